@@ -1,7 +1,7 @@
 // The shell's side of engine start-up, frames, pause and clean-up: the plain functions the
 // application controller calls. The engine is reached only through the calls installed in
 // `ShellEngineCalls`: by default the engine's own start-up, player loop and shutdown; shell
-// tests install a stand-in frame that clears the back buffer (ShellStandInEngine.h).
+// tests install a stand-in frame that clears the back buffer (Tests/Support/ShellStandInEngine.h).
 #pragma once
 #include <cstdarg>
 #include <functional>

@@ -273,6 +273,19 @@ void DestroyRenderingSurface(OrvexRenderingSurface& s) {
     s.context = context;
 }
 
+RenderingSurfaceParams ForgetLostRenderingSurface(OrvexRenderingSurface& s) {
+    RenderingSurfaceParams params;
+    params.msaaSamples = s.msaaSamples;
+    params.renderW = static_cast<int32_t>(s.targetW);
+    params.renderH = static_cast<int32_t>(s.targetH);
+    params.use32bitColor = s.use32bitColor;
+    params.use24bitDepth = s.use24bitDepth;
+    params.useCVTextureCache = s.useCVTextureCache;
+    s.systemFB = s.systemColorRB = s.targetFB = s.targetColorRT = s.msaaFB = s.msaaColorRB = s.depthRB = 0;
+    s.systemW = s.systemH = s.targetW = s.targetH = 0;
+    return params;
+}
+
 void PreparePresentRenderingSurface(OrvexRenderingSurface& s, OrvexGLContext* mainContext) {
     using namespace ORVEX_FILE_ID;
     const bool level3 = OrvexGetContextAPILevel(s.context) == 3;

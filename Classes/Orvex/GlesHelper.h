@@ -76,6 +76,10 @@ SurfaceRebuild UpdateSurfaceParams(OrvexRenderingSurface& surface, const Renderi
 SurfaceRebuild RecreateRenderingSurface(OrvexRenderingSurface& surface, const RenderingSurfaceParams& params);
 // Deletes every GL object and engine surface of the record and zeroes its buffer fields.
 void DestroyRenderingSurface(OrvexRenderingSurface& surface);
+// After a context loss: forgets the record's GL names without deleting them (the objects went
+// with the context, and a new context may reuse the names) and its sizes, so that the next
+// rebuild makes every buffer again; answers the parameters it was built with.
+RenderingSurfaceParams ForgetLostRenderingSurface(OrvexRenderingSurface& surface);
 
 // Before present: resolves the multisample buffer into the target (or system) framebuffer,
 // captures a pending screenshot, tells the render delegate, has the engine draw an off-screen

@@ -8,5 +8,9 @@ class GfxDevice;
 // window rectangle the rendering size and creates the device for the context's API level: the
 // OpenGL ES 3.0 device for level 3, the ES 2.0 device for level 2. Null when there is no context.
 GfxDevice* ShellCreateGfxDevice();
-// Installs the shell's functions as the graphics device's shell services.
+// Installs the shell's functions as the graphics device's shell services, and the handler of
+// the device's context losses.
 void InstallShellGfxDeviceServices();
+// A lost GL context, as a device can lose it: the main display's context is made again, its
+// framebuffers are built anew and the graphics device reloads what it draws with.
+void ShellRecoverLostContext();

@@ -1,6 +1,7 @@
 #include "Managed/UIToolkit/UITools.h"
 
 #include "Managed/OrvexEngine/Application.h"
+#include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/AudioListener.h"
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/BoxCollider.h"

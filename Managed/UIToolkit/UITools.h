@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -25,10 +26,8 @@ class UIAtlas;
 class UISprite;
 class UIWidget;
 
-// The engine's liveness rule: none, or an engine object that is gone.
-template <class T> bool IsAlive(const ScriptRef<T>& object) {
-    return OrvexEngine::Object::op_Implicit(ScriptRef<OrvexEngine::Object>::FromObject(object.Object()));
-}
+// The engine's liveness test, reading only the fields the tested object's class has.
+template <class T> bool IsAlive(const ScriptRef<T>& object) { return OrvexEngine::IsLiveReference(object); }
 
 class UITools final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(UITools);

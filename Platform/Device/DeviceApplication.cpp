@@ -6,6 +6,7 @@
 #include "Platform/Device/DeviceURL.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/MainThreadQueue.h"
+#include "Platform/Device/SDLWindowBackend.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
@@ -23,7 +24,12 @@ bool DeviceOpenURL(const std::string& url) {
     DeviceURL parsed;
     if (!ParseDeviceURL(url, parsed)) return false;
     GetDevice().Model().openedURLs.push_back(url);
-    LogString(FormatString("Open URL '%s' (recorded)", url.c_str()));
+    SDLWindowBackend* window = GetActiveWindowBackend();
+    if (window == nullptr || (parsed.scheme != "http" && parsed.scheme != "https")) {
+        LogString(FormatString("Open URL '%s' (recorded)", url.c_str()));
+        return true;
+    }
+    window->OpenLink(url);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // What the application asks of the system: opening a URL, showing an alert, registering for
 // remote notifications, animating views. The device records and logs each request; nothing
-// leaves the process, and no URL ever reaches a shell or another program.
+// leaves the process headless, and no URL ever reaches a shell. In a window, http and https
+// URLs also go to the desktop's handler of links, run as a program with the URL as its argument.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,8 @@
 #include "Platform/Device/DeviceModel.h"
 
 // Records the URL in the model's opened URLs; false (nothing recorded) when the text is no URL.
+// In a window an http or https URL is then opened with the desktop's handler; other schemes are
+// only recorded.
 bool DeviceOpenURL(const std::string& url);
 void ShowDeviceAlert(const DeviceAlert& alert);
 // Types: 1 badge, 2 sound, 4 alert. The answer (a token or an error) is scripted: the event

@@ -182,6 +182,10 @@ bool ParseArguments(const DeviceTextLine& line, DeviceEvent& event) {
         event.action = static_cast<int>(orientation);
         return true;
     }
+    if (kind == "gl") {
+        event.kind = DeviceEventKind::kContextLoss;
+        return NeedCount(line, 3, "<tick> gl lose") && (w[2] == "lose" || Fail(line, "expected '<tick> gl lose'"));
+    }
     if (kind == "url") {
         event.kind = DeviceEventKind::kOpenURL;
         if (!NeedCount(line, 3, "<tick> url <url>")) return false;

@@ -19,7 +19,8 @@ enum class DeviceEventKind {
     kPush,        // remote-notification registration answer: token (hexadecimal in `text`) or error
     kNotification,  // local (alert body in `text`) or remote (payload words "key=value" in `words`)
     kWeb,         // the front web view's load finishes, fails (description in `text`) or follows a link (URL in `text`)
-    kAd           // the newest banner (`index` 0) or interstitial (1): an ad loads, fails (description in `text`), is clicked, closed or unloaded
+    kAd,          // the newest banner (`index` 0) or interstitial (1): an ad loads, fails (description in `text`), is clicked, closed or unloaded
+    kContextLoss  // the GL context is lost with every object made in it, before the tick's frame
 };
 
 enum DeviceTouchPhase { kDeviceTouchBegan, kDeviceTouchMoved, kDeviceTouchStationary, kDeviceTouchEnded, kDeviceTouchCancelled };

@@ -202,7 +202,7 @@ void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
     } else if (event.kind == DeviceEventKind::kPush || event.kind == DeviceEventKind::kNotification ||
                event.kind == DeviceEventKind::kWeb) {
         DeliverScriptedSystemEvent(event);
-    } else if (event.kind == DeviceEventKind::kAd) {
+    } else if (event.kind == DeviceEventKind::kAd || event.kind == DeviceEventKind::kContextLoss) {
         DeliverServiceEvent(event);
     } else {
         if (event.kind == DeviceEventKind::kRotation && event.action != m_Model.deviceOrientation) {

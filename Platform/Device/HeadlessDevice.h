@@ -36,8 +36,9 @@ public:
     // at the start of the tick it is scripted for. Life-cycle events and URLs go to the delegate.
     void SetInputHandler(std::function<void(const DeviceEvent&)> handler) { m_InputHandler = std::move(handler); }
 
-    // Called for the scripted events of a service the device does not model itself (`ad`),
-    // at the start of the tick they are scripted for. The handler stays for the process.
+    // Called for the scripted events of a service the device does not model itself (`ad`; `gl`
+    // for the shell, which owns the GL context), at the start of the tick they are scripted for.
+    // The handler stays for the process.
     void SetServiceEventHandler(DeviceEventKind kind, std::function<void(const DeviceEvent&)> handler);
 
     // The display link; an interval below 1 is taken as 1.

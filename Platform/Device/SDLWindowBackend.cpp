@@ -379,4 +379,9 @@ void SDLWindowBackend::ReportControllers() {
     }
 }
 
+void SDLWindowBackend::OpenLink(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) LogString(FormatString("Open URL '%s' with the desktop's handler", url.c_str()));
+    else ErrorString(FormatString("Open URL '%s': the desktop's handler could not be run: %s", url.c_str(), SDL_GetError()));
+}
+
 SDLWindowBackend* GetActiveWindowBackend() { return ORVEX_FILE_ID::Active(); }

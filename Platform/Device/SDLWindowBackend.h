@@ -50,6 +50,10 @@ public:
     // were connected; Start is their pause button.
     void ReportControllers();
 
+    // Opens the link with the desktop's handler, a program given the URL as its one argument
+    // (no shell); a handler that cannot be run is logged.
+    void OpenLink(const std::string& url);
+
     SDL_Window* Window() const { return m_Window; }
 
 private:

@@ -417,6 +417,7 @@ AudioKit::Result AudioClip::PcmReadCallback(AudioKit::Clip* sound, void* data, u
         ScriptingInvocation invocation(clip->m_ReaderCallback);
         invocation.object = instance;
         invocation.logContext = clip->GetInstanceID();
+        invocation.raiseUnhandledOffMainThread = true;
         invocation.arguments.AddArray(array);
         ScriptRef<ScriptObject> exception;
         invocation.InvokeChecked(&exception);
@@ -438,6 +439,7 @@ AudioKit::Result AudioClip::PcmSetPositionCallback(AudioKit::Clip* sound, int, u
         ScriptingInvocation invocation(clip->m_SetPositionCallback);
         invocation.object = instance;
         invocation.logContext = clip->GetInstanceID();
+        invocation.raiseUnhandledOffMainThread = true;
         invocation.arguments.AddInt(static_cast<int32_t>(position));
         ScriptRef<ScriptObject> exception;
         invocation.InvokeChecked(&exception);

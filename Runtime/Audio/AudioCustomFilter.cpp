@@ -105,6 +105,7 @@ AudioKit::Result AudioCustomFilter::ReadCallback(AudioKit::EffectState* state, f
                 ScriptingInvocation invocation(method);
                 invocation.object = instance;
                 invocation.logContext = filter->m_Behaviour->GetInstanceID();
+                invocation.raiseUnhandledOffMainThread = true;
                 invocation.arguments.AddArray(array);
                 invocation.arguments.AddInt(inChannels);
                 ScriptRef<ScriptObject> exception;

@@ -91,6 +91,9 @@ public:
     // True: drawing reads the owner's index array, so the owner must not free it.
     virtual bool ReadsOwnerIndices() const { return false; }
     virtual void ReleaseSystemCopy() {}
+    // False: storage lost with the GL context comes back only from what the owner submits again,
+    // so an owner that would free its data after uploading keeps it.
+    virtual bool RestoresStorageAfterContextLoss() const { return true; }
     virtual void ReservedFlagHook(bool) {}
     virtual void SetStreamMode(int stream, StreamMode mode) { m_StreamModes[stream] = mode; }
     virtual void SetIndexDataDynamic(bool dynamic) { m_IndicesDynamic = dynamic; }

@@ -218,6 +218,10 @@ private:
     void NotifyBoundsChanged();
     void SendToUsers(const MessageIdentifier& message);
     void UpdateVertexBuffer(uint32_t requiredChannels);
+    // An unreadable mesh gives its uploaded data up, keeping a copy while its buffer cannot
+    // restore what a context loss takes; the copy comes back to be sent again.
+    void ReleaseUploadedData();
+    bool RestoreReleasedData();
     void AddWhiteColorsIfMissing();
     // Reading: refuses a mesh whose parts disagree, leaving it empty.
     void ValidateLoaded();
@@ -258,4 +262,8 @@ private:
     bool m_Dynamic = false;
     bool m_ColorsSwapped = false;
     const char* m_LoadError = nullptr;
+    // The vertex block and indices an unreadable mesh gave up, for a buffer that loses them with
+    // the GL context; empty for a buffer that restores itself.
+    dynamic_array<uint8_t> m_ReleasedVertices{kMemVertexData};
+    dynamic_array<uint8_t> m_ReleasedIndices{kMemGeometry};
 };

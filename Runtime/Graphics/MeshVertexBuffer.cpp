@@ -1,5 +1,7 @@
 // The mesh's GPU copy: lazy upload of vertices and indices, the release of system memory after
 // upload, and the per-owner copies.
+#include <cstring>
+
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -41,6 +43,8 @@ void Mesh::UpdateVertexBuffer(uint32_t requiredChannels) {
         if (m_VBO != nullptr) device.DeleteVBO(m_VBO);
         m_VBO = nullptr;
         m_ChannelsInVBO = 0;
+        m_ReleasedVertices.clear();
+        m_ReleasedIndices.clear();
         return;
     }
     if (m_VBO == nullptr) {
@@ -65,12 +69,16 @@ void Mesh::UpdateVertexBuffer(uint32_t requiredChannels) {
 
 VBO* Mesh::GetSharedVBO(uint32_t requiredChannels) {
     if (requiredChannels == 0) requiredChannels = kChannelMaskPosition;
-    // Storage lost with the GL context is sent again from what the mesh still holds.
+    // Storage lost with the GL context is sent again from what the mesh still holds, or from the
+    // copy it kept when it gave its data up.
+    const bool lost = m_VBO != nullptr && (m_VBO->IsVertexStorageLost() || m_VBO->IsIndexStorageLost());
+    const bool restored = lost && RestoreReleasedData();
     if (m_VBO != nullptr && m_VBO->IsVertexStorageLost() && m_VertexData.GetDataPtr() != nullptr) m_VerticesDirty = true;
     if (m_VBO != nullptr && m_VBO->IsIndexStorageLost() && !m_IndexBuffer.empty()) m_IndicesDirty = true;
     if (!m_IsReadable && !m_KeepVertices && m_VBO != nullptr && !m_VerticesDirty && !m_IndicesDirty) return m_VBO;
     if ((requiredChannels & ~m_ChannelsInVBO) != 0 || m_VerticesDirty || m_IndicesDirty)
         UpdateVertexBuffer(requiredChannels);
+    if (restored) ReleaseUploadedData();
     return m_VBO;
 }
 
@@ -102,15 +110,50 @@ void Mesh::UploadMeshData(bool markNoLongerReadable) {
     }
     if (IsSkinned()) return;  // skinning reads the vertices on the CPU
     UpdateVertexBuffer(GetAvailableChannels() | (m_KeepVertices ? 0u : kChannelMaskColor));
+    ReleaseUploadedData();
+}
+
+void Mesh::ReleaseUploadedData() {
+    m_ReleasedVertices.clear();
+    m_ReleasedIndices.clear();
     if (m_VBO == nullptr) return;
+    const bool keepCopy = !m_VBO->RestoresStorageAfterContextLoss();
     if (!m_KeepVertices && !m_VBO->ReadsOwnerVertices()) {
+        if (keepCopy && m_VertexData.GetDataPtr() != nullptr) {
+            m_ReleasedVertices.resize_uninitialized(m_VertexData.GetDataSize());
+            std::memcpy(m_ReleasedVertices.data(), m_VertexData.GetDataPtr(), m_VertexData.GetDataSize());
+        }
         m_VertexData.Deallocate();
         m_VBO->ReleaseSystemCopy();
     }
     if (!m_KeepIndices && !m_VBO->ReadsOwnerIndices()) {
         dynamic_array<uint8_t> released(kMemGeometry);
         m_IndexBuffer.swap(released);
+        if (keepCopy) m_ReleasedIndices.swap(released);
     }
+}
+
+bool Mesh::RestoreReleasedData() {
+    bool restored = false;
+    // The layout stayed when the block went: the same layout takes the kept bytes back.
+    if (!m_ReleasedVertices.empty() && m_VertexData.GetDataPtr() == nullptr) {
+        StreamAssignment streams;
+        ChannelFormatDim formats[kVertexChannelCount];
+        m_VertexData.GetStreamMasks(streams);
+        m_VertexData.GetChannelFormats(formats);
+        if (m_VertexData.Resize(GetVertexCount(), GetAvailableChannels(), streams, formats) &&
+            m_VertexData.GetDataSize() == m_ReleasedVertices.size()) {
+            std::memcpy(m_VertexData.GetDataPtr(), m_ReleasedVertices.data(), m_ReleasedVertices.size());
+            restored = true;
+        } else {
+            m_VertexData.Deallocate();
+        }
+    }
+    if (!m_ReleasedIndices.empty() && m_IndexBuffer.empty()) {
+        m_IndexBuffer.swap(m_ReleasedIndices);
+        restored = true;
+    }
+    return restored;
 }
 
 Mesh* Mesh::InstantiateForOwner(Mesh* mesh, Object& owner) {

@@ -1,6 +1,7 @@
 #include "Runtime/Mono/ScriptingInvocation.h"
 
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Exceptions/UnhandledException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -21,6 +22,7 @@ ScriptRef<ScriptObject> ScriptingInvocationNoArgs::InvokeWith(void** arguments, 
     ScriptRef<ScriptObject> result = ScriptingInvokeMethod(method, object, arguments, exceptionOut);
     if (!*exceptionOut) return result;
     exception = *exceptionOut;
+    if (raiseUnhandledOffMainThread && RaiseUnhandledExceptionEventOffMainThread(exception)) return nullptr;
     if (logException) LogScriptingException(exception.Object(), logContext, "");
     return nullptr;
 }

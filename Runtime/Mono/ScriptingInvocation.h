@@ -30,6 +30,9 @@ public:
     int32_t logContext = 0;
     int32_t reserved = 0;
     bool logException = true;
+    // On an attached thread other than the main one, an exception goes to the runtime's
+    // unhandled-exception event in place of the log while a handler is subscribed.
+    bool raiseUnhandledOffMainThread = false;
     ScriptRef<ScriptObject> exception;
 
 protected:

@@ -4,7 +4,7 @@
 #include "Classes/OrvexADBanner.h"
 #include "Classes/OrvexInterstitialAd.h"
 #include "Classes/ShellEngine.h"
-#include "Classes/ShellStandInEngine.h"
+#include "Tests/Support/ShellStandInEngine.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/OrvexViewControllerBase.h"
 #include "Platform/Device/HeadlessDevice.h"

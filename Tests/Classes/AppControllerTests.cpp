@@ -15,7 +15,7 @@
 #include "Classes/PreferencesStore.h"
 #include "Classes/ShellEngine.h"
 #include "Classes/ShellNotifications.h"
-#include "Classes/ShellStandInEngine.h"
+#include "Tests/Support/ShellStandInEngine.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/ScreenManagerIPhone.h"

@@ -12,7 +12,7 @@
 #include "Classes/SendMessageQueue.h"
 #include "Classes/ShellEngine.h"
 #include "Classes/ShellNotifications.h"
-#include "Classes/ShellStandInEngine.h"
+#include "Tests/Support/ShellStandInEngine.h"
 #include "Classes/UI/ActivityIndicator.h"
 #include "Classes/UI/KRRegisterForm.h"
 #include "Libraries/RegisterStaticModules.h"

@@ -6,7 +6,7 @@
 #include "Classes/MoviePlayerContext.h"
 #include "Classes/OrvexVideoViewController.h"
 #include "Classes/ShellEngine.h"
-#include "Classes/ShellStandInEngine.h"
+#include "Tests/Support/ShellStandInEngine.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexViewControllerBase.h"
 #include "Platform/Device/HeadlessDevice.h"

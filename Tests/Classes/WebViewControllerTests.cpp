@@ -4,7 +4,7 @@
 
 #include "Classes/OpenURLInSystem.h"
 #include "Classes/ShellEngine.h"
-#include "Classes/ShellStandInEngine.h"
+#include "Tests/Support/ShellStandInEngine.h"
 #include "Classes/WebViewController.h"
 #include "Platform/Device/HeadlessDevice.h"
 

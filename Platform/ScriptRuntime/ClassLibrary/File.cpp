@@ -4,15 +4,19 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/ScriptHost.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -38,10 +42,58 @@ bool WriteFully(int fd, const char* data, size_t size) {
     return true;
 }
 
+constexpr char kTemporaryMark[] = ".tmp-";
+
+bool AllDigits(const std::string& text, size_t begin, size_t end) {
+    if (begin >= end) return false;
+    for (size_t i = begin; i < end; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+// The writer's process of "<file>.tmp-<pid>-<n>", or 0 when the name is no such temporary copy
+// (of `file` when one is given).
+pid_t TemporaryCopyWriter(const std::string& name, const std::string& file) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0 || (!file.empty() && name.compare(0, mark, file) != 0) ||
+        (!file.empty() && mark != file.size()))
+        return 0;
+    const size_t pid = mark + sizeof(kTemporaryMark) - 1, dash = name.find('-', pid);
+    if (dash == std::string::npos || !AllDigits(name, pid, dash) || !AllDigits(name, dash + 1, name.size()) || dash - pid > 9)
+        return 0;
+    return static_cast<pid_t>(std::stol(name.substr(pid, dash - pid)));
+}
+
+bool ProcessRuns(pid_t pid) { return pid == getpid() || kill(pid, 0) == 0 || errno == EPERM; }
+
+// Removes the stale temporary copies among the folder's entries (of `file` when one is given),
+// descending into sub-folders when asked.
+void RemoveStaleCopiesIn(const std::string& folder, const std::string& file, bool descend) {
+    DIR* d = opendir(folder.c_str());
+    if (d == nullptr) return;
+    std::vector<std::string> subFolders;
+    while (const dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string path = folder + "/" + name;
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0) continue;
+        if (S_ISDIR(info.st_mode)) {
+            if (descend) subFolders.push_back(path);
+        } else if (S_ISREG(info.st_mode)) {
+            const pid_t writer = TemporaryCopyWriter(name, file);
+            if (writer > 0 && !ProcessRuns(writer)) unlink(path.c_str());
+        }
+    }
+    closedir(d);
+    for (const std::string& sub : subFolders) RemoveStaleCopiesIn(sub, file, true);
+}
+
 // The temporary file beside the target, then a rename: readers see the old or the new copy.
 void WriteAtomically(const std::string& path, const char* data, size_t size) {
     static std::atomic<uint32_t> serial{0};
-    const std::string temporary = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
+    System::IO::RemoveStaleTemporaryFiles(path);
+    const std::string temporary = path + kTemporaryMark + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) RaiseForErrno(errno, path);
     const bool written = WriteFully(fd, data, size) && fsync(fd) == 0;
@@ -87,6 +139,19 @@ ScriptRef<ScriptArray> ByteArray(const char* data, size_t size) {
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace System::IO {
+
+void RemoveStaleTemporaryFiles(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (!file.empty()) ORVEX_FILE_ID::RemoveStaleCopiesIn(folder, file, false);
+}
+
+void RemoveStaleTemporaryFilesUnderApplicationFolders() {
+    std::vector<std::string> folders;
+    if (GetScriptHost().applicationFolders) GetScriptHost().applicationFolders(folders);
+    for (const std::string& folder : folders) ORVEX_FILE_ID::RemoveStaleCopiesIn(folder, std::string(), true);
+}
 
 bool File::Exists(const ScriptRef<ScriptString>& path) {
     std::string resolved;

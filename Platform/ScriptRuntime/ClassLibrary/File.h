@@ -5,7 +5,16 @@
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
+#include <string>
+
 namespace System::IO {
+// A writer killed mid-write leaves its temporary "<file>.tmp-<pid>-<n>" beside the file: these
+// remove the ones of processes that no longer run, beside one file (before each write of it) or
+// anywhere under the application's folders (when the application starts). Symbolic links are
+// not followed.
+void RemoveStaleTemporaryFiles(const std::string& path);
+void RemoveStaleTemporaryFilesUnderApplicationFolders();
+
 class File {
 public:
     // False for a missing file, a folder, and any path that could not be opened (never raises).

@@ -343,6 +343,8 @@ bool FormatValueText(const ScriptClass* k, void* data, std::string_view format, 
         case ScriptKind::U8: out = FormatInteger(int64_t(*static_cast<uint64_t*>(data)), format, 64, true); return true;
         case ScriptKind::R4: out = FormatSingle(*static_cast<float*>(data), format); return true;
         case ScriptKind::R8: out = FormatDouble(*static_cast<double*>(data), format); return true;
+        // A native address prints as its number, as wide as a pointer.
+        case ScriptKind::IntPtr: out = FormatInteger(int64_t(*static_cast<intptr_t*>(data)), format, 64); return true;
         default: return false;
     }
 }

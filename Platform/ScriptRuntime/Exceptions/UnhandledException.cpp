@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/Exceptions/UnhandledException.h"
+#include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 
 #include <mutex>
@@ -43,4 +44,10 @@ void RaiseUnhandledExceptionEvent(const ScriptRef<ScriptObject>& exception) {
             LogScriptException(TranslateStandardException(std::current_exception()));
         }
     }
+}
+
+bool RaiseUnhandledExceptionEventOffMainThread(const ScriptRef<ScriptObject>& exception) {
+    if (!exception || IsScriptMainThread() || !IsThreadAttachedToScripting() || !ORVEX_FILE_ID::Handlers()) return false;
+    RaiseUnhandledExceptionEvent(exception);
+    return true;
 }

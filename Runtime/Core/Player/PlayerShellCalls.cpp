@@ -5,6 +5,7 @@
 #include "Classes/ShellEngine.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/ScriptRuntime/ClassLibrary/File.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Player/PlayerStartup.h"
 #include "Runtime/Core/Player/Screenshot.h"
@@ -16,6 +17,8 @@ namespace { namespace ORVEX_FILE_ID {
 bool InitializeManagedRuntime(const std::string& managedFolder) {
     SetManagedRuntimeLanguage(GetDevice().Profile().language);
     InstallDeviceScriptHost();
+    // What writers killed mid-write in earlier runs left beside their files goes.
+    System::IO::RemoveStaleTemporaryFilesUnderApplicationFolders();
     return InitializeMonoFromMain({managedFolder}, managedFolder);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -40,6 +41,11 @@ void RecordDrawStatsGLES20(GfxDeviceGLES20& device, int primitives, uint32_t ver
 
 const void* GLBufferAllocationId(uint32_t name) {
     return reinterpret_cast<const void*>(static_cast<uintptr_t>(name | 0xC0000000u));
+}
+
+void ForgetLostGLBuffer(uint32_t& name) {
+    if (name != 0) UnregisterExternalAllocation(GLBufferAllocationId(name));
+    name = 0;
 }
 
 void BeginTimedDrawGLES20() {

@@ -23,3 +23,6 @@ void RecordTimedDrawGLES20(GfxDeviceGLES20& device, int primitives, uint32_t ver
 void FlushDrawTimeGLES20(GfxDeviceGLES20& device);
 // GPU-allocation registry ids of GL buffers.
 const void* GLBufferAllocationId(uint32_t name);
+// A buffer that went with a lost context: its allocation record goes and the name becomes 0,
+// with no GL call (a new context may hand the same name out again).
+void ForgetLostGLBuffer(uint32_t& name);

@@ -137,6 +137,8 @@ void DynamicGLES2VBO::ReturnChunk(uint32_t actualVertices, uint32_t actualIndice
     }
 }
 
+void DynamicGLES2VBO::RebuildGpuStorage() { ForgetLostGLBuffer(m_QuadIndexBuffer); }
+
 bool DynamicGLES2VBO::MakeQuadIndexBuffer() {
     using namespace ORVEX_FILE_ID;
     if (m_QuadIndexBuffer != 0) return true;

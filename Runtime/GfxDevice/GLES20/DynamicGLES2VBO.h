@@ -15,7 +15,7 @@ public:
                      void** outIndices) override;
     void ReturnChunk(uint32_t actualVertices, uint32_t actualIndices) override;
     void DrawReturnedChunk(const ChannelBindingSet& channels) override;
-    void RebuildGpuStorage() override { m_QuadIndexBuffer = 0; }
+    void RebuildGpuStorage() override;
 
     // Streaming space for immediate drawing: client memory on this device, so the buffer name is 0.
     void* GrowClientVertexMemory(size_t bytes);

@@ -300,8 +300,8 @@ void GLES2VBO::RebuildGpuStorage() {
 }
 
 void GLES2VBO::ForgetGpuNames() {
-    for (uint32_t& name : m_VertexBuffers) name = 0;
-    m_IndexBuffer = 0;
+    for (uint32_t& name : m_VertexBuffers) ForgetLostGLBuffer(name);
+    ForgetLostGLBuffer(m_IndexBuffer);
     if (!m_UsesVertexBuffers) {
         FreeSystemCopy();
         m_UsesVertexBuffers = true;

@@ -31,6 +31,8 @@ public:
     bool IsIndexStorageLost() const override { return m_UsesIndexBuffer && m_IndexBuffer == 0; }
     bool ReadsOwnerVertices() const override { return m_VertexBuffers[0] == 0; }
     bool ReadsOwnerIndices() const override { return m_IndexBuffer == 0; }
+    // Its system copy goes once a GL buffer holds the data, and a context loss takes the buffer.
+    bool RestoresStorageAfterContextLoss() const override { return false; }
     int GetHeldMemorySize() const override { return 0; }
     void ForgetGpuNames() override;
 

@@ -14,7 +14,7 @@
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/PlatformQueries.h"
 #include "Classes/ShellEngine.h"
-#include "Classes/ShellStandInEngine.h"
+#include "Tests/Support/ShellStandInEngine.h"
 #include "Classes/UI/ActivityIndicator.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"

@@ -1,14 +1,18 @@
 // The toolkit's pure functions and text helpers: wrapping, colour packing, atlas rectangles,
-// rectangle constraint, millisecond springs, quad distances, colour codes and type names.
+// rectangle constraint, millisecond springs, quad distances, colour codes, type names and the
+// liveness test.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Managed/OrvexEngine/AnimationState.h"
+#include "Managed/UIToolkit/BMGlyph.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Support/FilledScriptMemory.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -142,6 +146,37 @@ TEST_F(UIToolsTest, TypeNamesLoseTheToolkitPrefix) {
     for (int32_t i = 0; i < 20; ++i) {
         const int32_t r = UITools::RandomRange(1, 2);
         EXPECT_TRUE(r == 1 || r == 2) << r;
+    }
+}
+
+// The liveness test reads only the fields the tested object's class has, whatever the memory past
+// the object holds: a handle to engine state is live while it names some, a plain script object
+// while it is there, an engine object while its native object exists.
+TEST_F(UIToolsTest, LivenessReadsOnlyTheTestedObjectsOwnFieldsWhateverFollowsIt) {
+    using OrvexEngine::AnimationState;
+    int named = 0;
+    for (uint8_t fill : {uint8_t(0x00), uint8_t(0xFF)}) {
+        SCOPED_TRACE(int(fill));
+        ScriptRef<AnimationState> naming, namingNone;
+        ScriptRef<UIToolkit::BMGlyph> glyph;
+        ScriptRef<OrvexEngine::GameObject> live, gone;
+        {
+            OrvexTest::FilledScriptMemory filled(fill);
+            naming = script_cast<AnimationState>(CreateScriptObject(AnimationState::StaticClass()));
+            namingNone = script_cast<AnimationState>(CreateScriptObject(AnimationState::StaticClass()));
+            glyph = script_cast<UIToolkit::BMGlyph>(CreateScriptObject(UIToolkit::BMGlyph::StaticClass()));
+            live = MakeObject("Live");
+            gone = MakeObject("Gone");
+        }
+        naming->m_Ptr = &named;
+        namingNone->m_Ptr = nullptr;
+        OrvexEngine::Object::DestroyImmediate(gone);
+        EXPECT_TRUE(UIToolkit::IsAlive(naming));
+        EXPECT_FALSE(UIToolkit::IsAlive(namingNone));
+        EXPECT_TRUE(UIToolkit::IsAlive(glyph));
+        EXPECT_TRUE(UIToolkit::IsAlive(live));
+        EXPECT_FALSE(UIToolkit::IsAlive(gone));
+        EXPECT_FALSE(UIToolkit::IsAlive(ScriptRef<UIToolkit::BMGlyph>()));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UITooltip.h"
 #include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 
@@ -82,11 +83,21 @@ TEST_F(UITooltipTest, ItFadesInSlowlyAndOutKeepingItsText) {
     EXPECT_EQ(tooltip->text->get_text()->ToUtf8(), "Hint");
 }
 
+// With the tooltip gone its label, still there, is not touched: no text, no fade, no move.
 TEST_F(UITooltipTest, WithoutATooltipShowingTextDoesNothing) {
     ScriptRef<UITooltip> tooltip = MakeTooltip();
-    OrvexEngine::Object::DestroyImmediate(tooltip->get_gameObject());
+    const ScriptRef<UIToolkit::UILabel> label = tooltip->text;
+    const Vector3 place = label->get_cachedTransform()->get_position();
+    const std::string before = label->get_text() ? label->get_text()->ToUtf8() : std::string();
+    OrvexEngine::Object::DestroyImmediate(tooltip);
+    ASSERT_FALSE(UIToolkit::IsAlive(tooltip));
+    PointAt(10, 100);
     UITooltip::ShowText(ScriptString::FromUtf8("Hint"));
     Run("", 1);
+    ASSERT_TRUE(UIToolkit::IsAlive(label));
+    EXPECT_EQ(label->get_text() ? label->get_text()->ToUtf8() : std::string(), before);
+    EXPECT_EQ(label->get_color().a, 0);
+    EXPECT_EQ(label->get_cachedTransform()->get_position(), place);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

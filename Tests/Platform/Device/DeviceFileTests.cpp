@@ -100,9 +100,10 @@ TEST(EventScriptFile, ReadsEveryKind) {
         "4 rotate 3\n"
         "5 url http://localhost/x\n"
         "6 touch ended 3 11 21\n"
-        "7 key up joystick  1 button 3\n";
+        "7 key up joystick  1 button 3\n"
+        "8 gl lose\n";
     ASSERT_TRUE(ParseEventScript(text, events));
-    ASSERT_EQ(events.size(), 11u);
+    ASSERT_EQ(events.size(), 12u);
     EXPECT_EQ(events[0].kind, DeviceEventKind::kLifeCycle);
     EXPECT_EQ(events[0].action, kDeviceLaunch);
     EXPECT_EQ(events[1].kind, DeviceEventKind::kTouch);
@@ -124,6 +125,7 @@ TEST(EventScriptFile, ReadsEveryKind) {
     EXPECT_EQ(events[9].tick, 6);
     EXPECT_EQ(events[10].text, "joystick 1 button 3");  // names with blanks, as the key-name table has them
     EXPECT_EQ(events[10].action, kDeviceKeyUp);
+    EXPECT_EQ(events[11].kind, DeviceEventKind::kContextLoss);
 }
 
 TEST(EventScriptFile, RefusesBadLinesAndReturnsNoEvents) {
@@ -144,6 +146,9 @@ TEST(EventScriptFile, RefusesBadLinesAndReturnsNoEvents) {
         "1 life nap\n",
         "1 keyboard enter\n",
         "1 text\n",
+        "1 gl\n",
+        "1 gl keep\n",
+        "1 gl lose now\n",
         "5 key down a\n4 key up a\n",
         "99999999999999999999 key down a\n",
     };

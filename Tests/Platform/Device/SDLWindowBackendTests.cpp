@@ -3,13 +3,19 @@
 
 #include <SDL.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/Device/ApplicationDelegate.h"
+#include "Platform/Device/DeviceApplication.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceGameControllers.h"
 #include "Platform/Device/DeviceKeyboard.h"
@@ -20,6 +26,7 @@
 #include "Platform/GL/GLLayer.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/GLTestEnvironment.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -380,6 +387,38 @@ TEST_F(SDLWindowBackendTest, FocusAndMinimisingAreTheLifeCycle) {
         EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kLifeCycle);
         EXPECT_EQ(m_Events[0].action, c.lifeCycle);
     }
+}
+
+// In the window an http or https link goes to the desktop's handler, here a stand-in found on the
+// path that writes down the one argument it was given: the URL exactly as the script gave it, shell
+// text and all, never read by a shell. Other schemes are only recorded.
+TEST_F(SDLWindowBackendTest, HttpAndHttpsLinksGoToTheDesktopsHandlerAsTheyAreAndOtherSchemesAreOnlyRecorded) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string record = folder.Join("opened"), pwned = folder.Join("pwned");
+    const std::string handler = folder.Join("xdg-open");
+    {
+        std::ofstream script(handler);
+        script << "#!/bin/sh\n[ $# -eq 1 ] && printf '%s\\n' \"$1\" >> '" << record << "'\n";
+    }
+    ASSERT_EQ(chmod(handler.c_str(), 0755), 0);
+    const char* path = std::getenv("PATH");
+    ScopedVariable onPath("PATH", (folder.Path() + ":" + (path ? path : "/usr/bin:/bin")).c_str());
+    const std::string shellText = "https://example.org/a?b=1&c=$(id>" + pwned + ")';id>" + pwned + ";`id>" + pwned + "`";
+    const std::vector<std::string> urls = {"mailto:someone@example.org", "vyrn://register/done", shellText,
+                                           "itms-apps://store/app", "HTTP://localhost:8080/x"};
+    const size_t before = GetDevice().Model().openedURLs.size();
+    for (const std::string& url : urls) EXPECT_TRUE(DeviceOpenURL(url)) << url;
+    EXPECT_EQ(std::vector<std::string>(GetDevice().Model().openedURLs.begin() + long(before), GetDevice().Model().openedURLs.end()), urls);
+    // The handler runs on its own; its record is complete once both links are in it.
+    std::string opened;
+    for (int i = 0; i < 3000 && std::count(opened.begin(), opened.end(), '\n') < 2; ++i) {
+        SDL_Delay(10);
+        opened.clear();
+        std::ifstream in(record);
+        for (std::string line; std::getline(in, line);) opened += line + "\n";
+    }
+    EXPECT_EQ(opened, shellText + "\nHTTP://localhost:8080/x\n");
+    EXPECT_NE(access(pwned.c_str(), F_OK), 0);
 }
 
 // Game time in a window follows the clock it is given. The pacer holds the refreshes to the

@@ -378,6 +378,47 @@ TEST(ScriptExceptions, TheUnhandledExceptionEventReachesItsHandlers) {
     EXPECT_FALSE(TestScripts::ExceptionHandler::Seen());
 }
 
+// Only a thread other than the main one, attached, with a handler subscribed, raises the event
+// for what it left uncaught; the others leave the report to their caller.
+TEST(ScriptExceptions, AnAttachedWorkerThreadRaisesTheUnhandledExceptionEventForWhatItLeftUncaught) {
+    ScriptRef<System::Delegate> handler = System::Delegate::Create(
+        TestScripts::ExceptionHandler::StaticClass(), nullptr, TestScripts::ExceptionHandler::StaticClass()->FindMethod("Note"));
+    const ScriptRef<ScriptObject> e = CreateScriptException(kCoreLibraryImage, "System", "Exception", "lost");
+    enum Thread { kMain, kWorker, kAttachedWorker };
+    struct Case {
+        Thread thread;
+        bool subscribed;
+        bool raised;
+    };
+    for (const Case& c : {Case{kMain, true, false}, Case{kWorker, true, false}, Case{kAttachedWorker, true, true},
+                          Case{kAttachedWorker, false, false}}) {
+        TestScripts::ExceptionHandler::Seen() = nullptr;
+        if (c.subscribed) AddUnhandledExceptionHandler(handler);
+        bool raised = false;
+        auto raise = [&] {
+            const bool attach = c.thread == kAttachedWorker;
+            if (attach) {
+                ASSERT_TRUE(AttachCurrentThreadToScripting());
+            }
+            {
+                ScriptWorldScope world;
+                raised = RaiseUnhandledExceptionEventOffMainThread(e);
+            }
+            if (attach) DetachCurrentThreadFromScripting();
+        };
+        if (c.thread == kMain) {
+            raise();
+        } else {
+            std::thread worker(raise);
+            worker.join();
+        }
+        if (c.subscribed) RemoveUnhandledExceptionHandler(handler);
+        EXPECT_EQ(raised, c.raised) << c.thread << c.subscribed;
+        EXPECT_EQ(TestScripts::ExceptionHandler::Seen() == e, c.raised) << c.thread << c.subscribed;
+    }
+    TestScripts::ExceptionHandler::Seen() = nullptr;
+}
+
 TEST(SourcePaths, AreRelativeToTheSourceRoot) {
     EXPECT_EQ(SourceRelativePath("Managed/Game/Turret.cpp"), "Managed/Game/Turret.cpp");
     EXPECT_EQ(SourceRelativePath(__FILE__), "Tests/Platform/ScriptRuntime/ScriptRuntimeTests.cpp");

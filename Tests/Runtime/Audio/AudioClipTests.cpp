@@ -19,6 +19,7 @@
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
+#include "Tests/Runtime/Audio/UnhandledFailureWatch.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -150,36 +151,79 @@ TEST(AudioClip, TheClipCallsCheckOffsetsAndData) {
     EXPECT_EQ(ORVEX_ICALL("OrvexEngine.AudioClip::get_samples", int32_t(ScriptObject*))(managed), 100);
 }
 
-TEST(AudioClip, AScriptClipFillsFromItsCallbackOnTheStreamThread) {
-    AudioScene scene;
-    AudioScripts().blocks = 0;
+// A streamed stereo script clip whose reader is the feeder's method of that name.
+struct ScriptClip {
+    ScriptRef<OrvexEngine::AudioClip> managed;
+    ScriptRef<AudioTestScripts::ClipFeeder> feeder;
+    AudioClip* clip = nullptr;
+};
+
+ScriptClip MakeScriptClip(const char* reader) {
+    ScriptClip made;
     auto construct = ORVEX_ICALL("OrvexEngine.AudioClip::Construct_Internal", ScriptObject*());
-    ScriptRef<OrvexEngine::AudioClip> managed(static_cast<OrvexEngine::AudioClip*>(construct()));
-    ASSERT_TRUE(managed);
-    ScriptRef<AudioTestScripts::ClipFeeder> feeder = New<AudioTestScripts::ClipFeeder>();
+    made.managed = ScriptRef<OrvexEngine::AudioClip>(static_cast<OrvexEngine::AudioClip*>(construct()));
+    if (!made.managed) return made;
+    made.feeder = New<AudioTestScripts::ClipFeeder>();
     ScriptRef<System::Delegate> callback = System::Delegate::Create(
-        OrvexEngine::AudioClip::PCMReaderCallback::StaticClass(), feeder,
-        AudioTestScripts::ClipFeeder::StaticClass()->FindMethod("Fill"));
-    managed->pcmReaderCallback = script_cast<OrvexEngine::AudioClip::PCMReaderCallback>(callback);
+        OrvexEngine::AudioClip::PCMReaderCallback::StaticClass(), made.feeder,
+        AudioTestScripts::ClipFeeder::StaticClass()->FindMethod(reader));
+    made.managed->pcmReaderCallback = script_cast<OrvexEngine::AudioClip::PCMReaderCallback>(callback);
     ScriptRef<ScriptString> name = CreateScriptingString("made");
     ORVEX_ICALL("OrvexEngine.AudioClip::Init_Internal", void(ScriptObject*, ScriptString*, int32_t, int32_t, int32_t, bool, bool))(
-        managed.Get(), name.Get(), 44100, 2, 44100, false, true);
-    auto* clip = ScriptingObjectToObject<AudioClip>(managed.Get());
-    ASSERT_NE(clip, nullptr);
-    EXPECT_STREQ(clip->GetName(), "made");
-    EXPECT_TRUE(clip->IsStreamed());
+        made.managed.Get(), name.Get(), 44100, 2, 44100, false, true);
+    made.clip = ScriptingObjectToObject<AudioClip>(made.managed.Get());
+    return made;
+}
+
+// Plays the clip for six ticks and answers the mix.
+AudioKitTest::Channels PlayFor6Ticks(AudioScene& scene, AudioClip& clip) {
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
     auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
-    source.SetClip(clip);
+    source.SetClip(&clip);
     source.Play();
     scene.Ticks(6);
     source.Stop(true);
-    const AudioKitTest::Channels out = scene.Finish();
+    return scene.Finish();
+}
+
+TEST(AudioClip, AScriptClipFillsFromItsCallbackOnTheStreamThread) {
+    AudioScene scene;
+    AudioScripts().blocks = 0;
+    const ScriptClip made = MakeScriptClip("Fill");
+    ASSERT_NE(made.clip, nullptr);
+    EXPECT_STREQ(made.clip->GetName(), "made");
+    EXPECT_TRUE(made.clip->IsStreamed());
+    const AudioKitTest::Channels out = PlayFor6Ticks(scene, *made.clip);
     EXPECT_FLOAT_EQ(out.left[3 * kTickFrames], 0.25f);
     EXPECT_GT(AudioScripts().blocks.load(), 0);
     EXPECT_TRUE(AudioScripts().offMainThread.load());
     EXPECT_TRUE(AudioScripts().attached.load());
-    Object::DestroySingleObject(clip);
+    Object::DestroySingleObject(made.clip);
+}
+
+// On the stream thread nothing catches the reader's exception: it reaches the runtime's
+// unhandled-exception event, whose handler logs it with its cause; the stream keeps asking.
+TEST(AudioClip, AScriptClipReadersExceptionReachesTheUnhandledHandlerOnceARead) {
+    AudioScene scene;
+    AudioScripts().blocks = 0;
+    const ScriptClip made = MakeScriptClip("Fail");
+    ASSERT_NE(made.clip, nullptr);
+    int reads = 0;
+    {
+        UnhandledFailureWatch watch;
+        const AudioKitTest::Channels out = PlayFor6Ticks(scene, *made.clip);
+        reads = AudioScripts().blocks.load();
+        EXPECT_GE(reads, 2);
+        EXPECT_EQ(watch.UnhandledLines(), reads);
+        EXPECT_EQ(watch.InnerLines(), reads);
+    // The handler's line is the only one: the engine's call logs nothing of its own.
+    EXPECT_EQ(watch.FailureLines(), reads);
+        EXPECT_FALSE(watch.ProcessEnded());
+        // What the failed reads wrote into the array never reached the stream.
+        EXPECT_NE(out.left[3 * kTickFrames], 0.75f);
+    }
+    EXPECT_TRUE(AudioScripts().offMainThread.load());
+    Object::DestroySingleObject(made.clip);
 }
 
 class AudioSourceCallTest : public testing::Test {

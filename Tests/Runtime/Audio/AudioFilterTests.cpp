@@ -18,6 +18,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
+#include "Tests/Runtime/Audio/UnhandledFailureWatch.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -259,6 +260,27 @@ TEST_F(ScriptFilterTest, AThrowingFilterLeavesTheBlockAndLogsEachBlock) {
     EXPECT_FLOAT_EQ(out.left[100], 0.5f);
     EXPECT_EQ(s_FilterErrors.load(), AudioScripts().blocks.load());
     EXPECT_GE(s_FilterErrors.load(), 3);
+}
+
+// On the mixer thread nothing catches the script's exception: it reaches the runtime's
+// unhandled-exception event, whose handler logs it with its cause and lets the mix go on.
+TEST_F(ScriptFilterTest, AnExceptionOnTheMixerThreadReachesTheUnhandledHandlerOnceAndTheMixGoesOn) {
+    AudioSource& source = SourceWith(AudioTestScripts::CausedFailureFilter::StaticClass());
+    UnhandledFailureWatch watch;
+    source.Play();
+    scene.Ticks(3);
+    const AudioKitTest::Channels out = scene.Finish();
+    const int blocks = AudioScripts().blocks.load();
+    EXPECT_GE(blocks, 3);
+    EXPECT_TRUE(AudioScripts().offMainThread.load());
+    EXPECT_EQ(watch.UnhandledLines(), blocks);
+    EXPECT_EQ(watch.InnerLines(), blocks);
+    // The handler's line is the only one: the engine's call logs nothing of its own.
+    EXPECT_EQ(watch.FailureLines(), blocks);
+    EXPECT_FALSE(watch.ProcessEnded());
+    // Every block left as the kit had it, the last tick's too.
+    EXPECT_FLOAT_EQ(out.left[100], 0.5f);
+    EXPECT_FLOAT_EQ(out.right[2 * kTickFrames + 100], 0.5f);
 }
 
 TEST_F(ScriptFilterTest, ADisabledScriptFilterIsBypassed) {

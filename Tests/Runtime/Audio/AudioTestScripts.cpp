@@ -1,7 +1,9 @@
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 
 #include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
 
@@ -25,6 +27,11 @@ void Record(ScriptArray& data, int channels) {
     ++record.blocks;
 }
 
+[[noreturn]] void RaiseCausedFailure() {
+    ThrowScriptException(New<System::Exception>(ScriptString::FromUtf8(OrvexTest::kFailureMessage),
+                                                 New<System::Exception>(ScriptString::FromUtf8(OrvexTest::kFailureCauseMessage))));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace AudioTestScripts {
@@ -38,6 +45,17 @@ void ThrowingFilter::OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32
     ORVEX_FILE_ID::Record(*data.Get(), channels);
     for (int32_t i = 0; i < data->GetLength(); ++i) data->At<float>(i) = 0.75f;
     RaiseArgumentException("filter failed");
+}
+
+void CausedFailureFilter::OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32_t channels) {
+    ORVEX_FILE_ID::Record(*data.Get(), channels);
+    ORVEX_FILE_ID::RaiseCausedFailure();
+}
+
+void ClipFeeder::Fail(const ScriptRef<ScriptArray>& data) {
+    ORVEX_FILE_ID::Record(*data.Get(), 1);
+    for (int32_t i = 0; i < data->GetLength(); ++i) data->At<float>(i) = 0.75f;
+    ORVEX_FILE_ID::RaiseCausedFailure();
 }
 
 void ClipFeeder::Fill(const ScriptRef<ScriptArray>& data) {
@@ -55,6 +73,9 @@ ORVEX_REGISTER(AudioTestScripts::NegateFilter, kAudioScriptsImage, "Audio", "Neg
 ORVEX_REGISTER(AudioTestScripts::ThrowingFilter, kAudioScriptsImage, "Audio", "ThrowingFilter") {
     c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
 }
+ORVEX_REGISTER(AudioTestScripts::CausedFailureFilter, kAudioScriptsImage, "Audio", "CausedFailureFilter") {
+    c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
+}
 ORVEX_REGISTER(AudioTestScripts::ClipFeeder, kAudioScriptsImage, "Audio", "ClipFeeder") {
-    c.method(ORVEX_METHOD(Public, Fill), {"data"});
+    c.method(ORVEX_METHOD(Public, Fill), {"data"}).method(ORVEX_METHOD(Public, Fail), {"data"});
 }

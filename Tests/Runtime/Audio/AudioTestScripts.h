@@ -20,6 +20,10 @@ struct AudioScriptRecord {
 };
 AudioScriptRecord& AudioScripts();
 
+// The texts of the caused failure: "mix failed", caused by "bad sample".
+inline constexpr const char* kFailureMessage = "mix failed";
+inline constexpr const char* kFailureCauseMessage = "bad sample";
+
 }  // namespace OrvexTest
 
 namespace AudioTestScripts {
@@ -38,11 +42,20 @@ public:
     void OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32_t channels);
 };
 
+// Raises an exception caused by another, as a script failing deep in its own code does.
+class CausedFailureFilter final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CausedFailureFilter);
+public:
+    void OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32_t channels);
+};
+
 // Fills a script clip's samples with 0.25.
 class ClipFeeder final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(ClipFeeder);
 public:
     void Fill(const ScriptRef<ScriptArray>& data);
+    // Writes 0.75 into the samples, then raises the caused failure.
+    void Fail(const ScriptRef<ScriptArray>& data);
 };
 
 }  // namespace AudioTestScripts

@@ -1,6 +1,7 @@
 // Losing the GL context: the device reloads its resources and the engine's textures, shaders and
-// render textures come back, so a mesh, a dynamic mesh, a dynamic batch, a texture and a render
-// texture draw the same pixels as before, with no GL error on the way.
+// render textures come back, so a mesh, a dynamic mesh, a mesh that is no longer readable, a
+// dynamic batch, a texture and a render texture draw the same pixels as before, with no GL error
+// on the way.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -81,7 +82,8 @@ protected:
     }
 
     // Into the render texture: a plain mesh (lower left), a dynamic mesh (lower right), two meshes
-    // of one dynamic batch (upper left) and the textured mesh (upper right).
+    // of one dynamic batch (upper left) beside a mesh that is no longer readable, and the textured
+    // mesh (upper right).
     void BuildScene() {
         Mesh& plain = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 0.5f}});
         Mesh& dynamic = MakeQuadMesh({{0.5f, 0.0f, 1.0f, 0.5f}});
@@ -90,7 +92,11 @@ protected:
         Mesh& textured = MakeQuadMesh({{0.5f, 0.5f, 1.0f, 1.0f}});
         const Vector2f uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         textured.SetUv(0, uvs, 4);
-        m_Alone = {&MakeRenderer(plain, Vector3f(0, 0, 0)), &MakeRenderer(dynamic, Vector3f(0, 0, 0))};
+        // No longer readable, as a loaded level's meshes are: it gave its data up once uploaded.
+        Mesh& sealed = MakeQuadMesh({{0.25f, 0.5f, 0.5f, 0.75f}});
+        sealed.UploadMeshData(true);
+        m_Alone = {&MakeRenderer(plain, Vector3f(0, 0, 0)), &MakeRenderer(dynamic, Vector3f(0, 0, 0)),
+                   &MakeRenderer(sealed, Vector3f(0, 0, 0))};
         m_Batched = {&MakeRenderer(small, Vector3f(0, 0.5f, 0)), &MakeRenderer(small, Vector3f(0.25f, 0.75f, 0))};
         m_TexturedRenderer = &MakeRenderer(textured, Vector3f(0, 0, 0));
         m_TexturedRenderer->SetMaterial(m_Textured, 0);
@@ -111,8 +117,9 @@ protected:
             batch.Add(renderer, 0, channels, renderer->GetWorldMatrix(), renderer->GetTransformType());
         batch.Flush();
         DrawAlone(*m_TexturedRenderer, *m_Textured->SetPass(0, 0));
-        // The plain and the dynamic mesh alone, the two small ones in one batch, the textured one.
-        EXPECT_EQ(DrawCalls() - before, 4);
+        // The plain, the dynamic and the unreadable mesh alone, the two small ones in one batch,
+        // the textured one.
+        EXPECT_EQ(DrawCalls() - before, 5);
         std::vector<std::array<int, 4>> pixels;
         for (const std::array<int, 2>& probe : kProbes) pixels.push_back(ReadPixel(probe[0], probe[1]));
         EndTargetFrame();
@@ -139,7 +146,7 @@ TEST_F(ContextLossTest, EverythingDrawsTheSamePixelsAfterTheContextIsLostAndRelo
     BuildScene();
     const std::vector<std::array<int, 4>> before = DrawScene();
     const std::array<int, 4> red = {255, 0, 0, 255}, blue = {0, 0, 255, 255}, black = {0, 0, 0, 255};
-    const std::vector<std::array<int, 4>> expected = {red, red, red, red, red, red, red, blue, red, blue, black, black};
+    const std::vector<std::array<int, 4>> expected = {red, red, red, red, red, red, red, blue, red, blue, red, black};
     ASSERT_EQ(before.size(), expected.size());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(PixelNear(before[i], expected[i][0], expected[i][1], expected[i][2], expected[i][3]))

@@ -162,17 +162,21 @@ TEST(BlendShapeDeformation, AppliesBeforeTheBones) {
     ExpectNear(At(shape.out, 12), Vector3f(0, 0, 1));
 }
 
-// A mesh without vertices hands out no buffers; deforming it touches nothing.
+// A mesh without vertices may hand out no buffers; deforming it touches nothing, and buffers it
+// does hand out keep every byte, with or without bones and shape weight.
 TEST(BlendShapeDeformation, RequestWithoutVerticesNeedsNoBuffers) {
-    BlendFixture shape({100});
-    shape.request.vertexCount = 0;
-    shape.request.inVertices = nullptr;
-    shape.request.outVertices = nullptr;
-    for (const int boneCount : {0, 2}) {
-        shape.OnSecondBone(boneCount);
-        for (const float weight : {0.0f, 100.0f}) {
-            shape.weight = weight;
-            SkinMeshVertices(shape.request);
+    for (const bool buffers : {false, true}) {
+        BlendFixture shape({100});
+        shape.request.vertexCount = 0;
+        if (!buffers) shape.request.inVertices = shape.request.outVertices = nullptr;
+        for (const int boneCount : {0, 2}) {
+            shape.OnSecondBone(boneCount);
+            for (const float weight : {0.0f, 100.0f}) {
+                shape.weight = weight;
+                SkinMeshVertices(shape.request);
+                EXPECT_EQ(shape.out, std::vector<uint8_t>(24, 0xCD)) << buffers << " " << boneCount << " " << weight;
+                EXPECT_EQ(shape.in, std::vector<uint8_t>(24, 0)) << buffers << " " << boneCount << " " << weight;
+            }
         }
     }
 }

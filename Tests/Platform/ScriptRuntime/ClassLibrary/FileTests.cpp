@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,6 +162,84 @@ TEST(Files, AWriterKilledMidWriteLeavesTheOldCopyWhole) {
     EXPECT_TRUE(WIFSIGNALED(status));
     const std::string now = ReadNative(target);
     EXPECT_TRUE(now == oldCopy || now == newCopy) << "a copy of " << now.size() << " bytes";
+    // The next write of the file removes what the killed writer left beside it.
+    File::WriteAllBytes(S(target), Bytes(oldCopy));
+    EXPECT_EQ(ReadNative(target), oldCopy);
+    DIR* d = opendir(folder.Path().c_str());
+    std::vector<std::string> left;
+    while (const dirent* e = readdir(d)) if (e->d_name[0] != '.') left.push_back(e->d_name);
+    closedir(d);
+    EXPECT_EQ(left, std::vector<std::string>{"save.dat"});
+}
+
+// A process that ran and is gone.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+// Only temporary copies of processes that no longer run go: beside the file that is written, or
+// anywhere under the application's folders when it starts; the files themselves stay whole.
+TEST(Files, TemporaryCopiesOfEndedWritersAreRemovedAndNothingElse) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(getpid());
+    struct Case {
+        const char* folder;
+        std::string name;
+        bool goesWithTheWrite;   // of "save.dat"
+        bool goesAtTheStart;
+    };
+    const Case cases[] = {
+        {"", "save.dat.tmp-" + ended + "-0", true, true},
+        {"", "save.dat.tmp-" + ended + "-17", true, true},
+        {"", "save.dat.tmp-" + running + "-3", false, false},   // a writer still at work
+        {"", "save.dat.tmp-1-0", false, false},                  // a process that runs, not ours
+        {"", "other.dat.tmp-" + ended + "-0", false, true},
+        {"Nested/Deeper", "save.dat.tmp-" + ended + "-0", false, true},
+        {"", "save.dat.tmp-" + ended, false, false},
+        {"", "save.dat.tmp-" + ended + "-", false, false},
+        {"", "save.dat.tmp-x" + ended + "-0", false, false},
+        {"", "save.dat.tmp-" + ended + "-0.bak", false, false},
+        {"", ".tmp-" + ended + "-0", false, false},
+        {"", "save.dat.tmp", false, false},
+    };
+    for (bool atStart : {false, true}) {
+        OrvexTest::TemporaryFolder folder;
+        mkdir(folder.Join("Nested").c_str(), 0755);
+        mkdir(folder.Join("Nested/Deeper").c_str(), 0755);
+        for (const Case& c : cases) {
+            const std::string in = *c.folder ? folder.Join(c.folder) : folder.Path();
+            std::ofstream(in + "/" + c.name) << "partial";
+        }
+        std::ofstream(folder.Join("save.dat")) << "old";
+        std::ofstream(folder.Join("other.dat")) << "other";
+        if (atStart) {
+            WithSandbox(folder.Path(), [] { RemoveStaleTemporaryFilesUnderApplicationFolders(); });
+            EXPECT_EQ(ReadNative(folder.Join("save.dat")), "old");
+        } else {
+            File::WriteAllText(S(folder.Join("save.dat")), S("new"));
+            EXPECT_EQ(ReadNative(folder.Join("save.dat")), "new");
+        }
+        EXPECT_EQ(ReadNative(folder.Join("other.dat")), "other");
+        for (const Case& c : cases) {
+            const std::string in = *c.folder ? folder.Join(c.folder) : folder.Path();
+            const bool gone = atStart ? c.goesAtTheStart : c.goesWithTheWrite;
+            EXPECT_EQ(access((in + "/" + c.name).c_str(), F_OK) != 0, gone) << c.folder << "/" << c.name << (atStart ? " at the start" : " with the write");
+        }
+    }
+}
+
+// A link inside the application's folders leads nowhere the sweep goes.
+TEST(Files, TheSweepAtTheStartDoesNotFollowLinks) {
+    OrvexTest::TemporaryFolder inside, outside;
+    const std::string stale = "save.dat.tmp-" + std::to_string(EndedProcess()) + "-0";
+    std::ofstream(outside.Join(stale)) << "partial";
+    ASSERT_EQ(symlink(outside.Path().c_str(), inside.Join("Elsewhere").c_str()), 0);
+    WithSandbox(inside.Path(), [] { RemoveStaleTemporaryFilesUnderApplicationFolders(); });
+    EXPECT_EQ(access(outside.Join(stale).c_str(), F_OK), 0);
 }
 
 TEST(Files, DirectoryListsFilesInOrdinalOrder) {

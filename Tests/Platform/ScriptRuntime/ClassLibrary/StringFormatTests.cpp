@@ -1,3 +1,4 @@
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -46,6 +47,24 @@ TEST(StringFormat, FloatingPointFormatsFollowTheInvariantCulture) {
     for (const NumberCase& c : cases) {
         const std::string text = c.single ? FormatSingle(static_cast<float>(c.value), c.format) : FormatDouble(c.value, c.format);
         EXPECT_EQ(text, c.expected) << c.value << " with \"" << c.format << "\"";
+    }
+}
+
+// A boxed native address formats and prints as its number, never as its class's name.
+TEST(StringFormat, ABoxedIntPtrIsItsNumber) {
+    struct Case { intptr_t value; const char* format; const char* expected; };
+    const Case cases[] = {
+        {0, "{0}", "0"}, {4096, "{0}", "4096"}, {-1, "{0}", "-1"}, {255, "{0:X}", "FF"},
+        {-1, "{0:X}", "FFFFFFFFFFFFFFFF"}, {0x7fffffffffffffff, "{0}", "9223372036854775807"},
+    };
+    for (const Case& c : cases) {
+        void* address = reinterpret_cast<void*>(c.value);
+        const ScriptRef<ScriptObject> boxed = BoxOf(address);
+        ASSERT_EQ(boxed->GetClass()->kind, ScriptKind::IntPtr);
+        EXPECT_EQ(System::String::FormatUtf8(c.format, {boxed}), c.expected) << c.value << " " << c.format;
+        if (std::string(c.format) == "{0}") {
+            EXPECT_EQ(ToUtf8(ScriptToString(boxed.Get())), c.expected) << c.value;
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -249,11 +251,51 @@ TEST(JobScheduler, WorkerJobsGetTheirThreadsTempMemory) {
     EXPECT_EQ(probe.owners[onWorker], "ALLOC_TEMP_THREAD");
 }
 
+// Every thread that takes a job of a barrier holds it until all have one, so each worker and the
+// waiting caller take exactly one; a worker's thread-local mark counts it when its thread ends.
+struct WorkerBarrier {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int waiting = 0;
+    int threads = 0;
+};
+std::atomic<int> s_WorkersMarked{0}, s_WorkersEnded{0};
+struct WorkerEndMark {
+    WorkerEndMark() { ++s_WorkersMarked; }
+    ~WorkerEndMark() { ++s_WorkersEnded; }
+};
+
+int HoldUntilAllArrive(void* userData) {
+    WorkerBarrier& barrier = *static_cast<WorkerBarrier*>(userData);
+    if (!Thread::CurrentThreadIsMainThread()) {
+        thread_local WorkerEndMark mark;
+        (void)mark;
+    }
+    std::unique_lock<std::mutex> lock(barrier.mutex);
+    ++barrier.waiting;
+    barrier.arrived.notify_all();
+    barrier.arrived.wait(lock, [&] { return barrier.waiting == barrier.threads; });
+    return 0;
+}
+
 TEST(JobScheduler, DestroyingWithIdleWorkersJoinsThemAll) {
     for (int workers : {1, 4}) {
-        JobScheduler scheduler(workers, kGroupCount, 2);
-        RunIndexGroup(scheduler, 10);
-        Thread::Sleep(0.01);  // lets the workers go idle; the destruction must work either way
+        SCOPED_TRACE(workers);
+        s_WorkersMarked = s_WorkersEnded = 0;
+        {
+            JobScheduler scheduler(workers, kGroupCount, 2);
+            WorkerBarrier barrier;
+            barrier.threads = workers + 1;
+            const int group = scheduler.BeginGroup(barrier.threads);
+            ASSERT_GE(group, 0);
+            for (int i = 0; i < barrier.threads; ++i) ASSERT_TRUE(scheduler.SubmitJob(group, HoldUntilAllArrive, &barrier, nullptr));
+            scheduler.WaitForGroup(group);
+            EXPECT_EQ(s_WorkersMarked.load(), workers);
+            Thread::Sleep(0.01);  // lets the workers go idle; the destruction must work either way
+            EXPECT_EQ(s_WorkersEnded.load(), 0);
+        }
+        // The destruction returned once every worker's thread had ended.
+        EXPECT_EQ(s_WorkersEnded.load(), workers);
     }
 }
 

@@ -132,9 +132,15 @@ INSTANTIATE_TEST_SUITE_P(Times, SleepIntervalTest, testing::Values(
     SleepCase{0.0, 0, 0},
     SleepCase{0.0000015, 0, 1000}));
 
+// A negative time is handed on as it is split, and the system refuses it: no sleep happens. A zero
+// sleep is taken.
 TEST(Thread, NegativeSleepReturns) {
+    errno = 0;
     Thread::Sleep(-0.5);
+    EXPECT_EQ(errno, EINVAL);
+    errno = 0;
     Thread::Sleep(0.0);
+    EXPECT_EQ(errno, 0);
 }
 
 TEST(Thread, MainThreadIsTheLoadingThread) {
@@ -227,10 +233,34 @@ TEST(Mutex, AutoLockHoldsForItsScope) {
     EXPECT_FALSE(ProbeFromAnotherThread(mutex).isLocked);
 }
 
-TEST(Semaphore, CountsSignalsGivenBeforeTheWait) {
+// Three signals given before anyone waits let exactly three waits through: the fourth waits for
+// the fourth signal.
+struct CountedSignals {
     Semaphore semaphore;
-    for (int i = 0; i < 3; ++i) semaphore.Signal();
-    for (int i = 0; i < 3; ++i) semaphore.WaitForSignal();
+    std::atomic<int> given{0};
+    int givenWhenPassed[4] = {-1, -1, -1, -1};
+};
+
+TEST(Semaphore, CountsSignalsGivenBeforeTheWait) {
+    CountedSignals state;
+    for (int i = 0; i < 3; ++i) {
+        ++state.given;
+        state.semaphore.Signal();
+    }
+    Thread thread;
+    thread.Run([](void* userData) {
+        CountedSignals& s = *static_cast<CountedSignals*>(userData);
+        for (int& given : s.givenWhenPassed) {
+            s.semaphore.WaitForSignal();
+            given = s.given.load();
+        }
+        return 0;
+    }, &state);
+    ++state.given;   // counted before the signal, so the fourth wait cannot pass without it
+    state.semaphore.Signal();
+    thread.WaitForExit(false);
+    EXPECT_GE(state.givenWhenPassed[0], 3);
+    EXPECT_EQ(state.givenWhenPassed[3], 4);
 }
 
 struct PingPong {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Serialize/PPtrSerializeTraits.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -108,23 +109,52 @@ TEST_F(ResourceManagerTest, TypeTreeDescribesTheContainerAsAMap) {
               "ResourceManager_Dependency");
 }
 
-TEST_F(ResourceManagerTest, PreloadFollowsChainsAndStopsOnCycles) {
-    const int a = Make();
-    const int b = Make();
-    const int c = Make();
-    ResourceData data;
-    data.dependencies = {Dependency(a, {b}), Dependency(b, {c, a}), Dependency(c, {c, 999998})};
-    Load(data);
-    manager->PreloadDependencies(a);  // terminates despite the cycles
-    manager->PreloadDependencies(12345);
+// Stands in for the files: records every object asked to be loaded, in order, and loads none.
+class RecordingFiles final : public IPersistentObjects {
+public:
+    RecordingFiles() : m_Saved(GetIPersistentObjects()) { SetIPersistentObjects(this); }
+    ~RecordingFiles() override { SetIPersistentObjects(m_Saved); }
+    bool IsObjectAvailable(int) override { return false; }
+    Object* ReadObject(int instanceID) override {
+        reads.push_back(instanceID);
+        return nullptr;
+    }
+    Object* ReadObjectThreaded(int instanceID) override { return ReadObject(instanceID); }
+    void MakeObjectUnpersistent(int, int) override {}
+    void InstanceIDToLocalIdentifier(int, LocalIdentifier&) override {}
+    int LocalIdentifierToInstanceID(const LocalIdentifier&) override { return 0; }
 
-    // A very long chain is walked without recursion.
+    std::vector<int> reads;
+
+private:
+    IPersistentObjects* m_Saved;
+};
+
+// Objects not loaded yet are loaded dependency by dependency, depth first in the record's order;
+// an object already visited is loaded again but not walked again, one without a record not walked.
+TEST_F(ResourceManagerTest, PreloadFollowsChainsAndStopsOnCycles) {
+    const int a = 900002, b = 900004, c = 900006, none = 999998;
+    ResourceData data;
+    data.dependencies = {Dependency(a, {b}), Dependency(b, {c, a}), Dependency(c, {c, none})};
+    Load(data);
+    {
+        RecordingFiles files;
+        manager->PreloadDependencies(a);
+        EXPECT_EQ(files.reads, (std::vector<int>{b, c, c, none, a}));
+        files.reads.clear();
+        manager->PreloadDependencies(12345);  // no record: nothing is loaded
+        EXPECT_TRUE(files.reads.empty());
+    }
+
+    // A very long chain is walked without recursion, each link loaded once, in order.
     std::vector<int> chain;
-    for (int i = 0; i < 20000; ++i) chain.push_back(Make());
+    for (int i = 0; i < 20000; ++i) chain.push_back(1000000 + 2 * i);
     data.dependencies.clear();
     for (size_t i = 0; i + 1 < chain.size(); ++i) data.dependencies.push_back(Dependency(chain[i], {chain[i + 1]}));
     Load(data);
+    RecordingFiles files;
     manager->PreloadDependencies(chain[0]);
+    EXPECT_EQ(files.reads, std::vector<int>(chain.begin() + 1, chain.end()));
 }
 
 class BuiltinResourceManagerTest : public testing::Test {

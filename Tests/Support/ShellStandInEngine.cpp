@@ -1,4 +1,4 @@
-#include "Classes/ShellStandInEngine.h"
+#include "Tests/Support/ShellStandInEngine.h"
 
 #include "Classes/InputEventQueue.h"
 #include "Classes/InputManager.h"
