@@ -57,8 +57,8 @@ bool ParsePlayerCommandLine(int argc, const char* const* argv, PlayerOptions& op
     PlayerOptions parsed;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i] ? argv[i] : "";
-        if (name == "--window") {
-            parsed.window = true;
+        if (name == "--window" || name == "--open-links") {
+            (name == "--window" ? parsed.window : parsed.openLinks) = true;
             continue;
         }
         if (i + 1 >= argc || !argv[i + 1]) return Fail(FormatString("'%s' needs a value", name.c_str()));

@@ -1,5 +1,5 @@
 // The player's command line:
-//   orvex-player [--data DIR] [--home DIR] [--window] [--gles 2|3] [--device FILE] [--events FILE]
+//   orvex-player [--data DIR] [--home DIR] [--window [--open-links]] [--gles 2|3] [--device FILE] [--events FILE]
 //                [--ticks N] [--capture T1,T2,... --out DIR] [--audio none|wav:FILE|sdl]
 //                [--start-time ISO-8601] [--seed N] [--log FILE]
 #pragma once
@@ -11,6 +11,7 @@ struct PlayerOptions {
     std::string dataFolder;  // empty: the built sample data folder
     std::string homeFolder;
     bool window = false;
+    bool openLinks = false;  // the window hands http and https links to the desktop's handler
     int glesLevel = 3;       // the highest level the device layer offers
     std::string deviceFile;
     std::string eventsFile;

@@ -101,6 +101,7 @@ bool RunApplication(const PlayerOptions& options, std::vector<DeviceEvent> event
     HeadlessDevice& device = GetDevice();
     SDLWindowBackend window;
     if (options.window && !window.Open(device, "orvex-player")) return false;
+    window.SetOpensLinks(options.openLinks);
     OrvexAppController controller;
     bool terminated = false;
     const uint64_t token = GetNotificationCenter().AddObserver(kWillTerminateNotification,

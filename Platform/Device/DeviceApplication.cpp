@@ -25,7 +25,7 @@ bool DeviceOpenURL(const std::string& url) {
     if (!ParseDeviceURL(url, parsed)) return false;
     GetDevice().Model().openedURLs.push_back(url);
     SDLWindowBackend* window = GetActiveWindowBackend();
-    if (window == nullptr || (parsed.scheme != "http" && parsed.scheme != "https")) {
+    if (window == nullptr || !window->OpensLinks() || (parsed.scheme != "http" && parsed.scheme != "https")) {
         LogString(FormatString("Open URL '%s' (recorded)", url.c_str()));
         return true;
     }

@@ -53,6 +53,9 @@ public:
     // Opens the link with the desktop's handler, a program given the URL as its one argument
     // (no shell); a handler that cannot be run is logged.
     void OpenLink(const std::string& url);
+    // Whether opened links leave the process at all; off unless the player is told so.
+    void SetOpensLinks(bool opens) { m_OpensLinks = opens; }
+    bool OpensLinks() const { return m_OpensLinks; }
 
     SDL_Window* Window() const { return m_Window; }
 
@@ -69,6 +72,7 @@ private:
 
     HeadlessDevice* m_Device = nullptr;
     SDL_Window* m_Window = nullptr;
+    bool m_OpensLinks = false;
     float m_Scale = 1.0f;           // window pixels per point
     bool m_MouseDown = false;
     bool m_MirrorDown = false;      // the second finger of the modifier

@@ -14,12 +14,13 @@ bool Parse(std::vector<const char*> args, PlayerOptions& options) {
 
 TEST(PlayerCommandLine, ReadsEveryOption) {
     PlayerOptions o;
-    ASSERT_TRUE(Parse({"--data", "d", "--home", "h", "--window", "--gles", "2", "--device", "dev.txt", "--events", "ev.txt",
+    ASSERT_TRUE(Parse({"--data", "d", "--home", "h", "--window", "--open-links", "--gles", "2", "--device", "dev.txt", "--events", "ev.txt",
                        "--ticks", "30", "--capture", "1,10", "--out", "o", "--audio", "wav:a.wav",
                        "--start-time", "2020-01-01T00:00:00Z", "--seed", "9", "--log", "l.txt"}, o));
     EXPECT_EQ(o.dataFolder, "d");
     EXPECT_EQ(o.homeFolder, "h");
     EXPECT_TRUE(o.window);
+    EXPECT_TRUE(o.openLinks);
     EXPECT_EQ(o.glesLevel, 2);
     EXPECT_EQ(o.deviceFile, "dev.txt");
     EXPECT_EQ(o.eventsFile, "ev.txt");

@@ -389,9 +389,10 @@ TEST_F(SDLWindowBackendTest, FocusAndMinimisingAreTheLifeCycle) {
     }
 }
 
-// In the window an http or https link goes to the desktop's handler, here a stand-in found on the
-// path that writes down the one argument it was given: the URL exactly as the script gave it, shell
-// text and all, never read by a shell. Other schemes are only recorded.
+// In a window told to open links, an http or https link goes to the desktop's handler, here a
+// stand-in found on the path that writes down the one argument it was given: the URL exactly as the
+// script gave it, shell text and all, never read by a shell. Other schemes, and every link while the
+// window is not told so, are only recorded.
 TEST_F(SDLWindowBackendTest, HttpAndHttpsLinksGoToTheDesktopsHandlerAsTheyAreAndOtherSchemesAreOnlyRecorded) {
     OrvexTest::TemporaryFolder folder;
     const std::string record = folder.Join("opened"), pwned = folder.Join("pwned");
@@ -406,8 +407,12 @@ TEST_F(SDLWindowBackendTest, HttpAndHttpsLinksGoToTheDesktopsHandlerAsTheyAreAnd
     const std::string shellText = "https://example.org/a?b=1&c=$(id>" + pwned + ")';id>" + pwned + ";`id>" + pwned + "`";
     const std::vector<std::string> urls = {"mailto:someone@example.org", "vyrn://register/done", shellText,
                                            "itms-apps://store/app", "HTTP://localhost:8080/x"};
+    ASSERT_FALSE(m_Backend.OpensLinks());
+    EXPECT_TRUE(DeviceOpenURL("https://example.org/not-told"));
+    m_Backend.SetOpensLinks(true);
     const size_t before = GetDevice().Model().openedURLs.size();
     for (const std::string& url : urls) EXPECT_TRUE(DeviceOpenURL(url)) << url;
+    m_Backend.SetOpensLinks(false);
     EXPECT_EQ(std::vector<std::string>(GetDevice().Model().openedURLs.begin() + long(before), GetDevice().Model().openedURLs.end()), urls);
     // The handler runs on its own; its record is complete once both links are in it.
     std::string opened;
