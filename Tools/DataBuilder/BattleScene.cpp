@@ -13,6 +13,8 @@
 #include "Managed/Game/EnemySpawner_Plain.h"
 #include "Managed/Game/FauxGravityAttractor.h"
 #include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/GameplayManager.h"
+#include "Managed/Game/GameplayScreen.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
@@ -245,6 +247,12 @@ bool AddBlockPool(SceneBuild& scene, const BattlePrefabs& prefabs) {
     return true;
 }
 
+// Times the battle's play from the end of its countdown, and signals the level completed.
+bool AddGameplay(SceneBuild& scene) {
+    GameObject* object = scene.AddGameObject("Gameplay");
+    return object != nullptr && scene.AddScript<Game::GameplayManager>(*object) && scene.AddScript<Game::GameplayScreen>(*object);
+}
+
 bool AddClipCache(SceneBuild& scene) {
     GameObject* object = scene.AddGameObject("ClipCache");
     return object != nullptr && scene.AddScript<Game::AnimationClipCache>(*object);
@@ -258,5 +266,5 @@ bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& 
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
            AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
            AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen) && AddGestureInput(scene, prefabs) &&
-           AddPathAnimators(scene, paths);
+           AddPathAnimators(scene, paths) && AddGameplay(scene);
 }
