@@ -114,11 +114,15 @@ void SectorMap_MenuBar::Start() {
     RefreshCounter();
 }
 
-void SectorMap_MenuBar::RefreshCounter() {
+void SectorMap_MenuBar::ShowAffordableCount() {
     const int32_t count = GameDataRegistry::CountAffordableUpgrades();
     if (IsLive(counterLabel)) counterLabel->set_text(System::Int32::ToString(count));
     BarSetObjectShown(counterBadge, count > 0);
     LogLine("Menu bar: " + std::to_string(count) + " upgrades affordable");
+}
+
+void SectorMap_MenuBar::RefreshCounter() {
+    ShowAffordableCount();
     BarSetObjectShown(hint, !PrefsStore::HasKey(Name<Names::kMenuHintDoneKey>()) && PrefsStore::HasKey(Name<Names::kMenuHintReadyKey>()));
     AnalyticsManager::ReportProgress();
 }

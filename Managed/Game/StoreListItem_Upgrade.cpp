@@ -92,6 +92,16 @@ void StoreListItem_Upgrade::Setup(const ScriptRef<WeaponDataVO>& weapon, int32_t
         LogErrorLine("StoreListItem_Upgrade: weapon " + ToUtf8(record->id) + " has no tiers");
         return;
     }
+    ShowRecord();
+    messageTarget = GetComponent<UIToolkit::UIButtonMessage>();
+    if (IsLive(messageTarget)) {
+        messageTarget->target = get_gameObject();
+        messageTarget->functionName = "Buy"_s;
+    }
+}
+
+void StoreListItem_Upgrade::ShowRecord() {
+    if (!record || !record->levels) return;
     if (AtLastTier()) {
         ShowMaxed();
     } else {
@@ -101,26 +111,15 @@ void StoreListItem_Upgrade::Setup(const ScriptRef<WeaponDataVO>& weapon, int32_t
     if (IsLive(nameLabel)) nameLabel->set_text(System::String::ToUpper(record->displayName ? record->displayName : ""_s));
     if (IsLive(tierBadge)) tierBadge->Show(record->level);
     ShowLevel();
-    messageTarget = GetComponent<UIToolkit::UIButtonMessage>();
-    if (IsLive(messageTarget)) {
-        messageTarget->target = get_gameObject();
-        messageTarget->functionName = "Buy"_s;
-    }
     ShowStats();
 }
 
 void StoreListItem_Upgrade::Buy() {
     if (!record || !record->levels) return;
     if (ProgressManager::Instance()->BuyWeapon(record)) {
-        if (record->level == 0) {
-            ShowOwned(true);
-        } else if (AtLastTier()) {
-            ShowMaxed();
-        } else {
-            ShowLevel();
-            ShowPrice();
-        }
-        ShowStats();
+        // The whole card follows the new tier at once: its level and tier too, not only after the
+        // store opens again.
+        ShowRecord();
         RaiseEvent(WeaponUpgraded, record);
     } else {
         ProgressManager::RaisePurchaseFailed();

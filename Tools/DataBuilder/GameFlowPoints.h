@@ -42,6 +42,10 @@ FlowPoint MapStoreButtonFlowPoint();
 // that entry's buy button (shown while the weapon is not owned; it buys the first tier).
 FlowPoint StoreEntryPoint();
 FlowPoint StoreBuyPoint();
+// The store's footer button that adds its debug amount to the coins, and its tabs by view: the
+// upgrades (0), the showroom (1) and the loadout (2).
+FlowPoint StoreAddCurrencyPoint();
+FlowPoint StoreTabPoint(int view);
 // The battle display's taps, on the upright screen the battle-first runs play on and on the flow's:
 // the centres of the turn buttons and of the fire area, which the shipped runs tap, and the
 // level-complete panel's continue button, which steps its list of objectives, and its map button,

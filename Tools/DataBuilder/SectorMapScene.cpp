@@ -38,6 +38,7 @@
 #include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/MapPanels.h"
 #include "Tools/DataBuilder/SavedScriptFields.h"
+#include "Tools/DataBuilder/NoticeCard.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -82,6 +83,8 @@ const Vector3f kInterfacePlace(0, -1000, 0);
 constexpr float kInterfaceCameraDepth = -1000.0f;
 // Behind every widget, so that a tap that misses them all meets it and goes on to the map.
 constexpr float kTapThroughDepth = 100.0f;
+// In front of the panels and the pause panel.
+constexpr float kNoticeDepth = -20.0f;
 // The currency sits in the band the interface shows above the panels' layout.
 const Vector2f kCurrencyAt(-440, (kInterfaceHeight + kInterfaceLayoutHeight) / 4);
 const Vector2f kCurrencySize(116, 80);
@@ -306,7 +309,12 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
     TransformOf(*root).SetLocalScale(Vector3f(kInterfaceScale, kInterfaceScale, kInterfaceScale));
     manager.interfaceCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     manager.interfaceRoot = ObjectHandle(*interface);
-    return AddCurrency(ui, *interface, manager) && AddPausePanel(ui, *interface, managerObject, manager) ? camera : nullptr;
+    GameObject* notice = AddCurrency(ui, *interface, manager) && AddPausePanel(ui, *interface, managerObject, manager)
+                             ? AddNoticeCard(ui, *interface, 0)
+                             : nullptr;
+    if (notice == nullptr) return nullptr;
+    SetDepth(*notice, kNoticeDepth);
+    return camera;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

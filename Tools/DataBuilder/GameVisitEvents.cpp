@@ -1,0 +1,34 @@
+#include "Tools/DataBuilder/GameVisitEvents.h"
+
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+#include "Tools/DataBuilder/GameFlowEvents.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+std::string EndLine(int tick) { return std::to_string(tick) + " life terminate\n"; }
+
+std::string StoreVisitText() {
+    std::string text = "# A fresh home's store: a refused buy, coins added while it is open, its showroom and its loadout.\n";
+    AddTap(text, "The title: play.", kFlowTitlePlayTick, TitlePlayButtonPoint());
+    AddTap(text, "The map's menu bar: the store.", kStoreVisitButtonTick, MapStoreButtonFlowPoint());
+    AddTap(text, "The store: the first entry's buy button, with no coins.", kStoreVisitBuyTick, StoreBuyPoint());
+    AddTap(text, "The store's footer: add the debug coins.", kStoreVisitAddTick, StoreAddCurrencyPoint());
+    AddTap(text, "The store's tabs: the showroom.", kStoreVisitShowroomTick, StoreTabPoint(1));
+    AddTap(text, "The store's tabs: the loadout.", kStoreVisitLoadoutTick, StoreTabPoint(2));
+    return text + EndLine(kStoreVisitEndTick);
+}
+
+bool Write(const std::string& text, const std::string& path) {
+    if (WriteBytesToFile(text.data(), text.size(), path)) return true;
+    ErrorString("Could not write " + path);
+    return false;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool WriteGameVisitFiles(const std::string& folder) {
+    using namespace ORVEX_FILE_ID;
+    return Write(StoreVisitText(), PathJoin(folder, kStoreVisitEventsFile));
+}

@@ -1,0 +1,17 @@
+// Short visits of the game from a fresh home, beside the game flow's files and on its device: each
+// shows one screen as a player uses it.
+#pragma once
+#include <string>
+
+// The store without coins: a buy refused with the notice, then the footer's coins added while the
+// store is open, then its showroom and loadout tabs.
+inline constexpr char kStoreVisitEventsFile[] = "StoreVisit.events";
+inline constexpr int kStoreVisitButtonTick = 360;
+inline constexpr int kStoreVisitBuyTick = kStoreVisitButtonTick + 180;
+inline constexpr int kStoreVisitAddTick = kStoreVisitBuyTick + 90;
+inline constexpr int kStoreVisitShowroomTick = kStoreVisitAddTick + 90;
+inline constexpr int kStoreVisitLoadoutTick = kStoreVisitShowroomTick + 90;
+inline constexpr int kStoreVisitEndTick = kStoreVisitLoadoutTick + 90;
+
+// The visits' event files in `folder`; false, logged, when one cannot be written.
+bool WriteGameVisitFiles(const std::string& folder);
