@@ -11,7 +11,7 @@ inline constexpr int kStoreVisitBuyTick = kStoreVisitButtonTick + 180;
 inline constexpr int kStoreVisitAddTick = kStoreVisitBuyTick + 90;
 inline constexpr int kStoreVisitShowroomTick = kStoreVisitAddTick + 90;
 inline constexpr int kStoreVisitLoadoutTick = kStoreVisitShowroomTick + 90;
-inline constexpr int kStoreVisitEndTick = kStoreVisitLoadoutTick + 90;
+inline constexpr int kStoreVisitEndTick = kStoreVisitLoadoutTick + 120;
 
 // The visits' event files in `folder`; false, logged, when one cannot be written.
 bool WriteGameVisitFiles(const std::string& folder);

@@ -8,7 +8,7 @@
 #include "Managed/Game/StoreTabBar.h"
 #include "Managed/Game/StoreTabButton.h"
 #include "Managed/Game/StoreView_Loadout.h"
-#include "Managed/Game/StoreView_Plain.h"
+#include "Managed/Game/StoreView_Panel.h"
 #include "Managed/Game/StoreWeaponShowroom.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/Camera.h"
@@ -127,15 +127,15 @@ bool AddTabs(UIPrefabBuild& ui, GameObject& tabs, Game::StoreTabBar& bar) {
     return true;
 }
 
-// The upgrade list, a plain view over the display, and the loadout.
+// The upgrade list, the showroom's view over the display, and the loadout: each tab shows its own.
 bool AddViews(UIPrefabBuild& ui, GameObject& views, int layer, Game::StoreMenu& menu) {
     GameObject* upgrades = AddStoreUpgradeView(ui, views, layer);
     GameObject* showroom = upgrades != nullptr ? ui.Node(views, "Showroom") : nullptr;
     ScriptRef<Game::StoreView_Loadout> loadout = showroom != nullptr ? AddStoreLoadoutView(ui, views, layer) : nullptr;
-    if (!loadout || !ui.Label(*showroom, "Hint", "DRAG THE WEAPON TO TURN IT", Vector2f(0, 150), 20, kTextDepth)) return false;
+    if (!loadout || !ui.Label(*showroom, "Hint", "DRAG THE WEAPON TO TURN IT", Vector2f(0, -20), 24, kTextDepth)) return false;
     menu.viewPanels = ScriptArrayOf<ScriptRef<Game::StoreView>>::Create(3);
-    menu.viewPanels->Set(0, ui.Scene().AddScript<Game::StoreView_Plain>(*upgrades));
-    menu.viewPanels->Set(1, ui.Scene().AddScript<Game::StoreView_Plain>(*showroom));
+    menu.viewPanels->Set(0, ui.Scene().AddScript<Game::StoreView_Panel>(*upgrades));
+    menu.viewPanels->Set(1, ui.Scene().AddScript<Game::StoreView_Panel>(*showroom));
     menu.viewPanels->Set(2, loadout);
     return menu.viewPanels->Get(0) && menu.viewPanels->Get(1);
 }
