@@ -1,4 +1,5 @@
 #include "Tools/DataBuilder/BattleScene.h"
+#include "Tools/DataBuilder/BattleTutorial.h"
 
 #include <cstdint>
 #include <optional>
@@ -178,7 +179,7 @@ std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
                {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {modules.gunner, 1, std::nullopt, 0.0f}, {modules.orbiter, 1, std::nullopt, 0.0f}}}}}};
 }
 
-bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
+bool AddDirector(SceneBuild& scene, const BuildObjectTable& table, const BattlePrefabs& prefabs) {
     GameObject* object = scene.AddGameObject("WaveDirector");
     ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
     if (!director) return false;
@@ -192,6 +193,9 @@ bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
             if (!list) return false;
             wave->minorLists->Add(list);
         }
+        // The first wave teaches the game to a home that has not played it yet.
+        if (director->waves->get_Count() == 0 && !AddBattleTutorial(scene, table, *waveObject, *wave, *wave->minorLists->get_Item(0)))
+            return false;
         director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
     }
     return true;
@@ -264,7 +268,7 @@ bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& 
                     const BattlePaths& paths, HudScreen screen) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
-           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
+           AddDirector(scene, table, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
            AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen) && AddGestureInput(scene, prefabs) &&
            AddPathAnimators(scene, paths) && AddGameplay(scene);
 }
