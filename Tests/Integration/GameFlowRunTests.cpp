@@ -21,7 +21,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Platform/Device/UserDefaults.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
-#include "Tests/Classes/ReadPNG.h"
+#include "Tests/Integration/FrameProbe.h"
 #include "Tests/Integration/PlayerRun.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/TestHttpServer.h"
@@ -29,7 +29,9 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+using OrvexTest::Difference;
 using OrvexTest::ExpectInOrder;
+using OrvexTest::PixelAt;
 using OrvexTest::PlayerRun;
 namespace Names = Game::Names;
 
@@ -119,16 +121,6 @@ std::string ReadBytes(const std::string& path) {
     ReadStringFromFile(bytes, path);
     return bytes;
 }
-
-OrvexTest::Pixel PixelAt(const std::string& frame, FlowPoint at) {
-    int width = 0, height = 0;
-    const std::vector<OrvexTest::Pixel> pixels = OrvexTest::ReadPNG(frame, width, height);
-    const int x = int(at.x), y = int(at.y);
-    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
-    return pixels[size_t(y) * size_t(width) + size_t(x)];
-}
-
-int Difference(OrvexTest::Pixel a, OrvexTest::Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 // A screen's thing at its point, in the frame that shows it and in one that does not.
 struct Probe {

@@ -46,6 +46,9 @@ FlowPoint StoreBuyPoint();
 // upgrades (0), the showroom (1) and the loadout (2).
 FlowPoint StoreAddCurrencyPoint();
 FlowPoint StoreTabPoint(int view);
+// The store's coin count, and a point of its notice card off the card's text.
+FlowPoint StoreCurrencyPoint();
+FlowPoint StoreNoticePoint();
 // The battle display's taps, on the upright screen the battle-first runs play on and on the flow's:
 // the centres of the turn buttons and of the fire area, which the shipped runs tap, and the
 // level-complete panel's continue button, which steps its list of objectives, and its map button,

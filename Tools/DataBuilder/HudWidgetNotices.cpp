@@ -25,7 +25,7 @@ constexpr float kScoreTextHeight = 3.0f;
 constexpr int kScoreLayer = 0;
 const Color kScoreStart(1.0f, 0.9f, 0.3f, 1.0f);
 const Color kScoreEnd(1.0f, 0.95f, 0.6f, 0.0f);
-const Vector2f kPopupSize(760.0f, 90.0f);
+const Vector2f kPopupSize(660.0f, 90.0f);
 // Above the vehicle, clear of the battle round it.
 const Vector2f kPopupPlace(0.0f, 200.0f);
 // Legible on the smallest screen the display fits.

@@ -56,6 +56,8 @@ constexpr float kStoreBackingBehind = 10.0f;
 constexpr float kHostBackingBehind = 20.0f;
 // The layer of the weapon models the display shows: they are the game's own, on the default layer.
 constexpr int kModelLayer = 0;
+const Vector2f kTopBarPlace(0, 310);
+const Vector2f kCurrencyPlace(380, 0);
 const Vector2f kTabsPlace(0, 220);
 const Vector2f kFooterPlace(0, -310);
 const Vector2f kAddCurrencyPlace(40, 0);
@@ -89,7 +91,7 @@ GameObject* AddSlidingPanel(UIPrefabBuild& ui, GameObject& parent, const char* n
 
 // The title, the currency and the way back to the map.
 bool AddTopBar(UIPrefabBuild& ui, GameObject& bar, GameObject& store, Game::StoreMenu& menu) {
-    menu.currencyLabel = ui.Label(bar, "Currency", "0", Vector2f(380, 0), 36, kTextDepth, true);
+    menu.currencyLabel = ui.Label(bar, "Currency", "0", kCurrencyPlace, 36, kTextDepth, true);
     return ui.Sprite(bar, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 100), kFrameDepth) &&
            ui.Label(bar, "Title", "STORE", Vector2f(-460, 0), 40, kTextDepth, true) &&
            ui.Label(bar, "CurrencyName", "COINS", Vector2f(270, 0), 20, kTextDepth) && menu.currencyLabel &&
@@ -197,7 +199,7 @@ GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
     menu->root = ObjectHandle(*root);
     menu->animatedPanels = ScriptArrayOf<ScriptRef<OrvexEngine::Animation>>::Create(Game::StoreMenu::kAnimatedPanelCount);
     ScriptRef<OrvexEngine::Animation> animations[Game::StoreMenu::kAnimatedPanelCount];
-    GameObject* top = AddSlidingPanel(ui, *root, "TopBar", Names::kStorePanelClip0, {0, 310}, {0, 460}, animations[0]);
+    GameObject* top = AddSlidingPanel(ui, *root, "TopBar", Names::kStorePanelClip0, kTopBarPlace, {0, 460}, animations[0]);
     GameObject* tabs = top != nullptr ? AddSlidingPanel(ui, *root, "Tabs", Names::kStorePanelClip1, kTabsPlace, {0, 460}, animations[1]) : nullptr;
     GameObject* views =
         tabs != nullptr ? AddSlidingPanel(ui, *root, "Views", Names::kStorePanelClip2, kViewsPlace, {-kScreenWidth, kViewsPlace.y}, animations[2]) : nullptr;
@@ -234,6 +236,10 @@ FlowPoint StoreFlowPoint(const Vector2f& place) {
 FlowPoint StoreEntryPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace); }
 
 FlowPoint StoreAddCurrencyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kFooterPlace + ORVEX_FILE_ID::kAddCurrencyPlace); }
+
+FlowPoint StoreCurrencyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kTopBarPlace + ORVEX_FILE_ID::kCurrencyPlace); }
+
+FlowPoint StoreNoticePoint() { return ORVEX_FILE_ID::StoreFlowPoint(Vector2f(-250, 30)); }
 
 FlowPoint StoreTabPoint(int view) {
     return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kTabsPlace + Vector2f(ORVEX_FILE_ID::TabX(view), 0));
