@@ -62,3 +62,5 @@ struct BattleDisplayPoints {
 };
 BattleDisplayPoints BattleUprightDisplayPoints();
 BattleDisplayPoints BattleFlowDisplayPoints();
+// The text of the tutorial's pop-up on the flow's display.
+FlowPoint BattleFlowTutorialPopupPoint();

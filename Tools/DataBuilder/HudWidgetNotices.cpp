@@ -26,8 +26,6 @@ constexpr int kScoreLayer = 0;
 const Color kScoreStart(1.0f, 0.9f, 0.3f, 1.0f);
 const Color kScoreEnd(1.0f, 0.95f, 0.6f, 0.0f);
 const Vector2f kPopupSize(660.0f, 90.0f);
-// Above the vehicle, clear of the battle round it.
-const Vector2f kPopupPlace(0.0f, 200.0f);
 // Legible on the smallest screen the display fits.
 constexpr float kPopupTextHeight = 28.0f;
 
@@ -54,7 +52,7 @@ GameObject* AddTutorialPopupPrefab(UIPrefabBuild& build, const char* name) {
     using namespace ORVEX_FILE_ID;
     GameObject* root = build.Root(name, Names::kHudLayer);
     ScriptRef<Game::UI_TutorialPopup> popup = root != nullptr ? build.Scene().AddScript<Game::UI_TutorialPopup>(*root) : nullptr;
-    GameObject* card = popup ? build.Node(*root, "Card", kPopupPlace) : nullptr;
+    GameObject* card = popup ? build.Node(*root, "Card", kTutorialPopupPlace) : nullptr;
     if (card == nullptr || !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, 0), kPopupSize, 1) ||
         !build.Label(*card, "Text", "", Vector2f(0, 0), kPopupTextHeight, 3))
         return nullptr;
