@@ -62,3 +62,38 @@ TEST(GameVisitRun, TheStoreWithoutCoinsShowsTheNoticeFollowsAddedCoinsAndShowsEa
     EXPECT_GE(ChangedPixels(visit.Frame(showroom), visit.Frame(loadout), StoreEntryPoint(), 20), kChangedText)
         << "the loadout's row in place of the showroom";
 }
+
+// The map's settings panel draws its switches and done button while open and takes them away when
+// done closes it; the pause panel comes in front of it and of everything else, with the map shaded
+// behind, and after resuming the panel closes as before and leaves nothing of itself over the map.
+TEST(GameVisitRun, TheMapSettingsPanelShowsItsControlsClosesWithThemAndThePausePanelComesInFront) {
+    using namespace ORVEX_FILE_ID;
+    const int map = kMapSettingsOpenTick - 10, open = kMapMusicOffTick - 10, closed = kMapSettingsReopenTick - 10;
+    const int reopened = kMapPauseTick - 10, paused = kMapResumeTick - 10, closedAgain = kMapSettingsVisitEndTick - 10;
+    const VisitRun visit(kMapSettingsVisitEventsFile, kMapSettingsVisitEndTick, {map, open, closed, reopened, paused, closedAgain});
+    const std::string& log = visit.run.log;
+    ASSERT_EQ(visit.run.status, 0) << log;
+    EXPECT_EQ(OrvexTest::CountOf(log, "Map: tapped MusicSwitch"), 2u) << log;
+    EXPECT_EQ(OrvexTest::CountOf(log, "Menu bar: the scene has no"), 0u) << log;
+
+    struct Look {
+        const char* what;
+        int frame;
+        int other;
+        FlowPoint at;
+        bool differs;
+    };
+    const Look looks[] = {
+        {"the music switch, drawn once the settings are open", open, map, MapMusicSwitchFlowPoint(), true},
+        {"the music switch, gone once done closed the settings", closed, open, MapMusicSwitchFlowPoint(), true},
+        {"the settings' done button, shaded behind the pause panel", paused, reopened, MapSettingsDoneFlowPoint(), true},
+        {"the pause panel's resume button", paused, reopened, MapResumeButtonFlowPoint(), true},
+        {"the map after the settings closed again, as after the first close", closedAgain, closed, MapMusicSwitchFlowPoint(), false},
+        {"the map's done-button place after the settings closed again", closedAgain, closed, MapSettingsDoneFlowPoint(), false},
+    };
+    for (const Look& look : looks) {
+        const int difference = Difference(PixelAt(visit.Frame(look.frame), look.at), PixelAt(visit.Frame(look.other), look.at));
+        if (look.differs) EXPECT_GT(difference, kClearDifference) << look.what;
+        else EXPECT_LE(difference, kClearDifference) << look.what;
+    }
+}

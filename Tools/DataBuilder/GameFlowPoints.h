@@ -38,6 +38,13 @@ FlowPoint TitlePlayButtonPoint();
 FlowPoint MapFirstPlanetFlowPoint();
 FlowPoint MapPlayButtonFlowPoint();
 FlowPoint MapStoreButtonFlowPoint();
+// The menu bar's pause button and the pause panel's resume button; the settings button, and the
+// settings panel's music switch and done button once it is open.
+FlowPoint MapPauseButtonFlowPoint();
+FlowPoint MapResumeButtonFlowPoint();
+FlowPoint MapSettingsButtonFlowPoint();
+FlowPoint MapMusicSwitchFlowPoint();
+FlowPoint MapSettingsDoneFlowPoint();
 // The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), and
 // that entry's buy button (shown while the weapon is not owned; it buys the first tier).
 FlowPoint StoreEntryPoint();

@@ -20,6 +20,20 @@ std::string StoreVisitText() {
     return text + EndLine(kStoreVisitEndTick);
 }
 
+std::string MapSettingsVisitText() {
+    std::string text = "# A fresh home's map: its settings panel used and closed, opened again, the map paused and resumed, the panel closed.\n";
+    AddTap(text, "The title: play.", kFlowTitlePlayTick, TitlePlayButtonPoint());
+    AddTap(text, "The menu bar: settings.", kMapSettingsOpenTick, MapSettingsButtonFlowPoint());
+    AddTap(text, "The settings: music off.", kMapMusicOffTick, MapMusicSwitchFlowPoint());
+    AddTap(text, "The settings: music on again.", kMapMusicOnTick, MapMusicSwitchFlowPoint());
+    AddTap(text, "The settings: done.", kMapSettingsDoneTick, MapSettingsDoneFlowPoint());
+    AddTap(text, "The menu bar: settings again.", kMapSettingsReopenTick, MapSettingsButtonFlowPoint());
+    AddTap(text, "The menu bar: pause.", kMapPauseTick, MapPauseButtonFlowPoint());
+    AddTap(text, "The pause panel: resume.", kMapResumeTick, MapResumeButtonFlowPoint());
+    AddTap(text, "The settings: done.", kMapSettingsDoneAgainTick, MapSettingsDoneFlowPoint());
+    return text + EndLine(kMapSettingsVisitEndTick);
+}
+
 bool Write(const std::string& text, const std::string& path) {
     if (WriteBytesToFile(text.data(), text.size(), path)) return true;
     ErrorString("Could not write " + path);
@@ -30,5 +44,6 @@ bool Write(const std::string& text, const std::string& path) {
 
 bool WriteGameVisitFiles(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    return Write(StoreVisitText(), PathJoin(folder, kStoreVisitEventsFile));
+    return Write(StoreVisitText(), PathJoin(folder, kStoreVisitEventsFile)) &&
+           Write(MapSettingsVisitText(), PathJoin(folder, kMapSettingsVisitEventsFile));
 }

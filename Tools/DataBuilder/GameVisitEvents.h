@@ -13,5 +13,18 @@ inline constexpr int kStoreVisitShowroomTick = kStoreVisitAddTick + 90;
 inline constexpr int kStoreVisitLoadoutTick = kStoreVisitShowroomTick + 90;
 inline constexpr int kStoreVisitEndTick = kStoreVisitLoadoutTick + 120;
 
+// The map's settings panel opened, its music switched off and back, closed with its done button,
+// opened again, the map paused and resumed, and the panel closed again.
+inline constexpr char kMapSettingsVisitEventsFile[] = "MapSettingsVisit.events";
+inline constexpr int kMapSettingsOpenTick = 360;
+inline constexpr int kMapMusicOffTick = kMapSettingsOpenTick + 90;
+inline constexpr int kMapMusicOnTick = kMapMusicOffTick + 60;
+inline constexpr int kMapSettingsDoneTick = kMapMusicOnTick + 60;
+inline constexpr int kMapSettingsReopenTick = kMapSettingsDoneTick + 90;
+inline constexpr int kMapPauseTick = kMapSettingsReopenTick + 90;
+inline constexpr int kMapResumeTick = kMapPauseTick + 60;
+inline constexpr int kMapSettingsDoneAgainTick = kMapResumeTick + 60;
+inline constexpr int kMapSettingsVisitEndTick = kMapSettingsDoneAgainTick + 90;
+
 // The visits' event files in `folder`; false, logged, when one cannot be written.
 bool WriteGameVisitFiles(const std::string& folder);

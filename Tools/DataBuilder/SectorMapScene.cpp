@@ -90,6 +90,8 @@ const Vector2f kCurrencyAt(-440, (kInterfaceHeight + kInterfaceLayoutHeight) / 4
 const Vector2f kCurrencySize(116, 80);
 const Vector2f kPauseSize(640, 420);
 const Vector2f kResumeButtonSize(260, 80);
+const Vector2f kResumeButtonAt(0, -80);
+const ColorRGBA32 kPauseShade(8, 10, 20, 170);
 const Color kCurrencyFlashColour(1.0f, 0.85f, 0.3f, 1.0f);
 const Color kCurrencyNormalColour(1.0f, 1.0f, 1.0f, 1.0f);
 
@@ -279,15 +281,21 @@ bool AddCurrency(UIPrefabBuild& ui, GameObject& interface, Game::UIManager& mana
     return bool(manager.currencyLabel);
 }
 
-// Shown while the map is paused; its one button resumes.
+// Shown while the map is paused, in front of every other panel: a shade over the whole interface
+// dims what lies behind and takes its taps, and the panel's one button resumes.
 bool AddPausePanel(UIPrefabBuild& ui, GameObject& interface, GameObject& managerObject, Game::UIManager& manager) {
     GameObject* panel = ui.Node(interface, "PausePanel");
-    if (panel == nullptr || !ui.Panel(*panel) ||
+    GameObject* shade = panel != nullptr && ui.Panel(*panel) ? ui.Node(*panel, "Shade") : nullptr;
+    // The shade's size is its scale, which its collider takes on.
+    if (shade == nullptr || !ui.SpriteOn(*shade, Names::kSpriteWhite, Vector2f(kInterfaceWidth, kInterfaceHeight), 9, kPauseShade) ||
+        ui.Collider(*shade, Vector2f(1, 1)) == nullptr ||
         !ui.Sprite(*panel, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), kPauseSize, 10) ||
         !ui.Label(*panel, "Title", "Paused", Vector2f(0, 100), ui.LineHeight(true), 11, true) ||
-        !ui.Button(*panel, "ResumeButton", "Resume", Vector2f(0, -80), kResumeButtonSize, &managerObject, "Resume", 11))
+        !ui.Button(*panel, "ResumeButton", "Resume", kResumeButtonAt, kResumeButtonSize, &managerObject, "Resume", 11))
         return false;
     SetDepth(*panel, -10.0f);
+    // Behind the panel's button, so that a tap on it meets the button first.
+    SetDepth(*shade, 1.0f);
     panel->SetActive(false);
     manager.pausePanel = ObjectHandle(*panel);
     return true;
@@ -322,6 +330,11 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
 FlowPoint MapFirstPlanetFlowPoint() { return ORVEX_FILE_ID::MapFlowPoint(ORVEX_FILE_ID::kPlanets[0].position); }
 FlowPoint MapPlayButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapPlanetPanelPlayPlace()); }
 FlowPoint MapStoreButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarStorePlace()); }
+FlowPoint MapPauseButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarPausePlace()); }
+FlowPoint MapResumeButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(ORVEX_FILE_ID::kResumeButtonAt); }
+FlowPoint MapSettingsButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarSettingsPlace()); }
+FlowPoint MapMusicSwitchFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarMusicPlace()); }
+FlowPoint MapSettingsDoneFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarSettingsDonePlace()); }
 
 bool AddSectorMapScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets,
                        const BattlePrefabs& prefabs) {
