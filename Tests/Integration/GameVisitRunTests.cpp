@@ -97,3 +97,21 @@ TEST(GameVisitRun, TheMapSettingsPanelShowsItsControlsClosesWithThemAndThePauseP
         else EXPECT_LE(difference, kClearDifference) << look.what;
     }
 }
+
+// The title's touch menu: each tapped button shows its pressed look while the finger is down and
+// its rest look once the finger lifts, and the play button the finger slides off goes back to rest
+// without starting the game.
+TEST(GameVisitRun, TheTitlesButtonsGoBackToTheirRestLookWhenTheFingerLeavesThem) {
+    using namespace ORVEX_FILE_ID;
+    const int rest = kTitleVisitFirstTapTick - 5, pressed = kTitleVisitFirstTapTick + 1, tapped = kTitleVisitSlideTick - 5;
+    const int slid = kTitleVisitEndTick - 10;
+    const VisitRun visit(kTitleVisitEventsFile, kTitleVisitEndTick, {rest, pressed, tapped, slid});
+    ASSERT_EQ(visit.run.status, 0) << visit.run.log;
+    EXPECT_EQ(OrvexTest::CountOf(visit.run.log, "LoadingScreen: loading"), 0u) << visit.run.log;
+    constexpr int kButtonRadius = 8;
+    EXPECT_GE(ChangedPixels(visit.Frame(rest), visit.Frame(pressed), TitleOtherButtonPoint(0), kButtonRadius), kChangedText)
+        << "the first button's pressed look";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ChangedPixels(visit.Frame(rest), visit.Frame(tapped), TitleOtherButtonPoint(i), kButtonRadius), 0) << "button " << i;
+    EXPECT_EQ(ChangedPixels(visit.Frame(rest), visit.Frame(slid), TitlePlayButtonPoint(), kButtonRadius), 0) << "the play button";
+}

@@ -31,8 +31,9 @@ inline FlowPoint FlowPointOfViewport(float viewportX, float viewportY) {
     return {viewportX * kFlowScreenWidth, (1.0f - viewportY) * kFlowScreenHeight};
 }
 
-// The title's play button.
+// The title's play button, and its other buttons from the left (0 to 3), which a lift does nothing on.
 FlowPoint TitlePlayButtonPoint();
+FlowPoint TitleOtherButtonPoint(int index);
 // The sector map (defined beside its scene): the first planet as the map opens, the briefing
 // panel's play button once the panel is open, the menu bar's store button.
 FlowPoint MapFirstPlanetFlowPoint();

@@ -34,6 +34,20 @@ std::string MapSettingsVisitText() {
     return text + EndLine(kMapSettingsVisitEndTick);
 }
 
+std::string TouchLine(int tick, const char* phase, FlowPoint at) {
+    return std::to_string(tick) + " touch " + phase + " 0 " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
+}
+
+std::string TitleVisitText() {
+    std::string text = "# The title's touch menu: each other button tapped, then play held, slid off and lifted over nothing.\n";
+    for (int i = 0; i < 4; ++i) AddTap(text, "The title: a button that does nothing.", kTitleVisitFirstTapTick + i * kTitleVisitTapStep, TitleOtherButtonPoint(i));
+    const FlowPoint play = TitlePlayButtonPoint(), beside{play.x, play.y - 60.0f};
+    text += "# The title: play held, the finger slid off it above and lifted.\n";
+    text += TouchLine(kTitleVisitSlideTick, "began", play) + TouchLine(kTitleVisitSlideTick + 10, "moved", beside) +
+            TouchLine(kTitleVisitSlideTick + 20, "ended", beside);
+    return text + EndLine(kTitleVisitEndTick);
+}
+
 bool Write(const std::string& text, const std::string& path) {
     if (WriteBytesToFile(text.data(), text.size(), path)) return true;
     ErrorString("Could not write " + path);
@@ -45,5 +59,6 @@ bool Write(const std::string& text, const std::string& path) {
 bool WriteGameVisitFiles(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
     return Write(StoreVisitText(), PathJoin(folder, kStoreVisitEventsFile)) &&
-           Write(MapSettingsVisitText(), PathJoin(folder, kMapSettingsVisitEventsFile));
+           Write(MapSettingsVisitText(), PathJoin(folder, kMapSettingsVisitEventsFile)) &&
+           Write(TitleVisitText(), PathJoin(folder, kTitleVisitEventsFile));
 }

@@ -26,5 +26,13 @@ inline constexpr int kMapResumeTick = kMapPauseTick + 60;
 inline constexpr int kMapSettingsDoneAgainTick = kMapResumeTick + 60;
 inline constexpr int kMapSettingsVisitEndTick = kMapSettingsDoneAgainTick + 90;
 
+// The title's other buttons tapped one after another, then the play button held while the finger
+// slides off it and lifted over nothing.
+inline constexpr char kTitleVisitEventsFile[] = "TitleVisit.events";
+inline constexpr int kTitleVisitFirstTapTick = 100;
+inline constexpr int kTitleVisitTapStep = 30;
+inline constexpr int kTitleVisitSlideTick = kTitleVisitFirstTapTick + 4 * kTitleVisitTapStep;
+inline constexpr int kTitleVisitEndTick = kTitleVisitSlideTick + 90;
+
 // The visits' event files in `folder`; false, logged, when one cannot be written.
 bool WriteGameVisitFiles(const std::string& folder);
