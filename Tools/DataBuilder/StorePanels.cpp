@@ -94,7 +94,7 @@ bool AddTopBar(UIPrefabBuild& ui, GameObject& bar, GameObject& store, Game::Stor
     menu.currencyLabel = ui.Label(bar, "Currency", "0", kCurrencyPlace, 36, kTextDepth, true);
     return ui.Sprite(bar, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 100), kFrameDepth) &&
            ui.Label(bar, "Title", "STORE", Vector2f(-460, 0), 40, kTextDepth, true) &&
-           ui.Label(bar, "CurrencyName", "COINS", Vector2f(270, 0), 20, kTextDepth) && menu.currencyLabel &&
+           ui.Label(bar, "CurrencyName", "COINS", Vector2f(260, 0), kSmallTextHeight, kTextDepth) && menu.currencyLabel &&
            ui.Button(bar, "Close", "BACK", Vector2f(560, 0), Vector2f(120, 60), &store, "Close", kFrameDepth + 2) != nullptr;
 }
 
