@@ -41,22 +41,28 @@ constexpr int kChangedText = 8;
 }}  // namespace ::ORVEX_FILE_ID
 
 // A fresh home holds no coins: the store's buy is refused with the notice on screen, and coins
-// added while the store is open show in its coin count at once. Each tab then shows its own view.
-TEST(GameVisitRun, TheStoreWithoutCoinsShowsTheNoticeFollowsAddedCoinsAndShowsEachTabsOwnView) {
+// added while the store is open show in its coin count at once. The buy they pay for keeps the
+// entry's weapon on the display in its owned look. Each tab then shows its own view.
+TEST(GameVisitRun, TheStoreWithoutCoinsShowsTheNoticeFollowsAddedCoinsKeepsTheBoughtModelAndShowsEachTabsOwnView) {
     using namespace ORVEX_FILE_ID;
     const int beforeBuy = kStoreVisitBuyTick - 10, notice = kStoreVisitBuyTick + 20, added = kStoreVisitAddTick + 30;
-    const int showroom = kStoreVisitShowroomTick + 60, loadout = kStoreVisitLoadoutTick + 60;
-    const VisitRun visit(kStoreVisitEventsFile, kStoreVisitEndTick, {beforeBuy, notice, added, showroom, loadout});
+    const int bought = kStoreVisitSecondBuyTick + 30, showroom = kStoreVisitShowroomTick + 60, loadout = kStoreVisitLoadoutTick + 60;
+    const VisitRun visit(kStoreVisitEventsFile, kStoreVisitEndTick, {beforeBuy, notice, added, bought, showroom, loadout});
     const std::string& log = visit.run.log;
     ASSERT_EQ(visit.run.status, 0) << log;
-    OrvexTest::ExpectInOrder(log, {"StoreMenu: currency 0", "Not enough coins: 250 missing", "StoreMenu: currency 500"});
-    EXPECT_EQ(OrvexTest::CountOf(log, "Analytics: WeaponBought"), 0u) << log;
+    OrvexTest::ExpectInOrder(log, {"StoreMenu: currency 0", "Not enough coins: 250 missing", "StoreMenu: currency 500",
+                                   "StoreMenu: currency 250", "Analytics: WeaponBought"});
+    EXPECT_EQ(OrvexTest::CountOf(log, "Not enough coins"), 1u) << log;
+    // The display's model turns from its locked to its owned look, and shows from the buy's frame on.
+    EXPECT_GE(ChangedPixels(visit.Frame(added), visit.Frame(bought), StoreDisplayPoint(), 6), kChangedText) << "the owned look";
+    EXPECT_GE(ChangedPixels(visit.Frame(loadout), visit.Frame(bought), StoreDisplayPoint(), 6), kChangedText)
+        << "the bought model against the loadout's view, which shows none";
 
     EXPECT_GT(Difference(PixelAt(visit.Frame(notice), StoreNoticePoint()), PixelAt(visit.Frame(beforeBuy), StoreNoticePoint())),
               kClearDifference)
         << "the notice's card";
     EXPECT_GE(ChangedPixels(visit.Frame(notice), visit.Frame(added), StoreCurrencyPoint(), 12), kChangedText) << "the coin count";
-    EXPECT_GT(Difference(PixelAt(visit.Frame(added), StoreEntryPoint()), PixelAt(visit.Frame(showroom), StoreEntryPoint())),
+    EXPECT_GT(Difference(PixelAt(visit.Frame(bought), StoreEntryPoint()), PixelAt(visit.Frame(showroom), StoreEntryPoint())),
               kClearDifference)
         << "the upgrade card, gone in the showroom";
     EXPECT_GE(ChangedPixels(visit.Frame(showroom), visit.Frame(loadout), StoreEntryPoint(), 20), kChangedText)

@@ -54,8 +54,10 @@ FlowPoint StoreBuyPoint();
 // upgrades (0), the showroom (1) and the loadout (2).
 FlowPoint StoreAddCurrencyPoint();
 FlowPoint StoreTabPoint(int view);
-// The store's coin count, and a point of its notice card off the card's text.
+// The store's coin count, its turning display's model, and a point of its notice card off the card's
+// text.
 FlowPoint StoreCurrencyPoint();
+FlowPoint StoreDisplayPoint();
 FlowPoint StoreNoticePoint();
 // The battle display's taps, on the upright screen the battle-first runs play on and on the flow's:
 // the centres of the turn buttons and of the fire area, which the shipped runs tap, and the

@@ -10,11 +10,12 @@ namespace { namespace ORVEX_FILE_ID {
 std::string EndLine(int tick) { return std::to_string(tick) + " life terminate\n"; }
 
 std::string StoreVisitText() {
-    std::string text = "# A fresh home's store: a refused buy, coins added while it is open, its showroom and its loadout.\n";
+    std::string text = "# A fresh home's store: a refused buy, coins added while it is open and a buy with them, its showroom and its loadout.\n";
     AddTap(text, "The title: play.", kFlowTitlePlayTick, TitlePlayButtonPoint());
     AddTap(text, "The map's menu bar: the store.", kStoreVisitButtonTick, MapStoreButtonFlowPoint());
     AddTap(text, "The store: the first entry's buy button, with no coins.", kStoreVisitBuyTick, StoreBuyPoint());
     AddTap(text, "The store's footer: add the debug coins.", kStoreVisitAddTick, StoreAddCurrencyPoint());
+    AddTap(text, "The store: the same buy button, with the coins added.", kStoreVisitSecondBuyTick, StoreBuyPoint());
     AddTap(text, "The store's tabs: the showroom.", kStoreVisitShowroomTick, StoreTabPoint(1));
     AddTap(text, "The store's tabs: the loadout.", kStoreVisitLoadoutTick, StoreTabPoint(2));
     return text + EndLine(kStoreVisitEndTick);

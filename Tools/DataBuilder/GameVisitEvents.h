@@ -4,12 +4,13 @@
 #include <string>
 
 // The store without coins: a buy refused with the notice, then the footer's coins added while the
-// store is open, then its showroom and loadout tabs.
+// store is open and the buy made with them, then its showroom and loadout tabs.
 inline constexpr char kStoreVisitEventsFile[] = "StoreVisit.events";
 inline constexpr int kStoreVisitButtonTick = 360;
 inline constexpr int kStoreVisitBuyTick = kStoreVisitButtonTick + 180;
 inline constexpr int kStoreVisitAddTick = kStoreVisitBuyTick + 90;
-inline constexpr int kStoreVisitShowroomTick = kStoreVisitAddTick + 90;
+inline constexpr int kStoreVisitSecondBuyTick = kStoreVisitAddTick + 60;
+inline constexpr int kStoreVisitShowroomTick = kStoreVisitSecondBuyTick + 90;
 inline constexpr int kStoreVisitLoadoutTick = kStoreVisitShowroomTick + 90;
 inline constexpr int kStoreVisitEndTick = kStoreVisitLoadoutTick + 120;
 

@@ -163,7 +163,9 @@ bool AddDisplay(UIPrefabBuild& ui, GameObject& root, Game::StoreMenu& menu) {
     display->GetTransformPtr()->SetLocalPosition(kDisplayPlace);
     anchor->GetTransformPtr()->SetLocalScale(Vector3f(kDisplayModelScale, kDisplayModelScale, kDisplayModelScale));
     showroom->modelAnchor = TransformHandle(*anchor);
-    showroom->refreshTarget = TransformHandle(*anchor);
+    // The showroom refreshes its stage after a purchase; the models' anchor stays up, so the new model
+    // under it shows from its first frame.
+    showroom->refreshTarget = TransformHandle(*touch);
     menu.display = TransformHandle(*display);
     menu.displayCollider = ObjectHandle(*touch);
     return true;
@@ -238,6 +240,8 @@ FlowPoint StoreEntryPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID
 FlowPoint StoreAddCurrencyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kFooterPlace + ORVEX_FILE_ID::kAddCurrencyPlace); }
 
 FlowPoint StoreCurrencyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kTopBarPlace + ORVEX_FILE_ID::kCurrencyPlace); }
+
+FlowPoint StoreDisplayPoint() { return ORVEX_FILE_ID::StoreFlowPoint(Vector2f(ORVEX_FILE_ID::kDisplayPlace.x, ORVEX_FILE_ID::kDisplayPlace.y)); }
 
 FlowPoint StoreNoticePoint() { return ORVEX_FILE_ID::StoreFlowPoint(Vector2f(-250, 30)); }
 
