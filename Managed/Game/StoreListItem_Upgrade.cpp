@@ -117,9 +117,17 @@ void StoreListItem_Upgrade::ShowRecord() {
 void StoreListItem_Upgrade::Buy() {
     if (!record || !record->levels) return;
     if (ProgressManager::Instance()->BuyWeapon(record)) {
-        // The whole card follows the new tier at once: its level and tier too, not only after the
-        // store opens again.
-        ShowRecord();
+        if (record->level == 0) {
+            ShowOwned(true);
+        } else if (AtLastTier()) {
+            ShowMaxed();
+        } else {
+            ShowPrice();
+        }
+        // The card's level and tier follow the purchase at once, not only when the store opens again.
+        ShowLevel();
+        if (IsLive(tierBadge)) tierBadge->Show(record->level);
+        ShowStats();
         RaiseEvent(WeaponUpgraded, record);
     } else {
         ProgressManager::RaisePurchaseFailed();
