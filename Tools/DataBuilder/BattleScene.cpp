@@ -1,5 +1,4 @@
 #include "Tools/DataBuilder/BattleScene.h"
-#include "Tools/DataBuilder/BattleTutorial.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +41,7 @@
 #include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
+#include "Tools/DataBuilder/BattleTutorial.h"
 #include "Tools/DataBuilder/BattleVehicle.h"
 #include "Tools/DataBuilder/GestureInput.h"
 #include "Tools/DataBuilder/SceneBuild.h"
