@@ -105,10 +105,9 @@ void AppManager::OnDisable() {
     HUDController::remove_LevelFinished(BindDelegate<System::Action<bool>>(this, "OnLevelFinished"));
 }
 
-// The configuration carries no achievement definitions yet, so the achievements start with none.
 void AppManager::StartAchievements() {
     const ScriptRef<AchievementManager> achievements = AchievementManager::Instance();
-    achievements->definitions = New<AchievementManager::Definitions>();
+    achievements->definitions = gameData->Achievements;
     achievements->Authenticate();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Managed/Game/AchievementDefinition.h"
 #include "Managed/Game/GameDataVO.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -34,6 +35,7 @@ using OrvexEngine::Object;
 void GameDataRegistry::ctor() {
     Items = New<RecordMap>();
     Instances = New<ObjectMap>();
+    Achievements = New<AchievementMap>();
 }
 
 ScriptRef<GameDataRegistry> GameDataRegistry::Instance() {
@@ -51,6 +53,14 @@ void GameDataRegistry::Load(const ScriptRef<GameDataVO>& section) {
         Items->Add(record->id, record);
     }
     SlotPrices = section->progress->slotPrices;
+    if (!section->achievements) return;
+    for (ScriptRef<AchievementDefinition> definition : *section->achievements) {
+        if (!definition->id || Achievements->ContainsKey(definition->id)) {
+            LogWarningLine("GameDataRegistry: an achievement without an id or with one given twice is left out");
+            continue;
+        }
+        Achievements->Add(definition->id, definition);
+    }
 }
 
 ScriptRef<GameDataRegistry::RecordMap> GameDataRegistry::get_Items() { return Items; }
@@ -131,7 +141,7 @@ int32_t GameDataRegistry::PriceAt(int32_t index) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::GameDataRegistry, Game::kGameImage, "", "GameDataRegistry") {
-    c.field(ORVEX_FIELD(Public, Items)).field(ORVEX_FIELD(Public, Instances))
+    c.field(ORVEX_FIELD(Public, Items)).field(ORVEX_FIELD(Public, Instances)).field(ORVEX_FIELD(Public, Achievements))
      .field(ORVEX_FIELD(Private, instance)).field(ORVEX_FIELD(Public, SlotPrices))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_STATIC_METHOD(Public, Instance))
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Public, Load), {"section"})

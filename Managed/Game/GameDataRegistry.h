@@ -1,5 +1,5 @@
-// The weapon records of the game by id, the one weapon object spawned for each, and the prices of
-// the weapon slots.
+// The weapon records of the game by id, the one weapon object spawned for each, the prices of the
+// weapon slots, and the achievements the game follows by id.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
@@ -10,6 +10,7 @@
 
 namespace Game {
 
+class AchievementDefinition;
 class GameDataVO;
 class WeaponBehaviour;
 class WeaponDataVO;
@@ -22,9 +23,11 @@ public:
     using RecordMap = System::Dictionary<Str, ScriptRef<WeaponDataVO>>;
     using ObjectMap = System::Dictionary<Str, ScriptRef<OrvexEngine::GameObject>>;
     using Components = System::List<ScriptRef<WeaponBehaviour>>;
+    using AchievementMap = System::Dictionary<Str, ScriptRef<AchievementDefinition>>;
 
     ScriptRef<RecordMap> Items;
     ScriptRef<ObjectMap> Instances;
+    ScriptRef<AchievementMap> Achievements;
     static inline ScriptRef<GameDataRegistry> instance;
     static inline ScriptRef<System::List<int32_t>> SlotPrices;
 

@@ -1,4 +1,5 @@
-// The data section of the game configuration: its name, the weapon records and the progress part.
+// The data section of the game configuration: its name, the weapon records, the progress part and
+// the achievements the game follows.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Objects/ScriptObject.h"
@@ -8,6 +9,7 @@
 
 namespace Game {
 
+class AchievementDefinition;
 class WeaponDataVO;
 class ProgressSettingsVO;
 
@@ -17,6 +19,7 @@ public:
     ScriptRef<ScriptString> name;
     ScriptRef<System::List<ScriptRef<WeaponDataVO>>> weapons;
     ScriptRef<ProgressSettingsVO> progress;
+    ScriptRef<System::List<ScriptRef<AchievementDefinition>>> achievements;
 };
 
 }  // namespace Game

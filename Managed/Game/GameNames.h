@@ -404,6 +404,8 @@ inline constexpr char kTutorialAbilityKey[] = "tutorial.ability";
 inline constexpr char kTutorialTargetKey[] = "tutorial.target";
 inline constexpr char kTutorialNamesKey[] = "tutorial.names";
 inline constexpr char kTutorialArrivalKey[] = "tutorial.arrival";
+// Set once the home has played the tutorial through.
+inline constexpr char kTutorialDoneKey[] = "tutorialDone";
 inline constexpr char kAbilityHudPulseObject[] = "AbilityPulse";
 inline constexpr char kAbilityHudCountObject[] = "AbilityCount";
 inline constexpr char kRaiseCompletedMethod[] = "RaiseCompleted";

@@ -1,4 +1,5 @@
-// The gameplay menu screen; so far only its parameterless signal.
+// The gameplay menu screen of a battle: it signals when the head-up display shows the level
+// completed.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
@@ -9,8 +10,11 @@ namespace Game {
 class GameplayScreen final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(GameplayScreen);
 public:
-    // Nothing raises it yet.
     ORVEX_STATIC_EVENT(Signalled, System::Action<>);
+
+    void OnEnable();
+    void OnDisable();
+    void Signal();
 };
 
 }  // namespace Game

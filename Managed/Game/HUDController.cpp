@@ -6,6 +6,7 @@
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/CurrencyNotice.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -192,11 +193,7 @@ void HUDController::WireSources(bool subscribe) {
 }
 
 void HUDController::OnProgressNotice() {
-    if (!IsLive(noticeWidget)) return;
-    const auto labels = noticeWidget->GetComponentsInChildren<UIToolkit::UILabel>(true);
-    if (labels && labels->GetLength() > 0) labels->Get(0)->set_text(ProgressManager::noticeText);
-    else LogWarningLine("HUD: the notice widget has no label");
-    noticeWidget->get_gameObject()->SetActive(true);
+    if (IsLive(noticeWidget)) CurrencyNotice::ShowText(noticeWidget->get_gameObject());
 }
 
 void HUDController::StartFailureSequence() { StartCoroutine(Name<Names::kHudFailureCoroutine>()); }

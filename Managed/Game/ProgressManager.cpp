@@ -165,12 +165,14 @@ void ProgressManager::AddOwned(const ScriptRef<WeaponDataVO>& w) {
 
 void ProgressManager::LoadLives() {
     lives = SaveStateManager::GetLives();
+    mode = kUnscathedMode;
     RaiseEvent(LivesChanged, lives);
 }
 
 int32_t ProgressManager::LoseLife() {
     if (lives > 0) {
         --lives;
+        mode = 0;
         RaiseEvent(LivesChanged, lives);
     }
     return lives;
@@ -242,7 +244,7 @@ bool ProgressManager::IsAtFullLives() {
 ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
     c.field(ORVEX_FIELD(Private, ownedWeapons)).field(ORVEX_FIELD(Private, equippedWeapons))
      .field(ORVEX_FIELD(Private, reserved)).field(ORVEX_FIELD(Private, maxLives)).field(ORVEX_FIELD(Private, lives))
-     .field(ORVEX_FIELD(Private, slotCount))
+     .field(ORVEX_FIELD(Private, slotCount)).field(ORVEX_FIELD(Public, mode))
      .field(ORVEX_FIELD(Public, defaultSlotCount)).field(ORVEX_FIELD(Public, maxSlotCount))
      .field(ORVEX_FIELD(Private, instance)).field(ORVEX_FIELD(Private, equippedOrder))
      .event(ORVEX_STATIC_EVENT_OF(Public, LivesChanged)).event(ORVEX_STATIC_EVENT_OF(Public, WeaponBought))

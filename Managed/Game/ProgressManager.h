@@ -26,6 +26,9 @@ public:
     int32_t maxLives;
     int32_t lives;
     int32_t slotCount;
+    // The play mode of the level under way: kUnscathedMode from its start until it costs a life.
+    int32_t mode;
+    static constexpr int32_t kUnscathedMode = 1;
 
     static inline int32_t defaultSlotCount = 1;
     static inline int32_t maxSlotCount = 3;

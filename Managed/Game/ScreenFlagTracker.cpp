@@ -2,14 +2,8 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameplayScreen.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-
-namespace { namespace ORVEX_FILE_ID {
-
-// The progress manager keeps no mode yet; until it does, the progress is in no mode.
-int32_t ProgressMode() { return 0; }
-
-}}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
 
@@ -18,7 +12,7 @@ void ScreenFlagTracker::Subscribe() { Listen<System::Action<>>(&GameplayScreen::
 void ScreenFlagTracker::Unsubscribe() { Listen<System::Action<>>(&GameplayScreen::remove_Signalled, "OnEvent"); }
 
 void ScreenFlagTracker::OnEvent() {
-    if (ORVEX_FILE_ID::ProgressMode() == 1) Complete();
+    if (ProgressManager::Instance()->mode == ProgressManager::kUnscathedMode) Complete();
 }
 
 }  // namespace Game

@@ -114,11 +114,15 @@ void SectorMap_MenuBar::Start() {
     RefreshCounter();
 }
 
-void SectorMap_MenuBar::RefreshCounter() {
+void SectorMap_MenuBar::ShowAffordableCount() {
     const int32_t count = GameDataRegistry::CountAffordableUpgrades();
     if (IsLive(counterLabel)) counterLabel->set_text(System::Int32::ToString(count));
     BarSetObjectShown(counterBadge, count > 0);
     LogLine("Menu bar: " + std::to_string(count) + " upgrades affordable");
+}
+
+void SectorMap_MenuBar::RefreshCounter() {
+    ShowAffordableCount();
     BarSetObjectShown(hint, !PrefsStore::HasKey(Name<Names::kMenuHintDoneKey>()) && PrefsStore::HasKey(Name<Names::kMenuHintReadyKey>()));
     AnalyticsManager::ReportProgress();
 }
@@ -173,10 +177,12 @@ void SectorMap_MenuBar::SetSettingsChildren(bool active) {
     for (int32_t i = 0; i < parent->get_childCount(); ++i) parent->GetChild(i)->get_gameObject()->SetActive(active);
 }
 
+// The panel comes up first: the controls the bar finds by name lie in it, and only an object that
+// is up can be found.
 void SectorMap_MenuBar::OpenSettings() {
+    BarPlayForward(BarAnimationOf(settingsPanel), Name<Names::kMenuSettingsClip>());
     SetSettingsChildren(true);
     settingsOpen = true;
-    BarPlayForward(BarAnimationOf(settingsPanel), Name<Names::kMenuSettingsClip>());
 }
 
 void SectorMap_MenuBar::CloseSettings() {

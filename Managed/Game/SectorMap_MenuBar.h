@@ -73,6 +73,8 @@ public:
     void ShowServiceView();
     void OpenMakerPage();
     void OpenMakerPageLogged(bool logged);
+    // The counter and its badge show how many upgrades the coins buy now.
+    void ShowAffordableCount();
 
 private:
     void RefreshCounter();

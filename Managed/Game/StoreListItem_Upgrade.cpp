@@ -92,6 +92,16 @@ void StoreListItem_Upgrade::Setup(const ScriptRef<WeaponDataVO>& weapon, int32_t
         LogErrorLine("StoreListItem_Upgrade: weapon " + ToUtf8(record->id) + " has no tiers");
         return;
     }
+    ShowRecord();
+    messageTarget = GetComponent<UIToolkit::UIButtonMessage>();
+    if (IsLive(messageTarget)) {
+        messageTarget->target = get_gameObject();
+        messageTarget->functionName = "Buy"_s;
+    }
+}
+
+void StoreListItem_Upgrade::ShowRecord() {
+    if (!record || !record->levels) return;
     if (AtLastTier()) {
         ShowMaxed();
     } else {
@@ -101,11 +111,6 @@ void StoreListItem_Upgrade::Setup(const ScriptRef<WeaponDataVO>& weapon, int32_t
     if (IsLive(nameLabel)) nameLabel->set_text(System::String::ToUpper(record->displayName ? record->displayName : ""_s));
     if (IsLive(tierBadge)) tierBadge->Show(record->level);
     ShowLevel();
-    messageTarget = GetComponent<UIToolkit::UIButtonMessage>();
-    if (IsLive(messageTarget)) {
-        messageTarget->target = get_gameObject();
-        messageTarget->functionName = "Buy"_s;
-    }
     ShowStats();
 }
 
@@ -117,9 +122,11 @@ void StoreListItem_Upgrade::Buy() {
         } else if (AtLastTier()) {
             ShowMaxed();
         } else {
-            ShowLevel();
             ShowPrice();
         }
+        // The card's level and tier follow the purchase at once, not only when the store opens again.
+        ShowLevel();
+        if (IsLive(tierBadge)) tierBadge->Show(record->level);
         ShowStats();
         RaiseEvent(WeaponUpgraded, record);
     } else {

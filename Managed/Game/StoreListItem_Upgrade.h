@@ -49,6 +49,8 @@ public:
     int32_t index;
 
     void Setup(const ScriptRef<WeaponDataVO>& weapon, int32_t position);
+    // The looks of the record as it stands: owned, maxed, price, name, tier, level and stats.
+    void ShowRecord();
     void Buy();
     void Select() override;
     void Deselect() override;

@@ -15,7 +15,10 @@
 #include "Managed/Game/LevelSceneDirectory.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/SectorMap_MenuBar.h"
+#include "Managed/Game/StoreListItem_Upgrade.h"
 #include "Managed/Game/StoreTabBar.h"
 #include "Managed/Game/StoreTabButton.h"
 #include "Managed/Game/StoreView.h"
@@ -87,15 +90,18 @@ void StoreMenu::OnGameDataReady() {
     if (started) return;
     started = true;
     levelManager = LevelManager::Instance();
-    if (IsLive(currencyLabel)) {
-        const ScriptRef<ScriptString> amount = System::Int32::ToString(LevelManager::get_Coins());
-        LogLine("StoreMenu: currency " + ToUtf8(amount));
-        currencyLabel->set_text(amount);
-    }
+    ShowCurrency();
     if (IsLive(display)) {
         targetYaw = currentYaw = display->get_transform()->get_eulerAngles().y;
         TurnDisplay();
     }
+}
+
+void StoreMenu::ShowCurrency() {
+    if (!IsLive(currencyLabel)) return;
+    const ScriptRef<ScriptString> amount = System::Int32::ToString(LevelManager::get_Coins());
+    LogLine("StoreMenu: currency " + ToUtf8(amount));
+    currencyLabel->set_text(amount);
 }
 
 void StoreMenu::OnLoadingFinished() { DataReadyBehaviour::OnLoadingFinished(); }
@@ -117,18 +123,32 @@ void StoreMenu::Subscribe(bool subscribe) {
     auto move = BindDelegate<Gestures::TwoPositionsHandler>(this, "OnDragMove");
     auto end = BindDelegate<Gestures::PositionHandler>(this, "OnDragEnd");
     auto viewChanged = BindDelegate<System::Action<StoreViewType>>(this, "SetView");
+    auto coins = BindDelegate<LevelManager::CountCallback>(this, "OnCoinsChanged");
+    auto bought = BindDelegate<System::Action<>>(this, "OnWeaponBought");
+    auto& coinsMonitor = Orvex::Script::ClassMonitor(LevelManager::StaticClass());
     if (subscribe) {
         Gestures::add_DragBegin(begin);
         Gestures::add_DragMove(move);
         Gestures::add_DragEnd(end);
         StoreTabBar::add_ViewChanged(viewChanged);
+        Orvex::Script::AddHandler(coinsMonitor, LevelManager::CoinsChanged, coins);
+        ProgressManager::add_WeaponBought(bought);
     } else {
         Gestures::remove_DragBegin(begin);
         Gestures::remove_DragMove(move);
         Gestures::remove_DragEnd(end);
         StoreTabBar::remove_ViewChanged(viewChanged);
+        Orvex::Script::RemoveHandler(coinsMonitor, LevelManager::CoinsChanged, coins);
+        ProgressManager::remove_WeaponBought(bought);
     }
 }
+
+void StoreMenu::OnCoinsChanged(int32_t) {
+    RefreshItems();
+    RefreshBadges();
+}
+
+void StoreMenu::OnWeaponBought() { RefreshItems(); }
 
 Enumerator StoreMenu::PlayClosingPose() {
     co_yield nullptr;
@@ -309,8 +329,17 @@ void StoreMenu::TurnDisplay() {
     displayTransform->set_localRotation(OrvexEngine::Quaternion::Euler(baseEuler.x, currentYaw, baseEuler.z));
 }
 
-void StoreMenu::RefreshItems() {}
-void StoreMenu::RefreshBadges() {}
+void StoreMenu::RefreshItems() {
+    const ScriptRef<ScriptArray> stores = FindObjectsOfType(OrvexEngine::TypeOfClass<StoreMenu>());
+    for (int32_t i = 0; i < stores->GetLength(); ++i) script_cast<StoreMenu>(stores->GetReference(i))->ShowCurrency();
+    const ScriptRef<ScriptArray> entries = FindObjectsOfType(OrvexEngine::TypeOfClass<StoreListItem_Upgrade>());
+    for (int32_t i = 0; i < entries->GetLength(); ++i) script_cast<StoreListItem_Upgrade>(entries->GetReference(i))->ShowRecord();
+}
+
+void StoreMenu::RefreshBadges() {
+    const ScriptRef<ScriptArray> bars = FindObjectsOfType(OrvexEngine::TypeOfClass<SectorMap_MenuBar>());
+    for (int32_t i = 0; i < bars->GetLength(); ++i) script_cast<SectorMap_MenuBar>(bars->GetReference(i))->ShowAffordableCount();
+}
 
 }  // namespace Game
 
@@ -340,5 +369,6 @@ ORVEX_REGISTER(Game::StoreMenu, Game::kGameImage, "", "StoreMenu") {
      .method(ORVEX_METHOD(Public, OnDragBegin), {"position", "startPosition"})
      .method(ORVEX_METHOD(Public, OnDragMove), {"position", "delta"}).method(ORVEX_METHOD(Public, OnDragEnd), {"position"})
      .method(ORVEX_METHOD(Public, Update)).method(ORVEX_METHOD(Private, PlayClosingPose))
-     .method(ORVEX_STATIC_METHOD(Public, RefreshItems)).method(ORVEX_STATIC_METHOD(Public, RefreshBadges));
+     .method(ORVEX_STATIC_METHOD(Public, RefreshItems)).method(ORVEX_STATIC_METHOD(Public, RefreshBadges))
+     .method(ORVEX_METHOD(Public, OnCoinsChanged), {"coins"}).method(ORVEX_METHOD(Public, OnWeaponBought));
 }

@@ -83,9 +83,12 @@ public:
     void OnDragEnd(OrvexEngine::Vector2 position);
     void Update();
 
-    // The balance changed elsewhere: nothing of the store follows it yet.
+    // The balance or an owned tier changed: every store entry and currency label shows it again.
     static void RefreshItems();
+    // The menu bar's count of affordable upgrades follows the balance.
     static void RefreshBadges();
+    void OnCoinsChanged(int32_t coins);
+    void OnWeaponBought();
 
 private:
     Enumerator PlayClosingPose();
@@ -93,6 +96,7 @@ private:
     void ShowPanels(int32_t shown);
     void TurnDisplay();
     void Subscribe(bool subscribe);
+    void ShowCurrency();
     // The behaviour the host carries in its first field; enabled while the store shows.
     ScriptRef<OrvexEngine::Behaviour> HostBehaviour();
     ScriptRef<OrvexEngine::Animation> HostAnimation();

@@ -89,7 +89,12 @@ void TitleTouchMenu::OnFingerMove(int32_t, Vector2 position) {
     Press(button);
 }
 
+// The finger leaves the menu as it lifts: the button it pressed goes back to its rest look.
 void TitleTouchMenu::OnFingerUp(int32_t, Vector2 position, float) {
+    if (IsLive(pressedButton)) {
+        pressedButton->ShowReleased();
+        pressedButton = nullptr;
+    }
     ScriptRef<GameObject> picked = Pick(position);
     if (!IsLive(picked) || picked->get_layer() != Names::kMenuButtonLayer) return;
     if (IsLive(picked->GetComponent<TouchMenuButton>())) Activate(picked);

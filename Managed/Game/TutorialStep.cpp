@@ -5,8 +5,39 @@
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/UI_TutorialPopup.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+#include <string_view>
+
+namespace { namespace ORVEX_FILE_ID {
+
+namespace Names = Game::Names;
+
+// What the popup of each step says; a key without a text of its own shows as it is.
+struct PopupText {
+    const char* key;
+    const char* text;
+};
+constexpr PopupText kPopupTexts[] = {
+    {Names::kTutorialHurtKey, "Hold the fire area to shoot: hit a walker."},
+    {Names::kTutorialRecycleKey, "Destroy the walkers before they reach your buildings."},
+    {Names::kTutorialListDoneKey, "Clear the wave."},
+    {Names::kTutorialAbilityKey, "Use your ability."},
+    {Names::kTutorialTargetKey, "Drive to the target."},
+    {Names::kTutorialNamesKey, "Look at the new enemy."},
+    {Names::kTutorialArrivalKey, "Collect the coins."},
+};
+
+ScriptRef<ScriptString> TextOf(const ScriptRef<ScriptString>& key) {
+    for (const PopupText& entry : kPopupTexts)
+        if (key && key->Equals(std::string_view(entry.key))) return ScriptString::FromUtf8(entry.text);
+    return key;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
 
@@ -64,7 +95,12 @@ void TutorialStep::Init() {}
 void TutorialStep::RequestPopup() {
     ScriptRef<PopupRequest> factory = PopupFactory;
     if (target && factory) popup = factory->Invoke(textKey, target);
-    if (!popup) LogErrorLine("TutorialStep: no popup for " + ToUtf8(textKey) + ", the step runs without one");
+    if (!popup) {
+        LogErrorLine("TutorialStep: no popup for " + ToUtf8(textKey) + ", the step runs without one");
+        return;
+    }
+    const auto labels = popup->GetComponentsInChildren<UIToolkit::UILabel>(true);
+    if (labels && labels->GetLength() > 0) labels->Get(0)->set_text(ORVEX_FILE_ID::TextOf(textKey));
 }
 
 void TutorialStep::ClearCompleted() { Completed = nullptr; }

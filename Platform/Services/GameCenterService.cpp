@@ -42,6 +42,33 @@ std::string TextOr(const UserDefaults& file, const std::string& key) {
     return text != nullptr ? *text : std::string();
 }
 
+std::vector<GameCenterAchievementDescription> ReadDescriptions(const UserDefaults& file) {
+    std::vector<GameCenterAchievementDescription> descriptions;
+    for (size_t i = 0; StateText(file, Key("description", i, "id")) != nullptr; ++i) {
+        GameCenterAchievementDescription d;
+        d.identifier = TextOr(file, Key("description", i, "id"));
+        d.title = TextOr(file, Key("description", i, "title"));
+        d.achievedDescription = TextOr(file, Key("description", i, "achieved"));
+        d.unachievedDescription = TextOr(file, Key("description", i, "unachieved"));
+        d.hidden = Int(file, Key("description", i, "hidden")) != 0;
+        d.maximumPoints = static_cast<int32_t>(Int(file, Key("description", i, "points")));
+        descriptions.push_back(d);
+    }
+    return descriptions;
+}
+
+void WriteDescriptions(UserDefaults& file, const std::vector<GameCenterAchievementDescription>& descriptions) {
+    for (size_t i = 0; i < descriptions.size(); ++i) {
+        const GameCenterAchievementDescription& d = descriptions[i];
+        SetStateText(file, Key("description", i, "id"), d.identifier);
+        SetStateText(file, Key("description", i, "title"), d.title);
+        SetStateText(file, Key("description", i, "achieved"), d.achievedDescription);
+        SetStateText(file, Key("description", i, "unachieved"), d.unachievedDescription);
+        SetInt(file, Key("description", i, "hidden"), d.hidden);
+        SetInt(file, Key("description", i, "points"), d.maximumPoints);
+    }
+}
+
 bool InTimeScope(int64_t date, int32_t timeScope, int64_t now) {
     if (timeScope == 0) return now - date < kSecondsPerDay;
     if (timeScope == 1) return now - date < 7 * kSecondsPerDay;
@@ -76,6 +103,17 @@ GameCenterService::~GameCenterService() {
 
 std::string GameCenterService::StorePath() {
     return PathJoin(PathJoin(DeviceLibraryFolder(), "GameCenter"), "GameCenterStore");
+}
+
+std::string GameCenterService::GameConfigurationPath() { return PathJoin(DeviceDataFolder(), kGameCenterConfigurationFile); }
+
+bool GameCenterService::WriteGameConfiguration(const std::string& path,
+                                               const std::vector<GameCenterAchievementDescription>& descriptions) {
+    UserDefaults file;
+    file.Open(path);
+    for (const std::string& key : file.Keys()) file.Remove(key);
+    ORVEX_FILE_ID::WriteDescriptions(file, descriptions);
+    return file.Save();
 }
 
 void GameCenterService::Configure(const GameCenterSettings& settings) {
@@ -131,15 +169,11 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
         a.lastReportedDate = Int(file, Key("achievement", i, "date"));
         m_Store.achievements.push_back(a);
     }
-    for (size_t i = 0; StateText(file, Key("description", i, "id")) != nullptr; ++i) {
-        GameCenterAchievementDescription d;
-        d.identifier = TextOr(file, Key("description", i, "id"));
-        d.title = TextOr(file, Key("description", i, "title"));
-        d.achievedDescription = TextOr(file, Key("description", i, "achieved"));
-        d.unachievedDescription = TextOr(file, Key("description", i, "unachieved"));
-        d.hidden = Int(file, Key("description", i, "hidden")) != 0;
-        d.maximumPoints = static_cast<int32_t>(Int(file, Key("description", i, "points")));
-        m_Store.descriptions.push_back(d);
+    m_Store.descriptions = ReadDescriptions(file);
+    // A player the service has not met yet is served the game's own achievements.
+    if (m_Store.descriptions.empty()) {
+        UserDefaults configuration;
+        if (configuration.Open(GameConfigurationPath())) m_Store.descriptions = ReadDescriptions(configuration);
     }
     for (size_t i = 0; StateText(file, Key("score", i, "category")) != nullptr; ++i) {
         GameCenterScore s;
@@ -169,15 +203,7 @@ void GameCenterService::SaveStore() {
         SetInt(file, Key("achievement", i, "hidden"), a.hidden);
         SetInt(file, Key("achievement", i, "date"), a.lastReportedDate);
     }
-    for (size_t i = 0; i < m_Store.descriptions.size(); ++i) {
-        const GameCenterAchievementDescription& d = m_Store.descriptions[i];
-        SetStateText(file, Key("description", i, "id"), d.identifier);
-        SetStateText(file, Key("description", i, "title"), d.title);
-        SetStateText(file, Key("description", i, "achieved"), d.achievedDescription);
-        SetStateText(file, Key("description", i, "unachieved"), d.unachievedDescription);
-        SetInt(file, Key("description", i, "hidden"), d.hidden);
-        SetInt(file, Key("description", i, "points"), d.maximumPoints);
-    }
+    WriteDescriptions(file, m_Store.descriptions);
     for (size_t i = 0; i < m_Store.scores.size(); ++i) {
         const GameCenterScore& s = m_Store.scores[i];
         SetStateText(file, Key("score", i, "category"), s.category);

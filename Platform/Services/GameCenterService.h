@@ -112,6 +112,8 @@ struct GameCenterViewRequest {
     int32_t timeScope = -1;  // leaderboard view; -1: the service's default
 };
 
+inline constexpr char kGameCenterConfigurationFile[] = "GameCenterConfiguration";
+
 class GameCenterService {
 public:
     GameCenterService() = default;
@@ -134,6 +136,10 @@ public:
     std::vector<GameCenterScore> StoredScores();
     // "<home>/Library/GameCenter/GameCenterStore".
     static std::string StorePath();
+    // The game's achievements as the service knows them, shipped in the data folder: served
+    // while the store holds no descriptions of its own. False, logged, when it cannot be written.
+    static std::string GameConfigurationPath();
+    static bool WriteGameConfiguration(const std::string& path, const std::vector<GameCenterAchievementDescription>& descriptions);
 
     // Completions run on the worker thread; `error` is true when the request failed.
     void Authenticate(std::function<void(bool authenticated)> done);

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Tools/DataBuilder/AchievementContent.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
@@ -92,10 +93,11 @@ bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table, GameLeve
 bool RunBattleDataFolderBuild(const std::string& folder, GameLevelOrder order) {
     return RunLevelsDataFolderBuild(folder, GameLevelScenes(order), [order](BuildObjects& objects, BuildObjectTable& table) {
         return BuildBattleContent(objects, table, order);
-    });
+    }) && WriteGameCenterConfiguration(folder);
 }
 
 bool BuildBattleDataFolder(const std::string& folder, BuildObjects& objects, GameLevelOrder order) {
     return BuildLevelsDataFolder(folder, GameLevelScenes(order),
-                                 [&objects, order](BuildObjectTable& table) { return BuildBattleContent(objects, table, order); });
+                                 [&objects, order](BuildObjectTable& table) { return BuildBattleContent(objects, table, order); }) &&
+           WriteGameCenterConfiguration(folder);
 }

@@ -45,6 +45,7 @@
 #include "Tools/DataBuilder/HudWidgetItems.h"
 #include "Tools/DataBuilder/HudWidgetLooks.h"
 #include "Tools/DataBuilder/HudWidgetProgress.h"
+#include "Tools/DataBuilder/HudWidgetNotices.h"
 #include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
@@ -378,6 +379,11 @@ GameObject* AddTurnTarget(SceneBuild& scene, GameObject& hud, const char* name, 
 
 BattleDisplayPoints BattleUprightDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kUprightLayout); }
 BattleDisplayPoints BattleFlowDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kLandscapeLayout); }
+
+FlowPoint BattleFlowTutorialPopupPoint() {
+    using namespace ORVEX_FILE_ID;
+    return HudScreenPoint(kLandscapeLayout, kTutorialPopupPlace * PanelScale(kLandscapeLayout));
+}
 
 bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen) {
     using namespace ORVEX_FILE_ID;

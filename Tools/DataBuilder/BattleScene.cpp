@@ -13,6 +13,8 @@
 #include "Managed/Game/EnemySpawner_Plain.h"
 #include "Managed/Game/FauxGravityAttractor.h"
 #include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/GameplayManager.h"
+#include "Managed/Game/GameplayScreen.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
@@ -39,6 +41,7 @@
 #include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
+#include "Tools/DataBuilder/BattleTutorial.h"
 #include "Tools/DataBuilder/BattleVehicle.h"
 #include "Tools/DataBuilder/GestureInput.h"
 #include "Tools/DataBuilder/SceneBuild.h"
@@ -176,7 +179,7 @@ std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
                {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {modules.gunner, 1, std::nullopt, 0.0f}, {modules.orbiter, 1, std::nullopt, 0.0f}}}}}};
 }
 
-bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
+bool AddDirector(SceneBuild& scene, const BuildObjectTable& table, const BattlePrefabs& prefabs) {
     GameObject* object = scene.AddGameObject("WaveDirector");
     ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
     if (!director) return false;
@@ -190,6 +193,9 @@ bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
             if (!list) return false;
             wave->minorLists->Add(list);
         }
+        // The first wave teaches the game to a home that has not played it yet.
+        if (director->waves->get_Count() == 0 && !AddBattleTutorial(scene, table, *waveObject, *wave, *wave->minorLists->get_Item(0)))
+            return false;
         director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
     }
     return true;
@@ -245,6 +251,12 @@ bool AddBlockPool(SceneBuild& scene, const BattlePrefabs& prefabs) {
     return true;
 }
 
+// Times the battle's play from the end of its countdown, and signals the level completed.
+bool AddGameplay(SceneBuild& scene) {
+    GameObject* object = scene.AddGameObject("Gameplay");
+    return object != nullptr && scene.AddScript<Game::GameplayManager>(*object) && scene.AddScript<Game::GameplayScreen>(*object);
+}
+
 bool AddClipCache(SceneBuild& scene) {
     GameObject* object = scene.AddGameObject("ClipCache");
     return object != nullptr && scene.AddScript<Game::AnimationClipCache>(*object);
@@ -256,7 +268,7 @@ bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& 
                     const BattlePaths& paths, HudScreen screen) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
-           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
+           AddDirector(scene, table, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
            AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen) && AddGestureInput(scene, prefabs) &&
-           AddPathAnimators(scene, paths);
+           AddPathAnimators(scene, paths) && AddGameplay(scene);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Game/AchievementDefinition.h"
 #include "Managed/Game/ComboSettingsVO.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyDetails.h"
@@ -32,6 +33,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Tools/DataBuilder/AchievementContent.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -177,6 +179,7 @@ ScriptRef<Game::GameDataVO> Data() {
     for (int32_t price : {-1, -1, 500, 1200}) data->progress->slotPrices->Add(price);
     data->progress->defaultSlotCount = 1;
     data->progress->maxSlotCount = 3;
+    data->achievements = AchievementDefinitions();
     return data;
 }
 

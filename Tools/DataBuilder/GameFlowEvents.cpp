@@ -1,4 +1,5 @@
 #include "Tools/DataBuilder/GameFlowEvents.h"
+#include "Tools/DataBuilder/GameVisitEvents.h"
 
 #include <cmath>
 #include <cstdio>
@@ -34,10 +35,6 @@ std::string TouchLine(int tick, const char* phase, FlowPoint at) {
     char line[96];
     std::snprintf(line, sizeof(line), "%d touch %s 0 %g %g\n", tick, phase, double(at.x), double(at.y));
     return line;
-}
-
-void AddTap(std::string& text, const char* what, int tick, FlowPoint at) {
-    text += std::string("# ") + what + "\n" + TouchLine(tick, "began", at) + TouchLine(tick + kTapTicks, "ended", at);
 }
 
 // Blank lines and comments, as the event file's reader skips them.
@@ -130,6 +127,11 @@ bool MakeEventText(const GameFlowTaps& taps, const std::string& battleEvents, st
 
 }}  // namespace ::ORVEX_FILE_ID
 
+void AddTap(std::string& text, const char* what, int tick, FlowPoint at) {
+    using namespace ORVEX_FILE_ID;
+    text += std::string("# ") + what + "\n" + TouchLine(tick, "began", at) + TouchLine(tick + kTapTicks, "ended", at);
+}
+
 bool WriteGameFlowFiles(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
     const std::string battlePath = PathJoin(ORVEX_BATTLE_EVENTS_DIR, "Win.txt");
@@ -144,5 +146,5 @@ bool WriteGameFlowFiles(const std::string& folder) {
         return false;
     }
     return WriteText(DeviceText(), PathJoin(folder, kGameFlowDeviceFile)) &&
-           WriteText(events, PathJoin(folder, kGameFlowEventsFile));
+           WriteText(events, PathJoin(folder, kGameFlowEventsFile)) && WriteGameVisitFiles(folder);
 }

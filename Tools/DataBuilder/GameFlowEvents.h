@@ -33,6 +33,9 @@ inline constexpr int kFlowStoreButtonTick = kFlowLevelCompleteMapTick + 240;
 inline constexpr int kFlowStoreBuyTick = kFlowStoreButtonTick + 180;
 inline constexpr int kFlowEndTick = kFlowStoreBuyTick + 180;
 
-// Both files in `folder`, the battle's part taken from the shipped win. False, logged, when a
+// A tap of the flow's finger at `tick`, told by the comment `what`: its two lines of an event file.
+void AddTap(std::string& text, const char* what, int tick, FlowPoint at);
+
+// Both files in `folder`, and the visits' event files beside them, the battle's part taken from the shipped win. False, logged, when a
 // file cannot be read or written.
 bool WriteGameFlowFiles(const std::string& folder);

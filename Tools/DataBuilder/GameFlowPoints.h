@@ -31,17 +31,34 @@ inline FlowPoint FlowPointOfViewport(float viewportX, float viewportY) {
     return {viewportX * kFlowScreenWidth, (1.0f - viewportY) * kFlowScreenHeight};
 }
 
-// The title's play button.
+// The title's play button, and its other buttons from the left (0 to 3), which a lift does nothing on.
 FlowPoint TitlePlayButtonPoint();
+FlowPoint TitleOtherButtonPoint(int index);
 // The sector map (defined beside its scene): the first planet as the map opens, the briefing
 // panel's play button once the panel is open, the menu bar's store button.
 FlowPoint MapFirstPlanetFlowPoint();
 FlowPoint MapPlayButtonFlowPoint();
 FlowPoint MapStoreButtonFlowPoint();
+// The menu bar's pause button and the pause panel's resume button; the settings button, and the
+// settings panel's music switch and done button once it is open.
+FlowPoint MapPauseButtonFlowPoint();
+FlowPoint MapResumeButtonFlowPoint();
+FlowPoint MapSettingsButtonFlowPoint();
+FlowPoint MapMusicSwitchFlowPoint();
+FlowPoint MapSettingsDoneFlowPoint();
 // The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), and
 // that entry's buy button (shown while the weapon is not owned; it buys the first tier).
 FlowPoint StoreEntryPoint();
 FlowPoint StoreBuyPoint();
+// The store's footer button that adds its debug amount to the coins, and its tabs by view: the
+// upgrades (0), the showroom (1) and the loadout (2).
+FlowPoint StoreAddCurrencyPoint();
+FlowPoint StoreTabPoint(int view);
+// The store's coin count, its turning display's model, and a point of its notice card off the card's
+// text.
+FlowPoint StoreCurrencyPoint();
+FlowPoint StoreDisplayPoint();
+FlowPoint StoreNoticePoint();
 // The battle display's taps, on the upright screen the battle-first runs play on and on the flow's:
 // the centres of the turn buttons and of the fire area, which the shipped runs tap, and the
 // level-complete panel's continue button, which steps its list of objectives, and its map button,
@@ -55,3 +72,5 @@ struct BattleDisplayPoints {
 };
 BattleDisplayPoints BattleUprightDisplayPoints();
 BattleDisplayPoints BattleFlowDisplayPoints();
+// The text of the tutorial's pop-up on the flow's display.
+FlowPoint BattleFlowTutorialPopupPoint();

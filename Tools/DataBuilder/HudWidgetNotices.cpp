@@ -25,7 +25,9 @@ constexpr float kScoreTextHeight = 3.0f;
 constexpr int kScoreLayer = 0;
 const Color kScoreStart(1.0f, 0.9f, 0.3f, 1.0f);
 const Color kScoreEnd(1.0f, 0.95f, 0.6f, 0.0f);
-const Vector2f kPopupSize(200.0f, 90.0f);
+const Vector2f kPopupSize(660.0f, 90.0f);
+// Legible on the smallest screen the display fits.
+constexpr float kPopupTextHeight = 28.0f;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -50,9 +52,9 @@ GameObject* AddTutorialPopupPrefab(UIPrefabBuild& build, const char* name) {
     using namespace ORVEX_FILE_ID;
     GameObject* root = build.Root(name, Names::kHudLayer);
     ScriptRef<Game::UI_TutorialPopup> popup = root != nullptr ? build.Scene().AddScript<Game::UI_TutorialPopup>(*root) : nullptr;
-    GameObject* card = popup ? build.Node(*root, "Card") : nullptr;
+    GameObject* card = popup ? build.Node(*root, "Card", kTutorialPopupPlace) : nullptr;
     if (card == nullptr || !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, 0), kPopupSize, 1) ||
-        !build.Label(*card, "Text", "", Vector2f(0, 0), 16, 3))
+        !build.Label(*card, "Text", "", Vector2f(0, 0), kPopupTextHeight, 3))
         return nullptr;
     AnimationClip* clip = build.Clip({{Names::kTutorialPopupClip, kWrapClampForever,
                                        {{"Card", "m_LocalScale", {{0, Vector3f(0, 0, 1)}, {0.25f, Vector3f(1.1f, 1.1f, 1)}, {0.35f, Vector3f(1, 1, 1)}}}}, {}}, 0.0f, {}});

@@ -28,6 +28,8 @@ constexpr char kTopBar[] = "Bar";
 const Vector2f kBarAt(0, 310);
 const Vector2f kButtonsAt(560, 170);
 const Vector2f kSettingsAt(0, 120);
+const Vector2f kSettingsButtonAt(-300, 0);
+const Vector2f kPauseAt(0, -110);
 const Vector2f kFromAbove(0, 300);
 const Vector2f kFromRight(260, 0);
 constexpr float kSlideTime = 0.3f;
@@ -65,7 +67,7 @@ bool AddTopBar(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     bar.extraAnimationA = Animated(ui, *stars, MapPopClip(Names::kMenuExtraClip, kPopTime));
     if (!bar.earnedStarsLabel || !bar.possibleStarsLabel || !bar.extraAnimationA ||
         !ui.Label(*stars, "Slash", "/", Vector2f(35, 0), ui.LineHeight(), 2) ||
-        !ui.Button(*top, "SettingsButton", "Settings", Vector2f(-300, 0), kButtonSize, &root, "HideMenuPanel", 2))
+        !ui.Button(*top, "SettingsButton", "Settings", kSettingsButtonAt, kButtonSize, &root, "HideMenuPanel", 2))
         return false;
     GameObject* layouts = ui.Node(*top, "Layouts", Vector2f(170, 0));
     if (layouts == nullptr) return false;
@@ -94,7 +96,7 @@ GameObject* AddSideButtons(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     bar.buttonsAnimation = Animated(ui, *side, MapSlideClip(Names::kMenuButtonsClip, kButtonsAt, kFromRight, kSlideTime));
     GameObject* store = ui.Button(*side, "StoreButton", "Store", Vector2f(0, 0), kSideButtonSize, &root, "OpenStore", 2);
     if (!bar.buttonsAnimation || store == nullptr ||
-        !ui.Button(*side, "PauseButton", "Pause", Vector2f(0, -110), kSideButtonSize, &root, "RequestPause", 2))
+        !ui.Button(*side, "PauseButton", "Pause", kPauseAt, kSideButtonSize, &root, "RequestPause", 2))
         return nullptr;
     GameObject* badge = ui.Node(*store, "Badge", Vector2f(58, 38));
     if (badge == nullptr || !ui.Sprite(*badge, "Backing", Names::kSpriteDisc, Vector2f(0, 0), Vector2f(44, 44), 4, ColorRGBA32(220, 50, 50, 255)))
@@ -127,10 +129,14 @@ GameObject* AddSwitchLooks(UIPrefabBuild& ui, GameObject& button, const char* na
     return looks;
 }
 
-// The settings panel slides down over the bar's place. Its buttons lie apart from it, among the
-// side buttons that stay while the settings are open, in the object the bar finds by name; they
-// are hidden until the bar opens the settings.
-bool AddSettings(UIPrefabBuild& ui, GameObject& root, GameObject& side, Bar& bar) {
+// The settings panel slides down over the bar's place with its switches and done button, which
+// lie in the object the bar finds by name: they are hidden until the bar opens the settings, and
+// go with the panel whenever the bar puts it away.
+const Vector2f kMusicAt(-40, 40);
+const Vector2f kSoundAt(-40, -40);
+const Vector2f kDoneAt(0, -115);
+
+bool AddSettings(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     GameObject* panel = ui.Node(root, "Settings", kSettingsAt);
     if (panel == nullptr || !ui.Panel(*panel) || !ui.Sprite(*panel, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(560, 320), 0) ||
         !ui.Label(*panel, "Title", "Settings", Vector2f(0, 120), ui.LineHeight(true), 2, true) ||
@@ -138,16 +144,13 @@ bool AddSettings(UIPrefabBuild& ui, GameObject& root, GameObject& side, Bar& bar
         return false;
     panel->SetActive(false);
     bar.settingsPanel = ObjectHandle(*panel);
-    GameObject* buttons = ui.Node(side, Names::kMenuSettingsChildren, kSettingsAt - kButtonsAt);
-    GameObject* music = buttons != nullptr
-                            ? ui.Button(*buttons, "MusicSwitch", "Music", Vector2f(-40, 40), Vector2f(240, 70), &root, "ToggleMusic", 3)
-                            : nullptr;
+    GameObject* buttons = ui.Node(*panel, Names::kMenuSettingsChildren);
+    GameObject* music =
+        buttons != nullptr ? ui.Button(*buttons, "MusicSwitch", "Music", kMusicAt, Vector2f(240, 70), &root, "ToggleMusic", 3) : nullptr;
     GameObject* sound =
-        music != nullptr ? ui.Button(*buttons, "SoundSwitch", "Sound", Vector2f(-40, -40), Vector2f(240, 70), &root, "ToggleSound", 3)
-                         : nullptr;
+        music != nullptr ? ui.Button(*buttons, "SoundSwitch", "Sound", kSoundAt, Vector2f(240, 70), &root, "ToggleSound", 3) : nullptr;
     GameObject* close =
-        sound != nullptr ? ui.Button(*buttons, "CloseButton", "Done", Vector2f(0, -115), kButtonSize, &root, "CloseSettings", 3)
-                         : nullptr;
+        sound != nullptr ? ui.Button(*buttons, "CloseButton", "Done", kDoneAt, kButtonSize, &root, "CloseSettings", 3) : nullptr;
     GameObject* musicLooks = music != nullptr ? AddSwitchLooks(ui, *music, "MusicStates") : nullptr;
     GameObject* soundLooks = sound != nullptr ? AddSwitchLooks(ui, *sound, "SoundStates") : nullptr;
     if (close == nullptr || musicLooks == nullptr || soundLooks == nullptr) return false;
@@ -161,6 +164,10 @@ bool AddSettings(UIPrefabBuild& ui, GameObject& root, GameObject& side, Bar& bar
 
 // The store button sits at the origin of the side buttons.
 Vector2f MapMenuBarStorePlace() { return ORVEX_FILE_ID::kButtonsAt; }
+Vector2f MapMenuBarPausePlace() { return ORVEX_FILE_ID::kButtonsAt + ORVEX_FILE_ID::kPauseAt; }
+Vector2f MapMenuBarSettingsPlace() { return ORVEX_FILE_ID::kBarAt + ORVEX_FILE_ID::kSettingsButtonAt; }
+Vector2f MapMenuBarMusicPlace() { return ORVEX_FILE_ID::kSettingsAt + ORVEX_FILE_ID::kMusicAt; }
+Vector2f MapMenuBarSettingsDonePlace() { return ORVEX_FILE_ID::kSettingsAt + ORVEX_FILE_ID::kDoneAt; }
 
 GameObject* AddMapMenuBar(UIPrefabBuild& ui) {
     using namespace ORVEX_FILE_ID;
@@ -169,5 +176,5 @@ GameObject* AddMapMenuBar(UIPrefabBuild& ui) {
     ScriptRef<Bar> bar = root != nullptr ? ui.Scene().AddScript<Bar>(*root) : nullptr;
     if (!bar || !AddTopBar(ui, *root, *bar)) return nullptr;
     GameObject* side = AddSideButtons(ui, *root, *bar);
-    return side != nullptr && AddSettings(ui, *root, *side, *bar) ? root : nullptr;
+    return side != nullptr && AddSettings(ui, *root, *bar) ? root : nullptr;
 }

@@ -14,6 +14,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -42,6 +43,11 @@ constexpr float kWeaponSpacing = 170;
 const Vector2f kSlotSize(124, 124);
 const Vector2f kButtonSize(200, 70);
 const Vector2f kWeaponSize(150, 80);
+// The panel shows at less than its full size: its texts take this height to stay legible on the
+// smallest screen.
+constexpr float kPanelTextHeight = 28.0f;
+const Vector2f kObjectiveTextAt(-220, 0);
+constexpr int32_t kObjectiveTextWidth = 400;
 
 // A section: a node that plays its opening clip on itself.
 GameObject* AddSection(UIPrefabBuild& ui, GameObject& root, const char* name, const Vector2f& at, const UIClipRecipe& clip) {
@@ -54,7 +60,7 @@ bool AddHeader(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     GameObject* header = AddSection(ui, root, "Header", kHeaderAt, MapSlideClip(Names::kSectionClipA, kHeaderAt, kFromAbove, kSectionTime));
     if (header == nullptr || !ui.Sprite(*header, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(760, 120), 0)) return false;
     panel.nameLabel = ui.Label(*header, "Title", "Planet", Vector2f(0, 18), ui.LineHeight(true), 2, true);
-    panel.scoreLabel = ui.Label(*header, "Score", Names::kMapScorePrefix, Vector2f(0, -30), ui.LineHeight(), 2);
+    panel.scoreLabel = ui.Label(*header, "Score", Names::kMapScorePrefix, Vector2f(0, -30), kPanelTextHeight, 2);
     panel.sectionAnimators->Add(ObjectHandle(*header));
     return panel.nameLabel && panel.scoreLabel;
 }
@@ -73,9 +79,12 @@ bool AddBriefing(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
         GameObject* line = ui.Node(*briefing, name.c_str(), Vector2f(0, 44 - 72.0f * float(row)));
         GameObject* mark = line != nullptr ? ui.Node(*line, "Mark", Vector2f(-250, 0)) : nullptr;
         if (mark == nullptr || !ui.SpriteOn(*mark, Names::kSpriteStar, Vector2f(40, 40), 2, Look::kGold)) return false;
-        ScriptRef<UIToolkit::UILabel> text = ui.Label(*line, "Text", "", Vector2f(-40, 0), ui.LineHeight(), 2);
-        ScriptRef<UIToolkit::UILabel> value = ui.Label(*line, "Value", "", Vector2f(220, 0), ui.LineHeight(), 2);
-        if (!text || !value) return false;
+        // The text starts right of its mark and wraps onto a second line before the value.
+        ScriptRef<UIToolkit::UILabel> text = ui.Label(*line, "Text", "", kObjectiveTextAt, kPanelTextHeight, 2);
+        ScriptRef<UIToolkit::UILabel> value = ui.Label(*line, "Value", "", Vector2f(240, 0), kPanelTextHeight, 2);
+        if (!text || !value || !SetSaved(*text, "pivot", UIToolkit::UIWidget::Pivot::Left) ||
+            !SetSaved(*text, "lineWidth", kObjectiveTextWidth) || !SetSaved(*text, "maxLineCount", int32_t(2)))
+            return false;
         panel.objectiveMarks->Add(ObjectHandle(*mark));
         panel.objectiveLabels->Add(text);
         panel.objectiveLabels->Add(value);
@@ -95,7 +104,7 @@ ScriptRef<Game::UI_RewardSlot> AddSlot(UIPrefabBuild& ui, GameObject& slots, Gam
     GameObject* amount = ui.Node(*slot, "Price");
     GameObject* locked = ui.Node(*slot, "Locked");
     if (!look || held == nullptr || amount == nullptr || locked == nullptr) return nullptr;
-    look->amountLabel = ui.Label(*amount, "Amount", "0", Vector2f(0, -22), ui.LineHeight(), 3);
+    look->amountLabel = ui.Label(*amount, "Amount", "0", Vector2f(0, -22), kPanelTextHeight, 3);
     if (!look->amountLabel || !ui.Sprite(*amount, "Coin", Names::kSpriteDisc, Vector2f(0, 18), Vector2f(40, 40), 3, Look::kGold) ||
         !ui.Sprite(*locked, "Lock", Names::kSpriteWhite, Vector2f(0, 0), Vector2f(60, 60), 3, Look::kDim))
         return nullptr;

@@ -34,10 +34,15 @@ GameObject* AddMapMenuBar(UIPrefabBuild& ui);
 GameObject* AddMapAwardBanner(UIPrefabBuild& ui);
 GameObject* AddMapOverlay(UIPrefabBuild& ui);
 
-// Where the briefing panel's play button and the menu bar's store button rest, in interface pixels
-// from their prefab's root.
+// Where the briefing panel's play button and the menu bar's buttons rest, in interface pixels from
+// their prefab's root: the store and pause buttons, the settings button, and the settings panel's
+// music switch and done button once the panel is open.
 Vector2f MapPlanetPanelPlayPlace();
 Vector2f MapMenuBarStorePlace();
+Vector2f MapMenuBarPausePlace();
+Vector2f MapMenuBarSettingsPlace();
+Vector2f MapMenuBarMusicPlace();
+Vector2f MapMenuBarSettingsDonePlace();
 
 // The four prefabs of the kit's look, filed under every layout folder, their objects and clips in
 // level 0's shared assets from `kMapPanelsPathID` on; false, logged, when one cannot be made.

@@ -38,6 +38,7 @@
 #include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/MapPanels.h"
 #include "Tools/DataBuilder/SavedScriptFields.h"
+#include "Tools/DataBuilder/NoticeCard.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -82,11 +83,15 @@ const Vector3f kInterfacePlace(0, -1000, 0);
 constexpr float kInterfaceCameraDepth = -1000.0f;
 // Behind every widget, so that a tap that misses them all meets it and goes on to the map.
 constexpr float kTapThroughDepth = 100.0f;
+// In front of the panels and the pause panel.
+constexpr float kNoticeDepth = -20.0f;
 // The currency sits in the band the interface shows above the panels' layout.
 const Vector2f kCurrencyAt(-440, (kInterfaceHeight + kInterfaceLayoutHeight) / 4);
 const Vector2f kCurrencySize(116, 80);
 const Vector2f kPauseSize(640, 420);
 const Vector2f kResumeButtonSize(260, 80);
+const Vector2f kResumeButtonAt(0, -80);
+const ColorRGBA32 kPauseShade(8, 10, 20, 170);
 const Color kCurrencyFlashColour(1.0f, 0.85f, 0.3f, 1.0f);
 const Color kCurrencyNormalColour(1.0f, 1.0f, 1.0f, 1.0f);
 
@@ -276,15 +281,21 @@ bool AddCurrency(UIPrefabBuild& ui, GameObject& interface, Game::UIManager& mana
     return bool(manager.currencyLabel);
 }
 
-// Shown while the map is paused; its one button resumes.
+// Shown while the map is paused, in front of every other panel: a shade over the whole interface
+// dims what lies behind and takes its taps, and the panel's one button resumes.
 bool AddPausePanel(UIPrefabBuild& ui, GameObject& interface, GameObject& managerObject, Game::UIManager& manager) {
     GameObject* panel = ui.Node(interface, "PausePanel");
-    if (panel == nullptr || !ui.Panel(*panel) ||
+    GameObject* shade = panel != nullptr && ui.Panel(*panel) ? ui.Node(*panel, "Shade") : nullptr;
+    // The shade's size is its scale, which its collider takes on.
+    if (shade == nullptr || !ui.SpriteOn(*shade, Names::kSpriteWhite, Vector2f(kInterfaceWidth, kInterfaceHeight), 9, kPauseShade) ||
+        ui.Collider(*shade, Vector2f(1, 1)) == nullptr ||
         !ui.Sprite(*panel, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), kPauseSize, 10) ||
         !ui.Label(*panel, "Title", "Paused", Vector2f(0, 100), ui.LineHeight(true), 11, true) ||
-        !ui.Button(*panel, "ResumeButton", "Resume", Vector2f(0, -80), kResumeButtonSize, &managerObject, "Resume", 11))
+        !ui.Button(*panel, "ResumeButton", "Resume", kResumeButtonAt, kResumeButtonSize, &managerObject, "Resume", 11))
         return false;
     SetDepth(*panel, -10.0f);
+    // Behind the panel's button, so that a tap on it meets the button first.
+    SetDepth(*shade, 1.0f);
     panel->SetActive(false);
     manager.pausePanel = ObjectHandle(*panel);
     return true;
@@ -306,7 +317,12 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
     TransformOf(*root).SetLocalScale(Vector3f(kInterfaceScale, kInterfaceScale, kInterfaceScale));
     manager.interfaceCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     manager.interfaceRoot = ObjectHandle(*interface);
-    return AddCurrency(ui, *interface, manager) && AddPausePanel(ui, *interface, managerObject, manager) ? camera : nullptr;
+    GameObject* notice = AddCurrency(ui, *interface, manager) && AddPausePanel(ui, *interface, managerObject, manager)
+                             ? AddNoticeCard(ui, *interface, 0)
+                             : nullptr;
+    if (notice == nullptr) return nullptr;
+    SetDepth(*notice, kNoticeDepth);
+    return camera;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -314,6 +330,11 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
 FlowPoint MapFirstPlanetFlowPoint() { return ORVEX_FILE_ID::MapFlowPoint(ORVEX_FILE_ID::kPlanets[0].position); }
 FlowPoint MapPlayButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapPlanetPanelPlayPlace()); }
 FlowPoint MapStoreButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarStorePlace()); }
+FlowPoint MapPauseButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarPausePlace()); }
+FlowPoint MapResumeButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(ORVEX_FILE_ID::kResumeButtonAt); }
+FlowPoint MapSettingsButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarSettingsPlace()); }
+FlowPoint MapMusicSwitchFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarMusicPlace()); }
+FlowPoint MapSettingsDoneFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarSettingsDonePlace()); }
 
 bool AddSectorMapScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets,
                        const BattlePrefabs& prefabs) {

@@ -65,7 +65,7 @@ GameObject* AddUnlockSlotPrefab(UIPrefabBuild& ui, int layer) {
         ui.Collider(*root, Vector2f(kSlotWidth, kSlotHeight)) == nullptr)
         return nullptr;
     slot->slotRoot = ObjectHandle(*root);
-    slot->priceLabel = ui.Label(*root, "Price", "", Vector2f(0, -34), 18, kSlotDepth + 2);
+    slot->priceLabel = ui.Label(*root, "Price", "", Vector2f(0, -34), kSmallTextHeight, kSlotDepth + 2);
     return slot->priceLabel ? root : nullptr;
 }
 

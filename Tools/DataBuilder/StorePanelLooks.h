@@ -19,6 +19,8 @@ inline const ColorRGBA32 kShade(0, 0, 0, 160);
 inline constexpr int kBackDepth = 0;
 inline constexpr int kFrameDepth = 2;
 inline constexpr int kTextDepth = 4;
+// The smallest line a store text takes: 8 pixels on the smallest screen the store fits.
+inline constexpr float kSmallTextHeight = 22.0f;
 
 // A clip that eases one property of the object at `path` below the animated one ("" is that object
 // itself) from one value to another in `time` seconds, and holds it there; null, logged, when it

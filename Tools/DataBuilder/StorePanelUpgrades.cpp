@@ -71,7 +71,7 @@ ScriptRef<Game::UI_TierBadge> AddTierBadge(UIPrefabBuild& ui, GameObject& entry)
 // A stat's text and its bar: a track and the fill the slider scales.
 bool AddStat(UIPrefabBuild& ui, GameObject& entry, const std::string& name, float y, ScriptRef<UIToolkit::UILabel>& label,
              ScriptRef<UIToolkit::UISlider>& bar) {
-    label = ui.Label(entry, name.c_str(), "", Vector2f(-48, y), 16, kTextDepth);
+    label = ui.Label(entry, name.c_str(), "", Vector2f(-48, y), kSmallTextHeight, kTextDepth);
     GameObject* barObject = ui.Node(entry, (name + "Bar").c_str(), Vector2f(48, y));
     if (!label || barObject == nullptr) return false;
     bar = ui.Scene().AddScript<UIToolkit::UISlider>(*barObject);
@@ -101,10 +101,10 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
     highlight->SetActive(false);
     entry->nameLabel = ui.Label(*root, "Name", "", Vector2f(0, 122), 22, kTextDepth, true);
     entry->tierBadge = AddTierBadge(ui, *root);
-    entry->levelLabel = ui.Label(*root, "Level", "", Vector2f(0, -20), 18, kTextDepth);
-    ScriptRef<UIToolkit::UILabel> lockedText = ui.Label(*root, "Locked", "LOCKED", Vector2f(0, -20), 18, kTextDepth);
-    entry->priceLabel = ui.Label(*root, "Price", "", Vector2f(0, -94), 20, kTextDepth, true);
-    ScriptRef<UIToolkit::UILabel> ownedText = ui.Label(*root, "Owned", "OWNED", Vector2f(0, -120), 18, kTextDepth);
+    entry->levelLabel = ui.Label(*root, "Level", "", Vector2f(0, -20), kSmallTextHeight, kTextDepth);
+    ScriptRef<UIToolkit::UILabel> lockedText = ui.Label(*root, "Locked", "LOCKED", Vector2f(0, -20), kSmallTextHeight, kTextDepth);
+    entry->priceLabel = ui.Label(*root, "Price", "", Vector2f(0, -94), kSmallTextHeight, kTextDepth, true);
+    ScriptRef<UIToolkit::UILabel> ownedText = ui.Label(*root, "Owned", "OWNED", Vector2f(0, -120), kSmallTextHeight, kTextDepth);
     GameObject* buy = ui.Button(*root, "BuyButton", "BUY", kStoreBuyButtonPlace, Vector2f(150, 32), root, "Buy", kFrameDepth + 2);
     if (!entry->nameLabel || !entry->tierBadge || !entry->levelLabel || !lockedText || !entry->priceLabel || !ownedText || buy == nullptr ||
         !AddStat(ui, *root, "StatA", -46, entry->statLabelA, entry->statBarA) ||

@@ -8,7 +8,7 @@
 #include "Managed/Game/StoreTabBar.h"
 #include "Managed/Game/StoreTabButton.h"
 #include "Managed/Game/StoreView_Loadout.h"
-#include "Managed/Game/StoreView_Plain.h"
+#include "Managed/Game/StoreView_Panel.h"
 #include "Managed/Game/StoreWeaponShowroom.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/Camera.h"
@@ -25,6 +25,7 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/NoticeCard.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/StorePanelLoadout.h"
 #include "Tools/DataBuilder/StorePanelLooks.h"
@@ -55,6 +56,13 @@ constexpr float kStoreBackingBehind = 10.0f;
 constexpr float kHostBackingBehind = 20.0f;
 // The layer of the weapon models the display shows: they are the game's own, on the default layer.
 constexpr int kModelLayer = 0;
+const Vector2f kTopBarPlace(0, 310);
+const Vector2f kCurrencyPlace(380, 0);
+const Vector2f kTabsPlace(0, 220);
+const Vector2f kFooterPlace(0, -310);
+const Vector2f kAddCurrencyPlace(40, 0);
+// Over every other widget of the store.
+constexpr int kNoticeDepth = 60;
 
 // Slides the panel in from `from` to where it rests.
 AnimationClip* OpenClip(UIPrefabBuild& ui, const char* name, const Vector2f& from, const Vector2f& rest) {
@@ -83,10 +91,10 @@ GameObject* AddSlidingPanel(UIPrefabBuild& ui, GameObject& parent, const char* n
 
 // The title, the currency and the way back to the map.
 bool AddTopBar(UIPrefabBuild& ui, GameObject& bar, GameObject& store, Game::StoreMenu& menu) {
-    menu.currencyLabel = ui.Label(bar, "Currency", "0", Vector2f(380, 0), 36, kTextDepth, true);
+    menu.currencyLabel = ui.Label(bar, "Currency", "0", kCurrencyPlace, 36, kTextDepth, true);
     return ui.Sprite(bar, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 100), kFrameDepth) &&
            ui.Label(bar, "Title", "STORE", Vector2f(-460, 0), 40, kTextDepth, true) &&
-           ui.Label(bar, "CurrencyName", "COINS", Vector2f(270, 0), 20, kTextDepth) && menu.currencyLabel &&
+           ui.Label(bar, "CurrencyName", "COINS", Vector2f(260, 0), kSmallTextHeight, kTextDepth) && menu.currencyLabel &&
            ui.Button(bar, "Close", "BACK", Vector2f(560, 0), Vector2f(120, 60), &store, "Close", kFrameDepth + 2) != nullptr;
 }
 
@@ -108,26 +116,28 @@ ScriptRef<Game::StoreTabButton> AddTab(UIPrefabBuild& ui, GameObject& tabs, cons
 }
 
 // The three tabs, in view order, on the store's tab bar.
+float TabX(int view) { return float(view - 1) * 260.0f; }
+
 bool AddTabs(UIPrefabBuild& ui, GameObject& tabs, Game::StoreTabBar& bar) {
     bar.tabs = ScriptArrayOf<ScriptRef<Game::StoreTabButton>>::Create(3);
     const char* captions[] = {"UPGRADES", "SHOWROOM", "LOADOUT"};
     for (int32_t i = 0; i < 3; ++i) {
-        ScriptRef<Game::StoreTabButton> tab = AddTab(ui, tabs, captions[i], captions[i], (i - 1) * 260.0f, ViewType(i));
+        ScriptRef<Game::StoreTabButton> tab = AddTab(ui, tabs, captions[i], captions[i], TabX(i), ViewType(i));
         if (!tab) return false;
         bar.tabs->Set(i, tab);
     }
     return true;
 }
 
-// The upgrade list, a plain view over the display, and the loadout.
+// The upgrade list, the showroom's view over the display, and the loadout: each tab shows its own.
 bool AddViews(UIPrefabBuild& ui, GameObject& views, int layer, Game::StoreMenu& menu) {
     GameObject* upgrades = AddStoreUpgradeView(ui, views, layer);
     GameObject* showroom = upgrades != nullptr ? ui.Node(views, "Showroom") : nullptr;
     ScriptRef<Game::StoreView_Loadout> loadout = showroom != nullptr ? AddStoreLoadoutView(ui, views, layer) : nullptr;
-    if (!loadout || !ui.Label(*showroom, "Hint", "DRAG THE WEAPON TO TURN IT", Vector2f(0, 150), 20, kTextDepth)) return false;
+    if (!loadout || !ui.Label(*showroom, "Hint", "DRAG THE WEAPON TO TURN IT", Vector2f(0, -20), 24, kTextDepth)) return false;
     menu.viewPanels = ScriptArrayOf<ScriptRef<Game::StoreView>>::Create(3);
-    menu.viewPanels->Set(0, ui.Scene().AddScript<Game::StoreView_Plain>(*upgrades));
-    menu.viewPanels->Set(1, ui.Scene().AddScript<Game::StoreView_Plain>(*showroom));
+    menu.viewPanels->Set(0, ui.Scene().AddScript<Game::StoreView_Panel>(*upgrades));
+    menu.viewPanels->Set(1, ui.Scene().AddScript<Game::StoreView_Panel>(*showroom));
     menu.viewPanels->Set(2, loadout);
     return menu.viewPanels->Get(0) && menu.viewPanels->Get(1);
 }
@@ -136,7 +146,7 @@ bool AddViews(UIPrefabBuild& ui, GameObject& views, int layer, Game::StoreMenu& 
 bool AddFooter(UIPrefabBuild& ui, GameObject& footer, GameObject& store, Game::StoreMenu& menu) {
     menu.debugAmountLabel = ui.Label(footer, "DebugAmount", "500", Vector2f(-60, 0), 22, kTextDepth);
     return ui.Sprite(footer, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 90), kFrameDepth) && menu.debugAmountLabel &&
-           ui.Button(footer, "AddCurrency", "ADD", Vector2f(40, 0), Vector2f(100, 56), &store, "AddDebugCurrency", kFrameDepth + 2) &&
+           ui.Button(footer, "AddCurrency", "ADD", kAddCurrencyPlace, Vector2f(100, 56), &store, "AddDebugCurrency", kFrameDepth + 2) &&
            ui.Button(footer, "MainMenu", "MENU", Vector2f(-520, 0), Vector2f(180, 60), &store, "ReturnToMainScene", kFrameDepth + 2) &&
            ui.Button(footer, "Play", "PLAY", Vector2f(520, 0), Vector2f(180, 60), &store, "ReturnToLevelScene", kFrameDepth + 2);
 }
@@ -153,7 +163,9 @@ bool AddDisplay(UIPrefabBuild& ui, GameObject& root, Game::StoreMenu& menu) {
     display->GetTransformPtr()->SetLocalPosition(kDisplayPlace);
     anchor->GetTransformPtr()->SetLocalScale(Vector3f(kDisplayModelScale, kDisplayModelScale, kDisplayModelScale));
     showroom->modelAnchor = TransformHandle(*anchor);
-    showroom->refreshTarget = TransformHandle(*anchor);
+    // The showroom refreshes its stage after a purchase; the models' anchor stays up, so the new model
+    // under it shows from its first frame.
+    showroom->refreshTarget = TransformHandle(*touch);
     menu.display = TransformHandle(*display);
     menu.displayCollider = ObjectHandle(*touch);
     return true;
@@ -189,14 +201,15 @@ GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
     menu->root = ObjectHandle(*root);
     menu->animatedPanels = ScriptArrayOf<ScriptRef<OrvexEngine::Animation>>::Create(Game::StoreMenu::kAnimatedPanelCount);
     ScriptRef<OrvexEngine::Animation> animations[Game::StoreMenu::kAnimatedPanelCount];
-    GameObject* top = AddSlidingPanel(ui, *root, "TopBar", Names::kStorePanelClip0, {0, 310}, {0, 460}, animations[0]);
-    GameObject* tabs = top != nullptr ? AddSlidingPanel(ui, *root, "Tabs", Names::kStorePanelClip1, {0, 220}, {0, 460}, animations[1]) : nullptr;
+    GameObject* top = AddSlidingPanel(ui, *root, "TopBar", Names::kStorePanelClip0, kTopBarPlace, {0, 460}, animations[0]);
+    GameObject* tabs = top != nullptr ? AddSlidingPanel(ui, *root, "Tabs", Names::kStorePanelClip1, kTabsPlace, {0, 460}, animations[1]) : nullptr;
     GameObject* views =
         tabs != nullptr ? AddSlidingPanel(ui, *root, "Views", Names::kStorePanelClip2, kViewsPlace, {-kScreenWidth, kViewsPlace.y}, animations[2]) : nullptr;
     GameObject* footer =
-        views != nullptr ? AddSlidingPanel(ui, *root, "Footer", Names::kStorePanelClip3, {0, -310}, {0, -460}, animations[3]) : nullptr;
+        views != nullptr ? AddSlidingPanel(ui, *root, "Footer", Names::kStorePanelClip3, kFooterPlace, {0, -460}, animations[3]) : nullptr;
     if (footer == nullptr || !AddTopBar(ui, *top, *store, *menu) || !AddTabs(ui, *tabs, *bar) || !AddViews(ui, *views, layer, *menu) ||
-        !AddFooter(ui, *footer, *store, *menu) || !AddDisplay(ui, *root, *menu) || !AddStoreCamera(ui, *root, layer, *menu))
+        !AddFooter(ui, *footer, *store, *menu) || !AddDisplay(ui, *root, *menu) || !AddStoreCamera(ui, *root, layer, *menu) ||
+        AddNoticeCard(ui, *root, kNoticeDepth) == nullptr)
         return nullptr;
     for (int32_t i = 0; i < Game::StoreMenu::kAnimatedPanelCount; ++i) menu->animatedPanels->Set(i, animations[i]);
     return store;
@@ -223,6 +236,18 @@ FlowPoint StoreFlowPoint(const Vector2f& place) {
 }}  // namespace ::ORVEX_FILE_ID
 
 FlowPoint StoreEntryPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace); }
+
+FlowPoint StoreAddCurrencyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kFooterPlace + ORVEX_FILE_ID::kAddCurrencyPlace); }
+
+FlowPoint StoreCurrencyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kTopBarPlace + ORVEX_FILE_ID::kCurrencyPlace); }
+
+FlowPoint StoreDisplayPoint() { return ORVEX_FILE_ID::StoreFlowPoint(Vector2f(ORVEX_FILE_ID::kDisplayPlace.x, ORVEX_FILE_ID::kDisplayPlace.y)); }
+
+FlowPoint StoreNoticePoint() { return ORVEX_FILE_ID::StoreFlowPoint(Vector2f(-250, 30)); }
+
+FlowPoint StoreTabPoint(int view) {
+    return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kTabsPlace + Vector2f(ORVEX_FILE_ID::TabX(view), 0));
+}
 
 FlowPoint StoreBuyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreBuyButtonPlace * kStoreSelectedEntryScale); }
 

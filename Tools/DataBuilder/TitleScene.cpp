@@ -76,6 +76,12 @@ bool AddBackdrop(UIPrefabBuild& build, GameObject& root) {
            build.Label(root, "Tagline", "DEFEND THE SECTOR", Vector2f(0, 68), build.LineHeight(), kBackdropDepth + 2);
 }
 
+// Where a point of the menu lands on the flow's screen through the menu's camera.
+FlowPoint TitleFlowPoint(const Vector2f& place) {
+    const float viewHalfWidth = kViewHalfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
+    return FlowPointOfViewport(0.5f + (place.x - kCameraPlace.x) / (2.0f * viewHalfWidth), 0.5f + (place.y - kCameraPlace.y) / (2.0f * kViewHalfHeight));
+}
+
 // A box on the menu's layer with its touch look: a glow around its frame, which turns white while
 // pressed, and its label, which takes the glow's colour.
 GameObject* AddMenuButton(UIPrefabBuild& build, GameObject& root, const MenuButtonLook& look) {
@@ -119,12 +125,9 @@ bool AddAdManager(SceneBuild& scene) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-FlowPoint TitlePlayButtonPoint() {
-    using namespace ORVEX_FILE_ID;
-    const float viewHalfWidth = kViewHalfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
-    return FlowPointOfViewport(0.5f + (kPlayButton.place.x - kCameraPlace.x) / (2.0f * viewHalfWidth),
-                               0.5f + (kPlayButton.place.y - kCameraPlace.y) / (2.0f * kViewHalfHeight));
-}
+FlowPoint TitlePlayButtonPoint() { return ORVEX_FILE_ID::TitleFlowPoint(ORVEX_FILE_ID::kPlayButton.place); }
+
+FlowPoint TitleOtherButtonPoint(int index) { return ORVEX_FILE_ID::TitleFlowPoint(ORVEX_FILE_ID::kOtherButtons[index].place); }
 
 bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattlePrefabs& prefabs) {
     using namespace ORVEX_FILE_ID;

@@ -20,16 +20,19 @@
 #include "Managed/Game/FlagCountTracker.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameplayManager.h"
+#include "Managed/Game/GameplayScreen.h"
 #include "Managed/Game/HalfScoreRatioTracker.h"
 #include "Managed/Game/ManualRatioTracker.h"
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/ScoreRatioTracker.h"
+#include "Managed/Game/ScreenFlagTracker.h"
 #include "Managed/Game/UIManager.h"
 #include "Managed/Game/UpgradeOnceTracker.h"
 #include "Managed/OrvexEngine/GameCenterPlatform.h"
 #include "Managed/OrvexEngine/SocialHub.h"
+#include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -38,6 +41,7 @@
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/OrvexEngine/NewTextures.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -281,6 +285,48 @@ TEST_F(AchievementTest, AFamilyEventCompletesWithoutDetachingAndAnUnknownKindMak
     RaiseEvent(EnemyBehavior_CarrierShooter::CarrierDestroyed);
     RaiseEvent(EnemyBehavior_CarrierShooter::CarrierDestroyed);
     EXPECT_EQ(ToUtf8(PrefsStore::GetString(Text(Names::kCompletedAchievementsKey))), "carrier,carrier");
+}
+
+// The gameplay screen's signal completes its tracker only while the level under way has cost no
+// life: the progress manager's mode follows the lives from the level's start.
+TEST_F(AchievementTest, TheScreenSignalCompletesItsTrackerOnlyWhileTheLevelHasCostNoLife) {
+    ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    SaveStateManager::SetLives(3);
+    Track<ScreenFlagTracker>("unscathed", 11);
+    struct Case {
+        int livesLost;
+        const char* completed;
+    };
+    for (const Case& c : {Case{0, "unscathed"}, Case{1, ""}}) {
+        PrefsStore::DeleteKey(Text(Names::kCompletedAchievementsKey));
+        progress->LoadLives();
+        for (int i = 0; i < c.livesLost; ++i) progress->LoseLife();
+        RaiseEvent(GameplayScreen::Signalled);
+        EXPECT_EQ(ToUtf8(PrefsStore::GetString(Text(Names::kCompletedAchievementsKey))), c.completed) << c.livesLost << " lives lost";
+    }
+}
+
+// A player the service has not met yet is served the game's own descriptions from the data
+// folder; once the store holds descriptions of its own, those count.
+TEST_F(AchievementTest, TheServiceServesTheGamesDescriptionsFromTheDataFolderUntilItsStoreHoldsItsOwn) {
+    OrvexTest::TemporaryFolder data;
+    const std::string bundle = DeviceBundleFolder(), dataFolder = DeviceDataFolder();
+    SetDeviceBundleFolder(data.Path(), data.Path());
+    ASSERT_TRUE(GameCenterService::WriteGameConfiguration(GameCenterService::GameConfigurationPath(), {Description("shipped")}));
+    ResetPlatform();
+    ScriptRef<AchievementManager> manager = AchievementManager::Instance();
+    manager->definitions = New<AchievementManager::Definitions>();
+    manager->definitions->Add(Text("shipped"), Definition("shipped", 0));
+    manager->Authenticate();
+    Deliver();
+    EXPECT_TRUE(manager->trackers && manager->trackers->ContainsKey(Text("shipped")));
+    manager->trackers->get_Item(Text("shipped"))->Unsubscribe();
+    ResetPlatform();
+    AchievementManager::instance = nullptr;
+    manager = SignedIn({"own"}, {Definition("shipped", 0), Definition("own", 0)});
+    EXPECT_FALSE(manager->trackers->ContainsKey(Text("shipped")));
+    EXPECT_TRUE(manager->trackers->ContainsKey(Text("own")));
+    SetDeviceBundleFolder(bundle, dataFolder);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -544,8 +544,8 @@ TEST_F(MapPanelsTest, TheMenuBarOpensAndClosesItsSettingsAndFlipsTheMusicSwitchs
     ASSERT_TRUE(bar);
     bar->ShowMenu();
     Frames(40);   // past the buttons' first interval
-    // The settings' buttons, in the object the bar finds by name.
-    const ScriptRef<OrvexEngine::GameObject> settingsButtons = OrvexEngine::GameObject::Find(Text(Names::kMenuSettingsChildren));
+    // The settings' buttons, in the object the bar finds by name inside the settings panel.
+    const ScriptRef<OrvexEngine::GameObject> settingsButtons = Find(bar->settingsPanel, Names::kMenuSettingsChildren);
     ASSERT_TRUE(settingsButtons);
     const ScriptRef<OrvexEngine::GameObject> music = Find(settingsButtons, "MusicSwitch");
     ASSERT_TRUE(music);

@@ -10,6 +10,7 @@
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelSceneDirectory.h"
 #include "Managed/Game/SceneChanger.h"
