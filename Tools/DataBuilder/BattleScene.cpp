@@ -30,6 +30,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleBuildings.h"
@@ -222,17 +223,31 @@ bool AddBattle(SceneBuild& scene, const BattleAssets& assets, const BattlePrefab
     ScriptRef<Game::GameFlowController> flow = flowObject != nullptr ? scene.AddScript<Game::GameFlowController>(*flowObject) : nullptr;
     ScriptRef<Game::BattleStarter> starter = flow ? scene.AddScript<Game::BattleStarter>(*flowObject) : nullptr;
     if (!starter || !scene.AddScript<Game::BattleLog>(*flowObject)) return false;
-    GameObject* battleObject = starter ? scene.AddGameObject("Battle") : nullptr;
-    ScriptRef<Game::BattleController> battle = battleObject != nullptr ? scene.AddScript<Game::BattleController>(*battleObject) : nullptr;
     GameObject* vehicleObject = nullptr;
-    ScriptRef<Game::PlayerVehicle> vehicle = battle ? AddVehicle(scene, assets, Vector3f(0, kPlanetRadius + 1.0f, 0), vehicleObject) : nullptr;
-    if (!vehicle) return false;
+    ScriptRef<Game::PlayerVehicle> vehicle = AddVehicle(scene, assets, Vector3f(0, kPlanetRadius + 1.0f, 0), vehicleObject);
+    // The controller rides the vehicle: the enemies' aim and the boss's facing read the player's
+    // place and heading from its transform.
+    GameObject* battleObject = vehicle ? scene.AddGameObject("Battle", Vector3f(0, 0, 0), 0, vehicleObject) : nullptr;
+    ScriptRef<Game::BattleController> battle = battleObject != nullptr ? scene.AddScript<Game::BattleController>(*battleObject) : nullptr;
+    if (!battle) return false;
     flow->soundManagerPrefab = ObjectHandle(*prefabs.soundManager);
     battle->vehicle = vehicle;
     // The camera rolls with the vehicle's rig.
     battle->context = vehicle->rig;
     starter->flow = flow;
     return AddCameraRig(scene, *vehicleObject);
+}
+
+// What the vehicle's aiming ray meets: a sheet in the plane of play on the tap-target layer, wide
+// enough to fill the view however the camera rolls. A trigger, so that nothing stops against it.
+bool AddAimTarget(SceneBuild& scene) {
+    constexpr float kReach = 4.0f * kCameraDistance;
+    GameObject* object = scene.AddGameObject("AimTarget", Vector3f(0, 0, 0), Names::kTapTargetLayer);
+    BoxCollider* sheet = object != nullptr ? scene.AddComponent<BoxCollider>(*object, kClassBoxCollider) : nullptr;
+    if (sheet == nullptr) return false;
+    sheet->SetIsTrigger(true);
+    sheet->SetSize(Vector3f(kReach, kReach, 0.1f));
+    return true;
 }
 
 // The pool the buildings take their blocks from.
@@ -256,7 +271,7 @@ bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& 
                     const BattlePaths& paths, HudScreen screen) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
-           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
+           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddAimTarget(scene) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
            AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen) && AddGestureInput(scene, prefabs) &&
            AddPathAnimators(scene, paths);
 }
