@@ -58,6 +58,10 @@ using OrvexEngine::Color;
 const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
 // The display's clips follow the widget prefabs' in the group's range.
 constexpr int kHudClipPathID = kHudWidgetsPathID + kScreenGroupClipOffset + 100;
+// The further battle levels' clips, a hundred IDs each, past the screens' groups.
+constexpr int kFurtherHudClipPathID = kSectorMapClipPathID + 1000;
+constexpr int kHudClipRange = 100;
+int HudClipPathID(int level) { return level == 0 ? kHudClipPathID : kFurtherHudClipPathID + (level - 1) * kHudClipRange; }
 // The camera shows the screen's height in units, so units are points, from the centre.
 // Widgets with colliders lie clear of the scripted touches on the fire area and the turn targets.
 struct HudLayout {
@@ -379,13 +383,13 @@ GameObject* AddTurnTarget(SceneBuild& scene, GameObject& hud, const char* name, 
 BattleDisplayPoints BattleUprightDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kUprightLayout); }
 BattleDisplayPoints BattleFlowDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kLandscapeLayout); }
 
-bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen) {
+bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen, int level) {
     using namespace ORVEX_FILE_ID;
     const HudLayout& layout = LayoutFor(screen);
     GameUIKit kit;
     HudWidgetPrefabs widgets;
     if (!FindGameUIKit(table, kit) || !FindHudWidgets(table, widgets)) return false;
-    UIPrefabBuild build(scene, objects, table, kit, kHudClipPathID);
+    UIPrefabBuild build(scene, objects, table, kit, HudClipPathID(level));
     GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kHudLayer);
     Camera* camera = hud != nullptr && build.Panel(*hud) && scene.AddScript<Game::SceneChanger>(*hud) ? AddUICamera(scene, *hud, layout) : nullptr;
     ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;

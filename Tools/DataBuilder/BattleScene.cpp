@@ -74,7 +74,7 @@ bool AddLighting(SceneBuild& scene) {
 
 // The ground every body falls towards: a sphere collider on the ground layer, its visible surface
 // a child so that the collider keeps the planet's true radius.
-bool AddPlanet(SceneBuild& scene, const BattleAssets& assets) {
+bool AddPlanet(SceneBuild& scene, const BattleAssets& assets, const char* planetId) {
     GameObject* planet = scene.AddGameObject("Planet", Vector3f(0, 0, 0), Names::kGroundLayer);
     GameObject* surface = planet != nullptr ? scene.AddGameObject("Surface", Vector3f(0, 0, 0), Names::kGroundLayer, planet) : nullptr;
     SphereCollider* collider = surface != nullptr ? scene.AddComponent<SphereCollider>(*planet, kClassSphereCollider) : nullptr;
@@ -89,7 +89,7 @@ bool AddPlanet(SceneBuild& scene, const BattleAssets& assets) {
     if (!settings) return false;
     settings->PlanetRadius = kPlanetRadius;
     settings->sectorKey = ScriptString::FromUtf8(Names::kScoredSector);
-    settings->planetKey = ScriptString::FromUtf8(Names::kFirstPlanetId);
+    settings->planetKey = ScriptString::FromUtf8(planetId);
     return true;
 }
 
@@ -268,10 +268,10 @@ bool AddClipCache(SceneBuild& scene) {
 }}  // namespace ::ORVEX_FILE_ID
 
 bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets, const BattlePrefabs& prefabs,
-                    const BattlePaths& paths, HudScreen screen) {
+                    const BattlePaths& paths, HudScreen screen, const char* planetId, int level) {
     using namespace ORVEX_FILE_ID;
-    return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
+    return AddLighting(scene) && AddPlanet(scene, assets, planetId) && AddPools(scene, prefabs) && AddClipCache(scene) &&
            AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddAimTarget(scene) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
-           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen) && AddGestureInput(scene, prefabs) &&
+           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen, level) && AddGestureInput(scene, prefabs) &&
            AddPathAnimators(scene, paths);
 }

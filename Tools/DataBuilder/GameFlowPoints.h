@@ -36,6 +36,7 @@ FlowPoint TitlePlayButtonPoint();
 // The sector map (defined beside its scene): the first planet as the map opens, the briefing
 // panel's play button once the panel is open, the menu bar's store button.
 FlowPoint MapFirstPlanetFlowPoint();
+FlowPoint MapSecondPlanetFlowPoint();
 FlowPoint MapPlayButtonFlowPoint();
 FlowPoint MapStoreButtonFlowPoint();
 // The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), and
