@@ -85,13 +85,17 @@ void EnemyBehavior::Setup() {
         else LogWarningLine("Enemy has no death clip: " + ToUtf8(get_gameObject()->get_name()));
     }
     ApplyTag();
+    ListenToModelRelay();
+    maxHealth = health;
+}
+
+void EnemyBehavior::ListenToModelRelay() {
     modelRelay = GetComponentInChildren<ModelEventRelay>();
     if (IsLive(modelRelay)) {
         ScriptRef<EnemyBehavior> self(this);
         modelRelay->add_FirstSignal(BindDelegate<System::Action<>>(self, "OnRelayFirstSignal"));
         modelRelay->add_SecondSignal(BindDelegate<System::Action<>>(self, "OnRelaySecondSignal"));
     }
-    maxHealth = health;
 }
 
 void EnemyBehavior::ApplyTag() { get_gameObject()->set_tag(Name<Names::kEnemyTag>()); }

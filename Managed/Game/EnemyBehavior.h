@@ -124,6 +124,8 @@ public:
     void PayDeath();
     void SetAuxSignal(const ScriptRef<System::Action<>>& handler);
     void OnRelayFirstSignal();
+    // Hears the model's clip signals: the first introduces a kind the player has not met.
+    void ListenToModelRelay();
     void OnRelaySecondSignal();
     Enumerator DeathRoutine();
 
