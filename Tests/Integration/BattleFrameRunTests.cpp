@@ -37,4 +37,6 @@ TEST(BattleFrameRun, TheBenchmarksBattleReachesMidWaveAndItsFramesRunWithAndWith
     const OrvexTest::BattleCounts alone = OrvexTest::CountBattle();
     EXPECT_EQ(alone.enemies, scripted.enemies);
     EXPECT_EQ(alone.coins, scripted.coins);
+    // The end of the run, as the player's is: the engine shuts down and frees what it holds.
+    controller->WillTerminate();
 }
