@@ -207,6 +207,8 @@ TEST(ShippedWinRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndAReru
                             "Battle: kill 11", "MinorWaveList Wave3Cycling: finished", "Battle: kill 14",
                             "MinorWaveList Wave3Last: finished", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
+    // The orbiter circling off the top falls to shots the touches aimed after it.
+    ExpectInOrder(run.log, {"Battle: kill 11", "PlayerVehicle: aimed the mount at -", "aimed at -", "Battle: kill 12 (Orbiter"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
     // Every enemy's model holds its death clip, every building gets its block, the scripts the
     // game adds by class name (the dying enemy's tween) are found, and each wave's results screen
