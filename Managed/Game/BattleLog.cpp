@@ -1,5 +1,6 @@
 #include "Managed/Game/BattleLog.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/MajorWaveBase.h"
+#include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/Camera.h"
@@ -28,6 +30,8 @@ template <class D> void Toggle(bool on, void (*add)(const ScriptRef<D>&), void (
 }
 
 constexpr int32_t kViewFrames = 60;
+// Shots aimed this far off the vertical, in degrees, say so.
+constexpr float kAimShown = 0.5f;
 
 std::string Text(OrvexEngine::Vector3 v) {
     char text[96];
@@ -87,8 +91,19 @@ void BattleLog::OnWaveStarted(const ScriptRef<MajorWaveBase>& wave) {
 
 void BattleLog::OnWaveEnded(bool last) { LogLine(last ? "Battle: the last wave ended" : "Battle: a wave ended"); }
 
-// Every shot of the player's weapons uses one charge.
-void BattleLog::OnShotFired(const ScriptRef<ScriptString>&) { LogLine("Battle: shot " + std::to_string(++shots)); }
+// Every shot of the player's weapons uses one charge. A shot the mount aims off the vertical says
+// by how much.
+void BattleLog::OnShotFired(const ScriptRef<ScriptString>&) {
+    std::string line = "Battle: shot " + std::to_string(++shots);
+    const float aim = EnemyBehavior::AngleDelta(PlayerVehicle::get_AimRotation().get_eulerAngles().z,
+                                                PlayerVehicle::get_MountRotation().get_eulerAngles().z);
+    if (std::fabs(aim) >= ORVEX_FILE_ID::kAimShown) {
+        char angle[48];
+        std::snprintf(angle, sizeof(angle), " aimed at %.1f degrees", double(aim));
+        line += angle;
+    }
+    LogLine(line);
+}
 
 void BattleLog::OnEnemyKilled(const ScriptRef<EnemyBehavior>& enemy) {
     const std::string name = enemy ? ToUtf8(enemy->get_gameObject()->get_name()) : "an enemy";

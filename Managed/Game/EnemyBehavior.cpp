@@ -85,13 +85,17 @@ void EnemyBehavior::Setup() {
         else LogWarningLine("Enemy has no death clip: " + ToUtf8(get_gameObject()->get_name()));
     }
     ApplyTag();
+    ListenToModelRelay();
+    maxHealth = health;
+}
+
+void EnemyBehavior::ListenToModelRelay() {
     modelRelay = GetComponentInChildren<ModelEventRelay>();
     if (IsLive(modelRelay)) {
         ScriptRef<EnemyBehavior> self(this);
         modelRelay->add_FirstSignal(BindDelegate<System::Action<>>(self, "OnRelayFirstSignal"));
         modelRelay->add_SecondSignal(BindDelegate<System::Action<>>(self, "OnRelaySecondSignal"));
     }
-    maxHealth = health;
 }
 
 void EnemyBehavior::ApplyTag() { get_gameObject()->set_tag(Name<Names::kEnemyTag>()); }
@@ -369,6 +373,7 @@ ORVEX_REGISTER(Game::EnemyBehavior, Game::kGameImage, "", "EnemyBehavior") {
      .field(ORVEX_FIELD(Public, health)).field(ORVEX_FIELD(Public, baseReward)).field(ORVEX_FIELD(Public, reward))
      .field(ORVEX_FIELD(Public, coinDrops)).field(ORVEX_FIELD(Public, moduleRadius)).field(ORVEX_FIELD(Public, spawnAngle))
      .field(ORVEX_FIELD(Public, relayReset)).field(ORVEX_FIELD(Public, relaySignalSeen))
+     .field(ORVEX_FIELD(Public, popupHeight))
      .field(ORVEX_FIELD(Public, worldUp)).field(ORVEX_FIELD(Public, outAxis))
      .event(ORVEX_EVENT_OF(Public, Removed)).event(ORVEX_EVENT_OF(Public, AuxSignal)).event(ORVEX_EVENT_OF(Public, IntroCue))
      .event(ORVEX_STATIC_EVENT_OF(Public, Recycled)).event(ORVEX_STATIC_EVENT_OF(Public, AnyRemoved))

@@ -70,6 +70,8 @@ public:
     float spawnAngle;
     bool relayReset;
     bool relaySignalSeen;
+    // How far above the enemy's place its reward score shows, clear of its death effect.
+    float popupHeight;
 
     static inline OrvexEngine::Vector3 worldUp{0, 1, 0};
     static inline OrvexEngine::Vector3 outAxis{0, 0, -1};
@@ -124,6 +126,8 @@ public:
     void PayDeath();
     void SetAuxSignal(const ScriptRef<System::Action<>>& handler);
     void OnRelayFirstSignal();
+    // Hears the model's clip signals: the first introduces a kind the player has not met.
+    void ListenToModelRelay();
     void OnRelaySecondSignal();
     Enumerator DeathRoutine();
 

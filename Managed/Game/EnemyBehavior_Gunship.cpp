@@ -63,6 +63,8 @@ void EnemyBehavior_Gunship::Setup() {
     const ScriptRef<OrvexEngine::Transform> child = get_transform()->Find(Name<Names::kGunshipShieldChild>());
     shield = IsLive(child) ? child->GetComponent<EnemyShield>() : nullptr;
     LogLine("Gunship shield: " + (IsLive(shield) ? ToUtf8(shield->get_name()) : std::string("none")));
+    // Its landing clip's signal introduces the kind, as every other enemy's does.
+    ListenToModelRelay();
     maxHealth = health;
 }
 

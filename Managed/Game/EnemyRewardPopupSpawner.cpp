@@ -12,16 +12,8 @@
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-// The enemy class carries no popup height of its own, so the score starts at the enemy's place.
-constexpr float kPopupHeight = 0.0f;
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace Game {
 
-using namespace ORVEX_FILE_ID;
 using OrvexEngine::Quaternion;
 using OrvexEngine::Vector3;
 
@@ -42,7 +34,7 @@ void EnemyRewardPopupSpawner::OnEnemyReward(const ScriptRef<EnemyBehavior>& enem
     ScriptRef<OrvexEngine::Transform> spawned = pool->Spawn(scorePrefab->get_transform(), place, facing);
     if (!spawned) return;
     spawned->Rotate(Vector3(0.0f, 180.0f, 0.0f));
-    spawned->Translate(Vector3(0.0f, kPopupHeight, 0.0f));
+    spawned->Translate(Vector3(0.0f, enemy->popupHeight, 0.0f));
     ScriptRef<UI_Gameplay_FloatingScore> score = spawned->GetComponent<UI_Gameplay_FloatingScore>();
     if (score) score->Show(enemy->reward, Name<Names::kRewardPopupPool>());
 }

@@ -133,7 +133,8 @@ void GatlingWeapon::UpdateHeat() {
 
 void GatlingWeapon::ApplyAngle(float a) {
     const Quaternion aim = PlayerVehicle::get_AimRotation();
-    const Vector3 euler = aim.get_eulerAngles();
+    // The sway spreads the stream about where the mount aims.
+    const Vector3 euler = PlayerVehicle::get_MountRotation().get_eulerAngles();
     SpreadRotation = Quaternion::Euler(0.0f, euler.y, euler.z + a);
     if (!IsLive(AimPivot)) return;
     AimPivot->set_rotation(aim);

@@ -18,6 +18,7 @@
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SoundManager.h"
@@ -35,6 +36,7 @@
 #include "Managed/Game/UI_Gameplay_StepSlotBar.h"
 #include "Managed/Game/UI_Gameplay_TwoChoicePrompt.h"
 #include "Managed/Game/UI_TutorialPopup.h"
+#include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
 #include "Managed/OrvexEngine/AnimationState.h"
@@ -624,9 +626,33 @@ void HUDController::RaiseScreenTouched(Vector2 position) {
     if (TutorialState::forwardTouches && ScreenTouched) RaiseEvent(ScreenTouched, position);
 }
 
+bool HUDController::AimAndOfferTarget(Vector2 position) {
+    const ScriptRef<PlayerVehicle> vehicle = PlayerVehicle::Current;
+    if (!IsLive(vehicle)) return false;
+    vehicle->OnAimTouch(position);
+    const ScriptRef<WeaponBehaviour> weapon = vehicle->currentWeapon;
+    const ScriptRef<OrvexEngine::Camera> camera = OrvexEngine::Camera::get_main();
+    if (!IsLive(weapon) || !IsLive(camera)) return false;
+    OrvexEngine::RaycastHit hit{};
+    const OrvexEngine::Ray ray = camera->ScreenPointToRay(Vector3(position.x, position.y, 0.0f));
+    // The aim sheet and the display's own targets lie in front of everything the finger can mean.
+    const int32_t world = ~((1 << Names::kTapTargetLayer) | (1 << Names::kHudLayer));
+    if (!OrvexEngine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), world)) return false;
+    const ScriptRef<OrvexEngine::Collider> touched = hit.get_collider();
+    if (!IsLive(touched)) return false;
+    return WeaponBehaviour::IsEnemyObject(touched->get_gameObject()) && weapon->OnTouchHit(hit.get_point(), hit);
+}
+
+void HUDController::ReleaseWeaponTargets() {
+    const ScriptRef<PlayerVehicle> vehicle = PlayerVehicle::Current;
+    if (IsLive(vehicle) && IsLive(vehicle->currentWeapon)) vehicle->currentWeapon->ReleaseTargets();
+}
+
 void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
     GameObjectRef hit = PickObject(position);
     if (IsLive(hit)) {
+        // The weapon's taken targets go when this finger lifts.
+        if (hit == fireArea && AimAndOfferTarget(position)) fireFinger = finger;
         if (hit == fireArea && FireAreaDown) {
             fireFinger = finger;
             RaiseEvent(FireAreaDown);
@@ -648,6 +674,7 @@ void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     if (finger == fireFinger) {
         fireFinger = -1;
         RaiseEvent(FireAreaUp);
+        ReleaseWeaponTargets();
     } else if (!ReleaseTurnFinger(finger)) {
         ReleaseTurnButtonUnder(position);
     }

@@ -189,6 +189,10 @@ private:
     bool ReleaseTurnFinger(int32_t finger);
     void ReleaseTurnButtonUnder(OrvexEngine::Vector2 position);
     void RaiseScreenTouched(OrvexEngine::Vector2 position);
+    // A touch on the fire area aims the vehicle's mount at it and offers an enemy under it to the
+    // equipped weapon; true when the weapon took it.
+    bool AimAndOfferTarget(OrvexEngine::Vector2 position);
+    void ReleaseWeaponTargets();
 };
 
 }  // namespace Game

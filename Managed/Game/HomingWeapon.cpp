@@ -24,7 +24,7 @@ bool HomingWeapon::OnTouchHit(OrvexEngine::Vector3, OrvexEngine::RaycastHit hit)
     const ScriptRef<OrvexEngine::Collider> touched = hit.get_collider();
     if (!IsLive(touched)) return false;
     const ScriptRef<OrvexEngine::GameObject> object = touched->get_gameObject();
-    if (!object->CompareTag(Name<Names::kEnemyTag>()) && !object->CompareTag(Name<Names::kScriptedEnemyTag>())) return false;
+    if (!IsEnemyObject(object)) return false;
     const bool used = TryUse(true);
     if (used) Targets->Add(object->get_transform());
     return used;

@@ -2,6 +2,7 @@
 
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/DeviceProfile.h"
+#include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -83,6 +84,13 @@ ScriptRef<OrvexEngine::AsyncOperation> LoadingScreen::StartTargetLoad() {
 Enumerator LoadingScreen::LoadTarget() {
     OrvexEngine::Time::set_timeScale(1.0f);
     ScriptRef<OrvexEngine::AsyncOperation> load = StartTargetLoad();
+    // A scene the build cannot load (the engine has said why) leaves for the map, so that the
+    // player is never left on this screen.
+    if (!load && !(targetScene && targetScene->Equals(std::string_view(Names::kSectorMapScene)))) {
+        LogErrorLine("LoadingScreen: the scene '" + ToUtf8(targetScene) + "' could not be loaded; back to the map");
+        targetScene = GameConstants::get_SectorMapScene();
+        load = StartTargetLoad();
+    }
     if (!load) {
         LogErrorLine("LoadingScreen: the scene '" + ToUtf8(targetScene) + "' could not be loaded");
         IsLoading = false;

@@ -1,6 +1,7 @@
 #include "Managed/Game/PlayerVehicle.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <string>
 
@@ -325,6 +326,9 @@ bool PlayerVehicle::OnAimTouch(OrvexEngine::Vector2) {
     float angle = 0.0f;
     if (!AimAngle(hit.get_point(), aimPivot->get_position(), angle)) return false;
     if (flip) angle = -angle;
+    char line[64];
+    std::snprintf(line, sizeof(line), "PlayerVehicle: aimed the mount at %.1f degrees", double(angle));
+    LogLine(line);
     aimPivot->set_localRotation(OrvexEngine::Quaternion::Euler(0.0f, 0.0f, angle));
     return false;
 }
@@ -367,6 +371,11 @@ Vector3 PlayerVehicle::get_AimPoint() {
 OrvexEngine::Quaternion PlayerVehicle::get_AimRotation() {
     if (!IsLive(Current) || !IsLive(Current->rig)) return OrvexEngine::Quaternion::get_identity();
     return Current->rig->get_rotation();
+}
+
+OrvexEngine::Quaternion PlayerVehicle::get_MountRotation() {
+    if (IsLive(Current) && IsLive(Current->aimPivot)) return Current->aimPivot->get_rotation();
+    return get_AimRotation();
 }
 
 float PlayerVehicle::get_Throttle() { return throttle; }
@@ -568,6 +577,7 @@ ORVEX_REGISTER(Game::PlayerVehicle, Game::kGameImage, "", "PlayerVehicle") {
      .method(ORVEX_STATIC_METHOD(Public, IsMotionAnimationPlaying)).method(ORVEX_METHOD(Public, IsBodyGrounded))
      .method(ORVEX_STATIC_METHOD(Public, GetTransform)).method(ORVEX_METHOD(Public, GetRigidbody))
      .method(ORVEX_STATIC_METHOD(Public, get_AimPoint)).method(ORVEX_STATIC_METHOD(Public, get_AimRotation))
+     .method(ORVEX_STATIC_METHOD(Public, get_MountRotation))
      .method(ORVEX_METHOD(Public, get_Throttle)).method(ORVEX_METHOD(Public, set_Throttle), {"value"})
      .method(ORVEX_METHOD(Public, get_Speed)).method(ORVEX_METHOD(Public, get_AutoDrive)).method(ORVEX_METHOD(Public, set_AutoDrive), {"value"})
      .method(ORVEX_METHOD(Public, NextWeapon)).method(ORVEX_METHOD(Public, PreviousWeapon))

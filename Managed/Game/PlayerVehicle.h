@@ -134,6 +134,8 @@ public:
     ScriptRef<OrvexEngine::Rigidbody> GetRigidbody();
     static OrvexEngine::Vector3 get_AimPoint();
     static OrvexEngine::Quaternion get_AimRotation();
+    // The weapon mount's rotation: the rig's turned by the last aim; the rig's without a mount.
+    static OrvexEngine::Quaternion get_MountRotation();
     float get_Throttle();
     void set_Throttle(float value);
     float get_Speed();

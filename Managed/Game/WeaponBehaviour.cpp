@@ -48,7 +48,8 @@ void WeaponBehaviour::ctor() {
 }
 
 ScriptRef<OrvexEngine::GameObject> WeaponBehaviour::SpawnProjectileObject() {
-    return SpawnProjectileTurned(PlayerVehicle::get_AimRotation());
+    // Shots leave along the mount, so that they fly where the player aimed.
+    return SpawnProjectileTurned(PlayerVehicle::get_MountRotation());
 }
 
 ScriptRef<OrvexEngine::GameObject> WeaponBehaviour::SpawnProjectileTurned(OrvexEngine::Quaternion rotation) {
@@ -57,6 +58,10 @@ ScriptRef<OrvexEngine::GameObject> WeaponBehaviour::SpawnProjectileTurned(OrvexE
     const Vector3 at = (IsLive(Muzzle) ? Muzzle : get_transform())->get_position();
     const ScriptRef<Transform> made = pool->Spawn(ProjectilePrefab->get_transform(), at, rotation);
     return IsLive(made) ? made->get_gameObject() : nullptr;
+}
+
+bool WeaponBehaviour::IsEnemyObject(const ScriptRef<OrvexEngine::GameObject>& object) {
+    return IsLive(object) && (object->CompareTag(Name<Names::kEnemyTag>()) || object->CompareTag(Name<Names::kScriptedEnemyTag>()));
 }
 
 void WeaponBehaviour::OnProjectileFinished(const ScriptRef<AddoProjectile>&) {}

@@ -102,6 +102,8 @@ public:
     virtual void CreatePool();
     virtual void Initialise();
 
+    // Whether a touched object is an enemy a weapon may take as its target.
+    static bool IsEnemyObject(const ScriptRef<OrvexEngine::GameObject>& object);
     ScriptRef<OrvexEngine::Component> get_ProjectilePrefab();
     void RaiseChargeUsed();
 

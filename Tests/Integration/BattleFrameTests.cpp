@@ -37,7 +37,7 @@ struct Point {
 };
 // Where the camera shows the ground and the shot at their ticks.
 constexpr Point kGround{160, 400};
-constexpr Point kShot{160, 124};
+constexpr Point kShot{160, 92};
 
 struct Vec {
     double x = 0, y = 0, z = 0;

@@ -207,6 +207,8 @@ TEST(ShippedWinRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndAReru
                             "Battle: kill 11", "MinorWaveList Wave3Cycling: finished", "Battle: kill 14",
                             "MinorWaveList Wave3Last: finished", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
+    // The orbiter circling off the top falls to shots the touches aimed after it.
+    ExpectInOrder(run.log, {"Battle: kill 11", "PlayerVehicle: aimed the mount at -", "aimed at -", "Battle: kill 12 (Orbiter"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
     // Every enemy's model holds its death clip, every building gets its block, the scripts the
     // game adds by class name (the dying enemy's tween) are found, and each wave's results screen
@@ -230,8 +232,8 @@ TEST(ShippedWinRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndAReru
     EXPECT_EQ(IntOf(won, "SP01GroundedKillsgrounded"), 1);
     // Each enemy's intro introduced its kind in the order they came: the first wave's walkers, the
     // second's twin shooters, then its seeker, carrier and paced shooter, then the third wave's
-    // kinds. The gunship's own set-up hooks no intro signal, so its kind is never introduced.
-    EXPECT_EQ(TextOf(won, "encounteredEnemyTypes"), "Drifter|Shooter|Seeker|Carrier|Bomber|Lancer|Warden");
+    // kinds, the gunship's last.
+    EXPECT_EQ(TextOf(won, "encounteredEnemyTypes"), "Drifter|Shooter|Seeker|Carrier|Bomber|Lancer|Warden|Gunship");
 
     // A second win on the same home keeps the best and the unlocks and banks more coins. It plays on
     // a copy of the first win's home, which the other tests may read.
@@ -246,7 +248,7 @@ TEST(ShippedWinRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndAReru
     EXPECT_EQ(IntOf(again, "planet.S_P02.unlocked"), 1);
     EXPECT_GT(IntOf(again, "coins"), IntOf(won, "coins"));
     EXPECT_EQ(IntOf(again, "SP01Combocombo"), 1);
-    EXPECT_EQ(TextOf(again, "encounteredEnemyTypes"), "Drifter|Shooter|Seeker|Carrier|Bomber|Lancer|Warden");   // met once
+    EXPECT_EQ(TextOf(again, "encounteredEnemyTypes"), "Drifter|Shooter|Seeker|Carrier|Bomber|Lancer|Warden|Gunship");   // met once
 }
 
 // An enemy hurt by a shot bursts in the shot's colour just in front of it; a dying one in orange

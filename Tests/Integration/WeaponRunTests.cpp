@@ -1,7 +1,7 @@
-// Every weapon kind in the battle: a home whose saved state owns and equips the kind at its first
-// tier (two kinds at their last too) in place of the blaster plays the shipped win (or a finger of
-// its own), and the log shows the kind firing and enemies falling to it. The runs are separate
-// players, started together.
+// Every weapon kind in the battle: a home whose saved state owns and equips the kind at each of its
+// three tiers in place of the blaster plays the shipped win (or a finger of its own), and the log
+// shows the kind firing and enemies falling to it: with one slot, its shots are the only ones. The
+// runs are separate players, started together.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +26,6 @@ struct KindRun {
     const char* events;
     // A line only this kind writes when it fires; empty for the kinds whose only sign is a sound.
     const char* firingLine;
-    bool kills;
 };
 
 // The saved state of a player who owns the kind and equips it at the tier in the one slot, with a
@@ -50,29 +49,34 @@ PlayerRun PlayKind(const OrvexTest::TemporaryFolder& folder, const KindRun& kind
 
 }}  // namespace ::ORVEX_FILE_ID
 
-TEST(WeaponRun, EachKindEquippedFromTheSavedStateFiresAndAllButTheUnaimedHomingKill) {
+TEST(WeaponRun, EachKindAtEachTierEquippedFromTheSavedStateFiresAndKills) {
     using namespace ORVEX_FILE_ID;
-    // Nothing in the game marks the homing weapon's targets yet: the shot a tap makes has no
-    // target to fly to and is gone at once, so the kind fires but kills nothing.
-    // The last tier of the two kinds whose level changes what a shot does: the widest fan, the
-    // longest explosion chain.
-    const KindRun kinds[] = {{"Weapon", 0, "Win.txt", "", true},
-                             {"Blaster", 0, "Win.txt", "", true},
-                             {"Spread", 0, "Win.txt", "Spread pattern shot", true},
-                             {"RemoteBomb", 0, "Bomb.txt", "Remote bomb explosion damaged an enemy", true},
-                             {"Capture", 0, "Win.txt", "Capture shot hit", true},
-                             {"Homing", 0, "Win.txt", "", false},
-                             {"Gatling", 0, "Hold.txt", "Gatling spins up", true},
-                             {"Spread", 2, "Win.txt", "Spread pattern shot", true},
-                             {"RemoteBomb", 2, "Bomb.txt", "Remote bomb explosion damaged an enemy", true}};
+    // Each kind with the finger its firing wants: taps, a second tap that sets the bomb off, a held
+    // fire area, touches that begin on walkers for the homing weapon's targets.
+    struct Kind {
+        const char* recordId;
+        const char* events;
+        const char* firingLine;
+    };
+    const Kind kinds[] = {{"Weapon", "Win.txt", ""},
+                          {"Blaster", "Win.txt", ""},
+                          {"Spread", "Win.txt", "Spread pattern shot"},
+                          {"RemoteBomb", "Bomb.txt", "Remote bomb explosion damaged an enemy"},
+                          {"Capture", "Win.txt", "Capture shot hit"},
+                          {"Homing", "Homing.txt", "Homing weapon releases 1 targets"},
+                          {"Gatling", "Hold.txt", "Gatling spins up"}};
+    constexpr int kTiers = 3;
+    std::vector<KindRun> runsToPlay;
+    for (const Kind& kind : kinds)
+        for (int tier = 0; tier < kTiers; ++tier) runsToPlay.push_back({kind.recordId, tier, kind.events, kind.firingLine});
     std::vector<std::unique_ptr<OrvexTest::TemporaryFolder>> homes;
     std::vector<std::future<PlayerRun>> runs;
-    for (const KindRun& kind : kinds) {
+    for (const KindRun& kind : runsToPlay) {
         homes.push_back(std::make_unique<OrvexTest::TemporaryFolder>());
         runs.push_back(std::async(std::launch::async, PlayKind, std::cref(*homes.back()), std::cref(kind)));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
-        const KindRun& kind = kinds[i];
+        const KindRun& kind = runsToPlay[i];
         const PlayerRun run = runs[i].get();
         SCOPED_TRACE(std::string(kind.recordId) + " at tier " + std::to_string(kind.tier + 1));
         EXPECT_EQ(run.status, 0) << run.log;
@@ -81,6 +85,6 @@ TEST(WeaponRun, EachKindEquippedFromTheSavedStateFiresAndAllButTheUnaimedHomingK
             EXPECT_NE(run.log.find(kind.firingLine), std::string::npos) << run.log;
         }
         OrvexTest::ExpectInOrder(run.log, {"Battle: wave 1 started", "Battle: shot 1"});
-        if (kind.kills) OrvexTest::ExpectInOrder(run.log, {"Battle: shot 1", "Battle: kill 1"});
+        OrvexTest::ExpectInOrder(run.log, {"Battle: shot 1", "Battle: kill 1"});
     }
 }

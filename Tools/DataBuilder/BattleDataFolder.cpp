@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/BattleDataFolder.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,10 +85,16 @@ bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table, GameLeve
     SceneBuild title(objects, table, scripts, GameLevelIndex(levels, Game::Names::kMainMenuScene), kExtraScenePathID);
     SceneBuild loading(objects, table, scripts, GameLevelIndex(levels, Game::Names::kLoadingScene), kExtraScenePathID);
     SceneBuild map(objects, table, scripts, GameLevelIndex(levels, Game::Names::kSectorMapScene), kExtraScenePathID);
-    SceneBuild battle(objects, table, scripts, GameLevelIndex(levels, Game::Names::kDefaultLevelScene), kExtraScenePathID);
-    return AddTitleScene(title, objects, table, prefabs) && title.Finish() && AddLoadingScene(loading, objects, table) &&
-           loading.Finish() && AddSectorMapScene(map, objects, table, assets, prefabs) && map.Finish() &&
-           AddBattleScene(battle, objects, table, assets, prefabs, paths, BattleHudScreen(order)) && battle.Finish();
+    if (!AddTitleScene(title, objects, table, prefabs) || !title.Finish() || !AddLoadingScene(loading, objects, table) ||
+        !loading.Finish() || !AddSectorMapScene(map, objects, table, assets, prefabs) || !map.Finish())
+        return false;
+    for (int level = 0; level < int(std::size(kBattlePlanets)); ++level) {
+        const char* planet = kBattlePlanets[level];
+        SceneBuild battle(objects, table, scripts, GameLevelIndex(levels, PlanetLevelScene(planet).c_str()), kExtraScenePathID);
+        if (!AddBattleScene(battle, objects, table, assets, prefabs, paths, BattleHudScreen(order), planet, level) || !battle.Finish())
+            return false;
+    }
+    return true;
 }
 
 bool RunBattleDataFolderBuild(const std::string& folder, GameLevelOrder order) {

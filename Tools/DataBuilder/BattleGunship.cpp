@@ -110,6 +110,7 @@ bool AddGunship(SceneBuild& scene, const BattleAssets& assets, GameObject& enemy
         !AddShield(scene, assets, root, cracks, shieldClips, effects))
         return false;
     ship->enemyType = Game::EnemyBehavior::EnemyType::Gunship;
+    ship->popupHeight = kEnemyScorePopupHeight;
     ship->health = 8.0f;
     ship->baseReward = 800;
     ship->coinDrops = 6;

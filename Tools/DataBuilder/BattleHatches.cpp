@@ -211,6 +211,7 @@ bool AddBoss(SceneBuild& scene, const BattleAssets& assets, const BossLooks& loo
     ScriptRef<Game::EnemyFSM_T6> fsm = boss ? scene.AddScript<Game::EnemyFSM_T6>(root) : nullptr;
     if (hullLeft == nullptr || hullRight == nullptr || strip == nullptr || !fsm) return false;
     boss->enemyType = Game::EnemyBehavior::EnemyType::Hatch;
+    boss->popupHeight = kEnemyScorePopupHeight;
     boss->health = 3.0f;
     boss->baseReward = 2000;
     boss->coinDrops = 10;

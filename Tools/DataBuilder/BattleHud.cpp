@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <numbers>
 #include <vector>
 
 #include "Managed/Game/EnemyIndicatorManager.h"
@@ -34,6 +35,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics/BoxCollider.h"
@@ -59,6 +61,10 @@ using OrvexEngine::Color;
 const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
 // The display's clips follow the widget prefabs' in the group's range.
 constexpr int kHudClipPathID = kHudWidgetsPathID + kScreenGroupClipOffset + 100;
+// The further battle levels' clips, a hundred IDs each, past the screens' groups.
+constexpr int kFurtherHudClipPathID = kSectorMapClipPathID + 1000;
+constexpr int kHudClipRange = 100;
+int HudClipPathID(int level) { return level == 0 ? kHudClipPathID : kFurtherHudClipPathID + (level - 1) * kHudClipRange; }
 // The camera shows the screen's height in units, so units are points, from the centre.
 // Widgets with colliders lie clear of the scripted touches on the fire area and the turn targets.
 struct HudLayout {
@@ -375,6 +381,20 @@ GameObject* AddTurnTarget(SceneBuild& scene, GameObject& hud, const char* name, 
     return AddTouchTarget(scene, hud, name, Vector3f(place.x, place.y, 0), kTurnTargetSize);
 }
 
+// The arrow the player sees where a turn target takes the touches, pointing the way it drives.
+bool AddTurnLook(UIPrefabBuild& build, GameObject& hud, const Vector2f& place, bool pointsLeft) {
+    constexpr float kArrowSize = 48.0f;
+    constexpr int kArrowDepth = 3;
+    GameObject* arrow = build.Node(hud, pointsLeft ? "TurnLeftArrow" : "TurnRightArrow", place);
+    if (arrow == nullptr || !build.SpriteOn(*arrow, HudLooks::kArrowSprite, Vector2f(kArrowSize, kArrowSize), kArrowDepth)) return false;
+    Quaternionf turned;
+    // The sprite points up.
+    const float quarter = std::numbers::pi_v<float> / 2;
+    EulerToQuaternion(Vector3f(0, 0, pointsLeft ? quarter : -quarter), turned);
+    arrow->GetTransformPtr()->SetLocalRotation(turned);
+    return true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 BattleDisplayPoints BattleUprightDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kUprightLayout); }
@@ -385,13 +405,13 @@ FlowPoint BattleFlowTutorialPopupPoint() {
     return HudScreenPoint(kLandscapeLayout, kTutorialPopupPlace * PanelScale(kLandscapeLayout));
 }
 
-bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen) {
+bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen, int level) {
     using namespace ORVEX_FILE_ID;
     const HudLayout& layout = LayoutFor(screen);
     GameUIKit kit;
     HudWidgetPrefabs widgets;
     if (!FindGameUIKit(table, kit) || !FindHudWidgets(table, widgets)) return false;
-    UIPrefabBuild build(scene, objects, table, kit, kHudClipPathID);
+    UIPrefabBuild build(scene, objects, table, kit, HudClipPathID(level));
     GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kHudLayer);
     Camera* camera = hud != nullptr && build.Panel(*hud) && scene.AddScript<Game::SceneChanger>(*hud) ? AddUICamera(scene, *hud, layout) : nullptr;
     ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;
@@ -401,7 +421,7 @@ bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& ta
     GameObject* right = left != nullptr ? AddTurnTarget(scene, *hud, "TurnRight", layout.turnRight) : nullptr;
     GameObject* mode = right != nullptr ? AddTurnTarget(scene, *hud, "Mode", layout.mode) : nullptr;
     GameObject* panels = mode != nullptr ? AddPanelRoot(build, *hud, PanelScale(layout)) : nullptr;
-    if (panels == nullptr) return false;
+    if (panels == nullptr || !AddTurnLook(build, *hud, layout.turnLeft, true) || !AddTurnLook(build, *hud, layout.turnRight, false)) return false;
     controller->hudCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     controller->hudRoot = ObjectHandle(*panels);
     controller->fireArea = ObjectHandle(*fire);

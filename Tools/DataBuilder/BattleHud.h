@@ -14,4 +14,6 @@ class SceneBuild;
 enum class HudScreen { kUpright, kLandscape };
 
 // False, logged, when a piece cannot be placed or the shared assets lack a prefab.
-bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen);
+// Each battle level's display makes its own clips in the shared assets; `level` (from 0) counts the
+// battle levels of the build, so that their clips never take one another's path IDs.
+bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen, int level);

@@ -115,6 +115,7 @@ template <class FSM> ModuleEnemy StartEnemy(SceneBuild& scene, const BattleAsset
     enemy->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());
     enemy->fsm = ScriptRef<Game::EnemyFSM>(fsm);
     enemy->enemyType = stats.type;
+    enemy->popupHeight = kEnemyScorePopupHeight;
     enemy->health = stats.health;
     enemy->baseReward = stats.reward;
     enemy->coinDrops = stats.coins;

@@ -21,6 +21,8 @@ namespace OrvexEngine { class GameObject; class Transform; }
 // Each group of the battle's content past its first prefabs keeps its assets from its base path ID
 // on and its prefabs' objects from base + kBattleGroupPrefabOffset, in level 0's shared assets.
 inline constexpr int kBattleGroupPrefabOffset = 1000;
+// How far above an enemy its reward score rises from: clear of the death burst at its place.
+inline constexpr float kEnemyScorePopupHeight = 4.0f;
 inline constexpr int kShooterGroupPathID = 20000;
 inline constexpr int kGunshipGroupPathID = 30000;
 inline constexpr int kModuleGroupPathID = 40000;

@@ -47,6 +47,7 @@ bool AddWalker(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& mad
     if (!walker) return false;
     walker->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());
     walker->enemyType = Game::EnemyBehavior::EnemyType::Drifter;
+    walker->popupHeight = kEnemyScorePopupHeight;
     walker->health = 2.0f;   // set up as its full strength when it wakes
     walker->baseReward = 100;
     walker->coinDrops = 2;
@@ -63,6 +64,7 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     ScriptRef<Game::AttackTrigger> trigger = shooter ? scene.AddScript<Game::AttackTrigger>(*made.twinShooter) : nullptr;
     if (left == nullptr || right == nullptr || !trigger) return false;
     shooter->enemyType = Game::EnemyBehavior::EnemyType::Shooter;
+    shooter->popupHeight = kEnemyScorePopupHeight;
     shooter->health = 3.0f;
     shooter->baseReward = 200;
     shooter->coinDrops = 3;

@@ -32,6 +32,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleBuildings.h"
@@ -76,7 +77,7 @@ bool AddLighting(SceneBuild& scene) {
 
 // The ground every body falls towards: a sphere collider on the ground layer, its visible surface
 // a child so that the collider keeps the planet's true radius.
-bool AddPlanet(SceneBuild& scene, const BattleAssets& assets) {
+bool AddPlanet(SceneBuild& scene, const BattleAssets& assets, const char* planetId) {
     GameObject* planet = scene.AddGameObject("Planet", Vector3f(0, 0, 0), Names::kGroundLayer);
     GameObject* surface = planet != nullptr ? scene.AddGameObject("Surface", Vector3f(0, 0, 0), Names::kGroundLayer, planet) : nullptr;
     SphereCollider* collider = surface != nullptr ? scene.AddComponent<SphereCollider>(*planet, kClassSphereCollider) : nullptr;
@@ -91,7 +92,7 @@ bool AddPlanet(SceneBuild& scene, const BattleAssets& assets) {
     if (!settings) return false;
     settings->PlanetRadius = kPlanetRadius;
     settings->sectorKey = ScriptString::FromUtf8(Names::kScoredSector);
-    settings->planetKey = ScriptString::FromUtf8(Names::kFirstPlanetId);
+    settings->planetKey = ScriptString::FromUtf8(planetId);
     return true;
 }
 
@@ -228,17 +229,31 @@ bool AddBattle(SceneBuild& scene, const BattleAssets& assets, const BattlePrefab
     ScriptRef<Game::GameFlowController> flow = flowObject != nullptr ? scene.AddScript<Game::GameFlowController>(*flowObject) : nullptr;
     ScriptRef<Game::BattleStarter> starter = flow ? scene.AddScript<Game::BattleStarter>(*flowObject) : nullptr;
     if (!starter || !scene.AddScript<Game::BattleLog>(*flowObject)) return false;
-    GameObject* battleObject = starter ? scene.AddGameObject("Battle") : nullptr;
-    ScriptRef<Game::BattleController> battle = battleObject != nullptr ? scene.AddScript<Game::BattleController>(*battleObject) : nullptr;
     GameObject* vehicleObject = nullptr;
-    ScriptRef<Game::PlayerVehicle> vehicle = battle ? AddVehicle(scene, assets, Vector3f(0, kPlanetRadius + 1.0f, 0), vehicleObject) : nullptr;
-    if (!vehicle) return false;
+    ScriptRef<Game::PlayerVehicle> vehicle = AddVehicle(scene, assets, Vector3f(0, kPlanetRadius + 1.0f, 0), vehicleObject);
+    // The controller rides the vehicle: the enemies' aim and the boss's facing read the player's
+    // place and heading from its transform.
+    GameObject* battleObject = vehicle ? scene.AddGameObject("Battle", Vector3f(0, 0, 0), 0, vehicleObject) : nullptr;
+    ScriptRef<Game::BattleController> battle = battleObject != nullptr ? scene.AddScript<Game::BattleController>(*battleObject) : nullptr;
+    if (!battle) return false;
     flow->soundManagerPrefab = ObjectHandle(*prefabs.soundManager);
     battle->vehicle = vehicle;
     // The camera rolls with the vehicle's rig.
     battle->context = vehicle->rig;
     starter->flow = flow;
     return AddCameraRig(scene, *vehicleObject);
+}
+
+// What the vehicle's aiming ray meets: a sheet in the plane of play on the tap-target layer, wide
+// enough to fill the view however the camera rolls. A trigger, so that nothing stops against it.
+bool AddAimTarget(SceneBuild& scene) {
+    constexpr float kReach = 4.0f * kCameraDistance;
+    GameObject* object = scene.AddGameObject("AimTarget", Vector3f(0, 0, 0), Names::kTapTargetLayer);
+    BoxCollider* sheet = object != nullptr ? scene.AddComponent<BoxCollider>(*object, kClassBoxCollider) : nullptr;
+    if (sheet == nullptr) return false;
+    sheet->SetIsTrigger(true);
+    sheet->SetSize(Vector3f(kReach, kReach, 0.1f));
+    return true;
 }
 
 // The pool the buildings take their blocks from.
@@ -265,10 +280,10 @@ bool AddClipCache(SceneBuild& scene) {
 }}  // namespace ::ORVEX_FILE_ID
 
 bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets, const BattlePrefabs& prefabs,
-                    const BattlePaths& paths, HudScreen screen) {
+                    const BattlePaths& paths, HudScreen screen, const char* planetId, int level) {
     using namespace ORVEX_FILE_ID;
-    return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
-           AddDirector(scene, table, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
-           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen) && AddGestureInput(scene, prefabs) &&
+    return AddLighting(scene) && AddPlanet(scene, assets, planetId) && AddPools(scene, prefabs) && AddClipCache(scene) &&
+           AddDirector(scene, table, prefabs) && AddBattle(scene, assets, prefabs) && AddAimTarget(scene) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
+           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen, level) && AddGestureInput(scene, prefabs) &&
            AddPathAnimators(scene, paths) && AddGameplay(scene);
 }

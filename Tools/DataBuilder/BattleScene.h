@@ -14,4 +14,4 @@ struct BattlePrefabs;
 
 // The display is laid out for `screen`. False, logged, when an object cannot be placed.
 bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets, const BattlePrefabs& prefabs,
-                    const BattlePaths& paths, HudScreen screen);
+                    const BattlePaths& paths, HudScreen screen, const char* planetId, int level);

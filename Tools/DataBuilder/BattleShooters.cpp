@@ -104,6 +104,7 @@ template <class T> ScriptRef<T> AddShooter(SceneBuild& scene, const BattleAssets
     ScriptRef<Game::AttackTrigger> trigger = shooter ? scene.AddScript<Game::AttackTrigger>(*root) : nullptr;
     if (!trigger) return nullptr;
     shooter->enemyType = tuning.kind;
+    shooter->popupHeight = kEnemyScorePopupHeight;
     shooter->health = tuning.health;  // set up as its full strength when it wakes
     shooter->baseReward = tuning.reward;
     shooter->coinDrops = tuning.coins;

@@ -32,6 +32,8 @@ constexpr float kVehicleSpeed = 400.0f;
 constexpr float kBodyRadius = 1.0f;
 // The feet sit fore and aft along the direction of travel.
 constexpr float kFootReach = 1.0f;
+// The weapon mount stands on the turret, above the hull: aiming turns it about its own z axis.
+const Vector3f kMountPosition(0, 0.9f, 0);
 
 // A particle system of the vehicle: where it sits on the rig and how it emits. Looping systems
 // stream at `rate` a second; the others burst `burst` particles once.
@@ -123,7 +125,8 @@ ScriptRef<Game::PlayerVehicle> AddVehicle(SceneBuild& scene, const BattleAssets&
     GameObject* upperBody = vehicle != nullptr ? AddVehicleModel(scene, assets, *vehicle) : nullptr;
     GameObject* front = upperBody != nullptr ? scene.AddGameObject("FrontFoot", Vector3f(kFootReach, 0, 0), 0, vehicle) : nullptr;
     GameObject* rear = front != nullptr ? scene.AddGameObject("RearFoot", Vector3f(-kFootReach, 0, 0), 0, vehicle) : nullptr;
-    SphereCollider* collider = rear != nullptr ? scene.AddComponent<SphereCollider>(*vehicle, kClassSphereCollider) : nullptr;
+    GameObject* mount = rear != nullptr ? scene.AddGameObject("WeaponMount", kMountPosition, 0, vehicle) : nullptr;
+    SphereCollider* collider = mount != nullptr ? scene.AddComponent<SphereCollider>(*vehicle, kClassSphereCollider) : nullptr;
     Rigidbody* body = collider != nullptr ? scene.AddComponent<Rigidbody>(*vehicle, kClassRigidbody) : nullptr;
     if (body == nullptr || !SetTagByName(*vehicle, Names::kPlayerTag)) return nullptr;
     collider->SetRadius(kBodyRadius);
@@ -133,6 +136,7 @@ ScriptRef<Game::PlayerVehicle> AddVehicle(SceneBuild& scene, const BattleAssets&
     ScriptRef<Game::PlayerVehicle> player = surface ? scene.AddScript<Game::PlayerVehicle>(*vehicle) : nullptr;
     if (!player || !AddParticleSystems(scene, assets, *vehicle, *player)) return nullptr;
     player->rig = TransformHandle(*vehicle);
+    player->aimPivot = TransformHandle(*mount);
     player->speedFactor = kVehicleSpeed;
     player->upperBody = TransformHandle(*upperBody);
     player->frontFoot = TransformHandle(*front);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "Managed/Game/PlayerVehicle.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
@@ -48,6 +49,18 @@ bool SamePoint(FlowPoint a, FlowPoint b) {
     return std::fabs(a.x - b.x) <= kTolerance && std::fabs(a.y - b.y) <= kTolerance;
 }
 
+// An aiming touch of the upright display, above the strip where the vehicle never aims, moved to
+// where the flow's display shows the same point of the battle: both views show the same height of
+// the world, so the offset from the screen's centre scales by the ratio of the heights. False for
+// any other point.
+bool AimedOntoFlowDisplay(FlowPoint at, FlowPoint& onFlow) {
+    constexpr float kUprightWidth = float(kFlowDeviceWidth), kUprightHeight = float(kFlowDeviceHeight);
+    if (at.x < 0 || at.x > kUprightWidth || at.y < 0 || kUprightHeight - at.y < Game::PlayerVehicle::kAimFloor) return false;
+    const float scale = float(kFlowScreenHeight) / kUprightHeight;
+    onFlow = {kFlowScreenWidth / 2.0f + (at.x - kUprightWidth / 2) * scale, kFlowScreenHeight / 2.0f + (at.y - kUprightHeight / 2) * scale};
+    return true;
+}
+
 // A touch of the battle's upright display moved onto the same control of the flow's display; other
 // events stay as they are. False when a touch lands on none of the controls.
 bool MoveTouchOntoFlowDisplay(std::string& event) {
@@ -59,14 +72,18 @@ bool MoveTouchOntoFlowDisplay(std::string& event) {
     const BattleDisplayPoints upright = BattleUprightDisplayPoints(), flow = BattleFlowDisplayPoints();
     const std::pair<FlowPoint, FlowPoint> controls[] = {
         {upright.turnLeft, flow.turnLeft}, {upright.turnRight, flow.turnRight}, {upright.fire, flow.fire}};
-    for (const auto& [from, to] : controls)
-        if (SamePoint(at, from)) {
-            char moved[96];
-            std::snprintf(moved, sizeof(moved), "touch %s %s %g %g", phase.c_str(), finger.c_str(), double(to.x), double(to.y));
-            event = moved;
-            return true;
+    FlowPoint to;
+    bool found = false;
+    for (const auto& [from, onFlow] : controls)
+        if (!found && SamePoint(at, from)) {
+            to = onFlow;
+            found = true;
         }
-    return false;
+    if (!found && !AimedOntoFlowDisplay(at, to)) return false;
+    char moved[96];
+    std::snprintf(moved, sizeof(moved), "touch %s %s %g %g", phase.c_str(), finger.c_str(), double(to.x), double(to.y));
+    event = moved;
+    return true;
 }
 
 // The battle's lines, each moved `shift` ticks on and its touches onto the flow's display; its own

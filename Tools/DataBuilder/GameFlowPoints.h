@@ -37,6 +37,7 @@ FlowPoint TitleOtherButtonPoint(int index);
 // The sector map (defined beside its scene): the first planet as the map opens, the briefing
 // panel's play button once the panel is open, the menu bar's store button.
 FlowPoint MapFirstPlanetFlowPoint();
+FlowPoint MapSecondPlanetFlowPoint();
 FlowPoint MapPlayButtonFlowPoint();
 FlowPoint MapStoreButtonFlowPoint();
 // The menu bar's pause button and the pause panel's resume button; the settings button, and the

@@ -42,7 +42,9 @@ constexpr float kStarSpacing = 110;
 constexpr float kStarSize = 80;
 constexpr int kStarCount = 3;
 constexpr int kLineCount = 5;
-const char* const kCaptions[kLineCount] = {"Wave 1", "Wave 2", "Time bonus", "Lives", "Blocks"};
+// The tally's lines: the last wave's par time, the time it took, the margin between them (negative
+// over par), the lives and the blocks.
+const char* const kCaptions[kLineCount] = {"Par time", "Your time", "Time margin", "Lives", "Blocks"};
 
 // The clips the tally's parts share.
 struct TallyClips {

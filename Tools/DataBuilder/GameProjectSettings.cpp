@@ -83,11 +83,16 @@ void SetGameCollisionMatrix(PhysicsManager& physics) {
     }
 }
 
+std::string PlanetLevelScene(const char* planetId) { return std::string(Game::Names::kLevelSceneWord) + planetId; }
+
 LevelScenes GameLevelScenes(GameLevelOrder order) {
     using namespace Game::Names;
     LevelScenes levels;
-    for (const char* name : {kMainMenuScene, kLoadingScene, kSectorMapScene, kDefaultLevelScene})
-        levels.push_back(ORVEX_FILE_ID::ScenePath(name));
+    for (const char* name : {kMainMenuScene, kLoadingScene, kSectorMapScene}) levels.push_back(ORVEX_FILE_ID::ScenePath(name));
+    // Every planet's battle, the first planet's last, where the battle-first order takes it from.
+    for (const char* planet : kBattlePlanets)
+        if (PlanetLevelScene(planet) != kDefaultLevelScene) levels.push_back(ORVEX_FILE_ID::ScenePath(PlanetLevelScene(planet).c_str()));
+    levels.push_back(ORVEX_FILE_ID::ScenePath(kDefaultLevelScene));
     if (order == GameLevelOrder::kBattleFirst) std::rotate(levels.begin(), levels.end() - 1, levels.end());
     return levels;
 }

@@ -2,10 +2,17 @@
 // levels, the level list of the build, and the check that they hold every tag and layer the
 // scripts look up.
 #pragma once
+#include <string>
+
+#include "Managed/Game/GameNames.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 
 class BuildObjectTable;
 class PhysicsManager;
+
+// The planets whose battles the build holds, each in the level the sector map leaves for.
+inline constexpr const char* kBattlePlanets[] = {Game::Names::kFirstPlanetId, Game::Names::kSecondPlanetId, Game::Names::kSpecialPlanetId};
+std::string PlanetLevelScene(const char* planetId);
 
 // The order of the game's levels in the build: as the game plays, the title first (then the loading
 // scene, the sector map and the battle); or the battle first, for runs that start in it.

@@ -328,6 +328,7 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
 }}  // namespace ::ORVEX_FILE_ID
 
 FlowPoint MapFirstPlanetFlowPoint() { return ORVEX_FILE_ID::MapFlowPoint(ORVEX_FILE_ID::kPlanets[0].position); }
+FlowPoint MapSecondPlanetFlowPoint() { return ORVEX_FILE_ID::MapFlowPoint(ORVEX_FILE_ID::kPlanets[1].position); }
 FlowPoint MapPlayButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapPlanetPanelPlayPlace()); }
 FlowPoint MapStoreButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarStorePlace()); }
 FlowPoint MapPauseButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarPausePlace()); }

@@ -93,6 +93,19 @@ TEST_F(FloatingScoreTest, ARewardedEnemyGetsAScoreFromThePoolThatRisesInFourStep
     EXPECT_FALSE(score->get_gameObject()->get_activeSelf());
 }
 
+// The score starts the enemy's popup height above it, away from the planet's centre, so that it
+// shows clear of the enemy's death burst wherever round the planet the enemy falls.
+TEST_F(FloatingScoreTest, AScoreStartsItsEnemysPopupHeightAboveItAwayFromTheCentre) {
+    const struct { Vector3 at; Vector3 score; } cases[] = {{Vector3(0, 10, 0), Vector3(0, 13, 0)}, {Vector3(10, 0, 0), Vector3(13, 0, 0)}};
+    for (const auto& c : cases) {
+        ScriptRef<EnemyBehavior> enemy = Enemy("Enemy", c.at, 100);
+        enemy->popupHeight = 3.0f;
+        RaiseEvent(EnemyBehavior::EnemyKilled, enemy);
+        ASSERT_GT(pool->get_Count(), 0);
+        OrvexTest::ExpectNear(Spawned(pool->get_Count() - 1)->get_transform()->get_position(), c.score);
+    }
+}
+
 TEST_F(FloatingScoreTest, TwoRewardsInOneFrameGiveTwoScoresAndADisabledSpawnerGivesNone) {
     RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("A", Vector3(5, 0, 0), 10));
     RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("B", Vector3(0, 0, 5), 20));

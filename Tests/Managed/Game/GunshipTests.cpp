@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
@@ -13,6 +15,7 @@
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/ModelEventRelay.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/Collision.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -23,6 +26,7 @@
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/EnemyListener.h"
 #include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/RecordingFSM.h"
 #include "Tests/Managed/Game/StepPaths.h"
@@ -72,9 +76,11 @@ protected:
     ScriptRef<Transform> Child(GameObject& owner, const char* name) { return StepPaths::Managed(scene.MakeChild(name, owner))->get_transform(); }
     ScriptRef<OrvexEngine::GameObject> Pod(GameObject& owner, const char* name) { return Child(owner, name)->get_gameObject(); }
 
-    ScriptRef<EnemyBehavior_Gunship> MakeGunship(float startRadius = 100.0f) {
+    // `introduced`: its model carries the clip-signal relay and it comes as a kind not met yet.
+    ScriptRef<EnemyBehavior_Gunship> MakeGunship(float startRadius = 100.0f, bool introduced = false) {
         GameObject& object = scene.Make("gunship", false);
         ScriptRef<EnemyBehavior_Gunship> ship = world.Add<EnemyBehavior_Gunship>(object);
+        if (introduced) relay = world.Add<ModelEventRelay>(scene.MakeChild(Names::kVehicleModelChild, object));
         trigger = world.Add<ContactTrigger>(object);
         world.Add<RecordingFSM>(object);
         GameObject& shieldObject = scene.MakeChild(Names::kGunshipShieldChild, object);
@@ -99,7 +105,7 @@ protected:
         ship->straightMuzzleB = Child(object, "straightB");
         ship->get_gameObject()->SetActive(true);
         scene.RunFrame();
-        ship->Spawn(0, nullptr, 0.0f, startRadius, 1, 2, ScriptString::FromUtf8("spawner"), false);
+        ship->Spawn(0, nullptr, 0.0f, startRadius, 1, 2, ScriptString::FromUtf8("spawner"), introduced);
         return ship;
     }
     // A collision of the shield piece with a new object of that tag, a player shot when `shot`.
@@ -129,7 +135,22 @@ protected:
     ScriptRef<System::Action<>> handler;
     ScriptRef<ContactTrigger> trigger;
     ScriptRef<EnemyShield> shield;
+    ScriptRef<ModelEventRelay> relay;
 };
+
+// Its landing clip's first signal introduces the kind once, as every other enemy's does, so the
+// record of kinds met holds the gunship.
+TEST_F(GunshipTest, TheModelsFirstClipSignalIntroducesTheKindOnce) {
+    ScriptRef<EnemyBehavior_Gunship> ship = MakeGunship(100.0f, true);
+    ScriptRef<OrvexTest::EnemyListener> listener = New<OrvexTest::EnemyListener>();
+    OrvexTest::EnemyListener::Take();
+    listener->Listen(ScriptRef<EnemyBehavior>(ship));
+    relay->RaiseFirst();
+    relay->RaiseFirst();
+    listener->Stop();
+    std::vector<std::string> heard = OrvexTest::EnemyListener::Take();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "intro cue"), 1);
+}
 
 TEST_F(GunshipTest, TheCrackOffsetFollowsTheHitsLeft) {
     struct Case { int32_t left; float offset; };

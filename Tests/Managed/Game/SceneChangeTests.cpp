@@ -96,18 +96,20 @@ TEST_F(SceneChangeTest, ALoadingScreenWhoseCarrierNamesNoTargetLogsAndStartsNoLo
     EXPECT_FALSE(FindCarrier());
 }
 
-// A target the build does not hold: the screen takes it, destroys the carrier, and the failed load
-// clears the loading flag without announcing a loaded scene.
-TEST_F(SceneChangeTest, ATargetThatCannotLoadIsLoggedAndNeverAnnouncedAsLoaded) {
+// A target the build does not hold: the screen takes it, destroys the carrier, and leaves for the
+// sector map instead; when even the map cannot load (this build holds no levels), the loading flag
+// clears without announcing a loaded scene.
+TEST_F(SceneChangeTest, ATargetThatCannotLoadIsLoggedAndTheScreenLeavesForTheMap) {
     MakeCarrier("Nowhere");
     OrvexTest::LoadedListener::calls = 0;
     Add<OrvexTest::LoadedListener>(scene.Make("target"));
     OrvexTest::LogCapture log;
     ScriptRef<LoadingScreen> screen = Add<LoadingScreen>(scene.Make("loading"));
     scene.RunFrame(3);
-    EXPECT_EQ(ToUtf8(screen->targetScene), "Nowhere");
+    EXPECT_EQ(ToUtf8(screen->targetScene), ToUtf8(GameConstants::get_SectorMapScene()));
     EXPECT_FALSE(FindCarrier());
-    EXPECT_TRUE(Logged(log, "the scene 'Nowhere' could not be loaded"));
+    EXPECT_TRUE(Logged(log, "the scene 'Nowhere' could not be loaded; back to the map"));
+    EXPECT_TRUE(Logged(log, "the scene '" + ToUtf8(GameConstants::get_SectorMapScene()) + "' could not be loaded"));
     EXPECT_FALSE(LoadingScreen::IsLoading);
     EXPECT_EQ(OrvexTest::LoadedListener::calls, 0);
 }

@@ -10,11 +10,14 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LaunchedProjectile.h"
 #include "Managed/Game/PlainProjectile.h"
+#include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Tests/Managed/Game/ShotWorld.h"
+#include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -34,6 +37,12 @@ protected:
     }
     void TearDown() override { weapon->Unequip(); }
     static void Tap() { RaiseEvent(HUDController::FireAreaTapped); }
+    // The vehicle's weapon mount, aimed `aim` degrees off its rig.
+    ScriptRef<OrvexEngine::Transform> AimedMount(GameObject& vehicle, float aim) {
+        ScriptRef<OrvexEngine::Transform> mount = OrvexTest::StepPaths::Managed(scene.MakeChild("mount", vehicle))->get_transform();
+        mount->set_localRotation(OrvexEngine::Quaternion::Euler(0, 0, aim));
+        return mount;
+    }
     int32_t ShotsOut() { return world.pool->get_Count(); }
 
     OrvexTest::BehaviourScene scene;
@@ -131,6 +140,26 @@ TEST_F(WeaponTest, APointShotOfALaunchedProjectileIsLaunchedAtThePoint) {
     EXPECT_TRUE(shell->IsActive());
     EXPECT_TRUE(launcher->Triggered);
     launcher->Unequip();
+}
+
+// A shot leaves turned as the vehicle's weapon mount is, the rig's turn and the aim on top of it, so
+// that it flies where the player aimed; a vehicle without a mount fires along its rig.
+TEST_F(WeaponTest, AShotLeavesAlongTheVehiclesMountAndWithoutOneAlongTheRig) {
+    GameObject& object = scene.Make("vehicle", false);
+    ScriptRef<PlayerVehicle> vehicle = world.Add<PlayerVehicle>(object);
+    vehicle->rig = vehicle->get_transform();
+    vehicle->rig->set_rotation(OrvexEngine::Quaternion::Euler(0, 0, 30));
+    PlayerVehicle::Current = vehicle;
+    const struct { bool mounted; float aim; float shotAngle; } cases[] = {{true, -20, 10}, {true, 0, 30}, {false, 0, 30}};
+    for (const auto& c : cases) {
+        vehicle->aimPivot = c.mounted ? AimedMount(object, c.aim) : nullptr;
+        world.Frames(10);
+        Tap();
+        ASSERT_GT(ShotsOut(), 0);
+        const float angle = world.pool->get_Item(ShotsOut() - 1)->get_rotation().get_eulerAngles().z;
+        EXPECT_NEAR(angle, c.shotAngle, 0.01f) << c.mounted << " " << c.aim;
+    }
+    PlayerVehicle::Current = nullptr;
 }
 
 TEST_F(WeaponTest, HoldingFireShootsEveryIntervalUntilReleased) {
