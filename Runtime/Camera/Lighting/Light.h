@@ -65,6 +65,12 @@ public:
     const Vector3f& GetWorldPosition() const { return m_WorldPosition; }
     // The light's forward axis (local +Z) in world space.
     Vector3f GetForward() const;
+    // The light's placement without its scale: its right, up and forward axes and world-to-light matrix.
+    void GetAxes(Vector3f& right, Vector3f& up, Vector3f& forward) const;
+    Matrix4x4f GetWorldToLocalWithoutScale() const;
+    // 0 low ... 3 very high: the light's own, else the quality level's; a stored value outside the
+    // range is clamped into it.
+    int GetShadowResolution() const;
     int GetKeywordIndex() const { return m_KeywordIndex; }
 
     void UpdateDerivedData();
