@@ -1,5 +1,7 @@
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 
+#include <vector>
+
 namespace { namespace ORVEX_FILE_ID {
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -19,17 +21,31 @@ std::string Qualified(const std::string& qualifier, const std::string& declarati
 }
 
 // One pass's programs for both devices, written once in ES 2.0 style: the ES 3.0 variant renames
-// attributes, varyings, texture lookups and the fragment output.
-std::string Programs(const std::string& varyings, const std::string& vertex, const std::string& fragment) {
-    const std::string gles = Qualified("varying", varyings) + "#ifdef VERTEX\n" + vertex + "\n#endif\n#ifdef FRAGMENT\n" +
-                             fragment + "\n#endif\n";
+// attributes, varyings, texture lookups and the fragment output. Each keyword set gets its own
+// variant of both, with its keywords defined ahead of the text.
+std::string Programs(const std::string& varyings, const std::string& vertex, const std::string& fragment,
+                     const std::vector<std::vector<std::string>>& keywordSets = {{}}) {
     const std::string vertex3 = ReplaceAll(ReplaceAll(vertex, "attribute ", "in "), "varying ", "out ");
-    const std::string fragment3 = ReplaceAll(ReplaceAll(fragment, "gl_FragColor", "_glesFragColor"), "texture2D(", "texture(");
-    const std::string gles3 = "#version 300 es\n#ifdef VERTEX\n" + Qualified("out", varyings) + vertex3 +
-                              "\n#endif\n#ifdef FRAGMENT\n" + Qualified("in", varyings) + "out lowp vec4 _glesFragColor;\n" +
-                              fragment3 + "\n#endif\n";
-    return "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n" + gles + "\" } SubProgram \"gles3 \" { \"!!GLES3\n" +
-           gles3 + "\" } }";
+    std::string fragment3 = ReplaceAll(ReplaceAll(fragment, "gl_FragColor", "_glesFragColor"), "texture2D(", "texture(");
+    fragment3 = ReplaceAll(ReplaceAll(fragment3, "textureCube(", "texture("), "shadow2DEXT(", "texture(");
+    std::string gles, gles3;
+    for (const std::vector<std::string>& keywords : keywordSets) {
+        std::string block = keywords.empty() ? "" : "Keywords {";
+        std::string defines, extensions;
+        for (const std::string& keyword : keywords) {
+            block += " \"" + keyword + "\"";
+            defines += "#define " + keyword + "\n";
+            // Native shadow maps are sampled through the 2.0 device's shadow-sampler extension.
+            if (keyword == "SHADOWS_NATIVE") extensions = "#extension GL_EXT_shadow_samplers : enable\n";
+        }
+        if (!keywords.empty()) block += " } ";
+        gles += "SubProgram \"gles \" { " + block + "\"!!GLES\n" + extensions + defines + Qualified("varying", varyings) +
+                "#ifdef VERTEX\n" + vertex + "\n#endif\n#ifdef FRAGMENT\n" + fragment + "\n#endif\n\" } ";
+        gles3 += "SubProgram \"gles3 \" { " + block + "\"!!GLES3\n#version 300 es\n" + defines + "#ifdef VERTEX\n" +
+                 Qualified("out", varyings) + vertex3 + "\n#endif\n#ifdef FRAGMENT\n" + Qualified("in", varyings) +
+                 "out lowp vec4 _glesFragColor;\n" + fragment3 + "\n#endif\n\" } ";
+    }
+    return "Program \"vp\" { " + gles + gles3 + "}";
 }
 
 // Face i of the sky cube is drawn with pass i, each with its own texture.

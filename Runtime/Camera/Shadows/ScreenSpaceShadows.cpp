@@ -71,7 +71,9 @@ RenderTexture* BlurScreenSpaceShadows(RenderTexture* source, float cameraFar, fl
     if (source == nullptr || state.plain == nullptr) return source;
     Quillet::g_GlobalProperties->SetVector(blurParams, Vector4f(0.2f / cameraFar, 4.0f / cameraFar * softnessFade, 0.0f, 0.0f));
     source->SetFilterMode(kTexFilterNearest);
-    RenderBufferManager& pool = GetRenderBufferManager();
+    RenderBufferManager* buffers = GetRenderBufferManagerPtr();
+    if (buffers == nullptr) return source;
+    RenderBufferManager& pool = *buffers;
     RenderTexture* target = pool.GetTempBuffer(-1, -1, kRTDepthNone, kRTFormatARGB32, 0, kTempBufferLinear, 1);
     if (target == nullptr) return source;
     RenderTexture::SetActive(target, 0, -1);

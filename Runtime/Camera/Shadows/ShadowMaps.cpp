@@ -391,8 +391,7 @@ void SelectShadowKeywords(int lightType, int shadowType, bool screenSpace, bool 
         g_ShaderKeywords.Enable(k.screen);
         g_ShaderKeywords.Disable(k.depth);
         g_ShaderKeywords.Disable(k.cube);
-        // The OpenGL ES devices have no separate shadow-collector pass.
-        SetKeyword(k.native, native);
+        SetKeyword(k.native, native && !DeviceHasShadowCollectorPass());
     } else if (lightType == kLightPoint) {
         g_ShaderKeywords.Enable(k.cube);
         g_ShaderKeywords.Disable(k.depth);
@@ -424,6 +423,8 @@ bool DeviceSupportsShadows() {
 }
 
 bool DeviceHasNativeShadowMaps() { return gGraphicsCaps.shadowSamplers; }
+
+bool DeviceHasShadowCollectorPass() { return false; }
 
 void ComputeShadowSplits(float nearPlane, float farPlane, int count, float distances[kMaxShadowSplits + 1],
                          float ratios[kMaxShadowSplits + 1]) {
@@ -526,7 +527,9 @@ RenderTexture* RenderLightShadowMap(CameraShadowSetup& setup, const ActiveLight&
     if (!FitShadowMapToMemory(width, height, int(float(freeKB) * 0.3f), RenderTextureSizeKB, formatAndDimension))
         return nullptr;
 
-    RenderBufferManager& pool = GetRenderBufferManager();
+    RenderBufferManager* buffers = GetRenderBufferManagerPtr();
+    if (buffers == nullptr) return nullptr;
+    RenderBufferManager& pool = *buffers;
     RenderTexture* texture = pool.GetTempBuffer(width, height, kRTDepth16, format, type == kLightPoint ? kTempBufferCube : 0,
                                                 kTempBufferLinear, 1);
     if (texture == nullptr) return nullptr;

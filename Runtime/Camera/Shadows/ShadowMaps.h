@@ -22,6 +22,9 @@ bool SoftShadowsAllowed();
 bool DeviceSupportsShadows();
 // Native shadow-map sampling: the shadow-sampler extension on the 2.0 device, always on the 3.0 one.
 bool DeviceHasNativeShadowMaps();
+// Whether the device has a separate pass that collects shadows in screen space (the OpenGL ES
+// devices have none: their receivers sample the shadow map themselves).
+bool DeviceHasShadowCollectorPass();
 
 // distances[0] = near ... distances[count] = far, ratios 0 ... 1; one split has no interior entries.
 void ComputeShadowSplits(float nearPlane, float farPlane, int count, float distances[kMaxShadowSplits + 1],
