@@ -54,6 +54,7 @@ public:
     int GetRenderMode() const { return m_RenderMode; }
     void SetRenderMode(int mode) { m_RenderMode = mode; }
     const ShadowSettings& GetShadows() const { return m_Shadows; }
+    void SetShadows(const ShadowSettings& shadows) { m_Shadows = shadows; }
     bool IsActuallyLightmapped() const { return m_ActuallyLightmapped; }
     int GetLightmappingMode() const { return m_Lightmapping; }
     bool HasCookie() const { return m_Cookie.GetInstanceID() != 0; }

@@ -282,6 +282,10 @@ void RenderPointLightMap(const CameraShadowSetup& setup, const Light& light, Ren
     const float nearPlane = std::min(0.01f, 0.01f * range), farPlane = 1.01f * range;
     Matrix4x4f projection;
     projection.SetPerspective(90.0f, 1.0f, nearPlane, farPlane);
+    // A camera's view flips z; the faces' views keep their handedness, which turns the casters'
+    // front faces into back faces.
+    GfxDevice& device = GetGfxDevice();
+    device.SetRevertBackfacing(true);
     for (int face = 0; face < 6; ++face) {
         RenderTexture::SetActive(&texture, 0, face);
         ClearShadowTarget();
@@ -299,6 +303,7 @@ void RenderPointLightMap(const CameraShadowSetup& setup, const Light& light, Ren
         SetProjectionParams(nearPlane, farPlane);
         DrawShadowCasters(0, casters, parts, setup);
     }
+    device.SetRevertBackfacing(false);
 }
 
 void RenderSpotLightMap(const CameraShadowSetup& setup, const Light& light, RenderTexture& texture,
@@ -518,7 +523,6 @@ RenderTexture* RenderLightShadowMap(CameraShadowSetup& setup, const ActiveLight&
     sizing.cubeMapSizeLimit = caps.cubeMapSizeLimit;
     int width = ComputeShadowMapSize(sizing), height = width;
     if (splits.count == 2) height /= 2;
-
     if (type == kLightPoint && !caps.renderToCubemap) return nullptr;
     const int format = type == kLightPoint ? kRTFormatARGB32 : DeviceHasNativeShadowMaps() ? kRTFormatShadowMap : kRTFormatDepth;
     const int dimension = type == kLightPoint ? kTexDimCUBE : kTexDim2D;
