@@ -466,7 +466,8 @@ int ComputeShadowMapSize(const ShadowMapSizeInputs& in) {
             break;
         default: return 128;
     }
-    int size = int(base > 0 ? ::NextPowerOfTwo(uint32_t(base)) : 0u >> std::clamp(in.resolutionShift, 0, 3));
+    const uint32_t powerOfTwo = base > 0 ? ::NextPowerOfTwo(uint32_t(base)) : 0u;
+    int size = int(powerOfTwo >> std::clamp(in.resolutionShift, 0, 3));
     if (size < lower) size = lower;
     return std::min(size, upper);
 }
