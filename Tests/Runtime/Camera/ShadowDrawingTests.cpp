@@ -10,11 +10,17 @@
 
 #include "Platform/Device/UserDefaults.h"
 #include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 #include "Runtime/Camera/Shadows/ShadowMaps.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
@@ -236,6 +242,64 @@ TEST_F(ShadowDrawingTest, OnlyTheFirstShadowedMainLightMetCastsTheMainShadow) {
     // Layer 0's wall at pixels 32..48 lies in its caster's shadow; layer 8's at 48..64 does not.
     const std::array<int, 4> firstWall = ReadPixel(40, 32), secondWall = ReadPixel(56, 32);
     EXPECT_LT(Brightness(firstWall) + 60, Brightness(secondWall));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A 64x64 shadow texture with a hard edge: shadow (red 0) left of x 32, lit right of it, all at a
+// view depth of 50 (green 0.5); blurred, the pixels by the edge take both sides while the radius
+// lasts: the far plane and the softness fade shrink it with depth.
+TEST_F(ShadowDrawingTest, TheScreenSpaceBlurWidensAHardEdgeByARadiusTheFarPlaneAndSoftnessFadeScale) {
+    for (const char* name : {kShadowBlurShaderResourceName, kShadowBlurRotatedShaderResourceName}) {
+        Shader* shader = MakeShader(FindBuiltinShaderText(name));
+        ASSERT_TRUE(shader->IsSupported()) << name;
+        TestScriptMapper().AddShader(shader, shader->GetName());
+    }
+    Camera& camera = MakeCamera(true);
+    GetRenderManager().SetCurrentCamera(&camera);
+    const struct {
+        const char* name;
+        float far, fade;
+        bool widened;
+    } cases[] = {{"far 1000, fade 1", 1000.0f, 1.0f, true}, {"far 100, fade 1", 100.0f, 1.0f, false},
+                 {"far 1000, fade 5", 1000.0f, 5.0f, false}};
+    GfxDevice& device = GetGfxDevice();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderTexture* source = GetRenderBufferManager().GetTempBuffer(kBackBufferSize, kBackBufferSize, kRTDepthNone,
+                                                                       kRTFormatARGB32, 0, kTempBufferLinear, 1);
+        ASSERT_NE(source, nullptr);
+        RenderTexture::SetActive(source);
+        for (const int side : {0, 1}) {
+            const float color[4] = {float(side), 0.5f, 0.0f, 1.0f};
+            device.SetScissorRect(side * 32, 0, 32, kBackBufferSize);
+            device.Clear(kGfxClearColor, color, 1.0f, 0);
+        }
+        device.DisableScissor();
+        RenderTexture* blurred = BlurScreenSpaceShadows(source, c.far, 4.0f, c.fade);
+        ASSERT_NE(blurred, source);
+        EXPECT_EQ(RenderTexture::GetActive(), blurred);
+        const Vector4f* params = Quillet::g_GlobalProperties->FindVector(Quillet::FastPropertyName("orvex_ShadowBlurParams").index);
+        ASSERT_NE(params, nullptr);
+        EXPECT_NEAR(params->x, 0.2f / c.far, 1e-7f);
+        EXPECT_NEAR(params->y, 4.0f / c.far * c.fade, 1e-7f);
+        EXPECT_EQ(ReadPixel(4, 32)[0], 0);
+        EXPECT_EQ(ReadPixel(60, 32)[0], 255);
+        const int left = ReadPixel(31, 32)[0], right = ReadPixel(32, 32)[0];
+        if (c.widened) {
+            EXPECT_GT(left, 10);
+            EXPECT_LT(right, 245);
+        } else {
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(right, 255);
+        }
+        RenderTexture::SetActive(nullptr);
+        GetRenderBufferManager().ReleaseTempBuffer(blurred);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    }
+    GetRenderManager().SetCurrentCamera(nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
