@@ -3,14 +3,20 @@
 // the blur's screen factor and the receivers' four-tap offsets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Platform/Device/UserDefaults.h"
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/CameraShadowSetup.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
 #include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
+#include "Runtime/Camera/Shadows/ShadowCasterCulling.h"
 #include "Runtime/Camera/Shadows/ShadowMaps.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -257,6 +263,71 @@ TEST_F(ShadowSetupTest, ReceiversTakeTheMapsTexelOffsetsTheMatrixAndTheFadeValue
                          zeroFadeZW ? Vector4f(0, 2, 0, 0) : Vector4f(0, 2, 0.05f, -4), "_LightShadowData");
     }
     Object::DestroySingleObject(&map);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The camera at (0, 0, -5) sees quads at z 0..3; which of them the light's caster culling and
+// collection keep.
+TEST_F(ShadowSetupTest, CasterCullingKeepsRenderersThatCastWithinTheirLayersDistanceAndInFrontOfASpotLight) {
+    Level().shadowProjection = 0;
+    Level().shadowDistance = 20.0f;
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    Mesh& quad = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
+    Camera& camera = MakeCamera(false);
+    float distances[32] = {};
+    distances[9] = 3.0f;
+    camera.SetLayerCullDistances(distances);
+    MeshRenderer& plain = MakeRenderer(quad, material, Vector3f(0, 0, 3));
+    MeshRenderer& notCasting = MakeRenderer(quad, material, Vector3f(0, 0, 2));
+    notCasting.SetCastShadows(false);
+    MeshRenderer& unlimitedLayer = MakeRenderer(quad, material, Vector3f(0, 0, 3), 8);
+    MeshRenderer& limitedLayer = MakeRenderer(quad, material, Vector3f(0, 0, 3), 9);
+    MeshRenderer& behindTheSpot = MakeRenderer(quad, material, Vector3f(0, 0, -1));
+    const struct {
+        const char* name;
+        int type;
+        Vector3f position;
+        std::vector<const BaseRenderer*> casters;
+    } cases[] = {
+        {"directional", kLightDirectional, Vector3f(0, 0, -10), {&plain, &unlimitedLayer, &behindTheSpot}},
+        {"spot at z 0 looking along +z", kLightSpot, Vector3f(0, 0, 0), {&plain, &unlimitedLayer}},
+        {"point at z 0", kLightPoint, Vector3f(0, 0, 0), {&plain, &unlimitedLayer, &behindTheSpot}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Light& light = MakeLight(c.type, c.position, Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+        light.SetSpotAngle(60.0f);
+        light.SetRange(10.0f);
+        light.TransformChanged();
+        Renderer::UpdateAllRenderers();
+        CullResults results;
+        camera.Cull(results);
+        ActiveLight active;
+        active.light = &light;
+        active.type = c.type;
+        ShadowCasterNodeLists lists;
+        lists.lists = results.lists;
+        CullShadowCastersForLight(active, results.shadowSetup, false, lists);
+        MinMaxAABB bounds;
+        std::vector<ShadowCasterEntry> casters;
+        std::vector<ShadowCasterPart> parts;
+        CollectShadowCasters(light, results.shadowSetup, lists, bounds, casters, parts);
+        std::vector<const BaseRenderer*> found;
+        for (const ShadowCasterEntry& caster : casters) found.push_back(caster.renderer);
+        std::sort(found.begin(), found.end());
+        std::vector<const BaseRenderer*> expected = c.casters;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected);
+        // One part each: the shadow-caster pass of "Diffuse".
+        EXPECT_EQ(parts.size(), casters.size());
+        // Directional casters within the shadow range make up the caster bounds.
+        EXPECT_EQ(bounds.IsValid(), c.type == kLightDirectional);
+        light.SetEnabled(false);
+    }
+    (void)limitedLayer;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
