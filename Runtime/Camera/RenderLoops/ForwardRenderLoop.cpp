@@ -519,8 +519,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     int savedScissor[4];
     device.GetScissorRect(savedScissor);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    const RenderTexture* target = camera.GetTargetTexture();
-    device.SetColorSpaceConversion(linearLighting && (target == nullptr || target->GetSRGBReadWrite()));
+    // On into the back buffer or an sRGB target.
+    if (linearLighting) RenderTexture::SetSRGBWrite(camera.GetTargetTexture());
     if (clearFrameBuffer) camera.Clear();
     RenderablesCursor renderables(context.m_QueueStart);
     BatchRenderer batch(std::max(passes.size(), BatchRenderer::kDefaultCapacity));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Platform/OcclusionKit/OcclusionData.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
@@ -79,12 +80,48 @@ void FilterList(ShadowCasterNodeLists& lists, int list, Keep keep) {
     lists.counts[list] = kept;
 }
 
+// The occlusion kit's answer for a directional light: every node of the five lists is a
+// candidate; the visible ones go back into their lists in order.
+bool QueryOcclusionCasters(const Vector3f& direction, const ShadowCasterCullPlanes& planes, ShadowCasterNodeLists& lists) {
+    const OcclusionKit::Query* query = GetRendererScene().GetOcclusionQuery();
+    if (query == nullptr || GetRendererScene().GetOcclusionData() == nullptr) return false;
+    std::vector<OcclusionKit::CasterBox> candidates;
+    int starts[kCullingListCount + 1] = {};
+    for (int list = 0; list < kCullingListCount; ++list) {
+        starts[list] = int(candidates.size());
+        const CullingList& scene = lists.lists[list];
+        for (int k = 0; k < scene.count; ++k) {
+            const AABB& b = scene.bounds[k];
+            candidates.push_back({starts[list] + k, b.m_Center - b.m_Extent, b.m_Center + b.m_Extent});
+        }
+    }
+    starts[kCullingListCount] = int(candidates.size());
+    float values[kMaxShadowCasterCullPlanes][4];
+    for (int i = 0; i < planes.count; ++i) {
+        const Plane& p = planes.planes[i];
+        values[i][0] = p.normal.x, values[i][1] = p.normal.y, values[i][2] = p.normal.z, values[i][3] = p.distance;
+    }
+    const int visible =
+        query->QueryShadowCasterVisibility(candidates.data(), int(candidates.size()), direction, &values[0][0], planes.count);
+    for (int list = 0; list < kCullingListCount; ++list) {
+        lists.indices[list].resize(size_t(lists.lists[list].count));
+        lists.counts[list] = 0;
+    }
+    int list = 0;
+    for (int i = 0; i < visible; ++i) {
+        const int index = candidates[size_t(i)].userIndex;
+        while (index >= starts[list + 1]) ++list;
+        lists.indices[list][size_t(lists.counts[list]++)] = index - starts[list];
+    }
+    return true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool CasterPassesLightFilters(const ShadowLightFilter& filter, const CameraShadowSetup& setup,
                               const RendererSceneNode& node, const AABB& worldBox) {
     const BaseRenderer* renderer = node.renderer;
-    if (renderer == nullptr || !renderer->GetCastShadows()) return false;
+    if (renderer == nullptr || node.pendingRemoval || !renderer->GetCastShadows()) return false;
     if (filter.excludeLightmapped && ORVEX_FILE_ID::IsLightmapped(*renderer)) return false;
     if (node.layer >= 32 || (filter.cullingMask & (1u << node.layer)) == 0) return false;
     const float limit = setup.layerCullDistances[node.layer];
@@ -142,13 +179,12 @@ void CullShadowCastersForLight(const ActiveLight& active, const CameraShadowSetu
     culling.planeCount = planes.count;
     // Casters take their layer distances from the shadow range's far plane, below.
     culling.layerCull = kLayerCullNone;
-    for (int list = 0; list < kCullingListCount; ++list) {
+    const bool occluded = light.GetType() == kLightDirectional && QueryOcclusionCasters(light.GetForward(), planes, lists);
+    for (int list = 0; list < kCullingListCount && !occluded; ++list) {
         lists.indices[list].resize(size_t(lists.lists[list].count));
         FrustumCullNodes(lists.lists[list], culling, lists.indices[list], lists.counts[list]);
     }
-    const Camera* camera = setup.camera;
-    const ShadowLightFilter filter{light.GetCullingMask() & (camera != nullptr ? setup.sceneCulling->cullingMask : ~0u),
-                                   excludeLightmapped};
+    const ShadowLightFilter filter{light.GetCullingMask() & setup.sceneCulling->cullingMask, excludeLightmapped};
     const int type = light.GetType();
     Plane spotPlanes[6];
     if (type == kLightSpot) {

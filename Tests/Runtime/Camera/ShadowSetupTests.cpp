@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "Platform/Device/UserDefaults.h"
+#include "Platform/OcclusionKit/OcclusionData.h"
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/CameraShadowSetup.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
+#include "Runtime/Camera/RendererScene.h"
+#include "Runtime/Camera/SceneSettings.h"
 #include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 #include "Runtime/Camera/Shadows/ShadowCasterCulling.h"
 #include "Runtime/Camera/Shadows/ShadowMaps.h"
@@ -328,6 +331,65 @@ TEST_F(ShadowSetupTest, CasterCullingKeepsRenderersThatCastWithinTheirLayersDist
         light.SetEnabled(false);
     }
     (void)limitedLayer;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// With the scene's occlusion data the directional light's candidates come from the occlusion
+// kit: its static and dynamic renderers go back to their own lists and cull as without it (the
+// renderer far to the side falls outside the volume either way).
+TEST_F(ShadowSetupTest, ADirectionalLightsCastersThroughTheOcclusionDataAreTheSameAsWithoutIt) {
+    Level().shadowProjection = 0;
+    Level().shadowDistance = 20.0f;
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    Mesh& quad = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
+    Camera& camera = MakeCamera(false);
+    MeshRenderer& staticCaster = MakeRenderer(quad, material, Vector3f(0, 0, 3));
+    MeshRenderer& staticNotCasting = MakeRenderer(quad, material, Vector3f(1, 0, 3));
+    staticNotCasting.SetCastShadows(false);
+    MeshRenderer& dynamicCaster = MakeRenderer(quad, material, Vector3f(-1, 0, 2));
+    MeshRenderer& outside = MakeRenderer(quad, material, Vector3f(40, 0, 3));
+    // Shining straight down: the casters' volume is the view's bottom plane pulled up along the light.
+    Light& light = MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.70710678f, 0.0f, 0.0f, 0.70710678f),
+                             ColorRGBAf(1, 1, 1, 1));
+    Renderer::UpdateAllRenderers();
+    auto* settings = static_cast<SceneSettings*>(Object::Produce(kClassSceneSettings, 0, kMemDefault, kCreateDefault));
+    std::vector<OcclusionKit::Entry> entries = {{staticCaster.GetWorldAABB(), 0}, {staticNotCasting.GetWorldAABB(), 1}};
+    ASSERT_TRUE(settings->SetOcclusionBytes(OcclusionKit::WriteData(entries, {})));
+    settings->GetPVSObjectsArray().push_back(&staticCaster);
+    settings->GetPVSObjectsArray().push_back(&staticNotCasting);
+    SetManagerPtrInContext(kSceneSettingsIndex, settings);
+    RendererScene& scene = GetRendererScene();
+    for (const bool occlusion : {true, false}) {
+        SCOPED_TRACE(occlusion);
+        if (occlusion) scene.ApplyOcclusionData();
+        else scene.ClearOcclusionData();
+        Renderer::UpdateAllRenderers();
+        CullResults results;
+        camera.Cull(results);
+        ASSERT_EQ(results.lists[kStaticRenderers].count, occlusion ? 2 : 0);
+        ActiveLight active;
+        active.light = &light;
+        active.type = kLightDirectional;
+        ShadowCasterNodeLists lists;
+        lists.lists = results.lists;
+        CullShadowCastersForLight(active, results.shadowSetup, false, lists);
+        MinMaxAABB bounds;
+        std::vector<ShadowCasterEntry> casters;
+        std::vector<ShadowCasterPart> parts;
+        CollectShadowCasters(light, results.shadowSetup, lists, bounds, casters, parts);
+        std::vector<const BaseRenderer*> found;
+        for (const ShadowCasterEntry& caster : casters) found.push_back(caster.renderer);
+        std::sort(found.begin(), found.end());
+        std::vector<const BaseRenderer*> expected = {&staticCaster, &dynamicCaster};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected);
+    }
+    SetManagerPtrInContext(kSceneSettingsIndex, nullptr);
+    Object::DestroySingleObject(settings);
+    (void)outside;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
