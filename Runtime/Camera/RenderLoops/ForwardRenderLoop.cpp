@@ -564,7 +564,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         state.propertyBlockHash = node.customPropertiesHash;
         const bool setUpDue = mode == Quillet::kLightModeForwardAdd || !ForwardPassStatesEqual(state, previous);
         const bool noBatching = !staticBatched && (disableDynamicBatching || (pass.word & kMultiPassBit) != 0);
-        if (setUpDue || noBatching) batch.Flush();
+        const bool ownDraw = !staticBatched && receivers.mainLight != nullptr && renderer.GetCastShadows();
+        if (setUpDue || noBatching || ownDraw) batch.Flush();
         if (setUpDue) {
             previous = state;
             if (settings != nullptr) settings->ApplyAmbient();
