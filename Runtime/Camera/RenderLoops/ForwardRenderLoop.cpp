@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
@@ -14,16 +15,15 @@
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Shadows/ShadowMaps.h"
 #include "Runtime/Core/Math/MinMaxAABB.h"
-#include "Runtime/Graphics/RenderBufferManager.h"
-#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/CustomPropertiesOverlay.h"
@@ -74,6 +74,8 @@ struct ShadowReceivers {
     const ActiveLight* mainLight = nullptr;
     MinMaxAABB mainBounds;
     std::vector<ShadowedLight> lights;
+    // The objects inside the shadow range: what a screen-space collection draws, on a device with a
+    // collector pass.
     std::vector<int> inRange;
 };
 
@@ -152,7 +154,6 @@ RenderTexture* RenderForwardShadowMaps(RenderLoopContext& context, ShadowReceive
     }
     return mainMap;
 }
-
 
 // A pass draw's index, light mode and whether its object draws more than one pass.
 struct RenderPassData {

@@ -1,6 +1,6 @@
-// The fixture of the cameras' drawing tests: shader assets over the test device, built-in textures,
+// The fixtures of the cameras' drawing tests: shader assets over the test device, built-in textures,
 // render settings of its own, and the quads, renderers, cameras and lights a test places, all
-// destroyed after it.
+// destroyed after it; optionally quality settings of its own.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Device/UserDefaults.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
@@ -17,6 +18,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -26,6 +28,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 namespace OrvexTest {
 
@@ -137,6 +140,29 @@ protected:
     std::vector<GameObject*> m_Objects;
     std::vector<Mesh*> m_Meshes;
     RenderSettings* m_Settings = nullptr;
+};
+
+// The same with quality settings of its own in the manager slot (their preferences in a temporary
+// folder), "Good" current until a test changes its level.
+class CameraQualityTest : public CameraDrawingTest {
+protected:
+    void SetUp() override {
+        CameraDrawingTest::SetUp();
+        GetUserDefaults().Open(m_Folder.Join("UserDefaults"));
+        m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
+        m_Quality->Reset();
+        SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
+    }
+    void TearDown() override {
+        CameraDrawingTest::TearDown();
+        SetManagerPtrInContext(kQualitySettingsIndex, nullptr);
+        Object::DestroySingleObject(m_Quality);
+        GetUserDefaults().Close();
+    }
+    QualitySetting& Level() { return m_Quality->GetLevels()[size_t(m_Quality->GetQualityLevel())]; }
+
+    TemporaryFolder m_Folder;
+    QualitySettings* m_Quality = nullptr;
 };
 
 }  // namespace OrvexTest

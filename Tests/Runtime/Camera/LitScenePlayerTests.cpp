@@ -76,15 +76,8 @@ public:
         lamp->SetColor(ColorRGBAf(0, 0, 1, 1));
         lamp->SetRange(10.0f);
         for (const auto& [name, position, layer] : {std::tuple{"Sides", Vector3f(0, 0, 0), 0},
-                                                    std::tuple{"Hidden", Vector3f(2, 0, 0), kHiddenLayer}}) {
-            MeshRenderer* renderer = AddObject<MeshRenderer>(table, name, kClassMeshRenderer, position, Quaternionf(), layer);
-            MeshFilter* filter = Make<MeshFilter>(kClassMeshFilter);
-            filter->SetSharedMesh(mesh);
-            renderer->GetGameObject().AddComponentNoNotify(filter);
-            renderer->SetMaterialCount(1);
-            renderer->SetMaterial(lit, 0);
-            if (!PlaceInScene(table, *filter)) return false;
-        }
+                                                    std::tuple{"Hidden", Vector3f(2, 0, 0), kHiddenLayer}})
+            if (!AddMeshObject(table, name, *mesh, *lit, position, layer)) return false;
         return camera != nullptr && sun != nullptr && lamp != nullptr && m_Failed == false;
     }
 
@@ -110,15 +103,9 @@ public:
         shadows.m_Type = 1;
         shadows.m_Resolution = 3;
         sun->SetShadows(shadows);
-        for (const auto& [name, mesh, z] : {std::tuple{"Wall", wall, 0.0f}, std::tuple{"Caster", caster, -2.0f}}) {
-            MeshRenderer* renderer = AddObject<MeshRenderer>(table, name, kClassMeshRenderer, Vector3f(0, 0, z), Quaternionf(), 0);
-            MeshFilter* filter = Make<MeshFilter>(kClassMeshFilter);
-            filter->SetSharedMesh(mesh);
-            renderer->GetGameObject().AddComponentNoNotify(filter);
-            renderer->SetMaterialCount(1);
-            renderer->SetMaterial(lit, 0);
-            if (!PlaceInScene(table, *filter)) return false;
-        }
+        if (!AddMeshObject(table, "Wall", *wall, *lit, Vector3f(0, 0, 0), 0) ||
+            !AddMeshObject(table, "Caster", *caster, *lit, Vector3f(0, 0, -2), 0))
+            return false;
         return camera != nullptr && sun != nullptr && m_Failed == false;
     }
 
@@ -188,6 +175,19 @@ private:
         if (!PlaceInScene(table, *gameObject) || !PlaceInScene(table, *transform) || !PlaceInScene(table, *component))
             return nullptr;
         return component;
+    }
+
+    // A renderer of the mesh with one material, on its own game object.
+    bool AddMeshObject(BuildObjectTable& table, const char* name, Mesh& mesh, Material& material, const Vector3f& position,
+                       int layer) {
+        MeshRenderer* renderer = AddObject<MeshRenderer>(table, name, kClassMeshRenderer, position, Quaternionf(), layer);
+        if (renderer == nullptr) return false;
+        MeshFilter* filter = Make<MeshFilter>(kClassMeshFilter);
+        filter->SetSharedMesh(&mesh);
+        renderer->GetGameObject().AddComponentNoNotify(filter);
+        renderer->SetMaterialCount(1);
+        renderer->SetMaterial(&material, 0);
+        return PlaceInScene(table, *filter);
     }
 
     bool PlaceInScene(BuildObjectTable& table, Object& object) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Device/UserDefaults.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 #include "Runtime/Camera/Shadows/ShadowMaps.h"
@@ -24,7 +23,6 @@
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
-#include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -34,14 +32,10 @@ using namespace OrvexTest;
 // its shadow 2 units to the right.
 const Quaternionf kTurnedRight(0.0f, 0.38268343f, 0.0f, 0.92387953f);
 
-class ShadowDrawingTest : public CameraDrawingTest {
+class ShadowDrawingTest : public CameraQualityTest {
 protected:
     void SetUp() override {
-        CameraDrawingTest::SetUp();
-        GetUserDefaults().Open(m_Folder.Join("UserDefaults"));
-        m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
-        m_Quality->Reset();
-        SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
+        CameraQualityTest::SetUp();
         QualitySetting& level = Level();
         level.shadows = 2;
         level.shadowDistance = 20.0f;
@@ -53,14 +47,9 @@ protected:
         GetRenderBufferManager().Cleanup();
     }
     void TearDown() override {
-        CameraDrawingTest::TearDown();
-        SetManagerPtrInContext(kQualitySettingsIndex, nullptr);
-        Object::DestroySingleObject(m_Quality);
-        GetUserDefaults().Close();
+        CameraQualityTest::TearDown();
         DestroyRenderBufferManager();
     }
-
-    QualitySetting& Level() { return m_Quality->GetLevels()[size_t(m_Quality->GetQualityLevel())]; }
 
     Material* Diffuse() {
         static Material* material = nullptr;
@@ -99,9 +88,6 @@ protected:
     }
 
     static int Brightness(const std::array<int, 4>& pixel) { return pixel[0] + pixel[1] + pixel[2]; }
-
-    OrvexTest::TemporaryFolder m_Folder;
-    QualitySettings* m_Quality = nullptr;
 };
 
 // The orthographic camera (size 2) sees x -2..2 over 64 pixels: the caster at x -1.5..-0.5 covers

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "Platform/Device/UserDefaults.h"
 #include "Platform/OcclusionKit/OcclusionData.h"
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/CameraShadowSetup.h"
@@ -24,7 +23,6 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
-#include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -38,26 +36,34 @@ void ExpectVectorNear(const Vector4f& actual, const Vector4f& expected, const ch
     EXPECT_NEAR(actual.w, expected.w, 1e-5f);
 }
 
-class ShadowSetupTest : public CameraDrawingTest {
-protected:
-    void SetUp() override {
-        CameraDrawingTest::SetUp();
-        GetUserDefaults().Open(m_Folder.Join("UserDefaults"));
-        m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
-        m_Quality->Reset();
-        SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
-    }
-    void TearDown() override {
-        CameraDrawingTest::TearDown();
-        SetManagerPtrInContext(kQualitySettingsIndex, nullptr);
-        Object::DestroySingleObject(m_Quality);
-        GetUserDefaults().Close();
-    }
-    QualitySetting& Level() { return m_Quality->GetLevels()[size_t(m_Quality->GetQualityLevel())]; }
+using ShadowSetupTest = CameraQualityTest;
 
-    OrvexTest::TemporaryFolder m_Folder;
-    QualitySettings* m_Quality = nullptr;
-};
+// The casters that the light's caster culling and collection find in the camera's view, in address
+// order; the caster bounds grown by them.
+std::vector<const BaseRenderer*> CastersOf(Camera& camera, Light& light, MinMaxAABB& bounds, size_t& partCount) {
+    Renderer::UpdateAllRenderers();
+    CullResults results;
+    camera.Cull(results);
+    ActiveLight active;
+    active.light = &light;
+    active.type = light.GetType();
+    ShadowCasterNodeLists lists;
+    lists.lists = results.lists;
+    CullShadowCastersForLight(active, results.shadowSetup, false, lists);
+    std::vector<ShadowCasterEntry> casters;
+    std::vector<ShadowCasterPart> parts;
+    CollectShadowCasters(light, results.shadowSetup, lists, bounds, casters, parts);
+    partCount = parts.size();
+    std::vector<const BaseRenderer*> found;
+    for (const ShadowCasterEntry& caster : casters) found.push_back(caster.renderer);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<const BaseRenderer*> Sorted(std::vector<const BaseRenderer*> renderers) {
+    std::sort(renderers.begin(), renderers.end());
+    return renderers;
+}
 
 // The camera stands at (0, 0, -5) looking along +z.
 TEST_F(ShadowSetupTest, TheFadeSphereAndTheReceiversFadeValuesFollowTheCameraAndTheShadowDistance) {
@@ -305,27 +311,12 @@ TEST_F(ShadowSetupTest, CasterCullingKeepsRenderersThatCastWithinTheirLayersDist
         light.SetSpotAngle(60.0f);
         light.SetRange(10.0f);
         light.TransformChanged();
-        Renderer::UpdateAllRenderers();
-        CullResults results;
-        camera.Cull(results);
-        ActiveLight active;
-        active.light = &light;
-        active.type = c.type;
-        ShadowCasterNodeLists lists;
-        lists.lists = results.lists;
-        CullShadowCastersForLight(active, results.shadowSetup, false, lists);
         MinMaxAABB bounds;
-        std::vector<ShadowCasterEntry> casters;
-        std::vector<ShadowCasterPart> parts;
-        CollectShadowCasters(light, results.shadowSetup, lists, bounds, casters, parts);
-        std::vector<const BaseRenderer*> found;
-        for (const ShadowCasterEntry& caster : casters) found.push_back(caster.renderer);
-        std::sort(found.begin(), found.end());
-        std::vector<const BaseRenderer*> expected = c.casters;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(found, expected);
+        size_t parts = 0;
+        const std::vector<const BaseRenderer*> found = CastersOf(camera, light, bounds, parts);
+        EXPECT_EQ(found, Sorted(c.casters));
         // One part each: the shadow-caster pass of "Diffuse".
-        EXPECT_EQ(parts.size(), casters.size());
+        EXPECT_EQ(parts, found.size());
         // Directional casters within the shadow range make up the caster bounds.
         EXPECT_EQ(bounds.IsValid(), c.type == kLightDirectional);
         light.SetEnabled(false);
@@ -366,26 +357,10 @@ TEST_F(ShadowSetupTest, ADirectionalLightsCastersThroughTheOcclusionDataAreTheSa
         SCOPED_TRACE(occlusion);
         if (occlusion) scene.ApplyOcclusionData();
         else scene.ClearOcclusionData();
-        Renderer::UpdateAllRenderers();
-        CullResults results;
-        camera.Cull(results);
-        ASSERT_EQ(results.lists[kStaticRenderers].count, occlusion ? 2 : 0);
-        ActiveLight active;
-        active.light = &light;
-        active.type = kLightDirectional;
-        ShadowCasterNodeLists lists;
-        lists.lists = results.lists;
-        CullShadowCastersForLight(active, results.shadowSetup, false, lists);
+        ASSERT_EQ(scene.GetStaticNodeCount(), occlusion ? 2 : 0);
         MinMaxAABB bounds;
-        std::vector<ShadowCasterEntry> casters;
-        std::vector<ShadowCasterPart> parts;
-        CollectShadowCasters(light, results.shadowSetup, lists, bounds, casters, parts);
-        std::vector<const BaseRenderer*> found;
-        for (const ShadowCasterEntry& caster : casters) found.push_back(caster.renderer);
-        std::sort(found.begin(), found.end());
-        std::vector<const BaseRenderer*> expected = {&staticCaster, &dynamicCaster};
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(found, expected);
+        size_t parts = 0;
+        EXPECT_EQ(CastersOf(camera, light, bounds, parts), Sorted({&staticCaster, &dynamicCaster}));
     }
     SetManagerPtrInContext(kSceneSettingsIndex, nullptr);
     Object::DestroySingleObject(settings);
