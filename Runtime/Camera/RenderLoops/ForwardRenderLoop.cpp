@@ -138,7 +138,9 @@ RenderTexture* RenderForwardShadowMaps(RenderLoopContext& context, ShadowReceive
             ShadowedLight main;
             main.light = receivers.mainLight;
             main.receivers = Grown(receivers.mainBounds, 0.01f);
-            RenderForwardShadowMap(context, main, softShadows, DualLightmapsInForward());
+            // The culling's forward-path lightmap flag: lightmapped casters stay out unless dual
+            // lightmaps are in use.
+            RenderForwardShadowMap(context, main, softShadows, !context.m_CullResults->forwardLightmapsInShadows);
             mainMap = main.shadowMap;
             mainMatrix = main.shadowMatrix;
         }

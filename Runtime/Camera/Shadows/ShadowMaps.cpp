@@ -614,6 +614,7 @@ void DrawShadowCasters(int viewIndex, const std::vector<ShadowCasterEntry>& cast
         if (a.packedKey != b.packedKey) return a.packedKey < b.packedKey;
         return a.caster != b.caster ? a.caster < b.caster : a.part < b.part;
     });
+    device.GetFrameStats().GetClientStats().shadowCasters += int(keys.size());
     BatchRenderer batch;
     CustomPropertiesOverlay overlay;
     const ChannelBindingSet* channels = nullptr;

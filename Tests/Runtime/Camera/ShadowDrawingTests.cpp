@@ -113,8 +113,11 @@ TEST_F(ShadowDrawingTest, ACastersShadowDarkensTheWallBehindItForEachLightKindHa
         MeshRenderer& caster = MakeCaster(-1.5f);
         Light& light = MakeShadowLight(c.type, c.shadowType, Vector3f(-3, 0, -4));
         Camera& camera = MakeCamera(true);
+        GetGfxDevice().ResetFrameStats();
         RenderFrame();
         const std::array<int, 4> shadowed = ReadPixel(48, 32), lit = ReadPixel(28, 32);
+        // The caster and the wall, each drawn into every view that sees it.
+        EXPECT_GE(GetGfxDevice().GetFrameStats().GetClientStats().shadowCasters, 2);
         EXPECT_TRUE(g_ShaderKeywords.IsEnabled(offKeyword));
         EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
         EXPECT_GE(GetRenderBufferManager().GetFreeCount(), 1u);
