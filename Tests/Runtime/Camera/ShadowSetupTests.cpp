@@ -40,7 +40,8 @@ using ShadowSetupTest = CameraQualityTest;
 
 // The casters that the light's caster culling and collection find in the camera's view, in address
 // order; the caster bounds grown by them.
-std::vector<const BaseRenderer*> CastersOf(Camera& camera, Light& light, MinMaxAABB& bounds, size_t& partCount) {
+std::vector<const BaseRenderer*> CastersOf(Camera& camera, Light& light, MinMaxAABB& bounds, size_t& partCount,
+                                           bool excludeLightmapped = false) {
     Renderer::UpdateAllRenderers();
     CullResults results;
     camera.Cull(results);
@@ -49,7 +50,7 @@ std::vector<const BaseRenderer*> CastersOf(Camera& camera, Light& light, MinMaxA
     active.type = light.GetType();
     ShadowCasterNodeLists lists;
     lists.lists = results.lists;
-    CullShadowCastersForLight(active, results.shadowSetup, false, lists);
+    CullShadowCastersForLight(active, results.shadowSetup, excludeLightmapped, lists);
     std::vector<ShadowCasterEntry> casters;
     std::vector<ShadowCasterPart> parts;
     CollectShadowCasters(light, results.shadowSetup, lists, bounds, casters, parts);
@@ -278,8 +279,8 @@ TEST_F(ShadowSetupTest, ReceiversTakeTheMapsTexelOffsetsTheMatrixAndTheFadeValue
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The camera at (0, 0, -5) sees quads at z 0..3; which of them the light's caster culling and
-// collection keep.
+// The camera at (0, 0, -5) sees quads at z -1..3; which of them the light's caster culling and
+// collection keep, with and without lightmapped casters.
 TEST_F(ShadowSetupTest, CasterCullingKeepsRenderersThatCastWithinTheirLayersDistanceAndInFrontOfASpotLight) {
     Level().shadowProjection = 0;
     Level().shadowDistance = 20.0f;
@@ -295,15 +296,20 @@ TEST_F(ShadowSetupTest, CasterCullingKeepsRenderersThatCastWithinTheirLayersDist
     MeshRenderer& unlimitedLayer = MakeRenderer(quad, material, Vector3f(0, 0, 3), 8);
     MeshRenderer& limitedLayer = MakeRenderer(quad, material, Vector3f(0, 0, 3), 9);
     MeshRenderer& behindTheSpot = MakeRenderer(quad, material, Vector3f(0, 0, -1));
+    MeshRenderer& lightmapped = MakeRenderer(quad, material, Vector3f(0, 1, 3));
+    lightmapped.SetLightmapIndexChecked(0);
     const struct {
         const char* name;
         int type;
         Vector3f position;
+        bool excludeLightmapped;
         std::vector<const BaseRenderer*> casters;
     } cases[] = {
-        {"directional", kLightDirectional, Vector3f(0, 0, -10), {&plain, &unlimitedLayer, &behindTheSpot}},
-        {"spot at z 0 looking along +z", kLightSpot, Vector3f(0, 0, 0), {&plain, &unlimitedLayer}},
-        {"point at z 0", kLightPoint, Vector3f(0, 0, 0), {&plain, &unlimitedLayer, &behindTheSpot}},
+        {"directional", kLightDirectional, Vector3f(0, 0, -10), false, {&plain, &unlimitedLayer, &behindTheSpot, &lightmapped}},
+        {"directional without lightmapped casters", kLightDirectional, Vector3f(0, 0, -10), true,
+         {&plain, &unlimitedLayer, &behindTheSpot}},
+        {"spot at z 0 looking along +z", kLightSpot, Vector3f(0, 0, 0), false, {&plain, &unlimitedLayer, &lightmapped}},
+        {"point at z 0", kLightPoint, Vector3f(0, 0, 0), false, {&plain, &unlimitedLayer, &behindTheSpot, &lightmapped}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,7 +319,7 @@ TEST_F(ShadowSetupTest, CasterCullingKeepsRenderersThatCastWithinTheirLayersDist
         light.TransformChanged();
         MinMaxAABB bounds;
         size_t parts = 0;
-        const std::vector<const BaseRenderer*> found = CastersOf(camera, light, bounds, parts);
+        const std::vector<const BaseRenderer*> found = CastersOf(camera, light, bounds, parts, c.excludeLightmapped);
         EXPECT_EQ(found, Sorted(c.casters));
         // One part each: the shadow-caster pass of "Diffuse".
         EXPECT_EQ(parts, found.size());
