@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Platform/OcclusionKit/OcclusionData.h"
@@ -19,8 +20,10 @@
 #include "Runtime/Camera/Shadows/ShadowCasterCulling.h"
 #include "Runtime/Camera/Shadows/ShadowMaps.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+#include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
 
@@ -371,6 +374,48 @@ TEST_F(ShadowSetupTest, ADirectionalLightsCastersThroughTheOcclusionDataAreTheSa
     SetManagerPtrInContext(kSceneSettingsIndex, nullptr);
     Object::DestroySingleObject(settings);
     (void)outside;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Exactly one of the four shadow kinds at a time, with soft, split spheres and native sampling as
+// the light, the quality level and the device have them.
+TEST_F(ShadowSetupTest, ShadowKeywordsFollowTheLightTheScreenSpaceFlagAndTheDevice) {
+    const char* const names[] = {"SHADOWS_OFF", "SHADOWS_DEPTH", "SHADOWS_SCREEN", "SHADOWS_CUBE",
+                                 "SHADOWS_SOFT", "SHADOWS_SPLIT_SPHERES", "SHADOWS_NATIVE"};
+    auto enabled = [&] {
+        std::string on;
+        for (const char* name : names)
+            if (g_ShaderKeywords.IsEnabled(ShaderKeywords::Create(name))) on += std::string(on.empty() ? "" : " ") + name;
+        return on;
+    };
+    const std::string native = DeviceHasNativeShadowMaps() ? " SHADOWS_NATIVE" : "";
+    const struct {
+        const char* name;
+        int type, shadowType;
+        bool screenSpace, softAllowed;
+        int projection;
+        std::string expected;
+    } cases[] = {
+        {"spot, hard", kLightSpot, 1, false, true, 1, "SHADOWS_DEPTH" + native},
+        {"spot, soft", kLightSpot, 2, false, true, 1, "SHADOWS_DEPTH SHADOWS_SOFT" + native},
+        {"spot, soft refused", kLightSpot, 2, false, false, 1, "SHADOWS_DEPTH" + native},
+        {"point, soft", kLightPoint, 2, false, true, 1, "SHADOWS_CUBE SHADOWS_SOFT"},
+        {"directional, stable fit", kLightDirectional, 1, false, true, 1, "SHADOWS_DEPTH SHADOWS_SPLIT_SPHERES" + native},
+        {"directional, close fit", kLightDirectional, 1, false, true, 0, "SHADOWS_DEPTH" + native},
+        {"directional, screen space", kLightDirectional, 2, true, true, 0, "SHADOWS_SCREEN SHADOWS_SOFT" + native},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Level().shadowProjection = c.projection;
+        SetNoShadowKeywords();
+        EXPECT_EQ(enabled(), "SHADOWS_OFF");
+        SelectShadowKeywords(c.type, c.shadowType, c.screenSpace, c.softAllowed);
+        EXPECT_EQ(enabled(), c.expected);
+    }
+    SetNoShadowKeywords();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
