@@ -270,7 +270,7 @@ void FitDirectionalSplit(const CameraShadowSetup& setup, const FrustumEdges& edg
     split.rendered = true;
 }
 
-void RenderPointLightMap(const CameraShadowSetup& setup, const Light& light, RenderTexture& texture,
+void RenderPointLightMap(const Light& light, RenderTexture& texture,
                          std::vector<ShadowCasterEntry>& casters, const std::vector<ShadowCasterPart>& parts) {
     static const int positionRange = BuiltinVectorIndex("_LightPositionRange");
     const Vector3f position = light.GetWorldPosition();
@@ -301,12 +301,12 @@ void RenderPointLightMap(const CameraShadowSetup& setup, const Light& light, Ren
         for (ShadowCasterEntry& caster : casters)
             caster.visibilityMask = IntersectAABBPlaneBounds(*caster.worldAABB, planes, 4) ? 1u : 0u;
         SetProjectionParams(nearPlane, farPlane);
-        DrawShadowCasters(0, casters, parts, setup);
+        DrawShadowCasters(0, casters, parts);
     }
     device.SetRevertBackfacing(false);
 }
 
-void RenderSpotLightMap(const CameraShadowSetup& setup, const Light& light, RenderTexture& texture,
+void RenderSpotLightMap(const Light& light, RenderTexture& texture,
                         const std::vector<ShadowCasterEntry>& casters, const std::vector<ShadowCasterPart>& parts,
                         Matrix4x4f outMatrices[kMaxShadowSplits]) {
     static const int bias = BuiltinVectorIndex("orvex_LightShadowBias");
@@ -323,7 +323,7 @@ void RenderSpotLightMap(const CameraShadowSetup& setup, const Light& light, Rend
     SetBuiltinVector(bias, Vector4f(light.GetShadows().m_Bias, 0.0f, 0.0f, 0.0f));
     outMatrices[0] = TextureScaleBias() * projection * view;
     SetProjectionParams(nearPlane, farPlane);
-    DrawShadowCasters(0, casters, parts, setup);
+    DrawShadowCasters(0, casters, parts);
 }
 
 void RenderDirectionalLightMap(CameraShadowSetup& setup, const Light& light, RenderTexture& texture,
@@ -378,7 +378,7 @@ void RenderDirectionalLightMap(CameraShadowSetup& setup, const Light& light, Ren
         const int x = column * tileWidth, y = row * tileHeight;
         if (splits.count == 1) device.SetViewport(x + 1, y + 1, tileWidth - 2, tileHeight - 2);
         else device.SetViewport(x, y, tileWidth, tileHeight);
-        DrawShadowCasters(i, casters, parts, setup);
+        DrawShadowCasters(i, casters, parts);
     }
 }
 
@@ -566,8 +566,8 @@ RenderTexture* RenderLightShadowMap(CameraShadowSetup& setup, const ActiveLight&
     if (!casterBounds.IsValid()) casterBounds = receiverBounds;
 
     switch (type) {
-        case kLightPoint: RenderPointLightMap(setup, light, *texture, casters, parts); break;
-        case kLightSpot: RenderSpotLightMap(setup, light, *texture, casters, parts, outMatrices); break;
+        case kLightPoint: RenderPointLightMap(light, *texture, casters, parts); break;
+        case kLightSpot: RenderSpotLightMap(light, *texture, casters, parts, outMatrices); break;
         default:
             RenderDirectionalLightMap(setup, light, *texture, receiverBounds, casterBounds, casters, parts, outMatrices);
             break;
@@ -576,8 +576,7 @@ RenderTexture* RenderLightShadowMap(CameraShadowSetup& setup, const ActiveLight&
 }
 
 void DrawShadowCasters(int viewIndex, const std::vector<ShadowCasterEntry>& casters,
-                       const std::vector<ShadowCasterPart>& parts, const CameraShadowSetup& setup) {
-    (void)setup;
+                       const std::vector<ShadowCasterPart>& parts) {
     GfxDevice& device = GetGfxDevice();
     const Matrix4x4f world(device.GetWorldMatrix()), view(device.GetViewMatrix());
     device.SetInverseScale(1.0f);

@@ -55,4 +55,4 @@ RenderTexture* RenderLightShadowMap(CameraShadowSetup& setup, const ActiveLight&
 // Draws every caster visible in the view with its shadow-caster pass, grouped by material and
 // static batch, near to far within a group.
 void DrawShadowCasters(int viewIndex, const std::vector<ShadowCasterEntry>& casters,
-                       const std::vector<ShadowCasterPart>& parts, const CameraShadowSetup& setup);
+                       const std::vector<ShadowCasterPart>& parts);
