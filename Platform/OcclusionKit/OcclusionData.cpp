@@ -133,4 +133,17 @@ int Query::QueryLightVisibility(const Visibility&, LightSphere* lights, int coun
     return kept;
 }
 
+int Query::QueryShadowCasterVisibility(CasterBox* casters, int count, const Vector3f&, const float* planes,
+                                       int planeCount) const {
+    // What is seen is what lies in the frustum: the planes already bound the casters toward the light.
+    const std::vector<float> bounds(planes, planes + 4 * (planeCount > 0 ? planeCount : 0));
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const CasterBox& box = casters[i];
+        if (ORVEX_FILE_ID::BoxInsidePlanes(bounds, (box.minimum + box.maximum) * 0.5f, (box.maximum - box.minimum) * 0.5f))
+            casters[kept++] = box;
+    }
+    return kept;
+}
+
 }  // namespace OcclusionKit

@@ -30,6 +30,12 @@ struct LightSphere {
     int32_t userIndex = -1;
 };
 
+// A candidate shadow caster: the caller's index and its world box.
+struct CasterBox {
+    int32_t userIndex = -1;
+    Vector3f minimum, maximum;
+};
+
 enum class LoadResult { kLoaded, kUnsupportedOldFormat, kCorrupt };
 
 class Data {
@@ -87,6 +93,10 @@ public:
     // Keeps, in place and in order, the light spheres that reach what the visibility result sees;
     // returns how many, never more than capacity.
     int QueryLightVisibility(const Visibility& visible, LightSphere* lights, int count, int capacity) const;
+    // Keeps, in place and in order, the candidates that can throw a shadow along the light's
+    // direction into what the planes bound (a, b, c, d each); returns how many.
+    int QueryShadowCasterVisibility(CasterBox* casters, int count, const Vector3f& lightDirection, const float* planes,
+                                    int planeCount) const;
 
 private:
     const Data& m_Data;

@@ -104,16 +104,6 @@ inline bool BoxOutsideAnyPlane(const PlaneQuad* quads, int quadCount, const AABB
     return (outside[0] | outside[1] | outside[2] | outside[3]) != 0;
 }
 
-// The indices that survive the frustum, then the per-node filter.
-void FrustumCullList(const CullingList& list, const CullingParameters& p, std::vector<int>& out, int& count) {
-    PlaneQuad quads[kMaxPlaneQuads];
-    const int quadCount = MakePlaneQuads(p, quads);
-    count = 0;
-    for (int k = 0; k < list.count; ++k)
-        if (!BoxOutsideAnyPlane(quads, quadCount, list.bounds[k]) && PassesNodeFilter(list.nodes[k], list.bounds[k], p))
-            out[size_t(count++)] = k;
-}
-
 bool OcclusionCull(CullResults& results) {
     RendererScene& scene = GetRendererScene();
     OcclusionKit::Query* query = scene.GetOcclusionQuery();
@@ -144,6 +134,17 @@ bool OcclusionCull(CullResults& results) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+// The indices that survive the frustum, then the per-node filter.
+void FrustumCullNodes(const CullingList& list, const CullingParameters& p, std::vector<int>& out, int& count) {
+    using namespace ORVEX_FILE_ID;
+    PlaneQuad quads[kMaxPlaneQuads];
+    const int quadCount = MakePlaneQuads(p, quads);
+    count = 0;
+    for (int k = 0; k < list.count; ++k)
+        if (!BoxOutsideAnyPlane(quads, quadCount, list.bounds[k]) && PassesNodeFilter(list.nodes[k], list.bounds[k], p))
+            out[size_t(count++)] = k;
+}
 
 // First: reading the bounds brings the renderer's transform up to date.
 VisibleNode::VisibleNode(BaseRenderer& renderer) : VisibleNode(renderer, renderer.GetWorldAABB()) {}
@@ -219,7 +220,10 @@ void Camera::PrepareCulling(CullResults& results, int cullFlags) {
         results.occlusionVisibility = std::make_unique<OcclusionKit::Visibility>(
             results.visible[kStaticRenderers].data(), staticCount, scene.GetOcclusionData()->GetVisibilityListSize());
     CalculateCullingParameters(results);
-    SetupCameraShadowCulling(*this, results.parameters, results.shadowSetup);
+    SetupCameraShadowCulling(*this, results.parameters.position,
+                             {results.replacementShader, results.replacementTagID, !results.replacementTagEmpty},
+                             results.parameters, results.shadowSetup);
+    results.shadowSetup.sceneLists = results.lists;
     results.parameters.useOcclusionStatic = results.parameters.useOcclusionDynamic = useOcclusion;
     results.selectLights = (cullFlags & kCullSelectLights) != 0;
     const int path = GetRenderingPath();
@@ -272,7 +276,7 @@ void CullScene(CullResults& results, const Camera& camera) {
     if (!p.useOcclusionStatic || !OcclusionCull(results)) {
         p.useOcclusionStatic = p.useOcclusionDynamic = false;
         for (int list = 0; list < kCullingListCount; ++list)
-            FrustumCullList(results.lists[list], p, results.visible[list], results.visibleCount[list]);
+            FrustumCullNodes(results.lists[list], p, results.visible[list], results.visibleCount[list]);
     }
     std::vector<BaseRenderer*> wantsWillRender;
     results.nodes.clear();

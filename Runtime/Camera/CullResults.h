@@ -96,5 +96,8 @@ struct CullResults {
     bool valid = false;
 };
 
+// The indices of the list's nodes that survive the planes, then the culling mask, level of detail
+// and layer distances.
+void FrustumCullNodes(const CullingList& list, const CullingParameters& parameters, std::vector<int>& out, int& count);
 // The scene part of culling: visibility of the five lists, then lights and the scene's bookkeeping.
 void CullScene(CullResults& results, const Camera& camera);

@@ -33,6 +33,7 @@ public:
 
     StateStats& GetStateChanges() { return m_StateChanges; }
     DrawStats& GetDrawStats() { return m_Draws; }
+    ClientStats& GetClientStats() { return m_Client; }
     const MemoryStats& GetMemoryStats() const { return m_Memory; }
     float GetClientFrameTime() const { return m_ClientFrameTime; }
 

@@ -245,14 +245,20 @@ void RenderTexture::Release() {
 }
 
 int RenderTexture::GetMemorySize() const {
+    return ComputeMemorySize(m_Width, m_Height, m_VolumeDepth, m_ColorFormat, m_DepthFormat, m_Dimension, m_MipMap,
+                             m_AntiAliasing);
+}
+
+int RenderTexture::ComputeMemorySize(int width, int height, int volumeDepth, int colorFormat, int depthFormat,
+                                     int dimension, bool mipMap, int antiAliasing) {
     using namespace ORVEX_FILE_ID;
-    int64_t size = int64_t(ColorBytesPerPixel(m_ColorFormat)) * m_Width * m_Height;
-    if (m_Dimension == kTexDimCUBE) size *= 6;
-    if (m_Dimension == kTexDim3D) size *= m_VolumeDepth;
-    if (kMipmappedTargets && m_MipMap) size += size / 3;
-    const int depthBytes = m_DepthFormat >= 0 && m_DepthFormat <= kRTDepth24 ? kDepthBytesPerPixel[m_DepthFormat] : 0;
-    size += int64_t(m_Width) * m_Height * depthBytes;
-    return int(size * m_AntiAliasing);
+    int64_t size = int64_t(ColorBytesPerPixel(colorFormat)) * width * height;
+    if (dimension == kTexDimCUBE) size *= 6;
+    if (dimension == kTexDim3D) size *= volumeDepth;
+    if (kMipmappedTargets && mipMap) size += size / 3;
+    const int depthBytes = depthFormat >= 0 && depthFormat <= kRTDepth24 ? kDepthBytesPerPixel[depthFormat] : 0;
+    size += int64_t(width) * height * depthBytes;
+    return int(size * antiAliasing);
 }
 
 void RenderTexture::ApplySettings() {

@@ -61,6 +61,9 @@ public:
     RenderSurfaceBase* GetResolveSurface() const { return m_ResolveSurface; }
     RenderSurfaceBase* GetDepthSurface() const { return m_DepthSurface; }
     int GetMemorySize() const;
+    // Bytes a render texture of that description holds on the device.
+    static int ComputeMemorySize(int width, int height, int volumeDepth, int colorFormat, int depthFormat, int dimension,
+                                 bool mipMap, int antiAliasing);
 
     void DiscardContents(bool color, bool depth);
     void GrabPixels(int x, int y, int width, int height);

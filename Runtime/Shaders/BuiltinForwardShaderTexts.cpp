@@ -1,5 +1,8 @@
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 
+#include <string>
+#include <vector>
+
 namespace { namespace ORVEX_FILE_ID {
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -19,17 +22,31 @@ std::string Qualified(const std::string& qualifier, const std::string& declarati
 }
 
 // One pass's programs for both devices, written once in ES 2.0 style: the ES 3.0 variant renames
-// attributes, varyings, texture lookups and the fragment output.
-std::string Programs(const std::string& varyings, const std::string& vertex, const std::string& fragment) {
-    const std::string gles = Qualified("varying", varyings) + "#ifdef VERTEX\n" + vertex + "\n#endif\n#ifdef FRAGMENT\n" +
-                             fragment + "\n#endif\n";
+// attributes, varyings, texture lookups and the fragment output. Each keyword set gets its own
+// variant of both, with its keywords defined ahead of the text.
+std::string Programs(const std::string& varyings, const std::string& vertex, const std::string& fragment,
+                     const std::vector<std::vector<std::string>>& keywordSets = {{}}) {
     const std::string vertex3 = ReplaceAll(ReplaceAll(vertex, "attribute ", "in "), "varying ", "out ");
-    const std::string fragment3 = ReplaceAll(ReplaceAll(fragment, "gl_FragColor", "_glesFragColor"), "texture2D(", "texture(");
-    const std::string gles3 = "#version 300 es\n#ifdef VERTEX\n" + Qualified("out", varyings) + vertex3 +
-                              "\n#endif\n#ifdef FRAGMENT\n" + Qualified("in", varyings) + "out lowp vec4 _glesFragColor;\n" +
-                              fragment3 + "\n#endif\n";
-    return "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n" + gles + "\" } SubProgram \"gles3 \" { \"!!GLES3\n" +
-           gles3 + "\" } }";
+    std::string fragment3 = ReplaceAll(ReplaceAll(fragment, "gl_FragColor", "_glesFragColor"), "texture2D(", "texture(");
+    fragment3 = ReplaceAll(ReplaceAll(fragment3, "textureCube(", "texture("), "shadow2DEXT(", "texture(");
+    std::string gles, gles3;
+    for (const std::vector<std::string>& keywords : keywordSets) {
+        std::string block = keywords.empty() ? "" : "Keywords {";
+        std::string defines, extensions;
+        for (const std::string& keyword : keywords) {
+            block += " \"" + keyword + "\"";
+            defines += "#define " + keyword + "\n";
+            // Native shadow maps are sampled through the 2.0 device's shadow-sampler extension.
+            if (keyword == "SHADOWS_NATIVE") extensions = "#extension GL_EXT_shadow_samplers : enable\n";
+        }
+        if (!keywords.empty()) block += " } ";
+        gles += "SubProgram \"gles \" { " + block + "\"!!GLES\n" + extensions + defines + Qualified("varying", varyings) +
+                "#ifdef VERTEX\n" + vertex + "\n#endif\n#ifdef FRAGMENT\n" + fragment + "\n#endif\n\" } ";
+        gles3 += "SubProgram \"gles3 \" { " + block + "\"!!GLES3\n#version 300 es\n" + defines + "#ifdef VERTEX\n" +
+                 Qualified("out", varyings) + vertex3 + "\n#endif\n#ifdef FRAGMENT\n" + Qualified("in", varyings) +
+                 "out lowp vec4 _glesFragColor;\n" + fragment3 + "\n#endif\n\" } ";
+    }
+    return "Program \"vp\" { " + gles + gles3 + "}";
 }
 
 // Face i of the sky cube is drawn with pass i, each with its own texture.
@@ -50,40 +67,163 @@ std::string SkyboxShader() {
     return text + "}\nFallback Off\n}\n";
 }
 
+// The shadow term of a receiver at world position p: from the light's shadow map through
+// "_World2Shadow" (a directional or spot light, four taps when soft), or from a point light's cube
+// of distances; faded out toward the shadow range's end; 1 without shadow keywords.
+const char* const kShadowReceiving = R"GLSL(
+uniform highp vec4 _LightShadowData; uniform highp vec4 orvex_ShadowFadeCenterAndType;
+lowp float FadeShadow(lowp float s, highp vec3 p) {
+    highp float fade = length(p - orvex_ShadowFadeCenterAndType.xyz) * _LightShadowData.z + _LightShadowData.w;
+    return clamp(s + clamp(fade, 0.0, 1.0), 0.0, 1.0);
+}
+#if defined(SHADOWS_DEPTH) || defined(SHADOWS_SCREEN)
+#ifdef SHADOWS_NATIVE
+uniform highp sampler2DShadow _ShadowMapTexture;
+lowp float ShadowTap(highp vec3 c) { return shadow2DEXT(_ShadowMapTexture, c); }
+#else
+uniform highp sampler2D _ShadowMapTexture;
+lowp float ShadowTap(highp vec3 c) { return texture2D(_ShadowMapTexture, c.xy).r < c.z ? 0.0 : 1.0; }
+#endif
+uniform highp vec4 _ShadowOffsets0; uniform highp vec4 _ShadowOffsets1;
+uniform highp vec4 _ShadowOffsets2; uniform highp vec4 _ShadowOffsets3;
+lowp float SampleShadow(highp vec4 coord, highp vec3 p) {
+    highp vec3 c = coord.xyz / coord.w;
+#ifdef SHADOWS_SOFT
+    lowp float s = 0.25 * (ShadowTap(c + _ShadowOffsets0.xyz) + ShadowTap(c + _ShadowOffsets1.xyz) +
+                           ShadowTap(c + _ShadowOffsets2.xyz) + ShadowTap(c + _ShadowOffsets3.xyz));
+#else
+    lowp float s = ShadowTap(c);
+#endif
+    // Past the map's far end nothing was drawn.
+    if (c.z >= 1.0) s = 1.0;
+    return FadeShadow(mix(_LightShadowData.x, 1.0, s), p);
+}
+#elif defined(SHADOWS_CUBE)
+uniform highp samplerCube _ShadowMapTexture; uniform highp vec4 _LightPositionRange;
+lowp float SampleShadow(highp vec4 coord, highp vec3 p) {
+    highp vec3 v = p - _LightPositionRange.xyz;
+    highp float stored = dot(textureCube(_ShadowMapTexture, v), vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));
+    return FadeShadow(stored < length(v) * _LightPositionRange.w * 0.97 ? _LightShadowData.x : 1.0, p);
+}
+#else
+lowp float SampleShadow(highp vec4 coord, highp vec3 p) { return 1.0; }
+#endif
+)GLSL";
+
+// The receivers' shadow variants: a directional light's as the screen-space keyword selects them
+// on these devices, a spot light's by depth, a point light's by cube.
+std::vector<std::vector<std::string>> ShadowVariants(bool depthAndCube) {
+    std::vector<std::vector<std::string>> sets = {{}};
+    std::vector<std::string> kinds = {"SHADOWS_SCREEN"};
+    if (depthAndCube) kinds.push_back("SHADOWS_DEPTH");
+    for (const std::string& kind : kinds)
+        for (const bool native : {false, true})
+            for (const bool soft : {false, true}) {
+                std::vector<std::string> set = {kind};
+                if (native) set.push_back("SHADOWS_NATIVE");
+                if (soft) set.push_back("SHADOWS_SOFT");
+                sets.push_back(set);
+            }
+    if (depthAndCube) sets.push_back({"SHADOWS_CUBE"});
+    return sets;
+}
+
+// Depth as seen from the light, pushed back by the light's bias (directional casters in front of
+// the near plane are flattened onto it); for a point light the distance over the range, spread
+// over four bytes of colour.
+std::string ShadowCasterPass() {
+    return "    Pass {\n        Name \"ShadowCaster\"\n        Tags { \"LIGHTMODE\" = \"SHADOWCASTER\" }\n"
+           "        Fog { Mode Off } ZWrite On ZTest LEqual\n" +
+           Programs("highp vec3 toLight;",
+                    "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp; uniform mat4 _Object2World;\n"
+                    "uniform vec4 orvex_LightShadowBias; uniform vec4 _LightPositionRange;\n"
+                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex;\n"
+                    "toLight = (_Object2World * _glesVertex).xyz - _LightPositionRange.xyz;\n"
+                    "#ifndef SHADOWS_CUBE\n"
+                    "gl_Position.z += orvex_LightShadowBias.x;\n"
+                    "if (orvex_LightShadowBias.y > 0.5) gl_Position.z = max(gl_Position.z, -gl_Position.w);\n"
+                    "#endif\n}",
+                    "uniform highp vec4 _LightPositionRange;\nvoid main() {\n#ifdef SHADOWS_CUBE\n"
+                    "highp float d = min(length(toLight) * _LightPositionRange.w, 0.999);\n"
+                    "highp vec4 e = fract(vec4(1.0, 255.0, 65025.0, 16581375.0) * d);\n"
+                    "gl_FragColor = e - e.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);\n"
+                    "#else\ngl_FragColor = vec4(0.0);\n#endif\n}",
+                    {{}, {"SHADOWS_CUBE"}}) +
+           "\n    }\n";
+}
+
 const char* const kLitVertexInputs =
     "attribute vec4 _glesVertex; attribute vec3 _glesNormal; attribute vec4 _glesMultiTexCoord0;\n"
     "uniform mat4 glstate_matrix_mvp; uniform mat4 _Object2World; uniform vec4 _MainTex_ST;\n"
-    "uniform vec4 _WorldSpaceLightPos0;\n";
+    "uniform vec4 _WorldSpaceLightPos0; uniform mat4 _World2Shadow;\n";
 
 const char* const kLitFragment =
     "uniform sampler2D _MainTex; uniform lowp vec4 _Color;\n"
     "void main() { lowp vec4 albedo = texture2D(_MainTex, uv) * _Color;\n";
 
 // The main directional light and the ambient colour in the base pass; one more light per
-// additive pass, attenuated by its range. Fog is the scene's, applied by the device.
+// additive pass, attenuated by its range; either light darkened where it is shadowed. Fog is the
+// scene's, applied by the device.
 std::string DiffuseShader() {
     const std::string& common = kLitVertexInputs;
     const std::string uvAndPosition =
         "gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;\n"
-        "vec3 p = (_Object2World * _glesVertex).xyz; vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);\n";
+        "vec3 p = (_Object2World * _glesVertex).xyz; vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);\n"
+        "worldPos = p; shadowCoord = _World2Shadow * vec4(p, 1.0);\n";
+    const std::string shadowed = "mediump vec2 uv; lowp vec3 light; highp vec3 worldPos; highp vec4 shadowCoord;";
     const std::string base = Programs(
-        "mediump vec2 uv; lowp vec3 light;",
+        shadowed + " lowp vec3 ambient;",
         common + "uniform vec4 _LightColor0; uniform vec4 glstate_lightmodel_ambient;\nvoid main() {\n" + uvAndPosition +
-            "light = glstate_lightmodel_ambient.rgb * 2.0 + _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz)); }",
-        std::string(kLitFragment) + "gl_FragColor = vec4(albedo.rgb * light, albedo.a); }");
+            "ambient = glstate_lightmodel_ambient.rgb * 2.0;\n"
+            "light = _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz)); }",
+        std::string(kShadowReceiving) + kLitFragment +
+            "gl_FragColor = vec4(albedo.rgb * (ambient + light * SampleShadow(shadowCoord, worldPos)), albedo.a); }",
+        ShadowVariants(false));
     const std::string additive = Programs(
-        "mediump vec2 uv; lowp vec3 light;",
+        shadowed,
         common + "uniform vec4 _LightColor0; uniform mat4 _LightMatrix0;\nvoid main() {\n" + uvAndPosition +
             "vec3 toLight = _WorldSpaceLightPos0.xyz - p * _WorldSpaceLightPos0.w;\n"
             "vec3 lightSpace = (_LightMatrix0 * vec4(p, 1.0)).xyz;\n"
             "float atten = _WorldSpaceLightPos0.w > 0.5 ? clamp(1.0 - dot(lightSpace, lightSpace), 0.0, 1.0) : 1.0;\n"
             "light = _LightColor0.rgb * max(0.0, dot(n, normalize(toLight))) * atten; }",
-        std::string(kLitFragment) + "gl_FragColor = vec4(albedo.rgb * light, 0.0); }");
+        std::string(kShadowReceiving) + kLitFragment +
+            "gl_FragColor = vec4(albedo.rgb * light * SampleShadow(shadowCoord, worldPos), 0.0); }",
+        ShadowVariants(true));
     return "Shader \"Diffuse\" {\nProperties {\n    _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n"
            "    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
            "    LOD 200\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDBASE\" }\n" +
            base + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDADD\" }\n        ZWrite Off Blend One One\n" +
-           additive + "\n    }\n}\n}\n";
+           additive + "\n    }\n" + ShadowCasterPass() + "}\n}\n";
+}
+
+// The collected shadow term (red) blurred over a disc of eight taps around each pixel, taking only
+// taps at the pixel's depth (green: view depth in hundreds of units). The radius shrinks with
+// depth by "orvex_ShadowBlurParams".y; taps count as the same depth within 0.001 / its x. The
+// rotated variant turns the disc per pixel, trading banding for noise.
+std::string ShadowBlurShader(const std::string& name, bool rotated) {
+    std::string offsets, taps;
+    for (int i = 0; i < 8; ++i) {
+        offsets += "uniform highp vec4 _BlurOffsets" + std::to_string(i) + ";\n";
+        taps += "Tap(disc * _BlurOffsets" + std::to_string(i) + ".xy * radius, centre, sum, weight);\n";
+    }
+    const std::string turn = rotated ? "highp float a = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) * 6.2831853;\n"
+                                       "highp mat2 disc = mat2(cos(a), sin(a), -sin(a), cos(a));\n"
+                                     : "highp mat2 disc = mat2(1.0);\n";
+    return "Shader \"" + name + "\" {\nProperties {\n    _MainTex (\"Base\", 2D) = \"white\" {}\n}\nSubShader {\n"
+           "    Pass {\n        ZTest Always Cull Off ZWrite Off Fog { Mode Off }\n" +
+           Programs("highp vec2 uv;",
+                    "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp;\n"
+                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                    "uniform sampler2D _MainTex; uniform highp vec4 orvex_ShadowBlurParams;\n" + offsets +
+                        "void Tap(highp vec2 offset, highp vec4 centre, inout highp float sum, inout highp float weight) {\n"
+                        "highp vec4 s = texture2D(_MainTex, uv + offset);\n"
+                        "highp float w = abs(s.g - centre.g) * 100.0 * orvex_ShadowBlurParams.x < 0.001 ? 1.0 : 0.0;\n"
+                        "sum += s.r * w; weight += w; }\n"
+                        "void main() { highp vec4 centre = texture2D(_MainTex, uv);\n"
+                        "highp float radius = clamp(1.0 - centre.g * 100.0 * orvex_ShadowBlurParams.y, 0.0, 1.0);\n" +
+                        turn + "highp float sum = centre.r; highp float weight = 1.0;\n" + taps +
+                        "gl_FragColor = vec4(sum / weight, centre.gba); }") +
+           "\n    }\n}\nFallback Off\n}\n";
 }
 
 // Opaque objects by their "RenderType"; the depth texture keeps only the depth buffer.
@@ -137,6 +277,10 @@ const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     if (resourceName == kDepthTextureShaderResourceName) return depth.c_str();
     if (resourceName == kDepthNormalsTextureShaderResourceName) return depthNormals.c_str();
     if (resourceName == kBlitCopyShaderResourceName) return blitCopy.c_str();
+    static const std::string blur = ORVEX_FILE_ID::ShadowBlurShader("Hidden/Shadow-ScreenBlur", false);
+    static const std::string blurRotated = ORVEX_FILE_ID::ShadowBlurShader("Hidden/Shadow-ScreenBlurRotated", true);
+    if (resourceName == kShadowBlurShaderResourceName) return blur.c_str();
+    if (resourceName == kShadowBlurRotatedShaderResourceName) return blurRotated.c_str();
     return nullptr;
 }
 

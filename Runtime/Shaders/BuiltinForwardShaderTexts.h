@@ -1,7 +1,8 @@
 // The texts of the built-in shaders that cameras and the forward render loop need, which the data
-// builder writes as shader assets: the six-sided skybox, "Diffuse", lit in forward base and
-// additive passes, the replacement shaders of the cameras' depth and depth-normals textures, and the
-// plain copy that blits without a material use.
+// builder writes as shader assets: the six-sided skybox, "Diffuse" (lit in forward base and
+// additive passes that receive shadows, and casting them), the replacement shaders of the
+// cameras' depth and depth-normals textures, the plain copy that blits without a material use,
+// and the two blurs of screen-space shadows.
 #pragma once
 #include <string>
 
@@ -11,6 +12,8 @@ constexpr const char* kSkyboxShaderResourceName = "Skybox.shader";
 constexpr const char* kDepthTextureShaderResourceName = "Camera-DepthTexture.shader";
 constexpr const char* kDepthNormalsTextureShaderResourceName = "Camera-DepthNormalTexture.shader";
 constexpr const char* kBlitCopyShaderResourceName = "Internal-BlitCopy.shader";
+constexpr const char* kShadowBlurShaderResourceName = "Shadow-ScreenBlur.shader";
+constexpr const char* kShadowBlurRotatedShaderResourceName = "Shadow-ScreenBlurRotated.shader";
 
 // Null for a name that is not one of these shaders.
 const char* FindBuiltinForwardShaderText(const std::string& resourceName);

@@ -413,18 +413,22 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
     Shader* depthShader = MakeShader(objects, kDepthTextureShaderResourceName);
     Shader* depthNormalsShader = MakeShader(objects, kDepthNormalsTextureShaderResourceName);
     Shader* blitCopyShader = MakeShader(objects, kBlitCopyShaderResourceName);
+    Shader* shadowBlur = MakeShader(objects, kShadowBlurShaderResourceName);
+    Shader* shadowBlurRotated = MakeShader(objects, kShadowBlurRotatedShaderResourceName);
     Texture2D* fontTexture = nullptr;
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     const std::vector<Shader*> uiShaders = MakeUIShaders(objects);
     const std::vector<TextAsset*> uiLanguages = MakeUILanguages(objects);
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
-        depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || defaultFont == nullptr ||
+        depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || shadowBlur == nullptr ||
+        shadowBlurRotated == nullptr || defaultFont == nullptr ||
         uiShaders.empty() || uiLanguages.empty())
         return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
     levelZeroAssets.insert(levelZeroAssets.end(), uiShaders.begin(), uiShaders.end());
     levelZeroAssets.insert(levelZeroAssets.end(), uiLanguages.begin(), uiLanguages.end());
-    std::vector<Shader*> mappedShaders = {errorShader, diffuse, depthShader, depthNormalsShader, blitCopyShader};
+    std::vector<Shader*> mappedShaders = {errorShader,    diffuse,    depthShader,      depthNormalsShader,
+                                          blitCopyShader, shadowBlur, shadowBlurRotated};
     mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
     std::vector<Object*> levelOneAssets;
     if (!ownLevels) levelOneAssets = {quitter, logger};
@@ -448,6 +452,9 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         table.Assign(*depthNormalsShader, resources,
                      BuiltinResourcePathID(kClassShader, kDepthNormalsTextureShaderResourceName)) &&
         table.Assign(*blitCopyShader, resources, BuiltinResourcePathID(kClassShader, kBlitCopyShaderResourceName)) &&
+        table.Assign(*shadowBlur, resources, BuiltinResourcePathID(kClassShader, kShadowBlurShaderResourceName)) &&
+        table.Assign(*shadowBlurRotated, resources,
+                     BuiltinResourcePathID(kClassShader, kShadowBlurRotatedShaderResourceName)) &&
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
         AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&

@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -89,6 +90,30 @@ void Light::RefreshPlacement() {
     if (transform == nullptr) return;
     m_WorldToLocal = transform->GetWorldToLocalMatrix();
     m_WorldPosition = transform->GetPosition();
+}
+
+void Light::GetAxes(Vector3f& right, Vector3f& up, Vector3f& forward) const {
+    Transform* transform = GetGameObjectPtr() != nullptr ? GetGameObjectPtr()->GetTransformPtr() : nullptr;
+    const Quaternionf rotation = transform != nullptr ? transform->GetRotation() : Quaternionf();
+    right = RotateVectorByQuat(rotation, Vector3f(1.0f, 0.0f, 0.0f));
+    up = RotateVectorByQuat(rotation, Vector3f(0.0f, 1.0f, 0.0f));
+    forward = RotateVectorByQuat(rotation, Vector3f(0.0f, 0.0f, 1.0f));
+}
+
+Matrix4x4f Light::GetWorldToLocalWithoutScale() const {
+    Transform* transform = GetGameObjectPtr() != nullptr ? GetGameObjectPtr()->GetTransformPtr() : nullptr;
+    Matrix4x4f m;
+    if (transform != nullptr) m.SetInverseTR(transform->GetPosition(), transform->GetRotation());
+    return m;
+}
+
+int Light::GetShadowResolution() const {
+    int resolution = m_Shadows.m_Resolution;
+    if (resolution == -1) {
+        const QualitySettings* quality = GetQualitySettingsPtr();
+        resolution = quality != nullptr ? quality->GetCurrent().shadowResolution : 0;
+    }
+    return std::clamp(resolution, 0, 3);
 }
 
 Vector3f Light::GetForward() const {

@@ -54,6 +54,7 @@ public:
     int GetRenderMode() const { return m_RenderMode; }
     void SetRenderMode(int mode) { m_RenderMode = mode; }
     const ShadowSettings& GetShadows() const { return m_Shadows; }
+    void SetShadows(const ShadowSettings& shadows) { m_Shadows = shadows; }
     bool IsActuallyLightmapped() const { return m_ActuallyLightmapped; }
     int GetLightmappingMode() const { return m_Lightmapping; }
     bool HasCookie() const { return m_Cookie.GetInstanceID() != 0; }
@@ -65,6 +66,12 @@ public:
     const Vector3f& GetWorldPosition() const { return m_WorldPosition; }
     // The light's forward axis (local +Z) in world space.
     Vector3f GetForward() const;
+    // The light's placement without its scale: its right, up and forward axes and world-to-light matrix.
+    void GetAxes(Vector3f& right, Vector3f& up, Vector3f& forward) const;
+    Matrix4x4f GetWorldToLocalWithoutScale() const;
+    // 0 low ... 3 very high: the light's own, else the quality level's; a stored value outside the
+    // range is clamped into it.
+    int GetShadowResolution() const;
     int GetKeywordIndex() const { return m_KeywordIndex; }
 
     void UpdateDerivedData();

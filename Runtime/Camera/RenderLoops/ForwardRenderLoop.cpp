@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
@@ -14,11 +15,15 @@
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/Shadows/ShadowMaps.h"
+#include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/CustomPropertiesOverlay.h"
@@ -36,7 +41,121 @@ constexpr uint32_t kMultiPassBit = 1u << 25;
 struct ForwardObjectData {
     int lightsIndex;
     int subShaderIndex;
+    // Within the shadow range with a renderer that receives shadows.
+    bool receivesShadows;
 };
+
+// A light whose shadow the receivers of this call take, with their bounds.
+struct ShadowedLight {
+    const ActiveLight* light = nullptr;
+    RenderTexture* shadowMap = nullptr;
+    Matrix4x4f shadowMatrix;
+    MinMaxAABB receivers;
+};
+
+void GrowBy(MinMaxAABB& bounds, const AABB& box) {
+    bounds.Encapsulate(box.m_Center - box.m_Extent);
+    bounds.Encapsulate(box.m_Center + box.m_Extent);
+}
+
+bool CastsShadows(const ActiveLight& light) { return light.hasShadows && light.light->GetShadows().m_Type != kShadowNone; }
+
+ShadowedLight* FindShadowedLight(std::vector<ShadowedLight>& lights, const ActiveLight* light) {
+    for (ShadowedLight& shadowed : lights)
+        if (shadowed.light == light) return &shadowed;
+    return nullptr;
+}
+
+// The receivers' shadow switches of one call, and what they collect.
+struct ShadowReceivers {
+    bool on = false;
+    bool spotAndPoint = false;
+    float distance = 0.0f;
+    const ActiveLight* mainLight = nullptr;
+    MinMaxAABB mainBounds;
+    std::vector<ShadowedLight> lights;
+    // The objects inside the shadow range: what a screen-space collection draws, on a device with a
+    // collector pass.
+    std::vector<int> inRange;
+};
+
+void CollectShadowReceivers(const RenderLoopContext& context, const VisibleNode& node, const ForwardLightsBlock& block,
+                            const Quillet::SubShader& sub, int objectIndex, ShadowReceivers& receivers,
+                            ForwardObjectData& data) {
+    if (!IsInShadowRange(context.m_CullResults->shadowSetup, node.worldAABB)) return;
+    receivers.inRange.push_back(objectIndex);
+    if (!node.renderer->GetReceiveShadows()) return;
+    data.receivesShadows = true;
+    if (block.mainLight != nullptr && CastsShadows(*block.mainLight)) {
+        // The first shadowed main light met is the one whose map the whole call draws with.
+        if (receivers.mainLight == nullptr) receivers.mainLight = block.mainLight;
+        if (block.mainLight == receivers.mainLight) GrowBy(receivers.mainBounds, node.worldAABB);
+    }
+    if (!receivers.spotAndPoint || !sub.ForwardAddNeedsShadows()) return;
+    for (int j = 0; j < block.additiveCount; ++j) {
+        const ActiveLight* light = block.lights[size_t(j)];
+        if (!CastsShadows(*light)) continue;
+        if (ShadowedLight* found = FindShadowedLight(receivers.lights, light)) {
+            GrowBy(found->receivers, node.worldAABB);
+            continue;
+        }
+        if (light->type != kLightDirectional) {
+            const float viewDepth = -context.m_WorldToCamera.MultiplyPoint3(light->light->GetWorldPosition()).z;
+            if (viewDepth - light->light->GetRange() > receivers.distance) continue;
+        }
+        ShadowedLight added;
+        added.light = light;
+        GrowBy(added.receivers, node.worldAABB);
+        receivers.lights.push_back(added);
+    }
+}
+
+MinMaxAABB Grown(const MinMaxAABB& bounds, float by) {
+    return MinMaxAABB(bounds.m_Min - Vector3f(by, by, by), bounds.m_Max + Vector3f(by, by, by));
+}
+
+void RenderForwardShadowMap(RenderLoopContext& context, ShadowedLight& shadowed, bool softShadows, bool dualLightmapsInUse) {
+    const Light& light = *shadowed.light->light;
+    SelectShadowKeywords(light.GetType(), light.GetShadows().m_Type, false, softShadows);
+    GetGfxDevice().SetViewMatrix(context.m_WorldToCamera.m_Data);
+    Matrix4x4f matrices[kMaxShadowSplits];
+    shadowed.shadowMap = RenderLightShadowMap(context.m_CullResults->shadowSetup, *shadowed.light, shadowed.receivers,
+                                              !dualLightmapsInUse, matrices);
+    shadowed.shadowMatrix = matrices[0];
+    SetNoShadowKeywords();
+}
+
+// The shadow maps of the main shadow light and of the shadowed spot and point lights, before any
+// drawing. Returns the main light's map, or null when the main shadow light is dropped.
+RenderTexture* RenderForwardShadowMaps(RenderLoopContext& context, ShadowReceivers& receivers,
+                                       RenderTexture* existingMainShadowMap, bool softShadows, Matrix4x4f& mainMatrix) {
+    RenderTexture* mainMap = nullptr;
+    const bool hadShadowLights = receivers.mainLight != nullptr || !receivers.lights.empty();
+    if (receivers.mainLight != nullptr) {
+        if (existingMainShadowMap != nullptr && DeviceHasShadowCollectorPass()) {
+            mainMap = existingMainShadowMap;
+        } else {
+            ShadowedLight main;
+            main.light = receivers.mainLight;
+            main.receivers = Grown(receivers.mainBounds, 0.01f);
+            // The culling's forward-path lightmap flag: lightmapped casters stay out unless dual
+            // lightmaps are in use.
+            RenderForwardShadowMap(context, main, softShadows, !context.m_CullResults->forwardLightmapsInShadows);
+            mainMap = main.shadowMap;
+            mainMatrix = main.shadowMatrix;
+        }
+        if (mainMap == nullptr) receivers.mainLight = nullptr;
+    }
+    for (ShadowedLight& shadowed : receivers.lights) {
+        shadowed.receivers = Grown(shadowed.receivers, 0.01f);
+        RenderForwardShadowMap(context, shadowed, softShadows, false);
+    }
+    if (hadShadowLights) {
+        context.m_Camera.SetupRender(kRenderFlagSetTarget);
+        SetNoShadowKeywords();
+    }
+    return mainMap;
+}
 
 // A pass draw's index, light mode and whether its object draws more than one pass.
 struct RenderPassData {
@@ -321,7 +440,7 @@ void OrderForwardDraws(const ForwardDrawKey* keys, size_t count, bool opaque, st
 }
 
 void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bool opaque, bool disableDynamicBatching,
-                       bool linearLighting, bool clearFrameBuffer) {
+                       RenderTexture* existingMainShadowMap, bool linearLighting, bool clearFrameBuffer) {
     using namespace ORVEX_FILE_ID;
     CullResults& results = *context.m_CullResults;
     QualitySettings* quality = GetQualitySettingsPtr();
@@ -333,6 +452,11 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
 
     std::vector<ForwardObjectData> data;
     data.reserve(objects.size());
+    const QualitySetting* level = quality != nullptr ? &quality->GetCurrent() : nullptr;
+    ShadowReceivers receivers;
+    receivers.on = opaque && DeviceSupportsShadows() && level != nullptr && level->shadows != 0 && level->shadowDistance > 0.0f;
+    receivers.spotAndPoint = receivers.on;
+    receivers.distance = level != nullptr ? level->shadowDistance : 0.0f;
     std::vector<ForwardLightsBlock> blocks;
     std::vector<ForwardDrawKey> keys;
     std::vector<RenderPassData> passes;
@@ -358,7 +482,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             }
         }
         if (shader == nullptr || subShader < 0) {
-            data.push_back({AddLightsBlock(blocks, ForwardLightsBlock()), subShader});
+            data.push_back({AddLightsBlock(blocks, ForwardLightsBlock()), subShader, false});
             continue;
         }
         const Quillet::SubShader& sub = shader->GetSubShader(subShader);
@@ -371,7 +495,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
                                    : AddLightsBlock(blocks, SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit,
                                                                                 pixelLightLimit, !sub.HasForwardAddPass(), ambient));
         if (unlit) unlitBlock = blockIndex;
-        data.push_back({blockIndex, subShader});
+        data.push_back({blockIndex, subShader, false});
+        if (receivers.on) CollectShadowReceivers(context, node, blocks[size_t(blockIndex)], sub, int(i), receivers, data.back());
         const bool hasAdditive = blocks[size_t(blockIndex)].additiveCount > 0;
         const PassChoiceKey choice{&sub, lightmapped, vertexLit, hasAdditive};
         if (choice != chosenFor) {
@@ -388,10 +513,17 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
 
     GfxDevice& device = GetGfxDevice();
     Camera& camera = context.m_Camera;
+    const bool softShadows = SoftShadowsAllowed();
+    Matrix4x4f mainShadowMatrix;
+    RenderTexture* mainShadowMap =
+        RenderForwardShadowMaps(context, receivers, existingMainShadowMap, softShadows, mainShadowMatrix);
+    const bool anyShadowLight = receivers.mainLight != nullptr || !receivers.lights.empty();
     const bool scissorWasOn = device.IsScissorEnabled();
     int savedScissor[4];
     device.GetScissorRect(savedScissor);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+    // On into the back buffer or an sRGB target.
+    if (linearLighting) RenderTexture::SetSRGBWrite(camera.GetTargetTexture());
     if (clearFrameBuffer) camera.Clear();
     RenderablesCursor renderables(context.m_QueueStart);
     BatchRenderer batch(std::max(passes.size(), BatchRenderer::kDefaultCapacity));
@@ -429,14 +561,14 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         state.lightMode = mode;
         state.passIndex = pass.PassIndex();
         state.lights = &block;
-        // No shadow maps are rendered here, so nothing receives shadows.
-        state.receivesShadows = 0;
+        state.receivesShadows = anyShadowLight && objectData.receivesShadows ? 1 : 0;
         state.lightmapIndex = object.lightmapIndex;
         state.lightmapScaleOffset = staticBatched ? Vector4f(1, 1, 0, 0) : node.lightmapTilingOffset;
         state.propertyBlockHash = node.customPropertiesHash;
         const bool setUpDue = mode == Quillet::kLightModeForwardAdd || !ForwardPassStatesEqual(state, previous);
         const bool noBatching = !staticBatched && (disableDynamicBatching || (pass.word & kMultiPassBit) != 0);
-        if (setUpDue || noBatching) batch.Flush();
+        const bool ownDraw = !staticBatched && receivers.mainLight != nullptr && renderer.GetCastShadows();
+        if (setUpDue || noBatching || ownDraw) batch.Flush();
         if (setUpDue) {
             previous = state;
             if (settings != nullptr) settings->ApplyAmbient();
@@ -450,17 +582,31 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
                 SetupForwardAddLight(*light.light, scale);
                 const bool local = light.type != kLightDirectional;
                 if (local) SetLightScissorRect(light.screenRect, context.m_CurrentTargetRect);
+                const ShadowedLight* shadowed = state.receivesShadows && light.light->GetShadows().m_Type != kShadowNone
+                                                    ? FindShadowedLight(receivers.lights, &light)
+                                                    : nullptr;
+                const bool shadowKeywords = shadowed != nullptr && shadowed->shadowMap != nullptr;
+                if (shadowKeywords) {
+                    SetupShadowReceiverParams(camera, *light.light, *shadowed->shadowMap, shadowed->shadowMatrix, false);
+                    SelectShadowKeywords(light.type, light.light->GetShadows().m_Type, !local, softShadows);
+                }
                 const ChannelBindingSet* channels =
                     object.material->SetPassWithShader(pass.PassIndex(), object.shader, objectData.subShaderIndex);
                 if (channels != nullptr) DrawDirect(renderer, node, object.subsetIndex, *channels);
+                if (shadowKeywords) SetNoShadowKeywords();
                 if (local) SetupLightScissor(scissorWasOn, savedScissor);
             }
             selection.valid = false;
             continue;
         }
+        // Equal states draw under the same shadow keywords, which go off after each base pass.
+        const bool mainShadows = mode == Quillet::kLightModeForwardBase && state.receivesShadows &&
+                                 block.mainLight != nullptr && block.mainLight == receivers.mainLight;
         if (setUpDue) {
             if (mode == Quillet::kLightModeForwardBase) {
                 SetupForwardBaseLights(block);
+                if (mainShadows)
+                    SetupShadowReceiverParams(camera, *block.mainLight->light, *mainShadowMap, mainShadowMatrix, false);
             } else if (mode == Quillet::kLightModeAlways) {
                 device.DisableLights(0);
                 const float zero[9][3] = {};
@@ -468,8 +614,11 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             }
             SetupLightmaps(lightmaps, object.lightmapIndex, state.lightmapScaleOffset, false);
         }
+        if (mainShadows)
+            SelectShadowKeywords(block.mainLight->type, block.mainLight->light->GetShadows().m_Type, true, softShadows);
         const ChannelBindingSet* channels =
             SelectPass(selection, !setUpDue, object, pass.PassIndex(), objectData.subShaderIndex, batch);
+        if (mainShadows) SetNoShadowKeywords();
         if (channels == nullptr) continue;
         if (node.rendererType == kRendererKindIntermediate || disableDynamicBatching) {
             batch.FlushRun();
@@ -481,7 +630,39 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     }
     batch.Flush();
     overlay.Restore();
+    SetNoShadowKeywords();
     SetupLightScissor(scissorWasOn, savedScissor);
+    if (RenderBufferManager* pool = GetRenderBufferManagerPtr()) {
+        if (mainShadowMap != nullptr && mainShadowMap != existingMainShadowMap) pool->ReleaseTempBuffer(mainShadowMap);
+        for (const ShadowedLight& shadowed : receivers.lights)
+            if (shadowed.shadowMap != nullptr) pool->ReleaseTempBuffer(shadowed.shadowMap);
+    }
     renderables.InvokeThrough(context.m_QueueEnd - 1);
+    device.SetColorSpaceConversion(false);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+}
+
+void SetupShadowReceiverParams(const Camera& camera, const Light& light, RenderTexture& shadowMap,
+                               const Matrix4x4f& shadowMatrix, bool zeroFadeZW) {
+    static const int world2Shadow = BuiltinMatrixIndex("_World2Shadow");
+    static const int positionRange = BuiltinVectorIndex("_LightPositionRange");
+    static const int lightmapFade = BuiltinVectorIndex("orvex_LightmapFade");
+    static const int lightShadowData = BuiltinVectorIndex("_LightShadowData");
+    static const int fadeCenterAndType = BuiltinVectorIndex("orvex_ShadowFadeCenterAndType");
+    static const int offsets0 = BuiltinVectorIndex("_ShadowOffsets0");
+    SetBuiltinMatrix(world2Shadow, shadowMatrix);
+    shadowMap.SetGlobalProperty("_ShadowMapTexture");
+    if (light.GetType() == kLightPoint) {
+        const Vector3f& p = light.GetWorldPosition();
+        SetBuiltinVector(positionRange, Vector4f(p.x, p.y, p.z, 1.0f / light.GetRange()));
+    }
+    Vector4f data, fade;
+    ComputeShadowFadeParams(camera, light.GetShadows().m_Strength, data, fade);
+    SetBuiltinVector(lightmapFade, data);
+    SetBuiltinVector(lightShadowData, zeroFadeZW ? Vector4f(data.x, data.y, 0.0f, 0.0f) : data);
+    SetBuiltinVector(fadeCenterAndType, fade);
+    const float w = 0.5f / float(shadowMap.GetDataWidth()), h = 0.5f / float(shadowMap.GetDataHeight());
+    const float taps[4][2] = {{-w, -h}, {w, -h}, {-w, h}, {w, h}};
+    // The four offsets follow one another in the built-in table.
+    for (int i = 0; i < 4; ++i) SetBuiltinVector(offsets0 + i, Vector4f(taps[i][0], taps[i][1], 0.0f, 0.0f));
 }

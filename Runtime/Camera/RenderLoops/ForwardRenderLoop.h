@@ -8,6 +8,7 @@
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
 #include "Runtime/Core/Math/Vector4.h"
 
+class Light;
 struct ForwardLightsBlock;
 
 // What one pass draw is set up for. Consecutive draws with equal states reuse the light and
@@ -51,8 +52,14 @@ bool TransparentDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b);
 // The draws' indices in the order above (distances of either sign of zero tie).
 void OrderForwardDraws(const ForwardDrawKey* keys, size_t count, bool opaque, std::vector<uint32_t>& order);
 
+// The existing main shadow map (a pre-pass loop's screen-space shadows, may be null) is used and
+// never released; devices that cannot collect screen-space shadows ignore it.
 void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bool opaque, bool disableDynamicBatching,
-                       bool linearLighting, bool clearFrameBuffer);
+                       RenderTexture* existingMainShadowMap, bool linearLighting, bool clearFrameBuffer);
+// The built-in values shadow receivers read for the light's map and world-to-shadow matrix; the
+// fade's z and w are zero with `zeroFadeZW`.
+void SetupShadowReceiverParams(const Camera& camera, const Light& light, RenderTexture& shadowMap,
+                               const Matrix4x4f& shadowMatrix, bool zeroFadeZW);
 // Whether a pass of the light mode is drawn; the options of the pass must all be available.
 bool ChooseForwardPass(int availableOptions, int requiredOptions, int lightMode, bool lightmapped, bool rgbm,
                        bool vertexLit, bool hasAdditiveLights);

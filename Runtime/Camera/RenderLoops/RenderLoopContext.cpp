@@ -143,10 +143,10 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     (void)renderingPath;
     context.m_QueueStart = 0;
     context.m_QueueEnd = kOpaqueQueueEnd;
-    ForwardRenderLoop(context, context.m_Objects[0], true, false, linear, true);
+    ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
     context.m_QueueStart = kOpaqueQueueEnd;
     context.m_QueueEnd = kTransparentQueueEnd;
-    ForwardRenderLoop(context, context.m_Objects[1], false, false, linear, false);
+    ForwardRenderLoop(context, context.m_Objects[1], false, false, nullptr, linear, false);
     context.m_CullResults = nullptr;
 }

@@ -1,5 +1,5 @@
 // The data folder the builder writes carries the cameras' depth and depth-normals shaders and the
-// blits' copy shader in the builtin resources, named in level 0's script mapper.
+// blits' copy shader and the screen-space shadow blurs in the builtin resources, named in level 0's script mapper.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-TEST(BuiltinCameraShadersData, TheDepthAndCopyShadersAreBuiltinResourcesThatTheScriptMapperFindsByName) {
+TEST(BuiltinCameraShadersData, TheDepthCopyAndShadowBlurShadersAreBuiltinResourcesThatTheScriptMapperFindsByName) {
     OrvexTest::TemporaryFolder folder;
     const std::string data = folder.Join("Data");
     ASSERT_TRUE(BuildDataFolder(data));
@@ -30,7 +30,9 @@ TEST(BuiltinCameraShadersData, TheDepthAndCopyShadersAreBuiltinResourcesThatTheS
         const char* shaderName;
     } shaders[] = {{"Camera-DepthTexture.shader", "Hidden/Camera-DepthTexture"},
                    {"Camera-DepthNormalTexture.shader", "Hidden/Camera-DepthNormalTexture"},
-                   {"Internal-BlitCopy.shader", "Hidden/BlitCopy"}};
+                   {"Internal-BlitCopy.shader", "Hidden/BlitCopy"},
+                   {"Shadow-ScreenBlur.shader", "Hidden/Shadow-ScreenBlur"},
+                   {"Shadow-ScreenBlurRotated.shader", "Hidden/Shadow-ScreenBlurRotated"}};
     for (const auto& c : shaders) {
         SCOPED_TRACE(c.resource);
         Object* resource = GetBuiltinResourceManager().GetResource(kClassShader, c.resource);

@@ -43,6 +43,7 @@
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/Camera/CameraDrawingFixture.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -99,115 +100,7 @@ const std::string kLitShader =
              "void main() { gl_FragColor = vec4(v_Color, 1.0); }") +
     " } } }";
 
-class CameraDrawingTest : public testing::Test {
-protected:
-    void SetUp() override {
-        StartShaderAssets();
-        // Unset texture properties sample the built-in white texture.
-        InitializeBuiltinTextures();
-        GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
-        m_Settings = static_cast<RenderSettings*>(Object::Produce(kClassRenderSettings, 0, kMemDefault, kCreateDefault));
-        m_Settings->Reset();
-        m_Settings->ApplyFog();
-        SetManagerPtrInContext(kRenderSettingsIndex, m_Settings);
-    }
-    void TearDown() override {
-        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
-        m_Objects.clear();
-        for (Mesh* mesh : m_Meshes) Object::DestroySingleObject(mesh);
-        m_Meshes.clear();
-        Renderer::UpdateAllRenderers();
-        SetManagerPtrInContext(kRenderSettingsIndex, nullptr);
-        Object::DestroySingleObject(m_Settings);
-    }
 
-    Material* MakeMaterial(const std::string& text) {
-        static std::vector<std::pair<std::string, Shader*>> shaders;
-        for (auto& [key, shader] : shaders)
-            if (key == text) return Material::CreateMaterial(*shader, 0);
-        Shader* shader = MakeShader(text);
-        EXPECT_TRUE(shader->IsSupported());
-        shaders.push_back({text, shader});
-        return Material::CreateMaterial(*shader, 0);
-    }
-
-    // One quad per normal direction: the left half faces -x, the right half +x (both seen from -z).
-    Mesh& MakeQuads(const std::vector<std::pair<float, Vector3f>>& quads) {
-        Mesh& mesh = *static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemGeometry, kCreateDefault));
-        mesh.Reset();
-        mesh.FinishLoad(kAwakeFromInstantiate);
-        m_Meshes.push_back(&mesh);
-        std::vector<Vector3f> positions, normals;
-        std::vector<Vector2f> uvs;
-        std::vector<uint16_t> indices;
-        for (const auto& [x0, normal] : quads) {
-            const uint16_t b = uint16_t(positions.size());
-            for (const Vector3f& p : {Vector3f(x0, -1, 0), Vector3f(x0 + 1, -1, 0), Vector3f(x0 + 1, 1, 0), Vector3f(x0, 1, 0)}) {
-                positions.push_back(p);
-                normals.push_back(normal);
-                uvs.push_back(Vector2f(p.x - x0, p.y));
-            }
-            // Clockwise as the camera sees them: front faces.
-            for (uint16_t i : {b, uint16_t(b + 2), uint16_t(b + 1), b, uint16_t(b + 3), uint16_t(b + 2)}) indices.push_back(i);
-        }
-        mesh.SetVertices(positions.data(), positions.size());
-        mesh.SetNormals(normals.data(), normals.size());
-        mesh.SetUv(0, uvs.data(), uvs.size());
-        mesh.SetSubMeshCount(1);
-        mesh.SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
-        return mesh;
-    }
-
-    MeshRenderer& MakeRenderer(Mesh& mesh, Material* material, const Vector3f& position, int layer = 0) {
-        GameObject& object = *CreateGameObject("Drawn", "Transform", "MeshRenderer", nullptr);
-        m_Objects.push_back(&object);
-        object.SetLayer(layer);
-        object.GetTransformPtr()->SetLocalPosition(position);
-        auto& renderer = *static_cast<MeshRenderer*>(object.QueryComponentExactClassID(kClassMeshRenderer));
-        renderer.SetMaterial(material, 0);
-        renderer.SetSharedMesh(&mesh);
-        return renderer;
-    }
-
-    // A camera looks along its transform's +z (its view matrix flips z for the device): from z = -5
-    // toward the quads, with world +x to the right; the 2-unit-high quads fill the middle of the frame.
-    Camera& MakeCamera(bool orthographic) {
-        GameObject& object = *CreateGameObject("Camera", "Transform", "Camera", nullptr);
-        m_Objects.push_back(&object);
-        object.GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -5));
-        Camera& camera = *static_cast<Camera*>(object.QueryComponentExactClassID(kClassCamera));
-        camera.SetClearFlags(kClearSolidColor);
-        camera.SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
-        camera.SetOrthographic(orthographic);
-        camera.SetOrthographicSize(2.0f);
-        return camera;
-    }
-
-    Light& MakeLight(int type, const Vector3f& position, const Quaternionf& rotation, const ColorRGBAf& color) {
-        GameObject& object = *CreateGameObject("Light", "Transform", "Light", nullptr);
-        m_Objects.push_back(&object);
-        Transform& transform = *object.GetTransformPtr();
-        transform.SetLocalPosition(position);
-        transform.SetLocalRotation(rotation);
-        Light& light = *static_cast<Light*>(object.QueryComponentExactClassID(kClassLight));
-        light.SetType(type);
-        light.SetColor(color);
-        light.TransformChanged();
-        return light;
-    }
-
-    void RenderFrame() {
-        GfxDevice& device = GetGfxDevice();
-        device.BeginFrame();
-        Renderer::UpdateAllRenderers();
-        GetRenderManager().RenderCameras();
-        device.EndFrame();
-    }
-
-    std::vector<GameObject*> m_Objects;
-    std::vector<Mesh*> m_Meshes;
-    RenderSettings* m_Settings = nullptr;
-};
 
 TEST_F(CameraDrawingTest, AScreenCameraDrawsAnUnlitMeshAndItsCullingMaskHidesOtherLayers) {
     Material* material = MakeMaterial(kUnlitShader);

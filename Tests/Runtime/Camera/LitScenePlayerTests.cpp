@@ -1,6 +1,7 @@
 // The headless player on a data folder built here: level 0 holds a camera clearing to a skybox,
 // a mesh lit by a directional and a point light with fog and ambient, and a mesh on a layer the
-// camera does not see; the captured frame is probed.
+// camera does not see; and a wall with the shadow of a quad in front of it cast by the sun. The
+// captured frames are probed.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -75,16 +76,37 @@ public:
         lamp->SetColor(ColorRGBAf(0, 0, 1, 1));
         lamp->SetRange(10.0f);
         for (const auto& [name, position, layer] : {std::tuple{"Sides", Vector3f(0, 0, 0), 0},
-                                                    std::tuple{"Hidden", Vector3f(2, 0, 0), kHiddenLayer}}) {
-            MeshRenderer* renderer = AddObject<MeshRenderer>(table, name, kClassMeshRenderer, position, Quaternionf(), layer);
-            MeshFilter* filter = Make<MeshFilter>(kClassMeshFilter);
-            filter->SetSharedMesh(mesh);
-            renderer->GetGameObject().AddComponentNoNotify(filter);
-            renderer->SetMaterialCount(1);
-            renderer->SetMaterial(lit, 0);
-            if (!PlaceInScene(table, *filter)) return false;
-        }
+                                                    std::tuple{"Hidden", Vector3f(2, 0, 0), kHiddenLayer}})
+            if (!AddMeshObject(table, name, *mesh, *lit, position, layer)) return false;
         return camera != nullptr && sun != nullptr && lamp != nullptr && m_Failed == false;
+    }
+
+    // A wall of "Diffuse" facing the camera at z 0 (x -2..2) and a casting quad 2 units in front of
+    // it (x -1.5..-0.5); a sun with hard shadows travelling along +x and +z at 45 degrees throws
+    // the quad's shadow onto the wall at x 0.5..1.5.
+    bool PlaceShadowed(BuildObjectTable& table) {
+        Shader* litShader = MakeShader(kDiffuseShaderResourceName);
+        Material* lit = Make<Material>(kClassMaterial);
+        lit->SetShader(litShader);
+        Mesh* wall = MakeFacingQuad(-2.0f, 2.0f);
+        Mesh* caster = MakeFacingQuad(-1.5f, -0.5f);
+        if (!PlaceAsset(table, *litShader) || !PlaceAsset(table, *lit) || !PlaceAsset(table, *wall) ||
+            !PlaceAsset(table, *caster))
+            return false;
+        if (!PlaceInScene(table, *Make<RenderSettings>(kClassRenderSettings))) return false;
+        Camera* camera = AddObject<Camera>(table, "Camera", kClassCamera, Vector3f(0, 0, -5), Quaternionf(), 0);
+        camera->SetClearFlags(kClearSolidColor);
+        camera->SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
+        Light* sun = AddObject<Light>(table, "Sun", kClassLight, Vector3f(), Quaternionf(0.0f, 0.38268343f, 0.0f, 0.92387953f), 0);
+        sun->SetType(kLightDirectional);
+        ShadowSettings shadows = sun->GetShadows();
+        shadows.m_Type = 1;
+        shadows.m_Resolution = 3;
+        sun->SetShadows(shadows);
+        if (!AddMeshObject(table, "Wall", *wall, *lit, Vector3f(0, 0, 0), 0) ||
+            !AddMeshObject(table, "Caster", *caster, *lit, Vector3f(0, 0, -2), 0))
+            return false;
+        return camera != nullptr && sun != nullptr && m_Failed == false;
     }
 
 private:
@@ -120,6 +142,22 @@ private:
         return mesh;
     }
 
+    // A quad over x0..x1 and y -1..1 facing -z.
+    Mesh* MakeFacingQuad(float x0, float x1) {
+        Mesh* mesh = Make<Mesh>(kClassMesh);
+        const std::vector<Vector3f> positions = {Vector3f(x0, -1, 0), Vector3f(x1, -1, 0), Vector3f(x1, 1, 0), Vector3f(x0, 1, 0)};
+        const std::vector<Vector3f> normals(4, Vector3f(0, 0, -1));
+        std::vector<Vector2f> uvs;
+        for (const Vector3f& p : positions) uvs.push_back(Vector2f(p.x, p.y));
+        const uint16_t indices[] = {0, 2, 1, 0, 3, 2};
+        mesh->SetVertices(positions.data(), positions.size());
+        mesh->SetNormals(normals.data(), normals.size());
+        mesh->SetUv(0, uvs.data(), uvs.size());
+        mesh->SetSubMeshCount(1);
+        mesh->SetIndices(indices, 6, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+        return mesh;
+    }
+
     // An active game object with its transform and one more component.
     template <class T>
     T* AddObject(BuildObjectTable& table, const char* name, int classID, const Vector3f& position,
@@ -137,6 +175,19 @@ private:
         if (!PlaceInScene(table, *gameObject) || !PlaceInScene(table, *transform) || !PlaceInScene(table, *component))
             return nullptr;
         return component;
+    }
+
+    // A renderer of the mesh with one material, on its own game object.
+    bool AddMeshObject(BuildObjectTable& table, const char* name, Mesh& mesh, Material& material, const Vector3f& position,
+                       int layer) {
+        MeshRenderer* renderer = AddObject<MeshRenderer>(table, name, kClassMeshRenderer, position, Quaternionf(), layer);
+        if (renderer == nullptr) return false;
+        MeshFilter* filter = Make<MeshFilter>(kClassMeshFilter);
+        filter->SetSharedMesh(&mesh);
+        renderer->GetGameObject().AddComponentNoNotify(filter);
+        renderer->SetMaterialCount(1);
+        renderer->SetMaterial(&material, 0);
+        return PlaceInScene(table, *filter);
     }
 
     bool PlaceInScene(BuildObjectTable& table, Object& object) {
@@ -168,25 +219,33 @@ bool Near(const OrvexTest::Pixel& p, int r, int g, int b, int tolerance) {
     return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
 
-TEST(LitScenePlayer, TheHeadlessPlayerDrawsTheSkyAndTheLitFoggedMeshButNotTheHiddenLayer) {
+// The frame the headless player captures on tick 2 of a data folder with the scene placed in
+// level 0: 64x64 pixels, rows top-down; empty when the run failed (the log says why).
+std::vector<OrvexTest::Pixel> CaptureScene(bool (LitScene::*place)(BuildObjectTable&), std::string& log) {
     OrvexTest::TemporaryFolder folder;
     const std::string data = folder.Join("Data");
     {
         LitScene scene;
-        ASSERT_TRUE(BuildDataFolder(data, [&](BuildObjectTable& table) { return scene.Place(table); }));
+        if (!BuildDataFolder(data, [&](BuildObjectTable& table) { return (scene.*place)(table); })) return {};
     }
     const std::string device = "screen 64x64\nstatusbar 0\n";
-    ASSERT_TRUE(WriteBytesToFile(device.data(), device.size(), folder.Join("device.txt")));
+    if (!WriteBytesToFile(device.data(), device.size(), folder.Join("device.txt"))) return {};
     const char* gles = std::getenv("ORVEX_GLES");
     const std::string command = std::string("'") + ORVEX_PLAYER_PATH + "' --data '" + data + "' --home '" +
                                 folder.Join("Home") + "' --device '" + folder.Join("device.txt") + "' --gles " +
                                 (gles != nullptr ? gles : "2") + " --ticks 3 --capture 2 --out '" +
                                 folder.Join("Frames") + "'";
-    std::string log;
-    EXPECT_EQ(RunPlayer(command, log), 0) << log;
+    if (RunPlayer(command, log) != 0) return {};
     int width = 0, height = 0;
-    const std::vector<OrvexTest::Pixel> pixels = OrvexTest::ReadPNG(folder.Join("Frames/frame-2.png"), width, height);
+    std::vector<OrvexTest::Pixel> pixels = OrvexTest::ReadPNG(folder.Join("Frames/frame-2.png"), width, height);
+    return width == 64 && height == 64 ? pixels : std::vector<OrvexTest::Pixel>();
+}
+
+TEST(LitScenePlayer, TheHeadlessPlayerDrawsTheSkyAndTheLitFoggedMeshButNotTheHiddenLayer) {
+    std::string log;
+    const std::vector<OrvexTest::Pixel> pixels = CaptureScene(&LitScene::Place, log);
     ASSERT_EQ(pixels.size(), 64u * 64u) << log;
+    const int width = 64;
     // Rows top-down; the 60-degree view is 5.77 units wide at the mesh, so x -1..1 covers 21..43.
     auto at = [&](int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; };
     const OrvexTest::Pixel right = at(38, 32), left = at(26, 32);
@@ -204,6 +263,17 @@ TEST(LitScenePlayer, TheHeadlessPlayerDrawsTheSkyAndTheLitFoggedMeshButNotTheHid
     for (const auto& [x, y] : {std::pair{3, 3}, {60, 60}, {32, 8}, {50, 32}})
         EXPECT_TRUE(Near(at(x, y), 255, 255, 255, 3)) << x << "," << y << ": " << int(at(x, y).r) << " "
                                                       << int(at(x, y).g) << " " << int(at(x, y).b);
+}
+
+// The 60-degree view is 5.77 units wide at the wall: x 1 (in the shadow) at pixel 43, x -0.36
+// (lit, past the caster's own pixels 4..23) at pixel 28.
+TEST(LitScenePlayer, TheHeadlessPlayerDrawsAShadowingSunsShadowOnTheWallBehindTheCaster) {
+    std::string log;
+    const std::vector<OrvexTest::Pixel> pixels = CaptureScene(&LitScene::PlaceShadowed, log);
+    ASSERT_EQ(pixels.size(), 64u * 64u) << log;
+    const OrvexTest::Pixel shadowed = pixels[32 * 64 + 43], lit = pixels[32 * 64 + 28];
+    EXPECT_LT(int(shadowed.r) + 60, int(lit.r)) << int(shadowed.r) << " against " << int(lit.r) << "\n" << log;
+    EXPECT_LT(int(shadowed.g) + 60, int(lit.g));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
