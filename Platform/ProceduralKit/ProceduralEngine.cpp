@@ -38,7 +38,7 @@ struct PkContext {
 
 namespace { namespace ORVEX_FILE_ID {
 
-std::atomic<uint64_t> s_StartCount{0};
+std::atomic<uint64_t> s_ComputeCount{0};
 
 using Color = std::array<float, 4>;
 
@@ -402,9 +402,9 @@ int PkHandlePushOutputs(PkHandle* handle, uint32_t flags, const uint32_t* uids, 
 int PkHandleStart(PkHandle* handle, int) {
     using namespace ORVEX_FILE_ID;
     if (handle == nullptr) return kPkInvalidArgument;
-    s_StartCount.fetch_add(1, std::memory_order_relaxed);
     std::vector<uint32_t> pending;
     pending.swap(handle->pending);
+    if (!pending.empty()) s_ComputeCount.fetch_add(1, std::memory_order_relaxed);
     PkOutputReady ready = Callback<PkOutputReady>(*handle->context, kPkCallbackOutputReady);
     int result = kPkOk;
     for (uint32_t index = 0; index < handle->outputs.size(); ++index) {
@@ -463,4 +463,4 @@ int PkHandleGetInputDesc(PkHandle* handle, uint32_t inputIndex, PkInputDesc* des
     return kPkOk;
 }
 
-uint64_t PkGetStartCount() { return ORVEX_FILE_ID::s_StartCount.load(std::memory_order_relaxed); }
+uint64_t PkGetComputeCount() { return ORVEX_FILE_ID::s_ComputeCount.load(std::memory_order_relaxed); }

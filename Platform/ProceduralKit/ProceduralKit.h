@@ -152,8 +152,9 @@ int PkHandleSwitchResources(PkHandle* handle, int reserved, const PkHardResource
 int PkHandleGetOutputImage(PkHandle* handle, int mode, uint32_t uid, int count, PkGeneratedImage* image);
 int PkHandleGetOutputDesc(PkHandle* handle, uint32_t outputIndex, PkOutputDesc* desc);
 int PkHandleGetInputDesc(PkHandle* handle, uint32_t inputIndex, PkInputDesc* desc);
-// How many computations the engine has started in this process (what a cache hit must not raise).
-uint64_t PkGetStartCount();
+// How many starts of this process computed at least one output (a start without outputs only
+// applies a resource switch).
+uint64_t PkGetComputeCount();
 
 // Linker side.
 int PkLinkerContextCreate(PkLinkerContext** context, uint32_t version, int target);

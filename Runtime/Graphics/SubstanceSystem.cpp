@@ -96,8 +96,10 @@ int SubstanceSystem::WorkerMain(void* argument) {
     while (!system.m_Thread.m_ShouldQuit.load()) {
         system.m_WakeSemaphore.WaitForSignal();
         for (int i = 0; i < kJobsPerWake; ++i) system.RunNextJob();
-        int expected = 1;
-        while (!system.m_WakeFlag.compare_exchange_weak(expected, 0, std::memory_order_seq_cst)) expected = 1;
+        // Destruction wakes the worker without raising the flag: swap whatever it holds.
+        int expected = system.m_WakeFlag.load(std::memory_order_seq_cst);
+        while (!system.m_WakeFlag.compare_exchange_weak(expected, 0, std::memory_order_seq_cst)) {
+        }
     }
     return 0;
 }
@@ -485,10 +487,12 @@ void SubstanceSystem::OnOutputReady(PkHandle* handle, uint32_t outputIndex) {
 }
 
 void SubstanceSystem::OnMemoryShortage(PkHandle*) {
-    SubstanceSystem* system = GetSubstanceSystem();
-    ProceduralMaterial* material = system != nullptr ? system->GetCurrentMaterial() : nullptr;
+    if (SubstanceSystem* system = GetSubstanceSystem()) system->RaiseBudgetOnShortage(system->GetCurrentMaterial());
+}
+
+void SubstanceSystem::RaiseBudgetOnShortage(ProceduralMaterial* material) {
     if (material == nullptr || material->GetActiveBudgetLevel() == 3) return;
-    system->ApplyMemoryBudget(material, true, true);
+    ApplyMemoryBudget(material, true, true);
 }
 
 void SubstanceSystem::OnImageInput(PkHandle*, uint32_t, uint32_t inputIndex, void*, PkImageRequest* request) {

@@ -60,6 +60,8 @@ public:
     void RequestLinking(ProceduralMaterial* material);
     void ApplyMemoryBudget(ProceduralMaterial* material, bool active, bool raise);
     void ActivateMaterialBudget();
+    // The kit ran short inside a computation: one level more, up to level 3 (no limit).
+    void RaiseBudgetOnShortage(ProceduralMaterial* material);
     void TrackAnimatedMaterial(ProceduralMaterial* material);
     void ForgetMaterial(ProceduralMaterial* material);
     void ForgetTexture(ProceduralTexture* texture);
@@ -70,6 +72,8 @@ public:
     std::map<uint32_t, ProceduralTexture*>& GetOutputMap() { return m_OutputMap; }
     int GetLoadBatch() const { return m_LoadBatch.load(std::memory_order_acquire); }
     void IncrementLoadBatch() { m_LoadBatch.fetch_add(1, std::memory_order_acq_rel); }
+    // From the wake-up until the worker finished its round.
+    bool IsWorkerAwake() const { return m_WakeFlag.load(std::memory_order_acquire) != 0; }
     bool IsWaiting() const { return m_Waiting.load(std::memory_order_acquire); }
     // The material of the job the worker computes, or null (worker side).
     ProceduralMaterial* GetCurrentMaterial();
