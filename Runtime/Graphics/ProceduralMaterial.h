@@ -87,6 +87,7 @@ public:
     // A dying texture leaves the resolved list.
     void DetachTexture(const ProceduralTexture* texture);
     ProceduralMaterial* Clone() const;
+    Material* NewInstanceCopy() const override { return Clone(); }
     void CloneTextures();
     static void ReloadAll(bool unload, bool upload);
 

@@ -143,7 +143,10 @@ TEST_F(ProceduralMaterialTest, ClonesReuseThePackagesLinkedData) {
     source->FinishLoad(kAwakeFromCode);
     Drain();
     Frame(false);
-    ProceduralMaterial* first = source->Clone();
+    // Instancing for a renderer makes the copy by cloning.
+    Material* instance = Material::GetInstantiatedMaterial(source, 7);
+    ASSERT_EQ(instance->GetClassID(), kClassProceduralMaterial);
+    ProceduralMaterial* first = static_cast<ProceduralMaterial*>(instance);
     ProceduralMaterial* second = source->Clone();
     EXPECT_TRUE(first->HasFlag(kProceduralCloneTextures));
     EXPECT_TRUE(first->HasFlag(kProceduralClonedLinkedData));
