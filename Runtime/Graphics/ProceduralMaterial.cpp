@@ -23,8 +23,6 @@ bool GeneratesOnLoad(int behavior) {
     return behavior != kProceduralLoadNothing && behavior != kProceduralLoadCachedNothing;
 }
 
-bool UsesCache(int behavior) { return behavior == kProceduralLoadCached || behavior == kProceduralLoadCachedNothing; }
-
 // Half away from zero for positive values, toward zero for negative ones: 0.5 added, then truncated.
 float RoundForInteger(float value) { return std::trunc(value + 0.5f); }
 
@@ -216,7 +214,7 @@ void ProceduralMaterial::AssignInputValue(const std::string& name, const Substan
     if (differs) {
         input.value = value;
         input.flags |= kInputChanged;
-        if (UsesCache(m_LoadingBehavior)) AddFlags(kProceduralInputsChangedSinceCache);
+        if (UsesOutputCache()) AddFlags(kProceduralInputsChangedSinceCache);
     }
     if (HasFlag(kProceduralConstSizeAndSeed) && (name == "$outputsize" || name == "$randomseed")) {
         // From now on both are ordinary kit inputs: the material is linked again, alone.

@@ -101,6 +101,10 @@ public:
     void RemoveFlags(uint32_t flags) { m_Flags &= ~flags; }
     bool HasFlag(uint32_t flag) const { return (m_Flags & flag) != 0; }
     int GetLoadingBehavior() const { return m_LoadingBehavior; }
+    // Behaviours 4 and 5 keep their outputs in the disk cache.
+    bool UsesOutputCache() const {
+        return m_LoadingBehavior == kProceduralLoadCached || m_LoadingBehavior == kProceduralLoadCachedNothing;
+    }
     void SetLoadingBehavior(int behavior) { m_LoadingBehavior = behavior; }
     int GetAnimationUpdateRate() const { return m_AnimationUpdateRate; }
     void SetAnimationUpdateRate(int rate) { m_AnimationUpdateRate = rate; }

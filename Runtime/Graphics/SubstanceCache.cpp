@@ -21,11 +21,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr size_t kHeaderSize = 16;
 
-bool UsesCache(const ProceduralMaterial& material) {
-    const int behavior = material.GetLoadingBehavior();
-    return behavior == kProceduralLoadCached || behavior == kProceduralLoadCachedNothing;
-}
-
 std::string CacheFilePath(const std::string& folder, const ProceduralTexture& texture) {
     return folder + "/" + std::to_string(texture.GetGraphUID()) + ".cache";
 }
@@ -45,10 +40,10 @@ bool ReadCacheFile(const std::string& path, const ProceduralTexture& texture, Pk
     std::string bytes;
     if (!ReadStringFromFile(bytes, path) || bytes.size() < kHeaderSize) return false;
     const uint8_t* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    PkGeneratedImage stored = {};
-    PkLoadImageRecord(data, stored);
+    // The size the record claims decides how many pixel bytes the file must hold.
+    PkLoadImageRecord(data, image);
     size_t offset = 0;
-    if (!ParseSubstanceCacheFile(data, bytes.size(), ChainSize(stored, texture.GetTextureFormat()), image, offset))
+    if (!ParseSubstanceCacheFile(data, bytes.size(), ChainSize(image, texture.GetTextureFormat()), image, offset))
         return false;
     const size_t n = bytes.size() - offset;
     image.pixels = static_cast<uint8_t*>(SubstanceSystem::OnMalloc(n, 16));
@@ -108,7 +103,7 @@ bool ParseSubstanceCacheFile(const uint8_t* data, size_t size, size_t expectedSi
 
 int ProceduralMaterial::LoadOutputsFromCache(SubstanceUIDSet& cached) {
     using namespace ORVEX_FILE_ID;
-    if (!UsesCache(*this) || HasFlag(kProceduralInputsChangedSinceCache)) return 0;
+    if (!UsesOutputCache() || HasFlag(kProceduralInputsChangedSinceCache)) return 0;
     const std::string folder = GetSubstanceCacheFolder(*this);
     std::vector<std::string> list;
     if (folder.empty() || !ReadList(folder, list) || list.empty()) return 0;
@@ -142,7 +137,7 @@ int ProceduralMaterial::LoadOutputsFromCache(SubstanceUIDSet& cached) {
 void ProceduralMaterial::SaveOutputsToCache(const std::map<ProceduralTexture*, PkGeneratedImage>& images,
                                             const SubstanceUIDSet& cached) {
     using namespace ORVEX_FILE_ID;
-    if (!UsesCache(*this) || HasFlag(kProceduralCacheWritten) || HasFlag(kProceduralInputsChangedSinceCache)) return;
+    if (!UsesOutputCache() || HasFlag(kProceduralCacheWritten) || HasFlag(kProceduralInputsChangedSinceCache)) return;
     const std::string folder = GetSubstanceCacheFolder(*this);
     if (folder.empty()) return;
     std::vector<std::string> list;
