@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -93,6 +94,10 @@ SubstanceSystem::~SubstanceSystem() {
 
 int SubstanceSystem::WorkerMain(void* argument) {
     SubstanceSystem& system = *static_cast<SubstanceSystem*>(argument);
+    // The system keeps fifteen characters of a thread's name.
+    char osName[16] = {};
+    std::strncpy(osName, system.m_Thread.m_Name, sizeof(osName) - 1);
+    pthread_setname_np(pthread_self(), osName);
     while (!system.m_Thread.m_ShouldQuit.load()) {
         system.m_WakeSemaphore.WaitForSignal();
         for (int i = 0; i < kJobsPerWake; ++i) system.RunNextJob();
