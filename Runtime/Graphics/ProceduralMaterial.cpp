@@ -252,7 +252,7 @@ ProceduralMaterial* ProceduralMaterial::Clone() const {
     clone->m_Inputs = m_Inputs;
     clone->m_LoadingBehavior = m_LoadingBehavior;
     const uint32_t dropped = kProceduralCloneTextures | kProceduralConstSizeAndSeed | kProceduralClonedLinkedData;
-    clone->m_Flags = (m_Flags & ~dropped) | kProceduralCloneTextures | kProceduralClonedLinkedData;
+    clone->SetFlags((GetFlags() & ~dropped) | kProceduralCloneTextures | kProceduralClonedLinkedData);
     if (!Thread::CurrentThreadIsMainThread()) return clone;
     clone->ResolveTextures(false);
     return clone;
@@ -325,7 +325,9 @@ void ProceduralMaterial::Transfer(TransferFunction& transfer) {
     transfer.Transfer(m_GenerateMipmaps, "m_GenerateMipmaps");
     transfer.Align();
     transfer.Transfer(m_Textures, "m_Textures");
-    transfer.Transfer(m_Flags, "m_Flags");
+    uint32_t flags = GetFlags();
+    transfer.Transfer(flags, "m_Flags");
+    SetFlags(flags);
     transfer.Transfer(m_LoadingBehavior, "m_LoadingBehavior");
     transfer.Transfer(m_SubstancePackage, "m_SubstancePackage");
     transfer.Transfer(m_Inputs, "m_Inputs");

@@ -2,6 +2,7 @@
 // SubstanceArchive. It owns the graph's inputs, its output textures, the kit handle of its linked
 // graph and the rules of when to generate: at load, on request, on "$time", after a device reload.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -95,11 +96,12 @@ public:
     int LoadOutputsFromCache(SubstanceUIDSet& cached);
     void SaveOutputsToCache(const std::map<ProceduralTexture*, PkGeneratedImage>& images, const SubstanceUIDSet& cached);
 
-    uint32_t GetFlags() const { return m_Flags; }
-    void SetFlags(uint32_t flags) { m_Flags = flags; }
-    void AddFlags(uint32_t flags) { m_Flags |= flags; }
-    void RemoveFlags(uint32_t flags) { m_Flags &= ~flags; }
-    bool HasFlag(uint32_t flag) const { return (m_Flags & flag) != 0; }
+    // The worker and the main thread both change flags of one material: each change is atomic.
+    uint32_t GetFlags() const { return m_Flags.load(std::memory_order_acquire); }
+    void SetFlags(uint32_t flags) { m_Flags.store(flags, std::memory_order_release); }
+    void AddFlags(uint32_t flags) { m_Flags.fetch_or(flags, std::memory_order_acq_rel); }
+    void RemoveFlags(uint32_t flags) { m_Flags.fetch_and(~flags, std::memory_order_acq_rel); }
+    bool HasFlag(uint32_t flag) const { return (GetFlags() & flag) != 0; }
     int GetLoadingBehavior() const { return m_LoadingBehavior; }
     // Behaviours 4 and 5 keep their outputs in the disk cache.
     bool UsesOutputCache() const {
@@ -150,7 +152,7 @@ private:
     int m_Height = 9;
     bool m_GenerateMipmaps = true;
     std::vector<PPtr<ProceduralTexture>> m_Textures;
-    uint32_t m_Flags = 0;
+    std::atomic<uint32_t> m_Flags{0};
     int m_LoadingBehavior = kProceduralLoadGenerate;
     PPtr<SubstanceArchive> m_SubstancePackage;
     std::vector<SubstanceInput> m_Inputs;
