@@ -69,6 +69,8 @@ uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) *
 
 struct PkHandle {
     PkContext* context = nullptr;
+    // Kept from the context: a handle may outlive it, and still frees the images it holds.
+    PkFree release = nullptr;
     PkLinkedData linked;
     std::vector<PkHandleInput> inputs;
     std::vector<PkHandleOutput> outputs;
@@ -241,9 +243,7 @@ bool PkHandle::Render(const PkHandleOutput& output) {
     image.format = kPkFormatRGBA8;
     image.mipCount = uint8_t(mips);
     auto old = finished.find(output.uid);
-    if (old != finished.end()) {
-        if (PkFree release = Callback<PkFree>(*context, kPkCallbackFree)) release(old->second.pixels);
-    }
+    if (old != finished.end() && release != nullptr) release(old->second.pixels);
     finished[output.uid] = image;
     return true;
 }
@@ -311,6 +311,7 @@ int PkHandleInit(PkHandle** handle, PkContext* context, const void* linkedData, 
     PkHandle* made = new (std::nothrow) PkHandle;
     if (made == nullptr) return kPkOutOfMemory;
     made->context = context;
+    made->release = Callback<PkFree>(*context, kPkCallbackFree);
     if (!ReadLinkedData(static_cast<const uint8_t*>(linkedData), size, made->linked)) {
         delete made;
         return kPkBadLinkedData;
@@ -352,9 +353,8 @@ int PkHandleInit(PkHandle** handle, PkContext* context, const void* linkedData, 
 int PkHandleRelease(PkHandle* handle) {
     using namespace ORVEX_FILE_ID;
     if (handle == nullptr) return kPkInvalidArgument;
-    PkFree release = Callback<PkFree>(*handle->context, kPkCallbackFree);
     for (auto& entry : handle->finished)
-        if (release != nullptr) release(entry.second.pixels);
+        if (handle->release != nullptr) handle->release(entry.second.pixels);
     delete handle;
     return kPkOk;
 }
@@ -423,9 +423,8 @@ int PkHandleEndBatch(PkHandle* handle) {
     using namespace ORVEX_FILE_ID;
     if (handle == nullptr) return kPkInvalidArgument;
     // Images nobody took are dropped with the batch.
-    PkFree release = Callback<PkFree>(*handle->context, kPkCallbackFree);
     for (auto& entry : handle->finished)
-        if (release != nullptr) release(entry.second.pixels);
+        if (handle->release != nullptr) handle->release(entry.second.pixels);
     handle->finished.clear();
     return kPkOk;
 }

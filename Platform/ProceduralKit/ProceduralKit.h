@@ -143,6 +143,7 @@ int PkContextRelease(PkContext* context);
 void* PkContextGetUserData(const PkContext* context);
 int PkContextSetCallback(PkContext* context, int number, void* function);
 int PkHandleInit(PkHandle** handle, PkContext* context, const void* linkedData, size_t size, int reserved);
+// A handle may be released after its context.
 int PkHandleRelease(PkHandle* handle);
 int PkHandlePushInput(PkHandle* handle, uint32_t flags, uint32_t inputIndex, int type, const void* value, int reserved);
 int PkHandlePushOutputs(PkHandle* handle, uint32_t flags, const uint32_t* uids, uint32_t count, int reserved);
