@@ -225,15 +225,14 @@ void ProceduralMaterial::AssignInputValue(const std::string& name, const Substan
 }
 
 void ProceduralMaterial::ReleaseLinkedHandle() {
-    if (m_Linked != nullptr) {
-        if (m_Linked->referenceCount <= 1) {
-            if (m_Linked->handle != nullptr) PkHandleRelease(m_Linked->handle);
-            if (m_Linked->ownsData && m_Linked->data != nullptr) ORVEX_FREE(kMemSubstance, m_Linked->data);
-            ORVEX_DELETE(m_Linked, kMemSubstance);
+    if (SubstanceLinkedRecord* record = m_Linked.exchange(nullptr, std::memory_order_acq_rel)) {
+        if (record->referenceCount <= 1) {
+            if (record->handle != nullptr) PkHandleRelease(record->handle);
+            if (record->ownsData && record->data != nullptr) ORVEX_FREE(kMemSubstance, record->data);
+            ORVEX_DELETE(record, kMemSubstance);
         } else {
-            --m_Linked->referenceCount;
+            --record->referenceCount;
         }
-        m_Linked = nullptr;
     }
     for (SubstanceInput& input : m_Inputs) input.flags |= kInputPushAtNextComputation;
 }

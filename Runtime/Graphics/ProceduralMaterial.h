@@ -121,9 +121,13 @@ public:
     const PPtr<SubstanceArchive>& GetPackagePPtr() const { return m_SubstancePackage; }
     void SetPackagePPtr(int instanceID) { m_SubstancePackage.SetInstanceID(instanceID); }
     SubstanceArchive* GetPackage() const { return m_Package; }
-    SubstanceLinkedRecord* GetLinkedRecord() const { return m_Linked; }
-    void SetLinkedRecord(SubstanceLinkedRecord* record) { m_Linked = record; }
-    PkHandle* GetKitHandle() const { return m_Linked != nullptr ? m_Linked->handle : nullptr; }
+    // Set by linking on the worker, asked on the main thread whether the material has a handle.
+    SubstanceLinkedRecord* GetLinkedRecord() const { return m_Linked.load(std::memory_order_acquire); }
+    void SetLinkedRecord(SubstanceLinkedRecord* record) { m_Linked.store(record, std::memory_order_release); }
+    PkHandle* GetKitHandle() const {
+        const SubstanceLinkedRecord* record = GetLinkedRecord();
+        return record != nullptr ? record->handle : nullptr;
+    }
     int GetActiveBudgetLevel() const { return m_ActiveBudgetLevel; }
     void SetActiveBudgetLevel(int level) { m_ActiveBudgetLevel = level; }
     int GetIdleBudgetLevel() const { return m_IdleBudgetLevel; }
@@ -163,7 +167,7 @@ private:
     int m_ActiveBudgetLevel = 0;
     int m_IdleBudgetLevel = 4;
     SubstanceArchive* m_Package = nullptr;
-    SubstanceLinkedRecord* m_Linked = nullptr;
+    std::atomic<SubstanceLinkedRecord*> m_Linked{nullptr};
     std::vector<ProceduralTexture*> m_ResolvedTextures;
     std::vector<SubstanceImageInput> m_ImageInputs;
     float m_LastTime = 0.0f;
