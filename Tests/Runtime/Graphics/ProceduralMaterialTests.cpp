@@ -73,13 +73,13 @@ TEST_F(ProceduralMaterialTest, AnUnchangedValueSetsNoFlagButSizeAndSeedRelinkThe
     // A fixed seed leaves the kit's inputs.
     EXPECT_EQ(seed->internalIndex, uint32_t(-1));
     seed->flags = 0;
-    const SubstanceLinkedRecord* before = material->GetLinkedRecord();
     material->AssignInputValue("$randomseed", seed->value);
     EXPECT_EQ(seed->flags & kInputChanged, 0u);
     EXPECT_FALSE(material->HasFlag(kProceduralInputsChangedSinceCache));
     EXPECT_FALSE(material->HasFlag(kProceduralConstSizeAndSeed));
+    // Linked again, alone: the seed is a kit input now.
     ASSERT_NE(material->GetLinkedRecord(), nullptr);
-    EXPECT_NE(material->GetLinkedRecord(), before);
+    EXPECT_EQ(material->GetLinkedRecord()->referenceCount, 1);
     EXPECT_NE(seed->internalIndex, uint32_t(-1));
     SubstanceValue other = seed->value;
     other.scalar[0] += 1;
