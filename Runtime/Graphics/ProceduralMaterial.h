@@ -11,6 +11,7 @@
 
 #include "Platform/ProceduralKit/ProceduralKit.h"
 #include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Graphics/ProceduralTexture.h"
 #include "Runtime/Graphics/SubstanceInput.h"
 #include "Runtime/Shaders/Material.h"
 
@@ -81,7 +82,7 @@ public:
     void UpdateAnimation(float time);
     void AssignInputValue(const std::string& name, const SubstanceValue& value);
     // Worker: one generation; 1 when images were produced or nothing is to be generated.
-    int ComputeOutputs(std::map<ProceduralTexture*, PkGeneratedImage>& images);
+    int ComputeOutputs(GeneratedImages& images);
     void ApplyTextureInput(uint32_t inputIndex, PkImageRequest& request);
     void ReleaseImageInputCopies();
     void ReleaseLinkedHandle();
@@ -94,7 +95,7 @@ public:
 
     // The cache of generated outputs (behaviours 4 and 5).
     int LoadOutputsFromCache(SubstanceUIDSet& cached);
-    void SaveOutputsToCache(const std::map<ProceduralTexture*, PkGeneratedImage>& images, const SubstanceUIDSet& cached);
+    void SaveOutputsToCache(const GeneratedImages& images, const SubstanceUIDSet& cached);
 
     // The worker and the main thread both change flags of one material: each change is atomic.
     uint32_t GetFlags() const { return m_Flags.load(std::memory_order_acquire); }

@@ -38,7 +38,7 @@ bool MapRequestFormat(uint8_t code, RequestFormat& format) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-int ProceduralMaterial::ComputeOutputs(std::map<ProceduralTexture*, PkGeneratedImage>& images) {
+int ProceduralMaterial::ComputeOutputs(GeneratedImages& images) {
     if (HasFlag(kProceduralNeverGenerate)) return 1;
     SubstanceSystem* system = GetSubstanceSystem();
     PkHandle* handle = GetKitHandle();

@@ -31,6 +31,10 @@ int FormatInUse(int formatChoice) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+bool ProceduralTextureOrder::operator()(const ProceduralTexture* a, const ProceduralTexture* b) const {
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
 ProceduralTexture::ProceduralTexture(MemoryLabel label) : Texture(label) {}
 
 ProceduralTexture::~ProceduralTexture() {

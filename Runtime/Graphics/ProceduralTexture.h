@@ -3,6 +3,7 @@
 // hands it a finished image to upload. It also carries what linking needs to make its output.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "Runtime/Core/Objects/PPtr.h"
@@ -10,6 +11,15 @@
 
 class ProceduralMaterial;
 struct PkGeneratedImage;
+
+class ProceduralTexture;
+
+// Textures in the order of their instance IDs, so that nothing goes by address.
+struct ProceduralTextureOrder {
+    bool operator()(const ProceduralTexture* a, const ProceduralTexture* b) const;
+};
+// A job's finished images, by the texture that receives each.
+using GeneratedImages = std::map<ProceduralTexture*, PkGeneratedImage, ProceduralTextureOrder>;
 
 // No upload yet: the format code past the last real one.
 constexpr int kNoUploadFormat = 60;

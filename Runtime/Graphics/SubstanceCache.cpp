@@ -107,7 +107,7 @@ int ProceduralMaterial::LoadOutputsFromCache(SubstanceUIDSet& cached) {
     const std::string folder = GetSubstanceCacheFolder(*this);
     std::vector<std::string> list;
     if (folder.empty() || !ReadList(folder, list) || list.empty()) return 0;
-    std::map<ProceduralTexture*, PkGeneratedImage> images;
+    GeneratedImages images;
     bool all = true;
     for (ProceduralTexture* texture : m_ResolvedTextures) {
         if (texture == nullptr) continue;
@@ -134,7 +134,7 @@ int ProceduralMaterial::LoadOutputsFromCache(SubstanceUIDSet& cached) {
     return all ? 1 : 0;
 }
 
-void ProceduralMaterial::SaveOutputsToCache(const std::map<ProceduralTexture*, PkGeneratedImage>& images,
+void ProceduralMaterial::SaveOutputsToCache(const GeneratedImages& images,
                                             const SubstanceUIDSet& cached) {
     using namespace ORVEX_FILE_ID;
     if (!UsesOutputCache() || HasFlag(kProceduralCacheWritten) || HasFlag(kProceduralInputsChangedSinceCache)) return;

@@ -29,7 +29,7 @@ bool SharesLinkedRecord(const ProceduralMaterial* current, const void* owner) {
     return current->GetLinkedRecord() == static_cast<const ProceduralMaterial*>(owner)->GetLinkedRecord();
 }
 
-void FreeImages(std::map<ProceduralTexture*, PkGeneratedImage>& images) {
+void FreeImages(GeneratedImages& images) {
     for (auto& entry : images)
         if (entry.second.pixels != nullptr) ORVEX_FREE(kMemSubstance, entry.second.pixels);
     images.clear();
@@ -449,7 +449,7 @@ void SubstanceSystem::ForgetArchive(SubstanceArchive* archive) {
     Forget(&BelongsToArchive, archive, &BelongsToArchive);
 }
 
-void SubstanceSystem::ReplaceJobOutputs(std::map<ProceduralTexture*, PkGeneratedImage>& images) {
+void SubstanceSystem::ReplaceJobOutputs(GeneratedImages& images) {
     Mutex::AutoLock lock(m_CurrentJobMutex);
     if (m_CurrentJob == nullptr) {
         ORVEX_FILE_ID::FreeImages(images);

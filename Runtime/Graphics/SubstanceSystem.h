@@ -15,6 +15,7 @@
 #include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/Semaphore.h"
 #include "Runtime/Core/Platform/Thread.h"
+#include "Runtime/Graphics/ProceduralTexture.h"
 #include "Runtime/Graphics/SubstanceInput.h"
 
 class ProceduralMaterial;
@@ -24,7 +25,7 @@ class SubstanceArchive;
 struct GenerationJob {
     ProceduralMaterial* material = nullptr;
     std::map<std::string, SubstanceValue> inputChanges;
-    std::map<ProceduralTexture*, PkGeneratedImage> outputImages;
+    GeneratedImages outputImages;
 };
 
 // The caller's progress record that WaitForBatch advances.
@@ -66,7 +67,7 @@ public:
     void ForgetMaterial(ProceduralMaterial* material);
     void ForgetTexture(ProceduralTexture* texture);
     void ForgetArchive(SubstanceArchive* archive);
-    void ReplaceJobOutputs(std::map<ProceduralTexture*, PkGeneratedImage>& images);
+    void ReplaceJobOutputs(GeneratedImages& images);
 
     PkContext* GetKitContext() const { return m_Context; }
     std::map<uint32_t, ProceduralTexture*>& GetOutputMap() { return m_OutputMap; }

@@ -147,7 +147,9 @@ TEST_F(SubstanceCacheTest, ASecondMaterialOfTheSameContentReadsTheCacheWithoutCo
     EXPECT_TRUE(first->HasFlag(kProceduralCacheWritten));
     const std::string folder = GetSubstanceCacheFolder(*first);
     const std::string checkerFile = folder + "/100.cache";
-    EXPECT_EQ(Listed(*first), (std::vector<std::string>{checkerFile, folder + "/101.cache"}));
+    std::vector<std::string> listed = Listed(*first);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{checkerFile, folder + "/101.cache"}));
     EXPECT_EQ(GetFileLength(checkerFile), 16 + 84);
     EXPECT_NE(std::find(s_Services->excluded.begin(), s_Services->excluded.end(), checkerFile), s_Services->excluded.end());
 
