@@ -134,8 +134,6 @@ public:
     int GetIdleBudgetLevel() const { return m_IdleBudgetLevel; }
     int GetLoadBatch() const { return m_LoadBatch; }
     std::vector<SubstanceImageInput>& GetImageInputs() { return m_ImageInputs; }
-    int GetWidthSetting() const { return m_Width; }
-    int GetHeightSetting() const { return m_Height; }
 
     // Guards the inputs of every procedural material.
     static Mutex& GetInputsMutex();

@@ -53,11 +53,6 @@ ProceduralTexture::~ProceduralTexture() {
 
 void ProceduralTexture::SetFormatChoice(int format) { m_Format = format >= 0 && format <= 3 ? format : 0; }
 
-void ProceduralTexture::SetBakedData(const std::vector<uint8_t>& data, const ProceduralTextureParameters& parameters) {
-    m_BakedData = data;
-    m_BakedParameters = parameters;
-}
-
 void ProceduralTexture::ComputeTextureFormat() {
     m_TextureFormat = ORVEX_FILE_ID::FormatInUse(m_Format);
     if (m_LightmapFormat == 3) m_LightmapFormat = 4;

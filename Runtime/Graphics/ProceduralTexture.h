@@ -83,10 +83,7 @@ public:
     uint32_t GetPreShuffleUID() const { return m_PreShuffleUID; }
     void SetPreShuffleUID(uint32_t uid) { m_PreShuffleUID = uid; }
 
-    uint64_t GetSubstanceTextureUID() const { return m_SubstanceTextureUID; }
     void SetSubstanceTextureUID(uint64_t uid) { m_SubstanceTextureUID = uid; }
-    uint64_t GetAlphaSourceUID() const { return m_AlphaSourceUID; }
-    void SetAlphaSourceUID(uint64_t uid) { m_AlphaSourceUID = uid; }
     int GetUsageType() const { return m_Type; }
     void SetUsageType(int type) { m_Type = type; }
     int GetAlphaSource() const { return m_AlphaSource; }
@@ -94,20 +91,16 @@ public:
     bool IsAlphaSourceGrayscale() const { return m_AlphaSourceIsGrayscale; }
     void SetAlphaSourceIsGrayscale(bool grayscale) { m_AlphaSourceIsGrayscale = grayscale; }
     int GetMipmapRequest() const { return m_Mipmaps; }
-    void SetMipmapRequest(int mipmaps) { m_Mipmaps = mipmaps; }
     int GetFormatChoice() const { return m_Format; }
     void SetFormatChoice(int format);
     int GetTextureFormat() const { return m_TextureFormat; }
     int GetUploadState() const { return m_UploadState; }
-    int GetRuntimeFlags() const { return m_RuntimeFlags; }
     const ProceduralTextureParameters& GetLastUpload() const { return m_LastUpload; }
     const ProceduralTextureParameters& GetBakedParameters() const { return m_BakedParameters; }
     const std::vector<uint8_t>& GetBakedData() const { return m_BakedData; }
-    void SetBakedData(const std::vector<uint8_t>& data, const ProceduralTextureParameters& parameters);
 
     ProceduralMaterial* GetProceduralMaterial() const { return m_Material; }
     void SetProceduralMaterial(ProceduralMaterial* material) { m_Material = material; }
-    const PPtr<ProceduralMaterial>& GetMaterialPPtr() const { return m_SubstanceMaterial; }
     void SetMaterialPPtr(int instanceID) { m_SubstanceMaterial.SetInstanceID(instanceID); }
 
     static void RegisterClass();
