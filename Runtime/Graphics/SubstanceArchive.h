@@ -66,7 +66,3 @@ int ShuffleOutputs(PkLinkerHandle* linker, const std::vector<ProceduralTexture*>
 std::string GetSubstanceCacheFolder(const ProceduralMaterial& material);
 // The folder name of a content hash: each byte as two lower-case hexadecimal digits.
 std::string SubstanceCacheFolderName(const uint8_t hash[16]);
-// A cache file's pixels: the stored image record, then the byte count n, then n bytes. False,
-// reading nothing, unless the length is n + 16 and n is `expectedSize`.
-bool ParseSubstanceCacheFile(const uint8_t* data, size_t size, size_t expectedSize, PkGeneratedImage& image,
-                             size_t& pixelOffset);

@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/ProceduralMaterial.h"
 #include "Runtime/Graphics/ProceduralTexture.h"
 #include "Runtime/Graphics/SubstanceArchive.h"
+#include "Runtime/Graphics/SubstanceCacheFile.h"
 #include "Runtime/Graphics/SubstanceSystem.h"
 #include "Runtime/Serialize/BundleCache/CacheFolders.h"
 #include "Runtime/Serialize/BundleCache/CacheInfoFiles.h"
@@ -18,8 +19,6 @@
 #include "Runtime/Serialize/BundleCache/CachingManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
-constexpr size_t kHeaderSize = 16;
 
 std::string CacheFilePath(const std::string& folder, const ProceduralTexture& texture) {
     return folder + "/" + std::to_string(texture.GetGraphUID()) + ".cache";
@@ -38,7 +37,7 @@ void Drop(std::vector<std::string>& list, const std::string& path) {
 // Reads one output; false when the file is missing or not exactly what it says it is.
 bool ReadCacheFile(const std::string& path, const ProceduralTexture& texture, PkGeneratedImage& image) {
     std::string bytes;
-    if (!ReadStringFromFile(bytes, path) || bytes.size() < kHeaderSize) return false;
+    if (!ReadStringFromFile(bytes, path) || bytes.size() < kSubstanceCacheHeaderSize) return false;
     const uint8_t* data = reinterpret_cast<const uint8_t*>(bytes.data());
     // The size the record claims decides how many pixel bytes the file must hold.
     PkLoadImageRecord(data, image);
@@ -54,10 +53,10 @@ bool ReadCacheFile(const std::string& path, const ProceduralTexture& texture, Pk
 
 // Written beside its final name and renamed, so that a crash leaves no half file under it.
 bool WriteCacheFile(const std::string& path, const PkGeneratedImage& image, size_t n) {
-    std::vector<uint8_t> bytes(kHeaderSize + n);
+    std::vector<uint8_t> bytes(kSubstanceCacheHeaderSize + n);
     PkStoreImageRecord(image, bytes.data());
     for (int i = 0; i < 4; ++i) bytes[12 + i] = uint8_t(n >> (8 * i));
-    std::memcpy(bytes.data() + kHeaderSize, image.pixels, n);
+    std::memcpy(bytes.data() + kSubstanceCacheHeaderSize, image.pixels, n);
     const std::string temporary = path + ".part";
     if (!WriteBytesToFile(bytes.data(), bytes.size(), temporary) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
@@ -87,18 +86,6 @@ std::string SubstanceCacheFolderName(const uint8_t hash[16]) {
 
 std::string GetSubstanceCacheFolder(const ProceduralMaterial& material) {
     return GetCachingManager().GetCurrentCache().GetFolder(SubstanceCacheFolderName(material.GetContentHash().bytes), true);
-}
-
-bool ParseSubstanceCacheFile(const uint8_t* data, size_t size, size_t expectedSize, PkGeneratedImage& image,
-                             size_t& pixelOffset) {
-    using namespace ORVEX_FILE_ID;
-    if (data == nullptr || size < kHeaderSize) return false;
-    uint32_t n = 0;
-    for (int i = 0; i < 4; ++i) n |= uint32_t(data[12 + i]) << (8 * i);
-    if (expectedSize == 0 || n != expectedSize || size - kHeaderSize != n) return false;
-    PkLoadImageRecord(data, image);
-    pixelOffset = kHeaderSize;
-    return true;
 }
 
 int ProceduralMaterial::LoadOutputsFromCache(SubstanceUIDSet& cached) {
@@ -152,7 +139,7 @@ void ProceduralMaterial::SaveOutputsToCache(const GeneratedImages& images,
                        (state == ProceduralTexture::kUploadBaked || state == ProceduralTexture::kUploadGenerated);
         if (!written) {
             const size_t n = ChainSize(entry.second, texture.GetTextureFormat());
-            written = n != 0 && cache.MakeRoom(n + kHeaderSize) && WriteCacheFile(path, entry.second, n);
+            written = n != 0 && cache.MakeRoom(n + kSubstanceCacheHeaderSize) && WriteCacheFile(path, entry.second, n);
         }
         if (!written) {
             std::remove(path.c_str());

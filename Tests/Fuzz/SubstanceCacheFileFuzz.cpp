@@ -3,7 +3,7 @@
 
 #include "Platform/ProceduralKit/ProceduralKit.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
-#include "Runtime/Graphics/SubstanceArchive.h"
+#include "Runtime/Graphics/SubstanceCacheFile.h"
 
 // A procedural texture's cache file, judged by the size its own record claims: a file that reads
 // is exactly its header and the chain of that size.

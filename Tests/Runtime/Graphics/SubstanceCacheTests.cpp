@@ -11,6 +11,7 @@
 #include "Runtime/Core/Platform/PlatformServices.h"
 #include "Runtime/Serialize/BundleCache/CacheInfoFiles.h"
 #include "Runtime/Serialize/BundleCache/CachingManager.h"
+#include "Runtime/Graphics/SubstanceCacheFile.h"
 #include "Tests/Runtime/Graphics/ProceduralTestWorld.h"
 #include "Tests/Support/TemporaryFolder.h"
 
