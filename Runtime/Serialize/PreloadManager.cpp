@@ -118,8 +118,11 @@ void PreloadManager::WaitForLoadingStep() {
     using namespace ORVEX_FILE_ID;
     if (!m_WaitsForLoadingSteps) return;
     PersistentManager* persistent = GetPersistentManagerPtr();
+    const LevelLoadingServices& services = GetLevelLoadingServices();
     while (m_Thread.m_Running && m_LoadingThreadBusy.load()) {
         if (persistent != nullptr && persistent->IsIntegrationAllowed() && persistent->HasThreadLoadedObjects()) return;
+        // A step waiting for procedural textures needs this thread's uploads to end.
+        if (services.proceduralIsBusy != nullptr && services.proceduralIsBusy()) services.proceduralMainThreadStep();
         Thread::Sleep(kLoadingStepPollSeconds);
     }
 }

@@ -167,7 +167,7 @@ Material* Material::GetInstantiatedMaterial(Material* material, int rendererID) 
     if (material == nullptr) material = GetDefault();
     if (material == nullptr) return nullptr;
     if (material->m_InstanceOwner == rendererID) return material;
-    Material* copy = NewInstance();
+    Material* copy = material->NewInstanceCopy();
     copy->SetName((std::string(material->GetName()) + " (Instance)").c_str());
     copy->m_Shader = material->m_Shader;
     copy->m_InstanceOwner = rendererID;

@@ -39,6 +39,8 @@ public:
     static Material* GetMissingMaterial();
     // The renderer's own copy of the material, made on first request; `rendererID` 0 for none.
     static Material* GetInstantiatedMaterial(Material* material, int rendererID);
+    // The fresh object an instance copy starts from; a derived material copies what it owns.
+    virtual Material* NewInstanceCopy() const { return NewInstance(); }
 
     // The material's shader, else the error shader.
     Shader* GetShader() const;

@@ -1,5 +1,5 @@
 // orvex-test-data --out DIR [--async-loader] [--preloaded-assets N] [--input-probe] [--damaged-level]
-// [--preferences] [--level-tour]: the sample data folder with what a whole-player test needs
+// [--preferences] [--level-tour] [--procedural-level]: the sample data folder with what a whole-player test needs
 // besides it:
 //   --async-loader: a game object in level 0 ("mainData") whose script loads level 1 in the
 //     background;
@@ -11,7 +11,9 @@
 //     other's parent;
 //   --preferences: a game object in level 0 whose script logs and then stores preferences;
 //   --level-tour: a third level ("level1", named "SampleLevel2") with an event-logging object,
-//     and a game object in level 0 whose script tours the levels and quits while paused.
+//     and a game object in level 0 whose script tours the levels and quits while paused;
+//   --procedural-level: level 1 shows the sample's view with the cube drawn by the sample's
+//     procedural material (its checker as the main texture), which level 1 preloads.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,9 @@
 
 #include "Managed/ManagedLibrary.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/ProceduralMaterial.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -28,8 +33,11 @@
 #include "Runtime/Serialize/PreloadData.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/CubeMesh.h"
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/ProceduralContent.h"
+#include "Tools/DataBuilder/SampleScene.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -107,6 +115,28 @@ bool AddLevelTour(BuildObjects& objects, BuildObjectTable& table, const std::str
            WriteSerializedFileToFolder(table, kSharedAssetsTwo, folder);
 }
 
+bool AddProceduralLevel(BuildObjects& objects, BuildObjectTable& table) {
+    Shader* diffuse = nullptr;
+    for (Object* object : table.ObjectsOf(kSharedAssetsZero))
+        if (object->GetClassID() == kClassShader && std::strcmp(object->GetName(), "Diffuse") == 0)
+            diffuse = static_cast<Shader*>(object);
+    PreloadData* preload = FirstOf<PreloadData>(table, kSharedAssetsOne, kClassPreloadData);
+    if (diffuse == nullptr || preload == nullptr) return false;
+    const SampleProceduralAssets procedural = MakeSampleProceduralAssets(objects, *diffuse);
+    SampleSceneAssets view;
+    view.cube = MakeCubeMesh(objects, "ProceduralCube", 1.0f);
+    view.material = procedural.material;
+    if (procedural.material == nullptr || view.cube == nullptr) return false;
+    std::vector<Object*> assets = procedural.All();
+    assets.push_back(view.cube);
+    int pathID = kExtraAssetPathID + 100;
+    for (Object* asset : assets) {
+        if (!table.Assign(*asset, kSharedAssetsOne, pathID++)) return false;
+        preload->m_Assets.push_back(PPtr<Object>(asset));
+    }
+    return AddSampleScene(objects, table, LevelFileName(1), kExtraScenePathID + 40, view, 30.0f);
+}
+
 GameObject* MakeActiveGameObject(BuildObjects& objects, const char* name) {
     GameObject* gameObject = objects.Make<GameObject>(kClassGameObject);
     Transform* transform = objects.Make<Transform>(kClassTransform);
@@ -151,7 +181,8 @@ bool AddDamage(BuildObjects& objects, BuildObjectTable& table) {
 int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder;
-    bool asyncLoader = false, damaged = false, inputProbe = false, preferences = false, levelTour = false;
+    bool asyncLoader = false, damaged = false, inputProbe = false, preferences = false, levelTour = false,
+         procedural = false;
     int preloadedAssets = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = argv[++i];
@@ -161,6 +192,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--input-probe") == 0) inputProbe = true;
         else if (std::strcmp(argv[i], "--preferences") == 0) preferences = true;
         else if (std::strcmp(argv[i], "--level-tour") == 0) levelTour = true;
+        else if (std::strcmp(argv[i], "--procedural-level") == 0) procedural = true;
         else return 2;
     }
     if (folder.empty()) return 2;
@@ -170,7 +202,8 @@ int main(int argc, char** argv) {
                (preloadedAssets == 0 || AddPreloadedAssets(objects, table, preloadedAssets)) &&
                (!damaged || AddDamage(objects, table)) && (!inputProbe || AddInputProbe(objects, table)) &&
                (!preferences || AddPreferencesScript(objects, table)) &&
-               (!levelTour || AddLevelTour(objects, table, folder));
+               (!levelTour || AddLevelTour(objects, table, folder)) &&
+               (!procedural || AddProceduralLevel(objects, table));
     });
     return built ? 0 : 1;
 }

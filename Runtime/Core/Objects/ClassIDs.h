@@ -89,6 +89,8 @@ enum ClassID : int {
     kClassAudioDistortionFilter = 170,
     kClassAudioBehaviour = 180,
     kClassAudioFilter = 181,
+    kClassSubstanceArchive = 184,
+    kClassProceduralMaterial = 185,
     kClassProceduralTexture = 186,
     kClassParticleSystem = 198,
     kClassParticleSystemRenderer = 199,

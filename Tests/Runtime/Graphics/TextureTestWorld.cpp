@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -118,6 +119,10 @@ Object* TextureObjectTest::NewObject(int classID, MemoryLabel label) {
     object->Reset();
     m_Objects.push_back(object);
     return object;
+}
+
+void TextureObjectTest::Forget(Object* object) {
+    m_Objects.erase(std::remove(m_Objects.begin(), m_Objects.end(), object), m_Objects.end());
 }
 
 Texture2D* TextureObjectTest::NewTexture() { return New<Texture2D>(kClassTexture2D); }

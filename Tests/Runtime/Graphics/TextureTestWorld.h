@@ -37,6 +37,8 @@ protected:
         return static_cast<T*>(NewObject(classID, label));
     }
     Texture2D* NewTexture();
+    // An object the test destroys itself.
+    void Forget(Object* object);
 
 private:
     std::vector<Object*> m_Objects;
