@@ -95,16 +95,20 @@ void CollisionListener2D::BeginContact(p2Contact* contact) {
     record.enterReported = enterReported;
 }
 
+CollisionListener2D::ContactTable::iterator CollisionListener2D::FindRecord(const p2Contact& contact) {
+    Collider2D* colliderA = ORVEX_FILE_ID::ColliderOf(contact.GetFixtureA());
+    Collider2D* colliderB = ORVEX_FILE_ID::ColliderOf(contact.GetFixtureB());
+    if (colliderA == nullptr || colliderB == nullptr) return m_Contacts.end();
+    return m_Contacts.find(MakeColliderPair2D(colliderA, colliderB));
+}
+
 void CollisionListener2D::EndContact(p2Contact* contact) {
     using namespace ORVEX_FILE_ID;
-    Collider2D* colliderA = ColliderOf(contact->GetFixtureA());
-    Collider2D* colliderB = ColliderOf(contact->GetFixtureB());
-    if (colliderA == nullptr || colliderB == nullptr) return;
-    auto found = m_Contacts.find(MakeColliderPair2D(colliderA, colliderB));
+    auto found = FindRecord(*contact);
     if (found == m_Contacts.end()) return;
     ContactRecord2D& record = found->second;
     if (--record.contactCount > 0) return;
-    if (!IsLiveAndEnabled(colliderA) || !IsLiveAndEnabled(colliderB))
+    if (!IsLiveAndEnabled(record.colliderA) || !IsLiveAndEnabled(record.colliderB))
         record.state = ContactRecord2D::kDead;
     else if (record.state == ContactRecord2D::kDead || record.state == ContactRecord2D::kExitPending)
         return;
@@ -116,10 +120,7 @@ void CollisionListener2D::EndContact(p2Contact* contact) {
 
 void CollisionListener2D::PreSolve(p2Contact* contact, const p2Manifold*) {
     using namespace ORVEX_FILE_ID;
-    Collider2D* colliderA = ColliderOf(contact->GetFixtureA());
-    Collider2D* colliderB = ColliderOf(contact->GetFixtureB());
-    if (colliderA == nullptr || colliderB == nullptr) return;
-    auto found = m_Contacts.find(MakeColliderPair2D(colliderA, colliderB));
+    auto found = FindRecord(*contact);
     if (found == m_Contacts.end()) return;
     ContactRecord2D& record = found->second;
     if (record.state != ContactRecord2D::kEntered && record.state != ContactRecord2D::kStaying &&

@@ -52,9 +52,11 @@ public:
     const ContactRecord2D* FindRecord(Collider2D* a, Collider2D* b) const;
 
 private:
+    using ContactTable = google::dense_hash_map<ColliderPair2D, ContactRecord2D, ColliderPairHash2D>;
+    ContactTable::iterator FindRecord(const p2Contact& contact);
     void SendMessages(ContactRecord2D& record);
 
-    google::dense_hash_map<ColliderPair2D, ContactRecord2D, ColliderPairHash2D> m_Contacts;
+    ContactTable m_Contacts;
     std::vector<ContactRecord2D> m_Queue;
 };
 

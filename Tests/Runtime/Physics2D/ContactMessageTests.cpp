@@ -106,6 +106,25 @@ TEST_F(BallOnBox, RebuildingFixturesThatStillTouchKeepsTheStays) {
     EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionExit2D:box", "box:OnCollisionExit2D:ball"}));
 }
 
+// A handler that disables a collider of the pair stops the pair's remaining messages only when
+// the settings say that changes stop callbacks.
+TEST_F(BallOnBox, ChangesByAHandlerStopTheRestOfThePairsMessagesWhenTheSettingSaysSo) {
+    for (bool stops : {false, true}) {
+        scene.settings.SetChangeStopsCallbacks(stops);
+        Collider2D& collider = scene.Get<Collider2D>(*box, kClassCollider2D);
+        OrvexTest::OnNextMessage2D() = [&collider] { collider.SetEnabled(false); };
+        scene.Step();
+        EXPECT_EQ(ReceivedTexts2D().size(), stops ? 1u : 2u) << stops;
+        collider.SetEnabled(true);
+        scene.Step();
+        ReceivedTexts2D();
+        MoveBallAway();
+        scene.Step();
+        ball->GetTransformPtr()->SetPosition(Vector3f(0, 0.49f, 0));
+        ReceivedTexts2D();
+    }
+}
+
 TEST(ContactMessages2D, AColliderOnAChildGivesTheChildAndTheBodysObjectEachMessage) {
     Physics2DScene scene;
     GameObject& box = scene.Make("box", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);

@@ -1,6 +1,7 @@
 #include "Tests/Runtime/Physics2D/Physics2DScene.h"
 
 #include <cstdarg>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,16 @@ std::string NameOf(Object* object) {
     return component != nullptr && component->GetGameObjectPtr() != nullptr ? component->GetGameObject().GetName() : "-";
 }
 
+void RunNextMessageHook() {
+    if (std::function<void()> hook = std::exchange(OrvexTest::OnNextMessage2D(), nullptr)) hook();
+}
+
 void RecordTrigger(void* receiver, int messageID, MessageData& data) {
     OrvexTest::ReceivedMessages2D().push_back(
         {NameOf(static_cast<Object*>(receiver)) + ":" + GetMessageHandlerTable().MessageIDToName(messageID) + ":" +
              NameOf(data.GetObject()),
          Vector2f()});
+    RunNextMessageHook();
 }
 
 void RecordCollision(void* receiver, int messageID, MessageData& data) {
@@ -52,6 +58,7 @@ void RecordCollision(void* receiver, int messageID, MessageData& data) {
         {NameOf(static_cast<Object*>(receiver)) + ":" + GetMessageHandlerTable().MessageIDToName(messageID) + ":" +
              NameOf(other),
          Vector2f(sign * record.normal.x, sign * record.normal.y)});
+    RunNextMessageHook();
 }
 
 class Physics2DListener : public testing::EmptyTestEventListener {
@@ -93,6 +100,11 @@ std::vector<ReceivedMessage2D>& ReceivedMessages2D() {
     return messages;
 }
 
+std::function<void()>& OnNextMessage2D() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 std::vector<std::string> ReceivedTexts2D() {
     std::vector<std::string> texts;
     for (const ReceivedMessage2D& message : ReceivedMessages2D()) texts.push_back(message.text);
@@ -123,6 +135,7 @@ Physics2DScene::~Physics2DScene() {
     SetManagerPtrInContext(kTimeManagerIndex, nullptr);
     Object::DestroySingleObject(&time);
     ReceivedMessages2D().clear();
+    OnNextMessage2D() = nullptr;
     // The library's own tests expect the tuning block as it was before any settings existed.
     p2GetSolverTuning() = m_Tuning;
 }

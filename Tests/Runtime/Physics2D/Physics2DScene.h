@@ -2,6 +2,7 @@
 // game objects made as adding components does, fixed steps run as the player loop runs them, and
 // a component that records the 2-D contact messages its object receives.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct ReceivedMessage2D {
     Vector2f normal;
 };
 std::vector<ReceivedMessage2D>& ReceivedMessages2D();
+// Run once, by the next message received.
+std::function<void()>& OnNextMessage2D();
 std::vector<std::string> ReceivedTexts2D();
 
 class Physics2DScene {
