@@ -125,6 +125,17 @@ TEST_F(BallOnBox, ChangesByAHandlerStopTheRestOfThePairsMessagesWhenTheSettingSa
     }
 }
 
+// With an asymmetric matrix the pair is judged the same whichever collider the library puts first.
+TEST_F(BallOnBox, EitherLayerRowClearingThePairKeepsItApart) {
+    scene.settings.SetLayerCollisionMask(3, ~(1u << 7));
+    for (const auto& [ballLayer, boxLayer] : {std::pair{3, 7}, std::pair{7, 3}}) {
+        ball->SetLayer(ballLayer);
+        box->SetLayer(boxLayer);
+        scene.Step(2);
+        EXPECT_EQ(ReceivedTexts2D(), Texts{}) << ballLayer;
+    }
+}
+
 TEST(ContactMessages2D, AColliderOnAChildGivesTheChildAndTheBodysObjectEachMessage) {
     Physics2DScene scene;
     GameObject& box = scene.Make("box", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
