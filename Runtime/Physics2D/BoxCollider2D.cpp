@@ -9,6 +9,7 @@
 #include "Runtime/Physics2D/Library/p2PolygonShape.h"
 #include "Runtime/Physics2D/PolygonColliderBase2D.h"
 #include "Runtime/Physics2D/Vector2fTransfer.h"
+#include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -27,6 +28,18 @@ void BoxCollider2D::CheckConsistency() {
     if (!IsFinite(m_Size)) m_Size = Vector2f(1.0f, 1.0f);
     else m_Size = Vector2f(std::max(m_Size.x, 0.0001f), std::max(m_Size.y, 0.0001f));
     if (!IsFinite(m_Center)) m_Center = Vector2f();
+}
+
+void BoxCollider2D::ResetWithAuthoredDefaults() {
+    AABB bounds;
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr || !GetLocalAABBFromRendererOrMesh(*gameObject, bounds)) {
+        m_Size = Vector2f(1.0f, 1.0f);
+        m_Center = Vector2f();
+        return;
+    }
+    m_Size = Vector2f(bounds.m_Extent.x * 2.0f, bounds.m_Extent.y * 2.0f);
+    m_Center = Vector2f(bounds.m_Center.x, bounds.m_Center.y);
 }
 
 void BoxCollider2D::SetSize(const Vector2f& size) {

@@ -9,6 +9,8 @@ public:
     int GetClassID() const override { return kClassBoxCollider2D; }
     void Reset() override;
     void CheckConsistency() override;
+    // From the object's local bounds (renderer or mesh), else the defaults.
+    void ResetWithAuthoredDefaults() override;
 
     static void RegisterClass();
     ORVEX_DECLARE_OBJECT_SERIALIZE(BoxCollider2D)

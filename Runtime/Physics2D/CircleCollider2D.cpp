@@ -9,6 +9,7 @@
 #include "Runtime/Physics2D/Library/p2CircleShape.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
 #include "Runtime/Physics2D/Vector2fTransfer.h"
+#include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -25,6 +26,18 @@ void CircleCollider2D::Reset() {
 void CircleCollider2D::CheckConsistency() {
     m_Radius = ORVEX_FILE_ID::ClampRadius(m_Radius);
     if (!std::isfinite(m_Center.x) || !std::isfinite(m_Center.y)) m_Center = Vector2f();
+}
+
+void CircleCollider2D::ResetWithAuthoredDefaults() {
+    AABB bounds;
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr || !GetLocalAABBFromRendererOrMesh(*gameObject, bounds)) {
+        m_Radius = 0.5f;
+        m_Center = Vector2f();
+        return;
+    }
+    m_Radius = ORVEX_FILE_ID::ClampRadius(std::max(bounds.m_Extent.x, bounds.m_Extent.y));
+    m_Center = Vector2f(bounds.m_Center.x, bounds.m_Center.y);
 }
 
 void CircleCollider2D::SetRadius(float radius) {

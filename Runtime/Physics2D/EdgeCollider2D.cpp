@@ -5,10 +5,12 @@
 #include "Runtime/Physics2D/Library/p2ChainShape.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
 #include "Runtime/Physics2D/Vector2fTransfer.h"
+#include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Float 0x3852C386: points closer than this merge.
+// Float 0x3852C386: points closer than this merge (squared), and the least extent of bounds an
+// edge is made along.
 constexpr float kWeldDistanceSquared = 0.000050249997f;
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -18,6 +20,19 @@ EdgeCollider2D::EdgeCollider2D(MemoryLabel label) : Collider2D(label), m_Points{
 void EdgeCollider2D::Reset() {
     Collider2D::Reset();
     m_Points = {Vector2f(-0.5f, 0.0f), Vector2f(0.5f, 0.0f)};
+}
+
+void EdgeCollider2D::ResetWithAuthoredDefaults() {
+    AABB bounds;
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr || !GetLocalAABBFromRendererOrMesh(*gameObject, bounds)) return;
+    const float e = bounds.m_Extent.x;
+    if (e < ORVEX_FILE_ID::kWeldDistanceSquared) {
+        m_Points = {Vector2f(-0.5f, 0.0f), Vector2f(0.5f, 0.0f)};
+        return;
+    }
+    const Vector2f ends[] = {Vector2f(bounds.m_Center.x - e, bounds.m_Center.y), Vector2f(bounds.m_Center.x + e, bounds.m_Center.y)};
+    SetPoints(ends, 2);
 }
 
 bool EdgeCollider2D::SetPoints(const Vector2f* points, size_t count) {

@@ -10,6 +10,8 @@ public:
 
     int GetClassID() const override { return kClassEdgeCollider2D; }
     void Reset() override;
+    // From the object's local bounds (renderer or mesh), else the defaults.
+    void ResetWithAuthoredDefaults() override;
 
     static void RegisterClass();
     ORVEX_DECLARE_OBJECT_SERIALIZE(EdgeCollider2D)
