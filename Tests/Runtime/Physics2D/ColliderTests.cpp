@@ -119,6 +119,22 @@ TEST(Collider2D, PolygonPathsBecomeConvexPiecesUnderTheOddRule) {
     }
 }
 
+TEST(Collider2D, APolygonColliderResetsToAClockwisePentagonStartingStraightUp) {
+    Physics2DScene scene;
+    GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
+    PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
+    collider.MakeRegularPath(5, 2.0f, Vector2f(1, 0));
+    const Polygon2D::Path& path = collider.GetPolygon().GetPath(0);
+    ASSERT_EQ(path.size(), 5u);
+    EXPECT_NEAR(path[0].x, 1.0f, 1e-6f);
+    EXPECT_NEAR(path[0].y, 2.0f, 1e-6f);
+    EXPECT_GT(path[1].x, 1.0f);  // clockwise: the second point lies to the right
+    EXPECT_EQ(collider.GetFixtures().size(), 1u);
+    // Without a sprite or bounds the defaults are the unit pentagon.
+    collider.ResetWithAuthoredDefaults();
+    EXPECT_NEAR(collider.GetPolygon().GetPath(0)[0].y, 1.0f, 1e-6f);
+}
+
 TEST(Collider2D, AChildsFixturesAreInItsBodysFrameAndFollowItsParent) {
     Physics2DScene scene;
     GameObject& body = scene.Make("body", Vector3f(5, 0, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
