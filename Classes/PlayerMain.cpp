@@ -28,6 +28,7 @@
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -164,6 +165,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     if (ShellInitRuntime(argc, argv) != 1) return -1;
     RegisterStaticModules();
     RegisterPhysicsModule();
+    RegisterPhysics2DModule();
     RegisterAudioModule();
     DeviceSystemLog("-> registered mono modules %p\n", static_cast<const void*>(GetStaticModuleTable()));
     std::signal(SIGPIPE, SIG_IGN);

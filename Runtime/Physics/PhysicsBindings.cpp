@@ -17,7 +17,7 @@
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Physics2D/Collider2D.h"
-#include "Runtime/Physics2D/Physics2DManager.h"
+#include "Runtime/Physics2D/Physics2DQueries.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -289,7 +289,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Physics2D::INTERNAL_CALL_GetRayIntersectionNonA
                     (ORVEX_FILE_ID::ScriptRay * ray, ScriptArray* results, float distance, int32_t mask)) {
     const int capacity = ORVEX_FILE_ID::RaycastHit2DCapacity(results);
     std::vector<RaycastHit2D> hits(static_cast<size_t>(capacity));
-    const int count = GetPhysics2DManager().GetRayIntersection(ray->origin, ray->direction, distance, uint32_t(mask), hits.data(), capacity);
+    const int count = GetRayIntersectionNonAlloc(ray->origin, ray->direction, distance, uint32_t(mask), hits.data(), capacity);
     for (int i = 0; i < count; ++i) {
         auto& out = *static_cast<ORVEX_FILE_ID::ScriptRaycastHit2D*>(
             ScriptingArrayElementAddress(results, i, sizeof(ORVEX_FILE_ID::ScriptRaycastHit2D)));

@@ -1,74 +1,186 @@
 #include "Runtime/Physics2D/Collider2D.h"
 
+#include <cmath>
+
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
-#include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Physics2DManager.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Physics2D/Physics2DSettings.h"
+#include "Runtime/Physics2D/PhysicsMaterial2D.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 Object* ProduceNothing(MemoryLabel, ObjectCreationMode) { return nullptr; }
 
-Rigidbody2D* FindRigidbodyUpwards(GameObject& gameObject) {
-    for (Transform* t = gameObject.GetTransformPtr(); t != nullptr; t = t->GetParent())
-        if (auto* body = static_cast<Rigidbody2D*>(t->GetGameObject().QueryComponentDerived(kClassRigidbody2D))) return body;
-    return nullptr;
+void HandleTransformChanged(void* receiver, int, MessageData& data) {
+    static_cast<Collider2D*>(receiver)->TransformChanged(data.GetInt());
+}
+
+void HandleLayersChanged(void* receiver, int, MessageData&) { static_cast<Collider2D*>(receiver)->LayersChanged(); }
+
+// A rigid body that can carry fixtures: not ignored, on an active object, with its body.
+bool Carries(const Rigidbody2D* body, const Rigidbody2D* ignore) {
+    return body != nullptr && body != ignore && body->GetBody() != nullptr &&
+           const_cast<Rigidbody2D*>(body)->GetGameObject().IsActive();
+}
+
+// The inverse of the body frame of the transform: rotation by -angle after translation by -p.
+Matrix4x4f InverseBodyFrame(Transform& transform) {
+    Vector3f position;
+    Quaternionf rotation;
+    transform.GetPositionAndRotation(position, rotation);
+    const float angle = AngleAboutZ(rotation);
+    const float c = std::cos(-angle), s = std::sin(-angle);
+    Matrix4x4f turn;
+    turn.Get(0, 0) = c;
+    turn.Get(0, 1) = -s;
+    turn.Get(1, 0) = s;
+    turn.Get(1, 1) = c;
+    Matrix4x4f shift;
+    shift.SetTranslate(Vector3f(-position.x, -position.y, -position.z));
+    return turn * shift;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-p2BodyDef MakeBodyDef(int type, const Vector3f& position, void* userData) {
-    p2BodyDef def{};
-    def.type = type;
-    def.position = p2Vec2(position.x, position.y);
-    def.allowSleep = true;
-    def.awake = true;
-    def.active = true;
-    def.userData = userData;
-    def.gravityScale = 1.0f;
-    return def;
+void Collider2D::Reset() {
+    Behaviour::Reset();
+    m_Material = nullptr;
+    m_IsTrigger = false;
 }
 
-Collider2D::~Collider2D() { ReleaseShape(); }
+void Collider2D::FinishLoad(int awakeMode) {
+    Behaviour::FinishLoad(awakeMode);
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr || !gameObject->IsActive()) return;
+    if (awakeMode == kAwakeFromCode || awakeMode == kAwakeFromInstantiate || awakeMode == 16)
+        Recreate(awakeMode == 16, nullptr);
+}
 
-Rigidbody2D* Collider2D::GetAttachedRigidbody() const {
-    if (m_Shape == nullptr || m_Shape->GetBody() == nullptr) return nullptr;
-    return static_cast<Rigidbody2D*>(m_Shape->GetBody()->GetUserData());
+void Collider2D::Deactivate(int operation) {
+    Behaviour::Deactivate(operation);
+    DestroyFixtures(false);
+    if (Physics2DManager* manager = GetPhysics2DManagerPtr()) {
+        manager->EraseColliderContacts(*this);
+        manager->ForgetIgnoredPairs(*this);
+    }
 }
 
 void Collider2D::AddToManager() {
-    if (m_Shape == nullptr) CreateShapes(nullptr);
+    if (m_Fixtures.empty()) CreateShapes(nullptr);
 }
 
-void Collider2D::CreateShape(const p2Shape& shape) {
-    ReleaseShape();
+void Collider2D::Recreate(bool keepContacts, Rigidbody2D* ignore) {
     GameObject* gameObject = GetGameObjectPtr();
-    if (!GetEnabled() || gameObject == nullptr || !gameObject->IsActive()) return;
-    p2Body* body = nullptr;
-    if (Rigidbody2D* rigidbody = ORVEX_FILE_ID::FindRigidbodyUpwards(GetGameObject())) {
-        body = &rigidbody->GetBody();
-    } else {
-        const p2BodyDef def = MakeBodyDef(p2_staticBody, GetGameObject().GetTransformPtr()->GetPosition(), nullptr);
-        body = m_StaticBody = GetPhysics2DManager().GetWorld().CreateBody(&def);
+    if (gameObject == nullptr || !gameObject->IsActive()) {
+        DestroyFixtures(false);
+        return;
     }
-    p2FixtureDef fixture{};
-    fixture.shape = &shape;
-    fixture.userData = this;
-    fixture.density = 1.0f;
-    fixture.filter.categoryBits = 1;
-    fixture.filter.maskBits = 0xFFFF;
-    m_Shape = body->CreateFixture(&fixture);
+    DestroyFixtures(keepContacts && GetEnabled());
+    if (GetEnabled()) CreateShapes(ignore);
 }
 
-void Collider2D::ReleaseShape() {
-    if (m_Shape != nullptr) m_Shape->GetBody()->DestroyFixture(m_Shape);
-    m_Shape = nullptr;
-    if (m_StaticBody != nullptr) GetPhysics2DManager().GetWorld().DestroyBody(m_StaticBody);
-    m_StaticBody = nullptr;
+void Collider2D::DestroyFixtures(bool keepContacts) {
+    if (!m_Fixtures.empty()) {
+        if (Physics2DManager* manager = GetPhysics2DManagerPtr())
+            manager->MarkColliderContacts(*this, keepContacts ? 4 : 0);
+        for (p2Fixture* fixture : m_Fixtures) fixture->GetBody()->DestroyFixture(fixture);
+        m_Fixtures.clear();
+        m_Fixtures.shrink_to_fit();
+    }
+    m_ShapeRejected = kShapeAccepted;
+}
+
+p2Body* Collider2D::FindBodyAndMatrix(Rigidbody2D* ignore, Matrix4x4f& matrix) {
+    using namespace ORVEX_FILE_ID;
+    Transform& transform = *GetGameObject().GetTransformPtr();
+    const Matrix4x4f local = transform.GetLocalToWorldMatrix();
+    for (Transform* t = &transform; t != nullptr; t = t->GetParent()) {
+        auto* body = static_cast<Rigidbody2D*>(t->GetGameObject().QueryComponentExactClassID(kClassRigidbody2D));
+        if (!Carries(body, ignore)) continue;
+        matrix = InverseBodyFrame(*t) * local;
+        return body->GetBody();
+    }
+    matrix = local;
+    return GetGroundBody();
+}
+
+p2FixtureDef Collider2D::MakeFixtureDef() {
+    p2FixtureDef def{};
+    def.filter.categoryBits = 1;
+    def.filter.maskBits = 0xFFFF;
+    def.filter.groupIndex = 0;
+    def.friction = 0.2f;
+    return def;
+}
+
+void Collider2D::CreateFixtures(p2FixtureDef& def, p2Body* body, const std::vector<const p2Shape*>* shapes) {
+    GameObject* gameObject = GetGameObjectPtr();
+    if (body == nullptr || gameObject == nullptr || !gameObject->IsActive() || !GetEnabled()) return;
+    PhysicsMaterial2D* material = m_Material;
+    if (material == nullptr) {
+        if (const Physics2DSettings* settings = GetPhysics2DSettingsPtr()) material = settings->GetDefaultMaterial();
+    }
+    def.friction = material != nullptr ? material->GetFriction() : 0.4f;
+    def.restitution = material != nullptr ? material->GetBounciness() : 0.0f;
+    def.density = 1.0f;
+    def.userData = this;
+    def.isSensor = m_IsTrigger;
+    if (shapes == nullptr) {
+        if (p2Fixture* fixture = body->CreateFixture(&def)) m_Fixtures.push_back(fixture);
+        return;
+    }
+    m_Fixtures.reserve(shapes->size());
+    for (const p2Shape* shape : *shapes) {
+        def.shape = shape;
+        if (p2Fixture* fixture = body->CreateFixture(&def)) m_Fixtures.push_back(fixture);
+    }
+}
+
+Rigidbody2D* Collider2D::GetAttachedRigidbody() const {
+    if (m_Fixtures.empty()) return nullptr;
+    p2Body* body = m_Fixtures.front()->GetBody();
+    return body->GetType() == p2_staticBody ? nullptr : static_cast<Rigidbody2D*>(body->GetUserData());
+}
+
+bool Collider2D::OverlapPoint(const Vector2f& point) const {
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr || !gameObject->IsActive()) return false;
+    for (const p2Fixture* fixture : m_Fixtures)
+        if (fixture->TestPoint(p2Vec2(point.x, point.y))) return true;
+    return false;
+}
+
+void Collider2D::SetIsTrigger(bool trigger) {
+    m_IsTrigger = trigger;
+    Recreate(false, nullptr);
+}
+
+PhysicsMaterial2D* Collider2D::GetMaterial() const { return m_Material; }
+void Collider2D::SetMaterial(PhysicsMaterial2D* material) { m_Material = material; }
+
+void Collider2D::TransformChanged(int changeMask) {
+    Physics2DManager* manager = GetPhysics2DManagerPtr();
+    if (manager != nullptr && !manager->IsTransformSyncEnabled()) return;
+    if ((changeMask & kChangeHierarchy) != 0) {
+        Rigidbody2D* current = GetAttachedRigidbody();
+        Rigidbody2D* next = Rigidbody2D::FindAttachedRigidbody(GetGameObject(), nullptr);
+        if (current != next) {
+            Recreate(true, nullptr);
+            return;
+        }
+    }
+    if ((changeMask & (kChangeScale | kChangePosition | kChangeRotation)) != 0) Recreate(true, nullptr);
+}
+
+void Collider2D::LayersChanged() {
+    for (p2Fixture* fixture : m_Fixtures) fixture->Refilter();
 }
 
 void Collider2D::RegisterClass() {
@@ -77,4 +189,22 @@ void Collider2D::RegisterClass() {
                           true);
 }
 
-ORVEX_REGISTER_CLASS_CALLBACKS(Collider2D, kClassCollider2D, &Collider2D::RegisterClass, nullptr, nullptr, nullptr)
+void Collider2D::InitializeClass() {
+    using namespace ORVEX_FILE_ID;
+    RegisterMessageHandler(kClassCollider2D, kMsgOnTransformChanged, &HandleTransformChanged,
+                           kMsgOnTransformChanged.parameterKind);
+    RegisterMessageHandler(kClassCollider2D, kMsgOnLayersChanged, &HandleLayersChanged, kMsgOnLayersChanged.parameterKind);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(Collider2D, kClassCollider2D, &Collider2D::RegisterClass, &Collider2D::InitializeClass,
+                               nullptr, nullptr)
+
+template <class TransferFunction>
+void Collider2D::Transfer(TransferFunction& transfer) {
+    Behaviour::Transfer(transfer);
+    transfer.Transfer(m_Material, "m_Material");
+    transfer.Transfer(m_IsTrigger, "m_IsTrigger");
+    transfer.Align();
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Collider2D)

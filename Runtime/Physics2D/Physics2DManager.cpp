@@ -2,107 +2,192 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstring>
 
-#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Physics2D/Collider2D.h"
+#include "Runtime/Physics2D/CollisionListener2D.h"
+#include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
 #include "Runtime/Physics2D/Library/p2World.h"
-#include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Physics2D/Physics2DSettings.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Rays whose shadow on the plane is shorter than this meet only what lies under their origin.
-constexpr float kMinimumPlaneLength = 1e-5f;
-// A ray without an end is followed this far.
-constexpr float kLongestRay = 100000.0f;
-
-Collider2D* ColliderOn(const p2Fixture& fixture, uint32_t layerMask) {
-    auto* collider = static_cast<Collider2D*>(fixture.GetUserData());
-    if (collider == nullptr || collider->GetGameObjectPtr() == nullptr) return nullptr;
-    return (layerMask & (1u << collider->GetGameObject().GetLayer())) != 0 ? collider : nullptr;
+bool IsFiniteBits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return (bits & 0x7F800000u) != 0x7F800000u;
 }
 
-// Every fixture along the segment, each once at its nearest point.
-class SegmentHits final : public p2RayCastCallback {
-public:
-    SegmentHits(uint32_t layerMask, float length) : m_LayerMask(layerMask), m_Length(length) {}
-    float ReportFixture(p2Fixture* fixture, const p2Vec2& point, const p2Vec2& normal, float fraction) override {
-        Collider2D* collider = ColliderOn(*fixture, m_LayerMask);
-        if (collider == nullptr) return 1.0f;
-        auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& hit) { return hit.collider == collider; });
-        if (same != hits.end() && same->fraction <= fraction) return 1.0f;
-        RaycastHit2D hit;
-        hit.point = hit.centroid = Vector2f(point.x, point.y);
-        hit.normal = Vector2f(normal.x, normal.y);
-        hit.fraction = fraction;
-        hit.distance = fraction * m_Length;
-        hit.collider = collider;
-        if (same != hits.end()) *same = hit;
-        else hits.push_back(hit);
-        return 1.0f;
-    }
-    std::vector<RaycastHit2D> hits;
+// The rotation q turned about world Z by the angle.
+Quaternionf TurnAboutZ(float angle, const Quaternionf& q) {
+    return Quaternionf(0.0f, 0.0f, std::sin(angle * 0.5f), std::cos(angle * 0.5f)) * q;
+}
 
-private:
-    uint32_t m_LayerMask;
-    float m_Length;
-};
-
-// Every fixture holding the point.
-class PointHits final : public p2QueryCallback {
-public:
-    PointHits(uint32_t layerMask, const p2Vec2& point) : m_LayerMask(layerMask), m_Point(point) {}
-    bool ReportFixture(p2Fixture* fixture) override {
-        Collider2D* collider = ColliderOn(*fixture, m_LayerMask);
-        if (collider == nullptr || !fixture->TestPoint(m_Point)) return true;
-        for (const RaycastHit2D& hit : hits)
-            if (hit.collider == collider) return true;
-        RaycastHit2D hit;
-        hit.point = hit.centroid = Vector2f(m_Point.x, m_Point.y);
-        hit.collider = collider;
-        hits.push_back(hit);
-        return true;
-    }
-    std::vector<RaycastHit2D> hits;
-
-private:
-    uint32_t m_LayerMask;
-    p2Vec2 m_Point;
-};
+void WritePose(Rigidbody2D& body, const Vector3f& position, const Quaternionf& rotation, bool physicsPose) {
+    body.SetWritingTransform(true);
+    body.GetGameObject().GetTransformPtr()->SetPositionAndRotation(position, rotation);
+    body.GetTransformPose() = Pose2D{position, rotation};
+    if (physicsPose) body.GetPhysicsPose() = Pose2D{position, rotation};
+    body.SetWritingTransform(false);
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
-Physics2DManager::Physics2DManager() : m_World(std::make_unique<p2World>(p2Vec2(0.0f, -9.81f))) {}
-Physics2DManager::~Physics2DManager() = default;
-
-int Physics2DManager::GetRayIntersection(const Vector3f& origin, const Vector3f& direction, float distance,
-                                         uint32_t layerMask, RaycastHit2D* hits, int capacity) {
-    using namespace ORVEX_FILE_ID;
-    if (capacity <= 0) return 0;
-    const float length = std::isfinite(distance) ? distance : kLongestRay;
-    const Vector3f end = origin + direction * length;
-    const p2Vec2 start(origin.x, origin.y);
-    std::vector<RaycastHit2D> found;
-    if (std::hypot(end.x - origin.x, end.y - origin.y) < kMinimumPlaneLength) {
-        PointHits query(layerMask, start);
-        p2AABB box;
-        box.lowerBound = box.upperBound = start;
-        m_World->QueryAABB(&query, box);
-        found = std::move(query.hits);
-    } else {
-        SegmentHits query(layerMask, length * Magnitude(direction));
-        m_World->RayCast(&query, start, p2Vec2(end.x, end.y));
-        found = std::move(query.hits);
-        std::stable_sort(found.begin(), found.end(),
-                         [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+bool ContactFilter2D::ShouldCollide(p2Fixture* fixtureA, p2Fixture* fixtureB) {
+    if (fixtureA->GetBody()->GetType() != p2_dynamicBody && fixtureB->GetBody()->GetType() != p2_dynamicBody &&
+        !fixtureA->IsSensor() && !fixtureB->IsSensor())
+        return false;
+    auto* colliderA = static_cast<Collider2D*>(fixtureA->GetUserData());
+    auto* colliderB = static_cast<Collider2D*>(fixtureB->GetUserData());
+    if (colliderA == nullptr || colliderB == nullptr) return true;
+    if (!colliderA->GetEnabled() || !colliderB->GetEnabled()) return false;
+    if (const Physics2DSettings* settings = GetPhysics2DSettingsPtr()) {
+        const int layerA = int(colliderA->GetGameObject().GetLayer());
+        const int layerB = int(colliderB->GetGameObject().GetLayer());
+        // Either row may clear the pair, so the answer does not depend on which fixture comes first.
+        if (settings->GetIgnoreLayerCollision(layerA, layerB) || settings->GetIgnoreLayerCollision(layerB, layerA))
+            return false;
     }
-    const int count = std::min(capacity, int(found.size()));
-    std::copy_n(found.begin(), count, hits);
-    return count;
+    const Physics2DManager* manager = GetPhysics2DManagerPtr();
+    return manager == nullptr || !manager->IsIgnoredPair(colliderA, colliderB);
 }
 
-Physics2DManager& GetPhysics2DManager() {
-    static Physics2DManager manager;
-    return manager;
+Physics2DManager::Physics2DManager() {
+    m_IgnoredPairs.set_empty_key(EmptyColliderPair2D());
+    m_IgnoredPairs.set_deleted_key(DeletedColliderPair2D());
+    dynamic_array<int> classes(kMemTempAlloc);
+    Object::FindAllDerivedClasses(kClassCollider2D, classes, true);
+    m_ColliderClasses.assign(classes.begin(), classes.end());
+}
+
+Physics2DManager::~Physics2DManager() = default;
+
+void Physics2DManager::AddRigidbody(Rigidbody2D& body) {
+    const int depth = body.GetGameObject().GetTransformPtr()->GetDepth();
+    m_DepthLists[std::min(depth, kDepthListCount - 1)].PushBack(body.GetDepthListNode());
+    m_ListsDirty = 1;
+}
+
+void Physics2DManager::RemoveRigidbody(Rigidbody2D& body) {
+    BodyList2D::Unlink(body.GetDepthListNode());
+    BodyList2D::Unlink(body.GetInterpolationNode());
+    m_ListsDirty = 1;
+}
+
+bool Physics2DManager::IsIgnoredPair(const Collider2D* a, const Collider2D* b) const {
+    if (a == nullptr || b == nullptr || a == b) return false;
+    return m_IgnoredPairs.count(MakeColliderPair2D(const_cast<Collider2D*>(a), const_cast<Collider2D*>(b))) != 0;
+}
+
+void Physics2DManager::ForgetIgnoredPairs(const Collider2D& collider) {
+    for (auto it = m_IgnoredPairs.begin(); it != m_IgnoredPairs.end(); ++it)
+        if (it->Contains(&collider)) m_IgnoredPairs.erase(it);
+}
+
+void Physics2DManager::SetColliderTransformMessages(bool enable) {
+    MessageHandler& table = GetMessageHandlerTable();
+    for (int classID : m_ColliderClasses) table.SetMessageEnabled(classID, kMsgOnTransformChanged.messageID, enable);
+    m_TransformSync = enable ? 1 : 0;
+}
+
+void Physics2DManager::MarkColliderContacts(const Collider2D& collider, int state) {
+    GetCollisionListener2D().MarkColliderContacts(collider, state);
+}
+void Physics2DManager::EraseColliderContacts(const Collider2D& collider) {
+    GetCollisionListener2D().EraseColliderContacts(collider);
+}
+void Physics2DManager::EraseRigidbodyContacts(const Rigidbody2D& body) {
+    GetCollisionListener2D().EraseRigidbodyContacts(body);
+}
+
+void Physics2DManager::FixedStep() {
+    p2World* world = GetPhysics2DWorld();
+    if (world == nullptr) return;
+    m_InterpolationList.ForEach([](Rigidbody2D& body) {
+        if (body.GetBody() == nullptr || !body.GetBody()->IsActive()) return;
+        if (body.GetInterpolate() == Rigidbody2D::kNoInterpolation) {
+            body.SetHasPreviousPose(false);
+            return;
+        }
+        body.GetPreviousPose() = body.GetPhysicsPose();
+        body.SetHasPreviousPose(true);
+    });
+    const TimeManager* time = GetTimeManagerPtr();
+    const Physics2DSettings* settings = GetPhysics2DSettingsPtr();
+    world->Step(time != nullptr ? time->GetFixedDeltaTime() : 0.02f, settings != nullptr ? settings->GetVelocityIterations() : 8,
+                settings != nullptr ? settings->GetPositionIterations() : 3);
+    SetColliderTransformMessages(false);
+    if (m_ListsDirty != 0) m_InterpolationList.Clear();
+    for (BodyList2D& list : m_DepthLists) list.ForEach([this](Rigidbody2D& body) { WriteBackPose(body); });
+    m_ListsDirty = 0;
+    SetColliderTransformMessages(true);
+    const int refused = Object::GetDisableImmediateDestruction();
+    Object::SetDisableImmediateDestruction(1);
+    GetCollisionListener2D().Dispatch();
+    Object::SetDisableImmediateDestruction(refused);
+}
+
+void Physics2DManager::WriteBackPose(Rigidbody2D& rigidbody) {
+    using namespace ORVEX_FILE_ID;
+    p2Body* body = rigidbody.GetBody();
+    if (body == nullptr || !body->IsActive()) return;
+    rigidbody.EndAngularOverride();
+    if (m_ListsDirty != 0 && rigidbody.GetInterpolate() != Rigidbody2D::kNoInterpolation)
+        m_InterpolationList.PushBack(rigidbody.GetInterpolationNode());
+    if (!body->IsAwake()) return;
+    if (!IsFiniteBits(body->GetPosition().x) || !IsFiniteBits(body->GetPosition().y) || !IsFiniteBits(body->GetAngle()))
+        rigidbody.ResetBody();
+    Vector3f position;
+    Quaternionf rotation;
+    rigidbody.GetGameObject().GetTransformPtr()->GetPositionAndRotation(position, rotation);
+    const float turn = body->GetAngle() - AngleAboutZ(rotation);
+    WritePose(rigidbody, Vector3f(body->GetPosition().x, body->GetPosition().y, position.z), TurnAboutZ(turn, rotation),
+              true);
+}
+
+void Physics2DManager::InterpolatePoses() {
+    const TimeManager* time = GetTimeManagerPtr();
+    if (m_InterpolationList.IsEmpty() || time == nullptr) return;
+    // Subtracted in double: after long uptimes float times would move in steps of milliseconds.
+    InterpolatePosesAt(float(time->GetDynamicTime().currentTime - time->GetFixedTime()), time->GetFixedDeltaTime());
+}
+
+void Physics2DManager::InterpolatePosesAt(float elapsed, float fixedDeltaTime) {
+    using namespace ORVEX_FILE_ID;
+    if (m_InterpolationList.IsEmpty()) return;
+    SetColliderTransformMessages(false);
+    MessageHandler& table = GetMessageHandlerTable();
+    table.SetMessageEnabled(kClassRigidbody2D, kMsgOnTransformChanged.messageID, false);
+    const float ratio = elapsed / fixedDeltaTime;
+    const float t = ratio < 0.0f ? 0.0f : std::min(1.0f, ratio);
+    m_InterpolationList.ForEach([&](Rigidbody2D& rigidbody) {
+        const p2Body* body = rigidbody.GetBody();
+        if (body == nullptr || !body->IsActive() || !rigidbody.HasPreviousPose() || !body->IsAwake()) return;
+        const Pose2D& physics = rigidbody.GetPhysicsPose();
+        if (rigidbody.GetInterpolate() == Rigidbody2D::kInterpolate) {
+            const Pose2D& previous = rigidbody.GetPreviousPose();
+            WritePose(rigidbody, physics.position * t + previous.position * (1.0f - t),
+                      Slerp(previous.rotation, physics.rotation, t), false);
+        } else if (rigidbody.GetInterpolate() == Rigidbody2D::kExtrapolate) {
+            const p2Vec2 v = body->GetLinearVelocity();
+            const Vector3f position = physics.position + Vector3f(v.x, v.y, 0.0f) * elapsed;
+            const float w = rigidbody.HasAngularOverride() ? rigidbody.GetSavedAngularVelocity() : body->GetAngularVelocity();
+            Quaternionf rotation = physics.rotation;
+            if (std::fabs(w) >= 0.000001f) {
+                rotation = TurnAboutZ(elapsed * w, physics.rotation);
+                const float length = Magnitude(rotation);
+                if (length >= 0.00001f) rotation = rotation / length;
+            }
+            WritePose(rigidbody, position, rotation, false);
+        }
+    });
+    table.SetMessageEnabled(kClassRigidbody2D, kMsgOnTransformChanged.messageID, true);
+    SetColliderTransformMessages(true);
 }

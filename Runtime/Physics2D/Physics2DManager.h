@@ -1,42 +1,69 @@
-// The 2-D physics world and the queries other subsystems make of it. Colliders are fixtures of
-// the world whose user data is their Collider2D.
+// The engine's layer over the 2-D world: the fixed step with its pose write-back (parents first),
+// interpolation and extrapolation between steps, the rigid-body lists, and the contact filter
+// that decides by layer and component state which fixtures may collide.
 #pragma once
 #include <cstdint>
-#include <memory>
 
-#include "Runtime/Core/Math/Vector2.h"
-#include "Runtime/Core/Math/Vector3.h"
+#include <sparsehash/dense_hash_set>
+
+#include "Runtime/Core/Objects/ClassIDs.h"
+#include <vector>
+#include "Runtime/Physics2D/BodyList2D.h"
+#include "Runtime/Physics2D/ColliderPair2D.h"
+#include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
 
 class Collider2D;
-class p2World;
+class Rigidbody2D;
 
-// One hit of a 2-D query, in the field order of the managed RaycastHit2D (the collider pointer
-// widened to 64 bits).
-struct RaycastHit2D {
-    Vector2f centroid;
-    Vector2f point;
-    Vector2f normal;
-    float distance = 0.0f;
-    float fraction = 0.0f;
-    Collider2D* collider = nullptr;
+// What the rest of the engine reaches of the 2-D module through its slot.
+class IPhysics2D {
+public:
+    virtual ~IPhysics2D() = default;
+    virtual void FixedStep() = 0;
+    virtual void InterpolatePoses() = 0;
 };
 
-class Physics2DManager {
+class ContactFilter2D final : public p2ContactFilter {
 public:
+    bool ShouldCollide(p2Fixture* fixtureA, p2Fixture* fixtureB) override;
+};
+
+class Physics2DManager final : public IPhysics2D {
+public:
+    static constexpr int kDepthListCount = 64;
+
     Physics2DManager();
-    ~Physics2DManager();
+    ~Physics2DManager() override;
     Physics2DManager(const Physics2DManager&) = delete;
     Physics2DManager& operator=(const Physics2DManager&) = delete;
 
-    p2World& GetWorld() { return *m_World; }
+    void FixedStep() override;
+    void InterpolatePoses() override;
+    // The poses shown `elapsed` seconds after the last fixed step.
+    void InterpolatePosesAt(float elapsed, float fixedDeltaTime);
+    const BodyList2D& GetDepthList(int depth) const { return m_DepthLists[depth]; }
 
-    // The colliders on the layer mask that the 3-D ray meets within the distance, each collider
-    // standing for its shape swept along z; nearest first, at most capacity of them into hits.
-    int GetRayIntersection(const Vector3f& origin, const Vector3f& direction, float distance, uint32_t layerMask,
-                           RaycastHit2D* hits, int capacity);
+    void AddRigidbody(Rigidbody2D& body);
+    void RemoveRigidbody(Rigidbody2D& body);
+
+    bool IsIgnoredPair(const Collider2D* a, const Collider2D* b) const;
+    void ForgetIgnoredPairs(const Collider2D& collider);
+
+    // Off while physics writes transforms itself: colliders then keep their fixtures.
+    void SetColliderTransformMessages(bool enable);
+    bool IsTransformSyncEnabled() const { return m_TransformSync != 0; }
+
+    void MarkColliderContacts(const Collider2D& collider, int state);
+    void EraseColliderContacts(const Collider2D& collider);
+    void EraseRigidbodyContacts(const Rigidbody2D& body);
 
 private:
-    std::unique_ptr<p2World> m_World;
-};
+    void WriteBackPose(Rigidbody2D& body);
 
-Physics2DManager& GetPhysics2DManager();
+    google::dense_hash_set<ColliderPair2D, ColliderPairHash2D> m_IgnoredPairs;
+    BodyList2D m_DepthLists[kDepthListCount];
+    BodyList2D m_InterpolationList;
+    std::vector<int> m_ColliderClasses;
+    uint8_t m_TransformSync = 1;
+    uint8_t m_ListsDirty = 1;
+};

@@ -230,6 +230,18 @@ bool MessageHandler::HasMessageCallback(int classID, int messageID) const {
     return s_Table != nullptr && Bit(*s_Table, classID, messageID);
 }
 
+void MessageHandler::SetMessageEnabled(int classID, int messageID, bool enabled) {
+    using namespace ORVEX_FILE_ID;
+    if (s_Table == nullptr || classID < 0 || classID >= s_Table->classCount || messageID < 0 ||
+        messageID >= s_Table->messageCount)
+        return;
+    const size_t bit = static_cast<size_t>(classID) + static_cast<size_t>(messageID) * s_Table->classCount;
+    const std::vector<MessagePtr>& handlers = s_Table->classes[static_cast<size_t>(classID)].handlers;
+    const bool handles = size_t(messageID) < handlers.size() && handlers[size_t(messageID)] != nullptr;
+    if (enabled && handles) s_Table->bits[bit / 32] |= 1u << (bit % 32);
+    else s_Table->bits[bit / 32] &= ~(1u << (bit % 32));
+}
+
 bool MessageHandler::HasMessageHandler(int classID, Object& object, int messageID) const {
     using namespace ORVEX_FILE_ID;
     if (s_Table == nullptr || classID < 0 || classID >= s_Table->classCount || messageID < 0 ||

@@ -94,6 +94,9 @@ class MessageHandler {
 public:
     // The table bit: the class receives the message.
     bool HasMessageCallback(int classID, int messageID) const;
+    // Switches the class's own handler of the message off and on again (a class without one
+    // stays off).
+    void SetMessageEnabled(int classID, int messageID, bool enabled);
     // A specific handler, or a catch-all one whose query accepts the message for this object.
     bool HasMessageHandler(int classID, Object& object, int messageID) const;
     // The classes of which some object may handle the message: HasMessageHandler is false for

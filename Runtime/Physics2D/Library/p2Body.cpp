@@ -139,7 +139,7 @@ void p2Body::ResetMassData() {
     for (p2Fixture* f = m_fixtureList; f; f = f->m_next) {
         if (f->m_density == 0.0f)
             continue;
-        if (owner.fixtureIsTrigger && owner.fixtureIsTrigger(f->m_userData))
+        if (owner.fixtureIsTrigger && f->m_userData && owner.fixtureIsTrigger(f->m_userData))
             continue;
         p2MassData massData;
         f->GetShape()->ComputeMass(&massData, f->m_density);
@@ -154,8 +154,8 @@ void p2Body::ResetMassData() {
         localCenter.SetZero();
     }
 
-    // The owner decides the mass; the fixtures only place the centre and shape the inertia.
-    float ownerMass = owner.bodyMass ? owner.bodyMass(m_userData) : m;
+    // An owner decides the mass; the fixtures only place the centre and shape the inertia.
+    float ownerMass = owner.bodyMass && m_userData ? owner.bodyMass(m_userData) : m;
     if (m_flags & e_fixedRotationFlag) {
         m_mass = ownerMass;
         m_I = 0.0f;

@@ -26,8 +26,10 @@ p2Vec2 ComputeCentroid(const p2Vec2* vs, int32_t count, float* areaOut) {
     return c;
 }
 
+}} // namespace
+
 // Gift wrapping over the welded points; returns the hull size.
-int32_t ComputeHull(const p2Vec2* ps, int32_t n, p2Vec2* hull) {
+int32_t p2ComputeHull(const p2Vec2* ps, int32_t n, p2Vec2* hull) {
     int32_t i0 = 0;
     float x0 = ps[0].x;
     for (int32_t i = 1; i < n; ++i) {
@@ -67,8 +69,6 @@ int32_t ComputeHull(const p2Vec2* ps, int32_t n, p2Vec2* hull) {
         hull[i] = ps[indices[i]];
     return m;
 }
-
-}} // namespace
 
 void p2PolygonShape::SetDefaultBox() {
     m_count = 4;
@@ -110,7 +110,7 @@ bool p2PolygonShape::SetFromPoints(const p2Vec2* points, int32_t count) {
     }
 
     p2Vec2 hull[p2MaxPolygonVertices];
-    int32_t m = ComputeHull(ps, tempCount, hull);
+    int32_t m = p2ComputeHull(ps, tempCount, hull);
     float area = 0.0f;
     if (m >= 3)
         ComputeCentroid(hull, m, &area);

@@ -31,3 +31,7 @@ public:
 private:
     void SetDefaultBox();
 };
+
+// Gift wrapping over at most eight welded points (collinear candidates resolved to the farther
+// one); returns the hull size, 0 when it would exceed eight points.
+int32_t p2ComputeHull(const p2Vec2* points, int32_t count, p2Vec2* hull);

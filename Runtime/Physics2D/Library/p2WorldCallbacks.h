@@ -50,7 +50,8 @@ public:
 };
 
 // What the library reads of the engine objects that own bodies and fixtures; installed by the
-// engine. Without it a dynamic body takes the mass of its fixtures and no fixture is a trigger.
+// engine. Without it, or for a body or fixture without user data, a dynamic body takes the mass of
+// its fixtures and no fixture is a trigger.
 struct p2OwnerAccess {
     float (*bodyMass)(void* bodyUserData);
     bool (*fixtureIsTrigger)(void* fixtureUserData);

@@ -16,7 +16,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Tests/Runtime/Physics/Collider2DStandIn.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -63,17 +63,17 @@ TEST_F(StoreDragTest, ADragThatBeganOnTheDisplaysObjectTurnsItAndOneOverNothingD
     EXPECT_EQ(DragFrom(Vector2(-500, -500)), 0.0f);
 }
 
-// The 2-D colliders a ray along the plane at that height meets.
+// The 2-D colliders a ray across the plane meets at that height.
 int FlatHitsAt(float y) {
     OrvexEngine::Ray ray;
-    ray.m_Origin = Vector3(-10, y, 0);
-    ray.m_Direction = Vector3(1, 0, 0);
+    ray.m_Origin = Vector3(0, y, -10);
+    ray.m_Direction = Vector3(0, 0, 1);
     return OrvexEngine::Physics2D::GetRayIntersectionNonAlloc(ray, ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(2), INFINITY, -1);
 }
 
 TEST_F(StoreDragTest, SwitchingTheCollidersReachesTheSolidAndTheFlatOnesOfEveryDescendant) {
-    GameObject& disc = scene.Make("disc", Vector3f(0, 5, 0), "TestCircleCollider2D", nullptr);
-    scene.Get<OrvexTest::TestCircleCollider2D>(disc, OrvexTest::kClassTestCircleCollider2D).MakeCircle(1.0f);
+    GameObject& disc = scene.Make("disc", Vector3f(0, 5, 0), "CircleCollider2D", nullptr);
+    scene.Get<CircleCollider2D>(disc, kClassCircleCollider2D).SetRadius(1.0f);
     const ScriptRef<OrvexEngine::Transform> display = store->displayCollider->get_transform();
     display->set_parent(store->get_transform());
     Handle(disc)->get_transform()->set_parent(display);

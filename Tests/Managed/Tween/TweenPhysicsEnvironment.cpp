@@ -8,7 +8,6 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
-#include "Tests/Runtime/Physics/Collider2DStandIn.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -16,7 +15,7 @@ namespace { namespace ORVEX_FILE_ID {
 class TweenPhysicsListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
-        ASSERT_TRUE(OrvexTest::StartScriptEngine(&OrvexTest::RegisterCollider2DStandIn));
+        ASSERT_TRUE(OrvexTest::StartScriptEngine());
         ASSERT_TRUE(OrvexTest::StartScriptManager(Tween::kTweenImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
         m_Script = CreateMonoScriptForClass(Tween::TweenKit::StaticClass());
         ASSERT_TRUE(m_Script);

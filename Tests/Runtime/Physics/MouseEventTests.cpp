@@ -16,7 +16,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/IMGUI/GUILayer.h"
 #include "Runtime/IMGUI/GUITexture.h"
-#include "Tests/Runtime/Physics/Collider2DStandIn.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 
@@ -133,8 +133,8 @@ TEST_F(MouseEvents, AGUIElementUnderThePointerGetsThemBesideTheCollider) {
 }
 
 TEST_F(MouseEvents, A2DColliderUnderThePointerGetsThemAfterThe3DOne) {
-    GameObject& disc = m_Scene.Make("disc", Vector3f(0, 0, 0), "TestCircleCollider2D", nullptr);
-    m_Scene.Get<OrvexTest::TestCircleCollider2D>(disc, OrvexTest::kClassTestCircleCollider2D).MakeCircle(0.5f);
+    GameObject& disc = m_Scene.Make("disc", Vector3f(0, 0, 0), "CircleCollider2D", nullptr);
+    m_Scene.Get<CircleCollider2D>(disc, kClassCircleCollider2D).SetRadius(0.5f);
     m_Scene.AddScript(disc, Orvex::Script::ScriptClassOf<PhysicsTestScripts::MouseScript>::Get());
     EXPECT_EQ(Frame(kCentre, kCentre, true),
               (Events{"box:OnMouseDown", "box:OnMouseEnter", "box:OnMouseOver", "disc:OnMouseDown", "disc:OnMouseEnter",

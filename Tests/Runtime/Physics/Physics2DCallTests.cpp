@@ -10,14 +10,13 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Tests/Runtime/Physics/Collider2DStandIn.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 using HitArray = ScriptRef<ScriptArrayOf<OrvexEngine::RaycastHit2D>>;
 using OrvexTest::PhysicsScene;
-using OrvexTest::TestCircleCollider2D;
 
 int RayIntersections(const Vector3f& origin, const Vector3f& direction, const HitArray& results, int32_t mask = -1) {
     OrvexEngine::Ray ray;
@@ -26,18 +25,22 @@ int RayIntersections(const Vector3f& origin, const Vector3f& direction, const Hi
     return OrvexEngine::Physics2D::GetRayIntersectionNonAlloc(ray, results, INFINITY, mask);
 }
 
+const Vector3f kSlantOrigin(-5, 0, -5);
+const Vector3f kSlant(1, 0, 1);
+
 ScriptObject* ManagedCollider(GameObject& gameObject) {
     return ObjectToScriptingObject(gameObject.QueryComponentDerived(kClassCollider2D));
 }
 
-// A static disc of radius 1 at the origin and a disc of radius 1 on a 2-D body at x = 3.
+// A static disc of radius 1 at the origin and a disc of radius 1 on a 2-D body at x = 3, in the
+// plane z = 3: a slanted ray from (-5, 0, -5) along (1, 0, 1) passes through both centres.
 class TwoDiscs : public testing::Test {
 protected:
     void SetUp() override {
-        m_Disc = &m_Scene.Make("disc", Vector3f(0, 0, 0), "TestCircleCollider2D", nullptr);
-        m_Scene.Get<TestCircleCollider2D>(*m_Disc, OrvexTest::kClassTestCircleCollider2D).MakeCircle(1.0f);
-        m_Ball = &m_Scene.Make("ball", Vector3f(3, 0, 0), "Rigidbody2D", "TestCircleCollider2D", nullptr);
-        m_Scene.Get<TestCircleCollider2D>(*m_Ball, OrvexTest::kClassTestCircleCollider2D).MakeCircle(1.0f);
+        m_Disc = &m_Scene.Make("disc", Vector3f(0, 0, 0), "CircleCollider2D", nullptr);
+        m_Scene.Get<CircleCollider2D>(*m_Disc, kClassCircleCollider2D).SetRadius(1.0f);
+        m_Ball = &m_Scene.Make("ball", Vector3f(3, 0, 3), "Rigidbody2D", "CircleCollider2D", nullptr);
+        m_Scene.Get<CircleCollider2D>(*m_Ball, kClassCircleCollider2D).SetRadius(1.0f);
     }
     PhysicsScene m_Scene;
     GameObject* m_Disc = nullptr;
@@ -47,36 +50,40 @@ protected:
 // A disc has its shape only while it is enabled on an active object.
 TEST_F(TwoDiscs, ADisabledOrInactiveDiscIsPassedByAndIsHitAgainOnceItIsBack) {
     HitArray results = ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(4);
-    TestCircleCollider2D& disc = m_Scene.Get<TestCircleCollider2D>(*m_Disc, OrvexTest::kClassTestCircleCollider2D);
+    CircleCollider2D& disc = m_Scene.Get<CircleCollider2D>(*m_Disc, kClassCircleCollider2D);
     disc.SetEnabled(false);
-    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 1);
+    EXPECT_EQ(RayIntersections(kSlantOrigin, kSlant, results), 1);
     disc.SetEnabled(true);
-    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 2);
+    EXPECT_EQ(RayIntersections(kSlantOrigin, kSlant, results), 2);
     m_Disc->SetActive(false);
-    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 1);
+    EXPECT_EQ(RayIntersections(kSlantOrigin, kSlant, results), 1);
     m_Disc->SetActive(true);
-    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 2);
+    EXPECT_EQ(RayIntersections(kSlantOrigin, kSlant, results), 2);
     EXPECT_EQ((*results.Get())[0].m_Collider.Object(), ManagedCollider(*m_Disc));
 }
 
-TEST_F(TwoDiscs, ARayAlongThePlaneFillsTheArrayNearestFirstUpToItsLength) {
+// Hits come in the order the ray reaches the colliders' planes, at the point where it crosses
+// each plane, with the normal of the plane cast and, for an endless ray, the distance along it.
+TEST_F(TwoDiscs, ARayThroughTheirPlanesFillsTheArrayNearestFirstUpToItsLength) {
     HitArray results = ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(4);
-    ASSERT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 2);
+    ASSERT_EQ(RayIntersections(kSlantOrigin, kSlant, results), 2);
     const OrvexEngine::RaycastHit2D& first = (*results.Get())[0];
-    EXPECT_NEAR(first.m_Point.x, -1.0f, 1e-4f);
+    EXPECT_NEAR(first.m_Point.x, 0.0f, 1e-4f);
     EXPECT_NEAR(first.m_Normal.x, -1.0f, 1e-4f);
-    EXPECT_NEAR(first.m_Distance, 4.0f, 1e-3f);
+    EXPECT_NEAR(first.m_Distance, 5.0f * std::sqrt(2.0f), 1e-3f);
     EXPECT_EQ(first.m_Collider.Object(), ManagedCollider(*m_Disc));
     EXPECT_EQ((*results.Get())[1].m_Collider.Object(), ManagedCollider(*m_Ball));
-    EXPECT_NEAR((*results.Get())[1].m_Point.x, 2.0f, 1e-4f);
+    EXPECT_NEAR((*results.Get())[1].m_Point.x, 3.0f, 1e-4f);
+    // A ray in a plane of constant z crosses none.
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 0);
 
     HitArray one = ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(1);
-    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), one), 1);
+    EXPECT_EQ(RayIntersections(kSlantOrigin, kSlant, one), 1);
     EXPECT_EQ((*one.Get())[0].m_Collider.Object(), ManagedCollider(*m_Disc));
-    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), nullptr), 0);
-    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(0)), 0);
-    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results, ~1), 0);  // layer 0 masked
-    EXPECT_EQ(RayIntersections(Vector3f(-5, 5, 0), Vector3f(1, 0, 0), results), 0);
+    EXPECT_EQ(RayIntersections(kSlantOrigin, kSlant, nullptr), 0);
+    EXPECT_EQ(RayIntersections(kSlantOrigin, kSlant, ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(0)), 0);
+    EXPECT_EQ(RayIntersections(kSlantOrigin, kSlant, results, ~1), 0);  // layer 0 masked
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 5, -5), kSlant, results), 0);
 }
 
 TEST_F(TwoDiscs, ARayAcrossThePlaneMeetsWhatLiesUnderIt) {

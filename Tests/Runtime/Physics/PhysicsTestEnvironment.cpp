@@ -4,7 +4,6 @@
 
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
-#include "Tests/Runtime/Physics/Collider2DStandIn.h"
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
 
@@ -13,7 +12,7 @@ namespace { namespace ORVEX_FILE_ID {
 class PhysicsListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
-        ASSERT_TRUE(OrvexTest::StartScriptEngine(&OrvexTest::RegisterCollider2DStandIn));
+        ASSERT_TRUE(OrvexTest::StartScriptEngine());
         ASSERT_TRUE(OrvexTest::StartScriptManager(OrvexTest::kPhysicsScriptsImage, "PhysicsTestScripts.dll",
                                                   {"OrvexEngine.dll", "PhysicsTestScripts.dll"}));
         InitializePhysics();

@@ -16,9 +16,9 @@ class Transform;
 
 namespace SerializeTest {
 
-constexpr int kClassLinker = 232;
-constexpr int kClassTestAsset = 231;
-constexpr int kClassTestLevelManager = 233;
+constexpr int kClassLinker = 214;
+constexpr int kClassTestAsset = 215;
+constexpr int kClassTestLevelManager = 216;
 
 struct LinkGroup {
     std::string m_Label;

@@ -5,7 +5,7 @@
 
 namespace OrvexTest {
 
-constexpr int kClassTestRenderer = 235;
+constexpr int kClassTestRenderer = 214;
 
 class TestRenderer : public Renderer {
 public:

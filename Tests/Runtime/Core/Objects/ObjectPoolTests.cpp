@@ -17,7 +17,7 @@ namespace { namespace ORVEX_FILE_ID {
 size_t AllocatedUnder(MemoryLabel label) { return GetMemoryManager().GetAllocator(label)->GetAllocatedMemorySize(); }
 
 // A class registered with a size its factory does not allocate.
-constexpr int kClassMisSized = 231;
+constexpr int kClassMisSized = 218;
 constexpr size_t kMisSizedRegisteredSize = 256;
 class MisSized : public Component {
 public:
@@ -33,7 +33,7 @@ void RegisterMisSized() {
 
 // A class whose constructor produces a pooled object of another class while its own production
 // is under way.
-constexpr int kClassNesting = 229;
+constexpr int kClassNesting = 217;
 class Nesting : public Component {
 public:
     explicit Nesting(MemoryLabel label)

@@ -8,9 +8,9 @@
 namespace OrvexTest {
 
 // Class IDs of the test classes: the top of the derived-class table's range.
-constexpr int kClassRecorder = 235;
-constexpr int kClassRecorderChild = 234;
-constexpr int kClassCatchAll = 233;
+constexpr int kClassRecorder = 221;
+constexpr int kClassRecorderChild = 220;
+constexpr int kClassCatchAll = 219;
 
 // Every hook call a recorder sees, as "<name>:<hook>:<value>".
 std::vector<std::string>& RecordedCalls();

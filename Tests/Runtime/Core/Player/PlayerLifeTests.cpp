@@ -20,7 +20,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kClassLifeListener = 232;
+constexpr int kClassLifeListener = 216;
 
 // Records the pause and quit messages it receives; cancels quits while asked to.
 class LifeListener : public Component {

@@ -1,0 +1,194 @@
+// Colliders turn their local geometry into fixtures in the frame of the body they attach to.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/Polygon2D.h"
+#include "Runtime/Physics2D/BoxCollider2D.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
+#include "Runtime/Physics2D/EdgeCollider2D.h"
+#include "Runtime/Physics2D/Library/p2Body.h"
+#include "Runtime/Physics2D/Library/p2ChainShape.h"
+#include "Runtime/Physics2D/Library/p2CircleShape.h"
+#include "Runtime/Physics2D/Library/p2Fixture.h"
+#include "Runtime/Physics2D/Library/p2PolygonShape.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Physics2D/Physics2DSettings.h"
+#include "Runtime/Physics2D/PhysicsMaterial2D.h"
+#include "Runtime/Physics2D/PolygonCollider2D.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Tests/Runtime/Physics2D/Physics2DScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::Physics2DScene;
+
+// The polygon's vertex extent along x and y.
+Vector2f Extent(const p2Fixture& fixture) {
+    const auto& polygon = *static_cast<const p2PolygonShape*>(fixture.GetShape());
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (int i = 0; i < polygon.m_count; ++i) {
+        minX = std::min(minX, polygon.m_vertices[i].x);
+        maxX = std::max(maxX, polygon.m_vertices[i].x);
+        minY = std::min(minY, polygon.m_vertices[i].y);
+        maxY = std::max(maxY, polygon.m_vertices[i].y);
+    }
+    return Vector2f(maxX - minX, maxY - minY);
+}
+
+TEST(Collider2D, ABoxAndACircleFollowTheirTransformsScale) {
+    Physics2DScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, 0, 0), "BoxCollider2D", nullptr);
+    GameObject& circle = scene.Make("circle", Vector3f(5, 0, 0), "CircleCollider2D", nullptr);
+    box.GetTransformPtr()->SetLocalScale(Vector3f(2, 3, 1));
+    circle.GetTransformPtr()->SetLocalScale(Vector3f(2, 3, 1));
+    const Collider2D& boxCollider = scene.Get<Collider2D>(box, kClassCollider2D);
+    ASSERT_EQ(boxCollider.GetFixtures().size(), 1u);
+    EXPECT_NEAR(Extent(*boxCollider.GetFixtures()[0]).x, 2.0f, 1e-5f);
+    EXPECT_NEAR(Extent(*boxCollider.GetFixtures()[0]).y, 3.0f, 1e-5f);
+    const Collider2D& circleCollider = scene.Get<Collider2D>(circle, kClassCollider2D);
+    ASSERT_EQ(circleCollider.GetFixtures().size(), 1u);
+    EXPECT_FLOAT_EQ(circleCollider.GetFixtures()[0]->GetShape()->m_radius, 1.5f);
+    // Without a rigid body the fixtures are on the ground body, in world coordinates.
+    EXPECT_EQ(circleCollider.GetFixtures()[0]->GetBody(), GetGroundBody());
+    EXPECT_FLOAT_EQ(static_cast<const p2CircleShape*>(circleCollider.GetFixtures()[0]->GetShape())->m_p.x, 5.0f);
+}
+
+TEST(Collider2D, AFlatBoxIsRejectedAndGetsNoFixture) {
+    Physics2DScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, 0, 0), "BoxCollider2D", nullptr);
+    BoxCollider2D& collider = scene.Get<BoxCollider2D>(box, kClassBoxCollider2D);
+    collider.SetSize(Vector2f(0, 1));
+    EXPECT_FLOAT_EQ(collider.GetSize().x, 0.0001f);
+    EXPECT_TRUE(collider.GetFixtures().empty());
+    EXPECT_EQ(collider.GetShapeRejected(), Collider2D::kShapeRejected);
+}
+
+TEST(Collider2D, EdgePointsCloserThanTheWeldDistanceMerge) {
+    Physics2DScene scene;
+    GameObject& edge = scene.Make("edge", Vector3f(0, 0, 0), "EdgeCollider2D", nullptr);
+    EdgeCollider2D& collider = scene.Get<EdgeCollider2D>(edge, kClassEdgeCollider2D);
+    const Vector2f points[] = {Vector2f(0, 0), Vector2f(0.001f, 0), Vector2f(1, 0)};
+    ASSERT_TRUE(collider.SetPoints(points, 3));
+    ASSERT_EQ(collider.GetFixtures().size(), 1u);
+    const auto& chain = *static_cast<const p2ChainShape*>(collider.GetFixtures()[0]->GetShape());
+    ASSERT_EQ(chain.m_count, 2);
+    EXPECT_EQ(chain.m_vertices[1].x, 1.0f);
+    EXPECT_FALSE(collider.SetPoints(points, 1));
+    const Vector2f same[] = {Vector2f(0, 0), Vector2f(0.001f, 0)};
+    EXPECT_TRUE(collider.SetPoints(same, 2));
+    EXPECT_TRUE(collider.GetFixtures().empty());
+}
+
+TEST(Collider2D, PolygonPathsBecomeConvexPiecesUnderTheOddRule) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Vector2f>> paths;
+        size_t minimumPieces, maximumPieces;
+        float area;
+    };
+    const std::vector<Case> cases = {
+        {"square", {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, 1, 1, 1.0f},
+        {"L", {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}}, 2, 3, 3.0f},
+        // A bow tie: two triangles meeting where the path crosses itself.
+        {"crossing", {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, 2, 2, 2.0f},
+        // A square inside a square: the inner one, covered twice, is outside.
+        {"hole", {{{0, 0}, {0, 3}, {3, 3}, {3, 0}}, {{1, 1}, {1, 2}, {2, 2}, {2, 1}}}, 4, 8, 8.0f},
+        {"short first path", {{{0, 0}, {1, 0}}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, 0, 0, 0.0f},
+    };
+    Physics2DScene scene;
+    GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
+    PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
+    for (const Case& c : cases) {
+        Polygon2D& polygon = collider.GetPolygonForEditing();
+        polygon.SetPathCount(c.paths.size());
+        for (size_t i = 0; i < c.paths.size(); ++i) polygon.SetPath(int(i), c.paths[i].data(), c.paths[i].size());
+        collider.Recreate(false, nullptr);
+        const size_t pieces = collider.GetFixtures().size();
+        EXPECT_GE(pieces, c.minimumPieces) << c.name;
+        EXPECT_LE(pieces, c.maximumPieces) << c.name;
+        float area = 0.0f;
+        for (const p2Fixture* fixture : collider.GetFixtures()) {
+            p2MassData mass;
+            fixture->GetShape()->ComputeMass(&mass, 1.0f);
+            area += mass.mass;
+        }
+        EXPECT_NEAR(area, c.area, 0.1f) << c.name;  // the skin radius adds a little
+    }
+}
+
+TEST(Collider2D, APolygonColliderResetsToAClockwisePentagonStartingStraightUp) {
+    Physics2DScene scene;
+    GameObject& shape = scene.Make("shape", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
+    PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
+    collider.MakeRegularPath(5, 2.0f, Vector2f(1, 0));
+    const Polygon2D::Path& path = collider.GetPolygon().GetPath(0);
+    ASSERT_EQ(path.size(), 5u);
+    EXPECT_NEAR(path[0].x, 1.0f, 1e-6f);
+    EXPECT_NEAR(path[0].y, 2.0f, 1e-6f);
+    EXPECT_GT(path[1].x, 1.0f);  // clockwise: the second point lies to the right
+    EXPECT_EQ(collider.GetFixtures().size(), 1u);
+    // Without a sprite or bounds the defaults are the unit pentagon.
+    collider.ResetWithAuthoredDefaults();
+    EXPECT_NEAR(collider.GetPolygon().GetPath(0)[0].y, 1.0f, 1e-6f);
+}
+
+TEST(Collider2D, AChildsFixturesAreInItsBodysFrameAndFollowItsParent) {
+    Physics2DScene scene;
+    GameObject& body = scene.Make("body", Vector3f(5, 0, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    GameObject& child = scene.Make("child", Vector3f(7, 1, 0), "CircleCollider2D", nullptr);
+    const Collider2D& own = scene.Get<Collider2D>(body, kClassCollider2D);
+    const Collider2D& childCollider = scene.Get<Collider2D>(child, kClassCollider2D);
+    // Its own rigid body: local points, not offset by the body's position.
+    EXPECT_FLOAT_EQ(static_cast<const p2CircleShape*>(own.GetFixtures()[0]->GetShape())->m_p.x, 0.0f);
+    child.GetTransformPtr()->SetParent(body.GetTransformPtr());
+    ASSERT_EQ(childCollider.GetFixtures().size(), 1u);
+    p2Body* library = scene.Get<Rigidbody2D>(body, kClassRigidbody2D).GetBody();
+    EXPECT_EQ(childCollider.GetFixtures()[0]->GetBody(), library);
+    const p2Vec2 centre = static_cast<const p2CircleShape*>(childCollider.GetFixtures()[0]->GetShape())->m_p;
+    EXPECT_NEAR(centre.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(centre.y, 1.0f, 1e-5f);
+    EXPECT_EQ(childCollider.GetAttachedRigidbody(), &scene.Get<Rigidbody2D>(body, kClassRigidbody2D));
+    // Moving the child's local position rebuilds its fixtures.
+    child.GetTransformPtr()->SetLocalPosition(Vector3f(0, 3, 0));
+    EXPECT_NEAR(static_cast<const p2CircleShape*>(childCollider.GetFixtures()[0]->GetShape())->m_p.y, 3.0f, 1e-5f);
+    // Without its parent's body the child goes to the ground.
+    child.GetTransformPtr()->SetParent(nullptr);
+    EXPECT_EQ(childCollider.GetFixtures()[0]->GetBody(), GetGroundBody());
+}
+
+TEST(Collider2D, DestroyingTheRigidBodyMovesItsCollidersToTheNextBodyUp) {
+    Physics2DScene scene;
+    GameObject& parent = scene.Make("parent", Vector3f(0, 0, 0), "Rigidbody2D", nullptr);
+    GameObject& child = scene.Make("child", Vector3f(0, 0, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    child.GetTransformPtr()->SetParent(parent.GetTransformPtr());
+    const Collider2D& collider = scene.Get<Collider2D>(child, kClassCollider2D);
+    ASSERT_EQ(collider.GetAttachedRigidbody(), &scene.Get<Rigidbody2D>(child, kClassRigidbody2D));
+    DestroyObjectHighLevel(&scene.Get<Rigidbody2D>(child, kClassRigidbody2D));
+    EXPECT_EQ(collider.GetAttachedRigidbody(), &scene.Get<Rigidbody2D>(parent, kClassRigidbody2D));
+}
+
+TEST(Collider2D, FixturesTakeTheMaterialThenTheDefaultThenTheBuiltInValues) {
+    Physics2DScene scene;
+    GameObject& disc = scene.Make("disc", Vector3f(0, 0, 0), "CircleCollider2D", nullptr);
+    CircleCollider2D& collider = scene.Get<CircleCollider2D>(disc, kClassCircleCollider2D);
+    EXPECT_FLOAT_EQ(collider.GetFixtures()[0]->m_friction, 0.4f);
+    auto* fallback = static_cast<PhysicsMaterial2D*>(Object::Produce(kClassPhysicsMaterial2D, 0, kMemPhysics, kCreateDefault));
+    auto* own = static_cast<PhysicsMaterial2D*>(Object::Produce(kClassPhysicsMaterial2D, 0, kMemPhysics, kCreateDefault));
+    fallback->SetFriction(0.9f);
+    own->SetBounciness(0.5f);
+    scene.settings.SetDefaultMaterial(fallback);
+    collider.Recreate(false, nullptr);
+    EXPECT_FLOAT_EQ(collider.GetFixtures()[0]->m_friction, 0.9f);
+    collider.SetMaterial(own);
+    collider.Recreate(false, nullptr);
+    EXPECT_FLOAT_EQ(collider.GetFixtures()[0]->m_restitution, 0.5f);
+    scene.settings.SetDefaultMaterial(nullptr);
+    collider.SetMaterial(nullptr);
+    Object::DestroySingleObject(fallback);
+    Object::DestroySingleObject(own);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,167 @@
+// Touching pairs of colliders become one enter, stays and one exit per pair, sent after the step
+// to the rigid bodies' and the colliders' objects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics2D/BoxCollider2D.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
+#include "Runtime/Physics2D/CollisionListener2D.h"
+#include "Runtime/Physics2D/Library/p2Body.h"
+#include "Runtime/Physics2D/Library/p2World.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Tests/Runtime/Physics2D/Physics2DScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::Physics2DScene;
+using OrvexTest::ReceivedTexts2D;
+using Texts = std::vector<std::string>;
+
+Texts Sorted(Texts texts) {
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// A box on the ground and a weightless ball resting on it, both recording their messages.
+class BallOnBox : public testing::Test {
+protected:
+    void SetUp() override {
+        box = &scene.Make("box", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
+        scene.Get<BoxCollider2D>(*box, kClassBoxCollider2D).SetSize(Vector2f(4, 1));
+        ball = &scene.Make("ball", Vector3f(0, 0.49f, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+        scene.Get<Rigidbody2D>(*ball, kClassRigidbody2D).SetGravityScale(0.0f);
+        scene.Record(*box);
+        scene.Record(*ball);
+    }
+    void MoveBallAway() { ball->GetTransformPtr()->SetPosition(Vector3f(0, 5, 0)); }
+
+    Physics2DScene scene;
+    GameObject* box = nullptr;
+    GameObject* ball = nullptr;
+};
+
+TEST_F(BallOnBox, TouchingForOneStepGivesOneEnterThenOneExit) {
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionEnter2D:box", "box:OnCollisionEnter2D:ball"}));
+    MoveBallAway();
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionExit2D:box", "box:OnCollisionExit2D:ball"}));
+    scene.Step();
+    EXPECT_TRUE(ReceivedTexts2D().empty());
+}
+
+TEST_F(BallOnBox, EachSideSeesTheNormalPointingTowardItself) {
+    scene.Step();
+    for (const OrvexTest::ReceivedMessage2D& message : OrvexTest::ReceivedMessages2D()) {
+        const float expected = message.text.rfind("ball:", 0) == 0 ? 1.0f : -1.0f;
+        EXPECT_NEAR(message.normal.y, expected, 1e-4f) << message.text;
+    }
+    EXPECT_EQ(OrvexTest::ReceivedMessages2D().size(), 2u);
+}
+
+TEST_F(BallOnBox, APairThatBeginsAndEndsBetweenDispatchesSendsNothing) {
+    p2World& world = *GetPhysics2DWorld();
+    p2Body& body = *scene.Get<Rigidbody2D>(*ball, kClassRigidbody2D).GetBody();
+    world.Step(0.02f, 8, 3);
+    body.SetTransform(p2Vec2(0, 5), 0);
+    world.Step(0.02f, 8, 3);
+    GetCollisionListener2D().Dispatch();
+    EXPECT_EQ(ReceivedTexts2D(), Texts{});
+    EXPECT_EQ(GetCollisionListener2D().GetRecordCount(), 0u);
+    // Moved back by its transform, the ball's fixtures are rebuilt keeping the pair: still no
+    // exit for an enter that was never sent.
+    body.SetTransform(p2Vec2(0, 0.49f), 0);
+    world.Step(0.02f, 8, 3);
+    MoveBallAway();
+    world.Step(0.02f, 8, 3);
+    GetCollisionListener2D().Dispatch();
+    EXPECT_EQ(ReceivedTexts2D(), Texts{});
+}
+
+TEST_F(BallOnBox, DisablingATouchingColliderDropsThePairAndEnablingItEntersAgain) {
+    scene.Step();
+    ReceivedTexts2D();
+    Collider2D& collider = scene.Get<Collider2D>(*box, kClassCollider2D);
+    collider.SetEnabled(false);
+    scene.Step();
+    EXPECT_TRUE(ReceivedTexts2D().empty());
+    collider.SetEnabled(true);
+    scene.Step(2);
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionEnter2D:box", "ball:OnCollisionStay2D:box",
+                                                "box:OnCollisionEnter2D:ball", "box:OnCollisionStay2D:ball"}));
+}
+
+TEST_F(BallOnBox, RebuildingFixturesThatStillTouchKeepsTheStays) {
+    scene.Step();
+    ReceivedTexts2D();
+    box->GetTransformPtr()->SetLocalScale(Vector3f(1.1f, 1, 1));
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionStay2D:box", "box:OnCollisionStay2D:ball"}));
+    // Rebuilt so small that it no longer touches: the exit follows.
+    box->GetTransformPtr()->SetLocalScale(Vector3f(1, 0.2f, 1));
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionExit2D:box", "box:OnCollisionExit2D:ball"}));
+}
+
+// A handler that disables a collider of the pair stops the pair's remaining messages only when
+// the settings say that changes stop callbacks.
+TEST_F(BallOnBox, ChangesByAHandlerStopTheRestOfThePairsMessagesWhenTheSettingSaysSo) {
+    for (bool stops : {false, true}) {
+        scene.settings.SetChangeStopsCallbacks(stops);
+        Collider2D& collider = scene.Get<Collider2D>(*box, kClassCollider2D);
+        OrvexTest::OnNextMessage2D() = [&collider] { collider.SetEnabled(false); };
+        scene.Step();
+        EXPECT_EQ(ReceivedTexts2D().size(), stops ? 1u : 2u) << stops;
+        collider.SetEnabled(true);
+        scene.Step();
+        ReceivedTexts2D();
+        MoveBallAway();
+        scene.Step();
+        ball->GetTransformPtr()->SetPosition(Vector3f(0, 0.49f, 0));
+        ReceivedTexts2D();
+    }
+}
+
+// With an asymmetric matrix the pair is judged the same whichever collider the library puts first.
+TEST_F(BallOnBox, EitherLayerRowClearingThePairKeepsItApart) {
+    scene.settings.SetLayerCollisionMask(3, ~(1u << 7));
+    for (const auto& [ballLayer, boxLayer] : {std::pair{3, 7}, std::pair{7, 3}}) {
+        ball->SetLayer(ballLayer);
+        box->SetLayer(boxLayer);
+        scene.Step(2);
+        EXPECT_EQ(ReceivedTexts2D(), Texts{}) << ballLayer;
+    }
+}
+
+TEST(ContactMessages2D, AColliderOnAChildGivesTheChildAndTheBodysObjectEachMessage) {
+    Physics2DScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
+    GameObject& body = scene.Make("body", Vector3f(0, 0.49f, 0), "Rigidbody2D", nullptr);
+    GameObject& foot = scene.Make("foot", Vector3f(0, 0.49f, 0), "CircleCollider2D", nullptr);
+    foot.GetTransformPtr()->SetParent(body.GetTransformPtr());
+    scene.Get<Rigidbody2D>(body, kClassRigidbody2D).SetGravityScale(0.0f);
+    for (GameObject* object : {&box, &body, &foot}) scene.Record(*object);
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"body:OnCollisionEnter2D:box", "box:OnCollisionEnter2D:foot",
+                                                "foot:OnCollisionEnter2D:box"}));
+}
+
+TEST(ContactMessages2D, TwoKinematicBodiesTouchOnlyThroughATrigger) {
+    Physics2DScene scene;
+    GameObject& a = scene.Make("a", Vector3f(0, 0, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    GameObject& b = scene.Make("b", Vector3f(0.5f, 0, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    for (GameObject* object : {&a, &b}) {
+        scene.Get<Rigidbody2D>(*object, kClassRigidbody2D).SetIsKinematic(true);
+        scene.Record(*object);
+    }
+    scene.Step(2);
+    EXPECT_TRUE(ReceivedTexts2D().empty());
+    scene.Get<Collider2D>(b, kClassCollider2D).SetIsTrigger(true);
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"a:OnTriggerEnter2D:b", "b:OnTriggerEnter2D:a"}));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,149 @@
+// The joint components keep one library joint built from their settings.
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics2D/DistanceJoint2D.h"
+#include "Runtime/Physics2D/HingeJoint2D.h"
+#include "Runtime/Physics2D/Library/p2Body.h"
+#include "Runtime/Physics2D/Library/p2DistanceJoint.h"
+#include "Runtime/Physics2D/Library/p2RevoluteJoint.h"
+#include "Runtime/Physics2D/Library/p2RopeJoint.h"
+#include "Runtime/Physics2D/Library/p2World.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Runtime/Physics2D/SliderJoint2D.h"
+#include "Runtime/Physics2D/SpringJoint2D.h"
+#include "Runtime/Physics2D/WheelJoint2D.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Physics2D/Physics2DScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::Physics2DScene;
+
+constexpr float kDegrees = 0.017453292f;
+
+// Two weightless bodies a unit apart; the first carries the joint under test.
+class TwoBodies : public testing::Test {
+protected:
+    template <class T>
+    T& AddJoint(int classID) {
+        std::string error;
+        T* joint = static_cast<T*>(AddComponent(*own, classID, nullptr, &error));
+        EXPECT_NE(joint, nullptr) << error;
+        return *joint;
+    }
+    void SetUp() override {
+        own = &scene.Make("own", Vector3f(0, 0, 0), "Rigidbody2D", nullptr);
+        other = &scene.Make("other", Vector3f(1, 0, 0), "Rigidbody2D", nullptr);
+        for (GameObject* object : {own, other}) scene.Get<Rigidbody2D>(*object, kClassRigidbody2D).SetGravityScale(0.0f);
+    }
+    Rigidbody2D& Body(GameObject& object) { return scene.Get<Rigidbody2D>(object, kClassRigidbody2D); }
+
+    Physics2DScene scene;
+    GameObject* own = nullptr;
+    GameObject* other = nullptr;
+};
+
+TEST_F(TwoBodies, AJointConnectedToItsOwnBodyWarnsAndBuildsNothing) {
+    OrvexTest::LogCapture log;
+    HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
+    hinge.SetConnectedBody(&Body(*own));
+    EXPECT_EQ(hinge.GetLibraryJoint(), nullptr);
+    ASSERT_FALSE(log.Get().empty());
+    EXPECT_EQ(log.Get().back().message, "Cannot create 2D joint on 'own' as it connects to itself.\n");
+    EXPECT_TRUE(hinge.GetEnabled());
+}
+
+TEST_F(TwoBodies, HingeLimitsComeInOrderAndTheFirstReferenceAngleIsKeptUntilReset) {
+    HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
+    JointAngleLimits2D limits;
+    limits.m_LowerAngle = 30;
+    limits.m_UpperAngle = -30;
+    hinge.SetLimits(limits);
+    hinge.SetUseLimits(true);
+    hinge.SetConnectedBody(&Body(*other));
+    auto* revolute = static_cast<p2RevoluteJoint*>(hinge.GetLibraryJoint());
+    ASSERT_NE(revolute, nullptr);
+    EXPECT_FLOAT_EQ(revolute->m_lowerAngle, -30 * kDegrees);
+    EXPECT_FLOAT_EQ(revolute->m_upperAngle, 30 * kDegrees);
+    EXPECT_FLOAT_EQ(revolute->m_referenceAngle, 0.0f);
+    Body(*other).GetBody()->SetTransform(p2Vec2(1, 0), 0.5f);
+    hinge.SetEnabled(false);
+    hinge.SetEnabled(true);
+    EXPECT_FLOAT_EQ(static_cast<p2RevoluteJoint*>(hinge.GetLibraryJoint())->m_referenceAngle, 0.0f);
+    hinge.Reset();
+    hinge.SetConnectedBody(&Body(*other));
+    EXPECT_FLOAT_EQ(static_cast<p2RevoluteJoint*>(hinge.GetLibraryJoint())->m_referenceAngle, 0.5f);
+}
+
+TEST_F(TwoBodies, MaxDistanceOnlyMakesARopeAndOtherwiseARigidDistance) {
+    DistanceJoint2D& distance = AddJoint<DistanceJoint2D>(kClassDistanceJoint2D);
+    distance.SetDistance(2.5f);
+    distance.SetConnectedBody(&Body(*other));
+    ASSERT_NE(distance.GetLibraryJoint(), nullptr);
+    ASSERT_EQ(distance.GetLibraryJoint()->GetType(), e_distanceJoint);
+    auto* rigid = static_cast<p2DistanceJoint*>(distance.GetLibraryJoint());
+    EXPECT_FLOAT_EQ(rigid->m_length, 2.5f);
+    EXPECT_FLOAT_EQ(rigid->m_dampingRatio, 1.0f);
+    EXPECT_FLOAT_EQ(rigid->m_frequencyHz, 0.0f);
+    distance.SetMaxDistanceOnly(true);
+    distance.RecreateJoint();
+    ASSERT_EQ(distance.GetLibraryJoint()->GetType(), e_ropeJoint);
+    EXPECT_FLOAT_EQ(static_cast<p2RopeJoint*>(distance.GetLibraryJoint())->m_maxLength, 2.5f);
+}
+
+TEST_F(TwoBodies, AWheelNeedsAConnectedBody) {
+    WheelJoint2D& wheel = AddJoint<WheelJoint2D>(kClassWheelJoint2D);
+    EXPECT_EQ(wheel.GetLibraryJoint(), nullptr);
+    wheel.SetConnectedBody(&Body(*other));
+    ASSERT_NE(wheel.GetLibraryJoint(), nullptr);
+    EXPECT_EQ(wheel.GetLibraryJoint()->GetType(), e_wheelJoint);
+}
+
+TEST_F(TwoBodies, AnchorsScaleWithTheirObjects) {
+    own->GetTransformPtr()->SetLocalScale(Vector3f(2, 3, 1));
+    SpringJoint2D& spring = AddJoint<SpringJoint2D>(kClassSpringJoint2D);
+    spring.SetAnchor(Vector2f(1, 1));
+    spring.SetConnectedBody(&Body(*other));
+    ASSERT_NE(spring.GetLibraryJoint(), nullptr);
+    const p2Vec2 anchor = spring.GetLibraryJoint()->WorldAnchorA();
+    EXPECT_FLOAT_EQ(anchor.x, 2.0f);
+    EXPECT_FLOAT_EQ(anchor.y, 3.0f);
+}
+
+TEST_F(TwoBodies, TheConsistencyChecksClampDistancesAndDamping) {
+    SpringJoint2D& spring = AddJoint<SpringJoint2D>(kClassSpringJoint2D);
+    spring.SetDistance(0.0f);
+    spring.SetDampingRatio(2.0f);
+    spring.CheckConsistency();
+    EXPECT_FLOAT_EQ(spring.GetDistance(), 0.005f);
+    EXPECT_FLOAT_EQ(spring.GetDampingRatio(), 1.0f);
+    SliderJoint2D& slider = AddJoint<SliderJoint2D>(kClassSliderJoint2D);
+    JointTranslationLimits2D limits;
+    limits.m_LowerTranslation = 2;
+    limits.m_UpperTranslation = -1;
+    slider.SetLimits(limits);
+    slider.CheckConsistency();
+    EXPECT_FLOAT_EQ(slider.GetLimits().m_UpperTranslation, 2.0f);
+}
+
+TEST_F(TwoBodies, AJointWithoutARigidBodyOrWithADestroyedComponentLeavesNoJoint) {
+    HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
+    hinge.SetConnectedBody(&Body(*other));
+    p2World& world = *GetPhysics2DWorld();
+    ASSERT_EQ(world.GetJointCount(), 1);
+    DestroyObjectHighLevel(&hinge);
+    EXPECT_EQ(world.GetJointCount(), 0);
+    // Destroying a body takes its joints' library joints with it.
+    HingeJoint2D& again = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
+    again.SetConnectedBody(&Body(*other));
+    ASSERT_EQ(world.GetJointCount(), 1);
+    DestroyObjectHighLevel(&Body(*other));
+    EXPECT_EQ(world.GetJointCount(), 0);
+    EXPECT_EQ(again.GetLibraryJoint(), nullptr);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,95 @@
+// Point, segment and 3-D ray queries against the 2-D colliders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics2D/BoxCollider2D.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
+#include "Runtime/Physics2D/Physics2DQueries.h"
+#include "Runtime/Physics2D/Physics2DSettings.h"
+#include "Runtime/Physics2D/PolygonCollider2D.h"
+#include "Tests/Runtime/Physics2D/Physics2DScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::Physics2DScene;
+
+constexpr float kInfinity = INFINITY;
+
+TEST(Queries2D, ARayStartingInsideReportsThatColliderFirstUnlessTheSettingSaysOtherwise) {
+    Physics2DScene scene;
+    GameObject& disc = scene.Make("disc", Vector3f(0, 0, 0), "CircleCollider2D", nullptr);
+    Collider2D& collider = scene.Get<Collider2D>(disc, kClassCollider2D);
+    std::vector<RaycastHit2D> hits;
+    ASSERT_EQ(Raycast(Vector2f(0, 0), Vector2f(3, 0), ~0u, -kInfinity, kInfinity, hits), 1);
+    EXPECT_EQ(hits[0].collider, &collider);
+    EXPECT_EQ(hits[0].fraction, 0.0f);
+    EXPECT_FLOAT_EQ(hits[0].normal.x, -1.0f);
+    scene.settings.SetRaycastsStartInColliders(false);
+    EXPECT_EQ(Raycast(Vector2f(0, 0), Vector2f(3, 0), ~0u, -kInfinity, kInfinity, hits), 0);
+}
+
+TEST(Queries2D, TriggersAreSkippedWhenTheSettingSaysSo) {
+    Physics2DScene scene;
+    GameObject& disc = scene.Make("disc", Vector3f(0, 0, 0), "CircleCollider2D", nullptr);
+    scene.Get<Collider2D>(disc, kClassCollider2D).SetIsTrigger(true);
+    std::vector<RaycastHit2D> hits;
+    std::vector<Collider2D*> found;
+    EXPECT_EQ(Raycast(Vector2f(-3, 0), Vector2f(3, 0), ~0u, -kInfinity, kInfinity, hits), 1);
+    EXPECT_EQ(GetRayIntersection(Vector3f(0, 0, -5), Vector3f(0, 0, 1), kInfinity, ~0u, hits), 1);
+    scene.settings.SetRaycastsHitTriggers(false);
+    EXPECT_EQ(Raycast(Vector2f(-3, 0), Vector2f(3, 0), ~0u, -kInfinity, kInfinity, hits), 0);
+    EXPECT_EQ(OverlapPoint(Vector2f(0, 0), ~0u, -kInfinity, kInfinity, found), 0);
+    EXPECT_EQ(GetRayIntersection(Vector3f(0, 0, -5), Vector3f(0, 0, 1), kInfinity, ~0u, hits), 0);
+}
+
+TEST(Queries2D, AColliderOfTwoPiecesIsReportedOnceAtItsNearestHit) {
+    Physics2DScene scene;
+    GameObject& shape = scene.Make("L", Vector3f(0, 0, 0), "PolygonCollider2D", nullptr);
+    PolygonCollider2D& collider = scene.Get<PolygonCollider2D>(shape, kClassPolygonCollider2D);
+    const Vector2f path[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    collider.GetPolygonForEditing().SetPath(0, path, 6);
+    collider.Recreate(false, nullptr);
+    ASSERT_GE(collider.GetFixtures().size(), 2u);
+    std::vector<RaycastHit2D> hits;
+    ASSERT_EQ(Raycast(Vector2f(0.5f, 5), Vector2f(0.5f, -5), ~0u, -kInfinity, kInfinity, hits), 1);
+    EXPECT_NEAR(hits[0].point.y, 2.0f, 0.02f);
+    EXPECT_NEAR(hits[0].fraction, 0.3f, 0.01f);
+    EXPECT_NEAR(hits[0].distance, 3.0f, 0.02f);
+}
+
+TEST(Queries2D, DepthRangeAndLayerMaskFilterWhatIsReported) {
+    Physics2DScene scene;
+    scene.Make("near", Vector3f(0, 0, 0), "CircleCollider2D", nullptr);
+    GameObject& far = scene.Make("far", Vector3f(0, 0, 5), "CircleCollider2D", nullptr);
+    far.SetLayer(4);
+    std::vector<Collider2D*> found;
+    EXPECT_EQ(OverlapPoint(Vector2f(0, 0), ~0u, -kInfinity, kInfinity, found), 2);
+    EXPECT_EQ(found[0]->GetGameObject().GetName(), std::string("near"));
+    EXPECT_EQ(OverlapPoint(Vector2f(0, 0), ~0u, 6, 1, found), 1);  // swapped bounds
+    EXPECT_EQ(found[0], &scene.Get<Collider2D>(far, kClassCollider2D));
+    EXPECT_EQ(OverlapPoint(Vector2f(0, 0), ~(1u << 4), -kInfinity, kInfinity, found), 1);
+}
+
+TEST(Queries2D, TheRayIntersectionOrdersHitsByWhereTheRayReachesTheirPlanes) {
+    Physics2DScene scene;
+    GameObject& front = scene.Make("front", Vector3f(0, 0, 0), "CircleCollider2D", nullptr);
+    GameObject& back = scene.Make("back", Vector3f(0, 0, 5), "CircleCollider2D", nullptr);
+    scene.Make("aside", Vector3f(3, 0, 2), "CircleCollider2D", nullptr);
+    std::vector<RaycastHit2D> hits;
+    ASSERT_EQ(GetRayIntersection(Vector3f(0, 0, -10), Vector3f(0, 0, 1), kInfinity, ~0u, hits), 2);
+    EXPECT_EQ(hits[0].collider->GetGameObjectPtr(), &front);
+    EXPECT_EQ(hits[1].collider->GetGameObjectPtr(), &back);
+    ASSERT_EQ(GetRayIntersection(Vector3f(0, 0, 10), Vector3f(0, 0, -1), kInfinity, ~0u, hits), 2);
+    EXPECT_EQ(hits[0].collider->GetGameObjectPtr(), &back);
+    EXPECT_EQ(GetRayIntersection(Vector3f(0, 0, 0), Vector3f(1, 0, 0), kInfinity, ~0u, hits), 0);
+    // A ray that ends before a plane does not reach it.
+    EXPECT_EQ(GetRayIntersection(Vector3f(0, 0, -10), Vector3f(0, 0, 1), 12, ~0u, hits), 1);
+    RaycastHit2D nearest[1];
+    ASSERT_EQ(GetRayIntersectionNonAlloc(Vector3f(0, 0, -10), Vector3f(0, 0, 1), kInfinity, ~0u, nearest, 1), 1);
+    EXPECT_EQ(nearest[0].collider->GetGameObjectPtr(), &front);
+    EXPECT_EQ(GetRayIntersectionNonAlloc(Vector3f(0, 0, -10), Vector3f(0, 0, 1), kInfinity, ~0u, nearest, 0), 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,136 @@
+// Rigid bodies under the fixed step: write-back that keeps depth and tilt, sleeping bodies left
+// alone, teleports by script, interpolation and extrapolation between steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics2D/BoxCollider2D.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
+#include "Runtime/Physics2D/Library/p2Body.h"
+#include "Runtime/Physics2D/Physics2DManager.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Tests/Runtime/Physics2D/Physics2DScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::Physics2DScene;
+
+constexpr float kDegrees = 0.017453292f;
+
+Quaternionf AboutX(float radians) { return Quaternionf(std::sin(radians / 2), 0, 0, std::cos(radians / 2)); }
+
+GameObject& MakeGround(Physics2DScene& scene) {
+    GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
+    scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(20, 1));
+    return ground;
+}
+
+TEST(Rigidbody2D, ACircleFallsOntoABoxGroundAndRestsKeepingItsDepthAndTilt) {
+    Physics2DScene scene;
+    MakeGround(scene);
+    GameObject& ball = scene.Make("ball", Vector3f(0, 3, 7), "Rigidbody2D", "CircleCollider2D", nullptr);
+    ball.GetTransformPtr()->SetRotation(AboutX(30 * kDegrees));
+    Rigidbody2D& body = scene.Get<Rigidbody2D>(ball, kClassRigidbody2D);
+    scene.Step(200);
+    const Vector3f position = ball.GetTransformPtr()->GetPosition();
+    EXPECT_NEAR(position.y, 0.5f, 0.02f);
+    EXPECT_NEAR(position.x, 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(position.z, 7.0f);
+    const Quaternionf rotation = ball.GetTransformPtr()->GetRotation();
+    EXPECT_NEAR(rotation.x, AboutX(30 * kDegrees).x, 1e-4f);
+    EXPECT_NEAR(body.GetLinearVelocity().y, 0.0f, 0.05f);
+    EXPECT_FALSE(body.GetBody()->IsAwake());
+}
+
+TEST(Rigidbody2D, ASleepingBodyIsNotWrittenBackAndKeepsWhatAScriptGaveIt) {
+    Physics2DScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 3, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    Rigidbody2D& body = scene.Get<Rigidbody2D>(ball, kClassRigidbody2D);
+    body.SetSleepingMode(Rigidbody2D::kStartAsleep);
+    body.GetBody()->SetAwake(false);
+    scene.Step(5);
+    EXPECT_FLOAT_EQ(ball.GetTransformPtr()->GetPosition().y, 3.0f);
+    // Never sleeping wakes it, and it falls.
+    body.SetSleepingMode(Rigidbody2D::kNeverSleep);
+    scene.Step(5);
+    EXPECT_LT(ball.GetTransformPtr()->GetPosition().y, 3.0f);
+}
+
+TEST(Rigidbody2D, MovingTheTransformTeleportsTheBodyAndMakingItKinematicStopsIt) {
+    Physics2DScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 0, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    Rigidbody2D& body = scene.Get<Rigidbody2D>(ball, kClassRigidbody2D);
+    scene.Step(3);
+    ball.GetTransformPtr()->SetPosition(Vector3f(4, 2, 0));
+    EXPECT_FLOAT_EQ(body.GetBody()->GetPosition().x, 4.0f);
+    EXPECT_FLOAT_EQ(body.GetBody()->GetPosition().y, 2.0f);
+    EXPECT_FALSE(body.HasPreviousPose());
+    EXPECT_LT(body.GetLinearVelocity().y, 0.0f);
+    body.SetIsKinematic(true);
+    EXPECT_EQ(body.GetLinearVelocity().y, 0.0f);
+    scene.Step(3);
+    EXPECT_FLOAT_EQ(ball.GetTransformPtr()->GetPosition().y, 2.0f);
+}
+
+TEST(Rigidbody2D, InterpolationShowsThePreviousPoseAtTheStepAndThePhysicsPoseAStepLater) {
+    Physics2DScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    Rigidbody2D& body = scene.Get<Rigidbody2D>(ball, kClassRigidbody2D);
+    body.SetGravityScale(0.0f);
+    body.SetInterpolate(Rigidbody2D::kInterpolate);
+    body.GetBody()->SetLinearVelocity(p2Vec2(10, 0));
+    scene.Step(3);
+    const float simulated = ball.GetTransformPtr()->GetPosition().x;
+    Physics2DManager& manager = *GetPhysics2DManagerPtr();
+    manager.InterpolatePosesAt(-0.005f, 0.02f);
+    EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().x, simulated - 0.2f, 1e-4f);
+    // The interpolation's own write does not teleport the body.
+    EXPECT_NEAR(body.GetBody()->GetPosition().x, simulated, 1e-4f);
+    manager.InterpolatePosesAt(0.05f, 0.02f);
+    EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().x, simulated, 1e-4f);
+    manager.InterpolatePosesAt(0.01f, 0.02f);
+    EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().x, simulated - 0.1f, 1e-4f);
+}
+
+TEST(Rigidbody2D, ExtrapolationTurnsOnAtTheBodysAngularVelocity) {
+    Physics2DScene scene;
+    GameObject& wheel = scene.Make("wheel", Vector3f(0, 0, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    Rigidbody2D& body = scene.Get<Rigidbody2D>(wheel, kClassRigidbody2D);
+    body.SetGravityScale(0.0f);
+    body.SetInterpolate(Rigidbody2D::kExtrapolate);
+    body.GetBody()->m_angularDamping = 0.0f;
+    body.GetBody()->SetAngularVelocity(90 * kDegrees);
+    scene.Step(2);
+    const float simulated = AngleAboutZ(wheel.GetTransformPtr()->GetRotation());
+    GetPhysics2DManagerPtr()->InterpolatePosesAt(0.01f, 0.02f);
+    EXPECT_NEAR(AngleAboutZ(wheel.GetTransformPtr()->GetRotation()) - simulated, 0.9f * kDegrees, 1e-5f);
+}
+
+TEST(Rigidbody2D, ParentsAreWrittenBackBeforeTheirChildren) {
+    Physics2DScene scene;
+    GameObject& child = scene.Make("child", Vector3f(0, 0, 0), "Rigidbody2D", nullptr);
+    GameObject& parent = scene.Make("parent", Vector3f(0, 0, 0), "Rigidbody2D", nullptr);
+    child.GetTransformPtr()->SetParent(parent.GetTransformPtr());
+    const BodyList2D& second = GetPhysics2DManagerPtr()->GetDepthList(1);
+    int count = 0;
+    const_cast<BodyList2D&>(second).ForEach([&](Rigidbody2D& body) {
+        EXPECT_EQ(&body, &scene.Get<Rigidbody2D>(child, kClassRigidbody2D));
+        ++count;
+    });
+    EXPECT_EQ(count, 1);
+}
+
+TEST(Rigidbody2D, ConsistencyCheckClampsTheSettings) {
+    Physics2DScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 0, 0), "Rigidbody2D", nullptr);
+    Rigidbody2D& body = scene.Get<Rigidbody2D>(ball, kClassRigidbody2D);
+    body.SetInterpolate(7);
+    body.CheckConsistency();
+    EXPECT_EQ(body.GetInterpolate(), Rigidbody2D::kNoInterpolation);
+    body.SetMass(0.0f);
+    EXPECT_FLOAT_EQ(body.GetMass(), 0.0001f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

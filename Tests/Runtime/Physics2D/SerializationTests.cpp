@@ -1,0 +1,96 @@
+// Every persistent 2-D class writes, reads and writes again to the same bytes; a short layer
+// matrix from old data is padded to every layer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Runtime/Physics2D/BoxCollider2D.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
+#include "Runtime/Physics2D/DistanceJoint2D.h"
+#include "Runtime/Physics2D/EdgeCollider2D.h"
+#include "Runtime/Physics2D/HingeJoint2D.h"
+#include "Runtime/Physics2D/Physics2DSettings.h"
+#include "Runtime/Physics2D/PhysicsMaterial2D.h"
+#include "Runtime/Physics2D/PolygonCollider2D.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Runtime/Physics2D/SliderJoint2D.h"
+#include "Runtime/Physics2D/SpringJoint2D.h"
+#include "Runtime/Physics2D/WheelJoint2D.h"
+#include "Tests/Runtime/Physics2D/Physics2DScene.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+template <class T>
+T& Produce(int classID) {
+    auto* object = static_cast<T*>(Object::Produce(classID, 0, kMemBaseObject, kCreateDefault));
+    object->Reset();
+    return *object;
+}
+
+// Write, read into a fresh object, write again: the same bytes, all of them read.
+template <class T>
+void ExpectRoundTrip(int classID, void (*change)(T&)) {
+    T& source = Produce<T>(classID);
+    change(source);
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
+    T& copy = Produce<T>(classID);
+    const SerializeTest::ReadResult result = SerializeTest::ReadFromBytes(copy, bytes);
+    EXPECT_FALSE(result.corrupt) << Object::ClassIDToString(classID);
+    EXPECT_EQ(result.end, bytes.size()) << Object::ClassIDToString(classID);
+    const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(copy);
+    EXPECT_TRUE(again.size() == bytes.size() && std::memcmp(again.data(), bytes.data(), bytes.size()) == 0)
+        << Object::ClassIDToString(classID);
+    EXPECT_EQ(bytes.size() % 4, 0u) << Object::ClassIDToString(classID);
+    Object::DestroySingleObject(&source);
+    Object::DestroySingleObject(&copy);
+}
+
+TEST(Serialization2D, EveryClassRewritesTheBytesItRead) {
+    OrvexTest::Physics2DScene scene;  // keeps the tuning block as the library's tests expect it
+    ExpectRoundTrip<Physics2DSettings>(kClassPhysics2DSettings, [](Physics2DSettings& s) {
+        s.SetGravity(Vector2f(1, -2));
+        s.SetChangeStopsCallbacks(true);
+        s.SetLayerCollisionMask(5, 0x1234u);
+    });
+    ExpectRoundTrip<PhysicsMaterial2D>(kClassPhysicsMaterial2D, [](PhysicsMaterial2D& m) { m.SetBounciness(0.5f); });
+    ExpectRoundTrip<Rigidbody2D>(kClassRigidbody2D, [](Rigidbody2D& r) {
+        r.SetInterpolate(Rigidbody2D::kExtrapolate);
+        r.SetFixedAngle(true);
+    });
+    ExpectRoundTrip<BoxCollider2D>(kClassBoxCollider2D, [](BoxCollider2D&) {});
+    ExpectRoundTrip<CircleCollider2D>(kClassCircleCollider2D, [](CircleCollider2D&) {});
+    ExpectRoundTrip<EdgeCollider2D>(kClassEdgeCollider2D, [](EdgeCollider2D&) {});
+    ExpectRoundTrip<PolygonCollider2D>(kClassPolygonCollider2D, [](PolygonCollider2D& p) {
+        const Vector2f extra[] = {{0, 0}, {1, 0}, {0, 1}};
+        p.GetPolygonForEditing().SetPathCount(2);
+        p.GetPolygonForEditing().SetPath(1, extra, 3);
+    });
+    ExpectRoundTrip<DistanceJoint2D>(kClassDistanceJoint2D, [](DistanceJoint2D& j) { j.SetMaxDistanceOnly(true); });
+    ExpectRoundTrip<HingeJoint2D>(kClassHingeJoint2D, [](HingeJoint2D& j) { j.SetUseLimits(true); });
+    ExpectRoundTrip<SliderJoint2D>(kClassSliderJoint2D, [](SliderJoint2D& j) { j.SetAngle(45); });
+    ExpectRoundTrip<SpringJoint2D>(kClassSpringJoint2D, [](SpringJoint2D& j) { j.SetFrequency(3); });
+    ExpectRoundTrip<WheelJoint2D>(kClassWheelJoint2D, [](WheelJoint2D&) {});
+}
+
+TEST(Serialization2D, AShortLayerMatrixIsPaddedWithRowsThatCollideWithEverything) {
+    OrvexTest::Physics2DScene scene;  // keeps the tuning block as the library's tests expect it
+    Physics2DSettings& source = Produce<Physics2DSettings>(kClassPhysics2DSettings);
+    source.SetLayerCollisionMask(2, 0xF0u);
+    dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
+    // The matrix is last: its count and 32 rows become a count of 5 and the first 5 rows.
+    const size_t matrix = bytes.size() - 4 * 33;
+    const uint32_t five = 5;
+    std::memcpy(bytes.data() + matrix, &five, 4);
+    bytes.resize(matrix + 4 * 6);
+    Physics2DSettings& copy = Produce<Physics2DSettings>(kClassPhysics2DSettings);
+    SerializeTest::ReadFromBytes(copy, bytes);
+    ASSERT_EQ(copy.GetLayerRowCount(), 32u);
+    EXPECT_EQ(copy.GetLayerCollisionMask(2), 0xF0u);
+    EXPECT_EQ(copy.GetLayerCollisionMask(20), 0xFFFFFFFFu);
+    EXPECT_FALSE(copy.GetIgnoreLayerCollision(20, 3));
+    Object::DestroySingleObject(&source);
+    Object::DestroySingleObject(&copy);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
