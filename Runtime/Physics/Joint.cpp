@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "Platform/PhysicsKit/Joint.h"
 #include "Platform/PhysicsKit/Scene.h"
@@ -154,7 +155,13 @@ void Joint::ComputeLocalFrames(PhysicsKit::JointDesc& desc, int flags) {
     }
 }
 
-void Joint::FillCommonDesc(PhysicsKit::JointDesc& desc, int ownIndex) {
+void Joint::ExchangeFrames(PhysicsKit::JointDesc& desc) {
+    std::swap(desc.localNormal[0], desc.localNormal[1]);
+    std::swap(desc.localAxis[0], desc.localAxis[1]);
+    std::swap(desc.localAnchor[0], desc.localAnchor[1]);
+}
+
+bool Joint::FillCommonDesc(PhysicsKit::JointDesc& desc, int ownIndex) {
     using namespace ORVEX_FILE_ID;
     desc.maxForce = KitLimit(m_BreakForce);
     desc.maxTorque = KitLimit(m_BreakTorque);
@@ -179,10 +186,10 @@ void Joint::FillCommonDesc(PhysicsKit::JointDesc& desc, int ownIndex) {
     desc.actors[0] = actors[0];
     desc.actors[1] = actors[1];
 
-    if (!m_FrameComputed || GetKitJoint() == nullptr) {
-        ComputeLocalFrames(desc, kChangeAxes | kChangeAnchors);
-        m_FrameComputed = true;
-    }
+    if (m_FrameComputed && GetKitJoint() != nullptr) return false;
+    ComputeLocalFrames(desc, kChangeAxes | kChangeAnchors);
+    m_FrameComputed = true;
+    return true;
 }
 
 template <class Desc>
@@ -203,12 +210,15 @@ void Joint::LoadOrCreate(const Desc& desc) {
 }
 
 template <class Desc>
-void Joint::UpdateFrames(int flags, void (*adjust)(Desc&)) {
+void Joint::UpdateFrames(int flags, void (*adjust)(Desc&), bool exchanged) {
     PhysicsKit::Joint* joint = GetKitJoint();
     if (joint == nullptr || !IsGameObjectActive()) return;
     Desc desc;
     if (!joint->SaveToDesc(desc)) return;
+    // The frames are computed with the own body first.
+    if (exchanged) ExchangeFrames(desc);
     ComputeLocalFrames(desc, flags);
+    if (exchanged) ExchangeFrames(desc);
     if (adjust != nullptr) adjust(desc);
     joint->LoadFromDesc(desc);
 }
@@ -232,7 +242,7 @@ void Joint::UpdateCollisionFlag(bool enable, void (*adjust)(Desc&)) {
 #define ORVEX_JOINT_KIND_STEPS(Desc)                                             \
     template void Joint::SaveIfSimulating<Desc>(Desc&);                          \
     template void Joint::LoadOrCreate<Desc>(const Desc&);                        \
-    template void Joint::UpdateFrames<Desc>(int, void (*)(Desc&));               \
+    template void Joint::UpdateFrames<Desc>(int, void (*)(Desc&), bool);         \
     template void Joint::UpdateCollisionFlag<Desc>(bool, void (*)(Desc&));
 ORVEX_JOINT_KIND_STEPS(PhysicsKit::RevoluteJointDesc)
 ORVEX_JOINT_KIND_STEPS(PhysicsKit::DistanceJointDesc)

@@ -64,10 +64,13 @@ public:
 
 protected:
     // The shared part of the kit descriptor; ownIndex is the own body's actor (0, or 1 when swapped).
-    // Releases the kit joint when either actor changed.
-    void FillCommonDesc(PhysicsKit::JointDesc& desc, int ownIndex);
+    // Releases the kit joint when either actor changed. Answers whether the local frames were
+    // computed anew (else the saved descriptor's are kept).
+    bool FillCommonDesc(PhysicsKit::JointDesc& desc, int ownIndex);
     // Local frames of actor 0 (the own body) and actor 1 (the connected body, or the world).
     void ComputeLocalFrames(PhysicsKit::JointDesc& desc, int flags);
+    // Exchanges the local frames of the two actors, for a joint whose own body is actor 1.
+    static void ExchangeFrames(PhysicsKit::JointDesc& desc);
     void ReleaseKitJoint();
     bool IsGameObjectActive();
     // The kind's shared steps over its own kit descriptor type.
@@ -76,7 +79,7 @@ protected:
     template <class Desc>
     void LoadOrCreate(const Desc& desc);
     template <class Desc>
-    void UpdateFrames(int flags, void (*adjust)(Desc&) = nullptr);
+    void UpdateFrames(int flags, void (*adjust)(Desc&) = nullptr, bool exchanged = false);
     template <class Desc>
     void UpdateCollisionFlag(bool enable, void (*adjust)(Desc&) = nullptr);
 

@@ -1,6 +1,8 @@
 // Joint components: what their settings become in the kit joint, the frames, the connection to
 // other bodies or the world, and breaking.
+#include <algorithm>
 #include <cfloat>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +12,8 @@
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics/CharacterJoint.h"
+#include "Runtime/Physics/ConfigurableJoint.h"
 #include "Runtime/Physics/FixedJoint.h"
 #include "Runtime/Physics/HingeJoint.h"
 #include "Runtime/Physics/PhysicsManager.h"
@@ -18,6 +22,9 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/TransferFunctions.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -246,6 +253,190 @@ TEST(Joints, EnablingCollisionSetsTheKitFlag) {
     EXPECT_EQ(SavedHinge(hinge).jointFlags & PhysicsKit::kJointCollisionEnabled, uint32_t(PhysicsKit::kJointCollisionEnabled));
     hinge.SetEnableCollision(false);
     EXPECT_EQ(SavedHinge(hinge).jointFlags & PhysicsKit::kJointCollisionEnabled, 0u);
+}
+
+dynamic_array<uint8_t> WriteJoint(Orvex::Joint& joint) {
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    MemoryCacheWriter writer(bytes);
+    BinaryWriteTransfer transfer;
+    transfer.SetFlagsAndTargetPlatform(TransferSkipOwnerReference, kTargetPlatformMemory);
+    transfer.GetCursor().Init(writer);
+    joint.VirtualRedirectTransfer(transfer);
+    transfer.GetCursor().FinishWriting();
+    return bytes;
+}
+
+PhysicsKit::SixDofJointDesc SavedSixDof(Orvex::Joint& joint) {
+    PhysicsKit::SixDofJointDesc desc;
+    PhysicsKit::Joint* kitJoint = joint.GetKitJoint();
+    EXPECT_NE(kitJoint, nullptr);
+    if (kitJoint != nullptr) {
+        EXPECT_TRUE(kitJoint->SaveToDesc(desc));
+    }
+    return desc;
+}
+
+TEST(Joints, CharacterTwistIsOrderedAndSwingAndTwistStayLimited) {
+    PhysicsScene scene;
+    GameObject& arm = scene.Make("arm", Vector3f(0, 2, 0), "CharacterJoint", nullptr);
+    auto& joint = scene.Get<Orvex::CharacterJoint>(arm, kClassCharacterJoint);
+    joint.SetLowTwistLimit(SoftJointLimit{50.0f, 0.3f});
+    joint.SetHighTwistLimit(SoftJointLimit{-30.0f});
+    joint.SetSwing1Limit(SoftJointLimit{25.0f});
+    joint.CreateOrUpdateKitJoint();
+    PhysicsKit::SixDofJointDesc desc = SavedSixDof(joint);
+    EXPECT_NEAR(desc.twistLimitLow.value, -30.0f * kRadiansPerDegree, 1e-5f);
+    EXPECT_NEAR(desc.twistLimitHigh.value, 50.0f * kRadiansPerDegree, 1e-5f);
+    EXPECT_FLOAT_EQ(desc.twistLimitHigh.restitution, 0.3f);  // swapped whole
+    EXPECT_NEAR(desc.swing1Limit.value, 25.0f * kRadiansPerDegree, 1e-5f);
+    EXPECT_EQ(desc.xMotion, PhysicsKit::kMotionLocked);
+    EXPECT_EQ(desc.swing2Motion, PhysicsKit::kMotionLimited);
+    EXPECT_EQ(desc.flags, uint32_t(PhysicsKit::kSixDofSlerpDrive));
+    // A frame change keeps the swing and twist limited.
+    joint.SetSwingAxis(Vector3f(0, 0, 1));
+    desc = SavedSixDof(joint);
+    EXPECT_EQ(desc.twistMotion, PhysicsKit::kMotionLimited);
+    EXPECT_NEAR(Magnitude(desc.localNormal[0] - Vector3f(0, 0, 1)), 0.0f, 1e-5f);
+}
+
+TEST(Joints, CharacterLimitsAreClampedByTheConsistencyCheck) {
+    PhysicsScene scene;
+    GameObject& arm = scene.Make("arm", Vector3f(0, 2, 0), "CharacterJoint", nullptr);
+    auto& joint = scene.Get<Orvex::CharacterJoint>(arm, kClassCharacterJoint);
+    EXPECT_EQ(joint.GetLowTwistLimit().limit, -20.0f);  // reset values
+    EXPECT_EQ(joint.GetSwing1Limit().limit, 40.0f);
+    joint.SetLowTwistLimit(SoftJointLimit{-200.0f});
+    joint.SetHighTwistLimit(SoftJointLimit{200.0f});
+    joint.SetSwing1Limit(SoftJointLimit{-10.0f});
+    joint.SetSwing2Limit(SoftJointLimit{190.0f});
+    joint.CheckConsistency();
+    EXPECT_EQ(joint.GetLowTwistLimit().limit, -180.0f);
+    EXPECT_EQ(joint.GetHighTwistLimit().limit, 180.0f);
+    EXPECT_EQ(joint.GetSwing1Limit().limit, 0.0f);
+    EXPECT_EQ(joint.GetSwing2Limit().limit, 180.0f);
+}
+
+TEST(Joints, ACharacterJointTakesItsObjectsRotationAsTheDriveTarget) {
+    PhysicsScene scene;
+    GameObject& arm = scene.Make("arm", Vector3f(0, 2, 0), "CharacterJoint", nullptr);
+    const Quaternionf turned = AxisAngleToQuaternion(Vector3f(0, 1, 0), 0.5f);
+    arm.GetTransformPtr()->SetRotation(turned);
+    auto& joint = scene.Get<Orvex::CharacterJoint>(arm, kClassCharacterJoint);
+    joint.CreateOrUpdateKitJoint();
+    EXPECT_NEAR(std::fabs(Dot(joint.GetTargetRotation(), turned)), 1.0f, 1e-5f);
+    // With the default axes the joint frame is the object's own: the drive turns it back.
+    const Quaternionf drive = SavedSixDof(joint).driveOrientation;
+    EXPECT_NEAR(std::fabs(Dot(drive, Inverse(turned))), 1.0f, 1e-4f);
+}
+
+TEST(Joints, ConfigurableMotionsLimitsDrivesAndFlagsReachTheKit) {
+    PhysicsScene scene;
+    GameObject& slider = scene.Make("slider", Vector3f(0, 2, 0), "ConfigurableJoint", nullptr);
+    auto& joint = scene.Get<Orvex::ConfigurableJoint>(slider, kClassConfigurableJoint);
+    EXPECT_EQ(SavedSixDof(joint).flags, 0u);  // rotation drive mode 0
+    joint.SetMotion(Orvex::ConfigurableJoint::kY, PhysicsKit::kMotionLocked);
+    joint.SetMotion(Orvex::ConfigurableJoint::kAngularX, PhysicsKit::kMotionLimited);
+    joint.SetAngularXLimits(SoftJointLimit{40.0f}, SoftJointLimit{-10.0f});
+    joint.SetLinearLimit(SoftJointLimit{1.5f});
+    JointDrive drive;
+    drive.mode = 1;
+    drive.positionSpring = 10.0f;
+    joint.SetXDrive(drive);
+    joint.SetTargetPosition(Vector3f(0.5f, 0, 0));
+    joint.SetProjection(1, 0.2f, 90.0f);
+    joint.SetRotationDriveMode(1);
+    joint.CreateOrUpdateKitJoint();
+    const PhysicsKit::SixDofJointDesc desc = SavedSixDof(joint);
+    EXPECT_EQ(desc.yMotion, PhysicsKit::kMotionLocked);
+    EXPECT_EQ(desc.xMotion, PhysicsKit::kMotionFree);
+    EXPECT_EQ(desc.twistMotion, PhysicsKit::kMotionLimited);
+    EXPECT_NEAR(desc.twistLimitLow.value, -10.0f * kRadiansPerDegree, 1e-5f);
+    EXPECT_NEAR(desc.twistLimitHigh.value, 40.0f * kRadiansPerDegree, 1e-5f);
+    EXPECT_EQ(desc.linearLimit.value, 1.5f);  // metres, not converted
+    EXPECT_EQ(desc.xDrive.driveType, 1);
+    EXPECT_EQ(desc.xDrive.spring, 10.0f);
+    EXPECT_EQ(desc.yDrive.forceLimit, FLT_MAX);
+    EXPECT_EQ(desc.drivePosition.x, 0.5f);
+    EXPECT_EQ(desc.projectionMode, 1);
+    EXPECT_NEAR(desc.projectionAngle, kPi / 2.0f, 1e-6f);
+    EXPECT_EQ(desc.flags, uint32_t(PhysicsKit::kSixDofSlerpDrive));
+}
+
+TEST(Joints, SwappedBodiesPutTheWorldFirstAndKeepEachFrameWithItsBody) {
+    PhysicsScene scene;
+    GameObject& slider = scene.Make("slider", Vector3f(0, 2, 0), "ConfigurableJoint", nullptr);
+    auto& joint = scene.Get<Orvex::ConfigurableJoint>(slider, kClassConfigurableJoint);
+    joint.SetSwapBodies(true);
+    joint.SetAnchor(Vector3f(0, 1, 0));
+    joint.ForgetKitJoint();  // a fresh kit joint, as after loading
+    GetMainScene()->ReleaseJoint(*GetMainScene()->GetJoints()[0]);
+    joint.CreateOrUpdateKitJoint();
+    ASSERT_NE(joint.GetKitJoint(), nullptr);
+    EXPECT_EQ(joint.GetKitJoint()->GetActor(0), nullptr);
+    EXPECT_EQ(joint.GetKitJoint()->GetActor(1), scene.Get<Rigidbody>(slider, kClassRigidbody).GetActor());
+    PhysicsKit::SixDofJointDesc desc = SavedSixDof(joint);
+    EXPECT_NEAR(Magnitude(desc.localAnchor[1] - Vector3f(0, 1, 0)), 0.0f, 1e-5f);  // the body's own
+    EXPECT_NEAR(Magnitude(desc.localAnchor[0] - Vector3f(0, 3, 0)), 0.0f, 1e-5f);  // the world's
+    // A new anchor lands on the body's side too.
+    joint.SetAnchor(Vector3f(0, -1, 0));
+    desc = SavedSixDof(joint);
+    EXPECT_NEAR(Magnitude(desc.localAnchor[1] - Vector3f(0, -1, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(Magnitude(desc.localAnchor[0] - Vector3f(0, 1, 0)), 0.0f, 1e-5f);
+    // An update keeps the frames where they are.
+    joint.CreateOrUpdateKitJoint();
+    desc = SavedSixDof(joint);
+    EXPECT_NEAR(Magnitude(desc.localAnchor[1] - Vector3f(0, -1, 0)), 0.0f, 1e-5f);
+}
+
+TEST(Joints, EveryJointKindWritesReadsAndWritesTheSameBytes) {
+    const char* const kinds[] = {"HingeJoint", "FixedJoint", "SpringJoint", "CharacterJoint", "ConfigurableJoint"};
+    PhysicsScene scene;
+    GameObject& other = scene.Make("other", Vector3f(5, 0, 0), "Rigidbody", nullptr);
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        GameObject& a = scene.Make("a", Vector3f(), kind, nullptr);
+        GameObject& b = scene.Make("b", Vector3f(), kind, nullptr);
+        auto& source = *static_cast<Orvex::Joint*>(a.QueryComponentDerived(kClassJoint));
+        auto& copy = *static_cast<Orvex::Joint*>(b.QueryComponentDerived(kClassJoint));
+        source.SetConnectedBody(&scene.Get<Rigidbody>(other, kClassRigidbody));
+        source.SetBreakForce(12.0f);
+        source.SetAnchor(Vector3f(1, 2, 3));
+        const dynamic_array<uint8_t> bytes = WriteJoint(source);
+        MemoryCacheReader reader(bytes);
+        BinaryReadTransfer read;
+        read.SetFlags(TransferSkipOwnerReference);
+        read.GetCursor().Init(reader, 0, bytes.size());
+        copy.VirtualRedirectTransfer(read);
+        EXPECT_FALSE(read.GetCursor().IsCorrupt());
+        EXPECT_EQ(read.GetCursor().End(), bytes.size());
+        EXPECT_EQ(copy.GetConnectedBody(), source.GetConnectedBody());
+        EXPECT_EQ(copy.GetBreakForce(), 12.0f);
+        const dynamic_array<uint8_t> again = WriteJoint(copy);
+        EXPECT_TRUE(again.size() == bytes.size() && std::equal(bytes.begin(), bytes.end(), again.begin()));
+    }
+}
+
+TEST(Joints, HingeSettingsAreStoredInTheirOrder) {
+    PhysicsScene scene;
+    GameObject& a = scene.Make("a", Vector3f(), "HingeJoint", nullptr);
+    auto& hinge = scene.Get<Orvex::HingeJoint>(a, kClassHingeJoint);
+    JointLimits limits;
+    limits.min = 1;
+    limits.max = 2;
+    limits.minBounce = 3;
+    limits.maxBounce = 4;
+    hinge.SetLimits(limits);
+    hinge.SetUseLimits(true);
+    const dynamic_array<uint8_t> bytes = WriteJoint(hinge);
+    // Breaking: two floats and a byte with its padding, after the limits.
+    ASSERT_GE(bytes.size(), 40u);
+    float stored[4];
+    std::memcpy(stored, bytes.data() + bytes.size() - 12 - sizeof(stored), sizeof(stored));
+    EXPECT_EQ(stored[0], 1.0f);
+    EXPECT_EQ(stored[1], 2.0f);
+    EXPECT_EQ(stored[2], 3.0f);
+    EXPECT_EQ(stored[3], 4.0f);
+    EXPECT_EQ(bytes[bytes.size() - 12 - sizeof(stored) - 4], 1);  // m_UseLimits
 }
 
 }}  // namespace ::ORVEX_FILE_ID
