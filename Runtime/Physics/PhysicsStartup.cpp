@@ -12,6 +12,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
@@ -157,6 +158,7 @@ void InitializePhysics() {
         s_Module->sdk->SetParameter(PhysicsKit::kParamImprovedSpringSolver, 0.0f);
         s_Module->parkingScene = s_Module->sdk->CreateScene();
         s_Module->mainScene = CreateMainScene();
+        CreateControllerManager();
     }
     SetHooks(true);
 }
@@ -170,6 +172,7 @@ void CleanupPhysics() {
     delete s_Module->raycast;
     delete s_Module->module;
     if (s_Module->sdk != nullptr) {
+        ReleaseControllerManager();
         ForEachMaterial([](PhysicMaterial& material) { material.ReleaseMainThreadResources(); });
         UninstallReports(*s_Module->mainScene);
         PhysicsKit::Sdk::Release(s_Module->sdk);
