@@ -21,9 +21,20 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+// Every entry allocates from the physics label, 16-byte aligned.
 class PhysicsKitAllocator final : public PhysicsKit::UserAllocator {
 public:
     void* Allocate(size_t size) override { return LabelledAlloc(size, kMemPhysics, 16, __FILE__, __LINE__); }
+    void* AllocateWithHint(size_t size, int) override { return Allocate(size); }
+    void* AllocateDebug(size_t size, const char* file, int line) override {
+        return LabelledAlloc(size, kMemPhysics, 16, file, line);
+    }
+    void* AllocateDebugWithHint(size_t size, const char* file, int line, const char*, int) override {
+        return AllocateDebug(size, file, line);
+    }
+    void* Reallocate(void* memory, size_t size) override {
+        return LabelledRealloc(memory, size, 16, kMemPhysics, kAllocateOptionNone, __FILE__, __LINE__);
+    }
     void Free(void* memory) override { LabelledFree(memory, kMemPhysics); }
 };
 
@@ -32,6 +43,10 @@ public:
     void ReportError(int code, const char* message, const char* file, int line) override {
         if (code == PhysicsKit::kErrorDebugWarning) return;
         DebugStringToConsole(message, 0, file, line, kLogModeError);
+    }
+    PhysicsKit::AssertResponse ReportAssertion(const char* message, const char* file, int line) override {
+        DebugStringToConsole(message, 0, file, line, kLogModeAssert);
+        return PhysicsKit::kAssertContinue;
     }
     void Print(const char* message) override { LogString(message); }
 };
