@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "Platform/PhysicsKit/Actor.h"
@@ -155,7 +156,9 @@ uint32_t CharacterController::Move(const Vector3f& displacement) {
     double before[3];
     m_Controller->GetPosition(before);
     m_Controller->ReportSceneChanged();
-    const uint32_t groups = GetPhysicsManager().GetLayerCollisionMask(int(GetGameObject().GetLayer()));
+    PhysicsManager* manager = GetPhysicsManagerPtr();
+    const uint32_t groups =
+        manager != nullptr ? manager->GetLayerCollisionMask(int(GetGameObject().GetLayer())) : 0xFFFFFFFFu;
     const uint32_t flags = m_Controller->Move(displacement, groups, m_MinMoveDistance, 1.0f);
 
     const int previousGuard = Object::GetDisableImmediateDestruction();
@@ -193,7 +196,8 @@ uint32_t CharacterController::Move(const Vector3f& displacement) {
 bool CharacterController::ApplyBuiltinRootMotion(AnimatorRootMotion& motion) {
     if (!m_Enabled) return false;
     const float deltaTime = GetTimeManager().GetDeltaTime();
-    m_VerticalSpeed += GetPhysicsManager().GetGravity().y * deltaTime;
+    PhysicsManager* manager = GetPhysicsManagerPtr();
+    m_VerticalSpeed += (manager != nullptr ? manager->GetGravity().y : 0.0f) * deltaTime;
     const float weight = std::clamp(motion.gravityWeight, 0.0f, 1.0f);
     Vector3f displacement = motion.deltaPosition;
     displacement.y = deltaTime * m_VerticalSpeed * weight + motion.deltaPosition.y * (1.0f - weight);

@@ -1,5 +1,7 @@
 #include "Runtime/Physics/HingeJoint.h"
 
+#include <utility>
+
 #include "Platform/PhysicsKit/KitTypes.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"

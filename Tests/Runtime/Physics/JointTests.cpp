@@ -1,9 +1,9 @@
 // Joint components: what their settings become in the kit joint, the frames, the connection to
-// other bodies or the world, and breaking.
+// other bodies or the world, breaking, and their stored forms.
 #include <algorithm>
 #include <cfloat>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SpringJoint.h"
-#include "Tests/Runtime/Core/Platform/LogCapture.h"
-#include "Tests/Runtime/Physics/PhysicsScene.h"
-#include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/TransferFunctions.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+#include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
