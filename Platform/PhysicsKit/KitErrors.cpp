@@ -22,7 +22,8 @@ void ReportError(const std::string& message, const char* file, int line, int cod
 }
 
 AssertResponse ReportAssertion(const std::string& message, const char* file, int line) {
-    if (OutputStream* stream = ORVEX_FILE_ID::s_Stream.load()) return stream->ReportAssertion(message.c_str(), file, line);
+    if (OutputStream* stream = ORVEX_FILE_ID::s_Stream.load())
+        return stream->ReportAssertion(message.c_str(), file, line);
     DebugStringToConsole(message.c_str(), 0, file, line, kLogModeAssert);
     return kAssertContinue;
 }

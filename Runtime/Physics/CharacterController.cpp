@@ -44,8 +44,10 @@ bool s_IgnoreTransformChanges = false;
 class ControllerHitReport final : public PhysicsKit::ControllerHitReport {
 public:
     void OnShapeHit(const PhysicsKit::ControllerShapeHit& hit) override {
-        auto* controller = hit.controller != nullptr ? static_cast<CharacterController*>(hit.controller->userData) : nullptr;
-        if (controller == nullptr || !controller->GetGameObject().WillHandleMessage(kMsgOnControllerColliderHit)) return;
+        auto* controller =
+            hit.controller != nullptr ? static_cast<CharacterController*>(hit.controller->userData) : nullptr;
+        if (controller == nullptr || !controller->GetGameObject().WillHandleMessage(kMsgOnControllerColliderHit))
+            return;
         const Vector3f point(float(hit.worldPosition[0]), float(hit.worldPosition[1]), float(hit.worldPosition[2]));
         auto* collider = hit.shape != nullptr ? static_cast<Collider*>(hit.shape->userData) : nullptr;
         s_Hits.push_back(HitRecord{collider, point, hit.worldNormal, hit.direction, hit.length});
@@ -73,12 +75,15 @@ ScriptRef<ScriptObject> BuildScriptHit(CharacterController& controller, const Hi
     return object;
 }
 
-Vector3f ToVector(const double position[3]) { return Vector3f(float(position[0]), float(position[1]), float(position[2])); }
+Vector3f ToVector(const double position[3]) {
+    return Vector3f(float(position[0]), float(position[1]), float(position[2]));
+}
 
 float RadiusScale(const Vector3f& scale) { return std::max(std::fabs(scale.x), std::fabs(scale.z)); }
 
 void HandleAnimatorMove(void* receiver, int, MessageData& data) {
-    static_cast<CharacterController*>(receiver)->ApplyBuiltinRootMotion(*reinterpret_cast<AnimatorRootMotion*>(data.data));
+    auto& motion = *reinterpret_cast<AnimatorRootMotion*>(data.data);
+    static_cast<CharacterController*>(receiver)->ApplyBuiltinRootMotion(motion);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

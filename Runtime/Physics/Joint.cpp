@@ -144,8 +144,9 @@ void Joint::ComputeLocalFrames(PhysicsKit::JointDesc& desc, int flags) {
         connected != nullptr ? connected->TransformPoint(m_ConnectedAnchor) : m_ConnectedAnchor;
     if (flags & kChangeAnchors) {
         desc.localAnchor[0] = IntoFrame(own, worldAnchor - own.GetPosition());
-        desc.localAnchor[1] = connected != nullptr ? IntoFrame(*connected, worldConnectedAnchor - connected->GetPosition())
-                                                   : worldConnectedAnchor;
+        desc.localAnchor[1] = connected != nullptr
+                                  ? IntoFrame(*connected, worldConnectedAnchor - connected->GetPosition())
+                                  : worldConnectedAnchor;
     }
     if (flags & kChangeAxes) {
         desc.localAxis[0] = IntoFrame(own, worldAxis);

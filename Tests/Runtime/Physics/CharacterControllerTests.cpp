@@ -193,7 +193,8 @@ TEST(CharacterController, GravityWeightBlendsTheAnimationsOwnVerticalMotion) {
         motion.gravityWeight = c.weight;
         controller.ApplyBuiltinRootMotion(motion);
         const float gravityStep = -9.81f * dt * dt;
-        EXPECT_NEAR(transform.GetPosition().y - 10.0f, gravityStep * c.expected + animated * (1.0f - c.expected), 1e-4f);
+        const float expected = gravityStep * c.expected + animated * (1.0f - c.expected);
+        EXPECT_NEAR(transform.GetPosition().y - 10.0f, expected, 1e-4f);
     }
 }
 

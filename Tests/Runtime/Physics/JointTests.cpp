@@ -250,7 +250,8 @@ TEST(Joints, EnablingCollisionSetsTheKitFlag) {
     GameObject& a = scene.Make("a", Vector3f(0, 2, 0), "HingeJoint", nullptr);
     auto& hinge = scene.Get<Orvex::HingeJoint>(a, kClassHingeJoint);
     hinge.SetEnableCollision(true);
-    EXPECT_EQ(SavedHinge(hinge).jointFlags & PhysicsKit::kJointCollisionEnabled, uint32_t(PhysicsKit::kJointCollisionEnabled));
+    EXPECT_EQ(SavedHinge(hinge).jointFlags & PhysicsKit::kJointCollisionEnabled,
+              uint32_t(PhysicsKit::kJointCollisionEnabled));
     hinge.SetEnableCollision(false);
     EXPECT_EQ(SavedHinge(hinge).jointFlags & PhysicsKit::kJointCollisionEnabled, 0u);
 }

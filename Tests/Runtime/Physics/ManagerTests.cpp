@@ -286,7 +286,8 @@ TEST(PhysicsManager, BodiesAtDepth63OrDeeperShareTheLastListWithAWarning) {
         int list;
         bool message;
     };
-    const char* const message = "Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange";
+    const char* const message =
+        "Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange";
     for (const Case c : {Case{62, 62, false}, Case{63, 63, true}, Case{70, 63, true}}) {
         SCOPED_TRACE(c.depth);
         OrvexTest::PhysicsScene scene;
