@@ -21,4 +21,11 @@ void ReportError(const std::string& message, const char* file, int line, int cod
     DebugStringToConsole(message.c_str(), 0, file, line, kLogModeError);
 }
 
+AssertResponse ReportAssertion(const std::string& message, const char* file, int line) {
+    if (OutputStream* stream = ORVEX_FILE_ID::s_Stream.load())
+        return stream->ReportAssertion(message.c_str(), file, line);
+    DebugStringToConsole(message.c_str(), 0, file, line, kLogModeAssert);
+    return kAssertContinue;
+}
+
 }  // namespace PhysicsKit

@@ -5,10 +5,15 @@
 
 namespace PhysicsKit {
 
+// What the kit does after an assertion it reported.
+enum AssertResponse : int { kAssertContinue = 0, kAssertIgnore = 1, kAssertBreakpoint = 2 };
+
 class OutputStream {
 public:
     virtual ~OutputStream() = default;
     virtual void ReportError(int code, const char* message, const char* file, int line) = 0;
+    // A broken internal expectation; the kit carries on whatever the answer.
+    virtual AssertResponse ReportAssertion(const char* message, const char* file, int line) = 0;
     virtual void Print(const char* message) = 0;
 };
 
@@ -20,7 +25,9 @@ enum ErrorCode : int {
 
 void SetOutputStream(OutputStream* stream);
 void ReportError(const std::string& message, const char* file, int line, int code = kErrorInvalidParameter);
+AssertResponse ReportAssertion(const std::string& message, const char* file, int line);
 
 }  // namespace PhysicsKit
 
 #define PHYSICS_KIT_ERROR(message) ::PhysicsKit::ReportError((message), __FILE__, __LINE__)
+#define PHYSICS_KIT_ASSERTION(message) ::PhysicsKit::ReportAssertion((message), __FILE__, __LINE__)

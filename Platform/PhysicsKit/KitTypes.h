@@ -180,6 +180,7 @@ struct ShapeDesc {
     TriangleMesh* triangleMesh = nullptr;
     HeightField* heightField = nullptr;
     uint32_t meshFlags = 0;  // 1 smooth sphere collisions
+    uint32_t capsuleFlags = 0;  // 1 swept shape (kept; the kit collides it as a plain capsule)
     float heightScale = 1.0f;
     float rowScale = 1.0f;
     float columnScale = 1.0f;

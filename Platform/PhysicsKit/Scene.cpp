@@ -347,6 +347,9 @@ void Scene::Simulate(float dt) {
         PHYSICS_KIT_ERROR("Physics kit: the simulation step must be finite and not negative");
         return;
     }
+    // The reports of a step whose results were never fetched are lost.
+    if (m_StepPending)
+        PHYSICS_KIT_ASSERTION("Physics kit: simulate called before the last step's results were fetched");
     m_PendingContacts.clear();
     m_PendingTriggers.clear();
     m_PendingBreaks.clear();

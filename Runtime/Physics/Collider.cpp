@@ -200,12 +200,18 @@ void Collider::RecreateOnOwnerChange(int mask) {
     if (FindOwnerRigidbody(nullptr) != GetAttachedRigidbody()) RecreateCollider();
 }
 
-bool Collider::ReposeInOwner(int mask) {
+bool Collider::PoseShapeInOwner() {
     Rigidbody* owner = GetAttachedRigidbody();
     if (owner == nullptr) return false;
     Matrix4x4f relative;
     if (GetRelativePose(*GetGameObject().GetTransformPtr(), *owner->GetGameObject().GetTransformPtr(), relative))
         m_Shape->SetLocalPose(ORVEX_FILE_ID::PoseFromMatrix(relative));
+    return true;
+}
+
+bool Collider::ReposeInOwner(int mask) {
+    if (!PoseShapeInOwner()) return false;
+    Rigidbody* owner = GetAttachedRigidbody();
     if (owner->GetGameObjectPtr() != GetGameObjectPtr() || (mask & (kChangeRepose | kChangeScale)) != 0)
         RefreshBodyMass();
     return true;

@@ -86,6 +86,8 @@ protected:
     void RecreateOnOwnerChange(int mask);
     // Re-poses a shape held by a Rigidbody; answers whether it is held by one.
     bool ReposeInOwner(int mask);
+    // The same without touching the body's mass distribution.
+    bool PoseShapeInOwner();
     // The pose relative to the body's transform position and rotation (no scale).
     static bool RelativePose(const Vector3f& position, const Quaternionf& rotation, Transform& body, Matrix4x4f& out);
 

@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Physics/Collider.h"
+#include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
 
@@ -150,6 +151,8 @@ void ContactMessage::OnContact(const PhysicsKit::ContactPair& pair, uint32_t eve
 
 bool BrokenJointMessage::OnJointBreak(float breakingImpulse, PhysicsKit::Joint& joint) {
     auto* component = static_cast<Object*>(joint.userData);
+    if (component != nullptr && component->IsDerivedFrom(kClassJoint))
+        static_cast<Orvex::Joint*>(component)->ForgetKitJoint();
     if (PhysicsEventQueues* queues = ORVEX_FILE_ID::Queues())
         queues->brokenJoints.push_back(BrokenJointRecord{breakingImpulse, component != nullptr ? component->GetInstanceID() : 0});
     return true;

@@ -197,8 +197,7 @@ void PhysicsManager::InterpolateBodies() {
 void PhysicsManager::AddToDepthList(Rigidbody& body) {
     int depth = body.GetGameObject().GetTransformPtr()->GetDepth();
     if (depth >= kDepthListCount - 1) {
-        if (depth > kDepthListCount - 1)
-            ErrorString("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange");
+        ErrorString("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange");
         depth = kDepthListCount - 1;
     }
     m_DepthLists[depth].push_back(&body);

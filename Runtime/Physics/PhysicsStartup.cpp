@@ -12,6 +12,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
@@ -20,9 +21,20 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+// Every entry allocates from the physics label, 16-byte aligned.
 class PhysicsKitAllocator final : public PhysicsKit::UserAllocator {
 public:
     void* Allocate(size_t size) override { return LabelledAlloc(size, kMemPhysics, 16, __FILE__, __LINE__); }
+    void* AllocateWithHint(size_t size, int) override { return Allocate(size); }
+    void* AllocateDebug(size_t size, const char* file, int line) override {
+        return LabelledAlloc(size, kMemPhysics, 16, file, line);
+    }
+    void* AllocateDebugWithHint(size_t size, const char* file, int line, const char*, int) override {
+        return AllocateDebug(size, file, line);
+    }
+    void* Reallocate(void* memory, size_t size) override {
+        return LabelledRealloc(memory, size, 16, kMemPhysics, kAllocateOptionNone, __FILE__, __LINE__);
+    }
     void Free(void* memory) override { LabelledFree(memory, kMemPhysics); }
 };
 
@@ -31,6 +43,10 @@ public:
     void ReportError(int code, const char* message, const char* file, int line) override {
         if (code == PhysicsKit::kErrorDebugWarning) return;
         DebugStringToConsole(message, 0, file, line, kLogModeError);
+    }
+    PhysicsKit::AssertResponse ReportAssertion(const char* message, const char* file, int line) override {
+        DebugStringToConsole(message, 0, file, line, kLogModeAssert);
+        return PhysicsKit::kAssertContinue;
     }
     void Print(const char* message) override { LogString(message); }
 };
@@ -157,6 +173,7 @@ void InitializePhysics() {
         s_Module->sdk->SetParameter(PhysicsKit::kParamImprovedSpringSolver, 0.0f);
         s_Module->parkingScene = s_Module->sdk->CreateScene();
         s_Module->mainScene = CreateMainScene();
+        CreateControllerManager();
     }
     SetHooks(true);
 }
@@ -170,6 +187,7 @@ void CleanupPhysics() {
     delete s_Module->raycast;
     delete s_Module->module;
     if (s_Module->sdk != nullptr) {
+        ReleaseControllerManager();
         ForEachMaterial([](PhysicMaterial& material) { material.ReleaseMainThreadResources(); });
         UninstallReports(*s_Module->mainScene);
         PhysicsKit::Sdk::Release(s_Module->sdk);

@@ -206,6 +206,7 @@ TEST(PhysicsKitErrors, GoToTheOutputStreamWhileTheKitLivesElseToTheLog) {
             codes.push_back(code);
             messages.push_back(message);
         }
+        AssertResponse ReportAssertion(const char*, const char*, int) override { return kAssertContinue; }
         void Print(const char*) override {}
         std::vector<int> codes;
         std::vector<std::string> messages;

@@ -20,6 +20,10 @@ struct CountingAllocator : public UserAllocator {
         EXPECT_EQ(reinterpret_cast<uintptr_t>(memory) % 16, 0u);
         return memory;
     }
+    void* AllocateWithHint(size_t size, int) override { return Allocate(size); }
+    void* AllocateDebug(size_t size, const char*, int) override { return Allocate(size); }
+    void* AllocateDebugWithHint(size_t size, const char*, int, const char*, int) override { return Allocate(size); }
+    void* Reallocate(void* memory, size_t size) override { return std::realloc(memory, size); }
     void Free(void* memory) override {
         --live;
         std::free(memory);

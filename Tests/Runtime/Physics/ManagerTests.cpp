@@ -1,18 +1,27 @@
 // The physics settings as stored and as the kit holds them, the fresh scene after a level
-// unload, and the module interface that subsystems outside physics use.
-#include <gtest/gtest.h>
-
+// unload, the module interface that subsystems outside physics use, the depth lists, and the
+// kit's allocator and error stream.
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "Platform/PhysicsKit/KitAllocator.h"
 #include "Platform/PhysicsKit/KitTypes.h"
 #include "Platform/PhysicsKit/Meshes.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Sdk.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/CallbackArray.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/IPhysics.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -250,6 +259,89 @@ TEST(PhysicsModuleInterface, HeightFieldsComeFromTheKitAndABadDescriptorGivesNon
     desc.samples = nullptr;
     EXPECT_EQ(physics.CreateHeightField(desc), nullptr);
     EXPECT_EQ(log.Get().size(), 1u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A chain of `depth` ancestors above a body.
+Rigidbody& MakeNestedBody(OrvexTest::PhysicsScene& scene, int depth) {
+    GameObject* parent = nullptr;
+    for (int i = 0; i < depth; ++i) {
+        GameObject& link = scene.Make("link", Vector3f(), nullptr);
+        if (parent != nullptr) link.GetTransformPtr()->SetParent(parent->GetTransformPtr());
+        parent = &link;
+    }
+    GameObject& leaf = scene.Make("leaf", Vector3f(), nullptr);
+    if (parent != nullptr) leaf.GetTransformPtr()->SetParent(parent->GetTransformPtr());
+    std::string error;
+    EXPECT_NE(AddComponentByName(leaf, "Rigidbody", &error), nullptr) << error;
+    return *static_cast<Rigidbody*>(leaf.QueryComponentDerived(kClassRigidbody));
+}
+
+TEST(PhysicsManager, BodiesAtDepth63OrDeeperShareTheLastListWithAWarning) {
+    struct Case {
+        int depth;
+        int list;
+        bool message;
+    };
+    const char* const message =
+        "Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange";
+    for (const Case c : {Case{62, 62, false}, Case{63, 63, true}, Case{70, 63, true}}) {
+        SCOPED_TRACE(c.depth);
+        OrvexTest::PhysicsScene scene;
+        OrvexTest::LogCapture log;
+        Rigidbody& body = MakeNestedBody(scene, c.depth);
+        EXPECT_EQ(body.depthListIndex, c.list);
+        int messages = 0;
+        for (const auto& logged : log.Get()) messages += logged.message == message;
+        EXPECT_EQ(messages > 0, c.message);
+        const std::vector<Rigidbody*>& list = scene.physics.GetDepthList(c.list);
+        EXPECT_NE(std::find(list.begin(), list.end(), &body), list.end());
+    }
+}
+
+TEST(PhysicsManager, AKitAssertionIsLoggedAsOneAndTheKitCarriesOn) {
+    OrvexTest::PhysicsScene scene;
+    scene.MakeGround();
+    GameObject& ball = scene.Make("ball", Vector3f(0, 3, 0), "SphereCollider", "Rigidbody", nullptr);
+    OrvexTest::LogCapture log;
+    PhysicsKit::Scene& kitScene = *GetMainScene();
+    kitScene.Simulate(0.02f);
+    kitScene.Simulate(0.02f);  // the first step's results were never fetched
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeAssert);
+    EXPECT_NE(log.Get()[0].message.find("before the last step's results were fetched"), std::string::npos);
+    EXPECT_TRUE(kitScene.FetchResults(true));
+    auto& body = *static_cast<Rigidbody*>(ball.QueryComponentDerived(kClassRigidbody));
+    EXPECT_LT(body.GetVelocity().y, -0.3f);  // both steps ran
+}
+
+TEST(PhysicsManager, TheKitAllocatesAlignedFromThePhysicsLabelThroughEveryEntry) {
+    OrvexTest::PhysicsScene scene;
+    PhysicsKit::UserAllocator* allocator = PhysicsKit::GetUserAllocator();
+    ASSERT_NE(allocator, nullptr);
+    BaseAllocator* physics = GetMemoryManager().GetAllocator(kMemPhysics);
+    ASSERT_NE(physics, nullptr);
+    const size_t before = physics->GetAllocatedMemorySize();
+    void* blocks[4] = {allocator->Allocate(24), allocator->AllocateWithHint(24, 1),
+                       allocator->AllocateDebug(24, __FILE__, __LINE__),
+                       allocator->AllocateDebugWithHint(24, __FILE__, __LINE__, "Shape", 2)};
+    for (void* block : blocks) {
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 16, 0u);
+    }
+    EXPECT_GE(physics->GetAllocatedMemorySize(), before + 4 * 24);
+    std::memset(blocks[0], 0x5a, 24);
+    void* grown = allocator->Reallocate(blocks[0], 4096);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(grown) % 16, 0u);
+    EXPECT_EQ(static_cast<unsigned char*>(grown)[23], 0x5a);
+    blocks[0] = grown;
+    allocator->CheckMemory();
+    for (void* block : blocks) allocator->Free(block);
+    EXPECT_EQ(physics->GetAllocatedMemorySize(), before);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

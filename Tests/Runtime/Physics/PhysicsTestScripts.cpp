@@ -53,6 +53,7 @@ void EnterExitScript::OnCollisionExit() { ORVEX_FILE_ID::Record(this, "OnCollisi
 void TriggerScript::OnTriggerEnter() { ORVEX_FILE_ID::Record(this, "OnTriggerEnter"); }
 void TriggerScript::OnTriggerStay() { ORVEX_FILE_ID::Record(this, "OnTriggerStay"); }
 void TriggerScript::OnTriggerExit() { ORVEX_FILE_ID::Record(this, "OnTriggerExit"); }
+void ControllerHitScript::OnControllerColliderHit() { ORVEX_FILE_ID::Record(this, "OnControllerColliderHit"); }
 void JointBreakScript::OnJointBreak(float breakForce) {
     ORVEX_FILE_ID::Record(this, breakForce > 0.0f ? "OnJointBreak" : "OnJointBreak without a force");
 }
@@ -82,6 +83,9 @@ ORVEX_REGISTER(PhysicsTestScripts::CollisionScript, kPhysicsScriptsImage, "Physi
 ORVEX_REGISTER(PhysicsTestScripts::TriggerScript, kPhysicsScriptsImage, "Physics", "TriggerScript") {
     c.method(ORVEX_METHOD(Private, OnTriggerEnter)).method(ORVEX_METHOD(Private, OnTriggerStay))
      .method(ORVEX_METHOD(Private, OnTriggerExit));
+}
+ORVEX_REGISTER(PhysicsTestScripts::ControllerHitScript, kPhysicsScriptsImage, "Physics", "ControllerHitScript") {
+    c.method(ORVEX_METHOD(Private, OnControllerColliderHit));
 }
 ORVEX_REGISTER(PhysicsTestScripts::JointBreakScript, kPhysicsScriptsImage, "Physics", "JointBreakScript") {
     c.method(ORVEX_METHOD(Private, OnJointBreak), {"breakForce"});

@@ -51,6 +51,12 @@ public:
     void OnTriggerExit();
 };
 
+class ControllerHitScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ControllerHitScript);
+public:
+    void OnControllerColliderHit();
+};
+
 class JointBreakScript final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(JointBreakScript);
 public:

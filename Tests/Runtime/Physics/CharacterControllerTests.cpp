@@ -1,0 +1,259 @@
+// The character controller: steps and slopes, collision flags, hit messages and what a message may
+// do to the move, gravity from root motion, and the transform driving the capsule.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/PhysicsKit/Controller.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/CharacterController.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+#include "Tests/Runtime/Physics/PhysicsTestScripts.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::PhysicsScene;
+
+template <class T>
+ScriptClass* ClassOf() {
+    return Orvex::Script::ScriptClassOf<T>::Get();
+}
+
+// A controller standing on the ground at x, its capsule (height 2, radius 0.5) resting on y = 0.
+CharacterController& MakeWalker(PhysicsScene& scene, float x = 0.0f) {
+    GameObject& walker = scene.Make("walker", Vector3f(x, 1.0f + 0.08f, 0), "CharacterController", nullptr);
+    return scene.Get<CharacterController>(walker, kClassCharacterController);
+}
+
+GameObject& MakeBlock(PhysicsScene& scene, const char* name, const Vector3f& centre, const Vector3f& size) {
+    GameObject& block = scene.Make(name, centre, "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(block, kClassBoxCollider).SetSize(size);
+    return block;
+}
+
+// Walks +x in small moves, with a little gravity so that it stays on what it stands on.
+void Walk(CharacterController& controller, float distance) {
+    for (float done = 0.0f; done < distance; done += 0.05f) controller.Move(Vector3f(0.05f, -0.02f, 0));
+}
+
+TEST(CharacterController, ClimbsStepsUnderItsOffsetOnly) {
+    struct Case {
+        float step;
+        bool climbs;
+    };
+    for (const Case c : {Case{0.2f, true}, Case{0.5f, false}}) {
+        SCOPED_TRACE(c.step);
+        PhysicsScene scene;
+        scene.MakeGround();
+        MakeBlock(scene, "step", Vector3f(3, c.step / 2.0f, 0), Vector3f(2, c.step, 4));
+        CharacterController& controller = MakeWalker(scene);
+        Walk(controller, 3.0f);
+        const Vector3f position = controller.GetGameObject().GetTransformPtr()->GetPosition();
+        if (c.climbs) {
+            EXPECT_GT(position.x, 2.5f);
+            EXPECT_GT(position.y, 1.0f + c.step - 0.05f);
+        } else {
+            EXPECT_LT(position.x, 2.0f);
+            EXPECT_EQ(controller.GetCollisionFlags() & CharacterController::kCollidedSides, 1u);
+        }
+    }
+}
+
+TEST(CharacterController, WalksUpSlopesBelowItsLimitAndStopsAtSteeperOnes) {
+    struct Case {
+        float degrees;
+        bool climbs;
+    };
+    for (const Case c : {Case{20.0f, true}, Case{60.0f, false}}) {
+        SCOPED_TRACE(c.degrees);
+        PhysicsScene scene;
+        scene.MakeGround();
+        // A ramp rising towards +x from x = 1.
+        const float angle = c.degrees * 3.1415927f / 180.0f;
+        GameObject& ramp = MakeBlock(scene, "ramp", Vector3f(), Vector3f(6, 0.2f, 4));
+        ramp.GetTransformPtr()->SetRotation(AxisAngleToQuaternion(Vector3f(0, 0, 1), angle));
+        ramp.GetTransformPtr()->SetPosition(Vector3f(1 + 3 * std::cos(angle), 3 * std::sin(angle) - 0.1f, 0));
+        CharacterController& controller = MakeWalker(scene, -1.0f);
+        Walk(controller, 3.0f);
+        const float height = controller.GetGameObject().GetTransformPtr()->GetPosition().y;
+        if (c.climbs)
+            EXPECT_GT(height, 1.3f);
+        else
+            EXPECT_LT(height, 1.0f + 0.3f + 0.1f);  // no higher than its step offset
+    }
+}
+
+TEST(CharacterController, ReportsSidesAboveAndBelow) {
+    PhysicsScene scene;
+    scene.MakeGround();
+    MakeBlock(scene, "wall", Vector3f(1.5f, 1, 0), Vector3f(1, 2, 4));
+    MakeBlock(scene, "ceiling", Vector3f(-3, 2.6f, 0), Vector3f(2, 0.2f, 4));
+    CharacterController& controller = MakeWalker(scene);
+    EXPECT_EQ(controller.Move(Vector3f(0, -0.2f, 0)), uint32_t(CharacterController::kCollidedBelow));
+    EXPECT_EQ(controller.Move(Vector3f(2, 0, 0)) & CharacterController::kCollidedSides, 1u);
+    controller.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(-3, 1.1f, 0));
+    EXPECT_EQ(controller.Move(Vector3f(0, 1, 0)), uint32_t(CharacterController::kCollidedAbove));
+    EXPECT_EQ(controller.GetCollisionFlags(), uint32_t(CharacterController::kCollidedAbove));
+}
+
+TEST(CharacterController, SendsOneHitMessagePerTouchedShapeOnlyToReceivers) {
+    PhysicsScene scene;
+    scene.MakeGround();
+    MakeBlock(scene, "wall", Vector3f(1.5f, 1, 0), Vector3f(1, 2, 4));
+    CharacterController& controller = MakeWalker(scene);
+    controller.Move(Vector3f(2, -0.1f, 0));
+    EXPECT_TRUE(OrvexTest::PhysicsEvents().empty());
+    scene.AddScript(controller.GetGameObject(), ClassOf<PhysicsTestScripts::ControllerHitScript>());
+    controller.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(0, 1.08f, 0));
+    controller.Move(Vector3f(2, -0.1f, 0));
+    EXPECT_FALSE(OrvexTest::PhysicsEvents().empty());
+    for (const std::string& event : OrvexTest::PhysicsEvents()) EXPECT_EQ(event, "walker:OnControllerColliderHit");
+}
+
+TEST(CharacterController, AMoveFromAHitMessageSeesOnlyItsOwnHits) {
+    PhysicsScene scene;
+    MakeBlock(scene, "wall", Vector3f(1.5f, 1, 0), Vector3f(1, 4, 4));
+    MakeBlock(scene, "other wall", Vector3f(-1.5f, 1, 0), Vector3f(1, 4, 4));
+    CharacterController& controller = MakeWalker(scene);
+    scene.AddScript(controller.GetGameObject(), ClassOf<PhysicsTestScripts::ControllerHitScript>());
+    int nested = 0;
+    OrvexTest::PhysicsEventAction() = [&](MonoBehaviour&, const std::string&) {
+        if (nested++ == 0) controller.Move(Vector3f(-2, 0, 0));  // into the other wall
+    };
+    controller.Move(Vector3f(2, 0, 0));
+    // The first wall's hit, then the nested move's own hit, and nothing delivered twice.
+    EXPECT_EQ(OrvexTest::PhysicsEvents().size(), 2u);
+    EXPECT_EQ(nested, 2);
+}
+
+TEST(CharacterController, DisabledInsideItsHitMessageTheMoveEndsUnmoved) {
+    PhysicsScene scene;
+    MakeBlock(scene, "wall", Vector3f(1.5f, 1, 0), Vector3f(1, 4, 4));
+    CharacterController& controller = MakeWalker(scene);
+    scene.AddScript(controller.GetGameObject(), ClassOf<PhysicsTestScripts::ControllerHitScript>());
+    OrvexTest::PhysicsEventAction() = [&](MonoBehaviour&, const std::string&) { controller.SetEnabled(false); };
+    const Vector3f start = controller.GetGameObject().GetTransformPtr()->GetPosition();
+    EXPECT_NE(controller.Move(Vector3f(2, 0, 0)), 0u);
+    EXPECT_EQ(controller.GetController(), nullptr);
+    EXPECT_EQ(controller.GetGameObject().GetTransformPtr()->GetPosition(), start);
+    EXPECT_EQ(controller.GetVelocity(), Vector3f());
+    EXPECT_EQ(controller.GetCollisionFlags(), 0u);
+    EXPECT_EQ(OrvexTest::PhysicsEvents().size(), 1u);
+    EXPECT_EQ(controller.Move(Vector3f(2, 0, 0)), 0u);  // no kit controller any more
+    EXPECT_EQ(Object::GetDisableImmediateDestruction(), 0);
+}
+
+TEST(CharacterController, RootMotionFallsUnderGravityUntilItLands) {
+    PhysicsScene scene;
+    scene.MakeGround();
+    CharacterController& controller = MakeWalker(scene);
+    Transform& transform = *controller.GetGameObject().GetTransformPtr();
+    transform.SetPosition(Vector3f(0, 3, 0));
+    EXPECT_EQ(controller.GetVerticalSpeed(), 0.0f);
+    const float dt = scene.time.GetDeltaTime();
+    ASSERT_GT(dt, 0.0f);
+    AnimatorRootMotion motion;
+    motion.gravityWeight = 1.0f;
+    controller.ApplyBuiltinRootMotion(motion);
+    EXPECT_FLOAT_EQ(controller.GetVerticalSpeed(), -9.81f * dt);
+    EXPECT_EQ(motion.handled, 1);
+    controller.ApplyBuiltinRootMotion(motion);
+    EXPECT_FLOAT_EQ(controller.GetVerticalSpeed(), -2.0f * 9.81f * dt);
+    EXPECT_LT(controller.GetVelocity().y, 0.0f);
+    for (int i = 0; i < 2000 && !(controller.GetCollisionFlags() & CharacterController::kCollidedBelow); ++i)
+        controller.ApplyBuiltinRootMotion(motion);
+    EXPECT_EQ(controller.GetVerticalSpeed(), 0.0f);
+    EXPECT_NEAR(transform.GetPosition().y, 1.08f, 0.1f);
+}
+
+TEST(CharacterController, GravityWeightBlendsTheAnimationsOwnVerticalMotion) {
+    struct Case {
+        float weight;
+        float expected;  // the y moved, in units of the gravity step
+    };
+    PhysicsScene scene;
+    CharacterController& controller = MakeWalker(scene);
+    Transform& transform = *controller.GetGameObject().GetTransformPtr();
+    const float dt = scene.time.GetDeltaTime();
+    const float animated = 0.05f;
+    for (const Case c : {Case{0.0f, 0.0f}, Case{1.0f, 1.0f}, Case{-2.0f, 0.0f}, Case{5.0f, 1.0f}, Case{0.5f, 0.5f}}) {
+        SCOPED_TRACE(c.weight);
+        transform.SetPosition(Vector3f(0, 10, 0));  // a teleport resets the vertical speed
+        AnimatorRootMotion motion;
+        motion.deltaPosition = Vector3f(0, animated, 0);
+        motion.gravityWeight = c.weight;
+        controller.ApplyBuiltinRootMotion(motion);
+        const float gravityStep = -9.81f * dt * dt;
+        const float expected = gravityStep * c.expected + animated * (1.0f - c.expected);
+        EXPECT_NEAR(transform.GetPosition().y - 10.0f, expected, 1e-4f);
+    }
+}
+
+TEST(CharacterController, FollowsItsTransformButStaysUpright) {
+    PhysicsScene scene;
+    CharacterController& controller = MakeWalker(scene);
+    Transform& transform = *controller.GetGameObject().GetTransformPtr();
+    AnimatorRootMotion motion;
+    motion.gravityWeight = 1.0f;
+    controller.ApplyBuiltinRootMotion(motion);
+    ASSERT_LT(controller.GetVerticalSpeed(), 0.0f);
+    transform.SetPosition(Vector3f(4, 5, 6));
+    EXPECT_EQ(controller.GetVerticalSpeed(), 0.0f);
+    double position[3];
+    controller.GetController()->GetPosition(position);
+    EXPECT_NEAR(position[0], 4.0, 1e-5);
+    EXPECT_NEAR(position[1], 5.0, 1e-5);
+    transform.SetRotation(AxisAngleToQuaternion(Vector3f(1, 0, 0), 1.0f));
+    const AABB bounds = controller.GetBounds();
+    EXPECT_NEAR(bounds.m_Extent.y, 1.0f, 1e-4f);  // still upright: half the height of 2
+    EXPECT_NEAR(bounds.m_Extent.x, 0.5f, 1e-4f);
+}
+
+TEST(CharacterController, ScaleWidensTheCapsuleAndShortensItsCylinder) {
+    PhysicsScene scene;
+    CharacterController& controller = MakeWalker(scene);
+    controller.SetRadius(0.3f);
+    EXPECT_FLOAT_EQ(controller.GetWorldRadius(), 0.3f);
+    EXPECT_FLOAT_EQ(controller.GetWorldHeight(), 1.4f);
+    controller.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(2, 1, 2));
+    EXPECT_FLOAT_EQ(controller.GetWorldRadius(), 0.6f);
+    EXPECT_FLOAT_EQ(controller.GetWorldHeight(), 0.8f);
+    EXPECT_NEAR(controller.GetBounds().m_Extent.x, 0.6f, 1e-5f);
+    EXPECT_NEAR(controller.GetBounds().m_Extent.y, 1.0f, 1e-5f);
+}
+
+TEST(CharacterController, RefusesToBeATrigger) {
+    PhysicsScene scene;
+    CharacterController& controller = MakeWalker(scene);
+    OrvexTest::LogCapture log;
+    controller.SetIsTrigger(true);
+    EXPECT_FALSE(controller.GetIsTrigger());
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "A Character Controller cannot be a trigger.");
+    controller.SetIsTrigger(false);
+    EXPECT_EQ(log.Get().size(), 1u);
+}
+
+TEST(CharacterController, AControllerHasNoBodyAndLivesWhileEnabled) {
+    PhysicsScene scene;
+    CharacterController& controller = MakeWalker(scene);
+    ASSERT_NE(controller.GetController(), nullptr);
+    EXPECT_EQ(controller.GetAttachedRigidbody(), nullptr);
+    EXPECT_EQ(controller.GetShape()->userData, static_cast<void*>(&controller));
+    controller.SetEnabled(false);
+    EXPECT_EQ(controller.GetController(), nullptr);
+    EXPECT_EQ(controller.GetShape(), nullptr);
+    controller.SetEnabled(true);
+    EXPECT_NE(controller.GetController(), nullptr);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
