@@ -155,8 +155,32 @@ void Transform::SendTransformChanged(int mask) {
 void Transform::MarkChangedRecursively() {
     m_CachedTransformMatrixValid = false;
     m_HasChanged = true;
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (Transform* child = m_Children[i].Get()) child->MarkChangedRecursively();
+    if (!m_Children.empty()) MarkDescendantsChanged();
+}
+
+// A load finishes a transform while children lists read after it may still be unchecked: they
+// can name the transform again, name a child twice or name no transform. Each walk therefore
+// visits a transform once, follows only entries that are loaded transforms, and loads nothing.
+__attribute__((noinline)) void Transform::MarkDescendantsChanged() {
+    static uint32_t s_Walk = 0;
+    if (++s_Walk == 0) ++s_Walk;
+    const uint32_t walk = s_Walk;
+    m_MarkedInWalk = walk;
+    MarkChildrenInWalk(walk);
+}
+
+void Transform::MarkChildrenInWalk(uint32_t walk) {
+    for (size_t i = 0; i < m_Children.size(); ++i) {
+        CachedRef<Transform>& entry = m_Children[i];
+        Object* object = entry.IsUnresolved() ? ResolveLoadedInstanceID(entry.GetInstanceID()) : entry.Get();
+        if (object == nullptr || !object->IsDerivedFrom(kClassTransform)) continue;
+        Transform* child = static_cast<Transform*>(object);
+        if (child->m_MarkedInWalk == walk) continue;
+        child->m_MarkedInWalk = walk;
+        child->m_CachedTransformMatrixValid = false;
+        child->m_HasChanged = true;
+        child->MarkChildrenInWalk(walk);
+    }
 }
 
 bool Transform::RemoveChildEntry(Transform* child) {

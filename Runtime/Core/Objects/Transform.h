@@ -156,6 +156,8 @@ private:
     void StoreWorldPosition(const Vector3f& position);
     void StoreWorldRotation(const Quaternionf& rotation, bool normalise);
     bool RemoveChildEntry(Transform* child);
+    void MarkDescendantsChanged();
+    void MarkChildrenInWalk(uint32_t walk);
     int CombinedScaleKindToRoot();
 
     // What a load's checks and its finishing step read comes first, beside the owner link, so
@@ -168,6 +170,8 @@ private:
     bool m_HasChanged = false;
     uint8_t m_InternalTransformType = 0;
     bool m_SupportsTransformChanged = false;
+    // The last change-marking walk that reached this transform.
+    uint32_t m_MarkedInWalk = 0;
     // Position, rotation and scale stay end to end: the check reads them as one span.
     Vector3f m_LocalPosition;
     Quaternionf m_LocalRotation;
