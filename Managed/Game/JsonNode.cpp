@@ -170,10 +170,8 @@ void JsonNode::ScanContainer(std::u16string_view json, int32_t depth) {
                 if (i >= token + 3) {
                     memberNames->Add(StringFromUnits(json.substr(token + 2, i - token - 3)));
                 } else {
-                    // An empty name keeps the names beside their items.
                     LogLine("JsonNode: no member name at " + std::to_string(i) + " / " + std::to_string(json.size()) + " / " +
                             ToUtf8(StringFromUnits(json)));
-                    memberNames->Add(System::String::get_Empty());
                 }
                 token = i;
             } else if (c == u',') {
@@ -337,43 +335,45 @@ void JsonNode::Merge(JsonNode* left, JsonNode* right) {
 JsonNode::Str JsonNode::Render() { return Render(0); }
 
 JsonNode::Str JsonNode::Render(int32_t depth) {
+    std::u16string out;
+    RenderInto(out, depth);
+    return StringFromUnits(out);
+}
+
+// Every level appends to the one text, so printing takes time and memory in proportion to it.
+void JsonNode::RenderInto(std::u16string& out, int32_t depth) {
     using namespace ORVEX_FILE_ID;
     if (depth > kMaxDepth) {
         LogLine("JsonNode: printing stops " + std::to_string(kMaxDepth) + " levels deep");
-        return System::String::get_Empty();
+        return;
     }
     ++depth;
-    std::u16string out;
     switch (kind) {
-    case JsonKind::Text:
-        out.append(u"\"").append(UnitsOf(text)).append(u"\"");
-        break;
-    case JsonKind::Number: out = NumberText(number); break;
-    case JsonKind::Boolean: out = booleanValue ? u"true" : u"false"; break;
+    case JsonKind::Text: out.append(u"\"").append(UnitsOf(text)).append(u"\""); return;
+    case JsonKind::Number: out.append(NumberText(number)); return;
+    case JsonKind::Boolean: out.append(booleanValue ? u"true" : u"false"); return;
     case JsonKind::Object:
-    case JsonKind::Array:
-        if (items->get_Count() == 0) {
-            out = u"null";
-            break;
-        }
-        {
-            const bool isObject = kind == JsonKind::Object;
-            out.append(isObject ? u"{" : u"[").append(kLineBreak);
-            ++depth;
-            for (int32_t i = 0; i < items->get_Count(); ++i) {
-                const ScriptRef<JsonNode> value = items->get_Item(i);
-                if (!value) continue;
-                for (int32_t d = 0; d < depth; ++d) out.append(kIndent);
-                if (isObject) out.append(u"\"").append(UnitsOf(NameAt(*this, i))).append(u"\":");
-                out.append(UnitsOf(value->Render(depth))).append(u",").append(kLineBreak);
-            }
-            out.resize(out.size() - 2);
-            out.append(isObject ? u"}" : u"]");
-        }
-        break;
-    default: out = u"null"; break;
+    case JsonKind::Array: break;
+    default: out.append(u"null"); return;
     }
-    return StringFromUnits(out);
+    if (items->get_Count() == 0) {
+        out.append(u"null");
+        return;
+    }
+    const bool isObject = kind == JsonKind::Object;
+    out.append(isObject ? u"{" : u"[").append(kLineBreak);
+    ++depth;
+    for (int32_t i = 0; i < items->get_Count(); ++i) {
+        const ScriptRef<JsonNode> value = items->get_Item(i);
+        if (!value) continue;
+        for (int32_t d = 0; d < depth; ++d) out.append(kIndent);
+        if (isObject) out.append(u"\"").append(UnitsOf(NameAt(*this, i))).append(u"\":");
+        value->RenderInto(out, depth);
+        out.append(u",").append(kLineBreak);
+    }
+    // The last separator and line break; with no item printed, the opening bracket and line break.
+    out.resize(out.size() - 2);
+    out.append(isObject ? u"}" : u"]");
 }
 
 JsonNode::Str JsonNode::ToString() { return Render(); }

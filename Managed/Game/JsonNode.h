@@ -71,6 +71,7 @@ private:
     void MakeLists();
     void Parse(const Str& json, int32_t depth);
     void ScanContainer(std::u16string_view json, int32_t depth);
+    void RenderInto(std::u16string& out, int32_t depth);
     static void Merge(JsonNode* left, JsonNode* right);
 };
 
