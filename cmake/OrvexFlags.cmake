@@ -27,8 +27,10 @@ set(ORVEX_NO_UNDEFINED_LINK -Wl,-z,defs)
 if(ORVEX_FUZZ)
     # Libraries are instrumented without -z defs: clang's sanitizer runtimes are not visible to it.
     set(ORVEX_NO_UNDEFINED_LINK "")
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    # clang 14 cannot emit the function sanitizer's data for the split parts of a C++20 coroutine
+    # ("Cannot represent a difference across sections"), and the managed libraries are full of them.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
     add_compile_definitions(ORVEX_CHECKED=1)
 elseif(ORVEX_SANITIZE)
     add_compile_options(-fsanitize=${ORVEX_SANITIZE} -fno-sanitize-recover=undefined)
