@@ -86,14 +86,18 @@ protected:
     }
 
     // "Child"'s transform has "Parent"'s as its parent, which lists it, and lists "Parent"'s as its
-    // own child, whose parent link is empty.
-    void WriteLevelWithChildListCycle() {
+    // own child, whose parent link is empty. Unless `parentListed`, "Parent" does not list its
+    // transform, whose check then adds it and finishes it before the child's list is checked.
+    void WriteLevelWithChildListCycle(bool parentListed) {
         GameObject* childOwner = CreateGameObject("Child", "Transform", nullptr);
         GameObject* parentOwner = CreateGameObject("Parent", "Transform", nullptr);
         Transform* child = childOwner->GetTransformPtr();
         Transform* parent = parentOwner->GetTransformPtr();
         child->SetParent(parent);
         child->GetChildrenInternal().push_back(CachedRef<Transform>(parent));
+        GameObject::Container& parentList = parentOwner->GetComponentContainerInternal();
+        const GameObject::Container listed = parentList;
+        if (!parentListed) parentList.clear();
 
         BuildObjectTable table;
         const std::pair<Object*, int> placed[] = {{childOwner, kChildOwner},
@@ -103,6 +107,7 @@ protected:
         for (const auto& [object, pathID] : placed) ASSERT_TRUE(table.Assign(*object, kLevel, pathID));
         ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
 
+        parentList = listed;
         child->GetChildrenInternal().clear();
         for (GameObject* gameObject : {childOwner, parentOwner}) DestroyObjectHighLevel(gameObject);
     }
@@ -237,9 +242,10 @@ TEST_F(LoadConsistencyTest, ALevelLoadRepairsEntriesThatFollowSoundOnes) {
 // The parent's finishing step runs while the child is still being checked: its walk must end, and
 // the child's check then drops the entry that names the parent.
 TEST_F(LoadConsistencyTest, AChildListNamingTheParentLoadsWithTheConsistencyMessage) {
-    WriteLevelWithChildListCycle();
-    for (const bool asLevel : {false, true}) {
-        SCOPED_TRACE(asLevel ? "level load" : "main-thread read");
+    for (const auto& [parentListed, asLevel] : {std::pair{true, false}, std::pair{true, true}, std::pair{false, false},
+                                                std::pair{false, true}}) {
+        SCOPED_TRACE(std::string(asLevel ? "level load" : "main-thread read") + (parentListed ? "" : ", parent unlisted"));
+        WriteLevelWithChildListCycle(parentListed);
         m_Log.Clear();
         Transform* child = nullptr;
         if (asLevel) {
