@@ -199,6 +199,9 @@ private:
     int m_TexHeight = 256;
     int m_BlockSize = 1;
     int m_BlockIndex = 0;
+    // The side of the largest glyph cell that no block could take since the texture was last
+    // cleared; 0 when every refusal was for want of room.
+    int m_RefusedCellSide = 0;
     std::set<PackPosition> m_FreePositions;
     std::vector<PackRect> m_PlacedRects;
     std::set<PackPosition>::iterator m_ScanPosition;
