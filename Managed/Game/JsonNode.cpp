@@ -23,7 +23,7 @@ constexpr std::u16string_view kLineBreak = u"\n";
 constexpr std::u16string_view kIndent = u"\t";
 
 // What the reader drops before reading: the printer's line break and indent among them. Each
-// nested piece is read again, most often with nothing left to drop.
+// nested token is read again, most often with nothing left to drop.
 Str StripLayout(Str json) {
     if (UnitsOf(json).find_first_of(u"\r\n\t\f\b") == std::u16string_view::npos) return json;
     for (ScriptString* piece : {"\r\n"_s, "\n"_s, "\r"_s, "\t"_s, "\f"_s, "\b"_s})
