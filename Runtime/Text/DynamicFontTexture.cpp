@@ -179,6 +179,12 @@ void Font::GrowDynamicTexture(int largestSize) {
     } while (m_BlockSize < m_RefusedCellSide && m_TexWidth <= limit && m_TexHeight <= limit);
 }
 
+int Font::LargestReachableBlock(int largestSize) const {
+    using namespace ORVEX_FILE_ID;
+    return std::min(TextureSideLimit(),
+                    std::max({m_BlockSize, PowerOfTwoAtLeast(4 * largestSize), PowerOfTwoAtLeast(8 * m_FontSize)}));
+}
+
 Font::RetryList Font::CollectFrameCharacters(const uint16_t* characters, int count) const {
     RetryList retry;
     retry.characters.assign(characters, characters + count);
@@ -245,6 +251,9 @@ bool Font::EnsureCharactersInTexture(const uint16_t* characters, int count, int 
         if (!rebuilt) {
             retry = CollectFrameCharacters(characters, count);
             rebuilt = true;
+            // A cell larger than any block the texture can reach fits after no refill: the
+            // growth runs into the size limit at once.
+            if (m_RefusedCellSide > LargestReachableBlock(largestSize)) GrowDynamicTexture(largestSize);
         } else {
             GrowDynamicTexture(largestSize);
         }

@@ -168,6 +168,8 @@ private:
     bool IsAreaFree(const PackRect& rect) const;
     void ResetPacking();
     void GrowDynamicTexture(int largestSize);
+    // The largest block side that clearing and growing the texture can give.
+    int LargestReachableBlock(int largestSize) const;
     RetryList CollectFrameCharacters(const uint16_t* characters, int count) const;
     // One pass over the characters; false on an overflow of the texture.
     bool PlaceCharacters(const uint16_t* characters, int count, int size, int style,
