@@ -94,13 +94,22 @@ void JsonNode::ctor(const ScriptRef<StringMap>& table) {
 
 void JsonNode::ctor(const Str& json) {
     MakeLists();
-    Parse(json, 0);
+    ReadBudget budget;
+    Parse(json, 0, budget);
 }
 
-void JsonNode::Parse(const Str& json, int32_t depth) {
+void JsonNode::Parse(const Str& json, int32_t depth, ReadBudget& budget) {
     using namespace ORVEX_FILE_ID;
     if (depth > kMaxDepth) {
         LogWarningLine("JsonNode: nesting deeper than " + std::to_string(kMaxDepth) + " levels read as null");
+        return;
+    }
+    budget.units += json ? size_t(json->GetLength()) : 0;
+    if (budget.units > kMaxReadUnits) {
+        if (!budget.exhausted)
+            LogWarningLine("JsonNode: the text takes more than " + std::to_string(kMaxReadUnits) +
+                           " characters of reading; the rest reads as null");
+        budget.exhausted = true;
         return;
     }
     const Str stripped = StripLayout(json ? json : Str(System::String::get_Empty()));
@@ -145,14 +154,19 @@ void JsonNode::Parse(const Str& json, int32_t depth) {
         LogWarningLine("JsonNode: unreadable text " + ToUtf8(stripped));
         return;
     }
-    ScanContainer(units, depth);
+    ScanContainer(units, depth, budget);
 }
 
 // Splits at the commas outside nested containers and quotes; brackets inside quotes are text.
-void JsonNode::ScanContainer(std::u16string_view json, int32_t depth) {
+void JsonNode::ScanContainer(std::u16string_view json, int32_t depth, ReadBudget& budget) {
     const auto piece = [&](size_t first, size_t last) {
         ScriptRef<JsonNode> node = New<JsonNode>();
-        node->Parse(first < last ? StringFromUnits(json.substr(first, last - first)) : Str(System::String::get_Empty()), depth + 1);
+        if (budget.exhausted) {
+            items->Add(node);
+            return;
+        }
+        node->Parse(first < last ? StringFromUnits(json.substr(first, last - first)) : Str(System::String::get_Empty()), depth + 1,
+                    budget);
         items->Add(node);
     };
     int32_t nesting = 0;

@@ -125,6 +125,24 @@ TEST(JsonNodeReading, NestingBeyondTheLimitReadsAsNullWithAWarning) {
     EXPECT_EQ(levels, JsonNode::kMaxDepth + 1);
 }
 
+// Reading copies every token once per level; past the limit on what one read copies, the rest of
+// the text reads as null, with one warning.
+TEST(JsonNodeReading, ATextThatTakesTooMuchReadingEndsInNull) {
+    const std::string large(JsonNode::kMaxReadUnits * 5 / 8, 'x');
+    OrvexTest::LogCapture log;
+    // The array's text and its first item fit; the second item's copy goes past the limit.
+    Node node = Read("[1,\"" + large + "\",2]");
+    ASSERT_EQ(node->kind, JsonKind::Array);
+    ASSERT_EQ(node->get_ItemCount(), 3);
+    EXPECT_EQ(node->get_Item(0)->number, 1);
+    EXPECT_EQ(node->get_Item(1)->kind, JsonKind::Null);
+    EXPECT_EQ(node->get_Item(2)->kind, JsonKind::Null);
+    EXPECT_EQ(Warnings(log), 1u);
+    // Below the limit the same text reads whole.
+    Node small = Read("[1,\"" + std::string(100, 'x') + "\"]");
+    EXPECT_EQ(ToUtf8(small->get_Item(1)->text), std::string(100, 'x'));
+}
+
 TEST(JsonNodePrinting, MembersIndentByDepthAndEmptyContainersPrintAsNull) {
     Node node = Read("{\"a\":1,\"b\":{\"c\":true}}");
     EXPECT_EQ(ToUtf8(node->Render()), "{\n\t\t\"a\":1,\n\t\t\"b\":{\n\t\t\t\t\"c\":true}}");
