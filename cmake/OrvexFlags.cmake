@@ -27,9 +27,17 @@ set(ORVEX_NO_UNDEFINED_LINK -Wl,-z,defs)
 if(ORVEX_FUZZ)
     # Libraries are instrumented without -z defs: clang's sanitizer runtimes are not visible to it.
     set(ORVEX_NO_UNDEFINED_LINK "")
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    # clang 14 cannot emit the function sanitizer's data for the split parts of a C++20 coroutine
+    # ("Cannot represent a difference across sections"), and the managed libraries are full of them.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
     add_compile_definitions(ORVEX_CHECKED=1)
+    # CI only checks that the fuzz build builds and replays a corpus: unoptimised and without debug
+    # information, the entry that links the engine and the managed libraries builds cold on 2
+    # cores in 6 minutes instead of 20.
+    if(ORVEX_FUZZ_CHECK)
+        add_compile_options(-O0 -g0)
+    endif()
 elseif(ORVEX_SANITIZE)
     add_compile_options(-fsanitize=${ORVEX_SANITIZE} -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=${ORVEX_SANITIZE})

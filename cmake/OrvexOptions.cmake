@@ -3,6 +3,7 @@ set(ORVEX_BUILD "test" CACHE STRING "test (-O1, checked) or release (-O2)")
 set_property(CACHE ORVEX_BUILD PROPERTY STRINGS test release)
 set(ORVEX_SANITIZE "" CACHE STRING "Comma-separated sanitizers, e.g. address,undefined")
 option(ORVEX_FUZZ "clang build that links fuzz entries to libFuzzer" OFF)
+option(ORVEX_FUZZ_CHECK "the fuzz build unoptimised and without debug information, to check that it builds" OFF)
 option(ORVEX_BENCH "build the Google Benchmark programs" OFF)
 
 if(NOT CMAKE_BUILD_TYPE)

@@ -22,8 +22,10 @@ using Str = JsonNode::Str;
 constexpr std::u16string_view kLineBreak = u"\n";
 constexpr std::u16string_view kIndent = u"\t";
 
-// What the reader drops before reading: the printer's line break and indent among them.
+// What the reader drops before reading: the printer's line break and indent among them. Each
+// nested token is read again, most often with nothing left to drop.
 Str StripLayout(Str json) {
+    if (UnitsOf(json).find_first_of(u"\r\n\t\f\b") == std::u16string_view::npos) return json;
     for (ScriptString* piece : {"\r\n"_s, "\n"_s, "\r"_s, "\t"_s, "\f"_s, "\b"_s})
         json = System::String::Replace(json, piece, System::String::get_Empty());
     return json;
@@ -92,13 +94,22 @@ void JsonNode::ctor(const ScriptRef<StringMap>& table) {
 
 void JsonNode::ctor(const Str& json) {
     MakeLists();
-    Parse(json, 0);
+    ReadBudget budget;
+    Parse(json, 0, budget);
 }
 
-void JsonNode::Parse(const Str& json, int32_t depth) {
+void JsonNode::Parse(const Str& json, int32_t depth, ReadBudget& budget) {
     using namespace ORVEX_FILE_ID;
     if (depth > kMaxDepth) {
         LogWarningLine("JsonNode: nesting deeper than " + std::to_string(kMaxDepth) + " levels read as null");
+        return;
+    }
+    budget.units += json ? size_t(json->GetLength()) : 0;
+    if (budget.units > kMaxReadUnits) {
+        if (!budget.exhausted)
+            LogWarningLine("JsonNode: the text takes more than " + std::to_string(kMaxReadUnits) +
+                           " characters of reading; the rest reads as null");
+        budget.exhausted = true;
         return;
     }
     const Str stripped = StripLayout(json ? json : Str(System::String::get_Empty()));
@@ -143,14 +154,19 @@ void JsonNode::Parse(const Str& json, int32_t depth) {
         LogWarningLine("JsonNode: unreadable text " + ToUtf8(stripped));
         return;
     }
-    ScanContainer(units, depth);
+    ScanContainer(units, depth, budget);
 }
 
 // Splits at the commas outside nested containers and quotes; brackets inside quotes are text.
-void JsonNode::ScanContainer(std::u16string_view json, int32_t depth) {
+void JsonNode::ScanContainer(std::u16string_view json, int32_t depth, ReadBudget& budget) {
     const auto piece = [&](size_t first, size_t last) {
         ScriptRef<JsonNode> node = New<JsonNode>();
-        node->Parse(first < last ? StringFromUnits(json.substr(first, last - first)) : Str(System::String::get_Empty()), depth + 1);
+        if (budget.exhausted) {
+            items->Add(node);
+            return;
+        }
+        node->Parse(first < last ? StringFromUnits(json.substr(first, last - first)) : Str(System::String::get_Empty()), depth + 1,
+                    budget);
         items->Add(node);
     };
     int32_t nesting = 0;
@@ -170,10 +186,8 @@ void JsonNode::ScanContainer(std::u16string_view json, int32_t depth) {
                 if (i >= token + 3) {
                     memberNames->Add(StringFromUnits(json.substr(token + 2, i - token - 3)));
                 } else {
-                    // An empty name keeps the names beside their items.
                     LogLine("JsonNode: no member name at " + std::to_string(i) + " / " + std::to_string(json.size()) + " / " +
                             ToUtf8(StringFromUnits(json)));
-                    memberNames->Add(System::String::get_Empty());
                 }
                 token = i;
             } else if (c == u',') {
@@ -337,43 +351,45 @@ void JsonNode::Merge(JsonNode* left, JsonNode* right) {
 JsonNode::Str JsonNode::Render() { return Render(0); }
 
 JsonNode::Str JsonNode::Render(int32_t depth) {
+    std::u16string out;
+    RenderInto(out, depth);
+    return StringFromUnits(out);
+}
+
+// Every level appends to the one text, so printing takes time and memory in proportion to it.
+void JsonNode::RenderInto(std::u16string& out, int32_t depth) {
     using namespace ORVEX_FILE_ID;
     if (depth > kMaxDepth) {
         LogLine("JsonNode: printing stops " + std::to_string(kMaxDepth) + " levels deep");
-        return System::String::get_Empty();
+        return;
     }
     ++depth;
-    std::u16string out;
     switch (kind) {
-    case JsonKind::Text:
-        out.append(u"\"").append(UnitsOf(text)).append(u"\"");
-        break;
-    case JsonKind::Number: out = NumberText(number); break;
-    case JsonKind::Boolean: out = booleanValue ? u"true" : u"false"; break;
+    case JsonKind::Text: out.append(u"\"").append(UnitsOf(text)).append(u"\""); return;
+    case JsonKind::Number: out.append(NumberText(number)); return;
+    case JsonKind::Boolean: out.append(booleanValue ? u"true" : u"false"); return;
     case JsonKind::Object:
-    case JsonKind::Array:
-        if (items->get_Count() == 0) {
-            out = u"null";
-            break;
-        }
-        {
-            const bool isObject = kind == JsonKind::Object;
-            out.append(isObject ? u"{" : u"[").append(kLineBreak);
-            ++depth;
-            for (int32_t i = 0; i < items->get_Count(); ++i) {
-                const ScriptRef<JsonNode> value = items->get_Item(i);
-                if (!value) continue;
-                for (int32_t d = 0; d < depth; ++d) out.append(kIndent);
-                if (isObject) out.append(u"\"").append(UnitsOf(NameAt(*this, i))).append(u"\":");
-                out.append(UnitsOf(value->Render(depth))).append(u",").append(kLineBreak);
-            }
-            out.resize(out.size() - 2);
-            out.append(isObject ? u"}" : u"]");
-        }
-        break;
-    default: out = u"null"; break;
+    case JsonKind::Array: break;
+    default: out.append(u"null"); return;
     }
-    return StringFromUnits(out);
+    if (items->get_Count() == 0) {
+        out.append(u"null");
+        return;
+    }
+    const bool isObject = kind == JsonKind::Object;
+    out.append(isObject ? u"{" : u"[").append(kLineBreak);
+    ++depth;
+    for (int32_t i = 0; i < items->get_Count(); ++i) {
+        const ScriptRef<JsonNode> value = items->get_Item(i);
+        if (!value) continue;
+        for (int32_t d = 0; d < depth; ++d) out.append(kIndent);
+        if (isObject) out.append(u"\"").append(UnitsOf(NameAt(*this, i))).append(u"\":");
+        value->RenderInto(out, depth);
+        out.append(u",").append(kLineBreak);
+    }
+    // The last separator and line break; with no item printed, the opening bracket and line break.
+    out.resize(out.size() - 2);
+    out.append(isObject ? u"}" : u"]");
 }
 
 JsonNode::Str JsonNode::ToString() { return Render(); }

@@ -18,6 +18,10 @@ public:
 
     // Reading and printing both stop this deep.
     static constexpr int32_t kMaxDepth = 1000;
+    // Reading copies each token once for every level it lies in, and a container whose closing
+    // brackets repeat hands the same span on again for each of them: one read copies at most this
+    // many units, and what lies beyond reads as null.
+    static constexpr size_t kMaxReadUnits = size_t(1) << 22;
 
     ScriptRef<Items> items;
     ScriptRef<Names> memberNames;
@@ -69,8 +73,13 @@ public:
 
 private:
     void MakeLists();
-    void Parse(const Str& json, int32_t depth);
-    void ScanContainer(std::u16string_view json, int32_t depth);
+    struct ReadBudget {
+        size_t units = 0;
+        bool exhausted = false;
+    };
+    void Parse(const Str& json, int32_t depth, ReadBudget& budget);
+    void ScanContainer(std::u16string_view json, int32_t depth, ReadBudget& budget);
+    void RenderInto(std::u16string& out, int32_t depth);
     static void Merge(JsonNode* left, JsonNode* right);
 };
 

@@ -65,14 +65,16 @@ ScriptRef<WWW::Headers> WWW::ParseHTTPHeaderString(const ScriptRef<ScriptString>
     ScriptRef<Headers> headers = New<Headers>();
     const ScriptRef<System::StringArray> lines = String::Split(input, {u'\n'});
     for (int32_t i = 0; i < lines->GetLength(); ++i) {
-        const Str line = String::TrimEnd(lines->Get(i), nullptr);
+        const Str line = lines->Get(i);
         if (i == 0 && String::StartsWith(line, "HTTP"_s)) {
-            headers->set_Item("STATUS"_s, line);
+            headers->set_Item("STATUS"_s, String::TrimEnd(line, nullptr));
             continue;
         }
+        // Split before trimming: a header with an empty value ("X-Empty: ") keeps its separator.
         const int32_t separator = String::IndexOf(line, ": "_s, 0, System::StringComparison::Ordinal);
         if (separator < 0) continue;
-        headers->set_Item(String::ToUpper(String::Substring(line, 0, separator)), String::Substring(line, separator + 2));
+        headers->set_Item(String::ToUpper(String::Substring(line, 0, separator)),
+                          String::TrimEnd(String::Substring(line, separator + 2), nullptr));
     }
     return headers;
 }

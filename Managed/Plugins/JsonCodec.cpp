@@ -8,6 +8,7 @@
 #include "Managed/Plugins/JsonToken.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/ReflectionJsonStrategy.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Char.h"
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Decimal.h"
 #include "Platform/ScriptRuntime/ClassLibrary/NumberParse.h"
@@ -250,9 +251,10 @@ void JsonCodec::ParseEscape(Reader& reader, std::u16string& text) {
         reader.index += 10;
         return;
     }
-    // A lone low surrogate is no character.
-    if (IsLowSurrogate(unit)) { reader.success = false; return; }
-    text += char16_t(unit);
+    // The code point becomes its character: a lone low surrogate is none, and the conversion's
+    // argument error reaches the caller of the decode.
+    const ScriptRef<ScriptString> character = System::Char::ConvertFromUtf32(int32_t(unit));
+    text.append(character->GetChars(), size_t(character->GetLength()));
     reader.index += 4;
 }
 

@@ -173,6 +173,11 @@ curl_slist* BuildHeaderList(const HttpRequestDesc& desc) {
     return list;
 }
 
+// A request that may go to the server twice without harm. curl sends a request again on a new
+// connection when a pooled one dies before any reply, so any other request (a purchase, a score
+// post) takes a new connection, on which a lost reply is a failure.
+bool IsResendable(const std::string& method) { return method == "GET" || method == "HEAD"; }
+
 void Configure(HttpRequestState& state) {
     const HttpSettings& settings = GetHttpSettings();
     CURL* easy = state.easy;
@@ -184,6 +189,7 @@ void Configure(HttpRequestState& state) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+    if (!IsResendable(state.desc.method)) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
     if (settings.stallTimeoutSeconds > 0) {
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, settings.stallTimeoutSeconds);
@@ -241,6 +247,7 @@ bool HttpRequest::SplitCredentials(const std::string& url, UrlParts& parts) {
     CURLU* handle = curl_url();
     if (handle == nullptr) return false;
     bool ok = curl_url_set(handle, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+    parts.malformed = !ok;
     char* part = nullptr;
     if (ok && curl_url_get(handle, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) {
         parts.scheme = part;
@@ -284,7 +291,8 @@ std::unique_ptr<HttpRequest> HttpRequest::Start(const HttpRequestDesc& desc, Htt
     HttpRequestQueue::Get().Add(state);
     UrlParts parts;
     if (!SplitCredentials(desc.url, parts)) {
-        state.QueueFailure("Only http and https URLs can be requested: " + desc.url.substr(0, desc.url.find(':')));
+        state.QueueFailure(parts.malformed ? "The URL is malformed: " + desc.url
+                                           : "Only http and https URLs can be requested: " + desc.url.substr(0, desc.url.find(':')));
         return request;
     }
     if (const std::string refused = CheckHeaders(desc.headers); !refused.empty()) {

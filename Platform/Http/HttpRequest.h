@@ -66,8 +66,10 @@ public:
         std::string user;
         std::string password;
         std::string scheme;  // lower case
+        // The URL cannot be read at all (a space in it, say).
+        bool malformed = false;
     };
-    // False for a URL that is not http or https.
+    // False for a URL that is not http or https, or that is malformed.
     static bool SplitCredentials(const std::string& url, UrlParts& parts);
 
 private:

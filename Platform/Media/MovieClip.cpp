@@ -51,12 +51,22 @@ bool ReadMovieClipFrames(const std::string& path, MovieClipInfo& info, std::vect
     using namespace ORVEX_FILE_ID;
     std::ifstream file(path, std::ios::binary);
     if (!ReadHeader(path, file, info)) return false;
+    // What the header and each frame's length claim is checked against what the file holds
+    // before anything is allocated for it.
+    const std::streamoff start = file.tellg();
+    file.seekg(0, std::ios::end);
+    uint64_t remaining = uint64_t(file.tellg() - start);
+    file.seekg(start);
+    if (uint64_t(info.frameCount) * 4 > remaining) return Refuse(path, "a frame is cut short");
     frames.assign(size_t(info.frameCount), {});
     for (std::vector<uint8_t>& frame : frames) {
         unsigned char length[4];
         if (!file.read(reinterpret_cast<char*>(length), 4)) return Refuse(path, "a frame is cut short");
+        remaining -= 4;
         const uint32_t size = ReadLE32(length);
         if (size > kMaxFrameBytes) return Refuse(path, "a frame is too large");
+        if (size > remaining) return Refuse(path, "a frame is cut short");
+        remaining -= size;
         frame.resize(size);
         if (!file.read(reinterpret_cast<char*>(frame.data()), std::streamsize(size))) return Refuse(path, "a frame is cut short");
     }

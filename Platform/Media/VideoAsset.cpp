@@ -43,6 +43,7 @@ void InstallTickHook() {
 class FrameDecodeTarget final : public ImageDecodeTarget {
 public:
     bool Prepare(int width, int height, int format, ImageReference& destination) override {
+        if (!CheckImageFileSize(width, height)) return false;
         m_Image.SetImage(width, height, format, true);
         destination = m_Image;
         return IsDecodeDestination(destination, width, height, format);

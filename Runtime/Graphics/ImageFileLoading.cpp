@@ -30,7 +30,8 @@ void WriteErrorImage(uint8_t* rgb) {
     }
 }
 
-// The texture takes the decoded picture's size and format; its mip setting stays.
+// The texture takes the decoded picture's size and format; its mip setting stays. Setting the
+// texture up refuses a side above its limit with its own error.
 class TextureDecodeTarget final : public ImageDecodeTarget {
 public:
     explicit TextureDecodeTarget(Texture2D& texture) : m_Texture(texture) {}

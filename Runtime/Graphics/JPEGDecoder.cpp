@@ -149,18 +149,20 @@ bool DecodeJPEG(const uint8_t* bytes, size_t size, ImageDecodeTarget& target) {
     Decoder d;
     std::memset(&d, 0, sizeof(d));
     if (!ReadHeader(d, bytes, size)) return false;
-    if (!CheckImageFileSize(d.info.image_width, d.info.image_height)) {
+    // The target takes or refuses the size before the library sets up its buffers for it; grey
+    // and colour are what an RGB picture can take, CMYK is not.
+    const int width = int(d.info.image_width);
+    const int height = int(d.info.image_height);
+    ImageReference destination;
+    if ((d.info.out_color_space != JCS_GRAYSCALE && d.info.out_color_space != JCS_RGB) ||
+        !target.Prepare(width, height, kTexFormatRGB24, destination) ||
+        !IsDecodeDestination(destination, width, height, kTexFormatRGB24)) {
         jpeg_destroy_decompress(&d.info);
         return false;
     }
     if (!StartDecompress(d)) return false;
-    const int width = int(d.info.output_width);
-    const int height = int(d.info.output_height);
     const int components = d.info.output_components;
-    ImageReference destination;
-    if ((components != 1 && components != 3) || width != int(d.info.image_width) ||
-        height != int(d.info.image_height) || !target.Prepare(width, height, kTexFormatRGB24, destination) ||
-        !IsDecodeDestination(destination, width, height, kTexFormatRGB24)) {
+    if ((components != 1 && components != 3) || int(d.info.output_width) != width || int(d.info.output_height) != height) {
         jpeg_destroy_decompress(&d.info);
         return false;
     }

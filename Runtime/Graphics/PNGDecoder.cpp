@@ -57,7 +57,6 @@ void IgnoreWarning(png_structp, png_const_charp) noexcept {}
 bool ReadInfo(Decoder& d) noexcept {
     if (setjmp(png_jmpbuf(d.png))) return false;
     png_set_read_fn(d.png, &d.input, ReadData);
-    png_set_user_limits(d.png, kMaxImageFileSide, kMaxImageFileSide);
     png_read_info(d.png, d.info);
     png_get_IHDR(d.png, d.info, &d.width, &d.height, &d.bitDepth, &d.colorType, &d.interlace, nullptr, nullptr);
     png_set_strip_16(d.png);
@@ -85,7 +84,7 @@ bool ReadRows(Decoder& d, png_bytepp rows) noexcept {
 }
 
 bool Decode(Decoder& d, ImageDecodeTarget& target) {
-    if (!ReadInfo(d) || !CheckImageFileSize(d.width, d.height)) return false;
+    if (!ReadInfo(d) || d.width > uint32_t(INT32_MAX) || d.height > uint32_t(INT32_MAX)) return false;
     const int width = int(d.width);
     const int height = int(d.height);
     ImageReference destination;

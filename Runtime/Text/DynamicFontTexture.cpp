@@ -54,7 +54,10 @@ void Font::ResetPacking() {
 
 bool Font::FindFreePosition(int width, int height, PackPosition& out) {
     // A cell larger than a block fits none of them; trying each would cost a pass per block.
-    if (width > m_BlockSize || height > m_BlockSize) return false;
+    if (width > m_BlockSize || height > m_BlockSize) {
+        m_RefusedCellSide = std::max({m_RefusedCellSide, width, height});
+        return false;
+    }
     const auto search = [&](std::set<PackPosition>::iterator from) {
         for (auto it = from; it != m_FreePositions.end(); ++it)
             if (IsAreaFree(PackRect{it->x, it->y, width, height})) return it;
@@ -139,6 +142,7 @@ bool Font::ClearDynamicTexture() {
     if (!IsDynamic()) return true;
     m_CharacterRects.clear();
     RebuildGlyphLookup();
+    m_RefusedCellSide = 0;
     const int limit = TextureSideLimit();
     if (m_TexWidth > limit || m_TexHeight > limit) {
         ErrorStringObject("Failed to generate dynamic font texture, because all the needed characters do not fit onto "
@@ -162,10 +166,23 @@ bool Font::ClearDynamicTexture() {
     return true;
 }
 
+// Doubles the texture; while a refused cell still finds no block large enough, the next doubling
+// follows at once, so that the texture is cleared and refilled once for all of them (a cell that
+// no block up to the size limit can take runs straight into the limit).
 void Font::GrowDynamicTexture(int largestSize) {
-    if (m_TexWidth < m_TexHeight) m_TexWidth *= 2;
-    else m_TexHeight *= 2;
-    m_BlockSize = std::min(m_TexWidth, std::max(m_BlockSize, ORVEX_FILE_ID::PowerOfTwoAtLeast(4 * largestSize)));
+    using namespace ORVEX_FILE_ID;
+    const int limit = TextureSideLimit();
+    do {
+        if (m_TexWidth < m_TexHeight) m_TexWidth *= 2;
+        else m_TexHeight *= 2;
+        m_BlockSize = std::min(m_TexWidth, std::max(m_BlockSize, PowerOfTwoAtLeast(4 * largestSize)));
+    } while (m_BlockSize < m_RefusedCellSide && m_TexWidth <= limit && m_TexHeight <= limit);
+}
+
+int Font::LargestReachableBlock(int largestSize) const {
+    using namespace ORVEX_FILE_ID;
+    return std::min(TextureSideLimit(),
+                    std::max({m_BlockSize, PowerOfTwoAtLeast(4 * largestSize), PowerOfTwoAtLeast(8 * m_FontSize)}));
 }
 
 Font::RetryList Font::CollectFrameCharacters(const uint16_t* characters, int count) const {
@@ -234,6 +251,9 @@ bool Font::EnsureCharactersInTexture(const uint16_t* characters, int count, int 
         if (!rebuilt) {
             retry = CollectFrameCharacters(characters, count);
             rebuilt = true;
+            // A cell larger than any block the texture can reach fits after no refill: the
+            // growth runs into the size limit at once.
+            if (m_RefusedCellSide > LargestReachableBlock(largestSize)) GrowDynamicTexture(largestSize);
         } else {
             GrowDynamicTexture(largestSize);
         }

@@ -168,6 +168,8 @@ private:
     bool IsAreaFree(const PackRect& rect) const;
     void ResetPacking();
     void GrowDynamicTexture(int largestSize);
+    // The largest block side that clearing and growing the texture can give.
+    int LargestReachableBlock(int largestSize) const;
     RetryList CollectFrameCharacters(const uint16_t* characters, int count) const;
     // One pass over the characters; false on an overflow of the texture.
     bool PlaceCharacters(const uint16_t* characters, int count, int size, int style,
@@ -199,6 +201,9 @@ private:
     int m_TexHeight = 256;
     int m_BlockSize = 1;
     int m_BlockIndex = 0;
+    // The side of the largest glyph cell that no block could take since the texture was last
+    // cleared; 0 when every refusal was for want of room.
+    int m_RefusedCellSide = 0;
     std::set<PackPosition> m_FreePositions;
     std::vector<PackRect> m_PlacedRects;
     std::set<PackPosition>::iterator m_ScanPosition;

@@ -39,10 +39,15 @@ Text ToText(const uint8_t* data, size_t size) {
     return ScriptString::FromUtf16(units.data(), int32_t(units.size()));
 }
 
-// What decodes must encode, and its encoding must decode again.
+// What decodes must encode, and its encoding must decode again. A lone low-surrogate escape
+// raises its argument error to the caller.
 void JsonRoundTrip(const Text& text) {
     ScriptRef<ScriptObject> value;
-    if (!Plugins::JsonCodec::TryDecode(text, value)) return;
+    try {
+        if (!Plugins::JsonCodec::TryDecode(text, value)) return;
+    } catch (const ScriptException&) {
+        return;
+    }
     Text encoded = Plugins::JsonCodec::Encode(value);
     ScriptRef<ScriptObject> again;
     if (!encoded || !Plugins::JsonCodec::TryDecode(encoded, again)) std::abort();

@@ -13,9 +13,10 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// More steps than a checked frame can make (10 s at scale 100 in 1e-4 s steps is 10^7) are cut
-// short to keep a run quick; a loop that never ends would show as a time-out, not here.
-constexpr int kStepBudget = 1000000;
+// A checked frame can make up to 10^7 steps (10 s at scale 100 in 1e-4 s steps); an input runs a
+// thousand, which reach every branch of the stepping and keep a run at thousands of inputs a
+// second. A loop that never ends would show as a time-out, not here.
+constexpr int kStepBudget = 1000;
 
 }}  // namespace ::ORVEX_FILE_ID
 

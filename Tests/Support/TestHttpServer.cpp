@@ -75,12 +75,21 @@ void TestHttpServer::Run() {
         if (poll(&waiting, 1, 20) <= 0) continue;
         const int connection = accept(m_Listener, nullptr, nullptr);
         if (connection < 0) continue;
-        Serve(connection);
+        if (Serve(connection)) ServeKeptOpen(connection);
         close(connection);
     }
 }
 
-void TestHttpServer::Serve(int connection) {
+void TestHttpServer::ServeKeptOpen(int connection) {
+    while (!m_Stop) {
+        pollfd waiting[2] = {{connection, POLLIN, 0}, {m_Listener, POLLIN, 0}};
+        if (poll(waiting, 2, 20) <= 0) continue;
+        if (waiting[1].revents != 0) return;
+        if (!Serve(connection)) return;
+    }
+}
+
+bool TestHttpServer::Serve(int connection) {
     std::string received;
     size_t headerEnd = std::string::npos;
     TestHttpRequest request;
@@ -91,7 +100,7 @@ void TestHttpServer::Serve(int connection) {
         pollfd waiting{connection, POLLIN, 0};
         if (poll(&waiting, 1, 20) <= 0) continue;
         const ssize_t got = recv(connection, buffer, sizeof(buffer), 0);
-        if (got <= 0) return;
+        if (got <= 0) return false;
         received.append(buffer, static_cast<size_t>(got));
         if (headerEnd == std::string::npos && (headerEnd = received.find("\r\n\r\n")) != std::string::npos) {
             size_t line = received.find("\r\n");
@@ -114,7 +123,7 @@ void TestHttpServer::Serve(int connection) {
         }
         if (headerEnd != std::string::npos && received.size() >= headerEnd + 4 + bodyLength) break;
     }
-    if (headerEnd == std::string::npos) return;
+    if (headerEnd == std::string::npos) return false;
     request.body = received.substr(headerEnd + 4, bodyLength);
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
@@ -122,10 +131,11 @@ void TestHttpServer::Serve(int connection) {
     }
     const TestHttpAnswer answer = m_Handler(request);
     for (size_t i = 0; i < answer.pieces.size() && !m_Stop; ++i) {
-        if (i > 0 && answer.held && !WaitForRelease()) return;
+        if (i > 0 && answer.held && !WaitForRelease()) return false;
         if (i > 0 && answer.pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.pauseMs));
-        if (send(connection, answer.pieces[i].data(), answer.pieces[i].size(), MSG_NOSIGNAL) < 0) return;
+        if (send(connection, answer.pieces[i].data(), answer.pieces[i].size(), MSG_NOSIGNAL) < 0) return false;
     }
+    return answer.keepOpen;
 }
 
 bool PollHttpUntil(const std::function<bool()>& done) {

@@ -1,5 +1,5 @@
 // An HTTP/1.1 server on 127.0.0.1 and a free port, answering on its own thread with a handler
-// the test gives. Each connection carries one request and is closed after the answer.
+// the test gives. A connection is closed after its answer unless the answer keeps it open.
 #pragma once
 #include <atomic>
 #include <condition_variable>
@@ -23,11 +23,14 @@ struct TestHttpRequest {
 // What the server writes back: the raw bytes (status line, headers, body) in pieces, with a pause
 // of `pauseMs` before each piece after the first. A `held` answer sends each piece after the first
 // only once the test has called ReleasePiece: a test that must see the first piece alone sees it
-// however late its thread polls.
+// however late its thread polls. No pieces close the connection without a reply. A `keepOpen`
+// answer leaves the connection open for the client's next request, until another connection
+// comes: then the server closes it, as a server closes an idle connection.
 struct TestHttpAnswer {
     std::vector<std::string> pieces;
     int pauseMs = 0;
     bool held = false;
+    bool keepOpen = false;
 };
 
 class TestHttpServer {
@@ -52,7 +55,11 @@ public:
 
 private:
     void Run();
-    void Serve(int connection);
+    // Reads one request and answers it; true when the connection stays open.
+    bool Serve(int connection);
+    // Serves further requests on a connection kept open until the client closes it or another
+    // connection waits.
+    void ServeKeptOpen(int connection);
     // False when the server stops first.
     bool WaitForRelease();
 

@@ -3,7 +3,6 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -82,9 +81,11 @@ bool SpecialValue(std::u16string_view text, double& result) {
     return true;
 }
 
-NumberParseResult ToDouble(const ScannedNumber& number, double& result) {
+// Rounds the decimal digits once, to the nearest value of T (ties to even): a text overflows only
+// when it rounds past T's largest value, and one too small for T's smallest is zero.
+template <class T> NumberParseResult ToFloating(const ScannedNumber& number, double& result) {
     std::string text = number.integer + "." + number.fraction + "e" + std::to_string(number.exponent);
-    double value = 0;
+    T value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
@@ -208,13 +209,7 @@ NumberParseResult ParseFloating(std::u16string_view text, NumberStyles styles, c
     if (SpecialValue(TrimNumberWhite(text, styles), result)) return NumberParseResult::Ok;
     ScannedNumber number;
     if (!Scan(text, styles, decimalSeparator, groupSeparator, number)) return NumberParseResult::Format;
-    double value = 0;
-    const NumberParseResult r = ToDouble(number, value);
-    if (r != NumberParseResult::Ok) return r;
-    // A float is read as a double first; past the largest float it overflows.
-    if (single && std::fabs(value) > double(FLT_MAX)) return NumberParseResult::Overflow;
-    result = single ? double(float(value)) : value;
-    return NumberParseResult::Ok;
+    return single ? ToFloating<float>(number, result) : ToFloating<double>(number, result);
 }
 
 NumberParseResult ParseInteger(std::u16string_view text, NumberStyles styles, int bits, bool isUnsigned, int64_t& result) {

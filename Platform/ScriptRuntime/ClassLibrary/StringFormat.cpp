@@ -52,15 +52,21 @@ void RoundDigits(Digits& d, int keep) {
 // The runtime first takes 15 significant digits of a double (7 of a float), then rounds those.
 Digits NumberDigits(double value, bool single) { return ExactDigits(value, single ? 7 : 15); }
 
+// Every digit of an integer: no conversion to double loses any.
+Digits IntegerDigits(uint64_t magnitude, bool negative) {
+    std::string digits = std::to_string(magnitude);
+    const int exponent = int(digits.size()) - 1;
+    return Digits{std::move(digits), exponent, negative};
+}
+
 Digits SignificantDigits(double value, int significant, bool single) {
     Digits d = NumberDigits(value, single);
     RoundDigits(d, significant);
     return d;
 }
 
-// Digits of |value| with `decimals` digits after the point, as "integer" and "fraction".
-void FixedDigits(double value, int decimals, bool single, std::string& integer, std::string& fraction) {
-    Digits d = NumberDigits(value, single);
+// The digits with `decimals` digits after the point, as "integer" and "fraction".
+void PlaceDigits(Digits d, int decimals, std::string& integer, std::string& fraction) {
     if (d.digits == "0") d.exponent = 0;
     const bool zero = d.digits == "0";
     RoundDigits(d, d.exponent + 1 + decimals);
@@ -77,6 +83,10 @@ void FixedDigits(double value, int decimals, bool single, std::string& integer, 
         integer = all.substr(0, size_t(integerDigits));
         fraction = all.substr(size_t(integerDigits), size_t(decimals));
     }
+}
+
+void FixedDigits(double value, int decimals, bool single, std::string& integer, std::string& fraction) {
+    PlaceDigits(NumberDigits(value, single), decimals, integer, fraction);
 }
 
 std::string Group(const std::string& integer) {
@@ -101,11 +111,8 @@ std::string Exponent(int exponent, int minDigits, bool plusSign) {
     return (exponent < 0 ? "-" : (plusSign ? "+" : "")) + digits;
 }
 
-// General format with `precision` significant digits.
-std::string General(double value, int precision, char e, bool single, bool exact = false) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    Digits d = exact ? ExactDigits(value, precision) : SignificantDigits(value, precision, single);
+// General format of digits already rounded to at most `precision`.
+std::string GeneralOfDigits(Digits d, int precision, char e) {
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     std::string body;
     if (d.exponent >= precision || d.exponent < -4) {
@@ -120,6 +127,13 @@ std::string General(double value, int precision, char e, bool single, bool exact
         else body = d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
     }
     return Signed(d.negative, body);
+}
+
+// General format with `precision` significant digits.
+std::string General(double value, int precision, char e, bool single, bool exact = false) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return GeneralOfDigits(exact ? ExactDigits(value, precision) : SignificantDigits(value, precision, single), precision, e);
 }
 
 // Custom format: digit placeholders 0 and #, one decimal point, group separators, '%',
@@ -211,37 +225,51 @@ bool ParseStandard(std::string_view format, char& letter, int& precision) {
     return true;
 }
 
-std::string FloatingStandard(double value, char letter, int precision, int defaultPrecision, bool single) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+// The fixed, number, percent and exponent formats of digits (a percent's already scaled by 100).
+std::string DigitsStandard(Digits d, char letter, int precision) {
     std::string integer, fraction;
     switch (letter) {
         case 'F': case 'f': case 'N': case 'n': {
-            FixedDigits(value, precision < 0 ? 2 : precision, single, integer, fraction);
+            PlaceDigits(d, precision < 0 ? 2 : precision, integer, fraction);
             if (letter == 'N' || letter == 'n') integer = Group(integer);
-            return Signed(std::signbit(value), integer + (fraction.empty() ? "" : "." + fraction));
+            return Signed(d.negative, integer + (fraction.empty() ? "" : "." + fraction));
         }
         case 'P': case 'p': {
-            FixedDigits(value * 100, precision < 0 ? 2 : precision, single, integer, fraction);
-            return Signed(std::signbit(value), Group(integer) + (fraction.empty() ? "" : "." + fraction)) + " %";
+            PlaceDigits(d, precision < 0 ? 2 : precision, integer, fraction);
+            return Signed(d.negative, Group(integer) + (fraction.empty() ? "" : "." + fraction)) + " %";
         }
         case 'E': case 'e': {
             const int digits = (precision < 0 ? 6 : precision) + 1;
-            Digits d = SignificantDigits(value, digits, single);
+            RoundDigits(d, digits);
             d.digits.resize(size_t(digits), '0');
             std::string body = d.digits.substr(0, 1) + (digits > 1 ? "." + d.digits.substr(1) : "");
             body += std::string(1, letter) + Exponent(d.exponent, 3, true);
             return Signed(d.negative, body);
         }
+        default: BadFormat();
+    }
+}
+
+// The shortest of 15 (float: 7) and 17 (9) digits that reads back to the same bits; a zero keeps
+// its sign.
+std::string RoundTrip(double value, int defaultPrecision, bool single) {
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    const std::string shortText = General(value, defaultPrecision, 'E', single);
+    const bool same = single ? std::strtof(shortText.c_str(), nullptr) == float(value)
+                             : std::strtod(shortText.c_str(), nullptr) == value;
+    if (same) return shortText;
+    return General(value, single ? 9 : 17, 'E', single, true);
+}
+
+std::string FloatingStandard(double value, char letter, int precision, int defaultPrecision, bool single) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    switch (letter) {
         case 'G': case 'g':
             return General(value, precision <= 0 ? defaultPrecision : precision, letter == 'g' ? 'e' : 'E', single);
-        case 'R': case 'r': {
-            const std::string shortText = General(value, defaultPrecision, 'E', single);
-            const double back = std::strtod(shortText.c_str(), nullptr);
-            if (single ? float(back) == float(value) : back == value) return shortText;
-            return General(value, single ? 9 : 17, 'E', single, true);
-        }
-        default: BadFormat();
+        case 'R': case 'r': return RoundTrip(value, defaultPrecision, single);
+        case 'P': case 'p': return DigitsStandard(NumberDigits(value * 100, single), letter, precision);
+        default: return DigitsStandard(NumberDigits(value, single), letter, precision);
     }
 }
 
@@ -263,16 +291,18 @@ std::string IntegerStandard(int64_t value, char letter, int precision, int bits,
             while (int(digits.size()) < precision) digits = "0" + digits;
             return digits;
         }
-        case 'G': case 'g':
+        case 'G': case 'g': {
             if (precision <= 0) return (negative ? "-" : "") + std::to_string(magnitude);
-            return General(static_cast<double>(value), precision, letter == 'g' ? 'e' : 'E', false);
-        default: {
-            const double d = isUnsigned ? static_cast<double>(uint64_t(value)) : static_cast<double>(value);
-            if (letter == 'F' || letter == 'f' || letter == 'N' || letter == 'n' || letter == 'P' || letter == 'p')
-                return FloatingStandard(d, letter, precision, 15, false);
-            if (letter == 'E' || letter == 'e') return FloatingStandard(d, letter, precision, 15, false);
-            BadFormat();
+            Digits d = IntegerDigits(magnitude, negative);
+            RoundDigits(d, precision);
+            return GeneralOfDigits(std::move(d), precision, letter == 'g' ? 'e' : 'E');
         }
+        case 'P': case 'p': {
+            Digits d = IntegerDigits(magnitude, negative);
+            if (magnitude != 0) d.exponent += 2;
+            return DigitsStandard(std::move(d), letter, precision);
+        }
+        default: return DigitsStandard(IntegerDigits(magnitude, negative), letter, precision);
     }
 }
 

@@ -10,15 +10,19 @@
 #include "Runtime/Core/Memory/ConstantString.h"
 #include "Runtime/Core/Memory/MemoryLabels.h"
 
+// The last name a scope kept: a scope that carries one continues from it and leaves its own last
+// name there, so reads that come one at a time share as one scope's would. Declared outside the
+// scope's class so that it is complete, initialisers included, where the class holds it in an
+// optional (clang finds a nested one not default-constructible there).
+struct NameSharingMemo {
+    ConstantString name;
+    size_t length = 0;
+    MemoryLabel label = kMemDefault;
+};
+
 class NameSharingScope {
 public:
-    // The last name a scope kept: a scope that carries one continues from it and leaves its own
-    // last name there, so reads that come one at a time share as one scope's would.
-    struct Memo {
-        ConstantString name;
-        size_t length = 0;
-        MemoryLabel label = kMemDefault;
-    };
+    using Memo = NameSharingMemo;
 
     NameSharingScope();
     explicit NameSharingScope(Memo& carried);

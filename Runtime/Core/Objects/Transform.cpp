@@ -140,6 +140,11 @@ void Transform::SetLocalTRS(const Vector3f& position, const Quaternionf& rotatio
 }
 
 void Transform::SendTransformChanged(int mask) {
+    NotifyChanged(mask);
+    if (!m_Children.empty()) SendToDescendants(mask | kChangePosition);
+}
+
+void Transform::NotifyChanged(int mask) {
     m_CachedTransformMatrixValid = false;
     m_HasChanged = true;
     GameObject* gameObject = GetGameObjectPtr();
@@ -148,15 +153,57 @@ void Transform::SendTransformChanged(int mask) {
         gameObject->SendMessage(kMsgOnTransformChanged, data);
     }
     if ((mask & kChangeHierarchy) && gameObject != nullptr) gameObject->RecheckActivation();
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (Transform* child = m_Children[i].Get()) child->SendTransformChanged(mask | kChangePosition);
 }
 
 void Transform::MarkChangedRecursively() {
     m_CachedTransformMatrixValid = false;
     m_HasChanged = true;
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (Transform* child = m_Children[i].Get()) child->MarkChangedRecursively();
+    if (!m_Children.empty()) MarkDescendantsChanged();
+}
+
+// A load finishes transforms, and fixes their game objects' component lists, while children
+// lists read with them may still be unchecked: they can name an ancestor again, name a child twice
+// or name no transform. A walk down the hierarchy therefore visits a transform once, follows only
+// entries that are loaded transforms, and loads nothing.
+uint32_t Transform::StartWalk() {
+    static uint32_t s_Walk = 0;
+    if (++s_Walk == 0) ++s_Walk;
+    m_VisitedInWalk = s_Walk;
+    return s_Walk;
+}
+
+Transform* Transform::UnvisitedChild(size_t index, uint32_t walk) {
+    CachedRef<Transform>& entry = m_Children[index];
+    Object* object = entry.IsUnresolved() ? ResolveLoadedInstanceID(entry.GetInstanceID()) : entry.Get();
+    if (object == nullptr || !object->IsDerivedFrom(kClassTransform)) return nullptr;
+    Transform* child = static_cast<Transform*>(object);
+    if (child->m_VisitedInWalk == walk) return nullptr;
+    child->m_VisitedInWalk = walk;
+    return child;
+}
+
+__attribute__((noinline)) void Transform::SendToDescendants(int mask) { SendToChildrenInWalk(mask, StartWalk()); }
+
+void Transform::SendToChildrenInWalk(int mask, uint32_t walk) {
+    // The size is read each time: a message may change the children.
+    for (size_t i = 0; i < m_Children.size(); ++i) {
+        if (Transform* child = UnvisitedChild(i, walk)) {
+            child->NotifyChanged(mask);
+            child->SendToChildrenInWalk(mask, walk);
+        }
+    }
+}
+
+__attribute__((noinline)) void Transform::MarkDescendantsChanged() { MarkChildrenInWalk(StartWalk()); }
+
+void Transform::MarkChildrenInWalk(uint32_t walk) {
+    for (size_t i = 0; i < m_Children.size(); ++i) {
+        if (Transform* child = UnvisitedChild(i, walk)) {
+            child->m_CachedTransformMatrixValid = false;
+            child->m_HasChanged = true;
+            child->MarkChildrenInWalk(walk);
+        }
+    }
 }
 
 bool Transform::RemoveChildEntry(Transform* child) {

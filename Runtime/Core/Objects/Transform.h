@@ -156,6 +156,16 @@ private:
     void StoreWorldPosition(const Vector3f& position);
     void StoreWorldRotation(const Quaternionf& rotation, bool normalise);
     bool RemoveChildEntry(Transform* child);
+    // One step of SendTransformChanged on this transform alone.
+    void NotifyChanged(int mask);
+    // Starts a walk down from this transform; the child at `index` when it is a loaded transform
+    // the walk has not visited yet.
+    uint32_t StartWalk();
+    Transform* UnvisitedChild(size_t index, uint32_t walk);
+    void SendToDescendants(int mask);
+    void SendToChildrenInWalk(int mask, uint32_t walk);
+    void MarkDescendantsChanged();
+    void MarkChildrenInWalk(uint32_t walk);
     int CombinedScaleKindToRoot();
 
     // What a load's checks and its finishing step read comes first, beside the owner link, so
@@ -168,6 +178,8 @@ private:
     bool m_HasChanged = false;
     uint8_t m_InternalTransformType = 0;
     bool m_SupportsTransformChanged = false;
+    // The last walk down the hierarchy that reached this transform.
+    uint32_t m_VisitedInWalk = 0;
     // Position, rotation and scale stay end to end: the check reads them as one span.
     Vector3f m_LocalPosition;
     Quaternionf m_LocalRotation;

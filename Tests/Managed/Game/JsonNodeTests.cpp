@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Managed/Game/JsonNode.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -84,14 +85,26 @@ TEST(JsonNodeReading, BracketsInsideQuotedTextLeaveTheRestOfTheContainerIntact) 
     EXPECT_EQ(node->FindMember(S("b"))->number, 2);
 }
 
-TEST(JsonNodeReading, AMissingMemberNameKeepsNamesAndItemsInStep) {
-    OrvexTest::LogCapture log;
-    Node node = Read("{:1,\"b\":2}");
-    ASSERT_EQ(node->get_ItemCount(), 2);
-    ASSERT_EQ(node->memberNames->get_Count(), 2);
-    EXPECT_EQ(NameOf(node, 0), "");
-    EXPECT_EQ(node->FindMember(S("b"))->number, 2);
-    EXPECT_GE(Warnings(log), 1u);
+// A colon with no quoted name before it is logged and adds no name; the value still becomes an item
+// (a value after a space is unreadable text, with its own warning).
+TEST(JsonNodeReading, AMissingMemberNameIsLoggedAndAddsNoName) {
+    const struct { const char* text; int32_t items; std::vector<std::string> names; size_t logs; } cases[] = {
+        {"{:\"b\"}", 1, {}, 1},
+        {"{1:1}", 1, {}, 1},
+        {"{a: \"b\"}", 1, {}, 2},
+        {"{:1,\"b\":2}", 2, {"b"}, 1},
+    };
+    for (const auto& c : cases) {
+        OrvexTest::LogCapture log;
+        Node node = Read(c.text);
+        ASSERT_EQ(node->kind, JsonKind::Object) << c.text;
+        EXPECT_EQ(node->get_ItemCount(), c.items) << c.text;
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < node->memberNames->get_Count(); ++i) names.push_back(NameOf(node, i));
+        EXPECT_EQ(names, c.names) << c.text;
+        EXPECT_FALSE(node->ContainsMember(S(""))) << c.text;
+        EXPECT_EQ(Warnings(log), c.logs) << c.text;
+    }
 }
 
 TEST(JsonNodeReading, NestingBeyondTheLimitReadsAsNullWithAWarning) {
@@ -110,6 +123,24 @@ TEST(JsonNodeReading, NestingBeyondTheLimitReadsAsNullWithAWarning) {
     ASSERT_TRUE(node);
     EXPECT_EQ(node->kind, JsonKind::Null);
     EXPECT_EQ(levels, JsonNode::kMaxDepth + 1);
+}
+
+// Reading copies every token once per level; past the limit on what one read copies, the rest of
+// the text reads as null, with one warning.
+TEST(JsonNodeReading, ATextThatTakesTooMuchReadingEndsInNull) {
+    const std::string large(JsonNode::kMaxReadUnits * 5 / 8, 'x');
+    OrvexTest::LogCapture log;
+    // The array's text and its first item fit; the second item's copy goes past the limit.
+    Node node = Read("[1,\"" + large + "\",2]");
+    ASSERT_EQ(node->kind, JsonKind::Array);
+    ASSERT_EQ(node->get_ItemCount(), 3);
+    EXPECT_EQ(node->get_Item(0)->number, 1);
+    EXPECT_EQ(node->get_Item(1)->kind, JsonKind::Null);
+    EXPECT_EQ(node->get_Item(2)->kind, JsonKind::Null);
+    EXPECT_EQ(Warnings(log), 1u);
+    // Below the limit the same text reads whole.
+    Node small = Read("[1,\"" + std::string(100, 'x') + "\"]");
+    EXPECT_EQ(ToUtf8(small->get_Item(1)->text), std::string(100, 'x'));
 }
 
 TEST(JsonNodePrinting, MembersIndentByDepthAndEmptyContainersPrintAsNull) {
@@ -131,6 +162,19 @@ TEST(JsonNodePrinting, AQuoteInsideTextPrintsUnescapedAndDoesNotReadBack) {
     Node back = object->Duplicate();
     EXPECT_EQ(back->kind, JsonKind::Object);
     EXPECT_FALSE(back->FindMember(S("q")));
+}
+
+// Each container adds two levels, so the innermost printed array is the 501st; what lies deeper
+// prints as nothing, once logged.
+TEST(JsonNodePrinting, DeeplyNestedArraysPrintToTheDepthLimitInOneText) {
+    Node node = Read(std::string(JsonNode::kMaxDepth, '[') + std::string(JsonNode::kMaxDepth, ']'));
+    const int printed = JsonNode::kMaxDepth / 2 + 1;
+    std::string expected;
+    for (int level = 0; level < printed; ++level) expected += "[\n" + std::string(size_t(2 * level + 2), '\t');
+    expected += std::string(size_t(printed), ']');
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(ToUtf8(node->Render()), expected);
+    EXPECT_EQ(Warnings(log), 1u);
 }
 
 TEST(JsonNodePrinting, PrintingStopsAtTheDepthLimit) {

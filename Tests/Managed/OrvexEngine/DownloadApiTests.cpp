@@ -98,11 +98,14 @@ TEST(WebFormTest, PngContentsAndNonAsciiNamesAreMarked) {
 
 TEST(WWWHeaderTest, HeaderTextParsesIntoUpperCaseKeysWithTheLastValueKept) {
     ScriptRef<WWW::Headers> headers =
-        WWW::ParseHTTPHeaderString(Text("HTTP/1.1 200 OK\nSet: 1\r\nSet: 2\nno separator\nContent-Type: a: b\n"));
+        WWW::ParseHTTPHeaderString(Text("HTTP/1.1 200 OK\nSet: 1\r\nSet: 2\nno separator\nContent-Type: a: b\nX-Empty: \nX-Blank: \r\n"));
     EXPECT_EQ(Utf8(headers->get_Item(Text("STATUS"))), "HTTP/1.1 200 OK");
     EXPECT_EQ(Utf8(headers->get_Item(Text("SET"))), "2");
     EXPECT_EQ(Utf8(headers->get_Item(Text("CONTENT-TYPE"))), "a: b");
-    EXPECT_EQ(headers->get_Count(), 3);
+    // A header with an empty value stays, with that value.
+    EXPECT_EQ(Utf8(headers->get_Item(Text("X-EMPTY"))), "");
+    EXPECT_EQ(Utf8(headers->get_Item(Text("X-BLANK"))), "");
+    EXPECT_EQ(headers->get_Count(), 5);
     EXPECT_EQ(OrvexTest::RaisedMessage([] { WWW::ParseHTTPHeaderString(nullptr); }).empty(), false);
 }
 

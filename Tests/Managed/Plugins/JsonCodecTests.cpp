@@ -9,11 +9,13 @@
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
+#include <cmath>
 #include <string>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -111,8 +113,21 @@ TEST(JsonDecode, EscapesGiveTheirCodeUnitsAndMalformedOnesFail) {
     EXPECT_EQ(std::u16string(pair->GetChars(), size_t(pair->GetLength())), u"\U0001F600");
     EXPECT_EQ(ToUtf8(text("\"\\q\"")), "");
     EXPECT_EQ(ToUtf8(text("\"a\\\"b\\\\c\\/d\\n\"")), "a\"b\\c/d\n");
-    for (const char* bad : {"\"\\ud83d\"", "\"\\ud83d\\u0041\"", "\"\\ude00\"", "\"\\u00g1\"", "\"\\u00\"", "\"abc\\"}) {
+    for (const char* bad : {"\"\\ud83d\"", "\"\\ud83d\\u0041\"", "\"\\u00g1\"", "\"\\u00\"", "\"abc\\"}) {
         EXPECT_FALSE(TryDecode(bad).ok) << bad;
+    }
+}
+
+// A lone low surrogate is no character: converting it raises, and the error reaches the caller.
+TEST(JsonDecode, ALoneLowSurrogateRaisesAnArgumentErrorToTheCaller) {
+    for (const char* lone : {"\"\\uDC00\"", "[\"a\\udfff\"]", "{\"k\":\"\\ude00\"}"}) {
+        std::string raised;
+        try {
+            TryDecode(lone);
+        } catch (const ScriptException& e) {
+            raised = e.GetException()->GetClass()->name;
+        }
+        EXPECT_EQ(raised, "ArgumentOutOfRangeException") << lone;
     }
 }
 
@@ -146,6 +161,25 @@ TEST(JsonEncode, NumbersOfEachWidth) {
     EXPECT_EQ(Encoded(Box(uint64_t(18446744073709551615ull))), "18446744073709551615");
     EXPECT_EQ(Encoded(Box(int64_t(-9223372036854775807 - 1))), "-9223372036854775808");
     EXPECT_EQ(Encoded(Box(false)), "false");
+}
+
+// A double is written in its round-trip text, which keeps the sign of zero.
+TEST(JsonEncode, ADoubleReadsBackToTheSameBits) {
+    ScriptRef<JsonList> list = New<JsonList>();
+    list->Add(Box(-0.0));
+    EXPECT_EQ(Encoded(list), "[-0]");
+    for (double value : {-0.0, 0.1, 1.0 / 3.0, -1.7976931348623157e308, 5e-324}) {
+        ScriptRef<JsonList> one = New<JsonList>();
+        one->Add(Box(value));
+        // "-0" has no point, so it reads back as an integer; a point makes it a double.
+        const std::string text = Encoded(one);
+        const std::string asDouble = text.find_first_of(".E") == std::string::npos ? text.substr(0, text.size() - 1) + ".0]" : text;
+        ScriptRef<JsonList> back = as_cast<JsonList>(TryDecode(asDouble).value);
+        ASSERT_TRUE(back) << text;
+        const Value item = back->get_Item(0);
+        ASSERT_TRUE(Holds(item, value)) << text;
+        EXPECT_EQ(std::signbit(*static_cast<double*>(UnboxAddress(item.Object(), item->GetClass()))), std::signbit(value)) << text;
+    }
 }
 
 TEST(JsonEncode, AnyDictionaryIsAnObjectAndAnyEnumerableAnArray) {

@@ -136,6 +136,84 @@ TEST_F(HttpRequestTest, RequestsThatCannotGoOutFail) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(HttpRequestTest, AnUnreadableUrlIsNamedAndAnotherSchemeIsRefusedByName) {
+    const struct { const char* url; const char* error; } cases[] = {
+        {"http://127.0.0.1/a b", "The URL is malformed: http://127.0.0.1/a b"},
+        {"no url at all", "The URL is malformed: no url at all"},
+        {"ftp://127.0.0.1/x", "Only http and https URLs can be requested: ftp"},
+        {"file:///etc/passwd", "Only http and https URLs can be requested: file"},
+    };
+    for (const auto& c : cases) {
+        RecordingListener listener;
+        auto request = Get(c.url, listener);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); })) << c.url;
+        EXPECT_EQ(listener.error, c.error);
+    }
+}
+
+// A reply lost on a pooled connection makes curl send the request again on a new one. A POST
+// (a purchase, a score) must reach the server at most once: it fails with the text of a lost
+// connection instead, whether it went out alone, after a request whose connection stays open, or
+// after one whose connection the server closed after answering.
+TEST_F(HttpRequestTest, APostWhoseReplyIsLostReachesTheServerOnceAndFails) {
+    const TestHttpAnswer keptOpen{{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, 0, false, true};
+    const TestHttpAnswer closedAfter{{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, 0, false, false};
+    const struct { const char* name; const TestHttpAnswer* earlier; } cases[] = {
+        {"alone", nullptr}, {"after a kept connection", &keptOpen}, {"after a closed connection", &closedAfter}};
+    std::string lostText;
+    {
+        // What a request sees when the server reads it and closes without a reply.
+        TestHttpServer silent([](const TestHttpRequest&) { return TestHttpAnswer{}; });
+        RecordingListener listener;
+        auto request = Get(silent.Url("/lost"), listener);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); }));
+        lostText = listener.error;
+        ASSERT_FALSE(lostText.empty());
+    }
+    for (const auto& c : cases) {
+        TestHttpServer server([&](const TestHttpRequest& request) {
+            return request.method == "GET" ? *c.earlier : TestHttpAnswer{};
+        });
+        if (c.earlier != nullptr) {
+            RecordingListener first;
+            auto request = Get(server.Url("/first"), first);
+            ASSERT_TRUE(PollHttpUntil([&] { return first.Ended(); })) << c.name;
+            EXPECT_EQ(first.body, "ok") << c.name;
+        }
+        RecordingListener listener;
+        HttpRequestDesc desc;
+        desc.method = "POST";
+        desc.url = server.Url("/purchase");
+        desc.body = {'1'};
+        auto request = HttpRequest::Start(desc, listener);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); })) << c.name;
+        EXPECT_EQ(listener.events.find('R'), std::string::npos) << c.name;
+        EXPECT_EQ(listener.events.back(), 'F') << c.name;
+        EXPECT_EQ(listener.error, lostText) << c.name;
+        size_t posts = 0;
+        for (const TestHttpRequest& received : server.Requests()) posts += received.method == "POST";
+        EXPECT_EQ(posts, 1u) << c.name;
+    }
+}
+
+// A GET may go again: on a pooled connection whose reply is lost, it is answered on a new one.
+TEST_F(HttpRequestTest, AGetWhoseReplyIsLostOnAPooledConnectionIsSentAgain) {
+    int served = 0;
+    TestHttpServer server([&](const TestHttpRequest&) {
+        ++served;
+        if (served == 2) return TestHttpAnswer{};
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, 0, false, true};
+    });
+    for (int i = 0; i < 2; ++i) {
+        RecordingListener listener;
+        auto request = Get(server.Url("/again"), listener);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); }));
+        EXPECT_EQ(listener.events, "RDE");
+        EXPECT_EQ(listener.body, "ok");
+    }
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
 TEST_F(HttpRequestTest, ARefusedConnectionFails) {
     int port = 0;
     {

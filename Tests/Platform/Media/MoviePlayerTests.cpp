@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/NotificationCenter.h"
@@ -47,6 +48,36 @@ TEST(MovieClip, TheBuildersClipReadsBackAndBrokenOnesAreRefused) {
     wrong.rgbFrames.emplace_back(5, 0);
     EXPECT_FALSE(WriteMovieClip(wrong, folder.Join("wrong")));
     EXPECT_FALSE(ReadMovieClipInfo(folder.Join("wrong"), info));
+}
+
+// A header or a frame length that claims more than the file holds is refused as cut short, before
+// anything is made for it: the builder's clip with its frame count or its first frame's length
+// raised.
+TEST(MovieClip, CountsAndLengthsPastTheFileAreRefused) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = WriteGreyClip(folder, 2, 2);
+    std::string bytes;
+    ASSERT_TRUE(ReadStringFromFile(bytes, path));
+    const auto withWord = [&](size_t at, uint32_t value) {
+        std::string changed = bytes;
+        for (int i = 0; i < 4; ++i) changed[at + size_t(i)] = char((value >> (8 * i)) & 0xFF);
+        return changed;
+    };
+    const std::string broken[] = {withWord(20, 1u << 24), withWord(20, 3), withWord(24, 60u << 20), withWord(24, 1u << 20)};
+    for (const std::string& clip : broken) {
+        const std::string brokenPath = folder.Join("broken");
+        ASSERT_TRUE(WriteBytesToFile(clip.data(), clip.size(), brokenPath));
+        OrvexTest::LogCapture log;
+        MovieClipInfo info;
+        std::vector<std::vector<uint8_t>> frames;
+        EXPECT_FALSE(ReadMovieClipFrames(brokenPath, info, frames));
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].message.find("a frame is cut short"), std::string::npos) << log.Get()[0].message;
+    }
+    MovieClipInfo info;
+    std::vector<std::vector<uint8_t>> frames;
+    EXPECT_TRUE(ReadMovieClipFrames(path, info, frames));
+    EXPECT_EQ(frames.size(), 2u);
 }
 
 TEST(MovieClip, OnlyFileURLsNameAClip) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Graphics/Image.h"
@@ -216,18 +217,17 @@ TEST(PNGCodec, RefusesBrokenAndOversizedFiles) {
     ImageDecodeToImage target(unused);
     EXPECT_FALSE(DecodePNG(nullptr, 100, target));
 
-    // Sizes past the limits are refused before the target is asked for pixels.
-    for (int side : {20000, 5000}) {
+    // Sides past the limit are refused before any pixels are allocated, also when a one-row file
+    // claims them.
+    for (const auto& [width, height] : {std::pair{20000, 1}, std::pair{10001, 1}, std::pair{1, 10001}}) {
         OrvexTest::LogCapture log;
-        PNGFixture huge = Fixture(side, 1, 8, 0, std::vector<uint8_t>(size_t(side), 1));
-        if (side == 5000) huge.height = 5000;  // 25 million pixels claimed by a one-row file
+        PNGFixture huge = Fixture(width, 1, 8, 0, std::vector<uint8_t>(size_t(width), 1));
+        huge.height = height;
         Image image;
-        EXPECT_FALSE(DecodePNGToImage(OrvexTest::WritePNG(huge), image)) << side;
+        EXPECT_FALSE(DecodePNGToImage(OrvexTest::WritePNG(huge), image)) << width << " x " << height;
         EXPECT_TRUE(image.IsEmpty());
-        if (side == 5000) {
-            ASSERT_EQ(log.Get().size(), 1u);
-            EXPECT_NE(log.Get()[0].message.find("too large to load"), std::string::npos);
-        }
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].message.find("too large to load"), std::string::npos);
     }
 }
 
@@ -301,14 +301,14 @@ TEST(JPEGCodec, LibraryErrorsReturnToTheCaller) {
     EXPECT_FALSE(DecodeJPEGToImage(OrvexTest::WriteJPEG(8, 8, 4, std::vector<uint8_t>(256, 9), 90), image));
     EXPECT_TRUE(image.IsEmpty());
 
-    // A header claiming 5000 x 5000 pixels is refused before the target is asked.
+    // A header claiming 10,001 x 10,001 pixels is refused before any pixels are allocated.
     std::vector<uint8_t> huge = OrvexTest::WriteJPEG(8, 8, 3, Gradient(8, 8), 90);
     for (size_t i = 0; i + 9 < huge.size(); ++i)
         if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
-            huge[i + 5] = 5000 >> 8;
-            huge[i + 6] = 5000 & 255;
-            huge[i + 7] = 5000 >> 8;
-            huge[i + 8] = 5000 & 255;
+            huge[i + 5] = 10001 >> 8;
+            huge[i + 6] = 10001 & 255;
+            huge[i + 7] = 10001 >> 8;
+            huge[i + 8] = 10001 & 255;
             break;
         }
     OrvexTest::LogCapture log;

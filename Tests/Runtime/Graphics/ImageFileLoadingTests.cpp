@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -108,6 +109,72 @@ TEST_F(ImageFileLoadingTest, UndecodableBytesGiveTheErrorImage) {
         EXPECT_EQ(DataPixel(*texture, 2, 0), (std::vector<int>{255, 255, 255}));
         ExpectTexel(*texture, 5, 7, {255, 0, 0, 255}, 0);
         ExpectTexel(*texture, 0, 3, {255, 255, 255, 255}, 0);
+    }
+}
+
+// A 5,000 x 4,000 picture, top row first: a 16-pixel square of its own colour in each corner,
+// grey elsewhere.
+std::vector<uint8_t> CornerPicture(int width, int height) {
+    std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3, 128);
+    const uint8_t corners[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    for (int corner = 0; corner < 4; ++corner) {
+        const int left = corner % 2 == 0 ? 0 : width - 16;
+        const int top = corner < 2 ? 0 : height - 16;
+        for (int y = top; y < top + 16; ++y)
+            for (int x = left; x < left + 16; ++x)
+                std::copy(corners[corner], corners[corner] + 3, rgb.begin() + (ptrdiff_t(y) * width + x) * 3);
+    }
+    return rgb;
+}
+
+// Sides up to the texture's limit of 10,000 load, as large as the file says; one pixel more is the
+// texture's own refusal and the error image.
+TEST_F(ImageFileLoadingTest, PicturesUpToTenThousandASideLoadAndWiderOnesAreRefused) {
+    const int width = 5000, height = 4000;
+    const std::vector<uint8_t> rgb = CornerPicture(width, height);
+    OrvexTest::PNGFixture png;
+    png.width = width;
+    png.height = height;
+    png.colorType = 2;
+    png.samples = rgb;
+    const struct { const char* name; std::vector<uint8_t> bytes; int tolerance; } files[] = {
+        {"PNG", OrvexTest::WritePNG(png), 0},
+        {"JPEG", OrvexTest::WriteJPEG(width, height, 3, rgb, 95), 8},
+    };
+    for (const auto& file : files) {
+        Texture2D* texture = NewTexture();
+        ASSERT_TRUE(Load(*texture, file.bytes)) << file.name;
+        ASSERT_EQ(texture->GetDataWidth(), width) << file.name;
+        ASSERT_EQ(texture->GetDataHeight(), height) << file.name;
+        const int bpp = GetBytesPerPixel(texture->GetTextureFormat());
+        // Image row 0 is the bottom of the picture.
+        const struct { int x, y; std::array<int, 3> rgb; } corners[] = {
+            {0, height - 1, {255, 0, 0}}, {width - 1, height - 1, {0, 255, 0}},
+            {0, 0, {0, 0, 255}}, {width - 1, 0, {255, 255, 255}}, {width / 2, height / 2, {128, 128, 128}}};
+        for (const auto& corner : corners) {
+            const std::vector<int> p = DataPixel(*texture, corner.x, corner.y);
+            for (int ch = 0; ch < 3; ++ch)
+                EXPECT_NEAR(p[size_t(bpp - 3 + ch)], corner.rgb[size_t(ch)], file.tolerance)
+                    << file.name << " " << corner.x << "," << corner.y << " channel " << ch;
+        }
+    }
+
+    OrvexTest::PNGFixture wide;
+    wide.width = 10001;
+    wide.height = 1;
+    wide.colorType = 2;
+    wide.samples.assign(size_t(wide.width) * 3, 50);
+    const std::vector<uint8_t> tooWide[] = {OrvexTest::WritePNG(wide),
+                                            OrvexTest::WriteJPEG(10001, 8, 3, std::vector<uint8_t>(10001 * 8 * 3, 50), 90)};
+    for (const std::vector<uint8_t>& bytes : tooWide) {
+        OrvexTest::LogCapture log;
+        Texture2D* texture = NewTexture();
+        ASSERT_TRUE(Load(*texture, bytes));
+        EXPECT_EQ(texture->GetDataWidth(), 8);
+        EXPECT_EQ(DataPixel(*texture, 3, 0), (std::vector<int>{255, 0, 0}));
+        size_t refusals = 0;
+        for (const auto& message : log.Get()) refusals += message.message == "Texture has out of range width / height";
+        EXPECT_EQ(refusals, 1u);
     }
 }
 

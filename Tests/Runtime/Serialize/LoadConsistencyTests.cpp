@@ -33,6 +33,9 @@ const char* const kCycleLine = "CheckConsistency: Transform is its own ancestor;
 
 // Path IDs in the level file.
 enum : int { kOwner = 1, kOwnerTransform, kUnlisted, kFirst, kFirstTransform, kSecond, kSecondTransform };
+// Path IDs in the level file whose child lists form a cycle; the child comes first, so that its
+// check loads the parent, whose finishing step meets the child's unchecked list.
+enum : int { kChildOwner = 1, kChildTransform, kParentOwner, kParentTransform };
 // Path IDs in the level file of a list whose later entries need repair.
 enum : int { kLister = 1, kListerTransform, kOther, kOtherTransform, kStray, kMisfiled };
 
@@ -80,6 +83,33 @@ protected:
         a->GetChildrenInternal().clear();
         Object::DestroySingleObject(unlisted);
         for (GameObject* gameObject : {owner, first, second}) DestroyObjectHighLevel(gameObject);
+    }
+
+    // "Child"'s transform has "Parent"'s as its parent, which lists it, and lists "Parent"'s as its
+    // own child, whose parent link is empty. Unless `parentListed`, "Parent" does not list its
+    // transform, whose check then adds it and finishes it before the child's list is checked.
+    void WriteLevelWithChildListCycle(bool parentListed) {
+        GameObject* childOwner = CreateGameObject("Child", "Transform", nullptr);
+        GameObject* parentOwner = CreateGameObject("Parent", "Transform", nullptr);
+        Transform* child = childOwner->GetTransformPtr();
+        Transform* parent = parentOwner->GetTransformPtr();
+        child->SetParent(parent);
+        child->GetChildrenInternal().push_back(CachedRef<Transform>(parent));
+        GameObject::Container& parentList = parentOwner->GetComponentContainerInternal();
+        const GameObject::Container listed = parentList;
+        if (!parentListed) parentList.clear();
+
+        BuildObjectTable table;
+        const std::pair<Object*, int> placed[] = {{childOwner, kChildOwner},
+                                                  {child, kChildTransform},
+                                                  {parentOwner, kParentOwner},
+                                                  {parent, kParentTransform}};
+        for (const auto& [object, pathID] : placed) ASSERT_TRUE(table.Assign(*object, kLevel, pathID));
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+
+        parentList = listed;
+        child->GetChildrenInternal().clear();
+        for (GameObject* gameObject : {childOwner, parentOwner}) DestroyObjectHighLevel(gameObject);
     }
 
     // "Lister" lists its transform, then a Linker that names "Other", then a Linker stored under
@@ -207,6 +237,41 @@ TEST_F(LoadConsistencyTest, ALevelLoadRepairsEntriesThatFollowSoundOnes) {
     EXPECT_EQ(m_Log.Get()[0].message, "Failed to load component (Linker)! Removing it!");
     EXPECT_EQ(m_Log.Get()[1].message,
               "Component class ID " + std::to_string(kClassMeshFilter) + " does not match its class Linker. Fixing!");
+}
+
+// The parent's finishing step runs while the child is still being checked: its walk must end, and
+// the child's check then drops the entry that names the parent.
+TEST_F(LoadConsistencyTest, AChildListNamingTheParentLoadsWithTheConsistencyMessage) {
+    for (const auto& [parentListed, asLevel] : {std::pair{true, false}, std::pair{true, true}, std::pair{false, false},
+                                                std::pair{false, true}}) {
+        SCOPED_TRACE(std::string(asLevel ? "level load" : "main-thread read") + (parentListed ? "" : ", parent unlisted"));
+        WriteLevelWithChildListCycle(parentListed);
+        m_Log.Clear();
+        Transform* child = nullptr;
+        if (asLevel) {
+            const std::map<int, int> ids =
+                LoadLevelFile({kChildOwner, kChildTransform, kParentOwner, kParentTransform});
+            child = Get<Transform>(ids.at(kChildTransform));
+        } else {
+            child = static_cast<Transform*>(LoadFromFile(kLevel, kChildTransform));
+        }
+        ASSERT_NE(child, nullptr);
+        Transform* parent = child->GetParent();
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->GetParent(), nullptr);
+        ASSERT_EQ(parent->GetChildrenCount(), 1);
+        EXPECT_EQ(parent->GetChild(0), child);
+        EXPECT_EQ(child->GetChildrenCount(), 0);
+        EXPECT_TRUE(child->GetHasChanged());
+        EXPECT_EQ(Count("CheckConsistency: Transform child has another parent"), 1);
+        parent->SendTransformChanged(kChangePosition);
+
+        for (Transform* transform : {child, parent}) {
+            const int id = transform->GetGameObjectPtr()->GetInstanceID();
+            DestroyObjectHighLevel(Get<GameObject>(id));
+        }
+        GetPersistentManager().UnloadFile(kLevel);
+    }
 }
 
 TEST_F(LoadConsistencyTest, AMainThreadReadOfTheComponentAttachesItToItsGameObject) {

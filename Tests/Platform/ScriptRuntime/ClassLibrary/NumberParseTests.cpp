@@ -7,6 +7,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -83,6 +89,79 @@ TEST(NumberParse, SingleOverflowsPastTheLargestFloat) {
     EXPECT_EQ(f, 0);
     EXPECT_TRUE(System::Single::TryParse(T("  7.25  "), f));
     EXPECT_EQ(f, 7.25f);
+}
+
+uint32_t BitsOf(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+// The texts a single is read from with one rounding: the exact halfway points between
+// neighbouring floats (ties go to the even one) and texts a hair to either side of them, across
+// normal and subnormal values and up to the overflow edge, plus random decimal texts.
+std::vector<std::string> SingleTexts() {
+    std::mt19937 random(20261228);
+    std::vector<float> floats = {FLT_MAX, std::nextafter(FLT_MAX, 0.0f), FLT_MIN, std::nextafter(FLT_MIN, 0.0f),
+                                 std::numeric_limits<float>::denorm_min(), 1.0f, 0.1f, 16777216.0f};
+    for (int i = 0; i < 600; ++i) {
+        const uint32_t bits = random() & 0x7FFFFFFFu;
+        float value;
+        std::memcpy(&value, &bits, sizeof(value));
+        if (std::isfinite(value)) floats.push_back(value);
+    }
+    for (int i = 0; i < 100; ++i) floats.push_back(std::ldexp(float(random() % 64 + 1), int(random() % 20) - 149));
+    std::vector<std::string> texts;
+    char buffer[256];
+    for (float value : floats) {
+        // Past the largest float its neighbour is 2^128, where a text rounds to infinity.
+        const float nextFloat = std::nextafter(value, INFINITY);
+        const double next = std::isinf(nextFloat) ? std::ldexp(1.0, 128) : double(nextFloat);
+        // Adjacent floats are 24 bits wide: their midpoint is a double, printed here exactly.
+        const double halfway = (double(value) + next) / 2;
+        for (double text : {halfway, std::nextafter(halfway, 0.0), std::nextafter(halfway, INFINITY)}) {
+            std::snprintf(buffer, sizeof(buffer), "%.120e", text);
+            texts.push_back(buffer);
+        }
+        std::snprintf(buffer, sizeof(buffer), "%.120e", halfway);
+        std::string above = buffer;
+        above.insert(above.find('e'), "1");
+        texts.push_back(above);
+        std::snprintf(buffer, sizeof(buffer), "%.9g", double(value));
+        texts.push_back(buffer);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        std::string digits = std::to_string(random() % 9 + 1) + ".";
+        for (int d = int(random() % 20); d >= 0; --d) digits += char('0' + random() % 10);
+        texts.push_back(digits + "e" + std::to_string(int(random() % 90) - 50));
+    }
+    for (const char* edge : {"3.4028235e38", "3.40282347E+38", "3.402823567e38", "3.4028236e38", "1e39", "-3.4028235e38",
+                             "7.006492321624085e-46", "7.006492321624086e-46", "1.00000005960464477539062500000000001"})
+        texts.push_back(edge);
+    return texts;
+}
+
+// A text overflows only when it rounds past the largest float; one below the smallest is zero.
+TEST(NumberParse, SinglesRoundOnceFromTheDecimalText) {
+    const auto invariant = CultureInfo::get_InvariantCulture();
+    for (const std::string& text : SingleTexts()) {
+        const float reference = std::strtof(text.c_str(), nullptr);
+        const bool overflows = std::isinf(reference);
+        float value = -1;
+        const std::string raised =
+            RaisedExceptionName([&] { value = System::Single::Parse(T(text.c_str()), NumberStyles::Float, invariant); });
+        EXPECT_EQ(raised, overflows ? "OverflowException" : "") << text;
+        if (!overflows) {
+            EXPECT_EQ(BitsOf(value), BitsOf(reference)) << text;
+        }
+    }
+    const struct { const char* text; uint32_t bits; } exact[] = {
+        {"1.00000005960464477539062500000000001", 0x3F800001u},
+        {"3.4028235e38", 0x7F7FFFFFu},
+        {"3.40282347E+38", 0x7F7FFFFFu},
+        {"-0", 0x80000000u},
+    };
+    for (const auto& c : exact) EXPECT_EQ(BitsOf(System::Single::Parse(T(c.text))), c.bits) << c.text;
 }
 
 TEST(NumberParse, TheCurrentCultureGivesTheSeparators) {

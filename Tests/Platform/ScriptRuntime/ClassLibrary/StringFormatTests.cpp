@@ -1,11 +1,16 @@
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
+#include "Platform/ScriptRuntime/ClassLibrary/NumberParse.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -74,8 +79,54 @@ TEST(StringFormat, IntegerFormats) {
         {42, 32, "", "42"}, {-42, 32, "D5", "-00042"}, {255, 32, "X", "FF"}, {255, 32, "x4", "00ff"},
         {-1, 32, "X", "FFFFFFFF"}, {-1, 8, "X", "FF"}, {1234567, 32, "N0", "1,234,567"}, {5, 32, "F1", "5.0"},
         {12, 32, "000", "012"},
+        // Every digit stays, whatever the format.
+        {INT64_MAX, 64, "N0", "9,223,372,036,854,775,807"}, {INT64_MIN, 64, "N0", "-9,223,372,036,854,775,808"},
+        {INT64_MAX, 64, "F2", "9223372036854775807.00"}, {INT64_MIN, 64, "P0", "-922,337,203,685,477,580,800 %"},
+        {INT64_MAX, 64, "E18", "9.223372036854775807E+018"}, {INT64_MAX, 64, "E2", "9.22E+018"},
+        {INT64_MAX, 64, "G19", "9223372036854775807"}, {123456, 32, "G3", "1.23E+05"}, {0, 32, "P1", "0.0 %"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatInteger(c.value, c.format, c.bits), c.expected) << c.value << " " << c.format;
+    EXPECT_EQ(FormatInteger(int64_t(UINT64_MAX), "N0", 64, true), "18,446,744,073,709,551,615");
+}
+
+// The round-trip text of every double and float reads back to the same bits, the sign of zero
+// included; the default text of a negative zero stays "0".
+TEST(StringFormat, RoundTripTextsReadBackToTheSameBits) {
+    const NumberCase cases[] = {
+        {-0.0, false, "R", "-0"}, {-0.0, true, "R", "-0"}, {0.0, false, "R", "0"}, {-0.0, false, "", "0"},
+        {-0.0, true, "", "0"}, {double(FLT_MAX), true, "R", "3.40282347E+38"}, {0.1, false, "R", "0.1"},
+    };
+    for (const NumberCase& c : cases) {
+        const std::string text = c.single ? FormatSingle(static_cast<float>(c.value), c.format) : FormatDouble(c.value, c.format);
+        EXPECT_EQ(text, c.expected) << c.value << " with \"" << c.format << "\"";
+    }
+    std::mt19937_64 random(20261228);
+    std::vector<uint64_t> doubles = {0x8000000000000000ull, 0x7FEFFFFFFFFFFFFFull, 0x0000000000000001ull, 0x000FFFFFFFFFFFFFull};
+    std::vector<uint32_t> singles = {0x80000000u, 0x7F7FFFFFu, 0x00000001u, 0x007FFFFFu, 0xFF7FFFFFu};
+    for (int i = 0; i < 2000; ++i) {
+        doubles.push_back(random());
+        singles.push_back(uint32_t(random()));
+    }
+    for (uint64_t bits : doubles) {
+        double value;
+        std::memcpy(&value, &bits, sizeof(value));
+        if (!std::isfinite(value)) continue;
+        const std::string text = FormatDouble(value, "R");
+        const double back = System::Double::Parse(ScriptString::FromUtf8(text));
+        uint64_t backBits;
+        std::memcpy(&backBits, &back, sizeof(backBits));
+        EXPECT_EQ(backBits, bits) << text;
+    }
+    for (uint32_t bits : singles) {
+        float value;
+        std::memcpy(&value, &bits, sizeof(value));
+        if (!std::isfinite(value)) continue;
+        const std::string text = FormatSingle(value, "R");
+        const float back = System::Single::Parse(ScriptString::FromUtf8(text));
+        uint32_t backBits;
+        std::memcpy(&backBits, &back, sizeof(backBits));
+        EXPECT_EQ(backBits, bits) << text;
+    }
 }
 
 TEST(StringFormat, CompositeFormattingPlacesAlignsAndEscapes) {
