@@ -15,6 +15,16 @@ namespace { namespace ORVEX_FILE_ID {
 
 bool HasControlBytes(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos; }
 
+// The URL as an error names it: a user and password before the host stay out of the log.
+std::string UrlWithoutCredentials(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    const size_t at = url.rfind('@', end == 0 ? 0 : end - 1);
+    if (at == std::string::npos || at < start) return url;
+    return url.substr(0, start) + "***" + url.substr(at);
+}
+
 bool IsHeader(const std::string& line, size_t colon, const char* name) {
     return colon == std::strlen(name) && strncasecmp(line.c_str(), name, colon) == 0;
 }
@@ -291,7 +301,7 @@ std::unique_ptr<HttpRequest> HttpRequest::Start(const HttpRequestDesc& desc, Htt
     HttpRequestQueue::Get().Add(state);
     UrlParts parts;
     if (!SplitCredentials(desc.url, parts)) {
-        state.QueueFailure(parts.malformed ? "The URL is malformed: " + desc.url
+        state.QueueFailure(parts.malformed ? "The URL is malformed: " + ORVEX_FILE_ID::UrlWithoutCredentials(desc.url)
                                            : "Only http and https URLs can be requested: " + desc.url.substr(0, desc.url.find(':')));
         return request;
     }

@@ -140,6 +140,8 @@ TEST_F(HttpRequestTest, AnUnreadableUrlIsNamedAndAnotherSchemeIsRefusedByName) {
     const struct { const char* url; const char* error; } cases[] = {
         {"http://127.0.0.1/a b", "The URL is malformed: http://127.0.0.1/a b"},
         {"no url at all", "The URL is malformed: no url at all"},
+        {"http://user:secret@127.0.0.1/a b", "The URL is malformed: http://***@127.0.0.1/a b"},
+        {"http://127.0.0.1/a b?to=a@b", "The URL is malformed: http://127.0.0.1/a b?to=a@b"},
         {"ftp://127.0.0.1/x", "Only http and https URLs can be requested: ftp"},
         {"file:///etc/passwd", "Only http and https URLs can be requested: file"},
     };
