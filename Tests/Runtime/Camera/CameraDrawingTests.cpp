@@ -28,6 +28,7 @@
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Serialize/CloneObject.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
@@ -543,6 +544,44 @@ TEST_F(CameraDrawingTest, EachSubMeshOfAMultiMaterialRendererDrawsWithItsOwnMate
         RenderFrame();
         EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 255, 0, 255));
         EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 255, 0, 0, 255));
+    }
+}
+
+// A renderer placed under a parent that is switched off and on again before the frame is drawn is
+// drawn in that frame, whether it was made there or cloned from an inactive original, as one that
+// stays under a parent left alone is.
+TEST_F(CameraDrawingTest, ARendererPlacedUnderAParentSwitchedOffAndOnInItsFirstFrameIsDrawn) {
+    Material* material = MakeMaterial(kUnlitShader);
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}});
+    GameObject& original = MakeRenderer(mesh, material, Vector3f(0, 0, 0)).GetGameObject();
+    original.SetActive(false);
+    GameObject& parent = *CreateGameObject("Parent", "Transform", nullptr);
+    m_Objects.push_back(&parent);
+    MakeCamera(true);
+    RenderFrame();
+
+    const struct {
+        bool cloned, switchParent;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cloned " << c.cloned << ", parent switched " << c.switchParent);
+        GameObject* child = c.cloned ? static_cast<GameObject*>(InstantiateObject(original, Vector3f(), Quaternionf()))
+                                     : CreateGameObject("Child", "Transform", "MeshRenderer", nullptr);
+        ASSERT_NE(child, nullptr);
+        auto& renderer = *static_cast<MeshRenderer*>(child->QueryComponentExactClassID(kClassMeshRenderer));
+        renderer.SetMaterial(material, 0);
+        renderer.SetSharedMesh(&mesh);
+        child->GetTransformPtr()->SetParent(parent.GetTransformPtr());
+        child->SetActive(true);
+        if (c.switchParent) {
+            parent.SetActive(false);
+            parent.SetActive(true);
+        }
+        RenderFrame();
+        EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 255, 0, 255));
+        DestroyObjectHighLevel(child);
+        RenderFrame();
+        EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 0, 0, 255));
     }
 }
 

@@ -95,6 +95,25 @@ TEST(GameObjectActivation, NestedActivationOfTheSameObjectIsRefused) {
     EXPECT_EQ(log.Get()[0].message, "GameObject is already being activated or deactivated.");
 }
 
+// A child whose component switches its own object off while the parent goes inactive (as a weapon
+// does when it is put away) only loses its own flag: nothing is refused, and the parent coming back
+// leaves it off without awakening it.
+TEST(GameObjectActivation, AChildSwitchedOffByItsOwnComponentDuringItsParentsDeactivationStaysOff) {
+    SceneBuilder scene;
+    GameObject& parent = scene.Make("Parent");
+    GameObject& child = scene.Make("Child", &parent);
+    Recorder& recorder = scene.AddRecorder(child);
+    recorder.onDeactivate = [](Recorder& r) { r.GetGameObject().SetActive(false); };
+    LogCapture log;
+    parent.SetActive(false);
+    EXPECT_FALSE(child.IsSelfActive());
+    RecordedCalls().clear();
+    parent.SetActive(true);
+    EXPECT_TRUE(log.Get().empty());
+    EXPECT_FALSE(child.IsActive());
+    EXPECT_TRUE(ORVEX_FILE_ID::HookCalls("Child:FinishLoad:").empty());
+}
+
 TEST(GameObjectTags, ChangingTheTagMovesTheObjectBetweenActiveLists) {
     SceneBuilder scene;
     GameObject& g = scene.Make("G");
