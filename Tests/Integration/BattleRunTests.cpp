@@ -182,6 +182,11 @@ TEST(BattleRun, TheWinsLevelCompletePanelShowsItsTallyAndStarsAndItsMapButtonLea
     auto orange = [](const OrvexTest::Pixel& p) { return p.r > 200 && p.g > 120 && p.g < 220 && p.b < 120; };
     EXPECT_FALSE(orange(PixelAt(playing, width, mapFace)));
     EXPECT_TRUE(orange(PixelAt(complete, width, mapFace)));
+    // The continue button folded away with the list: nothing of its face is left beside the tally.
+    int continueLeft = 0;
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -32; dx <= 32; ++dx) continueLeft += orange(PixelAt(complete, width, {next.x + float(dx), next.y + float(dy)}));
+    EXPECT_EQ(continueLeft, 0);
     int gold = 0;
     for (const OrvexTest::Pixel& p : complete) gold += p.r > 240 && p.g > 195 && p.g < 220 && p.b < 90;
     EXPECT_GT(gold, 100);

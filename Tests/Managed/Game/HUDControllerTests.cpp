@@ -443,6 +443,39 @@ TEST_F(HUDControllerTest, RestartAndQuitLeaveThroughTheSceneChangerWithoutAPanel
     EXPECT_EQ(TakeLines(), (Lines{"LevelRestarting"}));
 }
 
+// Retry on the level-failed panel leaves the failed context as the map button does, so the
+// failure is reported before the level loads again.
+TEST_F(HUDControllerTest, RetryAfterAFailureReportsTheFailureAndRestartsTheLevel) {
+    hud->SetMenuContext(Context::LevelFailed);
+    TakeLines();
+    hud->RetryFailedLevel();
+    EXPECT_EQ(TakeLines(), (Lines{"LevelRestarting", "retry hidden", "LevelFinished false"}));
+    ScriptRef<SceneLoadCarrier> restart = Carrier();
+    ASSERT_TRUE(restart);
+    EXPECT_EQ(ToUtf8(restart->targetScene), ToUtf8(LevelSceneDirectory::Instance()->GetLevelSceneName()));
+}
+
+// The engine's message on leaving for the background pauses a battle in play under the pause
+// menu, which is what shows on coming back; any other context stays as it is.
+TEST_F(HUDControllerTest, LeavingForTheBackgroundDuringPlayPausesUnderThePauseMenu) {
+    struct Case { Context before; bool paused; Context after; Lines heard; };
+    const Case cases[] = {
+        {Context::Playing, true, Context::Paused, {"GamePaused", "pause shown"}},
+        {Context::Playing, false, Context::Playing, {}},
+        {Context::Paused, true, Context::Paused, {}},
+        {Context::LevelFailed, true, Context::LevelFailed, {}},
+    };
+    for (const Case& c : cases) {
+        hud->SetMenuContext(c.before);
+        TakeLines();
+        const bool paused = c.paused;
+        hud->get_gameObject()->SendMessage("OnApplicationPause"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &paused),
+                                           OrvexEngine::SendMessageOptions::RequireReceiver);
+        EXPECT_EQ(hud->menuContext, c.after) << static_cast<int>(c.before) << " " << paused;
+        EXPECT_EQ(TakeLines(), c.heard) << static_cast<int>(c.before) << " " << paused;
+    }
+}
+
 TEST_F(HUDControllerTest, AFailedLevelShowsTheRetryPanelOneAndAHalfSecondsLaterWithTheFailureTrack) {
     ScriptRef<SoundManager> sound = SoundManager::Instance();
     sound->musicTrack4 = OrvexEngine::AudioClip::CreateUserClip("failed"_s, 4410, 1, 44100, false, false);
