@@ -581,6 +581,10 @@ TEST_F(HUDControllerTest, AClickOnThePauseButtonShowsThePauseMenuTitledFromTheLe
     hud->pausePanel->summary = summary;
     ObjectiveManager::InitializeClass();
     ObjectiveManager::LevelObjectives->Clear();
+    // With no objective active the notice says so on every show, whatever it showed before.
+    const ScriptRef<OrvexEngine::GameObject> notice = Handle(scene.Make("notice", Vector3f(0, 0, 50), nullptr));
+    hud->pausePanel->noObjectivesNotice = notice;
+    ObjectiveManager::ActiveObjectives->Clear();
     const bool music = SoundManager::get_MusicEnabled();
     SoundManager::set_MusicEnabled(true);
     const ScriptRef<OrvexEngine::GameObject> musicOn = hud->pausePanel->musicSwitch->GetChild(0)->get_gameObject();
@@ -594,6 +598,8 @@ TEST_F(HUDControllerTest, AClickOnThePauseButtonShowsThePauseMenuTitledFromTheLe
         EXPECT_TRUE(hud->pausePanel->get_gameObject()->get_activeSelf());
         EXPECT_EQ(ToUtf8(hud->pausePanel->titleLabel->get_text()), c.title);
         EXPECT_TRUE(musicOn->get_activeSelf());   // the music switch shows its on state
+        EXPECT_TRUE(notice->get_activeSelf());
+        notice->SetActive(false);
         for (int32_t i = 0; i < summary->rows->get_Count(); ++i) {
             EXPECT_FALSE(summary->rows->get_Item(i)->get_gameObject()->get_activeSelf());
             summary->rows->get_Item(i)->get_gameObject()->SetActive(true);
