@@ -154,10 +154,15 @@ void HUDController::BuildPanels() {
         levelCompletePanel->add_RetryRequested(BindDelegate<System::Action<>>(self, "OnRetryPressed"));
     }
     const ScriptRef<UI_Gameplay_ButtonRelay> relay = ORVEX_FILE_ID::ScriptOf<UI_Gameplay_ButtonRelay>(retryPanel);
-    if (IsLive(relay)) relay->add_firstPressed(BindDelegate<System::Action<>>(self, "RestartLevel"));
+    if (IsLive(relay)) relay->add_firstPressed(BindDelegate<System::Action<>>(self, "RetryFailedLevel"));
 }
 
 void HUDController::OnEnable() { SubscribeAll(); }
+
+// A battle left for the background comes back paused, under the pause menu.
+void HUDController::OnApplicationPause(bool paused) {
+    if (paused && menuContext == MenuContext::Playing) SetMenuContext(MenuContext::Paused);
+}
 
 void HUDController::OnDisable() { UnsubscribeAll(); }
 
@@ -293,6 +298,9 @@ void HUDController::RestartLevel() {
     LogLine("HUD: restarting " + ToUtf8(scene));
     sceneChanger->LoadTargetScene();
 }
+
+// Leaving the failed context reports the failure, as the map button's request does.
+void HUDController::RetryFailedLevel() { SetMenuContext(MenuContext::Restart); }
 
 void HUDController::GoToSecondaryScene() {
     if (!IsLive(sceneChanger)) return;
@@ -774,11 +782,13 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, levelResultShown))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
+     .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"})
      .method(ORVEX_METHOD(Private, SubscribeAll)).method(ORVEX_METHOD(Private, UnsubscribeAll))
      .method(ORVEX_METHOD(Public, OnLevelStarted)).method(ORVEX_METHOD(Public, SetMenuContext), {"next"})
      .method(ORVEX_METHOD(Public, ResumeFromPause)).method(ORVEX_METHOD(Public, OnRetryPressed))
      .method(ORVEX_METHOD(Public, OnQuitPressed)).method(ORVEX_METHOD(Public, QuitToMap))
-     .method(ORVEX_METHOD(Public, RestartLevel)).method(ORVEX_METHOD(Public, GoToSecondaryScene))
+     .method(ORVEX_METHOD(Public, RestartLevel)).method(ORVEX_METHOD(Public, RetryFailedLevel))
+     .method(ORVEX_METHOD(Public, GoToSecondaryScene))
      .method(ORVEX_METHOD(Public, ShowRetryPanel)).method(ORVEX_METHOD(Public, HideRetryPanel))
      .method(ORVEX_METHOD(Public, ShowLevelCompleteForTest), {"show"})
      .method(ORVEX_METHOD(Public, SetPausePanelVisible), {"show"}).method(ORVEX_METHOD(Public, SetLevelCompletePanelVisible), {"show"})

@@ -122,6 +122,7 @@ public:
     void OnQuitPressed();
     void QuitToMap();
     void RestartLevel();
+    void RetryFailedLevel();
     void GoToSecondaryScene();
     void ShowRetryPanel();
     void HideRetryPanel();
@@ -177,6 +178,7 @@ private:
     void Awake();
     void OnEnable();
     void OnDisable();
+    void OnApplicationPause(bool paused);
     void SubscribeAll();
     void UnsubscribeAll();
     void BuildPanels();

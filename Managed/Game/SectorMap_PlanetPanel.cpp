@@ -57,6 +57,7 @@ constexpr char kNoPlanetTitle[] = "Unknown planet";
 constexpr char kNoPlanetScore[] = "Best score";
 constexpr char kNoPlanetSector[] = "Uncharted";
 constexpr char kNoObjectiveValue[] = "none";
+constexpr char kEveryObjectiveDone[] = "every objective is done";
 constexpr char kPlanetTitlePrefix[] = "Planet ";
 constexpr char kSpecialTitlePrefix[] = "Bonus planet ";
 constexpr char kFixedPlanetTitle[] = "Home planet";
@@ -212,6 +213,13 @@ void SectorMap_PlanetPanel::ShowObjectives() {
                 value->set_text(System::String::ToUpper(System::Int32::ToString(objective->reward)));
             ++listed;
         }
+    // Rows past the open objectives are emptied, so that none keeps another planet's text; with
+    // none open, the first says so rather than leaving the briefing blank.
+    for (int32_t row = listed; row < kObjectiveRows; ++row) {
+        const Str text = row == 0 ? PanelText(kEveryObjectiveDone) : System::String::get_Empty();
+        if (ScriptRef<UIToolkit::UILabel> label = PanelItemAt(objectiveLabels, 2 * row)) label->set_text(text);
+        if (ScriptRef<UIToolkit::UILabel> value = PanelItemAt(objectiveLabels, 2 * row + 1)) value->set_text(System::String::get_Empty());
+    }
     for (int32_t mark = 0; mark < kObjectiveRows; ++mark) PanelSetObjectShown(PanelItemAt(objectiveMarks, mark), listed > mark);
     PanelSetObjectShown(objectiveHeader, listed > 0);
 }

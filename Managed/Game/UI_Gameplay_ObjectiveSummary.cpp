@@ -15,7 +15,12 @@ namespace Game {
 
 void UI_Gameplay_ObjectiveSummary::ctor() { rows = New<System::List<Row>>(); }
 
-void UI_Gameplay_ObjectiveSummary::Start() {
+void UI_Gameplay_ObjectiveSummary::Start() { CollectRows(); }
+
+// The menu is first filled as it is shown, before the engine starts its components: the rows are
+// collected by whichever comes first, once.
+void UI_Gameplay_ObjectiveSummary::CollectRows() {
+    if (rows->get_Count() > 0) return;
     LogLine("Objective summary: collecting its rows");
     if (!rowA || !rowB || !rowC) {
         LogErrorLine("Objective summary: a row is missing, the summary stays empty");
@@ -27,6 +32,7 @@ void UI_Gameplay_ObjectiveSummary::Start() {
 }
 
 void UI_Gameplay_ObjectiveSummary::Fill() {
+    CollectRows();
     ObjectiveManager::InitializeClass();
     const ScriptRef<ObjectiveManager::Objectives> active = ObjectiveManager::LevelObjectives;
     LogLine("Objective summary: " + std::to_string(std::min(active->get_Count(), 3)) + " objectives");
@@ -46,5 +52,5 @@ void UI_Gameplay_ObjectiveSummary::Fill() {
 ORVEX_REGISTER(Game::UI_Gameplay_ObjectiveSummary, Game::kGameImage, "", "UI_Gameplay_ObjectiveSummary") {
     c.field(ORVEX_FIELD(Public, rowA)).field(ORVEX_FIELD(Public, rowB)).field(ORVEX_FIELD(Public, rowC))
      .field(ORVEX_FIELD(Public, rows)).ctor(ORVEX_METHOD(Public, ctor))
-     .method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, Fill));
+     .method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, Fill)).method(ORVEX_METHOD(Private, CollectRows));
 }

@@ -22,6 +22,9 @@ public:
     void Start();
     // Each row shows the objective of its index, or is hidden past the last one.
     void Fill();
+
+private:
+    void CollectRows();
 };
 
 }  // namespace Game

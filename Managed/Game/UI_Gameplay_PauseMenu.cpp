@@ -39,8 +39,12 @@ void UI_Gameplay_PauseMenu::ctor() {
     soundStates = New<SwitchStates>();
 }
 
-void UI_Gameplay_PauseMenu::Start() {
-    summary = GetComponent<UI_Gameplay_ObjectiveSummary>();
+void UI_Gameplay_PauseMenu::Start() { TakeSummary(); }
+
+// The first show refreshes the menu before the engine starts it: the summary and the notice are
+// taken by whichever comes first, and the notice follows the objectives on every show.
+void UI_Gameplay_PauseMenu::TakeSummary() {
+    if (!IsLive(summary)) summary = GetComponent<UI_Gameplay_ObjectiveSummary>();
     ScriptRef<ObjectiveManager::Objectives> active = ObjectiveManager::ActiveObjectives;
     if (IsLive(noObjectivesNotice)) noObjectivesNotice->SetActive(!active || active->get_Count() == 0);
 }
@@ -55,6 +59,7 @@ ScriptRef<ScriptString> UI_Gameplay_PauseMenu::TitleFor(const ScriptRef<ScriptSt
 void UI_Gameplay_PauseMenu::Refresh() {
     ScriptRef<LevelSettings> planet = LevelSettings::Instance();
     if (IsLive(planet)) titleLabel->set_text(TitleFor(planet->levelCode));
+    TakeSummary();
     if (IsLive(summary)) summary->Fill();
     SwitchLooks::Collect(musicSwitch, musicStates);
     SwitchLooks::Collect(soundSwitch, soundStates);
@@ -104,7 +109,8 @@ ORVEX_REGISTER(Game::UI_Gameplay_PauseMenu, Game::kGameImage, "", "UI_Gameplay_P
      .field(ORVEX_FIELD(Public, summary)).field(ORVEX_FIELD(Public, musicSwitch)).field(ORVEX_FIELD(Public, soundSwitch))
      .field(ORVEX_FIELD(Public, noObjectivesNotice)).field(ORVEX_FIELD(Public, musicStates)).field(ORVEX_FIELD(Public, soundStates))
      .field(ORVEX_FIELD(Public, musicOn)).field(ORVEX_FIELD(Public, soundOn))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Public, Refresh))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, TakeSummary))
+     .method(ORVEX_METHOD(Public, Refresh))
      .method(ORVEX_METHOD(Public, OnResumePressed)).method(ORVEX_METHOD(Public, OnQuitPressed))
      .method(ORVEX_METHOD(Public, OnRestartPressed)).method(ORVEX_METHOD(Public, ShowMusicSwitch))
      .method(ORVEX_METHOD(Public, ToggleMusic)).method(ORVEX_METHOD(Public, ShowSoundSwitch))

@@ -49,6 +49,7 @@ public:
 
 private:
     void Start();
+    void TakeSummary();
     void OpenPrompt(bool quit);
 };
 

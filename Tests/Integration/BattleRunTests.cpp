@@ -182,6 +182,11 @@ TEST(BattleRun, TheWinsLevelCompletePanelShowsItsTallyAndStarsAndItsMapButtonLea
     auto orange = [](const OrvexTest::Pixel& p) { return p.r > 200 && p.g > 120 && p.g < 220 && p.b < 120; };
     EXPECT_FALSE(orange(PixelAt(playing, width, mapFace)));
     EXPECT_TRUE(orange(PixelAt(complete, width, mapFace)));
+    // The continue button folded away with the list: nothing of its face is left beside the tally.
+    int continueLeft = 0;
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -32; dx <= 32; ++dx) continueLeft += orange(PixelAt(complete, width, {next.x + float(dx), next.y + float(dy)}));
+    EXPECT_EQ(continueLeft, 0);
     int gold = 0;
     for (const OrvexTest::Pixel& p : complete) gold += p.r > 240 && p.g > 195 && p.g < 220 && p.b < 90;
     EXPECT_GT(gold, 100);
@@ -275,6 +280,38 @@ TEST(ShippedWinRun, HitsAndDeathsOfTheWinRunBurstInTheFramesWhereTheEnemiesAre) 
 // The shipped loss: the first wave is shot down as in the win, then the finger leaves the screen
 // and the vehicle stays under the twin shooters until their shells have taken its lives. The
 // level ends failed on its retry panel, and nothing of the planet's result is saved.
+// The logged place of every enemy at a frame of the battle log, in the log's order.
+std::vector<std::string> EnemyPlacesAt(const std::string& log, int frame) {
+    const std::string at = "Battle: frame " + std::to_string(frame) + " ";
+    std::vector<std::string> places;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(at, 0) == 0 && line.find(" camera ") == std::string::npos) places.push_back(line.substr(at.size()));
+    return places;
+}
+
+TEST(BattleRun, ABattleSentToTheBackgroundComesBackPausedUnderThePauseMenuWithItsObjectives) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    {
+        std::ifstream shipped(std::string(ORVEX_BATTLE_EVENTS_DIR) + "/Win.txt");
+        std::ofstream events(folder.Join("Background.txt"));
+        for (std::string line; std::getline(shipped, line);)
+            if (std::stoi(line) < 800) events << line << "\n";
+        events << "800 life inactive\n802 life background\n840 life foreground\n842 life active\n1000 life terminate\n";
+    }
+    const PlayerRun run =
+        OrvexTest::RunPlayer(folder, "--ticks 1100 --events '" + folder.Join("Background.txt") + "'", ORVEX_BATTLE_DATA_DIR);
+    EXPECT_EQ(run.status, 0) << run.log;
+    ExpectInOrder(run.log, {"-> applicationWillResignActive()", "HUD: pause menu shown", "Objective summary: 3 objectives",
+                            "-> applicationDidEnterBackground()", "-> applicationDidBecomeActive()"});
+    // Back in front the battle stands still under the menu.
+    const std::vector<std::string> back = EnemyPlacesAt(run.log, 840), later = EnemyPlacesAt(run.log, 960);
+    EXPECT_FALSE(back.empty());
+    EXPECT_EQ(back, later);
+    EXPECT_EQ(run.log.find("HUD: pause menu hidden"), std::string::npos);
+}
+
 TEST(ShippedLossRun, TheShippedLossRunLosesTheVehicleUnderTheShootersAndSavesNoPlanetResult) {
     using namespace ORVEX_FILE_ID;
     const OrvexTest::TemporaryFolder& folder = ShippedLoss().folder;

@@ -84,7 +84,8 @@ bool AddObjectiveList(UIPrefabBuild& build, GameObject& root, GameObject& rowPre
 }
 
 // Quit and retry stay; continue comes with the final object at the end of the reveal, whose
-// section clip slides it away again when the list closes.
+// section clip folds it away again when the list closes: folded both ways, so that no sliver of the
+// button stays on the tally.
 bool AddButtons(UIPrefabBuild& build, GameObject& root, Game::UI_Gameplay_LevelCompletePanel& panel) {
     build.Button(root, "Quit", "Map", kLevelCompleteMapPlace, kButtonSize, &root, Names::kCompleteQuitMethod, kDepth + 2);
     build.Button(root, "Retry", "Retry", Vector2f(-120, kLevelCompleteMapPlace.y), kButtonSize, &root, Names::kCompleteRetryMethod, kDepth + 2);
@@ -92,7 +93,7 @@ bool AddButtons(UIPrefabBuild& build, GameObject& root, Game::UI_Gameplay_LevelC
     GameObject* slide = finalObject != nullptr ? build.Node(*finalObject, "Slide") : nullptr;
     if (slide == nullptr) return false;
     build.Button(*slide, "Continue", "Continue", Vector2f(0, 0), Vector2f(260, 64), &root, Names::kCompleteContinueMethod, kDepth + 2);
-    if (AddClips(build, *finalObject, {ScaleClip(Names::kSectionClipC, "Slide", Vector3f(kFolded, 1, 1), Vector3f(1, 1, 1), 0.3f)}).empty())
+    if (AddClips(build, *finalObject, {ScaleClip(Names::kSectionClipC, "Slide", Vector3f(kFolded, kFolded, 1), Vector3f(1, 1, 1), 0.3f)}).empty())
         return false;
     finalObject->SetActive(false);
     panel.finalObject = ObjectHandle(*finalObject);

@@ -21,6 +21,7 @@ using namespace GameHudLook;
 namespace Names = Game::Names;
 
 constexpr int kDepth = kPauseDepth;
+constexpr float kTitleY = 240;
 constexpr float kFirstRowY = 140;
 constexpr float kRowSpacing = 85;
 constexpr float kSwitchY = -130;
@@ -69,8 +70,11 @@ bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const 
     if (root == nullptr) return false;
     const ScriptRef<Game::UI_Gameplay_PauseMenu> menu = build.Scene().AddScript<Game::UI_Gameplay_PauseMenu>(*root);
     if (!menu || !AddBacking(build, *root, Vector2f(kObjectiveRowSize.x + 60, 600), kDepth) || !AddSummary(build, *root, rowClips)) return false;
-    menu->titleLabel = build.Label(*root, "Title", "Paused", Vector2f(0, 240), kTitleText, kDepth + 2, true);
-    GameObject* notice = build.Node(*root, "NoObjectives", Vector2f(0, kFirstRowY - kRowSpacing));
+    menu->titleLabel = build.Label(*root, "Title", "Paused", Vector2f(0, kTitleY), kTitleText, kDepth + 2, true);
+    // The rows keep the level's objectives once they are done, so the notice sits between the
+    // title and the first row, clear of both.
+    const float noticeY = (kTitleY - kTitleText / 2 + kFirstRowY + kObjectiveRowSize.y / 2) / 2;
+    GameObject* notice = build.Node(*root, "NoObjectives", Vector2f(0, noticeY));
     GameObject* music = AddSwitch(build, *root, "MusicSwitch", "Music", -150, Names::kPauseMusicMethod);
     GameObject* sound = AddSwitch(build, *root, "SoundSwitch", "Sound", 150, Names::kPauseSoundMethod);
     if (notice == nullptr || music == nullptr || sound == nullptr) return false;

@@ -443,6 +443,39 @@ TEST_F(HUDControllerTest, RestartAndQuitLeaveThroughTheSceneChangerWithoutAPanel
     EXPECT_EQ(TakeLines(), (Lines{"LevelRestarting"}));
 }
 
+// Retry on the level-failed panel leaves the failed context as the map button does, so the
+// failure is reported before the level loads again.
+TEST_F(HUDControllerTest, RetryAfterAFailureReportsTheFailureAndRestartsTheLevel) {
+    hud->SetMenuContext(Context::LevelFailed);
+    TakeLines();
+    hud->RetryFailedLevel();
+    EXPECT_EQ(TakeLines(), (Lines{"LevelRestarting", "retry hidden", "LevelFinished false"}));
+    ScriptRef<SceneLoadCarrier> restart = Carrier();
+    ASSERT_TRUE(restart);
+    EXPECT_EQ(ToUtf8(restart->targetScene), ToUtf8(LevelSceneDirectory::Instance()->GetLevelSceneName()));
+}
+
+// The engine's message on leaving for the background pauses a battle in play under the pause
+// menu, which is what shows on coming back; any other context stays as it is.
+TEST_F(HUDControllerTest, LeavingForTheBackgroundDuringPlayPausesUnderThePauseMenu) {
+    struct Case { Context before; bool paused; Context after; Lines heard; };
+    const Case cases[] = {
+        {Context::Playing, true, Context::Paused, {"GamePaused", "pause shown"}},
+        {Context::Playing, false, Context::Playing, {}},
+        {Context::Paused, true, Context::Paused, {}},
+        {Context::LevelFailed, true, Context::LevelFailed, {}},
+    };
+    for (const Case& c : cases) {
+        hud->SetMenuContext(c.before);
+        TakeLines();
+        const bool paused = c.paused;
+        hud->get_gameObject()->SendMessage("OnApplicationPause"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &paused),
+                                           OrvexEngine::SendMessageOptions::RequireReceiver);
+        EXPECT_EQ(hud->menuContext, c.after) << static_cast<int>(c.before) << " " << paused;
+        EXPECT_EQ(TakeLines(), c.heard) << static_cast<int>(c.before) << " " << paused;
+    }
+}
+
 TEST_F(HUDControllerTest, AFailedLevelShowsTheRetryPanelOneAndAHalfSecondsLaterWithTheFailureTrack) {
     ScriptRef<SoundManager> sound = SoundManager::Instance();
     sound->musicTrack4 = OrvexEngine::AudioClip::CreateUserClip("failed"_s, 4410, 1, 44100, false, false);
@@ -548,6 +581,10 @@ TEST_F(HUDControllerTest, AClickOnThePauseButtonShowsThePauseMenuTitledFromTheLe
     hud->pausePanel->summary = summary;
     ObjectiveManager::InitializeClass();
     ObjectiveManager::LevelObjectives->Clear();
+    // With no objective active the notice says so on every show, whatever it showed before.
+    const ScriptRef<OrvexEngine::GameObject> notice = Handle(scene.Make("notice", Vector3f(0, 0, 50), nullptr));
+    hud->pausePanel->noObjectivesNotice = notice;
+    ObjectiveManager::ActiveObjectives->Clear();
     const bool music = SoundManager::get_MusicEnabled();
     SoundManager::set_MusicEnabled(true);
     const ScriptRef<OrvexEngine::GameObject> musicOn = hud->pausePanel->musicSwitch->GetChild(0)->get_gameObject();
@@ -561,6 +598,8 @@ TEST_F(HUDControllerTest, AClickOnThePauseButtonShowsThePauseMenuTitledFromTheLe
         EXPECT_TRUE(hud->pausePanel->get_gameObject()->get_activeSelf());
         EXPECT_EQ(ToUtf8(hud->pausePanel->titleLabel->get_text()), c.title);
         EXPECT_TRUE(musicOn->get_activeSelf());   // the music switch shows its on state
+        EXPECT_TRUE(notice->get_activeSelf());
+        notice->SetActive(false);
         for (int32_t i = 0; i < summary->rows->get_Count(); ++i) {
             EXPECT_FALSE(summary->rows->get_Item(i)->get_gameObject()->get_activeSelf());
             summary->rows->get_Item(i)->get_gameObject()->SetActive(true);

@@ -100,11 +100,16 @@ TEST_F(HUDPanelsTest, PanelsAreBuiltUnderTheRootAndWiredAndAMissingOneIsLeftOut)
     EXPECT_EQ(hud->pausePanel->hud, hud);
     EXPECT_EQ(hud->pausePanel->prompt, hud->pauseDetail);
 
-    // The level-failed panel's first button restarts the level through the scene changer.
+    // The level-failed panel's first button restarts the level through the scene changer, leaving
+    // the failed context on the way.
     hud->OnLevelStarted();
+    hud->SetMenuContext(HUDController::MenuContext::LevelFailed);
     ScriptRef<UI_Gameplay_ButtonRelay> relay = hud->retryPanel->GetComponent<UI_Gameplay_ButtonRelay>();
     ASSERT_TRUE(relay);
     relay->OnFirstButton();
+    EXPECT_EQ(hud->menuContext, HUDController::MenuContext::Restart);
+    EXPECT_FALSE(hud->retryPanel->get_activeSelf());
+    hud->menuContext = HUDController::MenuContext::Playing;   // as the level loaded again starts
     ScriptRef<SceneLoadCarrier> carrier = OrvexEngine::Object::FindObjectOfType<SceneLoadCarrier>();
     ASSERT_TRUE(carrier);
     EXPECT_EQ(ToUtf8(carrier->targetScene), ToUtf8(LevelSceneDirectory::Instance()->GetLevelSceneName()));

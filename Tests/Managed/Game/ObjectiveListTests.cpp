@@ -236,6 +236,19 @@ TEST_F(ObjectiveListTest, TheSummaryMirrorsTheLevelsObjectivesAndStaysEmptyWitho
     EXPECT_TRUE(rows[1]->get_gameObject()->get_activeSelf());
     EXPECT_FALSE(rows[2]->get_gameObject()->get_activeSelf());
 
+    // The pause menu fills its summary as it is first shown, before the engine has started it:
+    // the rows are there all the same, and starting it later collects them no second time.
+    ScriptRef<UI_Gameplay_ObjectiveSummary> unstarted = Add<UI_Gameplay_ObjectiveSummary>(scene.Make("unstarted summary"));
+    unstarted->rowA = rows[2];
+    unstarted->rowB = rows[1];
+    unstarted->rowC = rows[0];
+    unstarted->Fill();
+    EXPECT_EQ(ToUtf8(rows[2]->keyLabel->get_text()), "a");
+    EXPECT_TRUE(rows[2]->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(rows[0]->get_gameObject()->get_activeSelf());
+    scene.RunFrame();
+    EXPECT_EQ(unstarted->rows->get_Count(), 3);
+
     ScriptRef<UI_Gameplay_ObjectiveSummary> broken = Add<UI_Gameplay_ObjectiveSummary>(scene.Make("broken summary"));
     broken->rowA = rows[0];
     OrvexTest::LogCapture log;

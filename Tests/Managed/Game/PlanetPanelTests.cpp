@@ -348,6 +348,13 @@ TEST_F(PlanetPanelTest, OnlyOpenObjectivesAreListedWithTheirMarksAndHeader) {
     EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Bonus planet c");
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(panel->objectiveMarks->get_Item(i)->get_activeSelf()) << i;
     EXPECT_FALSE(panel->objectiveHeader->get_activeSelf());
+    // With every objective done the briefing says so, and keeps nothing of the planet shown before.
+    const char* const allDone[] = {"every objective is done", "", "", "", "", ""};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(ToUtf8(panel->objectiveLabels->get_Item(i)->get_text()), allDone[i]) << i;
+
+    panel->SetPlanet(PlanetWith("beta", {true, true, false}));
+    const char* const oneOpen[] = {"collect coins 3", "30", "", "", "", ""};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(ToUtf8(panel->objectiveLabels->get_Item(i)->get_text()), oneOpen[i]) << i;
 }
 
 // The objective manager's lists were cleared: briefing the planet files its objectives again, once.
