@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (bool premultiplied : {false, true}) {
             std::string v = vertex, f = fragment;
             const bool patched = PatchShaderFog(v, f, mode, premultiplied);
-            // The patch only inserts text.
-            if (v.size() < vertex.size() || f.size() < fragment.size()) std::abort();
+            // The vertex text only gains text; the fragment's output may be renamed to a shorter name
+            // ("_glesFragData[0]" to "_patchFragColor"), so it may shrink.
+            if (v.size() < vertex.size()) std::abort();
             if (patched && f.find("_patchFragColor") == std::string::npos) std::abort();
         }
     }
