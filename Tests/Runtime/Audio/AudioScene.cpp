@@ -11,6 +11,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Support/SceneObjectMaking.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -46,17 +47,11 @@ AudioScene::~AudioScene() {
 }
 
 GameObject& AudioScene::Make(const char* name, const Vector3f& position, const char* component, ...) {
-    GameObject* gameObject = CreateGameObjectWithHideFlags(name, true, 0, "Transform", nullptr);
-    gameObject->GetTransformPtr()->SetPosition(position);
     va_list names;
     va_start(names, component);
-    for (const char* next = component; next != nullptr; next = va_arg(names, const char*)) {
-        std::string error;
-        EXPECT_NE(AddComponentByName(*gameObject, next, &error), nullptr) << error;
-    }
+    GameObject& gameObject = OrvexTest::MakeSceneObject(name, position, component, names, m_Objects);
     va_end(names);
-    m_Objects.push_back(gameObject->GetInstanceID());
-    return *gameObject;
+    return gameObject;
 }
 
 MonoBehaviour& AudioScene::AddScript(GameObject& gameObject, ScriptClass* klass) {

@@ -12,6 +12,7 @@
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
+#include "Tests/Support/SceneObjectMaking.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -52,17 +53,11 @@ PhysicsScene::~PhysicsScene() {
 }
 
 GameObject& PhysicsScene::Make(const char* name, const Vector3f& position, const char* component, ...) {
-    GameObject* gameObject = CreateGameObjectWithHideFlags(name, true, 0, "Transform", nullptr);
-    gameObject->GetTransformPtr()->SetPosition(position);
     va_list names;
     va_start(names, component);
-    for (const char* next = component; next != nullptr; next = va_arg(names, const char*)) {
-        std::string error;
-        EXPECT_NE(AddComponentByName(*gameObject, next, &error), nullptr) << error;
-    }
+    GameObject& gameObject = OrvexTest::MakeSceneObject(name, position, component, names, m_Objects);
     va_end(names);
-    m_Objects.push_back(gameObject->GetInstanceID());
-    return *gameObject;
+    return gameObject;
 }
 
 GameObject& PhysicsScene::MakeGround() {

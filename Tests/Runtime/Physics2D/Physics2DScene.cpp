@@ -20,6 +20,7 @@
 #include "Runtime/Physics2D/Physics2DSettings.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
 #include "Tests/Support/ObjectModelSetup.h"
+#include "Tests/Support/SceneObjectMaking.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -141,17 +142,11 @@ Physics2DScene::~Physics2DScene() {
 }
 
 GameObject& Physics2DScene::Make(const char* name, const Vector3f& position, const char* component, ...) {
-    GameObject* gameObject = CreateGameObjectWithHideFlags(name, true, 0, "Transform", nullptr);
-    gameObject->GetTransformPtr()->SetPosition(position);
     va_list names;
     va_start(names, component);
-    for (const char* next = component; next != nullptr; next = va_arg(names, const char*)) {
-        std::string error;
-        EXPECT_NE(AddComponentByName(*gameObject, next, &error), nullptr) << error;
-    }
+    GameObject& gameObject = OrvexTest::MakeSceneObject(name, position, component, names, m_Objects);
     va_end(names);
-    m_Objects.push_back(gameObject->GetInstanceID());
-    return *gameObject;
+    return gameObject;
 }
 
 void Physics2DScene::Record(GameObject& gameObject) {
