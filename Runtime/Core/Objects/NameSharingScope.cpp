@@ -5,7 +5,7 @@
 
 constinit thread_local NameSharingScope* NameSharingScope::s_Innermost __attribute__((tls_model("initial-exec"))) = nullptr;
 
-NameSharingScope::NameSharingScope() : m_Own(Memo()), m_Memo(&*m_Own), m_Previous(s_Innermost) {
+NameSharingScope::NameSharingScope() : m_Own(std::in_place), m_Memo(&*m_Own), m_Previous(s_Innermost) {
     s_Innermost = this;
 }
 
