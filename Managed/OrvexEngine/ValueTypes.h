@@ -25,7 +25,6 @@ struct Resolution {
     int32_t get_width() { return m_Width; }
     int32_t get_height() { return m_Height; }
 };
-struct ContactPoint2D {};
 struct NetworkViewID {};
 struct NetworkMessageInfo {};
 struct TreeInstance {};

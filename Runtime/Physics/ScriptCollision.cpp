@@ -1,6 +1,5 @@
 // The managed Collision a script's collision message receives, built from a contact record for
 // the side it is delivered to.
-#include <cstring>
 #include <vector>
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
@@ -15,23 +14,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Instance fields in declaration order.
-std::vector<const ScriptField*> InstanceFields(const ScriptClass& klass) {
-    std::vector<const ScriptField*> fields;
-    for (const ScriptField& field : klass.fields)
-        if (!field.isStatic && !field.isLiteral) fields.push_back(&field);
-    return fields;
-}
-
-void StoreVector(void* base, const ScriptField& field, const Vector3f& value) {
-    std::memcpy(static_cast<char*>(base) + field.offset, &value, sizeof(value));
-}
-
-void StoreReference(void* base, const ScriptField& field, Object* object) {
-    *reinterpret_cast<ScriptRef<ScriptObject>*>(static_cast<char*>(base) + field.offset) =
-        ScriptRef<ScriptObject>(ObjectToScriptingObject(object));
-}
-
 // Contact points: point, normal, this collider, other collider (the normal turned for side 1).
 ScriptRef<ScriptArray> BuildContacts(const ContactRecord& record, ScriptClass& pointClass) {
     const std::vector<const ScriptField*> fields = InstanceFields(pointClass);
@@ -42,10 +24,10 @@ ScriptRef<ScriptArray> BuildContacts(const ContactRecord& record, ScriptClass& p
         const ContactPointRecord& point = record.points[i];
         void* element = ScriptingArrayElementAddress(array.Get(), int32_t(i), size);
         const bool first = record.side == 0;
-        StoreVector(element, *fields[0], point.point);
-        StoreVector(element, *fields[1], first ? point.normal : -point.normal);
-        StoreReference(element, *fields[2], first ? point.thisCollider : point.otherCollider);
-        StoreReference(element, *fields[3], first ? point.otherCollider : point.thisCollider);
+        StoreValueAt(element, *fields[0], point.point);
+        StoreValueAt(element, *fields[1], first ? point.normal : -point.normal);
+        StoreReferenceAt(element, *fields[2], ObjectToScriptingObject(first ? point.thisCollider : point.otherCollider));
+        StoreReferenceAt(element, *fields[3], ObjectToScriptingObject(first ? point.otherCollider : point.thisCollider));
     }
     return array;
 }
@@ -63,7 +45,7 @@ ScriptRef<ScriptObject> Collider::BuildScriptCollision(const ContactRecord& reco
     // Side 0 receives the other party (B), side 1 the first (A).
     const int other = record.side == 0 ? 1 : 0;
     ScriptObject* object = collision.Object();
-    StoreVector(object, *fields[0], record.side == 0 ? -record.relativeVelocity : record.relativeVelocity);
+    StoreValueAt(object, *fields[0], record.side == 0 ? -record.relativeVelocity : record.relativeVelocity);
     StoreReferenceField(object, *fields[1], ObjectToScriptingObject(record.rigidbodies[other]));
     StoreReferenceField(object, *fields[2], ObjectToScriptingObject(record.colliders[other]));
     StoreReferenceField(object, *fields[3], BuildContacts(record, *pointClass).Object());

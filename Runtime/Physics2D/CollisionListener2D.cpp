@@ -46,18 +46,6 @@ void Send(Component* receiver, const MessageIdentifier& message, MessageData& da
     if (receiver != nullptr && receiver->GetGameObjectPtr() != nullptr) receiver->GetGameObject().SendMessage(message, data);
 }
 
-// Instance fields in declaration order.
-std::vector<const ScriptField*> InstanceFields(const ScriptClass& klass) {
-    std::vector<const ScriptField*> fields;
-    for (const ScriptField& field : klass.fields)
-        if (!field.isStatic && !field.isLiteral) fields.push_back(&field);
-    return fields;
-}
-
-void StoreVector(void* base, const ScriptField& field, const Vector2f& value) {
-    std::memcpy(static_cast<char*>(base) + field.offset, &value, sizeof(value));
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 CollisionListener2D::CollisionListener2D() {
@@ -258,19 +246,17 @@ ScriptRef<ScriptObject> MakeCollision2D(const ContactRecord2D& record) {
     if (contacts) {
         for (int32_t i = 0; i < record.pointCount && i < 2; ++i) {
             void* element = ScriptingArrayElementAddress(contacts.Get(), i, pointClass->valueSize);
-            StoreVector(element, *pointFields[0], record.points[i]);
-            StoreVector(element, *pointFields[1], Vector2f(sign * record.normal.x, sign * record.normal.y));
-            *reinterpret_cast<ScriptRef<ScriptObject>*>(static_cast<char*>(element) + pointFields[2]->offset) =
-                ScriptRef<ScriptObject>(ObjectToScriptingObject(otherCollider));
-            *reinterpret_cast<ScriptRef<ScriptObject>*>(static_cast<char*>(element) + pointFields[3]->offset) =
-                ScriptRef<ScriptObject>(ObjectToScriptingObject(ownCollider));
+            StoreValueAt(element, *pointFields[0], record.points[i]);
+            StoreValueAt(element, *pointFields[1], Vector2f(sign * record.normal.x, sign * record.normal.y));
+            StoreReferenceAt(element, *pointFields[2], ObjectToScriptingObject(otherCollider));
+            StoreReferenceAt(element, *pointFields[3], ObjectToScriptingObject(ownCollider));
         }
     }
     ScriptObject* object = collision.Object();
     StoreReferenceField(object, *fields[0], ObjectToScriptingObject(otherBody));
     StoreReferenceField(object, *fields[1], ObjectToScriptingObject(otherCollider));
     StoreReferenceField(object, *fields[2], contacts.Object());
-    StoreVector(object, *fields[3],
+    StoreValueAt(object, *fields[3],
                 Vector2f(sign * record.relativeVelocity.x, sign * record.relativeVelocity.y));
     return collision;
 }

@@ -21,3 +21,14 @@ ScriptRef<ScriptObject> LoadReferenceField(ScriptObject* owner, const ScriptFiel
     if (!IsReferenceKind(field.kind) || (!owner && !field.isStatic)) return nullptr;
     return *static_cast<ScriptRef<ScriptObject>*>(FieldAddress(owner, field));
 }
+
+std::vector<const ScriptField*> InstanceFields(const ScriptClass& klass) {
+    std::vector<const ScriptField*> fields;
+    for (const ScriptField& field : klass.fields)
+        if (!field.isStatic && !field.isLiteral) fields.push_back(&field);
+    return fields;
+}
+
+void StoreReferenceAt(void* base, const ScriptField& field, ScriptObject* value) {
+    *reinterpret_cast<ScriptRef<ScriptObject>*>(static_cast<char*>(base) + field.offset) = ScriptRef<ScriptObject>(value);
+}

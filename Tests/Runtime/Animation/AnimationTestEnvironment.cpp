@@ -12,6 +12,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
+#include "Tests/Support/ScriptAttaching.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -52,12 +53,7 @@ std::vector<std::string>& OrvexTest::AnimationEventCalls() {
 }
 
 MonoBehaviour& OrvexTest::AddScriptBehaviour(GameObject& gameObject, ScriptClass& klass) {
-    auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
-    behaviour->Reset();
-    gameObject.AddComponentInternal(behaviour);
-    behaviour->SetClass(&klass);
-    behaviour->FinishLoad(kAwakeFromInstantiate);
-    return *behaviour;
+    return OrvexTest::AttachScript(gameObject, &klass);
 }
 
 MonoBehaviour& OrvexTest::AddEventReceiver(GameObject& gameObject) {

@@ -9,6 +9,7 @@
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
+#include "Tests/Support/ScriptAttaching.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -67,13 +68,7 @@ GameObject& BehaviourScene::MakeChild(const char* name, GameObject& parent) {
 void BehaviourScene::Track(GameObject& gameObject) { m_Objects.push_back(gameObject.GetInstanceID()); }
 
 MonoBehaviour& BehaviourScene::Attach(GameObject& gameObject, ScriptClass* klass, bool enabled) {
-    auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
-    behaviour->Reset();
-    if (!enabled) behaviour->SetEnabled(false);
-    gameObject.AddComponentInternal(behaviour);
-    behaviour->SetClass(klass);
-    behaviour->FinishLoad(kAwakeFromInstantiate);
-    return *behaviour;
+    return AttachScript(gameObject, klass, enabled);
 }
 
 MonoBehaviour& BehaviourScene::Add(GameObject& gameObject, ScriptClass* klass) { return Attach(gameObject, klass, true); }

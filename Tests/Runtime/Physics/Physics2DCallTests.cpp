@@ -1,16 +1,22 @@
 // The two 2-D calls of the physics API: ray intersections written into a managed hit array, and
-// a 2-D collider's rigid body.
+// a 2-D collider's rigid body; and the Collision2D a script's 2-D collision message receives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Managed/OrvexEngine/Physics2D.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Physics2D/CircleCollider2D.h"
+#include "Runtime/Physics2D/Physics2DManager.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Tests/Runtime/Physics/Collision2DScript.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -111,6 +117,25 @@ TEST_F(TwoDiscs, AColliderNamesTheRigidBodyItsShapeBelongsTo) {
     } catch (const ScriptException& e) {
         EXPECT_EQ(ExtractExceptionInfo(e.GetException().Object()).message.rfind("NullReferenceException", 0), 0u);
     }
+}
+
+// Each side sees the other as the collision's collider and body (the static disc has none), the
+// normal pointing toward itself, itself as each contact's other collider, and its own velocity
+// relative to the other's.
+TEST_F(TwoDiscs, AScriptsCollision2DHoldsTheOtherSideAndItsContacts) {
+    ScriptClass* script = Orvex::Script::ScriptClassOf<PhysicsTestScripts::Collision2DScript>::Get();
+    m_Scene.AddScript(*m_Disc, script);
+    m_Scene.AddScript(*m_Ball, script);
+    m_Ball->GetTransformPtr()->SetPosition(Vector3f(0, 2.05f, 0));
+    Rigidbody2D& body = m_Scene.Get<Rigidbody2D>(*m_Ball, kClassRigidbody2D);
+    body.SetGravityScale(0.0f);
+    body.AddForce(Vector2f(0, -20), 1);
+    std::vector<std::string>& events = OrvexTest::Collision2DEvents();
+    events.clear();
+    for (int i = 0; i < 20 && events.empty(); ++i) GetPhysics2DManagerPtr()->FixedStep();
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"ball:disc:nobody:1:1:disc/ball:-", "disc:ball:body:1:-1:ball/disc:+"}));
+    events.clear();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -13,6 +13,7 @@
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 #include "Tests/Support/SceneObjectMaking.h"
+#include "Tests/Support/ScriptAttaching.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -67,12 +68,7 @@ GameObject& PhysicsScene::MakeGround() {
 }
 
 MonoBehaviour& PhysicsScene::AddScript(GameObject& gameObject, ScriptClass* klass) {
-    auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
-    behaviour->Reset();
-    gameObject.AddComponentInternal(behaviour);
-    behaviour->SetClass(klass);
-    behaviour->FinishLoad(kAwakeFromInstantiate);
-    return *behaviour;
+    return AttachScript(gameObject, klass);
 }
 
 void PhysicsScene::Step(int count) {

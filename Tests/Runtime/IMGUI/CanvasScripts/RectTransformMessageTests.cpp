@@ -12,6 +12,7 @@
 #include "Runtime/IMGUI/Canvas/RectTransform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/IMGUI/CanvasScripts/RectTransformScripts.h"
+#include "Tests/Support/ScriptAttaching.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -21,11 +22,7 @@ using Events = std::vector<std::string>;
 GameObject& MakeWithScript(const char* name, GameObject* parent) {
     GameObject* object = CreateGameObject(name, "Transform", nullptr);
     if (parent != nullptr) object->GetTransformPtr()->SetParent(parent->GetTransformPtr(), 0);
-    auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
-    behaviour->Reset();
-    object->AddComponentInternal(behaviour);
-    behaviour->SetClass(Orvex::Script::ScriptClassOf<RectTransformTestScripts::RectEventsScript>::Get());
-    behaviour->FinishLoad(kAwakeFromInstantiate);
+    OrvexTest::AttachScript(*object, Orvex::Script::ScriptClassOf<RectTransformTestScripts::RectEventsScript>::Get());
     return *object;
 }
 

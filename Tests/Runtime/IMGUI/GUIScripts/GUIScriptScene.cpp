@@ -8,6 +8,7 @@
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/IMGUI/GUIScripts/GUITestScripts.h"
+#include "Tests/Support/ScriptAttaching.h"
 
 namespace OrvexTest {
 
@@ -40,13 +41,8 @@ void GUIScriptTest::TearDown() {
 
 MonoBehaviour& GUIScriptTest::Add(const char* name) {
     GameObject* object = CreateGameObject(name, "Transform", nullptr);
-    auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
-    behaviour->Reset();
-    object->AddComponentInternal(behaviour);
-    behaviour->SetClass(Orvex::Script::ScriptClassOf<GUITestScripts::GUIScript>::Get());
-    behaviour->FinishLoad(kAwakeFromInstantiate);
     m_Objects.push_back(object);
-    return *behaviour;
+    return OrvexTest::AttachScript(*object, Orvex::Script::ScriptClassOf<GUITestScripts::GUIScript>::Get());
 }
 
 void GUIScriptTest::Frame(std::initializer_list<InputEvent> events) {
