@@ -10,6 +10,7 @@
 #include "Managed/SampleScripts/SampleScripts.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ImageStub.h"
+#include "Platform/ScriptRuntime/SecondaryScripts/SecondaryScriptsImages.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -257,6 +258,8 @@ bool WriteStubs(const std::string& folder) {
            WriteStub(folder, SampleScripts::kSampleScriptsImage, kSampleAssembly) &&
            WriteStub(folder, Plugins::kPluginsImage, Plugins::kPluginsAssembly) &&
            WriteStub(folder, GamesServiceHelper::kGamesServiceHelperImage, GamesServiceHelper::kGamesServiceHelperAssembly) &&
+           WriteStub(folder, SecondaryScripts::kSupportImage, SecondaryScripts::kSupportAssembly) &&
+           WriteStub(folder, SecondaryScripts::kRuntimeImage, SecondaryScripts::kRuntimeAssembly) &&
            WriteStub(folder, Game::kGameImage, Game::kGameAssembly);
 }
 

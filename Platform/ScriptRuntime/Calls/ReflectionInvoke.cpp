@@ -195,6 +195,10 @@ ScriptRef<ScriptObject> InvokeMember(ScriptClass* klass, const std::string& name
     if (!method)
         RaiseSystemException("MissingMethodException",
                              FormatExceptionMessage("Method not found: '%s.%s'.", klass->GetFullName().c_str(), name.c_str()));
+    return InvokeBound(method, self, args);
+}
+
+ScriptRef<ScriptObject> InvokeBound(const ScriptMethod* method, ScriptObject* self, std::vector<ScriptRef<ScriptObject>>& args) {
     if (self) method = self->GetClass()->FindVirtualOverride(method);
     BoxedArguments slots(*method, args);
     ScriptRef<ScriptObject> exception;

@@ -13,6 +13,9 @@
 // Raises the method's own exceptions into the caller, as reflection does.
 ScriptRef<ScriptObject> InvokeMember(ScriptClass* klass, const std::string& name, ScriptObject* self,
                                      std::vector<ScriptRef<ScriptObject>>& args);
+// Calls a bound method (its override for an instance) with boxed arguments, by-ref results
+// written back; ArgumentException when an argument does not fit.
+ScriptRef<ScriptObject> InvokeBound(const ScriptMethod* method, ScriptObject* self, std::vector<ScriptRef<ScriptObject>>& args);
 // The method the binder would choose, or null.
 const ScriptMethod* BindMethod(ScriptClass* klass, const std::string& name, bool instance,
                                const std::vector<ScriptRef<ScriptObject>>& args);

@@ -5,40 +5,42 @@
 
 namespace Orvex::Script {
 
-Enumerator EnumeratorPromise::get_return_object() {
+bool CoroutineBody::Resume() {
+    if (Done()) return false;
+    const size_t depth = FrameDepth();
+    if (m_Method) PushFrame(m_Method);
+    m_Frame.resume();
+    PopFramesTo(depth);
+    if (std::exception_ptr error = m_Promise->error) {
+        m_Promise->error = nullptr;
+        std::rethrow_exception(error);
+    }
+    return !m_Frame.done();
+}
+
+void CoroutineBody::Destroy() {
+    if (!m_Frame) return;
+    auto frame = m_Frame;
+    m_Frame = nullptr;
+    frame.destroy();
+}
+
+}  // namespace Orvex::Script
+
+template <> Enumerator CoroutineEnumerator::Promise::get_return_object() {
     auto e = ScriptRef<CoroutineEnumerator>::FromObject(CreateScriptObject(CoroutineEnumerator::StaticClass()).Object());
-    e->m_Frame = std::coroutine_handle<EnumeratorPromise>::from_promise(*this);
+    e->body.Adopt(std::coroutine_handle<CoroutineEnumerator::Promise>::from_promise(*this), *this);
     e->owner = ScriptRef<ScriptObject>::FromObject(owner);
     enumerator = e.Get();
     return Enumerator(std::move(e));
 }
 
-void AdoptCoroutineMethod(ScriptObject* enumerator, const ScriptMethod* method) {
-    if (auto* e = DowncastObject<CoroutineEnumerator>(enumerator)) AdoptCoroutineMethodRecord(e, method);
-}
-
-}  // namespace Orvex::Script
-
-void AdoptCoroutineMethodRecord(CoroutineEnumerator* e, const ScriptMethod* method) { e->m_Method = method; }
-
-CoroutineEnumerator::~CoroutineEnumerator() {
-    if (m_Frame) m_Frame.destroy();
-}
-
 bool CoroutineEnumerator::MoveNext() {
-    if (state < 0 || !m_Frame || m_Frame.done()) return false;
+    if (state < 0 || body.Done()) return false;
     const int32_t step = state;
     state = -1;   // a body that throws ends the coroutine
     ScriptRef<ScriptObject> self(this);
-    const size_t depth = Orvex::Script::FrameDepth();
-    if (m_Method) Orvex::Script::PushFrame(m_Method);
-    m_Frame.resume();
-    Orvex::Script::PopFramesTo(depth);
-    if (std::exception_ptr error = m_Frame.promise().error) {
-        m_Frame.promise().error = nullptr;
-        std::rethrow_exception(error);
-    }
-    if (m_Frame.done()) return false;
+    if (!body.Resume()) return false;
     state = step + 1;
     return true;
 }
@@ -47,11 +49,7 @@ void CoroutineEnumerator::Reset() { RaiseSystemException("NotSupportedException"
 
 void CoroutineEnumerator::Dispose() {
     state = -1;
-    if (m_Frame) {
-        auto frame = m_Frame;
-        m_Frame = nullptr;
-        frame.destroy();
-    }
+    body.Destroy();
 }
 
 ORVEX_REGISTER(System::IDisposable, kCoreLibraryImage, "System", "IDisposable") {

@@ -1,5 +1,7 @@
 // Coroutine bodies are C++20 coroutines returning Enumerator; the object behind it is an
-// enumerator (System.Collections.IEnumerator) that the engine steps with MoveNext.
+// enumerator (System.Collections.IEnumerator) that the engine steps with MoveNext. The second
+// language's generators (ScriptGenerator.h) are the same bodies behind an object that numbers its
+// states its own way.
 //
 // The resume state counts steps: 0 before the first, k while suspended at the k-th wait,
 // -1 when finished or disposed. Parameters are taken by value; `co_yield` operands are named
@@ -25,51 +27,54 @@ public:
 };
 }  // namespace System::Collections
 
-namespace Orvex::Script { struct EnumeratorPromise; }
-
-class CoroutineEnumerator final : public ScriptObject, public System::Collections::IEnumerator, public System::IDisposable {
-    ORVEX_SCRIPT_CLASS(CoroutineEnumerator);
-public:
-    ~CoroutineEnumerator() override;
-    bool MoveNext() override;
-    ScriptRef<ScriptObject> get_Current() override { return current; }
-    void Reset() override;   // not supported
-    void Dispose() override;
-    int32_t GetState() const { return state; }
-    const ScriptRef<ScriptObject>& GetOwner() const { return owner; }
-
-    ScriptRef<ScriptObject> owner;     // the frame's `this` stays alive with the enumerator
-    ScriptRef<ScriptObject> current;
-    int32_t state;
-private:
-    friend struct Orvex::Script::EnumeratorPromise;
-    friend void AdoptCoroutineMethodRecord(CoroutineEnumerator*, const ScriptMethod*);
-    std::coroutine_handle<Orvex::Script::EnumeratorPromise> m_Frame;
-    const ScriptMethod* m_Method;
-};
-
-class Enumerator {
-public:
-    using promise_type = Orvex::Script::EnumeratorPromise;
-    explicit Enumerator(ScriptRef<CoroutineEnumerator> object) : m_Object(std::move(object)) {}
-    CoroutineEnumerator* operator->() const { return m_Object.operator->(); }
-    ScriptRef<CoroutineEnumerator> TakeObject() { return std::move(m_Object); }
-    const ScriptRef<CoroutineEnumerator>& Get() const { return m_Object; }
-private:
-    ScriptRef<CoroutineEnumerator> m_Object;
-};
-
 namespace Orvex::Script {
 
-struct EnumeratorPromise {
-    EnumeratorPromise() {}
+// What every coroutine body's promise holds: the frame's `this` and the body's exception.
+struct CoroutinePromiseBase {
+    CoroutinePromiseBase() {}
     template <class First, class... Rest>
         requires std::derived_from<std::remove_cvref_t<First>, ScriptObject>
-    EnumeratorPromise(First& self, Rest&...) : owner(&self) {}
+    CoroutinePromiseBase(First& self, Rest&...) : owner(&self) {}
 
-    Enumerator get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+
+    ScriptObject* owner = nullptr;
+    std::exception_ptr error;
+};
+
+// A suspended body, owned by the enumerator object that resumes it, with the method record its
+// frames show.
+class CoroutineBody {
+public:
+    CoroutineBody() = default;
+    ~CoroutineBody() { Destroy(); }
+    CoroutineBody(const CoroutineBody&) = delete;
+    CoroutineBody& operator=(const CoroutineBody&) = delete;
+
+    void Adopt(std::coroutine_handle<> frame, CoroutinePromiseBase& promise) {
+        m_Frame = frame;
+        m_Promise = &promise;
+    }
+    void SetMethod(const ScriptMethod* method) { m_Method = method; }
+    bool Done() const { return !m_Frame || m_Frame.done(); }
+    // Runs the body to its next wait: true when it waits again, false at its end. The body's
+    // exception is raised here.
+    bool Resume();
+    void Destroy();
+
+private:
+    std::coroutine_handle<> m_Frame;
+    CoroutinePromiseBase* m_Promise = nullptr;
+    const ScriptMethod* m_Method = nullptr;
+};
+
+// The promise of a body whose handle (Enumerator, Generator) stands for an `Object`.
+template <class Object, class Handle> struct CoroutinePromise : CoroutinePromiseBase {
+    using CoroutinePromiseBase::CoroutinePromiseBase;
+    Handle get_return_object();
     template <class U> std::suspend_always yield_value(const ScriptRef<U>& value) {
         enumerator->current = ScriptRef<ScriptObject>::FromObject(value.Object());
         return {};
@@ -78,12 +83,19 @@ struct EnumeratorPromise {
         enumerator->current = nullptr;
         return {};
     }
-    void return_void() {}
-    void unhandled_exception() { error = std::current_exception(); }
+    Object* enumerator = nullptr;   // the object owns the frame
+};
 
-    ScriptObject* owner = nullptr;
-    CoroutineEnumerator* enumerator = nullptr;   // the enumerator owns the frame
-    std::exception_ptr error;
+// What a coroutine method returns: the object behind the body.
+struct EnumeratorHandleBase {};
+template <class Object> class EnumeratorHandle : public EnumeratorHandleBase {
+public:
+    explicit EnumeratorHandle(ScriptRef<Object> object) : m_Object(std::move(object)) {}
+    Object* operator->() const { return m_Object.operator->(); }
+    ScriptRef<Object> TakeObject() { return std::move(m_Object); }
+    const ScriptRef<Object>& Get() const { return m_Object; }
+private:
+    ScriptRef<Object> m_Object;
 };
 
 template <class First, class... Rest> constexpr bool kCoroutineParametersByValue =
@@ -96,8 +108,37 @@ template <class First, class... Rest> struct CoroutineParameterCheck<First, Rest
 
 }  // namespace Orvex::Script
 
-template <class... Args> struct std::coroutine_traits<Enumerator, Args...> {
+class Enumerator;
+
+class CoroutineEnumerator final : public ScriptObject, public System::Collections::IEnumerator, public System::IDisposable {
+    ORVEX_SCRIPT_CLASS(CoroutineEnumerator);
+public:
+    using Promise = Orvex::Script::CoroutinePromise<CoroutineEnumerator, Enumerator>;
+    bool MoveNext() override;
+    ScriptRef<ScriptObject> get_Current() override { return current; }
+    void Reset() override;   // not supported
+    void Dispose() override;
+    int32_t GetState() const { return state; }
+    const ScriptRef<ScriptObject>& GetOwner() const { return owner; }
+
+    ScriptRef<ScriptObject> owner;     // the frame's `this` stays alive with the enumerator
+    ScriptRef<ScriptObject> current;
+    int32_t state;
+    Orvex::Script::CoroutineBody body;
+};
+
+class Enumerator final : public Orvex::Script::EnumeratorHandle<CoroutineEnumerator> {
+public:
+    using promise_type = CoroutineEnumerator::Promise;
+    using EnumeratorHandle::EnumeratorHandle;
+};
+
+template <> Enumerator CoroutineEnumerator::Promise::get_return_object();
+
+template <class R, class... Args>
+    requires std::derived_from<R, Orvex::Script::EnumeratorHandleBase>
+struct std::coroutine_traits<R, Args...> {
     static_assert(Orvex::Script::CoroutineParameterCheck<Args...>::value,
                   "coroutine parameters are taken by value: a reference would dangle across a wait");
-    using promise_type = Orvex::Script::EnumeratorPromise;
+    using promise_type = typename R::promise_type;
 };

@@ -50,7 +50,7 @@
 
 class ScriptString;
 template <class E> class ScriptArrayOf;
-class Enumerator;
+namespace Orvex::Script { struct EnumeratorHandleBase; }
 
 // The value inside a box (InvalidCastException when the box is of another class).
 void* UnboxAddress(ScriptObject* box, const ScriptClass* expected);
@@ -126,14 +126,15 @@ template <class T> constexpr ScriptKind KindOf() {
     else if constexpr (std::is_same_v<D, float>) return ScriptKind::R4;
     else if constexpr (std::is_same_v<D, double>) return ScriptKind::R8;
     else if constexpr (std::is_pointer_v<D>) return ScriptKind::IntPtr;
-    else if constexpr (std::is_same_v<D, Enumerator>) return ScriptKind::Enumerator;
-        else if constexpr (IsScriptRef<D>::value) {
+    else if constexpr (IsScriptRef<D>::value) {
         using E = typename IsScriptRef<D>::Element;
         if constexpr (std::is_same_v<E, ScriptString>) return ScriptKind::String;
         else if constexpr (std::is_same_v<E, ScriptObject>) return ScriptKind::Object;
         else if constexpr (std::is_same_v<E, ScriptArray> || IsTypedArray<E>::value) return ScriptKind::Array;
         else if constexpr (IsGenericClass<E>::value) return ScriptKind::GenericInstance;
         else return ScriptKind::Class;
+    } else if constexpr (std::is_base_of_v<EnumeratorHandleBase, D>) {
+        return ScriptKind::Enumerator;
     } else {
         static_assert(std::is_class_v<D> || std::is_enum_v<D>, "this C++ type has no managed counterpart");
         return ScriptKind::ValueType;
@@ -174,14 +175,12 @@ template <class A> decltype(auto) ArgumentFromSlot(void*& slot) {
 }
 
 // A coroutine started through its method record remembers the method for its frames.
-void AdoptCoroutineMethod(ScriptObject* enumerator, const ScriptMethod* method);
-
 template <class R, class Call> ScriptRef<ScriptObject> CallAndBox(const ScriptMethod* method, Call&& call) {
     if constexpr (std::is_void_v<R>) { call(); return nullptr; }
-    else if constexpr (std::is_same_v<R, Enumerator>) {
-        ScriptRef<ScriptObject> e = call().TakeObject();
-        AdoptCoroutineMethod(e.Object(), method);
-        return e;
+    else if constexpr (std::is_base_of_v<EnumeratorHandleBase, R>) {
+        R handle = call();
+        handle->body.SetMethod(method);
+        return ScriptRef<ScriptObject>::FromObject(handle.TakeObject().Object());
     }
     else if constexpr (IsScriptRef<R>::value) return ScriptRef<ScriptObject>::FromObject(call().Object());
     else { const R value = call(); return BoxValue(ClassOfType<R>(), &value); }
@@ -248,7 +247,7 @@ MethodDecl MakeMethodDecl(uint32_t access, const char* name, bool isStatic, bool
     d.returnKind = KindOf<R>();
     d.resolveReturn = KindOf<R>() == ScriptKind::Void ? nullptr : &ClassOfType<std::remove_cvref_t<R>>;
     constexpr bool byRef = (kIsByRefParam<A> || ...);
-    if constexpr (!byRef && !std::is_same_v<R, Enumerator>) {
+    if constexpr (!byRef && !std::is_base_of_v<EnumeratorHandleBase, R>) {
         d.direct = reinterpret_cast<void (*)()>(&DirectThunk<Self, Lambda, R, std::remove_cvref_t<A>...>);
         d.directSignature = DirectSignatureName<R, std::remove_cvref_t<A>...>();
         d.invoker = &DirectInvoker<R, std::remove_cvref_t<A>...>;

@@ -1,0 +1,236 @@
+// The second language's runtime: generators with its state numbers, for-each over any object,
+// coercion of untyped elements, concatenation with any value, the growable array and members
+// reached by name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Coroutines/ScriptGenerator.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/CycleCollector.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Platform/ScriptRuntime/SecondaryScripts/GrowableArray.h"
+#include "Platform/ScriptRuntime/SecondaryScripts/LateBinding.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+
+namespace TestScripts {
+class SecondaryScript final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(SecondaryScript);
+public:
+    int32_t hits;
+    ScriptRef<ScriptString> label;
+    int32_t get_doubled() { return hits * 2; }
+    void set_doubled(int32_t value) { hits = value / 2; }
+    int32_t Add(int32_t amount, float scale) {
+        hits += static_cast<int32_t>(amount * scale);
+        return hits;
+    }
+    Generator Count(int32_t count) {
+        for (int32_t i = 1; i <= count; ++i) {
+            ScriptRef<ScriptObject> value = Orvex::Script::BoxValue(Orvex::Script::GetPrimitiveClass(ScriptKind::I4), &i);
+            co_yield value;
+        }
+    }
+    Generator Explode() {
+        co_yield nullptr;
+        ++hits;
+        RaiseSystemException("InvalidOperationException", "boom");
+    }
+};
+}  // namespace TestScripts
+
+ORVEX_REGISTER(TestScripts::SecondaryScript, "TestScripts", "TestScripts", "SecondaryScript") {
+    c.field(ORVEX_FIELD(Public, hits)).field(ORVEX_FIELD(Public, label))
+     .property("doubled", ORVEX_METHOD(Public, get_doubled), ORVEX_METHOD(Public, set_doubled))
+     .method(ORVEX_METHOD(Public, Add), {"amount", "scale"})
+     .method(ORVEX_METHOD(Public, Count), {"count"}).method(ORVEX_METHOD(Public, Explode));
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::RaisedExceptionName;
+using SecondaryScripts::ForEach;
+using SecondaryScripts::GrowableArray;
+using SecondaryScripts::LateBinding;
+using TestScripts::SecondaryScript;
+using Objects = std::vector<ScriptRef<ScriptObject>>;
+
+ScriptRef<SecondaryScript> NewScript() { return New<SecondaryScript>(); }
+
+template <class T> ScriptRef<ScriptObject> Box(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
+
+ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
+
+// Each item's text, "null" for null.
+std::vector<std::string> Texts(const ScriptRef<ScriptObject>& items) {
+    std::vector<std::string> texts;
+    for (ScriptRef<ScriptObject> item : ForEach(items)) texts.push_back(item ? item->ToString()->ToUtf8() : "null");
+    return texts;
+}
+
+TEST(SecondaryGenerators, NumberTheirStatesNewResumePointsThenFinished) {
+    ScriptRef<SecondaryScript> script = NewScript();
+    int32_t count = 2;
+    void* args[] = {&count};
+    ScriptRef<ScriptObject> exception;
+    ScriptRef<ScriptObject> result = Invoke(SecondaryScript::StaticClass()->FindMethod("Count"), script.Get(), args, &exception);
+    ASSERT_FALSE(exception);
+    auto* generator = Orvex::Script::DowncastObject<ScriptGenerator>(result.Object());
+    ASSERT_EQ(result->GetClass(), ScriptGenerator::StaticClass());
+    EXPECT_TRUE(result->GetClass()->IsSubclassOf(Domain::Get()->FindClass("System.Collections", "IEnumerator")));
+    std::vector<int32_t> states{generator->GetState()};
+    std::vector<std::string> values;
+    while (generator->MoveNext()) {
+        states.push_back(generator->GetState());
+        values.push_back(generator->get_Current()->ToString()->ToUtf8());
+    }
+    states.push_back(generator->GetState());
+    EXPECT_EQ(states, (std::vector<int32_t>{0, 2, 3, 1}));
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "2"}));
+    EXPECT_FALSE(generator->MoveNext());
+    // A generator is enumerable: for-each walks it.
+    EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(script->Count(3).TakeObject().Object())),
+              (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST(SecondaryGenerators, AThrowingBodyEndsTheGeneratorAndRaisesOnce) {
+    ScriptRef<SecondaryScript> script = NewScript();
+    Generator explode = script->Explode();
+    EXPECT_TRUE(explode->MoveNext());
+    EXPECT_EQ(RaisedExceptionName([&] { explode->MoveNext(); }), "InvalidOperationException");
+    EXPECT_EQ(explode->GetState(), ScriptGenerator::kFinished);
+    EXPECT_FALSE(explode->MoveNext());
+    EXPECT_EQ(script->hits, 1);
+}
+
+TEST(SecondaryForEach, WalksArraysListsTablesAndEnumerablesAndRefusesTheRest) {
+    ScriptRef<ScriptArray> numbers = ScriptArray::Create(Orvex::Script::GetPrimitiveClass(ScriptKind::I4), 3);
+    for (int32_t i = 0; i < 3; ++i) numbers->At<int32_t>(i) = 10 * (i + 1);
+    auto list = ScriptRef<System::ArrayList>::FromObject(CreateScriptObject(System::ArrayList::StaticClass()).Object());
+    list->Add(Text("a"));
+    list->Add(nullptr);
+    auto table = ScriptRef<System::Hashtable>::FromObject(CreateScriptObject(System::Hashtable::StaticClass()).Object());
+    table->Add(Text("k"), Box<int32_t>(7));
+    auto typed = New<System::List<int32_t>>();
+    typed->Add(4);
+    typed->Add(5);
+    auto grown = New<GrowableArray>();
+    grown->Add(Box<float>(1.5f));
+
+    EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(numbers.Object())), (std::vector<std::string>{"10", "20", "30"}));
+    EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(list.Object())), (std::vector<std::string>{"a", "null"}));
+    EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(typed.Object())), (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(Texts(ScriptRef<ScriptObject>::FromObject(grown.Object())), (std::vector<std::string>{"1.5"}));
+    int entries = 0;
+    for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(table.Object()))) {
+        const auto entry = LateBinding::CoerceTo<System::DictionaryEntry>(item);
+        EXPECT_EQ(entry.Key->ToString()->ToUtf8(), "k");
+        EXPECT_EQ(LateBinding::CoerceTo<int32_t>(entry.Value), 7);
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+
+    EXPECT_EQ(RaisedExceptionName([] { Texts(NewScript()); }), "InvalidCastException");
+    EXPECT_EQ(RaisedExceptionName([] { Texts(nullptr); }), "NullReferenceException");
+    EXPECT_EQ(RaisedExceptionName([&] {
+                  for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(list.Object()))) list->Add(item);
+              }),
+              "InvalidOperationException");
+}
+
+TEST(SecondaryCoercion, ConvertsToTheDeclaredTypeOrRaises) {
+    EXPECT_FLOAT_EQ(LateBinding::CoerceTo<float>(Box<int32_t>(3)), 3.0f);
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(Box<double>(2.75)), 2);
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(Box<int32_t>(-4)), -4);
+    ScriptRef<SecondaryScript> script = NewScript();
+    EXPECT_EQ(LateBinding::CoerceTo<ScriptRef<SecondaryScript>>(script).Object(), script.Object());
+    EXPECT_FALSE(LateBinding::CoerceTo<ScriptRef<SecondaryScript>>(nullptr));
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<int32_t>(Text("3")); }), "InvalidCastException");
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<ScriptRef<ScriptString>>(Box<int32_t>(3)); }),
+              "InvalidCastException");
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<bool>(Box<int32_t>(1)); }), "InvalidCastException");
+    EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<int32_t>(nullptr); }), "NullReferenceException");
+}
+
+TEST(SecondaryConcatenation, JoinsTextWithAnyValue) {
+    const ScriptRef<ScriptString> text = Text("n=");
+    EXPECT_EQ(LateBinding::Concat(text, int32_t(1))->ToUtf8(), "n=1");
+    EXPECT_EQ(LateBinding::Concat(text, 1.5f)->ToUtf8(), "n=1.5");
+    EXPECT_EQ(LateBinding::Concat(text, true)->ToUtf8(), "n=True");
+    EXPECT_EQ(LateBinding::Concat(text, nullptr)->ToUtf8(), "n=");
+    EXPECT_EQ(LateBinding::Concat(text, Text("x"))->ToUtf8(), "n=x");
+    EXPECT_EQ(LateBinding::Concat(ScriptRef<ScriptString>(), int32_t(2))->ToUtf8(), "2");
+}
+
+TEST(SecondaryGrowableArray, GrowsPastItsFirstBlockAndReadsBackInOrder) {
+    auto values = New<GrowableArray>();
+    EXPECT_EQ(values->get_length(), 0);
+    for (int32_t i = 0; i < 40; ++i) EXPECT_EQ(values->Add(Box<int32_t>(i)), i);
+    ASSERT_EQ(values->get_length(), 40);
+    for (int32_t i = 0; i < 40; ++i) EXPECT_EQ(LateBinding::CoerceTo<int32_t>(values->get_Item(i)), i);
+    values->set_Item(39, Text("last"));
+    EXPECT_EQ(values->get_Item(39)->ToString()->ToUtf8(), "last");
+    EXPECT_EQ(RaisedExceptionName([&] { values->get_Item(40); }), "ArgumentOutOfRangeException");
+}
+
+TEST(SecondaryGrowableArray, ArraysHoldingEachOtherAreCollected) {
+    CollectCycles(true);
+    DrainReleaseQueue();
+    const int64_t before = GetLiveObjectCount(GrowableArray::StaticClass());
+    {
+        auto a = New<GrowableArray>();
+        auto b = New<GrowableArray>();
+        a->Add(ScriptRef<ScriptObject>::FromObject(b.Object()));
+        b->Add(ScriptRef<ScriptObject>::FromObject(a.Object()));
+    }
+    DrainReleaseQueue();
+    EXPECT_EQ(GetLiveObjectCount(GrowableArray::StaticClass()), before + 2);
+    CollectCycles(true);
+    DrainReleaseQueue();
+    EXPECT_EQ(GetLiveObjectCount(GrowableArray::StaticClass()), before);
+}
+
+TEST(SecondaryLateBinding, GetsSetsAndCallsMembersByName) {
+    ScriptRef<SecondaryScript> script = NewScript();
+    const ScriptRef<ScriptObject> target = script;
+    LateBinding::SetMember(target, Text("hits"), Box<int32_t>(3));
+    EXPECT_EQ(script->hits, 3);
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(LateBinding::GetMember(target, Text("doubled"))), 6);
+    LateBinding::SetMember(target, Text("doubled"), Box<int32_t>(10));
+    EXPECT_EQ(script->hits, 5);
+    LateBinding::SetMember(target, Text("label"), Text("tag"));
+    EXPECT_EQ(LateBinding::GetMember(target, Text("label"))->ToString()->ToUtf8(), "tag");
+    const ScriptRef<ScriptObject> sum = LateBinding::Invoke(target, Text("Add"), Objects{Box<int32_t>(2), Box<float>(1.5f)});
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(sum), 8);
+    EXPECT_EQ(script->hits, 8);
+}
+
+// Names from scene data that find nothing of the asked kind, and arguments that fit nothing,
+// raise before anything is called.
+TEST(SecondaryLateBinding, RefusesMissingMembersAndArgumentsThatDoNotFit) {
+    ScriptRef<SecondaryScript> script = NewScript();
+    const ScriptRef<ScriptObject> target = script;
+    EXPECT_EQ(RaisedExceptionName([&] { LateBinding::GetMember(target, Text("missing")); }), "MissingMemberException");
+    EXPECT_EQ(RaisedExceptionName([&] { LateBinding::SetMember(target, Text("Add"), Box<int32_t>(1)); }),
+              "MissingMemberException");
+    EXPECT_EQ(RaisedExceptionName([&] { LateBinding::Invoke(target, Text("hits"), Objects{}); }), "MissingMemberException");
+    EXPECT_EQ(RaisedExceptionName([&] { LateBinding::Invoke(target, Text("Add"), Objects{Box<int32_t>(1)}); }),
+              "ArgumentException");
+    EXPECT_EQ(RaisedExceptionName([&] { LateBinding::Invoke(target, Text("Add"), Objects{Text("1"), Box<float>(1)}); }),
+              "ArgumentException");
+    EXPECT_EQ(RaisedExceptionName([&] { LateBinding::SetMember(target, Text("hits"), Text("many")); }), "ArgumentException");
+    EXPECT_EQ(RaisedExceptionName([&] { LateBinding::GetMember(nullptr, Text("hits")); }), "NullReferenceException");
+    EXPECT_EQ(script->hits, 0);
+    // The missing-member error is a kind of the runtime's missing-member family.
+    ScriptClass* missingMethod = Domain::Get()->FindClass("System", "MissingMethodException");
+    EXPECT_TRUE(missingMethod->IsSubclassOf(Domain::Get()->FindClass("System", "MissingMemberException")));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
