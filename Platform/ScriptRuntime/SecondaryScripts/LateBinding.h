@@ -51,6 +51,9 @@ private:
         using namespace Orvex::Script;
         if constexpr (IsScriptRef<T>::value) return ScriptRef<ScriptObject>::FromObject(value.Object());
         else if constexpr (std::is_same_v<T, std::nullptr_t>) return nullptr;
+        // Managed objects by pointer: string literals ("x"_s), `this`.
+        else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<ScriptObject, std::remove_pointer_t<T>>)
+            return ScriptRef<ScriptObject>::FromObject(value);
         else return BoxValue(ClassOfType<T>(), &value);
     }
 };

@@ -166,6 +166,7 @@ TEST(SecondaryConcatenation, JoinsTextWithAnyValue) {
     EXPECT_EQ(LateBinding::Concat(text, true)->ToUtf8(), "n=True");
     EXPECT_EQ(LateBinding::Concat(text, nullptr)->ToUtf8(), "n=");
     EXPECT_EQ(LateBinding::Concat(text, Text("x"))->ToUtf8(), "n=x");
+    EXPECT_EQ(LateBinding::Concat(text, "lit"_s)->ToUtf8(), "n=lit");
     EXPECT_EQ(LateBinding::Concat(ScriptRef<ScriptString>(), int32_t(2))->ToUtf8(), "2");
 }
 

@@ -1,0 +1,51 @@
+#include "Managed/SecondaryScripts/InstancePool.h"
+
+#include "Managed/OrvexEngine/Debug.h"
+#include "Managed/SecondaryScripts/InstancePoolManager.h"
+#include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/SecondaryScripts/LateBinding.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+
+namespace SecondaryGame {
+
+void InstancePool::ctor() { size = 10; }
+
+void InstancePool::prewarm() {
+    ORVEX_FRAME();
+    instances = ScriptArrayOf<ScriptRef<OrvexEngine::GameObject>>::Create(size);
+    for (int32_t i = 0; i < size; ++i) {
+        ScriptRef<OrvexEngine::GameObject> clone = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(prefab));
+        instances->Set(i, clone);
+        if (!clone) continue;
+        clone->SetActive(false);
+        clone->set_name(SecondaryScripts::LateBinding::Concat(clone->get_name(), i));
+    }
+}
+
+ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
+    ORVEX_FRAME();
+    ScriptRef<OrvexEngine::GameObject> candidate;
+    for (int32_t count = 0; count < size; ++count) {
+        candidate = instances->Get(cursor);
+        if (!candidate->get_activeSelf()) break;
+        cursor = (cursor + 1) % size;
+    }
+    if (candidate->get_activeSelf()) {
+        using SecondaryScripts::LateBinding;
+        ScriptRef<ScriptString> text = LateBinding::Concat(
+            LateBinding::Concat(LateBinding::Concat("Every instance of '"_s, prefab->get_name()), "' in its pool of "_s), size);
+        OrvexEngine::Debug::LogWarning(LateBinding::Concat(text, " is in use: the latest is taken back"_s), candidate);
+        InstancePoolManager::Despawn(candidate);
+    }
+    cursor = (cursor + 1) % size;
+    return candidate;
+}
+
+}  // namespace SecondaryGame
+
+ORVEX_REGISTER(SecondaryGame::InstancePool, SecondaryGame::kSecondaryScriptsImage, "", "InstancePool") {
+    c.field(ORVEX_FIELD(Public, prefab)).field(ORVEX_FIELD(Public, instances)).field(ORVEX_FIELD(Public, size))
+     .field(ORVEX_FIELD(Public, cursor))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, next)).method(ORVEX_METHOD(Public, prewarm));
+}

@@ -1,0 +1,145 @@
+// Pools of clones behind Spawn and Despawn: clones handed out in turn and taken back, an exhausted
+// pool recycling its latest clone with a warning, the later of two pools serving, and plain
+// instantiation and destruction without a pool.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/SecondaryScripts/InstancePool.h"
+#include "Managed/SecondaryScripts/InstancePoolManager.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Quaternion;
+using OrvexEngine::Vector3;
+using SecondaryGame::InstancePool;
+using SecondaryGame::InstancePoolManager;
+using ManagedObject = ScriptRef<OrvexEngine::GameObject>;
+
+ManagedObject Managed(GameObject& gameObject) { return ManagedObject::FromObject(ObjectToScriptingObject(&gameObject)); }
+
+class InstancePools : public testing::Test {
+protected:
+    void SetUp() override {
+        InstancePoolManager::instance = nullptr;
+        prefab = Managed(scene.Make("shot"));
+    }
+    void TearDown() override { InstancePoolManager::instance = nullptr; }
+
+    // A manager over pools of the prefab with these sizes, started as a scene's manager is.
+    ScriptRef<InstancePoolManager> StartManager(std::initializer_list<int32_t> sizes) {
+        GameObject& holder = scene.Make("pools", false);
+        MonoBehaviour& behaviour = scene.Add(holder, InstancePoolManager::StaticClass());
+        auto manager = ScriptRef<InstancePoolManager>::FromObject(behaviour.GetInstance());
+        manager->pools = ScriptArrayOf<ScriptRef<InstancePool>>::Create(int32_t(sizes.size()));
+        int32_t i = 0;
+        for (int32_t size : sizes) {
+            ScriptRef<InstancePool> pool = New<InstancePool>();
+            pool->prefab = prefab;
+            pool->size = size;
+            manager->pools->Set(i++, pool);
+        }
+        holder.Activate();
+        for (int32_t p = 0; p < manager->pools->GetLength(); ++p) {
+            ScriptRef<InstancePool> pool = manager->pools->Get(p);
+            for (int32_t c = 0; pool->instances && c < pool->instances->GetLength(); ++c)
+                scene.Track(*ScriptingObjectToObject<GameObject>(pool->instances->Get(c).Object()));
+        }
+        return manager;
+    }
+    static ManagedObject Spawn(const ManagedObject& what, float x) {
+        return InstancePoolManager::Spawn(what, Vector3{x, 0, 0}, Quaternion::get_identity());
+    }
+
+    OrvexTest::BehaviourScene scene;
+    ManagedObject prefab;
+};
+
+TEST_F(InstancePools, SpawnHandsOutFreeClonesInTurnAndDespawnTakesThemBack) {
+    ScriptRef<InstancePoolManager> manager = StartManager({3});
+    ScriptRef<InstancePool> pool = manager->pools->Get(0);
+    ASSERT_EQ(pool->instances->GetLength(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(pool->instances->Get(i)->get_activeSelf());
+        EXPECT_EQ(pool->instances->Get(i)->get_name()->ToUtf8(), "shot(Clone)" + std::to_string(i));
+    }
+    const ManagedObject first = Spawn(prefab, 1);
+    const ManagedObject second = Spawn(prefab, 2);
+    EXPECT_EQ(first.Object(), pool->instances->Get(0).Object());
+    EXPECT_EQ(second.Object(), pool->instances->Get(1).Object());
+    EXPECT_TRUE(first->get_activeSelf());
+    EXPECT_FLOAT_EQ(second->get_transform()->get_position().x, 2.0f);
+    // The first goes back; the cursor moves on past the second, so the third comes next, then the first again.
+    InstancePoolManager::Despawn(first);
+    EXPECT_FALSE(first->get_activeSelf());
+    EXPECT_FALSE(manager->activeObjects->get_Item(first));
+    EXPECT_EQ(Spawn(prefab, 3).Object(), pool->instances->Get(2).Object());
+    EXPECT_EQ(Spawn(prefab, 4).Object(), first.Object());
+    EXPECT_TRUE(manager->activeObjects->get_Item(first));
+}
+
+TEST_F(InstancePools, DespawningTwiceKeepsTheCloneInItsPool) {
+    StartManager({2});
+    const ManagedObject clone = Spawn(prefab, 0);
+    InstancePoolManager::Despawn(clone);
+    InstancePoolManager::Despawn(clone);
+    scene.RunFrame();
+    EXPECT_TRUE(OrvexEngine::Object::op_Implicit(clone));
+    EXPECT_FALSE(clone->get_activeSelf());
+    EXPECT_FALSE(InstancePoolManager::instance->activeObjects->get_Item(clone));
+}
+
+TEST_F(InstancePools, AnExhaustedPoolTakesBackItsLatestCloneWithAWarning) {
+    StartManager({1});
+    const ManagedObject clone = Spawn(prefab, 1);
+    OrvexTest::LogCapture log;
+    const ManagedObject again = Spawn(prefab, 5);
+    EXPECT_EQ(again.Object(), clone.Object());
+    EXPECT_TRUE(again->get_activeSelf());
+    EXPECT_FLOAT_EQ(again->get_transform()->get_position().x, 5.0f);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+    EXPECT_NE(log.Get()[0].message.find("'shot'"), std::string::npos) << log.Get()[0].message;
+    EXPECT_NE(log.Get()[0].message.find("of 1 "), std::string::npos) << log.Get()[0].message;
+}
+
+TEST_F(InstancePools, OfTwoPoolsForOnePrefabTheLaterServes) {
+    ScriptRef<InstancePoolManager> manager = StartManager({2, 2});
+    const ManagedObject clone = Spawn(prefab, 0);
+    EXPECT_EQ(clone.Object(), manager->pools->Get(1)->instances->Get(0).Object());
+    for (int32_t i = 0; i < 2; ++i) EXPECT_FALSE(manager->pools->Get(0)->instances->Get(i)->get_activeSelf());
+}
+
+TEST_F(InstancePools, WithoutAPoolSpawnInstantiatesAndDespawnDestroys) {
+    // No manager at all, a refused pool of size 0, and a manager that is gone.
+    const ManagedObject loose = Spawn(prefab, 7);
+    ASSERT_TRUE(OrvexEngine::Object::op_Implicit(loose));
+    scene.Track(*ScriptingObjectToObject<GameObject>(loose.Object()));
+    EXPECT_FLOAT_EQ(loose->get_transform()->get_position().x, 7.0f);
+    InstancePoolManager::Despawn(loose);
+    scene.RunFrame();
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(loose));
+
+    OrvexTest::LogCapture log;
+    ScriptRef<InstancePoolManager> refused = StartManager({0});
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+    EXPECT_FALSE(refused->pools->Get(0)->instances);
+    const ManagedObject made = Spawn(prefab, 1);
+    scene.Track(*ScriptingObjectToObject<GameObject>(made.Object()));
+    EXPECT_TRUE(made->get_activeSelf());
+
+    // Despawn of an object no pool handed out destroys it, even with a manager.
+    InstancePoolManager::Despawn(made);
+    scene.RunFrame();
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(made));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
