@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
@@ -16,9 +17,11 @@ public:
         ASSERT_TRUE(OrvexTest::StartScriptManager(SecondaryGame::kSecondaryScriptsImage, SecondaryGame::kSecondaryScriptsAssembly,
                                                   {"OrvexEngine.dll", SecondaryGame::kSecondaryScriptsAssembly}));
         SetIsWorldPlaying(true);   // Destroy acts only in a playing world
+        ResetTagsAndLayers();      // the built-in tags, as engine start-up registers them
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         SetIsWorldPlaying(false);
+        CleanupTagsAndLayers();
         OrvexTest::StopScriptManager();
         OrvexTest::StopScriptEngine();
     }
