@@ -173,14 +173,21 @@ ScriptRef<LineUpdater> Polyline::EnsureUpdater() {
     return updater;
 }
 
-void Polyline::UpdaterStartFading() { EnsureUpdater()->StartFadePass(); }
+// An updater whose object was destroyed (at shutdown, say) is not made again: its work is over.
+void Polyline::UpdaterStartFading() {
+    if (ScriptRef<LineUpdater> lines = EnsureUpdater(); IsLiveReference(lines)) lines->StartFadePass();
+}
 
-void Polyline::UpdaterMaybeSleep() { EnsureUpdater()->MaybeSleep(); }
+void Polyline::UpdaterMaybeSleep() {
+    if (ScriptRef<LineUpdater> lines = EnsureUpdater(); IsLiveReference(lines)) lines->MaybeSleep();
+}
 
-void Polyline::UpdaterMaybeWake() { EnsureUpdater()->MaybeWake(); }
+void Polyline::UpdaterMaybeWake() {
+    if (ScriptRef<LineUpdater> lines = EnsureUpdater(); IsLiveReference(lines)) lines->MaybeWake();
+}
 
 void Polyline::UpdaterForget(const ScriptRef<Polyline>& line) {
-    EnsureUpdater()->RemoveFollowed(line);
+    if (ScriptRef<LineUpdater> lines = EnsureUpdater(); IsLiveReference(lines)) lines->RemoveFollowed(line);
     line->followedByUpdater = false;
 }
 
