@@ -4,8 +4,11 @@
 
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
+#include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Shader.h"
+#include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/VectorLines/LineRegistry.h"
 #include "Managed/VectorLines/LineUpdater.h"
@@ -111,10 +114,6 @@ void DestroyAllGameObjects() {
         OrvexEngine::Object::DestroyImmediate(script_cast<OrvexEngine::Object>(objects->GetReference(i)));
 }
 
-ScriptRef<OrvexEngine::Material> LineMaterial() {
-    return New<OrvexEngine::Material>(OrvexEngine::Shader::Find(ScriptString::FromUtf8(kLineShader)));
-}
-
 template <class V> ScriptRef<ScriptArrayOf<V>> ArrayOf(std::initializer_list<V> values) {
     auto array = ScriptArrayOf<V>::Create(int32_t(values.size()));
     int32_t i = 0;
@@ -146,11 +145,19 @@ void VectorLinesTest::SetUp() {
 void VectorLinesTest::TearDown() {
     ORVEX_FILE_ID::DestroyAllGameObjects();
     RunFrame();
-    if (m_Target) OrvexEngine::Object::DestroyImmediate(m_Target);
+    // The lines' meshes and materials, the registry's bounds meshes, the target and the texture.
+    if (const auto& bounds = VectorLines::LineRegistry::boundsMeshes)
+        for (const auto& entry : *bounds) m_Made.push_back(entry.Value);
+    m_Made.push_back(m_Target);
+    m_Made.push_back(m_White);
+    for (const ScriptRef<OrvexEngine::Object>& made : m_Made)
+        if (OrvexEngine::IsLiveReference(made)) OrvexEngine::Object::DestroyImmediate(made);
+    m_Made.clear();
     m_Target = nullptr;
+    m_White = nullptr;
     mainCamera = nullptr;
     ORVEX_FILE_ID::ResetLibrary();
-    ORVEX_FILE_ID::DestroyAll(kClassMesh);
+    // Adding a component by type makes its class's script asset at run time; nothing else owns them.
     ORVEX_FILE_ID::DestroyAll(kClassMonoScript);
     GetPlayerState().dontDestroyOnLoad = dynamic_array<int>(kMemManager);
     m_Scene.reset();
@@ -180,14 +187,33 @@ void VectorLinesTest::RunFrame(int refreshes) { m_Scene->RunFrame(refreshes); }
 
 ScriptRef<Polyline> VectorLinesTest::FlatLine(std::initializer_list<Vector2> points, LineKind kind, std::initializer_list<float> widths,
                                               Color color, int32_t layer) {
-    return New<Polyline>("flat line"_s, ORVEX_FILE_ID::ArrayOf(points), kind, ORVEX_FILE_ID::ArrayOf(widths), color,
-                         ORVEX_FILE_ID::LineMaterial(), layer);
+    return Kept(New<Polyline>("flat line"_s, ORVEX_FILE_ID::ArrayOf(points), kind, ORVEX_FILE_ID::ArrayOf(widths), color,
+                              LineMaterial(), layer));
 }
 
 ScriptRef<Polyline> VectorLinesTest::SpaceLine(std::initializer_list<Vector3> points, LineKind kind, std::initializer_list<float> widths,
                                                Color color, int32_t layer) {
-    return New<Polyline>("space line"_s, ORVEX_FILE_ID::ArrayOf(points), kind, ORVEX_FILE_ID::ArrayOf(widths), color,
-                         ORVEX_FILE_ID::LineMaterial(), layer);
+    return Kept(New<Polyline>("space line"_s, ORVEX_FILE_ID::ArrayOf(points), kind, ORVEX_FILE_ID::ArrayOf(widths), color,
+                              LineMaterial(), layer));
+}
+
+ScriptRef<Polyline> VectorLinesTest::Kept(const ScriptRef<Polyline>& line) {
+    m_Made.push_back(line->mesh);
+    m_Made.push_back(line->hostObject->get_renderer()->get_sharedMaterial());
+    return line;
+}
+
+// The shader multiplies the vertex colours by its texture: a white one keeps them as they are.
+ScriptRef<OrvexEngine::Material> VectorLinesTest::LineMaterial() {
+    if (!m_White) {
+        m_White = New<OrvexEngine::Texture2D>(1, 1);
+        m_White->SetPixel(0, 0, Color(1, 1, 1, 1));
+        m_White->Apply();
+    }
+    ScriptRef<OrvexEngine::Material> material =
+        New<OrvexEngine::Material>(OrvexEngine::Shader::Find(ScriptString::FromUtf8(ORVEX_FILE_ID::kLineShader)));
+    material->set_mainTexture(m_White);
+    return material;
 }
 
 Vector3 VectorLinesTest::Vertex(const ScriptRef<Polyline>& line, int32_t index) { return (*line->meshVertices)[index]; }
@@ -195,6 +221,7 @@ Vector3 VectorLinesTest::Vertex(const ScriptRef<Polyline>& line, int32_t index) 
 void VectorLinesTest::Draw() {
     if (!m_Target) m_Target = New<OrvexEngine::RenderTexture>(kScreenSize, kScreenSize, 24);
     mainCamera->set_targetTexture(m_Target);
+    RunFrame();
     mainCamera->Render();
     if (Polyline::overlayCamera) {
         Polyline::overlayCamera->set_targetTexture(m_Target);

@@ -6,6 +6,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Color.h"
@@ -16,7 +17,12 @@
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
-namespace OrvexEngine { class RenderTexture; }
+namespace OrvexEngine {
+class Material;
+class Object;
+class RenderTexture;
+class Texture2D;
+}
 
 namespace VectorLinesTests {
 
@@ -45,6 +51,8 @@ protected:
                                  Color color = Color(1, 1, 1, 1), int32_t layer = -1);
     ScriptRef<Polyline> SpaceLine(std::initializer_list<Vector3> points, LineKind kind, std::initializer_list<float> widths,
                                   Color color = Color(1, 1, 1, 1), int32_t layer = -1);
+    // A material of the builder's vertex-coloured shader over a white texture.
+    ScriptRef<OrvexEngine::Material> LineMaterial();
     // A vertex of the line's mesh as the line last wrote it.
     static Vector3 Vertex(const ScriptRef<Polyline>& line, int32_t index);
 
@@ -58,6 +66,11 @@ protected:
 
 private:
     ScriptRef<OrvexEngine::RenderTexture> m_Target;
+    ScriptRef<OrvexEngine::Texture2D> m_White;
+    // Engine objects the test made that no game object destroys.
+    std::vector<ScriptRef<OrvexEngine::Object>> m_Made;
+
+    ScriptRef<Polyline> Kept(const ScriptRef<Polyline>& line);
 };
 
 bool PixelIs(const std::array<int, 4>& pixel, Color color);
