@@ -181,8 +181,7 @@ private:
     float ProjectedDepth(float depth);
     bool RangeClosed(bool pointsMeet, int32_t pointCount);
     void BuildFlatStrip(int32_t first, int32_t last, const OrvexEngine::Matrix4x4& m, bool useAnchor);
-    void BuildProjectedStrip(int32_t first, int32_t last, const OrvexEngine::Matrix4x4& m, bool useAnchor);
-    void BuildProjectedPairs(int32_t first, int32_t last, const OrvexEngine::Matrix4x4& m, bool useAnchor);
+    void BuildProjected(int32_t first, int32_t last, const OrvexEngine::Matrix4x4& m, bool useAnchor);
     void BuildInSpace(int32_t first, int32_t last, const OrvexEngine::Matrix4x4& m, bool useAnchor);
     void BuildFlatDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform);
     void BuildSpaceDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform);

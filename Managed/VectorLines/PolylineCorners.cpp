@@ -109,20 +109,27 @@ void Polyline::BuildFlatStrip(int32_t first, int32_t last, const Matrix4x4& m, b
         MiterPairs(first + 1, last, closed, false);
 }
 
-void Polyline::BuildProjectedStrip(int32_t first, int32_t last, const Matrix4x4& m, bool useAnchor) {
+// A strip carries each end on as the next start; separate segments project both ends of each pair.
+void Polyline::BuildProjected(int32_t first, int32_t last, const Matrix4x4& m, bool useAnchor) {
     if (!IsLiveReference(sceneCamera)) {
         ReportError("VectorLines: 3-D lines need a scene camera"_s);
         return;
     }
     int32_t vi = 0, wi = 0;
     BeginWalk(first, vi, wi);
+    const int32_t step = isStrip ? 1 : 2;
     Vector3 e = ScreenPoint(first, m, useAnchor);
     e.z = ProjectedDepth(e.z);
-    for (int32_t i = first; i < last; ++i) {
-        const Vector3 s = e;
+    for (int32_t i = first; i < last; i += step) {
+        Vector3 s = e;
+        if (!isStrip) {
+            s = ScreenPoint(i, m, useAnchor);
+            s.z = ProjectedDepth(s.z);
+        }
         const Vector3 next = ScreenPoint(i + 1, m, useAnchor);
         e.x = next.x;
         e.y = next.y;
+        // A collapsed strip segment leaves its end at the depth of the previous one.
         if (s.x == e.x && s.y == e.y) {
             CollapseSegment(s, vi, wi);
             continue;
@@ -130,40 +137,17 @@ void Polyline::BuildProjectedStrip(int32_t first, int32_t last, const Matrix4x4&
         e.z = ProjectedDepth(next.z);
         const Vector3 d(e.y - s.y, s.x - e.x, 0);
         const double k = 1.0 / double(std::sqrt(d.x * d.x + d.y * d.y));
-        WriteQuad(vi, s, e, d * float(k * (*halfWidths)[wi]), d * float(k * EndHalfWidth(i, last, 1, wi)));
+        WriteQuad(vi, s, e, d * float(k * (*halfWidths)[wi]), d * float(k * EndHalfWidth(i, last, step, wi)));
         vi += 4;
         wi += widthStep;
     }
     if (joinStyle != JoinStyle::Miter) return;
     const int32_t pointCount = spacePoints->GetLength();
-    MiterStrip(4 * first + 4, 4 * last, RangeClosed(NearlyEqual((*spacePoints)[0], (*spacePoints)[pointCount - 1]), pointCount), false);
-}
-
-void Polyline::BuildProjectedPairs(int32_t first, int32_t last, const Matrix4x4& m, bool useAnchor) {
-    if (!IsLiveReference(sceneCamera)) {
-        ReportError("VectorLines: 3-D lines need a scene camera"_s);
-        return;
-    }
-    int32_t vi = 0, wi = 0;
-    BeginWalk(first, vi, wi);
-    for (int32_t i = first; i < last; i += 2) {
-        Vector3 s = ScreenPoint(i, m, useAnchor);
-        s.z = ProjectedDepth(s.z);
-        Vector3 e = ScreenPoint(i + 1, m, useAnchor);
-        if (s.x == e.x && s.y == e.y) {
-            CollapseSegment(s, vi, wi);
-            continue;
-        }
-        e.z = ProjectedDepth(e.z);
-        const Vector3 d(e.y - s.y, s.x - e.x, 0);
-        const double k = 1.0 / double(std::sqrt(d.x * d.x + d.y * d.y));
-        WriteQuad(vi, s, e, d * float(k * (*halfWidths)[wi]), d * float(k * EndHalfWidth(i, last, 2, wi)));
-        vi += 4;
-        wi += widthStep;
-    }
-    if (joinStyle != JoinStyle::Miter) return;
-    const int32_t pointCount = spacePoints->GetLength();
-    MiterPairs(first + 1, last, RangeClosed(NearlyEqual((*spacePoints)[0], (*spacePoints)[pointCount - 1]), pointCount), false);
+    const bool closed = RangeClosed(NearlyEqual((*spacePoints)[0], (*spacePoints)[pointCount - 1]), pointCount);
+    if (isStrip)
+        MiterStrip(4 * first + 4, 4 * last, closed, false);
+    else
+        MiterPairs(first + 1, last, closed, false);
 }
 
 void Polyline::BuildInSpace(int32_t first, int32_t last, const Matrix4x4& m, bool useAnchor) {

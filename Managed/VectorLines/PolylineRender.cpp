@@ -42,10 +42,8 @@ void Polyline::RenderFlat(const ScriptRef<OrvexEngine::Transform>& anchorTransfo
     GetRange(first, last);
     if (isFlat)
         BuildFlatStrip(first, last, m, useAnchor);
-    else if (isStrip)
-        BuildProjectedStrip(first, last, m, useAnchor);
     else
-        BuildProjectedPairs(first, last, m, useAnchor);
+        BuildProjected(first, last, m, useAnchor);
     if (!FinishMesh(false)) return;
     mesh->set_vertices(meshVertices);
     BuildNormalsIfWanted();

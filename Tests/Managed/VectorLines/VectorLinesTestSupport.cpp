@@ -197,12 +197,6 @@ ScriptRef<Polyline> VectorLinesTest::SpaceLine(std::initializer_list<Vector3> po
                               LineMaterial(), layer));
 }
 
-ScriptRef<Polyline> VectorLinesTest::Kept(const ScriptRef<Polyline>& line) {
-    m_Made.push_back(line->mesh);
-    m_Made.push_back(line->hostObject->get_renderer()->get_sharedMaterial());
-    return line;
-}
-
 // The shader multiplies the vertex colours by its texture: a white one keeps them as they are.
 ScriptRef<OrvexEngine::Material> VectorLinesTest::LineMaterial() {
     if (!m_White) {
@@ -216,12 +210,17 @@ ScriptRef<OrvexEngine::Material> VectorLinesTest::LineMaterial() {
     return material;
 }
 
+ScriptRef<Polyline> VectorLinesTest::Kept(const ScriptRef<Polyline>& line) {
+    m_Made.push_back(line->mesh);
+    m_Made.push_back(line->hostObject->get_renderer()->get_sharedMaterial());
+    return line;
+}
+
 Vector3 VectorLinesTest::Vertex(const ScriptRef<Polyline>& line, int32_t index) { return (*line->meshVertices)[index]; }
 
 void VectorLinesTest::Draw() {
     if (!m_Target) m_Target = New<OrvexEngine::RenderTexture>(kScreenSize, kScreenSize, 24);
     mainCamera->set_targetTexture(m_Target);
-    RunFrame();
     mainCamera->Render();
     if (Polyline::overlayCamera) {
         Polyline::overlayCamera->set_targetTexture(m_Target);
