@@ -198,9 +198,6 @@ bool Polyline::PointsClosed() {
 
 }  // namespace VectorLines
 
-ORVEX_REGISTER(VectorLines::LineKind, VectorLines::kVectorLinesImage, "VectorLines", "LineKind") {
-    c.constant("Strip", 0).constant("Segments", 1).constant("Dots", 2);
-}
 ORVEX_REGISTER(VectorLines::Polyline, VectorLines::kVectorLinesImage, "VectorLines", "Polyline") {
     c.field(ORVEX_FIELD(Public, hostObject)).field(ORVEX_FIELD(Public, ownedAsset)).field(ORVEX_FIELD(Public, mesh))
      .field(ORVEX_FIELD(Public, meshVertices)).field(ORVEX_FIELD(Public, meshUVs)).field(ORVEX_FIELD(Public, meshColors))

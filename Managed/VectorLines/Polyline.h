@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/VectorLines/CapPlacement.h"
 #include "Managed/VectorLines/JoinStyle.h"
+#include "Managed/VectorLines/LineKind.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
@@ -28,10 +29,6 @@ namespace VectorLines {
 
 class CapStyle;
 class LineUpdater;
-
-// How the points pair up: one strip through all of them, separate segments from point pairs,
-// or a square dot at each point.
-enum class LineKind : int32_t { Strip = 0, Segments = 1, Dots = 2 };
 
 class Polyline final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Polyline);
