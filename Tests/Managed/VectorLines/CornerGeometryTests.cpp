@@ -2,6 +2,8 @@
 // segments, tapered widths, miters and the depth of projected points behind the scene camera.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Managed/OrvexEngine/Transform.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
 
@@ -103,6 +105,22 @@ TEST_F(CornerGeometryTest, SeparateSegmentsMiterOnlyWhereOnePairEndsAtTheNextSta
     line->joinStyle = VectorLines::JoinStyle::Miter;
     line->RenderFlat();
     ExpectXY(line, {Vector2(9, 1), Vector2(11, -1), Vector2(9, 1), Vector2(11, -1)}, 2);
+}
+
+TEST_F(CornerGeometryTest, AMiterInSpaceMeetsOnTheScreenAndGoesBackToTheWorld) {
+    ScriptRef<Polyline> line = SpaceLine({Vector3(-2, 0, 0), Vector3(0, 0, 0), Vector3(0, 2, 0)}, LineKind::Strip, {1});
+    line->joinStyle = VectorLines::JoinStyle::Miter;
+    line->RenderInSpace();
+    const Vector3 corner = mainCamera->WorldToScreenPoint(Vector3(0, 0, 0));
+    // Inner corners at one pixel in along both edges, outer ones one pixel out.
+    for (const auto& [a, b, dx, dy] : {std::tuple{2, 4, -1.0f, 1.0f}, std::tuple{3, 5, 1.0f, -1.0f}}) {
+        const Vector3 first = mainCamera->WorldToScreenPoint(Vertex(line, a));
+        const Vector3 second = mainCamera->WorldToScreenPoint(Vertex(line, b));
+        EXPECT_NEAR(first.x, corner.x + dx, 1e-3) << a;
+        EXPECT_NEAR(first.y, corner.y + dy, 1e-3) << a;
+        EXPECT_NEAR(second.x, first.x, 1e-4);
+        EXPECT_NEAR(Vertex(line, a).z, 0, 1e-4);
+    }
 }
 
 TEST_F(CornerGeometryTest, AProjectedPointBehindTheSceneCameraLandsBehindTheOverlay) {

@@ -105,6 +105,22 @@ TEST_F(MeshFinishingTest, CapsExtendTheEndsByTheirRatiosOfTheFullWidth) {
     EXPECT_EQ(Triangles(line).size(), 6u);
 }
 
+TEST_F(MeshFinishingTest, CapsOfALineInSpaceExtendItOnTheScreenAtItsDepth) {
+    ScriptRef<Polyline> line = SpaceLine({Vector3(-2, 0, 0), Vector3(2, 0, 0)}, LineKind::Strip, {2});
+    UseCaps(line, CapPlacement::BothEnds, 1, 0.5f);
+    line->RenderInSpace();
+    const int32_t v = line->bodyVertexCount;
+    const Vector3 start = mainCamera->WorldToScreenPoint(Vector3(-2, 0, 0));
+    const Vector3 end = mainCamera->WorldToScreenPoint(Vector3(2, 0, 0));
+    const Vector3 startOuter = mainCamera->WorldToScreenPoint(Vertex(line, v));
+    const Vector3 endOuter = mainCamera->WorldToScreenPoint(Vertex(line, v + 7));
+    EXPECT_NEAR(startOuter.x, start.x - 4, 1e-3);
+    EXPECT_NEAR(startOuter.y, start.y + 2, 1e-3);
+    EXPECT_NEAR(endOuter.x, end.x + 2, 1e-3);
+    EXPECT_NEAR(endOuter.y, end.y - 2, 1e-3);
+    EXPECT_NEAR(Vertex(line, v).z, 0, 1e-4);
+}
+
 TEST_F(MeshFinishingTest, WithTheEndHiddenAtTheCountTheEndCapContinuesTheLastSegmentInItsColour) {
     ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(10, 0), Vector2(20, 0)}, LineKind::Strip, {1});
     UseCaps(line, CapPlacement::EndOnly, 0, 1);
