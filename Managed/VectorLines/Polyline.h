@@ -186,6 +186,8 @@ private:
     void MiterCorner(int32_t a, int32_t b, int32_t c, int32_t d, bool inSpace);
     void MiterStrip(int32_t from, int32_t to, bool closed, bool inSpace);
     void MiterPairs(int32_t i, int32_t last, bool closed, bool inSpace);
+    // The miter pass of a 3-D line, closed when its ends nearly meet and it is drawn whole.
+    void MiterSpaceLine(int32_t first, int32_t last, bool inSpace);
     void CloseMiter(bool inSpace);
     void PlaceCaps(bool inSpace);
     Vector3 CapOuter(int32_t corner, int32_t tip, int32_t tail, float length, bool inSpace);

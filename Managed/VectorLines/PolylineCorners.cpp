@@ -141,13 +141,7 @@ void Polyline::BuildProjected(int32_t first, int32_t last, const Matrix4x4& m, b
         vi += 4;
         wi += widthStep;
     }
-    if (joinStyle != JoinStyle::Miter) return;
-    const int32_t pointCount = spacePoints->GetLength();
-    const bool closed = RangeClosed(NearlyEqual((*spacePoints)[0], (*spacePoints)[pointCount - 1]), pointCount);
-    if (isStrip)
-        MiterStrip(4 * first + 4, 4 * last, closed, false);
-    else
-        MiterPairs(first + 1, last, closed, false);
+    if (joinStyle == JoinStyle::Miter) MiterSpaceLine(first, last, false);
 }
 
 void Polyline::BuildInSpace(int32_t first, int32_t last, const Matrix4x4& m, bool useAnchor) {
@@ -167,13 +161,16 @@ void Polyline::BuildInSpace(int32_t first, int32_t last, const Matrix4x4& m, boo
         vi += 4;
         wi += widthStep;
     }
-    if (joinStyle != JoinStyle::Miter) return;
+    if (joinStyle == JoinStyle::Miter) MiterSpaceLine(first, last, true);
+}
+
+void Polyline::MiterSpaceLine(int32_t first, int32_t last, bool inSpace) {
     const int32_t pointCount = spacePoints->GetLength();
     const bool closed = RangeClosed(NearlyEqual((*spacePoints)[0], (*spacePoints)[pointCount - 1]), pointCount);
     if (isStrip)
-        MiterStrip(4 * first + 4, 4 * last, closed, true);
+        MiterStrip(4 * first + 4, 4 * last, closed, inSpace);
     else
-        MiterPairs(first + 1, last, closed, true);
+        MiterPairs(first + 1, last, closed, inSpace);
 }
 
 void Polyline::BuildFlatDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
