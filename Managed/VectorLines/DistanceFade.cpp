@@ -1,0 +1,49 @@
+#include "Managed/VectorLines/DistanceFade.h"
+
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/VectorLines/IndexHandle.h"
+#include "Managed/VectorLines/LineRegistry.h"
+#include "Managed/VectorLines/Polyline.h"
+#include "Managed/VectorLines/VectorLinesImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace VectorLines {
+
+void DistanceFade::Bind(const ScriptRef<Polyline>& boundLine, bool visibility) {
+    handle = New<IndexHandle>(0);
+    LineRegistry::RegisterFading(get_transform(), boundLine, boundLine->GetFirstColor(), handle);
+    LineRegistry::FadeOne(handle->index);
+    if (!visibility) return;
+    controlsVisibility = true;
+    line = boundLine;
+}
+
+// A line still hidden is not repainted: its level stays forced and the next pass repaints it.
+void DistanceFade::OnBecameVisible() {
+    if (!handle) return;
+    LineRegistry::SetFadeLevel(handle->index, -1);
+    LineRegistry::FadeOne(handle->index);
+    if (controlsVisibility) line->SetVisible(true);
+}
+
+void DistanceFade::OnBecameInvisible() {
+    if (controlsVisibility) line->SetVisible(false);
+}
+
+void DistanceFade::OnDestroy() {
+    if (removed || !handle) return;
+    removed = true;
+    LineRegistry::UnregisterFading(handle->index);
+    if (controlsVisibility) Polyline::Discard(line);
+}
+
+}  // namespace VectorLines
+
+ORVEX_REGISTER(VectorLines::DistanceFade, VectorLines::kVectorLinesImage, "VectorLines", "DistanceFade") {
+    c.field(ORVEX_FIELD(Public, handle)).field(ORVEX_FIELD(Public, line)).field(ORVEX_FIELD(Public, controlsVisibility))
+     .field(ORVEX_FIELD(Public, removed))
+     .method(ORVEX_METHOD(Public, Bind), {"line", "visibility"}).method(ORVEX_METHOD(Public, GetHandle))
+     .method(ORVEX_METHOD(Public, SetControlsVisibility), {"value"}).method(ORVEX_METHOD(Private, OnBecameVisible))
+     .method(ORVEX_METHOD(Private, OnBecameInvisible)).method(ORVEX_METHOD(Private, OnDestroy));
+}

@@ -1,0 +1,30 @@
+#include "Managed/VectorLines/LineBinding.h"
+
+#include "Managed/VectorLines/IndexHandle.h"
+#include "Managed/VectorLines/Polyline.h"
+#include "Managed/VectorLines/VectorLinesImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace VectorLines {
+
+void LineBinding::Unregister(int32_t) {}
+
+void LineBinding::Show() { line->SetVisible(true); }
+
+void LineBinding::Hide() { line->SetVisible(false); }
+
+// A component that was never bound owns nothing.
+void LineBinding::OnDestroy() {
+    if (removed || !handle) return;
+    removed = true;
+    Unregister(handle->index);
+    Polyline::Discard(line);
+}
+
+}  // namespace VectorLines
+
+ORVEX_REGISTER(VectorLines::LineBinding, VectorLines::kVectorLinesImage, "VectorLines", "LineBinding") {
+    c.field(ORVEX_FIELD(Public, handle)).field(ORVEX_FIELD(Public, line)).field(ORVEX_FIELD(Public, removed))
+     .method(ORVEX_METHOD(Public, GetHandle)).method(ORVEX_METHOD(Protected, Unregister), {"index"})
+     .method(ORVEX_METHOD(Protected, OnDestroy));
+}

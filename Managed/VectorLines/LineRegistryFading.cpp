@@ -1,0 +1,64 @@
+// The registry's fading list: a line takes the fade colour as its object moves away from the
+// scene camera, repainted only when its level (one of a few steps) changed.
+#include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/VectorLines/IndexHandle.h"
+#include "Managed/VectorLines/LineRegistry.h"
+#include "Managed/VectorLines/Polyline.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+
+namespace VectorLines {
+
+float LineRegistry::FadeFactor(OrvexEngine::Vector3 position) {
+    const float distanceSq = (position - Polyline::SceneCameraPosition()).get_sqrMagnitude();
+    return OrvexEngine::Mathf::InverseLerp(fadeFar, fadeNear, distanceSq);
+}
+
+void LineRegistry::RegisterFading(const ScriptRef<OrvexEngine::Transform>& measured, const ScriptRef<Polyline>& line,
+                                  OrvexEngine::Color fullColor, const ScriptRef<IndexHandle>& handle) {
+    Polyline::UpdaterMaybeWake();
+    if (!fadingLines) {
+        fadingTransforms = New<System::List<ScriptRef<OrvexEngine::Transform>>>();
+        fadingLines = New<System::List<ScriptRef<Polyline>>>();
+        fadingLevels = New<System::List<int32_t>>();
+        fadingColors = New<System::List<OrvexEngine::Color>>();
+        fadingHandles = New<System::List<ScriptRef<IndexHandle>>>();
+        Polyline::UpdaterStartFading();
+    }
+    fadingTransforms->Add(measured);
+    fadingLines->Add(line);
+    fadingLevels->Add(-1);
+    fadingColors->Add(fullColor);
+    handle->index = fadingCount++;
+    fadingHandles->Add(handle);
+}
+
+void LineRegistry::UnregisterFading(int32_t index) {
+    if (!InList(fadingLines, index)) return;
+    LowerHandles(fadingHandles, index, fadingCount);
+    fadingTransforms->RemoveAt(index);
+    fadingLines->RemoveAt(index);
+    fadingLevels->RemoveAt(index);
+    fadingColors->RemoveAt(index);
+    fadingHandles->RemoveAt(index);
+    --fadingCount;
+}
+
+void LineRegistry::FadePass() {
+    for (int32_t i = 0; i < fadingCount; ++i) FadeOne(i);
+}
+
+void LineRegistry::FadeOne(int32_t index) {
+    const ScriptRef<Polyline> line = fadingLines->get_Item(index);
+    if (!line->visible || !Polyline::HasSceneCamera()) return;
+    const float factor = FadeFactor(fadingTransforms->get_Item(index)->get_position());
+    const int32_t level = ScriptFloatToInt32(double(factor) * fadeLevels);
+    if (level != fadingLevels->get_Item(index))
+        line->Paint(OrvexEngine::Color::Lerp(fadeColor, fadingColors->get_Item(index), factor));
+    fadingLevels->set_Item(index, level);
+}
+
+void LineRegistry::SetFadeLevel(int32_t index, int32_t level) { fadingLevels->set_Item(index, level); }
+
+}  // namespace VectorLines

@@ -1,0 +1,188 @@
+// Mesh finishing after the corner builders: the index list when the kind or closure changed, the
+// seams of hidden and undrawn stretches, the end caps and the texture stretched along the line.
+#include <algorithm>
+#include <cmath>
+
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
+#include "Managed/VectorLines/CapStyle.h"
+#include "Managed/VectorLines/Polyline.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+
+namespace VectorLines {
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The two triangles of the quad over q to q + 3 (start A, start B, end A, end B).
+void WriteQuadIndices(ScriptArrayOf<int32_t>& indices, int32_t& at, int32_t q) {
+    for (const int32_t offset : {0, 2, 1, 2, 3, 1}) indices[at++] = q + offset;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool Polyline::FinishMesh(bool inSpace) {
+    if (!OrvexEngine::IsLiveReference(mesh)) {
+        ReportError(System::String::Concat("VectorLines: the line '"_s, label, "' has no mesh"_s));
+        return false;
+    }
+    const int32_t v = bodyVertexCount;
+    const bool bridged = joinStyle == JoinStyle::Bridge && isStrip && !isDots;
+    const bool capsWanted = capPlacement != CapPlacement::NoCaps;
+    bool stale = capsIndexed != capsWanted;
+    if (!bridged)
+        stale = stale || indexCount != v + v / 2;
+    else
+        stale = stale || indexCount != (PointsClosed() ? 3 * v : 3 * v - 6);
+    if (stale) BuildIndices();
+
+    if (bridged) {
+        ScriptArrayOf<Vector3>& vertices = *meshVertices;
+        if (hideBefore > 0) vertices[4 * hideBefore - 1] = vertices[4 * hideBefore];
+        if (hideFrom > 0 && hideFrom < count - 1) vertices[4 * hideFrom] = vertices[4 * hideFrom - 1];
+        if (rangeFirst > 0) vertices[4 * rangeFirst - 1] = vertices[4 * rangeFirst];
+        if (rangeLast > 0 && rangeLast < count - 1) vertices[4 * rangeLast] = vertices[4 * rangeLast - 1];
+    }
+    if (capsWanted) PlaceCaps(inSpace);
+    if (stretchTexture) StretchTexture();
+    return true;
+}
+
+void Polyline::BuildIndices() {
+    const int32_t n = count;
+    const bool bridged = joinStyle == JoinStyle::Bridge && isStrip && !isDots;
+    const bool closed = bridged && PointsClosed();
+    if (isStrip) {
+        indexCount = isDots ? 6 * n : 6 * (n - 1);
+        if (bridged) indexCount += 6 * (n - 2) + (closed ? 6 : 0);
+    } else {
+        indexCount = 6 * (n / 2);
+    }
+    capsIndexed = capPlacement != CapPlacement::NoCaps && !isDots;
+    const Array<int32_t> indices = ScriptArrayOf<int32_t>::Create(indexCount + (capsIndexed ? 12 : 0));
+    ScriptArrayOf<int32_t>& out = *indices;
+    int32_t at = 0;
+    const int32_t m = isDots ? 4 * n : isStrip ? 4 * (n - 1) : 2 * n;
+    for (int32_t q = 0; q < m; q += 4) ORVEX_FILE_ID::WriteQuadIndices(out, at, q);
+    int32_t q = 2;
+    if (bridged)
+        for (; q < m - 2; q += 4) ORVEX_FILE_ID::WriteQuadIndices(out, at, q);
+    if (closed)
+        for (const int32_t index : {q, 0, q + 1, 0, 1, q + 1}) out[at++] = index;
+    // The cap quads: outer to inner corners at the start, inner to outer at the end.
+    if (capsIndexed) {
+        ORVEX_FILE_ID::WriteQuadIndices(out, at, bodyVertexCount);
+        ORVEX_FILE_ID::WriteQuadIndices(out, at, bodyVertexCount + 4);
+    }
+    mesh->set_triangles(indices);
+}
+
+// The outer corner of a cap: the corner moved on along the line (from tail to tip) by the length,
+// on the screen for a line drawn in space.
+Polyline::Vector3 Polyline::CapOuter(int32_t corner, int32_t tip, int32_t tail, float length, bool inSpace) {
+    ScriptArrayOf<Vector3>& v = *meshVertices;
+    if (!inSpace) return v[corner] + Vector3::Normalize(v[tip] - v[tail]) * length;
+    const Vector3 screenTip = sceneCamera->WorldToScreenPoint(v[tip]);
+    const Vector3 screenTail = sceneCamera->WorldToScreenPoint(v[tail]);
+    Vector3 direction = screenTip - screenTail;
+    direction.z = 0;
+    const Vector3 extended = sceneCamera->WorldToScreenPoint(v[corner]) + Vector3::Normalize(direction) * length;
+    return sceneCamera->ScreenToWorldPoint(extended);
+}
+
+void Polyline::PlaceCaps(bool inSpace) {
+    const ScriptRef<CapStyle> style = capStyles->get_Item(capStyleKey);
+    ScriptArrayOf<Vector3>& v = *meshVertices;
+    const int32_t base = bodyVertexCount;
+    const bool perSegment = halfWidths->GetLength() >= 2;
+    if (CapsStart(capPlacement)) {
+        int32_t i = 4 * hideBefore, w = perSegment ? hideBefore : 0;
+        if (!isStrip) {
+            i /= 2;
+            w /= 2;
+        }
+        const float length = (*halfWidths)[w] * 2 * style->startRatio;
+        v[base] = CapOuter(i, i, i + 2, length, inSpace);
+        v[base + 1] = CapOuter(i + 1, i, i + 2, length, inSpace);
+        v[base + 2] = v[i];
+        v[base + 3] = v[i + 1];
+    }
+    if (CapsEnd(capPlacement)) {
+        int32_t e = hideFrom;
+        if (!isStrip && e < count) e += 1;
+        if (isStrip && e == count) e -= 1;
+        int32_t k = 4 * e, w = std::max(perSegment ? e - 1 : 0, 0);
+        if (!isStrip) {
+            k /= 2;
+            w /= 2;
+        }
+        k = std::max(k, 4);
+        const float length = (*halfWidths)[w] * 2 * style->endRatio;
+        v[base + 4] = v[k - 2];
+        v[base + 5] = v[k - 1];
+        v[base + 6] = CapOuter(k - 2, k - 1, k - 3, length, inSpace);
+        v[base + 7] = CapOuter(k - 1, k - 1, k - 3, length, inSpace);
+    }
+    if (hideBefore > 0 || hideFrom < count) {
+        CopyCapColors();
+        mesh->set_colors(meshColors);
+    }
+}
+
+void Polyline::CopyCapColors() {
+    ScriptArrayOf<Color>& colors = *meshColors;
+    const int32_t base = bodyVertexCount;
+    const int32_t perPoint = isStrip ? 4 : 2;
+    if (CapsStart(capPlacement)) {
+        const int32_t b = hideBefore * perPoint;
+        for (int32_t k = 0; k < 4; ++k) colors[base + k] = colors[b + k];
+    }
+    if (CapsEnd(capPlacement)) {
+        const int32_t n = GetCheckedCount();
+        int32_t e = hideFrom;
+        if (!isStrip && e < n) e += 1;
+        if (isStrip && hideFrom == n) e -= 1;
+        const int32_t b = std::max(perPoint * e - 8, -4);
+        for (int32_t k = 4; k < 8; ++k) colors[base + k] = colors[b + k];
+    }
+}
+
+void Polyline::MeasureRuns() {
+    const int32_t expected = isStrip ? count : count / 2 + 1;
+    if (!runLengths || runLengths->GetLength() != expected) runLengths = ScriptArrayOf<float>::Create(expected);
+    double total = 0;
+    const int32_t last = GetCheckedCount() - 1;
+    const int32_t step = isStrip ? 1 : 2;
+    for (int32_t i = 0, k = 1; i < last; i += step, ++k) {
+        double dx = 0, dy = 0, dz = 0;
+        if (!spacePoints) {
+            dx = double((*flatPoints)[i].x) - (*flatPoints)[i + 1].x;
+            dy = double((*flatPoints)[i].y) - (*flatPoints)[i + 1].y;
+        } else {
+            dx = double((*spacePoints)[i].x) - (*spacePoints)[i + 1].x;
+            dy = double((*spacePoints)[i].y) - (*spacePoints)[i + 1].y;
+            dz = double((*spacePoints)[i].z) - (*spacePoints)[i + 1].z;
+        }
+        total += std::sqrt(dx * dx + dy * dy + dz * dz);
+        (*runLengths)[isStrip ? i + 1 : k] = float(total);
+    }
+}
+
+void Polyline::StretchTexture() {
+    MeasureRuns();
+    ScriptArrayOf<float>& runs = *runLengths;
+    const float total = runs[runs.GetLength() - 1];
+    ScriptArrayOf<Vector2>& uvs = *meshUVs;
+    float u = 0;
+    for (int32_t s = 0; s + 1 < runs.GetLength(); ++s) {
+        const int32_t j = 4 * s;
+        uvs[j].x = u;
+        uvs[j + 1].x = u;
+        u = float(1.0 / (double(total) / double(runs[s + 1])));
+        uvs[j + 2].x = u;
+        uvs[j + 3].x = u;
+    }
+    mesh->set_uv(meshUVs);
+}
+
+}  // namespace VectorLines

@@ -1,0 +1,116 @@
+// Distance fading: the factor and level from the squared distance to the scene camera, repaints
+// only when the level changed, hidden lines left alone, and the component's clean-up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/VectorLines/DistanceFade.h"
+#include "Managed/VectorLines/IndexHandle.h"
+#include "Managed/VectorLines/LineRegistry.h"
+#include "Managed/VectorLines/LineUpdater.h"
+#include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace VectorLinesTests;
+using VectorLines::DistanceFade;
+using VectorLines::LineRegistry;
+
+class DistanceFadeTest : public VectorLinesTest {
+protected:
+    void SetUp() override {
+        VectorLinesTest::SetUp();
+        MakeMainCamera(Vector3(0, 0, 0));
+        Polyline::UseSceneCamera();
+    }
+    // A white line faded from an object at the squared distance from the camera.
+    ScriptRef<DistanceFade> Faded(float distanceSq, ScriptRef<Polyline>& line, bool visibility = false) {
+        line = FlatLine({Vector2(0, 0), Vector2(10, 0)}, LineKind::Strip, {1});
+        ScriptRef<OrvexEngine::GameObject> holder = MakeObject("faded");
+        holder->get_transform()->set_position(Vector3(std::sqrt(distanceSq), 0, 0));
+        ScriptRef<DistanceFade> fade = holder->AddComponent<DistanceFade>();
+        fade->Bind(line, visibility);
+        return fade;
+    }
+};
+
+TEST_F(DistanceFadeTest, TheLevelAndColourFollowTheSquaredDistance) {
+    const struct { float distanceSq, factor; int32_t level; } cases[] = {{200, 1, 32}, {375, 0.5f, 16}, {600, 0, 0}};
+    for (const auto& c : cases) {
+        ScriptRef<Polyline> line;
+        ScriptRef<DistanceFade> fade = Faded(c.distanceSq, line);
+        const int32_t index = fade->GetHandle()->index;
+        EXPECT_NEAR(LineRegistry::FadeFactor(Vector3(std::sqrt(c.distanceSq), 0, 0)), c.factor, 1e-5);
+        EXPECT_EQ(LineRegistry::fadingLevels->get_Item(index), c.level) << c.distanceSq;
+        // Halfway to the clear fade colour, the alpha halves too.
+        const Color painted = (*line->meshColors)[0];
+        EXPECT_NEAR(painted.r, c.factor, 1e-5);
+        EXPECT_NEAR(painted.a, c.factor, 1e-5);
+    }
+    EXPECT_TRUE(Polyline::updater->IsInvoking("RunFadePass"_s));
+}
+
+TEST_F(DistanceFadeTest, ALineIsRepaintedOnlyWhenItsLevelChanges) {
+    ScriptRef<Polyline> line;
+    ScriptRef<DistanceFade> fade = Faded(375, line);
+    const int32_t index = fade->GetHandle()->index;
+    line->Paint(Color(0, 1, 0, 1));
+    // A factor of 0.51 keeps level 16.
+    fade->get_transform()->set_position(Vector3(std::sqrt(372.5f), 0, 0));
+    LineRegistry::FadeOne(index);
+    EXPECT_EQ((*line->meshColors)[0].g, 1);
+    fade->get_transform()->set_position(Vector3(std::sqrt(300.0f), 0, 0));
+    LineRegistry::FadeOne(index);
+    EXPECT_NEAR((*line->meshColors)[0].g, 0.8f, 1e-5);
+    EXPECT_EQ(LineRegistry::fadingLevels->get_Item(index), 25);
+}
+
+TEST_F(DistanceFadeTest, AHiddenLineIsLeftAloneUntilItsObjectIsSeenAgain) {
+    ScriptRef<Polyline> line;
+    ScriptRef<DistanceFade> fade = Faded(200, line, true);
+    const int32_t index = fade->GetHandle()->index;
+    fade->SendMessage("OnBecameInvisible"_s);
+    EXPECT_FALSE(line->IsVisible());
+    fade->get_transform()->set_position(Vector3(30, 0, 0));
+    LineRegistry::FadePass();
+    EXPECT_EQ(LineRegistry::fadingLevels->get_Item(index), 32);
+    EXPECT_EQ((*line->meshColors)[0].a, 1);
+    fade->SendMessage("OnBecameVisible"_s);
+    EXPECT_TRUE(line->IsVisible());
+    // Still hidden when it repainted, so the level stays forced for the next pass.
+    EXPECT_EQ(LineRegistry::fadingLevels->get_Item(index), -1);
+    LineRegistry::FadePass();
+    EXPECT_EQ(LineRegistry::fadingLevels->get_Item(index), 0);
+    EXPECT_EQ((*line->meshColors)[0].a, 0);
+}
+
+TEST_F(DistanceFadeTest, TheComponentDiscardsItsLineOnlyWhenItControlsItsVisibility) {
+    ScriptRef<Polyline> kept, owned;
+    ScriptRef<DistanceFade> plain = Faded(200, kept);
+    ScriptRef<DistanceFade> controlling = Faded(200, owned, true);
+    const ScriptRef<OrvexEngine::GameObject> ownedHost = owned->hostObject;
+    OrvexEngine::Object::DestroyImmediate(plain);
+    EXPECT_EQ(LineRegistry::fadingCount, 1);
+    EXPECT_EQ(controlling->GetHandle()->index, 0);
+    OrvexEngine::Object::DestroyImmediate(controlling);
+    EXPECT_EQ(LineRegistry::fadingCount, 0);
+    RunFrame();
+    EXPECT_TRUE(OrvexEngine::IsLiveReference(kept->hostObject));
+    EXPECT_FALSE(OrvexEngine::IsLiveReference(ownedHost));
+    OrvexTest::LogCapture log;
+    LineRegistry::UnregisterFading(0);
+    EXPECT_EQ(log.Get().size(), 1u);
+}
+
+TEST_F(DistanceFadeTest, TheRepeatingPassRecoloursAsTheObjectMoves) {
+    ScriptRef<Polyline> line;
+    ScriptRef<DistanceFade> fade = Faded(200, line);
+    fade->get_transform()->set_position(Vector3(30, 0, 0));
+    for (int frame = 0; frame < 4; ++frame) RunFrame(6);
+    EXPECT_EQ((*line->meshColors)[0].a, 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,85 @@
+// Lines drawn into a 64 x 64 frame and probed: a mitred, capped 2-D strip and dots on the
+// overlay, a 3-D line in the scene through the main camera, and the overlay over the scene.
+#include <gtest/gtest.h>
+
+#include "Managed/VectorLines/CapStyle.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace VectorLinesTests;
+
+const Color kRed(1, 0, 0, 1), kGreen(0, 1, 0, 1), kBlue(0, 0, 1, 1), kBlack(0, 0, 0, 1);
+
+class DrawnLineTest : public VectorLinesTest {
+protected:
+    void SetUp() override {
+        VectorLinesTest::SetUp();
+        MakeMainCamera(Vector3(0, 0, -10));
+    }
+};
+
+TEST_F(DrawnLineTest, AMitredStripWithCapsFillsItsCornerAndReachesPastItsEnds) {
+    ScriptRef<Polyline> line = FlatLine({Vector2(10, 10), Vector2(40, 10), Vector2(40, 40)}, LineKind::Strip, {3}, kRed);
+    line->joinStyle = VectorLines::JoinStyle::Miter;
+    Polyline::capStyles = New<Polyline::CapStyleMap>();
+    Polyline::capStyles->Add("square"_s, New<VectorLines::CapStyle>(1.0f, 1.0f));
+    line->capStyleKey = "square"_s;
+    line->capPlacement = VectorLines::CapPlacement::BothEnds;
+    line->RenderFlat();
+    Draw();
+    EXPECT_TRUE(PixelIs(Probe(25, 10), kRed));
+    EXPECT_TRUE(PixelIs(Probe(40, 25), kRed));
+    EXPECT_TRUE(PixelIs(Probe(25, 15), kBlack));
+    EXPECT_TRUE(PixelIs(Probe(30, 30), kBlack));
+    // The outer corner, which only the miter covers.
+    EXPECT_TRUE(PixelIs(Probe(41, 8), kRed));
+    // Caps one full width (6 pixels) long at both ends.
+    EXPECT_TRUE(PixelIs(Probe(6, 10), kRed));
+    EXPECT_TRUE(PixelIs(Probe(2, 10), kBlack));
+    EXPECT_TRUE(PixelIs(Probe(40, 44), kRed));
+    EXPECT_TRUE(PixelIs(Probe(40, 48), kBlack));
+}
+
+TEST_F(DrawnLineTest, DotsAreSquaresOfTheirWidthAtTheirPoints) {
+    ScriptRef<Polyline> dots = FlatLine({Vector2(16, 48), Vector2(48, 48)}, LineKind::Dots, {2}, kGreen);
+    dots->RenderFlat();
+    Draw();
+    EXPECT_TRUE(PixelIs(Probe(16, 48), kGreen));
+    EXPECT_TRUE(PixelIs(Probe(47, 49), kGreen));
+    EXPECT_TRUE(PixelIs(Probe(32, 48), kBlack));
+    EXPECT_TRUE(PixelIs(Probe(16, 52), kBlack));
+}
+
+TEST_F(DrawnLineTest, ALineInSpaceIsDrawnByTheSceneCameraAtItsPixelWidth) {
+    // At 10 units the 60-degree view is 11.5 units high: x = 2 lies 11 pixels from the centre.
+    ScriptRef<Polyline> line = SpaceLine({Vector3(-2, 0, 0), Vector3(2, 0, 0)}, LineKind::Strip, {2}, kBlue);
+    line->RenderInSpace();
+    Draw();
+    EXPECT_TRUE(PixelIs(Probe(32, 32), kBlue));
+    EXPECT_TRUE(PixelIs(Probe(24, 33), kBlue));
+    EXPECT_TRUE(PixelIs(Probe(32, 36), kBlack));
+    EXPECT_TRUE(PixelIs(Probe(48, 32), kBlack));
+}
+
+TEST_F(DrawnLineTest, TheOverlayIsDrawnOverTheSceneAndProjectedLinesKeepTheirPixelWidth) {
+    ScriptRef<Polyline> scene = SpaceLine({Vector3(-2, 0, 0), Vector3(2, 0, 0)}, LineKind::Strip, {3}, kBlue);
+    scene->RenderInSpace();
+    ScriptRef<Polyline> overlay = FlatLine({Vector2(32, 16), Vector2(32, 48)}, LineKind::Strip, {2}, kRed);
+    overlay->RenderFlat();
+    // A 3-D line projected through the scene camera onto the overlay, two pixels wide either side.
+    ScriptRef<Polyline> projected = SpaceLine({Vector3(-2, 3, 0), Vector3(2, 3, 0)}, LineKind::Strip, {2}, kGreen);
+    projected->RenderFlat();
+    Draw();
+    EXPECT_TRUE(PixelIs(Probe(32, 32), kRed));
+    EXPECT_TRUE(PixelIs(Probe(24, 32), kBlue));
+    const Vector3 onScreen = mainCamera->WorldToScreenPoint(Vector3(0, 3, 0));
+    EXPECT_TRUE(PixelIs(Probe(26, int(onScreen.y + 0.5f)), kGreen));
+    EXPECT_TRUE(PixelIs(Probe(26, int(onScreen.y + 0.5f) + 4), kBlack));
+    // The main camera no longer draws the overlay layer, the overlay camera nothing else.
+    EXPECT_EQ(mainCamera->get_cullingMask() & int32_t(1u << 31), 0);
+    EXPECT_EQ(Polyline::overlayCamera->get_cullingMask(), int32_t(1u << 31));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,154 @@
+// The registry's lists and handles, point bounds and shared bounds meshes, and the components
+// that tie lines to objects and to their visibility.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/MeshFilter.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
+#include "Managed/OrvexEngine/Renderer.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/VectorLines/FixedShowWhenVisible.h"
+#include "Managed/VectorLines/IndexHandle.h"
+#include "Managed/VectorLines/LineRegistry.h"
+#include "Managed/VectorLines/LineUpdater.h"
+#include "Managed/VectorLines/ShowWhenVisible.h"
+#include "Managed/VectorLines/TransformLink.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace VectorLinesTests;
+using OrvexEngine::IsLiveReference;
+using VectorLines::IndexHandle;
+using VectorLines::LineRegistry;
+
+class LineRegistryTest : public VectorLinesTest {
+protected:
+    void SetUp() override {
+        VectorLinesTest::SetUp();
+        MakeMainCamera(Vector3(0, 0, -10));
+        Polyline::UseSceneCamera();
+    }
+    ScriptRef<Polyline> Line() { return SpaceLine({Vector3(-1, 0, 0), Vector3(1, 0, 0)}, LineKind::Strip, {2}); }
+};
+
+TEST_F(LineRegistryTest, HandlesFollowTheirEntriesAsEarlierOnesLeave) {
+    ScriptRef<IndexHandle> handles[3];
+    for (ScriptRef<IndexHandle>& handle : handles) LineRegistry::RegisterCameraDriven(Line(), handle);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(handles[i]->index, i);
+    LineRegistry::UnregisterCameraDriven(0);
+    EXPECT_EQ(handles[1]->index, 0);
+    EXPECT_EQ(handles[2]->index, 1);
+    EXPECT_EQ(LineRegistry::CameraDrivenCount(), 2);
+    EXPECT_TRUE(Polyline::updater->get_enabled());
+    LineRegistry::UnregisterCameraDriven(1);
+    LineRegistry::UnregisterCameraDriven(0);
+    EXPECT_FALSE(Polyline::updater->get_enabled());
+}
+
+TEST_F(LineRegistryTest, UnregisteringPastTheEndLogsAndKeepsTheList) {
+    ScriptRef<IndexHandle> first, second;
+    LineRegistry::RegisterAnchored(MakeObject("a")->get_transform(), Line(), first);
+    LineRegistry::RegisterAnchored(MakeObject("b")->get_transform(), Line(), second);
+    OrvexTest::LogCapture log;
+    LineRegistry::UnregisterAnchored(5);
+    LineRegistry::UnregisterCameraDriven(0);
+    EXPECT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(LineRegistry::AnchoredCount(), 2);
+    EXPECT_EQ(LineRegistry::anchoredLines->get_Count(), 2);
+    EXPECT_EQ(second->index, 1);
+    EXPECT_FALSE(Polyline::failed);
+}
+
+TEST_F(LineRegistryTest, PointBoundsSpanThePointsAndAFlatLineHasNone) {
+    auto points = ScriptArrayOf<Vector3>::Create(2);
+    (*points)[0] = Vector3(5, 0, 0);
+    (*points)[1] = Vector3(3, 0, 0);
+    const OrvexEngine::Bounds box = LineRegistry::PointBounds(points);
+    EXPECT_EQ(box.get_min().x, 3);
+    EXPECT_EQ(box.get_max().x, 5);
+    OrvexTest::LogCapture log;
+    const OrvexEngine::Bounds none = LineRegistry::PointBounds(FlatLine({Vector2(0, 0), Vector2(1, 1)}, LineKind::Strip, {1}));
+    EXPECT_EQ(none.get_extents().x, 0);
+    EXPECT_EQ(log.Get().size(), 1u);
+    EXPECT_FALSE(Polyline::failed);
+}
+
+TEST_F(LineRegistryTest, LinesWhoseHostsShareANameShareOneBoundsMesh) {
+    ScriptRef<OrvexEngine::GameObject> a = MakeObject("a"), b = MakeObject("b");
+    ScriptRef<Polyline> wide = SpaceLine({Vector3(-4, 0, 0), Vector3(4, 2, 0)}, LineKind::Strip, {1});
+    ScriptRef<Polyline> narrow = SpaceLine({Vector3(0, 0, 0), Vector3(1, 0, 0)}, LineKind::Strip, {1});
+    LineRegistry::AttachBoundsMesh(a, wide);
+    LineRegistry::AttachBoundsMesh(b, narrow);
+    const ScriptRef<OrvexEngine::Mesh> shared = a->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh();
+    EXPECT_EQ(b->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh().Object(), shared.Object());
+    EXPECT_TRUE(a->get_renderer()->get_enabled());
+    EXPECT_EQ(shared->get_name()->ToUtf8(), "space line bounds");
+    const auto corners = shared->get_vertices();
+    ASSERT_EQ(corners->GetLength(), 8);
+    EXPECT_EQ((*corners)[0].x, -4);
+    EXPECT_EQ((*corners)[0].y, 2);
+    EXPECT_EQ((*corners)[7].x, 4);
+    EXPECT_EQ((*corners)[7].y, 0);
+    EXPECT_EQ(shared->get_triangles()->GetLength(), 0);
+}
+
+TEST_F(LineRegistryTest, ALinkedLineFollowsItsObjectAndGoesWithIt) {
+    ScriptRef<Polyline> line = Line();
+    ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+    ScriptRef<VectorLines::TransformLink> link = holder->AddComponent<VectorLines::TransformLink>();
+    link->Bind(line);
+    EXPECT_EQ(link->GetHandle()->index, 0);
+    // Drawn at once, on the overlay where the points project.
+    EXPECT_NEAR(Vertex(line, 0).x, mainCamera->WorldToScreenPoint(Vector3(-1, 0, 0)).x, 1e-3);
+    holder->get_transform()->set_position(Vector3(2, 0, 0));
+    RunFrame();
+    EXPECT_NEAR(Vertex(line, 0).x, mainCamera->WorldToScreenPoint(Vector3(1, 0, 0)).x, 1e-3);
+    const ScriptRef<OrvexEngine::GameObject> host = line->hostObject;
+    OrvexEngine::Object::DestroyImmediate(link);
+    EXPECT_EQ(LineRegistry::AnchoredCount(), 0);
+    RunFrame();
+    EXPECT_FALSE(IsLiveReference(host));
+}
+
+TEST_F(LineRegistryTest, AShownWhenVisibleLineHidesAndShowsWithItsObjectAndUnregistersOnce) {
+    ScriptRef<IndexHandle> before;
+    LineRegistry::RegisterAnchored(MakeObject("earlier")->get_transform(), Line(), before);
+    ScriptRef<Polyline> line = Line();
+    ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+    ScriptRef<VectorLines::ShowWhenVisible> shown = holder->AddComponent<VectorLines::ShowWhenVisible>();
+    shown->Bind(line, true);
+    EXPECT_EQ(shown->GetHandle()->index, 1);
+    EXPECT_TRUE(IsLiveReference(holder->get_renderer()));
+    shown->SendMessage("OnBecameInvisible"_s);
+    EXPECT_FALSE(line->IsVisible());
+    shown->SendMessage("OnBecameVisible"_s);
+    EXPECT_TRUE(line->IsVisible());
+    EXPECT_NE(Vertex(line, 0).x, 0);
+    // The destroyed handler run twice unregisters only its own entry.
+    shown->SendMessage("OnDestroy"_s);
+    OrvexEngine::Object::DestroyImmediate(shown);
+    EXPECT_EQ(LineRegistry::AnchoredCount(), 1);
+    EXPECT_EQ(before->index, 0);
+}
+
+TEST_F(LineRegistryTest, AFixedLineIsBakedIntoTheWorldAndHiddenWhenNoCameraSawItsObject) {
+    ScriptRef<Polyline> line = Line();
+    ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+    holder->get_transform()->set_position(Vector3(0, 3, 0));
+    ScriptRef<VectorLines::FixedShowWhenVisible> fixed = holder->AddComponent<VectorLines::FixedShowWhenVisible>();
+    fixed->Bind(line, true);
+    EXPECT_EQ((*line->spacePoints)[0].y, 3);
+    EXPECT_EQ(LineRegistry::CameraDrivenCount(), 1);
+    // The bounds mesh was made from the local points, in the object's space.
+    EXPECT_EQ((*holder->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh()->get_vertices())[0].y, 0);
+    holder->get_transform()->set_position(Vector3(0, 9, 0));
+    RunFrame();
+    EXPECT_EQ((*line->spacePoints)[0].y, 3);
+    RunFrame();
+    EXPECT_FALSE(line->IsVisible());
+}
+
+}}  // namespace ::ORVEX_FILE_ID

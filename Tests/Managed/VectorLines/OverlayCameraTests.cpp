@@ -1,0 +1,90 @@
+// The overlay camera's set-up for the screen size, its layer mask taken from the main camera, and
+// the scene camera's move check.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/Transform.h"
+#include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace VectorLinesTests;
+
+class OverlayCameraTest : public VectorLinesTest {
+protected:
+    void SetUp() override {
+        VectorLinesTest::SetUp();
+        Polyline::screenWidthOverride = 1024;
+        Polyline::screenHeightOverride = 768;
+    }
+};
+
+TEST_F(OverlayCameraTest, APerspectiveOverlayMapsOneUnitToAPixelOnItsDrawingPlane) {
+    MakeMainCamera(Vector3(0, 0, -10))->set_depth(2);
+    Polyline::PrepareOverlayCamera();
+    const ScriptRef<OrvexEngine::Camera> overlay = Polyline::overlayCamera;
+    ASSERT_TRUE(overlay);
+    EXPECT_FLOAT_EQ(overlay->get_nearClipPlane(), 383.9999f);
+    EXPECT_FLOAT_EQ(overlay->get_farClipPlane(), 384.0101f);
+    EXPECT_FLOAT_EQ(overlay->get_fieldOfView(), 90);
+    EXPECT_FALSE(overlay->get_orthographic());
+    EXPECT_EQ(overlay->get_depth(), 3);
+    EXPECT_EQ(overlay->get_clearFlags(), OrvexEngine::CameraClearFlags::Depth);
+    const Vector3 position = overlay->get_transform()->get_position();
+    EXPECT_EQ(position.x, 511.5f);
+    EXPECT_EQ(position.y, 383.5f);
+    EXPECT_EQ(position.z, 0);
+    EXPECT_EQ(overlay->get_cullingMask(), int32_t(1u << 31));
+    EXPECT_EQ(mainCamera->get_cullingMask() & int32_t(1u << 31), 0);
+    EXPECT_EQ(mainCamera->get_cullingMask() | int32_t(1u << 31), -1);
+    EXPECT_EQ(Polyline::sceneCamera.Object(), mainCamera.Object());
+
+    // An odd width halves in integers.
+    Polyline::screenWidthOverride = 1023;
+    Polyline::PrepareOverlayCamera();
+    EXPECT_EQ(Polyline::overlayCamera.Object(), overlay.Object());
+    EXPECT_EQ(overlay->get_transform()->get_position().x, 510.5f);
+}
+
+TEST_F(OverlayCameraTest, AnOrthographicOverlayHasHalfTheHeightAsSizeAndDepthsOneToAHundredAndOne) {
+    MakeMainCamera(Vector3(0, 0, -10));
+    ASSERT_TRUE(Polyline::PrepareOverlayCamera(int32_t(OrvexEngine::CameraClearFlags::Nothing), true));
+    const ScriptRef<OrvexEngine::Camera> overlay = Polyline::overlayCamera;
+    EXPECT_TRUE(overlay->get_orthographic());
+    EXPECT_TRUE(Polyline::overlayIsOrthographic);
+    EXPECT_FLOAT_EQ(overlay->get_orthographicSize(), 384);
+    EXPECT_FLOAT_EQ(overlay->get_nearClipPlane(), 0.9f);
+    EXPECT_FLOAT_EQ(overlay->get_farClipPlane(), 101.1f);
+    EXPECT_EQ(overlay->get_clearFlags(), OrvexEngine::CameraClearFlags::Nothing);
+}
+
+TEST_F(OverlayCameraTest, WithoutAMainCameraTheSetUpReportsAndSetsNothing) {
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(Polyline::PrepareOverlayCamera(3, false));
+    EXPECT_FALSE(Polyline::overlayCamera);
+    Polyline::failed = false;
+    Polyline::UseSceneCamera();
+    EXPECT_FALSE(Polyline::HasSceneCamera());
+    EXPECT_TRUE(Polyline::failed);
+    EXPECT_EQ(log.Get().size(), 2u);
+}
+
+TEST_F(OverlayCameraTest, TheSceneCameraCountsAsMovedRightAfterItIsTakenAndAfterAMove) {
+    MakeMainCamera(Vector3(1, 2, 3));
+    Polyline::UseSceneCamera();
+    ASSERT_TRUE(Polyline::HasSceneCamera());
+    EXPECT_TRUE(Polyline::SceneCameraMoved());
+    Polyline::RememberSceneCamera();
+    EXPECT_FALSE(Polyline::SceneCameraMoved());
+    mainCamera->get_transform()->set_eulerAngles(Vector3(0, 10, 0));
+    EXPECT_TRUE(Polyline::SceneCameraMoved());
+    Polyline::RememberSceneCamera();
+    mainCamera->get_transform()->set_position(Vector3(1, 2, 4));
+    EXPECT_TRUE(Polyline::SceneCameraMoved());
+    EXPECT_EQ(Polyline::SceneCameraPosition().z, 4);
+    // A destroyed scene camera counts as missing.
+    OrvexEngine::Object::DestroyImmediate(mainCamera->get_gameObject());
+    EXPECT_FALSE(Polyline::HasSceneCamera());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
