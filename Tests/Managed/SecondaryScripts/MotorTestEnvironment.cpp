@@ -1,0 +1,33 @@
+// The second language's behaviours on rigid bodies: the script runtime with their image and the
+// physics module, once for the motor tests.
+#include <gtest/gtest.h>
+
+#include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Support/EngineMemoryEnvironment.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+class MotorListener : public testing::EmptyTestEventListener {
+public:
+    void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
+        ASSERT_TRUE(OrvexTest::StartScriptEngine());
+        ASSERT_TRUE(OrvexTest::StartScriptManager(SecondaryGame::kSecondaryScriptsImage, SecondaryGame::kSecondaryScriptsAssembly,
+                                                  {"OrvexEngine.dll", SecondaryGame::kSecondaryScriptsAssembly}));
+        InitializePhysics();
+        SetIsWorldPlaying(true);
+    }
+    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
+        SetIsWorldPlaying(false);
+        CleanupPhysics();
+        OrvexTest::StopScriptManager();
+        OrvexTest::StopScriptEngine();
+    }
+};
+
+testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
+const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new MotorListener), true);
+
+}}  // namespace ::ORVEX_FILE_ID
