@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <BulletSoftBody/btSoftBodyHelpers.h>
 
@@ -52,6 +53,13 @@ std::unique_ptr<btRigidBody> MakeStandIn(const btRigidBody& body, float share) {
     standIn->setLinearVelocity(body.getLinearVelocity());
     standIn->setAngularVelocity(body.getAngularVelocity());
     return standIn;
+}
+
+template <class T>
+void ReadStrided(std::vector<T>& out, const void* source, uint32_t count, uint32_t stride) {
+    out.resize(source ? count : 0);
+    const uint8_t* bytes = static_cast<const uint8_t*>(source);
+    for (uint32_t i = 0; i < out.size(); ++i) std::memcpy(&out[i], bytes + (size_t)i * stride, sizeof(T));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -241,6 +249,54 @@ void Cloth::PutToSleep() {
     Remove();
 }
 
+void Cloth::SetPositions(const Vector3f* positions, uint32_t count, uint32_t stride) {
+    std::vector<Vector3f> given;
+    ORVEX_FILE_ID::ReadStrided(given, positions, std::min<uint32_t>(count, (uint32_t)m_Positions.size()), stride);
+    for (size_t i = 0; i < given.size(); ++i) {
+        m_Positions[i] = given[i];
+        m_Velocities[i] = Vector3f();
+        if (m_Body && (int)i < m_Body->m_nodes.size()) {
+            btSoftBody::Node& node = m_Body->m_nodes[(int)i];
+            node.m_x = node.m_q = ToBt(given[i]);
+            node.m_v = btVector3(0, 0, 0);
+        }
+    }
+    WriteBuffers();
+}
+
+void Cloth::SetConstrainPositions(const Vector3f* positions, uint32_t count, uint32_t stride) {
+    ORVEX_FILE_ID::ReadStrided(m_ConstrainPositions, positions, count, stride);
+}
+
+void Cloth::SetConstrainNormals(const Vector3f* normals, uint32_t count, uint32_t stride) {
+    ORVEX_FILE_ID::ReadStrided(m_ConstrainNormals, normals, count, stride);
+}
+
+void Cloth::SetConstrainCoefficients(const ClothConstrainCoefficients* coefficients, uint32_t count, uint32_t stride) {
+    ORVEX_FILE_ID::ReadStrided(m_Coefficients, coefficients, count, stride);
+}
+
+void Cloth::ApplyConstraints() {
+    size_t count = std::min({m_ConstrainPositions.size(), m_Coefficients.size(), m_Positions.size()});
+    for (size_t i = 0; i < count; ++i) {
+        const Vector3f& anchor = m_ConstrainPositions[i];
+        Vector3f offset = m_Positions[i] - anchor;
+        float limit = std::max(m_Coefficients[i].maxDistance, 0.0f);
+        float distance = Magnitude(offset);
+        if (!(distance > limit)) continue;
+        m_Positions[i] = anchor + (limit > 0.0f ? offset * (limit / distance) : Vector3f());
+        // Motion further out is taken away; a pinned particle stops.
+        Vector3f outward = limit > 0.0f ? offset / distance : Vector3f();
+        float along = Dot(m_Velocities[i], outward);
+        m_Velocities[i] = limit > 0.0f ? m_Velocities[i] - outward * std::max(along, 0.0f) : Vector3f();
+        if (m_Body && (int)i < m_Body->m_nodes.size()) {
+            btSoftBody::Node& node = m_Body->m_nodes[(int)i];
+            node.m_x = ToBt(m_Positions[i]);
+            node.m_v = ToBt(m_Velocities[i]);
+        }
+    }
+}
+
 Vector3f Cloth::GetPosition(uint32_t particle) const { return particle < m_Positions.size() ? m_Positions[particle] : Vector3f(); }
 
 void Cloth::ReadBack() {
@@ -369,6 +425,7 @@ bool Cloth::TearAttachments() {
 void Cloth::FinishStep() {
     if (!m_InWorld) return;
     ReadBack();
+    ApplyConstraints();
     bool rebuild = TearAttachments();
     if ((m_Desc.flags & kClothTearable) && TearOnce()) rebuild = true;
     if (rebuild) Build();

@@ -29,6 +29,9 @@ PhysicsKit::Scene* GetParkingScene();
 // The module's start and end: the kit, its scenes, the module slots and the loop hooks.
 void InitializePhysics();
 void CleanupPhysics();
+// Starts the kit's mesh cooking; when it cannot start, "Couldn't load physics " is logged and
+// meshes and cloth cook to nothing until a later start succeeds.
+bool StartPhysicsCooking();
 // Puts the module's start into the engine's start-up list (once), so the player starts physics.
 void RegisterPhysicsModule();
 

@@ -107,11 +107,18 @@ bool ExtractCollisionMeshData(Mesh& mesh, CollisionMeshData& out) {
             return false;
         }
     }
+    out.sourceTriangles.assign(triangles.begin(), triangles.end());
     dynamic_array<uint16_t> welded(kMemTempAlloc);
     welded.reserve(triangles.size());
     for (uint32_t index : triangles) welded.push_back(uint16_t(index));
     dynamic_array<uint16_t> remap(kMemTempAlloc);
     WeldVertices(positions, welded, remap);
+    if (remap.size() == vertexCount) {
+        out.weldMap.assign(remap.begin(), remap.end());
+    } else {
+        // Welding refused the mesh: every vertex stays its own.
+        for (uint32_t i = 0; i < vertexCount; ++i) out.weldMap.push_back(uint16_t(i));
+    }
     out.vertices.assign(positions.begin(), positions.end());
     out.triangles.assign(welded.begin(), welded.end());
     return true;
@@ -119,6 +126,7 @@ bool ExtractCollisionMeshData(Mesh& mesh, CollisionMeshData& out) {
 
 bool PhysicsModule::CookMeshToStream(Mesh& mesh, int kind, const Matrix4x4f& matrix, bool transformed,
                                      MemoryStream& stream) {
+    if (!PhysicsKit::IsCookingStarted()) return false;
     CollisionMeshData data;
     if (!ExtractCollisionMeshData(mesh, data)) return false;
     if (transformed)

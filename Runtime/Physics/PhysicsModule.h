@@ -13,6 +13,8 @@ class Mesh;
 struct CollisionMeshData {
     std::vector<Vector3f> vertices;
     std::vector<uint32_t> triangles;
+    std::vector<uint16_t> weldMap;           // the welded index of each mesh vertex
+    std::vector<uint32_t> sourceTriangles;   // the triangles before welding
 };
 
 // The welded triangles of every sub-mesh; false, with an error, for an unreadable mesh, a

@@ -2,6 +2,7 @@
 // parking scenes with their report objects, the module slots and the player-loop hooks.
 #include <memory>
 
+#include "Platform/PhysicsKit/Cooking.h"
 #include "Platform/PhysicsKit/KitAllocator.h"
 #include "Platform/PhysicsKit/KitErrors.h"
 #include "Platform/PhysicsKit/Scene.h"
@@ -167,15 +168,21 @@ void InitializePhysics() {
     s_Module->module = new PhysicsModule;
     SetPhysicsModule(s_Module->module);
     s_Module->sdk = PhysicsKit::Sdk::Create(&s_Module->errors, &s_Module->allocator);
-    if (s_Module->sdk == nullptr) {
-        ErrorString("Couldn't load physics");
-    } else {
+    if (s_Module->sdk == nullptr) ErrorString("Couldn't load physics");
+    StartPhysicsCooking();
+    if (s_Module->sdk != nullptr) {
         s_Module->sdk->SetParameter(PhysicsKit::kParamImprovedSpringSolver, 0.0f);
         s_Module->parkingScene = s_Module->sdk->CreateScene();
         s_Module->mainScene = CreateMainScene();
         CreateControllerManager();
     }
     SetHooks(true);
+}
+
+bool StartPhysicsCooking() {
+    if (PhysicsKit::StartCooking()) return true;
+    ErrorString("Couldn't load physics ");
+    return false;
 }
 
 void CleanupPhysics() {
@@ -192,6 +199,7 @@ void CleanupPhysics() {
         UninstallReports(*s_Module->mainScene);
         PhysicsKit::Sdk::Release(s_Module->sdk);
     }
+    PhysicsKit::StopCooking();
     delete s_Module;
     s_Module = nullptr;
 }
