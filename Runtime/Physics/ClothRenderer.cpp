@@ -17,7 +17,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr uint8_t kRendererKindCloth = 3;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr ColorRGBA32 kWhite(255, 255, 255, 255);
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -98,9 +98,7 @@ uint32_t ClothRenderer::UploadClothMesh(uint32_t requested) {
     if (cloth == nullptr || m_VBO == nullptr) return requested;
     const uint32_t vertexCount = cloth->GetRenderVertexCount();
     dynamic_array<ColorRGBA32>& colors = cloth->GetColors();
-    ColorRGBA32 white;
-    std::memcpy(&white, &ORVEX_FILE_ID::kWhite, sizeof(white));
-    if (colors.size() < vertexCount) colors.resize(vertexCount, white);
+    if (colors.size() < vertexCount) colors.resize(vertexCount, ORVEX_FILE_ID::kWhite);
     uint32_t available = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal) | (1u << kShaderChannelColor);
     if (cloth->GetUv(0).size() >= vertexCount) available |= 1u << kShaderChannelTexCoord0;
     if (cloth->GetUv(1).size() >= vertexCount) available |= 1u << kShaderChannelTexCoord1;

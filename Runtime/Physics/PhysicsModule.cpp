@@ -16,6 +16,7 @@
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SkinnedCloth.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -184,4 +185,10 @@ void PhysicsModule::ReleaseHeightField(PhysicsKit::HeightField& heightField) {
 PhysicsKit::HeightField* PhysicsModule::CreateHeightField(const PhysicsKit::HeightFieldDesc& desc) {
     PhysicsKit::Sdk* sdk = GetPhysicsSDK();
     return sdk != nullptr ? sdk->CreateHeightField(desc) : nullptr;
+}
+
+void PhysicsModule::UpdateSkinnedCloth(Component& skinnedCloth, void* positions, void* normals, void* tangents,
+                                       int stride) {
+    if (auto* cloth = ORVEX_FILE_ID::ComponentAs<SkinnedCloth>(skinnedCloth, kClassSkinnedCloth))
+        cloth->SetSkinnedVertices(positions, normals, tangents, stride);
 }

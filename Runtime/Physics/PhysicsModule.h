@@ -42,4 +42,5 @@ public:
     void ReleaseCookedData(MemoryStream* cookedData) override;
     void ReleaseHeightField(PhysicsKit::HeightField& heightField) override;
     PhysicsKit::HeightField* CreateHeightField(const PhysicsKit::HeightFieldDesc& desc) override;
+    void UpdateSkinnedCloth(Component& skinnedCloth, void* positions, void* normals, void* tangents, int stride) override;
 };

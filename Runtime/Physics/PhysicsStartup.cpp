@@ -64,6 +64,7 @@ struct Module {
     std::unique_ptr<BrokenJointMessage> joints;
     PhysicsModule* module = nullptr;
     PhysicsRaycast* raycast = nullptr;
+    std::vector<PhysicsKit::Scene*> clothScenes;
 };
 Module* s_Module = nullptr;
 
@@ -85,11 +86,22 @@ void UninstallReports(PhysicsKit::Scene& scene) {
     s_Module->joints.reset();
 }
 
+// The cloth scenes hold only skinned cloths; released with them, no component keeps a kit cloth.
+void ReleaseClothScenes() {
+    for (PhysicsKit::Scene*& scene : s_Module->clothScenes) {
+        if (scene == nullptr) continue;
+        ReleaseSceneCloths(*scene);
+        s_Module->sdk->ReleaseScene(*scene);
+        scene = nullptr;
+    }
+}
+
 PhysicsKit::Scene* CreateMainScene() {
     PhysicsKit::Scene* scene = s_Module->sdk->CreateScene();
     scene->SetGravity(Vector3f(0.0f, -9.81f, 0.0f));
     // Each simulate call advances exactly the time it is given.
     scene->SetTiming(1.0f, 8);
+    s_Module->clothScenes.assign(GetClothSceneSlotCount(), nullptr);
     const uint32_t flags[3] = {0, PhysicsKit::kContactStartTouch | PhysicsKit::kContactEndTouch,
                                PhysicsKit::kContactStartTouch | PhysicsKit::kContactEndTouch | PhysicsKit::kContactTouch};
     for (uint16_t i = 0; i < 3; ++i)
@@ -116,6 +128,9 @@ void ZeroTimeScaleHook() {
 void InterpolateHook() {
     if (PhysicsManager* manager = GetPhysicsManagerPtr()) manager->InterpolateBodies();
 }
+void ClothHook() {
+    if (PhysicsManager* manager = GetPhysicsManagerPtr()) manager->StepCloth();
+}
 void LevelLoadedHook() {
     if (PhysicsManager* manager = GetPhysicsManagerPtr()) manager->RecreateSceneIfEmpty();
 }
@@ -126,6 +141,7 @@ void SetHooks(bool installed) {
     hooks.PhysicsInterpolate = installed ? &InterpolateHook : nullptr;
     hooks.PhysicsPausedUpdate = installed ? &ZeroTimeScaleHook : nullptr;
     hooks.PhysicsRestorePoses = installed ? &RestorePosesHook : nullptr;
+    hooks.ClothUpdate = installed ? &ClothHook : nullptr;
     CallbackArray& levelLoaded = GetGlobalCallbacks()[kCallbacksDidUnloadLevel];
     if (installed)
         levelLoaded.Register(&LevelLoadedHook);
@@ -148,6 +164,10 @@ PhysicsKit::Scene* GetMainScene() {
 }
 PhysicsKit::Scene* GetParkingScene() {
     return ORVEX_FILE_ID::s_Module != nullptr ? ORVEX_FILE_ID::s_Module->parkingScene : nullptr;
+}
+std::vector<PhysicsKit::Scene*>& GetClothScenes() {
+    static std::vector<PhysicsKit::Scene*> none;
+    return ORVEX_FILE_ID::s_Module != nullptr ? ORVEX_FILE_ID::s_Module->clothScenes : none;
 }
 
 void RegisterPhysicsModule() {
@@ -197,6 +217,8 @@ void CleanupPhysics() {
         ReleaseControllerManager();
         ForEachMaterial([](PhysicMaterial& material) { material.ReleaseMainThreadResources(); });
         UninstallReports(*s_Module->mainScene);
+        ReleaseSceneCloths(*s_Module->mainScene);
+        ReleaseClothScenes();
         PhysicsKit::Sdk::Release(s_Module->sdk);
     }
     PhysicsKit::StopCooking();
@@ -215,6 +237,9 @@ void PhysicsManager::RecreateSceneIfEmpty() {
         material.ForgetKitMaterial();
     });
     UninstallReports(*scene);
+    ReleaseClothScenes();
+    // Free-standing cloths do not keep the scene from being empty; they go with it.
+    ReleaseSceneCloths(*scene);
     s_Module->sdk->ReleaseScene(*scene);
     s_Module->mainScene = CreateMainScene();
     ForEachMaterial([](PhysicMaterial& material) { material.FinishLoad(kAwakeFromCode); });
