@@ -55,6 +55,26 @@ std::unique_ptr<btRigidBody> MakeStandIn(const btRigidBody& body, float share) {
     return standIn;
 }
 
+// Whether every edge is shared by exactly two triangles: only then has the cloth a volume for
+// pressure to act on (an open sheet has none, and the library would divide by it).
+bool IsClosed(const std::vector<uint32_t>& triangles) {
+    if (triangles.empty()) return false;
+    std::vector<std::pair<uint32_t, uint32_t>> edges;
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+        for (int e = 0; e < 3; ++e) {
+            uint32_t a = triangles[t + e], b = triangles[t + (e + 1) % 3];
+            edges.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    std::sort(edges.begin(), edges.end());
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i]) ++j;
+        if (j - i != 2) return false;
+        i = j;
+    }
+    return true;
+}
+
 template <class T>
 void ReadStrided(std::vector<T>& out, const void* source, uint32_t count, uint32_t stride) {
     out.resize(source ? count : 0);
@@ -120,7 +140,7 @@ void Cloth::Build() {
     }
     body.m_cfg.kDP = (m_Desc.flags & kClothDamping) ? m_Desc.dampingCoefficient : 0.0f;
     body.m_cfg.kDF = m_Desc.friction;
-    body.m_cfg.kPR = (m_Desc.flags & kClothPressure) ? m_Desc.pressure : 0.0f;
+    body.m_cfg.kPR = PressureInUse() ? m_Desc.pressure : 0.0f;
     body.m_cfg.piterations = (int)m_Desc.solverIterations;
     body.m_cfg.collisions = (m_Desc.flags & kClothDisableCollision)
                                 ? 0
@@ -149,6 +169,8 @@ void Cloth::Build() {
         m_InWorld = true;
     }
 }
+
+bool Cloth::PressureInUse() const { return (m_Desc.flags & kClothPressure) && ORVEX_FILE_ID::IsClosed(m_Triangles); }
 
 void Cloth::SetFlags(uint32_t flags) {
     if (flags == m_Desc.flags) return;
@@ -191,7 +213,7 @@ void Cloth::SetFriction(float value) {
 void Cloth::SetPressure(float value) {
     if (!(value >= 0.0f)) return;
     m_Desc.pressure = value;
-    m_Body->m_cfg.kPR = (m_Desc.flags & kClothPressure) ? value : 0.0f;
+    m_Body->m_cfg.kPR = PressureInUse() ? value : 0.0f;
 }
 
 void Cloth::SetTearFactor(float value) {

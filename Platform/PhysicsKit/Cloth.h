@@ -163,6 +163,7 @@ private:
     bool TearAttachments();
     void WriteBuffers() const;
     void ApplyConstraints();
+    bool PressureInUse() const;
 
     Scene& m_Scene;
     ClothDesc m_Desc;
