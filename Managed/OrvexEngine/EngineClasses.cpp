@@ -5,7 +5,6 @@
 
 ORVEX_REGISTER(OrvexEngine::TrackedReference, kEngineImage, "OrvexEngine", "TrackedReference") {}
 ORVEX_REGISTER(OrvexEngine::Collision2D, kEngineImage, "OrvexEngine", "Collision2D") {}
-ORVEX_REGISTER(OrvexEngine::ControllerColliderHit, kEngineImage, "OrvexEngine", "ControllerColliderHit") {}
 ORVEX_REGISTER(OrvexEngine::HostData, kEngineImage, "OrvexEngine", "HostData") {}
 ORVEX_REGISTER(OrvexEngine::BitStream, kEngineImage, "OrvexEngine", "BitStream") {}
 ORVEX_REGISTER(OrvexEngine::DetailPrototype, kEngineImage, "OrvexEngine", "DetailPrototype") {}
