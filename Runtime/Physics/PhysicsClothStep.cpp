@@ -50,15 +50,19 @@ size_t GetClothSceneSlotCount() {
     return ClothSceneSlotCount(scheduler != nullptr ? scheduler->GetWorkerCount() + 1 : 1);
 }
 
-void ReleaseSceneCloths(PhysicsKit::Scene& scene) {
+std::vector<Cloth*> ReleaseSceneCloths(PhysicsKit::Scene& scene) {
     std::vector<PhysicsKit::Cloth*> cloths;
     for (const std::unique_ptr<PhysicsKit::Cloth>& cloth : scene.GetCloths()) cloths.push_back(cloth.get());
+    std::vector<Cloth*> components;
     for (PhysicsKit::Cloth* cloth : cloths) {
-        if (auto* component = static_cast<Cloth*>(cloth->userData))
+        if (auto* component = static_cast<Cloth*>(cloth->userData)) {
             component->ReleaseCloth();
-        else
+            components.push_back(component);
+        } else {
             scene.ReleaseCloth(*cloth);
+        }
     }
+    return components;
 }
 
 PhysicsKit::Scene* PhysicsManager::PickClothScene() {

@@ -17,6 +17,7 @@ namespace PhysicsKit {
 class Sdk;
 class Scene;
 }
+class Cloth;
 class Collider;
 class PhysicMaterial;
 class Rigidbody;
@@ -30,8 +31,9 @@ std::vector<PhysicsKit::Scene*>& GetClothScenes();
 // 1 on a single-core device, else 4 per core, at most 32; the second for this device.
 size_t ClothSceneSlotCount(int processors);
 size_t GetClothSceneSlotCount();
-// Releases every cloth of the scene through its component, which is left without a kit cloth.
-void ReleaseSceneCloths(PhysicsKit::Scene& scene);
+// Releases every cloth of the scene through its component, which is left without a kit cloth;
+// answers those components.
+std::vector<Cloth*> ReleaseSceneCloths(PhysicsKit::Scene& scene);
 
 // The module's start and end: the kit, its scenes, the module slots and the loop hooks.
 void InitializePhysics();

@@ -14,6 +14,7 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Physics/CharacterController.h"
+#include "Runtime/Physics/Cloth.h"
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
@@ -86,14 +87,18 @@ void UninstallReports(PhysicsKit::Scene& scene) {
     s_Module->joints.reset();
 }
 
-// The cloth scenes hold only skinned cloths; released with them, no component keeps a kit cloth.
-void ReleaseClothScenes() {
+// The cloth scenes hold only skinned cloths; their components are released first, so that none
+// keeps a kit cloth of a released scene. Answers those components.
+std::vector<Cloth*> ReleaseClothScenes() {
+    std::vector<Cloth*> released;
     for (PhysicsKit::Scene*& scene : s_Module->clothScenes) {
         if (scene == nullptr) continue;
-        ReleaseSceneCloths(*scene);
+        std::vector<Cloth*> cloths = ReleaseSceneCloths(*scene);
+        released.insert(released.end(), cloths.begin(), cloths.end());
         s_Module->sdk->ReleaseScene(*scene);
         scene = nullptr;
     }
+    return released;
 }
 
 PhysicsKit::Scene* CreateMainScene() {
@@ -229,19 +234,20 @@ void CleanupPhysics() {
 void PhysicsManager::RecreateSceneIfEmpty() {
     using namespace ORVEX_FILE_ID;
     PhysicsKit::Scene* scene = GetMainScene();
+    // A scene that still simulates a cloth is not empty: the cloth's component holds its kit cloth.
     if (scene == nullptr || scene->GetActorCount() != 0 || scene->GetStaticShapeCount() != 0 ||
-        scene->GetJointCount() != 0)
+        scene->GetJointCount() != 0 || scene->GetClothCount() != 0)
         return;
     ForEachMaterial([](PhysicMaterial& material) {
         material.ReleaseMainThreadResources();
         material.ForgetKitMaterial();
     });
     UninstallReports(*scene);
-    ReleaseClothScenes();
-    // Free-standing cloths do not keep the scene from being empty; they go with it.
-    ReleaseSceneCloths(*scene);
+    const std::vector<Cloth*> skinned = ReleaseClothScenes();
     s_Module->sdk->ReleaseScene(*scene);
     s_Module->mainScene = CreateMainScene();
+    // The skinned cloths that outlived the level go into new cloth scenes.
+    for (Cloth* cloth : skinned) cloth->CreateCloth();
     ForEachMaterial([](PhysicMaterial& material) { material.FinishLoad(kAwakeFromCode); });
     ApplySettings();
 }

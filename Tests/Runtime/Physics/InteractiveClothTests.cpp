@@ -9,6 +9,7 @@
 #include "Platform/PhysicsKit/Cloth.h"
 #include "Platform/PhysicsKit/Cooking.h"
 #include "Platform/PhysicsKit/KitAllocator.h"
+#include "Platform/PhysicsKit/Scene.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Physics/BoxCollider.h"
@@ -141,6 +142,17 @@ TEST_F(InteractiveClothTest, DuplicatesThatMatchTheirWeldedVertexRenderFromTheSi
         EXPECT_EQ(cloth.GetKnownVertexCount(), 6u);
         EXPECT_EQ(cloth.GetRenderVertexCount(), seam ? 8u : 6u);
     }
+}
+
+TEST_F(InteractiveClothTest, AFreeClothKeepsTheMainSceneFromTheEmptySceneReset) {
+    InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0));
+    PhysicsKit::Scene* main = GetMainScene();
+    ASSERT_EQ(&cloth.GetKitCloth()->GetScene(), main);
+    physics->RecreateSceneIfEmpty();
+    EXPECT_EQ(GetMainScene(), main);
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    Step(10);
+    EXPECT_LT(cloth.GetRenderPositions()[12].y, 4.9f);
 }
 
 TEST_F(InteractiveClothTest, AClothLoadedDisabledResumesWhenEnabled) {

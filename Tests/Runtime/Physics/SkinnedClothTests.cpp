@@ -209,6 +209,20 @@ TEST_F(SkinnedClothTest, ClothScenesArePickedByParticleLoad) {
     slots = kept;
 }
 
+TEST_F(SkinnedClothTest, TheEmptySceneResetMovesSurvivingSkinnedClothsIntoNewClothScenes) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    PhysicsKit::Scene& main = *GetMainScene();
+    ASSERT_EQ(main.GetActorCount() + main.GetStaticShapeCount() + main.GetJointCount() + main.GetClothCount(), 0u);
+    physics->RecreateSceneIfEmpty();
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(&cloth.GetKitCloth()->GetScene(), GetClothScenes()[0]);
+    HandedVertices handed;
+    Hand(cloth, handed);
+    physics->StepCloth();
+    EXPECT_EQ(handed.data[2][1], 1.0f);  // written back, pinned by the fade
+}
+
 TEST_F(SkinnedClothTest, AClothWithoutKitClothTakesNoVertices) {
     PhysicsKit::UserAllocator* engine = PhysicsKit::GetUserAllocator();
     class Refusing final : public PhysicsKit::UserAllocator {
