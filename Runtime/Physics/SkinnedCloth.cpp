@@ -46,12 +46,17 @@ SkinnedMeshRenderer* SkinnedCloth::GetRenderer() {
 }
 
 void SkinnedCloth::ConnectRenderer(bool connected) {
-    SkinnedMeshRenderer* renderer = GetRenderer();
-    if (renderer == nullptr) return;
-    if (connected)
+    if (connected) {
+        SkinnedMeshRenderer* renderer = GetRenderer();
+        if (renderer == nullptr) return;
         renderer->SetCloth(this);
-    else if (renderer->GetCloth() == this)
-        renderer->SetCloth(nullptr);
+        m_ConnectedRenderer = renderer->GetInstanceID();
+        return;
+    }
+    // By instance: while the game object is being destroyed, the renderer may already be gone.
+    auto* renderer = static_cast<SkinnedMeshRenderer*>(Object::IDToPointer(m_ConnectedRenderer));
+    if (renderer != nullptr && renderer->GetCloth() == this) renderer->SetCloth(nullptr);
+    m_ConnectedRenderer = 0;
 }
 
 void SkinnedCloth::CreateCloth() {
@@ -62,7 +67,7 @@ void SkinnedCloth::CreateCloth() {
     if (mesh == nullptr || manager == nullptr || GetPhysicsSDK() == nullptr) return;
     m_PreviousRootPosition = renderer->GetRootBoneTransform().GetPosition();
     m_PreviousRootVelocity = Vector3f();
-    renderer->SetCloth(this);
+    ConnectRenderer(true);
     m_SourceMesh = mesh;
     if (!PrepareClothMesh(*mesh, false, true, 1)) return;
     PhysicsKit::ClothDesc desc;

@@ -73,5 +73,6 @@ private:
     Matrix3x3f m_InverseRootRotation;
     Vector3f m_PreviousRootPosition;
     Vector3f m_PreviousRootVelocity;
+    int m_ConnectedRenderer = 0;  // the renderer that holds this cloth, by instance ID
     BehaviourListNode m_LateUpdateNode{this};
 };
