@@ -11,6 +11,22 @@
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicsManager.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// A stored reference may name an object of any class: only one of the class named is used.
+template <class T>
+T* ResolveAs(const PPtr<T>& reference, int classID) {
+    Object* object = ResolveInstanceID(reference.GetInstanceID());
+    return object != nullptr && object->IsDerivedFrom(classID) ? static_cast<T*>(object) : nullptr;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+Collider* InteractiveCloth::GetAttachedCollider(size_t index) const {
+    return index < m_AttachedColliders.size() ? ORVEX_FILE_ID::ResolveAs(m_AttachedColliders[index].collider, kClassCollider)
+                                              : nullptr;
+}
+
 void InteractiveCloth::Reset() {
     Cloth::Reset();
     m_Friction = 0.5f;
@@ -70,7 +86,7 @@ void InteractiveCloth::SetAttachmentResponse(float value) {
 void InteractiveCloth::CreateCloth() {
     ReleaseCloth();
     m_BuiltFromMesh = m_Mesh.GetInstanceID();
-    Mesh* mesh = m_Mesh.Get();
+    Mesh* mesh = ORVEX_FILE_ID::ResolveAs(m_Mesh, kClassMesh);
     PhysicsKit::Scene* scene = GetMainScene();
     if (mesh == nullptr || scene == nullptr) return;
     m_Torn = false;
@@ -93,8 +109,9 @@ void InteractiveCloth::CreateCloth() {
         if (PhysicsKit::Sdk* sdk = GetPhysicsSDK()) sdk->ReleaseClothMesh(*desc.clothMesh);
         return;
     }
-    for (const ClothAttachment& attachment : m_AttachedColliders) {
-        Collider* collider = attachment.collider.Get();
+    for (size_t i = 0; i < m_AttachedColliders.size(); ++i) {
+        const ClothAttachment& attachment = m_AttachedColliders[i];
+        Collider* collider = GetAttachedCollider(i);
         if (collider == nullptr) continue;
         collider->CreateShapeIfActive();
         if (collider->GetShape() == nullptr) continue;

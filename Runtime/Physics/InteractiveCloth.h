@@ -50,6 +50,8 @@ public:
     float GetAttachmentResponse() const { return m_AttachmentResponse; }
     void SetAttachmentResponse(float value);
     dynamic_array<ClothAttachment>& GetAttachedColliders() { return m_AttachedColliders; }
+    // The attachment's collider; null when the reference names nothing or an object of another class.
+    Collider* GetAttachedCollider(size_t index) const;
     bool IsTorn() const { return m_Torn; }
 
     static void RegisterClass();

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static_cast<CharacterController*>(target)->Move(Vector3f(1, 0, 0));
     } else if (classID == kClassInteractiveCloth) {
         auto& cloth = *static_cast<InteractiveCloth*>(target);
-        for (const ClothAttachment& attachment : cloth.GetAttachedColliders()) attachment.collider.Get();
+        for (size_t i = 0; i < cloth.GetAttachedColliders().size(); ++i) cloth.GetAttachedCollider(i);
         cloth.SetTearFactor(cloth.GetTearFactor());
         cloth.SyncTornVertices();
     } else if (classID == kClassSkinnedCloth) {
