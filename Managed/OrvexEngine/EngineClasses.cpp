@@ -4,7 +4,6 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 ORVEX_REGISTER(OrvexEngine::TrackedReference, kEngineImage, "OrvexEngine", "TrackedReference") {}
-ORVEX_REGISTER(OrvexEngine::ControllerColliderHit, kEngineImage, "OrvexEngine", "ControllerColliderHit") {}
 ORVEX_REGISTER(OrvexEngine::HostData, kEngineImage, "OrvexEngine", "HostData") {}
 ORVEX_REGISTER(OrvexEngine::BitStream, kEngineImage, "OrvexEngine", "BitStream") {}
 ORVEX_REGISTER(OrvexEngine::DetailPrototype, kEngineImage, "OrvexEngine", "DetailPrototype") {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <BulletSoftBody/btSoftBodyHelpers.h>
 
@@ -52,6 +53,33 @@ std::unique_ptr<btRigidBody> MakeStandIn(const btRigidBody& body, float share) {
     standIn->setLinearVelocity(body.getLinearVelocity());
     standIn->setAngularVelocity(body.getAngularVelocity());
     return standIn;
+}
+
+// Whether every edge is shared by exactly two triangles: only then has the cloth a volume for
+// pressure to act on (an open sheet has none, and the library would divide by it).
+bool IsClosed(const std::vector<uint32_t>& triangles) {
+    if (triangles.empty()) return false;
+    std::vector<std::pair<uint32_t, uint32_t>> edges;
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+        for (int e = 0; e < 3; ++e) {
+            uint32_t a = triangles[t + e], b = triangles[t + (e + 1) % 3];
+            edges.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    std::sort(edges.begin(), edges.end());
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i]) ++j;
+        if (j - i != 2) return false;
+        i = j;
+    }
+    return true;
+}
+
+template <class T>
+void ReadStrided(std::vector<T>& out, const void* source, uint32_t count, uint32_t stride) {
+    out.resize(source ? count : 0);
+    const uint8_t* bytes = static_cast<const uint8_t*>(source);
+    for (uint32_t i = 0; i < out.size(); ++i) std::memcpy(&out[i], bytes + (size_t)i * stride, sizeof(T));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -112,7 +140,7 @@ void Cloth::Build() {
     }
     body.m_cfg.kDP = (m_Desc.flags & kClothDamping) ? m_Desc.dampingCoefficient : 0.0f;
     body.m_cfg.kDF = m_Desc.friction;
-    body.m_cfg.kPR = (m_Desc.flags & kClothPressure) ? m_Desc.pressure : 0.0f;
+    body.m_cfg.kPR = PressureInUse() ? m_Desc.pressure : 0.0f;
     body.m_cfg.piterations = (int)m_Desc.solverIterations;
     body.m_cfg.collisions = (m_Desc.flags & kClothDisableCollision)
                                 ? 0
@@ -141,6 +169,8 @@ void Cloth::Build() {
         m_InWorld = true;
     }
 }
+
+bool Cloth::PressureInUse() const { return (m_Desc.flags & kClothPressure) && ORVEX_FILE_ID::IsClosed(m_Triangles); }
 
 void Cloth::SetFlags(uint32_t flags) {
     if (flags == m_Desc.flags) return;
@@ -183,7 +213,7 @@ void Cloth::SetFriction(float value) {
 void Cloth::SetPressure(float value) {
     if (!(value >= 0.0f)) return;
     m_Desc.pressure = value;
-    m_Body->m_cfg.kPR = (m_Desc.flags & kClothPressure) ? value : 0.0f;
+    m_Body->m_cfg.kPR = PressureInUse() ? value : 0.0f;
 }
 
 void Cloth::SetTearFactor(float value) {
@@ -239,6 +269,54 @@ void Cloth::PutToSleep() {
     for (Vector3f& v : m_Velocities) v = Vector3f();
     m_Sleeping = true;
     Remove();
+}
+
+void Cloth::SetPositions(const Vector3f* positions, uint32_t count, uint32_t stride) {
+    std::vector<Vector3f> given;
+    ORVEX_FILE_ID::ReadStrided(given, positions, std::min<uint32_t>(count, (uint32_t)m_Positions.size()), stride);
+    for (size_t i = 0; i < given.size(); ++i) {
+        m_Positions[i] = given[i];
+        m_Velocities[i] = Vector3f();
+        if (m_Body && (int)i < m_Body->m_nodes.size()) {
+            btSoftBody::Node& node = m_Body->m_nodes[(int)i];
+            node.m_x = node.m_q = ToBt(given[i]);
+            node.m_v = btVector3(0, 0, 0);
+        }
+    }
+    WriteBuffers();
+}
+
+void Cloth::SetConstrainPositions(const Vector3f* positions, uint32_t count, uint32_t stride) {
+    ORVEX_FILE_ID::ReadStrided(m_ConstrainPositions, positions, count, stride);
+}
+
+void Cloth::SetConstrainNormals(const Vector3f* normals, uint32_t count, uint32_t stride) {
+    ORVEX_FILE_ID::ReadStrided(m_ConstrainNormals, normals, count, stride);
+}
+
+void Cloth::SetConstrainCoefficients(const ClothConstrainCoefficients* coefficients, uint32_t count, uint32_t stride) {
+    ORVEX_FILE_ID::ReadStrided(m_Coefficients, coefficients, count, stride);
+}
+
+void Cloth::ApplyConstraints() {
+    size_t count = std::min({m_ConstrainPositions.size(), m_Coefficients.size(), m_Positions.size()});
+    for (size_t i = 0; i < count; ++i) {
+        const Vector3f& anchor = m_ConstrainPositions[i];
+        Vector3f offset = m_Positions[i] - anchor;
+        float limit = std::max(m_Coefficients[i].maxDistance, 0.0f);
+        float distance = Magnitude(offset);
+        if (!(distance > limit)) continue;
+        m_Positions[i] = anchor + (limit > 0.0f ? offset * (limit / distance) : Vector3f());
+        // Motion further out is taken away; a pinned particle stops.
+        Vector3f outward = limit > 0.0f ? offset / distance : Vector3f();
+        float along = Dot(m_Velocities[i], outward);
+        m_Velocities[i] = limit > 0.0f ? m_Velocities[i] - outward * std::max(along, 0.0f) : Vector3f();
+        if (m_Body && (int)i < m_Body->m_nodes.size()) {
+            btSoftBody::Node& node = m_Body->m_nodes[(int)i];
+            node.m_x = ToBt(m_Positions[i]);
+            node.m_v = ToBt(m_Velocities[i]);
+        }
+    }
 }
 
 Vector3f Cloth::GetPosition(uint32_t particle) const { return particle < m_Positions.size() ? m_Positions[particle] : Vector3f(); }
@@ -369,6 +447,7 @@ bool Cloth::TearAttachments() {
 void Cloth::FinishStep() {
     if (!m_InWorld) return;
     ReadBack();
+    ApplyConstraints();
     bool rebuild = TearAttachments();
     if ((m_Desc.flags & kClothTearable) && TearOnce()) rebuild = true;
     if (rebuild) Build();

@@ -40,6 +40,15 @@ enum ClothFlags : uint32_t {
     kClothTearable = 0x1000,
 };
 
+// How far a skinned particle may leave its constrain position (0 pins it there); the other three
+// values are kept for the collision sphere the kit does not use.
+struct ClothConstrainCoefficients {
+    float maxDistance = 0.0f;
+    float maxDistanceBias = 0.0f;
+    float collisionSphereRadius = 0.0f;
+    float collisionSphereDistance = 0.0f;
+};
+
 enum ClothAttachmentFlags : uint32_t { kAttachmentTwoWay = 1, kAttachmentTearable = 2 };
 
 // Where the kit writes the simulated mesh after each step; counts are written through the pointers.
@@ -110,6 +119,15 @@ public:
     Vector3f GetExternalAcceleration() const { return m_Desc.externalAcceleration; }
     float GetDensity() const { return m_Desc.density; }
 
+    // Moves the particles (count of them at most, at stride bytes) and stops them.
+    void SetPositions(const Vector3f* positions, uint32_t count, uint32_t stride);
+    // Per-particle constraints around points that move with a skinned mesh; each step keeps a
+    // constrained particle within its coefficients' maxDistance of its constrain position.
+    void SetConstrainPositions(const Vector3f* positions, uint32_t count, uint32_t stride);
+    void SetConstrainNormals(const Vector3f* normals, uint32_t count, uint32_t stride);
+    void SetConstrainCoefficients(const ClothConstrainCoefficients* coefficients, uint32_t count, uint32_t stride);
+    const std::vector<ClothConstrainCoefficients>& GetConstrainCoefficients() const { return m_Coefficients; }
+
     // Pins every particle inside the shape to it.
     void AttachToShape(const Shape& shape, uint32_t attachmentFlags);
     void WakeUp(float wakeCounter = 0.4f);
@@ -144,6 +162,8 @@ private:
     bool TearOnce();
     bool TearAttachments();
     void WriteBuffers() const;
+    void ApplyConstraints();
+    bool PressureInUse() const;
 
     Scene& m_Scene;
     ClothDesc m_Desc;
@@ -155,6 +175,9 @@ private:
     std::vector<uint16_t> m_Parents;
     std::vector<Attachment> m_Attachments;
     std::vector<ContactStandIn> m_StandIns;
+    std::vector<Vector3f> m_ConstrainPositions;
+    std::vector<Vector3f> m_ConstrainNormals;
+    std::vector<ClothConstrainCoefficients> m_Coefficients;
     bool m_Sleeping = false;
     bool m_InWorld = false;
 };

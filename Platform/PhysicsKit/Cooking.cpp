@@ -1,10 +1,12 @@
 #include "Platform/PhysicsKit/Cooking.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <LinearMath/btConvexHullComputer.h>
 
+#include "Platform/PhysicsKit/KitAllocator.h"
 #include "Platform/PhysicsKit/KitStream.h"
 #include "Platform/PhysicsKit/KitErrors.h"
 
@@ -17,6 +19,11 @@ constexpr uint32_t kMagic = 0x4D43584F;  // "OXCM"
 constexpr uint32_t kVersion = 1;
 constexpr uint32_t kMaxVertices = 1u << 24;
 constexpr uint32_t kMaxIndices = 3u << 24;
+
+constexpr size_t kCookerBlockSize = 4096;
+// The cooker's working block and the allocator that gave it.
+void* s_CookerBlock = nullptr;
+UserAllocator* s_CookerAllocator = nullptr;
 
 struct Checksum {
     uint32_t value = 2166136261u;
@@ -96,6 +103,32 @@ bool CookTriangles(const MeshSource& source, Stream& out, CookedKind kind) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+bool StartCooking() {
+    using namespace ORVEX_FILE_ID;
+    if (s_CookerBlock) return true;
+    UserAllocator* allocator = GetUserAllocator();
+    s_CookerBlock = allocator ? allocator->Allocate(kCookerBlockSize) : std::malloc(kCookerBlockSize);
+    if (!s_CookerBlock) {
+        PHYSICS_KIT_ERROR("Physics kit: the cooker's working memory could not be allocated");
+        return false;
+    }
+    s_CookerAllocator = allocator;
+    return true;
+}
+
+void StopCooking() {
+    using namespace ORVEX_FILE_ID;
+    if (!s_CookerBlock) return;
+    if (s_CookerAllocator)
+        s_CookerAllocator->Free(s_CookerBlock);
+    else
+        std::free(s_CookerBlock);
+    s_CookerBlock = nullptr;
+    s_CookerAllocator = nullptr;
+}
+
+bool IsCookingStarted() { return ORVEX_FILE_ID::s_CookerBlock != nullptr; }
 
 bool CookTriangleMesh(const MeshSource& source, Stream& out) { return ORVEX_FILE_ID::CookTriangles(source, out, kCookedTriangleMesh); }
 

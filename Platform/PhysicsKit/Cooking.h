@@ -17,6 +17,12 @@ struct MeshSource {
     uint32_t triangleCount = 0;
 };
 
+// The cooker's start and end: its working block comes from the kit's allocator (KitAllocator.h);
+// false, with the kit's error, when the allocator refuses it. Starting again keeps the first block.
+bool StartCooking();
+void StopCooking();
+bool IsCookingStarted();
+
 enum CookedKind : uint32_t { kCookedTriangleMesh = 1, kCookedConvexMesh = 2, kCookedClothMesh = 3 };
 
 // False, with an error, for a source that has no usable triangles or points.

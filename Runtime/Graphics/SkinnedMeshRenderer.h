@@ -85,6 +85,21 @@ public:
     void OnMeshDeleted();
     void OnMeshChanged();
 
+    // The skinned cloth that takes the vertices this renderer skins and writes its simulated ones
+    // back into them before drawing; null for none.
+    void SetCloth(Component* cloth) { m_Cloth = cloth; }
+    Component* GetCloth() const { return m_Cloth; }
+    // The cloth step's share of the frame's skinning: every renderer with a cloth is skinned into
+    // its mapped buffer and hands the vertices to its cloth; Finish unmaps them once the cloth
+    // jobs wrote back. Those renderers are then left out of the frame's own skinning.
+    static void PrepareSkinningForFrame(int flags, SkinningPass& scratch);
+    static void FinishSkinningForFrame(SkinningPass& scratch);
+    bool TakeSkinnedForCloth() {
+        const bool skinned = m_SkinnedForCloth;
+        m_SkinnedForCloth = false;
+        return skinned;
+    }
+
     // The renderers skinned each frame.
     static ListHead& GetSkinList();
     static SkinnedMeshRenderer& FromSkinListNode(ListElement& node);
@@ -132,6 +147,8 @@ private:
     int m_InfluenceCheck = 0;  // 0 unchecked, 1 in range, -1 out of range
     int m_InfluenceCheckBones = 0;
     bool m_IgnoreRoot = false;
+    Component* m_Cloth = nullptr;
+    bool m_SkinnedForCloth = false;
 };
 
 // Frees the block PrepareSkinning allocated for the request.

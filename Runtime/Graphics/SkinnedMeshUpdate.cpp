@@ -1,6 +1,10 @@
 #include "Runtime/Graphics/SkinnedMeshUpdate.h"
 
+#include <vector>
+
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Core/Settings/IPhysics.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/SkinnedMeshRenderer.h"
 
@@ -31,9 +35,13 @@ bool SkinningPass::SkinOnCPU(const SkinningRequest& request, VBO* output) {
     return true;
 }
 
-void SkinningPass::End() {
+void SkinningPass::Wait() {
     if (m_Group >= 0) GetJobScheduler()->WaitForGroup(m_Group);
     m_Group = -1;
+}
+
+void SkinningPass::End() {
+    Wait();
     for (Submitted& entry : m_Submitted) {
         if (entry.output != nullptr) entry.output->UnlockStream(0);
         FreeSkinningRequest(entry.request);
@@ -54,7 +62,7 @@ void UpdateAllSkinnedMeshes() {
     for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
         SkinnedMeshRenderer& renderer = SkinnedMeshRenderer::FromSkinListNode(*node);
         Mesh* mesh = renderer.GetCachedMesh();
-        if (mesh == nullptr) continue;
+        if (mesh == nullptr || renderer.TakeSkinnedForCloth()) continue;
         SkinningRequest request;
         if (renderer.PrepareGPUSkinning(0, kSkinAllowGPU, request)) prepared.push_back(Prepared{&renderer, request});
     }
@@ -68,3 +76,35 @@ void UpdateAllSkinnedMeshes() {
     }
     pass.End();
 }
+
+void SkinnedMeshRenderer::PrepareSkinningForFrame(int flags, SkinningPass& scratch) {
+    IPhysics* physics = GetPhysicsModule();
+    if (physics == nullptr) return;
+    ListHead& list = GetSkinList();
+    std::vector<SkinnedMeshRenderer*> skinned;
+    for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
+        SkinnedMeshRenderer& renderer = FromSkinListNode(*node);
+        if (renderer.m_Cloth != nullptr && renderer.m_CachedMesh != nullptr) skinned.push_back(&renderer);
+    }
+    scratch.Begin(int(skinned.size()));
+    std::vector<SkinnedMeshRenderer*> submitted;
+    for (SkinnedMeshRenderer* renderer : skinned) {
+        // The cloth simulates in world orientation: only the root's position is taken out.
+        SkinningRequest request;
+        if (!renderer->PrepareSkinning(0, flags | kSkinCopyForCloth | kSkinRootIsTranslation, request)) continue;
+        if (!scratch.SkinOnCPU(request, renderer->m_VBO)) continue;
+        renderer->m_SkinnedForCloth = true;
+        submitted.push_back(renderer);
+    }
+    scratch.Wait();
+    size_t index = 0;
+    scratch.ForEachSubmitted([&](const SkinningRequest& request) {
+        SkinnedMeshRenderer& renderer = *submitted[index++];
+        uint8_t* out = request.outVertices;
+        if (out == nullptr || renderer.m_Cloth == nullptr) return;
+        physics->UpdateSkinnedCloth(*renderer.m_Cloth, out, request.skinNormals ? out + request.normalOffset : nullptr,
+                                    request.skinTangents ? out + request.tangentOffset : nullptr, request.outStride);
+    });
+}
+
+void SkinnedMeshRenderer::FinishSkinningForFrame(SkinningPass& scratch) { scratch.End(); }

@@ -19,6 +19,13 @@ public:
     // Takes over the request; maps stream 0 of `output` (none: the request names its output).
     // False, with the request's block freed, when the buffer cannot take the vertices.
     bool SkinOnCPU(const SkinningRequest& request, VBO* output);
+    // Waits for the submitted skins; their buffers stay mapped until End.
+    void Wait();
+    // Each submitted request, in submission order, with the output it writes into.
+    template <class Visit>
+    void ForEachSubmitted(Visit visit) const {
+        for (const Submitted& entry : m_Submitted) visit(entry.request);
+    }
     void End();
 
 private:
@@ -30,5 +37,6 @@ private:
     int m_Group = -1;
 };
 
-// The render pass of the frame: every renderer of the skin list, skinned on the CPU.
+// The render pass of the frame: every renderer of the skin list, skinned on the CPU, except those
+// already skinned for their cloth this frame.
 void UpdateAllSkinnedMeshes();

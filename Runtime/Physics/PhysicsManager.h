@@ -17,6 +17,7 @@ namespace PhysicsKit {
 class Sdk;
 class Scene;
 }
+class Cloth;
 class Collider;
 class PhysicMaterial;
 class Rigidbody;
@@ -25,10 +26,21 @@ class Rigidbody;
 PhysicsKit::Sdk* GetPhysicsSDK();
 PhysicsKit::Scene* GetMainScene();
 PhysicsKit::Scene* GetParkingScene();
+// The cloth-scene slots the skinned cloths are spread over; a null slot holds no scene yet.
+std::vector<PhysicsKit::Scene*>& GetClothScenes();
+// 1 on a single-core device, else 4 per core, at most 32; the second for this device.
+size_t ClothSceneSlotCount(int processors);
+size_t GetClothSceneSlotCount();
+// Releases every cloth of the scene through its component, which is left without a kit cloth;
+// answers those components.
+std::vector<Cloth*> ReleaseSceneCloths(PhysicsKit::Scene& scene);
 
 // The module's start and end: the kit, its scenes, the module slots and the loop hooks.
 void InitializePhysics();
 void CleanupPhysics();
+// Starts the kit's mesh cooking; when it cannot start, "Couldn't load physics " is logged and
+// meshes and cloth cook to nothing until a later start succeeds.
+bool StartPhysicsCooking();
 // Puts the module's start into the engine's start-up list (once), so the player starts physics.
 void RegisterPhysicsModule();
 
@@ -61,6 +73,13 @@ public:
     void InterpolateBodies();
     void RecreateSceneIfEmpty();
     void ProcessEvents();
+    // Once per frame before rendering: the cloth scenes step on the job scheduler, one job each,
+    // around the skinning of the renderers that carry cloth.
+    void StepCloth();
+    // The scene a new skinned cloth goes into: an empty slot's new scene, a scene without cloth,
+    // else the least loaded by particle count.
+    PhysicsKit::Scene* PickClothScene();
+    float GetClothDeltaTime() const { return m_ClothDeltaTime; }
 
     const Vector3f& GetGravity() const { return m_Gravity; }
     void SetGravity(const Vector3f& gravity);
@@ -116,6 +135,7 @@ private:
     std::vector<RaycastHit> m_RaycastAllResults;
     PhysicsEventQueues m_Events;
     int m_SolverIterationCount = 6;
+    float m_ClothDeltaTime = 0.0f;
     std::vector<std::unique_ptr<InterpolationEntry>> m_InterpolationList;
     std::vector<Rigidbody*> m_DepthLists[kDepthListCount];
     uint32_t m_LayerCollisionMatrix[kLayerCount];

@@ -16,6 +16,7 @@
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SkinnedCloth.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -107,11 +108,18 @@ bool ExtractCollisionMeshData(Mesh& mesh, CollisionMeshData& out) {
             return false;
         }
     }
+    out.sourceTriangles.assign(triangles.begin(), triangles.end());
     dynamic_array<uint16_t> welded(kMemTempAlloc);
     welded.reserve(triangles.size());
     for (uint32_t index : triangles) welded.push_back(uint16_t(index));
     dynamic_array<uint16_t> remap(kMemTempAlloc);
     WeldVertices(positions, welded, remap);
+    if (remap.size() == vertexCount) {
+        out.weldMap.assign(remap.begin(), remap.end());
+    } else {
+        // Welding refused the mesh: every vertex stays its own.
+        for (uint32_t i = 0; i < vertexCount; ++i) out.weldMap.push_back(uint16_t(i));
+    }
     out.vertices.assign(positions.begin(), positions.end());
     out.triangles.assign(welded.begin(), welded.end());
     return true;
@@ -119,6 +127,7 @@ bool ExtractCollisionMeshData(Mesh& mesh, CollisionMeshData& out) {
 
 bool PhysicsModule::CookMeshToStream(Mesh& mesh, int kind, const Matrix4x4f& matrix, bool transformed,
                                      MemoryStream& stream) {
+    if (!PhysicsKit::IsCookingStarted()) return false;
     CollisionMeshData data;
     if (!ExtractCollisionMeshData(mesh, data)) return false;
     if (transformed)
@@ -176,4 +185,10 @@ void PhysicsModule::ReleaseHeightField(PhysicsKit::HeightField& heightField) {
 PhysicsKit::HeightField* PhysicsModule::CreateHeightField(const PhysicsKit::HeightFieldDesc& desc) {
     PhysicsKit::Sdk* sdk = GetPhysicsSDK();
     return sdk != nullptr ? sdk->CreateHeightField(desc) : nullptr;
+}
+
+void PhysicsModule::UpdateSkinnedCloth(Component& skinnedCloth, void* positions, void* normals, void* tangents,
+                                       int stride) {
+    if (auto* cloth = ORVEX_FILE_ID::ComponentAs<SkinnedCloth>(skinnedCloth, kClassSkinnedCloth))
+        cloth->SetSkinnedVertices(positions, normals, tangents, stride);
 }

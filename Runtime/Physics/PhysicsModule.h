@@ -13,6 +13,8 @@ class Mesh;
 struct CollisionMeshData {
     std::vector<Vector3f> vertices;
     std::vector<uint32_t> triangles;
+    std::vector<uint16_t> weldMap;           // the welded index of each mesh vertex
+    std::vector<uint32_t> sourceTriangles;   // the triangles before welding
 };
 
 // The welded triangles of every sub-mesh; false, with an error, for an unreadable mesh, a
@@ -40,4 +42,5 @@ public:
     void ReleaseCookedData(MemoryStream* cookedData) override;
     void ReleaseHeightField(PhysicsKit::HeightField& heightField) override;
     PhysicsKit::HeightField* CreateHeightField(const PhysicsKit::HeightFieldDesc& desc) override;
+    void UpdateSkinnedCloth(Component& skinnedCloth, void* positions, void* normals, void* tangents, int stride) override;
 };

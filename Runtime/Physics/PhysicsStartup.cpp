@@ -2,6 +2,7 @@
 // parking scenes with their report objects, the module slots and the player-loop hooks.
 #include <memory>
 
+#include "Platform/PhysicsKit/Cooking.h"
 #include "Platform/PhysicsKit/KitAllocator.h"
 #include "Platform/PhysicsKit/KitErrors.h"
 #include "Platform/PhysicsKit/Scene.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Physics/CharacterController.h"
+#include "Runtime/Physics/Cloth.h"
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
@@ -63,6 +65,7 @@ struct Module {
     std::unique_ptr<BrokenJointMessage> joints;
     PhysicsModule* module = nullptr;
     PhysicsRaycast* raycast = nullptr;
+    std::vector<PhysicsKit::Scene*> clothScenes;
 };
 Module* s_Module = nullptr;
 
@@ -84,11 +87,26 @@ void UninstallReports(PhysicsKit::Scene& scene) {
     s_Module->joints.reset();
 }
 
+// The cloth scenes hold only skinned cloths; their components are released first, so that none
+// keeps a kit cloth of a released scene. Answers those components.
+std::vector<Cloth*> ReleaseClothScenes() {
+    std::vector<Cloth*> released;
+    for (PhysicsKit::Scene*& scene : s_Module->clothScenes) {
+        if (scene == nullptr) continue;
+        std::vector<Cloth*> cloths = ReleaseSceneCloths(*scene);
+        released.insert(released.end(), cloths.begin(), cloths.end());
+        s_Module->sdk->ReleaseScene(*scene);
+        scene = nullptr;
+    }
+    return released;
+}
+
 PhysicsKit::Scene* CreateMainScene() {
     PhysicsKit::Scene* scene = s_Module->sdk->CreateScene();
     scene->SetGravity(Vector3f(0.0f, -9.81f, 0.0f));
     // Each simulate call advances exactly the time it is given.
     scene->SetTiming(1.0f, 8);
+    s_Module->clothScenes.assign(GetClothSceneSlotCount(), nullptr);
     const uint32_t flags[3] = {0, PhysicsKit::kContactStartTouch | PhysicsKit::kContactEndTouch,
                                PhysicsKit::kContactStartTouch | PhysicsKit::kContactEndTouch | PhysicsKit::kContactTouch};
     for (uint16_t i = 0; i < 3; ++i)
@@ -115,6 +133,9 @@ void ZeroTimeScaleHook() {
 void InterpolateHook() {
     if (PhysicsManager* manager = GetPhysicsManagerPtr()) manager->InterpolateBodies();
 }
+void ClothHook() {
+    if (PhysicsManager* manager = GetPhysicsManagerPtr()) manager->StepCloth();
+}
 void LevelLoadedHook() {
     if (PhysicsManager* manager = GetPhysicsManagerPtr()) manager->RecreateSceneIfEmpty();
 }
@@ -125,6 +146,7 @@ void SetHooks(bool installed) {
     hooks.PhysicsInterpolate = installed ? &InterpolateHook : nullptr;
     hooks.PhysicsPausedUpdate = installed ? &ZeroTimeScaleHook : nullptr;
     hooks.PhysicsRestorePoses = installed ? &RestorePosesHook : nullptr;
+    hooks.ClothUpdate = installed ? &ClothHook : nullptr;
     CallbackArray& levelLoaded = GetGlobalCallbacks()[kCallbacksDidUnloadLevel];
     if (installed)
         levelLoaded.Register(&LevelLoadedHook);
@@ -148,6 +170,10 @@ PhysicsKit::Scene* GetMainScene() {
 PhysicsKit::Scene* GetParkingScene() {
     return ORVEX_FILE_ID::s_Module != nullptr ? ORVEX_FILE_ID::s_Module->parkingScene : nullptr;
 }
+std::vector<PhysicsKit::Scene*>& GetClothScenes() {
+    static std::vector<PhysicsKit::Scene*> none;
+    return ORVEX_FILE_ID::s_Module != nullptr ? ORVEX_FILE_ID::s_Module->clothScenes : none;
+}
 
 void RegisterPhysicsModule() {
     static bool registered = false;
@@ -167,15 +193,21 @@ void InitializePhysics() {
     s_Module->module = new PhysicsModule;
     SetPhysicsModule(s_Module->module);
     s_Module->sdk = PhysicsKit::Sdk::Create(&s_Module->errors, &s_Module->allocator);
-    if (s_Module->sdk == nullptr) {
-        ErrorString("Couldn't load physics");
-    } else {
+    if (s_Module->sdk == nullptr) ErrorString("Couldn't load physics");
+    StartPhysicsCooking();
+    if (s_Module->sdk != nullptr) {
         s_Module->sdk->SetParameter(PhysicsKit::kParamImprovedSpringSolver, 0.0f);
         s_Module->parkingScene = s_Module->sdk->CreateScene();
         s_Module->mainScene = CreateMainScene();
         CreateControllerManager();
     }
     SetHooks(true);
+}
+
+bool StartPhysicsCooking() {
+    if (PhysicsKit::StartCooking()) return true;
+    ErrorString("Couldn't load physics ");
+    return false;
 }
 
 void CleanupPhysics() {
@@ -190,8 +222,11 @@ void CleanupPhysics() {
         ReleaseControllerManager();
         ForEachMaterial([](PhysicMaterial& material) { material.ReleaseMainThreadResources(); });
         UninstallReports(*s_Module->mainScene);
+        ReleaseSceneCloths(*s_Module->mainScene);
+        ReleaseClothScenes();
         PhysicsKit::Sdk::Release(s_Module->sdk);
     }
+    PhysicsKit::StopCooking();
     delete s_Module;
     s_Module = nullptr;
 }
@@ -199,16 +234,20 @@ void CleanupPhysics() {
 void PhysicsManager::RecreateSceneIfEmpty() {
     using namespace ORVEX_FILE_ID;
     PhysicsKit::Scene* scene = GetMainScene();
+    // A scene that still simulates a cloth is not empty: the cloth's component holds its kit cloth.
     if (scene == nullptr || scene->GetActorCount() != 0 || scene->GetStaticShapeCount() != 0 ||
-        scene->GetJointCount() != 0)
+        scene->GetJointCount() != 0 || scene->GetClothCount() != 0)
         return;
     ForEachMaterial([](PhysicMaterial& material) {
         material.ReleaseMainThreadResources();
         material.ForgetKitMaterial();
     });
     UninstallReports(*scene);
+    const std::vector<Cloth*> skinned = ReleaseClothScenes();
     s_Module->sdk->ReleaseScene(*scene);
     s_Module->mainScene = CreateMainScene();
+    // The skinned cloths that outlived the level go into new cloth scenes.
+    for (Cloth* cloth : skinned) cloth->CreateCloth();
     ForEachMaterial([](PhysicMaterial& material) { material.FinishLoad(kAwakeFromCode); });
     ApplySettings();
 }

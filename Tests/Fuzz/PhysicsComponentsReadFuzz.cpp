@@ -1,14 +1,17 @@
-// Reads arbitrary bytes into one of the joint, wheel, ray and character-controller components with
-// the binary read transfer, finishes loading as the loader does (no physics kit runs here), uses
+// Reads arbitrary bytes into one of the joint, wheel, ray, character-controller and cloth components
+// with the binary read transfer, finishes loading as the loader does (no physics kit runs here), uses
 // what was read, and frees it. The first byte picks the class.
 #include <cstdlib>
 
 #include "Runtime/Core/Objects/ClassIDs.h"
 #include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/CharacterJoint.h"
+#include "Runtime/Physics/ClothRenderer.h"
 #include "Runtime/Physics/ConfigurableJoint.h"
 #include "Runtime/Physics/RaycastCollider.h"
+#include "Runtime/Physics/InteractiveCloth.h"
 #include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SkinnedCloth.h"
 #include "Runtime/Physics/WheelCollider.h"
 #include "Runtime/Serialize/TransferFunctions.h"
 #include "Tests/Fuzz/ObjectReadFuzzSupport.h"
@@ -18,7 +21,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kClasses[] = {kClassHingeJoint,     kClassFixedJoint,      kClassSpringJoint,
                             kClassCharacterJoint, kClassConfigurableJoint, kClassWheelCollider,
-                            kClassRaycastCollider, kClassCharacterController};
+                            kClassRaycastCollider, kClassCharacterController, kClassInteractiveCloth,
+                            kClassSkinnedCloth,   kClassClothRenderer};
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -44,6 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         wheel.SetMass(wheel.GetMass());
     } else if (classID == kClassCharacterController) {
         static_cast<CharacterController*>(target)->Move(Vector3f(1, 0, 0));
+    } else if (classID == kClassInteractiveCloth) {
+        auto& cloth = *static_cast<InteractiveCloth*>(target);
+        for (size_t i = 0; i < cloth.GetAttachedColliders().size(); ++i) cloth.GetAttachedCollider(i);
+        cloth.SetTearFactor(cloth.GetTearFactor());
+        cloth.SyncTornVertices();
+    } else if (classID == kClassSkinnedCloth) {
+        auto& cloth = *static_cast<SkinnedCloth*>(target);
+        cloth.ApplyCoefficients();
+        cloth.WriteBackSkinnedVertices();
+    } else if (classID == kClassClothRenderer) {
+        static_cast<ClothRenderer*>(target)->UploadClothMesh(0x3F);
     }
     Object::DestroySingleObject(target);
     return 0;

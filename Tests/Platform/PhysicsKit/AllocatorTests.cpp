@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/Cooking.h"
 #include "Platform/PhysicsKit/KitAllocator.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Sdk.h"
@@ -88,6 +89,32 @@ TEST(PhysicsKitAllocator, BlocksGoBackToTheAllocatorThatGaveThemAfterItIsReplace
     EXPECT_EQ(GetUserAllocator(), &second);
     Sdk::Release(newer);
     EXPECT_EQ(second.live, 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct RefusingAllocator : public CountingAllocator {
+    void* Allocate(size_t) override { return nullptr; }
+};
+
+TEST(PhysicsKitAllocator, CookingStartsOnlyWhenTheAllocatorGivesItsWorkingBlock) {
+    StopCooking();
+    UserAllocator* previous = GetUserAllocator();
+    RefusingAllocator refusing;
+    SetUserAllocator(&refusing);
+    EXPECT_FALSE(StartCooking());
+    EXPECT_FALSE(IsCookingStarted());
+    CountingAllocator counting;
+    SetUserAllocator(&counting);
+    EXPECT_TRUE(StartCooking());
+    EXPECT_TRUE(StartCooking());  // started once: one block
+    EXPECT_EQ(counting.live, 1);
+    SetUserAllocator(previous);
+    StopCooking();  // the block goes back to the allocator that gave it
+    EXPECT_EQ(counting.live, 0);
+    EXPECT_FALSE(IsCookingStarted());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

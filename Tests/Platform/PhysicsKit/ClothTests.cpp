@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "Platform/PhysicsKit/Cloth.h"
@@ -101,6 +102,37 @@ TEST_F(ClothTest, GravityFlagExternalAccelerationAndSleep) {
     cloth->WakeUp();
     Step(5);
     EXPECT_GT(cloth->GetPosition(12).y, held);
+}
+
+// A skinned cloth's particles keep within their distance of points that move with the mesh.
+TEST_F(ClothTest, ConstrainedParticlesStayWithinTheirMaxDistanceOfTheirConstrainPositions) {
+    Cloth* cloth = scene->CreateCloth(Desc(Vector3f(0, 5, 0)));
+    ASSERT_NE(cloth, nullptr);
+    std::vector<Vector3f> anchors(25);
+    for (uint32_t i = 0; i < 25; ++i) anchors[i] = cloth->GetPosition(i) + Vector3f(0, 1, 0);
+    std::vector<ClothConstrainCoefficients> coefficients(25);
+    for (uint32_t i = 0; i < 25; ++i) coefficients[i].maxDistance = i == 12 ? 0.0f : 0.3f;
+    cloth->SetPositions(anchors.data(), 25, sizeof(Vector3f));
+    EXPECT_FLOAT_EQ(positions[3].y, 6.0f);  // moved and written out at once
+    cloth->SetConstrainPositions(anchors.data(), 25, sizeof(Vector3f));
+    cloth->SetConstrainCoefficients(coefficients.data(), 25, sizeof(ClothConstrainCoefficients));
+    Step(40);
+    for (uint32_t i = 0; i < 25; ++i) {
+        const float distance = Magnitude(positions[i] - anchors[i]);
+        EXPECT_LE(distance, coefficients[i].maxDistance + 1e-4f) << i;
+    }
+    EXPECT_LT(positions[0].y, 5.9f);  // the free ones hang down as far as allowed
+    EXPECT_NEAR(positions[12].y, 6.0f, 1e-5f);  // distance 0 pins
+}
+
+TEST_F(ClothTest, PressureOnAnOpenSheetLeavesItFinite) {
+    ClothDesc desc = Desc(Vector3f(0, 5, 0));
+    desc.flags |= kClothPressure;
+    desc.pressure = 2.0f;
+    ASSERT_NE(scene->CreateCloth(desc), nullptr);
+    Step(20);
+    for (uint32_t i = 0; i < vertexCount; ++i) EXPECT_TRUE(std::isfinite(positions[i].y)) << i;
+    EXPECT_LT(positions[12].y, 5.0f);  // an open sheet just falls
 }
 
 TEST_F(ClothTest, ClothLandsOnTheGround) {

@@ -119,6 +119,24 @@ TEST(CharacterController, SendsOneHitMessagePerTouchedShapeOnlyToReceivers) {
     for (const std::string& event : OrvexTest::PhysicsEvents()) EXPECT_EQ(event, "walker:OnControllerColliderHit");
 }
 
+TEST(CharacterController, TheHitMessageCarriesControllerColliderPointNormalAndMove) {
+    PhysicsScene scene;
+    MakeBlock(scene, "wall", Vector3f(1.5f, 1, 0), Vector3f(1, 4, 4));
+    CharacterController& controller = MakeWalker(scene);
+    scene.AddScript(controller.GetGameObject(), ClassOf<PhysicsTestScripts::ControllerHitReaderScript>());
+    OrvexTest::ControllerHitsSeen().clear();
+    controller.Move(Vector3f(2, 0, 0));
+    ASSERT_FALSE(OrvexTest::ControllerHitsSeen().empty());
+    const OrvexTest::ControllerHitSeen& hit = OrvexTest::ControllerHitsSeen().front();
+    EXPECT_EQ(hit.controller, "walker");
+    EXPECT_EQ(hit.collider, "wall");
+    EXPECT_NEAR(hit.point.x, 1.0f, 0.05f);  // on the wall's face
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+    EXPECT_NEAR(hit.moveDirection.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(hit.moveLength, 2.0f, 1e-3f);
+    OrvexTest::ControllerHitsSeen().clear();
+}
+
 TEST(CharacterController, AMoveFromAHitMessageSeesOnlyItsOwnHits) {
     PhysicsScene scene;
     MakeBlock(scene, "wall", Vector3f(1.5f, 1, 0), Vector3f(1, 4, 4));

@@ -1,5 +1,6 @@
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 
+#include "Managed/OrvexEngine/CharacterController.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -11,6 +12,11 @@ namespace OrvexTest {
 std::vector<std::string>& PhysicsEvents() {
     static std::vector<std::string> events;
     return events;
+}
+
+std::vector<ControllerHitSeen>& ControllerHitsSeen() {
+    static std::vector<ControllerHitSeen> hits;
+    return hits;
 }
 
 std::function<void(MonoBehaviour&, const std::string&)>& PhysicsEventAction() {
@@ -28,7 +34,8 @@ void Record(ScriptObject* script, const std::string& message) {
     if (behaviour != nullptr && OrvexTest::PhysicsEventAction()) OrvexTest::PhysicsEventAction()(*behaviour, message);
 }
 
-std::string OwnerName(const ScriptRef<OrvexEngine::Collider>& collider) {
+template <class T>
+std::string OwnerName(const ScriptRef<T>& collider) {
     auto* component = ScriptingObjectToObject<Component>(collider.Object());
     return component != nullptr ? component->GetGameObject().GetName() : "null";
 }
@@ -54,6 +61,14 @@ void TriggerScript::OnTriggerEnter() { ORVEX_FILE_ID::Record(this, "OnTriggerEnt
 void TriggerScript::OnTriggerStay() { ORVEX_FILE_ID::Record(this, "OnTriggerStay"); }
 void TriggerScript::OnTriggerExit() { ORVEX_FILE_ID::Record(this, "OnTriggerExit"); }
 void ControllerHitScript::OnControllerColliderHit() { ORVEX_FILE_ID::Record(this, "OnControllerColliderHit"); }
+void ControllerHitReaderScript::OnControllerColliderHit(const ScriptRef<OrvexEngine::ControllerColliderHit>& hit) {
+    using namespace ORVEX_FILE_ID;
+    const OrvexEngine::Vector3 point = hit->get_point(), normal = hit->get_normal(), direction = hit->get_moveDirection();
+    OrvexTest::ControllerHitsSeen().push_back({OwnerName(hit->get_controller()), OwnerName(hit->get_collider()),
+                                              Vector3f(point.x, point.y, point.z), Vector3f(normal.x, normal.y, normal.z),
+                                              Vector3f(direction.x, direction.y, direction.z), hit->get_moveLength()});
+    Record(this, "OnControllerColliderHit");
+}
 void JointBreakScript::OnJointBreak(float breakForce) {
     ORVEX_FILE_ID::Record(this, breakForce > 0.0f ? "OnJointBreak" : "OnJointBreak without a force");
 }
@@ -86,6 +101,9 @@ ORVEX_REGISTER(PhysicsTestScripts::TriggerScript, kPhysicsScriptsImage, "Physics
 }
 ORVEX_REGISTER(PhysicsTestScripts::ControllerHitScript, kPhysicsScriptsImage, "Physics", "ControllerHitScript") {
     c.method(ORVEX_METHOD(Private, OnControllerColliderHit));
+}
+ORVEX_REGISTER(PhysicsTestScripts::ControllerHitReaderScript, kPhysicsScriptsImage, "Physics", "ControllerHitReaderScript") {
+    c.method(ORVEX_METHOD(Private, OnControllerColliderHit), {"hit"});
 }
 ORVEX_REGISTER(PhysicsTestScripts::JointBreakScript, kPhysicsScriptsImage, "Physics", "JointBreakScript") {
     c.method(ORVEX_METHOD(Private, OnJointBreak), {"breakForce"});

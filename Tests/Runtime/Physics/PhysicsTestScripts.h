@@ -7,6 +7,8 @@
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Managed/OrvexEngine/Collision.h"
+#include "Managed/OrvexEngine/ControllerColliderHit.h"
+#include "Runtime/Core/Math/Vector3.h"
 
 class MonoBehaviour;
 
@@ -14,6 +16,14 @@ namespace OrvexTest {
 
 inline constexpr const char* kPhysicsScriptsImage = "PhysicsTestScripts";
 std::vector<std::string>& PhysicsEvents();
+// What a script read from each "OnControllerColliderHit" it received.
+struct ControllerHitSeen {
+    std::string controller;  // the owners' names
+    std::string collider;
+    Vector3f point, normal, moveDirection;
+    float moveLength;
+};
+std::vector<ControllerHitSeen>& ControllerHitsSeen();
 // Run inside every recorded message, after recording.
 std::function<void(MonoBehaviour&, const std::string&)>& PhysicsEventAction();
 
@@ -55,6 +65,13 @@ class ControllerHitScript final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(ControllerHitScript);
 public:
     void OnControllerColliderHit();
+};
+
+// Reads every field of the hit through its properties into ControllerHitsSeen.
+class ControllerHitReaderScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ControllerHitReaderScript);
+public:
+    void OnControllerColliderHit(const ScriptRef<OrvexEngine::ControllerColliderHit>& hit);
 };
 
 class JointBreakScript final : public OrvexEngine::MonoBehaviour {

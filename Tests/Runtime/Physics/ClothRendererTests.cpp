@@ -1,0 +1,110 @@
+// The cloth renderer: draws the cloth's world-space vertices with the identity world matrix, in
+// white where the mesh has no colours, reports the channels it cannot give, and pauses the cloth
+// while no camera sees it.
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Platform/PhysicsKit/Cloth.h"
+#include "Runtime/Physics/ClothRenderer.h"
+#include "Runtime/Physics/InteractiveCloth.h"
+#include "Runtime/Shaders/Material.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/Physics/ClothTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+class ClothRendererTest : public ClothTest {
+protected:
+    // A 0.5 x 0.5 cloth facing the camera with its lower left corner at the position.
+    ClothRenderer& MakeDrawnCloth(const Vector3f& position, bool colours) {
+        GridOptions options;
+        options.side = 3;
+        options.size = 0.5f;
+        options.vertical = true;
+        options.colours = colours;
+        GameObject& object = MakeObject("Cloth", position, "ClothRenderer");
+        auto& cloth = *static_cast<InteractiveCloth*>(object.QueryComponentDerived(kClassInteractiveCloth));
+        cloth.SetMesh(&MakeGrid(options));
+        cloth.FinishLoad(kAwakeFromRead);
+        auto& renderer = *static_cast<ClothRenderer*>(object.QueryComponentDerived(kClassClothRenderer));
+        renderer.SetMaterialCount(1);
+        renderer.SetMaterial(&ColourMaterial(), 0);
+        renderer.FinishLoad(kAwakeFromRead);
+        renderer.RefreshTransformInfo();
+        return renderer;
+    }
+    InteractiveCloth& ClothOf(ClothRenderer& renderer) {
+        return *static_cast<InteractiveCloth*>(renderer.GetGameObject().QueryComponentDerived(kClassInteractiveCloth));
+    }
+    // Draws the renderer alone with its own material; the pixels at x 0.25 and 0.75 of the middle row.
+    std::vector<std::array<int, 4>> DrawAndProbe(ClothRenderer& renderer) {
+        RenderTexture& target = MakeTarget();
+        BeginTargetFrame(target);
+        const ChannelBindingSet* channels = renderer.GetMaterial(0)->SetPass(0, 0);
+        GetGfxDevice().SetWorldMatrixAndTransformType(renderer.GetWorldMatrix().m_Data, renderer.GetTransformType());
+        renderer.Render(0, *channels);
+        std::vector<std::array<int, 4>> pixels = {ReadPixel(16, 32), ReadPixel(48, 32)};
+        EndTargetFrame();
+        return pixels;
+    }
+};
+
+TEST_F(ClothRendererTest, TheClothDrawsInWorldSpaceWithTheIdentityMatrixInWhiteWithoutMeshColours) {
+    for (const bool colours : {false, true}) {
+        SCOPED_TRACE(colours);
+        ClothRenderer& renderer = MakeDrawnCloth(Vector3f(0.5f, 0.25f, 0), colours);
+        const Matrix4x4f identity;
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(renderer.GetWorldMatrix().m_Data[i], identity.m_Data[i]);
+        // The bounds are the simulated vertices', in world space.
+        EXPECT_NEAR(renderer.GetWorldAABB().m_Center.x, 0.75f, 1e-5f);
+        EXPECT_NEAR(renderer.GetWorldAABB().m_Extent.y, 0.25f, 1e-5f);
+        const std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+        EXPECT_TRUE(PixelNear(pixels[0], 0, 0, 0, 255));
+        if (colours)
+            EXPECT_TRUE(PixelNear(pixels[1], 255, 0, 0, 255));
+        else
+            EXPECT_TRUE(PixelNear(pixels[1], 255, 255, 255, 255));
+        // The fresh vertices were taken: the next draw uploads nothing new.
+        EXPECT_EQ(ClothOf(renderer).GetKitVertexCount(), 0u);
+    }
+}
+
+TEST_F(ClothRendererTest, ChannelsTheClothLacksAreReportedAndLeftOut) {
+    ClothRenderer& renderer = MakeDrawnCloth(Vector3f(), false);
+    const uint32_t tangent = 1u << kShaderChannelTangent, uv0 = 1u << kShaderChannelTexCoord0;
+    const uint32_t requested = 1u | 2u | uv0 | tangent;
+    EXPECT_EQ(renderer.UploadClothMesh(requested), tangent);
+    EXPECT_EQ(renderer.GetChannelMask(), requested & ~tangent);
+}
+
+TEST_F(ClothRendererTest, AnInvisibleRendererPausesItsClothWhenAskedAndOnlyItResumesIt) {
+    ClothRenderer& renderer = MakeDrawnCloth(Vector3f(), false);
+    InteractiveCloth& cloth = ClothOf(renderer);
+    renderer.RendererBecameInvisible();
+    EXPECT_EQ(cloth.GetPauseCount(), 1);
+    EXPECT_TRUE(cloth.IsPaused());
+    EXPECT_NE(cloth.GetKitCloth()->GetFlags() & PhysicsKit::kClothStatic, 0u);
+    renderer.RendererBecameVisible();
+    EXPECT_EQ(cloth.GetPauseCount(), 0);
+    EXPECT_FALSE(cloth.IsPaused());
+    EXPECT_EQ(cloth.GetKitCloth()->GetFlags() & PhysicsKit::kClothStatic, 0u);
+
+    // Becoming visible lowers only a pause the renderer took itself.
+    cloth.SetEnabled(false);
+    renderer.RendererBecameVisible();
+    EXPECT_EQ(cloth.GetPauseCount(), 1);
+    cloth.SetEnabled(true);
+
+    renderer.SetPauseWhenNotVisible(false);
+    renderer.RendererBecameInvisible();
+    EXPECT_EQ(cloth.GetPauseCount(), 0);
+    EXPECT_FALSE(cloth.IsPaused());
+}
+
+}}  // namespace ::ORVEX_FILE_ID

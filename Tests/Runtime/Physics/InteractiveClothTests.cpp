@@ -1,0 +1,280 @@
+// Interactive cloth: hanging from a collider, tearing (new vertices inherit their parents'
+// attributes, pressure goes off for good), the weld map and its render vertices, the pause count of
+// a cloth loaded disabled, the parameter setters and the random acceleration.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/PhysicsKit/Cloth.h"
+#include "Platform/PhysicsKit/Cooking.h"
+#include "Platform/PhysicsKit/KitAllocator.h"
+#include "Platform/PhysicsKit/Scene.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/InteractiveCloth.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Physics/ClothTestSupport.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+int CountLogged(const LogCapture& log, const std::string& text) {
+    return int(std::count_if(log.Get().begin(), log.Get().end(), [&](const LoggedMessage& m) { return m.message == text; }));
+}
+
+class InteractiveClothTest : public ClothTest {
+protected:
+    // A static bar along the cloth's z = -1 edge at the height given.
+    BoxCollider& MakeBar(float height) {
+        GameObject& bar = MakeObject("Bar", Vector3f(0, height, -1), "BoxCollider");
+        auto& box = *static_cast<BoxCollider*>(bar.QueryComponentDerived(kClassBoxCollider));
+        box.SetSize(Vector3f(2.5f, 0.2f, 0.2f));
+        return box;
+    }
+    InteractiveCloth& MakeHangingCloth(Mesh& mesh, float tearFactor) {
+        BoxCollider& bar = MakeBar(5.0f);
+        InteractiveCloth& cloth = MakeCloth(mesh, Vector3f(0, 5, 0), tearFactor);
+        cloth.GetAttachedColliders().push_back(ClothAttachment{&bar, false, false});
+        cloth.CreateCloth();
+        return cloth;
+    }
+    // Pulls the hanging cloth, made soft, down hard until it tears, at most `steps` fixed steps.
+    bool PullUntilTorn(InteractiveCloth& cloth, int steps) {
+        cloth.SetStretchingStiffness(0.02f);
+        cloth.SetExternalAcceleration(Vector3f(0, -2000, 0));
+        for (int i = 0; i < steps && !cloth.IsTorn(); ++i) Step();
+        cloth.SyncTornVertices();
+        return cloth.IsTorn();
+    }
+};
+
+TEST_F(InteractiveClothTest, ClothHangsFromTheBoxColliderItIsAttachedTo) {
+    InteractiveCloth& cloth = MakeHangingCloth(MakeGrid({}), 0.0f);
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    float lowest = 5.0f;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        lowest = std::min(lowest, cloth.GetRenderPositions()[22].y);
+    }
+    EXPECT_NEAR(cloth.GetRenderPositions()[2].y, 5.0f, 1e-3f);  // held by the bar
+    EXPECT_LT(lowest, 3.6f);                                      // the free edge swings down
+    // Without tearing the buffers hold the mesh only.
+    EXPECT_EQ(cloth.GetKitCloth()->GetDesc().meshData.maxVertices, 25u);
+    EXPECT_EQ(cloth.GetKitCloth()->GetFlags() & PhysicsKit::kClothTearable, 0u);
+    EXPECT_FALSE(cloth.HasWeldMap());
+}
+
+TEST_F(InteractiveClothTest, TearingAddsVerticesThatInheritTheirParentsAttributesAndEndsPressureForGood) {
+    InteractiveCloth& cloth = MakeHangingCloth(MakeGrid({}), 0.1f);
+    cloth.SetPressure(1.0f);
+    PhysicsKit::Cloth* kit = cloth.GetKitCloth();
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(kit->GetDesc().meshData.maxVertices, 50u);
+    EXPECT_NE(kit->GetFlags() & PhysicsKit::kClothTearable, 0u);
+    EXPECT_NE(kit->GetFlags() & PhysicsKit::kClothPressure, 0u);
+
+    ASSERT_TRUE(PullUntilTorn(cloth, 200));
+    const uint32_t count = cloth.GetRenderVertexCount();
+    ASSERT_GT(count, 25u);
+    const uint16_t* parents = kit->GetDesc().meshData.parentIndices;
+    for (uint32_t v = 25; v < count; ++v) {
+        const uint16_t parent = parents[v];
+        ASSERT_LT(parent, v);
+        EXPECT_EQ(cloth.GetUv(0)[v].x, cloth.GetUv(0)[parent].x) << v;
+        EXPECT_EQ(cloth.GetUv(0)[v].y, cloth.GetUv(0)[parent].y) << v;
+    }
+    EXPECT_EQ(kit->GetFlags() & PhysicsKit::kClothPressure, 0u);
+    cloth.SetPressure(2.0f);
+    EXPECT_EQ(kit->GetFlags() & PhysicsKit::kClothPressure, 0u);
+}
+
+// Seam copies of the top row with other texture coordinates keep the weld map: the render mesh
+// has the mesh's 30 vertices over 25 simulated ones, and torn vertex k draws as render vertex
+// 30 + k from simulated vertex 25 + k.
+TEST_F(InteractiveClothTest, WithAWeldMapTornVerticesFollowTheIndexRuleWithinBothBuffers) {
+    Mesh& grid = MakeGrid({});
+    std::vector<Vector3f> positions(30);
+    std::vector<Vector2f> uvs(30);
+    grid.GetVertices(positions.data());
+    grid.GetUv(0, uvs.data());
+    for (int i = 0; i < 5; ++i) {
+        positions[size_t(25 + i)] = positions[size_t(20 + i)];
+        uvs[size_t(25 + i)] = Vector2f(0.5f, 0.5f);
+    }
+    std::vector<uint16_t> triangles(grid.GetSubMesh(0).indexCount);
+    std::copy_n(grid.GetSubMeshIndexPointer(0), triangles.size(), triangles.begin());
+    InteractiveCloth& cloth = MakeHangingCloth(MakeMesh(positions, uvs, triangles), 0.1f);
+    ASSERT_TRUE(cloth.HasWeldMap());
+    EXPECT_EQ(cloth.GetRenderVertexCount(), 30u);
+    EXPECT_EQ(cloth.GetKnownVertexCount(), 25u);
+
+    ASSERT_TRUE(PullUntilTorn(cloth, 200));
+    const uint32_t torn = cloth.GetKnownVertexCount() - 25;
+    ASSERT_GT(torn, 0u);
+    EXPECT_EQ(cloth.GetRenderVertexCount(), 30 + torn);
+    for (uint32_t k = 0; k < torn; ++k) {
+        const Vector3f simulated = cloth.GetKitCloth()->GetPosition(25 + k);
+        const Vector3f& drawn = cloth.GetRenderPositions()[30 + k];
+        EXPECT_EQ(drawn.x, simulated.x);
+        EXPECT_EQ(drawn.y, simulated.y);
+        EXPECT_EQ(drawn.z, simulated.z);
+    }
+    for (uint32_t i = 0; i < cloth.GetRenderIndexCount(); ++i) ASSERT_LT(cloth.GetRenderIndices()[i], cloth.GetRenderVertexCount());
+}
+
+TEST_F(InteractiveClothTest, DuplicatesThatMatchTheirWeldedVertexRenderFromTheSimulatedBuffers) {
+    // Two quads sharing an edge through copies, at the end, of its two vertices.
+    const std::vector<Vector3f> positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}, {2, 1, 0}, {1, 0, 0}, {1, 1, 0}};
+    const std::vector<uint16_t> triangles = {0, 1, 2, 0, 2, 3, 6, 4, 5, 6, 5, 7};
+    std::vector<Vector2f> same = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {2, 1}, {1, 0}, {1, 1}};
+    std::vector<Vector2f> differ = same;
+    differ[6] = Vector2f(0, 0);
+    for (const bool seam : {false, true}) {
+        SCOPED_TRACE(seam);
+        InteractiveCloth& cloth = MakeCloth(MakeMesh(positions, seam ? differ : same, triangles), Vector3f());
+        ASSERT_NE(cloth.GetKitCloth(), nullptr);
+        EXPECT_EQ(cloth.HasWeldMap(), seam);
+        EXPECT_EQ(cloth.GetKnownVertexCount(), 6u);
+        EXPECT_EQ(cloth.GetRenderVertexCount(), seam ? 8u : 6u);
+    }
+}
+
+TEST_F(InteractiveClothTest, AFreeClothKeepsTheMainSceneFromTheEmptySceneReset) {
+    InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0));
+    PhysicsKit::Scene* main = GetMainScene();
+    ASSERT_EQ(&cloth.GetKitCloth()->GetScene(), main);
+    physics->RecreateSceneIfEmpty();
+    EXPECT_EQ(GetMainScene(), main);
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    Step(10);
+    EXPECT_LT(cloth.GetRenderPositions()[12].y, 4.9f);
+}
+
+TEST_F(InteractiveClothTest, AClothLoadedDisabledResumesWhenEnabled) {
+    Mesh& mesh = MakeGrid({});
+    InteractiveCloth& cloth = MakeCloth(mesh, Vector3f(0, 5, 0));
+    // Its stored form with the behaviour switched off, read back as a load reads it.
+    cloth.SetEnabled(false);
+    const dynamic_array<uint8_t> disabled = SerializeTest::WriteToBytes(cloth);
+    cloth.SetEnabled(true);
+    cloth.ReleaseCloth();
+    ASSERT_EQ(cloth.GetPauseCount(), 0);
+    SerializeTest::ReadFromBytes(cloth, disabled);
+    cloth.FinishLoad(kAwakeFromRead);
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_TRUE(cloth.IsPaused());
+    EXPECT_EQ(cloth.GetPauseCount(), 1);
+
+    cloth.SetEnabled(true);
+    EXPECT_EQ(cloth.GetPauseCount(), 0);
+    EXPECT_FALSE(cloth.IsPaused());
+    EXPECT_FALSE(cloth.GetKitCloth()->IsSleeping());
+    Step(10);
+    EXPECT_LT(cloth.GetRenderPositions()[12].y, 4.9f);  // it falls again
+}
+
+TEST_F(InteractiveClothTest, SettersClampWithTheirMessagesAndRecreateOnlyWhenTheKitNeedsIt) {
+    InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f());
+    struct Case {
+        void (Cloth::*set)(float);
+        float (Cloth::*get)() const;
+        float value, stored;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&Cloth::SetBendingStiffness, &Cloth::GetBendingStiffness, -1.0f, 0.0f, "value must be greater than or equal to 0"},
+        {&Cloth::SetBendingStiffness, &Cloth::GetBendingStiffness, 2.0f, 1.0f, "value must be smaller than or equal to 1"},
+        {&Cloth::SetStretchingStiffness, &Cloth::GetStretchingStiffness, 0.0f, 0.0f, "value must be greater than 0"},
+        {&Cloth::SetDamping, &Cloth::GetDamping, 1.5f, 1.0f, "value must be smaller than or equal to 1"},
+        {&Cloth::SetThickness, &Cloth::GetThickness, -0.5f, 0.0f, "value must be greater than 0"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        (cloth.*c.set)(c.value);
+        EXPECT_EQ((cloth.*c.get)(), c.stored) << c.message;
+        EXPECT_EQ(CountLogged(log, c.message), 1) << c.message;
+    }
+    cloth.SetStretchingStiffness(1.0f);
+    cloth.SetThickness(0.2f);
+
+    PhysicsKit::Cloth* kit = cloth.GetKitCloth();
+    cloth.SetBendingStiffness(0.0f);
+    EXPECT_EQ(kit->GetFlags() & PhysicsKit::kClothBending, 0u);
+    cloth.SetBendingStiffness(0.5f);
+    EXPECT_NE(kit->GetFlags() & PhysicsKit::kClothBending, 0u);
+    EXPECT_EQ(kit->GetDesc().bendingStiffness, 0.5f);
+
+    cloth.SetDensity(1.0f);  // what the kit already has
+    EXPECT_EQ(cloth.GetKitCloth(), kit);
+    cloth.SetDensity(2.0f);
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(cloth.GetKitCloth()->GetDensity(), 2.0f);
+
+    cloth.SetTearFactor(0.5f);  // switches tearing on: built anew, tearable
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_NE(cloth.GetKitCloth()->GetFlags() & PhysicsKit::kClothTearable, 0u);
+    EXPECT_EQ(cloth.GetKitCloth()->GetDesc().tearFactor, 1.5f);
+    kit = cloth.GetKitCloth();
+    cloth.SetTearFactor(1.0f);  // stays tearable: only the factor moves
+    EXPECT_EQ(cloth.GetKitCloth(), kit);
+    EXPECT_EQ(kit->GetDesc().tearFactor, 2.0f);
+}
+
+TEST_F(InteractiveClothTest, RandomAccelerationSpreadsAroundTheExternalOneOnItsOwnAxes) {
+    InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f());
+    cloth.SetExternalAcceleration(Vector3f(0, 2, 3));
+    cloth.SetRandomAcceleration(Vector3f(1, 0, 0));
+    float low = 1.0f, high = -1.0f;
+    for (int i = 0; i < 200; ++i) {
+        cloth.FixedUpdate();
+        const Vector3f a = cloth.GetKitCloth()->GetExternalAcceleration();
+        ASSERT_GT(a.x, -1.0f);
+        ASSERT_LE(a.x, 1.0f);
+        ASSERT_EQ(a.y, 2.0f);
+        ASSERT_EQ(a.z, 3.0f);
+        low = std::min(low, a.x);
+        high = std::max(high, a.x);
+    }
+    EXPECT_LT(low, -0.8f);
+    EXPECT_GT(high, 0.8f);
+    // The shared generator's first value from its start state.
+    ResetClothRandom();
+    EXPECT_FLOAT_EQ(ClothRandomValue(), float(0xDBFFF5AAu & 0x7FFFFFu) * 1.192093e-07f);
+}
+
+// A cooking start that fails logs "Couldn't load physics " once; cloth then fails in its own way.
+class RefusingAllocator final : public PhysicsKit::UserAllocator {
+public:
+    void* Allocate(size_t) override { return nullptr; }
+    void* AllocateWithHint(size_t, int) override { return nullptr; }
+    void* AllocateDebug(size_t, const char*, int) override { return nullptr; }
+    void* AllocateDebugWithHint(size_t, const char*, int, const char*, int) override { return nullptr; }
+    void* Reallocate(void*, size_t) override { return nullptr; }
+    void Free(void*) override {}
+};
+
+TEST_F(InteractiveClothTest, AFailedCookingStartLogsOnceAndClothCooksNothing) {
+    PhysicsKit::UserAllocator* engine = PhysicsKit::GetUserAllocator();
+    RefusingAllocator refusing;
+    PhysicsKit::StopCooking();
+    PhysicsKit::SetUserAllocator(&refusing);
+    {
+        LogCapture log;
+        EXPECT_FALSE(StartPhysicsCooking());
+        PhysicsKit::SetUserAllocator(engine);
+        EXPECT_EQ(CountLogged(log, "Couldn't load physics "), 1);
+        InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f());
+        EXPECT_EQ(cloth.GetKitCloth(), nullptr);
+        EXPECT_GE(CountLogged(log, "Failed cooking cloth"), 1);
+        EXPECT_EQ(CountLogged(log, "Couldn't load physics "), 1);
+    }
+    EXPECT_TRUE(StartPhysicsCooking());
+    EXPECT_NE(MakeCloth(MakeGrid({}), Vector3f()).GetKitCloth(), nullptr);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

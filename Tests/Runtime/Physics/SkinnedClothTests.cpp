@@ -1,0 +1,279 @@
+// Skinned cloth around a skinned quad: the coefficients and their fade after enabling, the vertices
+// handed over and written back by the cloth step (into the renderer's own buffer before it draws),
+// the choice of cloth scene by particle load, and the faults of a cloth without kit cloth and of a
+// cloth step without time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Platform/PhysicsKit/Cloth.h"
+#include "Platform/PhysicsKit/Cooking.h"
+#include "Platform/PhysicsKit/KitAllocator.h"
+#include "Platform/Device/DeviceClock.h"
+#include "Platform/PhysicsKit/Scene.h"
+#include "Platform/PhysicsKit/Sdk.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/IPhysics.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/SkinnedMeshRenderer.h"
+#include "Runtime/Graphics/SkinnedMeshUpdate.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/SkinnedCloth.h"
+#include "Runtime/Shaders/Material.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/Physics/ClothTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+// The positions of the skinned quad as a renderer would hand them over: x 0..0.5, y 0..1.
+struct HandedVertices {
+    float data[4][6] = {{0, 0, 0, 0, 0, 1}, {0.5f, 0, 0, 0, 0, 1}, {0.5f, 1, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 1}};
+    void* positions() { return &data[0][0]; }
+    void* normals() { return &data[0][3]; }
+    static constexpr int kStride = 6 * sizeof(float);
+};
+
+class SkinnedClothTest : public ClothTest {
+protected:
+    void SetUp() override {
+        ClothTest::SetUp();
+        // The first frames of a clock have no time; from here each frame is one refresh.
+        AdvanceFrame();
+        AdvanceFrame();
+    }
+    SkinnedCloth& MakeSkinnedCloth() {
+        Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+        const Matrix4x4f identity[2];
+        mesh.SetBindposes(identity, 2);
+        std::vector<BoneInfluence> weights(4);
+        for (BoneInfluence& weight : weights) weight.weight[0] = 1.0f;
+        EXPECT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+        GameObject& bone = MakeObject("Bone", Vector3f(), nullptr);
+        GameObject& object = MakeObject("Skinned", Vector3f(), "SkinnedMeshRenderer", "SkinnedCloth");
+        auto& renderer = *static_cast<SkinnedMeshRenderer*>(object.QueryComponentDerived(kClassSkinnedMeshRenderer));
+        renderer.SetMaterial(&FlatMaterial(), 0);
+        renderer.SetMesh(&mesh);
+        dynamic_array<PPtr<Transform>> bones(kMemTempAlloc);
+        bones.push_back(PPtr<Transform>(bone.GetTransformPtr()));
+        bones.push_back(PPtr<Transform>(bone.GetTransformPtr()));
+        renderer.SetBones(bones);
+        renderer.RefreshTransformInfo();
+        auto& cloth = *static_cast<SkinnedCloth*>(object.QueryComponentDerived(kClassSkinnedCloth));
+        cloth.FinishLoad(kAwakeFromRead);
+        return cloth;
+    }
+    SkinnedMeshRenderer& RendererOf(SkinnedCloth& cloth) {
+        return *static_cast<SkinnedMeshRenderer*>(cloth.GetGameObject().QueryComponentDerived(kClassSkinnedMeshRenderer));
+    }
+    // Frames of the late update until the fade is over.
+    void FadeIn(SkinnedCloth& cloth) {
+        for (int i = 0; i < 10 && cloth.GetBlend() < 1.0f; ++i) {
+            AdvanceFrame();
+            cloth.LateUpdate();
+        }
+    }
+    void Hand(SkinnedCloth& cloth, HandedVertices& vertices) {
+        GetPhysicsModule()->UpdateSkinnedCloth(cloth, vertices.positions(), vertices.normals(), nullptr, HandedVertices::kStride);
+    }
+    float KitMaxDistance(SkinnedCloth& cloth, size_t particle) {
+        return cloth.GetKitCloth()->GetConstrainCoefficients()[particle].maxDistance;
+    }
+};
+
+TEST_F(SkinnedClothTest, CoefficientsGrowWithDefaultsAndFadeInOverATenthOfASecondAfterEnabling) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(RendererOf(cloth).GetCloth(), &cloth);
+    ASSERT_EQ(cloth.GetCoefficients().size(), 4u);
+    const ClothConstrainCoefficients& c = cloth.GetCoefficients()[0];
+    EXPECT_EQ(c.maxDistance, 0.05f);
+    EXPECT_EQ(c.maxDistanceBias, 0.0f);
+    EXPECT_EQ(c.collisionSphereRadius, 0.5f);
+    EXPECT_EQ(c.collisionSphereDistance, 0.0f);
+    for (ClothConstrainCoefficients& each : cloth.GetCoefficients()) each.maxDistance = 0.2f;
+
+    // Blend 0 pins every particle; three refreshes (0.05 s) later half the distance is allowed.
+    cloth.ApplyCoefficients();
+    EXPECT_EQ(KitMaxDistance(cloth, 3), 0.0f);
+    for (int i = 0; i < 3; ++i) GetDeviceClock().AdvanceRefresh();
+    time->Update();
+    cloth.LateUpdate();
+    EXPECT_NEAR(cloth.GetBlend(), 0.5f, 1e-4f);
+    EXPECT_NEAR(KitMaxDistance(cloth, 3), 0.1f, 1e-5f);
+    FadeIn(cloth);
+    EXPECT_EQ(KitMaxDistance(cloth, 3), 0.2f);
+
+    // Disabling lets the renderer skin on its own; enabling starts the fade again.
+    cloth.SetEnabled(false);
+    EXPECT_EQ(RendererOf(cloth).GetCloth(), nullptr);
+    cloth.SetEnabled(true);
+    EXPECT_EQ(RendererOf(cloth).GetCloth(), &cloth);
+    EXPECT_EQ(cloth.GetBlend(), 0.0f);
+    AdvanceFrame();
+    cloth.LateUpdate();
+    EXPECT_NEAR(KitMaxDistance(cloth, 3), 0.2f / 6.0f, 1e-4f);
+}
+
+TEST_F(SkinnedClothTest, TheClothStepWritesSimulatedVerticesBackWithinTheirDistance) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    for (ClothConstrainCoefficients& each : cloth.GetCoefficients()) each.maxDistance = 0.25f;
+    HandedVertices pinned;
+    // Blend 0: held at the skinned positions.
+    Hand(cloth, pinned);
+    physics->StepCloth();
+    EXPECT_EQ(pinned.data[2][1], 1.0f);
+    EXPECT_EQ(pinned.data[0][0], 0.0f);
+
+    FadeIn(cloth);
+    float lowest = 1.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        HandedVertices handed;
+        Hand(cloth, handed);
+        AdvanceFrame();
+        physics->StepCloth();
+        lowest = handed.data[2][1];
+    }
+    EXPECT_LT(lowest, 0.9f);   // gravity pulls it down
+    EXPECT_GT(lowest, 0.74f);  // no further than its distance
+    // Nothing handed over this frame: nothing written.
+    HandedVertices untouched;
+    physics->StepCloth();
+    EXPECT_EQ(untouched.data[2][1], 1.0f);
+}
+
+TEST_F(SkinnedClothTest, TheRendererDrawsTheVerticesTheClothJobWroteBack) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    for (ClothConstrainCoefficients& each : cloth.GetCoefficients()) each.maxDistance = 0.25f;
+    SkinnedMeshRenderer& renderer = RendererOf(cloth);
+    renderer.RendererBecameVisible();
+    FadeIn(cloth);
+    auto topRow = [&] {
+        RenderTexture& target = MakeTarget();
+        BeginTargetFrame(target);
+        const ChannelBindingSet* channels = renderer.GetMaterial(0)->SetPass(0, 0);
+        GetGfxDevice().SetWorldMatrixAndTransformType(renderer.GetWorldMatrix().m_Data, renderer.GetTransformType());
+        renderer.Render(0, *channels);
+        const std::array<int, 4> pixel = ReadPixel(16, 60);
+        EndTargetFrame();
+        return pixel;
+    };
+    UpdateAllSkinnedMeshes();
+    EXPECT_TRUE(PixelNear(topRow(), 255, 0, 0, 255));
+    for (int frame = 0; frame < 30; ++frame) {
+        AdvanceFrame();
+        physics->StepCloth();
+        UpdateAllSkinnedMeshes();  // leaves the cloth's renderer as the cloth step left it
+    }
+    EXPECT_TRUE(PixelNear(topRow(), 0, 0, 0, 255));
+}
+
+TEST_F(SkinnedClothTest, ClothScenesArePickedByParticleLoad) {
+    EXPECT_EQ(ClothSceneSlotCount(1), 1u);
+    EXPECT_EQ(ClothSceneSlotCount(2), 8u);
+    EXPECT_EQ(ClothSceneSlotCount(8), 32u);
+    EXPECT_EQ(ClothSceneSlotCount(16), 32u);
+
+    std::vector<PhysicsKit::Scene*>& slots = GetClothScenes();
+    const std::vector<PhysicsKit::Scene*> kept = slots;
+    slots.assign(3, nullptr);
+    SkinnedCloth& first = MakeSkinnedCloth();
+    ASSERT_NE(first.GetKitCloth(), nullptr);
+    EXPECT_EQ(&first.GetKitCloth()->GetScene(), slots[0]);
+    EXPECT_EQ(slots[1], nullptr);
+    // The next goes into the first empty slot, made on the way.
+    SkinnedCloth& second = MakeSkinnedCloth();
+    EXPECT_EQ(&second.GetKitCloth()->GetScene(), slots[1]);
+    SkinnedCloth& third = MakeSkinnedCloth();
+    EXPECT_EQ(&third.GetKitCloth()->GetScene(), slots[2]);
+    // All loaded: the smallest load wins, the earliest on ties.
+    third.ReleaseCloth();
+    SkinnedCloth& fourth = MakeSkinnedCloth();
+    EXPECT_EQ(&fourth.GetKitCloth()->GetScene(), slots[2]);
+    SkinnedCloth& fifth = MakeSkinnedCloth();
+    EXPECT_EQ(&fifth.GetKitCloth()->GetScene(), slots[0]);
+
+    // A scene left without cloth goes at the next step.
+    for (SkinnedCloth* cloth : {&first, &second, &fourth, &fifth}) cloth->ReleaseCloth();
+    physics->StepCloth();
+    for (PhysicsKit::Scene* slot : slots) EXPECT_EQ(slot, nullptr);
+    slots = kept;
+}
+
+TEST_F(SkinnedClothTest, TheEmptySceneResetMovesSurvivingSkinnedClothsIntoNewClothScenes) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    PhysicsKit::Scene& main = *GetMainScene();
+    ASSERT_EQ(main.GetActorCount() + main.GetStaticShapeCount() + main.GetJointCount() + main.GetClothCount(), 0u);
+    physics->RecreateSceneIfEmpty();
+    ASSERT_NE(cloth.GetKitCloth(), nullptr);
+    EXPECT_EQ(&cloth.GetKitCloth()->GetScene(), GetClothScenes()[0]);
+    HandedVertices handed;
+    Hand(cloth, handed);
+    physics->StepCloth();
+    EXPECT_EQ(handed.data[2][1], 1.0f);  // written back, pinned by the fade
+}
+
+TEST_F(SkinnedClothTest, AClothWithoutKitClothTakesNoVertices) {
+    PhysicsKit::UserAllocator* engine = PhysicsKit::GetUserAllocator();
+    class Refusing final : public PhysicsKit::UserAllocator {
+    public:
+        void* Allocate(size_t) override { return nullptr; }
+        void* AllocateWithHint(size_t, int) override { return nullptr; }
+        void* AllocateDebug(size_t, const char*, int) override { return nullptr; }
+        void* AllocateDebugWithHint(size_t, const char*, int, const char*, int) override { return nullptr; }
+        void* Reallocate(void*, size_t) override { return nullptr; }
+        void Free(void*) override {}
+    } refusing;
+    PhysicsKit::StopCooking();
+    PhysicsKit::SetUserAllocator(&refusing);
+    {
+        LogCapture log;
+        StartPhysicsCooking();
+        PhysicsKit::SetUserAllocator(engine);
+        SkinnedCloth& cloth = MakeSkinnedCloth();
+        EXPECT_EQ(cloth.GetKitCloth(), nullptr);
+        HandedVertices handed;
+        Hand(cloth, handed);
+        physics->StepCloth();
+        EXPECT_EQ(handed.data[2][1], 1.0f);
+    }
+    EXPECT_TRUE(StartPhysicsCooking());
+}
+
+TEST_F(SkinnedClothTest, NoClothStepRunsWhileTheSmoothedFrameTimeIsZero) {
+    SkinnedCloth& cloth = MakeSkinnedCloth();
+    FadeIn(cloth);
+    // A fresh manager on a paused frame: no time to step by.
+    PhysicsManager* fresh = static_cast<PhysicsManager*>(Object::Produce(kClassPhysicsManager, 0, kMemManager, kCreateDefault));
+    fresh->Reset();
+    time->SetTimeScale(0.0f);
+    AdvanceFrame();
+    ASSERT_EQ(time->GetDeltaTime(), 0.0f);
+    HandedVertices handed;
+    Hand(cloth, handed);
+    fresh->StepCloth();
+    EXPECT_EQ(fresh->GetClothDeltaTime(), 0.0f);
+    EXPECT_EQ(handed.data[2][1], 1.0f);
+    const Vector3f particle = cloth.GetKitCloth()->GetPosition(2);
+    EXPECT_TRUE(std::isfinite(particle.x) && std::isfinite(particle.y) && std::isfinite(particle.z));
+    EXPECT_TRUE(std::isfinite(cloth.GetKitCloth()->GetScene().GetGravity().y));
+
+    time->SetTimeScale(1.0f);
+    AdvanceFrame();
+    fresh->StepCloth();
+    EXPECT_GT(fresh->GetClothDeltaTime(), 0.0f);
+    EXPECT_TRUE(std::isfinite(handed.data[2][1]));
+    Object::DestroySingleObject(fresh);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
