@@ -19,12 +19,16 @@ bool IndicesWithin(const Indices& indices, uint32_t count) {
     return true;
 }
 
+// A pose, where there is one, has one transform per node of its skeleton.
+bool PoseFits(const OffsetPtr<SkeletonPose>& pose, uint32_t nodes) { return pose.IsNull() || pose->GetCount() == nodes; }
+
 std::string ValidateHuman(const Human& human) {
     if (!human.m_Skeleton.IsNull()) {
         std::string skeleton = ValidateSkeleton(*human.m_Skeleton);
         if (!skeleton.empty()) return "human " + skeleton;
     }
     const uint32_t nodes = human.m_Skeleton.IsNull() ? 0 : human.m_Skeleton->GetNodeCount();
+    if (!PoseFits(human.m_SkeletonPose, nodes)) return "the human pose does not match the human skeleton";
     if (!IndicesWithin(human.m_HumanBoneIndex.elements, nodes)) return "a human bone names a node the human skeleton lacks";
     if (!IndicesWithin(human.m_ColliderIndex.elements, human.m_ColliderArray.m_Count)) return "a human bone names a missing collider";
     for (const OffsetPtr<Hand>* hand : {&human.m_LeftHand, &human.m_RightHand})
@@ -32,7 +36,29 @@ std::string ValidateHuman(const Human& human) {
     return {};
 }
 
-std::string ValidateBlendTree(const BlendTreeConstant& tree) {
+// The parameter an ID names, read from the array of a kind, lies inside that array.
+bool ParameterFits(const ValueArrayConstant* values, uint32_t id, uint32_t ValueCounts::*kind) {
+    const int32_t found = FindValueIndex(values, id);
+    return found < 0 || values->m_ValueArray[uint32_t(found)].m_Index < CountValues(*values).*kind;
+}
+
+std::string ValidateConditions(const TransitionConstant& transition, const ValueArrayConstant* values) {
+    for (const OffsetPtr<ConditionConstant>& condition : transition.m_ConditionConstantArray) {
+        uint32_t ValueCounts::*kind = nullptr;
+        switch (condition->m_ConditionMode) {
+            case kConditionModeIf:
+            case kConditionModeIfNot: kind = &ValueCounts::bools; break;
+            case kConditionModeEquals:
+            case kConditionModeNotEqual: kind = &ValueCounts::ints; break;
+            default: break;
+        }
+        if (kind != nullptr && !ParameterFits(values, condition->m_EventID, kind))
+            return FormatString("a condition reads parameter %08x outside its values", condition->m_EventID);
+    }
+    return {};
+}
+
+std::string ValidateBlendTree(const BlendTreeConstant& tree, const ValueArrayConstant* values) {
     const uint32_t nodeCount = tree.m_NodeArray.m_Count;
     for (uint32_t i = 0; i < nodeCount; ++i) {
         const BlendTreeNodeConstant& node = *tree.m_NodeArray[i];
@@ -40,6 +66,9 @@ std::string ValidateBlendTree(const BlendTreeConstant& tree) {
         for (uint32_t child : node.m_ChildIndices)
             if (child <= i || child >= nodeCount) return FormatString("blend tree node %u names child %u out of order", i, child);
         if (children == 0) continue;
+        if (!ParameterFits(values, node.m_BlendEventID, &ValueCounts::floats) ||
+            (node.m_BlendType != kBlend1d && !ParameterFits(values, node.m_BlendEventYID, &ValueCounts::floats)))
+            return FormatString("blend tree node %u reads a parameter outside the float values", i);
         if (node.m_BlendType == kBlend1d) {
             if (node.m_Blend1dData.IsNull() || node.m_Blend1dData->m_ChildThresholdArray.m_Count != children)
                 return FormatString("blend tree node %u has %u children but not as many thresholds", i, children);
@@ -59,15 +88,19 @@ std::string ValidateBlendTree(const BlendTreeConstant& tree) {
     return {};
 }
 
-std::string ValidateTransitions(const BlobArray<OffsetPtr<TransitionConstant>>& transitions, uint32_t stateCount) {
+std::string ValidateTransitions(const BlobArray<OffsetPtr<TransitionConstant>>& transitions, uint32_t stateCount,
+                                const ValueArrayConstant* values) {
     if (transitions.m_Count >= kTransitionIdentifierRange) return "a state has more transitions than identifiers";
-    for (const OffsetPtr<TransitionConstant>& transition : transitions)
+    for (const OffsetPtr<TransitionConstant>& transition : transitions) {
         if (transition->m_DestinationState >= stateCount)
             return FormatString("a transition leads to state %u of %u", transition->m_DestinationState, stateCount);
+        std::string error = ValidateConditions(*transition, values);
+        if (!error.empty()) return error;
+    }
     return {};
 }
 
-std::string ValidateState(const StateConstant& state, uint32_t stateCount, uint32_t motionSetCount) {
+std::string ValidateState(const StateConstant& state, uint32_t stateCount, uint32_t motionSetCount, const ValueArrayConstant* values) {
     if (state.m_BlendTreeConstantIndexArray.m_Count != state.m_LeafInfoArray.m_Count)
         return FormatString("state %08x stores %u blend tree indices but %u leaf lists", state.m_PathID,
                             state.m_BlendTreeConstantIndexArray.m_Count, state.m_LeafInfoArray.m_Count);
@@ -76,22 +109,22 @@ std::string ValidateState(const StateConstant& state, uint32_t stateCount, uint3
     if (!IndicesWithin(state.m_BlendTreeConstantIndexArray, state.m_BlendTreeConstantArray.m_Count))
         return FormatString("state %08x names a missing blend tree", state.m_PathID);
     for (const OffsetPtr<BlendTreeConstant>& tree : state.m_BlendTreeConstantArray) {
-        std::string error = ValidateBlendTree(*tree);
+        std::string error = ValidateBlendTree(*tree, values);
         if (!error.empty()) return error;
     }
-    return ValidateTransitions(state.m_TransitionConstantArray, stateCount);
+    return ValidateTransitions(state.m_TransitionConstantArray, stateCount, values);
 }
 
-std::string ValidateStateMachine(const StateMachineConstant& machine) {
+std::string ValidateStateMachine(const StateMachineConstant& machine, const ValueArrayConstant* values) {
     const uint32_t stateCount = machine.m_StateConstantArray.m_Count;
     if (stateCount != 0 && machine.m_DefaultState >= stateCount)
         return FormatString("the default state %u is not one of %u", machine.m_DefaultState, stateCount);
     if (stateCount >= kTransitionIdentifierRange) return "a state machine has more states than identifiers";
     for (const OffsetPtr<StateConstant>& state : machine.m_StateConstantArray) {
-        std::string error = ValidateState(*state, stateCount, machine.m_MotionSetCount);
+        std::string error = ValidateState(*state, stateCount, machine.m_MotionSetCount, values);
         if (!error.empty()) return error;
     }
-    return ValidateTransitions(machine.m_AnyStateTransitionConstantArray, stateCount);
+    return ValidateTransitions(machine.m_AnyStateTransitionConstantArray, stateCount, values);
 }
 
 std::string ValidateValues(const ValueArrayConstant& values, const ValueArray& defaults) {
@@ -135,6 +168,10 @@ std::string ValidateAvatarConstant(const AvatarConstant& avatar) {
     const uint32_t nodes = avatar.m_AvatarSkeleton.IsNull() ? 0 : avatar.m_AvatarSkeleton->GetNodeCount();
     const uint32_t humanNodes =
         avatar.m_Human.IsNull() || avatar.m_Human->m_Skeleton.IsNull() ? 0 : avatar.m_Human->m_Skeleton->GetNodeCount();
+    const uint32_t rootMotionNodes = avatar.m_RootMotionSkeleton.IsNull() ? 0 : avatar.m_RootMotionSkeleton->GetNodeCount();
+    if (!ORVEX_FILE_ID::PoseFits(avatar.m_AvatarSkeletonPose, nodes) || !ORVEX_FILE_ID::PoseFits(avatar.m_DefaultPose, nodes) ||
+        !ORVEX_FILE_ID::PoseFits(avatar.m_RootMotionSkeletonPose, rootMotionNodes))
+        return "a pose does not match its skeleton";
     if (avatar.m_RootMotionBoneIndex < -1 || (avatar.m_RootMotionBoneIndex >= 0 && uint32_t(avatar.m_RootMotionBoneIndex) >= nodes))
         return FormatString("the root motion bone %d is not a node", avatar.m_RootMotionBoneIndex);
     if (!ORVEX_FILE_ID::IndicesWithin(avatar.m_HumanSkeletonIndexArray, nodes) || !ORVEX_FILE_ID::IndicesWithin(avatar.m_RootMotionSkeletonIndexArray, nodes))
@@ -152,12 +189,15 @@ std::string ValidateControllerConstant(const ControllerConstant& controller) {
         if (layer->m_StateMachineMotionSetIndex >= controller.m_StateMachineArray[layer->m_StateMachineIndex]->m_MotionSetCount)
             return FormatString("a layer plays motion set %u its state machine lacks", layer->m_StateMachineMotionSetIndex);
     }
-    for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray) {
-        std::string error = ORVEX_FILE_ID::ValidateStateMachine(*machine);
+    if (!controller.m_Values.IsNull() && !controller.m_DefaultValues.IsNull()) {
+        std::string error = ORVEX_FILE_ID::ValidateValues(*controller.m_Values, *controller.m_DefaultValues);
         if (!error.empty()) return error;
     }
-    if (controller.m_Values.IsNull() || controller.m_DefaultValues.IsNull()) return {};
-    return ORVEX_FILE_ID::ValidateValues(*controller.m_Values, *controller.m_DefaultValues);
+    for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray) {
+        std::string error = ORVEX_FILE_ID::ValidateStateMachine(*machine, controller.m_Values.Get());
+        if (!error.empty()) return error;
+    }
+    return {};
 }
 
 }  // namespace kinemar

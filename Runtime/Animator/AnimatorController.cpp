@@ -61,7 +61,7 @@ void AnimatorController::Transfer(TransferFunction& transfer) {
         kinemar::ControllerConstant fresh;
         transfer.Transfer(fresh, "m_Controller");
     } else if constexpr (!TransferFunction::IsRemapPPtrTransfer()) {
-        if (m_Controller == nullptr) m_Allocator.Reserve(m_ControllerSize);
+        if (m_Controller == nullptr) m_Allocator.Reserve(kinemar::ReservationFor(transfer, m_ControllerSize));
         kinemar::TransferAllocatorScope scope(transfer, m_Allocator);
         if (m_Controller == nullptr) m_Controller = kinemar::memory::Construct<kinemar::ControllerConstant>(m_Allocator);
         transfer.Transfer(*m_Controller, "m_Controller");

@@ -57,7 +57,7 @@ void Avatar::Transfer(TransferFunction& transfer) {
     } else if constexpr (!TransferFunction::IsRemapPPtrTransfer()) {
         kinemar::TransferAllocatorScope scope(transfer, m_Allocator);
         if (m_Avatar == nullptr) {
-            if (transfer.IsReading()) m_Allocator.Reserve(m_AvatarSize);
+            if (transfer.IsReading()) m_Allocator.Reserve(kinemar::ReservationFor(transfer, m_AvatarSize));
             m_Avatar = kinemar::memory::Construct<kinemar::AvatarConstant>(m_Allocator);
         }
         transfer.Transfer(*m_Avatar, "m_Avatar");

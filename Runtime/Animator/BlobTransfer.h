@@ -33,6 +33,18 @@ private:
     void* m_Previous;
 };
 
+// The recorded size of a tree about to be read, to reserve one block for it; 0 (ordinary blocks)
+// for a size no stream of the bytes left could fill, which only a corrupt file records.
+template <class TransferFunction>
+size_t ReservationFor(TransferFunction& transfer, uint32_t recorded) {
+    if constexpr (TransferFunction::IsReading()) {
+        // A record in memory takes at most this many times its bytes in the stream.
+        constexpr uint64_t kMemoryPerStreamByte = 16;
+        if (uint64_t(recorded) > uint64_t(transfer.GetCursor().GetBytesLeft()) * kMemoryPerStreamByte) return 0;
+    }
+    return recorded;
+}
+
 // Describes one element under an "Array" node, as a container would.
 template <class T>
 struct DescribedElements {

@@ -17,6 +17,9 @@
 #include "Runtime/Animator/SkeletonPoseBuffers.h"
 #include "Runtime/Animator/StateMachine.h"
 #include "Runtime/Animator/ValueArray.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/TransferFunctions.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -43,15 +46,36 @@ void FillRecords(BlobArray<OffsetPtr<T>>& array, const std::vector<T*>& records,
     array.Set(slots, uint32_t(records.size()));
 }
 
-// A tree laid out twice from the same recipe: once to measure it, once into the owner's one
-// reserved block.
-template <class Build>
-auto BuildInOneBlock(memory::ChainedAllocator& owner, uint32_t& size, Build build) {
-    constexpr size_t kScratchBytes = 1 << 20;
-    std::unique_ptr<float4[]> scratch(new float4[kScratchBytes / sizeof(float4)]);
-    memory::InPlaceAllocator measure(scratch.get(), kScratchBytes);
-    build(measure);
-    size = uint32_t(measure.GetUsed());
+// The bytes a read of the tree takes from its owner: the tree written (which completes any empty
+// record) and read back, both into scratch buffers.
+template <class Tree>
+uint32_t ReadSize(Tree& tree, Allocator& scratch) {
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    {
+        MemoryCacheWriter writer(bytes);
+        BinaryWriteTransfer transfer;
+        transfer.GetCursor().Init(writer);
+        TransferAllocatorScope scope(transfer, scratch);
+        tree.Transfer(transfer);
+        transfer.GetCursor().FinishWriting();
+    }
+    std::unique_ptr<float4[]> buffer(new float4[bytes.size() * 4 / sizeof(float4) + 64]);
+    memory::InPlaceAllocator reading(buffer.get(), (bytes.size() * 4 / sizeof(float4) + 64) * sizeof(float4));
+    MemoryCacheReader reader(bytes);
+    BinaryReadTransfer transfer;
+    transfer.GetCursor().Init(reader, 0, bytes.size());
+    TransferAllocatorScope scope(transfer, reading);
+    memory::Construct<Tree>(reading)->Transfer(transfer);
+    // A chained block serves an allocation only with room for its largest alignment's padding.
+    constexpr uint32_t kAlignmentRoom = 15;
+    return uint32_t(reading.GetUsed()) + kAlignmentRoom;
+}
+
+// A tree laid out by its recipe into the owner's one block, sized for what a read of it takes.
+template <class Tree>
+Tree* BuildInOneBlock(memory::ChainedAllocator& owner, uint32_t& size, Tree* (*build)(Allocator&)) {
+    memory::ChainedAllocator scratch(owner.GetBlockSize());
+    size = ReadSize(*build(scratch), scratch);
     owner.Reserve(size);
     return build(owner);
 }
@@ -508,13 +532,15 @@ AnimatorAssets MakeAnimatorAssets(BuildObjects& objects) {
 
     uint32_t size = 0;
     assets.genericAvatar->SetName("GenericRig");
-    assets.genericAvatar->SetAvatarConstant(BuildInOneBlock(assets.genericAvatar->GetAllocator(), size, BuildGenericAvatar), size);
+    AvatarConstant* generic = BuildInOneBlock(assets.genericAvatar->GetAllocator(), size, BuildGenericAvatar);
+    assets.genericAvatar->SetAvatarConstant(generic, size);
     NameTable genericNames;
     NameBones(GenericBones(), genericNames);
     assets.genericAvatar->SetTOS(genericNames);
 
     assets.humanoidAvatar->SetName("Humanoid");
-    assets.humanoidAvatar->SetAvatarConstant(BuildInOneBlock(assets.humanoidAvatar->GetAllocator(), size, BuildHumanoidAvatar), size);
+    AvatarConstant* humanoid = BuildInOneBlock(assets.humanoidAvatar->GetAllocator(), size, BuildHumanoidAvatar);
+    assets.humanoidAvatar->SetAvatarConstant(humanoid, size);
     NameTable humanNames;
     NameBones(HumanoidAvatarBones(), humanNames);
     assets.humanoidAvatar->SetTOS(humanNames);
@@ -535,7 +561,8 @@ AnimatorAssets MakeAnimatorAssets(BuildObjects& objects) {
     }
 
     assets.controller->SetName("Character");
-    assets.controller->SetControllerConstant(BuildInOneBlock(assets.controller->GetAllocator(), size, BuildController), size);
+    ControllerConstant* controller = BuildInOneBlock(assets.controller->GetAllocator(), size, BuildController);
+    assets.controller->SetControllerConstant(controller, size);
     assets.controller->SetTOS(ControllerNames());
     assets.controller->SetAnimationClips(clipReferences);
     return assets;

@@ -39,9 +39,9 @@ TEST(ChainedAllocator, ReservingAppendsOneBlockOfExactlyThatSizeAndZeroDoesNothi
     allocator.Reserve(300);
     EXPECT_EQ(allocator.GetBlockCount(), 2u);
     EXPECT_EQ(allocator.GetCurrentCapacity(), 300u);
-    auto* served = static_cast<uint8_t*>(allocator.Allocate(300, 4));
+    auto* served = static_cast<uint8_t*>(allocator.Allocate(296, 4));
     EXPECT_EQ(allocator.GetBlockCount(), 2u);
-    std::memset(served, 1, 300);
+    std::memset(served, 1, 296);
 }
 
 TEST(InPlaceAllocator, AnAllocationOneBytePastTheEndFailsAndLeavesThePosition) {

@@ -109,13 +109,14 @@ TEST(AvatarAsset, BuiltAvatarsRoundTripByteForByteAndGenericRigsAreNotHuman) {
         EXPECT_FALSE(tree.m_Human.IsNull());
         EXPECT_FALSE(tree.m_Human->m_Skeleton.IsNull());
         EXPECT_FALSE(tree.m_RootMotionSkeletonPose.IsNull());
+        // The recorded size reserves one block that holds the whole tree.
+        EXPECT_EQ(copy.GetAllocator().GetBlockCount(), 1u);
+        EXPECT_NE(copy.GetAllocator().GetCurrentCapacity(), 4096u);
     }
     Avatar& generic = Fresh<Avatar>(objects, kClassAvatar);
     ReadInto(generic, Written(*assets.genericAvatar));
     EXPECT_EQ(generic.GetAvatarConstant()->m_RootMotionBoneIndex, 2);
     EXPECT_EQ(generic.GetAvatarConstant()->m_Human->m_Skeleton->GetNodeCount(), 0u);
-    // The recorded size reserves one block that holds the whole tree.
-    EXPECT_EQ(generic.GetAllocator().GetBlockCount(), 1u);
 }
 
 TEST(AvatarAsset, WritingAnAvatarWithoutATreeWritesAndKeepsACompleteDefaultTree) {

@@ -41,7 +41,9 @@ TEST(TransitionConditions, ExitTimesFireOncePerCycleWithTheirOvershoot) {
         ConditionResult result;
         EvaluateConditions(*transition, {nullptr, c.current, c.previous}, result, nullptr);
         EXPECT_EQ(result.m_Passed, c.passed) << c.exitTime << " " << c.previous;
-        if (c.passed) EXPECT_NEAR(result.m_Overshoot, c.overshoot, 1e-5f) << c.exitTime << " " << c.previous;
+        if (c.passed) {
+            EXPECT_NEAR(result.m_Overshoot, c.overshoot, 1e-5f) << c.exitTime << " " << c.previous;
+        }
     }
 }
 
