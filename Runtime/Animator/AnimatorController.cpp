@@ -2,6 +2,7 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/AnimatorAssetValidation.h"
+#include "Runtime/Animator/StateMachine.h"
 #include "Runtime/Animator/TableOfStrings.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -90,7 +91,7 @@ void AnimatorController::RegisterClass() {
 void AnimatorController::InitializeClass() {
     RegisterRenamedField("ControllerConstant", "m_HumanLayerCount", "m_LayerCount");
     RegisterRenamedField("ControllerConstant", "m_HumanLayerArray", "m_LayerArray");
-    RegisterRenamedField("StateConstant", "m_ID", "m_PathID");
+    kinemar::RegisterStateConstantConversions();
     RegisterMessageHandler(kClassAnimatorController, kMsgOnDidModifyMotion, &ORVEX_FILE_ID::ForwardMotionChange,
                            kMsgOnDidModifyMotion.parameterKind);
 }

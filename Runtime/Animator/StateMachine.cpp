@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Runtime/Animator/ValueArray.h"
+#include "Runtime/Serialize/TransferNameRegistry.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -387,5 +388,7 @@ StateMachineConstant* CreateStateMachineConstant(StateConstant* const* states, u
     machine->m_MotionSetCount = motionSetCount;
     return machine;
 }
+
+void RegisterStateConstantConversions() { RegisterRenamedField("StateConstant", "m_ID", "m_PathID"); }
 
 }  // namespace kinemar

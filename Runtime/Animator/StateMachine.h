@@ -122,4 +122,7 @@ StateMachineConstant* CreateStateMachineConstant(StateConstant* const* states, u
                                                  TransitionConstant* const* anyStateTransitions, uint32_t anyStateCount,
                                                  uint32_t motionSetCount, memory::Allocator& allocator);
 
+// Older data names a state's path ID "m_ID"; called once with the animator's registrations.
+void RegisterStateConstantConversions();
+
 }  // namespace kinemar

@@ -11,6 +11,9 @@
 #include "Runtime/Serialize/TransferNameRegistry.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/Animator/MuscleClipSampling.h"
+#include "Runtime/Animator/StateMachine.h"
+#include "Tests/Runtime/Animator/AnimatorTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 #include "Tests/Runtime/Serialize/TypeTreeWalker.h"
@@ -296,4 +299,63 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
         copy.FinishLoad(0);
         EXPECT_EQ(copy.GetClipBindings(), nullptr) << name;
     }
+}
+
+TEST(AnimatorAssetUsers, ClipChangesLoadsAndDestructionReachTheBoundUsers) {
+    BuildObjects objects;
+    AnimatorAssets assets = MakeAnimatorAssets(objects);
+    auto& user = Fresh<OrvexTest::AnimatorUserRecorder>(objects, OrvexTest::kClassAnimatorUserRecorder);
+    assets.controller->FinishLoad(0);
+    user.users.AddUser(assets.controller->GetObjectUsers());
+    user.users.AddUser(assets.humanoidAvatar->GetObjectUsers());
+    assets.clips[1]->ClipWasModified(false);
+    EXPECT_EQ(user.received, std::vector<std::string>{"OnDidModifyAnimatorController"});
+    assets.humanoidAvatar->FinishLoad(0);
+    EXPECT_EQ(user.received.back(), "OnDidModifyAvatar");
+    user.received.clear();
+    Object::DestroySingleObject(assets.controller);
+    ASSERT_FALSE(user.received.empty());
+    EXPECT_EQ(user.received.front(), "OnDidModifyAnimatorController");
+}
+
+TEST(AnimatorAssetUsers, TheBuiltClipsSampleAndTheBuiltStateMachineDrivesItsSyncedMotionSetByTheBlend) {
+    BuildObjects objects;
+    AnimatorAssets assets = MakeAnimatorAssets(objects);
+    memory::KinemarAllocator allocator(kMemAnimation);
+    for (AnimationClip* clip : assets.clips) {
+        const Clip& curves = clip->GetMuscleClip()->m_Clip.data;
+        EXPECT_EQ(ValidateClip(curves), "");
+        ClipMemory* memory = CreateClipMemory(curves, 7, allocator);
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(EvaluateClipCurve(curves, 0.0f, *memory, 5), curves.m_ConstantClip.data[0]);
+        DestroyClipMemory(memory, allocator);
+    }
+    const ControllerConstant& controller = *assets.controller->GetControllerConstant();
+    const StateMachineConstant& machine = *controller.m_StateMachineArray[0];
+    ValueArray* parameters = CreateValueArray(*controller.m_Values, allocator);
+    CopyValueArray(*controller.m_DefaultValues, *parameters);
+    StateMachineMemory* memory = CreateStateMachineMemory(machine, allocator);
+    StateMachineWorkspace* workspace = CreateStateMachineWorkspace(machine, 5, allocator);
+    workspace->m_Values = controller.m_Values.Get();
+    StateMachineOutput* output = CreateStateMachineOutput(machine, 5, allocator);
+    const float timing[] = {1.0f, 0.5f};
+    GotoStateRequest request;
+    const StateMachineInput input{0.05f, parameters, timing, &request};
+    EvaluateStateMachine(machine, input, *output, *memory, *workspace, nullptr);
+    // Idle drives only the base motion set.
+    EXPECT_EQ(memory->m_MotionSetAutoWeightArray[0], 1.0f);
+    EXPECT_EQ(memory->m_MotionSetAutoWeightArray[1], 0.0f);
+    parameters->m_FloatValues[0] = 1.5f;
+    EvaluateStateMachine(machine, input, *output, *memory, *workspace, nullptr);
+    ASSERT_TRUE(memory->m_InTransition);
+    EXPECT_EQ(memory->m_NextStateIndex, 1u);
+    EXPECT_GT(output->m_BlendFactor, 0.0f);
+    EXPECT_EQ(memory->m_MotionSetAutoWeightArray[1], output->m_BlendFactor);
+    // Between walk and run, and the upper body's cartesian blend.
+    EXPECT_EQ(output->m_Next.m_MotionSets[0].m_Count, 2u);
+    EXPECT_GE(output->m_Next.m_MotionSets[1].m_Count, 1u);
+    DestroyStateMachineOutput(output, allocator);
+    DestroyStateMachineWorkspace(workspace, allocator);
+    DestroyStateMachineMemory(memory, allocator);
+    DestroyValueArray(parameters, allocator);
 }

@@ -3,15 +3,35 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Animator/BlendTree.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
 #include "Tests/Support/ObjectModelSetup.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
+template <const MessageIdentifier& message>
+void Record(void* receiver, int, MessageData&) {
+    static_cast<OrvexTest::AnimatorUserRecorder*>(receiver)->received.push_back(message.messageName);
+}
+
 class AnimatorListener : public testing::EmptyTestEventListener {
 public:
-    void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override { OrvexTest::StartObjectModel(); }
+    void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
+        using OrvexTest::AnimatorUserRecorder;
+        OrvexTest::StartObjectModel(
+            [] {
+                Object::RegisterClass(OrvexTest::kClassAnimatorUserRecorder, kClassNamedObject, "AnimatorUserRecorder",
+                                      sizeof(AnimatorUserRecorder), &ProduceObject<AnimatorUserRecorder>, false);
+            },
+            [] {
+                RegisterMessageHandler(OrvexTest::kClassAnimatorUserRecorder, kMsgOnDidModifyAnimatorController,
+                                       &Record<kMsgOnDidModifyAnimatorController>, kMsgOnDidModifyAnimatorController.parameterKind);
+                RegisterMessageHandler(OrvexTest::kClassAnimatorUserRecorder, kMsgOnDidModifyAvatar, &Record<kMsgOnDidModifyAvatar>,
+                                       kMsgOnDidModifyAvatar.parameterKind);
+            });
+    }
 };
 
 testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);

@@ -12,6 +12,8 @@
 #include "Runtime/Animation/ClipMuscleConstant.h"
 #include "Runtime/Animator/StateMachine.h"
 #include "Runtime/Animator/ValueArray.h"
+#include "Runtime/Core/Objects/NamedObject.h"
+#include "Runtime/Core/Objects/UserList.h"
 
 namespace OrvexTest {
 
@@ -21,6 +23,17 @@ inline void ExpectNear(const kinemar::float4& a, const kinemar::float4& b, float
     EXPECT_NEAR(a.z, b.z, tolerance);
     EXPECT_NEAR(a.w, b.w, tolerance);
 }
+
+// An object bound to animator assets as an Animator would be: its user list links with theirs,
+// and it records the change messages it receives.
+inline constexpr int kClassAnimatorUserRecorder = 226;
+class AnimatorUserRecorder final : public NamedObject {
+public:
+    explicit AnimatorUserRecorder(MemoryLabel label) : NamedObject(label), users(this) {}
+    int GetClassID() const override { return kClassAnimatorUserRecorder; }
+    UserList users;
+    std::vector<std::string> received;
+};
 
 struct NamedValue {
     const char* name;
