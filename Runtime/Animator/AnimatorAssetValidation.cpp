@@ -1,5 +1,7 @@
 #include "Runtime/Animator/AnimatorAssetValidation.h"
 
+#include <vector>
+
 #include "Runtime/Animator/AvatarConstant.h"
 #include "Runtime/Animator/ControllerConstant.h"
 #include "Runtime/Animator/ValueArray.h"
@@ -60,11 +62,16 @@ std::string ValidateConditions(const TransitionConstant& transition, const Value
 
 std::string ValidateBlendTree(const BlendTreeConstant& tree, const ValueArrayConstant* values) {
     const uint32_t nodeCount = tree.m_NodeArray.m_Count;
+    // A tree: every node after its one parent.
+    std::vector<bool> parented(nodeCount, false);
     for (uint32_t i = 0; i < nodeCount; ++i) {
         const BlendTreeNodeConstant& node = *tree.m_NodeArray[i];
         const uint32_t children = node.m_ChildIndices.m_Count;
-        for (uint32_t child : node.m_ChildIndices)
+        for (uint32_t child : node.m_ChildIndices) {
             if (child <= i || child >= nodeCount) return FormatString("blend tree node %u names child %u out of order", i, child);
+            if (parented[child]) return FormatString("blend tree node %u has a second parent", child);
+            parented[child] = true;
+        }
         if (children == 0) continue;
         if (!ParameterFits(values, node.m_BlendEventID, &ValueCounts::floats) ||
             (node.m_BlendType != kBlend1d && !ParameterFits(values, node.m_BlendEventYID, &ValueCounts::floats)))

@@ -135,10 +135,11 @@ float SampleStreamedClipCurve(const StreamedClip& stream, ClipMemory& cache, flo
 DenseFrames DenseClipFrames(const DenseClip& dense, float time) {
     float whole = 0.0f;
     const float fraction = std::modf((time - dense.m_BeginTime) * dense.m_SampleRate, &whole);
-    const int64_t i = int64_t(whole);
     const int64_t last = dense.m_FrameCount - 1;
-    const int64_t index0 = std::min(std::max<int64_t>(i, 0), last);
-    const int64_t index1 = std::min(std::max<int64_t>(i + 1, 0), last);
+    // Clamped as floats first: a time far outside the clip converts to no integer.
+    auto frame = [last](float index) { return index >= float(last) ? last : (index > 0.0f ? int64_t(index) : 0); };
+    const int64_t index0 = frame(whole);
+    const int64_t index1 = frame(whole + 1.0f);
     const float* samples = dense.m_SampleArray.data();
     return {samples + index0 * dense.m_CurveCount, samples + index1 * dense.m_CurveCount, fraction};
 }

@@ -276,6 +276,8 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
         {"blend tree index", [&](ControllerConstant& tree) { state(tree, 2).m_BlendTreeConstantIndexArray[0] = 5; }},
         {"child before its parent",
          [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[0]->m_ChildIndices[0] = 0; }},
+        {"a node under two parents",
+         [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[0]->m_ChildIndices[1] = 1; }},
         {"thresholds short of the children",
          [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[0]->m_Blend1dData->m_ChildThresholdArray.m_Count = 2; }},
         {"neighbour out of range",
