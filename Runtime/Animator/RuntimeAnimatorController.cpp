@@ -24,8 +24,12 @@ void RuntimeAnimatorController::RelinkClipDependencies() {
     const std::vector<PPtr<AnimationClip>> clips = GetClipsForDependencies();
     m_DependencyList.Clear();
     m_DependencyList.Reserve(clips.size());
-    for (const PPtr<AnimationClip>& reference : clips)
-        if (AnimationClip* clip = reference) clip->AddDependentListLink(m_DependencyList);
+    // A reference that names no loaded clip (or, in a corrupt file, another kind of object) is skipped.
+    for (const PPtr<AnimationClip>& reference : clips) {
+        Object* object = ResolveInstanceID(reference.GetInstanceID());
+        if (object != nullptr && object->IsDerivedFrom(kClassAnimationClip))
+            static_cast<AnimationClip*>(object)->AddDependentListLink(m_DependencyList);
+    }
 }
 
 void RuntimeAnimatorController::RegisterClass() {

@@ -315,6 +315,10 @@ TEST(AnimatorAssetUsers, ClipChangesLoadsAndDestructionReachTheBoundUsers) {
     assets.humanoidAvatar->FinishLoad(0);
     EXPECT_EQ(user.received.back(), "OnDidModifyAvatar");
     user.received.clear();
+    // A clip reference that names another kind of object links nothing.
+    assets.controller->SetAnimationClips({PPtr<AnimationClip>(assets.genericAvatar->GetInstanceID())});
+    assets.controller->RelinkClipDependencies();
+    EXPECT_EQ(assets.controller->GetDependencyList().GetEntryCount(), 0);
     Object::DestroySingleObject(assets.controller);
     ASSERT_FALSE(user.received.empty());
     EXPECT_EQ(user.received.front(), "OnDidModifyAnimatorController");
