@@ -75,7 +75,9 @@ void AnimatorController::Transfer(TransferFunction& transfer) {
         if (!error.empty()) {
             ErrorStringObject(FormatString("Animator controller '%s' is refused: %s", GetName(), error.c_str()),
                               GetInstanceID());
+            // The recorded size went with the refused tree.
             m_Controller = nullptr;
+            m_ControllerSize = 0;
             m_ClipBindings = nullptr;
             m_Allocator.Reset();
         }

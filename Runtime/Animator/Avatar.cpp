@@ -68,6 +68,7 @@ void Avatar::Transfer(TransferFunction& transfer) {
         if (!error.empty()) {
             ErrorStringObject(FormatString("Avatar '%s' is refused: %s", GetName(), error.c_str()), GetInstanceID());
             m_Avatar = nullptr;
+            m_AvatarSize = 0;
             m_Allocator.Reset();
         }
     }
