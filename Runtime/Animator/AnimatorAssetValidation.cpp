@@ -201,6 +201,9 @@ std::string ValidateControllerConstant(const ControllerConstant& controller) {
         if (!error.empty()) return error;
     }
     for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray) {
+        // Each motion set is a layer that plays the machine.
+        if (machine->m_MotionSetCount > controller.m_LayerArray.m_Count)
+            return FormatString("a state machine has %u motion sets for %u layers", machine->m_MotionSetCount, controller.m_LayerArray.m_Count);
         std::string error = ORVEX_FILE_ID::ValidateStateMachine(*machine, controller.m_Values.Get());
         if (!error.empty()) return error;
     }

@@ -286,6 +286,11 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
          }},
         {"parameter index", [](ControllerConstant& tree) { tree.m_Values->m_ValueArray[0].m_Index = 3; }},
         {"layer state machine", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_StateMachineIndex = 2; }},
+        {"more motion sets than layers",
+         [](ControllerConstant& tree) {
+             tree.m_StateMachineArray[0]->m_StateConstantArray.m_Count = 0;
+             tree.m_StateMachineArray[0]->m_MotionSetCount = 0x40000000;
+         }},
         {"layer motion set", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_StateMachineMotionSetIndex = 2; }},
     };
     for (const auto& [name, spoil] : faults) {
