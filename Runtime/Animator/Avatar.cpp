@@ -1,11 +1,11 @@
 #include "Runtime/Animator/Avatar.h"
 
 #include "Runtime/Animator/AnimatorAssetValidation.h"
+#include "Runtime/Animator/TableOfStrings.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Animator/TableOfStrings.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Serialize/TransferNameRegistry.h"
 

@@ -7,9 +7,6 @@
 
 namespace kinemar {
 
-struct Human;
-struct Hand;
-
 constexpr int kHumanMuscleCount = 52;
 constexpr int kFingerCount = 5;
 constexpr int kPhalangeCount = 3;

@@ -2,6 +2,7 @@
 // per-instance cache, the dense frames interpolated linearly, and the constants.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "Runtime/Animation/ClipMuscleConstant.h"
 #include "Runtime/Animator/MemoryAllocators.h"
