@@ -68,6 +68,11 @@ public:
     uint32_t GetMuscleClipSize() const { return m_MuscleClipSize; }
     void SetMuscleClipSize(uint32_t size) { m_MuscleClipSize = size; }
     ClipMuscleConstant* GetMuscleClipObject() const { return m_MuscleClip.get(); }
+    // The compiled clip the data builder made, with its recorded size.
+    void SetMuscleClip(std::unique_ptr<ClipMuscleConstant> clip, uint32_t size) {
+        m_MuscleClip = std::move(clip);
+        m_MuscleClipSize = size;
+    }
 
     std::vector<QuaternionCurve>& GetRotationCurves() { return m_RotationCurves; }
     std::vector<Vector3Curve>& GetPositionCurves() { return m_PositionCurves; }

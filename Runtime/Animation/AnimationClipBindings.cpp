@@ -119,6 +119,9 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationInfo::ClipInstanceToScriptingObject", 
 // The bytes are the UTF-8 text, which for ASCII are the code units' low bytes.
 ORVEX_INTERNAL_CALL("OrvexEngine.Animator::StringToHash", int32_t, (ScriptString* name)) {
     if (name == nullptr) return 0;
-    const std::string text = ScriptingStringToCpp(name);
-    return int32_t(crc32(0L, reinterpret_cast<const Bytef*>(text.data()), uInt(text.size())));
+    return int32_t(kinemar::NameHash(ScriptingStringToCpp(name)));
+}
+
+uint32_t kinemar::NameHash(const char* bytes, size_t length) {
+    return uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(bytes), uInt(length)));
 }

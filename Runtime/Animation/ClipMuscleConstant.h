@@ -4,14 +4,17 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Runtime/Serialize/SerializeTraits.h"
 
 namespace kinemar {
 
-struct float4 {
+// Sixteen-byte aligned: the animator computes records that hold it four lanes at a time.
+struct alignas(16) float4 {
     float x = 0.0f, y = 0.0f, z = 0.0f, w = 0.0f;
     static const char* GetTypeString() { return "float4"; }
     template <class TransferFunction>
@@ -46,15 +49,70 @@ struct StaticVector {
     explicit StaticVector(const T& fill) { elements.fill(fill); }
 };
 
+// The serialized form of a reference inside constant data: a node "OffsetPtr" whose child "data"
+// is the target, stored inline. Held by value here; OffsetPtr below is the relocatable form.
 template <class T>
 struct OffsetPtrTarget {
     T data;
     static const char* GetTypeString() { return "OffsetPtr"; }
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {
-        transfer.Transfer(data, "data");
+        TransferTarget(data, transfer);
+    }
+    template <class TransferFunction>
+    static void TransferTarget(T& target, TransferFunction& transfer) {
+        transfer.Transfer(target, "data");
     }
 };
+
+// A reference to a record of the same tree as a signed byte offset from the pointer's own address
+// (0 for none), so that a tree copied byte for byte stays valid. Reading never writes the pointer,
+// so jobs share a tree read-only. The offset is pointer-wide: two blocks of one chained allocator
+// may lie further apart than 32 bits reach; the serialized form holds no offsets at all.
+template <class T>
+class OffsetPtr {
+public:
+    OffsetPtr() = default;
+    OffsetPtr(const OffsetPtr&) = delete;
+    OffsetPtr& operator=(const OffsetPtr&) = delete;
+
+    T* Get() const {
+        return m_Offset == 0 ? nullptr
+                             : reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(this)) + m_Offset);
+    }
+    void Set(T* target) {
+        m_Offset = target == nullptr ? 0 : reinterpret_cast<char*>(target) - reinterpret_cast<char*>(this);
+    }
+    bool IsNull() const { return m_Offset == 0; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    T& operator[](size_t index) const { return Get()[index]; }
+
+private:
+    ptrdiff_t m_Offset = 0;
+};
+
+// A variable-length array of a tree: a count and a reference to the first element (none for 0).
+template <class T>
+struct BlobArray {
+    uint32_t m_Count = 0;
+    OffsetPtr<T> m_Data;
+
+    T* begin() const { return m_Data.Get(); }
+    T* end() const { return m_Data.Get() + m_Count; }
+    T& operator[](size_t index) const { return m_Data[index]; }
+    uint32_t size() const { return m_Count; }
+    bool empty() const { return m_Count == 0; }
+    void Set(T* data, uint32_t count) {
+        m_Data.Set(count == 0 ? nullptr : data);
+        m_Count = count;
+    }
+};
+
+// The CRC-32 (IEEE 802.3) of a name's bytes: the identifiers of animator data and the hash that
+// scripts get for a name.
+uint32_t NameHash(const char* bytes, size_t length);
+inline uint32_t NameHash(const std::string& name) { return NameHash(name.data(), name.size()); }
 
 struct HumanGoal {
     xform m_X;
@@ -118,7 +176,9 @@ struct ValueConstant {
     }
 };
 
-struct ValueArrayConstant {
+// The clip's description of its curve values, held as a plain vector; the animator's relocatable
+// value description is its own.
+struct ClipBindingConstant {
     std::vector<ValueConstant> m_ValueArray;
     static const char* GetTypeString() { return "ValueArrayConstant"; }
     template <class TransferFunction>
@@ -168,7 +228,7 @@ struct Clip {
     StreamedClip m_StreamedClip;
     DenseClip m_DenseClip;
     ConstantClip m_ConstantClip;
-    OffsetPtrTarget<ValueArrayConstant> m_Binding;
+    OffsetPtrTarget<ClipBindingConstant> m_Binding;
     static const char* GetTypeString() { return "Clip"; }
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {

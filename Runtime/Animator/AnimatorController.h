@@ -1,0 +1,53 @@
+// The animator controller asset: one controller constant tree in its own chained allocator, the
+// names behind its IDs and the clips it plays.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Runtime/Animator/ControllerConstant.h"
+#include "Runtime/Animator/RuntimeAnimatorController.h"
+
+// Builds a loaded controller's clip bindings in its allocator; installed by the binding code.
+using ControllerClipBindingsBuilder = ControllerClipBindings* (*)(const kinemar::ControllerConstant& controller,
+                                                                  const std::vector<PPtr<AnimationClip>>& clips,
+                                                                  kinemar::memory::Allocator& allocator);
+void SetControllerClipBindingsBuilder(ControllerClipBindingsBuilder builder);
+
+class AnimatorController final : public RuntimeAnimatorController {
+public:
+    explicit AnimatorController(MemoryLabel label);
+    ~AnimatorController() override;
+
+    // Relinks the clips and builds the clip bindings once, when there is a tree.
+    void FinishLoad(int awakeMode) override;
+    void CheckConsistency() override {}
+    int GetClassID() const override { return kClassAnimatorController; }
+
+    kinemar::ControllerConstant* GetControllerConstant() const override { return m_Controller; }
+    ControllerClipBindings* GetClipBindings() const override { return m_ClipBindings; }
+    std::vector<PPtr<AnimationClip>> GetAnimationClips() const override { return m_AnimationClips; }
+    std::string GetTOSString(uint32_t id) const override;
+    std::vector<PPtr<AnimationClip>> GetClipsForDependencies() const override { return GetAnimationClips(); }
+
+    kinemar::memory::ChainedAllocator& GetAllocator() { return m_Allocator; }
+    const std::map<uint32_t, std::string>& GetTOS() const { return m_TOS; }
+
+    // For the data builder: a tree made in this controller's allocator, its size, names and clips.
+    void SetControllerConstant(kinemar::ControllerConstant* controller, uint32_t size);
+    void SetTOS(std::map<uint32_t, std::string> tos) { m_TOS = std::move(tos); }
+    void SetAnimationClips(std::vector<PPtr<AnimationClip>> clips) { m_AnimationClips = std::move(clips); }
+
+    static void RegisterClass();
+    static void InitializeClass();
+    ORVEX_DECLARE_OBJECT_SERIALIZE(AnimatorController)
+
+private:
+    std::vector<PPtr<AnimationClip>> m_AnimationClips;
+    kinemar::memory::ChainedAllocator m_Allocator;
+    kinemar::ControllerConstant* m_Controller = nullptr;
+    uint32_t m_ControllerSize = 0;
+    ControllerClipBindings* m_ClipBindings = nullptr;
+    std::map<uint32_t, std::string> m_TOS;
+};

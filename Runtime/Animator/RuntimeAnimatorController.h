@@ -1,0 +1,42 @@
+// The base of everything an Animator plays: it keeps the Animators bound to it and links itself
+// to the clips it depends on, so that a changed clip reaches its Animators.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Runtime/Core/Objects/NamedObject.h"
+#include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Core/Objects/UserList.h"
+
+class AnimationClip;
+namespace kinemar { struct ControllerConstant; }
+struct ControllerClipBindings;
+
+class RuntimeAnimatorController : public NamedObject {
+public:
+    explicit RuntimeAnimatorController(MemoryLabel label);
+    ~RuntimeAnimatorController() override;
+    int GetClassID() const override { return kClassRuntimeAnimatorController; }
+
+    virtual kinemar::ControllerConstant* GetControllerConstant() const = 0;
+    virtual ControllerClipBindings* GetClipBindings() const = 0;
+    virtual std::vector<PPtr<AnimationClip>> GetAnimationClips() const = 0;
+    virtual std::string GetTOSString(uint32_t id) const = 0;
+    // Links the dependency list to every loaded clip of GetClipsForDependencies, afresh.
+    virtual void RelinkClipDependencies();
+    virtual std::vector<PPtr<AnimationClip>> GetClipsForDependencies() const = 0;
+
+    UserList& GetObjectUsers() { return m_ObjectUsers; }
+    UserList& GetDependencyList() { return m_DependencyList; }
+
+    static void RegisterClass();
+    ORVEX_DECLARE_OBJECT_SERIALIZE(RuntimeAnimatorController)
+
+protected:
+    void NotifyUsers();
+
+private:
+    UserList m_ObjectUsers;
+    UserList m_DependencyList;
+};

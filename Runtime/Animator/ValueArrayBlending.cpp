@@ -1,0 +1,156 @@
+#include "Runtime/Animator/ValueArrayBlending.h"
+
+#include <cmath>
+
+#include "Runtime/Animator/PosePrimitives.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace kinemar;
+
+float4 Absolute(const float4& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z), std::fabs(v.w)}; }
+float4 Power(const float4& v, float w) { return {std::pow(v.x, w), std::pow(v.y, w), std::pow(v.z, w), std::pow(v.w, w)}; }
+
+// Hemisphere-aligned running sum.
+float4 AddRotation(const float4& sum, const float4& q, float w) { return Dot(sum, q) < 0.0f ? sum - w * q : sum + w * q; }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace kinemar {
+
+void BlendValueArrays(const ValueArray* defaults, ValueArray& output, const ValueArray* const* inputs, const float* weights,
+                      uint32_t count, const ValueArrayMask& mask) {
+    using namespace ORVEX_FILE_ID;
+    float total = 0.0f;
+    for (uint32_t k = 0; k < count; ++k) total += weights[k];
+    const bool fillDefault = defaults != nullptr && total < 1.0f;
+    const float rest = 1.0f - total;
+    for (uint32_t i = 0; i < output.m_PositionValues.m_Count; ++i) {
+        if (!mask.m_PositionValues[i]) continue;
+        float4 sum;
+        for (uint32_t k = 0; k < count; ++k) sum = sum + weights[k] * inputs[k]->m_PositionValues[i];
+        output.m_PositionValues[i] = fillDefault ? sum + rest * defaults->m_PositionValues[i] : sum;
+    }
+    for (uint32_t i = 0; i < output.m_QuaternionValues.m_Count; ++i) {
+        if (!mask.m_QuaternionValues[i]) continue;
+        float4 sum;
+        for (uint32_t k = 0; k < count; ++k) sum = AddRotation(sum, inputs[k]->m_QuaternionValues[i], weights[k]);
+        if (fillDefault) sum = AddRotation(sum, defaults->m_QuaternionValues[i], rest);
+        output.m_QuaternionValues[i] = QuatNormalize(sum);
+    }
+    for (uint32_t i = 0; i < output.m_ScaleValues.m_Count; ++i) {
+        if (!mask.m_ScaleValues[i]) continue;
+        float4 magnitude{1.0f, 1.0f, 1.0f, 1.0f}, sign{1.0f, 1.0f, 1.0f, 1.0f};
+        for (uint32_t k = 0; k < count; ++k) {
+            const float4& v = inputs[k]->m_ScaleValues[i];
+            magnitude = magnitude * Power(Absolute(v), weights[k]);
+            sign = SignOf(v);
+        }
+        if (fillDefault) {
+            magnitude = magnitude * Power(Absolute(defaults->m_ScaleValues[i]), rest);
+            sign = SignOf(defaults->m_ScaleValues[i]);
+        }
+        output.m_ScaleValues[i] = sign * magnitude;
+    }
+    for (uint32_t i = 0; i < output.m_FloatValues.m_Count; ++i) {
+        if (!mask.m_FloatValues[i]) continue;
+        float sum = 0.0f;
+        for (uint32_t k = 0; k < count; ++k) sum += weights[k] * inputs[k]->m_FloatValues[i];
+        output.m_FloatValues[i] = fillDefault ? sum + rest * defaults->m_FloatValues[i] : sum;
+    }
+    for (uint32_t i = 0; i < output.m_IntValues.m_Count; ++i) {
+        if (!mask.m_IntValues[i]) continue;
+        uint32_t heaviest = 0;
+        for (uint32_t k = 1; k < count; ++k)
+            if (weights[k] > weights[heaviest]) heaviest = k;
+        output.m_IntValues[i] = inputs[heaviest]->m_IntValues[i];
+    }
+}
+
+void BlendValueArrayLayer(const ValueArray& defaults, const ValueArray& layer, const ValueArrayMask& mask, float w,
+                          int additive, ValueArray& output, ValueArrayMask& untouched) {
+    using namespace ORVEX_FILE_ID;
+    const bool adds = additive == 1;
+    const bool copies = w >= 1.0f;
+    for (uint32_t i = 0; i < layer.m_PositionValues.m_Count; ++i) {
+        if (!mask.m_PositionValues[i]) continue;
+        const float4 b = untouched.m_PositionValues[i] ? defaults.m_PositionValues[i] : output.m_PositionValues[i];
+        const float4& v = layer.m_PositionValues[i];
+        output.m_PositionValues[i] = adds ? b + w * v : (copies ? v : b + w * (v - b));
+        untouched.m_PositionValues[i] = false;
+    }
+    for (uint32_t i = 0; i < layer.m_QuaternionValues.m_Count; ++i) {
+        if (!mask.m_QuaternionValues[i]) continue;
+        const float4 b = untouched.m_QuaternionValues[i] ? defaults.m_QuaternionValues[i] : output.m_QuaternionValues[i];
+        const float4& v = layer.m_QuaternionValues[i];
+        float4 result;
+        if (adds) {
+            result = QuatMul(b, QuatWeight(v, w));
+        } else if (copies) {
+            result = v;
+        } else {
+            const float s = std::signbit(Dot(v, b)) ? -1.0f : 1.0f;
+            result = QuatNormalize(b + w * (s * v - b));
+        }
+        output.m_QuaternionValues[i] = result;
+        untouched.m_QuaternionValues[i] = false;
+    }
+    for (uint32_t i = 0; i < layer.m_ScaleValues.m_Count; ++i) {
+        if (!mask.m_ScaleValues[i]) continue;
+        const float4 b = untouched.m_ScaleValues[i] ? defaults.m_ScaleValues[i] : output.m_ScaleValues[i];
+        const float4& v = layer.m_ScaleValues[i];
+        float4 result;
+        if (adds)
+            result = b * SignedPower(v, w);
+        else if (copies)
+            result = v;
+        else
+            result = (w > 0.5f ? SignOf(v) : SignOf(b)) * Power(Absolute(b), 1.0f - w) * Power(Absolute(v), w);
+        output.m_ScaleValues[i] = result;
+        untouched.m_ScaleValues[i] = false;
+    }
+    for (uint32_t i = 0; i < layer.m_FloatValues.m_Count; ++i) {
+        if (!mask.m_FloatValues[i]) continue;
+        const float b = untouched.m_FloatValues[i] ? defaults.m_FloatValues[i] : output.m_FloatValues[i];
+        const float v = layer.m_FloatValues[i];
+        output.m_FloatValues[i] = adds ? b + w * v : (copies ? v : w * v + (1.0f - w) * b);
+        untouched.m_FloatValues[i] = false;
+    }
+    for (uint32_t i = 0; i < layer.m_IntValues.m_Count; ++i) {
+        if (!mask.m_IntValues[i]) continue;
+        const int32_t b = untouched.m_IntValues[i] ? defaults.m_IntValues[i] : output.m_IntValues[i];
+        output.m_IntValues[i] = w > 0.5f ? layer.m_IntValues[i] : b;
+        untouched.m_IntValues[i] = false;
+    }
+}
+
+void SubtractValueArray(const ValueArray& reference, ValueArray& values, const ValueArrayMask& mask) {
+    for (uint32_t i = 0; i < values.m_PositionValues.m_Count; ++i)
+        if (mask.m_PositionValues[i]) values.m_PositionValues[i] = values.m_PositionValues[i] - reference.m_PositionValues[i];
+    for (uint32_t i = 0; i < values.m_QuaternionValues.m_Count; ++i)
+        if (mask.m_QuaternionValues[i])
+            values.m_QuaternionValues[i] = QuatNormalize(QuatMul(QuatConj(reference.m_QuaternionValues[i]), values.m_QuaternionValues[i]));
+    for (uint32_t i = 0; i < values.m_ScaleValues.m_Count; ++i)
+        if (mask.m_ScaleValues[i]) values.m_ScaleValues[i] = values.m_ScaleValues[i] * Reciprocal(reference.m_ScaleValues[i]);
+    for (uint32_t i = 0; i < values.m_FloatValues.m_Count; ++i)
+        if (mask.m_FloatValues[i]) values.m_FloatValues[i] -= reference.m_FloatValues[i];
+}
+
+void AddWeightedValueArrayDelta(const ValueArray& a, const ValueArray& b, ValueArray& output, float w, const ValueArrayMask& mask) {
+    for (uint32_t i = 0; i < output.m_PositionValues.m_Count; ++i)
+        if (mask.m_PositionValues[i])
+            output.m_PositionValues[i] = output.m_PositionValues[i] + w * (a.m_PositionValues[i] - b.m_PositionValues[i]);
+    for (uint32_t i = 0; i < output.m_QuaternionValues.m_Count; ++i) {
+        if (!mask.m_QuaternionValues[i]) continue;
+        const float4 delta = QuatMul(QuatConj(b.m_QuaternionValues[i]), a.m_QuaternionValues[i]);
+        output.m_QuaternionValues[i] = QuatNormalize(QuatMul(output.m_QuaternionValues[i], QuatWeight(delta, w)));
+    }
+    for (uint32_t i = 0; i < output.m_ScaleValues.m_Count; ++i)
+        if (mask.m_ScaleValues[i])
+            output.m_ScaleValues[i] =
+                output.m_ScaleValues[i] * SignedPower(a.m_ScaleValues[i] * Reciprocal(b.m_ScaleValues[i]), w);
+    for (uint32_t i = 0; i < output.m_FloatValues.m_Count; ++i)
+        if (mask.m_FloatValues[i]) output.m_FloatValues[i] += w * (a.m_FloatValues[i] - b.m_FloatValues[i]);
+}
+
+}  // namespace kinemar

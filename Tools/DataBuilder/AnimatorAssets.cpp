@@ -1,0 +1,569 @@
+#include "Tools/DataBuilder/AnimatorAssets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animator/AnimatorController.h"
+#include "Runtime/Animator/Avatar.h"
+#include "Runtime/Animator/BlendTree.h"
+#include "Runtime/Animator/HumanBodyTables.h"
+#include "Runtime/Animator/SkeletonPoseBuffers.h"
+#include "Runtime/Animator/StateMachine.h"
+#include "Runtime/Animator/ValueArray.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/TransferFunctions.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace kinemar;
+using memory::Allocator;
+namespace Names = AnimatorAssetNames;
+
+using NameTable = std::map<uint32_t, std::string>;
+
+uint32_t Hash(const std::string& name) { return NameHash(name); }
+
+template <class T>
+void Fill(BlobArray<T>& array, const std::vector<T>& values, Allocator& allocator) {
+    T* elements = memory::ConstructArray<T>(allocator, values.size(), SerializeTraits<BlobArray<T>>::Alignment());
+    std::copy(values.begin(), values.end(), elements);
+    array.Set(elements, uint32_t(values.size()));
+}
+
+template <class T>
+void FillRecords(BlobArray<OffsetPtr<T>>& array, const std::vector<T*>& records, Allocator& allocator) {
+    auto* slots = memory::ConstructArray<OffsetPtr<T>>(allocator, records.size());
+    for (size_t i = 0; i < records.size(); ++i) slots[i].Set(records[i]);
+    array.Set(slots, uint32_t(records.size()));
+}
+
+// The bytes a read of the tree takes from its owner: the tree written (which completes any empty
+// record) and read back, both into scratch buffers.
+template <class Tree>
+uint32_t ReadSize(Tree& tree, Allocator& scratch) {
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    {
+        MemoryCacheWriter writer(bytes);
+        BinaryWriteTransfer transfer;
+        transfer.GetCursor().Init(writer);
+        TransferAllocatorScope scope(transfer, scratch);
+        tree.Transfer(transfer);
+        transfer.GetCursor().FinishWriting();
+    }
+    std::unique_ptr<float4[]> buffer(new float4[bytes.size() * 4 / sizeof(float4) + 64]);
+    memory::InPlaceAllocator reading(buffer.get(), (bytes.size() * 4 / sizeof(float4) + 64) * sizeof(float4));
+    MemoryCacheReader reader(bytes);
+    BinaryReadTransfer transfer;
+    transfer.GetCursor().Init(reader, 0, bytes.size());
+    TransferAllocatorScope scope(transfer, reading);
+    memory::Construct<Tree>(reading)->Transfer(transfer);
+    // A chained block serves an allocation only with room for its largest alignment's padding.
+    constexpr uint32_t kAlignmentRoom = 15;
+    return uint32_t(reading.GetUsed()) + kAlignmentRoom;
+}
+
+// A tree laid out by its recipe into the owner's one block, sized for what a read of it takes.
+template <class Tree>
+Tree* BuildInOneBlock(memory::ChainedAllocator& owner, uint32_t& size, Tree* (*build)(Allocator&)) {
+    memory::ChainedAllocator scratch(owner.GetBlockSize());
+    size = ReadSize(*build(scratch), scratch);
+    owner.Reserve(size);
+    return build(owner);
+}
+
+// ---- Skeletons ---------------------------------------------------------------------------
+
+struct Bone {
+    std::string path;
+    int parent;
+    float4 position;
+    int human = -1;  // the human bone it is, -1 for none
+};
+
+xform At(const float4& position) {
+    xform x;
+    x.t = position;
+    return x;
+}
+
+Skeleton* MakeSkeleton(const std::vector<Bone>& bones, Allocator& allocator, const std::vector<Axes>* axes = nullptr) {
+    auto* skeleton = memory::Construct<Skeleton>(allocator);
+    std::vector<Node> nodes;
+    std::vector<uint32_t> ids;
+    for (size_t i = 0; i < bones.size(); ++i) {
+        nodes.push_back({bones[i].parent, axes != nullptr && i < axes->size() ? int32_t(i) : -1});
+        ids.push_back(Hash(bones[i].path));
+    }
+    Fill(skeleton->m_Node, nodes, allocator);
+    Fill(skeleton->m_ID, ids, allocator);
+    if (axes != nullptr) Fill(skeleton->m_AxesArray, *axes, allocator);
+    return skeleton;
+}
+
+SkeletonPose* MakePose(const std::vector<Bone>& bones, Allocator& allocator) {
+    auto* pose = memory::Construct<SkeletonPose>(allocator);
+    std::vector<xform> local;
+    for (const Bone& bone : bones) local.push_back(At(bone.position));
+    Fill(pose->m_X, local, allocator);
+    return pose;
+}
+
+void NameBones(const std::vector<Bone>& bones, NameTable& tos) {
+    for (const Bone& bone : bones) tos.emplace(Hash(bone.path), bone.path);
+}
+
+const std::vector<Bone>& GenericBones() {
+    static const std::vector<Bone> bones = {
+        {"", -1, {}},
+        {"Root", 0, {}},
+        {"Root/Hips", 1, {0.0f, 1.0f, 0.0f, 0.0f}},
+        {"Root/Hips/Spine", 2, {0.0f, 0.3f, 0.0f, 0.0f}},
+        {"Root/Hips/Spine/Head", 3, {0.0f, 0.5f, 0.0f, 0.0f}},
+    };
+    return bones;
+}
+constexpr int kGenericRootMotionBone = 2;
+
+AvatarConstant* BuildGenericAvatar(Allocator& allocator) {
+    const std::vector<Bone>& bones = GenericBones();
+    auto* avatar = memory::Construct<AvatarConstant>(allocator);
+    avatar->m_AvatarSkeleton.Set(MakeSkeleton(bones, allocator));
+    avatar->m_AvatarSkeletonPose.Set(MakePose(bones, allocator));
+    avatar->m_DefaultPose.Set(MakePose(bones, allocator));
+    std::vector<uint32_t> ids;
+    for (const Bone& bone : bones) ids.push_back(Hash(bone.path));
+    Fill(avatar->m_SkeletonNameIDArray, ids, allocator);
+    // A generic rig: a human without a skeleton.
+    auto* human = memory::Construct<Human>(allocator);
+    human->m_Skeleton.Set(memory::Construct<Skeleton>(allocator));
+    human->m_SkeletonPose.Set(memory::Construct<SkeletonPose>(allocator));
+    human->m_LeftHand.Set(memory::Construct<Hand>(allocator));
+    human->m_RightHand.Set(memory::Construct<Hand>(allocator));
+    avatar->m_Human.Set(human);
+    // Root motion rides the hips: the chain from the root down to them.
+    const std::vector<Bone> chain(bones.begin(), bones.begin() + kGenericRootMotionBone + 1);
+    avatar->m_RootMotionBoneIndex = kGenericRootMotionBone;
+    avatar->m_RootMotionBoneX = At(bones[kGenericRootMotionBone].position);
+    avatar->m_RootMotionSkeleton.Set(MakeSkeleton(chain, allocator));
+    avatar->m_RootMotionSkeletonPose.Set(MakePose(chain, allocator));
+    std::vector<int32_t> chainIndices;
+    for (int i = 0; i <= kGenericRootMotionBone; ++i) chainIndices.push_back(i);
+    Fill(avatar->m_RootMotionSkeletonIndexArray, chainIndices, allocator);
+    return avatar;
+}
+
+// The humanoid's bones: the avatar skeleton is the rig's root above the human skeleton.
+const std::vector<Bone>& HumanBones() {
+    static const std::vector<Bone> bones = {
+        {"Hips", -1, {0.0f, 1.0f, 0.0f, 0.0f}, 0},
+        {"Hips/LeftUpperLeg", 0, {-0.1f, -0.05f, 0.0f, 0.0f}, 1},
+        {"Hips/LeftUpperLeg/LeftLowerLeg", 1, {0.0f, -0.45f, 0.0f, 0.0f}, 3},
+        {"Hips/LeftUpperLeg/LeftLowerLeg/LeftFoot", 2, {0.0f, -0.45f, 0.0f, 0.0f}, 5},
+        {"Hips/RightUpperLeg", 0, {0.1f, -0.05f, 0.0f, 0.0f}, 2},
+        {"Hips/RightUpperLeg/RightLowerLeg", 4, {0.0f, -0.45f, 0.0f, 0.0f}, 4},
+        {"Hips/RightUpperLeg/RightLowerLeg/RightFoot", 5, {0.0f, -0.45f, 0.0f, 0.0f}, 6},
+        {"Hips/Spine", 0, {0.0f, 0.15f, 0.0f, 0.0f}, 7},
+        {"Hips/Spine/Chest", 7, {0.0f, 0.2f, 0.0f, 0.0f}, 8},
+        {"Hips/Spine/Chest/Neck", 8, {0.0f, 0.25f, 0.0f, 0.0f}, 9},
+        {"Hips/Spine/Chest/Neck/Head", 9, {0.0f, 0.1f, 0.0f, 0.0f}, 10},
+        {"Hips/Spine/Chest/LeftUpperArm", 8, {-0.2f, 0.2f, 0.0f, 0.0f}, 13},
+        {"Hips/Spine/Chest/LeftUpperArm/LeftLowerArm", 11, {-0.28f, 0.0f, 0.0f, 0.0f}, 15},
+        {"Hips/Spine/Chest/LeftUpperArm/LeftLowerArm/LeftHand", 12, {-0.25f, 0.0f, 0.0f, 0.0f}, 17},
+        {"Hips/Spine/Chest/RightUpperArm", 8, {0.2f, 0.2f, 0.0f, 0.0f}, 14},
+        {"Hips/Spine/Chest/RightUpperArm/RightLowerArm", 14, {0.28f, 0.0f, 0.0f, 0.0f}, 16},
+        {"Hips/Spine/Chest/RightUpperArm/RightLowerArm/RightHand", 15, {0.25f, 0.0f, 0.0f, 0.0f}, 18},
+    };
+    return bones;
+}
+
+// Limits of every human node's axes: the hips carry none of their own muscles.
+std::vector<Axes> HumanAxes() {
+    std::vector<Axes> axes;
+    for (const Bone& bone : HumanBones()) {
+        Axes node;
+        const float reach = bone.human == 0 ? 0.0f : 0.8f;
+        node.m_Limit.m_Min = {-reach, -0.6f * reach, -0.5f * reach, 0.0f};
+        node.m_Limit.m_Max = {reach, 0.6f * reach, 0.5f * reach, 0.0f};
+        node.m_Length = std::sqrt(bone.position.x * bone.position.x + bone.position.y * bone.position.y);
+        // Legs and arms swing then twist; the spine turns by angles.
+        node.m_Type = bone.human >= 7 && bone.human <= 10 ? 3 : 1;
+        if (bone.path.find("Left") != std::string::npos) node.m_Sgn = {-1.0f, 1.0f, -1.0f, 1.0f};
+        axes.push_back(node);
+    }
+    return axes;
+}
+
+std::vector<Bone> HumanoidAvatarBones() {
+    std::vector<Bone> bones = {{"", -1, {}}};
+    for (Bone bone : HumanBones()) {
+        bone.parent += 1;
+        bones.push_back(bone);
+    }
+    return bones;
+}
+
+AvatarConstant* BuildHumanoidAvatar(Allocator& allocator) {
+    const std::vector<Bone> rig = HumanoidAvatarBones();
+    const std::vector<Axes> axes = HumanAxes();
+    auto* avatar = memory::Construct<AvatarConstant>(allocator);
+    Skeleton* skeleton = MakeSkeleton(rig, allocator);
+    avatar->m_AvatarSkeleton.Set(skeleton);
+    avatar->m_AvatarSkeletonPose.Set(MakePose(rig, allocator));
+    avatar->m_DefaultPose.Set(MakePose(rig, allocator));
+    std::vector<uint32_t> ids;
+    for (const Bone& bone : rig) ids.push_back(Hash(bone.path));
+    Fill(avatar->m_SkeletonNameIDArray, ids, allocator);
+
+    auto* human = memory::Construct<Human>(allocator);
+    Skeleton* humanSkeleton = MakeSkeleton(HumanBones(), allocator, &axes);
+    human->m_Skeleton.Set(humanSkeleton);
+    human->m_SkeletonPose.Set(MakePose(HumanBones(), allocator));
+    human->m_LeftHand.Set(memory::Construct<Hand>(allocator));
+    human->m_RightHand.Set(memory::Construct<Hand>(allocator));
+    for (size_t i = 0; i < HumanBones().size(); ++i) human->m_HumanBoneIndex.elements[size_t(HumanBones()[i].human)] = int32_t(i);
+    human->m_Scale = HumanBones()[0].position.y;
+    Handle grip;
+    grip.m_X = At({0.0f, -0.05f, 0.05f, 0.0f});
+    grip.m_ParentHumanIndex = 17;
+    grip.m_ID = Hash("RightGrip");
+    Fill(human->m_Handles, {grip}, allocator);
+    avatar->m_Human.Set(human);
+
+    const uint32_t humanCount = humanSkeleton->GetNodeCount(), rigCount = skeleton->GetNodeCount();
+    auto* map = memory::ConstructArray<int32_t>(allocator, humanCount);
+    MapNodesByID(map, *humanSkeleton, *skeleton);
+    avatar->m_HumanSkeletonIndexArray.Set(map, humanCount);
+    auto* reverse = memory::ConstructArray<int32_t>(allocator, rigCount);
+    InvertNodeMap(reverse, map, *humanSkeleton, *skeleton);
+    avatar->m_HumanSkeletonReverseIndexArray.Set(reverse, rigCount);
+    return avatar;
+}
+
+// ---- Muscle clips ------------------------------------------------------------------------
+
+uint32_t FloatWord(float value) {
+    uint32_t word;
+    std::memcpy(&word, &value, sizeof(word));
+    return word;
+}
+
+// Two streamed curves keyed twice and closed, three dense curves of ten frames, two constants.
+std::unique_ptr<ClipMuscleConstant> MakeMuscleClip(const std::string& name, float length, float amount) {
+    auto clip = std::make_unique<ClipMuscleConstant>();
+    clip->m_StartTime = 0.0f;
+    clip->m_StopTime = length;
+    clip->m_LoopTime = true;
+    Clip& curves = clip->m_Clip.data;
+    std::vector<uint32_t>& stream = curves.m_StreamedClip.data;
+    curves.m_StreamedClip.curveCount = 2;
+    const float half = length * 0.5f;
+    for (float time : {0.0f, half}) {
+        stream.push_back(FloatWord(time));
+        stream.push_back(2);
+        for (uint32_t curve = 0; curve < 2; ++curve) {
+            const float slope = (time == 0.0f ? amount : -amount) / half;
+            stream.insert(stream.end(), {curve, FloatWord(0.0f), FloatWord(0.0f), FloatWord(slope * float(curve + 1)),
+                                         FloatWord(time == 0.0f ? 0.0f : amount * float(curve + 1))});
+        }
+    }
+    stream.push_back(FloatWord(std::numeric_limits<float>::infinity()));
+    stream.push_back(0);
+    DenseClip& dense = curves.m_DenseClip;
+    dense.m_FrameCount = 10;
+    dense.m_CurveCount = 3;
+    dense.m_SampleRate = float(dense.m_FrameCount - 1) / length;
+    for (int frame = 0; frame < dense.m_FrameCount; ++frame)
+        for (uint32_t curve = 0; curve < dense.m_CurveCount; ++curve)
+            dense.m_SampleArray.push_back(amount * std::sin(float(frame) * 0.7f + float(curve)));
+    curves.m_ConstantClip.data = {amount, -amount};
+    for (uint32_t i = 0; i < 7; ++i) {
+        ValueConstant value;
+        value.m_ID = Hash(name + ".curve" + std::to_string(i));
+        value.m_Type = kFloatType;
+        value.m_Index = i;
+        curves.m_Binding.data.m_ValueArray.push_back(value);
+    }
+    return clip;
+}
+
+// ---- The controller ----------------------------------------------------------------------
+
+struct Parameter {
+    const char* name;
+    uint32_t type;
+};
+constexpr Parameter kParameters[] = {{Names::kSpeed, kFloatType},
+                                     {Names::kDirection, kFloatType},
+                                     {Names::kJump, kTriggerType},
+                                     {Names::kGrounded, kBoolType},
+                                     {Names::kMode, kInt32Type}};
+
+uint32_t ClipID(int clip) { return Hash(Names::kClips[clip]); }
+
+BlendTreeNodeConstant* Leaf(int clip, Allocator& allocator) {
+    BlendTreeNodeConstant* node = CreateBlendTreeNodeConstant(allocator);
+    node->m_ClipID = ClipID(clip);
+    node->m_ClipIndex = uint32_t(clip);
+    node->m_Duration = 1.0f;
+    return node;
+}
+
+BlendTreeConstant* Tree(std::vector<BlendTreeNodeConstant*> nodes, Allocator& allocator) {
+    auto* tree = memory::Construct<BlendTreeConstant>(allocator);
+    FillRecords(tree->m_NodeArray, nodes, allocator);
+    return tree;
+}
+
+BlendTreeNodeConstant* BlendNode(uint32_t type, size_t children, Allocator& allocator) {
+    BlendTreeNodeConstant* node = CreateBlendTreeNodeConstant(allocator);
+    node->m_BlendType = type;
+    node->m_BlendEventID = Hash(Names::kSpeed);
+    if (type != kBlend1d) node->m_BlendEventYID = Hash(Names::kDirection);
+    std::vector<uint32_t> indices;
+    for (size_t i = 0; i < children; ++i) indices.push_back(uint32_t(i + 1));
+    Fill(node->m_ChildIndices, indices, allocator);
+    return node;
+}
+
+BlendTreeConstant* LocomotionTree(Allocator& allocator) {
+    BlendTreeNodeConstant* root = BlendNode(kBlend1d, 3, allocator);
+    auto* thresholds = memory::Construct<Blend1dDataConstant>(allocator);
+    Fill(thresholds->m_ChildThresholdArray, {0.0f, 1.0f, 2.0f}, allocator);
+    root->m_Blend1dData.Set(thresholds);
+    return Tree({root, Leaf(0, allocator), Leaf(1, allocator), Leaf(2, allocator)}, allocator);
+}
+
+float Angle(const Vector2Pair& from, const Vector2Pair& to) {
+    if ((from.x == 0.0f && from.y == 0.0f) || (to.x == 0.0f && to.y == 0.0f)) return 0.0f;
+    return std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+}
+
+// Positions, magnitudes, the pair arrays indexed [i + j * n] and every other child as neighbour.
+Blend2dDataConstant* TwoDimensionalData(uint32_t type, const std::vector<Vector2Pair>& positions, Allocator& allocator) {
+    auto* data = memory::Construct<Blend2dDataConstant>(allocator);
+    const size_t n = positions.size();
+    std::vector<float> magnitudes;
+    for (const Vector2Pair& p : positions) magnitudes.push_back(std::sqrt(p.x * p.x + p.y * p.y));
+    std::vector<Vector2Pair> pairVectors(n * n);
+    std::vector<float> pairFactors(n * n, 0.0f);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j) {
+            if (i == j) continue;
+            Vector2Pair& v = pairVectors[i + j * n];
+            float& f = pairFactors[i + j * n];
+            if (type == kBlend2dFreeformCartesian) {
+                v = {positions[j].x - positions[i].x, positions[j].y - positions[i].y};
+                f = 1.0f / (v.x * v.x + v.y * v.y);
+            } else {
+                const float average = (magnitudes[i] + magnitudes[j]) * 0.5f;
+                f = average > 0.0f ? 1.0f / average : 0.0f;
+                v = {Angle(positions[i], positions[j]), (magnitudes[j] - magnitudes[i]) * f};
+            }
+        }
+    Fill(data->m_ChildPositionArray, positions, allocator);
+    Fill(data->m_ChildMagnitudeArray, magnitudes, allocator);
+    Fill(data->m_ChildPairVectorArray, pairVectors, allocator);
+    Fill(data->m_ChildPairAvgMagInvArray, pairFactors, allocator);
+    auto* lists = memory::ConstructArray<MotionNeighborList>(allocator, n);
+    for (size_t i = 0; i < n; ++i) {
+        std::vector<uint32_t> neighbours;
+        for (size_t j = 0; j < n; ++j)
+            if (j != i) neighbours.push_back(uint32_t(j));
+        Fill(lists[i].m_NeighborArray, neighbours, allocator);
+    }
+    data->m_ChildNeighborListArray.Set(lists, uint32_t(n));
+    return data;
+}
+
+// The centre (idle) and the four strafes, or the four strafes alone.
+BlendTreeConstant* StrafeTree(uint32_t type, bool withCentre, Allocator& allocator) {
+    std::vector<Vector2Pair> positions = {{0.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {-1.0f, 0.0f}};
+    std::vector<int> clips = {4, 5, 6, 7};
+    if (withCentre) {
+        positions.insert(positions.begin(), Vector2Pair{0.0f, 0.0f});
+        clips.insert(clips.begin(), 0);
+    }
+    BlendTreeNodeConstant* root = BlendNode(type, positions.size(), allocator);
+    root->m_Blend2dData.Set(TwoDimensionalData(type, positions, allocator));
+    std::vector<BlendTreeNodeConstant*> nodes = {root};
+    for (int clip : clips) nodes.push_back(Leaf(clip, allocator));
+    return Tree(nodes, allocator);
+}
+
+ConditionConstant* Condition(ConditionMode mode, const char* parameter, float threshold, Allocator& allocator) {
+    auto* condition = memory::Construct<ConditionConstant>(allocator);
+    condition->m_ConditionMode = mode;
+    condition->m_EventID = parameter != nullptr ? Hash(parameter) : 0;
+    condition->m_EventThreshold = threshold;
+    if (mode == kConditionModeExitTime) condition->m_ExitTime = threshold;
+    return condition;
+}
+
+TransitionConstant* Transition(uint32_t destination, float duration, bool atomic, std::vector<ConditionConstant*> conditions,
+                               Allocator& allocator) {
+    auto* transition = memory::Construct<TransitionConstant>(allocator);
+    FillRecords(transition->m_ConditionConstantArray, conditions, allocator);
+    transition->m_DestinationState = destination;
+    transition->m_TransitionDuration = duration;
+    transition->m_Atomic = atomic;
+    return transition;
+}
+
+enum StateIndex : uint32_t { kIdle, kLocomotion, kStrafe, kJumping, kStateCount };
+constexpr uint32_t kMotionSets = 2;
+constexpr char kBaseLayer[] = "Base Layer";
+
+std::string StatePath(uint32_t state) { return std::string(kBaseLayer) + "." + Names::kStates[state]; }
+
+StateMachineConstant* BuildStateMachine(Allocator& allocator) {
+    using C = ConditionMode;
+    std::vector<std::vector<TransitionConstant*>> transitions(kStateCount);
+    transitions[kIdle] = {Transition(kLocomotion, 0.25f, false, {Condition(C::kConditionModeGreater, Names::kSpeed, 0.1f, allocator)}, allocator)};
+    transitions[kLocomotion] = {
+        Transition(kIdle, 0.25f, false, {Condition(C::kConditionModeLess, Names::kSpeed, 0.1f, allocator)}, allocator),
+        Transition(kStrafe, 0.2f, false, {Condition(C::kConditionModeEquals, Names::kMode, 1.0f, allocator)}, allocator),
+        Transition(kJumping, 0.1f, true, {Condition(C::kConditionModeIfNot, Names::kGrounded, 0.0f, allocator)}, allocator)};
+    transitions[kStrafe] = {
+        Transition(kLocomotion, 0.2f, false, {Condition(C::kConditionModeNotEqual, Names::kMode, 1.0f, allocator)}, allocator)};
+    transitions[kJumping] = {Transition(kIdle, 0.1f, true,
+                                        {Condition(C::kConditionModeExitTime, nullptr, 0.9f, allocator),
+                                         Condition(C::kConditionModeIf, Names::kGrounded, 0.0f, allocator)},
+                                        allocator)};
+    TransitionConstant* anyState = Transition(kJumping, 0.1f, true, {Condition(C::kConditionModeIf, Names::kJump, 0.0f, allocator)}, allocator);
+    // Motion set 0 plays the base layer, motion set 1 the synced upper-body layer.
+    std::vector<std::vector<BlendTreeConstant*>> trees = {
+        {CreateSingleClipBlendTree(ClipID(0), allocator), nullptr},
+        {LocomotionTree(allocator), StrafeTree(kBlend2dFreeformCartesian, false, allocator)},
+        {StrafeTree(kBlend2dFreeformDirectional, true, allocator), StrafeTree(kBlend2dSimpleDirectional, true, allocator)},
+        {CreateSingleClipBlendTree(ClipID(3), allocator), nullptr},
+    };
+    std::vector<StateConstant*> states;
+    for (uint32_t s = 0; s < kStateCount; ++s) {
+        const uint32_t tag = s == kJumping ? Hash("Air") : Hash("Ground");
+        states.push_back(CreateStateConstant(transitions[s].data(), uint32_t(transitions[s].size()), 1.0f, true, false, 0.0f,
+                                             trees[s].data(), kMotionSets, Hash(Names::kStates[s]), Hash(StatePath(s)), tag,
+                                             s != kJumping, allocator));
+    }
+    // Each motion set's leaves follow the previous ones, layer by layer and state by state.
+    uint32_t offset = 0;
+    for (uint32_t motionSet = 0; motionSet < kMotionSets; ++motionSet)
+        for (StateConstant* state : states) {
+            state->m_LeafInfoArray[motionSet].m_IndexOffset = offset;
+            offset += state->m_LeafInfoArray[motionSet].m_IDArray.m_Count;
+        }
+    return CreateStateMachineConstant(states.data(), kStateCount, kIdle, &anyState, 1, kMotionSets, allocator);
+}
+
+LayerConstant* Layer(uint32_t motionSet, float weight, Allocator& allocator) {
+    auto* layer = memory::Construct<LayerConstant>(allocator);
+    layer->m_StateMachineIndex = 0;
+    layer->m_StateMachineMotionSetIndex = motionSet;
+    HumanPoseMaskSetAll(layer->m_BodyMask);
+    layer->m_Binding = motionSet;
+    layer->m_DefaultWeight = weight;
+    return layer;
+}
+
+ControllerConstant* BuildController(Allocator& allocator) {
+    auto* controller = memory::Construct<ControllerConstant>(allocator);
+    LayerConstant* base = Layer(0, 1.0f, allocator);
+    LayerConstant* upper = Layer(1, 0.5f, allocator);
+    // The upper body alone: no leg muscles, and a mask that weighs the spine.
+    for (int muscle = 18; muscle <= 33; ++muscle) upper->m_BodyMask.Set(MaskMuscleBit(muscle), false);
+    auto* mask = memory::Construct<SkeletonMask>(allocator);
+    Fill(mask->m_Data, {SkeletonMaskElement{Hash("Hips/Spine"), 1.0f}, SkeletonMaskElement{Hash("Hips"), 0.0f}}, allocator);
+    upper->m_SkeletonMask.Set(mask);
+    upper->m_SyncedLayerAffectsTiming = true;
+    FillRecords(controller->m_LayerArray, {base, upper}, allocator);
+    FillRecords(controller->m_StateMachineArray, {BuildStateMachine(allocator)}, allocator);
+    std::vector<uint32_t> types;
+    for (const Parameter& parameter : kParameters) types.push_back(parameter.type);
+    ValueArrayConstant* values = CreateValueArrayConstantFromTypes(types.data(), uint32_t(types.size()), allocator);
+    for (size_t i = 0; i < types.size(); ++i) values->m_ValueArray[uint32_t(i)].m_ID = Hash(kParameters[i].name);
+    controller->m_Values.Set(values);
+    ValueArray* defaults = CreateValueArray(*values, allocator);
+    // Grounded starts true.
+    defaults->m_BoolValues[values->m_ValueArray[3].m_Index] = true;
+    controller->m_DefaultValues.Set(defaults);
+    return controller;
+}
+
+NameTable ControllerNames() {
+    NameTable tos;
+    for (const Parameter& parameter : kParameters) tos.emplace(Hash(parameter.name), parameter.name);
+    for (uint32_t s = 0; s < kStateCount; ++s) {
+        tos.emplace(Hash(Names::kStates[s]), Names::kStates[s]);
+        tos.emplace(Hash(StatePath(s)), StatePath(s));
+    }
+    for (const char* clip : Names::kClips) tos.emplace(Hash(clip), clip);
+    tos.emplace(Hash(kBaseLayer), kBaseLayer);
+    return tos;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+std::vector<Object*> AnimatorAssets::All() const {
+    if (genericAvatar == nullptr || humanoidAvatar == nullptr || controller == nullptr) return {};
+    std::vector<Object*> all = {genericAvatar, humanoidAvatar};
+    for (AnimationClip* clip : clips) {
+        if (clip == nullptr) return {};
+        all.push_back(clip);
+    }
+    all.push_back(controller);
+    return all;
+}
+
+AnimatorAssets MakeAnimatorAssets(BuildObjects& objects) {
+    using namespace ORVEX_FILE_ID;
+    AnimatorAssets assets;
+    assets.genericAvatar = objects.Make<Avatar>(kClassAvatar);
+    assets.humanoidAvatar = objects.Make<Avatar>(kClassAvatar);
+    assets.controller = objects.Make<AnimatorController>(kClassAnimatorController);
+    if (assets.genericAvatar == nullptr || assets.humanoidAvatar == nullptr || assets.controller == nullptr) return assets;
+
+    uint32_t size = 0;
+    assets.genericAvatar->SetName("GenericRig");
+    AvatarConstant* generic = BuildInOneBlock(assets.genericAvatar->GetAllocator(), size, BuildGenericAvatar);
+    assets.genericAvatar->SetAvatarConstant(generic, size);
+    NameTable genericNames;
+    NameBones(GenericBones(), genericNames);
+    assets.genericAvatar->SetTOS(genericNames);
+
+    assets.humanoidAvatar->SetName("Humanoid");
+    AvatarConstant* humanoid = BuildInOneBlock(assets.humanoidAvatar->GetAllocator(), size, BuildHumanoidAvatar);
+    assets.humanoidAvatar->SetAvatarConstant(humanoid, size);
+    NameTable humanNames;
+    NameBones(HumanoidAvatarBones(), humanNames);
+    assets.humanoidAvatar->SetTOS(humanNames);
+
+    std::vector<PPtr<AnimationClip>> clipReferences;
+    const float lengths[] = {2.0f, 1.0f, 0.6f, 0.8f, 1.0f, 1.0f, 1.0f, 1.0f};
+    for (int i = 0; i < int(std::size(Names::kClips)); ++i) {
+        auto* clip = objects.Make<AnimationClip>(kClassAnimationClip);
+        if (clip == nullptr) return assets;
+        clip->SetName(Names::kClips[i]);
+        clip->SetAnimationType(AnimationClip::kGeneric);
+        std::unique_ptr<ClipMuscleConstant> muscle = MakeMuscleClip(Names::kClips[i], lengths[i], 0.1f * float(i + 1));
+        const uint32_t muscleSize = uint32_t(sizeof(ClipMuscleConstant) + 4 * (muscle->m_Clip.data.m_StreamedClip.data.size() +
+                                                                               muscle->m_Clip.data.m_DenseClip.m_SampleArray.size()));
+        clip->SetMuscleClip(std::move(muscle), muscleSize);
+        assets.clips.push_back(clip);
+        clipReferences.emplace_back(clip);
+    }
+
+    assets.controller->SetName("Character");
+    ControllerConstant* controller = BuildInOneBlock(assets.controller->GetAllocator(), size, BuildController);
+    assets.controller->SetControllerConstant(controller, size);
+    assets.controller->SetTOS(ControllerNames());
+    assets.controller->SetAnimationClips(clipReferences);
+    return assets;
+}

@@ -1,0 +1,37 @@
+// The animator's sample assets, made in code: a generic avatar with a root-motion bone, a humanoid
+// avatar whose human skeleton carries axes and limits, muscle clips with streamed, dense and
+// constant curves, and a controller with two layers over one state machine (masks, states,
+// transitions on every kind of condition, parameters, and 1-D and 2-D blend trees with the pair
+// and neighbour arrays the 2-D methods read).
+#pragma once
+#include <vector>
+
+class AnimationClip;
+class AnimatorController;
+class Avatar;
+class BuildObjects;
+class Object;
+
+struct AnimatorAssets {
+    Avatar* genericAvatar = nullptr;
+    Avatar* humanoidAvatar = nullptr;
+    // Idle, walk, run, jump and the four strafes, in that order.
+    std::vector<AnimationClip*> clips;
+    AnimatorController* controller = nullptr;
+
+    // Every asset in a fixed order; empty when one could not be made.
+    std::vector<Object*> All() const;
+};
+
+AnimatorAssets MakeAnimatorAssets(BuildObjects& objects);
+
+// The names the controller is made of, for its users.
+namespace AnimatorAssetNames {
+inline constexpr char kSpeed[] = "Speed";
+inline constexpr char kDirection[] = "Direction";
+inline constexpr char kJump[] = "Jump";
+inline constexpr char kGrounded[] = "Grounded";
+inline constexpr char kMode[] = "Mode";
+inline constexpr const char* kStates[] = {"Idle", "Locomotion", "Strafe", "Jump"};
+inline constexpr const char* kClips[] = {"Idle", "Walk", "Run", "JumpUp", "StrafeForward", "StrafeRight", "StrafeBack", "StrafeLeft"};
+}  // namespace AnimatorAssetNames
