@@ -1,10 +1,14 @@
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ImageFilters.h"
+#include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
 #include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
 #include "Runtime/Camera/Skybox.h"
@@ -123,6 +127,33 @@ void RenderLoopContext::ReleaseTemporaryBuffers() {
     m_TemporaryBufferCount = 0;
 }
 
+void RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stage) {
+    Camera& camera = m_Camera;
+    ImageFilters& filters = camera.GetImageFilters();
+    const bool needsDepth = camera.NeedsDepthIntermediate();
+    const bool straight = !filters.IsEmpty() && camera.DrawsStraightIntoBackBuffer();
+    if (straight) {
+        // The chain starts from what the back buffer holds inside the camera's rectangle.
+        RenderTexture* source = stage == kImageFilterStageAfterOpaque ? filters.GetFirstTarget()
+                                                                      : filters.GetResultTarget(needsDepth, true);
+        if (source != nullptr && (source->IsCreated() || source->Create())) {
+            const RectInt r = RoundRectToInt(camera.GetPixelRect());
+            const int width = std::min(r.width, source->GetDataWidth()), height = std::min(r.height, source->GetDataHeight());
+            GetGfxDevice().GrabIntoRenderTexture(source->GetColorSurface(), source->GetDepthSurface(), r.x, r.y, width, height);
+        }
+    }
+    filters.DoRender(destination, needsDepth, stage, straight, camera.UsesHDRThisFrame());
+    if (stage != kImageFilterStageAfterOpaque || straight) return;
+    RenderTexture* result = filters.GetResultTarget(needsDepth, false);
+    if (result == nullptr || filters.GetAfterOpaqueFilters().empty()) return;
+    // The transparent objects draw over the filtered image with the scene's depth.
+    RenderSurfaceBase* color = result->GetColorSurface();
+    RenderTexture* first = filters.GetFirstTarget();
+    RenderSurfaceBase* depth = first != nullptr ? first->GetDepthSurface() : result->GetDepthSurface();
+    RenderTexture::SetRenderTargets(1, &color, depth, result, 0, -1, 0);
+    camera.SetupRender(kRenderFlagSecondaryTarget);
+}
+
 void SetupLODFade(float fade, float inverseScale) {
     GfxDevice& device = GetGfxDevice();
     device.SetInverseScale(inverseScale);
@@ -145,6 +176,7 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     context.m_QueueEnd = kOpaqueQueueEnd;
     ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
+    context.RunImageEffectStage(camera.GetTargetTexture(), kImageFilterStageAfterOpaque);
     context.m_QueueStart = kOpaqueQueueEnd;
     context.m_QueueEnd = kTransparentQueueEnd;
     ForwardRenderLoop(context, context.m_Objects[1], false, false, nullptr, linear, false);

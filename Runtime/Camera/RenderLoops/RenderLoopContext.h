@@ -42,6 +42,9 @@ public:
     void Prepare(bool hasReplacement);
     void AddTemporaryBuffer(RenderTexture* texture);
     void ReleaseTemporaryBuffers();
+    // Runs the camera's after-opaque (1) or final (0) image filters into `destination` (null: the
+    // back buffer).
+    void RunImageEffectStage(RenderTexture* destination, int stage);
 
     Camera& m_Camera;
     CullResults* m_CullResults = nullptr;
