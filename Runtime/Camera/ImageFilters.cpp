@@ -111,6 +111,10 @@ void ImageFilters::Prepare(bool force, bool hdr, int antiAliasing) {
     m_SecondTarget = GetIntermediateTarget(false, hdr && !opaqueToLDR, linear, antiAliasing);
 }
 
+void ImageFilters::ReleaseTemporary(RenderTexture* texture) {
+    if (texture != nullptr && texture != m_FirstTarget && texture != m_SecondTarget) ORVEX_FILE_ID::ReleaseToPool(texture);
+}
+
 void ImageFilters::ReleaseIntermediate(RenderTexture* texture) {
     if (texture == nullptr) return;
     if (texture == m_FirstTarget) m_FirstTarget = nullptr;
@@ -163,6 +167,8 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
             ReleaseIntermediate(previous);
             spare = nullptr;
         } else {
+            // The last filter writes the stage's destination: the spare it leaves unused goes back.
+            if (last && spare != nullptr && spare != previous) ReleaseTemporary(spare);
             spare = previous;
         }
     }
@@ -173,9 +179,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         m_CurrentTarget = stageDestination;
     }
     for (RenderTexture* texture : {spare, source})
-        if (texture != nullptr && texture != m_FirstTarget && texture != m_SecondTarget && texture != stageDestination &&
-            texture != finalDestination)
-            ReleaseToPool(texture);
+        if (texture != stageDestination && texture != finalDestination) ReleaseTemporary(texture);
     if (stage == kImageFilterStageFinal) {
         if (m_CurrentTarget == m_SecondTarget) m_CurrentTarget = nullptr;
         ReleaseIntermediate(m_FirstTarget);

@@ -45,6 +45,9 @@ public:
     void DoRender(RenderTexture* finalDestination, bool intermediateRequested, int stage, bool renderIntoTarget, bool hdr);
 
 private:
+    // Back to the pool unless it is one of the two targets.
+    void ReleaseTemporary(RenderTexture* texture);
+    // Back to the pool, no longer one of the two targets.
     void ReleaseIntermediate(RenderTexture* texture);
 
     std::vector<ImageFilter> m_AfterOpaque;
