@@ -13,6 +13,8 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -186,6 +188,44 @@ bool Light::IsValidToRender() const {
 
 float Light::GetAttenuationAt(float squaredDistance) const {
     return 1.0f / (squaredDistance * 25.0f / (m_Range * m_Range) + 1.0f);
+}
+
+void Light::ComputeVertexLightRecord(VertexLightDesc& record) const {
+    const Vector3f forward = GetForward();
+    const Vector3f& p = m_WorldPosition;
+    std::copy_n(&m_FinalColor.r, 4, record.color);
+    record.range = m_Range;
+    record.type = m_Type;
+    const auto set = [](float* to, float x, float y, float z, float w) { to[0] = x, to[1] = y, to[2] = z, to[3] = w; };
+    switch (m_Type) {
+        case kLightSpot:
+            set(record.position, p.x, p.y, p.z, 1.0f);
+            set(record.spotDirection, forward.x, forward.y, forward.z, 0.0f);
+            record.quadAtten = 25.0f / (m_Range * m_Range);
+            record.spotAngle = m_SpotAngle;
+            break;
+        case kLightDirectional:
+            set(record.position, forward.x, forward.y, forward.z, 0.0f);
+            set(record.spotDirection, 1.0f, 0.0f, 0.0f, 0.0f);
+            record.quadAtten = 0.0f;
+            record.spotAngle = -1.0f;
+            break;
+        case kLightPoint:
+            set(record.position, p.x, p.y, p.z, 1.0f);
+            set(record.spotDirection, 1.0f, 0.0f, 0.0f, 0.0f);
+            record.quadAtten = 25.0f / (m_Range * m_Range);
+            record.spotAngle = -1.0f;
+            break;
+        case kLightArea: break;
+        default: ErrorString("Unsupported light type");
+    }
+}
+
+void Light::SetupVertexLight(int index, float scale) const {
+    VertexLightDesc record = {{0, 0, 0, 1}, {0, 0, 1, 1}, {0, 0, 0, 1}, 0.0f, 0.0f, 0.0f, kLightDirectional};
+    ComputeVertexLightRecord(record);
+    for (int i = 0; i < 3; ++i) record.color[i] *= scale;
+    GetGfxDevice().SetLight(index, record);
 }
 
 void Light::SetLightColorAndTexture(float scale) const {

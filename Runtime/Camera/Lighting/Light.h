@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/PPtr.h"
 
 class Texture;
+struct VertexLightDesc;
 
 enum LightType { kLightSpot = 0, kLightDirectional = 1, kLightPoint = 2, kLightArea = 3 };
 enum LightRenderMode { kLightRenderAuto = 0, kLightRenderImportant = 1, kLightRenderNotImportant = 2 };
@@ -77,6 +78,11 @@ public:
     void UpdateDerivedData();
     bool IsValidToRender() const;
     float GetAttenuationAt(float squaredDistance) const;
+    // The device's fixed-function record of the light (position, spot direction, final colour,
+    // attenuation and spot angle by type).
+    void ComputeVertexLightRecord(VertexLightDesc& record) const;
+    // Loads the light into the device's fixed-function light `index`, its colour scaled.
+    void SetupVertexLight(int index, float scale) const;
     void SetLightColorAndTexture(float scale) const;
     void SetLightKeyword() const;
     // False for a light without a light texture (a directional light without cookie).

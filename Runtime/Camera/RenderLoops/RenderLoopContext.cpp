@@ -11,9 +11,11 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
 #include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
+#include "Runtime/Camera/RenderLoops/VertexLitRenderLoop.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Shaders/BaseRenderer.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -154,6 +156,18 @@ void RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stag
     camera.SetupRender(kRenderFlagSecondaryTarget);
 }
 
+RenderablesCursor::RenderablesCursor(int start) : m_Next(GetRenderManager().GetRenderables().lower_bound(start)) {}
+
+void RenderablesCursor::InvokeThrough(int queue) {
+    const RenderManager::Renderables& all = GetRenderManager().GetRenderables();
+    for (; m_Next != all.end() && m_Next->first <= queue; ++m_Next) m_Next->second->RenderRenderable();
+}
+
+void DrawRenderObjectDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels) {
+    GetGfxDevice().SetWorldMatrixAndTransformType(node.worldMatrix.m_Data, node.transformType);
+    RenderSubset(renderer, &node.draw, subset, channels);
+}
+
 void SetupLODFade(float fade, float inverseScale) {
     GfxDevice& device = GetGfxDevice();
     device.SetInverseScale(inverseScale);
@@ -170,15 +184,20 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     for (const VisibleNode& node : results.nodes) ORVEX_FILE_ID::AppendRenderObjects(context, node, lookup);
     const bool linear = IsLinearColorSpace();
     Camera& camera = context.m_Camera;
-    // The vertex-lit and pre-pass loops are not part of this engine: their cameras draw forward.
-    (void)renderingPath;
+    const ActiveLights& lights = results.activeLights;
     context.m_QueueStart = 0;
     context.m_QueueEnd = kOpaqueQueueEnd;
-    ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
+    if (renderingPath == kRenderPathVertexLit)
+        VertexLitRenderLoop(context, context.m_Objects[0], true, lights, linear, true);
+    else
+        ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
     context.RunImageEffectStage(camera.GetTargetTexture(), kImageFilterStageAfterOpaque);
     context.m_QueueStart = kOpaqueQueueEnd;
     context.m_QueueEnd = kTransparentQueueEnd;
-    ForwardRenderLoop(context, context.m_Objects[1], false, false, nullptr, linear, false);
+    if (renderingPath == kRenderPathVertexLit)
+        VertexLitRenderLoop(context, context.m_Objects[1], false, lights, linear, false);
+    else
+        ForwardRenderLoop(context, context.m_Objects[1], false, false, nullptr, linear, false);
     context.m_CullResults = nullptr;
 }
