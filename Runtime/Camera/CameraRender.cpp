@@ -5,6 +5,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/DeviceMatrixScope.h"
+#include "Runtime/Camera/FlareManager.h"
 #include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
@@ -239,7 +240,12 @@ void Camera::Render(CullResults& results, int flags) {
     SetupRender(flags | kRenderFlagPrepareImageFilters);
     DoRender(results, flags);
     if ((flags & kRenderFlagStandalone) != 0 || GetEnabled()) {
-        if (results.replacementShader == nullptr) GetRenderManager().CallOnRenderObject();
+        if (results.replacementShader == nullptr) {
+            GameObject* gameObject = GetGameObjectPtr();
+            auto* flares = gameObject != nullptr ? static_cast<Behaviour*>(gameObject->QueryComponentExactClassID(kClassFlareLayer)) : nullptr;
+            if (flares != nullptr && flares->GetEnabled()) GetFlareManager().RenderFlares();
+            GetRenderManager().CallOnRenderObject();
+        }
         m_RenderLoop->RunImageEffectStage(GetTargetTexture(), kImageFilterStageFinal);
     }
     m_CurrentTargetTexture = GetTargetTexture();

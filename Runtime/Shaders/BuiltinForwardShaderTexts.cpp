@@ -303,6 +303,20 @@ std::string BlitCopyShader() {
            "\n    }\n}\nFallback Off\n}\n";
 }
 
+// Camera-facing quads and fans in camera space: the vertex colour over a texture's image (a
+// flare's cells added on top of the scene) or its falloff (a halo brightening what is behind).
+std::string ColoredQuadShader(const std::string& name, const std::string& texture, const std::string& blend,
+                              const std::string& sample) {
+    return "Shader \"" + name + "\" {\nSubShader {\n    Tags { \"Queue\" = \"Transparent\" }\n"
+           "    Pass {\n        ZWrite Off Cull Off " + blend + " Fog { Mode Off }\n" +
+           Programs("lowp vec4 color; mediump vec2 uv;",
+                    "attribute vec4 _glesVertex; attribute vec4 _glesColor; attribute vec4 _glesMultiTexCoord0;\n"
+                    "uniform mat4 glstate_matrix_mvp;\n"
+                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; color = _glesColor; uv = _glesMultiTexCoord0.xy; }",
+                    "uniform sampler2D " + texture + ";\nvoid main() { gl_FragColor = " + sample + " * color; }") +
+           "\n    }\n}\nFallback Off\n}\n";
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
@@ -320,6 +334,12 @@ const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     static const std::string blurRotated = ORVEX_FILE_ID::ShadowBlurShader("Hidden/Shadow-ScreenBlurRotated", true);
     if (resourceName == kShadowBlurShaderResourceName) return blur.c_str();
     if (resourceName == kShadowBlurRotatedShaderResourceName) return blurRotated.c_str();
+    static const std::string flare = ORVEX_FILE_ID::ColoredQuadShader("Hidden/Internal-Flare", "_FlareTexture", "ZTest Always Blend One One",
+                                                                     "texture2D(_FlareTexture, uv)");
+    static const std::string halo = ORVEX_FILE_ID::ColoredQuadShader("Hidden/Internal-Halo", "_HaloFalloff", "Blend OneMinusDstColor One",
+                                                                    "texture2D(_HaloFalloff, uv).a");
+    if (resourceName == kFlareShaderResourceName) return flare.c_str();
+    if (resourceName == kHaloShaderResourceName) return halo.c_str();
     return nullptr;
 }
 

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/Camera/ColoredQuadVertex.h"
+#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/FlareManager.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/SerializedColor.h"
@@ -133,9 +137,59 @@ void Light::FinishLoad(int awakeMode) {
 void Light::AddToManager() {
     RefreshPlacement();
     GetLightManager().AddLight(*this);
+    UpdateHalo();
+    UpdateFlare();
 }
 
-void Light::RemoveFromManager() { GetLightManager().RemoveLight(*this); }
+void Light::RemoveFromManager() {
+    GetLightManager().RemoveLight(*this);
+    if (m_HaloHandle != 0)
+        if (HaloManager* halos = GetHaloManagerPtr()) halos->DeleteHalo(m_HaloHandle);
+    m_HaloHandle = 0;
+    if (m_FlareHandle != -1) GetFlareManager().DeleteFlare(m_FlareHandle);
+    m_FlareHandle = -1;
+}
+
+bool Light::ShowsOnScreen() const { return GetEnabled() && GetGameObjectPtr() != nullptr && GetGameObjectPtr()->IsActive(); }
+
+uint32_t Light::LayerBit() const {
+    const uint32_t layer = GetGameObjectPtr() != nullptr ? GetGameObjectPtr()->GetLayer() : 0;
+    return layer < 32 ? 1u << layer : 0u;
+}
+
+void Light::UpdateHalo() {
+    HaloManager* halos = GetHaloManagerPtr();
+    if (halos == nullptr) return;
+    if (!m_DrawHalo || !ShowsOnScreen()) {
+        if (m_HaloHandle != 0) halos->DeleteHalo(m_HaloHandle);
+        m_HaloHandle = 0;
+        return;
+    }
+    const RenderSettings* settings = GetRenderSettingsPtr();
+    const float strength = settings != nullptr ? settings->GetHaloStrength() : 0.5f;
+    if (m_HaloHandle == 0) m_HaloHandle = halos->AddHalo();
+    if (m_HaloHandle == 0) return;
+    const float k = strength * m_Intensity * m_Color.a;
+    const ColorRGBA32 color = ColorToBytes(ColorRGBAf(m_Color.r * k, m_Color.g * k, m_Color.b * k, m_Color.a * k));
+    halos->UpdateHalo(m_HaloHandle, m_WorldPosition, color, strength * m_Range, LayerBit());
+}
+
+void Light::UpdateFlare() {
+    Object* asset = m_Flare.Get();
+    Flare* flare = asset != nullptr && asset->GetClassID() == kClassFlare ? static_cast<Flare*>(asset) : nullptr;
+    if (flare == nullptr || !ShowsOnScreen()) {
+        if (m_FlareHandle != -1) GetFlareManager().DeleteFlare(m_FlareHandle);
+        m_FlareHandle = -1;
+        return;
+    }
+    const bool infinite = m_Type == kLightDirectional;
+    const RenderSettings* settings = GetRenderSettingsPtr();
+    FlareManager& flares = GetFlareManager();
+    if (m_FlareHandle == -1) m_FlareHandle = flares.AddFlare();
+    flares.UpdateFlare(m_FlareHandle, flare, infinite ? GetForward() : m_WorldPosition, infinite,
+                       settings != nullptr ? settings->GetFlareStrength() : 1.0f, m_FinalColor,
+                       settings != nullptr ? settings->GetFlareFadeSpeed() : 3.0f, LayerBit(), kFlareIgnoredLayers);
+}
 
 void Light::TransformChanged() {
     if (!IsAddedToManager()) return;
@@ -178,6 +232,8 @@ void Light::UpdateDerivedData() {
     const float half = m_SpotAngle * 0.5f / 360.0f * 2.0f * 3.14159265f;
     m_SpotCotangent = std::cos(half) / std::sin(half);
     m_SpotInverseCosine = 1.0f / std::cos(half);
+    UpdateHalo();
+    UpdateFlare();
 }
 
 bool Light::IsValidToRender() const {
