@@ -32,26 +32,24 @@ const Vector2f& Flare::GetHalfTexelSize() {
 
 FlareCell ComputeFlareCell(int layout, uint32_t index, const Vector2f& halfTexel) {
     const float hx = halfTexel.x, hy = halfTexel.y;
-    const int i = int(index);
     if (layout == 0) {
-        if (i == 0) return {hx, hy, 1.0f - hx, 0.5f - hy};
-        const int k = i - 1;
+        if (index == 0) return {hx, hy, 1.0f - hx, 0.5f - hy};
+        const uint32_t k = index - 1;
         return {float(k % 2) * 0.5f + hx, float(k / 2) * 0.25f + 0.5f + hy, float(k % 2 + 1) * 0.5f - hx,
                 float(k / 2 + 1) * 0.25f + 0.5f - hy};
     }
     if (layout == 1) {
-        if (i == 0) return {0.0f, 0.0f, 1.0f - hx, 0.5f - hy};
-        if (i == 1) return {0.0f, 0.5f, 0.5f - hx, 0.75f - hy};
-        if (i == 2) return {0.0f, 0.75f, 0.5f - hx, 1.0f - hy};
-        const int k = i - 3;
+        if (index == 0) return {0.0f, 0.0f, 1.0f - hx, 0.5f - hy};
+        if (index == 1) return {0.0f, 0.5f, 0.5f - hx, 0.75f - hy};
+        if (index == 2) return {0.0f, 0.75f, 0.5f - hx, 1.0f - hy};
+        const uint32_t k = index - 3;
         return {float(k % 2) * 0.25f + 0.5f + hx, float(k / 2) * 0.125f + 0.5f + hy, float(k % 2 + 1) * 0.25f + 0.5f - hx,
                 float(k / 2 + 1) * 0.125f + 0.5f - hy};
     }
-    // A grid of (layout - 1) x (layout - 1) cells; layouts below 0 count as the smallest grid.
-    const int n = layout >= 2 ? layout - 1 : 1;
-    const int column = int(index % uint32_t(n)), row = int(index / uint32_t(n));
-    const float cell = 1.0f / float(n);
-    return {float(column) * cell + hx, float(row) * cell + hy, float(column + 1) * cell - hx, float(row + 1) * cell - hy};
+    // A grid of (layout - 1) x (layout - 1) cells; a layout below 0 counts as the one-cell grid.
+    const uint32_t n = layout >= 2 ? uint32_t(layout - 1) : 1u;
+    const float column = float(index % n), row = float(index / n), cell = 1.0f / float(n);
+    return {column * cell + hx, row * cell + hy, (column + 1.0f) * cell - hx, (row + 1.0f) * cell - hy};
 }
 
 void Flare::RegisterClass() {
