@@ -415,20 +415,22 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
     Shader* blitCopyShader = MakeShader(objects, kBlitCopyShaderResourceName);
     Shader* shadowBlur = MakeShader(objects, kShadowBlurShaderResourceName);
     Shader* shadowBlurRotated = MakeShader(objects, kShadowBlurRotatedShaderResourceName);
+    Shader* flareShader = MakeShader(objects, kFlareShaderResourceName);
+    Shader* haloShader = MakeShader(objects, kHaloShaderResourceName);
     Texture2D* fontTexture = nullptr;
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     const std::vector<Shader*> uiShaders = MakeUIShaders(objects);
     const std::vector<TextAsset*> uiLanguages = MakeUILanguages(objects);
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
         depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || shadowBlur == nullptr ||
-        shadowBlurRotated == nullptr || defaultFont == nullptr ||
+        shadowBlurRotated == nullptr || flareShader == nullptr || haloShader == nullptr || defaultFont == nullptr ||
         uiShaders.empty() || uiLanguages.empty())
         return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
     levelZeroAssets.insert(levelZeroAssets.end(), uiShaders.begin(), uiShaders.end());
     levelZeroAssets.insert(levelZeroAssets.end(), uiLanguages.begin(), uiLanguages.end());
-    std::vector<Shader*> mappedShaders = {errorShader,    diffuse,    depthShader,      depthNormalsShader,
-                                          blitCopyShader, shadowBlur, shadowBlurRotated};
+    std::vector<Shader*> mappedShaders = {errorShader, diffuse,    depthShader,       depthNormalsShader, blitCopyShader,
+                                          shadowBlur,  flareShader, haloShader, shadowBlurRotated};
     mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
     std::vector<Object*> levelOneAssets;
     if (!ownLevels) levelOneAssets = {quitter, logger};
@@ -455,6 +457,8 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         table.Assign(*shadowBlur, resources, BuiltinResourcePathID(kClassShader, kShadowBlurShaderResourceName)) &&
         table.Assign(*shadowBlurRotated, resources,
                      BuiltinResourcePathID(kClassShader, kShadowBlurRotatedShaderResourceName)) &&
+        table.Assign(*flareShader, resources, BuiltinResourcePathID(kClassShader, kFlareShaderResourceName)) &&
+        table.Assign(*haloShader, resources, BuiltinResourcePathID(kClassShader, kHaloShaderResourceName)) &&
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
         AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&

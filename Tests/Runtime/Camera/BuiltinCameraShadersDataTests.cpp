@@ -1,5 +1,6 @@
 // The data folder the builder writes carries the cameras' depth and depth-normals shaders and the
-// blits' copy shader and the screen-space shadow blurs in the builtin resources, named in level 0's script mapper.
+// blits' copy shader, the screen-space shadow blurs and the lens flares' and halos' shaders in the builtin
+// resources, named in level 0's script mapper.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +33,9 @@ TEST(BuiltinCameraShadersData, TheDepthCopyAndShadowBlurShadersAreBuiltinResourc
                    {"Camera-DepthNormalTexture.shader", "Hidden/Camera-DepthNormalTexture"},
                    {"Internal-BlitCopy.shader", "Hidden/BlitCopy"},
                    {"Shadow-ScreenBlur.shader", "Hidden/Shadow-ScreenBlur"},
-                   {"Shadow-ScreenBlurRotated.shader", "Hidden/Shadow-ScreenBlurRotated"}};
+                   {"Shadow-ScreenBlurRotated.shader", "Hidden/Shadow-ScreenBlurRotated"},
+                   {"Internal-Flare.shader", "Hidden/Internal-Flare"},
+                   {"Internal-Halo.shader", "Hidden/Internal-Halo"}};
     for (const auto& c : shaders) {
         SCOPED_TRACE(c.resource);
         Object* resource = GetBuiltinResourceManager().GetResource(kClassShader, c.resource);
