@@ -133,6 +133,30 @@ TEST_F(ImageFilterTest, AfterOpaqueFiltersRunBeforeTheFinalOnesIntoTheSecondTarg
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
+TEST_F(ImageFilterTest, AFilterThatTurnsHDRIntoLDRMakesTheRestOfTheChainLDR) {
+    m_Camera->SetHDR(true);
+    const int hdrFormat = GetGfxDevice().GetDefaultHDRRenderTextureFormat();
+    // The 2.0 device's high-dynamic-range format is the plain one.
+    if (!m_Camera->GetUsesHDR() || hdrFormat == kRTFormatARGB32) GTEST_SKIP() << "no HDR render textures on this device";
+    AddFilter(TransformComponent(), false);
+    AddFilter(CameraComponent(), false, true);
+    AddFilter(CameraComponent(), false);
+    AddFilter(CameraComponent(), false);
+    RenderFrame();
+    ASSERT_EQ(s_Calls.size(), 4u);
+    EXPECT_EQ(s_Calls[0].source->GetColorFormat(), hdrFormat);
+    EXPECT_EQ(s_Calls[0].destination->GetColorFormat(), hdrFormat);
+    // The converting filter writes a new low-dynamic-range texture; its HDR source goes back.
+    for (size_t i = 1; i < 3; ++i) {
+        ASSERT_NE(s_Calls[i].destination, nullptr);
+        EXPECT_NE(s_Calls[i].destination->GetColorFormat(), hdrFormat) << i;
+    }
+    EXPECT_EQ(s_Calls[2].source, s_Calls[1].destination);
+    EXPECT_EQ(s_Calls[3].source, s_Calls[2].destination);
+    EXPECT_EQ(s_Calls[3].destination, nullptr);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
 TEST_F(ImageFilterTest, WithoutRenderTexturesTheCameraDrawsStraightAndSaysSoOnce) {
     RenderFrame();
     const auto unfiltered = Probes();
