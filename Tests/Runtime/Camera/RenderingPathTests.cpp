@@ -1,5 +1,6 @@
-// The vertex-lit rendering path: which fixed-function lights an object gets, and frames drawn on
-// that path against the forward frame of the same scene.
+// The rendering paths: on the vertex-lit path, which fixed-function lights an object gets and
+// frames drawn on it against the forward frame of the same scene; on the light pre-pass path, which
+// renderers culling marks as drawn forward and gives light lists.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,7 +21,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-class VertexLitTest : public CameraDrawingTest {
+class RenderingPathTest : public CameraDrawingTest {
 protected:
     // Point lights along +x from an object at the origin, the nearer brighter.
     ActiveLights PointLightsInARow(int count) {
@@ -41,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(VertexLitTest, AnObjectGetsAsManyLightsAsTheDeviceAllowsMostImportantFirst) {
+TEST_F(RenderingPathTest, AnObjectGetsAsManyLightsAsTheDeviceAllowsMostImportantFirst) {
     const ActiveLights lights = PointLightsInARow(10);
     VisibleNode node;
     const int limit = gGraphicsCaps.vertexLightLimit;
@@ -52,7 +53,7 @@ TEST_F(VertexLitTest, AnObjectGetsAsManyLightsAsTheDeviceAllowsMostImportantFirs
     for (int i = 0; i < 8; ++i) EXPECT_EQ(chosen.lights[i], &lights.lights[size_t(i)]) << i;
 }
 
-TEST_F(VertexLitTest, AnImportantLightBeatsEveryAutomaticOneAndANotImportantOneLosesToThem) {
+TEST_F(RenderingPathTest, AnImportantLightBeatsEveryAutomaticOneAndANotImportantOneLosesToThem) {
     const ActiveLights lights = PointLightsInARow(3);
     // The farthest and dimmest is important, the nearest not important.
     lights.lights[2].light->SetRenderMode(kLightRenderImportant);
@@ -75,7 +76,7 @@ TEST_F(VertexLitTest, AnImportantLightBeatsEveryAutomaticOneAndANotImportantOneL
 // The built-in diffuse shader on two quads, one facing a red directional light and one facing
 // away: the vertex-lit frame matches the forward one on the lit quad, the unlit one and the
 // background, within the tolerance of per-vertex against per-pixel lighting of a flat quad.
-TEST_F(VertexLitTest, AVertexLitFrameMatchesTheForwardFrameOfALitScene) {
+TEST_F(RenderingPathTest, AVertexLitFrameMatchesTheForwardFrameOfALitScene) {
     Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
     Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
     MakeRenderer(mesh, material, Vector3f(0, 0, 0));
@@ -94,7 +95,7 @@ TEST_F(VertexLitTest, AVertexLitFrameMatchesTheForwardFrameOfALitScene) {
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(frames[1][size_t(i)][size_t(c)], frames[0][size_t(i)][size_t(c)], 3) << i << "," << c;
 }
 
-TEST_F(VertexLitTest, AnObjectWithoutAVertexLitSubShaderIsNotDrawnOnThatPath) {
+TEST_F(RenderingPathTest, AnObjectWithoutAVertexLitSubShaderIsNotDrawnOnThatPath) {
     const std::string forwardOnly =
         "Shader \"Test/ForwardOnly\" { SubShader { Pass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } Cull Off\n" +
         BuiltinPassPrograms("lowp float unused;",
@@ -110,6 +111,39 @@ TEST_F(VertexLitTest, AnObjectWithoutAVertexLitSubShaderIsNotDrawnOnThatPath) {
     camera.SetRenderingPath(kRenderPathVertexLit);
     RenderFrame();
     EXPECT_TRUE(PixelNear(ReadPixel(28, 32), 0, 0, 0, 255));
+}
+
+TEST_F(RenderingPathTest, PrePassCullingGivesLightListsOnlyToRenderersThatDrawForward) {
+    const std::string prePassOnly =
+        "Shader \"Test/PrePassOnly\" { SubShader { Pass { Tags { \"LIGHTMODE\" = \"PREPASSBASE\" }\n" +
+        BuiltinPassPrograms("lowp float unused;",
+                            "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; unused = 0.0; }",
+                            "void main() { gl_FragColor = vec4(0.0); }") +
+        " } } }";
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, -1)}});
+    MeshRenderer& prePass = MakeRenderer(mesh, MakeMaterial(prePassOnly), Vector3f(0, 0, 0));
+    Camera& camera = MakeCamera(false);
+    camera.SetRenderingPath(kRenderPathLightPrePass);
+    if (camera.GetRenderingPath() != kRenderPathLightPrePass) GTEST_SKIP() << "no light pre-pass on this device";
+    MakeLight(kLightPoint, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+    Renderer::UpdateAllRenderers();
+    CullResults results;
+    camera.Cull(results);
+    EXPECT_FALSE(prePass.GetNeedsForward());
+    EXPECT_FALSE(results.buildObjectLightLists);
+    EXPECT_TRUE(results.objectLights.empty());
+    // A renderer whose shader has no pre-pass sub-shader draws forward, with its lights.
+    MeshRenderer& forward = MakeRenderer(mesh, MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
+    Renderer::UpdateAllRenderers();
+    CullResults again;
+    camera.Cull(again);
+    EXPECT_TRUE(forward.GetNeedsForward());
+    EXPECT_FALSE(prePass.GetNeedsForward());
+    EXPECT_TRUE(again.buildObjectLightLists);
+    ASSERT_EQ(again.objectLights.size(), again.nodes.size());
+    for (size_t i = 0; i < again.nodes.size(); ++i)
+        EXPECT_EQ(again.objectLights[i].empty(), again.nodes[i].renderer == &prePass) << i;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
