@@ -3,6 +3,7 @@
 // cells of a flare's texture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
@@ -231,6 +233,33 @@ TEST_F(FlareTest, AFlareLayersCameraDrawsTheFlareOverTheLightAndAFreedRecordIsRe
     Light& next = MakeFlareLight(Vector3f(0, 0, 5));
     EXPECT_EQ(next.GetFlareHandle(), handle);
     EXPECT_EQ(Brightness(next), 0.0f);
+}
+
+TEST_F(FlareTest, AFlareReadsBackWhatItWroteByteForByte) {
+    FlareElement rotated;
+    rotated.m_ImageIndex = 5;
+    rotated.m_Position = 0.75f;
+    rotated.m_Color = ColorRGBAf(0.25f, 0.5f, 0.75f, 1.0f);
+    rotated.m_Rotate = rotated.m_Zoom = true;
+    rotated.m_Fade = false;
+    m_Flare->SetElements({m_Flare->GetElements()[0], rotated});
+    m_Flare->SetTextureLayout(3);
+    m_Flare->SetUseFog(false);
+    dynamic_array<uint8_t> written(kMemSerialization), rewritten(kMemSerialization);
+    WriteObjectToBuffer(*m_Flare, written, 0);
+    auto* copy = static_cast<Flare*>(Object::Produce(kClassFlare, 0, kMemDefault, kCreateDefault));
+    ReadObjectFromBuffer(*copy, written, 0);
+    WriteObjectToBuffer(*copy, rewritten, 0);
+    EXPECT_TRUE(written.size() == rewritten.size() && std::equal(written.begin(), written.end(), rewritten.begin()));
+    EXPECT_EQ(copy->GetTexture(), GetWhiteTexture());
+    EXPECT_EQ(copy->GetTextureLayout(), 3);
+    EXPECT_FALSE(copy->GetUseFog());
+    ASSERT_EQ(copy->GetElements().size(), 2u);
+    EXPECT_EQ(copy->GetElements()[1].m_ImageIndex, 5u);
+    EXPECT_EQ(copy->GetElements()[1].m_Color.g, 0.5f);
+    EXPECT_TRUE(copy->GetElements()[1].m_Rotate);
+    EXPECT_FALSE(copy->GetElements()[1].m_Fade);
+    Object::DestroySingleObject(copy);
 }
 
 TEST_F(FlareTest, TextureLayoutsCutTheirCellsInsetByHalfATexel) {
