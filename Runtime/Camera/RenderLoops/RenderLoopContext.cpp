@@ -187,6 +187,7 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     const ActiveLights& lights = results.activeLights;
     context.m_QueueStart = 0;
     context.m_QueueEnd = kOpaqueQueueEnd;
+    // The light pre-pass path has no loop of its own yet: its opaque objects draw forward.
     if (renderingPath == kRenderPathVertexLit)
         VertexLitRenderLoop(context, context.m_Objects[0], true, lights, linear, true);
     else
