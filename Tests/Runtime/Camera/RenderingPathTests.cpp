@@ -13,6 +13,9 @@
 #include "Runtime/Camera/Lighting/ForwardLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
@@ -111,6 +114,31 @@ TEST_F(RenderingPathTest, AnObjectWithoutAVertexLitSubShaderIsNotDrawnOnThatPath
     camera.SetRenderingPath(kRenderPathVertexLit);
     RenderFrame();
     EXPECT_TRUE(PixelNear(ReadPixel(28, 32), 0, 0, 0, 255));
+}
+
+// Entry 0 holds a white lightmap, entry 1 none: the diffuse shader's lightmapped pass doubles the
+// lightmap over the albedo, its unlit one shows the ambient colour.
+TEST_F(RenderingPathTest, OnTheVertexLitPathOnlyAnObjectWithAUsableLightmapDrawsItsLightmappedPass) {
+    auto* lightmaps = static_cast<LightmapSettings*>(Object::Produce(kClassLightmapSettings, 0, kMemDefault, kCreateDefault));
+    std::vector<LightmapData> entries(2);
+    entries[0].m_Lightmap = GetWhiteTexture();
+    lightmaps->SetLightmaps(entries);
+    SetManagerPtrInContext(kLightmapSettingsIndex, lightmaps);
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, -1)}});
+    MeshRenderer& renderer = MakeRenderer(mesh, MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
+    Camera& camera = MakeCamera(true);
+    camera.SetRenderingPath(kRenderPathVertexLit);
+    const struct {
+        int lightmapIndex;
+        int red;
+    } cases[] = {{-1, 51}, {0, 255}, {1, 51}, {5, 51}};
+    for (const auto& c : cases) {
+        renderer.SetLightmapIndexChecked(c.lightmapIndex);
+        RenderFrame();
+        EXPECT_NEAR(ReadPixel(28, 32)[0], c.red, 3) << c.lightmapIndex;
+    }
+    SetManagerPtrInContext(kLightmapSettingsIndex, nullptr);
+    Object::DestroySingleObject(lightmaps);
 }
 
 TEST_F(RenderingPathTest, PrePassCullingGivesLightListsOnlyToRenderersThatDrawForward) {
