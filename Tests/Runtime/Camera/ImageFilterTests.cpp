@@ -157,6 +157,42 @@ TEST_F(ImageFilterTest, AFilterThatTurnsHDRIntoLDRMakesTheRestOfTheChainLDR) {
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
+TEST_F(ImageFilterTest, ACameraThatKeepsItsTargetsColourStartsTheFilteredImageFromIt) {
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetWidth(kBackBufferSize);
+    target.SetHeight(kBackBufferSize);
+    target.FinishLoad(kAwakeFromInstantiate);
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    const float red[4] = {1, 0, 0, 1};
+    device.Clear(kGfxClearAll, red, 1.0f, 0);
+    device.EndFrame();
+    m_Camera->SetTargetTexture(&target);
+    m_Camera->SetClearFlags(kClearDepthOnly);
+    AddFilter(TransformComponent(), true);
+    // A camera with a target texture renders with the off-screen cameras.
+    device.BeginFrame();
+    Renderer::UpdateAllRenderers();
+    GetRenderManager().RenderOffscreenCameras();
+    device.EndFrame();
+    // The filter writes the second target, which the end of the render copies into the camera's.
+    ASSERT_EQ(s_Calls.size(), 1u);
+    EXPECT_NE(s_Calls[0].destination, &target);
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    const auto probes = Probes();
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    // The quad over what the target held.
+    EXPECT_TRUE(PixelNear(probes[0], 0, 255, 0, 255) || PixelNear(probes[1], 0, 255, 0, 255));
+    EXPECT_TRUE(PixelNear(probes[2], 255, 0, 0, 255));
+    m_Camera->SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
 TEST_F(ImageFilterTest, WithoutRenderTexturesTheCameraDrawsStraightAndSaysSoOnce) {
     RenderFrame();
     const auto unfiltered = Probes();
