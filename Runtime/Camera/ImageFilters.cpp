@@ -172,7 +172,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
             spare = previous;
         }
     }
-    if (stage == kImageFilterStageFinal && intermediateRequested && m_Final.empty()) {
+    if (stage == kImageFilterStageFinal && intermediateRequested && m_Final.empty() && source != nullptr) {
         Blit(source, finalDestination);
         m_CurrentTarget = finalDestination;
     } else if (!list.empty()) {
