@@ -10,6 +10,7 @@
 #include "Managed/SampleScripts/SampleScripts.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ImageStub.h"
+#include "Runtime/Camera/LightVolumeMeshes.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -154,6 +155,17 @@ bool AddGUIShaders(BuildObjects& objects, BuildObjectTable& table, const std::st
     for (const char* name : kGUIShaderResources) {
         Shader* shader = MakeShader(objects, name);
         if (shader == nullptr || !table.Assign(*shader, resources, BuiltinResourcePathID(kClassShader, name))) return false;
+    }
+    return true;
+}
+
+// The meshes that bound the lights' volumes in the light pre-pass.
+bool AddLightVolumeMeshes(BuildObjects& objects, BuildObjectTable& table, const std::string& resources) {
+    for (const char* name : {kIcosahedronMeshResourceName, kIcosphereMeshResourceName, kPyramidMeshResourceName}) {
+        Mesh* mesh = objects.Make<Mesh>(kClassMesh);
+        if (mesh == nullptr || !BuildLightVolumeMesh(*mesh, name) ||
+            !table.Assign(*mesh, resources, BuiltinResourcePathID(kClassMesh, name)))
+            return false;
     }
     return true;
 }
@@ -462,7 +474,8 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
         AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&
-        AddGUIShaders(objects, table, resources) && LoadBuildScripts(folder) &&
+        AddGUIShaders(objects, table, resources) && AddLightVolumeMeshes(objects, table, resources) &&
+        LoadBuildScripts(folder) &&
         AddGameSkin(objects, table, resources, *defaultFont);
     if (!placed || (extend && !extend(table))) return false;
     for (size_t level = 0; level < levels.size(); ++level)

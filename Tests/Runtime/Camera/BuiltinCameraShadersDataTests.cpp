@@ -1,12 +1,13 @@
 // The data folder the builder writes carries the cameras' depth and depth-normals shaders and the
 // blits' copy shader, the screen-space shadow blurs and the lens flares' and halos' shaders in the builtin
-// resources, named in level 0's script mapper.
+// resources, named in level 0's script mapper, and the light volumes' meshes.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
+#include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
@@ -42,6 +43,18 @@ TEST(BuiltinCameraShadersData, TheDepthCopyAndShadowBlurShadersAreBuiltinResourc
         ASSERT_NE(resource, nullptr);
         EXPECT_STREQ(resource->GetName(), c.shaderName);
         EXPECT_EQ(static_cast<ScriptMapper*>(mapper)->FindShader(c.shaderName), resource);
+    }
+    // The light volumes' meshes as well.
+    const struct {
+        const char* resource;
+        uint32_t vertices;
+    } meshes[] = {{"icosahedron.fbx", 12}, {"icosphere.fbx", 42}, {"pyramid.fbx", 5}};
+    for (const auto& c : meshes) {
+        SCOPED_TRACE(c.resource);
+        Object* resource = GetBuiltinResourceManager().GetResource(kClassMesh, c.resource);
+        ASSERT_NE(resource, nullptr);
+        EXPECT_EQ(static_cast<Mesh*>(resource)->GetVertexCount(), c.vertices);
+        Object::DestroySingleObject(resource);
     }
     Object::DestroySingleObject(mapper);
     // The error shader came along as the shaders' fallback: every loaded shader goes.
