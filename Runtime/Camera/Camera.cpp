@@ -469,6 +469,20 @@ bool Camera::GetUsesHDR() const {
            (ORVEX_FILE_ID::QualityAntiAliasing() == 0 || GetRenderingPath() == kRenderPathLightPrePass);
 }
 
+bool Camera::NeedsDepthIntermediate() const {
+    if (GetRenderingPath() == kRenderPathLightPrePass) return true;
+    if (gGraphicsCaps.multisampleAvailable && ORVEX_FILE_ID::QualityAntiAliasing() > 1) return false;
+    return !m_ImageFilters.GetAfterOpaqueFilters().empty();
+}
+
+bool Camera::DrawsStraightIntoBackBuffer() const {
+    if (NeedsDepthIntermediate() || GetTargetTexture() != nullptr) return false;
+    const RenderSurfaceHandle color = m_ColorSurfaces[0];
+    if (color != nullptr && color != GetGfxDevice().GetBackBufferColorSurface()) return false;
+    return (gGraphicsCaps.multisampleAvailable && ORVEX_FILE_ID::QualityAntiAliasing() > 1) ||
+           (m_ClearFlags != kClearSkybox && m_ClearFlags != kClearSolidColor);
+}
+
 Material* Camera::GetSkyboxMaterial() const {
     RenderSettings* settings = GetRenderSettingsPtr();
     return settings != nullptr ? settings->GetSkyboxMaterial() : nullptr;

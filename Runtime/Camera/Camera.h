@@ -136,6 +136,12 @@ public:
     bool IsValidToRender() const;
     int GetRenderingPath() const;
     bool GetUsesHDR() const;
+    bool UsesHDRThisFrame() const { return m_UsesHDRThisFrame; }
+    // The camera renders through an intermediate target with depth: on the pre-pass path, or for
+    // after-opaque image filters without multisampling.
+    bool NeedsDepthIntermediate() const;
+    // The back buffer keeps what earlier cameras drew, so image filters start from a grab of it.
+    bool DrawsStraightIntoBackBuffer() const;
     Material* GetSkyboxMaterial() const;
 
     // Culling.

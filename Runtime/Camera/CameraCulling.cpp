@@ -11,6 +11,10 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Math/SimdFloat4.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Shaders/BaseRenderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -133,6 +137,26 @@ bool OcclusionCull(CullResults& results) {
     return true;
 }
 
+bool ShaderNeedsForward(const Material* material) {
+    const Shader* shader = material != nullptr ? material->GetShader() : nullptr;
+    const Quillet::RuntimeShader* runtime = shader != nullptr ? shader->GetRuntimeShader() : nullptr;
+    return runtime == nullptr || runtime->GetPathSubShader(Quillet::kRenderPathPrePass) == -1;
+}
+
+// Marks each renderer of the lists that some material of draws forward; true when any does.
+bool RefreshNeedsForward(const CullResults& results) {
+    bool any = false;
+    for (const CullingList& list : results.lists)
+        for (int i = 0; i < list.count; ++i) {
+            BaseRenderer& renderer = *list.nodes[i].renderer;
+            bool needs = false;
+            for (int m = 0; m < renderer.GetMaterialCount() && !needs; ++m) needs = ShaderNeedsForward(renderer.GetMaterial(m).Get());
+            renderer.SetNeedsForward(needs);
+            any |= needs;
+        }
+    return any;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // The indices that survive the frustum, then the per-node filter.
@@ -227,7 +251,7 @@ void Camera::PrepareCulling(CullResults& results, int cullFlags) {
     results.parameters.useOcclusionStatic = results.parameters.useOcclusionDynamic = useOcclusion;
     results.selectLights = (cullFlags & kCullSelectLights) != 0;
     const int path = GetRenderingPath();
-    results.buildObjectLightLists = true;
+    results.buildObjectLightLists = path != kRenderPathLightPrePass || ORVEX_FILE_ID::RefreshNeedsForward(results);
     results.forwardLightmapsInShadows = path == kRenderPathForwardLit && !DualLightmapsInForward();
     results.renderingPath = path;
     ORVEX_FILE_ID::ComputeLODMasks(results.parameters);

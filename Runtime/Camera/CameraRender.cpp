@@ -5,6 +5,8 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/DeviceMatrixScope.h"
+#include "Runtime/Camera/FlareManager.h"
+#include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
 #include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
@@ -130,21 +132,38 @@ void Camera::ClearWithSkybox(bool clearDepth, Camera* camera) {
 
 void Camera::SetupRender(int flags) {
     m_UsesHDRThisFrame = GetUsesHDR();
-    m_CurrentTargetTexture = GetTargetTexture();
+    RenderTexture* target = GetTargetTexture();
+    const bool needsDepth = NeedsDepthIntermediate();
+    if ((flags & kRenderFlagPrepareImageFilters) != 0) {
+        const int samples = target != nullptr && gGraphicsCaps.multisampleAvailable && GetRenderingPath() != kRenderPathLightPrePass
+                                ? target->GetAntiAliasing()
+                                : 1;
+        m_ImageFilters.Prepare(needsDepth, m_UsesHDRThisFrame, samples);
+    }
+    RenderTexture* intermediate = nullptr;
+    if (!DrawsStraightIntoBackBuffer()) {
+        intermediate = (flags & kRenderFlagSecondaryTarget) != 0 ? m_ImageFilters.GetResultTarget(needsDepth, false)
+                                                                 : m_ImageFilters.GetFirstTarget();
+        // A camera that keeps its target's colour starts from it.
+        if (intermediate != nullptr && (flags & kRenderFlagSecondaryTarget) == 0 && target != nullptr &&
+            (m_ClearFlags == kClearDepthOnly || m_ClearFlags == kClearNothing))
+            Blit(target, intermediate);
+    }
+    m_CurrentTargetTexture = intermediate != nullptr ? intermediate : target;
     RenderManager& manager = GetRenderManager();
     manager.SetCurrentViewport(RoundRectToInt(GetScreenViewportRect(false)));
     GfxDevice& device = GetGfxDevice();
     if ((flags & kRenderFlagSetTarget) != 0) {
-        RenderTexture* target = m_CurrentTargetTexture;
-        if (target != nullptr && !target->IsCreated() && !target->Create()) target = m_CurrentTargetTexture = nullptr;
-        if (target != nullptr) RenderTexture::SetActive(target);
+        RenderTexture* current = m_CurrentTargetTexture;
+        if (current != nullptr && !current->IsCreated() && !current->Create()) current = m_CurrentTargetTexture = nullptr;
+        if (current != nullptr) RenderTexture::SetActive(current);
         else {
             RenderTexture::SetActive(nullptr);
             device.BindRenderTargets(m_ColorSurfaceCount, m_ColorSurfaces, m_DepthSurface, 0, -1);
         }
         if (m_TargetDisplay == 0)
-            ORVEX_FILE_ID::SetViewportForDevice(target == nullptr ? manager.GetCurrentViewport()
-                                                                  : RoundRectToInt(GetCurrentTargetRect()));
+            ORVEX_FILE_ID::SetViewportForDevice(current == nullptr ? manager.GetCurrentViewport()
+                                                                   : RoundRectToInt(GetCurrentTargetRect()));
     }
     device.SetProjectionMatrix(GetProjectionMatrix());
     device.SetViewMatrix(GetWorldToCameraMatrix().m_Data);
@@ -220,12 +239,18 @@ void Camera::Render(CullResults& results, int flags) {
     RenderDepthTextures(results);
     SetupRender(flags | kRenderFlagPrepareImageFilters);
     DoRender(results, flags);
-    if (ORVEX_FILE_ID::s_GUIRenderer != nullptr && results.replacementShader == nullptr) ORVEX_FILE_ID::s_GUIRenderer(*this);
-    // Lens flares and the final image effects belong to their own subsystems and join here.
-    if (((flags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
-        GetRenderManager().CallOnRenderObject();
+    if ((flags & kRenderFlagStandalone) != 0 || GetEnabled()) {
+        if (results.replacementShader == nullptr) {
+            GameObject* gameObject = GetGameObjectPtr();
+            auto* flares = gameObject != nullptr ? static_cast<Behaviour*>(gameObject->QueryComponentExactClassID(kClassFlareLayer)) : nullptr;
+            if (flares != nullptr && flares->GetEnabled()) GetFlareManager().RenderFlares();
+            GetRenderManager().CallOnRenderObject();
+        }
+        m_RenderLoop->RunImageEffectStage(GetTargetTexture(), kImageFilterStageFinal);
+    }
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;
+    if (ORVEX_FILE_ID::s_GUIRenderer != nullptr && results.replacementShader == nullptr) ORVEX_FILE_ID::s_GUIRenderer(*this);
     ClearIntermediateRenderers();
     m_RenderLoop->ReleaseTemporaryBuffers();
     ORVEX_FILE_ID::ReleaseToPool(m_DepthTexture);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Runtime/Camera/BuiltinMaterial.h"
 #include "Runtime/Camera/DeviceMatrixScope.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/ClassIDs.h"
@@ -18,7 +19,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kBlitCopyHideFlags = 13;
 constexpr int kResolveAntiAliasing = 2;
 constexpr float kQuadDepth = 0.1f;
 
@@ -37,16 +37,6 @@ public:
 private:
     bool m_Began;
 };
-
-Material* BlitCopyMaterial() {
-    static int instanceID = 0;
-    if (Object* kept = Object::IDToPointer(instanceID)) return static_cast<Material*>(kept);
-    auto* shader = static_cast<Shader*>(GetBuiltinResourceManager().GetResource(kClassShader, kBlitCopyShaderResourceName));
-    if (shader == nullptr) return nullptr;
-    Material* material = Material::CreateMaterial(*shader, kBlitCopyHideFlags);
-    instanceID = material->GetInstanceID();
-    return material;
-}
 
 void MakeTargetActive(RenderTexture* destination, bool setTarget) {
     const RenderTexture* active = RenderTexture::GetActive();
@@ -82,7 +72,7 @@ void DrawQuad(bool flipped, int unitCount, const Vector2f* shifts) {
 }}  // namespace ::ORVEX_FILE_ID
 
 void Blit(Texture* source, RenderTexture* destination) {
-    if (Material* copy = ORVEX_FILE_ID::BlitCopyMaterial()) BlitWithMaterial(source, destination, *copy, -1, true);
+    if (Material* copy = GetBuiltinMaterial(kBlitCopyShaderResourceName)) BlitWithMaterial(source, destination, *copy, -1, true);
 }
 
 void BlitWithMaterial(Texture* source, RenderTexture* destination, Material& material, int pass, bool setTarget) {

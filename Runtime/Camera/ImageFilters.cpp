@@ -2,6 +2,188 @@
 
 #include <algorithm>
 
-void ImageFilters::Remove(Object* behaviour, ImageFilterCallback callback) {
-    std::erase_if(m_Filters, [&](const ImageFilter& f) { return f.behaviour == behaviour && f.callback == callback; });
+#include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Core/Objects/Component.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// What a running stage publishes for the surfaces its filters draw into; saved and restored
+// around each stage, as a filter may render other cameras.
+struct RunnerState {
+    bool inFilter = false;
+    RenderTexture* source = nullptr;
+    RenderTexture* finalDestination = nullptr;
+};
+RunnerState s_Runner;
+
+int ComponentPosition(Object* behaviour) {
+    auto* component = dynamic_cast<Component*>(behaviour);
+    GameObject* gameObject = component != nullptr ? component->GetGameObjectPtr() : nullptr;
+    return gameObject != nullptr ? gameObject->GetComponentIndex(component) : -1;
+}
+
+void InsertOrdered(std::vector<ImageFilter>& list, const ImageFilter& filter) {
+    const int position = ComponentPosition(filter.behaviour);
+    auto at = std::find_if(list.begin(), list.end(),
+                           [&](const ImageFilter& other) { return ComponentPosition(other.behaviour) > position; });
+    list.insert(at, filter);
+}
+
+// A temporary target of the camera's size. On these devices a render texture holds its image
+// upright, so the targets keep a positive texel height and blits read them as they are.
+RenderTexture* GetIntermediateTarget(bool withDepth, bool hdr, bool linear, int antiAliasing) {
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    if (pool == nullptr) return nullptr;
+    const int format = hdr ? GetGfxDevice().GetDefaultHDRRenderTextureFormat() : kRTFormatDefault;
+    const int readWrite = linear && !hdr ? kTempBufferSRGB : kTempBufferLinear;
+    return pool->GetTempBuffer(-1, -1, withDepth ? kRTDepth24 : kRTDepthNone, format, 0, readWrite, antiAliasing);
+}
+
+void ReleaseToPool(RenderTexture* texture) {
+    if (texture == nullptr) return;
+    if (RenderBufferManager* pool = GetRenderBufferManagerPtr()) pool->ReleaseTempBuffer(texture);
+}
+
+void MarkDiscardable(RenderTexture* destination, RenderTexture* source) {
+    RenderSurfaceBase *color = nullptr, *depth = nullptr;
+    GetImageFilterSurfaces(destination, color, depth);
+    if (destination == nullptr) return;
+    GfxDevice& device = GetGfxDevice();
+    if (color != nullptr) device.DiscardSurfaceContents(color);
+    if (depth != nullptr && (source == nullptr || depth != source->GetDepthSurface())) device.DiscardSurfaceContents(depth);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ImageFiltersSupported() { return RenderTexture::IsEnabled() && gGraphicsCaps.npotRenderTextures != 0; }
+
+void GetImageFilterSurfaces(RenderTexture* texture, RenderSurfaceBase*& color, RenderSurfaceBase*& depth) {
+    using namespace ORVEX_FILE_ID;
+    if (texture == nullptr) {
+        color = GetGfxDevice().GetBackBufferColorSurface();
+        depth = GetGfxDevice().GetBackBufferDepthSurface();
+        return;
+    }
+    if (!texture->IsCreated()) texture->Create();
+    color = texture->GetColorSurface();
+    depth = texture->GetDepthSurface();
+    RenderTexture* source = s_Runner.source;
+    if (s_Runner.inFilter && texture == s_Runner.finalDestination && source != nullptr &&
+        texture->GetDataWidth() == source->GetDataWidth() && texture->GetDataHeight() == source->GetDataHeight())
+        depth = source->GetDepthSurface();
+}
+
+void ImageFilters::AddImageFilter(const ImageFilter& filter) {
+    ORVEX_FILE_ID::InsertOrdered(filter.afterOpaque ? m_AfterOpaque : m_Final, filter);
+}
+
+void ImageFilters::RemoveImageFilter(Object* behaviour, ImageFilterCallback callback) {
+    const auto matches = [&](const ImageFilter& f) { return f.behaviour == behaviour && f.callback == callback; };
+    std::erase_if(m_AfterOpaque, matches);
+    std::erase_if(m_Final, matches);
+}
+
+RenderTexture* ImageFilters::GetResultTarget(bool intermediateRequested, bool includeSecond) const {
+    if (!m_AfterOpaque.empty() && (!m_Final.empty() || intermediateRequested) && (intermediateRequested || !includeSecond))
+        return m_SecondTarget;
+    return m_FirstTarget;
+}
+
+void ImageFilters::Prepare(bool force, bool hdr, int antiAliasing) {
+    using namespace ORVEX_FILE_ID;
+    if (IsEmpty() && !force) return;
+    if (!ImageFiltersSupported()) {
+        static bool logged = false;
+        if (!logged) ErrorString("can't use image filters (npot-RT are not supported or RT are disabled completely)");
+        logged = true;
+        return;
+    }
+    const bool linear = IsLinearColorSpace();
+    const bool opaqueToLDR = std::any_of(m_AfterOpaque.begin(), m_AfterOpaque.end(), [](const ImageFilter& f) { return f.transformsToLDR; });
+    m_FirstTarget = GetIntermediateTarget(true, hdr, linear, antiAliasing);
+    m_SecondTarget = GetIntermediateTarget(false, hdr && !opaqueToLDR, linear, antiAliasing);
+}
+
+void ImageFilters::ReleaseTemporary(RenderTexture* texture) {
+    if (texture != nullptr && texture != m_FirstTarget && texture != m_SecondTarget) ORVEX_FILE_ID::ReleaseToPool(texture);
+}
+
+void ImageFilters::ReleaseIntermediate(RenderTexture* texture) {
+    if (texture == nullptr) return;
+    if (texture == m_FirstTarget) m_FirstTarget = nullptr;
+    if (texture == m_SecondTarget) m_SecondTarget = nullptr;
+    ORVEX_FILE_ID::ReleaseToPool(texture);
+}
+
+void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRequested, int stage, bool renderIntoTarget,
+                            bool hdr) {
+    using namespace ORVEX_FILE_ID;
+    if (!ImageFiltersSupported()) return;
+    const bool linear = IsLinearColorSpace();
+    m_CurrentTarget = RenderTexture::GetActive();
+    const std::vector<ImageFilter>& list = stage == kImageFilterStageAfterOpaque ? m_AfterOpaque : m_Final;
+    RenderTexture* source;
+    RenderTexture* stageDestination = finalDestination;
+    if (stage == kImageFilterStageAfterOpaque) {
+        source = m_FirstTarget;
+        if ((!m_Final.empty() && !renderIntoTarget) || intermediateRequested) stageDestination = m_SecondTarget;
+    } else {
+        source = GetResultTarget(intermediateRequested, renderIntoTarget);
+    }
+    const RunnerState saved = s_Runner;
+    s_Runner.source = source;
+    s_Runner.finalDestination = finalDestination;
+    RenderTexture* spare = nullptr;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ImageFilter& filter = list[i];
+        const bool last = i + 1 == list.size();
+        const bool convertsNow = filter.transformsToLDR && hdr;
+        RenderTexture* destination = stageDestination;
+        if (!last) {
+            if (convertsNow) {
+                // From here on the chain is low dynamic range.
+                if (spare != nullptr) ReleaseIntermediate(spare);
+                spare = nullptr;
+                hdr = false;
+            }
+            if (spare == nullptr) spare = GetIntermediateTarget(false, hdr, linear, 1);
+            destination = spare;
+        }
+        s_Runner.inFilter = true;
+        MarkDiscardable(destination, source);
+        filter.callback(filter.behaviour, source, destination);
+        s_Runner.inFilter = false;
+        RenderTexture* previous = source;
+        source = destination;
+        s_Runner.source = source;
+        if (convertsNow && !last) {
+            ReleaseIntermediate(previous);
+            spare = nullptr;
+        } else {
+            // The last filter writes the stage's destination: the spare it leaves unused goes back.
+            if (last && spare != nullptr && spare != previous) ReleaseTemporary(spare);
+            spare = previous;
+        }
+    }
+    if (stage == kImageFilterStageFinal && intermediateRequested && m_Final.empty() && source != nullptr) {
+        Blit(source, finalDestination);
+        m_CurrentTarget = finalDestination;
+    } else if (!list.empty()) {
+        m_CurrentTarget = stageDestination;
+    }
+    for (RenderTexture* texture : {spare, source})
+        if (texture != stageDestination && texture != finalDestination) ReleaseTemporary(texture);
+    if (stage == kImageFilterStageFinal) {
+        if (m_CurrentTarget == m_SecondTarget) m_CurrentTarget = nullptr;
+        ReleaseIntermediate(m_FirstTarget);
+        ReleaseIntermediate(m_SecondTarget);
+    }
+    s_Runner = saved;
 }

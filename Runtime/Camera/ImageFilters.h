@@ -1,11 +1,13 @@
-// The image effects a camera runs on its rendered image, in the order they were added: each is a
-// behaviour's callback with two flags its script declares (it turns HDR into LDR; it runs before
-// the transparent objects).
+// A camera's image filters: script behaviours' callbacks that read the camera's image from one
+// texture and write it into the next. Filters that run after the opaque objects form one stage,
+// the others a final stage; each stage ping-pongs between intermediate targets and ends in the
+// stage's destination.
 #pragma once
 #include <vector>
 
 class Object;
 class RenderTexture;
+struct RenderSurfaceBase;
 
 using ImageFilterCallback = void (*)(Object* behaviour, RenderTexture* source, RenderTexture* destination);
 
@@ -13,16 +15,50 @@ struct ImageFilter {
     Object* behaviour;
     ImageFilterCallback callback;
     bool transformsToLDR;
-    bool opaque;
+    bool afterOpaque;
 };
+
+enum ImageFilterStage { kImageFilterStageFinal = 0, kImageFilterStageAfterOpaque = 1 };
 
 class ImageFilters {
 public:
-    void Add(const ImageFilter& filter) { m_Filters.push_back(filter); }
-    // Removes the behaviour's entries with that callback.
-    void Remove(Object* behaviour, ImageFilterCallback callback);
-    const std::vector<ImageFilter>& Get() const { return m_Filters; }
+    // Each list stays ordered by the behaviour's place among its game object's components; a new
+    // filter goes after those of lower or equal place.
+    void AddImageFilter(const ImageFilter& filter);
+    // Removes the behaviour's entries with that callback from both lists.
+    void RemoveImageFilter(Object* behaviour, ImageFilterCallback callback);
+    const std::vector<ImageFilter>& GetAfterOpaqueFilters() const { return m_AfterOpaque; }
+    const std::vector<ImageFilter>& GetFinalFilters() const { return m_Final; }
+    bool IsEmpty() const { return m_AfterOpaque.empty() && m_Final.empty(); }
+
+    RenderTexture* GetFirstTarget() const { return m_FirstTarget; }
+    RenderTexture* GetSecondTarget() const { return m_SecondTarget; }
+    // What holds the camera's image after the last stage; null for the back buffer.
+    RenderTexture* GetCurrentTarget() const { return m_CurrentTarget; }
+    // The second target once the after-opaque stage has written into it, else the first.
+    RenderTexture* GetResultTarget(bool intermediateRequested, bool includeSecond) const;
+
+    // Takes this frame's intermediate targets when there are filters or `force` asks for them.
+    void Prepare(bool force, bool hdr, int antiAliasing);
+    // Runs one stage into `finalDestination` (null: the back buffer); the final stage hands the
+    // intermediate targets back to the pool.
+    void DoRender(RenderTexture* finalDestination, bool intermediateRequested, int stage, bool renderIntoTarget, bool hdr);
 
 private:
-    std::vector<ImageFilter> m_Filters;
+    // Back to the pool unless it is one of the two targets.
+    void ReleaseTemporary(RenderTexture* texture);
+    // Back to the pool, no longer one of the two targets.
+    void ReleaseIntermediate(RenderTexture* texture);
+
+    std::vector<ImageFilter> m_AfterOpaque;
+    std::vector<ImageFilter> m_Final;
+    RenderTexture* m_FirstTarget = nullptr;
+    RenderTexture* m_SecondTarget = nullptr;
+    RenderTexture* m_CurrentTarget = nullptr;
 };
+
+// The colour and depth surfaces a filter draws with into `texture` (null: the back buffer). While
+// a filter runs, the stage's final destination of the source's size borrows the source's depth.
+void GetImageFilterSurfaces(RenderTexture* texture, RenderSurfaceBase*& color, RenderSurfaceBase*& depth);
+// Whether render textures of the screen's size can be had at all.
+bool ImageFiltersSupported();

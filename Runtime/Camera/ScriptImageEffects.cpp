@@ -18,11 +18,11 @@ void RenderImageFilter(Object* behaviour, RenderTexture* source, RenderTexture* 
 
 void AddImageEffect(MonoBehaviour& behaviour, bool transformsToLDR, bool opaque) {
     if (Camera* camera = CameraOf(behaviour))
-        camera->GetImageFilters().Add(ImageFilter{&behaviour, &RenderImageFilter, transformsToLDR, opaque});
+        camera->GetImageFilters().AddImageFilter(ImageFilter{&behaviour, &RenderImageFilter, transformsToLDR, opaque});
 }
 
 void RemoveImageEffect(MonoBehaviour& behaviour) {
-    if (Camera* camera = CameraOf(behaviour)) camera->GetImageFilters().Remove(&behaviour, &RenderImageFilter);
+    if (Camera* camera = CameraOf(behaviour)) camera->GetImageFilters().RemoveImageFilter(&behaviour, &RenderImageFilter);
 }
 
 const bool s_Installed = (SetImageEffectHooks({&AddImageEffect, &RemoveImageEffect}), true);

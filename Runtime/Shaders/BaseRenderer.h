@@ -67,6 +67,9 @@ public:
     bool GetReceiveShadows() const { return m_ReceiveShadows; }
     void SetReceiveShadows(bool receive) { m_ReceiveShadows = receive; }
     uint32_t GetSortingKey() const { return m_SortingKey; }
+    // Some material's shader has no light pre-pass sub-shader; culling refreshes it on that path.
+    bool GetNeedsForward() const { return m_NeedsForward; }
+    void SetNeedsForward(bool needsForward) { m_NeedsForward = needsForward; }
 
     MaterialPropertyBlock* GetCustomProperties() const { return m_CustomProperties; }
     uint32_t GetCustomPropertiesHash() const { return m_CustomPropertiesHash; }
@@ -91,6 +94,7 @@ protected:
     bool m_IsVisibleInScene = false;
     bool m_TransformDirty = true;
     bool m_BoundsDirty = true;
+    bool m_NeedsForward = true;
     MaterialPropertyBlock* m_CustomProperties = nullptr;
     uint32_t m_CustomPropertiesHash = 0;
     uint32_t m_SortingKey = 0;

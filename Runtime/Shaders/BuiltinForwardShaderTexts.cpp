@@ -161,6 +161,23 @@ const char* const kLitFragment =
     "uniform sampler2D _MainTex; uniform lowp vec4 _Color;\n"
     "void main() { lowp vec4 albedo = texture2D(_MainTex, uv) * _Color;\n";
 
+// The device's fixed-function lights, in eye space: a directional light's position is its
+// direction (w 0); point and spot lights fade by distance, spot lights by angle as well.
+const char* const kVertexLitInputs =
+    "attribute vec4 _glesVertex; attribute vec3 _glesNormal; attribute vec4 _glesMultiTexCoord0;\n"
+    "uniform mat4 glstate_matrix_mvp; uniform mat4 glstate_matrix_modelview0; uniform mat4 glstate_matrix_invtrans_modelview0;\n"
+    "uniform vec4 _MainTex_ST; uniform vec4 glstate_lightmodel_ambient;\n"
+    "uniform vec4 glstate_light0_position; uniform vec4 glstate_light0_diffuse; uniform vec4 glstate_light0_attenuation; uniform vec4 glstate_light0_spotDirection;\n"
+    "uniform vec4 glstate_light1_position; uniform vec4 glstate_light1_diffuse; uniform vec4 glstate_light1_attenuation; uniform vec4 glstate_light1_spotDirection;\n"
+    "uniform vec4 glstate_light2_position; uniform vec4 glstate_light2_diffuse; uniform vec4 glstate_light2_attenuation; uniform vec4 glstate_light2_spotDirection;\n"
+    "uniform vec4 glstate_light3_position; uniform vec4 glstate_light3_diffuse; uniform vec4 glstate_light3_attenuation; uniform vec4 glstate_light3_spotDirection;\n"
+    "vec3 VertexLight(vec4 position, vec4 diffuse, vec4 atten, vec4 spot, vec3 p, vec3 n) {\n"
+    "vec3 toLight = position.xyz - p * position.w; float d2 = max(dot(toLight, toLight), 0.000001);\n"
+    "toLight *= inversesqrt(d2);\n"
+    "float fade = position.w > 0.5 ? 1.0 / (1.0 + atten.z * d2) : 1.0;\n"
+    "if (atten.x > -0.5) fade *= clamp((max(dot(toLight, spot.xyz), 0.0) - atten.x) * atten.y, 0.0, 1.0);\n"
+    "return diffuse.rgb * max(0.0, dot(n, toLight)) * fade; }\n";
+
 // The main directional light and the ambient colour in the base pass; one more light per
 // additive pass, attenuated by its range; either light darkened where it is shadowed. Fog is the
 // scene's, applied by the device.
@@ -189,11 +206,33 @@ std::string DiffuseShader() {
         std::string(kShadowReceiving) + kLitFragment +
             "gl_FragColor = vec4(albedo.rgb * light * SampleShadow(shadowCoord, worldPos), 0.0); }",
         ShadowVariants(true));
+    const std::string vertexLit = Programs(
+        "mediump vec2 uv; lowp vec3 light;",
+        std::string(kVertexLitInputs) + "void main() {\n"
+            "gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;\n"
+            "vec3 p = (glstate_matrix_modelview0 * _glesVertex).xyz;\n"
+            "vec3 n = normalize((glstate_matrix_invtrans_modelview0 * vec4(_glesNormal, 0.0)).xyz);\n"
+            "light = glstate_lightmodel_ambient.rgb * 2.0"
+            " + VertexLight(glstate_light0_position, glstate_light0_diffuse, glstate_light0_attenuation, glstate_light0_spotDirection, p, n)"
+            " + VertexLight(glstate_light1_position, glstate_light1_diffuse, glstate_light1_attenuation, glstate_light1_spotDirection, p, n)"
+            " + VertexLight(glstate_light2_position, glstate_light2_diffuse, glstate_light2_attenuation, glstate_light2_spotDirection, p, n)"
+            " + VertexLight(glstate_light3_position, glstate_light3_diffuse, glstate_light3_attenuation, glstate_light3_spotDirection, p, n); }",
+        std::string(kLitFragment) + "gl_FragColor = vec4(albedo.rgb * light, albedo.a); }");
+    const std::string vertexLightmapped = Programs(
+        "mediump vec2 uv; mediump vec2 lightmapUV;",
+        "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; attribute vec4 _glesMultiTexCoord1;\n"
+        "uniform mat4 glstate_matrix_mvp; uniform vec4 _MainTex_ST; uniform vec4 orvex_LightmapST;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;\n"
+        "lightmapUV = _glesMultiTexCoord1.xy * orvex_LightmapST.xy + orvex_LightmapST.zw; }",
+        std::string("uniform sampler2D orvex_Lightmap;\n") + kLitFragment +
+            "gl_FragColor = vec4(albedo.rgb * texture2D(orvex_Lightmap, lightmapUV).rgb * 2.0, albedo.a); }");
     return "Shader \"Diffuse\" {\nProperties {\n    _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n"
            "    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
            "    LOD 200\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDBASE\" }\n" +
            base + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDADD\" }\n        ZWrite Off Blend One One\n" +
-           additive + "\n    }\n" + ShadowCasterPass() + "}\n}\n";
+           additive + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"VERTEX\" }\n" + vertexLit +
+           "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"VERTEXLM\" }\n" + vertexLightmapped + "\n    }\n" +
+           ShadowCasterPass() + "}\n}\n";
 }
 
 // The collected shadow term (red) blurred over a disc of eight taps around each pixel, taking only
@@ -264,6 +303,20 @@ std::string BlitCopyShader() {
            "\n    }\n}\nFallback Off\n}\n";
 }
 
+// Camera-facing quads and fans in camera space: the vertex colour over a texture's image (a
+// flare's cells added on top of the scene) or its falloff (a halo brightening what is behind).
+std::string ColoredQuadShader(const std::string& name, const std::string& texture, const std::string& blend,
+                              const std::string& sample) {
+    return "Shader \"" + name + "\" {\nSubShader {\n    Tags { \"Queue\" = \"Transparent\" }\n"
+           "    Pass {\n        ZWrite Off Cull Off " + blend + " Fog { Mode Off }\n" +
+           Programs("lowp vec4 color; mediump vec2 uv;",
+                    "attribute vec4 _glesVertex; attribute vec4 _glesColor; attribute vec4 _glesMultiTexCoord0;\n"
+                    "uniform mat4 glstate_matrix_mvp;\n"
+                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; color = _glesColor; uv = _glesMultiTexCoord0.xy; }",
+                    "uniform sampler2D " + texture + ";\nvoid main() { gl_FragColor = " + sample + " * color; }") +
+           "\n    }\n}\nFallback Off\n}\n";
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
@@ -281,6 +334,12 @@ const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     static const std::string blurRotated = ORVEX_FILE_ID::ShadowBlurShader("Hidden/Shadow-ScreenBlurRotated", true);
     if (resourceName == kShadowBlurShaderResourceName) return blur.c_str();
     if (resourceName == kShadowBlurRotatedShaderResourceName) return blurRotated.c_str();
+    static const std::string flare = ORVEX_FILE_ID::ColoredQuadShader("Hidden/Internal-Flare", "_FlareTexture", "ZTest Always Blend One One",
+                                                                     "texture2D(_FlareTexture, uv)");
+    static const std::string halo = ORVEX_FILE_ID::ColoredQuadShader("Hidden/Internal-Halo", "_HaloFalloff", "Blend OneMinusDstColor One",
+                                                                    "texture2D(_HaloFalloff, uv).a");
+    if (resourceName == kFlareShaderResourceName) return flare.c_str();
+    if (resourceName == kHaloShaderResourceName) return halo.c_str();
     return nullptr;
 }
 

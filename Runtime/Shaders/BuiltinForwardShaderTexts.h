@@ -2,7 +2,7 @@
 // builder writes as shader assets: the six-sided skybox, "Diffuse" (lit in forward base and
 // additive passes that receive shadows, and casting them), the replacement shaders of the
 // cameras' depth and depth-normals textures, the plain copy that blits without a material use,
-// and the two blurs of screen-space shadows.
+// the two blurs of screen-space shadows, and the lens flares' and halos' own.
 #pragma once
 #include <string>
 
@@ -14,6 +14,8 @@ constexpr const char* kDepthNormalsTextureShaderResourceName = "Camera-DepthNorm
 constexpr const char* kBlitCopyShaderResourceName = "Internal-BlitCopy.shader";
 constexpr const char* kShadowBlurShaderResourceName = "Shadow-ScreenBlur.shader";
 constexpr const char* kShadowBlurRotatedShaderResourceName = "Shadow-ScreenBlurRotated.shader";
+constexpr const char* kFlareShaderResourceName = "Internal-Flare.shader";
+constexpr const char* kHaloShaderResourceName = "Internal-Halo.shader";
 
 // Null for a name that is not one of these shaders.
 const char* FindBuiltinForwardShaderText(const std::string& resourceName);

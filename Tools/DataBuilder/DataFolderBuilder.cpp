@@ -12,6 +12,7 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ImageStub.h"
 #include "Platform/ScriptRuntime/SecondaryScripts/SecondaryScriptsImages.h"
+#include "Runtime/Camera/LightVolumeMeshes.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -156,6 +157,17 @@ bool AddGUIShaders(BuildObjects& objects, BuildObjectTable& table, const std::st
     for (const char* name : kGUIShaderResources) {
         Shader* shader = MakeShader(objects, name);
         if (shader == nullptr || !table.Assign(*shader, resources, BuiltinResourcePathID(kClassShader, name))) return false;
+    }
+    return true;
+}
+
+// The meshes that bound the lights' volumes in the light pre-pass.
+bool AddLightVolumeMeshes(BuildObjects& objects, BuildObjectTable& table, const std::string& resources) {
+    for (const char* name : {kIcosahedronMeshResourceName, kIcosphereMeshResourceName, kPyramidMeshResourceName}) {
+        Mesh* mesh = objects.Make<Mesh>(kClassMesh);
+        if (mesh == nullptr || !BuildLightVolumeMesh(*mesh, name) ||
+            !table.Assign(*mesh, resources, BuiltinResourcePathID(kClassMesh, name)))
+            return false;
     }
     return true;
 }
@@ -420,20 +432,22 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
     Shader* blitCopyShader = MakeShader(objects, kBlitCopyShaderResourceName);
     Shader* shadowBlur = MakeShader(objects, kShadowBlurShaderResourceName);
     Shader* shadowBlurRotated = MakeShader(objects, kShadowBlurRotatedShaderResourceName);
+    Shader* flareShader = MakeShader(objects, kFlareShaderResourceName);
+    Shader* haloShader = MakeShader(objects, kHaloShaderResourceName);
     Texture2D* fontTexture = nullptr;
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     const std::vector<Shader*> uiShaders = MakeUIShaders(objects);
     const std::vector<TextAsset*> uiLanguages = MakeUILanguages(objects);
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
         depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || shadowBlur == nullptr ||
-        shadowBlurRotated == nullptr || defaultFont == nullptr ||
+        shadowBlurRotated == nullptr || flareShader == nullptr || haloShader == nullptr || defaultFont == nullptr ||
         uiShaders.empty() || uiLanguages.empty())
         return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
     levelZeroAssets.insert(levelZeroAssets.end(), uiShaders.begin(), uiShaders.end());
     levelZeroAssets.insert(levelZeroAssets.end(), uiLanguages.begin(), uiLanguages.end());
-    std::vector<Shader*> mappedShaders = {errorShader,    diffuse,    depthShader,      depthNormalsShader,
-                                          blitCopyShader, shadowBlur, shadowBlurRotated};
+    std::vector<Shader*> mappedShaders = {errorShader, diffuse,    depthShader,       depthNormalsShader, blitCopyShader,
+                                          shadowBlur,  flareShader, haloShader, shadowBlurRotated};
     mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
     std::vector<Object*> levelOneAssets;
     if (!ownLevels) levelOneAssets = {quitter, logger};
@@ -460,10 +474,13 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         table.Assign(*shadowBlur, resources, BuiltinResourcePathID(kClassShader, kShadowBlurShaderResourceName)) &&
         table.Assign(*shadowBlurRotated, resources,
                      BuiltinResourcePathID(kClassShader, kShadowBlurRotatedShaderResourceName)) &&
+        table.Assign(*flareShader, resources, BuiltinResourcePathID(kClassShader, kFlareShaderResourceName)) &&
+        table.Assign(*haloShader, resources, BuiltinResourcePathID(kClassShader, kHaloShaderResourceName)) &&
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
         AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&
-        AddGUIShaders(objects, table, resources) && LoadBuildScripts(folder) &&
+        AddGUIShaders(objects, table, resources) && AddLightVolumeMeshes(objects, table, resources) &&
+        LoadBuildScripts(folder) &&
         AddGameSkin(objects, table, resources, *defaultFont);
     if (!placed || (extend && !extend(table))) return false;
     for (size_t level = 0; level < levels.size(); ++level)

@@ -16,16 +16,19 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-struct Importance {
-    int index;
-    float value;
-};
-
 float RenderModeBias(int mode) { return mode == kLightRenderImportant ? 1000.0f : mode == kLightRenderNotImportant ? -1000.0f : 0.0f; }
 
-std::vector<Importance> SortByImportance(const std::vector<int>& indices, size_t count, const ActiveLights& lights,
-                                         const Vector3f& center) {
-    std::vector<Importance> out;
+ColorRGBAf LightColor(const Light& light) {
+    return IsLinearColorSpace() ? GammaToLinearSpace(light.GetColor()) : light.GetColor();
+}
+
+Vector3f LightDirection(const Light& light) { return -light.GetForward(); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void SortLightsByImportance(std::vector<LightImportance>& out, const std::vector<int>& indices, size_t count,
+                            const ActiveLights& lights, const Vector3f& center) {
+    out.clear();
     for (size_t i = 0; i < count; ++i) {
         const Light& light = *lights.lights[size_t(indices[i])].light;
         const ColorRGBAf& c = light.GetColor();
@@ -35,19 +38,30 @@ std::vector<Importance> SortByImportance(const std::vector<int>& indices, size_t
         } else {
             base *= light.GetAttenuationAt(SqrMagnitude(center - light.GetWorldPosition()));
         }
-        out.push_back({indices[i], base + RenderModeBias(light.GetRenderMode())});
+        out.push_back({indices[i], base + ORVEX_FILE_ID::RenderModeBias(light.GetRenderMode())});
     }
-    std::sort(out.begin(), out.end(), [](const Importance& a, const Importance& b) { return a.value > b.value; });
-    return out;
+    std::sort(out.begin(), out.end(), [](const LightImportance& a, const LightImportance& b) { return a.importance > b.importance; });
 }
 
-ColorRGBAf LightColor(const Light& light) {
-    return IsLinearColorSpace() ? GammaToLinearSpace(light.GetColor()) : light.GetColor();
+int ChooseVertexLitLights(const std::vector<LightImportance>& sorted, const ActiveLights& lights, const ActiveLight** out) {
+    const int n = std::min({gGraphicsCaps.vertexLightLimit, kMaxVertexLitLights, int(sorted.size())});
+    for (int i = 0; i < n; ++i) out[i] = &lights.lights[size_t(sorted[size_t(i)].index)];
+    return n;
 }
 
-Vector3f LightDirection(const Light& light) { return -light.GetForward(); }
+VertexLitLights SelectVertexLitLights(const std::vector<int>& lightIndices, const ActiveLights& lights, const VisibleNode& node) {
+    std::vector<LightImportance> sorted;
+    SortLightsByImportance(sorted, lightIndices, lightIndices.size(), lights, node.worldAABB.m_Center);
+    VertexLitLights chosen;
+    chosen.count = ChooseVertexLitLights(sorted, lights, chosen.lights);
+    return chosen;
+}
 
-}}  // namespace ::ORVEX_FILE_ID
+void SetupVertexLights(int count, const ActiveLight* const* lights) {
+    const int n = std::min(gGraphicsCaps.vertexLightLimit, count);
+    for (int i = 0; i < n; ++i) lights[i]->light->SetupVertexLight(i, lights[i]->fade);
+    GetGfxDevice().DisableLights(n);
+}
 
 void AddLightToSH(const VisibleNode& node, const Light& light, ForwardLightsBlock& block, float weight) {
     const Vector3f& center = node.worldAABB.m_Center;
@@ -85,11 +99,12 @@ ForwardLightsBlock SelectForwardLights(const std::vector<int>& lightIndices, con
     size_t considered = 0;
     while (considered < lightIndices.size() && (vertexLitFallback || !lights.lights[size_t(lightIndices[considered])].offScreen))
         ++considered;
-    const std::vector<Importance> sorted = SortByImportance(lightIndices, considered, lights, node.worldAABB.m_Center);
+    std::vector<LightImportance> sorted;
+    SortLightsByImportance(sorted, lightIndices, considered, lights, node.worldAABB.m_Center);
     if (vertexLitFallback) {
-        const int n = std::min({gGraphicsCaps.vertexLightLimit, 8, int(sorted.size())});
-        for (int i = 0; i < n; ++i) block.lights.push_back(&lights.lights[size_t(sorted[size_t(i)].index)]);
-        block.vertexCount = n;
+        const ActiveLight* chosen[kMaxVertexLitLights];
+        block.vertexCount = ChooseVertexLitLights(sorted, lights, chosen);
+        block.lights.assign(chosen, chosen + block.vertexCount);
         return block;
     }
     const float ambientScale = 3.5449078f;
@@ -99,7 +114,7 @@ ForwardLightsBlock SelectForwardLights(const std::vector<int>& lightIndices, con
     std::vector<const ActiveLight*> vertexLights;
     // The layer lives on the game object: read only when there are lights to match it against.
     const int layer = sorted.empty() ? 0 : node.renderer->GetLayer();
-    for (const Importance& item : sorted) {
+    for (const LightImportance& item : sorted) {
         const ActiveLight& record = lights.lights[size_t(item.index)];
         const Light& light = *record.light;
         const int mode = record.renderMode;

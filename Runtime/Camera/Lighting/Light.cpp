@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/Camera/ColoredQuadVertex.h"
+#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/FlareManager.h"
+#include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/SerializedColor.h"
@@ -13,6 +17,8 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -131,9 +137,59 @@ void Light::FinishLoad(int awakeMode) {
 void Light::AddToManager() {
     RefreshPlacement();
     GetLightManager().AddLight(*this);
+    UpdateHalo();
+    UpdateFlare();
 }
 
-void Light::RemoveFromManager() { GetLightManager().RemoveLight(*this); }
+void Light::RemoveFromManager() {
+    GetLightManager().RemoveLight(*this);
+    if (m_HaloHandle != 0)
+        if (HaloManager* halos = GetHaloManagerPtr()) halos->DeleteHalo(m_HaloHandle);
+    m_HaloHandle = 0;
+    if (m_FlareHandle != -1) GetFlareManager().DeleteFlare(m_FlareHandle);
+    m_FlareHandle = -1;
+}
+
+bool Light::ShowsOnScreen() const { return GetEnabled() && GetGameObjectPtr() != nullptr && GetGameObjectPtr()->IsActive(); }
+
+uint32_t Light::LayerBit() const {
+    const uint32_t layer = GetGameObjectPtr() != nullptr ? GetGameObjectPtr()->GetLayer() : 0;
+    return layer < 32 ? 1u << layer : 0u;
+}
+
+void Light::UpdateHalo() {
+    HaloManager* halos = GetHaloManagerPtr();
+    if (halos == nullptr) return;
+    if (!m_DrawHalo || !ShowsOnScreen()) {
+        if (m_HaloHandle != 0) halos->DeleteHalo(m_HaloHandle);
+        m_HaloHandle = 0;
+        return;
+    }
+    const RenderSettings* settings = GetRenderSettingsPtr();
+    const float strength = settings != nullptr ? settings->GetHaloStrength() : 0.5f;
+    if (m_HaloHandle == 0) m_HaloHandle = halos->AddHalo();
+    if (m_HaloHandle == 0) return;
+    const float k = strength * m_Intensity * m_Color.a;
+    const ColorRGBA32 color = ColorToBytes(ColorRGBAf(m_Color.r * k, m_Color.g * k, m_Color.b * k, m_Color.a * k));
+    halos->UpdateHalo(m_HaloHandle, m_WorldPosition, color, strength * m_Range, LayerBit());
+}
+
+void Light::UpdateFlare() {
+    Object* asset = m_Flare.Get();
+    Flare* flare = asset != nullptr && asset->GetClassID() == kClassFlare ? static_cast<Flare*>(asset) : nullptr;
+    if (flare == nullptr || !ShowsOnScreen()) {
+        if (m_FlareHandle != -1) GetFlareManager().DeleteFlare(m_FlareHandle);
+        m_FlareHandle = -1;
+        return;
+    }
+    const bool infinite = m_Type == kLightDirectional;
+    const RenderSettings* settings = GetRenderSettingsPtr();
+    FlareManager& flares = GetFlareManager();
+    if (m_FlareHandle == -1) m_FlareHandle = flares.AddFlare();
+    flares.UpdateFlare(m_FlareHandle, flare, infinite ? GetForward() : m_WorldPosition, infinite,
+                       settings != nullptr ? settings->GetFlareStrength() : 1.0f, m_FinalColor,
+                       settings != nullptr ? settings->GetFlareFadeSpeed() : 3.0f, LayerBit(), kFlareIgnoredLayers);
+}
 
 void Light::TransformChanged() {
     if (!IsAddedToManager()) return;
@@ -176,6 +232,8 @@ void Light::UpdateDerivedData() {
     const float half = m_SpotAngle * 0.5f / 360.0f * 2.0f * 3.14159265f;
     m_SpotCotangent = std::cos(half) / std::sin(half);
     m_SpotInverseCosine = 1.0f / std::cos(half);
+    UpdateHalo();
+    UpdateFlare();
 }
 
 bool Light::IsValidToRender() const {
@@ -186,6 +244,44 @@ bool Light::IsValidToRender() const {
 
 float Light::GetAttenuationAt(float squaredDistance) const {
     return 1.0f / (squaredDistance * 25.0f / (m_Range * m_Range) + 1.0f);
+}
+
+void Light::ComputeVertexLightRecord(VertexLightDesc& record) const {
+    const Vector3f forward = GetForward();
+    const Vector3f& p = m_WorldPosition;
+    std::copy_n(&m_FinalColor.r, 4, record.color);
+    record.range = m_Range;
+    record.type = m_Type;
+    const auto set = [](float* to, float x, float y, float z, float w) { to[0] = x, to[1] = y, to[2] = z, to[3] = w; };
+    switch (m_Type) {
+        case kLightSpot:
+            set(record.position, p.x, p.y, p.z, 1.0f);
+            set(record.spotDirection, forward.x, forward.y, forward.z, 0.0f);
+            record.quadAtten = 25.0f / (m_Range * m_Range);
+            record.spotAngle = m_SpotAngle;
+            break;
+        case kLightDirectional:
+            set(record.position, forward.x, forward.y, forward.z, 0.0f);
+            set(record.spotDirection, 1.0f, 0.0f, 0.0f, 0.0f);
+            record.quadAtten = 0.0f;
+            record.spotAngle = -1.0f;
+            break;
+        case kLightPoint:
+            set(record.position, p.x, p.y, p.z, 1.0f);
+            set(record.spotDirection, 1.0f, 0.0f, 0.0f, 0.0f);
+            record.quadAtten = 25.0f / (m_Range * m_Range);
+            record.spotAngle = -1.0f;
+            break;
+        case kLightArea: break;
+        default: ErrorString("Unsupported light type");
+    }
+}
+
+void Light::SetupVertexLight(int index, float scale) const {
+    VertexLightDesc record = {{0, 0, 0, 1}, {0, 0, 1, 1}, {0, 0, 0, 1}, 0.0f, 0.0f, 0.0f, kLightDirectional};
+    ComputeVertexLightRecord(record);
+    for (int i = 0; i < 3; ++i) record.color[i] *= scale;
+    GetGfxDevice().SetLight(index, record);
 }
 
 void Light::SetLightColorAndTexture(float scale) const {

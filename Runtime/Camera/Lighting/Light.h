@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/PPtr.h"
 
 class Texture;
+struct VertexLightDesc;
 
 enum LightType { kLightSpot = 0, kLightDirectional = 1, kLightPoint = 2, kLightArea = 3 };
 enum LightRenderMode { kLightRenderAuto = 0, kLightRenderImportant = 1, kLightRenderNotImportant = 2 };
@@ -75,8 +76,21 @@ public:
     int GetKeywordIndex() const { return m_KeywordIndex; }
 
     void UpdateDerivedData();
+    // The light's halo and lens flare follow it: made, refreshed, or removed when it no longer
+    // shows one.
+    void UpdateHalo();
+    void UpdateFlare();
+    void SetDrawHalo(bool drawHalo) { m_DrawHalo = drawHalo; UpdateHalo(); }
+    void SetFlare(Object* flare) { m_Flare = flare; UpdateFlare(); }
+    int GetHaloHandle() const { return m_HaloHandle; }
+    int GetFlareHandle() const { return m_FlareHandle; }
     bool IsValidToRender() const;
     float GetAttenuationAt(float squaredDistance) const;
+    // The device's fixed-function record of the light (position, spot direction, final colour,
+    // attenuation and spot angle by type).
+    void ComputeVertexLightRecord(VertexLightDesc& record) const;
+    // Loads the light into the device's fixed-function light `index`, its colour scaled.
+    void SetupVertexLight(int index, float scale) const;
     void SetLightColorAndTexture(float scale) const;
     void SetLightKeyword() const;
     // False for a light without a light texture (a directional light without cookie).
@@ -89,7 +103,12 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(Light)
 
 private:
+    // Flares ignore the lights on layers 1 and 2.
+    static constexpr uint32_t kFlareIgnoredLayers = 6;
+
     void RefreshPlacement();
+    bool ShowsOnScreen() const;
+    uint32_t LayerBit() const;
 
     int m_Type = kLightPoint;
     ColorRGBAf m_Color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -114,4 +133,6 @@ private:
     PPtr<Texture> m_LightTexture;
     int m_TextureKind = 3;
     int m_KeywordIndex = 1;
+    int m_HaloHandle = 0;
+    int m_FlareHandle = -1;
 };

@@ -345,8 +345,11 @@ void CullCameraLights(CullResults& results, const Camera& camera) {
     results.objectLights.clear();
     if (!results.buildObjectLightLists || results.activeLights.lights.empty()) return;
     results.objectLights.resize(results.nodes.size());
+    // On the pre-pass path only the renderers drawn forward read lists.
+    const bool prePass = results.renderingPath == kRenderPathLightPrePass;
     for (size_t i = 0; i < results.nodes.size(); ++i) {
         BaseRenderer& renderer = *results.nodes[i].renderer;
+        if (prePass && !renderer.GetNeedsForward()) continue;
         CullPerObjectLights(results.activeLights, results.nodes[i], renderer.GetLayer(), renderer.GetLightmapIndex() >= 0 &&
                             renderer.GetLightmapIndex() < 254, UsesDualLightmaps(), results.objectLights[i]);
     }

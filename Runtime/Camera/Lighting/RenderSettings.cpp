@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Camera/SerializedColor.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -66,6 +68,17 @@ void RenderSettings::FinishLoad(int awakeMode) {
     Texture2D* halo = m_HaloTexture.Get();
     ORVEX_FILE_ID::SetGlobalTexture("_HaloFalloff", halo != nullptr ? halo : GetHaloTexture());
     if (IsGfxDevice()) GetGfxDevice().DisableLights(0);
+    UpdateAllHalosAndFlares();
+}
+
+void RenderSettings::UpdateAllHalosAndFlares() {
+    dynamic_array<int> lights(kMemTempAlloc);
+    Object::FindAllDerivedObjects(kClassLight, &lights, false);
+    for (const int id : lights)
+        if (auto* light = static_cast<Light*>(Object::IDToPointer(id))) {
+            light->UpdateHalo();
+            light->UpdateFlare();
+        }
 }
 
 void RenderSettings::ApplyFog() const {

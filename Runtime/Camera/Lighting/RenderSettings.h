@@ -34,6 +34,13 @@ public:
     void SetLinearFogRange(float start, float end) { m_LinearFogStart = start; m_LinearFogEnd = end; }
     const ColorRGBAf& GetAmbientLight() const { return m_AmbientLight; }
     void SetAmbientLight(const ColorRGBAf& color) { m_AmbientLight = color; }
+    float GetHaloStrength() const { return m_HaloStrength; }
+    void SetHaloStrength(float strength) { m_HaloStrength = strength; }
+    float GetFlareStrength() const { return m_FlareStrength; }
+    float GetFlareFadeSpeed() const { return m_FlareFadeSpeed; }
+    void SetFlareFadeSpeed(float speed) { m_FlareFadeSpeed = speed; }
+    // Every light's halo and flare again, after the strengths they take changed.
+    static void UpdateAllHalosAndFlares();
     Material* GetSkyboxMaterial() const;
     void SetSkyboxMaterial(Material* material);
 

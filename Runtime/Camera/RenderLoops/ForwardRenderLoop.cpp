@@ -288,22 +288,6 @@ void ChoosePasses(const PassChoiceKey& key, int available, std::vector<RenderPas
         for (RenderPassData& pass : chosen) pass.word |= kMultiPassBit;
 }
 
-// Walks the render manager's renderables of the call's queue range once each, in queue order.
-class RenderablesCursor {
-public:
-    explicit RenderablesCursor(int start) {
-        const RenderManager::Renderables& all = GetRenderManager().GetRenderables();
-        m_Next = all.lower_bound(start);
-    }
-    void InvokeThrough(int queue) {
-        const RenderManager::Renderables& all = GetRenderManager().GetRenderables();
-        for (; m_Next != all.end() && m_Next->first <= queue; ++m_Next) m_Next->second->RenderRenderable();
-    }
-
-private:
-    RenderManager::Renderables::const_iterator m_Next;
-};
-
 // The blend weights compare within `tolerance`; zero asks for the same block.
 bool SameLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b, float tolerance) {
     return a.mainLight == b.mainLight && a.vertexCount == b.vertexCount && a.additiveCount == b.additiveCount &&
@@ -345,11 +329,6 @@ const ChannelBindingSet* SelectPass(PassSelection& last, bool stateUnchanged, co
     last.keywords = g_ShaderKeywords;
     last.valid = IsOrdinaryPass(object.shader, subShaderIndex, passIndex);
     return last.channels;
-}
-
-void DrawDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels) {
-    GetGfxDevice().SetWorldMatrixAndTransformType(node.worldMatrix.m_Data, node.transformType);
-    RenderSubset(renderer, &node.draw, subset, channels);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -592,7 +571,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
                 }
                 const ChannelBindingSet* channels =
                     object.material->SetPassWithShader(pass.PassIndex(), object.shader, objectData.subShaderIndex);
-                if (channels != nullptr) DrawDirect(renderer, node, object.subsetIndex, *channels);
+                if (channels != nullptr) DrawRenderObjectDirect(renderer, node, object.subsetIndex, *channels);
                 if (shadowKeywords) SetNoShadowKeywords();
                 if (local) SetupLightScissor(scissorWasOn, savedScissor);
             }
@@ -612,7 +591,13 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
                 const float zero[9][3] = {};
                 SetSHConstants(zero);
             }
-            SetupLightmaps(lightmaps, object.lightmapIndex, state.lightmapScaleOffset, false);
+            const bool vertexMode = mode == Quillet::kLightModeVertex || mode == Quillet::kLightModeVertexLM ||
+                                    mode == Quillet::kLightModeVertexLMRGBM;
+            if (vertexMode) {
+                device.SetWorldMatrix(Matrix4x4f().m_Data);
+                SetupVertexLights(block.vertexCount, block.lights.data() + block.additiveCount);
+            }
+            SetupLightmaps(lightmaps, object.lightmapIndex, state.lightmapScaleOffset, vertexMode);
         }
         if (mainShadows)
             SelectShadowKeywords(block.mainLight->type, block.mainLight->light->GetShadows().m_Type, true, softShadows);
@@ -622,7 +607,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         if (channels == nullptr) continue;
         if (node.rendererType == kRendererKindIntermediate || disableDynamicBatching) {
             batch.FlushRun();
-            DrawDirect(renderer, node, object.subsetIndex, *channels);
+            DrawRenderObjectDirect(renderer, node, object.subsetIndex, *channels);
         } else {
             batch.Add(static_cast<Renderer*>(&renderer), node.rendererType, &node.draw, object.subsetIndex, channels,
                       node.worldMatrix, node.transformType);

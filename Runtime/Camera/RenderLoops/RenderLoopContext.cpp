@@ -1,15 +1,21 @@
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ImageFilters.h"
+#include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
 #include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
+#include "Runtime/Camera/RenderLoops/VertexLitRenderLoop.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Shaders/BaseRenderer.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -123,6 +129,45 @@ void RenderLoopContext::ReleaseTemporaryBuffers() {
     m_TemporaryBufferCount = 0;
 }
 
+void RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stage) {
+    Camera& camera = m_Camera;
+    ImageFilters& filters = camera.GetImageFilters();
+    const bool needsDepth = camera.NeedsDepthIntermediate();
+    const bool straight = !filters.IsEmpty() && camera.DrawsStraightIntoBackBuffer();
+    if (straight) {
+        // The chain starts from what the back buffer holds inside the camera's rectangle.
+        RenderTexture* source = stage == kImageFilterStageAfterOpaque ? filters.GetFirstTarget()
+                                                                      : filters.GetResultTarget(needsDepth, true);
+        if (source != nullptr && (source->IsCreated() || source->Create())) {
+            const RectInt r = RoundRectToInt(camera.GetPixelRect());
+            const int width = std::min(r.width, source->GetDataWidth()), height = std::min(r.height, source->GetDataHeight());
+            GetGfxDevice().GrabIntoRenderTexture(source->GetColorSurface(), source->GetDepthSurface(), r.x, r.y, width, height);
+        }
+    }
+    filters.DoRender(destination, needsDepth, stage, straight, camera.UsesHDRThisFrame());
+    if (stage != kImageFilterStageAfterOpaque || straight) return;
+    RenderTexture* result = filters.GetResultTarget(needsDepth, false);
+    if (result == nullptr || filters.GetAfterOpaqueFilters().empty()) return;
+    // The transparent objects draw over the filtered image with the scene's depth.
+    RenderSurfaceBase* color = result->GetColorSurface();
+    RenderTexture* first = filters.GetFirstTarget();
+    RenderSurfaceBase* depth = first != nullptr ? first->GetDepthSurface() : result->GetDepthSurface();
+    RenderTexture::SetRenderTargets(1, &color, depth, result, 0, -1, 0);
+    camera.SetupRender(kRenderFlagSecondaryTarget);
+}
+
+RenderablesCursor::RenderablesCursor(int start) : m_Next(GetRenderManager().GetRenderables().lower_bound(start)) {}
+
+void RenderablesCursor::InvokeThrough(int queue) {
+    const RenderManager::Renderables& all = GetRenderManager().GetRenderables();
+    for (; m_Next != all.end() && m_Next->first <= queue; ++m_Next) m_Next->second->RenderRenderable();
+}
+
+void DrawRenderObjectDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels) {
+    GetGfxDevice().SetWorldMatrixAndTransformType(node.worldMatrix.m_Data, node.transformType);
+    RenderSubset(renderer, &node.draw, subset, channels);
+}
+
 void SetupLODFade(float fade, float inverseScale) {
     GfxDevice& device = GetGfxDevice();
     device.SetInverseScale(inverseScale);
@@ -139,14 +184,21 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     for (const VisibleNode& node : results.nodes) ORVEX_FILE_ID::AppendRenderObjects(context, node, lookup);
     const bool linear = IsLinearColorSpace();
     Camera& camera = context.m_Camera;
-    // The vertex-lit and pre-pass loops are not part of this engine: their cameras draw forward.
-    (void)renderingPath;
+    const ActiveLights& lights = results.activeLights;
     context.m_QueueStart = 0;
     context.m_QueueEnd = kOpaqueQueueEnd;
-    ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
+    // The light pre-pass path has no loop of its own yet: its opaque objects draw forward.
+    if (renderingPath == kRenderPathVertexLit)
+        VertexLitRenderLoop(context, context.m_Objects[0], true, lights, linear, true);
+    else
+        ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
+    context.RunImageEffectStage(camera.GetTargetTexture(), kImageFilterStageAfterOpaque);
     context.m_QueueStart = kOpaqueQueueEnd;
     context.m_QueueEnd = kTransparentQueueEnd;
-    ForwardRenderLoop(context, context.m_Objects[1], false, false, nullptr, linear, false);
+    if (renderingPath == kRenderPathVertexLit)
+        VertexLitRenderLoop(context, context.m_Objects[1], false, lights, linear, false);
+    else
+        ForwardRenderLoop(context, context.m_Objects[1], false, false, nullptr, linear, false);
     context.m_CullResults = nullptr;
 }

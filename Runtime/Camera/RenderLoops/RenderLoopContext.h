@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Rect.h"
 #include "Runtime/Core/Math/Vector3.h"
 
+class BaseRenderer;
 class Camera;
+struct ChannelBindingSet;
 class Material;
 class RenderTexture;
 class Shader;
@@ -42,6 +45,9 @@ public:
     void Prepare(bool hasReplacement);
     void AddTemporaryBuffer(RenderTexture* texture);
     void ReleaseTemporaryBuffers();
+    // Runs the camera's after-opaque (1) or final (0) image filters into `destination` (null: the
+    // back buffer).
+    void RunImageEffectStage(RenderTexture* destination, int stage);
 
     Camera& m_Camera;
     CullResults* m_CullResults = nullptr;
@@ -57,7 +63,20 @@ public:
     int m_TemporaryBufferCount = 0;
 };
 
+// Walks the render manager's renderables of a loop's queue range once each, in queue order.
+class RenderablesCursor {
+public:
+    explicit RenderablesCursor(int start);
+    // Invokes those not yet invoked up to and including `queue`.
+    void InvokeThrough(int queue);
+
+private:
+    RenderManager::Renderables::const_iterator m_Next;
+};
+
 // The scene render of one culled camera: lists, the opaque pass, the skybox, the transparent pass.
 void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResults& results);
+// Draws the node's subset at once, with its own world matrix.
+void DrawRenderObjectDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels);
 // The inverse scale and level-of-detail fade of the next draw.
 void SetupLODFade(float fade, float inverseScale);

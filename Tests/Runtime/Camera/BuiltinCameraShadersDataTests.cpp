@@ -1,11 +1,13 @@
 // The data folder the builder writes carries the cameras' depth and depth-normals shaders and the
-// blits' copy shader and the screen-space shadow blurs in the builtin resources, named in level 0's script mapper.
+// blits' copy shader, the screen-space shadow blurs and the lens flares' and halos' shaders in the builtin
+// resources, named in level 0's script mapper, and the light volumes' meshes.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
+#include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
@@ -32,13 +34,27 @@ TEST(BuiltinCameraShadersData, TheDepthCopyAndShadowBlurShadersAreBuiltinResourc
                    {"Camera-DepthNormalTexture.shader", "Hidden/Camera-DepthNormalTexture"},
                    {"Internal-BlitCopy.shader", "Hidden/BlitCopy"},
                    {"Shadow-ScreenBlur.shader", "Hidden/Shadow-ScreenBlur"},
-                   {"Shadow-ScreenBlurRotated.shader", "Hidden/Shadow-ScreenBlurRotated"}};
+                   {"Shadow-ScreenBlurRotated.shader", "Hidden/Shadow-ScreenBlurRotated"},
+                   {"Internal-Flare.shader", "Hidden/Internal-Flare"},
+                   {"Internal-Halo.shader", "Hidden/Internal-Halo"}};
     for (const auto& c : shaders) {
         SCOPED_TRACE(c.resource);
         Object* resource = GetBuiltinResourceManager().GetResource(kClassShader, c.resource);
         ASSERT_NE(resource, nullptr);
         EXPECT_STREQ(resource->GetName(), c.shaderName);
         EXPECT_EQ(static_cast<ScriptMapper*>(mapper)->FindShader(c.shaderName), resource);
+    }
+    // The light volumes' meshes as well.
+    const struct {
+        const char* resource;
+        uint32_t vertices;
+    } meshes[] = {{"icosahedron.fbx", 12}, {"icosphere.fbx", 42}, {"pyramid.fbx", 5}};
+    for (const auto& c : meshes) {
+        SCOPED_TRACE(c.resource);
+        Object* resource = GetBuiltinResourceManager().GetResource(kClassMesh, c.resource);
+        ASSERT_NE(resource, nullptr);
+        EXPECT_EQ(static_cast<Mesh*>(resource)->GetVertexCount(), c.vertices);
+        Object::DestroySingleObject(resource);
     }
     Object::DestroySingleObject(mapper);
     // The error shader came along as the shaders' fallback: every loaded shader goes.

@@ -105,17 +105,8 @@ protected:
         if (!s_ScriptsStarted) s_ScriptsStarted = StartEngineAssembly();
         ASSERT_TRUE(s_ScriptsStarted);
         GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
-        ProduceBuiltinShader(66, kBlitCopyShaderResourceName);
-        ProduceBuiltinShader(9002, kGUITextureShaderResourceName);
-    }
-
-    // A built-in shader where the builtin resources file holds it.
-    static void ProduceBuiltinShader(int pathID, const char* resourceName) {
-        const int id = GetPersistentManager().IDForPathAndPathID(GetBuiltinResourceManager().GetResourcePath(), pathID);
-        if (Object::IDToPointer(id) != nullptr) return;
-        Shader* shader = static_cast<Shader*>(Object::Produce(kClassShader, id, kMemShader, kCreateDefault));
-        shader->SetScript(FindBuiltinShaderText(resourceName));
-        shader->SetHideFlags(13);
+        ProduceBuiltinShader(kBlitCopyShaderResourceName);
+        ProduceBuiltinShader(kGUITextureShaderResourceName);
     }
 
     Material& MakeMaterial(const std::string& text) {

@@ -468,24 +468,24 @@ TEST_F(MonoBehaviourTest, AnImageEffectJoinsItsCameraWhileEnabled) {
     auto* camera = static_cast<Camera*>(AddComponent(g, kClassCamera, nullptr, &error));
     ASSERT_NE(camera, nullptr) << error;
     MonoBehaviour& effect = scene.Add(g, ClassOf<TestScripts::ImageEffectScript>());
-    ASSERT_EQ(camera->GetImageFilters().Get().size(), 1u);
-    const ImageFilter filter = camera->GetImageFilters().Get()[0];
+    ASSERT_EQ(camera->GetImageFilters().GetAfterOpaqueFilters().size(), 1u);
+    const ImageFilter filter = camera->GetImageFilters().GetAfterOpaqueFilters()[0];
     EXPECT_EQ(filter.behaviour, &effect);
-    EXPECT_TRUE(filter.opaque);
+    EXPECT_TRUE(filter.afterOpaque);
     EXPECT_FALSE(filter.transformsToLDR);
     Take();
     filter.callback(filter.behaviour, nullptr, nullptr);
     EXPECT_EQ(Take(), (Events{"g:OnRenderImage null null"}));
     effect.SetEnabled(false);
-    EXPECT_TRUE(camera->GetImageFilters().Get().empty());
+    EXPECT_TRUE(camera->GetImageFilters().GetAfterOpaqueFilters().empty());
     effect.SetEnabled(true);
-    EXPECT_EQ(camera->GetImageFilters().Get().size(), 1u);
+    EXPECT_EQ(camera->GetImageFilters().GetAfterOpaqueFilters().size(), 1u);
     // Without a camera there is nothing to join.
     GameObject& h = scene.Make("h");
     MonoBehaviour& alone = scene.Add(h, ClassOf<TestScripts::ImageEffectScript>());
     alone.SetEnabled(false);
     DestroyObjectHighLevel(&effect);
-    EXPECT_TRUE(camera->GetImageFilters().Get().empty());
+    EXPECT_TRUE(camera->GetImageFilters().GetAfterOpaqueFilters().empty());
 }
 
 // An audio module that hands out numbered units and records what is asked of them.

@@ -91,6 +91,20 @@ Shader* MakeShader(const std::string& text) {
     return shader;
 }
 
+Shader* ProduceBuiltinShader(const char* resourceName) {
+    BuiltinResourceManager& builtins = GetBuiltinResourceManager();
+    for (const BuiltinResource& row : builtins.GetResources()) {
+        if (row.classID != kClassShader || std::string(row.name) != resourceName) continue;
+        const int id = GetPersistentManager().IDForPathAndPathID(builtins.GetResourcePath(), row.fileID);
+        if (Object* made = Object::IDToPointer(id)) return static_cast<Shader*>(made);
+        Shader* shader = static_cast<Shader*>(Object::Produce(kClassShader, id, kMemShader, kCreateDefault));
+        shader->SetScript(FindBuiltinShaderText(resourceName));
+        shader->SetHideFlags(13);
+        return shader;
+    }
+    return nullptr;
+}
+
 void DestroyTestObject(Object* object) {
     if (object != nullptr) Object::DestroySingleObject(object);
 }

@@ -19,6 +19,9 @@ ScriptMapper& TestScriptMapper();
 // A shader asset given the text (parsed at once); destroy it with DestroyTestObject.
 Shader* MakeShader(const std::string& text);
 void DestroyTestObject(Object* object);
+// The built-in shader of that resource name where the builtin resources file holds it, made once
+// from its built-in text.
+Shader* ProduceBuiltinShader(const char* resourceName);
 // A quad over the whole back buffer that faces the camera, drawn with what is set now.
 void DrawFrontFacingQuad();
 // A frame on the back buffer cleared to black, a quad over all of it drawn with the material's

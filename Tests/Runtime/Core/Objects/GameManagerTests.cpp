@@ -61,8 +61,7 @@ TEST_F(GameManagerTest, TableHoldsTheRegisteredClassOfEachSlot) {
     const ManagerTable& table = GetManagerTable();
     EXPECT_EQ(table.classIDs[kTimeManagerIndex], kClassTimeManager);
     EXPECT_EQ(table.classIDs[kDelayedCallManagerIndex], kClassDelayedCallManager);
-    // Not part of this build.
-    EXPECT_EQ(table.classIDs[kHaloManagerIndex], -1);
+    EXPECT_EQ(table.classIDs[kHaloManagerIndex], kClassHaloManager);
     EXPECT_STREQ(GetManagerClassName(kNavMeshSettingsIndex), "NavMeshSettings");
     for (int& classID : GetManagerTable().classIDs) classID = -1;
 }

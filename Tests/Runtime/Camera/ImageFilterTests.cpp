@@ -1,0 +1,214 @@
+// A camera's image filters over frames of the 64x64 back buffer: their order, the intermediate
+// targets each reads and writes, the two stages, and a device without render textures.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Camera/ImageFilters.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+#include "Tests/Runtime/Camera/CameraDrawingFixture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+const std::string kGreenShader =
+    "Shader \"Test/FilteredGreen\" { SubShader { Pass { Cull Off\n"
+    "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n#ifdef VERTEX\nattribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\n"
+    "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" }\n"
+    "SubProgram \"gles3 \" { \"!!GLES3\n#version 300 es\n#ifdef VERTEX\nin vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n#ifdef FRAGMENT\nout lowp vec4 c;\n"
+    "void main() { c = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" } } } } }";
+
+struct FilterCall {
+    Object* behaviour;
+    RenderTexture* source;
+    RenderTexture* destination;
+};
+std::vector<FilterCall> s_Calls;
+
+// Records the call and copies the image on.
+void CopyFilter(Object* behaviour, RenderTexture* source, RenderTexture* destination) {
+    s_Calls.push_back({behaviour, source, destination});
+    Blit(source, destination);
+}
+
+class ImageFilterTest : public CameraDrawingTest {
+protected:
+    void SetUp() override {
+        CameraDrawingTest::SetUp();
+        ProduceBuiltinShader(kBlitCopyShaderResourceName);
+        if (GetRenderBufferManagerPtr() == nullptr) CreateRenderBufferManager();
+        s_Calls.clear();
+        // A green quad over the top half of the frame only, so that a flipped image shows.
+        Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, -1)}});
+        MakeRenderer(mesh, MakeMaterial(kGreenShader), Vector3f(0, 1, 0));
+        m_Camera = &MakeCamera(true);
+    }
+    // Probes of the quad's column: top half, bottom half, and beside the quad.
+    std::array<std::array<int, 4>, 3> Probes() { return {ReadPixel(28, 48), ReadPixel(28, 16), ReadPixel(4, 48)}; }
+
+    Component& CameraComponent() { return *m_Camera; }
+    Component& TransformComponent() { return *m_Camera->GetGameObjectPtr()->GetTransformPtr(); }
+    void AddFilter(Component& behaviour, bool afterOpaque, bool toLDR = false) {
+        m_Camera->GetImageFilters().AddImageFilter(ImageFilter{&behaviour, &CopyFilter, toLDR, afterOpaque});
+    }
+
+    Camera* m_Camera = nullptr;
+};
+
+TEST_F(ImageFilterTest, FiltersRunInTheOrderOfTheirComponentsAndLeaveTheFrameAsDrawn) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    ASSERT_TRUE(PixelNear(unfiltered[0], 0, 255, 0, 255) || PixelNear(unfiltered[1], 0, 255, 0, 255));
+    // Registered camera first; the transform comes first on the game object.
+    AddFilter(CameraComponent(), false);
+    AddFilter(TransformComponent(), false);
+    RenderFrame();
+    ASSERT_EQ(s_Calls.size(), 2u);
+    EXPECT_EQ(s_Calls[0].behaviour, &TransformComponent());
+    EXPECT_EQ(s_Calls[1].behaviour, &CameraComponent());
+    // The frame comes out upright, as without filters.
+    EXPECT_EQ(Probes(), unfiltered);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    // Removed, the behaviour's filter runs no more.
+    m_Camera->GetImageFilters().RemoveImageFilter(&TransformComponent(), &CopyFilter);
+    s_Calls.clear();
+    RenderFrame();
+    ASSERT_EQ(s_Calls.size(), 1u);
+    EXPECT_EQ(s_Calls[0].behaviour, &CameraComponent());
+}
+
+TEST_F(ImageFilterTest, ThreeFinalFiltersPingPongBetweenTheFirstTargetAndASpare) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    AddFilter(TransformComponent(), false);
+    AddFilter(CameraComponent(), false);
+    AddFilter(CameraComponent(), false);
+    RenderFrame();
+    ASSERT_EQ(s_Calls.size(), 3u);
+    RenderTexture* first = s_Calls[0].source;
+    RenderTexture* spare = s_Calls[0].destination;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(spare, nullptr);
+    EXPECT_NE(first, spare);
+    // The scene was drawn into the first target, which has the depth buffer.
+    EXPECT_NE(first->GetDepthFormat(), kRTDepthNone);
+    EXPECT_EQ(s_Calls[1].source, spare);
+    EXPECT_EQ(s_Calls[1].destination, first);
+    EXPECT_EQ(s_Calls[2].source, first);
+    EXPECT_EQ(s_Calls[2].destination, nullptr);
+    EXPECT_EQ(Probes(), unfiltered);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
+TEST_F(ImageFilterTest, AfterOpaqueFiltersRunBeforeTheFinalOnesIntoTheSecondTarget) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    AddFilter(CameraComponent(), false);
+    AddFilter(TransformComponent(), true);
+    RenderFrame();
+    ASSERT_EQ(s_Calls.size(), 2u);
+    EXPECT_EQ(s_Calls[0].behaviour, &TransformComponent());
+    ASSERT_NE(s_Calls[0].source, nullptr);
+    ASSERT_NE(s_Calls[0].destination, nullptr);
+    EXPECT_NE(s_Calls[0].source->GetDepthFormat(), kRTDepthNone);
+    EXPECT_EQ(s_Calls[0].destination->GetDepthFormat(), kRTDepthNone);
+    // The final stage reads what the first wrote and ends in the back buffer.
+    EXPECT_EQ(s_Calls[1].source, s_Calls[0].destination);
+    EXPECT_EQ(s_Calls[1].destination, nullptr);
+    EXPECT_EQ(Probes(), unfiltered);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
+TEST_F(ImageFilterTest, AFilterThatTurnsHDRIntoLDRMakesTheRestOfTheChainLDR) {
+    m_Camera->SetHDR(true);
+    const int hdrFormat = GetGfxDevice().GetDefaultHDRRenderTextureFormat();
+    // The 2.0 device's high-dynamic-range format is the plain one.
+    if (!m_Camera->GetUsesHDR() || hdrFormat == kRTFormatARGB32) GTEST_SKIP() << "no HDR render textures on this device";
+    AddFilter(TransformComponent(), false);
+    AddFilter(CameraComponent(), false, true);
+    AddFilter(CameraComponent(), false);
+    AddFilter(CameraComponent(), false);
+    RenderFrame();
+    ASSERT_EQ(s_Calls.size(), 4u);
+    EXPECT_EQ(s_Calls[0].source->GetColorFormat(), hdrFormat);
+    EXPECT_EQ(s_Calls[0].destination->GetColorFormat(), hdrFormat);
+    // The converting filter writes a new low-dynamic-range texture; its HDR source goes back.
+    for (size_t i = 1; i < 3; ++i) {
+        ASSERT_NE(s_Calls[i].destination, nullptr);
+        EXPECT_NE(s_Calls[i].destination->GetColorFormat(), hdrFormat) << i;
+    }
+    EXPECT_EQ(s_Calls[2].source, s_Calls[1].destination);
+    EXPECT_EQ(s_Calls[3].source, s_Calls[2].destination);
+    EXPECT_EQ(s_Calls[3].destination, nullptr);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
+TEST_F(ImageFilterTest, ACameraThatKeepsItsTargetsColourStartsTheFilteredImageFromIt) {
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetWidth(kBackBufferSize);
+    target.SetHeight(kBackBufferSize);
+    target.FinishLoad(kAwakeFromInstantiate);
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    const float red[4] = {1, 0, 0, 1};
+    device.Clear(kGfxClearAll, red, 1.0f, 0);
+    device.EndFrame();
+    m_Camera->SetTargetTexture(&target);
+    m_Camera->SetClearFlags(kClearDepthOnly);
+    AddFilter(TransformComponent(), true);
+    // A camera with a target texture renders with the off-screen cameras.
+    device.BeginFrame();
+    Renderer::UpdateAllRenderers();
+    GetRenderManager().RenderOffscreenCameras();
+    device.EndFrame();
+    // The filter writes the second target, which the end of the render copies into the camera's.
+    ASSERT_EQ(s_Calls.size(), 1u);
+    EXPECT_NE(s_Calls[0].destination, &target);
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    const auto probes = Probes();
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    // The quad over what the target held.
+    EXPECT_TRUE(PixelNear(probes[0], 0, 255, 0, 255) || PixelNear(probes[1], 0, 255, 0, 255));
+    EXPECT_TRUE(PixelNear(probes[2], 255, 0, 0, 255));
+    m_Camera->SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
+TEST_F(ImageFilterTest, WithoutRenderTexturesTheCameraDrawsStraightAndSaysSoOnce) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    AddFilter(CameraComponent(), false);
+    const bool renderToTexture = gGraphicsCaps.renderToTexture;
+    gGraphicsCaps.renderToTexture = false;
+    LogCapture log;
+    RenderFrame();
+    RenderFrame();
+    gGraphicsCaps.renderToTexture = renderToTexture;
+    EXPECT_TRUE(s_Calls.empty());
+    EXPECT_EQ(Probes(), unfiltered);
+    int errors = 0;
+    for (const LoggedMessage& message : log.Get())
+        errors += message.message == "can't use image filters (npot-RT are not supported or RT are disabled completely)";
+    EXPECT_LE(errors, 1);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
