@@ -23,6 +23,7 @@
 #include "Managed/Game/EnemyFSM.h"
 #include "Managed/Game/EnemyModule.h"
 #include "Managed/Game/EnemyShotA.h"
+#include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/EnemySpawner_Plain.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/MessageArgument.h"
@@ -79,6 +80,8 @@ protected:
         Add<Game::BattleController>(scene.Make("Battle"));
         shot = &scene.Make("EnemyShot");
         Add<Game::EnemyShotA>(*shot);
+        bomb = &scene.Make("Bomb");
+        Add<Game::EnemyShotB>(*bomb);
         // The build names its scripts in the script manager of level 0, here the world's own.
         ASSERT_TRUE(table.Assign(GetMonoManager(), LevelFileName(0), 1));
         assets.sphere = objects.Make<Mesh>(kClassMesh);
@@ -88,7 +91,7 @@ protected:
         assets.clips = MakeBattleClips(objects);
         assets.models = MakeSkinnedModelAssets(objects, ColorRGBAf(1, 1, 1, 1), 1.0f);
         made.clips = MakeModuleEnemyClips(objects);
-        ASSERT_TRUE(AddModuleEnemyPrefabs(prefabs, assets, *shot, made));
+        ASSERT_TRUE(AddModuleEnemyPrefabs(prefabs, assets, *shot, *bomb, made));
     }
     void TearDown() override {
         // What the scene did not make goes with it: the buildings' copy and the name generator
@@ -174,6 +177,7 @@ protected:
     BattleAssets assets;
     ScriptRef<WaveListener> listener;
     GameObject* shot = nullptr;
+    GameObject* bomb = nullptr;
     BattleModuleEnemies made;
     ScriptRef<Game::EnemySpawner> spawner;
     ScriptRef<OrvexEngine::GameObject> buildings;
