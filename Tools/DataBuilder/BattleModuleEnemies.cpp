@@ -454,16 +454,16 @@ GameObject* AddFollower(SceneBuild& scene, const BattleAssets& assets, const Bat
     return FinishEnemy(built) ? built.root : nullptr;
 }
 
-// Orbits down to 38, logging its descent's settings, seeks the nearest unclaimed building ahead,
-// draws its top block up at 2 units a second and hovers holding it; shot down, it lets the block
-// fall back.
+// Orbits down to 38 the other way round, logging its descent's settings, seeks the building the
+// manager gives it, draws its top block up at 2 units a second and hovers holding it; shot down,
+// it lets the block fall back.
 GameObject* AddLifter(SceneBuild& scene, const BattleAssets& assets, const BattleModuleEnemies& made) {
-    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T6>(scene, assets, made, {"Lifter", 2.2f, EnemyType::Carrier, 3.0f, 240, 3, 20.0f, false, EnemyLook::Crimson});
+    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T6>(scene, assets, made, {"Lifter", 2.2f, EnemyType::Carrier, 3.0f, 240, 3, -30.0f, false, EnemyLook::Crimson});
     if (built.failed) return nullptr;
     if (ScriptRef<Game::LoggedOrbitingRadiusModule> descent = built.Add<Game::LoggedOrbitingRadiusModule>(In({State::Initial}))) {
         descent->startRadius = kArrivalRadius;
         descent->targetRadius = 38.0f;
-        descent->approachRate = 1.0f;
+        descent->approachRate = 2.5f;
     }
     built.Add<Game::BuildingSeekModule>(In({State::Engaged}));
     if (ScriptRef<Game::BuildingPullModule> pull = built.Add<Game::BuildingPullModule>(In({State::Seeking}))) pull->pullTime = 2.0f;

@@ -366,7 +366,7 @@ TEST_F(BuiltBattleContentTest, AGunnerLinedUpWithTheVehicleFiresAnAimedShotBetwe
 TEST_F(BuiltBattleContentTest, ALifterDrawsABlockUpAtItsPullSpeedAndHoldsItUntilShotDown) {
     ScriptRef<Game::Building> building = Buildings(90.0f);
     const ScriptRef<Game::BuildingBlock> block = building->Blocks->get_Item(0);
-    ScriptRef<EnemyBehavior_Modules> lifter = Launch(*made.lifter, 100.0f);
+    ScriptRef<EnemyBehavior_Modules> lifter = Launch(*made.lifter, 0.0f);
     ASSERT_TRUE(lifter);
     EXPECT_EQ(Run(lifter, 30.0f, [&] { return lifter->fsm->state == State::Seeking; }), (States{State::Engaged, State::Seeking}));
     const ScriptRef<Game::BuildingPullModule> pull = ModuleOf<Game::BuildingPullModule>(lifter);
