@@ -311,11 +311,13 @@ void PlaceBattle(float angle) {
 }
 
 // The curving shells out in the world that no pool made: the barrels' copies, the prefab aside.
-int32_t MadeShells(const ScriptRef<OrvexEngine::GameObject>& prefab) {
+std::vector<ScriptRef<OrvexEngine::GameObject>> MadeShells(const ScriptRef<OrvexEngine::GameObject>& prefab) {
     ScriptRef<ScriptArray> live = OrvexEngine::Object::FindObjectsOfType(OrvexEngine::TypeOfClass<Game::EnemyShotB>());
-    int32_t made = 0;
-    for (int32_t i = 0; i < live->GetLength(); ++i)
-        if (ScriptRef<Game::EnemyShotB>::FromObject(live->GetReference(i).Object())->get_gameObject().Get() != prefab.Get()) ++made;
+    std::vector<ScriptRef<OrvexEngine::GameObject>> made;
+    for (int32_t i = 0; i < live->GetLength(); ++i) {
+        ScriptRef<OrvexEngine::GameObject> shell = ScriptRef<Game::EnemyShotB>::FromObject(live->GetReference(i).Object())->get_gameObject();
+        if (shell.Get() != prefab.Get()) made.push_back(shell);
+    }
     return made;
 }
 
@@ -330,7 +332,7 @@ TEST_F(BuiltBattleContentTest, ABarrelerFiresItsBarrelsInTurnAndAnAimedShotAsThe
     // Away from the vehicle it only fires its barrels: the first shell a quarter second in, then
     // one every 2.5 s.
     EXPECT_EQ(Run(barreler, 5.5f), States{});
-    EXPECT_EQ(MadeShells(bombPrefab), 3);
+    EXPECT_EQ(MadeShells(bombPrefab).size(), 3u);
     // Over the vehicle it aims: one shot down its roll, then it waits before aiming again.
     PlaceBattle(3.0f);
     const int32_t aimedBefore = world.SpawnedNamed("EnemyShot");
@@ -339,9 +341,11 @@ TEST_F(BuiltBattleContentTest, ABarrelerFiresItsBarrelsInTurnAndAnAimedShotAsThe
     // Shot down, its barrels fall silent.
     world.Shoot(ScriptRef<Game::EnemyBehavior>(barreler), 10.0f);
     ASSERT_EQ(barreler->fsm->state, State::Destroyed);
-    const int32_t shells = MadeShells(bombPrefab);
+    const size_t shells = MadeShells(bombPrefab).size();
     world.Frames(400);
-    EXPECT_EQ(MadeShells(bombPrefab), shells);
+    EXPECT_EQ(MadeShells(bombPrefab).size(), shells);
+    // With no ground here they would fly on: they go with the test.
+    for (const ScriptRef<OrvexEngine::GameObject>& shell : MadeShells(bombPrefab)) OrvexEngine::Object::DestroyImmediate(shell);
 }
 
 TEST_F(BuiltBattleContentTest, AGunnerLinedUpWithTheVehicleFiresAnAimedShotBetweenItsBursts) {
