@@ -118,6 +118,7 @@ std::vector<ClipRecipe> ModuleClips() {
             // The warp flash swells and, its event clearing its sparks, is gone.
             {kFlashClip, kWrapClampForever, {{"", "m_LocalScale", {{0, Vector3f(1, 1, 1)}, {kFlashClearTime, Vector3f(2, 2, 2)}}}}, {}}};
 }
+// The first four play on the models; the other two each on an animation of their own.
 constexpr size_t kModelClipCount = 4;
 constexpr size_t kBarrelClipIndex = 4;
 constexpr size_t kFlashClipIndex = 5;
