@@ -4,6 +4,8 @@
 #include "Managed/Game/EnemyShots.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationState.h"
@@ -17,7 +19,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-ScriptString* BarrelClip() { return "barrels"_s; }
+ScriptString* BarrelClip() { return Game::Name<Game::Names::kModuleBarrelClip>(); }
 constexpr int32_t kBarrelLayer = 3;
 constexpr float kWarmUpTime = 3.0f;
 constexpr float kFirstShot = 0.25f;
@@ -53,6 +55,13 @@ void BarrelAlternatingModule::Fire() {
     InvokeRepeating("BarrelShot"_s, ORVEX_FILE_ID::kFirstShot, ORVEX_FILE_ID::kShotRepeat);
 }
 
+// The barrels' shots repeat on the engine's clock, which runs on for an object put away: a stopped
+// module fires no more.
+void BarrelAlternatingModule::Stop(bool release) {
+    CancelInvoke("BarrelShot"_s);
+    TimedAttackModule::Stop(release);
+}
+
 void BarrelAlternatingModule::BarrelShot() {
     const ScriptRef<Transform> barrel = useLeft ? leftBarrel : rightBarrel;
     if (!IsLive(barrel) || !IsLive(barrelPrefab)) {
@@ -74,6 +83,6 @@ void BarrelAlternatingModule::BarrelShot() {
 ORVEX_REGISTER(Game::BarrelAlternatingModule, Game::kGameImage, "", "BarrelAlternatingModule") {
     c.field(ORVEX_FIELD(Public, barrelState)).field(ORVEX_FIELD(Public, leftBarrel)).field(ORVEX_FIELD(Public, rightBarrel))
      .field(ORVEX_FIELD(Public, barrelPrefab)).field(ORVEX_FIELD(Public, useLeft))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Fire)).method(ORVEX_METHOD(Public, WarmUp))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Fire)).method(ORVEX_METHOD(Public, Stop), {"release"}).method(ORVEX_METHOD(Public, WarmUp))
      .method(ORVEX_METHOD(Public, BarrelShot)).method(ORVEX_METHOD(Private, Start));
 }

@@ -19,6 +19,7 @@ public:
 
     void ctor();
     void Fire() override;
+    void Stop(bool release) override;
     Enumerator WarmUp();
     void BarrelShot();
 

@@ -3,15 +3,19 @@
 #include <string>
 
 #include "Managed/Game/AimModule.h"
+#include "Managed/Game/BarrelAlternatingModule.h"
+#include "Managed/Game/BattleController.h"
 #include "Managed/Game/BuildingHoldModule.h"
 #include "Managed/Game/BuildingPullModule.h"
 #include "Managed/Game/BuildingSeekModule.h"
 #include "Managed/Game/EnemyFSM.h"
 #include "Managed/Game/EnemyModule.h"
+#include "Managed/Game/FollowPointModule.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/MessageArgument.h"
+#include "Managed/Game/TimedBuildingPullModule.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
@@ -111,13 +115,32 @@ void EnemyBehavior_Modules::StartModule(const ScriptRef<EnemyModule>& module) {
     const ScriptRef<EnemyBehavior> self(this);
     if (const ScriptRef<BuildingPullModule> pull = as_cast<BuildingPullModule>(module)) {
         pull->InitWithTarget(self, SoughtBuilding());
-        return;
-    }
-    if (const ScriptRef<BuildingHoldModule> hold = as_cast<BuildingHoldModule>(module)) {
+        // The timed pull starts its own; the plain one draws the block at its pull speed.
+        if (!as_cast<TimedBuildingPullModule>(pull) && IsLive(pull->recordTransform))
+            pull->StartCoroutine("PullRoutine"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &pull->travelTime));
+    } else if (const ScriptRef<BuildingHoldModule> hold = as_cast<BuildingHoldModule>(module)) {
         hold->Hold(self, PulledBlock());
-        return;
+    } else if (const ScriptRef<FollowPointModule> follow = as_cast<FollowPointModule>(module)) {
+        StartFollowing(follow);
+    } else {
+        module->Init(self);
+        // The barrels open fire as soon as they come into play.
+        if (const ScriptRef<BarrelAlternatingModule> barrels = as_cast<BarrelAlternatingModule>(module)) barrels->Fire();
     }
-    module->Init(self);
+    LogLine("Enemy module started: " + ToUtf8(get_gameObject()->get_name()) + " " + ToUtf8(module->moduleName) + " in state " +
+            std::to_string(static_cast<int32_t>(fsm->state)));
+}
+
+// A follow module given no point of its own shadows the battle position, from where that stands
+// as the module starts.
+void EnemyBehavior_Modules::StartFollowing(const ScriptRef<FollowPointModule>& follow) {
+    follow->Init(ScriptRef<EnemyBehavior>(this));
+    const bool ownPoint = IsLive(follow->followPoint);
+    if (!ownPoint && IsLive(BattleController::instance)) follow->followPoint = BattleController::instance->get_transform();
+    if (ownPoint || !IsLive(follow->followPoint)) return;
+    const OrvexEngine::Vector3 point = follow->followPoint->get_position();
+    follow->startAngle = point.x;
+    follow->startRadius = point.y;
 }
 
 void EnemyBehavior_Modules::ResetModulesForLife() {

@@ -15,6 +15,7 @@ namespace Game {
 class Building;
 class BuildingBlock;
 class EnemyModule;
+class FollowPointModule;
 class MessageArgument;
 
 class EnemyBehavior_Modules final : public EnemyBehavior {
@@ -49,6 +50,7 @@ private:
     // What a module keeps from one start to the next within a life, cleared for a new one.
     void ResetModulesForLife();
     void StartModule(const ScriptRef<EnemyModule>& module);
+    void StartFollowing(const ScriptRef<FollowPointModule>& follow);
     bool RunsIn(int32_t index, int32_t state);
     // What the seek module chose and the block the pull module took, handed to the next stage.
     ScriptRef<Building> SoughtBuilding();

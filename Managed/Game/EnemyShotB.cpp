@@ -111,7 +111,9 @@ Enumerator EnemyShotB::BurnRoutine(ScriptRef<Transform> blast) {
     SoundManager::StopLoop(key);
     const ScriptRef<Plugins::SpawnPool> pool = GamePool();
     if (!pool) co_return;
-    pool->Despawn(get_transform());
+    // A copy made outside the pool, as the barrels fire theirs, is not the pool's to take back.
+    if (pool->IsSpawned(get_transform())) pool->Despawn(get_transform());
+    else OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(get_gameObject()));
     if (IsLive(blast)) pool->Despawn(blast);
 }
 

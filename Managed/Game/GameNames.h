@@ -584,6 +584,12 @@ inline constexpr char kModuleBurstClipA[] = "burstA";
 inline constexpr char kModuleBurstClipB[] = "burstB";
 inline constexpr char kModuleMaskBone[] = "Hips/Spine";
 inline constexpr const char* kModuleMuzzles[] = {"Muzzle1", "Muzzle2", "Muzzle3", "Muzzle4"};
+// The volley module's two muzzles below its rig, the model; the barrel module's warm-up clip on
+// the enemy's own animation; and the particle clearer's method, which a clip's event calls.
+inline constexpr char kModuleVolleyLeftMuzzle[] = "MuzzleL";
+inline constexpr char kModuleVolleyRightMuzzle[] = "MuzzleR";
+inline constexpr char kModuleBarrelClip[] = "barrels";
+inline constexpr char kParticleClearMethod[] = "Clear";
 
 // The screens' records and sets: each weapon's store icon at its three tiers and the mark it
 // shows (the kit's lit pips count the tier), and the atlas and font that each screen-size folder

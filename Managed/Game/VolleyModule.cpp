@@ -6,6 +6,8 @@
 #include "Managed/Game/EnemyShots.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/ModuleParameters.h"
 #include "Managed/OrvexEngine/Animation.h"
@@ -18,15 +20,18 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+namespace Names = Game::Names;
+
 ScriptString* VolleyPrefabKey() { return "volleyPrefab"_s; }
-ScriptString* RigPath() { return "Rig"_s; }
-ScriptString* LeftMuzzlePath() { return "MuzzleL"_s; }
-ScriptString* RightMuzzlePath() { return "MuzzleR"_s; }
-ScriptString* MaskBonePath() { return "Hips/Spine"_s; }
-ScriptString* StanceClip() { return "idle"_s; }
-ScriptString* AimClip() { return "aim"_s; }
-ScriptString* ReloadClip() { return "reload"_s; }
-constexpr const char* kVolleyClip = "volley";
+// The rig is the enemy's model; its upper body carries the volley layer.
+ScriptString* RigPath() { return Game::Name<Names::kVehicleModelChild>(); }
+ScriptString* LeftMuzzlePath() { return Game::Name<Names::kModuleVolleyLeftMuzzle>(); }
+ScriptString* RightMuzzlePath() { return Game::Name<Names::kModuleVolleyRightMuzzle>(); }
+ScriptString* MaskBonePath() { return Game::Name<Names::kShooterUpperBody>(); }
+ScriptString* StanceClip() { return Game::Name<Names::kEnemyIdleClip>(); }
+ScriptString* AimClip() { return Game::Name<Names::kVolleyAimClip>(); }
+ScriptString* ReloadClip() { return Game::Name<Names::kVolleyReloadClip>(); }
+constexpr const char* kVolleyClip = Names::kVolleyClip;
 constexpr int32_t kVolleyClips = 3;
 constexpr int32_t kStanceLayer = 1;
 constexpr int32_t kAimLayer = 3;

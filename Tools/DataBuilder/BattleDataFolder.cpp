@@ -73,7 +73,7 @@ bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table, GameLeve
     if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish() ||
         !AddBattleShooters(objects, table, scripts, assets, prefabs.shooters) ||
         !AddBattleGunship(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.shooters.shots, prefabs.effects, prefabs.gunship) ||
-        !AddModuleEnemies(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.modules))
+        !AddModuleEnemies(objects, table, scripts, assets, *prefabs.enemyShot, *prefabs.shooters.shots.bomb, prefabs.modules))
         return false;
     std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,
                                   prefabs.block, prefabs.impact, prefabs.effects.hit, prefabs.effects.death, prefabs.soundManager, prefabs.fingerMotion,

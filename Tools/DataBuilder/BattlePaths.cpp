@@ -138,6 +138,8 @@ BattlePaths MakeBattlePaths(BuildObjects& objects) {
 // approach from its own angle ends straight up.
 float PathSpawnAngle(BattlePath path) { return ORVEX_FILE_ID::ShapeOf(path).approachAngle; }
 
+const char* PathPatrolClipName(BattlePath path) { return ORVEX_FILE_ID::ShapeOf(path).patrolClip; }
+
 bool AddPathAnimators(SceneBuild& scene, const BattlePaths& paths) {
     for (Object* clip : paths.All())
         if (!ORVEX_FILE_ID::AddAnimator(scene, *static_cast<AnimationClip*>(clip))) return false;

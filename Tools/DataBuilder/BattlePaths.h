@@ -28,6 +28,8 @@ BattlePaths MakeBattlePaths(BuildObjects& objects);
 
 // The angle a spawner of the path places its enemies at: the approach ends over the vehicle's start.
 float PathSpawnAngle(BattlePath path);
+// The name of the path's patrol clip, under which the clip cache holds it.
+const char* PathPatrolClipName(BattlePath path);
 
 // The animator of every path clip; the clip cache must precede them in the scene, so that it is
 // awake when they register with it. False, logged, when one cannot be placed.

@@ -38,12 +38,14 @@
 #include "Tools/DataBuilder/BattleBuildings.h"
 #include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattleHud.h"
+#include "Tools/DataBuilder/BattleModuleWaves.h"
 #include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BattleTutorial.h"
 #include "Tools/DataBuilder/BattleVehicle.h"
+#include "Tools/DataBuilder/BattleWaveContent.h"
 #include "Tools/DataBuilder/GestureInput.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
@@ -105,34 +107,13 @@ bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
                                      prefabs.gunship.gunship, prefabs.gunship.hatches.hatch};
     const std::vector<GameObject*> shooters = prefabs.shooters.All();
     game.insert(game.end(), shooters.begin(), shooters.end());
+    const std::vector<GameObject*> moduleEnemies = prefabs.modules.WaveEnemies();
+    game.insert(game.end(), moduleEnemies.begin(), moduleEnemies.end());
     return AddSpawnPool(scene, Names::kGamePool, game, 2) &&
            AddSpawnPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
            AddSpawnPool(scene, Names::kProjectilePool, playerShots, 4) &&
            AddSpawnPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
 }
-
-// What one spawner brings: `count` enemies on `path` from the spawn radius up, stacked
-// `radiusStep` apart so that enemies on one path keep apart. A kind that keeps to an orbit of its
-// own takes no path: it comes over the vehicle's start.
-struct SpawnerContent {
-    GameObject* enemy;
-    int count;
-    std::optional<BattlePath> path;
-    float radiusStep;
-};
-
-// A minor list's spawners run side by side, each on a path of its own; the list ends when all
-// their enemies are gone.
-struct ListContent {
-    const char* name;
-    std::vector<SpawnerContent> spawners;
-};
-
-// A major wave runs its lists one after the other.
-struct WaveContent {
-    const char* name;
-    std::vector<ListContent> lists;
-};
 
 bool AddSpawner(SceneBuild& scene, GameObject& listObject, Game::MinorWaveList& list, const SpawnerContent& content) {
     const std::string name = std::string(content.enemy->GetName()) + "Spawner";
@@ -144,7 +125,7 @@ bool AddSpawner(SceneBuild& scene, GameObject& listObject, Game::MinorWaveList& 
     spawner->count = content.count;
     spawner->interval = 1.0f;
     spawner->baseRadius = kSpawnRadius;
-    spawner->baseAngle = content.path ? PathSpawnAngle(*content.path) : 0.0f;
+    spawner->baseAngle = content.path ? PathSpawnAngle(*content.path) : content.angle;
     spawner->angleStep = 0.0f;
     spawner->radiusStep = content.radiusStep;
     list.spawners->Add(ScriptRef<Game::EnemySpawner>(spawner));
@@ -165,7 +146,8 @@ ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave,
 // the alternating one, then the cycling shooter, then the gunship and the gunner. Every enemy kind
 // the game pool holds comes but the hatch, which takes no hits and so could never end its list;
 // the orbiter circles in with the last two.
-std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
+std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs, const char* planetId) {
+    if (std::string(planetId) == Names::kSecondPlanetId) return ModuleWavesOf(prefabs);
     const BattleShooters& shooters = prefabs.shooters;
     const BattleModuleEnemies& modules = prefabs.modules;
     return {{"Wave1", {{"Wave1List", {{prefabs.walker, 3, BattlePath::Walker, 5.0f}}}}},
@@ -180,12 +162,12 @@ std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
                {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {modules.gunner, 1, std::nullopt, 0.0f}, {modules.orbiter, 1, std::nullopt, 0.0f}}}}}};
 }
 
-bool AddDirector(SceneBuild& scene, const BuildObjectTable& table, const BattlePrefabs& prefabs) {
+bool AddDirector(SceneBuild& scene, const BuildObjectTable& table, const BattlePrefabs& prefabs, const char* planetId) {
     GameObject* object = scene.AddGameObject("WaveDirector");
     ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
     if (!director) return false;
     GiveDirectorEffects(*director, prefabs.effects);
-    for (const WaveContent& content : WavesOf(prefabs)) {
+    for (const WaveContent& content : WavesOf(prefabs, planetId)) {
         GameObject* waveObject = scene.AddGameObject(content.name, Vector3f(0, 0, 0), 0, object);
         ScriptRef<Game::MajorWave_Lists> wave = waveObject != nullptr ? scene.AddScript<Game::MajorWave_Lists>(*waveObject) : nullptr;
         if (!wave) return false;
@@ -283,7 +265,7 @@ bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& 
                     const BattlePaths& paths, HudScreen screen, const char* planetId, int level) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets, planetId) && AddPools(scene, prefabs) && AddClipCache(scene) &&
-           AddDirector(scene, table, prefabs) && AddBattle(scene, assets, prefabs) && AddAimTarget(scene) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
+           AddDirector(scene, table, prefabs, planetId) && AddBattle(scene, assets, prefabs) && AddAimTarget(scene) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
            AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen, level) && AddGestureInput(scene, prefabs) &&
            AddPathAnimators(scene, paths) && AddGameplay(scene);
 }

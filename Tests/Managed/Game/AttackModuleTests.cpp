@@ -148,7 +148,7 @@ class VolleyModuleTest : public AttackModuleTest {
 protected:
     ModuleEnemyWith<Game::VolleyModule> Volley(bool overlap) {
         ModuleEnemyWith<Game::VolleyModule> made = Make<Game::VolleyModule>("Volley");
-        const ScriptRef<Transform> rig = Child("Rig", made.enemy->get_transform(), {0.0f, 0.0f, 0.0f});
+        const ScriptRef<Transform> rig = Child("Model", made.enemy->get_transform(), {0.0f, 0.0f, 0.0f});
         Child("MuzzleL", rig, {-1.0f, 0.0f, 0.0f});
         Child("MuzzleR", rig, {1.0f, 0.0f, 0.0f});
         made.module->volleyPrefab = ShotPrefab<Game::EnemyShotB>("Bomb");

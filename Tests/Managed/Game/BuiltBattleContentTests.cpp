@@ -23,6 +23,7 @@
 #include "Managed/Game/EnemyFSM.h"
 #include "Managed/Game/EnemyModule.h"
 #include "Managed/Game/EnemyShotA.h"
+#include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/EnemySpawner_Plain.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/MessageArgument.h"
@@ -30,12 +31,15 @@
 #include "Managed/Game/OrbitingRadiusModule.h"
 #include "Managed/Game/WavingAimModule.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -79,6 +83,8 @@ protected:
         Add<Game::BattleController>(scene.Make("Battle"));
         shot = &scene.Make("EnemyShot");
         Add<Game::EnemyShotA>(*shot);
+        bomb = &scene.Make("Bomb");
+        Add<Game::EnemyShotB>(*bomb);
         // The build names its scripts in the script manager of level 0, here the world's own.
         ASSERT_TRUE(table.Assign(GetMonoManager(), LevelFileName(0), 1));
         assets.sphere = objects.Make<Mesh>(kClassMesh);
@@ -88,7 +94,7 @@ protected:
         assets.clips = MakeBattleClips(objects);
         assets.models = MakeSkinnedModelAssets(objects, ColorRGBAf(1, 1, 1, 1), 1.0f);
         made.clips = MakeModuleEnemyClips(objects);
-        ASSERT_TRUE(AddModuleEnemyPrefabs(prefabs, assets, *shot, made));
+        ASSERT_TRUE(AddModuleEnemyPrefabs(prefabs, assets, *shot, *bomb, made));
     }
     void TearDown() override {
         // What the scene did not make goes with it: the buildings' copy and the name generator
@@ -174,6 +180,7 @@ protected:
     BattleAssets assets;
     ScriptRef<WaveListener> listener;
     GameObject* shot = nullptr;
+    GameObject* bomb = nullptr;
     BattleModuleEnemies made;
     ScriptRef<Game::EnemySpawner> spawner;
     ScriptRef<OrvexEngine::GameObject> buildings;
@@ -295,6 +302,121 @@ TEST_F(BuiltBattleContentTest, AGunnerWavesAtItsRadiusFiringBurstsThenLeavesWith
     EXPECT_EQ(next->fsm->state, State::Initial);
     // And waves its full time again: the last life's spent phase is not carried over.
     EXPECT_EQ(Run(next, 15.0f), (States{State::Engaged}));
+}
+
+// The battle controller where the vehicle would carry it: on the surface at that orbit angle.
+void PlaceBattle(float angle) {
+    const float radians = angle * 3.14159265f / 180.0f;
+    Game::BattleController::instance->get_transform()->set_position({-kSurface * std::sin(radians), kSurface * std::cos(radians), 0.0f});
+}
+
+// The curving shells out in the world that no pool made: the barrels' copies, the prefab aside.
+std::vector<ScriptRef<OrvexEngine::GameObject>> MadeShells(const ScriptRef<OrvexEngine::GameObject>& prefab) {
+    ScriptRef<ScriptArray> live = OrvexEngine::Object::FindObjectsOfType(OrvexEngine::TypeOfClass<Game::EnemyShotB>());
+    std::vector<ScriptRef<OrvexEngine::GameObject>> made;
+    for (int32_t i = 0; i < live->GetLength(); ++i) {
+        ScriptRef<OrvexEngine::GameObject> shell = ScriptRef<Game::EnemyShotB>::FromObject(live->GetReference(i).Object())->get_gameObject();
+        if (shell.Get() != prefab.Get()) made.push_back(shell);
+    }
+    return made;
+}
+
+TEST_F(BuiltBattleContentTest, ABarrelerFiresItsBarrelsInTurnAndAnAimedShotAsTheVehiclePassesUnderIt) {
+    PlaceBattle(90.0f);
+    ScriptRef<EnemyBehavior_Modules> barreler = Launch(*made.barreler, 0.0f);
+    ASSERT_TRUE(barreler);
+    EXPECT_EQ(Run(barreler, 15.0f, [&] { return barreler->fsm->state == State::Engaged; }), (States{State::Engaged}));
+    EXPECT_NEAR(Radius(barreler), 44.0f, 0.3f);
+    EXPECT_LT(std::fabs(Game::EnemyBehavior::AngleDelta(0.0f, barreler->orientation.get_eulerAngles().z)), 0.01f);
+    const ScriptRef<OrvexEngine::GameObject> bombPrefab = OrvexTest::StepPaths::Managed(*bomb);
+    // Away from the vehicle it only fires its barrels: the first shell a quarter second in, then
+    // one every 2.5 s.
+    EXPECT_EQ(Run(barreler, 5.5f), States{});
+    EXPECT_EQ(MadeShells(bombPrefab).size(), 3u);
+    // Over the vehicle it aims: one shot down its roll, then it waits before aiming again.
+    PlaceBattle(3.0f);
+    const int32_t aimedBefore = world.SpawnedNamed("EnemyShot");
+    EXPECT_EQ(Run(barreler, 2.0f), (States{State::Aiming, State::Engaged}));
+    EXPECT_EQ(world.SpawnedNamed("EnemyShot") - aimedBefore, 1);
+    // Shot down, its barrels fall silent.
+    world.Shoot(ScriptRef<Game::EnemyBehavior>(barreler), 10.0f);
+    ASSERT_EQ(barreler->fsm->state, State::Destroyed);
+    const size_t shells = MadeShells(bombPrefab).size();
+    world.Frames(400);
+    EXPECT_EQ(MadeShells(bombPrefab).size(), shells);
+    // With no ground here they would fly on: they go with the test.
+    for (const ScriptRef<OrvexEngine::GameObject>& shell : MadeShells(bombPrefab)) OrvexEngine::Object::DestroyImmediate(shell);
+}
+
+TEST_F(BuiltBattleContentTest, AGunnerLinedUpWithTheVehicleFiresAnAimedShotBetweenItsBursts) {
+    PlaceBattle(0.0f);
+    ScriptRef<EnemyBehavior_Modules> gunner = Launch(*made.gunner, 0.0f);
+    ASSERT_TRUE(gunner);
+    Run(gunner, 15.0f, [&] { return gunner->fsm->state == State::Engaged; });
+    ASSERT_EQ(gunner->fsm->state, State::Engaged);
+    // It looks only once its aim delay is over.
+    const int32_t before = world.SpawnedNamed("EnemyShot");
+    const float engaged = world.Now();
+    const States aimed = Run(gunner, 8.0f, [&] { return gunner->fsm->state == State::Aiming; });
+    EXPECT_EQ(aimed, (States{State::Aiming}));
+    EXPECT_GE(world.Now() - engaged, 2.5f);
+    // The shot ends the aim; the wave goes on where it was.
+    EXPECT_EQ(Run(gunner, 0.5f), (States{State::Engaged}));
+    EXPECT_GE(world.SpawnedNamed("EnemyShot") - before, 1);
+    EXPECT_TRUE(ModuleOf<Game::WavingAimModule>(gunner)->initialized);
+    EXPECT_TRUE(ModuleOf<Game::BoneVolleyModule>(gunner)->initialized);
+}
+
+TEST_F(BuiltBattleContentTest, ALifterDrawsABlockUpAtItsPullSpeedAndHoldsItUntilShotDown) {
+    ScriptRef<Game::Building> building = Buildings(90.0f);
+    const ScriptRef<Game::BuildingBlock> block = building->Blocks->get_Item(0);
+    ScriptRef<EnemyBehavior_Modules> lifter = Launch(*made.lifter, 0.0f);
+    ASSERT_TRUE(lifter);
+    EXPECT_EQ(Run(lifter, 30.0f, [&] { return lifter->fsm->state == State::Seeking; }), (States{State::Engaged, State::Seeking}));
+    const ScriptRef<Game::BuildingPullModule> pull = ModuleOf<Game::BuildingPullModule>(lifter);
+    ASSERT_TRUE(pull);
+    EXPECT_EQ(pull->targetBuilding.Get(), building.Get());
+    // The pull takes as long as the way up at the pull speed.
+    const float pullStart = world.Now();
+    Run(lifter, 20.0f, [&] { return lifter->fsm->state == State::Withdrawing; });
+    ASSERT_EQ(lifter->fsm->state, State::Withdrawing);
+    EXPECT_NEAR(world.Now() - pullStart, pull->travelTime, 0.1f);
+    EXPECT_GT(pull->travelTime, 1.0f);
+    // It hovers with the block and stays.
+    EXPECT_EQ(Run(lifter, 8.0f), States{});
+    EXPECT_FALSE(lifter->get_Dying());
+    EXPECT_NEAR(Radius(lifter), 38.0f, 0.2f);
+    EXPECT_FALSE(block->Present);
+    world.Shoot(ScriptRef<Game::EnemyBehavior>(lifter), 10.0f);
+    EXPECT_EQ(lifter->fsm->state, State::Destroyed);
+    EXPECT_TRUE(block->Present);   // falling home
+}
+
+TEST_F(BuiltBattleContentTest, AFollowerShadowsTheVehiclesMovesThenOnlyItsHeightAndLeaves) {
+    PlaceBattle(0.0f);
+    ScriptRef<EnemyBehavior_Modules> follower = Launch(*made.follower, 20.0f);
+    ASSERT_TRUE(follower);
+    Run(follower, 15.0f, [&] { return follower->fsm->state == State::Engaged; });
+    ASSERT_EQ(follower->fsm->state, State::Engaged);
+    world.Frames(2);
+    const float angle = follower->orientation.get_eulerAngles().z, radius = follower->moduleRadius;
+    EXPECT_NEAR(Game::EnemyBehavior::AngleDelta(20.0f, angle), 0.0f, 0.01f);   // no jump as it starts following
+    // A move of the vehicle across the view turns it twice as many degrees; a rise lifts it as much.
+    const ScriptRef<OrvexEngine::Transform> battle = Game::BattleController::instance->get_transform();
+    battle->set_position(battle->get_position() + OrvexEngine::Vector3(1.5f, 0.5f, 0.0f));
+    world.Frames(1);
+    EXPECT_NEAR(std::fabs(Game::EnemyBehavior::AngleDelta(angle, follower->orientation.get_eulerAngles().z)), 3.0f, 0.01f);
+    EXPECT_NEAR(follower->moduleRadius, radius + 0.5f, 1e-3f);
+    // Its time up, it follows the height only, then swells and leaves.
+    Run(follower, 20.0f, [&] { return follower->fsm->state == State::Withdrawing; });
+    ASSERT_EQ(follower->fsm->state, State::Withdrawing);
+    const float leavingAngle = follower->orientation.get_eulerAngles().z, leavingRadius = follower->moduleRadius;
+    battle->set_position(battle->get_position() + OrvexEngine::Vector3(-1.5f, -0.5f, 0.0f));
+    world.Frames(1);
+    EXPECT_NEAR(Game::EnemyBehavior::AngleDelta(leavingAngle, follower->orientation.get_eulerAngles().z), 0.0f, 0.01f);
+    EXPECT_NEAR(follower->moduleRadius, leavingRadius - 0.5f, 1e-3f);
+    Run(follower, 3.0f, [&] { return follower->get_Dying(); });
+    EXPECT_TRUE(follower->get_Dying());
 }
 
 // Playing and not told to stop: a stopped glow's last sparks may still be dying out.

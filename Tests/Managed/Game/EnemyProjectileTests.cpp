@@ -5,10 +5,13 @@
 #include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/Hazard.h"
 #include "Managed/Game/SinkingEnemyProjectile.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
@@ -185,6 +188,24 @@ TEST_F(EnemyProjectileTest, ABombRisesForItsFirstFramesThenFallsAndBurnsWhereItL
         EXPECT_FALSE(world.gamePool->IsSpawned(bomb->get_transform()));
         EXPECT_EQ(world.SpawnedNamed("Fire"), 0);
     }
+}
+
+// As the barrels fire theirs: a copy the pool never made is not the pool's to take back.
+TEST_F(EnemyProjectileTest, ABombMadeOutsideThePoolIsDestroyedOnceBurntOutAndItsFireGoesBack) {
+    ScriptRef<Game::EnemyShotB> prefab = world.Add<Game::EnemyShotB>(scene.Make("Bomb"));
+    prefab->ExplosionPrefab = StepPaths::Managed(scene.Make("Fire", false))->get_transform();
+    const ScriptRef<OrvexEngine::GameObject> made = script_cast<OrvexEngine::GameObject>(
+        OrvexEngine::Object::Instantiate(prefab->get_gameObject(), Vector3(0, 10, 0), OrvexEngine::Quaternion::get_identity()));
+    const ScriptRef<Game::EnemyShotB> bomb = made->GetComponent<Game::EnemyShotB>();
+    world.Frames(1);
+    bomb->Launch(false, 0.0f);
+    world.Frames(5);
+    made->SendMessage(ScriptString::FromUtf8("OnTriggerEnter"), Tagged(Game::Names::kGroundTag),
+                      OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_EQ(world.SpawnedNamed("Fire"), 1);
+    Wait(3.2f);
+    EXPECT_FALSE(Game::IsLive(made));
+    EXPECT_EQ(world.SpawnedNamed("Fire"), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
