@@ -98,24 +98,35 @@ constexpr float kHatchOrbit = kPlanetRadius + 1.5f;
 constexpr float kLidFrameScale = 0.04f;
 // The lone hatch's name: the pool that holds it adopts the boss's hatches under it.
 constexpr char kHatchName[] = "Hatch";
+// The lone hatch opens once its path has brought it down, showing the second key.
+constexpr float kLoneHatchOpenDelay = 3.0f;
+constexpr float kLoneHatchKey = 0.25f;
 
 struct HatchLooks {
     Material* marker;
     Material* lid;
 };
 
-// One wired message to `receiver` carrying `argument`.
-ScriptRef<Game::MessageList> MessageTo(GameObject& receiver, const char* method, const ScriptRef<OrvexEngine::Object>& argument) {
+// A wired message to `receiver`; `argument` is filled in by the caller, its kind None sending none.
+ScriptRef<Game::MessageList> MessageTo(GameObject& receiver, const char* method, ScriptRef<Game::MessageArgument>& argument) {
     ScriptRef<Game::MessageAction> action = New<Game::MessageAction>();
     action->methodName = ScriptString::FromUtf8(method);
     action->target = SceneBuild::Handle<OrvexEngine::GameObject>(receiver);
     action->targetMode = Game::MessageAction::kExplicitTarget;
-    action->argument = New<Game::MessageArgument>();
-    action->argument->kind = Game::MessageArgumentKind::ObjectReference;
-    action->argument->objectValue = argument;
+    action->argument = argument = New<Game::MessageArgument>();
+    argument->kind = Game::MessageArgumentKind::None;
     ScriptRef<Game::MessageList> list = New<Game::MessageList>();
     list->actions = ScriptArrayOf<ScriptRef<Game::MessageAction>>::Create(1);
     list->actions->Set(0, action);
+    return list;
+}
+
+// A wired message to `receiver` carrying `value`.
+ScriptRef<Game::MessageList> MessageTo(GameObject& receiver, const char* method, const ScriptRef<OrvexEngine::Object>& value) {
+    ScriptRef<Game::MessageArgument> argument;
+    ScriptRef<Game::MessageList> list = MessageTo(receiver, method, argument);
+    argument->kind = Game::MessageArgumentKind::ObjectReference;
+    argument->objectValue = value;
     return list;
 }
 
@@ -123,6 +134,28 @@ ScriptRef<Game::MessageList> NoMessages() {
     ScriptRef<Game::MessageList> list = New<Game::MessageList>();
     list->actions = ScriptArrayOf<ScriptRef<Game::MessageAction>>::Create(0);
     return list;
+}
+
+// A lone hatch, with no boss to open it, opens with a key of its own once it has come down, and a
+// shot into its open lid sets it off, which ends its life as a kill.
+bool WireAlone(SceneBuild& scene, GameObject& hatchObject, GameObject& triggerObject) {
+    ScriptRef<Game::DelayedMessageTimer> opening = scene.AddScript<Game::DelayedMessageTimer>(hatchObject);
+    ScriptRef<Game::TriggerMessageZone> hits = opening ? scene.AddScript<Game::TriggerMessageZone>(triggerObject) : nullptr;
+    if (!hits) return false;
+    opening->startAutomatically = true;
+    opening->delay = kLoneHatchOpenDelay;
+    opening->onStart = NoMessages();
+    ScriptRef<Game::MessageArgument> key;
+    opening->onElapsed = MessageTo(hatchObject, "Open", key);
+    key->kind = Game::MessageArgumentKind::Float;
+    key->floatValue = kLoneHatchKey;
+    ScriptRef<Game::MessageArgument> none;
+    hits->tagFilter = ScriptString::FromUtf8(Names::kProjectileTag);
+    hits->onEnter = MessageTo(hatchObject, "Shatter", none);
+    hits->onFirstEnter = NoMessages();
+    hits->onExit = NoMessages();
+    hits->onLastExit = NoMessages();
+    return true;
 }
 
 // A hatch's wires to its boss: as it starts it leaves the boss for the game pool, whose frame is the
@@ -178,7 +211,7 @@ GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchL
     hatch->hitTrigger = hitTrigger;
     hatch->keyMarker = marker;
     marker->lampMaterial = SceneBuild::Handle<OrvexEngine::Material>(*looks.marker);
-    if (boss == nullptr) return root;
+    if (boss == nullptr) return WireAlone(scene, *root, *trigger) ? root : nullptr;
     hatch->body = TransformHandle(*root);
     hatch->radius = kHatchOrbit;
     return WireToBoss(scene, *root, *trigger, hatch, *boss) ? root : nullptr;
@@ -212,7 +245,8 @@ bool AddBoss(SceneBuild& scene, const BattleAssets& assets, const BossLooks& loo
     if (hullLeft == nullptr || hullRight == nullptr || strip == nullptr || !fsm) return false;
     boss->enemyType = Game::EnemyBehavior::EnemyType::Hatch;
     boss->popupHeight = kEnemyScorePopupHeight;
-    boss->health = 3.0f;
+    // Two puzzles: one that hurts it, one that ends it.
+    boss->health = 2.0f;
     boss->baseReward = 2000;
     boss->coinDrops = 10;
     boss->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());

@@ -16,6 +16,7 @@
 #include "Managed/Game/GameplayManager.h"
 #include "Managed/Game/GameplayScreen.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/PlanetCameraRig.h"
@@ -128,10 +129,11 @@ struct ListContent {
     std::vector<SpawnerContent> spawners;
 };
 
-// A major wave runs its lists one after the other.
+// A major wave runs its lists one after the other; a boss wave brings its boss alone.
 struct WaveContent {
     const char* name;
     std::vector<ListContent> lists;
+    GameObject* boss = nullptr;
 };
 
 bool AddSpawner(SceneBuild& scene, GameObject& listObject, Game::MinorWaveList& list, const SpawnerContent& content) {
@@ -163,9 +165,9 @@ ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave,
 // Three major waves, from the weakest kinds to the heaviest: the walkers; the twin shooters, then
 // the paced shooter beside the carrier and the block-stealing seeker; the volley shooter beside
 // the alternating one, then the cycling shooter, then the gunship and the gunner. Every enemy kind
-// the game pool holds comes but the hatch, which takes no hits and so could never end its list;
-// the orbiter circles in with the last two.
-std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
+// the game pool holds comes but the hatch, which the second planet brings; the orbiter circles in
+// with the last two.
+std::vector<WaveContent> FirstPlanetWaves(const BattlePrefabs& prefabs) {
     const BattleShooters& shooters = prefabs.shooters;
     const BattleModuleEnemies& modules = prefabs.modules;
     return {{"Wave1", {{"Wave1List", {{prefabs.walker, 3, BattlePath::Walker, 5.0f}}}}},
@@ -180,24 +182,53 @@ std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
                {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {modules.gunner, 1, std::nullopt, 0.0f}, {modules.orbiter, 1, std::nullopt, 0.0f}}}}}};
 }
 
-bool AddDirector(SceneBuild& scene, const BuildObjectTable& table, const BattlePrefabs& prefabs) {
+// The second planet's waves: the walkers with a lone hatch, which opens as it lands, and last the
+// hatch boss with its six hatches. Each wave is one entry, so that more slot in before the boss.
+std::vector<WaveContent> SecondPlanetWaves(const BattlePrefabs& prefabs) {
+    return {{"Wave1", {{"Wave1List", {{prefabs.walker, 3, BattlePath::Walker, 5.0f}, {prefabs.gunship.hatches.hatch, 1, BattlePath::Shooter, 0.0f}}}}},
+            {"BossWave", {}, prefabs.gunship.hatches.boss}};
+}
+
+std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs, const char* planetId) {
+    return std::string(planetId) == Names::kSecondPlanetId ? SecondPlanetWaves(prefabs) : FirstPlanetWaves(prefabs);
+}
+
+// A boss wave: its boss comes over the vehicle's start.
+ScriptRef<Game::MajorWaveBase> AddBossWave(SceneBuild& scene, GameObject& waveObject, GameObject& boss) {
+    ScriptRef<Game::MajorWave_Boss> wave = scene.AddScript<Game::MajorWave_Boss>(waveObject);
+    if (!wave) return nullptr;
+    wave->bossPrefab = ObjectHandle(boss);
+    wave->bossAngle = 0.0f;
+    return ScriptRef<Game::MajorWaveBase>(wave);
+}
+
+ScriptRef<Game::MajorWaveBase> AddListsWave(SceneBuild& scene, const BuildObjectTable& table, GameObject& waveObject, const WaveContent& content,
+                                            bool first) {
+    ScriptRef<Game::MajorWave_Lists> wave = scene.AddScript<Game::MajorWave_Lists>(waveObject);
+    if (!wave) return nullptr;
+    for (const ListContent& listContent : content.lists) {
+        ScriptRef<Game::MinorWaveList> list = AddMinorList(scene, waveObject, listContent);
+        if (!list) return nullptr;
+        wave->minorLists->Add(list);
+    }
+    // The first wave teaches the game to a home that has not played it yet.
+    if (first && !AddBattleTutorial(scene, table, waveObject, *wave, *wave->minorLists->get_Item(0))) return nullptr;
+    return ScriptRef<Game::MajorWaveBase>(wave);
+}
+
+bool AddDirector(SceneBuild& scene, const BuildObjectTable& table, const BattlePrefabs& prefabs, const char* planetId) {
     GameObject* object = scene.AddGameObject("WaveDirector");
     ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
     if (!director) return false;
     GiveDirectorEffects(*director, prefabs.effects);
-    for (const WaveContent& content : WavesOf(prefabs)) {
+    for (const WaveContent& content : WavesOf(prefabs, planetId)) {
         GameObject* waveObject = scene.AddGameObject(content.name, Vector3f(0, 0, 0), 0, object);
-        ScriptRef<Game::MajorWave_Lists> wave = waveObject != nullptr ? scene.AddScript<Game::MajorWave_Lists>(*waveObject) : nullptr;
+        if (waveObject == nullptr || (content.boss == nullptr && content.lists.empty())) return false;
+        const ScriptRef<Game::MajorWaveBase> wave = content.boss != nullptr
+                                                        ? AddBossWave(scene, *waveObject, *content.boss)
+                                                        : AddListsWave(scene, table, *waveObject, content, director->waves->get_Count() == 0);
         if (!wave) return false;
-        for (const ListContent& listContent : content.lists) {
-            ScriptRef<Game::MinorWaveList> list = AddMinorList(scene, *waveObject, listContent);
-            if (!list) return false;
-            wave->minorLists->Add(list);
-        }
-        // The first wave teaches the game to a home that has not played it yet.
-        if (director->waves->get_Count() == 0 && !AddBattleTutorial(scene, table, *waveObject, *wave, *wave->minorLists->get_Item(0)))
-            return false;
-        director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
+        director->waves->Add(wave);
     }
     return true;
 }
@@ -283,7 +314,7 @@ bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& 
                     const BattlePaths& paths, HudScreen screen, const char* planetId, int level) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets, planetId) && AddPools(scene, prefabs) && AddClipCache(scene) &&
-           AddDirector(scene, table, prefabs) && AddBattle(scene, assets, prefabs) && AddAimTarget(scene) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
+           AddDirector(scene, table, prefabs, planetId) && AddBattle(scene, assets, prefabs) && AddAimTarget(scene) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
            AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen, level) && AddGestureInput(scene, prefabs) &&
            AddPathAnimators(scene, paths) && AddGameplay(scene);
 }

@@ -90,6 +90,8 @@ protected:
         made->get_gameObject()->SetActive(true);
         scene.RunFrame();
         made->Spawn(0, nullptr, 0.0f, 30.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
+        // It came hidden.
+        EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{4}));
         return made;
     }
     ScriptRef<EnemyBehavior_Hatch> MakeHatch(const char* name) {
