@@ -90,9 +90,10 @@ void EnemyBehavior_HatchBoss::Start() {
     Lurk();
 }
 
+// Hidden, it keeps out of sight as long as it takes to show itself before it looks for the player.
 void EnemyBehavior_HatchBoss::Lurk() {
     HideHull();
-    InvokeRepeating("CheckFacing"_s, kFacingPoll, kFacingPoll);
+    InvokeRepeating("CheckFacing"_s, revealWait, kFacingPoll);
 }
 
 void EnemyBehavior_HatchBoss::DragNextBuilding() {
@@ -129,6 +130,7 @@ void EnemyBehavior_HatchBoss::OnStateChanged(EnemyFSM::FSMState state) {
 }
 
 void EnemyBehavior_HatchBoss::ReturnHatches() {
+    LogLine("Hatch boss returns its " + std::to_string(hatches->get_Count()) + " hatches to the pool");
     const ScriptRef<Plugins::SpawnPool> pool = GamePool();
     for (int32_t i = 0; i < hatches->get_Count(); ++i) {
         const ScriptRef<EnemyBehavior_Hatch> hatch = hatches->get_Item(i);

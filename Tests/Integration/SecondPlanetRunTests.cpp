@@ -3,7 +3,6 @@
 // which the build holds.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -20,23 +19,12 @@ std::string Tap(int tick, const FlowPoint& at) {
     return std::to_string(tick) + " touch began" + place + std::to_string(tick + 2) + " touch ended" + place;
 }
 
-// The saved state of a player who has won the first planet, which unlocked the second.
-void WriteHome(const OrvexTest::TemporaryFolder& folder) {
-    const std::string preferences = folder.Join("Home/Library/Preferences");
-    std::filesystem::create_directories(preferences);
-    std::ofstream file(preferences + "/UserDefaults");
-    file << "orvex-user-defaults 1\n"
-         << "i progressCreated 1\ni lives 3\n"
-         << "s levelScore.S_P01 1291,2\ni planet.S_P01.best 1291\ni planet.S_P01.stars 2\n"
-         << "i planet.S_P01.unlocked 1\ni planet.S_P02.unlocked 1\n";
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(SecondPlanetRun, TheSecondPlanetsBriefingPlayLoadsItsOwnBattle) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder folder;
-    WriteHome(folder);
+    OrvexTest::WriteFirstPlanetWonHome(folder);
     constexpr int kPlayTick = kFlowBriefingPlayTick, kEnd = kFlowBattleStartTick + 200;
     const std::string events = folder.Join("events.txt");
     std::ofstream(events) << Tap(kFlowTitlePlayTick, TitlePlayButtonPoint()) << Tap(kFlowPlanetTick, MapSecondPlanetFlowPoint())

@@ -35,6 +35,7 @@
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/SkinnedMeshRenderer.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
@@ -92,10 +93,14 @@ constexpr int kKeyCells = 4;
 constexpr int kMarkerCells = 6;
 constexpr int kSymbolSize = 32;
 
-// How far from the planet's centre the boss's hatches stand, on its surface, and the lid's frame,
-// whose scale turns the lid tween's 46 units into a lift of under two.
-constexpr float kHatchOrbit = kPlanetRadius + 1.5f;
+// A hatch stands twice its figure's size, so that its key shows from the battle's camera; the boss's
+// stand on the planet's surface. The lid's frame's scale turns the lid tween's 46 units into a lift
+// of under two of the hatch's own.
+constexpr float kHatchScale = 2.0f;
+constexpr float kHatchOrbit = kPlanetRadius + 1.5f * kHatchScale;
 constexpr float kLidFrameScale = 0.04f;
+// The open lid's trigger reaches a little past the lid, so that a shot at the lid counts.
+constexpr float kHitTriggerRadius = 1.5f;
 // The lone hatch's name: the pool that holds it adopts the boss's hatches under it.
 constexpr char kHatchName[] = "Hatch";
 // The lone hatch opens once its path has brought it down, showing the second key.
@@ -191,12 +196,17 @@ GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchL
     GameObject* root = AddEnemyRoot(scene, assets, name, 1.5f, false, model);
     if (root == nullptr) return nullptr;
     if (boss != nullptr) root->GetTransformPtr()->SetParent(boss->GetTransformPtr());
+    root->GetTransformPtr()->SetLocalScale(Vector3f(kHatchScale, kHatchScale, kHatchScale));
+    // The hatch takes no shot itself: its body lets them through to the trigger of its open lid.
+    auto* body = static_cast<SphereCollider*>(root->QueryComponentExactClassID(kClassSphereCollider));
+    if (body == nullptr) return nullptr;
+    body->SetEnabled(false);
     GameObject* frame = scene.AddGameObject("LidFrame", Vector3f(0, 1.6f, 0), 0, root);
     GameObject* lid = frame != nullptr ? AddCubePart(scene, assets, *frame, "Lid", Vector3f(0, 0, 0), Vector3f(40, 10, 40), *looks.lid) : nullptr;
     GameObject* trigger = scene.AddGameObject("HitTrigger", Vector3f(0, 1.8f, 0), 0, root);
     GameObject* lamp = AddCubePart(scene, assets, *root, "Lamp", Vector3f(0, 0, 1.6f), Vector3f(1, 1, 0.1f), *looks.marker);
     if (lid == nullptr || trigger == nullptr || lamp == nullptr || !AddSphereCollider(scene, *lid, 0.5f, false, true) ||
-        !AddSphereCollider(scene, *trigger, 1.0f, true, false))
+        !AddSphereCollider(scene, *trigger, kHitTriggerRadius, true, false))
         return nullptr;
     frame->GetTransformPtr()->SetLocalScale(Vector3f(kLidFrameScale, kLidFrameScale, kLidFrameScale));
     ScriptRef<Game::EnemyBehavior_Hatch> hatch = scene.AddScript<Game::EnemyBehavior_Hatch>(*root);

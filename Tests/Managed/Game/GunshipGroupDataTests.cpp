@@ -262,7 +262,7 @@ TEST_F(GunshipGroupDataTest, TheBuiltHatchBossFightsThroughItsStateMachineUntilI
         SCOPED_TRACE("round " + std::to_string(round + 1));
         // Faced, it shows itself, then spins its reel and drags a building while it runs.
         heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, 50.0f));
-        play(30);
+        play(200);
         EXPECT_TRUE(hullShown());
         EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Seeking);
         play(200);
