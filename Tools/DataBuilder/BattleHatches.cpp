@@ -141,26 +141,39 @@ ScriptRef<Game::MessageList> NoMessages() {
     return list;
 }
 
-// A lone hatch, with no boss to open it, opens with a key of its own once it has come down, and a
-// shot into its open lid sets it off, which ends its life as a kill.
-bool WireAlone(SceneBuild& scene, GameObject& hatchObject, GameObject& triggerObject) {
-    ScriptRef<Game::DelayedMessageTimer> opening = scene.AddScript<Game::DelayedMessageTimer>(hatchObject);
-    ScriptRef<Game::TriggerMessageZone> hits = opening ? scene.AddScript<Game::TriggerMessageZone>(triggerObject) : nullptr;
+// A timer on `object` that starts with it: `onStart` at once, `onElapsed` `delay` seconds later.
+bool AddStartTimer(SceneBuild& scene, GameObject& object, float delay, const ScriptRef<Game::MessageList>& onStart,
+                   const ScriptRef<Game::MessageList>& onElapsed) {
+    ScriptRef<Game::DelayedMessageTimer> timer = scene.AddScript<Game::DelayedMessageTimer>(object);
+    if (!timer) return false;
+    timer->startAutomatically = true;
+    timer->delay = delay;
+    timer->onStart = onStart;
+    timer->onElapsed = onElapsed;
+    return true;
+}
+
+// On a hatch's trigger: `onEnter` for each player shot that strikes it.
+bool AddHitReport(SceneBuild& scene, GameObject& trigger, const ScriptRef<Game::MessageList>& onEnter) {
+    ScriptRef<Game::TriggerMessageZone> hits = scene.AddScript<Game::TriggerMessageZone>(trigger);
     if (!hits) return false;
-    opening->startAutomatically = true;
-    opening->delay = kLoneHatchOpenDelay;
-    opening->onStart = NoMessages();
-    ScriptRef<Game::MessageArgument> key;
-    opening->onElapsed = MessageTo(hatchObject, "Open", key);
-    key->kind = Game::MessageArgumentKind::Float;
-    key->floatValue = kLoneHatchKey;
-    ScriptRef<Game::MessageArgument> none;
     hits->tagFilter = ScriptString::FromUtf8(Names::kProjectileTag);
-    hits->onEnter = MessageTo(hatchObject, "Shatter", none);
+    hits->onEnter = onEnter;
     hits->onFirstEnter = NoMessages();
     hits->onExit = NoMessages();
     hits->onLastExit = NoMessages();
     return true;
+}
+
+// A lone hatch, with no boss to open it, opens with a key of its own once it has come down, and a
+// shot into its open lid sets it off, which ends its life as a kill.
+bool WireAlone(SceneBuild& scene, GameObject& hatchObject, GameObject& triggerObject) {
+    ScriptRef<Game::MessageArgument> key, none;
+    const ScriptRef<Game::MessageList> open = MessageTo(hatchObject, "Open", key);
+    key->kind = Game::MessageArgumentKind::Float;
+    key->floatValue = kLoneHatchKey;
+    return AddStartTimer(scene, hatchObject, kLoneHatchOpenDelay, NoMessages(), open) &&
+           AddHitReport(scene, triggerObject, MessageTo(hatchObject, "Shatter", none));
 }
 
 // A hatch's wires to its boss: as it starts it leaves the boss for the game pool, whose frame is the
@@ -174,19 +187,8 @@ bool WireToBoss(SceneBuild& scene, GameObject& hatchObject, GameObject& triggerO
     pooled->prefabName = ScriptString::FromUtf8(kHatchName);
     pooled->despawnOnStart = false;
     pooled->keepParent = false;
-    ScriptRef<Game::DelayedMessageTimer> registration = scene.AddScript<Game::DelayedMessageTimer>(hatchObject);
-    ScriptRef<Game::TriggerMessageZone> hits = scene.AddScript<Game::TriggerMessageZone>(triggerObject);
-    if (!registration || !hits) return false;
-    registration->startAutomatically = true;
-    registration->delay = 0.0f;
-    registration->onStart = MessageTo(boss, "RegisterHatch", hatch);
-    registration->onElapsed = NoMessages();
-    hits->tagFilter = ScriptString::FromUtf8(Names::kProjectileTag);
-    hits->onEnter = MessageTo(boss, "OnHatchHit", hatch);
-    hits->onFirstEnter = NoMessages();
-    hits->onExit = NoMessages();
-    hits->onLastExit = NoMessages();
-    return true;
+    return AddStartTimer(scene, hatchObject, 0.0f, MessageTo(boss, "RegisterHatch", hatch), NoMessages()) &&
+           AddHitReport(scene, triggerObject, MessageTo(boss, "OnHatchHit", hatch));
 }
 
 // A hatch: its body, a lid in a scaled frame on top, the trigger that opens with the lid, and the
