@@ -120,7 +120,6 @@ void EnemyBehavior_HatchBoss::OnStateChanged(EnemyFSM::FSMState state) {
             break;
         case EnemyFSM::FSMState::Destroyed:
             CancelInvoke();
-            ReleaseBuilding();
             ReturnHatches();
             Die();
             break;
