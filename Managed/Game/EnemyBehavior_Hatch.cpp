@@ -45,9 +45,12 @@ void EnemyBehavior_Hatch::Start() {
 
 float EnemyBehavior_Hatch::get_Key() { return key; }
 
+// The fourth key has a symbol of its own: shown like the first, a decoy of 0.75 could not be told
+// from the puzzle key 0, the one the reel stops on from its start.
 float EnemyBehavior_Hatch::MarkerValue(float value) {
     if (value == 0.25f) return 0.166f;
     if (value == 0.5f) return 0.33f;
+    if (value == 0.75f) return kFourthKeyMark;
     return 0.0f;
 }
 
@@ -91,7 +94,11 @@ void EnemyBehavior_Hatch::SetTriggerEnabled(bool on) {
 
 void EnemyBehavior_Hatch::EnableTrigger() { SetTriggerEnabled(true); }
 
-void EnemyBehavior_Hatch::OnHitBy(const ScriptRef<OrvexEngine::Collider>&) { SetTriggerEnabled(false); }
+// Only a player's shot takes the opening's hit: the lid's trigger, once armed, also meets the
+// battle's aim sheet and whatever else it overlaps.
+void EnemyBehavior_Hatch::OnHitBy(const ScriptRef<OrvexEngine::Collider>& other) {
+    if (IsLive(other) && other->get_gameObject()->CompareTag(Name<Names::kProjectileTag>())) SetTriggerEnabled(false);
+}
 
 void EnemyBehavior_Hatch::MarkCorrect() {
     if (!IsLive(keyMarker)) return;

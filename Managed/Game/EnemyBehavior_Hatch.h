@@ -19,6 +19,7 @@ public:
     float key;
 
     static constexpr float kNoKey = -1.0f;
+    static constexpr float kFourthKeyMark = 0.5f;
     static constexpr float kCorrectMark = 0.663f;
     static constexpr float kWrongMark = 0.83f;
 

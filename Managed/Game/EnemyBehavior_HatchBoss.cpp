@@ -8,11 +8,11 @@
 #include "Managed/Game/BuildingBlock.h"
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/EnemyBehavior_Hatch.h"
-#include "Managed/Game/EnemyFSM.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GamePools.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HatchPatterns.h"
 #include "Managed/Game/KeyDisplayMarker.h"
@@ -28,6 +28,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Tween/TweenArgNames.h"
+#include "Managed/Plugins/SpawnPool.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -61,6 +62,8 @@ void EnemyBehavior_HatchBoss::ctor() {
 void EnemyBehavior_HatchBoss::Setup() { maxHealth = health; }
 
 bool EnemyBehavior_HatchBoss::Tick() {
+    // A boss whose life has ended leaves play as every enemy does, which ends its wave.
+    if (dying || dead) return EnemyBehavior::Tick();
     if (IsLive(buildingRecord)) {
         const ScriptRef<OrvexEngine::Transform> carried = buildingRecord->get_transform();
         carried->set_position(OrvexEngine::Vector3::MoveTowards(carried->get_position(), get_transform()->get_position(),
@@ -76,6 +79,68 @@ void EnemyBehavior_HatchBoss::OnHitBy(const ScriptRef<OrvexEngine::Collider>& ot
     ReleaseBuilding();
     SendFsmEvent(health <= 0.0f ? kDestroyed : kHurt);
 }
+
+// The boss comes hidden, its second shield told to break on the first shot it stops.
+void EnemyBehavior_HatchBoss::Start() {
+    const ScriptRef<EnemyBehavior_HatchBoss> self(this);
+    StartUp();
+    if (IsLive(secondBlocker))
+        secondBlocker->SetHitCallback(BindDelegate<ProjectileBlocker::HitHandler>(self, "OnShieldBroken"));
+    if (IsLive(fsm)) fsm->SetHandler(BindDelegate<EnemyFSM::StateChangedHandler>(self, "OnStateChanged"));
+    Lurk();
+}
+
+// Hidden, it keeps out of sight as long as it takes to show itself before it looks for the player.
+void EnemyBehavior_HatchBoss::Lurk() {
+    HideHull();
+    InvokeRepeating("CheckFacing"_s, revealWait, kFacingPoll);
+}
+
+void EnemyBehavior_HatchBoss::DragNextBuilding() {
+    const ScriptRef<BuildingManager> manager = BuildingManager::Instance();
+    if (!IsLive(targetBuilding) && IsLive(manager)) targetBuilding = manager->SelectTarget(ScriptRef<EnemyBehavior>(this));
+    TargetBuilding();
+}
+
+void EnemyBehavior_HatchBoss::OnStateChanged(EnemyFSM::FSMState state) {
+    switch (state) {
+        case EnemyFSM::FSMState::Initial:
+            Lurk();
+            break;
+        case EnemyFSM::FSMState::Seeking:
+            CancelInvoke("CheckFacing"_s);
+            StartCoroutine("ShowRoutine"_s);
+            break;
+        case EnemyFSM::FSMState::Aiming:
+            DragNextBuilding();
+            RollKey();
+            break;
+        case EnemyFSM::FSMState::Engaged:
+            NextPuzzle();
+            break;
+        case EnemyFSM::FSMState::Destroyed:
+            CancelInvoke();
+            ReturnHatches();
+            Die();
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyBehavior_HatchBoss::ReturnHatches() {
+    LogLine("Hatch boss returns its " + std::to_string(hatches->get_Count()) + " hatches to the pool");
+    const ScriptRef<Plugins::SpawnPool> pool = GamePool();
+    for (int32_t i = 0; i < hatches->get_Count(); ++i) {
+        const ScriptRef<EnemyBehavior_Hatch> hatch = hatches->get_Item(i);
+        if (!IsLive(hatch)) continue;
+        hatch->ResetKey();
+        if (IsLive(pool)) pool->Despawn(hatch->get_transform());
+    }
+    hatches->Clear();
+}
+
+void EnemyBehavior_HatchBoss::OnShieldBroken(const ScriptRef<OrvexEngine::Collider>&) { LogLine("Hatch boss shield broken"); }
 
 void EnemyBehavior_HatchBoss::StartUp() {
     if (IsLive(BattleController::instance)) aimReference = BattleController::instance->get_transform();
@@ -248,6 +313,8 @@ ORVEX_REGISTER(Game::EnemyBehavior_HatchBoss, Game::kGameImage, "", "EnemyBehavi
      .method(ORVEX_METHOD(Public, NextPuzzle)).method(ORVEX_METHOD(Public, RandomPattern))
      .method(ORVEX_METHOD(Public, RegisterHatch), {"hatch"}).method(ORVEX_METHOD(Public, ArrangeHatches))
      .method(ORVEX_METHOD(Public, OnHatchHit), {"hatch"}).method(ORVEX_METHOD(Public, CloseHatches))
+     .method(ORVEX_METHOD(Public, OnStateChanged), {"state"}).method(ORVEX_METHOD(Public, ReturnHatches))
+     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnShieldBroken), {"blocker"})
      .method(ORVEX_STATIC_METHOD(Public, KeyRemainder), {"position"}).method(ORVEX_STATIC_METHOD(Public, ReelStop), {"remainder"})
      .method(ORVEX_METHOD(Public, HatchKey), {"entry", "others"});
 }

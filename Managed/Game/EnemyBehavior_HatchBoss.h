@@ -1,9 +1,12 @@
 // A boss that drags one of the player's buildings toward itself and can only be hurt once its key
 // puzzle is solved: its key strip spins like a reel and stops on a key, six hatches open with that
 // key or decoys, and three hits on hatches showing the key close them all and leave the boss open
-// to the next shot. Its numbered events tell its state machine how the puzzle goes.
+// to the next shot. Its numbered events tell its state machine how the puzzle goes, and the
+// machine's states run the fight: hidden until the player faces it, shown, reel and drag, puzzle,
+// hidden again when hurt, and its end, which sends its hatches back to their pool.
 #pragma once
 #include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyFSM.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
@@ -48,6 +51,8 @@ public:
     static constexpr int32_t kHatchCount = 6;
     static constexpr float kFacingLimit = 30.0f;
     static constexpr float kReelTime = 4.0f;
+    // How often the hidden boss looks for the player facing it, in seconds.
+    static constexpr float kFacingPoll = 0.25f;
 
     void ctor();
     bool Tick() override;
@@ -71,6 +76,10 @@ public:
     void ArrangeHatches();
     void OnHatchHit(const ScriptRef<EnemyBehavior_Hatch>& hatch);
     void CloseHatches();
+    // The state machine's handler: each state the fight enters starts its step.
+    void OnStateChanged(EnemyFSM::FSMState state);
+    // Sends the hatches back to the pool they joined and forgets them.
+    void ReturnHatches();
 
     // A reel position reduced modulo 0.75 in double precision, keeping the sign of the position.
     static float KeyRemainder(float position);
@@ -81,7 +90,13 @@ public:
     float HatchKey(int32_t entry, const ScriptRef<System::List<float>>& others);
 
 private:
+    void Start();
     void SetHullShown(bool shown);
+    // Hides the hull and waits for the player to face the boss.
+    void Lurk();
+    // The building nearest ahead, dragged from now on.
+    void DragNextBuilding();
+    void OnShieldBroken(const ScriptRef<OrvexEngine::Collider>& blocker);
 };
 
 }  // namespace Game

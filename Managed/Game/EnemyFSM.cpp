@@ -32,7 +32,8 @@ ORVEX_REGISTER(Game::EnemyFSM::FSMState, Game::kGameImage, "", "FSMState") {
 }
 ORVEX_REGISTER(Game::EnemyFSM::FSMEvent, Game::kGameImage, "", "FSMEvent") {
     c.nestedIn<Game::EnemyFSM>().constant("Arrived", 1).constant("Fired", 2).constant("BuildingTaken", 3).constant("ClimbedAway", 4)
-     .constant("AngleReached", 5).constant("AimOver", 6).constant("AimPulse", 7).constant("Retarget", 8).constant("Destroyed", 9);
+     .constant("AngleReached", 5).constant("AimOver", 6).constant("AimPulse", 7).constant("Retarget", 8).constant("Destroyed", 9)
+     .constant("Shown", 10).constant("Hurt", 11).constant("ReelStopped", 12);
 }
 ORVEX_REGISTER(Game::EnemyFSM::StateChangedHandler, Game::kGameImage, "", "StateChangedHandler") { c.nestedIn<Game::EnemyFSM>(); }
 ORVEX_REGISTER(Game::EnemyFSM, Game::kGameImage, "", "EnemyFSM") {

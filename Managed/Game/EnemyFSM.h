@@ -17,7 +17,7 @@ public:
     enum class FSMState : int32_t { Initial = 0, Aiming = 1, Seeking = 2, Destroyed = 3, Withdrawing = 4, Unused = 5, Engaged = 6 };
     enum class FSMEvent : int32_t {
         Arrived = 1, Fired = 2, BuildingTaken = 3, ClimbedAway = 4, AngleReached = 5, AimOver = 6, AimPulse = 7,
-        Retarget = 8, Destroyed = 9
+        Retarget = 8, Destroyed = 9, Shown = 10, Hurt = 11, ReelStopped = 12
     };
     class StateChangedHandler final : public System::TypedDelegate<void, FSMState> { ORVEX_SCRIPT_CLASS(StateChangedHandler); };
 

@@ -12,6 +12,11 @@ std::span<const EnemyFSM::Transition> EnemyFSM_T6::Table() {
         {FSMEvent::AngleReached, FSMState::Seeking, false},
         {FSMEvent::Retarget, FSMState::Seeking, false},
         {FSMEvent::Destroyed, FSMState::Destroyed, false},
+        // The hatch boss's fight: shown, it aims its reel; hurt, it hides again; its reel stopped,
+        // it opens a puzzle.
+        {FSMEvent::Shown, FSMState::Aiming, false},
+        {FSMEvent::Hurt, FSMState::Initial, false},
+        {FSMEvent::ReelStopped, FSMState::Engaged, false},
     };
     return kTable;
 }

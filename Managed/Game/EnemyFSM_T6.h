@@ -1,5 +1,6 @@
-// The state table of the seeking enemies: a reached angle or a new target sets them seeking, a
-// carried-off building withdraws them.
+// The state table of the seeking enemies and the hatch boss: a reached angle or a new target sets
+// them seeking, a carried-off building withdraws them; the boss, once shown, aims its reel, opens
+// its puzzle when the reel stops and hides again when hurt.
 #pragma once
 #include "Managed/Game/EnemyFSM.h"
 

@@ -31,8 +31,10 @@ bool MajorWave_Boss::TickWave() {
     if (!boss) return true;
     const bool leaving = boss->get_Dying();
     const bool inPlay = boss->Tick();
-    // The tick that recycles a removed boss is its last: nothing else ends a boss wave.
+    // The tick that recycles a removed boss is its last: nothing else ends a boss wave. The wave
+    // made the boss, so it takes it away.
     if (!inPlay && leaving) {
+        Destroy(ScriptRef<OrvexEngine::Object>(boss->get_gameObject()));
         boss = nullptr;
         RaiseCompleted();
     }

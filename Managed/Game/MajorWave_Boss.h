@@ -1,5 +1,5 @@
 // A major wave of one boss enemy: it makes the boss, ticks it every frame, and completes once the
-// boss has left play.
+// boss has left play, taking the boss away.
 #pragma once
 #include "Managed/Game/MajorWaveBase.h"
 

@@ -25,4 +25,8 @@ void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines
 
 size_t CountOf(const std::string& log, const std::string& text);
 
+// The saved state, in "Home" of `folder`, of a player who has won the first planet, which unlocked
+// the second.
+void WriteFirstPlanetWonHome(const TemporaryFolder& folder);
+
 }  // namespace OrvexTest

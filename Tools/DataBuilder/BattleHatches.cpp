@@ -35,6 +35,7 @@
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/SkinnedMeshRenderer.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
@@ -92,30 +93,45 @@ constexpr int kKeyCells = 4;
 constexpr int kMarkerCells = 6;
 constexpr int kSymbolSize = 32;
 
-// How far from the planet's centre the boss's hatches stand, on its surface, and the lid's frame,
-// whose scale turns the lid tween's 46 units into a lift of under two.
-constexpr float kHatchOrbit = kPlanetRadius + 1.5f;
+// A hatch stands twice its figure's size, so that its key shows from the battle's camera; the boss's
+// stand on the planet's surface. The lid's frame's scale turns the lid tween's 46 units into a lift
+// of under two of the hatch's own.
+constexpr float kHatchScale = 2.0f;
+constexpr float kHatchOrbit = kPlanetRadius + 1.5f * kHatchScale;
 constexpr float kLidFrameScale = 0.04f;
+// The open lid's trigger reaches a little past the lid, so that a shot at the lid counts.
+constexpr float kHitTriggerRadius = 1.5f;
 // The lone hatch's name: the pool that holds it adopts the boss's hatches under it.
 constexpr char kHatchName[] = "Hatch";
+// The lone hatch opens once its path has brought it down, showing the second key.
+constexpr float kLoneHatchOpenDelay = 3.0f;
+constexpr float kLoneHatchKey = 0.25f;
 
 struct HatchLooks {
     Material* marker;
     Material* lid;
 };
 
-// One wired message to `receiver` carrying `argument`.
-ScriptRef<Game::MessageList> MessageTo(GameObject& receiver, const char* method, const ScriptRef<OrvexEngine::Object>& argument) {
+// A wired message to `receiver`; `argument` is filled in by the caller, its kind None sending none.
+ScriptRef<Game::MessageList> MessageTo(GameObject& receiver, const char* method, ScriptRef<Game::MessageArgument>& argument) {
     ScriptRef<Game::MessageAction> action = New<Game::MessageAction>();
     action->methodName = ScriptString::FromUtf8(method);
     action->target = SceneBuild::Handle<OrvexEngine::GameObject>(receiver);
     action->targetMode = Game::MessageAction::kExplicitTarget;
-    action->argument = New<Game::MessageArgument>();
-    action->argument->kind = Game::MessageArgumentKind::ObjectReference;
-    action->argument->objectValue = argument;
+    action->argument = argument = New<Game::MessageArgument>();
+    argument->kind = Game::MessageArgumentKind::None;
     ScriptRef<Game::MessageList> list = New<Game::MessageList>();
     list->actions = ScriptArrayOf<ScriptRef<Game::MessageAction>>::Create(1);
     list->actions->Set(0, action);
+    return list;
+}
+
+// A wired message to `receiver` carrying `value`.
+ScriptRef<Game::MessageList> MessageTo(GameObject& receiver, const char* method, const ScriptRef<OrvexEngine::Object>& value) {
+    ScriptRef<Game::MessageArgument> argument;
+    ScriptRef<Game::MessageList> list = MessageTo(receiver, method, argument);
+    argument->kind = Game::MessageArgumentKind::ObjectReference;
+    argument->objectValue = value;
     return list;
 }
 
@@ -123,6 +139,41 @@ ScriptRef<Game::MessageList> NoMessages() {
     ScriptRef<Game::MessageList> list = New<Game::MessageList>();
     list->actions = ScriptArrayOf<ScriptRef<Game::MessageAction>>::Create(0);
     return list;
+}
+
+// A timer on `object` that starts with it: `onStart` at once, `onElapsed` `delay` seconds later.
+bool AddStartTimer(SceneBuild& scene, GameObject& object, float delay, const ScriptRef<Game::MessageList>& onStart,
+                   const ScriptRef<Game::MessageList>& onElapsed) {
+    ScriptRef<Game::DelayedMessageTimer> timer = scene.AddScript<Game::DelayedMessageTimer>(object);
+    if (!timer) return false;
+    timer->startAutomatically = true;
+    timer->delay = delay;
+    timer->onStart = onStart;
+    timer->onElapsed = onElapsed;
+    return true;
+}
+
+// On a hatch's trigger: `onEnter` for each player shot that strikes it.
+bool AddHitReport(SceneBuild& scene, GameObject& trigger, const ScriptRef<Game::MessageList>& onEnter) {
+    ScriptRef<Game::TriggerMessageZone> hits = scene.AddScript<Game::TriggerMessageZone>(trigger);
+    if (!hits) return false;
+    hits->tagFilter = ScriptString::FromUtf8(Names::kProjectileTag);
+    hits->onEnter = onEnter;
+    hits->onFirstEnter = NoMessages();
+    hits->onExit = NoMessages();
+    hits->onLastExit = NoMessages();
+    return true;
+}
+
+// A lone hatch, with no boss to open it, opens with a key of its own once it has come down, and a
+// shot into its open lid sets it off, which ends its life as a kill.
+bool WireAlone(SceneBuild& scene, GameObject& hatchObject, GameObject& triggerObject) {
+    ScriptRef<Game::MessageArgument> key, none;
+    const ScriptRef<Game::MessageList> open = MessageTo(hatchObject, "Open", key);
+    key->kind = Game::MessageArgumentKind::Float;
+    key->floatValue = kLoneHatchKey;
+    return AddStartTimer(scene, hatchObject, kLoneHatchOpenDelay, NoMessages(), open) &&
+           AddHitReport(scene, triggerObject, MessageTo(hatchObject, "Shatter", none));
 }
 
 // A hatch's wires to its boss: as it starts it leaves the boss for the game pool, whose frame is the
@@ -136,19 +187,8 @@ bool WireToBoss(SceneBuild& scene, GameObject& hatchObject, GameObject& triggerO
     pooled->prefabName = ScriptString::FromUtf8(kHatchName);
     pooled->despawnOnStart = false;
     pooled->keepParent = false;
-    ScriptRef<Game::DelayedMessageTimer> registration = scene.AddScript<Game::DelayedMessageTimer>(hatchObject);
-    ScriptRef<Game::TriggerMessageZone> hits = scene.AddScript<Game::TriggerMessageZone>(triggerObject);
-    if (!registration || !hits) return false;
-    registration->startAutomatically = true;
-    registration->delay = 0.0f;
-    registration->onStart = MessageTo(boss, "RegisterHatch", hatch);
-    registration->onElapsed = NoMessages();
-    hits->tagFilter = ScriptString::FromUtf8(Names::kProjectileTag);
-    hits->onEnter = MessageTo(boss, "OnHatchHit", hatch);
-    hits->onFirstEnter = NoMessages();
-    hits->onExit = NoMessages();
-    hits->onLastExit = NoMessages();
-    return true;
+    return AddStartTimer(scene, hatchObject, 0.0f, MessageTo(boss, "RegisterHatch", hatch), NoMessages()) &&
+           AddHitReport(scene, triggerObject, MessageTo(boss, "OnHatchHit", hatch));
 }
 
 // A hatch: its body, a lid in a scaled frame on top, the trigger that opens with the lid, and the
@@ -158,12 +198,17 @@ GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchL
     GameObject* root = AddEnemyRoot(scene, assets, name, 1.5f, false, model);
     if (root == nullptr) return nullptr;
     if (boss != nullptr) root->GetTransformPtr()->SetParent(boss->GetTransformPtr());
+    root->GetTransformPtr()->SetLocalScale(Vector3f(kHatchScale, kHatchScale, kHatchScale));
+    // The hatch takes no shot itself: its body lets them through to the trigger of its open lid.
+    auto* body = static_cast<SphereCollider*>(root->QueryComponentExactClassID(kClassSphereCollider));
+    if (body == nullptr) return nullptr;
+    body->SetEnabled(false);
     GameObject* frame = scene.AddGameObject("LidFrame", Vector3f(0, 1.6f, 0), 0, root);
     GameObject* lid = frame != nullptr ? AddCubePart(scene, assets, *frame, "Lid", Vector3f(0, 0, 0), Vector3f(40, 10, 40), *looks.lid) : nullptr;
     GameObject* trigger = scene.AddGameObject("HitTrigger", Vector3f(0, 1.8f, 0), 0, root);
     GameObject* lamp = AddCubePart(scene, assets, *root, "Lamp", Vector3f(0, 0, 1.6f), Vector3f(1, 1, 0.1f), *looks.marker);
     if (lid == nullptr || trigger == nullptr || lamp == nullptr || !AddSphereCollider(scene, *lid, 0.5f, false, true) ||
-        !AddSphereCollider(scene, *trigger, 1.0f, true, false))
+        !AddSphereCollider(scene, *trigger, kHitTriggerRadius, true, false))
         return nullptr;
     frame->GetTransformPtr()->SetLocalScale(Vector3f(kLidFrameScale, kLidFrameScale, kLidFrameScale));
     ScriptRef<Game::EnemyBehavior_Hatch> hatch = scene.AddScript<Game::EnemyBehavior_Hatch>(*root);
@@ -178,7 +223,7 @@ GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchL
     hatch->hitTrigger = hitTrigger;
     hatch->keyMarker = marker;
     marker->lampMaterial = SceneBuild::Handle<OrvexEngine::Material>(*looks.marker);
-    if (boss == nullptr) return root;
+    if (boss == nullptr) return WireAlone(scene, *root, *trigger) ? root : nullptr;
     hatch->body = TransformHandle(*root);
     hatch->radius = kHatchOrbit;
     return WireToBoss(scene, *root, *trigger, hatch, *boss) ? root : nullptr;
@@ -212,7 +257,8 @@ bool AddBoss(SceneBuild& scene, const BattleAssets& assets, const BossLooks& loo
     if (hullLeft == nullptr || hullRight == nullptr || strip == nullptr || !fsm) return false;
     boss->enemyType = Game::EnemyBehavior::EnemyType::Hatch;
     boss->popupHeight = kEnemyScorePopupHeight;
-    boss->health = 3.0f;
+    // Two puzzles: one that hurts it, one that ends it.
+    boss->health = 2.0f;
     boss->baseReward = 2000;
     boss->coinDrops = 10;
     boss->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());

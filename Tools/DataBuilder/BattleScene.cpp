@@ -16,6 +16,7 @@
 #include "Managed/Game/GameplayManager.h"
 #include "Managed/Game/GameplayScreen.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/PlanetCameraRig.h"
@@ -144,10 +145,9 @@ ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave,
 // Three major waves, from the weakest kinds to the heaviest: the walkers; the twin shooters, then
 // the paced shooter beside the carrier and the block-stealing seeker; the volley shooter beside
 // the alternating one, then the cycling shooter, then the gunship and the gunner. Every enemy kind
-// the game pool holds comes but the hatch, which takes no hits and so could never end its list;
-// the orbiter circles in with the last two.
-std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs, const char* planetId) {
-    if (std::string(planetId) == Names::kSecondPlanetId) return ModuleWavesOf(prefabs);
+// the game pool holds comes but the hatch, which the second planet brings; the orbiter circles in
+// with the last two.
+std::vector<WaveContent> FirstPlanetWaves(const BattlePrefabs& prefabs) {
     const BattleShooters& shooters = prefabs.shooters;
     const BattleModuleEnemies& modules = prefabs.modules;
     return {{"Wave1", {{"Wave1List", {{prefabs.walker, 3, BattlePath::Walker, 5.0f}}}}},
@@ -162,6 +162,43 @@ std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs, const char* plane
                {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {modules.gunner, 1, std::nullopt, 0.0f}, {modules.orbiter, 1, std::nullopt, 0.0f}}}}}};
 }
 
+// The second planet's waves: the walkers with a lone hatch, which opens as it lands, the module
+// enemies' waves, and last the hatch boss with its six hatches.
+std::vector<WaveContent> SecondPlanetWaves(const BattlePrefabs& prefabs) {
+    std::vector<WaveContent> waves = {
+        {"Wave1", {{"Wave1List", {{prefabs.walker, 3, BattlePath::Walker, 5.0f}, {prefabs.gunship.hatches.hatch, 1, BattlePath::Shooter, 0.0f}}}}}};
+    for (WaveContent& wave : ModuleWavesOf(prefabs)) waves.push_back(std::move(wave));
+    waves.push_back({"BossWave", {}, prefabs.gunship.hatches.boss});
+    return waves;
+}
+
+std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs, const char* planetId) {
+    return std::string(planetId) == Names::kSecondPlanetId ? SecondPlanetWaves(prefabs) : FirstPlanetWaves(prefabs);
+}
+
+// A boss wave: its boss comes over the vehicle's start.
+ScriptRef<Game::MajorWaveBase> AddBossWave(SceneBuild& scene, GameObject& waveObject, GameObject& boss) {
+    ScriptRef<Game::MajorWave_Boss> wave = scene.AddScript<Game::MajorWave_Boss>(waveObject);
+    if (!wave) return nullptr;
+    wave->bossPrefab = ObjectHandle(boss);
+    wave->bossAngle = 0.0f;
+    return ScriptRef<Game::MajorWaveBase>(wave);
+}
+
+ScriptRef<Game::MajorWaveBase> AddListsWave(SceneBuild& scene, const BuildObjectTable& table, GameObject& waveObject, const WaveContent& content,
+                                            bool first) {
+    ScriptRef<Game::MajorWave_Lists> wave = scene.AddScript<Game::MajorWave_Lists>(waveObject);
+    if (!wave) return nullptr;
+    for (const ListContent& listContent : content.lists) {
+        ScriptRef<Game::MinorWaveList> list = AddMinorList(scene, waveObject, listContent);
+        if (!list) return nullptr;
+        wave->minorLists->Add(list);
+    }
+    // The first wave teaches the game to a home that has not played it yet.
+    if (first && !AddBattleTutorial(scene, table, waveObject, *wave, *wave->minorLists->get_Item(0))) return nullptr;
+    return ScriptRef<Game::MajorWaveBase>(wave);
+}
+
 bool AddDirector(SceneBuild& scene, const BuildObjectTable& table, const BattlePrefabs& prefabs, const char* planetId) {
     GameObject* object = scene.AddGameObject("WaveDirector");
     ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
@@ -169,17 +206,12 @@ bool AddDirector(SceneBuild& scene, const BuildObjectTable& table, const BattleP
     GiveDirectorEffects(*director, prefabs.effects);
     for (const WaveContent& content : WavesOf(prefabs, planetId)) {
         GameObject* waveObject = scene.AddGameObject(content.name, Vector3f(0, 0, 0), 0, object);
-        ScriptRef<Game::MajorWave_Lists> wave = waveObject != nullptr ? scene.AddScript<Game::MajorWave_Lists>(*waveObject) : nullptr;
+        if (waveObject == nullptr || (content.boss == nullptr && content.lists.empty())) return false;
+        const ScriptRef<Game::MajorWaveBase> wave = content.boss != nullptr
+                                                        ? AddBossWave(scene, *waveObject, *content.boss)
+                                                        : AddListsWave(scene, table, *waveObject, content, director->waves->get_Count() == 0);
         if (!wave) return false;
-        for (const ListContent& listContent : content.lists) {
-            ScriptRef<Game::MinorWaveList> list = AddMinorList(scene, *waveObject, listContent);
-            if (!list) return false;
-            wave->minorLists->Add(list);
-        }
-        // The first wave teaches the game to a home that has not played it yet.
-        if (director->waves->get_Count() == 0 && !AddBattleTutorial(scene, table, *waveObject, *wave, *wave->minorLists->get_Item(0)))
-            return false;
-        director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
+        director->waves->Add(wave);
     }
     return true;
 }

@@ -26,8 +26,9 @@ struct ListContent {
     std::vector<SpawnerContent> spawners;
 };
 
-// A major wave runs its lists one after the other.
+// A major wave runs its lists one after the other; a boss wave brings its boss alone.
 struct WaveContent {
     const char* name;
     std::vector<ListContent> lists;
+    GameObject* boss = nullptr;
 };

@@ -87,8 +87,8 @@ bool MoveTouchOntoFlowDisplay(std::string& event) {
 }
 
 // The battle's lines, each moved `shift` ticks on and its touches onto the flow's display; its own
-// end is dropped.
-bool AddShiftedEvents(std::string& text, const std::string& events, int shift) {
+// end is dropped unless `keepEnd`.
+bool AddShiftedEvents(std::string& text, const std::string& events, int shift, bool keepEnd) {
     std::istringstream lines(events);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -105,7 +105,7 @@ bool AddShiftedEvents(std::string& text, const std::string& events, int shift) {
             ErrorString(FormatString("The battle's event line %d touches none of the display's controls: '%s'", number, line.c_str()));
             return false;
         }
-        if (rest != kEndLine) text += std::to_string(tick + shift) + " " + rest + "\n";
+        if (keepEnd || rest != kEndLine) text += std::to_string(tick + shift) + " " + rest + "\n";
     }
     return true;
 }
@@ -131,7 +131,7 @@ bool MakeEventText(const GameFlowTaps& taps, const std::string& battleEvents, st
     AddTap(text, "The map: the first planet.", kFlowPlanetTick, taps.planet);
     AddTap(text, "Its briefing: play.", kFlowBriefingPlayTick, taps.briefingPlay);
     text += "# The battle, won.\n";
-    if (!AddShiftedEvents(text, battleEvents, kFlowBattleStartTick)) return false;
+    if (!AddShiftedEvents(text, battleEvents, kFlowBattleStartTick, false)) return false;
     for (int step = 0; step < kFlowContinueSteps; ++step)
         AddTap(text, "The level-complete panel: continue, the next objective.", kFlowContinueTick + step * kFlowContinueStepTicks,
                taps.levelCompleteContinue);
@@ -140,6 +140,24 @@ bool MakeEventText(const GameFlowTaps& taps, const std::string& battleEvents, st
     AddTap(text, "The store: the first upgrade entry's buy button.", kFlowStoreBuyTick, taps.storeBuy);
     text += std::to_string(kFlowEndTick) + " " + kEndLine + "\n";
     return true;
+}
+
+// The boss run: the second planet's briefing from a home that has won the first, then the battle
+// of `battleEvents` to its end.
+bool MakeBossRunText(const std::string& battleEvents, std::string& text) {
+    text = "# The boss run: the second planet's briefing, then its battle through the hatch boss, won.\n";
+    AddTap(text, "The title: play.", kFlowTitlePlayTick, TitlePlayButtonPoint());
+    AddTap(text, "The map: the second planet.", kFlowPlanetTick, MapSecondPlanetFlowPoint());
+    AddTap(text, "Its briefing: play.", kFlowBriefingPlayTick, MapPlayButtonFlowPoint());
+    text += "# The battle.\n";
+    return AddShiftedEvents(text, battleEvents, kFlowBattleStartTick, true);
+}
+
+bool ReadBattleEvents(const char* name, std::string& events) {
+    const std::string path = PathJoin(ORVEX_BATTLE_EVENTS_DIR, name);
+    if (ReadStringFromFile(events, path)) return true;
+    ErrorString("Could not read the battle's events " + path);
+    return false;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -151,17 +169,15 @@ void AddTap(std::string& text, const char* what, int tick, FlowPoint at) {
 
 bool WriteGameFlowFiles(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    const std::string battlePath = PathJoin(ORVEX_BATTLE_EVENTS_DIR, "Win.txt");
-    std::string battle, events;
-    if (!ReadStringFromFile(battle, battlePath)) {
-        ErrorString("Could not read the battle's events " + battlePath);
+    std::string battle, events, bossBattle, bossRun;
+    if (!ReadBattleEvents("Win.txt", battle) || !ReadBattleEvents("Boss.txt", bossBattle) || !MakeEventText(GameFlowTaps(), battle, events) ||
+        !MakeBossRunText(bossBattle, bossRun))
         return false;
-    }
-    if (!MakeEventText(GameFlowTaps(), battle, events)) return false;
     if (!IsDirectoryCreated(folder) && !CreateDirectory(folder)) {
         ErrorString("Could not make the folder " + folder);
         return false;
     }
     return WriteText(DeviceText(), PathJoin(folder, kGameFlowDeviceFile)) &&
-           WriteText(events, PathJoin(folder, kGameFlowEventsFile)) && WriteGameVisitFiles(folder);
+           WriteText(events, PathJoin(folder, kGameFlowEventsFile)) && WriteText(bossRun, PathJoin(folder, kBossRunEventsFile)) &&
+           WriteGameVisitFiles(folder);
 }

@@ -9,6 +9,9 @@
 
 inline constexpr char kGameFlowDeviceFile[] = "GameFlow.device";
 inline constexpr char kGameFlowEventsFile[] = "GameFlow.events";
+// The boss run on the same device: from a home that has won the first planet, the second planet's
+// briefing and its battle, the shipped boss run's, through the hatch boss to the win.
+inline constexpr char kBossRunEventsFile[] = "BossRun.events";
 
 // The ticks of the flow's steps: each screen has come up and settled before its tap.
 inline constexpr int kFlowTitlePlayTick = 120;
@@ -36,6 +39,7 @@ inline constexpr int kFlowEndTick = kFlowStoreBuyTick + 180;
 // A tap of the flow's finger at `tick`, told by the comment `what`: its two lines of an event file.
 void AddTap(std::string& text, const char* what, int tick, FlowPoint at);
 
-// Both files in `folder`, and the visits' event files beside them, the battle's part taken from the shipped win. False, logged, when a
-// file cannot be read or written.
+// Both files in `folder`, the boss run's and the visits' event files beside them, the battles' parts
+// taken from the shipped win and the shipped boss run. False, logged, when a file cannot be read or
+// written.
 bool WriteGameFlowFiles(const std::string& folder);

@@ -45,7 +45,9 @@ using Table = std::map<int32_t, Row>;
 const Table kFirst = {{1, {6, true}}, {9, {3, false}}};
 const Table kSecond = {{1, {6, true}}, {2, {6, false}}, {7, {1, false}}, {9, {3, false}}};
 const Table kAiming = {{1, {6, true}}, {2, {6, false}}, {5, {1, false}}, {6, {4, false}}, {9, {3, false}}};
-const Table kSeeking = {{1, {6, true}}, {3, {4, false}}, {5, {2, false}}, {8, {2, false}}, {9, {3, false}}};
+// With the hatch boss's rows: shown it aims, hurt it goes back to the start, its reel stopped it engages.
+const Table kSeeking = {{1, {6, true}}, {3, {4, false}}, {5, {2, false}}, {8, {2, false}}, {9, {3, false}},
+                        {10, {1, false}}, {11, {0, false}}, {12, {6, false}}};
 
 struct Machine {
     const char* name;
@@ -69,7 +71,7 @@ TEST(EnemyStateMachine, EveryTableMovesEachStateByItsRowsAndReportsOnlyChanges) 
         ScriptRef<EnemyFSM> fsm = machine.make();
         fsm->SetHandler(Recording());
         for (int32_t from : {0, 1, 2, 3, 4, 6}) {
-            for (int32_t event : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 0, -1}) {
+            for (int32_t event : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, -1}) {
                 fsm->state = static_cast<State>(from);
                 FSMStateRecorder::Heard().clear();
                 fsm->HandleEvent(static_cast<Event>(event));

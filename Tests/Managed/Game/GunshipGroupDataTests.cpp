@@ -1,8 +1,8 @@
 // The gunship group's prefabs as the data builder writes them, loaded back from the built folder
 // into a battle world: the hatch boss's six hatches leave it for the game pool, stand round the
-// planet and register with it as they start, and its reel, puzzle and hatch hits, driven by the
-// names the boss's machinery calls, solve the puzzle and open it to one costly shot; the gunship,
-// spawned from the game pool, absorbs hits on its shield until it breaks and fires its volleys from
+// planet and register with it as they start; its state machine shows it to the player's heading,
+// spins its reel and opens its puzzle, and the hatch hits solve it and open the boss to one costly
+// shot a round until it dies and its hatches go back to the pool; the gunship, spawned from the game pool, absorbs hits on its shield until it breaks and fires its volleys from
 // its pods; with the game's physics its shield stops the blaster's shots until it breaks; it and
 // the lone hatch come out of a spawner.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/BattleController.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/CollisionRelay.h"
 #include "Managed/Game/ContactTrigger.h"
@@ -23,6 +24,9 @@
 #include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/EnemySpawner.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/MajorWave_Boss.h"
+#include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/KeyDisplayMarker.h"
@@ -164,6 +168,7 @@ protected:
         ASSERT_TRUE(build.built) << (build.buildLog.empty() ? "" : build.buildLog.front());
         for (const std::string& message : build.buildLog) ADD_FAILURE() << message;
     }
+    void TearDown() override { BattleController::instance = nullptr; }
 
     ScriptRef<OrvexEngine::Collider> Shot() {
         GameObject& object = scene.Make("shot");
@@ -204,22 +209,35 @@ protected:
     OrvexTest::BattleWorld world{scene};
 };
 
-TEST_F(GunshipGroupDataTest, TheBuiltHatchBossSolvesItsPuzzleAndLosesAPointToTheNextShot) {
+TEST_F(GunshipGroupDataTest, TheBuiltHatchBossFightsThroughItsStateMachineUntilItDiesAndItsHatchesGoBackToThePool) {
     const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
     const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
     ASSERT_TRUE(prefab && lone);
     // The battle's game pool holds the lone hatch, under which it adopts the boss's.
     world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
-    // As the boss wave brings it: a copy at the planet's centre, then placed on its orbit.
-    const ScriptRef<OrvexEngine::GameObject> made = as_cast<OrvexEngine::GameObject>(
-        OrvexEngine::Object::Instantiate(ScriptRef<OrvexEngine::Object>(prefab), Vector3{}, Quaternion::get_identity()));
-    ASSERT_TRUE(made);
-    made->SetActive(true);
-    const ScriptRef<EnemyBehavior_HatchBoss> boss = made->GetComponent<EnemyBehavior_HatchBoss>();
+    // The player's heading, which the boss waits for: first away from it.
+    GameObject& battleObject = scene.Make("Battle");
+    world.Add<BattleController>(battleObject);
+    const ScriptRef<OrvexEngine::Transform> heading = StepPaths::Managed(battleObject)->get_transform();
+    heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, 200.0f));
+    // As the second planet's last wave brings it.
+    const ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    wave->bossPrefab = prefab;
+    wave->bossAngle = 30.0f;
+    world.director->waves->Add(ScriptRef<MajorWaveBase>(wave));
+    world.director->StartNextWave();
+    const ScriptRef<EnemyBehavior_HatchBoss> boss = as_cast<EnemyBehavior_HatchBoss>(wave->boss);
     ASSERT_TRUE(boss);
-    boss->Spawn(0, nullptr, 30.0f, 40.0f, 0, 0, "BossWave"_s, false);
-    world.Frames(2);
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world.Frames(1);
+            world.director->ContinueWave();
+        }
+    };
+    const auto hullShown = [&] { return boss->hullRenderers->get_Item(0)->get_enabled(); };
+    play(60);
     ASSERT_EQ(boss->hatches->get_Count(), EnemyBehavior_HatchBoss::kHatchCount);
+    EXPECT_EQ(PooledWith<EnemyBehavior_Hatch>(), EnemyBehavior_HatchBoss::kHatchCount);
     // Spread round the planet in sevenths from the boss's angle, none where the boss is.
     for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) {
         const ScriptRef<EnemyBehavior_Hatch> hatch = boss->hatches->get_Item(i);
@@ -233,49 +251,78 @@ TEST_F(GunshipGroupDataTest, TheBuiltHatchBossSolvesItsPuzzleAndLosesAPointToThe
         EXPECT_LT(hatch->radius, boss->radius) << i;
         EXPECT_FALSE(hatch->hitTrigger->get_collider()->get_enabled());
     }
-    const float health = boss->health;
-    ASSERT_GT(health, 1.0f);
+    // Hidden, shielded and still while the player looks away.
+    EXPECT_FALSE(hullShown());
     EXPECT_TRUE(boss->firstBlocker->blocking);
+    EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Initial);
+    const float health = boss->health;
+    ASSERT_EQ(health, 2.0f);
 
-    // The reel spins back from four keys behind and stops on the key below its position.
-    made->SendMessage("RollKey"_s, OrvexEngine::SendMessageOptions::RequireReceiver);
-    world.Frames(300);
-    EXPECT_FLOAT_EQ(boss->keyOffset.x, 0.0f);
-    EXPECT_FLOAT_EQ(boss->keyMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).x, 0.0f);
-    EXPECT_FALSE(boss->firstBlocker->blocking);
-    EXPECT_TRUE(boss->secondBlocker->blocking);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        // Faced, it shows itself, then spins its reel and drags a building while it runs.
+        heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, 50.0f));
+        play(200);
+        EXPECT_TRUE(hullShown());
+        EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Seeking);
+        play(200);
+        EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Aiming);
+        // The reel stops on the key below its position, the blockers switch and the hatches open.
+        play(330);
+        EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Engaged);
+        EXPECT_FLOAT_EQ(boss->keyOffset.x, 0.0f);
+        EXPECT_FLOAT_EQ(boss->keyMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).x, 0.0f);
+        EXPECT_FALSE(boss->firstBlocker->blocking);
+        EXPECT_TRUE(boss->secondBlocker->blocking);
+        std::vector<ScriptRef<EnemyBehavior_Hatch>> keyed, decoys;
+        for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) {
+            const ScriptRef<EnemyBehavior_Hatch> hatch = boss->hatches->get_Item(i);
+            EXPECT_TRUE(hatch->hitTrigger->get_collider()->get_enabled()) << i;
+            (hatch->get_Key() == boss->puzzleKey ? keyed : decoys).push_back(hatch);
+        }
+        ASSERT_GE(keyed.size(), 3u);
+        EXPECT_FALSE(Dark(boss->keyDisplay1));
 
-    made->SendMessage("NextPuzzle"_s, OrvexEngine::SendMessageOptions::RequireReceiver);
-    world.Frames(100);   // the lids rise and arm their triggers
-    std::vector<ScriptRef<EnemyBehavior_Hatch>> keyed, decoys;
-    for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) {
-        const ScriptRef<EnemyBehavior_Hatch> hatch = boss->hatches->get_Item(i);
-        EXPECT_TRUE(hatch->hitTrigger->get_collider()->get_enabled()) << i;
-        (hatch->get_Key() == boss->puzzleKey ? keyed : decoys).push_back(hatch);
-    }
-    ASSERT_GE(keyed.size(), 3u);
-    EXPECT_FALSE(Dark(boss->keyDisplay1));
-
-    // A shot before the puzzle is solved changes nothing; a decoy's hit only marks it wrong.
-    ShootInto(made);
-    EXPECT_FLOAT_EQ(boss->health, health);
-    if (!decoys.empty()) {
-        ShootInto(decoys.front()->hitTrigger->get_gameObject());
+        // A shot before the puzzle is solved changes nothing; a decoy's hit only marks it wrong.
+        ShootInto(boss->get_gameObject());
+        EXPECT_FLOAT_EQ(boss->health, health - float(round));
+        if (!decoys.empty()) {
+            ShootInto(decoys.front()->hitTrigger->get_gameObject());
+            EXPECT_EQ(boss->matches, 0);
+            EXPECT_FLOAT_EQ(decoys.front()->keyMarker->CurrentValue(), EnemyBehavior_Hatch::kWrongMark);
+        }
+        for (int i = 0; i < 3; ++i) {
+            ShootInto(keyed[size_t(i)]->hitTrigger->get_gameObject());
+            EXPECT_EQ(boss->matches, i + 1);
+            EXPECT_FALSE(keyed[size_t(i)]->hitTrigger->get_collider()->get_enabled());   // one hit per opening
+        }
+        EXPECT_TRUE(Dark(boss->keyDisplay1) && Dark(boss->keyDisplay2) && Dark(boss->keyDisplay3));
+        play(100);   // the lids close and the keys go back
+        for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) EXPECT_FLOAT_EQ(boss->hatches->get_Item(i)->get_Key(), EnemyBehavior_Hatch::kNoKey);
+        // Its second shield takes the first shot and breaks; the next one costs the boss a point.
+        ShootInto(boss->secondBlocker->get_gameObject());
+        EXPECT_FALSE(boss->secondBlocker->blocking);
+        ShootInto(boss->get_gameObject());
+        EXPECT_FLOAT_EQ(boss->health, health - float(round + 1));
         EXPECT_EQ(boss->matches, 0);
-        EXPECT_FLOAT_EQ(decoys.front()->keyMarker->CurrentValue(), EnemyBehavior_Hatch::kWrongMark);
+        if (round == 0) {
+            // Hurt, it hides and waits to be faced again.
+            EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Initial);
+            EXPECT_FALSE(hullShown());
+            heading->set_rotation(Quaternion::Euler(0.0f, 0.0f, 200.0f));
+            play(60);
+            EXPECT_FALSE(hullShown());
+        }
     }
-    for (int i = 0; i < 3; ++i) {
-        ShootInto(keyed[size_t(i)]->hitTrigger->get_gameObject());
-        EXPECT_EQ(boss->matches, i + 1);
-        EXPECT_FALSE(keyed[size_t(i)]->hitTrigger->get_collider()->get_enabled());   // one hit per opening
-    }
-    EXPECT_TRUE(Dark(boss->keyDisplay1) && Dark(boss->keyDisplay2) && Dark(boss->keyDisplay3));
-    world.Frames(100);   // the lids close and the keys go back
-    for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) EXPECT_FLOAT_EQ(boss->hatches->get_Item(i)->get_Key(), EnemyBehavior_Hatch::kNoKey);
-
-    ShootInto(made);
-    EXPECT_FLOAT_EQ(boss->health, health - 1.0f);
-    EXPECT_EQ(boss->matches, 0);
+    // Its last point gone, its hatches go back to the pool and it dies, which ends its wave.
+    EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Destroyed);
+    EXPECT_EQ(PooledWith<EnemyBehavior_Hatch>(), 0);
+    EXPECT_EQ(boss->hatches->get_Count(), 0);
+    EXPECT_TRUE(boss->get_Dead());
+    play(60);
+    EXPECT_FALSE(wave->boss);
+    EXPECT_FALSE(IsLive(boss));
+    EXPECT_FALSE(world.director->currentWave);
 }
 
 TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVolleysLeaveItsPods) {

@@ -90,6 +90,8 @@ protected:
         made->get_gameObject()->SetActive(true);
         scene.RunFrame();
         made->Spawn(0, nullptr, 0.0f, 30.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
+        // It came hidden.
+        EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{4}));
         return made;
     }
     ScriptRef<EnemyBehavior_Hatch> MakeHatch(const char* name) {
@@ -183,13 +185,18 @@ TEST_F(HatchBossTest, AKeyedHatchIgnoresAnotherOpeningAndItsTriggerTakesOneHitPe
     ScriptRef<EnemyBehavior_Hatch> hatch = MakeHatch("hatch");
     EXPECT_FALSE(hatch->lid->get_collider()->get_enabled());
     EXPECT_FLOAT_EQ(hatch->get_Key(), -1.0f);
-    hatch->Open(0.75f);
-    EXPECT_FLOAT_EQ(hatch->keyMarker->CurrentValue(), 0.0f);
+    hatch->Open(0.75f);   // the fourth key shows a symbol of its own, not the first key's
+    EXPECT_FLOAT_EQ(hatch->keyMarker->CurrentValue(), EnemyBehavior_Hatch::kFourthKeyMark);
+    EXPECT_NE(EnemyBehavior_Hatch::MarkerValue(0.75f), EnemyBehavior_Hatch::MarkerValue(0.0f));
     hatch->Open(0.5f);   // already keyed: no tween, no lamp
     EXPECT_FLOAT_EQ(hatch->get_Key(), 0.75f);
-    EXPECT_FLOAT_EQ(hatch->keyMarker->CurrentValue(), 0.0f);
+    EXPECT_FLOAT_EQ(hatch->keyMarker->CurrentValue(), EnemyBehavior_Hatch::kFourthKeyMark);
     world.Frames(100);   // the lid's 1.5 s arms the trigger
     OrvexTest::ExpectNear(hatch->lid->get_transform()->get_localPosition(), Vector3(0, 46, 0), 1e-3f);
+    EXPECT_TRUE(TriggerOn(hatch));
+    // Something that is no shot, touching the hatch, takes nothing from the opening.
+    ScriptRef<OrvexEngine::GameObject> sheet = StepPaths::Managed(scene.Make("sheet"));
+    hatch->OnHitBy(sheet->AddComponent<OrvexEngine::SphereCollider>());
     EXPECT_TRUE(TriggerOn(hatch));
     hatch->hitTrigger->OnTriggerEnter(Shot());
     EXPECT_FALSE(TriggerOn(hatch));

@@ -6,6 +6,7 @@
 
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemySpawner.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
@@ -248,7 +249,8 @@ TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {
     EXPECT_FALSE(wave->boss);
     EXPECT_TRUE(wave->TickWave());
     EXPECT_TRUE(WaveListener::Take().empty());
-    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(boss->get_gameObject()));
+    scene.RunFrame();   // the wave took its boss away
+    EXPECT_FALSE(Game::IsLive(boss));
 }
 
 TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
