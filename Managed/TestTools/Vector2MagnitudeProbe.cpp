@@ -1,0 +1,29 @@
+#include "Managed/TestTools/Vector2MagnitudeProbe.h"
+
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace TestTools {
+
+void Vector2MagnitudeProbe::ctor() {
+    ComparisonProbe::ctor();
+    tolerance = 0.0001f;
+}
+
+bool Vector2MagnitudeProbe::CompareTyped(OrvexEngine::Vector2 first, OrvexEngine::Vector2 second) {
+    const bool near = MagnitudesMatch(first.get_magnitude(), second.get_magnitude(), double(tolerance));
+    switch (mode) {
+    case Mode::Near: return near;
+    case Mode::Far: return !near;
+    }
+    RaiseUnknownMode();
+}
+
+}  // namespace TestTools
+
+ORVEX_REGISTER(TestTools::Vector2MagnitudeProbe::Mode, TestTools::kTestToolsImage, "", "Mode") {
+    c.nestedIn<TestTools::Vector2MagnitudeProbe>().constant("Near", 0).constant("Far", 1);
+}
+
+ORVEX_REGISTER(TestTools::Vector2MagnitudeProbe, TestTools::kTestToolsImage, TestTools::kTestToolsNamespace, "Vector2MagnitudeProbe") {
+    c.field(ORVEX_FIELD(Public, mode)).field(ORVEX_FIELD(Public, tolerance)).ctor(ORVEX_METHOD(Public, ctor));
+}

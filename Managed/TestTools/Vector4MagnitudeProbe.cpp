@@ -1,0 +1,24 @@
+#include "Managed/TestTools/Vector4MagnitudeProbe.h"
+
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace TestTools {
+
+bool Vector4MagnitudeProbe::CompareTyped(OrvexEngine::Vector4 first, OrvexEngine::Vector4 second) {
+    const bool near = MagnitudesMatch(first.get_magnitude(), second.get_magnitude(), tolerance);
+    switch (mode) {
+    case Mode::Near: return near;
+    case Mode::Far: return !near;
+    }
+    RaiseUnknownMode();
+}
+
+}  // namespace TestTools
+
+ORVEX_REGISTER(TestTools::Vector4MagnitudeProbe::Mode, TestTools::kTestToolsImage, "", "Mode") {
+    c.nestedIn<TestTools::Vector4MagnitudeProbe>().constant("Near", 0).constant("Far", 1);
+}
+
+ORVEX_REGISTER(TestTools::Vector4MagnitudeProbe, TestTools::kTestToolsImage, TestTools::kTestToolsNamespace, "Vector4MagnitudeProbe") {
+    c.field(ORVEX_FIELD(Public, mode)).field(ORVEX_FIELD(Public, tolerance));
+}
