@@ -20,8 +20,8 @@ public:
     using Texts = ScriptArrayOf<ScriptRef<ScriptString>>;
     using TextList = System::List<ScriptRef<ScriptString>>;
     // The listed entry that stands for the game object, and the prefix of its members' paths: a
-    // member of the game object that answers the game object itself.
-    static constexpr const char* kGameObjectEntry = "gameObject";
+    // path from the game object that answers the game object itself.
+    static constexpr const char* kGameObjectEntry = "transform.gameObject";
 
     ScriptRef<Texts> excludedTypeNames;
     ScriptRef<Types> excludedTypes;

@@ -10,6 +10,10 @@
 #include "Managed/TestTools/FloatProbe.h"
 #include "Managed/TestTools/IntegerProbe.h"
 #include "Managed/TestTools/MemberPathReader.h"
+#include "Managed/TestTools/MethodLister.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Reflection/MethodInfo.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptType.h"
 #include "Managed/TestTools/TextProbe.h"
 #include "Managed/TestTools/UnchangedValueProbe.h"
 #include "Managed/TestTools/Vector3MagnitudeProbe.h"
@@ -137,5 +141,49 @@ TEST_F(ProbeTest, ADuplicateIsAProbeOfTheSameClassWithTheSameFields) {
     EXPECT_EQ(copy->constant, 2.0f);
     EXPECT_EQ(ToUtf8(probe->Describe()), "Gt; 0.250; ");
 }
+
+TEST_F(ProbeTest, ListedPathsAreReadableAndCompletionListsTheMembersOfAPath) { Describing([&] {
+    ScriptRef<MemberPathReader> reader = New<MemberPathReader>();
+    const auto listed = reader->ListMemberPaths(Handle(m_Object), 2, nullptr);
+    bool sawField = false, sawProperty = false, sawComponent = false;
+    for (int32_t i = 0; i < listed->get_Count(); ++i) {
+        const std::string path = ToUtf8(listed->get_Item(i));
+        sawField = sawField || path == "FloatMembersComponent.floatField";
+        sawProperty = sawProperty || path == "FloatMembersComponent.floatProperty";
+        sawComponent = sawComponent || path == "FloatMembersComponent";
+    }
+    EXPECT_TRUE(sawField);
+    EXPECT_TRUE(sawProperty);
+    EXPECT_TRUE(sawComponent);
+    EXPECT_EQ(ToUtf8(listed->get_Item(0)), MemberPathReader::kGameObjectEntry);
+    EXPECT_EQ(Read(MemberPathReader::kGameObjectEntry).Get(), Handle(m_Object).Get());
+    const auto withDot = reader->CompletePath(Handle(m_Object), Text("  FloatMembersComponent."));
+    const auto without = reader->CompletePath(Handle(m_Object), Text("FloatMembersComponent"));
+    ASSERT_GE(withDot->GetLength(), 3);
+    EXPECT_EQ(ToUtf8(withDot->Get(0)), "FloatMembersComponent");
+    EXPECT_EQ(ToUtf8(withDot->Get(1)), "FloatMembersComponent.floatField");
+    EXPECT_GT(without->GetLength(), withDot->GetLength()) << "a path without a separator lists the object's members";
+    EXPECT_FALSE(MemberPathReader::IsValidPath(Text(".name")));
+    EXPECT_FALSE(MemberPathReader::IsValidPath(Text("a..b")));
+    EXPECT_FALSE(MemberPathReader::IsValidPath(Text("a b")));
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { reader->ListMemberPaths(Handle(m_Object), 0, nullptr); }), "ArgumentOutOfRangeException");
+}); }
+
+TEST_F(ProbeTest, MethodListingKeepsMethodsThatTakeTheGivenArguments) { Describing([&] {
+    const auto type = System::Type::Of(FloatMembersComponent::StaticClass());
+    const auto methods = MethodLister::ListMethods(type, nullptr, nullptr);
+    bool sawGetter = false, sawSetterWithFloat = false;
+    for (int32_t i = 0; i < methods->get_Count(); ++i) sawGetter = sawGetter || ToUtf8(methods->get_Item(i)->get_Name()) == "get_floatProperty";
+    const auto withFloat = MethodLister::ListMethods(type, System::Type::Of(Orvex::Script::ClassOfType<float>()), nullptr);
+    for (int32_t i = 0; i < withFloat->get_Count(); ++i)
+        sawSetterWithFloat = sawSetterWithFloat || ToUtf8(withFloat->get_Item(i)->get_Name()) == "set_floatProperty";
+    EXPECT_TRUE(sawGetter);
+    EXPECT_TRUE(sawSetterWithFloat);
+    // A public static method declared by the type itself is gathered by both steps.
+    const auto statics = MethodLister::ListStaticMethods(System::Type::Of(MemberPathReader::StaticClass()), nullptr, nullptr);
+    int32_t validPaths = 0;
+    for (int32_t i = 0; i < statics->get_Count(); ++i) validPaths += ToUtf8(statics->get_Item(i)->get_Name()) == "IsValidPath";
+    EXPECT_EQ(validPaths, 0) << "it takes a text, not any value";
+}); }
 
 }}  // namespace ::ORVEX_FILE_ID
