@@ -15,6 +15,15 @@ public:
         if (std::fabs(double(first)) < tolerance && std::fabs(double(second)) < tolerance) return true;
         return std::fabs(double(float(double(first) - double(second)))) < tolerance;
     }
+
+protected:
+    // Mode 0 (near) holds when the lengths match, mode 1 (far) when they do not.
+    static bool JudgeLengths(int32_t mode, T first, T second, double tolerance) {
+        const bool near = MagnitudesMatch(first.get_magnitude(), second.get_magnitude(), tolerance);
+        if (mode == 0) return near;
+        if (mode == 1) return !near;
+        RaiseUnknownMode();
+    }
 };
 
 }  // namespace TestTools

@@ -10,12 +10,7 @@ void Vector2MagnitudeProbe::ctor() {
 }
 
 bool Vector2MagnitudeProbe::CompareTyped(OrvexEngine::Vector2 first, OrvexEngine::Vector2 second) {
-    const bool near = MagnitudesMatch(first.get_magnitude(), second.get_magnitude(), double(tolerance));
-    switch (mode) {
-    case Mode::Near: return near;
-    case Mode::Far: return !near;
-    }
-    RaiseUnknownMode();
+    return JudgeLengths(int32_t(mode), first, second, double(tolerance));
 }
 
 }  // namespace TestTools

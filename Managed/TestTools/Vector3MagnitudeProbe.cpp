@@ -10,12 +10,7 @@ void Vector3MagnitudeProbe::ctor() {
 }
 
 bool Vector3MagnitudeProbe::CompareTyped(OrvexEngine::Vector3 first, OrvexEngine::Vector3 second) {
-    const bool near = MagnitudesMatch(first.get_magnitude(), second.get_magnitude(), tolerance);
-    switch (mode) {
-    case Mode::Near: return near;
-    case Mode::Far: return !near;
-    }
-    RaiseUnknownMode();
+    return JudgeLengths(int32_t(mode), first, second, tolerance);
 }
 
 }  // namespace TestTools

@@ -5,12 +5,7 @@
 namespace TestTools {
 
 bool Vector4MagnitudeProbe::CompareTyped(OrvexEngine::Vector4 first, OrvexEngine::Vector4 second) {
-    const bool near = MagnitudesMatch(first.get_magnitude(), second.get_magnitude(), tolerance);
-    switch (mode) {
-    case Mode::Near: return near;
-    case Mode::Far: return !near;
-    }
-    RaiseUnknownMode();
+    return JudgeLengths(int32_t(mode), first, second, tolerance);
 }
 
 }  // namespace TestTools

@@ -15,6 +15,7 @@
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/TestTools/Samples/BlackTexture.h"
 #include "Managed/TestTools/Samples/LevelStats.h"
 #include "Managed/TestTools/Samples/PauseMenu.h"
 #include "Managed/TestTools/TestToolsImage.h"
@@ -41,14 +42,6 @@ std::string TimeText(int32_t seconds) {
     return text;
 }
 
-ScriptRef<OrvexEngine::Texture2D> BlackTexture() {
-    ScriptRef<OrvexEngine::Texture2D> texture = New<OrvexEngine::Texture2D>(int32_t(2), int32_t(2));
-    for (int32_t y = 0; y < 2; ++y)
-        for (int32_t x = 0; x < 2; ++x) texture->SetPixel(x, y, OrvexEngine::Color(0, 0, 0, 1));
-    texture->Apply();
-    return texture;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace TestTools::Samples {
@@ -73,7 +66,7 @@ void LevelResultsScreen::ComputeScore() {
 Enumerator LevelResultsScreen::Start() {
     using namespace ORVEX_FILE_ID;
     ComputeScore();
-    fadeTexture = BlackTexture();
+    fadeTexture = MakeBlackTexture();
     auto wait = New<OrvexEngine::WaitForSeconds>(startDelay);
     co_yield wait;
     do {

@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/Screen.h"
 #include "Managed/OrvexEngine/Texture2D.h"
+#include "Managed/TestTools/Samples/BlackTexture.h"
 #include "Managed/TestTools/TestToolsImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -14,10 +15,7 @@
 namespace TestTools::Samples {
 
 void SplashLoader::Start() {
-    backdropTexture = New<OrvexEngine::Texture2D>(int32_t(2), int32_t(2));
-    for (int32_t y = 0; y < 2; ++y)
-        for (int32_t x = 0; x < 2; ++x) backdropTexture->SetPixel(x, y, OrvexEngine::Color(0, 0, 0, 1));
-    backdropTexture->Apply();
+    backdropTexture = MakeBlackTexture();
     DontDestroyOnLoad(get_gameObject());
     OrvexEngine::Application::LoadLevel(OrvexEngine::Application::get_loadedLevel() + 1);
 }
