@@ -58,15 +58,15 @@ std::string PlatformName() {
     return EnumValueText(Orvex::Script::ClassOfType<OrvexEngine::PlatformCode>(), int64_t(OrvexEngine::Application::get_platform()));
 }
 
-// Separators and ".." in a scene name would lead the report out of the data folder.
-std::string SafeFileName(const std::string& name) {
-    std::string safe;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '/' || name[i] == '\\') safe += '_';
-        else if (name[i] == '.' && i + 1 < name.size() && name[i + 1] == '.') { safe += "__"; ++i; }
-        else safe += name[i];
-    }
-    return safe;
+// The enabled assertion components of the object and its active children.
+ScriptRef<ScriptArrayOf<ScriptRef<TestTools::AssertionComponent>>> EnabledAssertions(const ScriptRef<OrvexEngine::GameObject>& gameObject) {
+    const auto found = gameObject->GetComponentsInChildren<TestTools::AssertionComponent>(false);
+    int32_t enabled = 0;
+    for (int32_t i = 0; i < found->GetLength(); ++i) enabled += found->Get(i)->get_enabled() ? 1 : 0;
+    auto assertions = ScriptArrayOf<ScriptRef<TestTools::AssertionComponent>>::Create(enabled);
+    for (int32_t i = 0, at = 0; i < found->GetLength(); ++i)
+        if (found->Get(i)->get_enabled()) assertions->Set(at++, found->Get(i));
+    return assertions;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -170,22 +170,16 @@ void TestSceneRunner::StartNextTest() {
     testStartTime = double(OrvexEngine::Time::get_time());
     currentTest = waitingTests->Dequeue();
     currentTest->isRunning = true;
-    const ScriptRef<TestComponent> component = RunningComponent();
-    if (!component) return;   // the first check fails it
-    currentTest->gameObject->SetActive(true);
-    if (component->passWhenAssertionsComplete) {
-        const auto found = currentTest->gameObject->GetComponentsInChildren<AssertionComponent>(false);
-        int32_t enabled = 0;
-        for (int32_t i = 0; i < found->GetLength(); ++i) enabled += found->Get(i)->get_enabled() ? 1 : 0;
-        pendingAssertions = ScriptArrayOf<ScriptRef<AssertionComponent>>::Create(enabled);
-        for (int32_t i = 0, at = 0; i < found->GetLength(); ++i)
-            if (found->Get(i)->get_enabled()) pendingAssertions->Set(at++, found->Get(i));
+    // A test whose object or component is gone starts without them; its first check fails it.
+    if (const ScriptRef<TestComponent> component = RunningComponent()) {
+        currentTest->gameObject->SetActive(true);
+        if (component->passWhenAssertionsComplete) pendingAssertions = EnabledAssertions(currentTest->gameObject);
+        if (component->IsExcludedOnCurrentPlatform()) {
+            runState = RunState::SkipRequested;
+            OrvexEngine::Debug::Log(Text(ToUtf8(currentTest->testName) + kPlatformSkipText));
+        }
+        if (component->skipTest) runState = RunState::SkipRequested;
     }
-    if (component->IsExcludedOnCurrentPlatform()) {
-        runState = RunState::SkipRequested;
-        OrvexEngine::Debug::Log(Text(ToUtf8(currentTest->testName) + kPlatformSkipText));
-    }
-    if (component->skipTest) runState = RunState::SkipRequested;
     LogForTest(Text(kStartText));
     listeners->OnTestBegin(currentTest);
 }
@@ -273,11 +267,27 @@ void TestSceneRunner::AdvanceOrQuit() {
 void TestSceneRunner::WriteXmlReport() {
     using namespace ORVEX_FILE_ID;
     const ScriptRef<ScriptString> scene = OrvexEngine::Application::get_loadedLevelName();
-    const ScriptRef<ScriptString> path =
-        System::IO::Path::Combine(OrvexEngine::Application::get_dataPath(), Text(SafeFileName(ToUtf8(scene)) + kReportSuffix));
+    const ScriptRef<ScriptString> path = System::IO::Path::Combine(OrvexEngine::Application::get_dataPath(), ReportFileName(scene));
     auto results = ScriptArrayOf<ScriptRef<IReportableResult>>::Create(allTests->get_Count());
     for (int32_t i = 0; i < allTests->get_Count(); ++i) results->Set(i, allTests->get_Item(i));
     New<TestReportXmlWriter>(scene, path)->WriteReport(results);
+}
+
+// Separators and ".." in a scene name would lead the report out of the data folder.
+ScriptRef<ScriptString> TestSceneRunner::ReportFileName(const ScriptRef<ScriptString>& sceneName) {
+    const std::string name = ToUtf8(sceneName);
+    std::string safe;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '/' || name[i] == '\\') {
+            safe += '_';
+        } else if (name[i] == '.' && i + 1 < name.size() && name[i + 1] == '.') {
+            safe += "__";
+            ++i;
+        } else {
+            safe += name[i];
+        }
+    }
+    return ScriptString::FromUtf8(safe + kReportSuffix);
 }
 
 bool TestSceneRunner::HasTestFor(const ScriptRef<OrvexEngine::GameObject>& gameObject) { return FindTestFor(gameObject) != nullptr; }
@@ -338,6 +348,7 @@ ORVEX_REGISTER(TestTools::TestSceneRunner, TestTools::kTestToolsImage, TestTools
      .method(ORVEX_METHOD(Public, RunSequence))
      .method(ORVEX_METHOD(Public, HandleLogLine), {"message", "stackTrace", "type"})
      .method(ORVEX_METHOD(Public, LogForTest), {"text"}).method(ORVEX_METHOD(Public, WriteXmlReport))
+     .method(ORVEX_STATIC_METHOD(Public, ReportFileName), {"sceneName"})
      .method(ORVEX_METHOD(Public, HasTestFor), {"gameObject"}).method(ORVEX_METHOD(Public, FindTestFor), {"gameObject"})
      .method(ORVEX_STATIC_METHOD(Public, GetOrCreateRunner))
      .property("Listeners", ORVEX_METHOD(Public, get_Listeners), Orvex::Script::kNoAccessor);

@@ -51,6 +51,8 @@ public:
     void LogRunSummary();
     void AdvanceOrQuit();
     void WriteXmlReport();
+    // The report's file name for a scene: its name, made safe, and the suffix.
+    static ScriptRef<ScriptString> ReportFileName(const ScriptRef<ScriptString>& sceneName);
     bool HasTestFor(const ScriptRef<OrvexEngine::GameObject>& gameObject);
     ScriptRef<TestResult> FindTestFor(const ScriptRef<OrvexEngine::GameObject>& gameObject);
     static ScriptRef<TestSceneRunner> GetOrCreateRunner();

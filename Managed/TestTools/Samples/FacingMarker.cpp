@@ -12,7 +12,7 @@
 
 namespace TestTools::Samples {
 
-void FacingMarker::Start() {
+void FacingMarker::Awake() {
     if (!OrvexEngine::IsLiveReference(viewCamera)) viewCamera = OrvexEngine::Camera::get_main();
 }
 
@@ -25,5 +25,5 @@ void FacingMarker::Update() {
 }  // namespace TestTools::Samples
 
 ORVEX_REGISTER(TestTools::Samples::FacingMarker, TestTools::kTestToolsImage, "", "FacingMarker") {
-    c.field(ORVEX_FIELD(Public, viewCamera)).method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, Update));
+    c.field(ORVEX_FIELD(Public, viewCamera)).method(ORVEX_METHOD(Public, Awake)).method(ORVEX_METHOD(Public, Update));
 }

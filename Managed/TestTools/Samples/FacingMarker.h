@@ -12,7 +12,7 @@ class FacingMarker final : public OrvexEngine::MonoBehaviour {
 public:
     ScriptRef<OrvexEngine::Camera> viewCamera;
 
-    void Start();
+    void Awake();
     void Update();
 };
 

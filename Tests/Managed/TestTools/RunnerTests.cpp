@@ -171,4 +171,10 @@ TEST_F(RunnerTest, SeveralRunnersGiveNoneAndOneIsMadeWhenThereIsNone) { Describi
     EXPECT_FALSE(OrvexEngine::IsLiveReference(made));
 }); }
 
+TEST(RunnerReport, TheReportsFileNameKeepsTheSceneNameInsideTheDataFolder) {
+    for (const auto& [scene, file] : {std::pair{"Level", "Level.TestResults.xml"}, std::pair{"../../home/x", "______home_x.TestResults.xml"},
+                                      std::pair{"a\\b..c", "a_b__c.TestResults.xml"}, std::pair{"v1.2", "v1.2.TestResults.xml"}})
+        EXPECT_EQ(ToUtf8(TestSceneRunner::ReportFileName(ScriptString::FromUtf8(scene))), file) << scene;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
