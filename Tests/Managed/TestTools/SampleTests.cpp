@@ -13,7 +13,10 @@
 #include "Managed/TestTools/Samples/PlanarReflection.h"
 #include "Managed/TestTools/Samples/ShuttleDemo.h"
 #include "Managed/TestTools/Samples/SplashLoader.h"
+#include "Managed/TestTools/Samples/TweenOnStartA.h"
+#include "Managed/TestTools/Samples/TweenOnStartB.h"
 #include "Managed/TestTools/ToolIcons.h"
+#include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Tests/Managed/TestTools/TestToolsSupport.h"
@@ -133,6 +136,17 @@ TEST_F(SampleTest, TheReflectionMirrorsAcrossTheSurfaceAndTheIndicatorRunsSevenF
     EXPECT_EQ(TestTools::ToolIcons::SpinnerFrameAt(0.15f), 1);
     EXPECT_EQ(TestTools::ToolIcons::SpinnerFrameAt(0.58f), 0);
     EXPECT_TRUE(TestTools::ToolIcons::GetSpinnerFrame()) << "a record without an image";
+}
+
+TEST_F(SampleTest, EachStartTweenLaunchesOneTweenOnItsObject) {
+    GameObject& rising = m_Scene.Make("Rising");
+    AddScript<TweenOnStartA>(m_Scene, rising);
+    GameObject& turning = m_Scene.Make("Turning");
+    AddScript<TweenOnStartB>(m_Scene, turning);
+    m_Scene.RunFrame();
+    EXPECT_EQ(Handle(rising)->GetComponents<Tween::TweenKit>()->GetLength(), 1);
+    EXPECT_EQ(Handle(turning)->GetComponents<Tween::TweenKit>()->GetLength(), 1);
+    Tween::TweenKit::StopAll();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Managed/TestTools/FloatMembersComponent.h"
+#include "Managed/Tween/TweenKit.h"
 #include "Managed/TestTools/TestSceneRunner.h"
 #include "Managed/TestTools/TestToolsImage.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -22,8 +23,9 @@ public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
         ASSERT_TRUE(OrvexTest::StartScriptManager(TestTools::kTestToolsImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
-        // Member paths find components, and the runner is added, by class name, through scripts.
-        for (ScriptClass* klass : {TestTools::FloatMembersComponent::StaticClass(), TestTools::TestSceneRunner::StaticClass()}) {
+        // Member paths find components, and the runner and tweens are added, by class name, through scripts.
+        for (ScriptClass* klass : {TestTools::FloatMembersComponent::StaticClass(), TestTools::TestSceneRunner::StaticClass(),
+                                   Tween::TweenKit::StaticClass()}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
         }
