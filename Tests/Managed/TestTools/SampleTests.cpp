@@ -12,6 +12,7 @@
 #include "Managed/TestTools/Samples/PauseMenu.h"
 #include "Managed/TestTools/Samples/PlanarReflection.h"
 #include "Managed/TestTools/Samples/ShuttleDemo.h"
+#include "Managed/TestTools/Samples/SpinPulseDemo.h"
 #include "Managed/TestTools/Samples/SplashLoader.h"
 #include "Managed/TestTools/Samples/TweenOnStartA.h"
 #include "Managed/TestTools/Samples/TweenOnStartB.h"
@@ -111,6 +112,20 @@ TEST_F(SampleTest, TheShuttleMovesTwelveUnitsALegAndThenTurnsBack) {
     const float z = Handle(shuttle)->get_transform()->get_position().z;
     EXPECT_NEAR(z, 12.0f, 20.0f / 60.0f + 1e-3f);
     EXPECT_FALSE(demo->forward);
+}
+
+TEST_F(SampleTest, TheSpinPulseDemoTurnsAFixedAngleEachFrameAndRisesWhileItGrows) {
+    GameObject& spinner = m_Scene.Make("Spinner");
+    ScriptRef<SpinPulseDemo> demo = AddScript<SpinPulseDemo>(m_Scene, spinner);
+    demo->startDelay = 0.1f;
+    RunFor(0.1f + 10.0f / 60.0f);
+    const ScriptRef<OrvexEngine::Transform> transform = Handle(spinner)->get_transform();
+    const float turned = transform->get_eulerAngles().y;
+    EXPECT_NEAR(std::fmod(turned, 3.0f), 0.0f, 1e-3f) << turned;
+    EXPECT_GT(turned, 20.0f);
+    EXPECT_GT(transform->get_position().y, 0.5f);
+    EXPECT_GT(transform->get_localScale().x, 1.5f);
+    EXPECT_TRUE(demo->rising);
 }
 
 TEST_F(SampleTest, TheSplashIsScaledDownToTheScreenWidthButNeverUp) {
