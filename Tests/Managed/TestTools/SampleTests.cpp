@@ -20,6 +20,7 @@
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Tests/Managed/OrvexEngine/PanelGUI.h"
 #include "Tests/Managed/TestTools/TestToolsSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -162,6 +163,29 @@ TEST_F(SampleTest, EachStartTweenLaunchesOneTweenOnItsObject) {
     EXPECT_EQ(Handle(rising)->GetComponents<Tween::TweenKit>()->GetLength(), 1);
     EXPECT_EQ(Handle(turning)->GetComponents<Tween::TweenKit>()->GetLength(), 1);
     Tween::TweenKit::StopAll();
+}
+
+TEST_F(SampleTest, ThePauseButtonPausesOnAPressAndTheResumeButtonResumesOnARelease) {
+    ScriptRef<PauseMenu> menu = AddScript<PauseMenu>(m_Scene, m_Scene.Make("Menu"));
+    OrvexTest::PanelGUI gui(480, 320, [&] { menu->OnGUI(); });
+    const OrvexEngine::Vector2 pauseButton{480 - 24, 24};
+    gui.Call(kInputEventLayout, pauseButton);
+    gui.Call(kInputEventMouseUp, pauseButton);
+    EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 1.0f) << "the pause button answers the press";
+    gui.Call(kInputEventLayout, pauseButton);
+    gui.Call(kInputEventMouseDown, pauseButton);
+    EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 0.0f);
+    // Resume, sound, restart and quit: this device shows no full-screen button.
+    const auto buttons = gui.Controls();
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_EQ(buttons[0].rect.width, PauseMenu::kButtonWidth);
+    EXPECT_EQ(buttons[0].rect.height, PauseMenu::kButtonHeight);
+    gui.Click("", 1);
+    EXPECT_FALSE(PauseMenu::IsSoundOn());
+    EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 0.0f);
+    gui.Click("", 0);
+    EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 1.0f);
+    EXPECT_TRUE(gui.Controls().empty()) << "running, the panel is gone";
 }
 
 }}  // namespace ::ORVEX_FILE_ID
