@@ -12,7 +12,10 @@
 #include "Managed/TestTools/Samples/PauseMenu.h"
 #include "Managed/TestTools/Samples/PlanarReflection.h"
 #include "Managed/TestTools/Samples/ShuttleDemo.h"
+#include "Managed/Plugins/SmoothLookAtConstraint.h"
+#include "Managed/Plugins/SmoothTransformConstraint.h"
 #include "Managed/TestTools/Samples/SpinPulseDemo.h"
+#include "Managed/TestTools/Samples/TargetFollowDemo.h"
 #include "Managed/TestTools/Samples/SplashLoader.h"
 #include "Managed/TestTools/Samples/TweenOnStartA.h"
 #include "Managed/TestTools/Samples/TweenOnStartB.h"
@@ -127,6 +130,28 @@ TEST_F(SampleTest, TheSpinPulseDemoTurnsAFixedAngleEachFrameAndRisesWhileItGrows
     EXPECT_GT(transform->get_position().y, 0.5f);
     EXPECT_GT(transform->get_localScale().x, 1.5f);
     EXPECT_TRUE(demo->rising);
+}
+
+TEST_F(SampleTest, TheFollowDemoSetsUpItsConstraintsAndKeepsTheFollowerAStepTowardTheTarget) {
+    GameObject& holder = m_Scene.Make("Demo");
+    ScriptRef<Plugins::SmoothTransformConstraint> follower = AddScript<Plugins::SmoothTransformConstraint>(m_Scene, holder);
+    ScriptRef<Plugins::SmoothLookAtConstraint> looking = AddScript<Plugins::SmoothLookAtConstraint>(m_Scene, holder);
+    ScriptRef<TargetFollowDemo> demo = AddScript<TargetFollowDemo>(m_Scene, holder);
+    demo->startDelay = 0.1f;
+    demo->targetSpeed = 2.5f;
+    m_Scene.RunFrame();
+    using Mode = Plugins::TargetConstraintBase::NoTargetMode;
+    EXPECT_EQ(follower->get_noTargetMode(), Mode::UseInternalTarget);
+    EXPECT_FALSE(follower->constrainRotation);
+    EXPECT_EQ(looking->get_noTargetMode(), Mode::UseInternalTarget);
+    EXPECT_EQ(looking->speed, 2.5f);
+    EXPECT_EQ(looking->upAxis.y, 1.0f);
+    EXPECT_EQ(looking->pointAxis.z, 1.0f);
+    RunFor(0.2f);
+    const Vector3 own = Handle(holder)->get_transform()->get_position();
+    const Vector3 step = follower->get_position() - own;
+    EXPECT_NEAR(step.get_magnitude(), 0.1f, 1e-3f);
+    EXPECT_GT(Vector3::Dot(step, looking->get_position() - own), 0.0f) << "toward the placed target";
 }
 
 TEST_F(SampleTest, TheSplashIsScaledDownToTheScreenWidthButNeverUp) {
