@@ -152,6 +152,9 @@ TEST_F(SampleTest, TheFollowDemoSetsUpItsConstraintsAndKeepsTheFollowerAStepTowa
     const Vector3 step = follower->get_position() - own;
     EXPECT_NEAR(step.get_magnitude(), 0.1f, 1e-3f);
     EXPECT_GT(Vector3::Dot(step, looking->get_position() - own), 0.0f) << "toward the placed target";
+    // The constraints' hidden targets go with the scene.
+    for (const ScriptRef<OrvexEngine::Transform>& hidden : {follower->get_internalTarget(), looking->get_internalTarget()})
+        m_Scene.Track(*ScriptingObjectToObject<GameObject>(hidden->get_gameObject().Get()));
 }
 
 TEST_F(SampleTest, TheSplashIsScaledDownToTheScreenWidthButNeverUp) {
