@@ -14,6 +14,8 @@ public:
     static ScriptRef<OperatingSystem> get_OSVersion();
     static ScriptRef<ScriptString> get_MachineName();
     static ScriptRef<ScriptString> get_UserName();
+    // The machine's own name: a Unix user belongs to no network domain.
+    static ScriptRef<ScriptString> get_UserDomainName() { return get_MachineName(); }
     static ScriptRef<ScriptString> get_CurrentDirectory();
     // The runtime's own version.
     static ScriptRef<Version> get_Version();

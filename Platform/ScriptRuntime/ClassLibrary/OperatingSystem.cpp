@@ -8,8 +8,13 @@ ScriptRef<OperatingSystem> OperatingSystem::For(const std::string& text) {
     os->versionString = ScriptString::FromUtf8(text);
     return os;
 }
+
+ScriptRef<ScriptString> OperatingSystem::get_Platform() {
+    const std::string text = ToUtf8(versionString);
+    return ScriptString::FromUtf8(text.substr(0, text.find(' ')));
+}
 }  // namespace System
 
 ORVEX_REGISTER(System::OperatingSystem, kCoreLibraryImage, "System", "OperatingSystem") {
-    c.field(ORVEX_FIELD(Private, versionString)).method(ORVEX_METHOD(Public, get_VersionString)).method(ORVEX_METHOD(Public, ToString));
+    c.field(ORVEX_FIELD(Private, versionString)).method(ORVEX_METHOD(Public, get_VersionString)).method(ORVEX_METHOD(Public, get_Platform)).method(ORVEX_METHOD(Public, ToString));
 }

@@ -11,6 +11,8 @@ public:
     // From "Platform version" text ("Unix 6.0").
     static ScriptRef<OperatingSystem> For(const std::string& text);
     ScriptRef<ScriptString> get_VersionString() { return versionString; }
+    // The platform's name, the version text's first word ("Unix").
+    ScriptRef<ScriptString> get_Platform();
     ScriptRef<ScriptString> ToString() override { return versionString; }
     ScriptRef<ScriptString> versionString;
 };

@@ -1,6 +1,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Xml/XmlTextWriter.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ApplicationPaths.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Console.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Encoding.h"
 #include "Platform/ScriptRuntime/ClassLibrary/File.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -8,6 +9,9 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 #include <cstdio>
+#include <cstring>
+
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -48,6 +52,18 @@ std::string Escaped(const std::string& text, bool attribute) {
                          std::string("Token ") + token + " in state " + state + " would result in an invalid XML document.");
 }
 
+// The document behind the encoding's byte-order mark, if it writes one.
+void WriteFile(const ScriptRef<ScriptString>& path, const ScriptRef<ScriptObject>& encoding, const ScriptRef<ScriptString>& text) {
+    const ScriptRef<System::Text::Encoding> chosen = as_cast<System::Text::Encoding>(encoding);
+    const ScriptRef<ScriptArray> mark = chosen ? chosen->GetPreamble() : nullptr;
+    if (!mark || mark->GetLength() == 0) return System::IO::File::WriteAllText(path, text);
+    const ScriptRef<ScriptArray> body = System::Text::Encoding::GetBytes(System::Text::Encoding::Kind::Utf8, text);
+    ScriptRef<ScriptArray> bytes = ScriptArray::Create(mark->GetClass()->elementClass, mark->GetLength() + body->GetLength());
+    std::memcpy(bytes->Data(), mark->Data(), size_t(mark->GetLength()));
+    std::memcpy(bytes->Data() + mark->GetLength(), body->Data(), size_t(body->GetLength()));
+    System::IO::File::WriteAllBytes(path, bytes);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace System::Xml {
@@ -59,10 +75,11 @@ void XmlTextWriter::ctor(const ScriptRef<IO::TextWriter>& w) {
     indentChar = u' ';
 }
 
-void XmlTextWriter::ctor(const ScriptRef<ScriptString>& filename_, const ScriptRef<ScriptObject>&) {
+void XmlTextWriter::ctor(const ScriptRef<ScriptString>& filename_, const ScriptRef<ScriptObject>& encoding_) {
     IO::ResolveApplicationPath(filename_, "filename");   // refused paths fail now, not at Close
     ctor(ScriptRef<IO::TextWriter>(New<IO::StringWriter>()));
     filename = filename_;
+    encoding = encoding_;
 }
 
 void XmlTextWriter::set_Indentation(int32_t value) {
@@ -98,13 +115,15 @@ void XmlTextWriter::BeforeContent(bool isText) {
     else m_Levels.back().hasElements = true;
 }
 
-void XmlTextWriter::WriteStartDocument() { WriteStartDocument(false); }
+void XmlTextWriter::WriteStartDocument() { WriteDeclaration(nullptr); }
 
-void XmlTextWriter::WriteStartDocument(bool standalone) {
+void XmlTextWriter::WriteStartDocument(bool standalone) { WriteDeclaration(standalone ? "yes" : "no"); }
+
+void XmlTextWriter::WriteDeclaration(const char* standalone) {
     if (m_Started) ORVEX_FILE_ID::RaiseState("StartDocument", "Document");
     const bool toString = !filename && writer->GetClass()->IsSubclassOf(IO::StringWriter::StaticClass());
     Emit(std::string("<?xml version=\"1.0\" encoding=\"") + (toString ? "utf-16" : "utf-8") + "\"" +
-         (standalone ? " standalone=\"yes\"" : "") + "?>");
+         (standalone ? std::string(" standalone=\"") + standalone + "\"" : std::string()) + "?>");
 }
 
 void XmlTextWriter::WriteEndDocument() {
@@ -192,7 +211,7 @@ void XmlTextWriter::Close() {
     if (m_Closed) return;
     WriteEndDocument();
     m_Closed = true;
-    if (filename) IO::File::WriteAllText(filename, static_cast<IO::StringWriter*>(writer.Get())->ToString());
+    if (filename) ORVEX_FILE_ID::WriteFile(filename, encoding, static_cast<IO::StringWriter*>(writer.Get())->ToString());
     writer->Close();
 }
 
@@ -201,7 +220,7 @@ void XmlTextWriter::Close() {
 ORVEX_REGISTER(System::Xml::Formatting, kCoreLibraryImage, "System.Xml", "Formatting") { c.constant("None", 0).constant("Indented", 1); }
 ORVEX_REGISTER(System::Xml::XmlTextWriter, kCoreLibraryImage, "System.Xml", "XmlTextWriter") {
     using System::Xml::XmlTextWriter;
-    c.field(ORVEX_FIELD(Private, writer)).field(ORVEX_FIELD(Private, filename)).field(ORVEX_FIELD(Private, formatting)).field(ORVEX_FIELD(Private, indentation))
+    c.field(ORVEX_FIELD(Private, writer)).field(ORVEX_FIELD(Private, filename)).field(ORVEX_FIELD(Private, encoding)).field(ORVEX_FIELD(Private, formatting)).field(ORVEX_FIELD(Private, indentation))
      .field(ORVEX_FIELD(Private, indentChar)).implements<System::IDisposable>()
      .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<System::IO::TextWriter>&)), {"w"})
      .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<ScriptString>&, const ScriptRef<ScriptObject>&)), {"filename", "encoding"})

@@ -17,8 +17,9 @@ class XmlTextWriter final : public ScriptObject, public System::IDisposable {
 public:
     // ArgumentNullException for null.
     void ctor(const ScriptRef<IO::TextWriter>& w);
-    // A file inside the application's folders, UTF-8 whatever `encoding` says; the document is
-    // kept until Close and then written whole, so a crash leaves the old file as it was.
+    // A file inside the application's folders, UTF-8 whatever `encoding` says (with its byte-order
+    // mark when it writes one); the document is kept until Close and then written whole, so a
+    // crash leaves the old file as it was.
     void ctor(const ScriptRef<ScriptString>& filename, const ScriptRef<ScriptObject>& encoding);
     Formatting get_Formatting() { return formatting; }
     void set_Formatting(Formatting value) { formatting = value; }
@@ -28,7 +29,8 @@ public:
     char16_t get_IndentChar() { return indentChar; }
     void set_IndentChar(char16_t value) { indentChar = value; }
 
-    // The declaration ("utf-16" over a string writer, else "utf-8"); only as the first output.
+    // The declaration ("utf-16" over a string writer, else "utf-8"), with standalone "yes" or "no"
+    // when given; only as the first output.
     void WriteStartDocument();
     void WriteStartDocument(bool standalone);
     // Closes every open element.
@@ -56,6 +58,7 @@ public:
 
     ScriptRef<IO::TextWriter> writer;
     ScriptRef<ScriptString> filename;   // set when writing a file
+    ScriptRef<ScriptObject> encoding;   // of the file
     Formatting formatting;
     int32_t indentation;
     char16_t indentChar;
@@ -72,6 +75,7 @@ private:
     void Indent(size_t depth);
     void BeforeContent(bool isText);
     void CheckOpen();
+    void WriteDeclaration(const char* standalone);
     std::vector<Level> m_Levels;
     bool m_TagOpen;
     bool m_Started;      // anything written

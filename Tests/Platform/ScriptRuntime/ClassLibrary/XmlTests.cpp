@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Console.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Encoding.h"
 #include "Platform/ScriptRuntime/ClassLibrary/File.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/TextReader.h"
@@ -102,6 +103,18 @@ TEST(XmlTextWriter, AReportFileIsWrittenWholeAtClose) {
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { w->WriteStartElement(S("late")); }), "InvalidOperationException");
     EXPECT_EQ(OrvexTest::RaisedExceptionName([] { New<XmlTextWriter>(S("/etc/report.xml"), ScriptRef<ScriptObject>()); }),
               "UnauthorizedAccessException");
+}
+
+TEST(XmlTextWriter, AFileWritesTheMarkOfItsEncodingAndTheStandaloneFlagWhenGiven) {
+    OrvexTest::TemporaryFolder folder;
+    const ScriptRef<ScriptString> path = S(folder.Join("marked.xml"));
+    auto w = New<XmlTextWriter>(path, ScriptRef<ScriptObject>(New<System::Text::UTF8Encoding>(true)));
+    w->WriteStartDocument(false);
+    w->WriteStartElement(S("run"));
+    w->Close();
+    const ScriptRef<ScriptArray> bytes = System::IO::File::ReadAllBytes(path);
+    const std::string text(bytes->Data(), size_t(bytes->GetLength()));
+    EXPECT_EQ(text, "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?><run />");
 }
 
 TEST(XmlTextWriter, RefusesWhatWouldNotBeWellFormed) {

@@ -1,0 +1,69 @@
+#include "Managed/TestTools/Samples/SpinPulseDemo.h"
+
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/TestTools/TestToolsImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kScaleRate = 4.75f;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace TestTools::Samples {
+
+using OrvexEngine::Vector3;
+
+void SpinPulseDemo::ctor() {
+    spin = Vector3{0, 3, 0};
+    rising = true;
+    speed = 5.0f;
+    legDuration = 0.6f;
+    startDelay = 1.5f;
+    largeScale = Vector3{2, 2, 2};
+    normalScale = Vector3{1, 1, 1};
+}
+
+void SpinPulseDemo::Awake() { ownTransform = get_transform(); }
+
+void SpinPulseDemo::Start() {
+    StartCoroutine("Spin"_s);
+    StartCoroutine("Pulse"_s);
+}
+
+// Degrees per frame, whatever the frame's length.
+Enumerator SpinPulseDemo::Spin() {
+    auto wait = New<OrvexEngine::WaitForSeconds>(startDelay);
+    co_yield wait;
+    for (;;) {
+        ownTransform->Rotate(spin);
+        co_yield nullptr;
+    }
+}
+
+Enumerator SpinPulseDemo::Pulse() {
+    auto wait = New<OrvexEngine::WaitForSeconds>(startDelay);
+    co_yield wait;
+    const float started = OrvexEngine::Time::get_time();
+    while (OrvexEngine::Time::get_time() - started < legDuration) {
+        const float frame = OrvexEngine::Time::get_deltaTime();
+        ownTransform->Translate(Vector3{0, rising ? frame * speed : -frame * speed, 0});
+        ownTransform->set_localScale(Vector3::Lerp(ownTransform->get_localScale(), rising ? largeScale : normalScale, frame * ORVEX_FILE_ID::kScaleRate));
+        co_yield nullptr;
+    }
+    rising = !rising;
+    StartCoroutine("Pulse"_s);
+}
+
+}  // namespace TestTools::Samples
+
+ORVEX_REGISTER(TestTools::Samples::SpinPulseDemo, TestTools::kTestToolsImage, "", "SpinPulseDemo") {
+    c.field(ORVEX_FIELD(Private, ownTransform)).field(ORVEX_FIELD(Public, spin)).field(ORVEX_FIELD(Public, rising))
+     .field(ORVEX_FIELD(Public, speed)).field(ORVEX_FIELD(Public, legDuration)).field(ORVEX_FIELD(Public, startDelay))
+     .field(ORVEX_FIELD(Public, largeScale)).field(ORVEX_FIELD(Public, normalScale))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Awake)).method(ORVEX_METHOD(Public, Start))
+     .method(ORVEX_METHOD(Public, Spin)).method(ORVEX_METHOD(Public, Pulse));
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
+#include "Managed/TestTools/ExceptionRaiser.h"
+#include "Managed/TestTools/TestComponent.h"
+#include "Managed/TestTools/TestResult.h"
+#include "Managed/TestTools/TestSceneRunner.h"
+#include "Managed/TestTools/TestSignals.h"
+#include "Managed/TestTools/VerdictTrigger.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Tests/Managed/TestTools/TestToolsSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace TestToolsTests;
+using namespace TestTools;
+using Outcome = TestResult::Outcome;
+using Kind = VerdictTrigger::TriggerKind;
+
+class RunnerTest : public testing::Test {
+protected:
+    // An inactive test object, as a scene holds them.
+    ScriptRef<TestComponent> AddTest(const char* name, float timeLimit = 5.0f) {
+        GameObject& gameObject = m_Scene.Make(name, false);
+        ScriptRef<TestComponent> test = AddScript<TestComponent>(m_Scene, gameObject);
+        test->timeLimitSeconds = timeLimit;
+        return test;
+    }
+    ScriptRef<VerdictTrigger> AddTrigger(const ScriptRef<TestComponent>& test, Kind kind, VerdictTrigger::Verdict verdict) {
+        ScriptRef<VerdictTrigger> trigger = AddScript<VerdictTrigger>(m_Scene, NativeOf(test));
+        trigger->triggerKind = kind;
+        trigger->verdict = verdict;
+        return trigger;
+    }
+    GameObject& NativeOf(const ScriptRef<TestComponent>& test) {
+        return *ScriptingObjectToObject<GameObject>(test->get_gameObject().Get());
+    }
+    void StartRunner() { m_Runner = AddScript<TestSceneRunner>(m_Scene, m_Scene.Make("Runner")); }
+    // Frames until the run has ended (its summary logged), at most `limit`.
+    int RunToEnd(int limit = 2000) {
+        int frames = 0;
+        while (frames < limit && CountContaining(m_Log, "Test run finished.") == 0) {
+            m_Scene.RunFrame();
+            ++frames;
+        }
+        return frames;
+    }
+    ScriptRef<TestResult> ResultOf(const ScriptRef<TestComponent>& test) { return m_Runner->FindTestFor(test->get_gameObject()); }
+    void TearDown() override {
+        if (m_Runner) DestroyObjectHighLevel(ScriptingObjectToObject<GameObject>(m_Runner->get_gameObject().Get()));
+    }
+
+    OrvexTest::LogCapture m_Log;
+    OrvexTest::BehaviourScene m_Scene;
+    ScriptRef<TestSceneRunner> m_Runner;
+};
+
+TEST_F(RunnerTest, APassMarkerPassesAndAFailMarkerAfterItInTheSameFrameFails) {
+    ScriptRef<TestComponent> passing = AddTest("Passing");
+    AddTrigger(passing, Kind::Start, VerdictTrigger::Verdict::Pass);
+    ScriptRef<TestComponent> overruled = AddTest("Overruled");
+    AddTrigger(overruled, Kind::Start, VerdictTrigger::Verdict::Pass);
+    AddTrigger(overruled, Kind::Start, VerdictTrigger::Verdict::Fail);
+    StartRunner();
+    RunToEnd();
+    EXPECT_EQ(ResultOf(passing)->outcome, Outcome::Passed);
+    EXPECT_EQ(ResultOf(overruled)->outcome, Outcome::Failed);
+    EXPECT_FALSE(NativeOf(passing).IsActive()) << "an ended test's object is switched off";
+    const std::string log = ToUtf8(ResultOf(overruled)->message);
+    EXPECT_NE(log.find(std::string(TestSignals::kPassMarker) + " (Overruled)"), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string(TestSignals::kFailMarker) + " (Overruled)"), std::string::npos) << log;
+}
+
+TEST_F(RunnerTest, TestsStartOnePerFrameAndTheSummaryNamesTheFailedAndSkippedBeforeTheCounts) {
+    ScriptRef<TestComponent> first = AddTest("First");
+    AddTrigger(first, Kind::Start, VerdictTrigger::Verdict::Pass);
+    ScriptRef<TestComponent> second = AddTest("Second");
+    AddTrigger(second, Kind::Start, VerdictTrigger::Verdict::Fail);
+    ScriptRef<TestComponent> skipped = AddTest("Skipped");
+    skipped->skipTest = true;
+    ScriptRef<TestComponent> excluded = AddTest("Excluded");
+    excluded->platformMask = 0;
+    StartRunner();
+    RunToEnd();
+    EXPECT_EQ(ResultOf(first)->outcome, Outcome::Passed);
+    EXPECT_EQ(ResultOf(second)->outcome, Outcome::Failed);
+    EXPECT_EQ(ResultOf(skipped)->outcome, Outcome::Skipped);
+    EXPECT_EQ(ResultOf(excluded)->outcome, Outcome::Skipped);
+    EXPECT_EQ(int32_t(ResultOf(skipped)->get_reportState()), 3);
+    // A skipped test starts and ends in one frame.
+    EXPECT_EQ(ResultOf(skipped)->durationSeconds, 0.0);
+    const std::vector<std::string> lines = Lines(m_Log);
+    size_t failedNames = lines.size(), skippedNames = lines.size(), counts = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "Failed tests: Second") failedNames = i;
+        // In the order the engine finds the tests.
+        if (lines[i] == "Skipped tests: Skipped, Excluded" || lines[i] == "Skipped tests: Excluded, Skipped") skippedNames = i;
+        if (lines[i] == "Test run finished. Passed: 1, failed: 1, skipped: 2") counts = i;
+    }
+    ASSERT_LT(counts, lines.size());
+    EXPECT_LT(failedNames, skippedNames);
+    EXPECT_LT(skippedNames, counts);
+    EXPECT_EQ(CountContaining(m_Log, "Excluded is not run on this platform"), 1u);
+}
+
+TEST_F(RunnerTest, AnUnexpectedErrorThrowsAndAnExpectedOnePassesWhenAskedTo) {
+    ScriptRef<TestComponent> unexpected = AddTest("Unexpected");
+    AddScript<ExceptionRaiser>(m_Scene, NativeOf(unexpected));
+    ScriptRef<TestComponent> expected = AddTest("Expected");
+    AddScript<ExceptionRaiser>(m_Scene, NativeOf(expected));
+    expected->exceptionExpected = true;
+    expected->passOnExpectedException = true;
+    expected->expectedExceptionNames = ScriptString::FromUtf8(" Other , RaisedError ");
+    ScriptRef<TestComponent> waiting = AddTest("ExpectedButWaiting", 0.5f);
+    AddScript<ExceptionRaiser>(m_Scene, NativeOf(waiting));
+    waiting->exceptionExpected = true;
+    waiting->expectedExceptionNames = ScriptString::FromUtf8("Exception");
+    StartRunner();
+    RunToEnd();
+    EXPECT_EQ(ResultOf(unexpected)->outcome, Outcome::ThrewException);
+    EXPECT_EQ(ResultOf(expected)->outcome, Outcome::Passed) << ToUtf8(ResultOf(expected)->message);
+    // Its base type was expected, so the error does not fail it; it waits for a verdict instead.
+    EXPECT_EQ(ResultOf(waiting)->outcome, Outcome::TimedOut) << ToUtf8(ResultOf(waiting)->message);
+}
+
+TEST_F(RunnerTest, ATestPastItsTimeLimitTimesOutEvenWhenItsAssertionsCompleteInThatFrame) {
+    ScriptRef<TestComponent> silent = AddTest("Silent", 0.25f);
+    ScriptRef<TestComponent> noAssertions = AddTest("NoAssertions");
+    noAssertions->passWhenAssertionsComplete = true;
+    StartRunner();
+    RunToEnd();
+    const ScriptRef<TestResult> timedOut = ResultOf(silent);
+    EXPECT_EQ(timedOut->outcome, Outcome::TimedOut);
+    EXPECT_GT(timedOut->durationSeconds, 0.25);
+    EXPECT_LT(timedOut->durationSeconds, 0.25 + 2.0 / 60.0);
+    EXPECT_EQ(ResultOf(noAssertions)->outcome, Outcome::Passed) << "no assertion counts as all having run";
+}
+
+TEST_F(RunnerTest, ATestWhoseObjectIsDestroyedFailsWithAReasonAndTheRunGoesOn) {
+    ScriptRef<TestComponent> doomed = AddTest("Doomed");
+    ScriptRef<TestComponent> after = AddTest("After");
+    AddTrigger(after, Kind::Start, VerdictTrigger::Verdict::Pass);
+    StartRunner();
+    m_Scene.RunFrame();   // the runner has found both tests
+    const ScriptRef<TestResult> doomedResult = ResultOf(doomed);
+    DestroyObjectHighLevel(&NativeOf(doomed));
+    EXPECT_LT(RunToEnd(), 100);
+    EXPECT_EQ(doomedResult->outcome, Outcome::Failed);
+    EXPECT_EQ(CountContaining(m_Log, "its object or its test component was destroyed (Doomed)"), 1u);
+    EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
+}
+
+TEST_F(RunnerTest, ASceneWithoutTestsLogsTheSummaryWhenTheRunStarts) {
+    StartRunner();
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    EXPECT_EQ(CountContaining(m_Log, "Test run finished. Passed: 0"), 1u);
+    EXPECT_EQ(CountContaining(m_Log, "Failed tests"), 0u);
+}
+
+TEST_F(RunnerTest, SeveralRunnersGiveNoneAndOneIsMadeWhenThereIsNone) { Describing([&] {
+    const ScriptRef<TestSceneRunner> made = TestSceneRunner::GetOrCreateRunner();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(ToUtf8(made->get_gameObject()->get_name()), TestSceneRunner::kRunnerName);
+    EXPECT_EQ(TestSceneRunner::GetOrCreateRunner().Get(), made.Get());
+    StartRunner();
+    EXPECT_FALSE(TestSceneRunner::GetOrCreateRunner());
+    m_Runner = nullptr;   // both went with their objects
+    EXPECT_FALSE(OrvexEngine::IsLiveReference(made));
+}); }
+
+TEST(RunnerReport, TheReportsFileNameKeepsTheSceneNameInsideTheDataFolder) {
+    for (const auto& [scene, file] : {std::pair{"Level", "Level.TestResults.xml"}, std::pair{"../../home/x", "______home_x.TestResults.xml"},
+                                      std::pair{"a\\b..c", "a_b__c.TestResults.xml"}, std::pair{"v1.2", "v1.2.TestResults.xml"}})
+        EXPECT_EQ(ToUtf8(TestSceneRunner::ReportFileName(ScriptString::FromUtf8(scene))), file) << scene;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
