@@ -1,5 +1,5 @@
 // Level wiring by delayed named messages: action lists and their once flag, delays side by side,
-// a missing target reported, and the relays that run lists (one-shot, all-cleared, zones).
+// a missing target reported, and the relays that run lists (one-shot, all-cleared, zones, spawns).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +12,9 @@
 #include "Managed/SecondaryScripts/OccupancyZone.h"
 #include "Managed/SecondaryScripts/OneShotRelay.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Managed/SecondaryScripts/SpawnWatcher.h"
 #include "Managed/SecondaryScripts/TagZone.h"
+#include "Managed/SecondaryScripts/WaveSpawner.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -207,6 +209,68 @@ TEST_F(ActionLists, ATagZoneWithAnEmptyFilterTakesEveryColliderAndOtherwiseItsTa
     for (std::string& event : events) event = event.substr(0, event.find('@'));
     std::sort(events.begin(), events.end());
     EXPECT_EQ(events, (Events{"receiver:Ping", "receiver:Pong"}));
+}
+
+TEST_F(ActionLists, AWaveSpawnerRunsItsActionsOnceEverythingItSpawnedIsGone) {
+    GameObject& prefab = scene.Make("drone");
+    GameObject& spawnerObject = scene.Make("spawner");
+    for (const char* point : {"left", "right"}) scene.MakeChild(point, spawnerObject);
+    MonoBehaviour& behaviour = scene.Add(spawnerObject, SecondaryGame::WaveSpawner::StaticClass());
+    auto spawner = ScriptOf<SecondaryGame::WaveSpawner>(behaviour);
+    spawner->prefab = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&prefab));
+    spawner->actions = List({Action("Ping", 0)});
+    scene.RunFrame();
+    EXPECT_FALSE(behaviour.GetEnabled());
+    behaviour.StartCoroutineByName("spawnWave", nullptr);
+    RunFor(0.1);
+    ASSERT_EQ(spawner->spawned->get_Count(), 2);
+    for (int32_t i = 0; i < 2; ++i) scene.Track(*ScriptingObjectToObject<GameObject>(spawner->spawned->get_Item(i).Object()));
+    EXPECT_TRUE(behaviour.GetEnabled());
+    // The newer one goes first: the older one still holds the list.
+    spawner->spawned->get_Item(1)->SetActive(false);
+    RunFor(0.2);
+    EXPECT_EQ(spawner->spawned->get_Count(), 2);
+    spawner->spawned->get_Item(0)->SetActive(false);
+    RunFor(0.3);
+    EXPECT_FALSE(behaviour.GetEnabled());
+    Events events = Take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("receiver:Ping@", 0), 0u);
+
+    // Without spawn points the next update runs the actions.
+    GameObject& bare = scene.Make("bare");
+    MonoBehaviour& empty = scene.Add(bare, SecondaryGame::WaveSpawner::StaticClass());
+    ScriptOf<SecondaryGame::WaveSpawner>(empty)->actions = List({Action("Pong", 0)});
+    scene.RunFrame();
+    empty.StartCoroutineByName("spawnWave", nullptr);
+    RunFor(0.2);
+    events = Take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("receiver:Pong@", 0), 0u);
+}
+
+TEST_F(ActionLists, ASpawnWatcherWithoutAPoolWatchesItsCloneAndWithNoActionsNeverChecks) {
+    GameObject& prefab = scene.Make("crate");
+    GameObject& watcherObject = scene.Make("watcher");
+    MonoBehaviour& behaviour = scene.Add(watcherObject, SecondaryGame::SpawnWatcher::StaticClass());
+    auto watcher = ScriptOf<SecondaryGame::SpawnWatcher>(behaviour);
+    watcher->prefab = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&prefab));
+    watcher->actions = List({});
+    scene.RunFrame();
+    watcher->spawn();
+    scene.Track(*ScriptingObjectToObject<GameObject>(watcher->spawned.Object()));
+    EXPECT_FALSE(behaviour.GetEnabled());
+    watcher->actions = List({Action("Ping", 0)});
+    watcher->spawn();
+    scene.Track(*ScriptingObjectToObject<GameObject>(watcher->spawned.Object()));
+    EXPECT_TRUE(behaviour.GetEnabled());
+    EXPECT_NE(watcher->spawned.Object(), ObjectToScriptingObject(&prefab));
+    RunFor(0.2);
+    EXPECT_TRUE(Take().empty());
+    watcher->spawned->SetActive(false);
+    RunFor(0.2);
+    EXPECT_FALSE(behaviour.GetEnabled());
+    EXPECT_EQ(Take().size(), 1u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
