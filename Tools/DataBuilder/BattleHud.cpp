@@ -92,6 +92,8 @@ constexpr float kRadarDisplayScale = 5.0f;
 constexpr float kRadarBlipScale = 0.5f / kRadarDisplayScale;
 const Vector2f kWaveBarSize(200, 8);
 constexpr float kItemSlotStep = 46.0f;
+// A capital of the display's own texts is 8 pixels high: a point a unit, at the kit's proportions.
+constexpr float kItemNameHeight = 14.0f;
 constexpr float kUnitIconGap = 2.0f;
 // Slot buttons lie nearer the camera than the fire area, so that their picks find them first.
 constexpr float kButtonDepth = -2.0f;
@@ -268,7 +270,7 @@ ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, 
         return nullptr;
     Lift(*second, kButtonDepth - 1);
     Lift(*third, kButtonDepth - 1);
-    selector->nameLabel = build.Label(*object, "ItemName", "", Vector2f(0, -2 * kItemSlotStep - 34), 12, 5);
+    selector->nameLabel = build.Label(*object, "ItemName", "", Vector2f(0, -2 * kItemSlotStep - 36), kItemNameHeight, 5);
     if (!selector->nameLabel) return nullptr;
     selector->secondSlotCover = ObjectHandle(*second);
     selector->thirdSlotCover = ObjectHandle(*third);

@@ -24,7 +24,7 @@ namespace Names = Game::Names;
 bool AddNotice(UIPrefabBuild& build, const BuildObjectTable& table) {
     GameObject* root = PanelRoot(build, Names::kHudNoticeResource);
     if (root == nullptr || !build.Scene().AddScript<Game::UI_Gameplay_PopupCloser>(*root)) return false;
-    build.Button(*root, "Card", "", Vector2f(0, 0), Vector2f(640, 96), root, Names::kNoticeCloseMethod, kNoticeDepth);
+    build.Button(*root, "Card", "", Vector2f(0, 0), Vector2f(640, 96), root, Names::kNoticeCloseMethod, kNoticeDepth, kBodyText);
     return AddLayoutResource(table, Names::kHudNoticeResource, *root);
 }
 
@@ -36,8 +36,8 @@ bool AddRetryPanel(UIPrefabBuild& build, const BuildObjectTable& table) {
         !AddBacking(build, *root, Vector2f(600, 320), kRetryDepth))
         return false;
     build.Label(*root, "Title", "Level failed", Vector2f(0, 80), kTitleText, kRetryDepth + 2, true);
-    build.Button(*root, "Retry", "Retry", Vector2f(-130, -70), kButtonSize, root, Names::kRetryFirstMethod, kRetryDepth + 1);
-    GameObject* map = build.Button(*root, "Map", "Map", Vector2f(130, -70), kButtonSize, nullptr, nullptr, kRetryDepth + 1);
+    build.Button(*root, "Retry", "Retry", Vector2f(-130, -70), kButtonSize, root, Names::kRetryFirstMethod, kRetryDepth + 1, kBodyText);
+    GameObject* map = build.Button(*root, "Map", "Map", Vector2f(130, -70), kButtonSize, nullptr, nullptr, kRetryDepth + 1, kBodyText);
     if (map == nullptr || !build.Message(*map, *map, Names::kUiRequestPressMethod)) return false;
     const ScriptRef<Game::VYRN_Gameplay_UIRequest> request = build.Scene().AddScript<Game::VYRN_Gameplay_UIRequest>(*map);
     if (!request) return false;
@@ -52,8 +52,8 @@ bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table) {
         root != nullptr ? build.Scene().AddScript<Game::UI_Gameplay_TwoChoicePrompt>(*root) : nullptr;
     if (!prompt || !AddBacking(build, *root, Vector2f(520, 260), kPromptDepth)) return false;
     prompt->messageLabel = build.Label(*root, "Message", Names::kPauseConfirmText, Vector2f(0, 50), kBodyText, kPromptDepth + 2);
-    build.Button(*root, "Yes", "Yes", Vector2f(-120, -60), kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1);
-    build.Button(*root, "No", "No", Vector2f(120, -60), kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1);
+    build.Button(*root, "Yes", "Yes", Vector2f(-120, -60), kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1, kBodyText);
+    build.Button(*root, "No", "No", Vector2f(120, -60), kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1, kBodyText);
     return prompt->messageLabel && AddLayoutResource(table, Names::kHudPauseDetailResource, *root);
 }
 
@@ -72,7 +72,7 @@ bool AddHintPopup(UIPrefabBuild& build, const BuildObjectTable& table) {
     popup->footerLabel = build.Label(*card, "Footer", "", Vector2f(0, -60), kBodyText, kDepth + 2);
     popup->numberALabel = build.Label(*card, "NumberA", "", Vector2f(-120, -110), kBodyText, kDepth + 2, true);
     popup->numberBLabel = build.Label(*card, "NumberB", "", Vector2f(120, -110), kBodyText, kDepth + 2, true);
-    build.Button(*card, "Close", "OK", Vector2f(0, -170), Vector2f(200, 56), root, Names::kHintCloseMethod, kDepth + 1);
+    build.Button(*card, "Close", "OK", Vector2f(0, -170), Vector2f(200, 56), root, Names::kHintCloseMethod, kDepth + 1, kBodyText);
     return popup->headingLabel && popup->iconSprite && popup->bodyLabel && popup->footerLabel && popup->numberALabel &&
            popup->numberBLabel && AddLayoutResource(table, Names::kHudHintPopupResource, *root);
 }

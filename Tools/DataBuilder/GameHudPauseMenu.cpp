@@ -21,10 +21,11 @@ using namespace GameHudLook;
 namespace Names = Game::Names;
 
 constexpr int kDepth = kPauseDepth;
-constexpr float kTitleY = 240;
+constexpr float kTitleY = 272;
 constexpr float kFirstRowY = 140;
-constexpr float kRowSpacing = 85;
-constexpr float kSwitchY = -130;
+constexpr float kRowSpacing = 108;
+constexpr float kSwitchY = -165;
+constexpr float kButtonY = -255;
 constexpr Vector2f kSwitchSize(240, 60);
 
 // One look of a switch: a child named like the state it shows.
@@ -69,7 +70,7 @@ bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const 
     GameObject* root = PanelRoot(build, Names::kHudPausePanelResource);
     if (root == nullptr) return false;
     const ScriptRef<Game::UI_Gameplay_PauseMenu> menu = build.Scene().AddScript<Game::UI_Gameplay_PauseMenu>(*root);
-    if (!menu || !AddBacking(build, *root, Vector2f(kObjectiveRowSize.x + 60, 600), kDepth) || !AddSummary(build, *root, rowClips)) return false;
+    if (!menu || !AddBacking(build, *root, Vector2f(kObjectiveRowSize.x + 60, 640), kDepth) || !AddSummary(build, *root, rowClips)) return false;
     menu->titleLabel = build.Label(*root, "Title", "Paused", Vector2f(0, kTitleY), kTitleText, kDepth + 2, true);
     // The rows keep the level's objectives once they are done, so the notice sits between the
     // title and the first row, clear of both.
@@ -82,8 +83,8 @@ bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const 
     menu->noObjectivesNotice = ObjectHandle(*notice);
     menu->musicSwitch = TransformHandle(*music);
     menu->soundSwitch = TransformHandle(*sound);
-    build.Button(*root, "Resume", "Resume", Vector2f(-240, -230), kButtonSize, root, Names::kPauseResumeMethod, kDepth + 2);
-    build.Button(*root, "Restart", "Restart", Vector2f(0, -230), kButtonSize, root, Names::kPauseRestartMethod, kDepth + 2);
-    build.Button(*root, "Quit", "Map", Vector2f(240, -230), kButtonSize, root, Names::kPauseQuitMethod, kDepth + 2);
+    build.Button(*root, "Resume", "Resume", Vector2f(-240, kButtonY), kButtonSize, root, Names::kPauseResumeMethod, kDepth + 2, kBodyText);
+    build.Button(*root, "Restart", "Restart", Vector2f(0, kButtonY), kButtonSize, root, Names::kPauseRestartMethod, kDepth + 2, kBodyText);
+    build.Button(*root, "Quit", "Map", Vector2f(240, kButtonY), kButtonSize, root, Names::kPauseQuitMethod, kDepth + 2, kBodyText);
     return menu->titleLabel && AddLayoutResource(table, Names::kHudPausePanelResource, *root);
 }

@@ -95,11 +95,11 @@ public:
     // A label of the body font (the title font when `title`), `height` pixels a line, centred.
     ScriptRef<UIToolkit::UILabel> Label(GameObject& parent, const char* name, const char* text, const Vector2f& position,
                                         float height, int depth, bool title = false);
-    // A button: its frame sprite ("Background") and label ("Label", the body font at its own line
-    // height, or smaller to fit), a box collider over it and, when `target` is given, a message to
-    // the target's `method` on a click.
+    // A button: its frame sprite ("Background") and label ("Label", the body font at `textHeight`
+    // a line, by default its own line height, or smaller to fit), a box collider over it and, when
+    // `target` is given, a message to the target's `method` on a click.
     GameObject* Button(GameObject& parent, const char* name, const char* text, const Vector2f& position, const Vector2f& size,
-                       GameObject* target, const char* method, int depth);
+                       GameObject* target, const char* method, int depth, float textHeight = 0.0f);
     // A click message to `method` of `target` from an object that already has a collider.
     bool Message(GameObject& object, GameObject& target, const char* method);
     BoxCollider* Collider(GameObject& object, const Vector2f& size);

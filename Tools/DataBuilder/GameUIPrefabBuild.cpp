@@ -129,10 +129,10 @@ ScriptRef<UIToolkit::UILabel> UIPrefabBuild::Label(GameObject& parent, const cha
 }
 
 GameObject* UIPrefabBuild::Button(GameObject& parent, const char* name, const char* text, const Vector2f& position,
-                                  const Vector2f& size, GameObject* target, const char* method, int depth) {
+                                  const Vector2f& size, GameObject* target, const char* method, int depth, float textHeight) {
     GameObject* button = Node(parent, name, position);
     if (button == nullptr) return nullptr;
-    const float lineHeight = std::min(LineHeight(), size.y * 0.6f);
+    const float lineHeight = std::min(textHeight > 0.0f ? textHeight : LineHeight(), size.y * 0.6f);
     if (!Sprite(*button, "Background", Game::Names::kSpriteButton, Vector2f(0, 0), size, depth) ||
         !Label(*button, "Label", text, Vector2f(0, 0), lineHeight, depth + 1) || Collider(*button, size) == nullptr ||
         (target != nullptr && !Message(*button, *target, method)))

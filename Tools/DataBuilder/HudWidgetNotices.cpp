@@ -25,9 +25,10 @@ constexpr float kScoreTextHeight = 3.0f;
 constexpr int kScoreLayer = 0;
 const Color kScoreStart(1.0f, 0.9f, 0.3f, 1.0f);
 const Color kScoreEnd(1.0f, 0.95f, 0.6f, 0.0f);
-const Vector2f kPopupSize(660.0f, 90.0f);
-// Legible on the smallest screen the display fits.
-constexpr float kPopupTextHeight = 28.0f;
+const Vector2f kPopupSize(760.0f, 90.0f);
+// The pop-up shows at the panels' scale: at this line height a capital stays 8 pixels high on the
+// smallest screen the display fits.
+constexpr float kPopupTextHeight = 32.0f;
 
 }}  // namespace ::ORVEX_FILE_ID
 

@@ -21,6 +21,9 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/BMFontData.h"
+#include "Managed/UIToolkit/BMGlyph.h"
+#include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Animation/Animation.h"
@@ -41,6 +44,8 @@
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
+#include "Tools/DataBuilder/GameHudObjectiveRow.h"
+#include "Tools/DataBuilder/HudWidgets.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -283,5 +288,55 @@ TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompletePanelsButtons) {
             EXPECT_TRUE(tap.point.x > 0 && tap.point.x < kFlowScreenWidth && tap.point.y > 0 && tap.point.y < kFlowScreenHeight);
             EXPECT_NE(button->GetGameObject().QueryComponentExactClassID(kClassBoxCollider), nullptr);
         }
+    });
+}
+
+// Every text of the display reads on the flow's 480x320 screen: a capital letter of each label is
+// at least 8 pixels high there. The display's own widgets are seen at a point a unit, its panels
+// at the panels' root's scale; a part a clip grows open from nothing counts at its full size.
+TEST(BattleDisplayData, EveryLabelOfTheDisplayShowsItsCapitalsAtLeastEightPixelsHighOnTheFlowsScreen) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
+        const ScriptRef<Game::HUDController> hud = FirstOf<Game::HUDController>(ScriptsOf(table, battle));
+        auto* camera = hud ? Native<Camera>(hud->hudCamera) : nullptr;
+        GameObject* panels = hud ? Native<GameObject>(hud->hudRoot) : nullptr;
+        HudWidgetPrefabs widgets;
+        ASSERT_TRUE(camera != nullptr && panels != nullptr && FindHudWidgets(table, widgets));
+        const float pointsPerUnit = float(kFlowScreenHeight) / (2 * camera->GetOrthographicSize());
+        const float panelScale = panels->GetTransformPtr()->GetLocalScale().y;
+        const std::vector<std::string> panelRoots = {Names::kHudHintPopupResource, Names::kHudLevelCompleteResource,
+                                                     Names::kHudNoticeResource,    Names::kHudPauseDetailResource,
+                                                     Names::kHudPausePanelResource, Names::kHudRetryPanelResource,
+                                                     kHudObjectiveRowPrefab,       widgets.tutorialPopup->GetName()};
+        int measured = 0;
+        for (const std::string& file : {battle, LevelSharedAssetsFileName(0)})
+            for (ScriptObject* script : ScriptsOf(table, file)) {
+                const ScriptRef<UIToolkit::UILabel> label = as_cast<UIToolkit::UILabel>(ScriptRef<ScriptObject>(script));
+                GameObject* object = label ? NativeObject(label) : nullptr;
+                if (object == nullptr) continue;
+                float scale = 1.0f;
+                std::string path;
+                Transform* at = object->GetTransformPtr();
+                for (; at->GetParent() != nullptr; at = at->GetParent()) {
+                    const float own = at->GetLocalScale().y;
+                    scale *= own == 0.0f ? 1.0f : own;
+                    path = "/" + std::string(at->GetGameObject().GetName()) + path;
+                }
+                const std::string root = at->GetGameObject().GetName();
+                if (file != battle) {
+                    const bool onPanels = std::find(panelRoots.begin(), panelRoots.end(), root) != panelRoots.end();
+                    if (!onPanels) continue;
+                    scale *= panelScale;
+                } else if (root != Names::kLevelTestHudObject) {
+                    continue;
+                }
+                const ScriptRef<UIToolkit::BMFontData> font = label->get_font()->get_fontData();
+                const ScriptRef<UIToolkit::BMGlyph> capital = font->GetGlyph('H');
+                ASSERT_TRUE(capital);
+                const float capitalPixels = scale * pointsPerUnit * float(capital->height) / float(font->get_charSize());
+                EXPECT_GE(capitalPixels, 8.0f) << root << path;
+                ++measured;
+            }
+        EXPECT_GT(measured, 40);
     });
 }
