@@ -23,7 +23,7 @@ namespace Names = Game::Names;
 constexpr int kDepth = kLevelCompleteDepth;
 constexpr float kHeaderY = 270;
 // Three rows between the header and the buttons.
-constexpr float kRowSpacing = 112;
+constexpr float kRowSpacing = 116;
 constexpr float kListY = 40;
 // What folds shut folds to a sliver, not to nothing: the colliders of the buttons and rows on it
 // need a size.

@@ -26,7 +26,7 @@ inline constexpr int kNoticeDepth = 40;
 inline constexpr Vector2f kButtonSize(200, 64);
 // An objective row: its key and status over its title, which wraps onto a second line beside its
 // value and its progress.
-inline constexpr Vector2f kObjectiveRowSize(900, 104);
+inline constexpr Vector2f kObjectiveRowSize(900, 112);
 // The panels show at under half their size on the smallest screen: their texts take lines high
 // enough that a capital letter stays 8 pixels high there.
 inline constexpr float kBodyText = 32;

@@ -24,13 +24,13 @@ constexpr char kBody[] = "Body";
 // column wraps onto a second line; the objectives' titles take two lines at most.
 constexpr float kValueX = -395;
 constexpr float kTextColumnX = -340;
-constexpr int32_t kTitleWidth = 500;
+constexpr int32_t kTitleWidth = 480;
 // The key and the status take the upper line; the title, which may wrap onto a second line, and
 // the progress the lower one.
-constexpr float kUpperLineY = 28;
-constexpr float kLowerLineY = -18;
-constexpr float kProgressX = 230;
-constexpr float kCostX = 402;
+constexpr float kUpperLineY = 36;
+constexpr float kLowerLineY = -22;
+constexpr float kProgressX = 200;
+constexpr float kCostX = 386;
 constexpr float kShowTime = 0.25f;
 constexpr float kCompleteTime = 0.4f;
 constexpr float kHideTime = 0.2f;
@@ -71,10 +71,10 @@ ScriptRef<Game::UI_Gameplay_ObjectiveElement> AddObjectiveRow(UIPrefabBuild& bui
         return nullptr;
     element->statusLabel = build.Label(*body, "Status", "", Vector2f(kProgressX, kUpperLineY), kBodyText, depth + 2);
     element->progressSlider = AddProgressBar(build, *body, "Progress", Vector2f(kProgressX, kLowerLineY), Vector2f(120, 12), depth + 1);
-    element->progressLabel = build.Label(*body, "ProgressText", "", Vector2f(kProgressX + 100, kLowerLineY), kBodyText, depth + 2);
-    element->pressTarget = build.Sprite(*body, "CostButton", Game::Names::kSpritePanelDark, Vector2f(kCostX, 0), Vector2f(88, 56), depth + 1);
-    element->costBadge = build.Sprite(*body, "CostBadge", Game::Names::kSpriteDisc, Vector2f(kCostX - 30, 0), Vector2f(28, 28), depth + 2);
-    element->costLabel = build.Label(*body, "Cost", "", Vector2f(kCostX + 10, 0), kBodyText, depth + 3);
+    element->progressLabel = build.Label(*body, "ProgressText", "", Vector2f(kProgressX + 90, kLowerLineY), kBodyText, depth + 2);
+    element->pressTarget = build.Sprite(*body, "CostButton", Game::Names::kSpritePanelDark, Vector2f(kCostX, 0), Vector2f(120, 56), depth + 1);
+    element->costBadge = build.Sprite(*body, "CostBadge", Game::Names::kSpriteDisc, Vector2f(kCostX - 40, 0), Vector2f(28, 28), depth + 2);
+    element->costLabel = build.Label(*body, "Cost", "", Vector2f(kCostX + 18, 0), kBodyText, depth + 3);
     element->showClip = ClipHandle(*clips.show);
     element->completeClip = ClipHandle(*clips.complete);
     element->hideClip = ClipHandle(*clips.hide);

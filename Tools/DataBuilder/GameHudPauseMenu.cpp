@@ -22,10 +22,10 @@ namespace Names = Game::Names;
 
 constexpr int kDepth = kPauseDepth;
 constexpr float kTitleY = 272;
-constexpr float kFirstRowY = 140;
-constexpr float kRowSpacing = 108;
-constexpr float kSwitchY = -165;
-constexpr float kButtonY = -255;
+constexpr float kFirstRowY = 148;
+constexpr float kRowSpacing = 116;
+constexpr float kSwitchY = -172;
+constexpr float kButtonY = -262;
 constexpr Vector2f kSwitchSize(240, 60);
 
 // One look of a switch: a child named like the state it shows.

@@ -13,8 +13,10 @@
 #include "Managed/Game/Building.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HUDController.h"
+#include "Managed/Game/LevelSettings.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
+#include "Managed/Game/UI_Gameplay_PauseMenu.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
 #include "Managed/OrvexEngine/Camera.h"
@@ -30,6 +32,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -45,6 +48,7 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameHudObjectiveRow.h"
+#include "Tools/DataBuilder/GameProjectSettings.h"
 #include "Tools/DataBuilder/HudWidgets.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -339,4 +343,42 @@ TEST(BattleDisplayData, EveryLabelOfTheDisplayShowsItsCapitalsAtLeastEightPixels
             }
         EXPECT_GT(measured, 40);
     });
+}
+
+// Every planet's battle scene carries its level's settings once: the level code names the planet,
+// so the pause menu's title reads it as the briefing does, and the ambient light the settings set
+// at the level's start is the scene's own.
+TEST(BattleDisplayData, EveryBattleSceneCarriesItsLevelsSettingsWhichTitleThePauseMenu) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    ResetTagsAndLayers();
+    BuildObjects objects;
+    const LevelScenes levels = GameLevelScenes(GameLevelOrder::kTitleFirst);
+    const bool built = BuildLevelsDataFolder(folder.Join("Data"), levels, [&](BuildObjectTable& table) {
+        if (!BuildBattleContent(objects, table, GameLevelOrder::kTitleFirst)) return false;
+        for (const char* planet : kBattlePlanets) {
+            SCOPED_TRACE(planet);
+            const std::string level = LevelFileName(GameLevelIndex(levels, PlanetLevelScene(planet).c_str()));
+            const std::vector<ScriptObject*> scripts = ScriptsOf(table, level);
+            const auto count = std::count_if(scripts.begin(), scripts.end(),
+                                             [](ScriptObject* script) { return bool(as_cast<Game::LevelSettings>(ScriptRef<ScriptObject>(script))); });
+            EXPECT_EQ(count, 1);
+            const ScriptRef<Game::LevelSettings> settings = FirstOf<Game::LevelSettings>(scripts);
+            if (!settings) continue;
+            EXPECT_EQ(ToUtf8(Game::UI_Gameplay_PauseMenu::TitleFor(settings->levelCode)), std::string("Planet ") + planet);
+            EXPECT_FALSE(ToUtf8(settings->displayName).empty());
+            const RenderSettings* render = nullptr;
+            for (Object* object : table.ObjectsOf(level))
+                if (object->GetClassID() == kClassRenderSettings) render = static_cast<const RenderSettings*>(object);
+            EXPECT_NE(render, nullptr);
+            if (render == nullptr) continue;
+            const ColorRGBAf ambient = render->GetAmbientLight();
+            EXPECT_EQ(settings->ambientColor.r, ambient.r);
+            EXPECT_EQ(settings->ambientColor.g, ambient.g);
+            EXPECT_EQ(settings->ambientColor.b, ambient.b);
+        }
+        return true;
+    });
+    ResetTagsAndLayers();
+    EXPECT_TRUE(built);
 }
