@@ -8,11 +8,13 @@
 #include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
+#include "Managed/UIToolkit/UIWidget.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/GameHudLevelComplete.h"
 #include "Tools/DataBuilder/GameHudLook.h"
 #include "Tools/DataBuilder/GameHudObjectiveRow.h"
 #include "Tools/DataBuilder/GameHudPauseMenu.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -57,6 +59,10 @@ bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table) {
     return prompt->messageLabel && AddLayoutResource(table, Names::kHudPauseDetailResource, *root);
 }
 
+constexpr float kHintBodyX = -160;
+constexpr int32_t kHintBodyWidth = 440;
+constexpr int32_t kHintFooterWidth = 580;
+
 // The hint card, grown open and shrunk shut by its one clip.
 bool AddHintPopup(UIPrefabBuild& build, const BuildObjectTable& table) {
     constexpr int kDepth = kHintDepth;
@@ -68,8 +74,13 @@ bool AddHintPopup(UIPrefabBuild& build, const BuildObjectTable& table) {
         return false;
     popup->headingLabel = build.Label(*card, "Heading", "", Vector2f(0, 160), kTitleText, kDepth + 2, true);
     popup->iconSprite = build.Sprite(*card, "Icon", Game::Names::kSpriteDisc, Vector2f(-230, 40), Vector2f(96, 96), kDepth + 1);
-    popup->bodyLabel = build.Label(*card, "Body", "", Vector2f(60, 40), kBodyText, kDepth + 2);
+    // The body starts right of the icon and wraps before the card's edge; the footer wraps inside the card.
+    popup->bodyLabel = build.Label(*card, "Body", "", Vector2f(kHintBodyX, 40), kBodyText, kDepth + 2);
     popup->footerLabel = build.Label(*card, "Footer", "", Vector2f(0, -60), kBodyText, kDepth + 2);
+    if (!popup->bodyLabel || !popup->footerLabel || !SetSaved(*popup->bodyLabel, "pivot", UIToolkit::UIWidget::Pivot::Left) ||
+        !SetSaved(*popup->bodyLabel, "lineWidth", kHintBodyWidth) || !SetSaved(*popup->bodyLabel, "maxLineCount", int32_t(3)) ||
+        !SetSaved(*popup->footerLabel, "lineWidth", kHintFooterWidth) || !SetSaved(*popup->footerLabel, "maxLineCount", int32_t(1)))
+        return false;
     popup->numberALabel = build.Label(*card, "NumberA", "", Vector2f(-120, -110), kBodyText, kDepth + 2, true);
     popup->numberBLabel = build.Label(*card, "NumberB", "", Vector2f(120, -110), kBodyText, kDepth + 2, true);
     build.Button(*card, "Close", "OK", Vector2f(0, -170), Vector2f(200, 56), root, Names::kHintCloseMethod, kDepth + 1, kBodyText);
