@@ -1,5 +1,6 @@
 // Short visits of the game from a fresh home on the flow's device, each written by the builder
-// beside the game flow: what a player sees of the store that follows the coins.
+// beside the game flow: what a player sees of the store that follows the coins, of the map's
+// settings and pause, of the title's touch menu and of a lost battle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,4 +121,23 @@ TEST(GameVisitRun, TheTitlesButtonsGoBackToTheirRestLookWhenTheFingerLeavesThem)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(ChangedPixels(visit.Frame(rest), visit.Frame(tapped), TitleOtherButtonPoint(i), kButtonRadius), 0) << "button " << i;
     EXPECT_EQ(ChangedPixels(visit.Frame(rest), visit.Frame(slid), TitlePlayButtonPoint(), kButtonRadius), 0) << "the play button";
+}
+
+// A fresh home's first battle lost as the shipped loss loses it: the level-failed panel comes up
+// over the battle with its map button where the visit taps it, and the tap leaves for the map
+// through the loading scene; the battle is never won.
+TEST(GameVisitRun, ALostBattleShowsTheLevelFailedPanelWhoseMapButtonLeavesForTheMap) {
+    using namespace ORVEX_FILE_ID;
+    const int playing = kFlowBattleStartTick + 1200, failed = kLossVisitMapTick - 20, map = kLossVisitEndTick - 10;
+    const VisitRun visit(kLossVisitEventsFile, kLossVisitEndTick, {playing, failed, map});
+    const std::string& log = visit.run.log;
+    ASSERT_EQ(visit.run.status, 0) << log;
+    OrvexTest::ExpectInOrder(log, {"Tutorial: done", "Battle: failed, no lives left", "HUD: level failed", "HUD: leaving for SectorMap",
+                                   "LoadingScreen: SectorMap is ready"});
+    for (const char* never : {"Battle: won", "AppManager: level completed"}) EXPECT_EQ(log.find(never), std::string::npos) << never;
+    const FlowPoint button = BattleFlowDisplayPoints().retryMap;
+    EXPECT_GT(Difference(PixelAt(visit.Frame(failed), button), PixelAt(visit.Frame(playing), button)), kClearDifference)
+        << "the level-failed panel's map button";
+    EXPECT_GT(Difference(PixelAt(visit.Frame(map), button), PixelAt(visit.Frame(failed), button)), kClearDifference)
+        << "the map in place of the panel";
 }

@@ -42,6 +42,7 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameHudLevelComplete.h"
+#include "Tools/DataBuilder/GameHudPanels.h"
 #include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgetItems.h"
@@ -376,7 +377,8 @@ FlowPoint HudScreenPoint(const HudLayout& layout, const Vector2f& place) {
 BattleDisplayPoints DisplayPoints(const HudLayout& layout) {
     const float panelScale = PanelScale(layout);
     return {HudScreenPoint(layout, layout.turnLeft), HudScreenPoint(layout, layout.turnRight), HudScreenPoint(layout, layout.fireArea),
-            HudScreenPoint(layout, kLevelCompleteContinuePlace * panelScale), HudScreenPoint(layout, kLevelCompleteMapPlace * panelScale)};
+            HudScreenPoint(layout, kLevelCompleteContinuePlace * panelScale), HudScreenPoint(layout, kLevelCompleteMapPlace * panelScale),
+            HudScreenPoint(layout, kRetryPanelMapPlace * panelScale)};
 }
 
 GameObject* AddTurnTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector2f& place) {

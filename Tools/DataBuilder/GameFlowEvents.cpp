@@ -24,6 +24,7 @@ struct GameFlowTaps {
     FlowPoint briefingPlay = MapPlayButtonFlowPoint();
     FlowPoint levelCompleteContinue = BattleFlowDisplayPoints().levelCompleteContinue;
     FlowPoint levelCompleteMap = BattleFlowDisplayPoints().levelCompleteMap;
+    FlowPoint retryMap = BattleFlowDisplayPoints().retryMap;
     FlowPoint storeButton = MapStoreButtonFlowPoint();
     FlowPoint storeBuy = StoreBuyPoint();
 };
@@ -124,14 +125,19 @@ std::string DeviceText() {
            "scale 1\n";
 }
 
-// The battle is the event file `battleEvents` moved on to the flow's battle, without its own end.
-bool MakeEventText(const GameFlowTaps& taps, const std::string& battleEvents, std::string& text) {
-    text = "# The game flow: the title, the sector map, a planet's briefing, its battle won, the map again and the store.\n";
+// The road into the first planet's battle: the title's play, the planet, its briefing's play, then
+// the event file `battleEvents` moved on to the flow's battle, without its own end.
+bool AddRoadToBattle(std::string& text, const GameFlowTaps& taps, const std::string& battleEvents, const char* battle) {
     AddTap(text, "The title: play.", kFlowTitlePlayTick, taps.titlePlay);
     AddTap(text, "The map: the first planet.", kFlowPlanetTick, taps.planet);
     AddTap(text, "Its briefing: play.", kFlowBriefingPlayTick, taps.briefingPlay);
-    text += "# The battle, won.\n";
-    if (!AddShiftedEvents(text, battleEvents, kFlowBattleStartTick)) return false;
+    text += std::string("# ") + battle + "\n";
+    return AddShiftedEvents(text, battleEvents, kFlowBattleStartTick);
+}
+
+bool MakeEventText(const GameFlowTaps& taps, const std::string& battleEvents, std::string& text) {
+    text = "# The game flow: the title, the sector map, a planet's briefing, its battle won, the map again and the store.\n";
+    if (!AddRoadToBattle(text, taps, battleEvents, "The battle, won.")) return false;
     for (int step = 0; step < kFlowContinueSteps; ++step)
         AddTap(text, "The level-complete panel: continue, the next objective.", kFlowContinueTick + step * kFlowContinueStepTicks,
                taps.levelCompleteContinue);
@@ -140,6 +146,21 @@ bool MakeEventText(const GameFlowTaps& taps, const std::string& battleEvents, st
     AddTap(text, "The store: the first upgrade entry's buy button.", kFlowStoreBuyTick, taps.storeBuy);
     text += std::to_string(kFlowEndTick) + " " + kEndLine + "\n";
     return true;
+}
+
+bool MakeLossVisitText(const GameFlowTaps& taps, const std::string& battleEvents, std::string& text) {
+    text = "# A fresh home's first battle lost: the level-failed panel's map button back to the sector map.\n";
+    if (!AddRoadToBattle(text, taps, battleEvents, "The battle, lost.")) return false;
+    AddTap(text, "The level-failed panel: back to the map.", kLossVisitMapTick, taps.retryMap);
+    text += std::to_string(kLossVisitEndTick) + " " + kEndLine + "\n";
+    return true;
+}
+
+bool ReadBattleEvents(const char* name, std::string& events) {
+    const std::string path = PathJoin(ORVEX_BATTLE_EVENTS_DIR, name);
+    if (ReadStringFromFile(events, path)) return true;
+    ErrorString("Could not read the battle's events " + path);
+    return false;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -151,17 +172,15 @@ void AddTap(std::string& text, const char* what, int tick, FlowPoint at) {
 
 bool WriteGameFlowFiles(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    const std::string battlePath = PathJoin(ORVEX_BATTLE_EVENTS_DIR, "Win.txt");
-    std::string battle, events;
-    if (!ReadStringFromFile(battle, battlePath)) {
-        ErrorString("Could not read the battle's events " + battlePath);
+    std::string win, loss, events, lossVisit;
+    if (!ReadBattleEvents("Win.txt", win) || !ReadBattleEvents("Loss.txt", loss) || !MakeEventText(GameFlowTaps(), win, events) ||
+        !MakeLossVisitText(GameFlowTaps(), loss, lossVisit))
         return false;
-    }
-    if (!MakeEventText(GameFlowTaps(), battle, events)) return false;
     if (!IsDirectoryCreated(folder) && !CreateDirectory(folder)) {
         ErrorString("Could not make the folder " + folder);
         return false;
     }
     return WriteText(DeviceText(), PathJoin(folder, kGameFlowDeviceFile)) &&
-           WriteText(events, PathJoin(folder, kGameFlowEventsFile)) && WriteGameVisitFiles(folder);
+           WriteText(events, PathJoin(folder, kGameFlowEventsFile)) && WriteText(lossVisit, PathJoin(folder, kLossVisitEventsFile)) &&
+           WriteGameVisitFiles(folder);
 }

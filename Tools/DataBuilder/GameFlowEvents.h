@@ -33,6 +33,12 @@ inline constexpr int kFlowStoreButtonTick = kFlowLevelCompleteMapTick + 240;
 inline constexpr int kFlowStoreBuyTick = kFlowStoreButtonTick + 180;
 inline constexpr int kFlowEndTick = kFlowStoreBuyTick + 180;
 
+// A fresh home's first battle lost as the shipped loss loses it, and the level-failed panel's map
+// button tapped once the panel is up.
+inline constexpr char kLossVisitEventsFile[] = "LossVisit.events";
+inline constexpr int kLossVisitMapTick = kFlowBattleStartTick + 1700;
+inline constexpr int kLossVisitEndTick = kLossVisitMapTick + 480;
+
 // A tap of the flow's finger at `tick`, told by the comment `what`: its two lines of an event file.
 void AddTap(std::string& text, const char* what, int tick, FlowPoint at);
 

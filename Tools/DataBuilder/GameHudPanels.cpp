@@ -38,8 +38,8 @@ bool AddRetryPanel(UIPrefabBuild& build, const BuildObjectTable& table) {
         !AddBacking(build, *root, Vector2f(600, 320), kRetryDepth))
         return false;
     build.Label(*root, "Title", "Level failed", Vector2f(0, 80), kTitleText, kRetryDepth + 2, true);
-    build.Button(*root, "Retry", "Retry", Vector2f(-130, -70), kButtonSize, root, Names::kRetryFirstMethod, kRetryDepth + 1, kBodyText);
-    GameObject* map = build.Button(*root, "Map", "Map", Vector2f(130, -70), kButtonSize, nullptr, nullptr, kRetryDepth + 1, kBodyText);
+    build.Button(*root, "Retry", "Retry", Vector2f(-kRetryPanelMapPlace.x, kRetryPanelMapPlace.y), kButtonSize, root, Names::kRetryFirstMethod, kRetryDepth + 1, kBodyText);
+    GameObject* map = build.Button(*root, "Map", "Map", kRetryPanelMapPlace, kButtonSize, nullptr, nullptr, kRetryDepth + 1, kBodyText);
     if (map == nullptr || !build.Message(*map, *map, Names::kUiRequestPressMethod)) return false;
     const ScriptRef<Game::VYRN_Gameplay_UIRequest> request = build.Scene().AddScript<Game::VYRN_Gameplay_UIRequest>(*map);
     if (!request) return false;

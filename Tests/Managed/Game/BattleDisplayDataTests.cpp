@@ -2,8 +2,9 @@
 // carries the controller with its scene changer, its panels' root fitted to the screen, its touch
 // targets with their colliders, its camera under the name the indicators look up, its widgets and
 // clips, and the pools the indicators and reward scores take from; the results screen's host carries
-// its opening and closing clips; the buildings' blocks size its step bar; and the flow's taps on the level-complete panel land on the buttons of the built panel
-// as the display places it.
+// its opening and closing clips; the buildings' blocks size its step bar; the flow's taps land on the
+// level-complete and level-failed panels' buttons as the display places them; every text reads on
+// the flow's screen; and every battle scene carries its level's settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Managed/Game/Building.h"
+#include "Managed/Game/UI_Gameplay_ButtonRelay.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelSettings.h"
@@ -259,28 +261,30 @@ TEST(BattleDisplayData, EveryBuildingsBlockCountsTowardsTheStepBar) {
     });
 }
 
-// The flow's taps, on the built panel's buttons where the display places the panel: its root
+// The flow's taps, on the built panels' buttons where the display places the panels: their roots
 // under the panels' root, seen through the display's camera on the flow's screen.
-TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompletePanelsButtons) {
+TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompleteAndLevelFailedPanelsButtons) {
     using namespace ORVEX_FILE_ID;
     BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
         const ScriptRef<Game::HUDController> hud = FirstOf<Game::HUDController>(ScriptsOf(table, battle));
-        const ScriptRef<Game::UI_Gameplay_LevelCompletePanel> panel =
-            FirstOf<Game::UI_Gameplay_LevelCompletePanel>(ScriptsOf(table, LevelSharedAssetsFileName(0)));
-        ASSERT_TRUE(hud && panel);
-        GameObject* panelObject = NativeObject(panel);
-        GameObject* panels = Native<GameObject>(hud->hudRoot);
-        auto* camera = Native<Camera>(hud->hudCamera);
-        ASSERT_TRUE(panelObject != nullptr && panels != nullptr && camera != nullptr);
-        Transform& root = *panelObject->GetTransformPtr();
+        const std::vector<ScriptObject*> shared = ScriptsOf(table, LevelSharedAssetsFileName(0));
+        GameObject* complete = NativeObject(FirstOf<Game::UI_Gameplay_LevelCompletePanel>(shared));
+        GameObject* failed = NativeObject(FirstOf<Game::UI_Gameplay_ButtonRelay>(shared));
+        GameObject* panels = hud ? Native<GameObject>(hud->hudRoot) : nullptr;
+        auto* camera = hud ? Native<Camera>(hud->hudCamera) : nullptr;
+        ASSERT_TRUE(complete != nullptr && failed != nullptr && panels != nullptr && camera != nullptr);
         const Vector3f cameraAt = camera->GetGameObject().GetTransformPtr()->GetPosition();
         const float pointsPerUnit = float(kFlowScreenHeight) / (2 * camera->GetOrthographicSize());
         struct Tap {
+            GameObject* panel;
             const char* button;
             FlowPoint point;
         };
-        for (const Tap& tap : {Tap{"Continue", BattleFlowDisplayPoints().levelCompleteContinue}, Tap{"Quit", BattleFlowDisplayPoints().levelCompleteMap}}) {
+        const BattleDisplayPoints taps = BattleFlowDisplayPoints();
+        for (const Tap& tap : {Tap{complete, "Continue", taps.levelCompleteContinue}, Tap{complete, "Quit", taps.levelCompleteMap},
+                               Tap{failed, "Map", taps.retryMap}}) {
             SCOPED_TRACE(tap.button);
+            Transform& root = *tap.panel->GetTransformPtr();
             Transform* button = FindBelow(root, tap.button);
             ASSERT_NE(button, nullptr);
             const Vector3f onPanel = button->GetPosition() - root.GetPosition();
