@@ -156,6 +156,25 @@ bool MakeLossVisitText(const GameFlowTaps& taps, const std::string& battleEvents
     return true;
 }
 
+bool MakePauseVisitText(const GameFlowTaps& taps, std::string& text) {
+    const BattlePausePoints pause = BattleFlowPausePoints();
+    text = "# A fresh home's first battle paused from its display: every control of the pause menu, its prompt answered both ways.\n";
+    if (!AddRoadToBattle(text, taps, "", "The battle, untouched.")) return false;
+    AddTap(text, "The display: pause.", kPauseVisitPauseTick, pause.pause);
+    AddTap(text, "The pause menu: music off.", kPauseVisitMusicTick, pause.music);
+    AddTap(text, "The pause menu: sound off.", kPauseVisitSoundTick, pause.sound);
+    AddTap(text, "The pause menu: resume.", kPauseVisitResumeTick, pause.resume);
+    AddTap(text, "The display: pause again.", kPauseVisitPauseAgainTick, pause.pause);
+    AddTap(text, "The pause menu: restart, asked.", kPauseVisitRestartTick, pause.restart);
+    AddTap(text, "The prompt: no.", kPauseVisitNoTick, pause.promptNo);
+    AddTap(text, "The pause menu: music on again.", kPauseVisitMusicAgainTick, pause.music);
+    AddTap(text, "The pause menu: sound on again.", kPauseVisitSoundAgainTick, pause.sound);
+    AddTap(text, "The pause menu: the map, asked.", kPauseVisitQuitTick, pause.quit);
+    AddTap(text, "The prompt: yes.", kPauseVisitYesTick, pause.promptYes);
+    text += std::to_string(kPauseVisitEndTick) + " " + kEndLine + "\n";
+    return true;
+}
+
 bool ReadBattleEvents(const char* name, std::string& events) {
     const std::string path = PathJoin(ORVEX_BATTLE_EVENTS_DIR, name);
     if (ReadStringFromFile(events, path)) return true;
@@ -172,9 +191,9 @@ void AddTap(std::string& text, const char* what, int tick, FlowPoint at) {
 
 bool WriteGameFlowFiles(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    std::string win, loss, events, lossVisit;
+    std::string win, loss, events, lossVisit, pauseVisit;
     if (!ReadBattleEvents("Win.txt", win) || !ReadBattleEvents("Loss.txt", loss) || !MakeEventText(GameFlowTaps(), win, events) ||
-        !MakeLossVisitText(GameFlowTaps(), loss, lossVisit))
+        !MakeLossVisitText(GameFlowTaps(), loss, lossVisit) || !MakePauseVisitText(GameFlowTaps(), pauseVisit))
         return false;
     if (!IsDirectoryCreated(folder) && !CreateDirectory(folder)) {
         ErrorString("Could not make the folder " + folder);
@@ -182,5 +201,6 @@ bool WriteGameFlowFiles(const std::string& folder) {
     }
     return WriteText(DeviceText(), PathJoin(folder, kGameFlowDeviceFile)) &&
            WriteText(events, PathJoin(folder, kGameFlowEventsFile)) && WriteText(lossVisit, PathJoin(folder, kLossVisitEventsFile)) &&
+           WriteText(pauseVisit, PathJoin(folder, kPauseVisitEventsFile)) &&
            WriteGameVisitFiles(folder);
 }

@@ -74,5 +74,18 @@ struct BattleDisplayPoints {
 };
 BattleDisplayPoints BattleUprightDisplayPoints();
 BattleDisplayPoints BattleFlowDisplayPoints();
+// The battle display's pause button on the flow's screen, and the pause menu's switches and
+// buttons and its confirmation prompt's answers once they are open.
+struct BattlePausePoints {
+    FlowPoint pause;
+    FlowPoint music;
+    FlowPoint sound;
+    FlowPoint resume;
+    FlowPoint restart;
+    FlowPoint quit;
+    FlowPoint promptYes;
+    FlowPoint promptNo;
+};
+BattlePausePoints BattleFlowPausePoints();
 // The text of the tutorial's pop-up on the flow's display.
 FlowPoint BattleFlowTutorialPopupPoint();

@@ -54,8 +54,8 @@ bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table) {
         root != nullptr ? build.Scene().AddScript<Game::UI_Gameplay_TwoChoicePrompt>(*root) : nullptr;
     if (!prompt || !AddBacking(build, *root, Vector2f(520, 260), kPromptDepth)) return false;
     prompt->messageLabel = build.Label(*root, "Message", Names::kPauseConfirmText, Vector2f(0, 50), kBodyText, kPromptDepth + 2);
-    build.Button(*root, "Yes", "Yes", Vector2f(-120, -60), kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1, kBodyText);
-    build.Button(*root, "No", "No", Vector2f(120, -60), kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1, kBodyText);
+    build.Button(*root, "Yes", "Yes", kPromptYesPlace, kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1, kBodyText);
+    build.Button(*root, "No", "No", kPromptNoPlace, kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1, kBodyText);
     return prompt->messageLabel && AddLayoutResource(table, Names::kHudPauseDetailResource, *root);
 }
 

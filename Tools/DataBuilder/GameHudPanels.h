@@ -10,6 +10,9 @@ class UIPrefabBuild;
 
 // Where the level-failed panel's map button sits on the panel, whose root the display centres.
 inline constexpr Vector2f kRetryPanelMapPlace(130, -70);
+// Where the pause menu's confirmation prompt places its two answers.
+inline constexpr Vector2f kPromptYesPlace(-120, -60);
+inline constexpr Vector2f kPromptNoPlace(120, -60);
 
 // False, logged, when a panel cannot be made.
 bool AddGameHudPanels(UIPrefabBuild& build, const BuildObjectTable& table);

@@ -1,6 +1,6 @@
 // The battle's display as the data builder places it in the battle scene: the display's object
 // carries the controller with its scene changer, its panels' root fitted to the screen, its touch
-// targets with their colliders, its camera under the name the indicators look up, its widgets and
+// targets with their colliders, its pause button, its camera under the name the indicators look up, its widgets and
 // clips, and the pools the indicators and reward scores take from; the results screen's host carries
 // its opening and closing clips; the buildings' blocks size its step bar; the flow's taps land on the
 // level-complete and level-failed panels' buttons as the display places them; every text reads on
@@ -20,6 +20,7 @@
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_PauseMenu.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -148,6 +149,14 @@ TEST(BattleDisplayData, TheDisplaysObjectCarriesWhatTheScreensLookUp) {
         EXPECT_NEAR(panels->GetTransformPtr()->GetLocalScale().x * kPanelInterfaceWidth, float(kFlowScreenWidth), 0.5f);
 
         EXPECT_TRUE(hud->stepSlotBar && hud->itemSelector && hud->inLevelWidget);
+        // The pause button asks for the paused context from the display's layer, nearer than the fire area.
+        const ScriptRef<Game::VYRN_Gameplay_UIRequest> pause = FirstOf<Game::VYRN_Gameplay_UIRequest>(scripts);
+        GameObject* pauseObject = NativeObject(pause);
+        ASSERT_NE(pauseObject, nullptr);
+        EXPECT_EQ(pause->context, Game::VYRN_Gameplay_UIRequest::MenuContext::Paused);
+        EXPECT_EQ(pauseObject->GetLayer(), uint32_t(Names::kHudLayer));
+        EXPECT_NE(pauseObject->QueryComponentExactClassID(kClassBoxCollider), nullptr);
+        EXPECT_LT(pauseObject->GetTransformPtr()->GetPosition().z, Native<GameObject>(hud->fireArea)->GetTransformPtr()->GetPosition().z);
         // Both clips are states of the display's own animation.
         auto* animation = static_cast<Animation*>(hudObject->QueryComponentExactClassID(kClassAnimation));
         ASSERT_NE(animation, nullptr);
