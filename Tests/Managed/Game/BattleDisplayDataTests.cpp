@@ -308,9 +308,53 @@ TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompleteAndLevelFailedPanelsBu
     });
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+// A label as the screen shows it: its line's scale below the root it is placed under (a part a clip
+// grows open from nothing counts at its full size), the root's name and the path to the label.
+struct PlacedLabel {
+    ScriptRef<UIToolkit::UILabel> label;
+    float scale = 1.0f;
+    std::string root, path;
+};
+
+std::vector<PlacedLabel> LabelsOf(const BuildObjectTable& table, const std::string& file) {
+    std::vector<PlacedLabel> labels;
+    for (ScriptObject* script : ScriptsOf(table, file)) {
+        PlacedLabel placed;
+        placed.label = as_cast<UIToolkit::UILabel>(ScriptRef<ScriptObject>(script));
+        GameObject* object = placed.label ? NativeObject(placed.label) : nullptr;
+        if (object == nullptr) continue;
+        Transform* at = object->GetTransformPtr();
+        for (; at->GetParent() != nullptr; at = at->GetParent()) {
+            const float own = at->GetLocalScale().y;
+            placed.scale *= own == 0.0f ? 1.0f : own;
+            placed.path = "/" + std::string(at->GetGameObject().GetName()) + placed.path;
+        }
+        placed.root = at->GetGameObject().GetName();
+        labels.push_back(placed);
+    }
+    return labels;
+}
+
+// The height of a capital of the label's font on screen, at `pointsPerUnit` of its root's units.
+float CapitalPixels(const PlacedLabel& placed, float pointsPerUnit) {
+    const ScriptRef<UIToolkit::BMFontData> font = placed.label->get_font()->get_fontData();
+    const ScriptRef<UIToolkit::BMGlyph> capital = font ? font->GetGlyph('H') : nullptr;
+    return capital ? placed.scale * pointsPerUnit * float(capital->height) / float(font->get_charSize()) : 0.0f;
+}
+
+bool Among(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+constexpr float kLegibleCapital = 8.0f;
+
+}}  // namespace ::ORVEX_FILE_ID
+
 // Every text of the display reads on the flow's 480x320 screen: a capital letter of each label is
 // at least 8 pixels high there. The display's own widgets are seen at a point a unit, its panels
-// at the panels' root's scale; a part a clip grows open from nothing counts at its full size.
+// at the panels' root's scale.
 TEST(BattleDisplayData, EveryLabelOfTheDisplayShowsItsCapitalsAtLeastEightPixelsHighOnTheFlowsScreen) {
     using namespace ORVEX_FILE_ID;
     BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
@@ -326,34 +370,41 @@ TEST(BattleDisplayData, EveryLabelOfTheDisplayShowsItsCapitalsAtLeastEightPixels
                                                      Names::kHudPausePanelResource, Names::kHudRetryPanelResource,
                                                      kHudObjectiveRowPrefab,       widgets.tutorialPopup->GetName()};
         int measured = 0;
-        for (const std::string& file : {battle, LevelSharedAssetsFileName(0)})
-            for (ScriptObject* script : ScriptsOf(table, file)) {
-                const ScriptRef<UIToolkit::UILabel> label = as_cast<UIToolkit::UILabel>(ScriptRef<ScriptObject>(script));
-                GameObject* object = label ? NativeObject(label) : nullptr;
-                if (object == nullptr) continue;
-                float scale = 1.0f;
-                std::string path;
-                Transform* at = object->GetTransformPtr();
-                for (; at->GetParent() != nullptr; at = at->GetParent()) {
-                    const float own = at->GetLocalScale().y;
-                    scale *= own == 0.0f ? 1.0f : own;
-                    path = "/" + std::string(at->GetGameObject().GetName()) + path;
-                }
-                const std::string root = at->GetGameObject().GetName();
-                if (file != battle) {
-                    const bool onPanels = std::find(panelRoots.begin(), panelRoots.end(), root) != panelRoots.end();
-                    if (!onPanels) continue;
-                    scale *= panelScale;
-                } else if (root != Names::kLevelTestHudObject) {
-                    continue;
-                }
-                const ScriptRef<UIToolkit::BMFontData> font = label->get_font()->get_fontData();
-                const ScriptRef<UIToolkit::BMGlyph> capital = font->GetGlyph('H');
-                ASSERT_TRUE(capital);
-                const float capitalPixels = scale * pointsPerUnit * float(capital->height) / float(font->get_charSize());
-                EXPECT_GE(capitalPixels, 8.0f) << root << path;
-                ++measured;
-            }
+        for (const PlacedLabel& placed : LabelsOf(table, battle)) {
+            if (placed.root != Names::kLevelTestHudObject) continue;
+            EXPECT_GE(CapitalPixels(placed, pointsPerUnit), kLegibleCapital) << placed.root << placed.path;
+            ++measured;
+        }
+        for (const PlacedLabel& placed : LabelsOf(table, LevelSharedAssetsFileName(0))) {
+            if (!Among(panelRoots, placed.root)) continue;
+            EXPECT_GE(CapitalPixels(placed, pointsPerUnit * panelScale), kLegibleCapital) << placed.root << placed.path;
+            ++measured;
+        }
+        EXPECT_GT(measured, 40);
+    });
+}
+
+// The sector map's interface and the store lay out 1280x720 interface pixels on the flow's screen,
+// which shows their height and more: a capital of each of their labels is 8 pixels high there too.
+TEST(BattleDisplayData, EveryLabelOfTheMapsInterfaceAndTheStoreShowsItsCapitalsAtLeastEightPixelsHighOnTheFlowsScreen) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string&) {
+        const float pointsPerUnit = float(kFlowScreenHeight) / float(kFlowInterfaceHeight);
+        const std::vector<std::string> screenRoots = {Names::kMapStorePrefab,      Names::kMapStoreBackdropPrefab, Names::kMapAwardBannerPrefab,
+                                                      Names::kMapMenuBarPrefab,    Names::kMapOverlayPrefab,       Names::kMapPlanetPanelPrefab,
+                                                      "StoreEntry",                "StoreWeaponSlot",              "StoreUnlockSlot"};
+        int measured = 0;
+        const LevelScenes levels = GameLevelScenes(GameLevelOrder::kTitleFirst);
+        for (const PlacedLabel& placed : LabelsOf(table, LevelFileName(GameLevelIndex(levels, Names::kSectorMapScene)))) {
+            if (placed.root != "MapInterface") continue;
+            EXPECT_GE(CapitalPixels(placed, pointsPerUnit), kLegibleCapital) << placed.root << placed.path;
+            ++measured;
+        }
+        for (const PlacedLabel& placed : LabelsOf(table, LevelSharedAssetsFileName(0))) {
+            if (!Among(screenRoots, placed.root)) continue;
+            EXPECT_GE(CapitalPixels(placed, pointsPerUnit), kLegibleCapital) << placed.root << placed.path;
+            ++measured;
+        }
         EXPECT_GT(measured, 40);
     });
 }
