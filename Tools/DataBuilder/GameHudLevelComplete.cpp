@@ -65,7 +65,8 @@ bool AddObjectiveList(UIPrefabBuild& build, GameObject& root, GameObject& rowPre
     GameObject* anchor = body != nullptr ? build.Node(*body, "Rows", Vector2f(0, kRowSpacing)) : nullptr;
     GameObject* allDone = listObject != nullptr ? build.Node(*listObject, "AllDone") : nullptr;
     if (anchor == nullptr || allDone == nullptr) return false;
-    build.Sprite(*body, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kObjectiveRowSize.x + 60, 3 * kRowSpacing + 24), kDepth + 1);
+    const Vector2f backing(kObjectiveRowSize.x + 60, 3 * kRowSpacing + 24);
+    build.Sprite(*body, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), backing, kDepth + 1);
     build.Label(*allDone, "Text", "Every objective is done", Vector2f(0, 0), kBodyText, kDepth + 3);
     allDone->SetActive(false);
     const Vector3f open(1, 1, 1);
@@ -90,7 +91,8 @@ bool AddObjectiveList(UIPrefabBuild& build, GameObject& root, GameObject& rowPre
 // button stays on the tally.
 bool AddButtons(UIPrefabBuild& build, GameObject& root, Game::UI_Gameplay_LevelCompletePanel& panel) {
     build.Button(root, "Quit", "Map", kLevelCompleteMapPlace, kButtonSize, &root, Names::kCompleteQuitMethod, kDepth + 2, kBodyText);
-    build.Button(root, "Retry", "Retry", Vector2f(-120, kLevelCompleteMapPlace.y), kButtonSize, &root, Names::kCompleteRetryMethod, kDepth + 2, kBodyText);
+    build.Button(root, "Retry", "Retry", Vector2f(-120, kLevelCompleteMapPlace.y), kButtonSize, &root, Names::kCompleteRetryMethod,
+                 kDepth + 2, kBodyText);
     GameObject* finalObject = build.Node(root, "Final", kLevelCompleteContinuePlace);
     GameObject* slide = finalObject != nullptr ? build.Node(*finalObject, "Slide") : nullptr;
     if (slide == nullptr) return false;
