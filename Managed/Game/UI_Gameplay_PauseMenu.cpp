@@ -1,6 +1,7 @@
 #include "Managed/Game/UI_Gameplay_PauseMenu.h"
 
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
@@ -58,7 +59,10 @@ ScriptRef<ScriptString> UI_Gameplay_PauseMenu::TitleFor(const ScriptRef<ScriptSt
 
 void UI_Gameplay_PauseMenu::Refresh() {
     ScriptRef<LevelSettings> planet = LevelSettings::Instance();
-    if (IsLive(planet)) titleLabel->set_text(TitleFor(planet->levelCode));
+    if (IsLive(planet)) {
+        titleLabel->set_text(TitleFor(planet->levelCode));
+        LogLine("Pause menu: " + ToUtf8(titleLabel->get_text()));
+    }
     TakeSummary();
     if (IsLive(summary)) summary->Fill();
     SwitchLooks::Collect(musicSwitch, musicStates);

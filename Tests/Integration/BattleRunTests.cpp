@@ -290,7 +290,7 @@ std::vector<std::string> EnemyPlacesAt(const std::string& log, int frame) {
     return places;
 }
 
-TEST(BattleRun, ABattleSentToTheBackgroundComesBackPausedUnderThePauseMenuWithItsObjectives) {
+TEST(BattleRun, ABattleSentToTheBackgroundComesBackPausedUnderThePauseMenuTitledForItsPlanetWithItsObjectives) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder folder;
     {
@@ -303,6 +303,8 @@ TEST(BattleRun, ABattleSentToTheBackgroundComesBackPausedUnderThePauseMenuWithIt
     const PlayerRun run =
         OrvexTest::RunPlayer(folder, "--ticks 1100 --events '" + folder.Join("Background.txt") + "'", ORVEX_BATTLE_DATA_DIR);
     EXPECT_EQ(run.status, 0) << run.log;
+    ExpectInOrder(run.log, {"-> applicationWillResignActive()", "Pause menu: Planet P01", "Objective summary: 3 objectives",
+                            "-> applicationDidEnterBackground()"});
     ExpectInOrder(run.log, {"-> applicationWillResignActive()", "HUD: pause menu shown", "Objective summary: 3 objectives",
                             "-> applicationDidEnterBackground()", "-> applicationDidBecomeActive()"});
     // Back in front the battle stands still under the menu.

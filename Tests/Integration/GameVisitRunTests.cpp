@@ -1,5 +1,6 @@
 // Short visits of the game from a fresh home on the flow's device, each written by the builder
-// beside the game flow: what a player sees of the store that follows the coins.
+// beside the game flow: what a player sees of the store that follows the coins, of the map's
+// settings and pause, of the title's touch menu, of a lost battle and of a paused one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,4 +121,59 @@ TEST(GameVisitRun, TheTitlesButtonsGoBackToTheirRestLookWhenTheFingerLeavesThem)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(ChangedPixels(visit.Frame(rest), visit.Frame(tapped), TitleOtherButtonPoint(i), kButtonRadius), 0) << "button " << i;
     EXPECT_EQ(ChangedPixels(visit.Frame(rest), visit.Frame(slid), TitlePlayButtonPoint(), kButtonRadius), 0) << "the play button";
+}
+
+// A fresh home's first battle lost as the shipped loss loses it: the level-failed panel comes up
+// over the battle with its map button where the visit taps it, and the tap leaves for the map
+// through the loading scene; the battle is never won.
+TEST(GameVisitRun, ALostBattleShowsTheLevelFailedPanelWhoseMapButtonLeavesForTheMap) {
+    using namespace ORVEX_FILE_ID;
+    const int playing = kFlowBattleStartTick + 1200, failed = kLossVisitMapTick - 20, map = kLossVisitEndTick - 10;
+    const VisitRun visit(kLossVisitEventsFile, kLossVisitEndTick, {playing, failed, map});
+    const std::string& log = visit.run.log;
+    ASSERT_EQ(visit.run.status, 0) << log;
+    OrvexTest::ExpectInOrder(log, {"Tutorial: done", "Battle: failed, no lives left", "HUD: level failed", "HUD: leaving for SectorMap",
+                                   "LoadingScreen: SectorMap is ready"});
+    for (const char* never : {"Battle: won", "AppManager: level completed"}) EXPECT_EQ(log.find(never), std::string::npos) << never;
+    const FlowPoint button = BattleFlowDisplayPoints().retryMap;
+    EXPECT_GT(Difference(PixelAt(visit.Frame(failed), button), PixelAt(visit.Frame(playing), button)), kClearDifference)
+        << "the level-failed panel's map button";
+    EXPECT_GT(Difference(PixelAt(visit.Frame(map), button), PixelAt(visit.Frame(failed), button)), kClearDifference)
+        << "the map in place of the panel";
+}
+
+// The battle display's pause button opens the pause menu titled for the planet; its switches flip
+// their looks, resume puts the battle back, the restart's prompt is refused and the map's confirmed,
+// which leaves for the map.
+TEST(GameVisitRun, TheBattlesPauseButtonOpensThePauseMenuWhoseEveryControlActs) {
+    using namespace ORVEX_FILE_ID;
+    const int playing = kPauseVisitPauseTick - 10, paused = kPauseVisitMusicTick - 10, switched = kPauseVisitResumeTick - 10;
+    const int resumed = kPauseVisitPauseAgainTick - 10, asked = kPauseVisitNoTick - 10, refused = kPauseVisitMusicAgainTick - 10;
+    const int switchedBack = kPauseVisitQuitTick - 10, map = kPauseVisitEndTick - 10;
+    const VisitRun visit(kPauseVisitEventsFile, kPauseVisitEndTick, {playing, paused, switched, resumed, asked, refused, switchedBack, map});
+    const std::string& log = visit.run.log;
+    ASSERT_EQ(visit.run.status, 0) << log;
+    OrvexTest::ExpectInOrder(log, {"HUD: pause menu shown", "Pause menu: Planet P01", "HUD: pause menu hidden", "HUD: pause menu shown",
+                                   "Prompt cancelled", "Prompt confirmed", "HUD: leaving for SectorMap", "LoadingScreen: SectorMap is ready"});
+    EXPECT_EQ(OrvexTest::CountOf(log, "HUD: pause menu shown"), 2u);
+    const BattlePausePoints at = BattleFlowPausePoints();
+    // A switch's backing, left of its text.
+    const FlowPoint music{at.music.x - 40, at.music.y}, sound{at.sound.x - 40, at.sound.y};
+    struct Change {
+        const char* what;
+        int before, after;
+        FlowPoint point;
+    };
+    for (const Change& change : {Change{"the menu's resume button", playing, paused, at.resume},
+                                 Change{"the music switch's look", paused, switched, music},
+                                 Change{"the sound switch's look", paused, switched, sound},
+                                 Change{"the battle in place of the menu", paused, resumed, at.resume},
+                                 Change{"the prompt's answer", refused, asked, at.promptNo},
+                                 Change{"the music switch's look back", switched, switchedBack, music},
+                                 Change{"the map in place of the menu", switchedBack, map, at.resume}})
+        EXPECT_GT(Difference(PixelAt(visit.Frame(change.before), change.point), PixelAt(visit.Frame(change.after), change.point)),
+                  kClearDifference)
+            << change.what;
+    EXPECT_LE(Difference(PixelAt(visit.Frame(paused), music), PixelAt(visit.Frame(switchedBack), music)), kClearDifference)
+        << "the music switch as it was";
 }

@@ -42,6 +42,8 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameHudLevelComplete.h"
+#include "Tools/DataBuilder/GameHudPanels.h"
+#include "Tools/DataBuilder/GameHudPauseMenu.h"
 #include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgetItems.h"
@@ -91,7 +93,12 @@ constexpr float kRadarDisplayScale = 5.0f;
 // Enemies fly up to about 70 units from the planet's centre; their blips stay on the radar.
 constexpr float kRadarBlipScale = 0.5f / kRadarDisplayScale;
 const Vector2f kWaveBarSize(200, 8);
+// The pause button: at the wave bar's right end, clear of the radar below it.
+const Vector2f kPauseButtonSize(40, 28);
+Vector2f PauseButtonPlace(const HudLayout& layout) { return {layout.waveBar.x + kWaveBarSize.x / 2 + 30, layout.waveBar.y}; }
 constexpr float kItemSlotStep = 46.0f;
+// A capital of the display's own texts is 8 pixels high: a point a unit, at the kit's proportions.
+constexpr float kItemNameHeight = 14.0f;
 constexpr float kUnitIconGap = 2.0f;
 // Slot buttons lie nearer the camera than the fire area, so that their picks find them first.
 constexpr float kButtonDepth = -2.0f;
@@ -268,7 +275,7 @@ ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, 
         return nullptr;
     Lift(*second, kButtonDepth - 1);
     Lift(*third, kButtonDepth - 1);
-    selector->nameLabel = build.Label(*object, "ItemName", "", Vector2f(0, -2 * kItemSlotStep - 34), 12, 5);
+    selector->nameLabel = build.Label(*object, "ItemName", "", Vector2f(0, -2 * kItemSlotStep - 36), kItemNameHeight, 5);
     if (!selector->nameLabel) return nullptr;
     selector->secondSlotCover = ObjectHandle(*second);
     selector->thirdSlotCover = ObjectHandle(*third);
@@ -304,6 +311,16 @@ bool AddUnitRow(UIPrefabBuild& build, GameObject& bottom, const Vector2f& place,
     return true;
 }
 
+// A request for the paused context, which the controller answers with its pause menu.
+bool AddPauseButton(UIPrefabBuild& build, GameObject& top, const Vector2f& place) {
+    GameObject* button = build.Button(top, "PauseButton", "II", place, kPauseButtonSize, nullptr, nullptr, 5);
+    ScriptRef<Game::VYRN_Gameplay_UIRequest> request = button != nullptr ? AddOn<Game::VYRN_Gameplay_UIRequest>(build, button) : nullptr;
+    if (!request || !build.Message(*button, *button, Names::kUiRequestPressMethod)) return false;
+    request->context = Game::VYRN_Gameplay_UIRequest::MenuContext::Paused;
+    Lift(*button, kButtonDepth);
+    return true;
+}
+
 bool AddRewardScores(SceneBuild& scene, GameObject& scorePrefab) {
     GameObject* object = scene.AddGameObject("RewardScores");
     ScriptRef<Game::EnemyRewardPopupSpawner> spawner = object != nullptr ? scene.AddScript<Game::EnemyRewardPopupSpawner>(*object) : nullptr;
@@ -324,6 +341,7 @@ bool AddWidgets(UIPrefabBuild& build, GameObject& hud, Camera& camera, const Hud
     ScriptRef<Game::UI_Gameplay_ObjectiveToast> toast = toastObject != nullptr ? AddObjectiveToast(build, *toastObject) : nullptr;
     ScriptRef<Game::UI_Gameplay_ItemSelector> selector = toast ? AddItemSelector(build, *top, layout.itemColumn) : nullptr;
     if (!selector || !AddWaveBar(build, *top, layout.waveBar, *widgets.waveMarker) || !AddRadar(build, *top, layout.radar, widgets) ||
+        !AddPauseButton(build, *top, PauseButtonPlace(layout)) ||
         !AddEdgeIndicators(build, hud, camera, layout.edgeX, widgets) || !AddUnitRow(build, *bottom, layout.unitRow, *widgets.unitStatusIcon) ||
         !AddRewardScores(build.Scene(), *widgets.floatingScore))
         return false;
@@ -374,7 +392,8 @@ FlowPoint HudScreenPoint(const HudLayout& layout, const Vector2f& place) {
 BattleDisplayPoints DisplayPoints(const HudLayout& layout) {
     const float panelScale = PanelScale(layout);
     return {HudScreenPoint(layout, layout.turnLeft), HudScreenPoint(layout, layout.turnRight), HudScreenPoint(layout, layout.fireArea),
-            HudScreenPoint(layout, kLevelCompleteContinuePlace * panelScale), HudScreenPoint(layout, kLevelCompleteMapPlace * panelScale)};
+            HudScreenPoint(layout, kLevelCompleteContinuePlace * panelScale), HudScreenPoint(layout, kLevelCompleteMapPlace * panelScale),
+            HudScreenPoint(layout, kRetryPanelMapPlace * panelScale)};
 }
 
 GameObject* AddTurnTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector2f& place) {
@@ -399,6 +418,15 @@ bool AddTurnLook(UIPrefabBuild& build, GameObject& hud, const Vector2f& place, b
 
 BattleDisplayPoints BattleUprightDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kUprightLayout); }
 BattleDisplayPoints BattleFlowDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kLandscapeLayout); }
+
+BattlePausePoints BattleFlowPausePoints() {
+    using namespace ORVEX_FILE_ID;
+    const HudLayout& layout = kLandscapeLayout;
+    const float scale = PanelScale(layout);
+    auto panel = [&](const Vector2f& place) { return HudScreenPoint(layout, place * scale); };
+    return {HudScreenPoint(layout, PauseButtonPlace(layout)), panel(kPauseMusicPlace),   panel(kPauseSoundPlace), panel(kPauseResumePlace),
+            panel(kPauseRestartPlace),                         panel(kPauseQuitPlace),    panel(kPromptYesPlace),  panel(kPromptNoPlace)};
+}
 
 FlowPoint BattleFlowTutorialPopupPoint() {
     using namespace ORVEX_FILE_ID;

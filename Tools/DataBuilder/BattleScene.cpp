@@ -39,6 +39,7 @@
 #include "Tools/DataBuilder/BattleBuildings.h"
 #include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattleHud.h"
+#include "Tools/DataBuilder/BattleLevelSettings.h"
 #include "Tools/DataBuilder/BattleModuleWaves.h"
 #include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/BattlePaths.h"
@@ -96,7 +97,7 @@ bool AddPlanet(SceneBuild& scene, const BattleAssets& assets, const char* planet
     settings->PlanetRadius = kPlanetRadius;
     settings->sectorKey = ScriptString::FromUtf8(Names::kScoredSector);
     settings->planetKey = ScriptString::FromUtf8(planetId);
-    return true;
+    return AddBattleLevelSettings(scene, planetId, kAmbientColour);
 }
 
 bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {

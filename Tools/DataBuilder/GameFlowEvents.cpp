@@ -24,6 +24,7 @@ struct GameFlowTaps {
     FlowPoint briefingPlay = MapPlayButtonFlowPoint();
     FlowPoint levelCompleteContinue = BattleFlowDisplayPoints().levelCompleteContinue;
     FlowPoint levelCompleteMap = BattleFlowDisplayPoints().levelCompleteMap;
+    FlowPoint retryMap = BattleFlowDisplayPoints().retryMap;
     FlowPoint storeButton = MapStoreButtonFlowPoint();
     FlowPoint storeBuy = StoreBuyPoint();
 };
@@ -124,14 +125,19 @@ std::string DeviceText() {
            "scale 1\n";
 }
 
-// The battle is the event file `battleEvents` moved on to the flow's battle, without its own end.
-bool MakeEventText(const GameFlowTaps& taps, const std::string& battleEvents, std::string& text) {
-    text = "# The game flow: the title, the sector map, a planet's briefing, its battle won, the map again and the store.\n";
+// The road into the first planet's battle: the title's play, the planet, its briefing's play, then
+// the event file `battleEvents` moved on to the flow's battle, without its own end.
+bool AddRoadToBattle(std::string& text, const GameFlowTaps& taps, const std::string& battleEvents, const char* battle) {
     AddTap(text, "The title: play.", kFlowTitlePlayTick, taps.titlePlay);
     AddTap(text, "The map: the first planet.", kFlowPlanetTick, taps.planet);
     AddTap(text, "Its briefing: play.", kFlowBriefingPlayTick, taps.briefingPlay);
-    text += "# The battle, won.\n";
-    if (!AddShiftedEvents(text, battleEvents, kFlowBattleStartTick, false)) return false;
+    text += std::string("# ") + battle + "\n";
+    return AddShiftedEvents(text, battleEvents, kFlowBattleStartTick, false);
+}
+
+bool MakeEventText(const GameFlowTaps& taps, const std::string& battleEvents, std::string& text) {
+    text = "# The game flow: the title, the sector map, a planet's briefing, its battle won, the map again and the store.\n";
+    if (!AddRoadToBattle(text, taps, battleEvents, "The battle, won.")) return false;
     for (int step = 0; step < kFlowContinueSteps; ++step)
         AddTap(text, "The level-complete panel: continue, the next objective.", kFlowContinueTick + step * kFlowContinueStepTicks,
                taps.levelCompleteContinue);
@@ -153,6 +159,33 @@ bool MakeBossRunText(const std::string& battleEvents, std::string& text) {
     return AddShiftedEvents(text, battleEvents, kFlowBattleStartTick, true);
 }
 
+bool MakeLossVisitText(const GameFlowTaps& taps, const std::string& battleEvents, std::string& text) {
+    text = "# A fresh home's first battle lost: the level-failed panel's map button back to the sector map.\n";
+    if (!AddRoadToBattle(text, taps, battleEvents, "The battle, lost.")) return false;
+    AddTap(text, "The level-failed panel: back to the map.", kLossVisitMapTick, taps.retryMap);
+    text += std::to_string(kLossVisitEndTick) + " " + kEndLine + "\n";
+    return true;
+}
+
+bool MakePauseVisitText(const GameFlowTaps& taps, std::string& text) {
+    const BattlePausePoints pause = BattleFlowPausePoints();
+    text = "# A fresh home's first battle paused from its display: every control of the pause menu, its prompt answered both ways.\n";
+    if (!AddRoadToBattle(text, taps, "", "The battle, untouched.")) return false;
+    AddTap(text, "The display: pause.", kPauseVisitPauseTick, pause.pause);
+    AddTap(text, "The pause menu: music off.", kPauseVisitMusicTick, pause.music);
+    AddTap(text, "The pause menu: sound off.", kPauseVisitSoundTick, pause.sound);
+    AddTap(text, "The pause menu: resume.", kPauseVisitResumeTick, pause.resume);
+    AddTap(text, "The display: pause again.", kPauseVisitPauseAgainTick, pause.pause);
+    AddTap(text, "The pause menu: restart, asked.", kPauseVisitRestartTick, pause.restart);
+    AddTap(text, "The prompt: no.", kPauseVisitNoTick, pause.promptNo);
+    AddTap(text, "The pause menu: music on again.", kPauseVisitMusicAgainTick, pause.music);
+    AddTap(text, "The pause menu: sound on again.", kPauseVisitSoundAgainTick, pause.sound);
+    AddTap(text, "The pause menu: the map, asked.", kPauseVisitQuitTick, pause.quit);
+    AddTap(text, "The prompt: yes.", kPauseVisitYesTick, pause.promptYes);
+    text += std::to_string(kPauseVisitEndTick) + " " + kEndLine + "\n";
+    return true;
+}
+
 bool ReadBattleEvents(const char* name, std::string& events) {
     const std::string path = PathJoin(ORVEX_BATTLE_EVENTS_DIR, name);
     if (ReadStringFromFile(events, path)) return true;
@@ -169,15 +202,17 @@ void AddTap(std::string& text, const char* what, int tick, FlowPoint at) {
 
 bool WriteGameFlowFiles(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    std::string battle, events, bossBattle, bossRun;
-    if (!ReadBattleEvents("Win.txt", battle) || !ReadBattleEvents("Boss.txt", bossBattle) || !MakeEventText(GameFlowTaps(), battle, events) ||
-        !MakeBossRunText(bossBattle, bossRun))
+    std::string win, loss, boss, events, lossVisit, pauseVisit, bossRun;
+    if (!ReadBattleEvents("Win.txt", win) || !ReadBattleEvents("Loss.txt", loss) || !ReadBattleEvents("Boss.txt", boss) ||
+        !MakeEventText(GameFlowTaps(), win, events) || !MakeLossVisitText(GameFlowTaps(), loss, lossVisit) ||
+        !MakePauseVisitText(GameFlowTaps(), pauseVisit) || !MakeBossRunText(boss, bossRun))
         return false;
     if (!IsDirectoryCreated(folder) && !CreateDirectory(folder)) {
         ErrorString("Could not make the folder " + folder);
         return false;
     }
     return WriteText(DeviceText(), PathJoin(folder, kGameFlowDeviceFile)) &&
-           WriteText(events, PathJoin(folder, kGameFlowEventsFile)) && WriteText(bossRun, PathJoin(folder, kBossRunEventsFile)) &&
+           WriteText(events, PathJoin(folder, kGameFlowEventsFile)) && WriteText(lossVisit, PathJoin(folder, kLossVisitEventsFile)) &&
+           WriteText(pauseVisit, PathJoin(folder, kPauseVisitEventsFile)) && WriteText(bossRun, PathJoin(folder, kBossRunEventsFile)) &&
            WriteGameVisitFiles(folder);
 }

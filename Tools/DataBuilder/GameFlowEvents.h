@@ -36,6 +36,29 @@ inline constexpr int kFlowStoreButtonTick = kFlowLevelCompleteMapTick + 240;
 inline constexpr int kFlowStoreBuyTick = kFlowStoreButtonTick + 180;
 inline constexpr int kFlowEndTick = kFlowStoreBuyTick + 180;
 
+// A fresh home's first battle lost as the shipped loss loses it, and the level-failed panel's map
+// button tapped once the panel is up.
+inline constexpr char kLossVisitEventsFile[] = "LossVisit.events";
+inline constexpr int kLossVisitMapTick = kFlowBattleStartTick + 1700;
+inline constexpr int kLossVisitEndTick = kLossVisitMapTick + 480;
+
+// A fresh home's first battle paused from its display's pause button: the menu's switches flipped,
+// resumed, paused again, the restart asked and refused, the switches flipped back, and the map asked
+// and confirmed.
+inline constexpr char kPauseVisitEventsFile[] = "PauseVisit.events";
+inline constexpr int kPauseVisitPauseTick = kFlowBattleStartTick + 300;
+inline constexpr int kPauseVisitMusicTick = kPauseVisitPauseTick + 60;
+inline constexpr int kPauseVisitSoundTick = kPauseVisitMusicTick + 60;
+inline constexpr int kPauseVisitResumeTick = kPauseVisitSoundTick + 60;
+inline constexpr int kPauseVisitPauseAgainTick = kPauseVisitResumeTick + 120;
+inline constexpr int kPauseVisitRestartTick = kPauseVisitPauseAgainTick + 60;
+inline constexpr int kPauseVisitNoTick = kPauseVisitRestartTick + 60;
+inline constexpr int kPauseVisitMusicAgainTick = kPauseVisitNoTick + 60;
+inline constexpr int kPauseVisitSoundAgainTick = kPauseVisitMusicAgainTick + 60;
+inline constexpr int kPauseVisitQuitTick = kPauseVisitSoundAgainTick + 60;
+inline constexpr int kPauseVisitYesTick = kPauseVisitQuitTick + 60;
+inline constexpr int kPauseVisitEndTick = kPauseVisitYesTick + 480;
+
 // A tap of the flow's finger at `tick`, told by the comment `what`: its two lines of an event file.
 void AddTap(std::string& text, const char* what, int tick, FlowPoint at);
 

@@ -63,15 +63,29 @@ FlowPoint StoreNoticePoint();
 // The battle display's taps, on the upright screen the battle-first runs play on and on the flow's:
 // the centres of the turn buttons and of the fire area, which the shipped runs tap, and the
 // level-complete panel's continue button, which steps its list of objectives, and its map button,
-// which leaves through the loading scene for the sector map.
+// which leaves through the loading scene for the sector map, and the level-failed panel's map button.
 struct BattleDisplayPoints {
     FlowPoint turnLeft;
     FlowPoint turnRight;
     FlowPoint fire;
     FlowPoint levelCompleteContinue;
     FlowPoint levelCompleteMap;
+    FlowPoint retryMap;
 };
 BattleDisplayPoints BattleUprightDisplayPoints();
 BattleDisplayPoints BattleFlowDisplayPoints();
+// The battle display's pause button on the flow's screen, and the pause menu's switches and
+// buttons and its confirmation prompt's answers once they are open.
+struct BattlePausePoints {
+    FlowPoint pause;
+    FlowPoint music;
+    FlowPoint sound;
+    FlowPoint resume;
+    FlowPoint restart;
+    FlowPoint quit;
+    FlowPoint promptYes;
+    FlowPoint promptNo;
+};
+BattlePausePoints BattleFlowPausePoints();
 // The text of the tutorial's pop-up on the flow's display.
 FlowPoint BattleFlowTutorialPopupPoint();

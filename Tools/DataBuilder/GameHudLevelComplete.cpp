@@ -22,7 +22,9 @@ namespace Names = Game::Names;
 
 constexpr int kDepth = kLevelCompleteDepth;
 constexpr float kHeaderY = 270;
-constexpr float kRowSpacing = 90;
+// Three rows between the header and the buttons.
+constexpr float kRowSpacing = 116;
+constexpr float kListY = 40;
 // What folds shut folds to a sliver, not to nothing: the colliders of the buttons and rows on it
 // need a size.
 constexpr float kFolded = 0.01f;
@@ -58,12 +60,13 @@ bool AddHeader(UIPrefabBuild& build, GameObject& root, Game::UI_Gameplay_LevelCo
 // The list of objectives: its body folds open and shut with the list's clips, and the rows are
 // cloned under its anchor.
 bool AddObjectiveList(UIPrefabBuild& build, GameObject& root, GameObject& rowPrefab, Game::UI_Gameplay_LevelCompletePanel& panel) {
-    GameObject* listObject = build.Node(root, "Objectives", Vector2f(0, 60));
+    GameObject* listObject = build.Node(root, "Objectives", Vector2f(0, kListY));
     GameObject* body = listObject != nullptr ? build.Node(*listObject, "Body") : nullptr;
     GameObject* anchor = body != nullptr ? build.Node(*body, "Rows", Vector2f(0, kRowSpacing)) : nullptr;
     GameObject* allDone = listObject != nullptr ? build.Node(*listObject, "AllDone") : nullptr;
     if (anchor == nullptr || allDone == nullptr) return false;
-    build.Sprite(*body, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kObjectiveRowSize.x + 60, 300), kDepth + 1);
+    const Vector2f backing(kObjectiveRowSize.x + 60, 3 * kRowSpacing + 24);
+    build.Sprite(*body, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), backing, kDepth + 1);
     build.Label(*allDone, "Text", "Every objective is done", Vector2f(0, 0), kBodyText, kDepth + 3);
     allDone->SetActive(false);
     const Vector3f open(1, 1, 1);
@@ -87,12 +90,13 @@ bool AddObjectiveList(UIPrefabBuild& build, GameObject& root, GameObject& rowPre
 // section clip folds it away again when the list closes: folded both ways, so that no sliver of the
 // button stays on the tally.
 bool AddButtons(UIPrefabBuild& build, GameObject& root, Game::UI_Gameplay_LevelCompletePanel& panel) {
-    build.Button(root, "Quit", "Map", kLevelCompleteMapPlace, kButtonSize, &root, Names::kCompleteQuitMethod, kDepth + 2);
-    build.Button(root, "Retry", "Retry", Vector2f(-120, kLevelCompleteMapPlace.y), kButtonSize, &root, Names::kCompleteRetryMethod, kDepth + 2);
+    build.Button(root, "Quit", "Map", kLevelCompleteMapPlace, kButtonSize, &root, Names::kCompleteQuitMethod, kDepth + 2, kBodyText);
+    build.Button(root, "Retry", "Retry", Vector2f(-120, kLevelCompleteMapPlace.y), kButtonSize, &root, Names::kCompleteRetryMethod,
+                 kDepth + 2, kBodyText);
     GameObject* finalObject = build.Node(root, "Final", kLevelCompleteContinuePlace);
     GameObject* slide = finalObject != nullptr ? build.Node(*finalObject, "Slide") : nullptr;
     if (slide == nullptr) return false;
-    build.Button(*slide, "Continue", "Continue", Vector2f(0, 0), Vector2f(260, 64), &root, Names::kCompleteContinueMethod, kDepth + 2);
+    build.Button(*slide, "Continue", "Continue", Vector2f(0, 0), Vector2f(260, 64), &root, Names::kCompleteContinueMethod, kDepth + 2, kBodyText);
     if (AddClips(build, *finalObject, {ScaleClip(Names::kSectionClipC, "Slide", Vector3f(kFolded, kFolded, 1), Vector3f(1, 1, 1), 0.3f)}).empty())
         return false;
     finalObject->SetActive(false);

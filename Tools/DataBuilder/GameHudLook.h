@@ -24,9 +24,12 @@ inline constexpr int kPromptDepth = 30;
 inline constexpr int kNoticeDepth = 40;
 
 inline constexpr Vector2f kButtonSize(200, 64);
-// An objective row: wide enough that the longest objective reads on one line beside its value and its progress.
-inline constexpr Vector2f kObjectiveRowSize(900, 76);
-inline constexpr float kBodyText = 24;
+// An objective row: its key and status over its title, which wraps onto a second line beside its
+// value and its progress.
+inline constexpr Vector2f kObjectiveRowSize(900, 112);
+// The panels show at under half their size on the smallest screen: their texts take lines high
+// enough that a capital letter stays 8 pixels high there.
+inline constexpr float kBodyText = 32;
 inline constexpr float kTitleText = 40;
 
 // The root of a display panel on the display's layer, hidden until the display shows it.

@@ -21,12 +21,16 @@ using namespace GameHudLook;
 constexpr char kBody[] = "Body";
 // The row from left to right: the value; the key over the title, both from the text column's left
 // edge; the status over the progress bar and its text; the cost button. A title longer than its
-// column shrinks to one line of it.
+// column wraps onto a second line; the objectives' titles take two lines at most.
 constexpr float kValueX = -395;
 constexpr float kTextColumnX = -340;
-constexpr int32_t kTitleWidth = 500;
-constexpr float kProgressX = 230;
-constexpr float kCostX = 402;
+constexpr int32_t kTitleWidth = 480;
+// The key and the status take the upper line; the title, which may wrap onto a second line, and
+// the progress the lower one.
+constexpr float kUpperLineY = 36;
+constexpr float kLowerLineY = -22;
+constexpr float kProgressX = 200;
+constexpr float kCostX = 386;
 constexpr float kShowTime = 0.25f;
 constexpr float kCompleteTime = 0.4f;
 constexpr float kHideTime = 0.2f;
@@ -58,20 +62,19 @@ ScriptRef<Game::UI_Gameplay_ObjectiveElement> AddObjectiveRow(UIPrefabBuild& bui
         return nullptr;
     const ScriptRef<Game::UI_Gameplay_ObjectiveElement> element = build.Scene().AddScript<Game::UI_Gameplay_ObjectiveElement>(row);
     if (!element) return nullptr;
-    element->valueLabel = build.Label(*body, "Value", "0", Vector2f(kValueX, -12), kBodyText, depth + 2, true);
-    element->keyLabel = build.Label(*body, "Key", "", Vector2f(kTextColumnX, 16), 18, depth + 2);
-    element->titleLabel = build.Label(*body, "Title", "", Vector2f(kTextColumnX, -14), kBodyText, depth + 2);
+    element->valueLabel = build.Label(*body, "Value", "0", Vector2f(kValueX, 0), kBodyText, depth + 2, true);
+    element->keyLabel = build.Label(*body, "Key", "", Vector2f(kTextColumnX, kUpperLineY), kBodyText, depth + 2);
+    element->titleLabel = build.Label(*body, "Title", "", Vector2f(kTextColumnX, kLowerLineY), kBodyText, depth + 2);
     if (!element->keyLabel || !element->titleLabel || !SetSaved(*element->keyLabel, "pivot", UIToolkit::UIWidget::Pivot::Left) ||
         !SetSaved(*element->titleLabel, "pivot", UIToolkit::UIWidget::Pivot::Left) ||
-        !SetSaved(*element->titleLabel, "lineWidth", kTitleWidth) || !SetSaved(*element->titleLabel, "maxLineCount", int32_t(1)) ||
-        !SetSaved(*element->titleLabel, "shrinkToFit", true))
+        !SetSaved(*element->titleLabel, "lineWidth", kTitleWidth) || !SetSaved(*element->titleLabel, "maxLineCount", int32_t(2)))
         return nullptr;
-    element->statusLabel = build.Label(*body, "Status", "", Vector2f(kProgressX, 16), 18, depth + 2);
-    element->progressSlider = AddProgressBar(build, *body, "Progress", Vector2f(kProgressX, -16), Vector2f(120, 12), depth + 1);
-    element->progressLabel = build.Label(*body, "ProgressText", "", Vector2f(kProgressX + 90, -16), 18, depth + 2);
-    element->pressTarget = build.Sprite(*body, "CostButton", Game::Names::kSpritePanelDark, Vector2f(kCostX, 0), Vector2f(88, 56), depth + 1);
-    element->costBadge = build.Sprite(*body, "CostBadge", Game::Names::kSpriteDisc, Vector2f(kCostX - 30, 0), Vector2f(28, 28), depth + 2);
-    element->costLabel = build.Label(*body, "Cost", "", Vector2f(kCostX + 10, 0), kBodyText, depth + 3);
+    element->statusLabel = build.Label(*body, "Status", "", Vector2f(kProgressX, kUpperLineY), kBodyText, depth + 2);
+    element->progressSlider = AddProgressBar(build, *body, "Progress", Vector2f(kProgressX, kLowerLineY), Vector2f(120, 12), depth + 1);
+    element->progressLabel = build.Label(*body, "ProgressText", "", Vector2f(kProgressX + 90, kLowerLineY), kBodyText, depth + 2);
+    element->pressTarget = build.Sprite(*body, "CostButton", Game::Names::kSpritePanelDark, Vector2f(kCostX, 0), Vector2f(120, 56), depth + 1);
+    element->costBadge = build.Sprite(*body, "CostBadge", Game::Names::kSpriteDisc, Vector2f(kCostX - 40, 0), Vector2f(28, 28), depth + 2);
+    element->costLabel = build.Label(*body, "Cost", "", Vector2f(kCostX + 18, 0), kBodyText, depth + 3);
     element->showClip = ClipHandle(*clips.show);
     element->completeClip = ClipHandle(*clips.complete);
     element->hideClip = ClipHandle(*clips.hide);
@@ -86,6 +89,6 @@ ScriptRef<Game::UI_Gameplay_ObjectiveElement> AddObjectiveRow(UIPrefabBuild& bui
 }
 
 GameObject* AddObjectiveRowPrefab(UIPrefabBuild& build, const ObjectiveRowClips& clips, int depth) {
-    GameObject* row = build.Root("HUD_ObjectiveRow", Game::Names::kHudLayer);
+    GameObject* row = build.Root(kHudObjectiveRowPrefab, Game::Names::kHudLayer);
     return row != nullptr && AddObjectiveRow(build, *row, clips, depth) ? row : nullptr;
 }

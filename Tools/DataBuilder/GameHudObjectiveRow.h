@@ -22,5 +22,6 @@ ObjectiveRowClips MakeObjectiveRowClips(UIPrefabBuild& build);
 // completed when tapped; null when a piece cannot be made.
 ScriptRef<Game::UI_Gameplay_ObjectiveElement> AddObjectiveRow(UIPrefabBuild& build, GameObject& row, const ObjectiveRowClips& clips,
                                                               int depth);
-// The row prefab on the display's layer; null when it cannot be made.
+// The row prefab on the display's layer, under this name; null when it cannot be made.
+inline constexpr char kHudObjectiveRowPrefab[] = "HUD_ObjectiveRow";
 GameObject* AddObjectiveRowPrefab(UIPrefabBuild& build, const ObjectiveRowClips& clips, int depth);

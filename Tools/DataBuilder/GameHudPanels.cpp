@@ -8,11 +8,13 @@
 #include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
+#include "Managed/UIToolkit/UIWidget.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/GameHudLevelComplete.h"
 #include "Tools/DataBuilder/GameHudLook.h"
 #include "Tools/DataBuilder/GameHudObjectiveRow.h"
 #include "Tools/DataBuilder/GameHudPauseMenu.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -24,7 +26,7 @@ namespace Names = Game::Names;
 bool AddNotice(UIPrefabBuild& build, const BuildObjectTable& table) {
     GameObject* root = PanelRoot(build, Names::kHudNoticeResource);
     if (root == nullptr || !build.Scene().AddScript<Game::UI_Gameplay_PopupCloser>(*root)) return false;
-    build.Button(*root, "Card", "", Vector2f(0, 0), Vector2f(640, 96), root, Names::kNoticeCloseMethod, kNoticeDepth);
+    build.Button(*root, "Card", "", Vector2f(0, 0), Vector2f(640, 96), root, Names::kNoticeCloseMethod, kNoticeDepth, kBodyText);
     return AddLayoutResource(table, Names::kHudNoticeResource, *root);
 }
 
@@ -36,8 +38,8 @@ bool AddRetryPanel(UIPrefabBuild& build, const BuildObjectTable& table) {
         !AddBacking(build, *root, Vector2f(600, 320), kRetryDepth))
         return false;
     build.Label(*root, "Title", "Level failed", Vector2f(0, 80), kTitleText, kRetryDepth + 2, true);
-    build.Button(*root, "Retry", "Retry", Vector2f(-130, -70), kButtonSize, root, Names::kRetryFirstMethod, kRetryDepth + 1);
-    GameObject* map = build.Button(*root, "Map", "Map", Vector2f(130, -70), kButtonSize, nullptr, nullptr, kRetryDepth + 1);
+    build.Button(*root, "Retry", "Retry", Vector2f(-kRetryPanelMapPlace.x, kRetryPanelMapPlace.y), kButtonSize, root, Names::kRetryFirstMethod, kRetryDepth + 1, kBodyText);
+    GameObject* map = build.Button(*root, "Map", "Map", kRetryPanelMapPlace, kButtonSize, nullptr, nullptr, kRetryDepth + 1, kBodyText);
     if (map == nullptr || !build.Message(*map, *map, Names::kUiRequestPressMethod)) return false;
     const ScriptRef<Game::VYRN_Gameplay_UIRequest> request = build.Scene().AddScript<Game::VYRN_Gameplay_UIRequest>(*map);
     if (!request) return false;
@@ -52,10 +54,14 @@ bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table) {
         root != nullptr ? build.Scene().AddScript<Game::UI_Gameplay_TwoChoicePrompt>(*root) : nullptr;
     if (!prompt || !AddBacking(build, *root, Vector2f(520, 260), kPromptDepth)) return false;
     prompt->messageLabel = build.Label(*root, "Message", Names::kPauseConfirmText, Vector2f(0, 50), kBodyText, kPromptDepth + 2);
-    build.Button(*root, "Yes", "Yes", Vector2f(-120, -60), kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1);
-    build.Button(*root, "No", "No", Vector2f(120, -60), kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1);
+    build.Button(*root, "Yes", "Yes", kPromptYesPlace, kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1, kBodyText);
+    build.Button(*root, "No", "No", kPromptNoPlace, kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1, kBodyText);
     return prompt->messageLabel && AddLayoutResource(table, Names::kHudPauseDetailResource, *root);
 }
+
+constexpr float kHintBodyX = -160;
+constexpr int32_t kHintBodyWidth = 440;
+constexpr int32_t kHintFooterWidth = 580;
 
 // The hint card, grown open and shrunk shut by its one clip.
 bool AddHintPopup(UIPrefabBuild& build, const BuildObjectTable& table) {
@@ -68,11 +74,16 @@ bool AddHintPopup(UIPrefabBuild& build, const BuildObjectTable& table) {
         return false;
     popup->headingLabel = build.Label(*card, "Heading", "", Vector2f(0, 160), kTitleText, kDepth + 2, true);
     popup->iconSprite = build.Sprite(*card, "Icon", Game::Names::kSpriteDisc, Vector2f(-230, 40), Vector2f(96, 96), kDepth + 1);
-    popup->bodyLabel = build.Label(*card, "Body", "", Vector2f(60, 40), kBodyText, kDepth + 2);
+    // The body starts right of the icon and wraps before the card's edge; the footer wraps inside the card.
+    popup->bodyLabel = build.Label(*card, "Body", "", Vector2f(kHintBodyX, 40), kBodyText, kDepth + 2);
     popup->footerLabel = build.Label(*card, "Footer", "", Vector2f(0, -60), kBodyText, kDepth + 2);
+    if (!popup->bodyLabel || !popup->footerLabel || !SetSaved(*popup->bodyLabel, "pivot", UIToolkit::UIWidget::Pivot::Left) ||
+        !SetSaved(*popup->bodyLabel, "lineWidth", kHintBodyWidth) || !SetSaved(*popup->bodyLabel, "maxLineCount", int32_t(3)) ||
+        !SetSaved(*popup->footerLabel, "lineWidth", kHintFooterWidth) || !SetSaved(*popup->footerLabel, "maxLineCount", int32_t(1)))
+        return false;
     popup->numberALabel = build.Label(*card, "NumberA", "", Vector2f(-120, -110), kBodyText, kDepth + 2, true);
     popup->numberBLabel = build.Label(*card, "NumberB", "", Vector2f(120, -110), kBodyText, kDepth + 2, true);
-    build.Button(*card, "Close", "OK", Vector2f(0, -170), Vector2f(200, 56), root, Names::kHintCloseMethod, kDepth + 1);
+    build.Button(*card, "Close", "OK", Vector2f(0, -170), Vector2f(200, 56), root, Names::kHintCloseMethod, kDepth + 1, kBodyText);
     return popup->headingLabel && popup->iconSprite && popup->bodyLabel && popup->footerLabel && popup->numberALabel &&
            popup->numberBLabel && AddLayoutResource(table, Names::kHudHintPopupResource, *root);
 }

@@ -21,28 +21,28 @@ using namespace GameHudLook;
 namespace Names = Game::Names;
 
 constexpr int kDepth = kPauseDepth;
-constexpr float kTitleY = 240;
-constexpr float kFirstRowY = 140;
-constexpr float kRowSpacing = 85;
-constexpr float kSwitchY = -130;
+constexpr float kTitleY = 272;
+constexpr float kFirstRowY = 148;
+constexpr float kRowSpacing = 116;
 constexpr Vector2f kSwitchSize(240, 60);
 
-// One look of a switch: a child named like the state it shows.
+// One look of a switch: a child named like the state it shows, on a backing of its own colour.
 GameObject* AddSwitchLook(UIPrefabBuild& build, GameObject& toggle, const char* state, const std::string& text, const ColorRGBA32& tint) {
     GameObject* look = build.Node(toggle, state);
     if (look == nullptr) return nullptr;
-    build.Sprite(*look, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), kSwitchSize, kDepth + 1, tint);
+    build.Sprite(*look, "Backing", Game::Names::kSpriteWhite, Vector2f(0, 0), kSwitchSize, kDepth + 1, tint);
     build.Label(*look, "Text", text.c_str(), Vector2f(0, 0), kBodyText, kDepth + 2);
     return look;
 }
 
 // A switch whose looks are its only children (the menu hides every other child), tapped as a
 // whole to flip it; it shows its on look until the menu refreshes it.
-GameObject* AddSwitch(UIPrefabBuild& build, GameObject& root, const char* name, const char* what, float x, const char* toggleMethod) {
-    GameObject* toggle = build.Node(root, name, Vector2f(x, kSwitchY));
+GameObject* AddSwitch(UIPrefabBuild& build, GameObject& root, const char* name, const char* what, const Vector2f& place,
+                      const char* toggleMethod) {
+    GameObject* toggle = build.Node(root, name, place);
     if (toggle == nullptr || !build.Collider(*toggle, kSwitchSize) || !build.Message(*toggle, root, toggleMethod)) return nullptr;
-    GameObject* on = AddSwitchLook(build, *toggle, Names::kSwitchOnState, std::string(what) + " on", ColorRGBA32(90, 200, 110, 255));
-    GameObject* off = AddSwitchLook(build, *toggle, Names::kSwitchOffState, std::string(what) + " off", ColorRGBA32(130, 130, 130, 255));
+    GameObject* on = AddSwitchLook(build, *toggle, Names::kSwitchOnState, std::string(what) + " on", ColorRGBA32(40, 130, 60, 255));
+    GameObject* off = AddSwitchLook(build, *toggle, Names::kSwitchOffState, std::string(what) + " off", ColorRGBA32(80, 80, 80, 255));
     if (on == nullptr || off == nullptr) return nullptr;
     off->SetActive(false);
     return toggle;
@@ -69,21 +69,21 @@ bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const 
     GameObject* root = PanelRoot(build, Names::kHudPausePanelResource);
     if (root == nullptr) return false;
     const ScriptRef<Game::UI_Gameplay_PauseMenu> menu = build.Scene().AddScript<Game::UI_Gameplay_PauseMenu>(*root);
-    if (!menu || !AddBacking(build, *root, Vector2f(kObjectiveRowSize.x + 60, 600), kDepth) || !AddSummary(build, *root, rowClips)) return false;
+    if (!menu || !AddBacking(build, *root, Vector2f(kObjectiveRowSize.x + 60, 640), kDepth) || !AddSummary(build, *root, rowClips)) return false;
     menu->titleLabel = build.Label(*root, "Title", "Paused", Vector2f(0, kTitleY), kTitleText, kDepth + 2, true);
     // The rows keep the level's objectives once they are done, so the notice sits between the
     // title and the first row, clear of both.
     const float noticeY = (kTitleY - kTitleText / 2 + kFirstRowY + kObjectiveRowSize.y / 2) / 2;
     GameObject* notice = build.Node(*root, "NoObjectives", Vector2f(0, noticeY));
-    GameObject* music = AddSwitch(build, *root, "MusicSwitch", "Music", -150, Names::kPauseMusicMethod);
-    GameObject* sound = AddSwitch(build, *root, "SoundSwitch", "Sound", 150, Names::kPauseSoundMethod);
+    GameObject* music = AddSwitch(build, *root, "MusicSwitch", "Music", kPauseMusicPlace, Names::kPauseMusicMethod);
+    GameObject* sound = AddSwitch(build, *root, "SoundSwitch", "Sound", kPauseSoundPlace, Names::kPauseSoundMethod);
     if (notice == nullptr || music == nullptr || sound == nullptr) return false;
     build.Label(*notice, "Text", "No objectives left", Vector2f(0, 0), kBodyText, kDepth + 2);
     menu->noObjectivesNotice = ObjectHandle(*notice);
     menu->musicSwitch = TransformHandle(*music);
     menu->soundSwitch = TransformHandle(*sound);
-    build.Button(*root, "Resume", "Resume", Vector2f(-240, -230), kButtonSize, root, Names::kPauseResumeMethod, kDepth + 2);
-    build.Button(*root, "Restart", "Restart", Vector2f(0, -230), kButtonSize, root, Names::kPauseRestartMethod, kDepth + 2);
-    build.Button(*root, "Quit", "Map", Vector2f(240, -230), kButtonSize, root, Names::kPauseQuitMethod, kDepth + 2);
+    build.Button(*root, "Resume", "Resume", kPauseResumePlace, kButtonSize, root, Names::kPauseResumeMethod, kDepth + 2, kBodyText);
+    build.Button(*root, "Restart", "Restart", kPauseRestartPlace, kButtonSize, root, Names::kPauseRestartMethod, kDepth + 2, kBodyText);
+    build.Button(*root, "Quit", "Map", kPauseQuitPlace, kButtonSize, root, Names::kPauseQuitMethod, kDepth + 2, kBodyText);
     return menu->titleLabel && AddLayoutResource(table, Names::kHudPausePanelResource, *root);
 }

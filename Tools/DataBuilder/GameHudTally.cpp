@@ -151,7 +151,7 @@ GameObject* AddStars(UIPrefabBuild& build, GameObject& tallyObject, Game::UI_Gam
         const ScriptRef<UIToolkit::UISprite> lit = build.Sprite(*star, kLit, Game::Names::kSpriteStar, Vector2f(0, 0), Vector2f(0, 0), depth + 1);
         const ScriptRef<Game::UI_Gameplay_RatingStar> rating = build.Scene().AddScript<Game::UI_Gameplay_RatingStar>(*star);
         if (!lit || !rating || !build.Animate(*star, {clips.star}, false)) return nullptr;
-        rating->valueLabel = build.Label(*star, "Number", std::to_string(i + 1).c_str(), Vector2f(0, -56), 18, depth + 2);
+        rating->valueLabel = build.Label(*star, "Number", std::to_string(i + 1).c_str(), Vector2f(0, -60), kBodyText, depth + 2);
         rating->starClip = ClipHandle(*clips.star);
         if (!rating->valueLabel) return nullptr;
         tally.stars->Add(rating);
@@ -173,15 +173,15 @@ ScriptRef<Game::UI_Gameplay_LevelTally> AddLevelTally(UIPrefabBuild& build, Game
     if (stars == nullptr || !AddLines(build, *tallyObject, *tally, clips, depth)) return nullptr;
     tally->specialStarObjects->Add(ObjectHandle(*stars));
 
-    build.Label(*tallyObject, "BestCaption", "Best", Vector2f(-330, kStarsY + 20), 18, depth + 2);
-    tally->bestLabel = build.Label(*tallyObject, "Best", "0", Vector2f(-330, kStarsY - 10), kBodyText, depth + 2, true);
+    build.Label(*tallyObject, "BestCaption", "Best", Vector2f(-330, kStarsY + 24), kBodyText, depth + 2);
+    tally->bestLabel = build.Label(*tallyObject, "Best", "0", Vector2f(-330, kStarsY - 14), kBodyText, depth + 2, true);
     GameObject* pop = build.Node(*tallyObject, "RewardPop", Vector2f(330, kStarsY));
     if (pop == nullptr || !build.Animate(*pop, {clips.rewardPop}, false)) return nullptr;
     tally->rewardPop = ObjectHandle(*pop);
     tally->rewardLabel = build.Label(*pop, "Reward", "", Vector2f(0, 0), kTitleText, depth + 2, true);
-    GameObject* badge = build.Node(*tallyObject, "NewBest", Vector2f(-330, kStarsY - 60));
-    if (badge == nullptr || !build.Sprite(*badge, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(160, 36), depth + 1) ||
-        !build.Label(*badge, "Text", "New best!", Vector2f(0, 0), 20, depth + 2))
+    GameObject* badge = build.Node(*tallyObject, "NewBest", Vector2f(-330, kStarsY - 62));
+    if (badge == nullptr || !build.Sprite(*badge, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(200, 44), depth + 1) ||
+        !build.Label(*badge, "Text", "New best!", Vector2f(0, 0), kBodyText, depth + 2))
         return nullptr;
     badge->SetActive(false);
     tally->newBestBadge = ObjectHandle(*badge);

@@ -21,6 +21,10 @@ class SceneBuild;
 
 namespace UIToolkit { class UIAtlas; class UIFont; class UIPanel; class UISprite; class UILabel; }
 
+// The smallest line of a text on the screens laid out for 1280x720 interface pixels: a capital of
+// either font stays 8 pixels high on the flow's 480x320 screen.
+inline constexpr float kScreenSmallText = 36.0f;
+
 // How a sprite of the atlas is drawn: a filled frame with a darker border (sliced by its border),
 // a plain block, a disc, a five-pointed star, a ring (as thick as its border, or an eighth of its
 // width) or an arrow pointing up.
@@ -95,11 +99,12 @@ public:
     // A label of the body font (the title font when `title`), `height` pixels a line, centred.
     ScriptRef<UIToolkit::UILabel> Label(GameObject& parent, const char* name, const char* text, const Vector2f& position,
                                         float height, int depth, bool title = false);
-    // A button: its frame sprite ("Background") and label ("Label", the body font at its own line
-    // height, or smaller to fit), a box collider over it and, when `target` is given, a message to
-    // the target's `method` on a click.
+    // A button: its frame sprite ("Background") and label ("Label", the body font at `textHeight`
+    // a line, by default at the screens' smallest line or as large as the frame holds the text below
+    // that), a box collider over it and, when `target` is given, a message to the target's `method`
+    // on a click.
     GameObject* Button(GameObject& parent, const char* name, const char* text, const Vector2f& position, const Vector2f& size,
-                       GameObject* target, const char* method, int depth);
+                       GameObject* target, const char* method, int depth, float textHeight = 0.0f);
     // A click message to `method` of `target` from an object that already has a collider.
     bool Message(GameObject& object, GameObject& target, const char* method);
     BoxCollider* Collider(GameObject& object, const Vector2f& size);

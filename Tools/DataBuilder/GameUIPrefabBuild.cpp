@@ -13,6 +13,7 @@
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Core/Objects/ClassIDs.h"
@@ -34,6 +35,18 @@ namespace { namespace ORVEX_FILE_ID {
 // A clip of events alone would end at its last event: a key-free clip keeps its length through a
 // still move of a path no prefab has.
 constexpr char kHeldPath[] = "#held";
+
+// A button's label takes the screens' smallest line, or less where that is more than this share of
+// the button's height or the text would not fit this share of its width.
+constexpr float kButtonTextShare = 0.6f;
+constexpr float kButtonTextWidthShare = 0.85f;
+
+float FittedButtonText(UIToolkit::UIFont& font, const char* text, const Vector2f& size) {
+    const float tallest = std::min(kScreenSmallText, size.y * kButtonTextShare);
+    const ScriptRef<ScriptString> line = ScriptString::FromUtf8(text);
+    const float width = font.CalculatePrintedSize(line, false, UIToolkit::UIFont::SymbolStyle::None).x;
+    return width > 0.0f ? std::min(tallest, size.x * kButtonTextWidthShare / width) : tallest;
+}
 
 OrvexEngine::Color Tint(const ColorRGBA32& c) {
     return OrvexEngine::Color(float(c.r) / 255, float(c.g) / 255, float(c.b) / 255, float(c.a) / 255);
@@ -129,10 +142,11 @@ ScriptRef<UIToolkit::UILabel> UIPrefabBuild::Label(GameObject& parent, const cha
 }
 
 GameObject* UIPrefabBuild::Button(GameObject& parent, const char* name, const char* text, const Vector2f& position,
-                                  const Vector2f& size, GameObject* target, const char* method, int depth) {
+                                  const Vector2f& size, GameObject* target, const char* method, int depth, float textHeight) {
     GameObject* button = Node(parent, name, position);
     if (button == nullptr) return nullptr;
-    const float lineHeight = std::min(LineHeight(), size.y * 0.6f);
+    using namespace ORVEX_FILE_ID;
+    const float lineHeight = textHeight > 0.0f ? std::min(textHeight, size.y * kButtonTextShare) : FittedButtonText(*m_Kit.font, text, size);
     if (!Sprite(*button, "Background", Game::Names::kSpriteButton, Vector2f(0, 0), size, depth) ||
         !Label(*button, "Label", text, Vector2f(0, 0), lineHeight, depth + 1) || Collider(*button, size) == nullptr ||
         (target != nullptr && !Message(*button, *target, method)))

@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgetLooks.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -25,9 +26,13 @@ constexpr float kScoreTextHeight = 3.0f;
 constexpr int kScoreLayer = 0;
 const Color kScoreStart(1.0f, 0.9f, 0.3f, 1.0f);
 const Color kScoreEnd(1.0f, 0.95f, 0.6f, 0.0f);
-const Vector2f kPopupSize(660.0f, 90.0f);
-// Legible on the smallest screen the display fits.
-constexpr float kPopupTextHeight = 28.0f;
+// The card stays clear of the radar in the display's top right corner; its text wraps onto a
+// second line inside it.
+const Vector2f kPopupSize(700.0f, 110.0f);
+constexpr int32_t kPopupTextWidth = 660;
+// The pop-up shows at the panels' scale: at this line height a capital stays 8 pixels high on the
+// smallest screen the display fits.
+constexpr float kPopupTextHeight = 32.0f;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -53,9 +58,9 @@ GameObject* AddTutorialPopupPrefab(UIPrefabBuild& build, const char* name) {
     GameObject* root = build.Root(name, Names::kHudLayer);
     ScriptRef<Game::UI_TutorialPopup> popup = root != nullptr ? build.Scene().AddScript<Game::UI_TutorialPopup>(*root) : nullptr;
     GameObject* card = popup ? build.Node(*root, "Card", kTutorialPopupPlace) : nullptr;
-    if (card == nullptr || !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, 0), kPopupSize, 1) ||
-        !build.Label(*card, "Text", "", Vector2f(0, 0), kPopupTextHeight, 3))
-        return nullptr;
+    if (card == nullptr || !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, 0), kPopupSize, 1)) return nullptr;
+    const ScriptRef<UIToolkit::UILabel> text = build.Label(*card, "Text", "", Vector2f(0, 0), kPopupTextHeight, 3);
+    if (!text || !SetSaved(*text, "lineWidth", kPopupTextWidth) || !SetSaved(*text, "maxLineCount", int32_t(2))) return nullptr;
     AnimationClip* clip = build.Clip({{Names::kTutorialPopupClip, kWrapClampForever,
                                        {{"Card", "m_LocalScale", {{0, Vector3f(0, 0, 1)}, {0.25f, Vector3f(1.1f, 1.1f, 1)}, {0.35f, Vector3f(1, 1, 1)}}}}, {}}, 0.0f, {}});
     if (clip == nullptr || !build.Animate(*root, {clip}, false)) return nullptr;

@@ -23,7 +23,9 @@ constexpr char kScale[] = "m_LocalScale";
 constexpr float kPipSize = 14.0f;
 constexpr float kLitSize = 10.0f;
 constexpr float kToastShowTime = 0.3f;
-const Vector2f kToastSize(270.0f, 50.0f);
+const Vector2f kToastSize(360.0f, 56.0f);
+// A capital of the toast's texts is 8 pixels high: a point a unit, at the kit's proportions.
+constexpr float kToastTextHeight = 14.0f;
 // The next notice is called for just before the clip's start: a forward play from the start passes
 // over it, so that the notice being shown stays, and only the backward play's return reaches it.
 constexpr float kShowNextTime = -0.01f;
@@ -76,9 +78,9 @@ ScriptRef<Game::UI_Gameplay_ObjectiveToast> AddObjectiveToast(UIPrefabBuild& bui
     ScriptRef<Game::UI_Gameplay_ObjectiveToast> toast = build.Scene().AddScript<Game::UI_Gameplay_ObjectiveToast>(object);
     GameObject* body = toast ? build.Node(object, "Body") : nullptr;
     if (body == nullptr || !build.Sprite(*body, "Backing", HudLooks::kPanelSprite, Vector2f(0, 0), kToastSize, 1)) return nullptr;
-    toast->keyLabel = build.Label(*body, "Key", "", Vector2f(0, 11), 12, 3);
+    toast->keyLabel = build.Label(*body, "Key", "", Vector2f(0, 13), kToastTextHeight, 3);
     // An objective's title runs to some thirty letters.
-    toast->titleLabel = build.Label(*body, "Title", "", Vector2f(0, -8), 12, 3, true);
+    toast->titleLabel = build.Label(*body, "Title", "", Vector2f(0, -10), kToastTextHeight, 3, true);
     UIClipRecipe show{{HudLooks::kToastClip, kWrapClampForever, {{"Body", kScale, {Key(0, Even(0)), Key(kToastShowTime, Even(1))}}}, {}},
                       0.0f,
                       {{kShowNextTime, Names::kToastShowNextMethod}, {kToastShowTime, Names::kToastClipEndMethod}}};

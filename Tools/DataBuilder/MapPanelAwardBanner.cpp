@@ -24,7 +24,7 @@ GameObject* AddMapAwardBanner(UIPrefabBuild& ui) {
     GameObject* root = ui.Root(Names::kMapAwardBannerPrefab, Names::kHudLayer, false);
     GameObject* strip = root != nullptr && ui.Panel(*root) ? ui.Node(*root, "Strip", kBannerAt) : nullptr;
     // The message first: the map writes the banner's first label.
-    if (strip == nullptr || !ui.Label(*strip, "Message", "", Vector2f(40, -18), ui.LineHeight(), 3) ||
+    if (strip == nullptr || !ui.Label(*strip, "Message", "", Vector2f(40, -20), kScreenSmallText, 3) ||
         !ui.Label(*strip, "Title", "Award", Vector2f(40, 26), ui.LineHeight(true), 3, true) ||
         !ui.Sprite(*strip, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), kBannerSize, 1) ||
         !ui.Sprite(*strip, "Star", Names::kSpriteStar, Vector2f(-290, 0), Vector2f(90, 90), 2, Look::kGold) ||

@@ -34,7 +34,7 @@ const Vector2f kFromAbove(0, 300);
 const Vector2f kFromRight(260, 0);
 constexpr float kSlideTime = 0.3f;
 constexpr float kPopTime = 0.25f;
-const Vector2f kButtonSize(170, 64);
+const Vector2f kButtonSize(210, 64);
 const Vector2f kSideButtonSize(140, 90);
 
 // The object's animation of the one clip, for the bar's fields; null when it cannot be made.
@@ -63,10 +63,10 @@ bool AddTopBar(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     GameObject* stars = ui.Node(*top, "Stars", Vector2f(-500, 0));
     if (stars == nullptr || !ui.Sprite(*stars, "Star", Names::kSpriteStar, Vector2f(-70, 0), Vector2f(56, 56), 2, Look::kGold)) return false;
     bar.earnedStarsLabel = ui.Label(*stars, "Earned", "00", Vector2f(-10, 0), ui.LineHeight(true), 2, true);
-    bar.possibleStarsLabel = ui.Label(*stars, "Possible", "0", Vector2f(70, 0), ui.LineHeight(), 2);
+    bar.possibleStarsLabel = ui.Label(*stars, "Possible", "0", Vector2f(76, 0), kScreenSmallText, 2);
     bar.extraAnimationA = Animated(ui, *stars, MapPopClip(Names::kMenuExtraClip, kPopTime));
     if (!bar.earnedStarsLabel || !bar.possibleStarsLabel || !bar.extraAnimationA ||
-        !ui.Label(*stars, "Slash", "/", Vector2f(35, 0), ui.LineHeight(), 2) ||
+        !ui.Label(*stars, "Slash", "/", Vector2f(38, 0), kScreenSmallText, 2) ||
         !ui.Button(*top, "SettingsButton", "Settings", kSettingsButtonAt, kButtonSize, &root, "HideMenuPanel", 2))
         return false;
     GameObject* layouts = ui.Node(*top, "Layouts", Vector2f(170, 0));
@@ -99,9 +99,9 @@ GameObject* AddSideButtons(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
         !ui.Button(*side, "PauseButton", "Pause", kPauseAt, kSideButtonSize, &root, "RequestPause", 2))
         return nullptr;
     GameObject* badge = ui.Node(*store, "Badge", Vector2f(58, 38));
-    if (badge == nullptr || !ui.Sprite(*badge, "Backing", Names::kSpriteDisc, Vector2f(0, 0), Vector2f(44, 44), 4, ColorRGBA32(220, 50, 50, 255)))
+    if (badge == nullptr || !ui.Sprite(*badge, "Backing", Names::kSpriteDisc, Vector2f(0, 0), Vector2f(48, 48), 4, ColorRGBA32(220, 50, 50, 255)))
         return nullptr;
-    bar.counterLabel = ui.Label(*badge, "Count", "0", Vector2f(0, 0), ui.LineHeight(), 5);
+    bar.counterLabel = ui.Label(*badge, "Count", "0", Vector2f(0, 0), kScreenSmallText, 5);
     bar.badgeAnimation = Animated(ui, *badge, MapPopClip(Names::kMenuBadgeClip, kPopTime));
     bar.counterBadge = ObjectHandle(*badge);
     GameObject* hint = ui.Button(*side, "Hint", "New upgrades!", Vector2f(-250, 0), Vector2f(260, 70), &root, "DismissHint", 6);

@@ -45,7 +45,7 @@ const Vector2f kButtonSize(200, 70);
 const Vector2f kWeaponSize(150, 80);
 // The panel shows at less than its full size: its texts take this height to stay legible on the
 // smallest screen.
-constexpr float kPanelTextHeight = 28.0f;
+constexpr float kPanelTextHeight = kScreenSmallText;
 const Vector2f kObjectiveTextAt(-220, 0);
 constexpr int32_t kObjectiveTextWidth = 400;
 
@@ -157,7 +157,7 @@ bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
         GameObject* button = ui.Node(*picker, keys[i], at);
         ScriptRef<UIToolkit::UISprite> frame =
             button != nullptr ? ui.Sprite(*button, "Background", Names::kSpriteButton, Vector2f(0, 0), kWeaponSize, 6) : nullptr;
-        if (!frame || !ui.Label(*button, "Label", keys[i], Vector2f(0, 0), ui.LineHeight(), 7) ||
+        if (!frame || !ui.Label(*button, "Label", keys[i], Vector2f(0, 0), kScreenSmallText, 7) ||
             ui.Collider(*button, kWeaponSize) == nullptr || !ui.Message(*button, root, "OnWeaponButton"))
             return false;
         panel.weaponButtonWidgets->Add(frame);

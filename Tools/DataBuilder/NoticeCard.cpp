@@ -9,6 +9,9 @@
 namespace { namespace ORVEX_FILE_ID {
 
 const Vector2f kCardSize(640, 96);
+// The screens that show the card fit their layout at some three eighths of its size on the smallest
+// screen: at this line height a capital of its text stays 8 pixels high there.
+constexpr float kCardTextHeight = 36.0f;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -17,7 +20,7 @@ GameObject* AddNoticeCard(UIPrefabBuild& ui, GameObject& parent, int depth) {
     GameObject* notice = ui.Node(parent, "Notice");
     ScriptRef<Game::CurrencyNotice> shower =
         notice != nullptr && ui.Panel(*notice) ? ui.Scene().AddScript<Game::CurrencyNotice>(*notice) : nullptr;
-    GameObject* card = shower ? ui.Button(*notice, "Card", "", Vector2f(0, 0), kCardSize, notice, "Close", depth) : nullptr;
+    GameObject* card = shower ? ui.Button(*notice, "Card", "", Vector2f(0, 0), kCardSize, notice, "Close", depth, kCardTextHeight) : nullptr;
     if (card == nullptr) return nullptr;
     card->SetActive(false);
     shower->card = ObjectHandle(*card);

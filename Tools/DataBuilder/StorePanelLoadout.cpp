@@ -84,7 +84,7 @@ ScriptRef<Game::StoreView_Loadout> AddStoreLoadoutView(UIPrefabBuild& ui, GameOb
         panel != nullptr ? ui.Sprite(*panel, "Backing", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(360, kSlotHeight + 40), kFrameDepth + 2) : nullptr;
     GameObject* row = backing ? ui.Node(*panel, "Row") : nullptr;
     if (row == nullptr || !ui.Sprite(*panel, "Cover", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(1060, 320), kFrameDepth + 1) ||
-        !ui.Label(*panel, "Title", "LOADOUT", Vector2f(0, 120), 26, kTextDepth + 2, true))
+        !ui.Label(*panel, "Title", "LOADOUT", Vector2f(0, 120), kSmallTextHeight, kTextDepth + 2, true))
         return nullptr;
     panel->SetActive(false);
     loadout->panel = ObjectHandle(*panel);

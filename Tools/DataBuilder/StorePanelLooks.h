@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Tools/DataBuilder/GameUIKit.h"
 
 class AnimationClip;
 class UIPrefabBuild;
@@ -20,7 +21,7 @@ inline constexpr int kBackDepth = 0;
 inline constexpr int kFrameDepth = 2;
 inline constexpr int kTextDepth = 4;
 // The smallest line a store text takes: 8 pixels on the smallest screen the store fits.
-inline constexpr float kSmallTextHeight = 22.0f;
+inline constexpr float kSmallTextHeight = kScreenSmallText;
 
 // A clip that eases one property of the object at `path` below the animated one ("" is that object
 // itself) from one value to another in `time` seconds, and holds it there; null, logged, when it

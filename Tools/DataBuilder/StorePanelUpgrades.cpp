@@ -31,9 +31,16 @@ namespace { namespace ORVEX_FILE_ID {
 namespace Names = Game::Names;
 using namespace StoreLooks;
 
-constexpr float kEntryWidth = 200.0f;
-constexpr float kEntryHeight = 280.0f;
-constexpr float kCellWidth = 230.0f;
+// An entry: its name and tier across the top; the icon over the level or the lock's text on the
+// left, the two stats on the right; the price and the buy button (or the owned mark) along the
+// bottom. Its texts take the screens' smallest line.
+constexpr float kEntryWidth = 300.0f;
+constexpr float kEntryHeight = 300.0f;
+constexpr float kCellWidth = 340.0f;
+constexpr float kLeftColumn = -75.0f;
+constexpr float kRightColumn = 75.0f;
+const Vector2f kIconPlace(kLeftColumn, 24);
+const Vector2f kEntryBuySize(130, 60);
 constexpr float kListWidth = 920.0f;
 constexpr float kStatBarWidth = 90.0f;
 
@@ -55,7 +62,7 @@ GameObject* AddTierLook(UIPrefabBuild& ui, GameObject& badge, const char* name, 
 }
 
 ScriptRef<Game::UI_TierBadge> AddTierBadge(UIPrefabBuild& ui, GameObject& entry) {
-    GameObject* badge = ui.Node(entry, "TierBadge", Vector2f(0, 92));
+    GameObject* badge = ui.Node(entry, "TierBadge", Vector2f(0, 84));
     ScriptRef<Game::UI_TierBadge> tiers = badge != nullptr ? ui.Scene().AddScript<Game::UI_TierBadge>(*badge) : nullptr;
     GameObject* looks[3] = {};
     const char* names[3] = {"Tier1", "Tier2", "Tier3"};
@@ -71,8 +78,8 @@ ScriptRef<Game::UI_TierBadge> AddTierBadge(UIPrefabBuild& ui, GameObject& entry)
 // A stat's text and its bar: a track and the fill the slider scales.
 bool AddStat(UIPrefabBuild& ui, GameObject& entry, const std::string& name, float y, ScriptRef<UIToolkit::UILabel>& label,
              ScriptRef<UIToolkit::UISlider>& bar) {
-    label = ui.Label(entry, name.c_str(), "", Vector2f(-48, y), kSmallTextHeight, kTextDepth);
-    GameObject* barObject = ui.Node(entry, (name + "Bar").c_str(), Vector2f(48, y));
+    label = ui.Label(entry, name.c_str(), "", Vector2f(kRightColumn, y), kSmallTextHeight, kTextDepth);
+    GameObject* barObject = ui.Node(entry, (name + "Bar").c_str(), Vector2f(kRightColumn, y - 28));
     if (!label || barObject == nullptr) return false;
     bar = ui.Scene().AddScript<UIToolkit::UISlider>(*barObject);
     ScriptRef<UIToolkit::UISprite> fill = ui.Sprite(*barObject, "Fill", Names::kSpriteBarFill, Vector2f(0, 0), Vector2f(kStatBarWidth, 10), kTextDepth);
@@ -92,23 +99,23 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
         return nullptr;
     // A border round the entry while it is selected.
     GameObject* highlight = ui.Node(*root, "Highlight");
-    GameObject* iconHolder = ui.Node(*root, "Icon", Vector2f(0, 30));
+    GameObject* iconHolder = ui.Node(*root, "Icon", kIconPlace);
     // Over the icon while the weapon is not owned.
-    ScriptRef<UIToolkit::UISprite> lock = ui.Sprite(*root, "Lock", Names::kSpriteWhite, Vector2f(0, 30), Vector2f(150, 90), kTextDepth + 2, kShade);
+    ScriptRef<UIToolkit::UISprite> lock = ui.Sprite(*root, "Lock", Names::kSpriteWhite, kIconPlace, Vector2f(130, 80), kTextDepth + 2, kShade);
     if (highlight == nullptr || iconHolder == nullptr || !lock ||
         !ui.SpriteOn(*highlight, Names::kSpritePanelFrame, Vector2f(kEntryWidth + 14, kEntryHeight + 14), kBackDepth, kHighlight))
         return nullptr;
     highlight->SetActive(false);
-    entry->nameLabel = ui.Label(*root, "Name", "", Vector2f(0, 122), 22, kTextDepth, true);
+    entry->nameLabel = ui.Label(*root, "Name", "", Vector2f(0, 120), kSmallTextHeight, kTextDepth, true);
     entry->tierBadge = AddTierBadge(ui, *root);
-    entry->levelLabel = ui.Label(*root, "Level", "", Vector2f(0, -20), kSmallTextHeight, kTextDepth);
-    ScriptRef<UIToolkit::UILabel> lockedText = ui.Label(*root, "Locked", "LOCKED", Vector2f(0, -20), kSmallTextHeight, kTextDepth);
-    entry->priceLabel = ui.Label(*root, "Price", "", Vector2f(0, -94), kSmallTextHeight, kTextDepth, true);
-    ScriptRef<UIToolkit::UILabel> ownedText = ui.Label(*root, "Owned", "OWNED", Vector2f(0, -120), kSmallTextHeight, kTextDepth);
-    GameObject* buy = ui.Button(*root, "BuyButton", "BUY", kStoreBuyButtonPlace, Vector2f(150, 32), root, "Buy", kFrameDepth + 2);
+    entry->levelLabel = ui.Label(*root, "Level", "", Vector2f(kLeftColumn, -42), kSmallTextHeight, kTextDepth);
+    ScriptRef<UIToolkit::UILabel> lockedText = ui.Label(*root, "Locked", "LOCKED", Vector2f(kLeftColumn, -42), kSmallTextHeight, kTextDepth);
+    entry->priceLabel = ui.Label(*root, "Price", "", Vector2f(kLeftColumn, kStoreBuyButtonPlace.y), kSmallTextHeight, kTextDepth, true);
+    ScriptRef<UIToolkit::UILabel> ownedText = ui.Label(*root, "Owned", "OWNED", kStoreBuyButtonPlace, kSmallTextHeight, kTextDepth);
+    GameObject* buy = ui.Button(*root, "BuyButton", "BUY", kStoreBuyButtonPlace, kEntryBuySize, root, "Buy", kFrameDepth + 2, kSmallTextHeight);
     if (!entry->nameLabel || !entry->tierBadge || !entry->levelLabel || !lockedText || !entry->priceLabel || !ownedText || buy == nullptr ||
-        !AddStat(ui, *root, "StatA", -46, entry->statLabelA, entry->statBarA) ||
-        !AddStat(ui, *root, "StatB", -66, entry->statLabelB, entry->statBarB))
+        !AddStat(ui, *root, "StatA", 48, entry->statLabelA, entry->statBarA) ||
+        !AddStat(ui, *root, "StatB", -14, entry->statLabelB, entry->statBarB))
         return nullptr;
     entry->iconHolder = TransformHandle(*iconHolder);
     entry->highlight = ObjectHandle(*highlight);
@@ -130,7 +137,7 @@ ScriptRef<UIToolkit::UIButton> AddArrow(UIPrefabBuild& ui, GameObject& view, Gam
     GameObject* arrow = ui.Node(view, name, Vector2f(x, 0));
     ScriptRef<UIToolkit::UISprite> frame =
         arrow != nullptr ? ui.Sprite(*arrow, "Frame", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth) : nullptr;
-    if (!frame || !ui.Label(*arrow, "Label", x < 0 ? "<" : ">", Vector2f(0, 0), 32, kTextDepth, true) ||
+    if (!frame || !ui.Label(*arrow, "Label", x < 0 ? "<" : ">", Vector2f(0, 0), kSmallTextHeight, kTextDepth, true) ||
         ui.Collider(*arrow, size) == nullptr || !ui.Message(*arrow, centerer, method))
         return nullptr;
     ScriptRef<UIToolkit::UIButton> button = ui.Scene().AddScript<UIToolkit::UIButton>(*arrow);

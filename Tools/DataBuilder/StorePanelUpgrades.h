@@ -13,4 +13,4 @@ GameObject* AddStoreUpgradeView(UIPrefabBuild& ui, GameObject& parent, int layer
 // The list's first entry lies at the view's centre once the list is built, selected, so scaled by
 // `kStoreSelectedEntryScale`; its buy button sits this far below the entry's centre at unit scale.
 inline constexpr float kStoreSelectedEntryScale = 1.1f;
-inline const Vector2f kStoreBuyButtonPlace(0, -120);
+inline const Vector2f kStoreBuyButtonPlace(75, -110);

@@ -105,7 +105,7 @@ ScriptRef<Game::StoreTabButton> AddTab(UIPrefabBuild& ui, GameObject& tabs, cons
     ScriptRef<Game::StoreTabButton> tab = tabObject != nullptr ? ui.Scene().AddScript<Game::StoreTabButton>(*tabObject) : nullptr;
     ScriptRef<UIToolkit::UISprite> on = tab ? ui.Sprite(*tabObject, "On", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kHighlight) : nullptr;
     ScriptRef<UIToolkit::UISprite> off = on ? ui.Sprite(*tabObject, "Off", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kLocked) : nullptr;
-    if (!off || !ui.Label(*tabObject, "Caption", caption, Vector2f(0, 0), 24, kTextDepth, true) ||
+    if (!off || !ui.Label(*tabObject, "Caption", caption, Vector2f(0, 0), kSmallTextHeight, kTextDepth, true) ||
         ui.Collider(*tabObject, size) == nullptr)
         return nullptr;
     tab->caption = ScriptString::FromUtf8(caption);
@@ -134,7 +134,7 @@ bool AddViews(UIPrefabBuild& ui, GameObject& views, int layer, Game::StoreMenu& 
     GameObject* upgrades = AddStoreUpgradeView(ui, views, layer);
     GameObject* showroom = upgrades != nullptr ? ui.Node(views, "Showroom") : nullptr;
     ScriptRef<Game::StoreView_Loadout> loadout = showroom != nullptr ? AddStoreLoadoutView(ui, views, layer) : nullptr;
-    if (!loadout || !ui.Label(*showroom, "Hint", "DRAG THE WEAPON TO TURN IT", Vector2f(0, -20), 24, kTextDepth)) return false;
+    if (!loadout || !ui.Label(*showroom, "Hint", "DRAG THE WEAPON TO TURN IT", Vector2f(0, -20), kSmallTextHeight, kTextDepth)) return false;
     menu.viewPanels = ScriptArrayOf<ScriptRef<Game::StoreView>>::Create(3);
     menu.viewPanels->Set(0, ui.Scene().AddScript<Game::StoreView_Panel>(*upgrades));
     menu.viewPanels->Set(1, ui.Scene().AddScript<Game::StoreView_Panel>(*showroom));
@@ -144,7 +144,7 @@ bool AddViews(UIPrefabBuild& ui, GameObject& views, int layer, Game::StoreMenu& 
 
 // The ways out of the store and the debug field that adds currency.
 bool AddFooter(UIPrefabBuild& ui, GameObject& footer, GameObject& store, Game::StoreMenu& menu) {
-    menu.debugAmountLabel = ui.Label(footer, "DebugAmount", "500", Vector2f(-60, 0), 22, kTextDepth);
+    menu.debugAmountLabel = ui.Label(footer, "DebugAmount", "500", Vector2f(-70, 0), kSmallTextHeight, kTextDepth);
     return ui.Sprite(footer, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 90), kFrameDepth) && menu.debugAmountLabel &&
            ui.Button(footer, "AddCurrency", "ADD", kAddCurrencyPlace, Vector2f(100, 56), &store, "AddDebugCurrency", kFrameDepth + 2) &&
            ui.Button(footer, "MainMenu", "MENU", Vector2f(-520, 0), Vector2f(180, 60), &store, "ReturnToMainScene", kFrameDepth + 2) &&

@@ -1,9 +1,10 @@
 // The battle's display as the data builder places it in the battle scene: the display's object
 // carries the controller with its scene changer, its panels' root fitted to the screen, its touch
-// targets with their colliders, its camera under the name the indicators look up, its widgets and
+// targets with their colliders, its pause button, its camera under the name the indicators look up, its widgets and
 // clips, and the pools the indicators and reward scores take from; the results screen's host carries
-// its opening and closing clips; the buildings' blocks size its step bar; and the flow's taps on the level-complete panel land on the buttons of the built panel
-// as the display places it.
+// its opening and closing clips; the buildings' blocks size its step bar; the flow's taps land on the
+// level-complete and level-failed panels' buttons as the display places them; every text reads on
+// the flow's screen; and every battle scene carries its level's settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,22 +12,30 @@
 #include <vector>
 
 #include "Managed/Game/Building.h"
+#include "Managed/Game/UI_Gameplay_ButtonRelay.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HUDController.h"
+#include "Managed/Game/LevelSettings.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
+#include "Managed/Game/UI_Gameplay_PauseMenu.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/BMFontData.h"
+#include "Managed/UIToolkit/BMGlyph.h"
+#include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -41,6 +50,9 @@
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
+#include "Tools/DataBuilder/GameHudObjectiveRow.h"
+#include "Tools/DataBuilder/GameProjectSettings.h"
+#include "Tools/DataBuilder/HudWidgets.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -137,6 +149,14 @@ TEST(BattleDisplayData, TheDisplaysObjectCarriesWhatTheScreensLookUp) {
         EXPECT_NEAR(panels->GetTransformPtr()->GetLocalScale().x * kPanelInterfaceWidth, float(kFlowScreenWidth), 0.5f);
 
         EXPECT_TRUE(hud->stepSlotBar && hud->itemSelector && hud->inLevelWidget);
+        // The pause button asks for the paused context from the display's layer, nearer than the fire area.
+        const ScriptRef<Game::VYRN_Gameplay_UIRequest> pause = FirstOf<Game::VYRN_Gameplay_UIRequest>(scripts);
+        GameObject* pauseObject = NativeObject(pause);
+        ASSERT_NE(pauseObject, nullptr);
+        EXPECT_EQ(pause->context, Game::VYRN_Gameplay_UIRequest::MenuContext::Paused);
+        EXPECT_EQ(pauseObject->GetLayer(), uint32_t(Names::kHudLayer));
+        EXPECT_NE(pauseObject->QueryComponentExactClassID(kClassBoxCollider), nullptr);
+        EXPECT_LT(pauseObject->GetTransformPtr()->GetPosition().z, Native<GameObject>(hud->fireArea)->GetTransformPtr()->GetPosition().z);
         // Both clips are states of the display's own animation.
         auto* animation = static_cast<Animation*>(hudObject->QueryComponentExactClassID(kClassAnimation));
         ASSERT_NE(animation, nullptr);
@@ -250,28 +270,30 @@ TEST(BattleDisplayData, EveryBuildingsBlockCountsTowardsTheStepBar) {
     });
 }
 
-// The flow's taps, on the built panel's buttons where the display places the panel: its root
+// The flow's taps, on the built panels' buttons where the display places the panels: their roots
 // under the panels' root, seen through the display's camera on the flow's screen.
-TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompletePanelsButtons) {
+TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompleteAndLevelFailedPanelsButtons) {
     using namespace ORVEX_FILE_ID;
     BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
         const ScriptRef<Game::HUDController> hud = FirstOf<Game::HUDController>(ScriptsOf(table, battle));
-        const ScriptRef<Game::UI_Gameplay_LevelCompletePanel> panel =
-            FirstOf<Game::UI_Gameplay_LevelCompletePanel>(ScriptsOf(table, LevelSharedAssetsFileName(0)));
-        ASSERT_TRUE(hud && panel);
-        GameObject* panelObject = NativeObject(panel);
-        GameObject* panels = Native<GameObject>(hud->hudRoot);
-        auto* camera = Native<Camera>(hud->hudCamera);
-        ASSERT_TRUE(panelObject != nullptr && panels != nullptr && camera != nullptr);
-        Transform& root = *panelObject->GetTransformPtr();
+        const std::vector<ScriptObject*> shared = ScriptsOf(table, LevelSharedAssetsFileName(0));
+        GameObject* complete = NativeObject(FirstOf<Game::UI_Gameplay_LevelCompletePanel>(shared));
+        GameObject* failed = NativeObject(FirstOf<Game::UI_Gameplay_ButtonRelay>(shared));
+        GameObject* panels = hud ? Native<GameObject>(hud->hudRoot) : nullptr;
+        auto* camera = hud ? Native<Camera>(hud->hudCamera) : nullptr;
+        ASSERT_TRUE(complete != nullptr && failed != nullptr && panels != nullptr && camera != nullptr);
         const Vector3f cameraAt = camera->GetGameObject().GetTransformPtr()->GetPosition();
         const float pointsPerUnit = float(kFlowScreenHeight) / (2 * camera->GetOrthographicSize());
         struct Tap {
+            GameObject* panel;
             const char* button;
             FlowPoint point;
         };
-        for (const Tap& tap : {Tap{"Continue", BattleFlowDisplayPoints().levelCompleteContinue}, Tap{"Quit", BattleFlowDisplayPoints().levelCompleteMap}}) {
+        const BattleDisplayPoints taps = BattleFlowDisplayPoints();
+        for (const Tap& tap : {Tap{complete, "Continue", taps.levelCompleteContinue}, Tap{complete, "Quit", taps.levelCompleteMap},
+                               Tap{failed, "Map", taps.retryMap}}) {
             SCOPED_TRACE(tap.button);
+            Transform& root = *tap.panel->GetTransformPtr();
             Transform* button = FindBelow(root, tap.button);
             ASSERT_NE(button, nullptr);
             const Vector3f onPanel = button->GetPosition() - root.GetPosition();
@@ -284,4 +306,143 @@ TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompletePanelsButtons) {
             EXPECT_NE(button->GetGameObject().QueryComponentExactClassID(kClassBoxCollider), nullptr);
         }
     });
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A label as the screen shows it: its line's scale below the root it is placed under (a part a clip
+// grows open from nothing counts at its full size), the root's name and the path to the label.
+struct PlacedLabel {
+    ScriptRef<UIToolkit::UILabel> label;
+    float scale = 1.0f;
+    std::string root, path;
+};
+
+std::vector<PlacedLabel> LabelsOf(const BuildObjectTable& table, const std::string& file) {
+    std::vector<PlacedLabel> labels;
+    for (ScriptObject* script : ScriptsOf(table, file)) {
+        PlacedLabel placed;
+        placed.label = as_cast<UIToolkit::UILabel>(ScriptRef<ScriptObject>(script));
+        GameObject* object = placed.label ? NativeObject(placed.label) : nullptr;
+        if (object == nullptr) continue;
+        Transform* at = object->GetTransformPtr();
+        for (; at->GetParent() != nullptr; at = at->GetParent()) {
+            const float own = at->GetLocalScale().y;
+            placed.scale *= own == 0.0f ? 1.0f : own;
+            placed.path = "/" + std::string(at->GetGameObject().GetName()) + placed.path;
+        }
+        placed.root = at->GetGameObject().GetName();
+        labels.push_back(placed);
+    }
+    return labels;
+}
+
+// The height of a capital of the label's font on screen, at `pointsPerUnit` of its root's units.
+float CapitalPixels(const PlacedLabel& placed, float pointsPerUnit) {
+    const ScriptRef<UIToolkit::BMFontData> font = placed.label->get_font()->get_fontData();
+    const ScriptRef<UIToolkit::BMGlyph> capital = font ? font->GetGlyph('H') : nullptr;
+    return capital ? placed.scale * pointsPerUnit * float(capital->height) / float(font->get_charSize()) : 0.0f;
+}
+
+bool Among(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+constexpr float kLegibleCapital = 8.0f;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// Every text of the display reads on the flow's 480x320 screen: a capital letter of each label is
+// at least 8 pixels high there. The display's own widgets are seen at a point a unit, its panels
+// at the panels' root's scale.
+TEST(BattleDisplayData, EveryLabelOfTheDisplayShowsItsCapitalsAtLeastEightPixelsHighOnTheFlowsScreen) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
+        const ScriptRef<Game::HUDController> hud = FirstOf<Game::HUDController>(ScriptsOf(table, battle));
+        auto* camera = hud ? Native<Camera>(hud->hudCamera) : nullptr;
+        GameObject* panels = hud ? Native<GameObject>(hud->hudRoot) : nullptr;
+        HudWidgetPrefabs widgets;
+        ASSERT_TRUE(camera != nullptr && panels != nullptr && FindHudWidgets(table, widgets));
+        const float pointsPerUnit = float(kFlowScreenHeight) / (2 * camera->GetOrthographicSize());
+        const float panelScale = panels->GetTransformPtr()->GetLocalScale().y;
+        const std::vector<std::string> panelRoots = {Names::kHudHintPopupResource, Names::kHudLevelCompleteResource,
+                                                     Names::kHudNoticeResource,    Names::kHudPauseDetailResource,
+                                                     Names::kHudPausePanelResource, Names::kHudRetryPanelResource,
+                                                     kHudObjectiveRowPrefab,       widgets.tutorialPopup->GetName()};
+        int measured = 0;
+        for (const PlacedLabel& placed : LabelsOf(table, battle)) {
+            if (placed.root != Names::kLevelTestHudObject) continue;
+            EXPECT_GE(CapitalPixels(placed, pointsPerUnit), kLegibleCapital) << placed.root << placed.path;
+            ++measured;
+        }
+        for (const PlacedLabel& placed : LabelsOf(table, LevelSharedAssetsFileName(0))) {
+            if (!Among(panelRoots, placed.root)) continue;
+            EXPECT_GE(CapitalPixels(placed, pointsPerUnit * panelScale), kLegibleCapital) << placed.root << placed.path;
+            ++measured;
+        }
+        EXPECT_GT(measured, 40);
+    });
+}
+
+// The sector map's interface and the store lay out 1280x720 interface pixels on the flow's screen,
+// which shows their height and more: a capital of each of their labels is 8 pixels high there too.
+TEST(BattleDisplayData, EveryLabelOfTheMapsInterfaceAndTheStoreShowsItsCapitalsAtLeastEightPixelsHighOnTheFlowsScreen) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string&) {
+        const float pointsPerUnit = float(kFlowScreenHeight) / float(kFlowInterfaceHeight);
+        const std::vector<std::string> screenRoots = {Names::kMapStorePrefab,      Names::kMapStoreBackdropPrefab, Names::kMapAwardBannerPrefab,
+                                                      Names::kMapMenuBarPrefab,    Names::kMapOverlayPrefab,       Names::kMapPlanetPanelPrefab,
+                                                      "StoreEntry",                "StoreWeaponSlot",              "StoreUnlockSlot"};
+        int measured = 0;
+        const LevelScenes levels = GameLevelScenes(GameLevelOrder::kTitleFirst);
+        for (const PlacedLabel& placed : LabelsOf(table, LevelFileName(GameLevelIndex(levels, Names::kSectorMapScene)))) {
+            if (placed.root != "MapInterface") continue;
+            EXPECT_GE(CapitalPixels(placed, pointsPerUnit), kLegibleCapital) << placed.root << placed.path;
+            ++measured;
+        }
+        for (const PlacedLabel& placed : LabelsOf(table, LevelSharedAssetsFileName(0))) {
+            if (!Among(screenRoots, placed.root)) continue;
+            EXPECT_GE(CapitalPixels(placed, pointsPerUnit), kLegibleCapital) << placed.root << placed.path;
+            ++measured;
+        }
+        EXPECT_GT(measured, 40);
+    });
+}
+
+// Every planet's battle scene carries its level's settings once: the level code names the planet,
+// so the pause menu's title reads it as the briefing does, and the ambient light the settings set
+// at the level's start is the scene's own.
+TEST(BattleDisplayData, EveryBattleSceneCarriesItsLevelsSettingsWhichTitleThePauseMenu) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    ResetTagsAndLayers();
+    BuildObjects objects;
+    const LevelScenes levels = GameLevelScenes(GameLevelOrder::kTitleFirst);
+    const bool built = BuildLevelsDataFolder(folder.Join("Data"), levels, [&](BuildObjectTable& table) {
+        if (!BuildBattleContent(objects, table, GameLevelOrder::kTitleFirst)) return false;
+        for (const char* planet : kBattlePlanets) {
+            SCOPED_TRACE(planet);
+            const std::string level = LevelFileName(GameLevelIndex(levels, PlanetLevelScene(planet).c_str()));
+            const std::vector<ScriptObject*> scripts = ScriptsOf(table, level);
+            const auto count = std::count_if(scripts.begin(), scripts.end(),
+                                             [](ScriptObject* script) { return bool(as_cast<Game::LevelSettings>(ScriptRef<ScriptObject>(script))); });
+            EXPECT_EQ(count, 1);
+            const ScriptRef<Game::LevelSettings> settings = FirstOf<Game::LevelSettings>(scripts);
+            if (!settings) continue;
+            EXPECT_EQ(ToUtf8(Game::UI_Gameplay_PauseMenu::TitleFor(settings->levelCode)), std::string("Planet ") + planet);
+            EXPECT_FALSE(ToUtf8(settings->displayName).empty());
+            const RenderSettings* render = nullptr;
+            for (Object* object : table.ObjectsOf(level))
+                if (object->GetClassID() == kClassRenderSettings) render = static_cast<const RenderSettings*>(object);
+            EXPECT_NE(render, nullptr);
+            if (render == nullptr) continue;
+            const ColorRGBAf ambient = render->GetAmbientLight();
+            EXPECT_EQ(settings->ambientColor.r, ambient.r);
+            EXPECT_EQ(settings->ambientColor.g, ambient.g);
+            EXPECT_EQ(settings->ambientColor.b, ambient.b);
+        }
+        return true;
+    });
+    ResetTagsAndLayers();
+    EXPECT_TRUE(built);
 }
