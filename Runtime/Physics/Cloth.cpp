@@ -8,6 +8,7 @@
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Sdk.h"
 #include "Runtime/Core/Math/Matrix3x3.h"
+#include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -462,9 +463,16 @@ void Cloth::RegisterClass() {
     Object::RegisterClass(kClassCloth, kClassBehaviour, "Cloth", sizeof(Cloth), &ORVEX_FILE_ID::ProduceNothing, true);
 }
 
-void Cloth::InitializeClass() { ResetClothRandom(); }
+// The shared generator starts afresh with the program and whenever the effects' generators are
+// reseeded, at each level load.
+void Cloth::InitializeClass() {
+    ResetClothRandom();
+    GetGlobalCallbacks()[kCallbacksDidLoadLevel].Register(&ResetClothRandom);
+}
 
-ORVEX_REGISTER_CLASS_CALLBACKS(Cloth, kClassCloth, &Cloth::RegisterClass, &Cloth::InitializeClass, nullptr, nullptr)
+void Cloth::CleanupClass() { GetGlobalCallbacks()[kCallbacksDidLoadLevel].Unregister(&ResetClothRandom); }
+
+ORVEX_REGISTER_CLASS_CALLBACKS(Cloth, kClassCloth, &Cloth::RegisterClass, &Cloth::InitializeClass, nullptr, &Cloth::CleanupClass)
 
 template <class TransferFunction>
 void Cloth::Transfer(TransferFunction& transfer) {

@@ -83,6 +83,7 @@ public:
 
     static void RegisterClass();
     static void InitializeClass();
+    static void CleanupClass();
     ORVEX_DECLARE_OBJECT_SERIALIZE(Cloth)
 
 protected:

@@ -3,6 +3,8 @@
 // a cloth loaded disabled, the parameter setters and the random acceleration.
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Memory/CallbackArray.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -244,6 +246,9 @@ TEST_F(InteractiveClothTest, RandomAccelerationSpreadsAroundTheExternalOneOnItsO
     EXPECT_GT(high, 0.8f);
     // The shared generator's first value from its start state.
     ResetClothRandom();
+    EXPECT_FLOAT_EQ(ClothRandomValue(), float(0xDBFFF5AAu & 0x7FFFFFu) * 1.192093e-07f);
+    // A level load reseeds the effects' generators, the cloth's among them.
+    GetGlobalCallbacks()[kCallbacksDidLoadLevel].Invoke();
     EXPECT_FLOAT_EQ(ClothRandomValue(), float(0xDBFFF5AAu & 0x7FFFFFu) * 1.192093e-07f);
 }
 
