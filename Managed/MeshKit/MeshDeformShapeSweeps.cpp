@@ -1,6 +1,7 @@
 // The shape's sweeps: a circle, box or strip section carried along the current spline by the
 // path frames, scaled by the curves, repeated as strands twisted around the path, ring joined
 // to ring in one submesh.
+#include "Managed/MeshKit/ArrayReuse.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
@@ -18,10 +19,6 @@ using OrvexEngine::Vector3;
 
 constexpr float kDegrees = 0.0174532924f;
 constexpr float kTwoPi = 6.2831855f;
-
-template <class T> void Sized(ScriptRef<ScriptArrayOf<T>>& array, int32_t length) {
-    if (!array || array->GetLength() != length) array = ScriptArrayOf<T>::Create(length);
-}
 
 void Triangle(ScriptArrayOf<int32_t>& indices, int32_t& at, int32_t a, int32_t b, int32_t c) {
     indices[at++] = a;
@@ -49,7 +46,7 @@ struct MeshDeformShape::SweepLayout {
 
 void MeshDeformShape::BuildCircleSection(float r) {
     const int32_t sides = tubeSides;
-    Sized(sectionPoints, sides);
+    ReuseArray(sectionPoints, sides);
     const float a0 = sectionAngle * kDegrees;
     for (int32_t i = 0; i < sides; ++i) {
         const float a = a0 + float(i) / float(sides) * kTwoPi;
@@ -58,7 +55,7 @@ void MeshDeformShape::BuildCircleSection(float r) {
 }
 
 void MeshDeformShape::BuildBoxSection(float w, float h) {
-    Sized(sectionPoints, 8);
+    ReuseArray(sectionPoints, 8);
     const float x = w / 2, z = h / 2;
     const Vector3 corners[8] = {{x, 0, z}, {x, 0, -z}, {x, 0, -z}, {-x, 0, -z}, {-x, 0, -z}, {-x, 0, z}, {-x, 0, z}, {x, 0, z}};
     Matrix4x4 turn = Matrix4x4::get_identity();
@@ -66,13 +63,13 @@ void MeshDeformShape::BuildBoxSection(float w, float h) {
     for (int32_t i = 0; i < 8; ++i) (*sectionPoints)[i] = turn.MultiplyPoint3x4(corners[i]);
     const float W = boxWidth, H = boxHeight, P = 2 * boxWidth + 2 * boxHeight;
     const float u[8] = {0, H / P, H / P, (H + W) / P, (H + W) / P, (2 * H + W) / P, (2 * H + W) / P, 1};
-    Sized(boxSectionU, 8);
+    ReuseArray(boxSectionU, 8);
     for (int32_t i = 0; i < 8; ++i) (*boxSectionU)[i] = u[i];
 }
 
 void MeshDeformShape::BuildStripSection(float w) {
     const int32_t segments = stripSegments;
-    Sized(sectionPoints, segments + 1);
+    ReuseArray(sectionPoints, segments + 1);
     Matrix4x4 turn = Matrix4x4::get_identity();
     MeshDeformMatrix::RotateY(turn, sectionAngle * kDegrees);
     for (int32_t i = 0; i <= segments; ++i) {
@@ -130,9 +127,9 @@ void MeshDeformShape::Sweep(const SweepLayout& layout) {
     const int32_t N = sweepSteps, k = strandCount, R = layout.ringPoints;
     const int32_t perStrand = 2 * layout.capPoints + (N + 1) * R;
     const int32_t triangles = (2 * layout.quads * N + (layout.capPoints ? 2 * layout.capTriangles : 0)) * k;
-    Sized(sweepVertices, perStrand * k);
-    if (generateUV) Sized(sweepUVs, perStrand * k);
-    Sized(sweepTriangles, 3 * triangles);
+    ReuseArray(sweepVertices, perStrand * k);
+    if (generateUV) ReuseArray(sweepUVs, perStrand * k);
+    ReuseArray(sweepTriangles, 3 * triangles);
     ScriptArrayOf<int32_t>& indices = *sweepTriangles;
     const float length = splines->get_Item(currentSpline)->length;
     const float end = pathStart + pathFraction;
