@@ -19,6 +19,7 @@ class Mesh;
 
 namespace MeshKit {
 
+class MeshDeformPointTrack;
 class MeshDeformSpline;
 
 class MeshDeformShape : public OrvexEngine::MonoBehaviour {
@@ -123,6 +124,31 @@ public:
     ScriptRef<MeshDeformSpline> BeginFirstSpline();
     void RebuildMesh();
 
+    // Spline editing.
+    Vector3 GetPointPosition(int32_t spline, int32_t point);
+    Vector3 GetPointInHandle(int32_t spline, int32_t point);
+    Vector3 GetPointOutHandle(int32_t spline, int32_t point);
+    void SetPointPosition(int32_t spline, int32_t point, Vector3 position);
+    void SetPoint(int32_t spline, int32_t point, Vector3 position, Vector3 inHandle, Vector3 outHandle);
+    void MovePoint(int32_t spline, int32_t point, Vector3 position);
+    void RefreshLengths();
+    void ReverseSpline(int32_t spline);
+    float GetSplineLength(int32_t spline);
+    float SetStepsPerSegment(int32_t spline, int32_t steps);
+    void SetSplinePoints(int32_t spline, const ScriptRef<ScriptArrayOf<Vector3>>& positions, bool closed);
+    void AddSpline(const ScriptRef<ScriptArrayOf<Vector3>>& positions, bool closed);
+    void AppendPoints(int32_t spline, const ScriptRef<ScriptArrayOf<Vector3>>& positions);
+    void AppendPoint(int32_t spline, Vector3 position);
+    void AutoHandles(const ScriptRef<MeshDeformSpline>& spline);
+    void AutoHandlesRange(const ScriptRef<MeshDeformSpline>& spline, int32_t from, int32_t to);
+    void AutoHandlesAll();
+    void CenterAndScale(float factor, Vector3 scale);
+    void CenterAndScaleFrom(float factor, Vector3 scale, int32_t firstSpline);
+    void ScaleUniform(float factor);
+    void ScaleUniformFrom(float factor, int32_t firstSpline);
+    void ScalePerAxis(Vector3 scale);
+    int32_t FindTrackTarget(int32_t flatIndex, ScriptRef<MeshDeformPointTrack>& track);
+
     // Path queries.
     float GetTotalLength();
     Vector3 GetPoint(int32_t spline, float t, bool byDistance);
@@ -158,6 +184,9 @@ protected:
     void AnimatePoints();
 
 private:
+    bool HasSpline(int32_t spline) { return spline >= 0 && spline < splines->get_Count(); }
+    // Every point of the splines from `first` on, its handles and the tracks' curves scaled.
+    void ScaleFrom(Vector3 scale, int32_t first, bool perAxis);
     void BuildFilledMesh();
     // The sweeps' shared set-up: the clamped fraction, the steps and the frames' matrices; false
     // when there is nothing to sweep.
