@@ -1,5 +1,6 @@
 #include "Managed/MeshKit/MeshDeformLathe.h"
 
+#include "Managed/MeshKit/FlatCurve.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformProfileSamples.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
@@ -19,23 +20,8 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-using OrvexEngine::AnimationCurve;
-using OrvexEngine::Keyframe;
-
-ScriptRef<AnimationCurve> FlatCurve(float value) {
-    ScriptRef<ScriptArrayOf<Keyframe>> keys = ScriptArrayOf<Keyframe>::Create(2);
-    (*keys)[0] = Keyframe(0, value);
-    (*keys)[1] = Keyframe(1, value);
-    return New<AnimationCurve>(keys);
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace MeshKit {
 
-using namespace ORVEX_FILE_ID;
 using OrvexEngine::Mathf;
 using OrvexEngine::Matrix4x4;
 using OrvexEngine::Quaternion;

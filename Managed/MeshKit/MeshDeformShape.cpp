@@ -2,6 +2,7 @@
 
 #include "Managed/MeshKit/KeyedInterpolator.h"
 #include "Managed/MeshKit/MeshDeformHelp.h"
+#include "Managed/MeshKit/FlatCurve.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformPointTrack.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
@@ -15,23 +16,8 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-using OrvexEngine::AnimationCurve;
-using OrvexEngine::Keyframe;
-
-ScriptRef<AnimationCurve> FlatCurve(float value) {
-    ScriptRef<ScriptArrayOf<Keyframe>> keys = ScriptArrayOf<Keyframe>::Create(2);
-    (*keys)[0] = Keyframe(0, value);
-    (*keys)[1] = Keyframe(1, value);
-    return New<AnimationCurve>(keys);
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace MeshKit {
 
-using namespace ORVEX_FILE_ID;
 using OrvexEngine::Color;
 using SplineList = System::List<ScriptRef<MeshDeformSpline>>;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Managed/MeshKit/FlatCurve.h"
 #include "Managed/MeshKit/MeshDeformHelp.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
@@ -47,10 +48,7 @@ void MeshDeformTube::ctor() {
     vertices = ScriptArrayOf<Vector3>::Create(1);
     uvs = ScriptArrayOf<Vector2>::Create(1);
     triangles = ScriptArrayOf<int32_t>::Create(1);
-    ScriptRef<ScriptArrayOf<OrvexEngine::Keyframe>> keys = ScriptArrayOf<OrvexEngine::Keyframe>::Create(2);
-    (*keys)[0] = OrvexEngine::Keyframe(0, 0);
-    (*keys)[1] = OrvexEngine::Keyframe(1, 0);
-    radiusCurve = New<OrvexEngine::AnimationCurve>(keys);
+    radiusCurve = FlatCurve(0);
     dirty = true;
     lastLocalToWorld = Matrix4x4::get_identity();
     caps = true;
