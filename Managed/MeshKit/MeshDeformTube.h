@@ -119,6 +119,10 @@ public:
     static void MultiplyVector4(Vector4 v, Matrix4x4 m, Vector4& r);
 
 private:
+    // The ring intervals and caps the last topology rebuild fixed; later builds keep them.
+    int32_t builtIntervals;
+    bool builtCaps;
+
     void Update() { UpdateTube(); }
     void LateUpdate() { LateUpdateTube(); }
     // The anchored path: pathMatrix, the twist and path points 0 and 1; L is the anchors' distance.

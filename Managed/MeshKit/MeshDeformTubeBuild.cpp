@@ -72,7 +72,8 @@ void MeshDeformTube::Build() {
     twistAngle = 0;
     const float L = anchored ? FitPathToAnchors() : straightLength;
     if (topologyDirty) RebuildTopology();
-    const int32_t n = profileVertexCount, o = (vertexCount - (caps ? 2 : 0)) / n - 1;
+    const int32_t n = profileVertexCount, o = builtIntervals;
+    const bool capped = builtCaps;
     const bool twisted = twistAngle > 0.0001f;
     for (int32_t j = 0; j <= o; ++j) {
         const float t = float(j) / float(o);
@@ -107,7 +108,7 @@ void MeshDeformTube::Build() {
             if (generateUVs) (*uvs)[j * n + k] = Vector2(u, (*profileUVs)[k].y);
             if (explicitNormals) (*normals)[j * n + k] = Vector3::Normalize(normalFrame.MultiplyPoint((*profileNormals)[k]));
         }
-        if (caps && (j == 0 || j == o)) {
+        if (capped && (j == 0 || j == o)) {
             const int32_t centre = (o + 1) * n + (j == 0 ? 0 : 1);
             (*vertices)[centre] = origin;
             if (generateUVs) (*uvs)[centre] = Vector2(0, 0);
@@ -121,7 +122,7 @@ void MeshDeformTube::Build() {
         indices[at++] = c;
     };
     const int32_t startCentre = (o + 1) * n, endCentre = startCentre + 1;
-    if (caps)
+    if (capped)
         for (int32_t k = 0; k < n - 1; ++k) add(k + 1, k, startCentre);
     for (int32_t m = 0; m < o; ++m) {
         for (int32_t k = 0; k < n - 1; ++k) {
@@ -130,7 +131,7 @@ void MeshDeformTube::Build() {
             add(a, a + n + 1, a + n);
         }
     }
-    if (caps)
+    if (capped)
         for (int32_t k = 0; k < n - 1; ++k) add(o * n + k, o * n + k + 1, endCentre);
     WriteMesh();
 }
@@ -190,6 +191,8 @@ void MeshDeformTube::RebuildTopology() {
         n = s >= 1 ? t + 2 * s + 4 : t + 4;
     }
     profileVertexCount = n;
+    builtIntervals = o;
+    builtCaps = caps;
     vertexCount = (o + 1) * n + (caps ? 2 : 0);
     const int32_t indexCount = 6 * (n - 1) * o + (caps ? 2 * 3 * (n - 1) : 0);
     ReuseArray(profilePoints, n);

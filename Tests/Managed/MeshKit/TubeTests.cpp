@@ -55,11 +55,43 @@ TEST_F(TubeTest, TheDefaultTubeRunsStraightWithCaps) {
     EXPECT_FLOAT_EQ((*uv)[45 * 9].x, 0.99999899f);
     EXPECT_FLOAT_EQ((*uv)[1].y, 0.125f);
     EXPECT_FLOAT_EQ((*uv)[8].y, 1);
-    // Without caps: only the sides.
+    // Counts change only with a topology rebuild.
     tube->caps = false;
+    tube->lengthSegments = 10;
+    tube->Rebuild();
+    EXPECT_EQ(mesh->get_vertexCount(), 416);
+    tube->lengthSegments = 45;
+    // Without caps: only the sides.
     tube->RebuildAll();
     EXPECT_EQ(mesh->get_vertexCount(), 46 * 9);
     EXPECT_EQ(mesh->get_triangles()->GetLength(), 2160);
+}
+
+TEST_F(TubeTest, OptionsThatLeaveTheSweepAsItWas) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->RebuildAll();
+    const Vector3 plain = (*tube->vertices)[20 * 9 + 3];
+    // The default radius curve is constant 0: a scale of 1.
+    tube->useRadiusCurve = true;
+    tube->updateCollider = true;   // no collider on the object: nothing happens
+    tube->explicitNormals = true;
+    tube->RebuildAll();
+    ExpectNear((*tube->vertices)[20 * 9 + 3], plain);
+    // Each normal faces out of the edge leaving its point; the closing point's is zero.
+    const ScriptRef<ScriptArrayOf<Vector3>> normals = tube->mesh->get_normals();
+    const Vector3 edge = (*tube->profilePoints)[1] - (*tube->profilePoints)[0];
+    EXPECT_NEAR(Vector3::Dot((*normals)[0], edge), 0, 1e-5f);
+    EXPECT_GT(Vector3::Dot((*normals)[0], (*tube->profilePoints)[0]), 0);
+    ExpectNear((*tube->profileNormals)[8], Vector3(0, 0, 0));
+}
+
+TEST_F(TubeTest, WithoutAMeshFilterNothingIsBuiltAndTheTubeStaysDirty) {
+    ScriptRef<MeshDeformTube> tube = AddBehaviour<MeshDeformTube>(m_Scene, m_Scene.Make("bare"));
+    tube->Rebuild();
+    EXPECT_FALSE(tube->mesh);
+    m_Scene.RunFrame();
+    EXPECT_TRUE(tube->dirty);
+    EXPECT_TRUE(tube->topologyDirty);
 }
 
 TEST_F(TubeTest, ProfilesOfTheRectangleAndTheHalfRound) {

@@ -2,6 +2,7 @@
 
 #include "Managed/MeshKit/MeshDeformUtility.h"
 #include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
@@ -37,6 +38,18 @@ TEST(MeshDeformUtilities, AQuadGetsTangentsAlongUWithNegativeHandedness) {
         EXPECT_EQ(t.w, -1) << i;
     }
     EXPECT_EQ((*tangents)[4].w, 1);   // unused by any triangle
+}
+
+TEST(MeshDeformUtilities, TheMeshAnObjectShowsComesFromItsFilter) {
+    OrvexTest::BehaviourScene scene;
+    const ScriptRef<OrvexEngine::GameObject> bare = Handle(scene.Make("bare"));
+    EXPECT_FALSE(MeshDeformUtility::GetSharedMesh(bare));
+    EXPECT_FALSE(MeshDeformUtility::GetEditableMesh(bare));
+    const ScriptRef<OrvexEngine::GameObject> shown = Handle(scene.Make("shown"));
+    const ScriptRef<Mesh> mesh = New<Mesh>();
+    shown->AddComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(mesh);
+    EXPECT_EQ(MeshDeformUtility::GetSharedMesh(shown).Object(), mesh.Object());
+    EXPECT_TRUE(MeshDeformUtility::GetEditableMesh(shown));
 }
 
 TEST(MeshDeformUtilities, BoundsOfPointsAndTheirEdgeCases) {
