@@ -110,6 +110,31 @@ TEST_F(ShapeMeshTest, SweepsWithoutTextureCoordinatesStillHaveFaces) {
     EXPECT_NE((*triangles)[triangles->GetLength() - 1], 0);
 }
 
+TEST_F(ShapeMeshTest, APartOfThePathIsSweptFromItsStart) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 4)));
+    shape->meshType = 1;
+    shape->pathStart = 0.25f;
+    shape->pathFraction = 0.5f;
+    shape->BuildMesh();
+    EXPECT_EQ(shape->sweepSteps, 19);
+    const ScriptRef<ScriptArrayOf<Vector3>> vertices = shape->mesh->get_vertices();
+    EXPECT_NEAR((*vertices)[0].z, 1, 1e-4f);
+    EXPECT_NEAR((*vertices)[vertices->GetLength() - 1].z, 3, 1e-4f);
+}
+
+TEST_F(ShapeMeshTest, RebuildingMakesANewMeshAndClearingDropsIt) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(nullptr);
+    shape->BuildMesh();
+    const ScriptRef<Mesh> first = shape->mesh;
+    shape->RebuildMesh();
+    EXPECT_NE(shape->mesh.Object(), first.Object());
+    const ScriptRef<OrvexEngine::MeshFilter> filter = shape->get_gameObject()->GetComponent<OrvexEngine::MeshFilter>();
+    EXPECT_EQ(filter->get_sharedMesh().Object(), shape->mesh.Object());
+    shape->ClearMesh();
+    EXPECT_FALSE(shape->mesh);
+    EXPECT_FALSE(filter->get_sharedMesh());
+}
+
 TEST_F(ShapeMeshTest, BoxAndStripSweepsWriteTheirCounts) {
     ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
     shape->meshType = 2;

@@ -160,6 +160,18 @@ TEST_F(TubeTest, AnAnchoredTubeFollowsItsAnchorsAndRebuildsOncePerFrame) {
     ExpectNear(MeshDeformTube::GetWorldPoint(tube, 1), Vector3(3, 0, 0), 1e-5f);
 }
 
+TEST_F(TubeTest, AnchorsFacingAlongTheTubeOvershootWithTheirHandles) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    const Quaternion facingX = Quaternion::Euler(0, 90, 0);
+    tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), facingX)->get_gameObject());
+    tube->SetAnchor(true, MakeAnchor("end", Vector3(1, 0, 0), facingX)->get_gameObject());
+    tube->Rebuild();
+    const ScriptRef<MeshDeformSplinePoint> start = tube->path->points->get_Item(0), end = tube->path->points->get_Item(1);
+    ExpectNear(start->outHandle, Vector3(0, 0, 10), 1e-4f);
+    ExpectNear(end->inHandle, Vector3(0, 0, 11), 1e-4f);
+    EXPECT_GT(tube->path->length, 2);
+}
+
 TEST_F(TubeTest, ARolledStartAnchorTwistsTheProfile) {
     ScriptRef<MeshDeformTube> tube = MakeTube();
     tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), Quaternion::Euler(0, 0, 90))->get_gameObject());
