@@ -57,6 +57,8 @@ MeshDeformOutlineFill::Indices MeshDeformOutlineFill::SampleOutline(const Script
     const float length = spline->length;
     float dt = length / (length / step);
     if (length < dt) dt = length;
+    // A step that does not advance would sample forever.
+    if (!(dt > 0)) return triangles;
     int32_t hint = -1;
     for (float t = 0; t < length; t += dt) {
         const Vector3 pos = spline->GetPointInRange(t / length, shape->byDistance, hint) + offset;

@@ -20,7 +20,7 @@ public:
     // x and y in the chosen plane, z the sample's distance along the spline.
     static inline ScriptRef<System::List<Vector3>> projectedPoints;
 
-    // A spline without points or without length gives no samples.
+    // A spline without points or without length, or a step that does not advance, gives no samples.
     static Indices SampleOutline(const ScriptRef<MeshDeformShape>& shape, const ScriptRef<MeshDeformSpline>& spline, float step,
                                  ScriptRef<System::List<Vector3>>& vertices, ScriptRef<System::List<Vector2>>& uvs, Indices& triangles,
                                  Vector3 offset, Vector3& size);

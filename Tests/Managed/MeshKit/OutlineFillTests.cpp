@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Managed/MeshKit/MeshDeformOutlineFill.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
@@ -55,6 +57,8 @@ TEST_F(OutlineFillTest, OutlinesWithoutPointsOrLengthGiveNoSamples) {
     ScriptRef<MeshDeformSpline> flat = Polygon({Vector3(1, 0, 1), Vector3(2, 0, 1), Vector3(2, 0, 2)});
     flat->length = 0;
     EXPECT_EQ(Sample(flat, 0.1f), 0);
+    for (const float step : {0.0f, -1.0f, std::nanf("")})
+        EXPECT_EQ(Sample(StraightSpline(Vector3(0, 0, 0), Vector3(1, 0, 0)), step), 0) << step;
     // Two samples: no triangles, the samples stay.
     EXPECT_EQ(Sample(StraightSpline(Vector3(0, 0, 0), Vector3(1, 0, 0)), 0.5f), 2);
     EXPECT_EQ(triangles->get_Count(), 0);
