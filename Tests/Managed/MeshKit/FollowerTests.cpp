@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "Managed/MeshKit/MeshDeformFollowPath.h"
+#include "Managed/MeshKit/MeshDeformFollower.h"
+#include "Managed/MeshKit/MeshDeformShape.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace MeshKitTests;
+using MeshKit::MeshDeformFollower;
+using MeshKit::MeshDeformFollowMode;
+using MeshKit::MeshDeformShape;
+
+class FollowerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) m_Scene.RunFrame();   // past the clock's first frames
+        follower = AddBehaviour<MeshDeformFollower>(m_Scene, m_Scene.Make("follower"));
+    }
+    ScriptRef<MeshDeformShape> Line(Vector3 from, Vector3 to) {
+        ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("line"));
+        shape->splines->Add(StraightSpline(from, to));
+        return shape;
+    }
+    Vector3 Placed() { return follower->get_transform()->get_position(); }
+    OrvexTest::BehaviourScene m_Scene;
+    ScriptRef<MeshDeformFollower> follower;
+};
+
+TEST_F(FollowerTest, WeightsBlendTheEntriesPoints) {
+    follower->AddPath(Line(Vector3(0, 0, 0), Vector3(4, 0, 0)), 0, 1);
+    follower->AddPath(Line(Vector3(0, 4, 0), Vector3(4, 4, 0)), 0, 3);
+    ExpectNear(follower->GetPoint(0.5f), Vector3(2, 3, 0), 1e-4f);
+    follower->GetPath(0)->weight = follower->GetPath(1)->weight = 0;
+    ExpectNear(follower->GetPoint(0.5f), Vector3(0, 0, 0));
+    follower->GetPath(0)->weight = -2;
+    follower->GetPath(1)->weight = 1;
+    // A total not above zero divides by the first weight.
+    ExpectNear(follower->GetPoint(0.5f), Vector3(2, 0, 0) * (-2.0f / -2.0f) + Vector3(2, 4, 0) * (1.0f / -2.0f), 1e-4f);
+    EXPECT_FALSE(follower->GetPath(2));
+    follower->RemovePathAt(5);
+    EXPECT_EQ(follower->GetPathCount(), 2);
+    follower->RemovePath(follower->GetPath(0));
+    EXPECT_EQ(follower->GetPathCount(), 1);
+}
+
+TEST_F(FollowerTest, DistanceModeWrapsAroundTheFirstSpline) {
+    follower->AddPath(Line(Vector3(0, 0, 0), Vector3(10, 0, 0)), 0, 1);
+    follower->mode = MeshDeformFollowMode::Distance;
+    follower->speed = 30;   // 3 units in a frame of 0.1 s
+    const float expected[] = {3, 6, 9, 2};
+    for (const float d : expected) {
+        m_Scene.RunFrame(6);
+        EXPECT_NEAR(follower->distance, d, 1e-3f);
+        EXPECT_NEAR(Placed().x, d, 1e-3f);
+        EXPECT_NEAR(follower->fraction, d / 10, 1e-4f);
+    }
+}
+
+TEST_F(FollowerTest, FractionModeWrapsToExactlyZeroAndTurnsAlongThePath) {
+    follower->AddPath(Line(Vector3(0, 0, 0), Vector3(0, 0, 10)), 0, 1);
+    follower->speed = 5000;   // half the path in a frame of 0.1 s
+    follower->orient = true;
+    m_Scene.RunFrame(6);
+    EXPECT_NEAR(follower->fraction, 0.5f, 1e-4f);
+    // Facing away from the look-ahead point.
+    ExpectNear(follower->get_transform()->TransformDirection(Vector3(0, 0, 1)), Vector3(0, 0, -1), 1e-3f);
+    m_Scene.RunFrame(6);
+    m_Scene.RunFrame(6);
+    EXPECT_EQ(follower->fraction, 0);
+}
+
+TEST_F(FollowerTest, ADurationDrivesTheFractionByTime) {
+    follower->AddPath(Line(Vector3(0, 0, 0), Vector3(8, 0, 0)), 0, 1);
+    follower->duration = 2;
+    follower->speed = 12345;
+    follower->positionOffset = Vector3(0, 1, 0);
+    for (int i = 0; i < 5; ++i) m_Scene.RunFrame(6);   // half a second
+    EXPECT_NEAR(follower->fraction, 0.25f, 1e-4f);
+    EXPECT_NEAR(follower->distance, 2, 1e-3f);
+    ExpectNear(Placed(), Vector3(2, 1, 0), 1e-3f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Managed/MeshKit/MeshDeformLathe.h"
+#include "Managed/MeshKit/MeshDeformProfileSamples.h"
+#include "Managed/MeshKit/MeshDeformShape.h"
+#include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/MeshFilter.h"
+#include "Managed/OrvexEngine/Vector2.h"
+#include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace MeshKitTests;
+using MeshKit::MeshDeformLathe;
+using MeshKit::MeshDeformShape;
+using OrvexEngine::Mesh;
+
+class LatheTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GameObject& object = m_Scene.Make("lathe");
+        Handle(object)->AddComponent<OrvexEngine::MeshFilter>();
+        lathe = AddBehaviour<MeshDeformLathe>(m_Scene, object);
+        profile = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("profile"));
+        lathe->shape = profile;
+    }
+    // A profile of three knots at positive x rising along z.
+    void ThreeKnots(bool closed, float height = 1) {
+        ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
+        for (const Vector3 p : {Vector3(1, 0, 0), Vector3(2, 0, height / 2), Vector3(1, 0, height)}) s->AddPoint(p, p, p);
+        s->closed = closed;
+        s->UpdateLengths();
+        profile->splines->Add(s);
+    }
+    ScriptRef<Mesh> Built() {
+        ScriptRef<Mesh> mesh = New<Mesh>();
+        lathe->Build(mesh);
+        return mesh;
+    }
+    OrvexTest::BehaviourScene m_Scene;
+    ScriptRef<MeshDeformLathe> lathe;
+    ScriptRef<MeshDeformShape> profile;
+};
+
+TEST_F(LatheTest, TheDefaultLatheHasNineRingsWithItsOwnSeam) {
+    ThreeKnots(false);
+    const ScriptRef<Mesh> mesh = Built();
+    const int32_t n = 17;   // 2 x 8 + 1 points per ring
+    EXPECT_EQ(mesh->get_vertexCount(), 9 * n);
+    const ScriptRef<ScriptArrayOf<Vector3>> vertices = mesh->get_vertices();
+    for (int32_t i = 0; i < n; ++i) ExpectNear((*vertices)[8 * n + i], (*vertices)[i], 1e-4f);
+    const ScriptRef<ScriptArrayOf<OrvexEngine::Vector2>> uv = mesh->get_uv();
+    EXPECT_FLOAT_EQ((*uv)[8 * n].y, 1);
+    EXPECT_EQ(mesh->get_triangles()->GetLength(), 8 * (n - 1) * 6);
+    EXPECT_EQ(mesh->get_normals()->GetLength(), 9 * n);
+}
+
+TEST_F(LatheTest, AClosedProfileEndsOnItsFirstKnot) {
+    ThreeKnots(true);
+    lathe->Sample(profile, 8);
+    EXPECT_EQ(lathe->samples->points->get_Count(), 25);
+    ExpectNear(lathe->samples->points->get_Item(24), Vector3(1, 0, 0));
+}
+
+TEST_F(LatheTest, DoubleSidedLathesAddAReversedBackFace) {
+    ThreeKnots(false);
+    lathe->doubleSided = true;
+    const ScriptRef<Mesh> mesh = Built();
+    EXPECT_EQ(mesh->get_subMeshCount(), 2);
+    EXPECT_EQ(mesh->GetTriangles(0)->GetLength(), mesh->GetTriangles(1)->GetLength());
+    EXPECT_EQ(mesh->get_vertexCount(), 2 * 9 * 17);
+    const int32_t V = 9 * 17;
+    EXPECT_EQ((*mesh->GetTriangles(1))[0], (*mesh->GetTriangles(0))[2] + V);
+    lathe->flipFaces = true;
+    const ScriptRef<Mesh> flipped = Built();
+    EXPECT_EQ((*flipped->GetTriangles(0))[0], (*mesh->GetTriangles(0))[2]);
+}
+
+TEST_F(LatheTest, APivotAtTheTopPutsTheTopAtHeightZero) {
+    ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
+    for (const Vector3 p : {Vector3(1, 0, 0), Vector3(2, 0, 2), Vector3(1, 0, 1)}) s->AddPoint(p, p, p);
+    s->UpdateLengths();
+    profile->splines->Add(s);
+    lathe->pivotAtTop = true;
+    lathe->Sample(profile, 8);
+    EXPECT_EQ(lathe->min.z, 0);
+    EXPECT_NEAR(lathe->samples->points->get_Item(8).z, 0, 1e-6f);   // the top knot
+    EXPECT_NEAR(lathe->samples->points->get_Item(0).z, -2, 1e-6f);
+}
+
+TEST_F(LatheTest, AProfileWithoutHeightBuildsFiniteVertices) {
+    ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
+    for (const Vector3 p : {Vector3(1, 0, 0), Vector3(2, 0, 0)}) s->AddPoint(p, p, p);
+    s->UpdateLengths();
+    profile->splines->Add(s);
+    lathe->useRadiusCurve = true;
+    lathe->useScaleCurves = true;
+    lathe->twist = 30;
+    const ScriptRef<ScriptArrayOf<Vector3>> vertices = Built()->get_vertices();
+    for (int32_t i = 0; i < vertices->GetLength(); ++i) EXPECT_TRUE(std::isfinite((*vertices)[i].x) && std::isfinite((*vertices)[i].y)) << i;
+}
+
+}}  // namespace ::ORVEX_FILE_ID

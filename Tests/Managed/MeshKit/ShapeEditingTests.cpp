@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "Managed/MeshKit/KeyedInterpolator.h"
+#include "Managed/MeshKit/MeshDeformPointTrack.h"
+#include "Managed/MeshKit/MeshDeformShape.h"
+#include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace MeshKitTests;
+using MeshKit::MeshDeformPointTrack;
+using MeshKit::MeshDeformShape;
+
+ScriptRef<ScriptArrayOf<Vector3>> Positions(std::initializer_list<Vector3> points) {
+    ScriptRef<ScriptArrayOf<Vector3>> array = ScriptArrayOf<Vector3>::Create(int32_t(points.size()));
+    int32_t i = 0;
+    for (const Vector3 p : points) (*array)[i++] = p;
+    return array;
+}
+
+class ShapeEditingTest : public testing::Test {
+protected:
+    void SetUp() override { shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("shape")); }
+    ScriptRef<MeshDeformSplinePoint> PointOf(int32_t spline, int32_t point) {
+        return shape->splines->get_Item(spline)->points->get_Item(point);
+    }
+    OrvexTest::BehaviourScene m_Scene;
+    ScriptRef<MeshDeformShape> shape;
+};
+
+TEST_F(ShapeEditingTest, AutomaticHandlesRunParallelToTheNeighboursChord) {
+    shape->AddSpline(Positions({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}), true);
+    ExpectNear(PointOf(0, 0)->outHandle, Vector3(0.25f, 0, -0.25f));
+    ExpectNear(PointOf(0, 0)->inHandle, Vector3(-0.25f, 0, 0.25f));
+    ExpectNear(PointOf(0, 2)->outHandle, Vector3(0.75f, 0, 1.25f));
+    EXPECT_GT(shape->splines->get_Item(0)->length, 4);
+    shape->AddSpline(Positions({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}}), false);
+    ExpectNear(PointOf(1, 1)->outHandle, Vector3(2.5f, 0, 0.5f));
+    ExpectNear(PointOf(1, 0)->outHandle, Vector3(0, 0, 0));   // the ends keep theirs
+    ExpectNear(PointOf(1, 2)->inHandle, Vector3(0, 0, 0));
+}
+
+TEST_F(ShapeEditingTest, PointsAreMovedWithTheirHandlesAndOutOfRangeSplinesAreLeftAlone) {
+    shape->AddSpline(Positions({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}}), false);
+    const Vector3 handle = PointOf(0, 1)->inHandle;
+    shape->MovePoint(0, 1, Vector3(2, 1, 0));
+    ExpectNear(PointOf(0, 1)->inHandle, handle + Vector3(0, 1, 0));
+    shape->SetSplinePoints(5, Positions({{1, 1, 1}}), true);
+    shape->AppendPoint(-1, Vector3(1, 1, 1));
+    shape->ReverseSpline(3);
+    EXPECT_EQ(shape->SetStepsPerSegment(4, 3), 0);
+    EXPECT_EQ(shape->splines->get_Count(), 1);
+    EXPECT_EQ(shape->GetSplineLength(9), shape->splines->get_Item(0)->length);
+    shape->AppendPoints(0, Positions({{4, 0, 2}, {6, 0, 2}}));
+    EXPECT_EQ(shape->splines->get_Item(0)->points->get_Count(), 5);
+    ExpectNear(PointOf(0, 3)->outHandle, Vector3(5, 0, 2));
+}
+
+TEST_F(ShapeEditingTest, CentringAndScaling) {
+    shape->AddSpline(Positions({{1, 0, 0}, {3, 0, 0}}), false);
+    shape->CenterAndScale(2, Vector3(1, 1, 1));
+    ExpectNear(PointOf(0, 0)->position, Vector3(-2, 0, 0));
+    ExpectNear(PointOf(0, 1)->position, Vector3(2, 0, 0));
+    shape->ScalePerAxis(Vector3(1, 3, 0.5f));
+    ExpectNear(PointOf(0, 1)->position, Vector3(2, 0, 0));
+    shape->ScaleUniform(0.5f);
+    ExpectNear(PointOf(0, 0)->position, Vector3(-1, 0, 0));
+}
+
+TEST_F(ShapeEditingTest, AFlatHandleIndexNamesASplinePointAndHandle) {
+    shape->AddSpline(Positions({{0, 0, 0}, {1, 0, 0}}), false);
+    shape->AddSpline(Positions({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}), false);
+    ScriptRef<MeshDeformPointTrack> track = New<MeshDeformPointTrack>();
+    EXPECT_EQ(shape->FindTrackTarget(7, track), 1);
+    EXPECT_EQ(track->splineIndex, 1);
+    EXPECT_EQ(track->pointIndex, 0);
+    EXPECT_EQ(track->handle, 1);
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(shape->FindTrackTarget(15, track), 0);
+    EXPECT_EQ(track->splineIndex, 1);
+    EXPECT_FALSE(log.Get().empty());
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "Managed/MeshKit/MeshDeformOutlineFill.h"
+#include "Managed/MeshKit/MeshDeformShape.h"
+#include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/MeshFilter.h"
+#include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace MeshKitTests;
+using MeshKit::MeshDeformShape;
+using OrvexEngine::Mesh;
+
+class ShapeMeshTest : public testing::Test {
+protected:
+    ScriptRef<MeshDeformShape> MakeShape(const ScriptRef<MeshDeformSpline>& spline) {
+        GameObject& object = m_Scene.Make("shape");
+        ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, object);
+        if (spline) shape->splines->Add(spline);
+        else shape->BuildShape();
+        shape->generateMesh = true;
+        return shape;
+    }
+    static int32_t Indices(const ScriptRef<Mesh>& mesh, int32_t submesh) { return mesh->GetTriangles(submesh)->GetLength(); }
+    OrvexTest::BehaviourScene m_Scene;
+};
+
+TEST_F(ShapeMeshTest, NothingIsBuiltUntilMeshesAreAskedFor) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(nullptr);
+    shape->generateMesh = false;
+    shape->BuildMesh();
+    EXPECT_FALSE(shape->mesh);
+    EXPECT_FALSE(shape->get_gameObject()->GetComponent<OrvexEngine::MeshFilter>());
+}
+
+TEST_F(ShapeMeshTest, AFlatOutlineFillsOnlyTheFrontSubmesh) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(nullptr);
+    shape->BuildMesh();
+    const ScriptRef<Mesh> mesh = shape->mesh;
+    ASSERT_TRUE(mesh);
+    const int32_t n = mesh->get_vertexCount();
+    EXPECT_EQ(n, 63);   // a 2-pi outline sampled every 0.1
+    EXPECT_EQ(mesh->get_subMeshCount(), 3);
+    EXPECT_EQ(Indices(mesh, 0), 3 * (n - 2));
+    EXPECT_EQ(Indices(mesh, 1), 0);
+    EXPECT_EQ(Indices(mesh, 2), 0);
+    EXPECT_EQ(shape->get_gameObject()->GetComponent<OrvexEngine::MeshRenderer>()->get_sharedMaterials()->GetLength(), 3);
+    // A second build reuses the mesh object.
+    shape->BuildMesh();
+    EXPECT_EQ(shape->mesh.Object(), mesh.Object());
+}
+
+TEST_F(ShapeMeshTest, AnExtrudedOutlineAddsABackFaceBelowAndASideWall) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(nullptr);
+    shape->extrudeDepth = 1;
+    shape->BuildMesh();
+    const ScriptRef<Mesh> mesh = shape->mesh;
+    const int32_t n = 63;
+    EXPECT_EQ(mesh->get_vertexCount(), n + n + 2 * (n + 1));
+    EXPECT_EQ(Indices(mesh, 1), Indices(mesh, 0));
+    EXPECT_EQ(Indices(mesh, 2), 6 * n);
+    const ScriptRef<ScriptArrayOf<Vector3>> vertices = mesh->get_vertices();
+    ExpectNear((*vertices)[n + 5], (*vertices)[5] - Vector3(0, 1, 0));
+
+    shape->buildBackFace = false;
+    shape->extrudeDepth = -3;
+    shape->BuildMesh();
+    EXPECT_EQ(shape->extrudeDepth, 0);
+    shape->extrudeDepth = 1;
+    shape->BuildMesh();
+    EXPECT_EQ(Indices(mesh, 1), 0);
+    EXPECT_EQ(Indices(mesh, 2), 6 * n);
+}
+
+TEST_F(ShapeMeshTest, ALongOutlineIsSampledAtMostFifteenHundredTimes) {
+    ScriptRef<MeshDeformShape> shape =
+        MakeShape(Polygon({Vector3(0, 0, 0), Vector3(100, 0, 0), Vector3(100, 0, 50), Vector3(0, 0, 50)}));
+    shape->BuildMesh();
+    EXPECT_NEAR(shape->splines->get_Item(0)->length, 300, 1e-2f);
+    EXPECT_NEAR(float(shape->mesh->get_vertexCount()), 1500, 1);
+    EXPECT_NEAR(MeshKit::MeshDeformOutlineFill::projectedPoints->get_Item(1).z, 0.2f, 1e-4f);   // the distance of sample 1
+}
+
+TEST_F(ShapeMeshTest, AUnitSplineSweepsNineStepsIntoATube) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
+    shape->meshType = 1;
+    shape->BuildMesh();
+    EXPECT_EQ(shape->sweepSteps, 9);
+    EXPECT_EQ(shape->mesh->get_vertexCount(), 10 * 9);
+    EXPECT_EQ(shape->mesh->get_triangles()->GetLength(), 3 * 2 * 8 * 9);
+    // Centred on the path: the first ring lies at half the diameter around the start.
+    EXPECT_NEAR((*shape->sweepVertices)[0].get_magnitude(), 0.05f, 1e-5f);
+    shape->sweepCaps = true;
+    shape->BuildMesh();
+    EXPECT_EQ(shape->mesh->get_vertexCount(), 10 * 9 + 2 * 9);
+    EXPECT_EQ(shape->mesh->get_triangles()->GetLength(), 3 * (2 * 8 * 9 + 2 * 8));
+}
+
+TEST_F(ShapeMeshTest, SweepsWithoutTextureCoordinatesStillHaveFaces) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
+    shape->meshType = 1;
+    shape->generateUV = false;
+    shape->sweepCaps = true;
+    shape->BuildMesh();
+    const ScriptRef<ScriptArrayOf<int32_t>> triangles = shape->mesh->get_triangles();
+    // The start cap's first fan triangle and the body's last quad are filled.
+    EXPECT_EQ((*triangles)[1], 2);
+    EXPECT_NE((*triangles)[triangles->GetLength() - 1], 0);
+}
+
+TEST_F(ShapeMeshTest, APartOfThePathIsSweptFromItsStart) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 4)));
+    shape->meshType = 1;
+    shape->pathStart = 0.25f;
+    shape->pathFraction = 0.5f;
+    shape->BuildMesh();
+    EXPECT_EQ(shape->sweepSteps, 19);
+    const ScriptRef<ScriptArrayOf<Vector3>> vertices = shape->mesh->get_vertices();
+    EXPECT_NEAR((*vertices)[0].z, 1, 1e-4f);
+    EXPECT_NEAR((*vertices)[vertices->GetLength() - 1].z, 3, 1e-4f);
+}
+
+TEST_F(ShapeMeshTest, RebuildingMakesANewMeshAndClearingDropsIt) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(nullptr);
+    shape->BuildMesh();
+    const ScriptRef<Mesh> first = shape->mesh;
+    shape->RebuildMesh();
+    EXPECT_NE(shape->mesh.Object(), first.Object());
+    const ScriptRef<OrvexEngine::MeshFilter> filter = shape->get_gameObject()->GetComponent<OrvexEngine::MeshFilter>();
+    EXPECT_EQ(filter->get_sharedMesh().Object(), shape->mesh.Object());
+    shape->ClearMesh();
+    EXPECT_FALSE(shape->mesh);
+    EXPECT_FALSE(filter->get_sharedMesh());
+}
+
+TEST_F(ShapeMeshTest, BoxAndStripSweepsWriteTheirCounts) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
+    shape->meshType = 2;
+    shape->sweepCaps = true;
+    shape->BuildMesh();
+    EXPECT_EQ(shape->mesh->get_vertexCount(), 8 * 10 + 8);
+    EXPECT_EQ(shape->mesh->get_triangles()->GetLength(), 3 * (8 * 9 + 4));
+    EXPECT_FLOAT_EQ((*shape->boxSectionU)[3], 0.5f);
+    shape->meshType = 3;
+    shape->stripSegments = 2;
+    shape->BuildMesh();
+    EXPECT_EQ(shape->mesh->get_vertexCount(), 3 * 10);
+    EXPECT_EQ(shape->mesh->get_triangles()->GetLength(), 3 * 2 * 2 * 9);
+}
+
+TEST_F(ShapeMeshTest, NothingToSweepLeavesAnEmptyMesh) {
+    const struct { float length, fraction; int32_t strands; } cases[] = {{1, 0, 1}, {1, 1, 0}, {0.05f, 1, 1}};
+    for (const auto& c : cases) {
+        ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, c.length)));
+        shape->meshType = 1;
+        shape->pathFraction = c.fraction;
+        shape->strandCount = c.strands;
+        shape->BuildMesh();
+        EXPECT_EQ(shape->mesh->get_vertexCount(), 0) << c.length << " " << c.fraction << " " << c.strands;
+    }
+}
+
+TEST_F(ShapeMeshTest, ThreeStrandsWindAroundThePath) {
+    ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
+    shape->meshType = 1;
+    shape->strandCount = 3;
+    shape->twistTurns = 1;
+    shape->BuildMesh();
+    EXPECT_EQ(shape->mesh->get_vertexCount(), 3 * 10 * 9);
+    // Each strand's rings circle the path at the strand radius (0.05) plus the tube radius.
+    for (int32_t strand = 0; strand < 3; ++strand) {
+        Vector3 centre(0, 0, 0);
+        for (int32_t j = 0; j < 8; ++j) centre = centre + (*shape->sweepVertices)[strand * 90 + j];
+        centre = centre / 8;
+        EXPECT_NEAR(Vector3(centre.x, centre.y, 0).get_magnitude(), 0.05f, 1e-4f) << strand;
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

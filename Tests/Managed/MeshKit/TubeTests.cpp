@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Managed/MeshKit/MeshDeformPathFollower.h"
+#include "Managed/MeshKit/MeshDeformTube.h"
+#include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/MeshFilter.h"
+#include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace MeshKitTests;
+using MeshKit::MeshDeformPathFollower;
+using MeshKit::MeshDeformTube;
+using MeshKit::MeshDeformTubeShape;
+using OrvexEngine::Quaternion;
+using OrvexEngine::Transform;
+
+class TubeTest : public testing::Test {
+protected:
+    ScriptRef<MeshDeformTube> MakeTube() {
+        GameObject& object = m_Scene.Make("tube");
+        Handle(object)->AddComponent<OrvexEngine::MeshFilter>();
+        return AddBehaviour<MeshDeformTube>(m_Scene, object);
+    }
+    ScriptRef<Transform> MakeAnchor(const char* name, Vector3 position, Quaternion rotation) {
+        ScriptRef<Transform> anchor = Handle(m_Scene.Make(name))->get_transform();
+        anchor->set_position(position);
+        anchor->set_rotation(rotation);
+        return anchor;
+    }
+    OrvexTest::BehaviourScene m_Scene;
+};
+
+TEST_F(TubeTest, TheDefaultTubeRunsStraightWithCaps) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->RebuildAll();
+    const ScriptRef<OrvexEngine::Mesh> mesh = tube->mesh;
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(tube->profileVertexCount, 9);
+    EXPECT_EQ(mesh->get_vertexCount(), 416);
+    EXPECT_EQ(mesh->get_triangles()->GetLength(), 2160 + 2 * 24);
+    const ScriptRef<ScriptArrayOf<Vector3>> vertices = mesh->get_vertices();
+    ExpectNear((*vertices)[0], Vector3(0.070710678f, 0.070710678f, 0));
+    ExpectNear((*vertices)[8], (*vertices)[0]);
+    ExpectNear((*vertices)[45 * 9], Vector3(0.070710678f, 0.070710678f, 1));
+    ExpectNear((*vertices)[414], Vector3(0, 0, 0));
+    ExpectNear((*vertices)[415], Vector3(0, 0, 1));
+    const ScriptRef<ScriptArrayOf<OrvexEngine::Vector2>> uv = mesh->get_uv();
+    EXPECT_EQ((*uv)[0].x, 0);
+    EXPECT_FLOAT_EQ((*uv)[45 * 9].x, 0.99999899f);
+    EXPECT_FLOAT_EQ((*uv)[1].y, 0.125f);
+    EXPECT_FLOAT_EQ((*uv)[8].y, 1);
+    // Counts change only with a topology rebuild.
+    tube->caps = false;
+    tube->lengthSegments = 10;
+    tube->Rebuild();
+    EXPECT_EQ(mesh->get_vertexCount(), 416);
+    tube->lengthSegments = 45;
+    // Without caps: only the sides.
+    tube->RebuildAll();
+    EXPECT_EQ(mesh->get_vertexCount(), 46 * 9);
+    EXPECT_EQ(mesh->get_triangles()->GetLength(), 2160);
+}
+
+TEST_F(TubeTest, OptionsThatLeaveTheSweepAsItWas) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->RebuildAll();
+    const Vector3 plain = (*tube->vertices)[20 * 9 + 3];
+    // The default radius curve is constant 0: a scale of 1.
+    tube->useRadiusCurve = true;
+    tube->updateCollider = true;   // no collider on the object: nothing happens
+    tube->explicitNormals = true;
+    tube->RebuildAll();
+    ExpectNear((*tube->vertices)[20 * 9 + 3], plain);
+    // Each normal faces out of the edge leaving its point; the closing point's is zero.
+    const ScriptRef<ScriptArrayOf<Vector3>> normals = tube->mesh->get_normals();
+    const Vector3 edge = (*tube->profilePoints)[1] - (*tube->profilePoints)[0];
+    EXPECT_NEAR(Vector3::Dot((*normals)[0], edge), 0, 1e-5f);
+    EXPECT_GT(Vector3::Dot((*normals)[0], (*tube->profilePoints)[0]), 0);
+    ExpectNear((*tube->profileNormals)[8], Vector3(0, 0, 0));
+}
+
+TEST_F(TubeTest, WithoutAMeshFilterNothingIsBuiltAndTheTubeStaysDirty) {
+    ScriptRef<MeshDeformTube> tube = AddBehaviour<MeshDeformTube>(m_Scene, m_Scene.Make("bare"));
+    tube->Rebuild();
+    EXPECT_FALSE(tube->mesh);
+    m_Scene.RunFrame();
+    EXPECT_TRUE(tube->dirty);
+    EXPECT_TRUE(tube->topologyDirty);
+}
+
+TEST_F(TubeTest, ProfilesOfTheRectangleAndTheHalfRound) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->shape = MeshDeformTubeShape::Rectangle;
+    tube->rectangleCornerRadius = 0.5f;
+    tube->RebuildAll();
+    EXPECT_FLOAT_EQ(tube->rectangleCornerRadius, 0.1f);
+    EXPECT_EQ(tube->profileVertexCount, 5);
+    tube->rectangleCornerSegments = 1;
+    tube->rectangleCornerRadius = 0.05f;
+    tube->RebuildAll();
+    ASSERT_EQ(tube->profileVertexCount, 9);
+    ExpectNear((*tube->profilePoints)[0], Vector3(0.1f, 0.05f, 0));
+    ExpectNear((*tube->profilePoints)[1], Vector3(0.05f, 0.1f, 0));
+    tube->shape = MeshDeformTubeShape::HalfRound;
+    tube->RebuildAll();
+    ASSERT_EQ(tube->profileVertexCount, 8);
+    ExpectNear((*tube->profilePoints)[0], Vector3(0.1f, 0.1f, 0));
+    ExpectNear((*tube->profilePoints)[3], Vector3(-0.1f, 0, 0));
+    tube->shape = MeshDeformTubeShape::Circle;
+    tube->circleRotation = 90;
+    tube->RebuildAll();
+    ExpectNear((*tube->profilePoints)[0], Vector3(-0.070710678f, 0.070710678f, 0));
+}
+
+TEST_F(TubeTest, RipplesScaleTheRingsBetweenTheirBounds) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->ripple = true;
+    tube->lengthSegments = 50;
+    tube->RebuildAll();
+    // Ring 9 sits at t = 0.18, u = 0.1: a scale of 0.6.
+    EXPECT_NEAR((*tube->vertices)[9 * 9].get_magnitude() / 1, Vector3(0.070710678f * 0.6f, 0.070710678f * 0.6f, 0.18f).get_magnitude(), 1e-5f);
+    EXPECT_NEAR(Vector3((*tube->vertices)[0].x, (*tube->vertices)[0].y, 0).get_magnitude(), 0.1f, 1e-6f);
+}
+
+TEST_F(TubeTest, AnAnchoredTubeFollowsItsAnchorsAndRebuildsOncePerFrame) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    const Quaternion facingX = Quaternion::Euler(0, 90, 0);
+    ScriptRef<Transform> start = MakeAnchor("start", Vector3(0, 0, 0), facingX);
+    ScriptRef<Transform> end = MakeAnchor("end", Vector3(1, 0, 0), facingX);
+    tube->SetAnchor(false, start->get_gameObject());
+    tube->SetAnchor(true, end->get_gameObject());
+    tube->startHandleLength = tube->endHandleLength = 0.3f;
+    tube->Rebuild();
+    ExpectNear(tube->GetPathMatrix().MultiplyVector(Vector3(0, 0, 1)), Vector3(1, 0, 0));
+    ExpectNear(MeshDeformTube::GetWorldPoint(tube, 1), Vector3(1, 0, 0));
+    m_Scene.RunFrame();
+    EXPECT_FALSE(tube->dirty);
+    // Nothing moved: no rebuild, the mesh keeps its vertices.
+    const Vector3 before = (*tube->vertices)[45 * 9];
+    m_Scene.RunFrame();
+    ExpectNear((*tube->vertices)[45 * 9], before);
+    end->set_position(Vector3(2, 0, 0));
+    m_Scene.RunFrame();
+    EXPECT_FALSE(tube->dirty);
+    ExpectNear(MeshDeformTube::GetWorldPoint(tube, 1), Vector3(2, 0, 0), 1e-5f);
+    EXPECT_NEAR((*tube->vertices)[45 * 9].x, 2, 0.11f);
+    // With the late update chosen, the frame step only watches.
+    tube->updateLate = true;
+    end->set_position(Vector3(3, 0, 0));
+    tube->UpdateTube();
+    EXPECT_TRUE(tube->dirty);
+    tube->LateUpdateTube();
+    EXPECT_FALSE(tube->dirty);
+    ExpectNear(MeshDeformTube::GetWorldPoint(tube, 1), Vector3(3, 0, 0), 1e-5f);
+}
+
+TEST_F(TubeTest, AnchorsFacingAlongTheTubeOvershootWithTheirHandles) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    const Quaternion facingX = Quaternion::Euler(0, 90, 0);
+    tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), facingX)->get_gameObject());
+    tube->SetAnchor(true, MakeAnchor("end", Vector3(1, 0, 0), facingX)->get_gameObject());
+    tube->Rebuild();
+    const ScriptRef<MeshDeformSplinePoint> start = tube->path->points->get_Item(0), end = tube->path->points->get_Item(1);
+    ExpectNear(start->outHandle, Vector3(0, 0, 10), 1e-4f);
+    ExpectNear(end->inHandle, Vector3(0, 0, 11), 1e-4f);
+    EXPECT_GT(tube->path->length, 2);
+}
+
+TEST_F(TubeTest, ARolledStartAnchorTwistsTheProfile) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), Quaternion::Euler(0, 0, 90))->get_gameObject());
+    tube->SetAnchor(true, MakeAnchor("end", Vector3(0, 0, 1), Quaternion::get_identity())->get_gameObject());
+    tube->Rebuild();
+    EXPECT_NEAR(tube->twistAngle, 1.5707964f, 1e-4f);
+}
+
+TEST_F(TubeTest, TheCurveOffsetWrapsByItsSpan) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->animateCurveOffset = true;
+    tube->radiusCurveOffset = 2.1f;
+    tube->dirty = false;
+    tube->updateLate = true;
+    tube->UpdateTube();
+    EXPECT_NEAR(tube->radiusCurveOffset, -0.9f, 1e-6f);
+    EXPECT_TRUE(tube->dirty);
+    EXPECT_EQ(MeshDeformTube::Clamp01(2), 1);
+    EXPECT_TRUE(std::isnan(MeshDeformTube::Clamp01(std::nanf(""))));
+    for (int32_t i = 0; i < 20; ++i) EXPECT_LE(std::fabs(MeshDeformTube::RandomSigned()), 1.0001f);
+}
+
+TEST_F(TubeTest, TheFollowerRidesTheAnchoredPath) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    const Quaternion facingX = Quaternion::Euler(0, 90, 0);
+    tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), facingX)->get_gameObject());
+    // The end anchor faces back along the line, so both handles point inwards.
+    tube->SetAnchor(true, MakeAnchor("end", Vector3(4, 0, 0), Quaternion::Euler(0, -90, 0))->get_gameObject());
+    tube->startHandleLength = tube->endHandleLength = 4.0f / 3;
+    tube->Rebuild();
+    GameObject& rider = m_Scene.Make("rider");
+    ScriptRef<MeshDeformPathFollower> follower = AddBehaviour<MeshDeformPathFollower>(m_Scene, rider);
+    follower->tube = tube;
+    follower->pathPosition = 0.5f;
+    follower->positionOffset = Vector3(0, 1, 0);
+    m_Scene.RunFrame();
+    const ScriptRef<Transform> placed = Handle(rider)->get_transform();
+    ExpectNear(placed->get_position(), Vector3(2, 1, 0), 1e-3f);
+    ExpectNear(placed->TransformDirection(Vector3(0, 0, 1)), Vector3(1, 0, 0), 1e-3f);
+}
+
+TEST_F(TubeTest, TheFollowerOfAnUnanchoredTubeFacesNowhere) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->RebuildAll();
+    GameObject& rider = m_Scene.Make("rider");
+    ScriptRef<MeshDeformPathFollower> follower = AddBehaviour<MeshDeformPathFollower>(m_Scene, rider);
+    follower->tube = tube;
+    OrvexTest::LogCapture log;
+    follower->Follow();
+    bool reported = false;
+    for (const auto& m : log.Get()) reported = reported || m.message.find("Look rotation viewing vector is zero") != std::string::npos;
+    EXPECT_TRUE(reported);
+    ExpectNear(Handle(rider)->get_transform()->get_position(), Vector3(0, 0, 0));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
