@@ -1,0 +1,173 @@
+// Ground enemies: the patrol's waypoint order on looping and back-and-forth paths, the nearest
+// waypoint with its look-ahead, inserting waypoints, the alert controller's sight and arming, and
+// the walk home.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/Behaviour.h"
+#include "Managed/OrvexEngine/Collider.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/SecondaryScripts/DirectMotor.h"
+#include "Managed/SecondaryScripts/EnemyAlertController.h"
+#include "Managed/SecondaryScripts/PatrolBehaviour.h"
+#include "Managed/SecondaryScripts/ReturnHomeBehaviour.h"
+#include "Managed/SecondaryScripts/Waypoint.h"
+#include "Managed/SecondaryScripts/WaypointPath.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace SecondaryGame;
+using OrvexEngine::Vector3;
+
+template <class T> ScriptRef<T> Attach(OrvexTest::PhysicsScene& scene, GameObject& object) {
+    return ScriptRef<T>::FromObject(scene.AddScript(object, T::StaticClass()).GetInstance());
+}
+
+template <class T> ScriptRef<T> Managed(Object* object) { return ScriptRef<T>::FromObject(ObjectToScriptingObject(object)); }
+
+struct Patrol {
+    OrvexTest::PhysicsScene scene;
+    GameObject& pathObject = scene.Make("path", Vector3f(0, 0, 0), nullptr);
+    ScriptRef<WaypointPath> path = Attach<WaypointPath>(scene, pathObject);
+    GameObject& rig = scene.Make("rig", Vector3f(0, 0, 0), nullptr);
+    GameObject& brain = scene.Make("brain", Vector3f(0, 0, 0), nullptr);
+    ScriptRef<DirectMotor> motor = Attach<DirectMotor>(scene, rig);
+    ScriptRef<PatrolBehaviour> patrol;
+
+    explicit Patrol(std::initializer_list<Vector3f> points, bool pingPong) {
+        path->pingPong = pingPong;
+        for (const Vector3f& at : points) {
+            GameObject& point = scene.Make("point", at, nullptr);
+            path->waypoints->Add(Attach<Waypoint>(scene, point));
+        }
+        brain.GetTransformPtr()->SetParent(rig.GetTransformPtr(), 0);
+        patrol = Attach<PatrolBehaviour>(scene, brain);
+        patrol->motor = motor;
+        patrol->path = path;
+        patrol->registerWithPath();
+    }
+    ~Patrol() {
+        patrol->unregisterFromPath();
+    }
+    // The waypoints approached, arriving at each in turn.
+    std::vector<int32_t> Visits(int steps) {
+        std::vector<int32_t> order{patrol->currentIndex};
+        for (int i = 0; i < steps; ++i) {
+            const Vector3 at = path->waypoints->get_Item(patrol->currentIndex)->position;
+            rig.GetTransformPtr()->SetPosition(Vector3f(at.x, at.y, at.z));
+            patrol->steer();
+            order.push_back(patrol->currentIndex);
+        }
+        return order;
+    }
+};
+
+TEST(EnemyPatrol, ALoopRunsRoundAndABackAndForthPathTurnsAtItsEnds) {
+    Patrol loop({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}}, false);
+    EXPECT_EQ(loop.Visits(4), (std::vector<int32_t>{0, 1, 2, 0, 1}));
+    Patrol back({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}}, true);
+    EXPECT_EQ(back.Visits(5), (std::vector<int32_t>{0, 1, 2, 1, 0, 1}));
+    // One waypoint on a back-and-forth path: the patrol stays at it.
+    Patrol single({{2, 0, 2}}, true);
+    EXPECT_EQ(single.Visits(2), (std::vector<int32_t>{0, 0, 0}));
+    // The registered agent is the rig's root.
+    EXPECT_EQ(loop.path->agents->get_Count(), 1);
+    EXPECT_EQ(loop.path->agents->get_Item(0).Object(), ObjectToScriptingObject(&loop.rig));
+}
+
+TEST(EnemyPatrol, TheNearestWaypointLooksAheadPastOneAlreadyLeftBehind) {
+    Patrol loop({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, false);
+    EXPECT_EQ(loop.path->closestWaypointIndex(Vector3{4, 0, 3.9f}), 2);
+    EXPECT_EQ(loop.path->closestWaypointIndex(Vector3{3.6f, 0, 4}), 3);   // just past 2 towards 3
+    Patrol back({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}}, true);
+    EXPECT_EQ(back.path->closestWaypointIndex(Vector3{3.9f, 0, 4.2f}), 2);   // the last: no look-ahead
+}
+
+TEST(EnemyPatrol, AWaypointAddedAtTheStartOfALoopGoesBetweenItsLastAndFirst) {
+    Patrol loop({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, false);
+    ScriptRef<OrvexEngine::GameObject> added = loop.path->addWaypoint(0);
+    EXPECT_EQ(loop.path->waypoints->get_Count(), 5);
+    const Vector3 at = added->get_transform()->get_position();
+    EXPECT_FLOAT_EQ(at.x, 0.0f);
+    EXPECT_FLOAT_EQ(at.z, 2.0f);
+    EXPECT_EQ(loop.path->indexOf(added->GetComponent<Waypoint>()), 0);
+    Patrol back({{0, 0, 0}, {4, 0, 0}}, true);
+    const Vector3 before = back.path->addWaypoint(0)->get_transform()->get_position();
+    EXPECT_FLOAT_EQ(before.x, -4.0f);
+    back.path->removeWaypoint(0);
+    EXPECT_EQ(back.path->waypoints->get_Count(), 2);
+}
+
+struct Guard {
+    OrvexTest::PhysicsScene scene;
+    GameObject& player = scene.Make("player", Vector3f(0, 0, 6), "BoxCollider", nullptr);
+    GameObject& enemy = scene.Make("enemy", Vector3f(0, 0, 0), nullptr);
+    GameObject& patrolObject = scene.Make("patrolling", Vector3f(0, 0, 0), nullptr);
+    GameObject& attackObject = scene.Make("attacking", Vector3f(0, 0, 0), nullptr);
+    ScriptRef<EnemyAlertController> controller;
+    MonoBehaviour& patrol = scene.AddScript(patrolObject, Waypoint::StaticClass());
+    MonoBehaviour& attack = scene.AddScript(attackObject, Waypoint::StaticClass());
+    Guard() {
+        controller = Attach<EnemyAlertController>(scene, enemy);
+        controller->patrolBehaviour = Managed<OrvexEngine::Behaviour>(&patrol);
+        controller->attackBehaviour = Managed<OrvexEngine::Behaviour>(&attack);
+        controller->player = Managed<OrvexEngine::Transform>(player.GetTransformPtr());
+        controller->beginPatrol();
+    }
+    void PlayerTouches() {
+        controller->onTriggerEntered(Managed<OrvexEngine::Collider>(player.QueryComponentDerived(kClassCollider)));
+    }
+};
+
+TEST(EnemyAlert, APlayerInSightAlertsAnArmedEnemyAndAWallOrDisarmingKeepsItOnPatrol) {
+    Guard guard;
+    EXPECT_TRUE(guard.patrol.GetEnabled());
+    EXPECT_FALSE(guard.attack.GetEnabled());
+    guard.controller->armed = false;
+    guard.PlayerTouches();
+    EXPECT_TRUE(guard.patrol.GetEnabled());
+    guard.controller->arm();
+    guard.PlayerTouches();
+    EXPECT_TRUE(guard.attack.GetEnabled());
+    EXPECT_FALSE(guard.patrol.GetEnabled());
+    guard.controller->disarm();
+    EXPECT_TRUE(guard.patrol.GetEnabled());
+    EXPECT_FALSE(guard.controller->armed);
+
+    guard.controller->arm();
+    GameObject& wall = guard.scene.Make("wall", Vector3f(0, 0, 3), "BoxCollider", nullptr);
+    guard.PlayerTouches();
+    EXPECT_TRUE(guard.patrol.GetEnabled());
+    DestroyObjectHighLevel(&wall, true);
+    // A collider on a child of the player does not count as seeing the player.
+    GameObject& shield = guard.scene.Make("shield", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    shield.GetTransformPtr()->SetParent(guard.player.GetTransformPtr(), 0);
+    shield.GetTransformPtr()->SetPosition(Vector3f(0, 0, 5));
+    EXPECT_FALSE(guard.controller->canSeePlayer());
+}
+
+TEST(EnemyAlert, TheWalkHomeSnapsToHomeWithinATenthAndKeepsItsHeight) {
+    OrvexTest::PhysicsScene scene;
+    GameObject& rig = scene.Make("rig", Vector3f(0, 0, 0), "Rigidbody", nullptr);
+    ScriptRef<DirectMotor> motor = Attach<DirectMotor>(scene, rig);
+    GameObject& brain = scene.Make("home", Vector3f(0, 0, 0), nullptr);
+    ScriptRef<ReturnHomeBehaviour> home = Attach<ReturnHomeBehaviour>(scene, brain);
+    home->motor = motor;
+    home->initialise();
+    rig.GetTransformPtr()->SetPosition(Vector3f(3, 2, 0));
+    home->steerHome();
+    EXPECT_FLOAT_EQ(motor->moveDirection.x, -1.0f);
+    EXPECT_TRUE(home->get_enabled());
+    rig.GetTransformPtr()->SetPosition(Vector3f(0.09f, 2, 0));
+    home->steerHome();
+    EXPECT_FALSE(home->get_enabled());
+    EXPECT_EQ(rig.GetTransformPtr()->GetPosition(), Vector3f(0, 2, 0));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
