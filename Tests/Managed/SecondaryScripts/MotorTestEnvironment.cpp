@@ -1,8 +1,9 @@
 // The second language's behaviours on rigid bodies: the script runtime with their image and the
-// physics module, once for the motor tests.
+// physics module, once for the tests of behaviours on bodies and colliders.
 #include <gtest/gtest.h>
 
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
@@ -21,6 +22,10 @@ public:
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         SetIsWorldPlaying(false);
+        // Components added by class made scripts for their classes (the path adds waypoints).
+        dynamic_array<int> scripts;
+        Object::FindAllDerivedObjects(kClassMonoScript, &scripts, false);
+        for (int id : scripts) Object::DestroySingleObject(Object::IDToPointer(id));
         CleanupPhysics();
         OrvexTest::StopScriptManager();
         OrvexTest::StopScriptEngine();
