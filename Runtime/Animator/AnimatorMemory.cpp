@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Runtime/Animator/HumanPoseFromClip.h"
 #include "Runtime/Animator/SkeletonPoseBuffers.h"
 
 namespace kinemar {
@@ -335,12 +336,8 @@ ClipMemories* CreateClipMemories(const ClipSet& clips, const uint32_t* storedCur
     for (uint32_t i = 0; i < clips.m_Count; ++i) {
         const ClipMuscleConstant* muscle = clips.m_Clips[i].m_Clip;
         if (muscle == nullptr) continue;
-        const Clip& clip = muscle->m_Clip.data;
-        const uint32_t curves = storedCurveCounts != nullptr
-                                    ? storedCurveCounts[i]
-                                    : clip.m_StreamedClip.curveCount + clip.m_DenseClip.m_CurveCount +
-                                          uint32_t(clip.m_ConstantClip.data.size());
-        memories->m_Memories[i] = CreateClipMemory(clip, curves, allocator);
+        const uint32_t curves = storedCurveCounts != nullptr ? storedCurveCounts[i] : GetClipCurveCount(*muscle);
+        memories->m_Memories[i] = CreateClipMemory(muscle->m_Clip.data, curves, allocator);
         longest = std::max(longest, curves);
     }
     memories->m_Output = CreateClipOutput(longest, allocator);
