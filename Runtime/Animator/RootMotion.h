@@ -10,11 +10,15 @@
 namespace kinemar {
 
 // What the leaf sampling hands a clip leaf: normalized state times of this and the previous
-// frame, reversed play and the state's cycle offset.
+// frame, the match target (0 the motion, 1 the root, 2 + g goal g) and its normalized time,
+// reversed and mirrored play and the state's cycle offset.
 struct ClipLeafInput {
     float m_Time = 0.0f;
     float m_PreviousTime = 0.0f;
+    int32_t m_TargetIndex = 0;
+    float m_TargetTime = 1.0f;
     bool m_Reverse = false;
+    bool m_Mirror = false;
     float m_CycleOffset = 0.0f;
 };
 

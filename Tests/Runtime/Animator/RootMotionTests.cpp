@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Runtime/Animator/HumanRootMotion.h"
 #include "Runtime/Animator/MuscleCurveSlots.h"
 #include "Runtime/Animator/PosePrimitives.h"
 #include "Runtime/Animator/RootMotion.h"
@@ -78,8 +79,20 @@ struct WalkClip {
         return record;
     }
 
+    RootMotionRecord HumanStep(float previous, float time, bool mirror = false) {
+        RootMotionRecord record;
+        ClipLeafInput input;
+        input.m_PreviousTime = previous;
+        input.m_Time = time;
+        input.m_Mirror = mirror;
+        const float values[7] = {};
+        EvaluateHumanRootMotion(clip, input, values, record, pose, *memory);
+        return record;
+    }
+
     memory::KinemarAllocator allocator{kMemAnimation};
     ClipMuscleConstant clip;
+    HumanPose pose;
     ClipMemory* memory = nullptr;
 };
 
@@ -269,4 +282,56 @@ TEST(MuscleCurveSlots, SlotsAreNamedInTheirFixedOrder) {
     EXPECT_EQ(CurveSlotName(134), "");
     EXPECT_EQ(FingerSlot(true, 4, 3), 133);
     EXPECT_EQ(GoalSlot(kRightHandGoal), 35);
+}
+
+TEST(HumanClipRootMotion, LoopCrossingAndMirroringOfTheStep) {
+    WalkClip walk(60.0f);
+    walk.clip.m_MotionStopX.t = {0, 0, 10, 0};
+    ExpectSame(walk.HumanStep(0.5f, 1.5f).m_DX, xform());
+
+    WalkClip straight;
+    ExpectNear(straight.HumanStep(0.95f, 1.2f).m_DX.t, {0, 0, 2.5f, 0}, 1e-3f);
+    ExpectNear(straight.HumanStep(0.3f, 0.9f).m_DX.t, {0, 0, -4.0f, 0}, 1e-3f);
+
+    const RootMotionRecord plain = walk.HumanStep(0.2f, 0.4f);
+    const RootMotionRecord mirrored = walk.HumanStep(0.2f, 0.4f, true);
+    ExpectSame(mirrored.m_MotionX, plain.m_MotionX);
+    EXPECT_GE(plain.m_DX.q.w, 0.0f);
+    EXPECT_GT(std::fabs(plain.m_DX.q.y), 0.01f);
+    ExpectNear(mirrored.m_DX.t, {-plain.m_DX.t.x, plain.m_DX.t.y, plain.m_DX.t.z, plain.m_DX.t.w});
+    ExpectNear(mirrored.m_DX.q, {plain.m_DX.q.x, -plain.m_DX.q.y, -plain.m_DX.q.z, plain.m_DX.q.w});
+}
+
+TEST(HumanClipRootMotion, WithoutMotionCurvesTheMotionFollowsTheRoot) {
+    ClipMuscleConstant clip;
+    for (int i = 0; i < 7; ++i) clip.m_IndexArray.elements[size_t(kRootSlot + i)] = i;
+    clip.m_KeepOriginalPositionY = false;
+    clip.m_Level = 0.25f;
+    clip.m_OrientationOffsetY = 90.0f;
+    const float4 tilted = QuatNormalize(QuatMul(YawQ(40.0f), {std::sin(0.17f), 0.0f, 0.0f, std::cos(0.17f)}));
+    const float values[7] = {1.0f, 0.9f, 2.0f, tilted.x, tilted.y, tilted.z, tilted.w};
+    memory::KinemarAllocator allocator(kMemAnimation);
+    ClipMemory* memory = CreateClipMemory(clip.m_Clip.data, 0, allocator);
+    RootMotionRecord record;
+    record.m_PrevRootX = Make({1.0f, 0.9f, 1.0f, 0.0f}, YawQ(30.0f));
+    HumanPose pose;
+    ClipLeafInput input;
+    input.m_PreviousTime = 0.2f;
+    input.m_Time = 0.3f;
+    input.m_TargetIndex = 1;
+    EvaluateHumanRootMotion(clip, input, values, record, pose, *memory);
+    ExpectNear(record.m_MotionX.t, {1.0f, 1.15f, 2.0f, 0.0f});
+    ExpectNear(record.m_MotionX.q, YawQ(130.0f));
+    EXPECT_EQ(record.m_DX.q.x, 0.0f);
+    EXPECT_EQ(record.m_DX.q.z, 0.0f);
+    EXPECT_GE(record.m_DX.q.w, 0.0f);
+    // The pose rides on the motion: root composed back onto the motion gives the sampled root.
+    const xform root = xformCompose(record.m_MotionX, pose.m_RootX);
+    ExpectNear(root.t, {1.0f, 0.9f, 2.0f, 0.0f});
+
+    // A target at the stop reads the stored stop root, not the curves.
+    xform stopRoot;
+    XformMulInverse(stopRoot, clip.m_StartX, clip.m_DeltaPose.m_RootX);
+    ExpectNear(xformCompose(record.m_MotionX, record.m_TargetX).t, stopRoot.t);
+    DestroyClipMemory(memory, allocator);
 }
