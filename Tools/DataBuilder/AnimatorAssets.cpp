@@ -161,7 +161,7 @@ AvatarConstant* BuildGenericAvatar(Allocator& allocator) {
     return avatar;
 }
 
-// The humanoid's bones: the avatar skeleton is the rig's root above the human skeleton.
+// The humanoid's bones below the root that both its skeletons start with.
 const std::vector<Bone>& HumanBones() {
     static const std::vector<Bone> bones = {
         {"Hips", -1, {0.0f, 1.0f, 0.0f, 0.0f}, 0},
@@ -186,11 +186,14 @@ const std::vector<Bone>& HumanBones() {
 }
 
 // Limits of every human node's axes: the hips carry none of their own muscles.
+std::vector<Bone> HumanoidAvatarBones();
+
+// Per node of the human skeleton (its root first, which never turns by muscles).
 std::vector<Axes> HumanAxes() {
     std::vector<Axes> axes;
-    for (const Bone& bone : HumanBones()) {
+    for (const Bone& bone : HumanoidAvatarBones()) {
         Axes node;
-        const float reach = bone.human == 0 ? 0.0f : 0.8f;
+        const float reach = bone.human <= 0 ? 0.0f : 0.8f;
         node.m_Limit.m_Min = {-reach, -0.6f * reach, -0.5f * reach, 0.0f};
         node.m_Limit.m_Max = {reach, 0.6f * reach, 0.5f * reach, 0.0f};
         node.m_Length = std::sqrt(bone.position.x * bone.position.x + bone.position.y * bone.position.y);
@@ -224,12 +227,12 @@ AvatarConstant* BuildHumanoidAvatar(Allocator& allocator) {
     Fill(avatar->m_SkeletonNameIDArray, ids, allocator);
 
     auto* human = memory::Construct<Human>(allocator);
-    Skeleton* humanSkeleton = MakeSkeleton(HumanBones(), allocator, &axes);
+    Skeleton* humanSkeleton = MakeSkeleton(rig, allocator, &axes);
     human->m_Skeleton.Set(humanSkeleton);
-    human->m_SkeletonPose.Set(MakePose(HumanBones(), allocator));
+    human->m_SkeletonPose.Set(MakePose(rig, allocator));
     human->m_LeftHand.Set(memory::Construct<Hand>(allocator));
     human->m_RightHand.Set(memory::Construct<Hand>(allocator));
-    for (size_t i = 0; i < HumanBones().size(); ++i) human->m_HumanBoneIndex.elements[size_t(HumanBones()[i].human)] = int32_t(i);
+    for (size_t i = 0; i < HumanBones().size(); ++i) human->m_HumanBoneIndex.elements[size_t(HumanBones()[i].human)] = int32_t(i + 1);
     human->m_Scale = HumanBones()[0].position.y;
     Handle grip;
     grip.m_X = At({0.0f, -0.05f, 0.05f, 0.0f});
