@@ -117,7 +117,7 @@ void SolveHumanGoals(const Human& human, const HumanPose& pose, SkeletonPose& lo
         const int middle = human.m_HumanBoneIndex.elements[size_t(limb.middle)];
         const int end = human.m_HumanBoneIndex.elements[size_t(limb.end)];
         if (top < 0 || middle < 0 || end < 0) continue;
-        LocalToGlobalChain(skeleton, local, global, end, -1);
+        LocalToGlobalChain(skeleton, local, global, end, human.m_HumanBoneIndex.elements[0]);
         const float c = std::clamp(goal.m_WeightT, 0.0f, 1.0f);
         const float4& endT = global.m_X[uint32_t(end)].t;
         const float4 target = endT + c * (goal.m_X.t - endT);
