@@ -5,6 +5,9 @@
 
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/HumanIKPass.h"
+#include "Runtime/Animator/HumanPoseFromClip.h"
+#include "Runtime/Animator/HumanRootMotion.h"
+#include "Runtime/Animator/MuscleClipSampling.h"
 #include "Runtime/Animator/HumanPoseApply.h"
 #include "Runtime/Animator/PosePrimitives.h"
 #include "Runtime/Animator/SkeletonPoseBuffers.h"
@@ -118,4 +121,37 @@ TEST(HumanIKPass, ShiftingTheTwistKeepsTheEndInPlace) {
     const float4 change = QuatMul(QuatConj(oldForearm), humanoid.local->m_X[uint32_t(forearm)].q);
     EXPECT_NEAR(change.y, 0.0f, 1e-4f);
     EXPECT_NEAR(change.z, 0.0f, 1e-4f);
+}
+
+// The built walk clip played frame by frame onto the built humanoid: with the feet goals
+// weighted fully, the feet land where the clip puts them.
+TEST(HumanIKPass, TheBuiltWalkLandsTheFeetOnTheClipsGoals) {
+    PosedHumanoid humanoid;
+    ASSERT_NE(humanoid.assets.humanWalk, nullptr);
+    const ClipMuscleConstant& clip = *humanoid.assets.humanWalk->GetMuscleClip();
+    const Skeleton& skeleton = *humanoid.human->m_Skeleton;
+    ClipMemory* memory = CreateClipMemory(clip.m_Clip.data, GetClipCurveCount(clip), humanoid.allocator);
+    ClipOutput* output = CreateClipOutput(GetClipCurveCount(clip), humanoid.allocator);
+    RootMotionRecord motion;
+    for (int frame = 1; frame <= 30; ++frame) {
+        ClipLeafInput input;
+        input.m_PreviousTime = float(frame - 1) / 30.0f;
+        input.m_Time = float(frame) / 30.0f - 0.001f;
+        EvaluateClip(clip.m_Clip.data, ComputeClipTime(input.m_Time, 0.0f, 1.0f, 0.0f, true, false, nullptr, nullptr), *memory, *output);
+        EvaluatePreviousRootAndFeet(clip, input, motion, *memory);
+        HumanPose pose, work;
+        EvaluateHumanRootMotion(clip, input, output->m_Values, motion, pose, *memory);
+        EXPECT_NEAR(motion.m_DX.t.z, input.m_Time - input.m_PreviousTime, 1e-4f) << frame;
+        HumanPoseApply(*humanoid.human, pose, nullptr, xform(), work, *humanoid.local, *humanoid.global);
+        work.m_GoalArray.elements[kLeftFootGoal].m_WeightT = work.m_GoalArray.elements[kRightFootGoal].m_WeightT = 1.0f;
+        LocalToGlobal(skeleton, *humanoid.local, *humanoid.global);
+        HumanIKPass(*humanoid.human, work, *humanoid.local, *humanoid.global, *humanoid.workspace);
+        LocalToGlobal(skeleton, *humanoid.local, *humanoid.global);
+        for (int goal : {kLeftFootGoal, kRightFootGoal}) {
+            const float4 foot = humanoid.global->m_X[uint32_t(humanoid.Node(goal == kLeftFootGoal ? 5 : 6))].t;
+            ExpectNear(foot, work.m_GoalArray.elements[size_t(goal)].m_X.t, 2e-3f);
+        }
+    }
+    DestroyClipOutput(output, humanoid.allocator);
+    DestroyClipMemory(memory, humanoid.allocator);
 }
