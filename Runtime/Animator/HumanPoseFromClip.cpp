@@ -10,24 +10,14 @@ namespace {
 namespace ORVEX_FILE_ID {
 
 template <class Read>
-xform ReadX(const ClipMuscleConstant& clip, int firstSlot, Read read) {
-    float value[7] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
-    for (int i = 0; i < 7; ++i) {
-        const int32_t index = clip.m_IndexArray.elements[size_t(firstSlot + i)];
-        if (index != -1) value[i] = read(index);
-    }
-    return {{value[0], value[1], value[2], 0.0f}, QuatNormalizeSafe({value[3], value[4], value[5], value[6]}), {1.0f, 1.0f, 1.0f, 1.0f}};
-}
-
-template <class Read>
 void ReadPose(const ClipMuscleConstant& clip, HumanPose& pose, Read read) {
     const auto slot = [&](int s) {
         const int32_t index = clip.m_IndexArray.elements[size_t(s)];
         return index == -1 ? 0.0f : read(index);
     };
-    pose.m_RootX = ReadX(clip, kRootSlot, read);
+    pose.m_RootX = ReadSlotXform(clip, kRootSlot, read);
     for (int g = 0; g < kHumanGoalCount; ++g) {
-        const xform goal = ReadX(clip, GoalSlot(g), read);
+        const xform goal = ReadSlotXform(clip, GoalSlot(g), read);
         pose.m_GoalArray.elements[size_t(g)].m_X.t = goal.t;
         pose.m_GoalArray.elements[size_t(g)].m_X.q = goal.q;
     }

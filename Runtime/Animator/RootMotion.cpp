@@ -58,14 +58,7 @@ xform CarryAcross(const xform& to, const float4& toScale, const xform& from, con
 }
 
 void SampleX(xform& x, const ClipMuscleConstant& clip, ClipMemory& memory, float time, int firstSlot) {
-    float value[7] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
-    for (int i = 0; i < 7; ++i) {
-        const int32_t curve = clip.m_IndexArray.elements[size_t(firstSlot + i)];
-        if (curve != -1) value[i] = EvaluateClipCurve(clip.m_Clip.data, time, memory, uint32_t(curve));
-    }
-    x.t = Vector3(value[0], value[1], value[2]);
-    x.q = QuatNormalizeSafe({value[3], value[4], value[5], value[6]});
-    x.s = {1.0f, 1.0f, 1.0f, 1.0f};
+    x = ReadSlotXform(clip, firstSlot, [&](int32_t curve) { return EvaluateClipCurve(clip.m_Clip.data, time, memory, uint32_t(curve)); });
 }
 
 }  // namespace ORVEX_FILE_ID

@@ -45,6 +45,18 @@ float4 QuatYaw(const float4& q);
 // A rotation of the given degrees about the vertical axis, saturating just below 180.
 float4 OrientationOffsetQ(float degrees);
 
+// The xform of seven curve slots from the first one on (translation x, y, z, rotation x, y, z,
+// w), each read(curve) of the slot's curve or its default; unit scale.
+template <class Read>
+xform ReadSlotXform(const ClipMuscleConstant& clip, int firstSlot, Read read) {
+    float value[7] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    for (int i = 0; i < 7; ++i) {
+        const int32_t curve = clip.m_IndexArray.elements[size_t(firstSlot + i)];
+        if (curve != -1) value[i] = read(curve);
+    }
+    return {{value[0], value[1], value[2], 0.0f}, QuatNormalizeSafe({value[3], value[4], value[5], value[6]}), {1.0f, 1.0f, 1.0f, 1.0f}};
+}
+
 void SampleMotionX(xform& x, const ClipMuscleConstant& clip, ClipMemory& memory, float time);
 void SampleRootX(xform& x, const ClipMuscleConstant& clip, ClipMemory& memory, float time);
 void SampleGoalX(xform& x, const ClipMuscleConstant& clip, ClipMemory& memory, float time, int goal);
