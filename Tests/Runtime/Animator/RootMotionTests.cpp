@@ -335,3 +335,17 @@ TEST(HumanClipRootMotion, WithoutMotionCurvesTheMotionFollowsTheRoot) {
     ExpectNear(xformCompose(record.m_MotionX, record.m_TargetX).t, stopRoot.t);
     DestroyClipMemory(memory, allocator);
 }
+
+TEST(HumanClipRootMotion, WithMotionCurvesTheBakeOptionsPlayNoPart) {
+    WalkClip plain(30.0f);
+    const RootMotionRecord expected = plain.HumanStep(0.2f, 0.35f);
+    WalkClip options(30.0f);
+    options.clip.m_Level = 0.7f;
+    options.clip.m_OrientationOffsetY = 45.0f;
+    options.clip.m_KeepOriginalOrientation = options.clip.m_KeepOriginalPositionXZ = true;
+    options.clip.m_LoopBlendPositionY = options.clip.m_LoopBlendOrientation = options.clip.m_HeightFromFeet = true;
+    const RootMotionRecord record = options.HumanStep(0.2f, 0.35f);
+    ExpectSame(record.m_DX, expected.m_DX);
+    ExpectSame(record.m_MotionX, expected.m_MotionX);
+    ExpectSame(record.m_TargetX, expected.m_TargetX);
+}
