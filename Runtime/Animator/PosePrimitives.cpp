@@ -88,19 +88,7 @@ xform xformInterpolate(const xform& a, const xform& b, float w) {
 }
 
 xform xformWeightedSum(const xform* transforms, const float* weights, int count) {
-    xform sum{{}, {0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
-    float total = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        const xform& x = transforms[i];
-        const float w = weights[i];
-        sum.t = sum.t + w * x.t;
-        sum.q = Dot(sum.q, x.q) < 0.0f ? sum.q - w * x.q : sum.q + w * x.q;
-        sum.s = sum.s * SignedPower(x.s, w);
-        total += w;
-    }
-    const float missing = std::fmin(1.0f, std::fmax(0.0f, 1.0f - total));
-    sum.q = QuatNormalize(sum.q + float4{0.0f, 0.0f, 0.0f, missing});
-    return sum;
+    return xformWeightedSumOf(weights, count, [transforms](int i) -> const xform& { return transforms[i]; });
 }
 
 float4 AxesApplyPostQ(const Skeleton& skeleton, int node, const float4& q) {

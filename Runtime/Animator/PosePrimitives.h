@@ -2,6 +2,8 @@
 // is written in. Quaternions are (x, y, z, w); normalisation and reciprocals are refined
 // estimates, good to a few units in the last place.
 #pragma once
+#include <cmath>
+
 #include "Runtime/Animation/ClipMuscleConstant.h"
 
 namespace kinemar {
@@ -42,6 +44,23 @@ xform xformScaleByWeight(const xform& a, float w);
 xform xformInterpolate(const xform& a, const xform& b, float w);
 // The weighted accumulation of n transforms; the missing weight pulls the rotation to identity.
 xform xformWeightedSum(const xform* transforms, const float* weights, int count);
+// The same over the transforms that get(i) returns.
+template <class Get>
+xform xformWeightedSumOf(const float* weights, int count, Get get) {
+    xform sum{{}, {0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    float total = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const xform& x = get(i);
+        const float w = weights[i];
+        sum.t = sum.t + w * x.t;
+        sum.q = Dot(sum.q, x.q) < 0.0f ? sum.q - w * x.q : sum.q + w * x.q;
+        sum.s = sum.s * SignedPower(x.s, w);
+        total += w;
+    }
+    const float missing = std::fmin(1.0f, std::fmax(0.0f, 1.0f - total));
+    sum.q = QuatNormalize(sum.q + float4{0.0f, 0.0f, 0.0f, missing});
+    return sum;
+}
 
 // A node's rotation into and out of the frame of its limb axes (its post rotation).
 float4 AxesApplyPostQ(const Skeleton& skeleton, int node, const float4& q);

@@ -161,7 +161,7 @@ AvatarConstant* BuildGenericAvatar(Allocator& allocator) {
     return avatar;
 }
 
-// The humanoid's bones: the avatar skeleton is the rig's root above the human skeleton.
+// The humanoid's bones below the root that both its skeletons start with.
 const std::vector<Bone>& HumanBones() {
     static const std::vector<Bone> bones = {
         {"Hips", -1, {0.0f, 1.0f, 0.0f, 0.0f}, 0},
@@ -186,11 +186,14 @@ const std::vector<Bone>& HumanBones() {
 }
 
 // Limits of every human node's axes: the hips carry none of their own muscles.
+std::vector<Bone> HumanoidAvatarBones();
+
+// Per node of the human skeleton (its root first, which never turns by muscles).
 std::vector<Axes> HumanAxes() {
     std::vector<Axes> axes;
-    for (const Bone& bone : HumanBones()) {
+    for (const Bone& bone : HumanoidAvatarBones()) {
         Axes node;
-        const float reach = bone.human == 0 ? 0.0f : 0.8f;
+        const float reach = bone.human <= 0 ? 0.0f : 0.8f;
         node.m_Limit.m_Min = {-reach, -0.6f * reach, -0.5f * reach, 0.0f};
         node.m_Limit.m_Max = {reach, 0.6f * reach, 0.5f * reach, 0.0f};
         node.m_Length = std::sqrt(bone.position.x * bone.position.x + bone.position.y * bone.position.y);
@@ -224,12 +227,12 @@ AvatarConstant* BuildHumanoidAvatar(Allocator& allocator) {
     Fill(avatar->m_SkeletonNameIDArray, ids, allocator);
 
     auto* human = memory::Construct<Human>(allocator);
-    Skeleton* humanSkeleton = MakeSkeleton(HumanBones(), allocator, &axes);
+    Skeleton* humanSkeleton = MakeSkeleton(rig, allocator, &axes);
     human->m_Skeleton.Set(humanSkeleton);
-    human->m_SkeletonPose.Set(MakePose(HumanBones(), allocator));
+    human->m_SkeletonPose.Set(MakePose(rig, allocator));
     human->m_LeftHand.Set(memory::Construct<Hand>(allocator));
     human->m_RightHand.Set(memory::Construct<Hand>(allocator));
-    for (size_t i = 0; i < HumanBones().size(); ++i) human->m_HumanBoneIndex.elements[size_t(HumanBones()[i].human)] = int32_t(i);
+    for (size_t i = 0; i < HumanBones().size(); ++i) human->m_HumanBoneIndex.elements[size_t(HumanBones()[i].human)] = int32_t(i + 1);
     human->m_Scale = HumanBones()[0].position.y;
     Handle grip;
     grip.m_X = At({0.0f, -0.05f, 0.05f, 0.0f});
@@ -292,6 +295,47 @@ std::unique_ptr<ClipMuscleConstant> MakeMuscleClip(const std::string& name, floa
         value.m_Index = i;
         curves.m_Binding.data.m_ValueArray.push_back(value);
     }
+    return clip;
+}
+
+// A humanoid walking forward at one unit a second: the root at hip height, the motion under it,
+// the feet stepping in turn (each goal's x axis forward, so the foot's length along it is taken
+// off again when the goal is placed) and the knees bent.
+std::unique_ptr<ClipMuscleConstant> MakeHumanWalkClip() {
+    auto clip = std::make_unique<ClipMuscleConstant>();
+    clip->m_StartTime = 0.0f;
+    clip->m_StopTime = 1.0f;
+    clip->m_LoopTime = true;
+    clip->m_KeepOriginalPositionY = false;
+    const float4 footLength = HumanBones()[3].position;
+    const float length = std::sqrt(footLength.x * footLength.x + footLength.y * footLength.y);
+    const float4 goalQ{0.0f, -0.70710677f, 0.0f, 0.70710677f};
+    constexpr int kFrames = 31;
+    constexpr int kXformCurves = 28;
+    const int kneeMuscles[] = {21, 29};
+    DenseClip& dense = clip->m_Clip.data.m_DenseClip;
+    dense.m_FrameCount = kFrames;
+    dense.m_CurveCount = kXformCurves + 2;
+    dense.m_SampleRate = float(kFrames - 1);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float t = float(frame) / float(kFrames - 1);
+        const float phase = 6.2831855f * t;
+        const float step = std::sin(phase);
+        const float4 root{0.0f, 1.0f, t, 0.0f};
+        const float4 feet[2] = {{-0.1f, 0.1f + 0.04f * std::max(0.0f, step), t + 0.12f * step, 0.0f},
+                                {0.1f, 0.1f + 0.04f * std::max(0.0f, -step), t - 0.12f * step, 0.0f}};
+        const float values[] = {0.0f, 0.0f, t, 0.0f, 0.0f, 0.0f, 1.0f, root.x, root.y, root.z, 0.0f, 0.0f, 0.0f, 1.0f};
+        dense.m_SampleArray.insert(dense.m_SampleArray.end(), std::begin(values), std::end(values));
+        for (const float4& foot : feet) {
+            const float4 goal{foot.x - root.x, foot.y - root.y, foot.z - root.z, 0.0f};
+            dense.m_SampleArray.insert(dense.m_SampleArray.end(), {goal.x, goal.y, goal.z + length, goalQ.x, goalQ.y, goalQ.z, goalQ.w});
+        }
+        dense.m_SampleArray.insert(dense.m_SampleArray.end(), {0.4f, 0.4f});
+    }
+    for (int slot = 0; slot < kXformCurves; ++slot) clip->m_IndexArray.elements[size_t(slot)] = slot;
+    for (int i = 0; i < 2; ++i) clip->m_IndexArray.elements[size_t(42 + kneeMuscles[i])] = kXformCurves + i;
+    clip->m_StartX.t = {0.0f, 1.0f, 0.0f, 0.0f};
+    clip->m_MotionStopX.t = {0.0f, 0.0f, 1.0f, 0.0f};
     return clip;
 }
 
@@ -518,6 +562,8 @@ std::vector<Object*> AnimatorAssets::All() const {
         if (clip == nullptr) return {};
         all.push_back(clip);
     }
+    if (humanWalk == nullptr) return {};
+    all.push_back(humanWalk);
     all.push_back(controller);
     return all;
 }
@@ -559,6 +605,14 @@ AnimatorAssets MakeAnimatorAssets(BuildObjects& objects) {
         assets.clips.push_back(clip);
         clipReferences.emplace_back(clip);
     }
+
+    assets.humanWalk = objects.Make<AnimationClip>(kClassAnimationClip);
+    if (assets.humanWalk == nullptr) return assets;
+    assets.humanWalk->SetName("HumanWalk");
+    assets.humanWalk->SetAnimationType(AnimationClip::kHumanoid);
+    std::unique_ptr<ClipMuscleConstant> walk = MakeHumanWalkClip();
+    const uint32_t walkSize = uint32_t(sizeof(ClipMuscleConstant) + 4 * walk->m_Clip.data.m_DenseClip.m_SampleArray.size());
+    assets.humanWalk->SetMuscleClip(std::move(walk), walkSize);
 
     assets.controller->SetName("Character");
     ControllerConstant* controller = BuildInOneBlock(assets.controller->GetAllocator(), size, BuildController);

@@ -17,6 +17,8 @@ struct AnimatorAssets {
     Avatar* humanoidAvatar = nullptr;
     // Idle, walk, run, jump and the four strafes, in that order.
     std::vector<AnimationClip*> clips;
+    // A humanoid walk: root, motion, feet goals and knee muscles over one looping second.
+    AnimationClip* humanWalk = nullptr;
     AnimatorController* controller = nullptr;
 
     // Every asset in a fixed order; empty when one could not be made.

@@ -178,7 +178,7 @@ TEST(AvatarAsset, ConsistencyMapsHumanNodesToAvatarNodesByIDWithMinusOneForMissi
     ASSERT_EQ(tree.m_HumanSkeletonIndexArray.m_Count, built.size());
     for (uint32_t i = 0; i < built.size(); ++i) EXPECT_EQ(tree.m_HumanSkeletonIndexArray[i], i == 3 ? -1 : built[i]) << i;
     // Hips are avatar node 1, below the rig's root.
-    EXPECT_EQ(built[0], 1);
+    EXPECT_EQ(built[size_t(tree.m_Human->m_HumanBoneIndex.elements[0])], 1);
 }
 
 TEST(AvatarAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged) {
