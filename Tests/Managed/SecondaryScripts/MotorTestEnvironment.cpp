@@ -4,6 +4,7 @@
 
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
@@ -19,9 +20,11 @@ public:
                                                   {"OrvexEngine.dll", SecondaryGame::kSecondaryScriptsAssembly}));
         InitializePhysics();
         SetIsWorldPlaying(true);
+        ResetTagsAndLayers();   // the built-in tags, as engine start-up registers them
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         SetIsWorldPlaying(false);
+        CleanupTagsAndLayers();
         // Components added by class made scripts for their classes (the path adds waypoints).
         dynamic_array<int> scripts;
         Object::FindAllDerivedObjects(kClassMonoScript, &scripts, false);
