@@ -8,6 +8,8 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/SecondaryScripts/ActionList.h"
 #include "Managed/SecondaryScripts/AllClearedRelay.h"
+#include "Managed/SecondaryScripts/JoystickTouchRelay.h"
+#include "Managed/SecondaryScripts/TouchJoystick.h"
 #include "Managed/SecondaryScripts/MessageAction.h"
 #include "Managed/SecondaryScripts/OccupancyZone.h"
 #include "Managed/SecondaryScripts/OneShotRelay.h"
@@ -271,6 +273,31 @@ TEST_F(ActionLists, ASpawnWatcherWithoutAPoolWatchesItsCloneAndWithNoActionsNeve
     RunFor(0.2);
     EXPECT_FALSE(behaviour.GetEnabled());
     EXPECT_EQ(Take().size(), 1u);
+}
+
+// The touch relay follows the first joystick's taps: one touch run, then a release run every frame
+// without taps.
+TEST_F(ActionLists, AJoystickTouchRelayRunsOnATapAndReleasesEveryUntappedFrame) {
+    GameObject& stickObject = scene.Make("stick", false);
+    auto stick = ScriptOf<SecondaryGame::TouchJoystick>(scene.Add(stickObject, SecondaryGame::TouchJoystick::StaticClass()));
+    GameObject& relayObject = scene.Make("relay");
+    auto relay = ScriptOf<SecondaryGame::JoystickTouchRelay>(scene.Add(relayObject, SecondaryGame::JoystickTouchRelay::StaticClass()));
+    relay->touchActions = List({Action("Ping", 0)});
+    relay->releaseActions = List({Action("Pong", 0)});
+    scene.RunFrame();   // its start finds no active joystick: nothing happens without one
+    RunFor(0.2);
+    EXPECT_TRUE(Take().empty());
+    relay->sticks = ScriptArrayOf<ScriptRef<SecondaryGame::TouchJoystick>>::Create(1);
+    relay->sticks->Set(0, stick);
+    stick->tapCount = 1;
+    RunFor(0.3);
+    stick->tapCount = 0;
+    RunFor(0.3);
+    Events events = Take();
+    for (std::string& event : events) event = event.substr(0, event.find('@'));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "receiver:Ping"), 1);
+    EXPECT_GE(std::count(events.begin(), events.end(), "receiver:Pong"), 2);
+    EXPECT_EQ(events.front(), "receiver:Ping");
 }
 
 }}  // namespace ::ORVEX_FILE_ID
