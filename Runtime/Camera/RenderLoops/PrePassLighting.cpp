@@ -1,0 +1,130 @@
+#include "Runtime/Camera/RenderLoops/PrePassLighting.h"
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/DeviceMatrixScope.h"
+#include "Runtime/Camera/Lighting/ActiveLights.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
+#include "Runtime/Camera/Shadows/ShadowMaps.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kHiddenMaterialFlags = 13;  // hidden and not saved
+constexpr int kLightBufferSizeWithoutLights = 16;
+
+// Made once the shader can be found, then kept.
+Material* LightingMaterial() {
+    static Material* material = nullptr;
+    if (material != nullptr) return material;
+    ScriptMapper* mapper = GetScriptMapperPtr();
+    Shader* shader = mapper != nullptr ? mapper->FindShader("Hidden/Internal-PrePassLighting") : nullptr;
+    if (shader != nullptr) material = Material::CreateMaterial(*shader, kHiddenMaterialFlags);
+    return material;
+}
+
+RenderTexture* TakeLightBuffer(int size, bool hdr) {
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    if (pool == nullptr) return nullptr;
+    GfxDevice& device = GetGfxDevice();
+    const int format = hdr ? device.GetDefaultHDRRenderTextureFormat() : device.GetDefaultRenderTextureFormat();
+    return pool->GetTempBuffer(size, size, 0, format, 0, kTempBufferLinear, 1);
+}
+
+void ClearColor(bool hdr) {
+    const float black[4] = {0.0f, 0.0f, 0.0f, 0.0f}, white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    GetGfxDevice().Clear(1u, hdr ? black : white, 1.0f, 0);
+}
+
+// Only pixels a pre-pass object covers take light.
+const StencilStateObject* CoveredPixelsStencil() {
+    StencilStateDesc desc;
+    desc.enabled = 1;
+    desc.readMask = 0x80;
+    desc.writeMask = 0;
+    desc.frontFunc = desc.backFunc = kFuncEqual;
+    static const StencilStateObject* state = GetGfxDevice().CreateStencilState(desc);
+    return state;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+const StencilStateObject* PrePassDisabledStencil() {
+    static const StencilStateObject* state = GetGfxDevice().CreateStencilState(StencilStateDesc());
+    return state;
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+void DrawFullScreenQuad() {
+    GfxDevice& device = GetGfxDevice();
+    DeviceMatrixScope matrices;
+    LoadFullScreenOrtho(-1.0f, 100.0f);
+    device.SetWorldMatrix(Matrix4x4f().m_Data);
+    device.ImmediateBegin(2);
+    const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const auto& c : corners) {
+        device.ImmediateTexCoord(c[0], c[1], 0.0f);
+        device.ImmediateVertex(c[0], c[1], 0.1f);
+    }
+    device.ImmediateEnd();
+}
+
+void DrawLight(const Light& light, Material& material, bool hdr) {
+    static const Quillet::FastPropertyName lightDir("_LightDir"), lightColor("_LightColor");
+    const Vector3f d = light.GetForward();
+    const ColorRGBAf& c = light.GetFinalColor();
+    Quillet::g_GlobalProperties->SetVector(lightDir.index, Vector4f(d.x, d.y, d.z, 0.0f));
+    Quillet::g_GlobalProperties->SetVector(lightColor.index, Vector4f(c.r * 2.0f, c.g * 2.0f, c.b * 2.0f, c.a * 2.0f));
+    light.SetLightKeyword();
+    SetNoShadowKeywords();
+    const int pass = hdr && material.GetPassCount() > 1 ? 1 : 0;
+    if (material.SetPassWithShader(pass, material.GetShader(), -1) == nullptr) return;
+    GetGfxDevice().SetStencilState(CoveredPixelsStencil(), 0x80);
+    DrawFullScreenQuad();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+RenderTexture* RenderPrePassLighting(RenderLoopContext& context, const ActiveLights& lights, RenderSurfaceBase* targetDepth,
+                                     RenderTexture* normals, bool /*linearLighting*/) {
+    using namespace ORVEX_FILE_ID;
+    Camera& camera = context.m_Camera;
+    const bool hdr = camera.UsesHDRThisFrame();
+    static const Quillet::FastPropertyName normalsName("_CameraNormalsTexture");
+    if (Quillet::g_GlobalProperties != nullptr) Quillet::g_GlobalProperties->SetTexture(normalsName.index, normals);
+    Material* material = LightingMaterial();
+    RenderTexture* buffer = nullptr;
+    // Directional lights light the whole screen; the main light, first in the list, goes last.
+    const size_t first = lights.hasMainLight ? 1 : 0;
+    for (size_t k = 0; k < lights.lights.size(); ++k) {
+        const ActiveLight& active = lights.lights[k < lights.lights.size() - first ? k + first : 0];
+        if (!active.visible || active.light == nullptr || material == nullptr) continue;
+        if (active.type != kLightDirectional) continue;
+        if (buffer == nullptr) {
+            buffer = TakeLightBuffer(0, hdr);
+            if (buffer == nullptr) break;
+            RenderSurfaceBase* color = buffer->GetColorSurface();
+            RenderTexture::SetRenderTargets(1, &color, targetDepth, buffer, 0, -1, 0);
+            ClearColor(hdr);
+        }
+        DrawLight(*active.light, *material, hdr);
+    }
+    GetGfxDevice().SetStencilState(PrePassDisabledStencil(), 0);
+    SetNoShadowKeywords();
+    if (buffer == nullptr) {
+        buffer = TakeLightBuffer(kLightBufferSizeWithoutLights, hdr);
+        if (buffer == nullptr) return nullptr;
+        RenderTexture::SetActive(buffer);
+        ClearColor(hdr);
+    }
+    context.AddTemporaryBuffer(buffer);
+    return buffer;
+}

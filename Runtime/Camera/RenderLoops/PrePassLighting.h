@@ -1,0 +1,18 @@
+// The lighting pass of the light pre-pass: every visible light accumulated into the light buffer,
+// bound with the base pass's depth and stencil, reading the normals buffer.
+#pragma once
+
+class Camera;
+class RenderLoopContext;
+class RenderTexture;
+struct ActiveLights;
+struct RenderSurfaceBase;
+struct StencilStateObject;
+
+// Stencil test off, as every pass after the pre-pass expects it.
+const StencilStateObject* PrePassDisabledStencil();
+
+// The light buffer (null when no light was drawn is replaced by a 16x16 one, white or for HDR
+// black); registered with the context.
+RenderTexture* RenderPrePassLighting(RenderLoopContext& context, const ActiveLights& lights, RenderSurfaceBase* targetDepth,
+                                     RenderTexture* normals, bool linearLighting);

@@ -1,0 +1,35 @@
+#include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
+
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A directional light's diffuse term from the world-space normal the base pass stored at the pixel.
+// Pass 0 (low range) multiplies exp2(-light) into a buffer cleared to white, so that any number of
+// lights fits in 8 bits; pass 1 (HDR) adds the light into a buffer cleared to black.
+std::string LightingPass(const char* blend, const char* output) {
+    return std::string("    Pass {\n        ZWrite Off ZTest Always Cull Off ") + blend + " Fog { Mode Off }\n" +
+           BuiltinPassPrograms("highp vec4 clip;",
+                               "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
+                               "uniform sampler2D _CameraNormalsTexture; uniform highp vec4 _LightDir; uniform highp vec4 _LightColor;\n"
+                               "void main() { highp vec2 uv = clip.xy / clip.w * 0.5 + 0.5;\n"
+                               "highp vec3 n = normalize(texture2D(_CameraNormalsTexture, uv).xyz * 2.0 - 1.0);\n"
+                               "highp vec3 light = _LightColor.rgb * max(0.0, dot(n, -_LightDir.xyz));\n"
+                               "gl_FragColor = " + std::string(output) + "; }") +
+           "\n    }\n";
+}
+
+std::string PrePassLightingShader() {
+    return "Shader \"Hidden/Internal-PrePassLighting\" {\nSubShader {\n" +
+           LightingPass("Blend DstColor Zero", "vec4(exp2(-light), 1.0)") + LightingPass("Blend One One", "vec4(light, 0.0)") +
+           "}\nFallback Off\n}\n";
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+const char* FindBuiltinPrePassShaderText(const std::string& resourceName) {
+    static const std::string lighting = ORVEX_FILE_ID::PrePassLightingShader();
+    if (resourceName == kPrePassLightingShaderResourceName) return lighting.c_str();
+    return nullptr;
+}
