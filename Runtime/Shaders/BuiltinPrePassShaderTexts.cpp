@@ -6,7 +6,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 // A directional light's diffuse term from the world-space normal the base pass stored at the pixel.
 // Pass 0 (low range) multiplies exp2(-light) into a buffer cleared to white, so that any number of
-// lights fits in 8 bits; pass 1 (HDR) adds the light into a buffer cleared to black.
+// lights fits in 8 bits; pass 1 (HDR) adds the light into a buffer cleared to black. The light
+// colour comes doubled, as the forward passes' does not.
 std::string LightingPass(const char* blend, const char* output) {
     return std::string("    Pass {\n        ZWrite Off ZTest Always Cull Off ") + blend + " Fog { Mode Off }\n" +
            BuiltinPassPrograms("highp vec4 clip;",
@@ -15,7 +16,7 @@ std::string LightingPass(const char* blend, const char* output) {
                                "uniform sampler2D _CameraNormalsTexture; uniform highp vec4 _LightDir; uniform highp vec4 _LightColor;\n"
                                "void main() { highp vec2 uv = clip.xy / clip.w * 0.5 + 0.5;\n"
                                "highp vec3 n = normalize(texture2D(_CameraNormalsTexture, uv).xyz * 2.0 - 1.0);\n"
-                               "highp vec3 light = _LightColor.rgb * max(0.0, dot(n, -_LightDir.xyz));\n"
+                               "highp vec3 light = _LightColor.rgb * 0.5 * max(0.0, dot(n, -_LightDir.xyz));\n"
                                "gl_FragColor = " + std::string(output) + "; }") +
            "\n    }\n";
 }

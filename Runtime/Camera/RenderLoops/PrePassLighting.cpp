@@ -35,7 +35,7 @@ RenderTexture* TakeLightBuffer(int size, bool hdr) {
     if (pool == nullptr) return nullptr;
     GfxDevice& device = GetGfxDevice();
     const int format = hdr ? device.GetDefaultHDRRenderTextureFormat() : device.GetDefaultRenderTextureFormat();
-    return pool->GetTempBuffer(size, size, 0, format, 0, kTempBufferLinear, 1);
+    return RenderTexture::GetCreated(pool->GetTempBuffer(size, size, 0, format, 0, kTempBufferLinear, 1));
 }
 
 void ClearColor(bool hdr) {
@@ -68,7 +68,7 @@ void DrawFullScreenQuad() {
     DeviceMatrixScope matrices;
     LoadFullScreenOrtho(-1.0f, 100.0f);
     device.SetWorldMatrix(Matrix4x4f().m_Data);
-    device.ImmediateBegin(2);
+    device.ImmediateBegin(kPrimitiveQuads);
     const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const auto& c : corners) {
         device.ImmediateTexCoord(c[0], c[1], 0.0f);
@@ -86,7 +86,7 @@ void DrawLight(const Light& light, Material& material, bool hdr) {
     light.SetLightKeyword();
     SetNoShadowKeywords();
     const int pass = hdr && material.GetPassCount() > 1 ? 1 : 0;
-    if (material.SetPassWithShader(pass, material.GetShader(), -1) == nullptr) return;
+    if (material.SetPass(pass, 0) == nullptr) return;
     GetGfxDevice().SetStencilState(CoveredPixelsStencil(), 0x80);
     DrawFullScreenQuad();
 }

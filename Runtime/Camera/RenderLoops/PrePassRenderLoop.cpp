@@ -143,7 +143,9 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
 
     // Base pass: normals into a screen-sized buffer over the target's depth and stencil.
     RenderBufferManager* pool = GetRenderBufferManagerPtr();
-    RenderTexture* normals = pool != nullptr ? pool->GetTempBuffer(0, 0, 0, device.GetDefaultRenderTextureFormat(), 0, kTempBufferLinear, 1) : nullptr;
+    RenderTexture* normals =
+        pool != nullptr ? RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, 0, device.GetDefaultRenderTextureFormat(), 0, kTempBufferLinear, 1))
+                        : nullptr;
     std::vector<int> subShaders(objects.size(), -1);
     for (size_t i = 0; i < objects.size(); ++i) {
         subShaders[i] = normals != nullptr ? PrePassSubShader(objects[i]) : -1;
