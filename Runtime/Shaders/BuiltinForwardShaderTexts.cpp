@@ -283,6 +283,26 @@ std::string ShadowBlurShader(const std::string& name, bool rotated) {
            "\n    }\n}\nFallback Off\n}\n";
 }
 
+// A directional light's shadow term per pixel of the camera (red) and the view depth in hundreds
+// of units (green, for the blur): the pixel's world position from the depth texture along the ray
+// to the far plane's corner (the normal), sampled as a receiver samples the map.
+std::string PrePassCollectShadowsShader() {
+    return "Shader \"Hidden/Internal-PrePassCollectShadows\" {\nSubShader {\n"
+           "    Pass {\n        ZTest Always Cull Off ZWrite Off Fog { Mode Off }\n" +
+           Programs("highp vec2 uv; highp vec3 ray;",
+                    "attribute vec4 _glesVertex; attribute vec3 _glesNormal; attribute vec4 _glesMultiTexCoord0;\n"
+                    "uniform mat4 glstate_matrix_mvp;\n"
+                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; ray = _glesNormal; }",
+                    std::string(kShadowReceiving) +
+                        "uniform highp sampler2D _CameraDepthTexture; uniform highp vec4 _ZBufferParams; uniform highp vec4 _ProjectionParams;\n"
+                        "uniform highp vec4 _WorldSpaceCameraPos; uniform highp mat4 _World2Shadow;\n"
+                        "void main() { highp float d = 1.0 / (_ZBufferParams.x * texture2D(_CameraDepthTexture, uv).r + _ZBufferParams.y);\n"
+                        "highp vec3 p = _WorldSpaceCameraPos.xyz + (ray - _WorldSpaceCameraPos.xyz) * d;\n"
+                        "gl_FragColor = vec4(SampleShadow(_World2Shadow * vec4(p, 1.0), p), d * _ProjectionParams.z * 0.01, 1.0, 0.0); }",
+                    {{"SHADOWS_SCREEN"}, {"SHADOWS_SCREEN", "SHADOWS_NATIVE"}}) +
+           "\n    }\n}\nFallback Off\n}\n";
+}
+
 // Opaque objects by their "RenderType"; the depth texture keeps only the depth buffer.
 std::string DepthTextureShader() {
     return "Shader \"Hidden/Camera-DepthTexture\" {\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
@@ -357,10 +377,13 @@ const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     static const std::string halo = ORVEX_FILE_ID::ColoredQuadShader("Hidden/Internal-Halo", "_HaloFalloff", "Blend OneMinusDstColor One",
                                                                     "texture2D(_HaloFalloff, uv).a");
     if (resourceName == kFlareShaderResourceName) return flare.c_str();
+    static const std::string collect = ORVEX_FILE_ID::PrePassCollectShadowsShader();
+    if (resourceName == kPrePassCollectShadowsShaderResourceName) return collect.c_str();
     if (resourceName == kHaloShaderResourceName) return halo.c_str();
     return nullptr;
 }
 
-std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment) {
-    return ORVEX_FILE_ID::Programs(varyings, vertex, fragment);
+std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment,
+                                const std::vector<std::vector<std::string>>& keywordSets) {
+    return ORVEX_FILE_ID::Programs(varyings, vertex, fragment, keywordSets);
 }

@@ -4,7 +4,8 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// A directional light's diffuse term from the world-space normal the base pass stored at the pixel.
+// A directional light's diffuse term from the world-space normal the base pass stored at the pixel,
+// darkened by its collected screen-space shadows.
 // Pass 0 (low range) multiplies exp2(-light) into a buffer cleared to white, so that any number of
 // lights fits in 8 bits; pass 1 (HDR) adds the light into a buffer cleared to black. The light
 // colour comes doubled, as the forward passes' does not.
@@ -14,10 +15,13 @@ std::string LightingPass(const char* blend, const char* output) {
                                "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
                                "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
                                "uniform sampler2D _CameraNormalsTexture; uniform highp vec4 _LightDir; uniform highp vec4 _LightColor;\n"
+                               "#ifdef SHADOWS_SCREEN\nuniform sampler2D _ShadowMapTexture;\n#endif\n"
                                "void main() { highp vec2 uv = clip.xy / clip.w * 0.5 + 0.5;\n"
                                "highp vec3 n = normalize(texture2D(_CameraNormalsTexture, uv).xyz * 2.0 - 1.0);\n"
                                "highp vec3 light = _LightColor.rgb * 0.5 * max(0.0, dot(n, -_LightDir.xyz));\n"
-                               "gl_FragColor = " + std::string(output) + "; }") +
+                               "#ifdef SHADOWS_SCREEN\nlight *= texture2D(_ShadowMapTexture, uv).r;\n#endif\n"
+                               "gl_FragColor = " + std::string(output) + "; }",
+                               {{}, {"SHADOWS_SCREEN"}}) +
            "\n    }\n";
 }
 

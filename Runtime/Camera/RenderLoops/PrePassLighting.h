@@ -4,6 +4,7 @@
 
 class Camera;
 class RenderLoopContext;
+struct MinMaxAABB;
 class RenderTexture;
 struct ActiveLights;
 struct RenderSurfaceBase;
@@ -12,7 +13,8 @@ struct StencilStateObject;
 // Stencil test off, as every pass after the pre-pass expects it.
 const StencilStateObject* PrePassDisabledStencil();
 
-// The light buffer (null when no light was drawn is replaced by a 16x16 one, white or for HDR
-// black); registered with the context.
+// The light buffer (without any light drawn a 16x16 one, white or for HDR black); registered with
+// the context. The main directional light's collected shadows (null without) go to `mainShadow`,
+// also registered.
 RenderTexture* RenderPrePassLighting(RenderLoopContext& context, const ActiveLights& lights, RenderSurfaceBase* targetDepth,
-                                     RenderTexture* normals, bool linearLighting);
+                                     RenderTexture* normals, const MinMaxAABB& receiverBounds, RenderTexture*& mainShadow);

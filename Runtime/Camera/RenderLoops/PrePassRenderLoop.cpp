@@ -11,6 +11,8 @@
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderLoops/PrePassLighting.h"
+#include "Runtime/Core/Math/MinMaxAABB.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
@@ -105,6 +107,29 @@ void DrawPrePassObjects(RenderLoopContext& context, const RenderObjectList& obje
     overlay.Restore();
 }
 
+void GrowBy(MinMaxAABB& bounds, const AABB& box) {
+    bounds.Encapsulate(box.m_Center - box.m_Extent);
+    bounds.Encapsulate(box.m_Center + box.m_Extent);
+}
+
+// The base passes drawn once more, depth only, into a depth texture of the camera's size.
+RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders) {
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    if (pool == nullptr || !gGraphicsCaps.renderableFormats[kRTFormatDepth]) return nullptr;
+    RenderTexture* depth = RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, kRTDepth24, kRTFormatDepth, 0, kTempBufferLinear, 1));
+    if (depth == nullptr) return nullptr;
+    context.AddTemporaryBuffer(depth);
+    depth->SetFilterMode(0);
+    RenderTexture::SetActive(depth);
+    const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    GfxDevice& device = GetGfxDevice();
+    device.Clear(7u, clear, 1.0f, 0);
+    device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassBase, [](const RenderObjectData&, const VisibleNode&) {});
+    depth->SetGlobalProperty("_CameraDepthTexture");
+    return depth;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 LayerStencilTable BuildLayerStencilTable(const unsigned* cullingMasks, int count) {
@@ -147,9 +172,14 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
         pool != nullptr ? RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, 0, device.GetDefaultRenderTextureFormat(), 0, kTempBufferLinear, 1))
                         : nullptr;
     std::vector<int> subShaders(objects.size(), -1);
+    MinMaxAABB receivers;
     for (size_t i = 0; i < objects.size(); ++i) {
-        subShaders[i] = normals != nullptr ? PrePassSubShader(objects[i]) : -1;
-        if (subShaders[i] < 0) leftovers.push_back(objects[i]);
+        const RenderObjectData& object = objects[i];
+        const VisibleNode& node = *object.visibleNode;
+        subShaders[i] = normals != nullptr ? PrePassSubShader(object) : -1;
+        const bool inRange = !BeyondShadowDistance(context, node, object.viewDepth);
+        if (subShaders[i] >= 0 || (inRange && node.renderer->GetReceiveShadows())) GrowBy(receivers, node.worldAABB);
+        if (subShaders[i] < 0) leftovers.push_back(object);
     }
     if (normals == nullptr) return;
     context.AddTemporaryBuffer(normals);
@@ -168,7 +198,10 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
                        });
     device.SetStencilState(PrePassDisabledStencil(), 0);
 
-    RenderTexture* lightBuffer = RenderPrePassLighting(context, lights, depth, normals, linearLighting);
+    outputs.depthTexture = DrawDepthTexture(context, objects, subShaders);
+    outputs.madeDepthTexture = outputs.depthTexture != nullptr;
+
+    RenderTexture* lightBuffer = RenderPrePassLighting(context, lights, depth, normals, receivers, outputs.mainShadowMap);
 
     // Final pass into the camera target, lit by the light buffer.
     camera.SetupRender(kRenderFlagSetTarget);

@@ -11,6 +11,7 @@
 #include "Runtime/Camera/RenderLoops/PrePassLighting.h"
 #include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -75,7 +76,9 @@ TEST_F(PrePassTest, WithoutVisibleLightsTheLightBufferIsSixteenTexelsWhiteOrBlac
         ActiveLights lights;
         ActiveLight hidden;
         lights.lights.push_back(hidden);
-        RenderTexture* buffer = RenderPrePassLighting(context, lights, nullptr, nullptr, false);
+        RenderTexture* mainShadow = nullptr;
+        RenderTexture* buffer = RenderPrePassLighting(context, lights, nullptr, nullptr, MinMaxAABB(), mainShadow);
+        EXPECT_EQ(mainShadow, nullptr);
         ASSERT_NE(buffer, nullptr);
         EXPECT_EQ(buffer->GetDataWidth(), 16);
         EXPECT_EQ(buffer->GetDataHeight(), 16);
