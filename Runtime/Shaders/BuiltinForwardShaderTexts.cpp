@@ -299,7 +299,7 @@ std::string PrePassCollectShadowsShader() {
                         "void main() { highp float d = 1.0 / (_ZBufferParams.x * texture2D(_CameraDepthTexture, uv).r + _ZBufferParams.y);\n"
                         "highp vec3 p = _WorldSpaceCameraPos.xyz + (ray - _WorldSpaceCameraPos.xyz) * d;\n"
                         "gl_FragColor = vec4(SampleShadow(_World2Shadow * vec4(p, 1.0), p), d * _ProjectionParams.z * 0.01, 1.0, 0.0); }",
-                    {{"SHADOWS_SCREEN"}, {"SHADOWS_SCREEN", "SHADOWS_NATIVE"}}) +
+                    {{"SHADOWS_DEPTH"}, {"SHADOWS_DEPTH", "SHADOWS_NATIVE"}}) +
            "\n    }\n}\nFallback Off\n}\n";
 }
 

@@ -78,11 +78,6 @@ const StencilStateObject* BaseStencil() {
     return state;
 }
 
-RenderSurfaceBase* TargetDepth(const Camera& camera) {
-    RenderTexture* target = RenderTexture::GetCreated(camera.GetCurrentTarget());
-    return target != nullptr ? target->GetDepthSurface() : GetGfxDevice().GetBackBufferDepthSurface();
-}
-
 // Draws each pass of the light mode of every pre-pass object, in the sorted order.
 template <typename SetUp>
 void DrawPrePassObjects(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders,
@@ -127,6 +122,8 @@ RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectLi
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
     DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassBase, [](const RenderObjectData&, const VisibleNode&) {});
     depth->SetGlobalProperty("_CameraDepthTexture");
+    // The devices leave a depth texture bound after drawing into it: the camera's target comes back.
+    context.m_Camera.SetupRender(kRenderFlagSetTarget);
     return depth;
 }
 
@@ -183,7 +180,8 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     }
     if (normals == nullptr) return;
     context.AddTemporaryBuffer(normals);
-    RenderSurfaceBase* depth = TargetDepth(camera);
+    // The camera's target is active: its depth and stencil take the base pass.
+    RenderSurfaceBase* depth = device.GetActiveDepthSurface();
     RenderSurfaceBase* color = normals->GetColorSurface();
     RenderTexture::SetRenderTargets(1, &color, depth, normals, 0, -1, 0);
     const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
