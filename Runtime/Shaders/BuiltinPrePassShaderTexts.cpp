@@ -4,24 +4,34 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// A directional light's diffuse term from the world-space normal the base pass stored at the pixel,
-// darkened by its collected screen-space shadows.
+// A light's diffuse term from the world-space normal the base pass stored at the pixel: a
+// directional light's darkened by its collected screen-space shadows, a point light's at the
+// pixel's position from the depth texture along the ray to the far plane's corner (the normal).
 // Pass 0 (low range) multiplies exp2(-light) into a buffer cleared to white, so that any number of
 // lights fits in 8 bits; pass 1 (HDR) adds the light into a buffer cleared to black. The light
 // colour comes doubled, as the forward passes' does not.
 std::string LightingPass(const char* blend, const char* output) {
     return std::string("    Pass {\n        ZWrite Off ZTest Always Cull Off ") + blend + " Fog { Mode Off }\n" +
-           BuiltinPassPrograms("highp vec4 clip;",
-                               "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
+           BuiltinPassPrograms("highp vec4 clip; highp vec3 ray;",
+                               "attribute vec4 _glesVertex; attribute vec3 _glesNormal; uniform mat4 glstate_matrix_mvp;\n"
+                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; ray = _glesNormal; }",
                                "uniform sampler2D _CameraNormalsTexture; uniform highp vec4 _LightDir; uniform highp vec4 _LightColor;\n"
                                "#ifdef SHADOWS_SCREEN\nuniform sampler2D _ShadowMapTexture;\n#endif\n"
+                               "#ifdef POINT\nuniform highp sampler2D _CameraDepthTexture; uniform highp vec4 _ZBufferParams;\n"
+                               "uniform highp vec4 _WorldSpaceCameraPos; uniform highp vec4 _LightPos;\n#endif\n"
                                "void main() { highp vec2 uv = clip.xy / clip.w * 0.5 + 0.5;\n"
                                "highp vec3 n = normalize(texture2D(_CameraNormalsTexture, uv).xyz * 2.0 - 1.0);\n"
+                               "#ifdef POINT\n"
+                               "highp float d = 1.0 / (_ZBufferParams.x * texture2D(_CameraDepthTexture, uv).r + _ZBufferParams.y);\n"
+                               "highp vec3 toLight = _LightPos.xyz - (_WorldSpaceCameraPos.xyz + (ray - _WorldSpaceCameraPos.xyz) * d);\n"
+                               "highp float atten = clamp(1.0 - dot(toLight, toLight) * _LightPos.w, 0.0, 1.0);\n"
+                               "highp vec3 light = _LightColor.rgb * 0.5 * max(0.0, dot(n, normalize(toLight))) * atten;\n"
+                               "#else\n"
                                "highp vec3 light = _LightColor.rgb * 0.5 * max(0.0, dot(n, -_LightDir.xyz));\n"
+                               "#endif\n"
                                "#ifdef SHADOWS_SCREEN\nlight *= texture2D(_ShadowMapTexture, uv).r;\n#endif\n"
                                "gl_FragColor = " + std::string(output) + "; }",
-                               {{}, {"SHADOWS_SCREEN"}}) +
+                               {{}, {"SHADOWS_SCREEN"}, {"POINT"}}) +
            "\n    }\n";
 }
 

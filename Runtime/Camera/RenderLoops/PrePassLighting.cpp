@@ -77,16 +77,22 @@ const StencilStateObject* PrePassDisabledStencil() {
 
 namespace { namespace ORVEX_FILE_ID {
 
-void DrawFullScreenQuad() {
+// Over the whole view; each corner carries the world-space point of the far plane behind it as
+// its normal.
+void DrawFullScreenQuad(const Camera& camera) {
+    const float far = camera.GetProjectionFar();
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vector3f corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = camera.ViewportToWorldPoint(Vector3f(uv[i][0], uv[i][1], far));
     GfxDevice& device = GetGfxDevice();
     DeviceMatrixScope matrices;
     LoadFullScreenOrtho(-1.0f, 100.0f);
     device.SetWorldMatrix(Matrix4x4f().m_Data);
     device.ImmediateBegin(kPrimitiveQuads);
-    const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (const auto& c : corners) {
-        device.ImmediateTexCoord(c[0], c[1], 0.0f);
-        device.ImmediateVertex(c[0], c[1], 0.1f);
+    for (int i = 0; i < 4; ++i) {
+        device.ImmediateNormal(corners[i].x, corners[i].y, corners[i].z);
+        device.ImmediateTexCoord(uv[i][0], uv[i][1], 0.0f);
+        device.ImmediateVertex(uv[i][0], uv[i][1], 0.1f);
     }
     device.ImmediateEnd();
 }
@@ -103,25 +109,8 @@ RenderTexture* CollectShadows(const Camera& camera, const Light& light, RenderTe
     RenderTexture::SetActive(collected);
     const float clear[4] = {1.0f, 0.0f, 1.0f, 0.0f};
     GetGfxDevice().Clear(1u, clear, 1.0f, 0);
+    if (collector->SetPass(0, 0) != nullptr) DrawFullScreenQuad(camera);
     const float far = camera.GetProjectionFar();
-    Vector3f corners[4];
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i) corners[i] = camera.ViewportToWorldPoint(Vector3f(uv[i][0], uv[i][1], far));
-    {
-        GfxDevice& device = GetGfxDevice();
-        DeviceMatrixScope matrices;
-        LoadFullScreenOrtho(-1.0f, 100.0f);
-        device.SetWorldMatrix(Matrix4x4f().m_Data);
-        if (collector->SetPass(0, 0) != nullptr) {
-            device.ImmediateBegin(kPrimitiveQuads);
-            for (int i = 0; i < 4; ++i) {
-                device.ImmediateNormal(corners[i].x, corners[i].y, corners[i].z);
-                device.ImmediateTexCoord(uv[i][0], uv[i][1], 0.0f);
-                device.ImmediateVertex(uv[i][0], uv[i][1], 0.1f);
-            }
-            device.ImmediateEnd();
-        }
-    }
     SelectShadowKeywords(kLightDirectional, shadowType, true, true);
     const ShadowSettings& shadows = light.GetShadows();
     if (shadowType == kShadowSoft && SoftShadowsAllowed())
@@ -152,8 +141,11 @@ RenderTexture* RenderDirectionalShadows(RenderLoopContext& context, const Active
     return collected;
 }
 
-void DrawLight(const Light& light, Material& material, bool hdr) {
-    static const Quillet::FastPropertyName lightDir("_LightDir"), lightColor("_LightColor");
+void DrawLight(const Camera& camera, const Light& light, Material& material, bool hdr) {
+    static const Quillet::FastPropertyName lightDir("_LightDir"), lightColor("_LightColor"), lightPos("_LightPos");
+    const Vector3f& p = light.GetWorldPosition();
+    const float range = light.GetRange();
+    Quillet::g_GlobalProperties->SetVector(lightPos.index, Vector4f(p.x, p.y, p.z, 1.0f / (range * range)));
     const Vector3f d = light.GetForward();
     const ColorRGBAf& c = light.GetFinalColor();
     Quillet::g_GlobalProperties->SetVector(lightDir.index, Vector4f(d.x, d.y, d.z, 0.0f));
@@ -162,7 +154,7 @@ void DrawLight(const Light& light, Material& material, bool hdr) {
     const int pass = hdr && material.GetPassCount() > 1 ? 1 : 0;
     if (material.SetPass(pass, 0) == nullptr) return;
     GetGfxDevice().SetStencilState(CoveredPixelsStencil(), 0x80);
-    DrawFullScreenQuad();
+    DrawFullScreenQuad(camera);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -177,12 +169,13 @@ RenderTexture* RenderPrePassLighting(RenderLoopContext& context, const ActiveLig
     Material* material = LightingMaterial();
     RenderTexture* buffer = nullptr;
     const MinMaxAABB grown(receiverBounds.m_Min - Vector3f(0.01f, 0.01f, 0.01f), receiverBounds.m_Max + Vector3f(0.01f, 0.01f, 0.01f));
-    // Directional lights light the whole screen; the main light, first in the list, goes last.
+    // Each light covers the whole screen; the main light, first in the list, goes last.
     const size_t first = lights.hasMainLight ? 1 : 0;
     for (size_t k = 0; k < lights.lights.size(); ++k) {
         const ActiveLight& active = lights.lights[k < lights.lights.size() - first ? k + first : 0];
         if (!active.visible || active.light == nullptr || material == nullptr) continue;
-        if (active.type != kLightDirectional) continue;
+        // Spot lights are not lit by the pre-pass yet.
+        if (active.type != kLightDirectional && active.type != kLightPoint) continue;
         const bool main = lights.hasMainLight && k + 1 == lights.lights.size();
         RenderTexture* shadows = main ? RenderDirectionalShadows(context, active, grown) : nullptr;
         if (buffer == nullptr) {
@@ -200,7 +193,7 @@ RenderTexture* RenderPrePassLighting(RenderLoopContext& context, const ActiveLig
         } else {
             SetNoShadowKeywords();
         }
-        DrawLight(*active.light, *material, hdr);
+        DrawLight(camera, *active.light, *material, hdr);
         SetNoShadowKeywords();
     }
     GetGfxDevice().SetStencilState(PrePassDisabledStencil(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "Runtime/Camera/Camera.h"
@@ -63,6 +64,29 @@ TEST_F(PrePassTest, APrePassFrameMatchesTheForwardFrameOfALitScene) {
     // The 8-bit light buffer holds the light as exp2(-light): a few steps of rounding.
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(frames[1][size_t(i)][size_t(c)], frames[0][size_t(i)][size_t(c)], 4) << i << "," << c;
+}
+
+// The forward passes light a point light per vertex; the pre-pass per pixel, at the position it
+// rebuilds from depth: albedo 0.5 x (ambient 0.2 + (1 - d^2 / range^2)) at the probe's point of the
+// quad, which faces the light.
+TEST_F(PrePassTest, APointLightFallsOffWithTheDistanceOfEachPixelOnThePrePass) {
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}}), material, Vector3f(0, 0, 0));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& light = MakeLight(kLightPoint, Vector3f(2, 0, 0), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    light.SetRange(4.0f);
+    RenderFrame();
+    // 64 pixels over the 60-degree view at 5 units.
+    const float halfWidth = 5.0f * std::tan(30.0f * 3.14159265f / 180.0f);
+    for (const int px : {34, 38, 42}) {
+        const float x = (float(px) + 0.5f - 32.0f) / 32.0f * halfWidth, y = 0.5f / 32.0f * halfWidth;
+        const float d2 = (2.0f - x) * (2.0f - x) + y * y;
+        const float lit = 0.5f * (0.2f + (1.0f - d2 / 16.0f) * (2.0f - x) / std::sqrt(d2));
+        EXPECT_NEAR(ReadPixel(px, 32)[0], int(lit * 255.0f + 0.5f), 3) << px;
+    }
+    EXPECT_NEAR(ReadPixel(24, 32)[0], 26, 3);
 }
 
 TEST_F(PrePassTest, WithoutVisibleLightsTheLightBufferIsSixteenTexelsWhiteOrBlackForHDR) {
