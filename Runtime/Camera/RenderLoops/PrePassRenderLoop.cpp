@@ -212,11 +212,9 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     if (hdr) g_ShaderKeywords.Enable(hdrKeyword);
     else g_ShaderKeywords.Disable(hdrKeyword);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    RenderSettings* settings = GetRenderSettingsPtr();
-    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassFinal,
-                       [&](const RenderObjectData&, const VisibleNode&) {
-                           if (settings != nullptr) settings->ApplyAmbient();
-                       });
+    // The ambient colour the passes read as they are selected.
+    if (RenderSettings* settings = GetRenderSettingsPtr()) settings->ApplyAmbient();
+    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassFinal, [](const RenderObjectData&, const VisibleNode&) {});
     g_ShaderKeywords.Disable(hdrKeyword);
     device.SetColorSpaceConversion(false);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
