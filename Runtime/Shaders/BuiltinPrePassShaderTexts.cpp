@@ -41,10 +41,33 @@ std::string PrePassLightingShader() {
            "}\nFallback Off\n}\n";
 }
 
+// The normals buffer's world-space normal turned into view space (x and y in red and green) and
+// the depth texture's depth over the far plane in blue and alpha as two 8-bit parts, as the
+// camera's depth-normals texture holds them; where nothing was drawn, its clear colour.
+std::string CombineDepthNormalsShader() {
+    return "Shader \"Hidden/Internal-CombineDepthNormals\" {\nSubShader {\n"
+           "    Pass {\n        ZTest Always Cull Off ZWrite Off Fog { Mode Off }\n" +
+           BuiltinPassPrograms("highp vec2 uv;",
+                               "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp;\n"
+                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                               "uniform sampler2D _CameraNormalsTexture; uniform highp sampler2D _CameraDepthTexture;\n"
+                               "uniform highp vec4 _ZBufferParams; uniform highp mat4 _WorldToCamera;\n"
+                               "void main() { highp vec3 n = texture2D(_CameraNormalsTexture, uv).xyz * 2.0 - 1.0;\n"
+                               "highp vec3 v = normalize((_WorldToCamera * vec4(n, 0.0)).xyz);\n"
+                               "highp float d = 1.0 / (_ZBufferParams.x * texture2D(_CameraDepthTexture, uv).r + _ZBufferParams.y);\n"
+                               "highp vec2 depth = fract(vec2(1.0, 255.0) * min(d, 0.999));\n"
+                               "depth.x -= depth.y / 255.0;\n"
+                               "gl_FragColor = vec4(v.xy * 0.5 + 0.5, depth);\n"
+                               "if (texture2D(_CameraDepthTexture, uv).r >= 1.0) gl_FragColor = vec4(0.5, 0.5, 1.0, 1.0); }") +
+           "\n    }\n}\nFallback Off\n}\n";
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 const char* FindBuiltinPrePassShaderText(const std::string& resourceName) {
     static const std::string lighting = ORVEX_FILE_ID::PrePassLightingShader();
     if (resourceName == kPrePassLightingShaderResourceName) return lighting.c_str();
+    static const std::string combine = ORVEX_FILE_ID::CombineDepthNormalsShader();
+    if (resourceName == kCombineDepthNormalsShaderResourceName) return combine.c_str();
     return nullptr;
 }

@@ -25,15 +25,6 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int kHiddenMaterialFlags = 13;  // hidden and not saved
 constexpr int kLightBufferSizeWithoutLights = 16;
 
-// Made once the shader can be found, then kept.
-Material* FindOrMakeMaterial(Material*& material, const char* shaderName) {
-    if (material != nullptr) return material;
-    ScriptMapper* mapper = GetScriptMapperPtr();
-    Shader* shader = mapper != nullptr ? mapper->FindShader(shaderName) : nullptr;
-    if (shader != nullptr) material = Material::CreateMaterial(*shader, kHiddenMaterialFlags);
-    return material;
-}
-
 Material* LightingMaterial() {
     static Material* material = nullptr;
     return FindOrMakeMaterial(material, "Hidden/Internal-PrePassLighting");
@@ -69,6 +60,14 @@ const StencilStateObject* CoveredPixelsStencil() {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+Material* FindOrMakeMaterial(Material*& material, const char* shaderName) {
+    if (material != nullptr) return material;
+    ScriptMapper* mapper = GetScriptMapperPtr();
+    Shader* shader = mapper != nullptr ? mapper->FindShader(shaderName) : nullptr;
+    if (shader != nullptr) material = Material::CreateMaterial(*shader, ORVEX_FILE_ID::kHiddenMaterialFlags);
+    return material;
+}
 
 const StencilStateObject* PrePassDisabledStencil() {
     static const StencilStateObject* state = GetGfxDevice().CreateStencilState(StencilStateDesc());

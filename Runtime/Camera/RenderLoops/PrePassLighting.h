@@ -3,6 +3,7 @@
 #pragma once
 
 class Camera;
+class Material;
 class RenderLoopContext;
 struct MinMaxAABB;
 class RenderTexture;
@@ -10,6 +11,8 @@ struct ActiveLights;
 struct RenderSurfaceBase;
 struct StencilStateObject;
 
+// A hidden material of the named shader, made in `material` once the shader can be found.
+Material* FindOrMakeMaterial(Material*& material, const char* shaderName);
 // Stencil test off, as every pass after the pre-pass expects it.
 const StencilStateObject* PrePassDisabledStencil();
 

@@ -6,6 +6,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraShadowSetup.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
@@ -127,6 +128,26 @@ RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectLi
     return depth;
 }
 
+// The camera's depth-normals texture from the normals buffer and the depth texture; null without
+// the combining shader.
+RenderTexture* CombineDepthNormals(RenderLoopContext& context, RenderTexture& normals) {
+    static Material* material = nullptr;
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    if (FindOrMakeMaterial(material, "Hidden/Internal-CombineDepthNormals") == nullptr || pool == nullptr) return nullptr;
+    RenderTexture* texture =
+        RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, 0, GetGfxDevice().GetDefaultRenderTextureFormat(), 0, kTempBufferLinear, 1));
+    if (texture == nullptr) return nullptr;
+    context.AddTemporaryBuffer(texture);
+    texture->SetFilterMode(0);
+    RenderTexture::SetActive(texture);
+    const float clear[4] = {0.5f, 0.5f, 1.0f, 1.0f};
+    GetGfxDevice().Clear(1u, clear, 1.0f, 0);
+    BlitWithMaterial(&normals, texture, *material, -1, false);
+    texture->SetGlobalProperty("_CameraDepthNormalsTexture");
+    context.m_Camera.SetupRender(kRenderFlagSetTarget);
+    return texture;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 LayerStencilTable BuildLayerStencilTable(const unsigned* cullingMasks, int count) {
@@ -217,5 +238,7 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassFinal, [](const RenderObjectData&, const VisibleNode&) {});
     g_ShaderKeywords.Disable(hdrKeyword);
     device.SetColorSpaceConversion(false);
+    if ((camera.GetDepthTextureMode() & 2u) != 0 && outputs.depthTexture != nullptr)
+        outputs.depthNormalsTexture = CombineDepthNormals(context, *normals);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
 }

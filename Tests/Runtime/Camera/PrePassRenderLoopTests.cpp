@@ -138,6 +138,35 @@ TEST_F(PrePassTest, AnObjectWithoutAPrePassSubShaderDrawsForwardAfterThePrePass)
     EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 51, 51, 51, 255, 3));
 }
 
+// A transparent quad shows the depth-normals texture the pre-pass made where it covers the opaque
+// one: the view-space normal of a quad facing the camera is (0, 0, -1) in x and y 0.5, and its depth
+// over the far plane is small; outside the opaque quad the texture keeps its clear colour.
+TEST_F(PrePassTest, ACameraAskingForDepthNormalsGetsThemFromTheNormalsBufferAndDepth) {
+    Shader* combine = MakeShader(FindBuiltinShaderText(kCombineDepthNormalsShaderResourceName));
+    ASSERT_TRUE(combine->IsSupported());
+    TestScriptMapper().AddShader(combine, combine->GetName());
+    const std::string show =
+        "Shader \"Test/ShowDepthNormals\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZTest Always ZWrite Off Cull Off\n" +
+        BuiltinPassPrograms("highp vec4 clip;",
+                            "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
+                            "uniform sampler2D _CameraDepthNormalsTexture;\n"
+                            "void main() { gl_FragColor = texture2D(_CameraDepthNormalsTexture, clip.xy / clip.w * 0.5 + 0.5); }") +
+        " } } }";
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
+    MakeRenderer(MakeQuads({{-2.0f, Vector3f(0, 0, -1)}, {-1.0f, Vector3f(0, 0, -1)}, {0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(show),
+                 Vector3f(0, 0, -1));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    camera->SetDepthTextureMode(2);
+    RenderFrame();
+    const std::array<int, 4> covered = ReadPixel(26, 32);
+    EXPECT_NEAR(covered[0], 128, 3);
+    EXPECT_NEAR(covered[1], 128, 3);
+    EXPECT_LT(covered[2], 250);
+    EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 128, 128, 255, 255, 3));
+}
+
 // The first four layers some light leaves out get bits 3 to 0; later ones none; zero masks count
 // as no light at all.
 TEST(PrePassStencil, LayersLeftOutByLightsGetTheFirstFourStencilBits) {
