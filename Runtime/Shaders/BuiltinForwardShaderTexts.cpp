@@ -226,12 +226,30 @@ std::string DiffuseShader() {
         "lightmapUV = _glesMultiTexCoord1.xy * orvex_LightmapST.xy + orvex_LightmapST.zw; }",
         std::string("uniform sampler2D orvex_Lightmap;\n") + kLitFragment +
             "gl_FragColor = vec4(albedo.rgb * texture2D(orvex_Lightmap, lightmapUV).rgb * 2.0, albedo.a); }");
+    // The light pre-pass: the world-space normal into the normals buffer, then the albedo lit by
+    // the light buffer (exp2-encoded unless HDR) and the ambient colour.
+    const std::string prePassBase = Programs(
+        "mediump vec3 normal;",
+        "attribute vec4 _glesVertex; attribute vec3 _glesNormal; uniform mat4 glstate_matrix_mvp; uniform mat4 _Object2World;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; normal = (_Object2World * vec4(_glesNormal, 0.0)).xyz; }",
+        "void main() { gl_FragColor = vec4(normalize(normal) * 0.5 + 0.5, 0.0); }");
+    const std::string prePassFinal = Programs(
+        "mediump vec2 uv; highp vec4 clip;",
+        "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp; uniform vec4 _MainTex_ST;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position;\n"
+        "uv = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw; }",
+        std::string("uniform sampler2D _LightBuffer; uniform lowp vec4 glstate_lightmodel_ambient;\n") + kLitFragment +
+            "highp vec3 light = texture2D(_LightBuffer, clip.xy / clip.w * 0.5 + 0.5).rgb;\n"
+            "#ifndef HDR_LIGHT_PREPASS_ON\nlight = -log2(max(light, vec3(0.0001)));\n#endif\n"
+            "gl_FragColor = vec4(albedo.rgb * (light + glstate_lightmodel_ambient.rgb * 2.0), albedo.a); }",
+        {{}, {"HDR_LIGHT_PREPASS_ON"}});
     return "Shader \"Diffuse\" {\nProperties {\n    _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n"
            "    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
            "    LOD 200\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDBASE\" }\n" +
            base + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDADD\" }\n        ZWrite Off Blend One One\n" +
            additive + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"VERTEX\" }\n" + vertexLit +
-           "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"VERTEXLM\" }\n" + vertexLightmapped + "\n    }\n" +
+           "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"VERTEXLM\" }\n" + vertexLightmapped + "\n    }\n" "    Pass {\n        Tags { \"LIGHTMODE\" = \"PREPASSBASE\" }\n" + prePassBase +
+           "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"PREPASSFINAL\" }\n" + prePassFinal + "\n    }\n" +
            ShadowCasterPass() + "}\n}\n";
 }
 
@@ -262,6 +280,26 @@ std::string ShadowBlurShader(const std::string& name, bool rotated) {
                         "highp float radius = clamp(1.0 - centre.g * 100.0 * orvex_ShadowBlurParams.y, 0.0, 1.0);\n" +
                         turn + "highp float sum = centre.r; highp float weight = 1.0;\n" + taps +
                         "gl_FragColor = vec4(sum / weight, centre.gba); }") +
+           "\n    }\n}\nFallback Off\n}\n";
+}
+
+// A directional light's shadow term per pixel of the camera (red) and the view depth in hundreds
+// of units (green, for the blur): the pixel's world position from the depth texture along the ray
+// to the far plane's corner (the normal), sampled as a receiver samples the map.
+std::string PrePassCollectShadowsShader() {
+    return "Shader \"Hidden/Internal-PrePassCollectShadows\" {\nSubShader {\n"
+           "    Pass {\n        ZTest Always Cull Off ZWrite Off Fog { Mode Off }\n" +
+           Programs("highp vec2 uv; highp vec3 ray;",
+                    "attribute vec4 _glesVertex; attribute vec3 _glesNormal; attribute vec4 _glesMultiTexCoord0;\n"
+                    "uniform mat4 glstate_matrix_mvp;\n"
+                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; ray = _glesNormal; }",
+                    std::string(kShadowReceiving) +
+                        "uniform highp sampler2D _CameraDepthTexture; uniform highp vec4 _ZBufferParams; uniform highp vec4 _ProjectionParams;\n"
+                        "uniform highp vec4 _WorldSpaceCameraPos; uniform highp mat4 _World2Shadow;\n"
+                        "void main() { highp float d = 1.0 / (_ZBufferParams.x * texture2D(_CameraDepthTexture, uv).r + _ZBufferParams.y);\n"
+                        "highp vec3 p = _WorldSpaceCameraPos.xyz + (ray - _WorldSpaceCameraPos.xyz) * d;\n"
+                        "gl_FragColor = vec4(SampleShadow(_World2Shadow * vec4(p, 1.0), p), d * _ProjectionParams.z * 0.01, 1.0, 0.0); }",
+                    {{"SHADOWS_DEPTH"}, {"SHADOWS_DEPTH", "SHADOWS_NATIVE"}}) +
            "\n    }\n}\nFallback Off\n}\n";
 }
 
@@ -339,10 +377,13 @@ const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     static const std::string halo = ORVEX_FILE_ID::ColoredQuadShader("Hidden/Internal-Halo", "_HaloFalloff", "Blend OneMinusDstColor One",
                                                                     "texture2D(_HaloFalloff, uv).a");
     if (resourceName == kFlareShaderResourceName) return flare.c_str();
+    static const std::string collect = ORVEX_FILE_ID::PrePassCollectShadowsShader();
+    if (resourceName == kPrePassCollectShadowsShaderResourceName) return collect.c_str();
     if (resourceName == kHaloShaderResourceName) return halo.c_str();
     return nullptr;
 }
 
-std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment) {
-    return ORVEX_FILE_ID::Programs(varyings, vertex, fragment);
+std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment,
+                                const std::vector<std::vector<std::string>>& keywordSets) {
+    return ORVEX_FILE_ID::Programs(varyings, vertex, fragment, keywordSets);
 }

@@ -2,7 +2,8 @@
 // builder writes as shader assets: the six-sided skybox, "Diffuse" (lit in forward base and
 // additive passes that receive shadows, and casting them), the replacement shaders of the
 // cameras' depth and depth-normals textures, the plain copy that blits without a material use,
-// the two blurs of screen-space shadows, and the lens flares' and halos' own.
+// the two blurs of screen-space shadows and the light pre-pass's collection of them, and the lens
+// flares' and halos' own.
 #pragma once
 #include <string>
 
@@ -16,6 +17,7 @@ constexpr const char* kShadowBlurShaderResourceName = "Shadow-ScreenBlur.shader"
 constexpr const char* kShadowBlurRotatedShaderResourceName = "Shadow-ScreenBlurRotated.shader";
 constexpr const char* kFlareShaderResourceName = "Internal-Flare.shader";
 constexpr const char* kHaloShaderResourceName = "Internal-Halo.shader";
+constexpr const char* kPrePassCollectShadowsShaderResourceName = "Internal-PrePassCollectShadows.shader";
 
 // Null for a name that is not one of these shaders.
 const char* FindBuiltinForwardShaderText(const std::string& resourceName);

@@ -2,6 +2,7 @@
 
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/BuiltinGUIShaderTexts.h"
+#include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -53,5 +54,6 @@ const char* FindBuiltinShaderText(const std::string& resourceName) {
     for (const BuiltinShaderText& shader : ORVEX_FILE_ID::kBuiltinShaders)
         if (resourceName == shader.resourceName) return shader.text;
     if (const char* gui = FindBuiltinGUIShaderText(resourceName)) return gui;
+    if (const char* prePass = FindBuiltinPrePassShaderText(resourceName)) return prePass;
     return FindBuiltinForwardShaderText(resourceName);
 }

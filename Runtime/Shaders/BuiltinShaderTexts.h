@@ -3,6 +3,7 @@
 // assets and the script mapper.
 #pragma once
 #include <string>
+#include <vector>
 
 struct BuiltinShaderText {
     const char* resourceName;  // the asset's file name
@@ -13,8 +14,10 @@ constexpr const char* kErrorShaderResourceName = "Internal-ErrorShader.shader";
 constexpr const char* kDiffuseShaderResourceName = "Normal-Diffuse.shader";
 
 // One pass's programs for both devices, written once in ES 2.0 style: the ES 3.0 variant renames
-// attributes, varyings, texture lookups and the fragment output.
-std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment);
+// attributes, varyings, texture lookups and the fragment output. Each keyword set gets its own
+// variant.
+std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment,
+                                const std::vector<std::vector<std::string>>& keywordSets = {{}});
 
 // Any built-in shader, those of the forward render loop and the GUI included; null for a name that
 // is not one.

@@ -45,6 +45,7 @@
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PreloadData.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+#include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
 #include "Runtime/Shaders/BuiltinGUIShaderTexts.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
@@ -434,20 +435,25 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
     Shader* shadowBlurRotated = MakeShader(objects, kShadowBlurRotatedShaderResourceName);
     Shader* flareShader = MakeShader(objects, kFlareShaderResourceName);
     Shader* haloShader = MakeShader(objects, kHaloShaderResourceName);
+    Shader* prePassLighting = MakeShader(objects, kPrePassLightingShaderResourceName);
+    Shader* prePassCollect = MakeShader(objects, kPrePassCollectShadowsShaderResourceName);
+    Shader* combineDepthNormals = MakeShader(objects, kCombineDepthNormalsShaderResourceName);
     Texture2D* fontTexture = nullptr;
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     const std::vector<Shader*> uiShaders = MakeUIShaders(objects);
     const std::vector<TextAsset*> uiLanguages = MakeUILanguages(objects);
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
         depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || shadowBlur == nullptr ||
-        shadowBlurRotated == nullptr || flareShader == nullptr || haloShader == nullptr || defaultFont == nullptr ||
-        uiShaders.empty() || uiLanguages.empty())
+        shadowBlurRotated == nullptr || flareShader == nullptr || haloShader == nullptr || prePassLighting == nullptr ||
+        prePassCollect == nullptr || combineDepthNormals == nullptr || defaultFont == nullptr || uiShaders.empty() ||
+        uiLanguages.empty())
         return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
     levelZeroAssets.insert(levelZeroAssets.end(), uiShaders.begin(), uiShaders.end());
     levelZeroAssets.insert(levelZeroAssets.end(), uiLanguages.begin(), uiLanguages.end());
     std::vector<Shader*> mappedShaders = {errorShader, diffuse,    depthShader,       depthNormalsShader, blitCopyShader,
-                                          shadowBlur,  flareShader, haloShader, shadowBlurRotated};
+                                          shadowBlur,  flareShader, haloShader, shadowBlurRotated, prePassLighting,
+                                          prePassCollect, combineDepthNormals};
     mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
     std::vector<Object*> levelOneAssets;
     if (!ownLevels) levelOneAssets = {quitter, logger};
@@ -476,6 +482,9 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
                      BuiltinResourcePathID(kClassShader, kShadowBlurRotatedShaderResourceName)) &&
         table.Assign(*flareShader, resources, BuiltinResourcePathID(kClassShader, kFlareShaderResourceName)) &&
         table.Assign(*haloShader, resources, BuiltinResourcePathID(kClassShader, kHaloShaderResourceName)) &&
+        table.Assign(*prePassLighting, resources, BuiltinResourcePathID(kClassShader, kPrePassLightingShaderResourceName)) &&
+        table.Assign(*prePassCollect, resources, BuiltinResourcePathID(kClassShader, kPrePassCollectShadowsShaderResourceName)) &&
+        table.Assign(*combineDepthNormals, resources, BuiltinResourcePathID(kClassShader, kCombineDepthNormalsShaderResourceName)) &&
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
         AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&

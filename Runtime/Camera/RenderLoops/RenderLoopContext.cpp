@@ -10,6 +10,7 @@
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
 #include "Runtime/Camera/RenderLoops/VertexLitRenderLoop.h"
 #include "Runtime/Camera/Skybox.h"
@@ -187,11 +188,17 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     const ActiveLights& lights = results.activeLights;
     context.m_QueueStart = 0;
     context.m_QueueEnd = kOpaqueQueueEnd;
-    // The light pre-pass path has no loop of its own yet: its opaque objects draw forward.
-    if (renderingPath == kRenderPathVertexLit)
+    if (renderingPath == kRenderPathVertexLit) {
         VertexLitRenderLoop(context, context.m_Objects[0], true, lights, linear, true);
-    else
+    } else if (renderingPath == kRenderPathLightPrePass) {
+        // What has no pre-pass sub-shader draws forward over the pre-pass image, without clearing.
+        RenderObjectList leftovers;
+        PrePassOutputs outputs;
+        PrePassRenderLoop(context, context.m_Objects[0], leftovers, lights, linear, outputs);
+        ForwardRenderLoop(context, leftovers, true, false, outputs.mainShadowMap, linear, false);
+    } else {
         ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
+    }
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
     context.RunImageEffectStage(camera.GetTargetTexture(), kImageFilterStageAfterOpaque);
     context.m_QueueStart = kOpaqueQueueEnd;

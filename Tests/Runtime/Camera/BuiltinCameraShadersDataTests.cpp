@@ -36,7 +36,10 @@ TEST(BuiltinCameraShadersData, TheDepthCopyAndShadowBlurShadersAreBuiltinResourc
                    {"Shadow-ScreenBlur.shader", "Hidden/Shadow-ScreenBlur"},
                    {"Shadow-ScreenBlurRotated.shader", "Hidden/Shadow-ScreenBlurRotated"},
                    {"Internal-Flare.shader", "Hidden/Internal-Flare"},
-                   {"Internal-Halo.shader", "Hidden/Internal-Halo"}};
+                   {"Internal-Halo.shader", "Hidden/Internal-Halo"},
+                   {"Internal-PrePassLighting.shader", "Hidden/Internal-PrePassLighting"},
+                   {"Internal-PrePassCollectShadows.shader", "Hidden/Internal-PrePassCollectShadows"},
+                   {"Internal-CombineDepthNormals.shader", "Hidden/Internal-CombineDepthNormals"}};
     for (const auto& c : shaders) {
         SCOPED_TRACE(c.resource);
         Object* resource = GetBuiltinResourceManager().GetResource(kClassShader, c.resource);

@@ -38,6 +38,15 @@ protected:
         }
         return lights;
     }
+    // Green in a forward base pass, with no pass of another path.
+    static std::string ForwardOnlyGreenShader() {
+        return "Shader \"Test/ForwardOnly\" { SubShader { Pass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } Cull Off\n" +
+               BuiltinPassPrograms("lowp float unused;",
+                                   "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                   "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; unused = 0.0; }",
+                                   "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }") +
+               " } } }";
+    }
     static std::vector<int> AllOf(const ActiveLights& lights) {
         std::vector<int> indices;
         for (size_t i = 0; i < lights.lights.size(); ++i) indices.push_back(int(i));
@@ -99,13 +108,7 @@ TEST_F(RenderingPathTest, AVertexLitFrameMatchesTheForwardFrameOfALitScene) {
 }
 
 TEST_F(RenderingPathTest, AnObjectWithoutAVertexLitSubShaderIsNotDrawnOnThatPath) {
-    const std::string forwardOnly =
-        "Shader \"Test/ForwardOnly\" { SubShader { Pass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } Cull Off\n" +
-        BuiltinPassPrograms("lowp float unused;",
-                            "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; unused = 0.0; }",
-                            "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }") +
-        " } } }";
+    const std::string forwardOnly = ForwardOnlyGreenShader();
     Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, -1)}});
     MakeRenderer(mesh, MakeMaterial(forwardOnly), Vector3f(0, 0, 0));
     Camera& camera = MakeCamera(true);
@@ -162,7 +165,7 @@ TEST_F(RenderingPathTest, PrePassCullingGivesLightListsOnlyToRenderersThatDrawFo
     EXPECT_FALSE(results.buildObjectLightLists);
     EXPECT_TRUE(results.objectLights.empty());
     // A renderer whose shader has no pre-pass sub-shader draws forward, with its lights.
-    MeshRenderer& forward = MakeRenderer(mesh, MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
+    MeshRenderer& forward = MakeRenderer(mesh, MakeMaterial(ForwardOnlyGreenShader()), Vector3f(0, 0, 0));
     Renderer::UpdateAllRenderers();
     CullResults again;
     camera.Cull(again);

@@ -19,6 +19,7 @@
 #include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
@@ -134,6 +135,46 @@ TEST_F(ShadowDrawingTest, ACastersShadowDarkensTheWallBehindItForEachLightKindHa
         light.SetEnabled(false);
         for (GameObject* object : m_Objects) DestroyObjectHighLevel(object);
         m_Objects.clear();
+    }
+}
+
+// On the light pre-pass path the directional light's shadows are collected over the screen (and
+// blurred when soft) before the light is drawn; without casters its map fails and the wall is lit.
+TEST_F(ShadowDrawingTest, OnThePrePassPathADirectionalLightsCollectedShadowDarkensTheWall) {
+    ASSERT_TRUE(DeviceSupportsShadows());
+    for (const char* name : {kPrePassLightingShaderResourceName, kPrePassCollectShadowsShaderResourceName,
+                             kShadowBlurShaderResourceName, kShadowBlurRotatedShaderResourceName}) {
+        Shader* shader = MakeShader(FindBuiltinShaderText(name));
+        ASSERT_TRUE(shader->IsSupported()) << name;
+        TestScriptMapper().AddShader(shader, shader->GetName());
+    }
+    MakeWall(-2.0f, 4);
+    MeshRenderer& caster = MakeCaster(-1.5f);
+    Light& light = MakeShadowLight(kLightDirectional, 1, Vector3f(-3, 0, -4));
+    // The pre-pass draws perspective cameras only: the wall's x -0.36 (pixel 28) is lit, its x 0.5..1.5
+    // (pixels 38..48) in the shadow.
+    Camera& camera = MakeCamera(false);
+    camera.SetRenderingPath(kRenderPathLightPrePass);
+    ASSERT_EQ(camera.GetRenderingPath(), kRenderPathLightPrePass);
+    // The 2.0 device's second depth drawing does not yet reach the collector.
+    if (GetGfxDevice().GetRenderer() == kGfxRendererOpenGLES20Mobile) GTEST_SKIP() << "pre-pass depth on the 2.0 device";
+    const int offKeyword = ShaderKeywords::Create("SHADOWS_OFF");
+    for (const int shadowType : {1, 2}) {
+        SCOPED_TRACE(shadowType);
+        ShadowSettings shadows = light.GetShadows();
+        shadows.m_Type = shadowType;
+        light.SetShadows(shadows);
+        caster.SetCastShadows(true);
+        RenderFrame();
+        const std::array<int, 4> shadowed = ReadPixel(43, 32), lit = ReadPixel(28, 32);
+        EXPECT_TRUE(g_ShaderKeywords.IsEnabled(offKeyword));
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        caster.SetCastShadows(false);
+        RenderFrame();
+        const std::array<int, 4> unshadowed = ReadPixel(43, 32);
+        EXPECT_LT(Brightness(shadowed) + 60, Brightness(unshadowed)) << shadowed[0] << " against " << unshadowed[0];
+        EXPECT_GT(Brightness(lit), Brightness(shadowed) + 60);
+        EXPECT_TRUE(PixelNear(ReadPixel(28, 32), lit[0], lit[1], lit[2], lit[3]));
     }
 }
 

@@ -93,8 +93,9 @@ TEST_F(MaterialTest, ADiffuseMaterialShowsItsTextureTintedByItsColour) {
     EXPECT_STREQ(diffuse->GetName(), "Diffuse");
     Material& material = *Material::CreateMaterial(*diffuse, 0);
     m_Objects.push_back(&material);
-    // Forward base and additive, vertex-lit with and without lightmap, shadow caster.
-    EXPECT_EQ(material.GetPassCount(), 5);
+    // Forward base and additive, vertex-lit with and without lightmap, pre-pass base and final,
+    // shadow caster.
+    EXPECT_EQ(material.GetPassCount(), 7);
     const uint8_t pixels[16] = {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255};
     const TextureID texture = MakeTexture(2, 2, pixels);
     material.GetProperties()->SetTextureFromId(Id("_MainTex"), texture, 2, 2, 0.5f, 0.5f, 1.0f, 1.0f);

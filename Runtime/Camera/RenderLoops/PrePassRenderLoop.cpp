@@ -1,0 +1,244 @@
+#include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraShadowSetup.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Camera/Lighting/ActiveLights.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Camera/RenderLoops/PrePassLighting.h"
+#include "Runtime/Core/Math/MinMaxAABB.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Shaders/BaseRenderer.h"
+#include "Runtime/Shaders/CustomPropertiesOverlay.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
+#include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kStencilCovered = 0x80;
+constexpr int kStencilNotLightmapped = 0x40;
+constexpr int kStencilBeyondShadowDistance = 0x20;
+constexpr int kTrackedLayers = 4;
+
+int SortingRank(const RenderObjectData& o) { return int16_t(o.sortingKey & 0xFFFF); }
+int SortingOrder(const RenderObjectData& o) { return int16_t(uint32_t(o.sortingKey) >> 16); }
+int InstanceIDOf(const Object* object) { return object != nullptr ? object->GetInstanceID() : 0; }
+
+bool ObjectLess(const RenderObjectData& a, const RenderObjectData& b) {
+    if (SortingRank(a) != SortingRank(b)) return SortingRank(a) < SortingRank(b);
+    if (SortingOrder(a) != SortingOrder(b)) return SortingOrder(a) < SortingOrder(b);
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.lightmapIndex != b.lightmapIndex) return a.lightmapIndex < b.lightmapIndex;
+    if (a.staticBatchIndex != b.staticBatchIndex) return a.staticBatchIndex > b.staticBatchIndex;
+    if (a.material != b.material) return InstanceIDOf(a.material) < InstanceIDOf(b.material);
+    return a.sortDistance > b.sortDistance;
+}
+
+// The object's pre-pass sub-shader, or -1.
+int PrePassSubShader(const RenderObjectData& object) {
+    Quillet::RuntimeShader* shader = object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
+    if (shader == nullptr) return -1;
+    const int index = object.subShaderIndex != -1 ? object.subShaderIndex : shader->GetPathSubShader(Quillet::kRenderPathPrePass);
+    return index >= 0 && index < shader->GetSubShaderCount() ? index : -1;
+}
+
+bool BeyondShadowDistance(const RenderLoopContext& context, const VisibleNode& node, float viewDepth) {
+    const Matrix4x4f& view = context.m_WorldToCamera;
+    const Vector3f& e = node.worldAABB.m_Extent;
+    const float reach = std::fabs(view.Get(2, 0)) * e.x + std::fabs(view.Get(2, 1)) * e.y + std::fabs(view.Get(2, 2)) * e.z;
+    return viewDepth - reach > context.m_CullResults->shadowSetup.shadowRange;
+}
+
+int LayerBit(const LayerStencilTable& table, int layer) {
+    const int bit = layer >= 0 && layer < 32 ? table.entries[size_t(layer + 1)] : -1;
+    return bit >= 0 ? 1 << bit : 0;
+}
+
+const StencilStateObject* BaseStencil() {
+    StencilStateDesc desc;
+    desc.enabled = 1;
+    desc.readMask = 0xFF;
+    desc.writeMask = 0xEF;
+    desc.frontFunc = desc.backFunc = kFuncAlways;
+    desc.frontPassOp = desc.backPassOp = kStencilOpReplace;
+    static const StencilStateObject* state = GetGfxDevice().CreateStencilState(desc);
+    return state;
+}
+
+// Draws each pass of the light mode of every pre-pass object, in the sorted order.
+template <typename SetUp>
+void DrawPrePassObjects(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders,
+                        int lightMode, SetUp&& setUp) {
+    CustomPropertiesOverlay overlay;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const int subShader = subShaders[i];
+        if (subShader < 0) continue;
+        const RenderObjectData& object = objects[i];
+        const VisibleNode& node = *object.visibleNode;
+        const Quillet::SubShader& sub = object.shader->GetRuntimeShader()->GetSubShader(subShader);
+        SetupLODFade(node.lodFade, node.inverseScale);
+        node.renderer->ApplyCustomProperties(*object.material, *object.shader, subShader, overlay);
+        for (int p = 0; p < sub.GetPassCount(); ++p) {
+            if (((sub.GetPass(p)->GetLightModeWord() >> 16) & 0xFF) != lightMode) continue;
+            const ChannelBindingSet* channels = object.material->SetPassWithShader(p, object.shader, subShader);
+            if (channels == nullptr) continue;
+            setUp(object, node);
+            DrawRenderObjectDirect(*node.renderer, node, object.subsetIndex, *channels);
+        }
+    }
+    overlay.Restore();
+}
+
+void GrowBy(MinMaxAABB& bounds, const AABB& box) {
+    bounds.Encapsulate(box.m_Center - box.m_Extent);
+    bounds.Encapsulate(box.m_Center + box.m_Extent);
+}
+
+// The base passes drawn once more, depth only, into a depth texture of the camera's size.
+RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders) {
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    if (pool == nullptr || !gGraphicsCaps.renderableFormats[kRTFormatDepth]) return nullptr;
+    RenderTexture* depth = RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, kRTDepth24, kRTFormatDepth, 0, kTempBufferLinear, 1));
+    if (depth == nullptr) return nullptr;
+    context.AddTemporaryBuffer(depth);
+    depth->SetFilterMode(0);
+    RenderTexture::SetActive(depth);
+    const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    GfxDevice& device = GetGfxDevice();
+    device.Clear(7u, clear, 1.0f, 0);
+    device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassBase, [](const RenderObjectData&, const VisibleNode&) {});
+    depth->SetGlobalProperty("_CameraDepthTexture");
+    // The devices leave a depth texture bound after drawing into it: the camera's target comes back.
+    context.m_Camera.SetupRender(kRenderFlagSetTarget);
+    return depth;
+}
+
+// The camera's depth-normals texture from the normals buffer and the depth texture; null without
+// the combining shader.
+RenderTexture* CombineDepthNormals(RenderLoopContext& context, RenderTexture& normals) {
+    static Material* material = nullptr;
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    if (FindOrMakeMaterial(material, "Hidden/Internal-CombineDepthNormals") == nullptr || pool == nullptr) return nullptr;
+    RenderTexture* texture =
+        RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, 0, GetGfxDevice().GetDefaultRenderTextureFormat(), 0, kTempBufferLinear, 1));
+    if (texture == nullptr) return nullptr;
+    context.AddTemporaryBuffer(texture);
+    texture->SetFilterMode(0);
+    RenderTexture::SetActive(texture);
+    const float clear[4] = {0.5f, 0.5f, 1.0f, 1.0f};
+    GetGfxDevice().Clear(1u, clear, 1.0f, 0);
+    BlitWithMaterial(&normals, texture, *material, -1, false);
+    texture->SetGlobalProperty("_CameraDepthNormalsTexture");
+    context.m_Camera.SetupRender(kRenderFlagSetTarget);
+    return texture;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+LayerStencilTable BuildLayerStencilTable(const unsigned* cullingMasks, int count) {
+    unsigned all = ~0u;
+    for (int i = 0; i < count; ++i)
+        if (cullingMasks[i] != 0) all &= cullingMasks[i];
+    LayerStencilTable table;
+    table.entries[0] = int(~all);
+    for (int layer = 0; layer < 32; ++layer) {
+        int& entry = table.entries[size_t(layer + 1)];
+        entry = -1;
+        if ((~all & (1u << layer)) == 0) continue;
+        if (table.count < ORVEX_FILE_ID::kTrackedLayers) entry = ORVEX_FILE_ID::kTrackedLayers - 1 - table.count;
+        ++table.count;
+    }
+    return table;
+}
+
+void PrePassObjectSorter(RenderObjectList& objects) { std::sort(objects.begin(), objects.end(), ORVEX_FILE_ID::ObjectLess); }
+
+int PrePassBaseStencilRef(bool lightmapped, bool beyondShadowDistance, int layerBit) {
+    using namespace ORVEX_FILE_ID;
+    return kStencilCovered | (lightmapped ? 0 : kStencilNotLightmapped) | (beyondShadowDistance ? kStencilBeyondShadowDistance : 0) |
+           layerBit;
+}
+
+void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, RenderObjectList& leftovers,
+                       const ActiveLights& lights, bool linearLighting, PrePassOutputs& outputs) {
+    using namespace ORVEX_FILE_ID;
+    GfxDevice& device = GetGfxDevice();
+    Camera& camera = context.m_Camera;
+    PrePassObjectSorter(objects);
+    std::vector<unsigned> masks;
+    for (const Light* light : GetLightManager().GetLights()) masks.push_back(light->GetCullingMask());
+    const LayerStencilTable layers = BuildLayerStencilTable(masks.data(), int(masks.size()));
+
+    // Base pass: normals into a screen-sized buffer over the target's depth and stencil.
+    RenderBufferManager* pool = GetRenderBufferManagerPtr();
+    RenderTexture* normals =
+        pool != nullptr ? RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, 0, device.GetDefaultRenderTextureFormat(), 0, kTempBufferLinear, 1))
+                        : nullptr;
+    std::vector<int> subShaders(objects.size(), -1);
+    MinMaxAABB receivers;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const RenderObjectData& object = objects[i];
+        const VisibleNode& node = *object.visibleNode;
+        subShaders[i] = normals != nullptr ? PrePassSubShader(object) : -1;
+        const bool inRange = !BeyondShadowDistance(context, node, object.viewDepth);
+        if (subShaders[i] >= 0 || (inRange && node.renderer->GetReceiveShadows())) GrowBy(receivers, node.worldAABB);
+        if (subShaders[i] < 0) leftovers.push_back(object);
+    }
+    if (normals == nullptr) return;
+    context.AddTemporaryBuffer(normals);
+    // The camera's target is active: its depth and stencil take the base pass.
+    RenderSurfaceBase* depth = device.GetActiveDepthSurface();
+    RenderSurfaceBase* color = normals->GetColorSurface();
+    RenderTexture::SetRenderTargets(1, &color, depth, normals, 0, -1, 0);
+    const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    device.Clear(camera.GetClearFlags() == kClearNothing ? 1u : 7u, clear, 1.0f, 0);
+    device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassBase,
+                       [&](const RenderObjectData& object, const VisibleNode& node) {
+                           const bool lightmapped = object.lightmapIndex >= 0 && object.lightmapIndex < 254;
+                           const int ref = PrePassBaseStencilRef(lightmapped, BeyondShadowDistance(context, node, object.viewDepth),
+                                                                 LayerBit(layers, node.renderer->GetLayer()));
+                           device.SetStencilState(BaseStencil(), ref);
+                       });
+    device.SetStencilState(PrePassDisabledStencil(), 0);
+
+    outputs.depthTexture = DrawDepthTexture(context, objects, subShaders);
+    outputs.madeDepthTexture = outputs.depthTexture != nullptr;
+
+    RenderTexture* lightBuffer = RenderPrePassLighting(context, lights, depth, normals, receivers, outputs.mainShadowMap);
+
+    // Final pass into the camera target, lit by the light buffer.
+    camera.SetupRender(kRenderFlagSetTarget);
+    const bool hdr = camera.UsesHDRThisFrame();
+    if (!hdr && linearLighting) RenderTexture::SetSRGBWrite(camera.GetCurrentTarget());
+    camera.Clear(true);
+    static const Quillet::FastPropertyName lightBufferName("_LightBuffer");
+    if (Quillet::g_GlobalProperties != nullptr) Quillet::g_GlobalProperties->SetTexture(lightBufferName.index, lightBuffer);
+    static const int hdrKeyword = ShaderKeywords::Create("HDR_LIGHT_PREPASS_ON");
+    if (hdr) g_ShaderKeywords.Enable(hdrKeyword);
+    else g_ShaderKeywords.Disable(hdrKeyword);
+    device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+    // The ambient colour the passes read as they are selected.
+    if (RenderSettings* settings = GetRenderSettingsPtr()) settings->ApplyAmbient();
+    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassFinal, [](const RenderObjectData&, const VisibleNode&) {});
+    g_ShaderKeywords.Disable(hdrKeyword);
+    device.SetColorSpaceConversion(false);
+    if ((camera.GetDepthTextureMode() & 2u) != 0 && outputs.depthTexture != nullptr)
+        outputs.depthNormalsTexture = CombineDepthNormals(context, *normals);
+    device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+}

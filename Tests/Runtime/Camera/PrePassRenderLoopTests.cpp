@@ -1,0 +1,199 @@
+// The light pre-pass path: frames of a lit scene against the forward frame, the light buffer
+// without lights, objects the pre-pass cannot draw, and the stencil marks of the base pass.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/ActiveLights.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/RenderLoops/PrePassLighting.h"
+#include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Math/MinMaxAABB.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Tests/Runtime/Camera/CameraDrawingFixture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+class PrePassTest : public CameraDrawingTest {
+protected:
+    void SetUp() override {
+        CameraDrawingTest::SetUp();
+        if (GetRenderBufferManagerPtr() == nullptr) CreateRenderBufferManager();
+        Shader* lighting = MakeShader(FindBuiltinShaderText(kPrePassLightingShaderResourceName));
+        ASSERT_TRUE(lighting->IsSupported());
+        TestScriptMapper().AddShader(lighting, lighting->GetName());
+    }
+    // A camera on the pre-pass path, or null where the device has none.
+    Camera* MakePrePassCamera() {
+        Camera& camera = MakeCamera(false);
+        camera.SetRenderingPath(kRenderPathLightPrePass);
+        return camera.GetRenderingPath() == kRenderPathLightPrePass ? &camera : nullptr;
+    }
+};
+
+// A grey albedo keeps the lit quad (ambient and the red light) below saturation; the unlit one
+// takes the ambient alone.
+TEST_F(PrePassTest, APrePassFrameMatchesTheForwardFrameOfALitScene) {
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
+    MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
+    const int probes[3][2] = {{40, 32}, {24, 32}, {4, 4}};
+    std::array<std::array<int, 4>, 3> frames[2];
+    for (const int path : {kRenderPathForwardLit, kRenderPathLightPrePass}) {
+        camera->SetRenderingPath(path);
+        RenderFrame();
+        for (int i = 0; i < 3; ++i) frames[path == kRenderPathLightPrePass][size_t(i)] = ReadPixel(probes[i][0], probes[i][1]);
+    }
+    EXPECT_GT(frames[1][0][0], frames[1][1][0] + 40);
+    // The 8-bit light buffer holds the light as exp2(-light): a few steps of rounding.
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(frames[1][size_t(i)][size_t(c)], frames[0][size_t(i)][size_t(c)], 4) << i << "," << c;
+}
+
+// The forward passes light a point light per vertex; the pre-pass per pixel, at the position it
+// rebuilds from depth: albedo 0.5 x (ambient 0.2 + (1 - d^2 / range^2)) at the probe's point of the
+// quad, which faces the light.
+TEST_F(PrePassTest, APointLightFallsOffWithTheDistanceOfEachPixelOnThePrePass) {
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}}), material, Vector3f(0, 0, 0));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& light = MakeLight(kLightPoint, Vector3f(2, 0, 0), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    light.SetRange(4.0f);
+    RenderFrame();
+    // 64 pixels over the 60-degree view at 5 units.
+    const float halfWidth = 5.0f * std::tan(30.0f * 3.14159265f / 180.0f);
+    for (const int px : {34, 38, 42}) {
+        const float x = (float(px) + 0.5f - 32.0f) / 32.0f * halfWidth, y = 0.5f / 32.0f * halfWidth;
+        const float d2 = (2.0f - x) * (2.0f - x) + y * y;
+        const float lit = 0.5f * (0.2f + (1.0f - d2 / 16.0f) * (2.0f - x) / std::sqrt(d2));
+        EXPECT_NEAR(ReadPixel(px, 32)[0], int(lit * 255.0f + 0.5f), 3) << px;
+    }
+    EXPECT_NEAR(ReadPixel(24, 32)[0], 26, 3);
+}
+
+TEST_F(PrePassTest, WithoutVisibleLightsTheLightBufferIsSixteenTexelsWhiteOrBlackForHDR) {
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    GetRenderManager().SetCurrentCamera(camera);
+    for (const bool hdr : {false, true}) {
+        camera->SetHDR(hdr);
+        camera->SetupRender(kRenderFlagSetTarget);
+        RenderLoopContext context(*camera);
+        ActiveLights lights;
+        ActiveLight hidden;
+        lights.lights.push_back(hidden);
+        RenderTexture* mainShadow = nullptr;
+        RenderTexture* buffer = RenderPrePassLighting(context, lights, nullptr, nullptr, MinMaxAABB(), mainShadow);
+        EXPECT_EQ(mainShadow, nullptr);
+        ASSERT_NE(buffer, nullptr);
+        EXPECT_EQ(buffer->GetDataWidth(), 16);
+        EXPECT_EQ(buffer->GetDataHeight(), 16);
+        RenderTexture::SetActive(buffer);
+        if (hdr) {
+            // Float pixels do not read back as bytes: the HDR buffer is known by its format.
+            EXPECT_EQ(buffer->GetColorFormat(), GetGfxDevice().GetDefaultHDRRenderTextureFormat());
+        } else {
+            EXPECT_TRUE(PixelNear(ReadPixel(8, 8), 255, 255, 255, 255));
+        }
+        EXPECT_EQ(context.m_TemporaryBufferCount, 1);
+        context.ReleaseTemporaryBuffers();
+    }
+    camera->SetHDR(false);
+    GetRenderManager().SetCurrentCamera(nullptr);
+}
+
+TEST_F(PrePassTest, AnObjectWithoutAPrePassSubShaderDrawsForwardAfterThePrePass) {
+    const std::string forwardOnly =
+        "Shader \"Test/ForwardOnly\" { SubShader { Pass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } Cull Off\n" +
+        BuiltinPassPrograms("lowp float unused;",
+                            "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; unused = 0.0; }",
+                            "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }") +
+        " } } }";
+    // The forward quad stands nearer, over the left half of the pre-pass one.
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(forwardOnly), Vector3f(0, 0, -1));
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}, {0.0f, Vector3f(0, 0, -1)}}),
+                 MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    RenderFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(20, 32), 0, 255, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 51, 51, 51, 255, 3));
+}
+
+// A transparent quad shows the depth-normals texture the pre-pass made where it covers the opaque
+// one: the view-space normal of a quad facing the camera is (0, 0, -1) in x and y 0.5, and its depth
+// over the far plane is small; outside the opaque quad the texture keeps its clear colour.
+TEST_F(PrePassTest, ACameraAskingForDepthNormalsGetsThemFromTheNormalsBufferAndDepth) {
+    Shader* combine = MakeShader(FindBuiltinShaderText(kCombineDepthNormalsShaderResourceName));
+    ASSERT_TRUE(combine->IsSupported());
+    TestScriptMapper().AddShader(combine, combine->GetName());
+    const std::string show =
+        "Shader \"Test/ShowDepthNormals\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZTest Always ZWrite Off Cull Off\n" +
+        BuiltinPassPrograms("highp vec4 clip;",
+                            "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
+                            "uniform sampler2D _CameraDepthNormalsTexture;\n"
+                            "void main() { gl_FragColor = texture2D(_CameraDepthNormalsTexture, clip.xy / clip.w * 0.5 + 0.5); }") +
+        " } } }";
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
+    MakeRenderer(MakeQuads({{-2.0f, Vector3f(0, 0, -1)}, {-1.0f, Vector3f(0, 0, -1)}, {0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(show),
+                 Vector3f(0, 0, -1));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    camera->SetDepthTextureMode(2);
+    RenderFrame();
+    const std::array<int, 4> covered = ReadPixel(26, 32);
+    EXPECT_NEAR(covered[0], 128, 3);
+    EXPECT_NEAR(covered[1], 128, 3);
+    EXPECT_LT(covered[2], 250);
+    EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 128, 128, 255, 255, 3));
+}
+
+// The first four layers some light leaves out get bits 3 to 0; later ones none; zero masks count
+// as no light at all.
+TEST(PrePassStencil, LayersLeftOutByLightsGetTheFirstFourStencilBits) {
+    const struct {
+        std::vector<unsigned> masks;
+        unsigned leftOut;
+        std::vector<std::pair<int, int>> bits;  // layer, bit
+        int count;
+    } cases[] = {
+        {{~0u}, 0u, {{0, -1}, {5, -1}}, 0},
+        {{~0u, 0u}, 0u, {{0, -1}}, 0},
+        {{~0x24u}, 0x24u, {{2, 3}, {5, 2}, {0, -1}}, 2},
+        {{~0x0Fu, ~0xF0u}, 0xFFu, {{0, 3}, {1, 2}, {2, 1}, {3, 0}, {4, -1}, {7, -1}}, 8},
+    };
+    for (const auto& c : cases) {
+        const LayerStencilTable table = BuildLayerStencilTable(c.masks.data(), int(c.masks.size()));
+        EXPECT_EQ(unsigned(table.entries[0]), c.leftOut);
+        EXPECT_EQ(table.count, c.count);
+        for (const auto& [layer, bit] : c.bits) EXPECT_EQ(table.entries[size_t(layer + 1)], bit) << layer;
+    }
+}
+
+TEST(PrePassStencil, TheBaseStencilMarksCoverageLightmapsShadowDistanceAndLayer) {
+    EXPECT_EQ(PrePassBaseStencilRef(false, false, 0), 0xC0);
+    EXPECT_EQ(PrePassBaseStencilRef(true, false, 0), 0x80);
+    EXPECT_EQ(PrePassBaseStencilRef(true, true, 0x4), 0xA4);
+    EXPECT_EQ(PrePassBaseStencilRef(false, true, 0x8), 0xE8);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
