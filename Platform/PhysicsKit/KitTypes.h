@@ -189,13 +189,22 @@ struct ShapeDesc {
     bool IsValid() const;
 };
 
+enum HeightFieldFormat : uint32_t { kHeightFieldS16TriangleMaterials = 1 };
+
 // Height samples are row-major: sample (row, column) at row * columns + column; rows run along
-// local x, columns along local z.
+// local x, columns along local z. Each sample is a 32-bit word: bits 0-15 the signed height,
+// 16-22 the first triangle's material, 23 the tessellation flag, 24-30 the second triangle's
+// material.
 struct HeightFieldDesc {
     uint32_t rows = 0;
     uint32_t columns = 0;
-    const int16_t* samples = nullptr;
+    HeightFieldFormat format = kHeightFieldS16TriangleMaterials;
+    uint32_t sampleStride = 4;
+    const uint32_t* samples = nullptr;
+    float convexEdgeThreshold = 0.0f;
+    float verticalExtent = 0.0f;
     float thickness = -1.0f;
+    uint32_t flags = 0;
     bool IsValid() const;
 };
 
