@@ -180,6 +180,10 @@ struct ShapeDesc {
     TriangleMesh* triangleMesh = nullptr;
     HeightField* heightField = nullptr;
     uint32_t meshFlags = 0;  // 1 smooth sphere collisions
+    // Height field: the material index bits above the seven each sample carries, and the material
+    // whose triangles are holes (0: none).
+    uint16_t materialIndexHighBits = 0;
+    uint16_t holeMaterial = 0;
     uint32_t capsuleFlags = 0;  // 1 swept shape (kept; the kit collides it as a plain capsule)
     float heightScale = 1.0f;
     float rowScale = 1.0f;

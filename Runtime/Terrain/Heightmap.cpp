@@ -7,6 +7,7 @@
 #include "Platform/PhysicsKit/Meshes.h"
 #include "Runtime/Core/Settings/IPhysics.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicMaterial.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -15,7 +16,18 @@ int PatchesPerSide(int levels, int level) { return 1 << (levels - level); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-Heightmap::~Heightmap() { ReleasePhysicsHeightField(); }
+Heightmap::~Heightmap() {
+    // The users stay alive, but their shapes cannot outlive the field they are built on.
+    CleanupUsers();
+    ReleasePhysicsHeightField();
+}
+
+std::vector<Collider*> Heightmap::CleanupUsers() {
+    std::vector<Collider*> users = m_Users;
+    for (Collider* user : users) user->Cleanup();
+    m_Users.clear();
+    return users;
+}
 
 int Heightmap::GetTotalPatchCount() const {
     int total = 0;
@@ -41,6 +53,7 @@ const char* Heightmap::Validate() const {
 }
 
 void Heightmap::Clear() {
+    CleanupUsers();
     ReleasePhysicsHeightField();
     m_Heights.clear();
     m_PrecomputedError.clear();
@@ -191,19 +204,30 @@ void Heightmap::BuildPhysicsHeightFieldDesc(PhysicsKit::HeightFieldDesc& desc, c
 }
 
 PhysicsKit::HeightField* Heightmap::GetPhysicsHeightField() {
-    if (m_PhysicsHeightField == nullptr) RebuildPhysics();
+    if (m_PhysicsHeightField == nullptr) CreatePhysicsHeightField();
     return m_PhysicsHeightField;
 }
 
-void Heightmap::RebuildPhysics() {
+void Heightmap::CreatePhysicsHeightField() {
     IPhysics* physics = GetPhysicsModule();
     if (physics == nullptr || m_Heights.empty()) return;
     const std::vector<uint32_t> samples = BuildPhysicsSamples();
     PhysicsKit::HeightFieldDesc desc;
     BuildPhysicsHeightFieldDesc(desc, samples);
-    // The kit copies the samples; a fresh field replaces the old one.
-    ReleasePhysicsHeightField();
+    // The kit copies the samples.
     m_PhysicsHeightField = physics->CreateHeightField(desc);
+}
+
+void Heightmap::RebuildPhysics() {
+    // The shapes hold the old field: they go first, so it can be released, and come back on the new one.
+    const std::vector<Collider*> users = CleanupUsers();
+    ReleasePhysicsHeightField();
+    CreatePhysicsHeightField();
+    for (Collider* user : users) user->CreateShape(nullptr);
+}
+
+void Heightmap::RemoveUser(Collider& collider) {
+    m_Users.erase(std::remove(m_Users.begin(), m_Users.end(), &collider), m_Users.end());
 }
 
 void Heightmap::ReleasePhysicsHeightField() {

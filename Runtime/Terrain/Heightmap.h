@@ -11,6 +11,7 @@
 #include "Runtime/Serialize/TransferFunctions.h"
 #include "Runtime/Physics/PhysicMaterial.h"
 
+class Collider;
 class TerrainData;
 namespace PhysicsKit {
 class HeightField;
@@ -56,8 +57,12 @@ public:
     std::vector<uint32_t> BuildPhysicsSamples() const;
     PhysicsKit::HeightField* GetPhysicsHeightField();
     int GetPhysicsMaterialIndex() const;
+    // Recreates the height field, then has every user collider recreate its shape on it.
     void RebuildPhysics();
+    void AddUser(Collider& collider) { m_Users.push_back(&collider); }
+    void RemoveUser(Collider& collider);
     void ReleasePhysicsHeightField();
+    void CreatePhysicsHeightField();
 
     // Recomputes the per-patch errors and normalised (min, max) heights from the samples.
     void ComputePatchData();
@@ -76,6 +81,8 @@ public:
 
 private:
     float SampleToHeight(int16_t sample) const { return float(sample) * (m_Scale.y / kMaxSample); }
+    // Releases every user's shape and unlinks it; gives the users that were linked.
+    std::vector<Collider*> CleanupUsers();
     void BuildPhysicsHeightFieldDesc(PhysicsKit::HeightFieldDesc& desc, const std::vector<uint32_t>& samples) const;
 
     TerrainData* m_Owner;
@@ -88,6 +95,7 @@ private:
     Vector3f m_Scale = Vector3f(1, 1, 1);
     PPtr<PhysicMaterial> m_DefaultPhysicMaterial;
     PhysicsKit::HeightField* m_PhysicsHeightField = nullptr;
+    std::vector<Collider*> m_Users;
 };
 
 template <class TransferFunction>
