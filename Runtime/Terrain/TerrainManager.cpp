@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Runtime/Core/Memory/RuntimeInitializeCallbacks.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Terrain/TerrainData.h"
 
@@ -31,6 +33,16 @@ bool TerrainManager::SampleHeight(Object* terrainData, const Vector3f& origin, c
     if (!(v >= 0.0f && v <= 1.0f)) return false;
     height = origin.y + heightmap.GetBlendedHeight(u, v);
     return true;
+}
+
+void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
+    m_Visible.clear();
+    for (SceneTerrain* terrain : m_Terrains) {
+        GameObject* gameObject = terrain->gameObject;
+        if (gameObject == nullptr || (cullingMask & (1u << gameObject->GetLayer())) == 0) continue;
+        m_Visible.push_back(terrain);
+        terrain->position = gameObject->GetTransformPtr()->GetPosition();
+    }
 }
 
 void TerrainManager::AddTerrainAndSetActive(SceneTerrain* terrain) {

@@ -12,6 +12,10 @@ public:
     int GetPhysicsMaterialIndex(Heightmap& heightmap) override;
     Vector3f GetWorldSize(Heightmap& heightmap) override;
     bool SampleHeight(Object* terrainData, const Vector3f& origin, const Vector3f& point, float& height) override;
+    // Rebuilds the visible list from the terrains on the mask's layers, in list order, and takes
+    // in where each of them now stands.
+    void CullAllTerrains(uint32_t cullingMask) override;
+    const std::vector<SceneTerrain*>& GetVisibleTerrains() const { return m_Visible; }
 
     // Appends the record unless it is listed; it becomes the active terrain.
     void AddTerrainAndSetActive(SceneTerrain* terrain);
@@ -24,6 +28,7 @@ public:
     static void CleanupClass();
 
 private:
+    std::vector<SceneTerrain*> m_Visible;
     std::vector<SceneTerrain*> m_Terrains;
     SceneTerrain* m_ActiveTerrain = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/ITerrainManager.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Terrain/TerrainData.h"
@@ -77,4 +78,23 @@ TEST(TerrainManager, TheHeightFieldComesFromThePhysicsKitWithTheHeightmapsSample
     const Vector3f size = manager.GetWorldSize(heightmap);
     EXPECT_EQ(size.x, 32.0f);
     EXPECT_EQ(size.z, 48.0f);
+}
+
+TEST(TerrainManager, CullingListsOnlyTheTerrainsOnTheMasksLayersAndTakesInTheirPlace) {
+    TerrainManager manager;
+    GameObject* near = CreateGameObjectWithHideFlags("near", true, 0, "Transform", nullptr);
+    GameObject* hidden = CreateGameObjectWithHideFlags("hidden", true, 0, "Transform", nullptr);
+    hidden->SetLayer(4);
+    near->GetTransformPtr()->SetPosition(Vector3f(3, 0, 1));
+    SceneTerrain first, second, orphan;
+    first.gameObject = near;
+    second.gameObject = hidden;
+    for (SceneTerrain* terrain : {&second, &orphan, &first}) manager.AddTerrainAndSetActive(terrain);
+    manager.CullAllTerrains(1u << 0);
+    EXPECT_EQ(manager.GetVisibleTerrains(), (std::vector<SceneTerrain*>{&first}));
+    EXPECT_EQ(first.position.x, 3.0f);
+    manager.CullAllTerrains(0xFFFFFFFFu);
+    EXPECT_EQ(manager.GetVisibleTerrains(), (std::vector<SceneTerrain*>{&second, &first}));
+    DestroyObjectHighLevel(near);
+    DestroyObjectHighLevel(hidden);
 }
