@@ -74,6 +74,8 @@ void TerrainCollider::CreateTreeColliders(TerrainData& data) {
     PhysicsKit::ActorDesc actor;
     actor.shapes = &capsule;
     actor.shapeCount = 1;
+    actor.group = ActorGroupForMask(GetGameObject().GetSupportedMessages());
+    capsule.group = uint16_t(GetGameObject().GetLayer());
     for (const TreeInstance& tree : data.GetTreeCatalog().GetInstances()) {
         if (tree.index < 0 || size_t(tree.index) >= prototypes.size()) continue;
         GameObject* prefab = prototypes[size_t(tree.index)].prefab;
