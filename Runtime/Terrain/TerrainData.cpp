@@ -30,6 +30,11 @@ void TerrainData::FinishLoad(int awakeMode) {
     m_Heightmap.RebuildPhysics();
 }
 
+void TerrainData::CheckConsistency() {
+    NamedObject::CheckConsistency();
+    m_TreeCatalog.ValidateTrees(this);
+}
+
 void TerrainData::RefuseInconsistentCounts() {
     if (const char* fault = m_Heightmap.Validate()) {
         ErrorStringObject((std::string("Terrain heightmap refused: ") + fault).c_str(), GetInstanceID());

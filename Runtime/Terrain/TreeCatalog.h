@@ -4,8 +4,13 @@
 
 #include "Runtime/Terrain/TerrainDataRecords.h"
 
+class Object;
+
 class TreeCatalog {
 public:
+    // Clamps every position into the terrain and removes instances whose prototype index does not
+    // exist, logging each bad index once, in ascending order, against `context`.
+    void ValidateTrees(const Object* context);
     std::vector<TreeInstance>& GetInstances() { return m_Instances; }
     std::vector<TreePrototype>& GetPrototypes() { return m_Prototypes; }
 

@@ -153,3 +153,27 @@ TEST(TerrainData, UsersThatNoLongerExistAreSkipped) {
     EXPECT_TRUE(log.Get().empty());
     DestroyObjectHighLevel(live);
 }
+
+TEST(TerrainData, TheConsistencyCheckDropsTreesOfMissingPrototypesAndKeepsTheOthersInside) {
+    using namespace ORVEX_FILE_ID;
+    TerrainPtr data = MakeTerrainData();
+    TreeCatalog& trees = data->GetTreeCatalog();
+    trees.GetPrototypes().resize(2);
+    TreeInstance kept, five, negative, outside;
+    five.index = 5;
+    negative.index = -1;
+    outside.index = 1;
+    outside.position = Vector3f(1.2f, -0.1f, 0.5f);
+    trees.GetInstances() = {five, kept, five, negative, outside};
+    OrvexTest::LogCapture log;
+    data->CheckConsistency();
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(log.Get()[0].message, "Tree removed: invalid prototype index -1");
+    EXPECT_EQ(log.Get()[1].message, "Tree removed: invalid prototype index 5");
+    ASSERT_EQ(trees.GetInstances().size(), 2u);
+    EXPECT_EQ(trees.GetInstances()[0].index, 0);
+    const Vector3f& position = trees.GetInstances()[1].position;
+    EXPECT_EQ(position.x, 1.0f);
+    EXPECT_EQ(position.y, 0.0f);
+    EXPECT_EQ(position.z, 0.5f);
+}
