@@ -85,8 +85,8 @@ float Heightmap::GetBlendedHeight(float u, float v) const {
     return h00 + dz * (h01 - h00) + dx * (h11 - h01);
 }
 
-Vector3f Heightmap::GetSampleNormal(int x, int z) const {
-    auto h = [this](int a, int b) { return GetSampleHeight(a, b); };
+template <class Height>
+Vector3f Heightmap::SobelNormal(int x, int z, Height h) const {
     // Each side summed first, so equal heights cancel exactly.
     const float sx = ((h(x + 1, z - 1) + 2 * h(x + 1, z) + h(x + 1, z + 1)) -
                       (h(x - 1, z - 1) + 2 * h(x - 1, z) + h(x - 1, z + 1))) /
@@ -96,6 +96,45 @@ Vector3f Heightmap::GetSampleNormal(int x, int z) const {
                      m_Scale.z;
     const Vector3f normal(-sx, 8.0f, -sz);
     return normal / Magnitude(normal);
+}
+
+Vector3f Heightmap::GetSampleNormal(int x, int z) const {
+    return SobelNormal(x, z, [this](int a, int b) { return GetSampleHeight(a, b); });
+}
+
+float Heightmap::GetSampleHeightAcrossNeighbors(int x, int z, const TerrainNeighbours& neighbours) const {
+    const Heightmap* current = this;
+    const TerrainNeighbours* record = &neighbours;
+    auto cross = [&](int side) {
+        const TerrainNeighbours* next = record->links[side];
+        if (next == nullptr || next->heightmap == nullptr) return false;
+        record = next;
+        current = next->heightmap;
+        return true;
+    };
+    if (x < 0 && record->links[TerrainNeighbours::kMinusX] != nullptr &&
+        record->links[TerrainNeighbours::kMinusX]->heightmap != nullptr) {
+        x += record->links[TerrainNeighbours::kMinusX]->heightmap->m_Width - 1;
+        cross(TerrainNeighbours::kMinusX);
+    }
+    if (x >= current->m_Width) {
+        const int width = current->m_Width;
+        if (cross(TerrainNeighbours::kPlusX)) x += 1 - width;
+    }
+    if (z < 0 && record->links[TerrainNeighbours::kMinusZ] != nullptr &&
+        record->links[TerrainNeighbours::kMinusZ]->heightmap != nullptr) {
+        z += record->links[TerrainNeighbours::kMinusZ]->heightmap->m_Height - 1;
+        cross(TerrainNeighbours::kMinusZ);
+    }
+    if (z >= current->m_Height) {
+        const int height = current->m_Height;
+        if (cross(TerrainNeighbours::kPlusZ)) z += 1 - height;
+    }
+    return current->GetSampleHeight(x, z);
+}
+
+Vector3f Heightmap::GetSampleNormalAcrossNeighbors(int x, int z, const TerrainNeighbours& neighbours) const {
+    return SobelNormal(x, z, [&](int a, int b) { return GetSampleHeightAcrossNeighbors(a, b, neighbours); });
 }
 
 Vector3f Heightmap::GetBlendedNormal(float u, float v) const {

@@ -18,6 +18,16 @@ class HeightField;
 struct HeightFieldDesc;
 }
 
+class Heightmap;
+
+// A terrain's links to the terrains beside it, kept by each patch renderer: in order +z, +x, -z,
+// -x, each to the adjacent terrain's record or null; a record whose asset is gone has no heightmap.
+struct TerrainNeighbours {
+    enum Side { kPlusZ = 0, kPlusX, kMinusZ, kMinusX };
+    const Heightmap* heightmap = nullptr;
+    const TerrainNeighbours* links[4] = {nullptr, nullptr, nullptr, nullptr};
+};
+
 class Heightmap {
 public:
     // The sample value that reads as the full height m_Scale.y.
@@ -44,6 +54,10 @@ public:
     float GetSampleHeight(int x, int z) const;
     float GetBlendedHeight(float u, float v) const;
     Vector3f GetSampleNormal(int x, int z) const;
+    // A sample that may lie on an adjacent terrain: edge samples are shared, so x = -1 reads the
+    // -x neighbour's second-to-last column; what stays outside is clamped.
+    float GetSampleHeightAcrossNeighbors(int x, int z, const TerrainNeighbours& neighbours) const;
+    Vector3f GetSampleNormalAcrossNeighbors(int x, int z, const TerrainNeighbours& neighbours) const;
     Vector3f GetBlendedNormal(float u, float v) const;
     Vector3f GetWorldSize() const;
 
@@ -80,6 +94,8 @@ public:
     TerrainData* GetOwner() const { return m_Owner; }
 
 private:
+    template <class Height>
+    Vector3f SobelNormal(int x, int z, Height h) const;
     float SampleToHeight(int16_t sample) const { return float(sample) * (m_Scale.y / kMaxSample); }
     // Releases every user's shape and unlinks it; gives the users that were linked.
     std::vector<Collider*> CleanupUsers();

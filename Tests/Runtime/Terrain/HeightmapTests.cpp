@@ -113,3 +113,36 @@ TEST(Heightmap, PhysicsSampleWordsCarryHeightMaterialsAndTessellationBit) {
     EXPECT_EQ(words[17 * 3 + 4], 0x00800000u | uint32_t(3 * 17 + 4));
     for (uint32_t word : words) EXPECT_EQ(word & 0xFF7F0000u, 0u);
 }
+
+TEST(Heightmap, LinkedNeighboursShareTheirEdgeAndItsNormals) {
+    using namespace ORVEX_FILE_ID;
+    // Two terrains side by side along x, one continuous slope across both (the right one starts
+    // where the left one ends), and a bump on the right terrain next to the seam.
+    auto left = MakeHeightmap(0, Vector3f(1, 32766, 1), [](int x, int z) { return 10 * x + z; });
+    auto right = MakeHeightmap(0, Vector3f(1, 32766, 1), [](int x, int z) { return 160 + 10 * x + z + (x == 1 && z == 4 ? 50 : 0); });
+    TerrainNeighbours leftLinks, rightLinks;
+    leftLinks.heightmap = &left;
+    rightLinks.heightmap = &right;
+    leftLinks.links[TerrainNeighbours::kPlusX] = &rightLinks;
+    rightLinks.links[TerrainNeighbours::kMinusX] = &leftLinks;
+    EXPECT_EQ(right.GetSampleHeightAcrossNeighbors(-1, 4, rightLinks), left.GetSampleHeight(15, 4));
+    EXPECT_EQ(left.GetSampleHeightAcrossNeighbors(17, 4, leftLinks), right.GetSampleHeight(1, 4));
+    EXPECT_EQ(left.GetSampleHeightAcrossNeighbors(17, -3, leftLinks), right.GetSampleHeight(1, 0));  // clamped there
+    for (int z = 0; z <= 16; ++z) {
+        const Vector3f a = left.GetSampleNormalAcrossNeighbors(16, z, leftLinks);
+        const Vector3f b = right.GetSampleNormalAcrossNeighbors(0, z, rightLinks);
+        EXPECT_EQ(a.x, b.x) << z;
+        EXPECT_EQ(a.y, b.y) << z;
+        EXPECT_EQ(a.z, b.z) << z;
+    }
+    // Without the link the seam's normal sees only its own side.
+    EXPECT_NE(left.GetSampleNormal(16, 4).x, left.GetSampleNormalAcrossNeighbors(16, 4, leftLinks).x);
+    // A neighbour whose asset is gone falls back to clamping; flat stays flat across links.
+    rightLinks.heightmap = nullptr;
+    EXPECT_EQ(left.GetSampleHeightAcrossNeighbors(17, 4, leftLinks), left.GetSampleHeight(16, 4));
+    auto flat = MakeHeightmap(0, Vector3f(1, 10, 1), [](int, int) { return 700; });
+    TerrainNeighbours flatLinks;
+    flatLinks.heightmap = &flat;
+    flatLinks.links[TerrainNeighbours::kMinusX] = &flatLinks;
+    EXPECT_EQ(flat.GetSampleNormalAcrossNeighbors(0, 0, flatLinks).y, 1.0f);
+}
