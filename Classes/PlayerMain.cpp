@@ -29,6 +29,7 @@
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Terrain/TerrainManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -165,6 +166,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     if (ShellInitRuntime(argc, argv) != 1) return -1;
     RegisterStaticModules();
     RegisterPhysicsModule();
+    RegisterTerrainModule();
     RegisterPhysics2DModule();
     RegisterAudioModule();
     DeviceSystemLog("-> registered mono modules %p\n", static_cast<const void*>(GetStaticModuleTable()));

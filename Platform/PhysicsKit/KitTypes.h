@@ -180,6 +180,10 @@ struct ShapeDesc {
     TriangleMesh* triangleMesh = nullptr;
     HeightField* heightField = nullptr;
     uint32_t meshFlags = 0;  // 1 smooth sphere collisions
+    // Height field: the material index bits above the seven each sample carries, and the material
+    // whose triangles are holes (0: none).
+    uint16_t materialIndexHighBits = 0;
+    uint16_t holeMaterial = 0;
     uint32_t capsuleFlags = 0;  // 1 swept shape (kept; the kit collides it as a plain capsule)
     float heightScale = 1.0f;
     float rowScale = 1.0f;
@@ -189,13 +193,22 @@ struct ShapeDesc {
     bool IsValid() const;
 };
 
+enum HeightFieldFormat : uint32_t { kHeightFieldS16TriangleMaterials = 1 };
+
 // Height samples are row-major: sample (row, column) at row * columns + column; rows run along
-// local x, columns along local z.
+// local x, columns along local z. Each sample is a 32-bit word: bits 0-15 the signed height,
+// 16-22 the first triangle's material, 23 the tessellation flag, 24-30 the second triangle's
+// material.
 struct HeightFieldDesc {
     uint32_t rows = 0;
     uint32_t columns = 0;
-    const int16_t* samples = nullptr;
+    HeightFieldFormat format = kHeightFieldS16TriangleMaterials;
+    uint32_t sampleStride = 4;
+    const uint32_t* samples = nullptr;
+    float convexEdgeThreshold = 0.0f;
+    float verticalExtent = 0.0f;
     float thickness = -1.0f;
+    uint32_t flags = 0;
     bool IsValid() const;
 };
 

@@ -31,7 +31,7 @@ HeightField::HeightField(const HeightFieldDesc& desc)
     m_Min = m_Max = desc.samples[0];
     for (uint32_t row = 0; row < m_Rows; ++row) {
         for (uint32_t column = 0; column < m_Columns; ++column) {
-            float h = desc.samples[(size_t)row * m_Columns + column];
+            float h = int16_t(desc.samples[(size_t)row * m_Columns + column] & 0xFFFFu);
             m_Heights[(size_t)column * m_Rows + row] = h;
             m_Min = std::min(m_Min, h);
             m_Max = std::max(m_Max, h);
@@ -45,7 +45,7 @@ int16_t HeightField::GetSample(uint32_t row, uint32_t column) const {
 }
 
 bool HeightFieldDesc::IsValid() const {
-    return rows >= 2 && columns >= 2 && rows <= 8192 && columns <= 8192 && samples != nullptr;
+    return rows >= 2 && columns >= 2 && rows <= 8192 && columns <= 8192 && samples != nullptr && sampleStride == 4;
 }
 
 }  // namespace PhysicsKit

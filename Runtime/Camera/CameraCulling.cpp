@@ -11,6 +11,8 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Math/SimdFloat4.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Settings/ITerrainManager.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Shaders/BaseRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
@@ -235,6 +237,9 @@ void Camera::PrepareCulling(CullResults& results, int cullFlags) {
     results.lists[kSceneIntermediate] = {shared.GetBounds(), shared.GetNodes(), shared.GetCount()};
     const IntermediateRendererList& own = GetCameraIntermediateRenderers(*this);
     results.lists[kCameraIntermediate] = {own.GetBounds(), own.GetNodes(), own.GetCount()};
+    // Terrains draw themselves for this camera; their mesh trees have no list until terrains give them.
+    if (ITerrainManager* terrains = GetTerrainManager(); terrains != nullptr && m_CullingMask != 0)
+        terrains->CullAllTerrains(m_CullingMask);
     results.lists[kTerrainRenderers] = {};
     for (int list = 0; list < kCullingListCount; ++list) {
         results.visible[list].assign(size_t(results.lists[list].count), 0);

@@ -34,12 +34,6 @@ void HandleForceRecreate(void* receiver, int, MessageData&) {
     static_cast<Collider*>(receiver)->CreateShapeIgnoring(nullptr);
 }
 
-uint16_t ActorGroupForMask(uint32_t mask) {
-    if (mask & kHasCollisionStay) return 2;
-    if (mask & kHasCollisionEnterExit) return 1;
-    return 0;
-}
-
 PhysicsKit::Pose PoseFromMatrix(const Matrix4x4f& matrix) {
     Matrix3x3f rotation;
     for (int row = 0; row < 3; ++row)
@@ -276,9 +270,15 @@ void Collider::RefreshCCDSkeleton() {
     if (old != nullptr) GetPhysicsSDK()->ReleaseCcdSkeleton(*old);
 }
 
+uint16_t Collider::ActorGroupForMask(uint32_t mask) {
+    if (mask & kHasCollisionStay) return 2;
+    if (mask & kHasCollisionEnterExit) return 1;
+    return 0;
+}
+
 void Collider::SupportedMessagesDidChange(uint32_t mask) {
     if (m_Shape == nullptr || GetAttachedRigidbody() != nullptr) return;
-    m_Shape->GetActor().SetGroup(ORVEX_FILE_ID::ActorGroupForMask(mask));
+    m_Shape->GetActor().SetGroup(ActorGroupForMask(mask));
 }
 
 void Collider::LayerChanged() {

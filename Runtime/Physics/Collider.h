@@ -81,6 +81,9 @@ protected:
     // Makes the shape from a kind's descriptor; sets `m_Shape` on success.
     void CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMaterial, Rigidbody* ignore);
     uint16_t GetMaterialIndex() const;
+    // The group of a static actor: 2 when the object's components want collision-stay messages,
+    // else 1 when they want enter and exit, else 0.
+    static uint16_t ActorGroupForMask(uint32_t mask);
     bool IsActiveAndEnabled();
     // The base part of TransformChanged: a parent change that gives the collider another owner.
     void RecreateOnOwnerChange(int mask);

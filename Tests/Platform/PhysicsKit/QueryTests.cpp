@@ -99,7 +99,7 @@ TEST_F(QueryTest, CapsuleSweepReportsTheFirstHitAsTimeOfImpact) {
 
 TEST_F(QueryTest, HeightFieldRowsRunAlongXAndColumnsAlongZ) {
     // 3 rows x 2 columns; sample (row 2, column 0) stands high.
-    const int16_t samples[] = {0, 0, 0, 0, 10, 0};
+    const uint32_t samples[] = {0, 0, 0, 0, 10, 0};
     HeightFieldDesc desc;
     desc.rows = 3;
     desc.columns = 2;

@@ -246,7 +246,7 @@ TEST(PhysicsModuleInterface, BodiesAndCollidersThroughTheModuleSlot) {
 TEST(PhysicsModuleInterface, HeightFieldsComeFromTheKitAndABadDescriptorGivesNone) {
     PhysicsScene scene;
     IPhysics& physics = *GetPhysicsModule();
-    const int16_t samples[6] = {0, 1, 2, 3, 4, 5};
+    const uint32_t samples[6] = {0, 1, 2, 3, 4, 0xFFFF0005u};
     PhysicsKit::HeightFieldDesc desc;
     desc.rows = 2;
     desc.columns = 3;

@@ -1,0 +1,67 @@
+#include "Runtime/Terrain/TerrainData.h"
+
+#include <string>
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Terrain/TerrainManager.h"
+
+TerrainData::TerrainData(MemoryLabel label)
+    : NamedObject(label), m_SplatDatabase(this), m_DetailDatabase(this, &m_TreeCatalog), m_Heightmap(this) {}
+
+TerrainData::~TerrainData() { NotifyUsers(kTerrainWillBeDestroyed); }
+
+void TerrainData::NotifyUsers(int flags) {
+    for (int id : m_Users) {
+        GameObject* user = PPtr<GameObject>(id).Get();
+        if (user == nullptr) continue;
+        MessageData data = MessageData::Int(flags);
+        user->SendMessage(kMsgOnTerrainChanged, data);
+    }
+}
+
+void TerrainData::FinishLoad(int awakeMode) {
+    NamedObject::FinishLoad(awakeMode);
+    m_DetailDatabase.SetPrototypesDirty();
+    NotifyUsers(kTerrainTreeInstancesChanged);
+    m_Heightmap.RebuildPhysics();
+}
+
+void TerrainData::CheckConsistency() {
+    NamedObject::CheckConsistency();
+    m_TreeCatalog.ValidateTrees(this);
+}
+
+void TerrainData::RefuseInconsistentCounts() {
+    if (const char* fault = m_Heightmap.Validate()) {
+        ErrorStringObject((std::string("Terrain heightmap refused: ") + fault).c_str(), GetInstanceID());
+        m_Heightmap.Clear();
+    }
+    if (const char* fault = m_DetailDatabase.Validate()) {
+        ErrorStringObject((std::string("Terrain details refused: ") + fault).c_str(), GetInstanceID());
+        m_DetailDatabase.ClearPatches();
+    }
+}
+
+void TerrainData::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassNamedObject) == nullptr) NamedObject::RegisterClass();
+    Object::RegisterClass(kClassTerrainData, kClassNamedObject, "TerrainData", sizeof(TerrainData),
+                          &ProduceObject<TerrainData>, false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(TerrainData, kClassTerrainData, &TerrainData::RegisterClass,
+                               &TerrainManager::InitializeClass, nullptr, &TerrainManager::CleanupClass)
+
+template <class TransferFunction>
+void TerrainData::Transfer(TransferFunction& transfer) {
+    NamedObject::Transfer(transfer);
+    transfer.Transfer(m_SplatDatabase, "m_SplatDatabase", MetaHideInEditor);
+    transfer.Transfer(m_DetailDatabase, "m_DetailDatabase", MetaHideInEditor);
+    transfer.Transfer(m_Heightmap, "m_Heightmap", MetaHideInEditor);
+    if (transfer.IsReading()) RefuseInconsistentCounts();
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(TerrainData)

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/Shape.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/ITerrainManager.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/CapsuleCollider.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/RaycastHit.h"
+#include "Runtime/Terrain/TerrainCollider.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+template <class T>
+T& ProduceManager(int classID, int slot) {
+    T* manager = static_cast<T*>(Object::Produce(classID, 0, kMemManager, kCreateDefault));
+    SetManagerPtrInContext(slot, manager);
+    manager->Reset();
+    manager->FinishLoad(kAwakeFromCode);
+    return *manager;
+}
+
+// A physics world with a terrain asset whose heights rise along x and z, placed at `origin`.
+class TerrainWorld : public testing::Test {
+protected:
+    TerrainWorld()
+        : time(ProduceManager<TimeManager>(kClassTimeManager, kTimeManagerIndex)),
+          physics(ProduceManager<PhysicsManager>(kClassPhysicsManager, kPhysicsManagerIndex)),
+          data(static_cast<TerrainData*>(Object::Produce(kClassTerrainData, 0, kMemBaseObject, kCreateDefault))) {
+        time.SetFixedDeltaTime(0.02f);
+        std::vector<int16_t> heights(33 * 33);
+        for (int x = 0; x < 33; ++x) {
+            for (int z = 0; z < 33; ++z) heights[size_t(x) * 33 + z] = int16_t(8000 + 300 * x + 100 * z + (x * z % 7) * 40);
+        }
+        data->GetHeightmap().SetHeights(1, heights, Vector3f(1, 20, 1));
+    }
+    ~TerrainWorld() override {
+        for (GameObject* object : objects) DestroyObjectHighLevel(object, true);
+        Object::DestroySingleObject(data);
+        SetManagerPtrInContext(kPhysicsManagerIndex, nullptr);
+        Object::DestroySingleObject(&physics);
+        SetManagerPtrInContext(kTimeManagerIndex, nullptr);
+        Object::DestroySingleObject(&time);
+    }
+    GameObject& Make(const char* name, const Vector3f& position, const char* component, const char* second = nullptr) {
+        GameObject* object = CreateGameObjectWithHideFlags(name, true, 0, "Transform", component, second, nullptr);
+        object->GetTransformPtr()->SetPosition(position);
+        objects.push_back(object);
+        return *object;
+    }
+    TerrainCollider& MakeTerrain(const Vector3f& origin) {
+        GameObject& terrain = Make("terrain", origin, nullptr);
+        std::string error;
+        auto* collider = static_cast<TerrainCollider*>(AddComponentByName(terrain, "TerrainCollider", &error));
+        EXPECT_NE(collider, nullptr) << error;
+        collider->SetTerrainData(data);
+        collider->CreateShapeIfActive();
+        return *collider;
+    }
+    float TerrainHeight(const Vector3f& origin, float x, float z) {
+        float height = 0;
+        EXPECT_TRUE(GetTerrainManager()->SampleHeight(data, origin, Vector3f(x, 0, z), height));
+        return height;
+    }
+
+    TimeManager& time;
+    PhysicsManager& physics;
+    TerrainData* data;
+    std::vector<GameObject*> objects;
+};
+
+TEST_F(TerrainWorld, RaysHitTheHeightsTheHeightmapReports) {
+    const Vector3f origin(-5, 2, 3);
+    TerrainCollider& collider = MakeTerrain(origin);
+    ASSERT_NE(collider.GetShape(), nullptr);
+    for (const Vector3f& at : {Vector3f(0.5f, 0, 7.25f), Vector3f(10.1f, 0, 20.7f), Vector3f(20.9f, 0, 30.3f)}) {
+        RaycastHit hit;
+        ASSERT_TRUE(collider.Raycast(Vector3f(at.x, 100, at.z), Vector3f(0, -1, 0), 1000, hit)) << at.x;
+        EXPECT_NEAR(hit.point.y, TerrainHeight(origin, at.x, at.z), 1e-3f) << at.x;
+    }
+}
+
+TEST_F(TerrainWorld, ABoxComesToRestOnTheTerrainHeight) {
+    // Flat ground, so the box settles without sliding.
+    data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, 16383), Vector3f(1, 20, 1));
+    MakeTerrain(Vector3f(0, 0, 0));
+    GameObject& box = Make("box", Vector3f(12, 12, 9), "Rigidbody", "BoxCollider");
+    for (int i = 0; i < 250; ++i) physics.FixedStep();
+    EXPECT_NEAR(box.GetTransformPtr()->GetPosition().y - 0.5f, TerrainHeight(Vector3f(), 12, 9), 1e-3f);
+}
+
+TEST_F(TerrainWorld, ALostAssetTakesTheShapeAlongAndAnotherChangeLeavesIt) {
+    TerrainCollider& collider = MakeTerrain(Vector3f());
+    ASSERT_NE(collider.GetShape(), nullptr);
+    collider.OnTerrainChanged(256 | 8);
+    EXPECT_NE(collider.GetShape(), nullptr);
+    collider.OnTerrainChanged(256);
+    EXPECT_EQ(collider.GetShape(), nullptr);
+    // Rebuilt heights bring the shape back on the new field.
+    collider.CreateShapeIfActive();
+    data->GetHeightmap().RebuildPhysics();
+    ASSERT_NE(collider.GetShape(), nullptr);
+    EXPECT_EQ(collider.GetShape()->GetDesc().heightField, data->GetHeightmap().GetPhysicsHeightField());
+}
+
+TEST_F(TerrainWorld, TreesWithCapsulePrefabsGetStandingCapsulesOnlyInPlay) {
+    GameObject& prefab = Make("tree", Vector3f(), "CapsuleCollider");
+    auto& capsule = *static_cast<CapsuleCollider*>(prefab.QueryComponentDerived(kClassCapsuleCollider));
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(4.0f);
+    GameObject& bare = Make("bush", Vector3f(), nullptr);
+    TreeCatalog& trees = data->GetTreeCatalog();
+    trees.GetPrototypes().resize(2);
+    trees.GetPrototypes()[0].prefab = &prefab;
+    trees.GetPrototypes()[1].prefab = &bare;
+    TreeInstance tall, flat, bush;
+    tall.position = Vector3f(0.5f, 0.5f, 0.25f);
+    tall.widthScale = -2.0f;  // negative scales still give a positive size
+    flat.position = Vector3f(0.1f, 0, 0.1f);
+    flat.heightScale = 0.1f;  // shorter than its two caps
+    bush.index = 1;
+    trees.GetInstances() = {tall, flat, bush};
+    SetIsWorldPlaying(false);
+    TerrainCollider& collider = MakeTerrain(Vector3f(1, 2, 3));
+    EXPECT_TRUE(collider.GetTreeShapes().empty());
+    SetIsWorldPlaying(true);
+    collider.CreateShape(nullptr);
+    SetIsWorldPlaying(false);
+    ASSERT_EQ(collider.GetTreeShapes().size(), 2u);
+    const PhysicsKit::ShapeDesc& first = collider.GetTreeShapes()[0]->GetDesc();
+    EXPECT_FLOAT_EQ(first.radius, 1.0f);
+    EXPECT_FLOAT_EQ(first.height, 2.0f);
+    EXPECT_FLOAT_EQ(collider.GetTreeShapes()[1]->GetDesc().height, 1e-05f);
+    const Vector3f at = collider.GetTreeShapes()[0]->GetActor().GetGlobalPose().position;
+    EXPECT_NEAR(at.x, 1 + 16, 1e-4f);
+    EXPECT_NEAR(at.y, 2 + 10, 1e-4f);
+    EXPECT_NEAR(at.z, 3 + 8, 1e-4f);
+    collider.Cleanup();
+    EXPECT_TRUE(collider.GetTreeShapes().empty());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
