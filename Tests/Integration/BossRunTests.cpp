@@ -25,13 +25,13 @@ using OrvexTest::PixelAt;
 // first puzzle: before it and once the hatches' lids have risen. It waits there again for the
 // second puzzle: the boss just hurt, and shown again. Last, the vehicle back under the boss's place
 // once it is destroyed.
-constexpr int kBeforePuzzle = kFlowBattleStartTick + 1282;
-constexpr int kLidsRisen = kFlowBattleStartTick + 1432;
-constexpr int kBossHurt = kFlowBattleStartTick + 3162;
-constexpr int kBossShownAgain = kFlowBattleStartTick + 3382;
-constexpr int kBossGone = kFlowBattleStartTick + 5582;
+constexpr int kBeforePuzzle = kFlowBattleStartTick + 5035;
+constexpr int kLidsRisen = kFlowBattleStartTick + 5185;
+constexpr int kBossHurt = kFlowBattleStartTick + 6915;
+constexpr int kBossShownAgain = kFlowBattleStartTick + 7135;
+constexpr int kBossGone = kFlowBattleStartTick + 9335;
 // The run's own end, where the boss run's file terminates it.
-constexpr int kRunEnd = kFlowBattleStartTick + 6000;
+constexpr int kRunEnd = kFlowBattleStartTick + 9753;
 
 // Where the frames show them on the flow's screen, while the vehicle stands under the boss: the two
 // lids beside it, risen, the boss's hull, its key strip above the hull, and the left of the hatches
