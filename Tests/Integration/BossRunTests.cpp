@@ -1,6 +1,6 @@
 // The boss run the builder writes beside the game flow, on the flow's device and on the device of
 // the test's registration: from a home that has won the first planet, the second planet's battle,
-// whose lone hatch opens and falls, and whose hatch boss shows itself, spins its reel and opens its
+// whose lone hatch opens and falls, whose module waves' enemies are all shot down, and whose hatch boss shows itself, spins its reel and opens its
 // six hatches with keys and decoys; three hits on its key close them, its shield takes a shot and
 // the next one hurts it, and a second puzzle solved destroys it, which sends its hatches back to
 // their pool and wins the battle. The frames show the lids rising, the boss hidden by its hurt and
@@ -25,13 +25,13 @@ using OrvexTest::PixelAt;
 // first puzzle: before it and once the hatches' lids have risen. It waits there again for the
 // second puzzle: the boss just hurt, and shown again. Last, the vehicle back under the boss's place
 // once it is destroyed.
-constexpr int kBeforePuzzle = kFlowBattleStartTick + 1282;
-constexpr int kLidsRisen = kFlowBattleStartTick + 1432;
-constexpr int kBossHurt = kFlowBattleStartTick + 3162;
-constexpr int kBossShownAgain = kFlowBattleStartTick + 3382;
-constexpr int kBossGone = kFlowBattleStartTick + 5582;
+constexpr int kBeforePuzzle = kFlowBattleStartTick + 5035;
+constexpr int kLidsRisen = kFlowBattleStartTick + 5185;
+constexpr int kBossHurt = kFlowBattleStartTick + 6915;
+constexpr int kBossShownAgain = kFlowBattleStartTick + 7135;
+constexpr int kBossGone = kFlowBattleStartTick + 9335;
 // The run's own end, where the boss run's file terminates it.
-constexpr int kRunEnd = kFlowBattleStartTick + 6000;
+constexpr int kRunEnd = kFlowBattleStartTick + 9753;
 
 // Where the frames show them on the flow's screen, while the vehicle stands under the boss: the two
 // lids beside it, risen, the boss's hull, its key strip above the hull, and the left of the hatches
@@ -84,9 +84,12 @@ TEST(BossRun, TheSecondPlanetPlaysThroughTheLoneHatchAndTwoPuzzlesOfTheHatchBoss
     OrvexTest::ExpectInOrder(log, {"Map: selected planet P02", "LoadingScreen: LevelP02 is ready", "Battle: wave 1 started",
                                    // The lone hatch opens with a key of its own as it lands and falls to a shot into it.
                                    "Hatch opens with key 0.250000", "(Hatch(Clone)001)", "Battle: a wave ended",
+                                   // The module waves' craft, then the gunner and the lifter, all shot down.
+                                   "Battle: wave 2 started", "(Barreler(Clone)001)", "(Follower(Clone)001)", "(Volleyer(Clone)001)",
+                                   "Battle: a wave ended", "Battle: wave 3 started", "(Gunner(Clone)001)", "(Lifter(Clone)001)", "Battle: a wave ended",
                                    // The boss wave: all six hatches arranged, the reel, the puzzle, whose switched shield
                                    // the held fire breaks at once, and the hatches' hits.
-                                   "Battle: wave 2 started", "Hatch boss has all its hatches", "Hatch boss reel at", "Hatch boss puzzle at",
+                                   "Battle: wave 4 started", "Hatch boss has all its hatches", "Hatch boss reel at", "Hatch boss puzzle at",
                                    "Hatch boss shield broken", "Hatch lamp was",
                                    // Hurt, it spins a second puzzle, which destroys it.
                                    "Hatch boss reel at", "Hatch boss puzzle at", "Hatch boss shield broken", "Hatch lamp was",

@@ -1,6 +1,7 @@
 // The second planet's module waves, played by a player who has won the first planet and picks the
-// second, and who turns right and then left while the first wave is on: every module kind the
-// first planet does not bring comes in and is seen at work, in the log and in the frames.
+// second, shoots down its first wave of walkers and the lone hatch, and then lets the module waves
+// play, turning right and then left while the first of them is on: every module kind the first
+// planet does not bring comes in and is seen at work, in the log and in the frames.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,21 +17,39 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The finger held on `at` for `ticks`.
-std::string Touch(int finger, int tick, int ticks, const FlowPoint& at) {
-    const std::string place = " " + std::to_string(finger) + " " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
-    return std::to_string(tick) + " touch began" + place + std::to_string(tick + ticks) + " touch ended" + place;
+// The walkers and the lone hatch fall to the fire area held from the boss run's opening drive on,
+// and the finger lifts before the first module wave comes in, 11 s on, once the first wave's
+// results have shown. Its warp flash is shed then and swells until its clip clears it 0.8 s later.
+// The barreler settles over the start a few seconds on, one engine trailing exhaust, before the
+// vehicle turns.
+constexpr int kFireTick = 200;
+constexpr int kFireTicks = 360;
+constexpr int kModuleWaveTick = kFlowBattleStartTick + 660;
+constexpr int kFlashTick = kModuleWaveTick + 160;
+constexpr int kClearedTick = kModuleWaveTick + 200;
+constexpr int kExhaustTick = kModuleWaveTick + 300;
+constexpr int kTurnRightTick = kModuleWaveTick + 400;
+constexpr int kTurnLeftTick = kModuleWaveTick + 700;
+constexpr int kEnd = kModuleWaveTick + 3600;
+
+std::string TouchLine(int tick, const char* phase, int finger, const FlowPoint& at) {
+    return std::to_string(tick) + " touch " + phase + " " + std::to_string(finger) + " " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
 }
 
-// The first wave comes in 1.5 s after the battle starts; the warp flash is shed then and swells
-// until its clip clears it 0.8 s later. The barreler settles over the start a few seconds on, one
-// engine trailing exhaust, before the vehicle turns.
-constexpr int kFlashTick = kFlowBattleStartTick + 160;
-constexpr int kClearedTick = kFlowBattleStartTick + 200;
-constexpr int kExhaustTick = kFlowBattleStartTick + 300;
-constexpr int kTurnRightTick = kFlowBattleStartTick + 400;
-constexpr int kTurnLeftTick = kFlowBattleStartTick + 700;
-constexpr int kEnd = kFlowBattleStartTick + 3600;
+// The finger held on `at` for `ticks`.
+std::string Touch(int finger, int tick, int ticks, const FlowPoint& at) {
+    return TouchLine(tick, "began", finger, at) + TouchLine(tick + ticks, "ended", finger, at);
+}
+
+// The boss run's opening: left, then right, and the fire area held down from while the vehicle
+// still turns right.
+std::string OpeningDrive(const BattleDisplayPoints& battle) {
+    const int start = kFlowBattleStartTick;
+    return Touch(1, start + 120, 50, battle.turnLeft) + TouchLine(start + 172, "began", 1, battle.turnRight) +
+           TouchLine(start + kFireTick, "began", 0, battle.fire) + TouchLine(start + 222, "ended", 1, battle.turnRight) +
+           TouchLine(start + kFireTick + kFireTicks, "ended", 0, battle.fire);
+}
+
 // Where the flow's display shows the barreler's arrival point, and its two engines once settled
 // (the view shows the world's -x on its right).
 const FlowPoint kArrival{240, 65};
@@ -59,7 +78,8 @@ TEST(ModuleWaveRun, TheSecondPlanetBringsEveryModuleKindAtWork) {
     const std::string events = folder.Join("events.txt");
     const BattleDisplayPoints battle = BattleFlowDisplayPoints();
     std::ofstream(events) << Touch(0, kFlowTitlePlayTick, 2, TitlePlayButtonPoint()) << Touch(0, kFlowPlanetTick, 2, MapSecondPlanetFlowPoint())
-                          << Touch(0, kFlowBriefingPlayTick, 2, MapPlayButtonFlowPoint()) << Touch(1, kTurnRightTick, 90, battle.turnRight)
+                          << Touch(0, kFlowBriefingPlayTick, 2, MapPlayButtonFlowPoint())
+                          << OpeningDrive(battle) << Touch(1, kTurnRightTick, 90, battle.turnRight)
                           << Touch(1, kTurnLeftTick, 150, battle.turnLeft) << kEnd << " life terminate\n";
     const std::string frames = folder.Join("frames");
     const std::string capture = std::to_string(kFlashTick) + "," + std::to_string(kClearedTick) + "," + std::to_string(kExhaustTick);
@@ -88,10 +108,10 @@ TEST(ModuleWaveRun, TheSecondPlanetBringsEveryModuleKindAtWork) {
                                        "Enemy module started: Follower(Clone)001 FollowRadiusModule in state 4",
                                        "Enemy module started: Follower(Clone)001 TweenExitModule in state 4", "MinorWaveList ModuleWave1Craft: finished"});
     EXPECT_EQ(run.log.find("Follow module has no point to follow"), std::string::npos);
-    // The second wave: the gunner aims as it waves, the lifter draws a block up and holds it.
-    OrvexTest::ExpectInOrder(run.log, {"Battle: wave 2 started", "Enemy module started: Gunner(Clone)001 WavingAimModule in state 6",
+    // The third wave: the gunner aims as it waves, the lifter draws a block up and holds it.
+    OrvexTest::ExpectInOrder(run.log, {"Battle: wave 3 started", "Enemy module started: Gunner(Clone)001 WavingAimModule in state 6",
                                        "Enemy module started: Gunner(Clone)001 PooledShotModule in state 1"});
-    OrvexTest::ExpectInOrder(run.log, {"Battle: wave 2 started", "Enemy module started: Lifter(Clone)001 BuildingSeekModule in state 6",
+    OrvexTest::ExpectInOrder(run.log, {"Battle: wave 3 started", "Enemy module started: Lifter(Clone)001 BuildingSeekModule in state 6",
                                        "Building pull started: Lifter(Clone)001", "Enemy module started: Lifter(Clone)001 BuildingPullModule in state 2",
                                        "Building taken by Lifter(Clone)001", "Enemy module started: Lifter(Clone)001 BuildingHoldModule in state 4"});
     // The barrels' shells are made, not pooled, and go once they have burnt out.
