@@ -1,19 +1,107 @@
-// The multiplayer manager as the scripting bridge reads it. No session is ever opened here, so it
-// knows no connected player and keeps the unassigned player index.
+// The multiplayer connection: one peer of the networking kit as server, client or unconnected,
+// the connected players, the per-frame taking and routing of packets and the pacing of state sends.
+// Every packet comes from outside: each read is bounded and a malformed one is logged and refused.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "Platform/NetKit/Peer.h"
+#include "Runtime/Network/BitVector.h"
+#include "Runtime/Network/ViewIDAllocator.h"
 
 class NetworkManager {
 public:
-    // Empty when no player of that index is connected.
-    std::string GetIPAddress(int playerIndex) const;
-    int GetPlayerIndex() const { return m_PlayerIndex; }
+    enum PeerType { kDisconnected = 0, kServer = 1, kClient = 2 };
+    static constexpr uint32_t kProtocolVersion = 1;
+
+    struct Player {
+        int playerID = -1;
+        int playerIndex = 0;
+        NetKit::Address address;
+        uint32_t receiveGroups = ~0u;
+        uint32_t sendGroups = ~0u;
+        bool leaving = false;
+        bool proxied = false;
+        std::string identifier;
+    };
+
+    explicit NetworkManager(NetKit::PeerSettings settings = {});
+    ~NetworkManager();
+    NetworkManager(const NetworkManager&) = delete;
+    NetworkManager& operator=(const NetworkManager&) = delete;
+
+    // One frame of receiving, dispatch and state pacing; `realtime` is seconds since start-up.
+    void NetworkUpdate(double realtime);
+    void NetworkUpdate();
+    void ApplicationQuit();
+
+    // 0 on success, -1 when the peer could not start. A null bind host binds every local address.
+    int InitializeServer(int connections, uint16_t port, const char* bindHost = nullptr);
+    // 0 on success, -3 when the kit refused the connect.
+    int Connect(const char* ip, uint16_t port, const char* password, const char* bindHost = nullptr);
+    void Disconnect(int blockMs, bool reset = true);
+
+    bool IsServer() const { return m_PeerType == kServer; }
+    bool IsClient() const { return m_PeerType == kClient; }
+    int GetPeerType() const { return m_PeerType; }
+    int GetPlayerID() const { return m_PlayerID; }
+    int GetPlayerCount() const { return int(m_Players.size()); }
+    const std::vector<Player>& GetPlayers() const { return m_Players; }
+    int GetPlayerIDOf(const NetKit::Address& address) const;
+    const Player* FindPlayer(const NetKit::Address& address) const;
+    NetKit::Address GetPlayerAddress(int playerID) const;
+    // Dotted text without port; empty for an unknown player.
+    std::string GetIPAddress(int playerID) const;
+    bool IsReceiveEnabled(const NetKit::Address& address, int group) const;
+    bool IsSendEnabled(const NetKit::Address& address, int group) const;
+    uint16_t GetPort() const;
+    uint64_t GetNetworkTime() const { return m_Peer->GetTime(); }
+
+    int GetDebugLevel() const { return m_DebugLevel; }
+    void SetDebugLevel(int level) { m_DebugLevel = level; }
+    float GetSendRate() const { return m_SendRate; }
+    void SetSendRate(float rate) { m_SendRate = rate; }
+    double GetLastSendTime() const { return m_LastSendTime; }
+    bool GetMessageQueueRunning() const { return m_MessageQueueRunning; }
+    void SetMessageQueueRunning(bool running) { m_MessageQueueRunning = running; }
+    int GetMinimumAllocatableViewIDs() const { return m_MinimumAllocatableViewIDs; }
+    void SetMinimumAllocatableViewIDs(int count) { m_MinimumAllocatableViewIDs = count; }
+    int GetMaxConnections() const { return m_MaxConnections; }
+    const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }
+    NetKit::Peer& GetPeer() { return *m_Peer; }
 
 private:
-    int m_PlayerIndex = -1;
+    void Dispatch(const NetKit::Packet& packet);
+    void ConnectionAccepted(const NetKit::Packet& packet);
+    void JoinRequest(const NetKit::Packet& packet);
+    void ClientInit(const NetKit::Packet& packet);
+    void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
+    void FailedToConnect(int code);
+    void SendState();
+    int TakePlayerIndex();
+
+    std::unique_ptr<NetKit::Peer> m_Peer;
+    bool m_MessageQueueRunning = true;
+    float m_SendRate = 15.0f;
+    double m_LastSendTime = -1.0;
+    int m_PeerType = kDisconnected;
+    int m_PlayerID = -1;
+    int m_LastPlayerID = 0;
+    int m_MinimumAllocatableViewIDs = 100;
+    const NetKit::Packet* m_Packet = nullptr;
+    NetKit::Address m_ServerAddress;
+    std::string m_ServerPassword;
+    std::vector<Player> m_Players;
+    int m_DebugLevel = 0;
+    ViewIDAllocator m_Allocator;
+    uint32_t m_SendGroups = 0;
+    BitVector m_UsedPlayerIndices;
+    int m_MaxConnections = 0;
 };
 
 NetworkManager& GetNetworkManager();
-// The address of the machine's first running IPv4 interface that is not the loopback one;
-// "127.0.0.1" when it has none.
+
+// This device's own IPv4 address as dotted text, "0.0.0.0" when it has none.
 std::string GetLocalIP();
