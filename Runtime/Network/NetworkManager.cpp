@@ -11,16 +11,11 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkView.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
-// Errors always show, logs from debug level 1, traces from level 2.
-enum Verbosity { kAlways = 0, kLogs = 1, kTraces = 2 };
-
-void Emit(int debugLevel, Verbosity verbosity, int mode, const std::string& text) {
-    if (debugLevel >= int(verbosity)) DebugStringToConsole(text.c_str(), 0, __FILE__, __LINE__, mode);
-}
 
 void SendToEveryone(MessageIdentifier& message, MessageData data) { SendMessageToEveryone(message, data); }
 
@@ -28,11 +23,6 @@ constexpr NetKit::Priority kHigh = NetKit::Priority::kHigh;
 constexpr NetKit::Reliability kOrdered = NetKit::Reliability::kReliableOrdered;
 
 }}  // namespace ::ORVEX_FILE_ID
-
-#define NET_ERROR(...) ORVEX_FILE_ID::Emit(m_DebugLevel, ORVEX_FILE_ID::kAlways, kLogModeError, FormatString(__VA_ARGS__))
-#define NET_LOG(...) ORVEX_FILE_ID::Emit(m_DebugLevel, ORVEX_FILE_ID::kLogs, kLogModeLog, FormatString(__VA_ARGS__))
-#define NET_TRACE(...) ORVEX_FILE_ID::Emit(m_DebugLevel, ORVEX_FILE_ID::kTraces, kLogModeLog, FormatString(__VA_ARGS__))
-#define NET_REPORT_LOG(...) ORVEX_FILE_ID::Emit(m_DebugLevel, ORVEX_FILE_ID::kAlways, kLogModeLog, FormatString(__VA_ARGS__))
 
 NetworkManager::NetworkManager(NetKit::PeerSettings settings) : m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))) {
     m_Peer->SetOccasionalPing(true);
@@ -65,7 +55,50 @@ void NetworkManager::NetworkUpdate(double realtime) {
 }
 
 void NetworkManager::SendState() {
-    // Views register their state sends here once the scene's network views exist.
+    const NetKit::Address own = GetOwnAddress();
+    for (NetworkView* view : std::vector<NetworkView*>(m_SyncedViews)) {
+        const int group = view->GetGroup();
+        if (group < 0 || group >= 32 || (m_SendGroups >> group & 1u) == 0) continue;
+        if (IsClient() && view->GetOwnerAddress() == own) SendViewState(*view, m_ServerAddress, false);
+        else if (IsServer()) SendViewState(*view, view->GetOwnerAddress(), true);
+    }
+}
+
+void NetworkManager::ReplacePeer(NetKit::PeerSettings settings) {
+    if (m_PeerType != kDisconnected) return;
+    m_Peer = std::make_unique<NetKit::Peer>(std::move(settings));
+    m_Peer->SetOccasionalPing(true);
+}
+
+void NetworkManager::AddLoadedView(NetworkView& view) { m_LoadedViews.push_back(&view); }
+
+void NetworkManager::RemoveView(NetworkView& view) {
+    UnlinkView(view);
+    std::erase(m_LoadedViews, &view);
+}
+
+void NetworkManager::LinkView(NetworkView& view) {
+    UnlinkView(view);
+    (view.GetStateSynchronization() != NetworkView::kSyncOff ? m_SyncedViews : m_UnsyncedViews).push_back(&view);
+}
+
+void NetworkManager::UnlinkView(NetworkView& view) {
+    std::erase(m_SyncedViews, &view);
+    std::erase(m_UnsyncedViews, &view);
+}
+
+NetworkView* NetworkManager::FindView(const NetworkViewID& viewID) const {
+    for (const std::vector<NetworkView*>* list : {&m_SyncedViews, &m_UnsyncedViews})
+        for (NetworkView* view : *list)
+            if (view->GetViewID() == viewID) return view;
+    NET_ERROR("View ID %s not found during lookup. Strange behaviour may occur", viewID.ToString().c_str());
+    return nullptr;
+}
+
+int NetworkManager::GetPlayerIndexOf(int playerID) const {
+    for (const Player& player : m_Players)
+        if (player.playerID == playerID) return player.playerIndex;
+    return -1;
 }
 
 void NetworkManager::ApplicationQuit() {
@@ -87,7 +120,8 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     m_SendGroups = ~0u;
     m_Allocator.Initialize(m_Allocator.GetBatchSize(), uint32_t(m_MinimumAllocatableViewIDs), 0, 0);
     const uint32_t batches = NetworkMessages::BatchCountFor(m_MinimumAllocatableViewIDs, m_Allocator.GetBatchSize());
-    for (uint32_t i = 0; i < batches; ++i) m_Allocator.FeedBatch(m_Allocator.AllocateBatch(0));
+    // The server answers owners from its batch table, so its own batches are only recorded there.
+    for (uint32_t i = 0; i < batches; ++i) m_Allocator.AllocateBatch(0);
     NET_LOG("Running as server. Player ID is 0.");
     return 0;
 }
@@ -122,6 +156,10 @@ void NetworkManager::Disconnect(int blockMs, bool reset) {
     m_LastPlayerID = 0;
     m_LastSendTime = -1.0;
     m_UsedPlayerIndices.Resize(0, false);
+    for (NetworkView* view : m_LoadedViews) {
+        view->ClearInitialStates();
+        view->ClearOwnerAddress();
+    }
 }
 
 void NetworkManager::Dispatch(const NetKit::Packet& packet) {
@@ -175,7 +213,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
         case NetKit::kMessageTampered: NET_ERROR("A packet has been tampered with in transit."); break;
         case NetKit::kMessagePong: NET_REPORT_LOG("Received pong from %s", sender.c_str()); break;
         case NetworkMessages::kStateUpdate:
-        case NetworkMessages::kInitialState: NET_TRACE("State for views arrived from %s", sender.c_str()); break;
+        case NetworkMessages::kInitialState: ReceiveState(packet); break;
         case NetworkMessages::kClientInit: ClientInit(packet); break;
         case NetworkMessages::kRemoveCalls: NET_TRACE("Remove-calls request from %s", sender.c_str()); break;
         case NetworkMessages::kJoinRequest: JoinRequest(packet); break;
@@ -199,6 +237,11 @@ int NetworkManager::TakePlayerIndex() {
     while (m_UsedPlayerIndices.Test(index)) ++index;
     if (index >= m_UsedPlayerIndices.Size()) m_UsedPlayerIndices.Resize(index + 1, false);
     m_UsedPlayerIndices.Set(index, true);
+    // A player taking over a freed index gets every view's initial state again.
+    for (NetworkView* view : m_LoadedViews) {
+        view->SetInitialState(int(index), false);
+        view->SetScope(int(index), true);
+    }
     return int(index);
 }
 
@@ -335,7 +378,3 @@ NetworkManager& GetNetworkManager() {
     return manager;
 }
 
-#undef NET_ERROR
-#undef NET_LOG
-#undef NET_TRACE
-#undef NET_REPORT_LOG

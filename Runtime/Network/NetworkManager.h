@@ -9,7 +9,11 @@
 
 #include "Platform/NetKit/Peer.h"
 #include "Runtime/Network/BitVector.h"
+#include "Runtime/Network/NetworkViewID.h"
 #include "Runtime/Network/ViewIDAllocator.h"
+
+class NetworkView;
+class StatePacker;
 
 class NetworkManager {
 public:
@@ -71,6 +75,23 @@ public:
     int GetMaxConnections() const { return m_MaxConnections; }
     const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }
     NetKit::Peer& GetPeer() { return *m_Peer; }
+    // Only while unconnected: a peer of other settings (tests run it by hand on their own clock).
+    void ReplacePeer(NetKit::PeerSettings settings);
+
+    // Views: every loaded one, and the enabled ones by whether they synchronise state.
+    void AddLoadedView(NetworkView& view);
+    void RemoveView(NetworkView& view);
+    void LinkView(NetworkView& view);
+    void UnlinkView(NetworkView& view);
+    // The first enabled view with the ID, synchronised ones first; null when none.
+    NetworkView* FindView(const NetworkViewID& viewID) const;
+    bool IsMine(const NetworkViewID& viewID) const { return m_Allocator.FindOwner(viewID) == m_PlayerID; }
+    NetKit::Address GetOwnAddress() const { return m_Peer->GetMyBoundAddress(); }
+    uint32_t GetUsedPlayerIndexCount() const { return m_UsedPlayerIndices.Size(); }
+    int GetPlayerIndexOf(int playerID) const;
+
+    // Sends a view's state to the target, or with `broadcast` to every player but it.
+    void SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast);
 
 private:
     void Dispatch(const NetKit::Packet& packet);
@@ -80,6 +101,12 @@ private:
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
     void SendState();
+    void ReceiveState(const NetKit::Packet& packet);
+    void ApplyState(NetworkView& view, NetKit::BitStream& stream, uint8_t number);
+    // Writes the prefix, number and view ID, then the observed state; true when anything changed.
+    bool PackState(NetworkView& view, NetKit::BitStream& stream, std::vector<uint8_t>* newState, const uint8_t* previous,
+                   int previousSize, uint8_t number);
+    bool SerializeObserved(NetworkView& view, StatePacker& packer);
     int TakePlayerIndex();
 
     std::unique_ptr<NetKit::Peer> m_Peer;
@@ -99,6 +126,9 @@ private:
     uint32_t m_SendGroups = 0;
     BitVector m_UsedPlayerIndices;
     int m_MaxConnections = 0;
+    std::vector<NetworkView*> m_SyncedViews;
+    std::vector<NetworkView*> m_UnsyncedViews;
+    std::vector<NetworkView*> m_LoadedViews;
 };
 
 NetworkManager& GetNetworkManager();

@@ -8,29 +8,21 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
-#include "Runtime/Core/Platform/DebugLog.h"
+#include "LogCapture.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
 
 namespace {
 
-std::vector<std::string> s_Logged;
+using NetworkTest::Logged;
 
-void Capture(const char* message, std::string&, std::string&, int, std::string&, int&, int, int) { s_Logged.emplace_back(message); }
-
-bool Logged(const std::string& text) {
-    for (const std::string& line : s_Logged)
-        if (line.find(text) != std::string::npos) return true;
-    return false;
-}
 
 class NetworkManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        s_Logged.clear();
-        SetLogPreprocessHook(&Capture);
+        NetworkTest::StartCapture();
     }
-    void TearDown() override { SetLogPreprocessHook(nullptr); }
+    void TearDown() override { NetworkTest::StopCapture(); }
 
     NetKit::PeerSettings Manual() {
         NetKit::PeerSettings settings;
@@ -120,7 +112,8 @@ TEST_F(NetworkManagerTest, PlayersJoinWithRisingIDsAndTwoBatchesEach) {
     EXPECT_EQ(server.GetPlayers()[2].playerID, 3);
     EXPECT_EQ(server.GetPlayers()[2].playerIndex, 2);
     // The server holds batches 0 and 1; the first client got 2 and 3.
-    EXPECT_EQ(server.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(175)), 0);
+    EXPECT_EQ(server.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(175)), 1);
+    EXPECT_EQ(server.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(99)), 0);
     EXPECT_EQ(server.GetIPAddress(2), "127.0.0.3");
     EXPECT_EQ(server.GetIPAddress(9), "");
 
