@@ -68,6 +68,8 @@ void NetworkManager::ReplacePeer(NetKit::PeerSettings settings) {
     if (m_PeerType != kDisconnected) return;
     m_Peer = std::make_unique<NetKit::Peer>(std::move(settings));
     m_Peer->SetOccasionalPing(true);
+    const std::vector<std::string> names = std::move(m_RemoteCallNames);
+    for (const std::string& name : names) RegisterRemoteCall(name);
 }
 
 void NetworkManager::AddLoadedView(NetworkView& view) { m_LoadedViews.push_back(&view); }
@@ -156,6 +158,7 @@ void NetworkManager::Disconnect(int blockMs, bool reset) {
     m_LastPlayerID = 0;
     m_LastSendTime = -1.0;
     m_UsedPlayerIndices.Resize(0, false);
+    m_CallBuffer.clear();
     for (NetworkView* view : m_LoadedViews) {
         view->ClearInitialStates();
         view->ClearOwnerAddress();
@@ -215,7 +218,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
         case NetworkMessages::kStateUpdate:
         case NetworkMessages::kInitialState: ReceiveState(packet); break;
         case NetworkMessages::kClientInit: ClientInit(packet); break;
-        case NetworkMessages::kRemoveCalls: NET_TRACE("Remove-calls request from %s", sender.c_str()); break;
+        case NetworkMessages::kRemoveCalls: ReceiveRemoveCalls(packet); break;
         case NetworkMessages::kJoinRequest: JoinRequest(packet); break;
         default: NET_ERROR("Unhandled message %d from %s", int(packet.data[0]), sender.c_str()); break;
     }
@@ -282,6 +285,7 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet) {
         NET_LOG("Sent initalization to player %d", playerID);
     else
         NET_ERROR("Failed to send initialization message to new client");
+    SendCallBuffer(m_Players.back());
     ORVEX_FILE_ID::SendToEveryone(kMsgOnPlayerConnected, MessageData::Int(playerID));
 }
 

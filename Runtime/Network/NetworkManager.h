@@ -3,6 +3,7 @@
 // Every packet comes from outside: each read is bounded and a malformed one is logged and refused.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,16 @@
 #include "Runtime/Network/NetworkViewID.h"
 #include "Runtime/Network/ViewIDAllocator.h"
 
+class GameObject;
 class NetworkView;
 class StatePacker;
+
+// What a call's receiver is told besides its arguments.
+struct NetworkMessageInfo {
+    double timestamp = -1.0;
+    int sender = -1;
+    NetworkViewID viewID;
+};
 
 class NetworkManager {
 public:
@@ -90,6 +99,25 @@ public:
     uint32_t GetUsedPlayerIndexCount() const { return m_UsedPlayerIndices.Size(); }
     int GetPlayerIndexOf(int playerID) const;
 
+    // Remote calls. Modes: low bits 0 server, 1 others, 2 all, 3 one player; bit 2 buffers on the server.
+    struct BufferedCall {
+        std::string name;
+        NetworkViewID viewID;
+        int sender = -1;
+        int group = 0;
+        std::vector<uint8_t> bits;
+        uint32_t bitCount = 0;
+    };
+    // Runs an arrived call on the scripts of the view's game object; true when one took it.
+    using CallInvoker = std::function<bool(GameObject&, const std::string& name, NetKit::BitStream& arguments,
+                                           const NetworkMessageInfo& info, NetworkView& view)>;
+    void SetCallInvoker(CallInvoker invoker) { m_CallInvoker = std::move(invoker); }
+    void RegisterRemoteCall(const std::string& name);
+    // Sends a call of the view with the given argument bits; false when it could not go out.
+    bool SendCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments);
+    void RemoveBufferedCalls(int playerID, const NetworkViewID& viewID, uint32_t groupMask);
+    const std::vector<BufferedCall>& GetCallBuffer() const { return m_CallBuffer; }
+
     // Sends a view's state to the target, or with `broadcast` to every player but it.
     void SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast);
 
@@ -101,6 +129,13 @@ private:
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
     void SendState();
+    void ReceiveCall(const NetKit::RemoteCallInfo& call);
+    void RelayCall(const std::string& name, int mode, NetworkView& view, const NetKit::RemoteCallInfo& call, int senderID);
+    void BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded, const uint64_t* timestamp,
+                       int group);
+    bool ForwardCall(const std::string& name, const NetKit::BitStream& bits, int playerID);
+    void SendCallBuffer(const Player& player);
+    void ReceiveRemoveCalls(const NetKit::Packet& packet);
     void ReceiveState(const NetKit::Packet& packet);
     void ApplyState(NetworkView& view, NetKit::BitStream& stream, uint8_t number);
     // Writes the prefix, number and view ID, then the observed state; true when anything changed.
@@ -129,6 +164,9 @@ private:
     std::vector<NetworkView*> m_SyncedViews;
     std::vector<NetworkView*> m_UnsyncedViews;
     std::vector<NetworkView*> m_LoadedViews;
+    std::vector<BufferedCall> m_CallBuffer;
+    std::vector<std::string> m_RemoteCallNames;
+    CallInvoker m_CallInvoker;
 };
 
 NetworkManager& GetNetworkManager();

@@ -55,4 +55,18 @@ bool ReadClientInit(const uint8_t* data, size_t length, ClientInitMessage& messa
     return true;
 }
 
+void WriteRemoveCalls(NetKit::BitStream& stream, const RemoveCallsMessage& message) {
+    stream.WriteU8(kRemoveCalls);
+    stream.WriteI32(message.playerID);
+    WriteNetworkViewID(stream, message.viewID);
+    stream.WriteU32(message.groupMask);
+}
+
+bool ReadRemoveCalls(const uint8_t* data, size_t length, RemoveCallsMessage& message) {
+    NetKit::BitStream stream(data, length);
+    uint8_t number = 0;
+    return stream.ReadU8(number) && number == kRemoveCalls && stream.ReadI32(message.playerID) &&
+           ReadNetworkViewID(stream, message.viewID) && stream.ReadU32(message.groupMask);
+}
+
 }  // namespace NetworkMessages

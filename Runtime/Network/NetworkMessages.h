@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Runtime/Network/NetworkViewID.h"
+
 namespace NetKit {
 class BitStream;
 }
@@ -18,6 +20,12 @@ enum Number : uint8_t {
     kClientInit = 129,
     kRemoveCalls = 130,
     kJoinRequest = 131,
+};
+
+struct RemoveCallsMessage {
+    int32_t playerID = -1;
+    NetworkViewID viewID;
+    uint32_t groupMask = 0;
 };
 
 struct ClientInitMessage {
@@ -37,5 +45,7 @@ void WriteJoinRequest(NetKit::BitStream& stream);
 bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion);
 void WriteClientInit(NetKit::BitStream& stream, const ClientInitMessage& message);
 bool ReadClientInit(const uint8_t* data, size_t length, ClientInitMessage& message);
+void WriteRemoveCalls(NetKit::BitStream& stream, const RemoveCallsMessage& message);
+bool ReadRemoveCalls(const uint8_t* data, size_t length, RemoveCallsMessage& message);
 
 }  // namespace NetworkMessages

@@ -25,6 +25,7 @@ using NetworkTest::Logged;
 struct Client {
     std::unique_ptr<NetKit::Peer> peer;
     std::vector<NetKit::PacketPtr> inbox;
+    std::vector<uint64_t> callStamps;  // "Hit" calls that arrived, by their timestamps
     int Count(uint8_t number) const {
         int count = 0;
         for (const auto& packet : inbox) count += NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == number;
@@ -65,7 +66,10 @@ protected:
         m_Manager.GetPeer().Step();
         for (Client* client : m_Clients) {
             client->peer->Step();
-            while (NetKit::PacketPtr packet = client->peer->ReceiveLeavingCalls()) client->inbox.push_back(std::move(packet));
+            while (NetKit::PacketPtr packet = client->peer->ReceiveLeavingCalls()) {
+                if (packet->data[0] == NetKit::kMessageRemoteCall) client->peer->HandleRemoteCall(packet->Data(), packet->Length(), packet->sender);
+                client->inbox.push_back(std::move(packet));
+            }
         }
         m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
         m_ClockMs += 10;
@@ -82,6 +86,10 @@ protected:
         client.peer = std::make_unique<NetKit::Peer>(Manual());
         const std::string host = "127.0.0." + std::to_string(hostByte);
         if (!client.peer->Startup(1, 0, 0, host.c_str())) return false;
+        Client* target = &client;
+        client.peer->RegisterRemoteCall("Hit", [target](const NetKit::RemoteCallInfo& call) {
+            target->callStamps.push_back(call.hasTimestamp ? call.timestampMs : 0);
+        });
         m_Clients.push_back(&client);
         client.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0);
         if (!RunUntil([&] { return client.Count(NetKit::kMessageConnectionAccepted) > 0; })) return false;
@@ -158,6 +166,105 @@ TEST_F(StateSyncTest, ServerTakesStateOnlyFromTheViewsOwner) {
     const uint8_t cut[3] = {NetworkMessages::kStateUpdate, 0x40, 0};
     client.peer->Send(cut, 2, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     ASSERT_TRUE(RunUntil([] { return Logged("Malformed state update"); }));
+}
+
+// The arguments of a "Hit" call: one int.
+NetKit::BitStream CallBits(const NetworkViewID& viewID, int mode, int32_t damage) {
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, viewID);
+    bits.WriteField(uint64_t(mode), 3);
+    bits.WriteI32(damage);
+    return bits;
+}
+
+TEST_F(StateSyncTest, BufferedCallRunsRelaysAndReachesALateJoiner) {
+    std::vector<int32_t> ran;
+    std::vector<int> senders;
+    m_Manager.RegisterRemoteCall("Hit");
+    m_Manager.SetCallInvoker([&](GameObject&, const std::string& name, NetKit::BitStream& arguments, const NetworkMessageInfo& info,
+                                 NetworkView&) {
+        int32_t damage = 0;
+        EXPECT_EQ(name, "Hit");
+        if (!arguments.ReadI32(damage)) return false;
+        ran.push_back(damage);
+        senders.push_back(info.sender);
+        return true;
+    });
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    const NetKit::BitStream bits = CallBits(m_View->GetViewID(), 6, 12);
+    const uint64_t sent = a.peer->GetTime();
+    a.peer->Call("Hit", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                 ServerAddress(), false, &sent);
+    ASSERT_TRUE(RunUntil([&] { return b.callStamps.size() == 1; }));
+    EXPECT_EQ(ran, std::vector<int32_t>{12});
+    EXPECT_EQ(senders, std::vector<int>{1});
+    EXPECT_TRUE(a.callStamps.empty());
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+    EXPECT_EQ(m_Manager.GetCallBuffer()[0].sender, 1);
+
+    for (int i = 0; i < 50; ++i) Round();
+    Client late;
+    ASSERT_TRUE(Join(late, 4));
+    const uint64_t joined = m_ClockMs;
+    ASSERT_TRUE(RunUntil([&] { return late.callStamps.size() == 1; }));
+    // Stamped when the buffer was sent at the join, not when the call was first made.
+    EXPECT_GT(late.callStamps[0], sent + 400);
+    EXPECT_LE(late.callStamps[0], joined);
+
+    // A client naming every player removes only its own calls.
+    m_Manager.SetCallInvoker({});
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 2u);
+    NetKit::BitStream remove;
+    NetworkMessages::WriteRemoveCalls(remove, {-1, NetworkViewID(), 0xFFFFFFFFu});
+    b.peer->Send(remove, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    a.peer->Send(remove, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.GetCallBuffer().size() == 1; }));
+    EXPECT_EQ(m_Manager.GetCallBuffer()[0].sender, 0);
+}
+
+TEST_F(StateSyncTest, RemovingBufferedCallsByPlayerViewAndGroup) {
+    struct Case {
+        int player;
+        NetworkViewID view;
+        uint32_t mask;
+        size_t left;
+    };
+    const Case cases[] = {
+        {-1, NetworkViewID(), 0xFFFFFFFFu, 0},
+        {-1, NetworkViewID(), 0u, 2},
+        {0, NetworkViewID(), 0xFFFFFFFFu, 0},
+        {5, NetworkViewID(), 0xFFFFFFFFu, 2},
+        {-1, NetworkViewID::Allocated(6), 0xFFFFFFFFu, 2},
+        {-1, NetworkViewID::Allocated(5), 0x2u, 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
+        ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 6, -1, NetKit::BitStream()));
+        m_Manager.RemoveBufferedCalls(c.player, c.view, c.mask);
+        EXPECT_EQ(m_Manager.GetCallBuffer().size(), c.left) << c.player << " " << c.mask;
+        m_Manager.RemoveBufferedCalls(-1, NetworkViewID(), 0xFFFFFFFFu);
+    }
+}
+
+TEST_F(StateSyncTest, MalformedCallsAreRefused) {
+    m_Manager.RegisterRemoteCall("Hit");
+    Client a;
+    ASSERT_TRUE(Join(a, 2));
+    const uint8_t shortBits[1] = {0x40};
+    a.peer->Call("Hit", shortBits, 7, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Logged("Malformed RPC 'Hit'"); }));
+    // A forward request naming a player that is not there.
+    NetKit::BitStream forward;
+    WriteNetworkViewID(forward, m_View->GetViewID());
+    forward.WriteField(3, 3);
+    forward.WriteBit(true);
+    forward.WriteU32(77);
+    a.peer->Call("Hit", forward.GetData(), forward.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                 ServerAddress(), false, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Logged("because the player 77 is not connected"); }));
 }
 
 }  // namespace
