@@ -26,6 +26,7 @@ constexpr NetKit::Reliability kOrdered = NetKit::Reliability::kReliableOrdered;
 
 NetworkManager::NetworkManager(NetKit::PeerSettings settings) : m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))) {
     m_Peer->SetOccasionalPing(true);
+    RegisterInternalCalls();
     Disconnect(0, true);
 }
 
@@ -68,6 +69,7 @@ void NetworkManager::ReplacePeer(NetKit::PeerSettings settings) {
     if (m_PeerType != kDisconnected) return;
     m_Peer = std::make_unique<NetKit::Peer>(std::move(settings));
     m_Peer->SetOccasionalPing(true);
+    RegisterInternalCalls();
     const std::vector<std::string> names = std::move(m_RemoteCallNames);
     for (const std::string& name : names) RegisterRemoteCall(name);
 }

@@ -118,6 +118,14 @@ public:
     void RemoveBufferedCalls(int playerID, const NetworkViewID& viewID, uint32_t groupMask);
     const std::vector<BufferedCall>& GetCallBuffer() const { return m_CallBuffer; }
 
+    // View IDs for new views: server batches are recorded for their owners; a client takes from
+    // its batches and asks for another when fewer than the minimum are left.
+    NetworkViewID AllocateViewID();
+    // Destroys the view's game object here and on every peer.
+    void NetworkDestroy(NetworkView& view);
+    int GetMaxClientBatches() const { return m_MaxClientBatches; }
+    void SetMaxClientBatches(int count) { m_MaxClientBatches = count; }
+
     // Sends a view's state to the target, or with `broadcast` to every player but it.
     void SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast);
 
@@ -136,6 +144,10 @@ private:
     bool ForwardCall(const std::string& name, const NetKit::BitStream& bits, int playerID);
     void SendCallBuffer(const Player& player);
     void ReceiveRemoveCalls(const NetKit::Packet& packet);
+    void RegisterInternalCalls();
+    void ReceiveBatchRequest(const NetKit::RemoteCallInfo& call);
+    void ReceiveBatch(const NetKit::RemoteCallInfo& call);
+    void ReceiveDestroy(const NetKit::RemoteCallInfo& call);
     void ReceiveState(const NetKit::Packet& packet);
     void ApplyState(NetworkView& view, NetKit::BitStream& stream, uint8_t number);
     // Writes the prefix, number and view ID, then the observed state; true when anything changed.
@@ -167,6 +179,8 @@ private:
     std::vector<BufferedCall> m_CallBuffer;
     std::vector<std::string> m_RemoteCallNames;
     CallInvoker m_CallInvoker;
+    // A client asking for batches without end would exhaust the ID space and wrap batch × size.
+    int m_MaxClientBatches = 64;
 };
 
 NetworkManager& GetNetworkManager();

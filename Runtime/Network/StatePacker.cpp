@@ -31,6 +31,7 @@ StatePacker::StatePacker(NetKit::BitStream& stream, std::vector<uint8_t>* newSta
       m_Changed(newState == nullptr), m_Reading(reading) {}
 
 void StatePacker::TakeOld(void* target, int size) {
+    if (size <= 0) return;
     auto* bytes = static_cast<uint8_t*>(target);
     std::memset(bytes, 0, size_t(size));
     if (m_DeltaReadPos < m_PreviousSize) {
@@ -41,6 +42,7 @@ void StatePacker::TakeOld(void* target, int size) {
 }
 
 void StatePacker::Append(const void* source, int size) {
+    if (size <= 0) return;
     const auto* bytes = static_cast<const uint8_t*>(source);
     m_NewState->insert(m_NewState->end(), bytes, bytes + size);
 }
@@ -189,10 +191,10 @@ void StatePacker::Serialize(uint8_t* data, int length) {
     TakeOld(&oldLength, 4);
     std::vector<uint8_t> old(size_t(std::clamp(oldLength, 0, std::max(0, m_PreviousSize - m_DeltaReadPos))));
     TakeOld(old.data(), int(old.size()));
-    const bool same = oldLength == length && std::memcmp(old.data(), data, size_t(length)) == 0;
+    const bool same = oldLength == length && (length == 0 || std::memcmp(old.data(), data, size_t(length)) == 0);
     if (m_Reading) {
         if (!ReadChangedBit()) {
-            if (oldLength == length) std::memcpy(data, old.data(), size_t(length));
+            if (oldLength == length && length > 0) std::memcpy(data, old.data(), size_t(length));
         } else if (!m_Stream.ReadBytes(data, size_t(length))) {
             m_ReadSucceeded = false;
         }

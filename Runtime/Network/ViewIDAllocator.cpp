@@ -30,3 +30,22 @@ int ViewIDAllocator::FindOwner(const NetworkViewID& viewID) const {
     if (std::find(m_OwnBatches.begin(), m_OwnBatches.end(), batch) != m_OwnBatches.end()) return m_OwnPlayerID;
     return m_ServerPlayerID;
 }
+
+NetworkViewID ViewIDAllocator::TakeViewID() {
+    while (!m_AvailableRanges.empty() && m_AvailableRanges.front().count == 0) m_AvailableRanges.erase(m_AvailableRanges.begin());
+    if (m_AvailableRanges.empty()) return NetworkViewID();
+    Range& range = m_AvailableRanges.front();
+    const uint32_t id = range.first++;
+    --range.count;
+    return NetworkViewID::Allocated(id);
+}
+
+uint32_t ViewIDAllocator::GetAvailableCount() const {
+    uint32_t count = 0;
+    for (const Range& range : m_AvailableRanges) count += range.count;
+    return count;
+}
+
+int ViewIDAllocator::CountBatchesOf(int playerID) const {
+    return int(std::count(m_BatchOwners.begin(), m_BatchOwners.end(), uint32_t(playerID)));
+}

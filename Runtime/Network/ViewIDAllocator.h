@@ -26,6 +26,12 @@ public:
     const std::vector<Range>& GetAvailableRanges() const { return m_AvailableRanges; }
     int GetRequestsInFlight() const { return m_RequestsInFlight; }
     void AnswerRequest() { --m_RequestsInFlight; }
+    void AddRequest() { ++m_RequestsInFlight; }
+    // The next unused ID of this peer's batches; the all-zero ID when none is left.
+    NetworkViewID TakeViewID();
+    uint32_t GetAvailableCount() const;
+    // Batches handed to one player, to cap what a client may ask for.
+    int CountBatchesOf(int playerID) const;
 
 private:
     std::vector<uint32_t> m_BatchOwners;

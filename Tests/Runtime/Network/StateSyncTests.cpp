@@ -26,6 +26,8 @@ struct Client {
     std::unique_ptr<NetKit::Peer> peer;
     std::vector<NetKit::PacketPtr> inbox;
     std::vector<uint64_t> callStamps;  // "Hit" calls that arrived, by their timestamps
+    std::vector<uint32_t> batches;
+    int destroys = 0;
     int Count(uint8_t number) const {
         int count = 0;
         for (const auto& packet : inbox) count += NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == number;
@@ -49,7 +51,7 @@ protected:
         m_View->SetViewID(NetworkViewID::Allocated(5));
     }
     void TearDown() override {
-        DestroyObjectHighLevel(m_Object);
+        if (m_Object != nullptr) DestroyObjectHighLevel(m_Object);
         m_Manager.Disconnect(0);
         m_Manager.ReplacePeer({});
         NetworkTest::StopCapture();
@@ -90,6 +92,12 @@ protected:
         client.peer->RegisterRemoteCall("Hit", [target](const NetKit::RemoteCallInfo& call) {
             target->callStamps.push_back(call.hasTimestamp ? call.timestampMs : 0);
         });
+        client.peer->RegisterRemoteCall("__RPCReceiveViewIDBatch", [target](const NetKit::RemoteCallInfo& call) {
+            NetKit::BitStream bits(call.bits, call.bitCount, true);
+            uint32_t batch = 0;
+            if (bits.ReadU32(batch)) target->batches.push_back(batch);
+        });
+        client.peer->RegisterRemoteCall("__RPCNetworkDestroy", [target](const NetKit::RemoteCallInfo&) { ++target->destroys; });
         m_Clients.push_back(&client);
         client.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0);
         if (!RunUntil([&] { return client.Count(NetKit::kMessageConnectionAccepted) > 0; })) return false;
@@ -265,6 +273,49 @@ TEST_F(StateSyncTest, MalformedCallsAreRefused) {
     a.peer->Call("Hit", forward.GetData(), forward.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
                  ServerAddress(), false, nullptr);
     ASSERT_TRUE(RunUntil([] { return Logged("because the player 77 is not connected"); }));
+}
+
+TEST_F(StateSyncTest, BatchRequestsAreAnsweredUpToTheCap) {
+    m_Manager.SetMaxClientBatches(3);
+    Client a;
+    ASSERT_TRUE(Join(a, 2));
+    auto request = [&] {
+        a.peer->Call("__RPCRequestViewIDBatch", nullptr, 0, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                     ServerAddress(), false, nullptr);
+    };
+    request();
+    ASSERT_TRUE(RunUntil([&] { return a.batches.size() == 1; }));
+    EXPECT_EQ(a.batches[0], 4u);
+    EXPECT_EQ(m_Manager.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(225)), 1);
+    request();
+    ASSERT_TRUE(RunUntil([] { return Logged("already holds 3 view-ID batches"); }));
+    EXPECT_EQ(a.batches.size(), 1u);
+    m_Manager.SetMaxClientBatches(64);
+}
+
+TEST_F(StateSyncTest, ClientsDestroyOnlyTheirOwnViews) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, m_View->GetViewID());
+    auto destroy = [&] {
+        a.peer->Call("__RPCNetworkDestroy", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                     NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false, nullptr);
+    };
+    destroy();
+    ASSERT_TRUE(RunUntil([] { return Logged("which does not own it, was refused"); }));
+    EXPECT_NE(m_Manager.FindView(m_View->GetViewID()), nullptr);
+
+    // Player 1 owns IDs 100-199: its destroy goes through and reaches the other client.
+    m_View->SetViewID(NetworkViewID::Allocated(120));
+    bits.Reset();
+    WriteNetworkViewID(bits, m_View->GetViewID());
+    destroy();
+    ASSERT_TRUE(RunUntil([&] { return b.destroys == 1; }));
+    m_Object = nullptr;
+    EXPECT_EQ(m_Manager.FindView(NetworkViewID::Allocated(120)), nullptr);
+    EXPECT_EQ(a.destroys, 0);
 }
 
 }  // namespace
