@@ -30,7 +30,29 @@ NetworkManager::NetworkManager(NetKit::PeerSettings settings) : m_Peer(std::make
     Disconnect(0, true);
 }
 
-NetworkManager::~NetworkManager() = default;
+NetworkManager::~NetworkManager() { StopPingThread(); }
+
+PingTimePtr NetworkManager::Ping(const std::string& address) {
+    m_PingQueue.push_back(std::make_shared<PingTime>(address));
+    return m_PingQueue.back();
+}
+
+void NetworkManager::StartQueuedPing() {
+    if (m_PingQueue.empty() || m_PingBusy->load()) return;
+    if (m_PingThread.joinable()) m_PingThread.join();
+    PingTimePtr ping = m_PingQueue.front();
+    m_PingQueue.erase(m_PingQueue.begin());
+    m_PingBusy->store(true);
+    m_PingThread = std::thread([ping, busy = m_PingBusy] {
+        ping->Run();
+        busy->store(false);
+    });
+}
+
+void NetworkManager::StopPingThread() {
+    if (m_PingThread.joinable()) m_PingThread.join();
+    m_PingQueue.clear();
+}
 
 void NetworkManager::NetworkUpdate() {
     TimeManager* time = GetTimeManagerPtr();
@@ -40,6 +62,7 @@ void NetworkManager::NetworkUpdate() {
 void NetworkManager::NetworkUpdate(double realtime) {
     m_Packet = nullptr;
     NetKit::PacketPtr packet = m_MessageQueueRunning ? m_Peer->ReceiveLeavingCalls() : nullptr;
+    StartQueuedPing();
     while (packet) {
         m_Packet = packet.get();
         if (!packet->data.empty()) Dispatch(*packet);
@@ -109,6 +132,7 @@ void NetworkManager::ApplicationQuit() {
     Disconnect(100, true);
     m_MinimumAllocatableViewIDs = 100;
     m_MaxConnections = 0;
+    StopPingThread();
 }
 
 int NetworkManager::InitializeServer(int connections, uint16_t port, const char* bindHost) {

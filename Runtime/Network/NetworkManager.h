@@ -2,15 +2,18 @@
 // the connected players, the per-frame taking and routing of packets and the pacing of state sends.
 // Every packet comes from outside: each read is bounded and a malformed one is logged and refused.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/NetKit/Peer.h"
 #include "Runtime/Network/BitVector.h"
 #include "Runtime/Network/NetworkViewID.h"
+#include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/ViewIDAllocator.h"
 
 class GameObject;
@@ -118,6 +121,9 @@ public:
     void RemoveBufferedCalls(int playerID, const NetworkViewID& viewID, uint32_t groupMask);
     const std::vector<BufferedCall>& GetCallBuffer() const { return m_CallBuffer; }
 
+    // Queues an ICMP round trip to the dotted address; the frame starts one at a time on the worker.
+    PingTimePtr Ping(const std::string& address);
+
     // View IDs for new views: server batches are recorded for their owners; a client takes from
     // its batches and asks for another when fewer than the minimum are left.
     NetworkViewID AllocateViewID();
@@ -155,6 +161,8 @@ private:
                    int previousSize, uint8_t number);
     bool SerializeObserved(NetworkView& view, StatePacker& packer);
     int TakePlayerIndex();
+    void StartQueuedPing();
+    void StopPingThread();
 
     std::unique_ptr<NetKit::Peer> m_Peer;
     bool m_MessageQueueRunning = true;
@@ -181,6 +189,9 @@ private:
     CallInvoker m_CallInvoker;
     // A client asking for batches without end would exhaust the ID space and wrap batch × size.
     int m_MaxClientBatches = 64;
+    std::vector<PingTimePtr> m_PingQueue;
+    std::thread m_PingThread;
+    std::shared_ptr<std::atomic<bool>> m_PingBusy = std::make_shared<std::atomic<bool>>(false);
 };
 
 NetworkManager& GetNetworkManager();

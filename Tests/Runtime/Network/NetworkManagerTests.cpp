@@ -2,7 +2,17 @@
 // stepped by hand on one shared clock, every wait bounded.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -208,6 +218,65 @@ TEST(LocalAddress, AnswersDottedTextWithoutConfiguredProbe) {
     NetKit::Address parsed;
     EXPECT_TRUE(parsed.SetDotted(address.c_str(), 0)) << address;
     EXPECT_NE(address, "127.0.0.1");
+}
+
+}  // namespace
+
+namespace {
+
+bool FinishPing(NetworkManager& manager, const PingTimePtr& ping) {
+    // The frame starts the queued ping; the worker gives up after a one-second receive time-out.
+    for (int round = 0; round < 400 && !ping->IsDone(); ++round) {
+        manager.NetworkUpdate(0.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ping->IsDone();
+}
+
+TEST(Ping, AddressesThatCannotAnswerEndWithMinusOne) {
+    NetworkManager manager;
+    for (const char* address : {"", "not.an.address"}) {
+        PingTimePtr ping = manager.Ping(address);
+        ASSERT_TRUE(FinishPing(manager, ping)) << address;
+        EXPECT_EQ(ping->GetTime(), -1) << address;
+    }
+}
+
+TEST(Ping, LoopbackAnswers) {
+    const int probe = socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
+    if (probe < 0) GTEST_SKIP() << "unprivileged ICMP sockets are not allowed here";
+    close(probe);
+    NetworkManager manager;
+    PingTimePtr ping = manager.Ping("127.0.0.1");
+    ASSERT_TRUE(FinishPing(manager, ping));
+    EXPECT_GE(ping->GetTime(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalAddress, WithoutAnyInterfaceIsAllZeros) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A network namespace of its own holds only a loopback that is down.
+        char answer[32] = "refused";
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0) std::snprintf(answer, sizeof(answer), "%s", GetLocalIP().c_str());
+        const ssize_t written = write(pipeFds[1], answer, std::strlen(answer));
+        _exit(written > 0 ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    char buffer[32] = {};
+    const ssize_t got = read(pipeFds[0], buffer, sizeof(buffer) - 1);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_GT(got, 0);
+    if (std::string(buffer) == "refused") GTEST_SKIP() << "network namespaces are refused here";
+    EXPECT_EQ(std::string(buffer), "0.0.0.0");
 }
 
 }  // namespace
