@@ -1,12 +1,15 @@
 // Sending and applying the state of a view's observed component: the full state first (128),
 // then updates (127), delta-compressed against the last state sent in reliable mode.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/IAnimationStateNetworkProvider.h"
 #include "Runtime/Core/Settings/IPhysics.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Network/NetworkLog.h"
@@ -19,6 +22,22 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kPositionDelta = 0.00001f;
 constexpr float kRotationDelta = 0.0001f;
+constexpr float kAnimationDelta = 0.01f;
+
+// No count travels: both sides hold the same states.
+void SerializeAnimation(StatePacker& packer, IAnimationStateNetworkProvider& provider, Component& animation) {
+    const int count = provider.GetStateCount(animation);
+    std::vector<AnimationStateNetworkRecord> records(size_t(std::max(count, 0)));
+    if (!packer.IsReading()) provider.WriteStates(animation, records.data(), count);
+    for (AnimationStateNetworkRecord& record : records) {
+        bool enabled = record.enabled != 0;
+        packer.Serialize(enabled);
+        record.enabled = enabled ? 1 : 0;
+        packer.Serialize(record.weight, kAnimationDelta);
+        packer.Serialize(record.time, kAnimationDelta);
+    }
+    if (packer.IsReading()) provider.ReadStates(animation, records.data(), count);
+}
 
 void SerializeBody(StatePacker& packer, BodyState& state) {
     packer.Serialize(state.position, kPositionDelta);
@@ -60,6 +79,12 @@ bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer) {
         packer.Serialize(rotation, ORVEX_FILE_ID::kRotationDelta);
         packer.Serialize(scale, ORVEX_FILE_ID::kPositionDelta);
         if (packer.IsReading()) transform.SetLocalTRS(position, ORVEX_FILE_ID::NormalizedOrIdentity(rotation), scale);
+        return true;
+    }
+    if (classID == kClassAnimation) {
+        // Without the animation module nothing of the animation travels.
+        if (IAnimationStateNetworkProvider* provider = GetAnimationStateNetworkProvider())
+            ORVEX_FILE_ID::SerializeAnimation(packer, *provider, *observed);
         return true;
     }
     if (packer.IsReading())

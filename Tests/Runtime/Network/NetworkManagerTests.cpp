@@ -12,13 +12,14 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <string>
 #include <vector>
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
-#include "LogCapture.h"
+#include "NetworkTestLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
 
@@ -30,9 +31,9 @@ using NetworkTest::Logged;
 class NetworkManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NetworkTest::StartCapture();
+        NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
     }
-    void TearDown() override { NetworkTest::StopCapture(); }
+    void TearDown() override { NetworkTest::Log().reset(); }
 
     NetKit::PeerSettings Manual() {
         NetKit::PeerSettings settings;

@@ -11,7 +11,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "LogCapture.h"
+#include "NetworkTestLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
@@ -40,7 +40,7 @@ protected:
     static void SetUpTestSuite() { OrvexTest::StartObjectModel(); }
 
     void SetUp() override {
-        NetworkTest::StartCapture();
+        NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
         m_Manager.Disconnect(0);
         m_Manager.ReplacePeer(Manual());
         ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
@@ -54,7 +54,7 @@ protected:
         if (m_Object != nullptr) DestroyObjectHighLevel(m_Object);
         m_Manager.Disconnect(0);
         m_Manager.ReplacePeer({});
-        NetworkTest::StopCapture();
+        NetworkTest::Log().reset();
     }
 
     NetKit::PeerSettings Manual() {
