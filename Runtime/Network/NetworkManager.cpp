@@ -5,7 +5,9 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -24,7 +26,7 @@ constexpr NetKit::Reliability kOrdered = NetKit::Reliability::kReliableOrdered;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-NetworkManager::NetworkManager(NetKit::PeerSettings settings) : m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))) {
+NetworkManager::NetworkManager(MemoryLabel label, NetKit::PeerSettings settings) : GlobalGameManager(label), m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))) {
     m_Peer->SetOccasionalPing(true);
     RegisterInternalCalls();
     Disconnect(0, true);
@@ -404,7 +406,25 @@ bool NetworkManager::IsSendEnabled(const NetKit::Address& address, int group) co
 uint16_t NetworkManager::GetPort() const { return m_Peer->IsActive() ? m_Peer->GetMyBoundAddress().port : 0; }
 
 NetworkManager& GetNetworkManager() {
-    static NetworkManager manager;
-    return manager;
+    if (Object* manager = GetManagerPtrFromContext(kNetworkManagerIndex)) return *static_cast<NetworkManager*>(manager);
+    static NetworkManager standIn(kMemNetwork);
+    return standIn;
 }
+
+void NetworkManager::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassGlobalGameManager) == nullptr) GlobalGameManager::RegisterClass();
+    Object::RegisterClass(kClassNetworkManager, kClassGlobalGameManager, "NetworkManager", sizeof(NetworkManager),
+                          &ProduceObject<NetworkManager>, false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(NetworkManager, kClassNetworkManager, &NetworkManager::RegisterClass, nullptr, nullptr, nullptr)
+
+template <class TransferFunction>
+void NetworkManager::Transfer(TransferFunction& transfer) {
+    GlobalGameManager::Transfer(transfer);
+    transfer.Transfer(m_DebugLevel, "m_DebugLevel");
+    transfer.Transfer(m_SendRate, "m_Sendrate");
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(NetworkManager)
 

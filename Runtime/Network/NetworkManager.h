@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Platform/NetKit/Peer.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Network/BitVector.h"
 #include "Runtime/Network/NetworkViewID.h"
 #include "Runtime/Network/PingTime.h"
@@ -27,7 +28,7 @@ struct NetworkMessageInfo {
     NetworkViewID viewID;
 };
 
-class NetworkManager {
+class NetworkManager final : public GlobalGameManager {
 public:
     enum PeerType { kDisconnected = 0, kServer = 1, kClient = 2 };
     static constexpr uint32_t kProtocolVersion = 1;
@@ -43,8 +44,15 @@ public:
         std::string identifier;
     };
 
-    explicit NetworkManager(NetKit::PeerSettings settings = {});
-    ~NetworkManager();
+    explicit NetworkManager(MemoryLabel label, NetKit::PeerSettings settings = {});
+    ~NetworkManager() override;
+
+    int GetClassID() const override { return kClassNetworkManager; }
+    void ManagerFrameHook() override { NetworkUpdate(); }
+    void ManagerQuitHook() override { ApplicationQuit(); }
+    static void RegisterClass();
+    ORVEX_DECLARE_OBJECT_SERIALIZE(NetworkManager)
+
     NetworkManager(const NetworkManager&) = delete;
     NetworkManager& operator=(const NetworkManager&) = delete;
 
@@ -194,6 +202,7 @@ private:
     std::shared_ptr<std::atomic<bool>> m_PingBusy = std::make_shared<std::atomic<bool>>(false);
 };
 
+// Manager 13 of the manager context; without loaded managers, one of the process's own.
 NetworkManager& GetNetworkManager();
 
 // This device's own IPv4 address as dotted text, "0.0.0.0" when it has none.

@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(NetworkManagerTest, PlayersJoinWithRisingIDsAndTwoBatchesEach) {
-    NetworkManager server(Manual());
+    NetworkManager server(kMemNetwork, Manual());
     ASSERT_EQ(server.InitializeServer(8, 0, "127.0.0.1"), 0);
     EXPECT_TRUE(server.IsServer());
     EXPECT_EQ(server.GetPlayerID(), 0);
@@ -149,7 +149,7 @@ TEST_F(NetworkManagerTest, PlayersJoinWithRisingIDsAndTwoBatchesEach) {
 }
 
 TEST_F(NetworkManagerTest, ShortTimestampedPacketIsUnhandled) {
-    NetworkManager server(Manual());
+    NetworkManager server(kMemNetwork, Manual());
     ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
     RawClient client = Client(2);
     ASSERT_TRUE(Join(server, client));
@@ -168,7 +168,7 @@ TEST_F(NetworkManagerTest, ShortTimestampedPacketIsUnhandled) {
 }
 
 TEST_F(NetworkManagerTest, StatePacingNeedsPlayersAndKeepsTheSendRate) {
-    NetworkManager server(Manual());
+    NetworkManager server(kMemNetwork, Manual());
     ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
     for (double t : {1.0, 50.0, 1000.0}) server.NetworkUpdate(t);
     EXPECT_EQ(server.GetLastSendTime(), -1.0);
@@ -185,9 +185,9 @@ TEST_F(NetworkManagerTest, StatePacingNeedsPlayersAndKeepsTheSendRate) {
 }
 
 TEST_F(NetworkManagerTest, ClientTakesItsSetUpOnlyFromItsServer) {
-    NetworkManager server(Manual());
+    NetworkManager server(kMemNetwork, Manual());
     ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
-    NetworkManager client(Manual());
+    NetworkManager client(kMemNetwork, Manual());
     ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
     for (int round = 0; round < 2000 && !client.IsClient(); ++round) {
         server.GetPeer().Step();
@@ -235,7 +235,7 @@ bool FinishPing(NetworkManager& manager, const PingTimePtr& ping) {
 }
 
 TEST(Ping, AddressesThatCannotAnswerEndWithMinusOne) {
-    NetworkManager manager;
+    NetworkManager manager(kMemNetwork);
     for (const char* address : {"", "not.an.address"}) {
         PingTimePtr ping = manager.Ping(address);
         ASSERT_TRUE(FinishPing(manager, ping)) << address;
@@ -247,7 +247,7 @@ TEST(Ping, LoopbackAnswers) {
     const int probe = socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
     if (probe < 0) GTEST_SKIP() << "unprivileged ICMP sockets are not allowed here";
     close(probe);
-    NetworkManager manager;
+    NetworkManager manager(kMemNetwork);
     PingTimePtr ping = manager.Ping("127.0.0.1");
     ASSERT_TRUE(FinishPing(manager, ping));
     EXPECT_GE(ping->GetTime(), 0);
