@@ -191,10 +191,12 @@ void StatePacker::Serialize(uint8_t* data, int length) {
     TakeOld(&oldLength, 4);
     std::vector<uint8_t> old(size_t(std::clamp(oldLength, 0, std::max(0, m_PreviousSize - m_DeltaReadPos))));
     TakeOld(old.data(), int(old.size()));
-    const bool same = oldLength == length && (length == 0 || std::memcmp(old.data(), data, size_t(length)) == 0);
+    // A previous state cut short holds fewer bytes than its length says: that block is not the same.
+    const bool sameLength = oldLength == length && old.size() == size_t(length);
+    const bool same = sameLength && (length == 0 || std::memcmp(old.data(), data, size_t(length)) == 0);
     if (m_Reading) {
         if (!ReadChangedBit()) {
-            if (oldLength == length && length > 0) std::memcpy(data, old.data(), size_t(length));
+            if (sameLength && length > 0) std::memcpy(data, old.data(), size_t(length));
         } else if (!m_Stream.ReadBytes(data, size_t(length))) {
             m_ReadSucceeded = false;
         }
