@@ -143,15 +143,18 @@ public:
     // Sends a view's state to the target, or with `broadcast` to every player but it.
     void SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast);
 
-private:
+    // Routes one packet by its message number, as the frame does for each it takes.
     void Dispatch(const NetKit::Packet& packet);
+    // The receiver every script call registered by name runs through.
+    void ReceiveCall(const NetKit::RemoteCallInfo& call);
+
+private:
     void ConnectionAccepted(const NetKit::Packet& packet);
     void JoinRequest(const NetKit::Packet& packet);
     void ClientInit(const NetKit::Packet& packet);
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
     void SendState();
-    void ReceiveCall(const NetKit::RemoteCallInfo& call);
     void RelayCall(const std::string& name, int mode, NetworkView& view, const NetKit::RemoteCallInfo& call, int senderID);
     void BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded, const uint64_t* timestamp,
                        int group);
