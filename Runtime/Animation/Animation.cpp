@@ -6,6 +6,7 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationManager.h"
+#include "Runtime/Animation/AnimationStateNetworkProvider.h"
 #include "Runtime/Animation/ClipRangeCopy.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/EventManager.h"
@@ -581,12 +582,14 @@ void Animation::RegisterClass() {
 void Animation::InitializeClass() {
     SetDidModifyClipCallback(&ORVEX_FILE_ID::LegacyClipModified);
     CreateAnimationManager();
+    InstallAnimationStateNetworkProvider();
     RegisterRenamedField("Animation", "m_PlayFixedFrameRate", "m_AnimatePhysics");
     RegisterRenamedField("Animation", "m_AnimateIfVisible", "m_AnimateOnlyIfVisible");
 }
 
 void Animation::CleanupClass() {
     SetDidModifyClipCallback(nullptr);
+    RemoveAnimationStateNetworkProvider();
     DestroyAnimationManager();
     ClearPropertyBinderCache();
 }

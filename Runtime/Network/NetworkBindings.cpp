@@ -9,5 +9,5 @@ ORVEX_INTERNAL_CALL("OrvexEngine.NetworkPlayer::Internal_GetIPAddress", ScriptSt
 ORVEX_INTERNAL_CALL("OrvexEngine.NetworkPlayer::Internal_GetLocalIP", ScriptString*, ()) {
     return CreateScriptingStringFromStdString(GetLocalIP()).Get();
 }
-ORVEX_INTERNAL_CALL("OrvexEngine.NetworkPlayer::Internal_GetPlayerIndex", int32_t, ()) { return GetNetworkManager().GetPlayerIndex(); }
-ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_GetPlayer", int32_t, ()) { return GetNetworkManager().GetPlayerIndex(); }
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkPlayer::Internal_GetPlayerIndex", int32_t, ()) { return GetNetworkManager().GetPlayerID(); }
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_GetPlayer", int32_t, ()) { return GetNetworkManager().GetPlayerID(); }

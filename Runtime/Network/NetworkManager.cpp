@@ -1,34 +1,430 @@
 #include "Runtime/Network/NetworkManager.h"
 
-#include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
+#include <algorithm>
+#include <cstring>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/MessageIds.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Network/NetworkLog.h"
+#include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkView.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-NetworkManager s_Manager;
+void SendToEveryone(MessageIdentifier& message, MessageData data) { SendMessageToEveryone(message, data); }
+
+constexpr NetKit::Priority kHigh = NetKit::Priority::kHigh;
+constexpr NetKit::Reliability kOrdered = NetKit::Reliability::kReliableOrdered;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-NetworkManager& GetNetworkManager() { return ORVEX_FILE_ID::s_Manager; }
+NetworkManager::NetworkManager(MemoryLabel label, NetKit::PeerSettings settings) : GlobalGameManager(label), m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))) {
+    m_Peer->SetOccasionalPing(true);
+    RegisterInternalCalls();
+    Disconnect(0, true);
+}
 
-std::string NetworkManager::GetIPAddress(int) const { return std::string(); }
+NetworkManager::~NetworkManager() { StopPingThread(); }
 
-std::string GetLocalIP() {
-    std::string address = "127.0.0.1";
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return address;
-    for (const ifaddrs* entry = interfaces; entry != nullptr; entry = entry->ifa_next) {
-        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET) continue;
-        if ((entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_LOOPBACK) != 0) continue;
-        char text[INET_ADDRSTRLEN] = {};
-        const auto* inet = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
-        if (inet_ntop(AF_INET, &inet->sin_addr, text, sizeof(text)) != nullptr) {
-            address = text;
+PingTimePtr NetworkManager::Ping(const std::string& address) {
+    m_PingQueue.push_back(std::make_shared<PingTime>(address));
+    return m_PingQueue.back();
+}
+
+void NetworkManager::StartQueuedPing() {
+    if (m_PingQueue.empty() || m_PingBusy->load()) return;
+    if (m_PingThread.joinable()) m_PingThread.join();
+    PingTimePtr ping = m_PingQueue.front();
+    m_PingQueue.erase(m_PingQueue.begin());
+    m_PingBusy->store(true);
+    m_PingThread = std::thread([ping, busy = m_PingBusy] {
+        ping->Run();
+        busy->store(false);
+    });
+}
+
+void NetworkManager::StopPingThread() {
+    if (m_PingThread.joinable()) m_PingThread.join();
+    m_PingQueue.clear();
+}
+
+void NetworkManager::NetworkUpdate() {
+    TimeManager* time = GetTimeManagerPtr();
+    NetworkUpdate(time != nullptr ? time->GetRealtimeSinceStartup() : 0.0);
+}
+
+void NetworkManager::NetworkUpdate(double realtime) {
+    m_Packet = nullptr;
+    NetKit::PacketPtr packet = m_MessageQueueRunning ? m_Peer->ReceiveLeavingCalls() : nullptr;
+    StartQueuedPing();
+    while (packet) {
+        m_Packet = packet.get();
+        if (!packet->data.empty()) Dispatch(*packet);
+        m_Packet = nullptr;
+        if (!m_MessageQueueRunning) break;
+        packet = m_Peer->ReceiveLeavingCalls();
+    }
+    if (!m_Peer->IsActive()) return;
+    if (realtime > m_LastSendTime + 1.0 / double(m_SendRate) && !m_Players.empty()) {
+        SendState();
+        m_LastSendTime = realtime;
+    }
+    NetKit::SleepMs(0);
+}
+
+void NetworkManager::SendState() {
+    const NetKit::Address own = GetOwnAddress();
+    for (NetworkView* view : std::vector<NetworkView*>(m_SyncedViews)) {
+        const int group = view->GetGroup();
+        if (group < 0 || group >= 32 || (m_SendGroups >> group & 1u) == 0) continue;
+        if (IsClient() && view->GetOwnerAddress() == own) SendViewState(*view, m_ServerAddress, false);
+        else if (IsServer()) SendViewState(*view, view->GetOwnerAddress(), true);
+    }
+}
+
+void NetworkManager::ReplacePeer(NetKit::PeerSettings settings) {
+    if (m_PeerType != kDisconnected) return;
+    m_Peer = std::make_unique<NetKit::Peer>(std::move(settings));
+    m_Peer->SetOccasionalPing(true);
+    RegisterInternalCalls();
+    const std::vector<std::string> names = std::move(m_RemoteCallNames);
+    for (const std::string& name : names) RegisterRemoteCall(name);
+}
+
+void NetworkManager::AddLoadedView(NetworkView& view) { m_LoadedViews.push_back(&view); }
+
+void NetworkManager::RemoveView(NetworkView& view) {
+    UnlinkView(view);
+    std::erase(m_LoadedViews, &view);
+}
+
+void NetworkManager::LinkView(NetworkView& view) {
+    UnlinkView(view);
+    (view.GetStateSynchronization() != NetworkView::kSyncOff ? m_SyncedViews : m_UnsyncedViews).push_back(&view);
+}
+
+void NetworkManager::UnlinkView(NetworkView& view) {
+    std::erase(m_SyncedViews, &view);
+    std::erase(m_UnsyncedViews, &view);
+}
+
+NetworkView* NetworkManager::FindView(const NetworkViewID& viewID) const {
+    for (const std::vector<NetworkView*>* list : {&m_SyncedViews, &m_UnsyncedViews})
+        for (NetworkView* view : *list)
+            if (view->GetViewID() == viewID) return view;
+    NET_ERROR("View ID %s not found during lookup. Strange behaviour may occur", viewID.ToString().c_str());
+    return nullptr;
+}
+
+int NetworkManager::GetPlayerIndexOf(int playerID) const {
+    for (const Player& player : m_Players)
+        if (player.playerID == playerID) return player.playerIndex;
+    return -1;
+}
+
+void NetworkManager::ApplicationQuit() {
+    Disconnect(100, true);
+    m_MinimumAllocatableViewIDs = 100;
+    m_MaxConnections = 0;
+    StopPingThread();
+}
+
+int NetworkManager::InitializeServer(int connections, uint16_t port, const char* bindHost) {
+    if (m_Peer->IsActive()) Disconnect(0, true);
+    if (!m_Peer->Startup(connections, port, 0, bindHost)) {
+        NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
+        return -1;
+    }
+    m_Peer->SetMaximumIncomingConnections(connections);
+    m_MaxConnections = connections;
+    m_PeerType = kServer;
+    m_PlayerID = 0;
+    m_SendGroups = ~0u;
+    m_Allocator.Initialize(m_Allocator.GetBatchSize(), uint32_t(m_MinimumAllocatableViewIDs), 0, 0);
+    const uint32_t batches = NetworkMessages::BatchCountFor(m_MinimumAllocatableViewIDs, m_Allocator.GetBatchSize());
+    // The server answers owners from its batch table, so its own batches are only recorded there.
+    for (uint32_t i = 0; i < batches; ++i) m_Allocator.AllocateBatch(0);
+    NET_LOG("Running as server. Player ID is 0.");
+    return 0;
+}
+
+int NetworkManager::Connect(const char* ip, uint16_t port, const char* password, const char* bindHost) {
+    if (!m_Peer->IsActive() && !m_Peer->Startup(1, 0, 0, bindHost)) {
+        NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
+        return -3;
+    }
+    const int passwordLength = password != nullptr ? int(std::strlen(password)) : 0;
+    if (!m_Peer->Connect(ip, port, password, passwordLength)) {
+        NET_ERROR("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
+        return -3;
+    }
+    m_ServerPassword = password != nullptr ? password : "";
+    NET_LOG("Running as client. No player ID set yet.");
+    return 0;
+}
+
+void NetworkManager::Disconnect(int blockMs, bool reset) {
+    m_Peer->Shutdown(blockMs, 0, NetKit::Priority::kLow);
+    if (m_PeerType == kServer || m_PeerType == kClient)
+        ORVEX_FILE_ID::SendToEveryone(kMsgOnDisconnectedFromServer, MessageData::Int(NetKit::kMessageDisconnection));
+    if (reset) m_Peer->SetIncomingPassword(nullptr, 0);
+    m_Players.clear();
+    m_PeerType = kDisconnected;
+    m_MessageQueueRunning = true;
+    m_SendGroups = 0;
+    m_ServerAddress = NetKit::Address::Unassigned();
+    m_ServerPassword.clear();
+    m_PlayerID = -1;
+    m_LastPlayerID = 0;
+    m_LastSendTime = -1.0;
+    m_UsedPlayerIndices.Resize(0, false);
+    m_CallBuffer.clear();
+    for (NetworkView* view : m_LoadedViews) {
+        view->ClearInitialStates();
+        view->ClearOwnerAddress();
+    }
+}
+
+void NetworkManager::Dispatch(const NetKit::Packet& packet) {
+    const uint8_t number = NetworkMessages::MessageNumber(packet.Data(), packet.Length());
+    const std::string sender = packet.sender.ToString();
+    switch (number) {
+        case NetKit::kMessageConnectedPing: break;
+        case NetKit::kMessageRemoteCall: {
+            const std::string error = m_Peer->HandleRemoteCall(packet.Data(), packet.Length(), packet.sender);
+            if (!error.empty()) NET_ERROR("%s", error.c_str());
             break;
         }
+        case NetKit::kMessageConnectionAccepted: ConnectionAccepted(packet); break;
+        case NetKit::kMessageConnectionAttemptFailed:
+            NET_ERROR("The connection request to %s failed. Are you sure the server can be connected to?", sender.c_str());
+            FailedToConnect(number);
+            break;
+        case NetKit::kMessageAlreadyConnected:
+            NET_ERROR("Failed to connect to %s because this system is already connected. This can occur when the network connection "
+                      "is disconnected too quickly for the remote system to receive the disconnect notification, for example when "
+                      "using Network.Disconnect(0).",
+                      sender.c_str());
+            FailedToConnect(number);
+            break;
+        case NetKit::kMessageNewIncomingConnection:
+            if (IsServer()) {
+                NET_LOG("New connection established (%s)", sender.c_str());
+            } else {
+                m_Peer->CloseConnection(packet.sender, true, 0, NetKit::Priority::kLow);
+                NET_ERROR("New incoming connection but not a server.");
+            }
+            break;
+        case NetKit::kMessageNoFreeIncomingConnections:
+            NET_ERROR("The system we attempted to connect to is not accepting new connections.");
+            FailedToConnect(number);
+            break;
+        case NetKit::kMessageDisconnection:
+        case NetKit::kMessageConnectionLost: ConnectionLost(packet, number); break;
+        case NetworkMessages::kPublicKeyMismatch:
+            NET_ERROR("We preset an RSA public key which does not match what the system we connected to is using.");
+            FailedToConnect(number);
+            break;
+        case NetKit::kMessageBanned:
+            NET_ERROR("We are banned from the system we attempted to connect to.");
+            FailedToConnect(number);
+            break;
+        case NetKit::kMessageWrongPassword:
+            NET_ERROR("The remote system is using a password and has refused our connection because we did not set the correct password.");
+            FailedToConnect(number);
+            break;
+        case NetKit::kMessageTampered: NET_ERROR("A packet has been tampered with in transit."); break;
+        case NetKit::kMessagePong: NET_REPORT_LOG("Received pong from %s", sender.c_str()); break;
+        case NetworkMessages::kStateUpdate:
+        case NetworkMessages::kInitialState: ReceiveState(packet); break;
+        case NetworkMessages::kClientInit: ClientInit(packet); break;
+        case NetworkMessages::kRemoveCalls: ReceiveRemoveCalls(packet); break;
+        case NetworkMessages::kJoinRequest: JoinRequest(packet); break;
+        default: NET_ERROR("Unhandled message %d from %s", int(packet.data[0]), sender.c_str()); break;
     }
-    freeifaddrs(interfaces);
-    return address;
 }
+
+void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }
+
+void NetworkManager::ConnectionAccepted(const NetKit::Packet& packet) {
+    m_ServerAddress = packet.sender;
+    NetKit::BitStream join;
+    NetworkMessages::WriteJoinRequest(join);
+    if (!m_Peer->Send(join, ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0, m_ServerAddress, false))
+        NET_ERROR("Failed to send client init to server.");
+    NET_LOG("Connected to %s\n", packet.sender.ToString().c_str());
+}
+
+int NetworkManager::TakePlayerIndex() {
+    uint32_t index = 0;
+    while (m_UsedPlayerIndices.Test(index)) ++index;
+    if (index >= m_UsedPlayerIndices.Size()) m_UsedPlayerIndices.Resize(index + 1, false);
+    m_UsedPlayerIndices.Set(index, true);
+    // A player taking over a freed index gets every view's initial state again.
+    for (NetworkView* view : m_LoadedViews) {
+        view->SetInitialState(int(index), false);
+        view->SetScope(int(index), true);
+    }
+    return int(index);
+}
+
+void NetworkManager::JoinRequest(const NetKit::Packet& packet) {
+    if (!IsServer()) {
+        NET_ERROR("Join request from %s but not a server.", packet.sender.ToString().c_str());
+        return;
+    }
+    // A system joins once: a repeated request would register a second player for one connection.
+    if (FindPlayer(packet.sender) != nullptr) {
+        NET_ERROR("Ignoring a second join request from %s, which is already a player.", packet.sender.ToString().c_str());
+        return;
+    }
+    uint32_t version = 0;
+    if (!NetworkMessages::ReadJoinRequest(packet.Data(), packet.Length(), version)) {
+        NET_ERROR("Malformed join request from %s refused.", packet.sender.ToString().c_str());
+        return;
+    }
+    const int playerID = ++m_LastPlayerID;
+    NET_TRACE("Network protocol version %d connected", int(version));
+    Player player;
+    player.playerID = playerID;
+    player.playerIndex = TakePlayerIndex();
+    player.address = packet.sender;
+    player.identifier = std::to_string(packet.senderId);
+    m_Players.push_back(player);
+
+    NetworkMessages::ClientInitMessage init;
+    init.serverPlayerID = uint32_t(m_PlayerID);
+    init.clientPlayerID = uint32_t(playerID);
+    init.batchSize = m_Allocator.GetBatchSize();
+    const uint32_t batches = NetworkMessages::BatchCountFor(m_MinimumAllocatableViewIDs, init.batchSize);
+    for (uint32_t i = 0; i < batches; ++i) init.batches.push_back(m_Allocator.AllocateBatch(playerID));
+    NET_TRACE("Allocated %d batches of size %d for player %d", int(batches), int(init.batchSize), playerID);
+    NetKit::BitStream stream;
+    NetworkMessages::WriteClientInit(stream, init);
+    if (m_Peer->Send(stream, ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0, packet.sender, false))
+        NET_LOG("Sent initalization to player %d", playerID);
+    else
+        NET_ERROR("Failed to send initialization message to new client");
+    SendCallBuffer(m_Players.back());
+    ORVEX_FILE_ID::SendToEveryone(kMsgOnPlayerConnected, MessageData::Int(playerID));
+}
+
+void NetworkManager::ClientInit(const NetKit::Packet& packet) {
+    // Only the server this client connected to may set it up.
+    if (m_PeerType != kDisconnected || !m_ServerAddress.IsAssigned() || packet.sender != m_ServerAddress) {
+        NET_ERROR("Client init from %s, which is not the server we connected to, refused.", packet.sender.ToString().c_str());
+        return;
+    }
+    NetworkMessages::ClientInitMessage init;
+    if (!NetworkMessages::ReadClientInit(packet.Data(), packet.Length(), init)) {
+        NET_ERROR("Malformed client init from %s refused.", packet.sender.ToString().c_str());
+        return;
+    }
+    m_PlayerID = int(init.clientPlayerID);
+    m_Allocator.Initialize(init.batchSize, uint32_t(m_MinimumAllocatableViewIDs), int(init.serverPlayerID), m_PlayerID);
+    for (uint32_t batch : init.batches) m_Allocator.FeedBatch(batch);
+    Player server;
+    server.playerID = int(init.serverPlayerID);
+    server.playerIndex = 0;
+    server.address = packet.sender;
+    m_Players.push_back(server);
+    m_PeerType = kClient;
+    m_SendGroups = ~0u;
+    ORVEX_FILE_ID::SendToEveryone(kMsgOnConnectedToServer, MessageData());
+    NET_LOG("Set player ID to %d\n", m_PlayerID);
+}
+
+void NetworkManager::ConnectionLost(const NetKit::Packet& packet, uint8_t number) {
+    if (IsServer()) {
+        auto player = std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.address == packet.sender; });
+        if (player == m_Players.end()) {
+            NET_ERROR("A client which was not in the connected player list disconnected. ???");
+            return;
+        }
+        NET_LOG("A client has disconnected from this server. Player ID %d, IP %s", player->playerID,
+                packet.sender.ToString().c_str());
+        player->leaving = true;
+        const int playerID = player->playerID;
+        const int index = player->playerIndex;
+        ORVEX_FILE_ID::SendToEveryone(kMsgOnPlayerDisconnected, MessageData::Int(playerID));
+        m_UsedPlayerIndices.Set(uint32_t(index), false);
+        m_Players.erase(std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; }));
+        return;
+    }
+    if (IsClient() && packet.sender == m_ServerAddress) {
+        NET_REPORT_LOG("The server has disconnected from the client. Most likely the server has shut down.");
+        ORVEX_FILE_ID::SendToEveryone(kMsgOnDisconnectedFromServer, MessageData::Int(number));
+        m_PeerType = kDisconnected;
+        m_Players.clear();
+    }
+}
+
+const NetworkManager::Player* NetworkManager::FindPlayer(const NetKit::Address& address) const {
+    for (const Player& player : m_Players)
+        if (player.address == address) return &player;
+    return nullptr;
+}
+
+int NetworkManager::GetPlayerIDOf(const NetKit::Address& address) const {
+    const Player* player = FindPlayer(address);
+    return player != nullptr ? player->playerID : -1;
+}
+
+NetKit::Address NetworkManager::GetPlayerAddress(int playerID) const {
+    for (const Player& player : m_Players)
+        if (player.playerID == playerID) return player.address;
+    return NetKit::Address::Unassigned();
+}
+
+std::string NetworkManager::GetIPAddress(int playerID) const {
+    const NetKit::Address address = GetPlayerAddress(playerID);
+    return address.IsAssigned() ? address.ToString(false) : std::string();
+}
+
+bool NetworkManager::IsReceiveEnabled(const NetKit::Address& address, int group) const {
+    const Player* player = FindPlayer(address);
+    return player != nullptr && group >= 0 && group < 32 && (player->receiveGroups >> group & 1u) != 0;
+}
+
+bool NetworkManager::IsSendEnabled(const NetKit::Address& address, int group) const {
+    const Player* player = FindPlayer(address);
+    if (player == nullptr) {
+        NET_ERROR("NetworkPlayer instance not found for address %s, probably not connected", address.ToString().c_str());
+        return false;
+    }
+    return group >= 0 && group < 32 && (player->sendGroups >> group & 1u) != 0;
+}
+
+uint16_t NetworkManager::GetPort() const { return m_Peer->IsActive() ? m_Peer->GetMyBoundAddress().port : 0; }
+
+NetworkManager& GetNetworkManager() {
+    if (Object* manager = GetManagerPtrFromContext(kNetworkManagerIndex)) return *static_cast<NetworkManager*>(manager);
+    static NetworkManager standIn(kMemNetwork);
+    return standIn;
+}
+
+void NetworkManager::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassGlobalGameManager) == nullptr) GlobalGameManager::RegisterClass();
+    Object::RegisterClass(kClassNetworkManager, kClassGlobalGameManager, "NetworkManager", sizeof(NetworkManager),
+                          &ProduceObject<NetworkManager>, false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(NetworkManager, kClassNetworkManager, &NetworkManager::RegisterClass, nullptr, nullptr, nullptr)
+
+template <class TransferFunction>
+void NetworkManager::Transfer(TransferFunction& transfer) {
+    GlobalGameManager::Transfer(transfer);
+    transfer.Transfer(m_DebugLevel, "m_DebugLevel");
+    transfer.Transfer(m_SendRate, "m_Sendrate");
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(NetworkManager)
+

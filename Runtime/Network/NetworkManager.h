@@ -1,19 +1,212 @@
-// The multiplayer manager as the scripting bridge reads it. No session is ever opened here, so it
-// knows no connected player and keeps the unassigned player index.
+// The multiplayer connection: one peer of the networking kit as server, client or unconnected,
+// the connected players, the per-frame taking and routing of packets and the pacing of state sends.
+// Every packet comes from outside: each read is bounded and a malformed one is logged and refused.
 #pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
-class NetworkManager {
-public:
-    // Empty when no player of that index is connected.
-    std::string GetIPAddress(int playerIndex) const;
-    int GetPlayerIndex() const { return m_PlayerIndex; }
+#include "Platform/NetKit/Peer.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Network/BitVector.h"
+#include "Runtime/Network/NetworkViewID.h"
+#include "Runtime/Network/PingTime.h"
+#include "Runtime/Network/ViewIDAllocator.h"
 
-private:
-    int m_PlayerIndex = -1;
+class GameObject;
+class NetworkView;
+class StatePacker;
+
+// What a call's receiver is told besides its arguments.
+struct NetworkMessageInfo {
+    double timestamp = -1.0;
+    int sender = -1;
+    NetworkViewID viewID;
 };
 
+class NetworkManager final : public GlobalGameManager {
+public:
+    enum PeerType { kDisconnected = 0, kServer = 1, kClient = 2 };
+    static constexpr uint32_t kProtocolVersion = 1;
+
+    struct Player {
+        int playerID = -1;
+        int playerIndex = 0;
+        NetKit::Address address;
+        uint32_t receiveGroups = ~0u;
+        uint32_t sendGroups = ~0u;
+        bool leaving = false;
+        bool proxied = false;
+        std::string identifier;
+    };
+
+    explicit NetworkManager(MemoryLabel label, NetKit::PeerSettings settings = {});
+    ~NetworkManager() override;
+
+    int GetClassID() const override { return kClassNetworkManager; }
+    void ManagerFrameHook() override { NetworkUpdate(); }
+    void ManagerQuitHook() override { ApplicationQuit(); }
+    static void RegisterClass();
+    ORVEX_DECLARE_OBJECT_SERIALIZE(NetworkManager)
+
+    NetworkManager(const NetworkManager&) = delete;
+    NetworkManager& operator=(const NetworkManager&) = delete;
+
+    // One frame of receiving, dispatch and state pacing; `realtime` is seconds since start-up.
+    void NetworkUpdate(double realtime);
+    void NetworkUpdate();
+    void ApplicationQuit();
+
+    // 0 on success, -1 when the peer could not start. A null bind host binds every local address.
+    int InitializeServer(int connections, uint16_t port, const char* bindHost = nullptr);
+    // 0 on success, -3 when the kit refused the connect.
+    int Connect(const char* ip, uint16_t port, const char* password, const char* bindHost = nullptr);
+    void Disconnect(int blockMs, bool reset = true);
+
+    bool IsServer() const { return m_PeerType == kServer; }
+    bool IsClient() const { return m_PeerType == kClient; }
+    int GetPeerType() const { return m_PeerType; }
+    int GetPlayerID() const { return m_PlayerID; }
+    int GetPlayerCount() const { return int(m_Players.size()); }
+    const std::vector<Player>& GetPlayers() const { return m_Players; }
+    int GetPlayerIDOf(const NetKit::Address& address) const;
+    const Player* FindPlayer(const NetKit::Address& address) const;
+    NetKit::Address GetPlayerAddress(int playerID) const;
+    // Dotted text without port; empty for an unknown player.
+    std::string GetIPAddress(int playerID) const;
+    bool IsReceiveEnabled(const NetKit::Address& address, int group) const;
+    bool IsSendEnabled(const NetKit::Address& address, int group) const;
+    uint16_t GetPort() const;
+    uint64_t GetNetworkTime() const { return m_Peer->GetTime(); }
+
+    int GetDebugLevel() const { return m_DebugLevel; }
+    void SetDebugLevel(int level) { m_DebugLevel = level; }
+    float GetSendRate() const { return m_SendRate; }
+    void SetSendRate(float rate) { m_SendRate = rate; }
+    double GetLastSendTime() const { return m_LastSendTime; }
+    bool GetMessageQueueRunning() const { return m_MessageQueueRunning; }
+    void SetMessageQueueRunning(bool running) { m_MessageQueueRunning = running; }
+    int GetMinimumAllocatableViewIDs() const { return m_MinimumAllocatableViewIDs; }
+    void SetMinimumAllocatableViewIDs(int count) { m_MinimumAllocatableViewIDs = count; }
+    int GetMaxConnections() const { return m_MaxConnections; }
+    const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }
+    NetKit::Peer& GetPeer() { return *m_Peer; }
+    // Only while unconnected: a peer of other settings (tests run it by hand on their own clock).
+    void ReplacePeer(NetKit::PeerSettings settings);
+
+    // Views: every loaded one, and the enabled ones by whether they synchronise state.
+    void AddLoadedView(NetworkView& view);
+    void RemoveView(NetworkView& view);
+    void LinkView(NetworkView& view);
+    void UnlinkView(NetworkView& view);
+    // The first enabled view with the ID, synchronised ones first; null when none.
+    NetworkView* FindView(const NetworkViewID& viewID) const;
+    bool IsMine(const NetworkViewID& viewID) const { return m_Allocator.FindOwner(viewID) == m_PlayerID; }
+    NetKit::Address GetOwnAddress() const { return m_Peer->GetMyBoundAddress(); }
+    uint32_t GetUsedPlayerIndexCount() const { return m_UsedPlayerIndices.Size(); }
+    int GetPlayerIndexOf(int playerID) const;
+
+    // Remote calls. Modes: low bits 0 server, 1 others, 2 all, 3 one player; bit 2 buffers on the server.
+    struct BufferedCall {
+        std::string name;
+        NetworkViewID viewID;
+        int sender = -1;
+        int group = 0;
+        std::vector<uint8_t> bits;
+        uint32_t bitCount = 0;
+    };
+    // Runs an arrived call on the scripts of the view's game object; true when one took it.
+    using CallInvoker = std::function<bool(GameObject&, const std::string& name, NetKit::BitStream& arguments,
+                                           const NetworkMessageInfo& info, NetworkView& view)>;
+    void SetCallInvoker(CallInvoker invoker) { m_CallInvoker = std::move(invoker); }
+    void RegisterRemoteCall(const std::string& name);
+    // Sends a call of the view with the given argument bits; false when it could not go out.
+    bool SendCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments);
+    void RemoveBufferedCalls(int playerID, const NetworkViewID& viewID, uint32_t groupMask);
+    const std::vector<BufferedCall>& GetCallBuffer() const { return m_CallBuffer; }
+
+    // Queues an ICMP round trip to the dotted address; the frame starts one at a time on the worker.
+    PingTimePtr Ping(const std::string& address);
+
+    // View IDs for new views: server batches are recorded for their owners; a client takes from
+    // its batches and asks for another when fewer than the minimum are left.
+    NetworkViewID AllocateViewID();
+    // Destroys the view's game object here and on every peer.
+    void NetworkDestroy(NetworkView& view);
+    int GetMaxClientBatches() const { return m_MaxClientBatches; }
+    void SetMaxClientBatches(int count) { m_MaxClientBatches = count; }
+
+    // Sends a view's state to the target, or with `broadcast` to every player but it.
+    void SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast);
+
+    // Routes one packet by its message number, as the frame does for each it takes.
+    void Dispatch(const NetKit::Packet& packet);
+    // The receiver every script call registered by name runs through.
+    void ReceiveCall(const NetKit::RemoteCallInfo& call);
+
+private:
+    void ConnectionAccepted(const NetKit::Packet& packet);
+    void JoinRequest(const NetKit::Packet& packet);
+    void ClientInit(const NetKit::Packet& packet);
+    void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
+    void FailedToConnect(int code);
+    void SendState();
+    void RelayCall(const std::string& name, int mode, NetworkView& view, const NetKit::RemoteCallInfo& call, int senderID);
+    void BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded, const uint64_t* timestamp,
+                       int group);
+    bool ForwardCall(const std::string& name, const NetKit::BitStream& bits, int playerID);
+    void SendCallBuffer(const Player& player);
+    void ReceiveRemoveCalls(const NetKit::Packet& packet);
+    void RegisterInternalCalls();
+    void ReceiveBatchRequest(const NetKit::RemoteCallInfo& call);
+    void ReceiveBatch(const NetKit::RemoteCallInfo& call);
+    void ReceiveDestroy(const NetKit::RemoteCallInfo& call);
+    void ReceiveState(const NetKit::Packet& packet);
+    void ApplyState(NetworkView& view, NetKit::BitStream& stream, uint8_t number);
+    // Writes the prefix, number and view ID, then the observed state; true when anything changed.
+    bool PackState(NetworkView& view, NetKit::BitStream& stream, std::vector<uint8_t>* newState, const uint8_t* previous,
+                   int previousSize, uint8_t number);
+    bool SerializeObserved(NetworkView& view, StatePacker& packer);
+    int TakePlayerIndex();
+    void StartQueuedPing();
+    void StopPingThread();
+
+    std::unique_ptr<NetKit::Peer> m_Peer;
+    bool m_MessageQueueRunning = true;
+    float m_SendRate = 15.0f;
+    double m_LastSendTime = -1.0;
+    int m_PeerType = kDisconnected;
+    int m_PlayerID = -1;
+    int m_LastPlayerID = 0;
+    int m_MinimumAllocatableViewIDs = 100;
+    const NetKit::Packet* m_Packet = nullptr;
+    NetKit::Address m_ServerAddress;
+    std::string m_ServerPassword;
+    std::vector<Player> m_Players;
+    int m_DebugLevel = 0;
+    ViewIDAllocator m_Allocator;
+    uint32_t m_SendGroups = 0;
+    BitVector m_UsedPlayerIndices;
+    int m_MaxConnections = 0;
+    std::vector<NetworkView*> m_SyncedViews;
+    std::vector<NetworkView*> m_UnsyncedViews;
+    std::vector<NetworkView*> m_LoadedViews;
+    std::vector<BufferedCall> m_CallBuffer;
+    std::vector<std::string> m_RemoteCallNames;
+    CallInvoker m_CallInvoker;
+    // A client asking for batches without end would exhaust the ID space and wrap batch × size.
+    int m_MaxClientBatches = 64;
+    std::vector<PingTimePtr> m_PingQueue;
+    std::thread m_PingThread;
+    std::shared_ptr<std::atomic<bool>> m_PingBusy = std::make_shared<std::atomic<bool>>(false);
+};
+
+// Manager 13 of the manager context; without loaded managers, one of the process's own.
 NetworkManager& GetNetworkManager();
-// The address of the machine's first running IPv4 interface that is not the loopback one;
-// "127.0.0.1" when it has none.
+
+// This device's own IPv4 address as dotted text, "0.0.0.0" when it has none.
 std::string GetLocalIP();

@@ -1,0 +1,51 @@
+// The engine's own messages inside the kit's packets: numbers 127 and up, their layouts, and
+// the bounded reads of each. A read answers false for a packet that does not hold its fields.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Runtime/Network/NetworkViewID.h"
+
+namespace NetKit {
+class BitStream;
+}
+
+namespace NetworkMessages {
+
+enum Number : uint8_t {
+    kPublicKeyMismatch = 21,
+    kStateUpdate = 127,
+    kInitialState = 128,
+    kClientInit = 129,
+    kRemoveCalls = 130,
+    kJoinRequest = 131,
+};
+
+struct RemoveCallsMessage {
+    int32_t playerID = -1;
+    NetworkViewID viewID;
+    uint32_t groupMask = 0;
+};
+
+struct ClientInitMessage {
+    uint32_t protocolVersion = 1;
+    uint32_t serverPlayerID = 0;
+    uint32_t clientPlayerID = 0;
+    uint32_t batchSize = 0;
+    std::vector<uint32_t> batches;
+};
+
+// The first byte, or the byte after the timestamp prefix when the packet is longer than it.
+uint8_t MessageNumber(const uint8_t* data, size_t length);
+// Enough batches that a new peer holds at least `minimumIDs` IDs.
+uint32_t BatchCountFor(int minimumIDs, uint32_t batchSize);
+
+void WriteJoinRequest(NetKit::BitStream& stream);
+bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion);
+void WriteClientInit(NetKit::BitStream& stream, const ClientInitMessage& message);
+bool ReadClientInit(const uint8_t* data, size_t length, ClientInitMessage& message);
+void WriteRemoveCalls(NetKit::BitStream& stream, const RemoveCallsMessage& message);
+bool ReadRemoveCalls(const uint8_t* data, size_t length, RemoveCallsMessage& message);
+
+}  // namespace NetworkMessages

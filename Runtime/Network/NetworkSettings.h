@@ -1,0 +1,11 @@
+// Process-wide network settings that reach outside the machine; empty by default, so nothing
+// leaves it unless configured.
+#pragma once
+#include <string>
+
+struct NetworkSettings {
+    // Any routable outside IPv4 address: the local address is the one a route to it would use.
+    std::string localAddressProbe;
+};
+
+NetworkSettings& GetNetworkSettings();

@@ -1,0 +1,215 @@
+// Sending and applying the state of a view's observed component: the full state first (128),
+// then updates (127), delta-compressed against the last state sent in reliable mode.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/MessageIds.h"
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/IAnimationStateNetworkProvider.h"
+#include "Runtime/Core/Settings/IPhysics.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Network/NetworkLog.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkView.h"
+#include "Runtime/Network/StatePacker.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kPositionDelta = 0.00001f;
+constexpr float kRotationDelta = 0.0001f;
+constexpr float kAnimationDelta = 0.01f;
+
+// No count travels: both sides hold the same states.
+void SerializeAnimation(StatePacker& packer, IAnimationStateNetworkProvider& provider, Component& animation) {
+    const int count = provider.GetStateCount(animation);
+    std::vector<AnimationStateNetworkRecord> records(size_t(std::max(count, 0)));
+    if (!packer.IsReading()) provider.WriteStates(animation, records.data(), count);
+    for (AnimationStateNetworkRecord& record : records) {
+        bool enabled = record.enabled != 0;
+        packer.Serialize(enabled);
+        record.enabled = enabled ? 1 : 0;
+        packer.Serialize(record.weight, kAnimationDelta);
+        packer.Serialize(record.time, kAnimationDelta);
+    }
+    if (packer.IsReading()) provider.ReadStates(animation, records.data(), count);
+}
+
+void SerializeBody(StatePacker& packer, BodyState& state) {
+    packer.Serialize(state.position, kPositionDelta);
+    packer.Serialize(state.rotation, kRotationDelta);
+    packer.Serialize(state.velocity, kPositionDelta);
+    packer.Serialize(state.angularVelocity, kPositionDelta);
+}
+
+Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
+    const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (length < 0.00001f) return Quaternionf();
+    return Quaternionf(q.x / length, q.y / length, q.z / length, q.w / length);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer) {
+    Component* observed = view.GetObserved();
+    if (observed == nullptr) {
+        if (packer.IsReading())
+            NET_REPORT_LOG("Receiving state for an object whose network view exists but the observed object no longer exists");
+        return false;
+    }
+    const int classID = observed->GetClassID();
+    IPhysics* physics = GetPhysicsModule();
+    if (classID == kClassRigidbody && physics != nullptr) {
+        BodyState state;
+        physics->GetBodyState(*observed, state);
+        ORVEX_FILE_ID::SerializeBody(packer, state);
+        if (packer.IsReading()) physics->SetBodyState(*observed, state);
+        return true;
+    }
+    if (classID == kClassTransform) {
+        auto& transform = static_cast<Transform&>(*observed);
+        Vector3f position = transform.GetLocalPosition();
+        Quaternionf rotation = transform.GetLocalRotation();
+        Vector3f scale = transform.GetLocalScale();
+        packer.Serialize(position, ORVEX_FILE_ID::kPositionDelta);
+        packer.Serialize(rotation, ORVEX_FILE_ID::kRotationDelta);
+        packer.Serialize(scale, ORVEX_FILE_ID::kPositionDelta);
+        if (packer.IsReading()) transform.SetLocalTRS(position, ORVEX_FILE_ID::NormalizedOrIdentity(rotation), scale);
+        return true;
+    }
+    if (classID == kClassAnimation) {
+        // Without the animation module nothing of the animation travels.
+        if (IAnimationStateNetworkProvider* provider = GetAnimationStateNetworkProvider())
+            ORVEX_FILE_ID::SerializeAnimation(packer, *provider, *observed);
+        return true;
+    }
+    if (packer.IsReading())
+        ErrorStringObject("Network View synchronization error. Received packet but the observed class is not supported as a "
+                          "synchronization type",
+                          view.GetInstanceID());
+    else
+        ErrorStringObject(FormatString("Network View synchronization of  %s is not supported. Pack the state manually from a script.",
+                                       Object::GetClassName(observed).c_str()),
+                          view.GetInstanceID());
+    return false;
+}
+
+bool NetworkManager::PackState(NetworkView& view, NetKit::BitStream& stream, std::vector<uint8_t>* newState, const uint8_t* previous,
+                               int previousSize, uint8_t number) {
+    stream.Reset();
+    stream.WriteU8(NetKit::kMessageTimestamp);
+    stream.WriteU64(GetNetworkTime());
+    stream.WriteU8(number);
+    WriteNetworkViewID(stream, view.GetViewID());
+    StatePacker packer = newState != nullptr ? StatePacker(stream, newState, previous, previousSize, false) : StatePacker(stream, false);
+    if (!SerializeObserved(view, packer)) return false;
+    return packer.HasChanged();
+}
+
+void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast) {
+    std::vector<const Player*> updates, initials;
+    for (const Player& player : m_Players) {
+        const bool addressed = broadcast ? player.address != target : player.address == target;
+        const int group = view.GetGroup();
+        const bool groupOn = group >= 0 && group < 32 && (player.sendGroups >> group & 1u) != 0;
+        if (!IsClient() && !(addressed && groupOn)) continue;
+        if (!view.CheckScope(player.playerIndex)) continue;
+        if (view.HasInitialState(player.playerIndex)) {
+            updates.push_back(&player);
+        } else {
+            initials.push_back(&player);
+            view.SetInitialState(player.playerIndex, true);
+        }
+    }
+    const bool delta = view.GetStateSynchronization() == NetworkView::kSyncReliableDelta;
+    const NetKit::Reliability reliability = delta ? NetKit::Reliability::kReliableOrdered : NetKit::Reliability::kUnreliableSequenced;
+    NetKit::BitStream stream;
+    if (!updates.empty()) {
+        std::vector<uint8_t> newState;
+        newState.reserve(view.LastSentState().size());
+        const std::vector<uint8_t>& last = view.LastSentState();
+        if (PackState(view, stream, delta ? &newState : nullptr, last.data(), int(last.size()), NetworkMessages::kStateUpdate)) {
+            for (const Player* player : updates)
+                if (!m_Peer->Send(stream, NetKit::Priority::kHigh, reliability, 0, player->address, false))
+                    ErrorStringObject("Failed to send state update", view.GetInstanceID());
+            NET_TRACE("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
+                      view.GetViewID().ToString().c_str());
+            if (delta) view.LastSentState() = std::move(newState);
+        }
+    }
+    if (!initials.empty()) {
+        std::vector<uint8_t> newState;
+        PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);
+        for (const Player* player : initials)
+            if (!m_Peer->Send(stream, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, player->address, false))
+                ErrorStringObject("Failed to send initial update", view.GetInstanceID());
+        NET_TRACE("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
+                  view.GetViewID().ToString().c_str());
+        if (delta) view.LastSentState() = std::move(newState);
+    }
+}
+
+void NetworkManager::ReceiveState(const NetKit::Packet& packet) {
+    NetKit::BitStream stream(packet.Data(), packet.Length());
+    uint8_t number = 0;
+    stream.ReadU8(number);
+    if (number == NetKit::kMessageTimestamp) {
+        uint64_t time = 0;
+        if (!stream.ReadU64(time) || !stream.ReadU8(number)) return;
+    }
+    NetworkViewID viewID;
+    if (!ReadNetworkViewID(stream, viewID)) {
+        NET_ERROR("Malformed state update from %s refused.", packet.sender.ToString().c_str());
+        return;
+    }
+    NetworkView* view = FindView(viewID);
+    if (view == nullptr) {
+        NET_ERROR("Received state update for view id' %s' but the NetworkView doesn't exist", viewID.ToString().c_str());
+        return;
+    }
+    if (!IsReceiveEnabled(packet.sender, view->GetGroup())) {
+        NET_LOG("Received state update for view '%s' and ignored it because the channel %d is disabled.\n", viewID.ToString().c_str(),
+                view->GetGroup());
+        return;
+    }
+    if (IsClient()) {
+        if (view->HasOwnerAddress()) {
+            NET_ERROR("State update for an object this players owns has been received. Packet was ignored.");
+            return;
+        }
+        if (packet.sender != m_ServerAddress) {
+            NET_ERROR("State update was received from someone else than the server. Packet was ignored. Sender was %s",
+                      packet.sender.ToString().c_str());
+            return;
+        }
+    } else if (IsServer() && view->GetOwnerAddress() != packet.sender) {
+        // Only a view's owner may move it.
+        NET_ERROR("State update for view '%s' from %s, which does not own it, was ignored.", viewID.ToString().c_str(),
+                  packet.sender.ToString().c_str());
+        return;
+    }
+    ApplyState(*view, stream, number);
+}
+
+void NetworkManager::ApplyState(NetworkView& view, NetKit::BitStream& stream, uint8_t number) {
+    const bool delta = view.GetStateSynchronization() == NetworkView::kSyncReliableDelta;
+    if (number == NetworkMessages::kInitialState) {
+        view.SetInitialStateReceived(true);
+        view.LastReceivedState().clear();
+    } else if (delta && !view.GetInitialStateReceived()) {
+        NET_ERROR("Received state update for view ID %s but no initial state has ever been sent. Ignoring message.\n",
+                  view.GetViewID().ToString().c_str());
+        return;
+    }
+    std::vector<uint8_t> newState;
+    newState.reserve(view.LastReceivedState().size());
+    const std::vector<uint8_t>& last = view.LastReceivedState();
+    StatePacker packer = delta ? StatePacker(stream, &newState, last.data(), int(last.size()), true) : StatePacker(stream, true);
+    SerializeObserved(view, packer);
+    NET_TRACE("Received state update for view ID %s\n", view.GetViewID().ToString().c_str());
+    view.LastReceivedState() = std::move(newState);
+}

@@ -1,0 +1,283 @@
+// The engine's manager against kit peers in this process on loopback addresses, every peer
+// stepped by hand on one shared clock, every wait bounded.
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/MessageIds.h"
+#include "NetworkTestLog.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkMessages.h"
+
+namespace {
+
+using NetworkTest::Logged;
+
+
+class NetworkManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
+    }
+    void TearDown() override { NetworkTest::Log().reset(); }
+
+    NetKit::PeerSettings Manual() {
+        NetKit::PeerSettings settings;
+        settings.ownThread = false;
+        settings.clock = [this] { return m_ClockMs; };
+        return settings;
+    }
+
+    // Steps every peer and runs the manager's frame until `done`, at most 2000 rounds of 10 ms.
+    bool RunUntil(NetworkManager& manager, std::vector<NetKit::Peer*> peers, const std::function<bool()>& done) {
+        for (int round = 0; round < 2000; ++round) {
+            manager.GetPeer().Step();
+            for (NetKit::Peer* peer : peers) peer->Step();
+            manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+            if (done()) return true;
+            m_ClockMs += 10;
+        }
+        return false;
+    }
+
+    // A kit peer speaking the engine's join as a client would.
+    struct RawClient {
+        std::unique_ptr<NetKit::Peer> peer;
+        std::vector<NetKit::PacketPtr> inbox;
+        void Drain() {
+            while (NetKit::PacketPtr packet = peer->ReceiveLeavingCalls()) inbox.push_back(std::move(packet));
+        }
+        const NetKit::Packet* First(uint8_t number) const {
+            for (const auto& packet : inbox)
+                if (!packet->data.empty() && packet->data[0] == number) return packet.get();
+            return nullptr;
+        }
+    };
+
+    RawClient Client(int hostByte) {
+        RawClient client{std::make_unique<NetKit::Peer>(Manual()), {}};
+        const std::string host = "127.0.0." + std::to_string(hostByte);
+        EXPECT_TRUE(client.peer->Startup(1, 0, 0, host.c_str()));
+        return client;
+    }
+
+    bool Join(NetworkManager& server, RawClient& client, bool sendJoin = true) {
+        const uint16_t port = server.GetPort();
+        if (!client.peer->Connect("127.0.0.1", port, nullptr, 0)) return false;
+        const bool accepted = RunUntil(server, {client.peer.get()}, [&] {
+            client.Drain();
+            return client.First(NetKit::kMessageConnectionAccepted) != nullptr;
+        });
+        if (!accepted || !sendJoin) return accepted;
+        NetKit::BitStream join;
+        NetworkMessages::WriteJoinRequest(join);
+        client.peer->Send(join, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(server), false);
+        return RunUntil(server, {client.peer.get()}, [&] {
+            client.Drain();
+            return client.First(NetworkMessages::kClientInit) != nullptr;
+        });
+    }
+
+    static NetKit::Address ServerAddress(NetworkManager& server) {
+        NetKit::Address address;
+        address.SetDotted("127.0.0.1", server.GetPort());
+        return address;
+    }
+
+    uint64_t m_ClockMs = 1000;
+};
+
+TEST_F(NetworkManagerTest, PlayersJoinWithRisingIDsAndTwoBatchesEach) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(8, 0, "127.0.0.1"), 0);
+    EXPECT_TRUE(server.IsServer());
+    EXPECT_EQ(server.GetPlayerID(), 0);
+
+    std::vector<RawClient> clients;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(Client(2 + i));
+        ASSERT_TRUE(Join(server, clients.back()));
+        NetworkMessages::ClientInitMessage init;
+        const NetKit::Packet* packet = clients.back().First(NetworkMessages::kClientInit);
+        ASSERT_TRUE(NetworkMessages::ReadClientInit(packet->Data(), packet->Length(), init));
+        EXPECT_EQ(init.clientPlayerID, uint32_t(i + 1));
+        EXPECT_EQ(init.serverPlayerID, 0u);
+        EXPECT_EQ(init.batchSize, 50u);
+        EXPECT_EQ(init.batches.size(), 2u);
+    }
+    ASSERT_EQ(server.GetPlayerCount(), 3);
+    EXPECT_EQ(server.GetPlayers()[2].playerID, 3);
+    EXPECT_EQ(server.GetPlayers()[2].playerIndex, 2);
+    // The server holds batches 0 and 1; the first client got 2 and 3.
+    EXPECT_EQ(server.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(175)), 1);
+    EXPECT_EQ(server.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(99)), 0);
+    EXPECT_EQ(server.GetIPAddress(2), "127.0.0.3");
+    EXPECT_EQ(server.GetIPAddress(9), "");
+
+    // A second join from a known player is ignored.
+    NetKit::BitStream again;
+    NetworkMessages::WriteJoinRequest(again);
+    clients[0].peer->Send(again, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(server), false);
+    ASSERT_TRUE(RunUntil(server, {clients[0].peer.get()}, [] { return Logged("second join request"); }));
+    EXPECT_EQ(server.GetPlayerCount(), 3);
+
+    // A leave removes the record and frees its index; the next player takes it with ID 4.
+    clients[1].peer->Shutdown(0);
+    ASSERT_TRUE(RunUntil(server, {}, [&] { return server.GetPlayerCount() == 2; }));
+    RawClient late = Client(9);
+    ASSERT_TRUE(Join(server, late));
+    EXPECT_EQ(server.GetPlayers().back().playerID, 4);
+    EXPECT_EQ(server.GetPlayers().back().playerIndex, 1);
+
+    server.Disconnect(0);
+    EXPECT_EQ(server.GetPlayerCount(), 0);
+    EXPECT_EQ(server.GetPeerType(), NetworkManager::kDisconnected);
+}
+
+TEST_F(NetworkManagerTest, ShortTimestampedPacketIsUnhandled) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    RawClient client = Client(2);
+    ASSERT_TRUE(Join(server, client));
+    const uint8_t nine[9] = {27, 0, 0, 0, 0, 0, 0, 0, 5};
+    client.peer->Send(nine, sizeof(nine), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(server),
+                      false);
+    ASSERT_TRUE(RunUntil(server, {client.peer.get()}, [] { return Logged("Unhandled message 27 from 127.0.0.2"); }));
+    // Malformed engine messages are refused, never read past their end.
+    const uint8_t shortJoin[2] = {NetworkMessages::kJoinRequest, 0};
+    RawClient other = Client(3);
+    ASSERT_TRUE(Join(server, other, false));
+    other.peer->Send(shortJoin, sizeof(shortJoin), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                     ServerAddress(server), false);
+    ASSERT_TRUE(RunUntil(server, {other.peer.get()}, [] { return Logged("Malformed join request"); }));
+    EXPECT_EQ(server.GetPlayerCount(), 1);
+}
+
+TEST_F(NetworkManagerTest, StatePacingNeedsPlayersAndKeepsTheSendRate) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    for (double t : {1.0, 50.0, 1000.0}) server.NetworkUpdate(t);
+    EXPECT_EQ(server.GetLastSendTime(), -1.0);
+
+    RawClient client = Client(2);
+    ASSERT_TRUE(Join(server, client));
+    const double start = server.GetLastSendTime() + 10.0;
+    server.NetworkUpdate(start);
+    EXPECT_EQ(server.GetLastSendTime(), start);
+    server.NetworkUpdate(start + 0.05);
+    EXPECT_EQ(server.GetLastSendTime(), start);
+    server.NetworkUpdate(start + 0.07);
+    EXPECT_EQ(server.GetLastSendTime(), start + 0.07);
+}
+
+TEST_F(NetworkManagerTest, ClientTakesItsSetUpOnlyFromItsServer) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
+    for (int round = 0; round < 2000 && !client.IsClient(); ++round) {
+        server.GetPeer().Step();
+        client.GetPeer().Step();
+        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    ASSERT_TRUE(client.IsClient());
+    EXPECT_EQ(client.GetPlayerID(), 1);
+    ASSERT_EQ(client.GetPlayerCount(), 1);
+    EXPECT_EQ(client.GetPlayers()[0].playerID, 0);
+    EXPECT_EQ(client.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(120)), 1);
+    EXPECT_EQ(client.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(20)), 0);
+
+    // The server going away takes the client back to unconnected.
+    server.Disconnect(0);
+    for (int round = 0; round < 2000 && client.IsClient(); ++round) {
+        client.GetPeer().Step();
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    EXPECT_FALSE(client.IsClient());
+    EXPECT_EQ(client.GetPlayerCount(), 0);
+}
+
+TEST(LocalAddress, AnswersDottedTextWithoutConfiguredProbe) {
+    const std::string address = GetLocalIP();
+    NetKit::Address parsed;
+    EXPECT_TRUE(parsed.SetDotted(address.c_str(), 0)) << address;
+    EXPECT_NE(address, "127.0.0.1");
+}
+
+}  // namespace
+
+namespace {
+
+bool FinishPing(NetworkManager& manager, const PingTimePtr& ping) {
+    // The frame starts the queued ping; the worker gives up after a one-second receive time-out.
+    for (int round = 0; round < 400 && !ping->IsDone(); ++round) {
+        manager.NetworkUpdate(0.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ping->IsDone();
+}
+
+TEST(Ping, AddressesThatCannotAnswerEndWithMinusOne) {
+    NetworkManager manager(kMemNetwork);
+    for (const char* address : {"", "not.an.address"}) {
+        PingTimePtr ping = manager.Ping(address);
+        ASSERT_TRUE(FinishPing(manager, ping)) << address;
+        EXPECT_EQ(ping->GetTime(), -1) << address;
+    }
+}
+
+TEST(Ping, LoopbackAnswers) {
+    const int probe = socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
+    if (probe < 0) GTEST_SKIP() << "unprivileged ICMP sockets are not allowed here";
+    close(probe);
+    NetworkManager manager(kMemNetwork);
+    PingTimePtr ping = manager.Ping("127.0.0.1");
+    ASSERT_TRUE(FinishPing(manager, ping));
+    EXPECT_GE(ping->GetTime(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalAddress, WithoutAnyInterfaceIsAllZeros) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A network namespace of its own holds only a loopback that is down.
+        char answer[32] = "refused";
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0) std::snprintf(answer, sizeof(answer), "%s", GetLocalIP().c_str());
+        const ssize_t written = write(pipeFds[1], answer, std::strlen(answer));
+        _exit(written > 0 ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    char buffer[32] = {};
+    const ssize_t got = read(pipeFds[0], buffer, sizeof(buffer) - 1);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_GT(got, 0);
+    if (std::string(buffer) == "refused") GTEST_SKIP() << "network namespaces are refused here";
+    EXPECT_EQ(std::string(buffer), "0.0.0.0");
+}
+
+}  // namespace

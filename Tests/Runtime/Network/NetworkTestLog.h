@@ -1,0 +1,21 @@
+// What the network logged during a test, through the shared log capture.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace NetworkTest {
+
+inline std::unique_ptr<OrvexTest::LogCapture>& Log() {
+    static std::unique_ptr<OrvexTest::LogCapture> capture;
+    return capture;
+}
+
+inline bool Logged(const std::string& text) {
+    for (const OrvexTest::LoggedMessage& entry : Log()->Get())
+        if (entry.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace NetworkTest

@@ -1,0 +1,321 @@
+// The engine's manager as server with a view observing a transform, against kit peers that join
+// as clients: initial state, then delta updates only when something moved.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/MessageIds.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "NetworkTestLog.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkView.h"
+#include "Tests/Support/ObjectModelSetup.h"
+
+namespace {
+
+using NetworkTest::Logged;
+
+
+struct Client {
+    std::unique_ptr<NetKit::Peer> peer;
+    std::vector<NetKit::PacketPtr> inbox;
+    std::vector<uint64_t> callStamps;  // "Hit" calls that arrived, by their timestamps
+    std::vector<uint32_t> batches;
+    int destroys = 0;
+    int Count(uint8_t number) const {
+        int count = 0;
+        for (const auto& packet : inbox) count += NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == number;
+        return count;
+    }
+};
+
+class StateSyncTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { OrvexTest::StartObjectModel(); }
+
+    void SetUp() override {
+        NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
+        m_Manager.Disconnect(0);
+        m_Manager.ReplacePeer(Manual());
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        m_Object = CreateGameObject("Synced", "Transform", "NetworkView", nullptr);
+        m_View = static_cast<NetworkView*>(m_Object->QueryComponentExactClassID(kClassNetworkView));
+        ASSERT_NE(m_View, nullptr);
+        m_View->SetObserved(m_Object->GetTransformPtr());
+        m_View->SetViewID(NetworkViewID::Allocated(5));
+    }
+    void TearDown() override {
+        if (m_Object != nullptr) DestroyObjectHighLevel(m_Object);
+        m_Manager.Disconnect(0);
+        m_Manager.ReplacePeer({});
+        NetworkTest::Log().reset();
+    }
+
+    NetKit::PeerSettings Manual() {
+        NetKit::PeerSettings settings;
+        settings.ownThread = false;
+        settings.clock = [this] { return m_ClockMs; };
+        return settings;
+    }
+
+    void Round() {
+        m_Manager.GetPeer().Step();
+        for (Client* client : m_Clients) {
+            client->peer->Step();
+            while (NetKit::PacketPtr packet = client->peer->ReceiveLeavingCalls()) {
+                if (packet->data[0] == NetKit::kMessageRemoteCall) client->peer->HandleRemoteCall(packet->Data(), packet->Length(), packet->sender);
+                client->inbox.push_back(std::move(packet));
+            }
+        }
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int round = 0; round < 2000; ++round) {
+            Round();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    bool Join(Client& client, int hostByte) {
+        client.peer = std::make_unique<NetKit::Peer>(Manual());
+        const std::string host = "127.0.0." + std::to_string(hostByte);
+        if (!client.peer->Startup(1, 0, 0, host.c_str())) return false;
+        Client* target = &client;
+        client.peer->RegisterRemoteCall("Hit", [target](const NetKit::RemoteCallInfo& call) {
+            target->callStamps.push_back(call.hasTimestamp ? call.timestampMs : 0);
+        });
+        client.peer->RegisterRemoteCall("__RPCReceiveViewIDBatch", [target](const NetKit::RemoteCallInfo& call) {
+            NetKit::BitStream bits(call.bits, call.bitCount, true);
+            uint32_t batch = 0;
+            if (bits.ReadU32(batch)) target->batches.push_back(batch);
+        });
+        client.peer->RegisterRemoteCall("__RPCNetworkDestroy", [target](const NetKit::RemoteCallInfo&) { ++target->destroys; });
+        m_Clients.push_back(&client);
+        client.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0);
+        if (!RunUntil([&] { return client.Count(NetKit::kMessageConnectionAccepted) > 0; })) return false;
+        NetKit::BitStream join;
+        NetworkMessages::WriteJoinRequest(join);
+        client.peer->Send(join, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+        return RunUntil([&] { return client.Count(NetworkMessages::kClientInit) > 0; });
+    }
+
+    NetKit::Address ServerAddress() {
+        NetKit::Address address;
+        address.SetDotted("127.0.0.1", m_Manager.GetPort());
+        return address;
+    }
+
+    NetworkManager& m_Manager = GetNetworkManager();
+    uint64_t m_ClockMs = 1000;
+    GameObject* m_Object = nullptr;
+    NetworkView* m_View = nullptr;
+    std::vector<Client*> m_Clients;
+};
+
+TEST_F(StateSyncTest, InitialStateThenUpdatesOnlyWhenMoved) {
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    ASSERT_TRUE(RunUntil([&] { return first.Count(NetworkMessages::kInitialState) == 1; }));
+    // Unmoved: no update however many sends pass.
+    for (int i = 0; i < 30; ++i) Round();
+    EXPECT_EQ(first.Count(NetworkMessages::kStateUpdate), 0);
+    EXPECT_EQ(first.Count(NetworkMessages::kInitialState), 1);
+
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1.f, 2.f, 3.f));
+    ASSERT_TRUE(RunUntil([&] { return first.Count(NetworkMessages::kStateUpdate) == 1; }));
+
+    // A late joiner gets the full state while the first keeps receiving updates.
+    Client late;
+    ASSERT_TRUE(Join(late, 3));
+    ASSERT_TRUE(RunUntil([&] { return late.Count(NetworkMessages::kInitialState) == 1; }));
+    for (int i = 0; i < 10; ++i) Round();
+    EXPECT_EQ(late.Count(NetworkMessages::kStateUpdate), 0);
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(4.f, 2.f, 3.f));
+    ASSERT_TRUE(RunUntil([&] { return late.Count(NetworkMessages::kStateUpdate) == 1 && first.Count(NetworkMessages::kStateUpdate) == 2; }));
+    EXPECT_EQ(first.Count(NetworkMessages::kInitialState), 1);
+}
+
+TEST_F(StateSyncTest, ServerTakesStateOnlyFromTheViewsOwner) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    // The view's ID is in the server's own batch: a client's state for it is refused.
+    NetKit::BitStream state;
+    state.WriteU8(NetKit::kMessageTimestamp);
+    state.WriteU64(0);
+    state.WriteU8(NetworkMessages::kInitialState);
+    WriteNetworkViewID(state, m_View->GetViewID());
+    for (int i = 0; i < 10; ++i) state.WriteFloat(9.f);
+    client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([] { return Logged("which does not own it, was ignored"); }));
+    EXPECT_EQ(m_Object->GetTransformPtr()->GetLocalPosition().x, 0.f);
+
+    // A view the client owns (its first batch starts at 100) takes the client's state.
+    m_View->SetViewID(NetworkViewID::Allocated(100));
+    NetKit::BitStream owned;
+    owned.WriteU8(NetKit::kMessageTimestamp);
+    owned.WriteU64(0);
+    owned.WriteU8(NetworkMessages::kStateUpdate);
+    WriteNetworkViewID(owned, m_View->GetViewID());
+    m_View->SetStateSynchronization(NetworkView::kSyncUnreliable);
+    const float values[10] = {7.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f};
+    for (float value : values) owned.WriteFloat(value);
+    client.peer->Send(owned, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([&] { return m_Object->GetTransformPtr()->GetLocalPosition().x == 7.f; }));
+
+    // A truncated state packet is refused without harm.
+    const uint8_t cut[3] = {NetworkMessages::kStateUpdate, 0x40, 0};
+    client.peer->Send(cut, 2, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([] { return Logged("Malformed state update"); }));
+}
+
+// The arguments of a "Hit" call: one int.
+NetKit::BitStream CallBits(const NetworkViewID& viewID, int mode, int32_t damage) {
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, viewID);
+    bits.WriteField(uint64_t(mode), 3);
+    bits.WriteI32(damage);
+    return bits;
+}
+
+TEST_F(StateSyncTest, BufferedCallRunsRelaysAndReachesALateJoiner) {
+    std::vector<int32_t> ran;
+    std::vector<int> senders;
+    m_Manager.RegisterRemoteCall("Hit");
+    m_Manager.SetCallInvoker([&](GameObject&, const std::string& name, NetKit::BitStream& arguments, const NetworkMessageInfo& info,
+                                 NetworkView&) {
+        int32_t damage = 0;
+        EXPECT_EQ(name, "Hit");
+        if (!arguments.ReadI32(damage)) return false;
+        ran.push_back(damage);
+        senders.push_back(info.sender);
+        return true;
+    });
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    const NetKit::BitStream bits = CallBits(m_View->GetViewID(), 6, 12);
+    const uint64_t sent = a.peer->GetTime();
+    a.peer->Call("Hit", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                 ServerAddress(), false, &sent);
+    ASSERT_TRUE(RunUntil([&] { return b.callStamps.size() == 1; }));
+    EXPECT_EQ(ran, std::vector<int32_t>{12});
+    EXPECT_EQ(senders, std::vector<int>{1});
+    EXPECT_TRUE(a.callStamps.empty());
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+    EXPECT_EQ(m_Manager.GetCallBuffer()[0].sender, 1);
+
+    for (int i = 0; i < 50; ++i) Round();
+    Client late;
+    ASSERT_TRUE(Join(late, 4));
+    const uint64_t joined = m_ClockMs;
+    ASSERT_TRUE(RunUntil([&] { return late.callStamps.size() == 1; }));
+    // Stamped when the buffer was sent at the join, not when the call was first made.
+    EXPECT_GT(late.callStamps[0], sent + 400);
+    EXPECT_LE(late.callStamps[0], joined);
+
+    // A client naming every player removes only its own calls.
+    m_Manager.SetCallInvoker({});
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 2u);
+    NetKit::BitStream remove;
+    NetworkMessages::WriteRemoveCalls(remove, {-1, NetworkViewID(), 0xFFFFFFFFu});
+    b.peer->Send(remove, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    a.peer->Send(remove, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.GetCallBuffer().size() == 1; }));
+    EXPECT_EQ(m_Manager.GetCallBuffer()[0].sender, 0);
+}
+
+TEST_F(StateSyncTest, RemovingBufferedCallsByPlayerViewAndGroup) {
+    struct Case {
+        int player;
+        NetworkViewID view;
+        uint32_t mask;
+        size_t left;
+    };
+    const Case cases[] = {
+        {-1, NetworkViewID(), 0xFFFFFFFFu, 0},
+        {-1, NetworkViewID(), 0u, 2},
+        {0, NetworkViewID(), 0xFFFFFFFFu, 0},
+        {5, NetworkViewID(), 0xFFFFFFFFu, 2},
+        {-1, NetworkViewID::Allocated(6), 0xFFFFFFFFu, 2},
+        {-1, NetworkViewID::Allocated(5), 0x2u, 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
+        ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 6, -1, NetKit::BitStream()));
+        m_Manager.RemoveBufferedCalls(c.player, c.view, c.mask);
+        EXPECT_EQ(m_Manager.GetCallBuffer().size(), c.left) << c.player << " " << c.mask;
+        m_Manager.RemoveBufferedCalls(-1, NetworkViewID(), 0xFFFFFFFFu);
+    }
+}
+
+TEST_F(StateSyncTest, MalformedCallsAreRefused) {
+    m_Manager.RegisterRemoteCall("Hit");
+    Client a;
+    ASSERT_TRUE(Join(a, 2));
+    const uint8_t shortBits[1] = {0x40};
+    a.peer->Call("Hit", shortBits, 7, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Logged("Malformed RPC 'Hit'"); }));
+    // A forward request naming a player that is not there.
+    NetKit::BitStream forward;
+    WriteNetworkViewID(forward, m_View->GetViewID());
+    forward.WriteField(3, 3);
+    forward.WriteBit(true);
+    forward.WriteU32(77);
+    a.peer->Call("Hit", forward.GetData(), forward.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                 ServerAddress(), false, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Logged("because the player 77 is not connected"); }));
+}
+
+TEST_F(StateSyncTest, BatchRequestsAreAnsweredUpToTheCap) {
+    m_Manager.SetMaxClientBatches(3);
+    Client a;
+    ASSERT_TRUE(Join(a, 2));
+    auto request = [&] {
+        a.peer->Call("__RPCRequestViewIDBatch", nullptr, 0, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                     ServerAddress(), false, nullptr);
+    };
+    request();
+    ASSERT_TRUE(RunUntil([&] { return a.batches.size() == 1; }));
+    EXPECT_EQ(a.batches[0], 4u);
+    EXPECT_EQ(m_Manager.GetViewIDAllocator().FindOwner(NetworkViewID::Allocated(225)), 1);
+    request();
+    ASSERT_TRUE(RunUntil([] { return Logged("already holds 3 view-ID batches"); }));
+    EXPECT_EQ(a.batches.size(), 1u);
+    m_Manager.SetMaxClientBatches(64);
+}
+
+TEST_F(StateSyncTest, ClientsDestroyOnlyTheirOwnViews) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, m_View->GetViewID());
+    auto destroy = [&] {
+        a.peer->Call("__RPCNetworkDestroy", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                     NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false, nullptr);
+    };
+    destroy();
+    ASSERT_TRUE(RunUntil([] { return Logged("which does not own it, was refused"); }));
+    EXPECT_NE(m_Manager.FindView(m_View->GetViewID()), nullptr);
+
+    // Player 1 owns IDs 100-199: its destroy goes through and reaches the other client.
+    m_View->SetViewID(NetworkViewID::Allocated(120));
+    bits.Reset();
+    WriteNetworkViewID(bits, m_View->GetViewID());
+    destroy();
+    ASSERT_TRUE(RunUntil([&] { return b.destroys == 1; }));
+    m_Object = nullptr;
+    EXPECT_EQ(m_Manager.FindView(NetworkViewID::Allocated(120)), nullptr);
+    EXPECT_EQ(a.destroys, 0);
+}
+
+}  // namespace
