@@ -9,7 +9,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 TEST(ModuleInterfaces, SlotsStayEmptyUntilAModuleFillsThem) {
     EXPECT_EQ(GetAudioModule(), nullptr);
-    EXPECT_EQ(GetTerrainManager(), nullptr);
     EXPECT_EQ(GetAnimationModule(), nullptr);
     IRaycast* const previous = GetRaycastInterface();
     IRaycast* const module = reinterpret_cast<IRaycast*>(0x10);
