@@ -1,34 +1,9 @@
-// The particles' random numbers: a 128-bit xorshift generator, and per-particle values drawn
-// from a particle's seed plus a fixed offset per property, so that a particle always gets the
-// same value for the same property.
+// The particles' random numbers: per-particle values drawn from a particle's seed plus a fixed
+// offset per property, so that a particle always gets the same value for the same property.
 #pragma once
 #include <cstdint>
 
-struct XorShift128 {
-    uint32_t x = 0, y = 1, z = 0x6C078966u, w = 0x714ACB3Fu;  // seeded with 0
-
-    void Seed(uint32_t seed) {
-        x = seed;
-        y = 1812433253u * x + 1u;
-        z = 1812433253u * y + 1u;
-        w = 1812433253u * z + 1u;
-    }
-    uint32_t Next() {
-        const uint32_t t = x ^ (x << 11);
-        x = y;
-        y = z;
-        z = w;
-        w = w ^ (w >> 19) ^ t ^ (t >> 8);
-        return w;
-    }
-    float GetFloat() { return ToFloat(Next()); }
-    // (Next() >> 15) & 0xFF: the byte of colour blends.
-    uint8_t GetByte() { return ToByte(Next()); }
-
-    // The float and byte rules applied to a value already drawn.
-    static float ToFloat(uint32_t value);
-    static uint8_t ToByte(uint32_t value) { return uint8_t((value >> 15) & 0xFFu); }
-};
+#include "Runtime/Core/Math/XorShift128.h"
 
 // The first float of a generator seeded with seed + offset.
 float GetParticleRandom(uint32_t seed, uint32_t offset);

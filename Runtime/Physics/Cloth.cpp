@@ -9,6 +9,7 @@
 #include "Platform/PhysicsKit/Sdk.h"
 #include "Runtime/Core/Math/Matrix3x3.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/XorShift128.h"
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -22,25 +23,13 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// 128-bit xorshift shared by every cloth.
-struct ClothRandom {
-    uint32_t x, y, z, w;
-    void Reset() {
-        x = 1;
-        y = 0x6C078966u;
-        z = 0x714ACB3Fu;
-        w = 0xDBFFE6DCu;
-    }
-    uint32_t Next() {
-        const uint32_t t = x ^ (x << 11);
-        x = y;
-        y = z;
-        z = w;
-        w = w ^ (w >> 19) ^ t ^ (t >> 8);
-        return w;
-    }
-};
-ClothRandom s_Random{1, 0x6C078966u, 0x714ACB3Fu, 0xDBFFE6DCu};
+// The generator shared by every cloth, from its start state.
+XorShift128 StartedClothRandom() {
+    XorShift128 random;
+    random.Seed(1);
+    return random;
+}
+XorShift128 s_Random = StartedClothRandom();
 
 // One vertex channel of the mesh, empty when the mesh lacks it.
 template <class T, class Get>
@@ -55,9 +44,9 @@ Object* ProduceNothing(MemoryLabel, ObjectCreationMode) { return nullptr; }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-float ClothRandomValue() { return float(ORVEX_FILE_ID::s_Random.Next() & 0x7FFFFFu) * 1.192093e-07f; }
+float ClothRandomValue() { return ORVEX_FILE_ID::s_Random.GetFloat(); }
 
-void ResetClothRandom() { ORVEX_FILE_ID::s_Random.Reset(); }
+void ResetClothRandom() { ORVEX_FILE_ID::s_Random = ORVEX_FILE_ID::StartedClothRandom(); }
 
 Cloth::Cloth(MemoryLabel label)
     : Behaviour(label),
