@@ -1,15 +1,19 @@
-// Ground enemies: the patrol's waypoint order on looping and back-and-forth paths, the nearest
+// Ground enemies: the ranged attack's approach and muzzles, the patrol's waypoint order on looping and back-and-forth paths, the nearest
 // waypoint with its look-ahead, inserting waypoints, the alert controller's sight and arming, and
 // the walk home.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Behaviour.h"
+#include "Managed/OrvexEngine/Component.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/SecondaryScripts/DirectMotor.h"
 #include "Managed/SecondaryScripts/EnemyAlertController.h"
 #include "Managed/SecondaryScripts/PatrolBehaviour.h"
+#include "Managed/SecondaryScripts/RangedAttackBehaviour.h"
+#include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Managed/SecondaryScripts/ReturnHomeBehaviour.h"
 #include "Managed/SecondaryScripts/Waypoint.h"
 #include "Managed/SecondaryScripts/WaypointPath.h"
@@ -168,6 +172,61 @@ TEST(EnemyAlert, TheWalkHomeSnapsToHomeWithinATenthAndKeepsItsHeight) {
     home->steerHome();
     EXPECT_FALSE(home->get_enabled());
     EXPECT_EQ(rig.GetTransformPtr()->GetPosition(), Vector3f(0, 2, 0));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace SecondaryTests {
+// A muzzle that records its fire messages.
+class MuzzleRecorder final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(MuzzleRecorder);
+public:
+    static inline std::vector<std::string> fired;
+    void Fire() { fired.push_back(get_gameObject()->get_name()->ToUtf8()); }
+};
+}  // namespace SecondaryTests
+
+ORVEX_REGISTER(SecondaryTests::MuzzleRecorder, SecondaryGame::kSecondaryScriptsImage, "SecondaryTests", "MuzzleRecorder") {
+    c.method(ORVEX_METHOD(Public, Fire));
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+TEST(RangedAttack, ItClosesInBelowNearHoldsUntilPastFarAndFiresItsMuzzlesInTurn) {
+    OrvexTest::PhysicsScene scene;
+    GameObject& rig = scene.Make("rig", Vector3f(0, 0, 0), "Rigidbody", nullptr);
+    GameObject& player = scene.Make("player", Vector3f(0, 0, 5), nullptr);
+    GameObject& brain = scene.Make("attack", Vector3f(0, 0, 0), nullptr);
+    auto attack = Attach<RangedAttackBehaviour>(scene, brain);
+    attack->motor = Attach<DirectMotor>(scene, rig);
+    attack->selfTransform = attack->motor->get_transform();
+    attack->player = Managed<OrvexEngine::Transform>(player.GetTransformPtr());
+    attack->enableTime = -10;        // past the turn-only phase
+    attack->nextSightCheck = 1e9f;   // no sight checks here
+    struct Step { float z; bool moving; };
+    const Step steps[] = {{5, true}, {3.5f, true}, {2.9f, false}, {3.5f, false}, {4.1f, true}};
+    for (const Step& step : steps) {
+        player.GetTransformPtr()->SetPosition(Vector3f(0, 0, step.z));
+        attack->attack();
+        EXPECT_EQ(attack->motor->moveDirection.get_magnitude() > 0.5f, step.moving) << step.z;
+        EXPECT_NEAR(attack->motor->faceDirection.z, 1.0f, 1e-5f);
+    }
+    attack->muzzles = ScriptArrayOf<ScriptRef<OrvexEngine::Component>>::Create(3);
+    for (int32_t i = 0; i < 3; ++i) {
+        GameObject& muzzle = scene.Make(i == 0 ? "m0" : i == 1 ? "m1" : "m2", Vector3f(0, 0, 0), nullptr);
+        attack->muzzles->Set(i, Managed<OrvexEngine::Component>(&scene.AddScript(muzzle, SecondaryTests::MuzzleRecorder::StaticClass())));
+    }
+    SecondaryTests::MuzzleRecorder::fired.clear();
+    for (int i = 0; i < 4; ++i) attack->fire();
+    EXPECT_EQ(SecondaryTests::MuzzleRecorder::fired, (std::vector<std::string>{"m0", "m1", "m2", "m0"}));
+    // A missing muzzle blocks the turn.
+    attack->muzzles->Set(2, nullptr);
+    attack->fire();
+    attack->fire();
+    attack->fire();
+    EXPECT_EQ(SecondaryTests::MuzzleRecorder::fired.size(), 5u);
+    EXPECT_EQ(attack->nextMuzzle, 2);
+    SecondaryTests::MuzzleRecorder::fired.clear();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
