@@ -17,10 +17,14 @@ using OrvexEngine::Vector3;
 
 void EnemyAlertController::ctor() { armed = true; }
 
+ScriptRef<OrvexEngine::Transform> EnemyAlertController::FindPlayer() {
+    ScriptRef<OrvexEngine::GameObject> found = OrvexEngine::GameObject::FindWithTag("Player"_s);
+    return OrvexEngine::Object::op_Implicit(found) ? found->get_transform() : nullptr;
+}
+
 void EnemyAlertController::cacheReferences() {
     selfTransform = get_transform();
-    ScriptRef<OrvexEngine::GameObject> found = OrvexEngine::GameObject::FindWithTag("Player"_s);
-    if (OrvexEngine::Object::op_Implicit(found)) player = found->get_transform();
+    player = FindPlayer();
 }
 
 void EnemyAlertController::beginPatrol() {

@@ -28,6 +28,8 @@ public:
     virtual void returnToPatrol();
     // One ray to the player, as long as the distance: only a hit on the player's own collider counts.
     virtual bool canSeePlayer();
+    // The transform of the object with the player tag, or null; the rig's attacks take it too.
+    static ScriptRef<OrvexEngine::Transform> FindPlayer();
 
 private:
     void Awake() { cacheReferences(); }

@@ -4,16 +4,10 @@
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Managed/SecondaryScripts/TouchJoystick.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-#include "Platform/ScriptRuntime/SecondaryScripts/LateBinding.h"
 
 namespace SecondaryGame {
 
-void JoystickTouchRelay::Start() {
-    const auto all = OrvexEngine::Object::FindObjectsOfType(OrvexEngine::TypeOfClass<TouchJoystick>());
-    sticks = ScriptArrayOf<ScriptRef<TouchJoystick>>::Create(all->GetLength());
-    for (int32_t i = 0; i < all->GetLength(); ++i)
-        sticks->Set(i, SecondaryScripts::LateBinding::CoerceTo<ScriptRef<TouchJoystick>>(all->GetReference(i)));
-}
+void JoystickTouchRelay::Start() { sticks = TouchJoystick::FindAll(); }
 
 void JoystickTouchRelay::Update() {
     if (!sticks || sticks->GetLength() == 0) return;

@@ -22,8 +22,7 @@ void RangedAttackBehaviour::ctor() {
 
 void RangedAttackBehaviour::initialise() {
     selfTransform = motor->get_transform();
-    ScriptRef<OrvexEngine::GameObject> found = OrvexEngine::GameObject::FindWithTag("Player"_s);
-    if (OrvexEngine::Object::op_Implicit(found)) player = found->get_transform();
+    player = EnemyAlertController::FindPlayer();
     alertController = get_transform()->get_parent()->GetComponent<EnemyAlertController>();
 }
 

@@ -36,8 +36,7 @@ void SelfDestructBehaviour::ctor() {
 
 void SelfDestructBehaviour::initialise() {
     selfTransform = motor->get_transform();
-    ScriptRef<OrvexEngine::GameObject> found = OrvexEngine::GameObject::FindWithTag("Player"_s);
-    if (OrvexEngine::Object::op_Implicit(found)) player = found->get_transform();
+    player = EnemyAlertController::FindPlayer();
     ScriptRef<OrvexEngine::Transform> parent = get_transform()->get_parent();
     alertController = parent->GetComponent<EnemyAlertController>();
     if (blinkListeners && blinkListeners->GetLength() > 0) return;

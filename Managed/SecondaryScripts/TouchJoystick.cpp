@@ -64,12 +64,17 @@ void TouchJoystick::disable() {
     enumerated = false;
 }
 
+ScriptRef<ScriptArrayOf<ScriptRef<TouchJoystick>>> TouchJoystick::FindAll() {
+    const auto all = OrvexEngine::Object::FindObjectsOfType(OrvexEngine::TypeOfClass<TouchJoystick>());
+    auto found = ScriptArrayOf<ScriptRef<TouchJoystick>>::Create(all->GetLength());
+    for (int32_t i = 0; i < all->GetLength(); ++i)
+        found->Set(i, SecondaryScripts::LateBinding::CoerceTo<ScriptRef<TouchJoystick>>(all->GetReference(i)));
+    return found;
+}
+
 void TouchJoystick::Update() {
     if (!enumerated) {
-        const auto all = OrvexEngine::Object::FindObjectsOfType(OrvexEngine::TypeOfClass<TouchJoystick>());
-        joysticks = ScriptArrayOf<ScriptRef<TouchJoystick>>::Create(all->GetLength());
-        for (int32_t i = 0; i < all->GetLength(); ++i)
-            joysticks->Set(i, SecondaryScripts::LateBinding::CoerceTo<ScriptRef<TouchJoystick>>(all->GetReference(i)));
+        joysticks = FindAll();
         enumerated = true;
     }
     if (tapTimeWindow > 0) tapTimeWindow -= OrvexEngine::Time::get_deltaTime();

@@ -38,6 +38,8 @@ public:
     static inline float tapTimeDelta = 0.3f;
 
     void ctor();
+    // Every joystick of the scene, as the engine finds them.
+    static ScriptRef<ScriptArrayOf<ScriptRef<TouchJoystick>>> FindAll();
     virtual void Main() {}
     virtual void Update();
     virtual void latchedFinger(int32_t fingerId);
