@@ -273,8 +273,12 @@ void UIManager::OnLevelLoaded() {
     FocusLastPlanet();
     if (AppManager::Instance()->get_GroupFocus()) LogLine("Map: the camera focuses planet groups");
     UpdateStarTotals();
-    // The menu waits hidden from the build of the interface until the map is ready.
-    if (IsLive(menuBar)) menuBar->get_gameObject()->SetActive(true);
+    // The menu waits hidden from the build of the interface until the map is ready; showing it
+    // leaves the settings closed, so that opening a planet hides the bar itself.
+    if (IsLive(menuBar)) {
+        menuBar->get_gameObject()->SetActive(true);
+        menuBar->ShowMenu();
+    }
     initialized = true;
 }
 

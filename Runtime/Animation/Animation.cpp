@@ -365,6 +365,9 @@ void Animation::FinishLoad(int awakeMode) {
     ClearRendererTracking();
     if (m_CullingType == kAnimateWhenVisible && !m_States.empty()) SetupRendererTracking();
     GameObject* gameObject = GetGameObjectPtr();
+    // Deactivation keeps the behaviour counted as listed, so states made while the object was
+    // inactive join the manager here, when it becomes active.
+    if (GetEnabled() && !m_ManagerLink.IsLinked()) AddToManager();
     if (m_PlayAutomatically && (awakeMode & (kAwakeFromRead | kAwakeFromInstantiate | kAwakeFromActivation)) != 0 &&
         gameObject != nullptr && gameObject->IsActive() && IsWorldPlaying())
         PlayDefault(kPlayModeAllLayers);

@@ -21,8 +21,9 @@ namespace { namespace ORVEX_FILE_ID {
 namespace Names = Game::Names;
 using OrvexEngine::Color;
 
-// In world units: a few units high beside enemies tens of units across.
-constexpr float kScoreTextHeight = 3.0f;
+// In world units: a few units high beside enemies tens of units across, where the battle camera
+// shows a capital 8 pixels high.
+constexpr float kScoreTextHeight = 3.4f;
 constexpr int kScoreLayer = 0;
 const Color kScoreStart(1.0f, 0.9f, 0.3f, 1.0f);
 const Color kScoreEnd(1.0f, 0.95f, 0.6f, 0.0f);

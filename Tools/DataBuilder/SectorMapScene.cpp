@@ -60,7 +60,11 @@ const ColorRGBAf kAmbientColour(0.25f, 0.25f, 0.3f, 1.0f);
 
 // Planet widgets are drawn in interface pixels of this size in the map's units.
 constexpr float kWidgetUnit = 0.01f;
-constexpr float kNameTagHeight = 75.0f;
+// The name shows under the rating pips: above the planet, the briefing's panels would cover it
+// when the camera zooms in.
+constexpr float kNameTagHeight = -112.0f;
+// From the camera's home a capital of the name stays 8 pixels high on the smallest screen.
+constexpr float kNameTextScale = 1.15f;
 constexpr float kPipRowHeight = -75.0f;
 constexpr float kPipStep = 34.0f;
 constexpr int kPipCount = 3;
@@ -168,7 +172,7 @@ bool AddPlanetWidgets(UIPrefabBuild& ui, GameObject& widgets, Game::SectorMap_Pl
     GameObject* tag = ui.Node(widgets, "NameTag", Vector2f(0, kNameTagHeight));
     ScriptRef<Game::SectorMap_PlanetLabel> label = tag != nullptr ? ui.Scene().AddScript<Game::SectorMap_PlanetLabel>(*tag) : nullptr;
     if (!label || !ui.Panel(widgets)) return false;
-    label->label = ui.Label(*tag, "Text", "", Vector2f(0, 0), ui.LineHeight(true), 3, true);
+    label->label = ui.Label(*tag, "Text", "", Vector2f(0, 0), ui.LineHeight(true) * kNameTextScale, 3, true);
     label->scaledObject = ObjectHandle(*tag);
     label->singleCharScale = OrvexEngine::Vector3(1.4f, 1.4f, 1.0f);
     label->multiCharScale = OrvexEngine::Vector3(1.0f, 1.0f, 1.0f);

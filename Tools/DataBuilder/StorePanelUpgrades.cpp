@@ -36,12 +36,13 @@ using namespace StoreLooks;
 // bottom. Its texts take the screens' smallest line.
 constexpr float kEntryWidth = 300.0f;
 constexpr float kEntryHeight = 300.0f;
-constexpr float kCellWidth = 340.0f;
+// The neighbours of the centred entry show whole inside the list's clip.
+constexpr float kCellWidth = 320.0f;
 constexpr float kLeftColumn = -75.0f;
 constexpr float kRightColumn = 75.0f;
 const Vector2f kIconPlace(kLeftColumn, 24);
 const Vector2f kEntryBuySize(130, 60);
-constexpr float kListWidth = 920.0f;
+constexpr float kListWidth = 960.0f;
 constexpr float kStatBarWidth = 90.0f;
 
 // Clips the panel's widgets to a soft-edged rectangle of `size` round its centre.

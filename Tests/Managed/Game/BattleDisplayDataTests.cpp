@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -406,6 +408,53 @@ TEST(BattleDisplayData, EveryLabelOfTheMapsInterfaceAndTheStoreShowsItsCapitalsA
             ++measured;
         }
         EXPECT_GT(measured, 40);
+    });
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The scene's camera of the given object name.
+Camera* CameraNamed(const BuildObjectTable& table, const std::string& file, const std::string& name) {
+    for (Object* object : table.ObjectsOf(file))
+        if (object->GetClassID() == kClassCamera && static_cast<Camera*>(object)->GetGameObject().GetName() == name)
+            return static_cast<Camera*>(object);
+    return nullptr;
+}
+
+// Screen points a world unit covers `distance` in front of a perspective camera on the flow's screen.
+float PerspectivePointsPerUnit(const Camera& camera, float distance) {
+    const float halfHeight = distance * std::tan(camera.GetFov() * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    return float(kFlowScreenHeight) / (2.0f * halfHeight);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// The texts that live in the world read too: the map's planet names from the map camera's home, and
+// the reward scores that rise from fallen enemies in the battle's plane from the battle camera.
+TEST(BattleDisplayData, TheMapsPlanetNamesAndTheBattlesFloatingScoresShowTheirCapitalsAtLeastEightPixelsHigh) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
+        const std::string map = LevelFileName(GameLevelIndex(GameLevelScenes(GameLevelOrder::kTitleFirst), Names::kSectorMapScene));
+        Camera* mapCamera = CameraNamed(table, map, "MapCamera");
+        Camera* battleCamera = CameraNamed(table, battle, "Main Camera");
+        HudWidgetPrefabs widgets;
+        ASSERT_TRUE(mapCamera != nullptr && battleCamera != nullptr && FindHudWidgets(table, widgets));
+        const float cameraZ = mapCamera->GetGameObject().GetTransformPtr()->GetPosition().z;
+        int measured = 0;
+        for (const PlacedLabel& placed : LabelsOf(table, map)) {
+            if (placed.root != "Planets") continue;
+            const float distance = NativeObject(placed.label)->GetTransformPtr()->GetPosition().z - cameraZ;
+            EXPECT_GE(CapitalPixels(placed, PerspectivePointsPerUnit(*mapCamera, distance)), kLegibleCapital) << placed.path;
+            ++measured;
+        }
+        // The battle's play lies in the plane z = 0.
+        const float battleDistance = std::abs(battleCamera->GetGameObject().GetTransformPtr()->GetPosition().z);
+        for (const PlacedLabel& placed : LabelsOf(table, LevelSharedAssetsFileName(0))) {
+            if (placed.root != widgets.floatingScore->GetName()) continue;
+            EXPECT_GE(CapitalPixels(placed, PerspectivePointsPerUnit(*battleCamera, battleDistance)), kLegibleCapital) << placed.path;
+            ++measured;
+        }
+        EXPECT_GE(measured, 5);
     });
 }
 

@@ -273,6 +273,8 @@ TEST_F(SectorMapTest, AtTimeScaleZeroDragsAndPinchesDoNothingButTapsStillWork) {
 TEST_F(SectorMapTest, TapsPickInterfaceObjectsFirstAndPlanetsThroughTheMapCamera) {
     BuildScene();
     ReportLoaded();
+    // The hint shows until a planet opens and hides the menu.
+    Menu()->hint->SetActive(true);
     OrvexTest::LogCapture log;
     // The button covers beta on the screen: it takes the tap.
     ASSERT_NEAR(OnScreen(map->interfaceCamera, Vector3(104, 0, 0)).x, OnMap(*beta).x, 1e-3f);
@@ -402,6 +404,8 @@ TEST_F(SectorMapTest, TheStoreViewTakesTheFingersAwayUntilItClosesAndTheCameraRe
     Menu()->RequestPause();   // not from the store
     EXPECT_EQ(map->state, State::Store);
 
+    // A settings panel left showing is closed when the menu shows again.
+    Menu()->settingsPanel->SetActive(true);
     map->OnStoreClosed();
     EXPECT_EQ(map->state, State::Map);
     EXPECT_TRUE(map->gesturesSubscribed);

@@ -17,6 +17,7 @@
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Tests/Runtime/Animation/AnimationTestEnvironment.h"
 #include "Tests/Runtime/Animation/ClipTestSupport.h"
+#include "Runtime/Animation/AnimationManager.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/TypeTreeWalker.h"
 
@@ -110,6 +111,21 @@ TEST_F(LegacyAnimationTest, APlayingClipMovesTurnsSwitchesOffAndCallsItsEvents) 
     EXPECT_NEAR(X(), 2.0f, 1e-5f);
     EXPECT_EQ(OrvexTest::AnimationEventCalls().back(), "Quad:OnNamed(end)");
     EXPECT_FALSE(animation.IsPlaying());
+}
+
+// A clip played while its object is inactive (its states made then) plays once the object is
+// active again: the animation joins the manager, whose update moves it.
+TEST_F(LegacyAnimationTest, AClipPlayedWhileItsObjectIsInactiveJoinsTheManagerOnceTheObjectIsActive) {
+    Animation& animation = AddAnimation({&MakeShowClip("show")});
+    m_Root->SetActive(false);
+    AnimationState* state = animation.GetState("show");
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(animation.Play("show", kPlayModeSameLayer));
+    m_Root->SetActive(true);
+    bool listed = false;
+    const OwnerList<Animation>& list = GetAnimationManagerPtr()->GetList(false);
+    for (const auto* node = list.First(); node != nullptr; node = list.Next(node)) listed = listed || node->GetOwner() == &animation;
+    EXPECT_TRUE(listed);
 }
 
 TEST_F(LegacyAnimationTest, CrossFadeWeightsMoveLinearlyAndBlendTheValues) {
