@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
 
@@ -16,6 +17,8 @@ class MeshKitListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
+        // The builtin tags, as a player has them: the reflective copies read every tag.
+        ResetTagsAndLayers();
         ASSERT_TRUE(OrvexTest::StartScriptManager(MeshKit::kMeshKitImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
     }
     // The kit's builders make meshes as assets; the engine would unload them with the scene.
@@ -27,6 +30,7 @@ public:
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         OrvexTest::StopScriptManager();
         OrvexTest::StopScriptEngine();
+        CleanupTagsAndLayers();
     }
 };
 
