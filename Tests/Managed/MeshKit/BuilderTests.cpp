@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Managed/MeshKit/MeshDeformBuilder.h"
+#include "Managed/MeshKit/MeshDeformHelp.h"
+#include "Managed/MeshKit/MeshDeformLoftLayer.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/OrvexEngine/Material.h"
@@ -10,6 +13,7 @@
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Managed/OrvexEngine/Quaternion.h"
+#include "Platform/Device/HeadlessDevice.h"
 #include "Tests/Managed/MeshKit/CountedLayer.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -207,6 +211,27 @@ TEST_F(BuilderTest, DuplicateCopiesTheBuilderAndItsLayers) {
     EXPECT_NE(layers->Get(0)->vertices.Object(), layer->vertices.Object());
     EXPECT_EQ(copied->mesh->get_vertexCount(), 5);
     EXPECT_EQ(copied->colors->GetLength(), 5);
+}
+
+TEST_F(BuilderTest, HelpOpensOnlyAnAddressThatIsSet) {
+    Built b = MakeBuilder("help");
+    const ScriptRef<MeshKit::MeshDeformSweepLayer> sweep = AddBehaviour<MeshKit::MeshDeformSweepLayer>(m_Scene, b.object);
+    const ScriptRef<MeshKit::MeshDeformLoftLayer> loft = AddBehaviour<MeshKit::MeshDeformLoftLayer>(m_Scene, b.object);
+    std::vector<std::string>& opened = GetDevice().Model().openedURLs;
+    opened.clear();
+    b.builder->OpenHelp();
+    sweep->OpenHelp();
+    loft->OpenHelp();
+    EXPECT_TRUE(opened.empty());
+    MeshKit::MeshDeformHelp::documentationAddress = "https://docs.invalid/kit/"_s;
+    b.builder->OpenHelp();
+    sweep->OpenHelp();
+    loft->OpenHelp();
+    MeshKit::MeshDeformHelp::documentationAddress = nullptr;
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].rfind("https://docs.invalid/kit/", 0), 0u);
+    EXPECT_NE(opened[1], opened[2]);
+    opened.clear();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
