@@ -14,16 +14,22 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 // The smallest positive normal float: flatter corners are never clipped.
 constexpr float kMinimumCorner = 1.1754944e-38f;
 
+int32_t DroppedAxis(Vector3 size) {
+    const float ax = std::fabs(size.x), ay = std::fabs(size.y), az = std::fabs(size.z);
+    if (ax < ay) return ax < az ? 0 : 2;
+    return ay < az ? 1 : 2;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace MeshKit::EarClipping {
 
 using namespace ORVEX_FILE_ID;
 
-int32_t DroppedAxis(Vector3 size) {
-    const float ax = std::fabs(size.x), ay = std::fabs(size.y), az = std::fabs(size.z);
-    if (ax < ay) return ax < az ? 0 : 2;
-    return ay < az ? 1 : 2;
+void KeptAxes(Vector3 size, int32_t& first, int32_t& second) {
+    const int32_t dropped = DroppedAxis(size);
+    first = dropped == 0 ? 1 : 0;
+    second = dropped == 2 ? 1 : 2;
 }
 
 void Triangulate(Points& points, System::List<int32_t>& indices) {

@@ -12,8 +12,9 @@ using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
 using Points = System::List<Vector3>;
 
-// The axis of smallest extent, dropped for the projection; ties go to z, between x and y to y.
-int32_t DroppedAxis(Vector3 size);
+// The two axes kept for the projection, in axis order: the one of smallest extent is dropped,
+// ties going to z, and between x and y to y.
+void KeptAxes(Vector3 size, int32_t& first, int32_t& second);
 // Triangles of the outline appended to `indices`; an outline the clipping cannot finish keeps
 // the triangles found before its tries ran out.
 void Triangulate(Points& points, System::List<int32_t>& indices);

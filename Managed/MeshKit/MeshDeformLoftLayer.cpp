@@ -204,26 +204,17 @@ OrvexEngine::Vector3 MeshDeformLoftLayer::EvaluateSurface(const Builder&, float,
 
 OrvexEngine::Vector3 MeshDeformLoftLayer::EvaluateSurfaceFrame(const Builder& builder, float u, float v, float step, Vector3& stepPoint,
                                                                Vector3& normal, Vector3& acrossTangent, Vector3& alongTangent) {
-    const SurfaceSample s = LookupSurface(builder, ClampAcross(u), v, step, kNearEndThreshold, loftColumns, loftRows);
-    stepPoint = s.stepPoint;
-    normal = s.normal;
-    acrossTangent = s.across;
-    alongTangent = s.along;
-    return s.point;
+    return Answer(LookupSurface(builder, ClampAcross(u), v, step, kNearEndThreshold, loftColumns, loftRows), &stepPoint, &normal,
+                  &acrossTangent, &alongTangent);
 }
 
 OrvexEngine::Vector3 MeshDeformLoftLayer::EvaluateSurfaceNormal(const Builder& builder, float u, float v, float step, Vector3& stepPoint,
                                                                 Vector3& normal) {
-    const SurfaceSample s = LookupSurface(builder, ClampAcross(u), v, step, kNearEndThreshold, loftColumns, loftRows);
-    stepPoint = s.stepPoint;
-    normal = s.normal;
-    return s.point;
+    return Answer(LookupSurface(builder, ClampAcross(u), v, step, kNearEndThreshold, loftColumns, loftRows), &stepPoint, &normal);
 }
 
 OrvexEngine::Vector3 MeshDeformLoftLayer::EvaluateSurfaceStep(const Builder& builder, float u, float v, float step, Vector3& stepPoint) {
-    const SurfaceSample s = LookupSurface(builder, Mathf::Repeat(u, 1), v, step, kNearEndThreshold, loftColumns, loftRows);
-    stepPoint = s.stepPoint;
-    return s.point;
+    return Answer(LookupSurface(builder, Mathf::Repeat(u, 1), v, step, kNearEndThreshold, loftColumns, loftRows), &stepPoint);
 }
 
 }  // namespace MeshKit

@@ -32,8 +32,8 @@ MeshDeformOutlineFill::Indices MeshDeformOutlineFill::SampleOutline(const Script
     }
     size = max - min;
     // The dropped axis is the one of smallest extent.
-    const int32_t dropped = EarClipping::DroppedAxis(size);
-    const int32_t first = dropped == 0 ? 1 : 0, second = dropped == 2 ? 1 : 2;
+    int32_t first = 0, second = 0;
+    EarClipping::KeptAxes(size, first, second);
     const float length = spline->length;
     float dt = length / (length / step);
     if (length < dt) dt = length;

@@ -156,6 +156,9 @@ protected:
     };
     // The point at (u, v), after the caller's rules, on a grid of `columns` by `gridRows`.
     SurfaceSample LookupSurface(const Builder& builder, float u, float v, float step, float threshold, int32_t columns, int32_t gridRows);
+    // The sample's point, with the outputs a query asks for written (null ones are not asked).
+    static Vector3 Answer(const SurfaceSample& s, Vector3* stepPoint, Vector3* normal = nullptr, Vector3* across = nullptr,
+                          Vector3* along = nullptr);
     // The path spline at `pathSplineIndex`; null without a path shape or that spline.
     ScriptRef<MeshDeformSpline> GetPathSpline();
     // A setting that would make the layer's counts or samples meaningless is reported once, until

@@ -65,42 +65,41 @@ MeshDeformSweepLayer::SurfaceSample MeshDeformSweepLayer::LookupSurface(const Bu
     return s;
 }
 
+OrvexEngine::Vector3 MeshDeformSweepLayer::Answer(const SurfaceSample& s, Vector3* stepPoint, Vector3* normal, Vector3* across, Vector3* along) {
+    if (stepPoint) *stepPoint = s.stepPoint;
+    if (normal) *normal = s.normal;
+    if (across) *across = s.across;
+    if (along) *along = s.along;
+    return s.point;
+}
+
 OrvexEngine::Vector3 MeshDeformSweepLayer::EvaluateSurface(const Builder& builder, float u, float v) {
     return LookupSurface(builder, Mathf::Repeat(u, 1), Mathf::Repeat(v, 1), 0, kEndThreshold, ArrayLength(sectionPoints), rows).point;
 }
 
 OrvexEngine::Vector3 MeshDeformSweepLayer::EvaluateSurfaceFrame(const Builder& builder, float u, float v, float step, Vector3& stepPoint,
                                                                 Vector3& normal, Vector3& acrossTangent, Vector3& alongTangent) {
-    const SurfaceSample s = LookupSurface(builder, ClampAcross(u), v, step, kNearEndThreshold, ArrayLength(sectionPoints), rows);
-    stepPoint = s.stepPoint;
-    normal = s.normal;
-    acrossTangent = s.across;
-    alongTangent = s.along;
-    return s.point;
+    return Answer(LookupSurface(builder, ClampAcross(u), v, step, kNearEndThreshold, ArrayLength(sectionPoints), rows), &stepPoint, &normal,
+                  &acrossTangent, &alongTangent);
 }
 
 OrvexEngine::Vector3 MeshDeformSweepLayer::EvaluateSurfaceNormal(const Builder& builder, float u, float v, float step, Vector3& stepPoint,
                                                                  Vector3& normal) {
-    const SurfaceSample s =
-        LookupSurface(builder, ClampAcross(u), Mathf::Repeat(v, 0.9999f), step, kNearEndThreshold, ArrayLength(sectionPoints), rows);
-    stepPoint = s.stepPoint;
-    normal = s.normal;
-    return s.point;
+    const float wrapped = Mathf::Repeat(v, 0.9999f);
+    return Answer(LookupSurface(builder, ClampAcross(u), wrapped, step, kNearEndThreshold, ArrayLength(sectionPoints), rows), &stepPoint,
+                  &normal);
 }
 
 OrvexEngine::Vector3 MeshDeformSweepLayer::EvaluateSurfaceStep(const Builder& builder, float u, float v, float step, Vector3& stepPoint) {
-    const SurfaceSample s = LookupSurface(builder, ClampAcross(u), v, step, kEndThreshold, ArrayLength(sectionPoints), rows);
-    stepPoint = s.stepPoint;
-    return s.point;
+    return Answer(LookupSurface(builder, ClampAcross(u), v, step, kEndThreshold, ArrayLength(sectionPoints), rows), &stepPoint);
 }
 
 OrvexEngine::Vector3 MeshDeformSweepLayer::EvaluateSurfaceWithSectionNormal(const Builder& builder, float u, float v, float step,
                                                                             Vector3& stepPoint, Vector3& sectionNormal) {
     const SurfaceSample s =
         LookupSurface(builder, Mathf::Repeat(u, 1), Mathf::Repeat(v, 1), step, kNearEndThreshold, ArrayLength(sectionPoints), rows);
-    stepPoint = s.stepPoint;
     sectionNormal = s.sectionNormal;
-    return s.point;
+    return Answer(s, &stepPoint);
 }
 
 }  // namespace MeshKit

@@ -28,8 +28,8 @@ MeshDeformTriangulator::Indices MeshDeformTriangulator::Triangulate(const Script
             if (c > max.get_Item(axis)) max.set_Item(axis, c);
         }
     }
-    const int32_t dropped = EarClipping::DroppedAxis(max - min);
-    const int32_t first = dropped == 0 ? 1 : 0, second = dropped == 2 ? 1 : 2;
+    int32_t first = 0, second = 0;
+    EarClipping::KeptAxes(max - min, first, second);
     for (int32_t i = 0; i < n; ++i) projected.Add(Vector3(o[i].get_Item(first), o[i].get_Item(second), 0));
     return TriangulatePoints(indices);
 }
