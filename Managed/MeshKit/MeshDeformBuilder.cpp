@@ -107,6 +107,7 @@ void MeshDeformBuilder::Rebuild() {
     ReuseArray(vertices, total);
     ReuseArray(uvs, total);
     if (useColors) ReuseArray(colors, total);
+    else colors = nullptr;
     int32_t first = 0;
     ForEachBuildingLayer([&](const ScriptRef<MeshDeformLayer>& layer) {
         layer->Build(self, first);

@@ -77,12 +77,12 @@ bool MeshDeformLayer::UsesBuilder(const Builder&) { return false; }
 
 bool MeshDeformLayer::UsesLayer(const ScriptRef<MeshDeformLayer>&) { return false; }
 
-bool MeshDeformLayer::UsesShape(const ScriptRef<MeshDeformShape>& shape) {
+bool MeshDeformLayer::SameShape(const ScriptRef<MeshDeformShape>& a, const ScriptRef<MeshDeformShape>& b) {
     using OrvexEngine::Object;
-    const ScriptRef<Object> asked = ScriptRef<Object>::FromObject(shape.Object());
-    return Object::op_Equality(asked, ScriptRef<Object>::FromObject(pathShape.Object())) ||
-           Object::op_Equality(asked, ScriptRef<Object>::FromObject(sectionShape.Object()));
+    return Object::op_Equality(ScriptRef<Object>::FromObject(a.Object()), ScriptRef<Object>::FromObject(b.Object()));
 }
+
+bool MeshDeformLayer::UsesShape(const ScriptRef<MeshDeformShape>& shape) { return SameShape(shape, pathShape) || SameShape(shape, sectionShape); }
 
 int32_t MeshDeformLayer::Build(const Builder&, int32_t first) { return first; }
 

@@ -72,6 +72,8 @@ protected:
     ScriptRef<MeshDeformLayer> AddCopyTo(const ScriptRef<OrvexEngine::GameObject>& target);
     // A missing reference found again as the shape on the active object of the stored name.
     static void ResolveShape(ScriptRef<MeshDeformShape>& shape, const ScriptRef<ScriptString>& name);
+    // Equal under the engine's equality, where a destroyed shape equals none.
+    static bool SameShape(const ScriptRef<MeshDeformShape>& a, const ScriptRef<MeshDeformShape>& b);
     // The shape's object name into `name`, when the shape is there.
     static void RememberShapeName(const ScriptRef<MeshDeformShape>& shape, ScriptRef<ScriptString>& name);
 };

@@ -84,6 +84,13 @@ bool MeshDeformLoftLayer::CanBuild() {
     return AcceptSettings();
 }
 
+bool MeshDeformLoftLayer::UsesShape(const ScriptRef<MeshDeformShape>& shape) {
+    if (MeshDeformLayer::UsesShape(shape)) return true;
+    for (int32_t i = 0; i < sections->get_Count(); ++i)
+        if (SameShape(shape, sections->get_Item(i)->shape)) return true;
+    return false;
+}
+
 bool MeshDeformLoftLayer::Prepare(const Builder& builder) {
     if (!IsLiveReference(pathShape) || !pathShape->splines || pathShape->splines->get_Count() == 0) return false;
     pathLength = pathShape->splines->get_Item(0)->length * pathExtent;
@@ -229,7 +236,8 @@ ORVEX_REGISTER(MeshKit::MeshDeformLoftLayer, MeshKit::kMeshKitImage, "", "MeshDe
      .field(ORVEX_FIELD(Public, frameMatrix)).field(ORVEX_FIELD(Public, upDirection)).field(ORVEX_FIELD(Public, slope))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, CopyShapesFrom), {"source"}).method(ORVEX_METHOD(Public, ResolveShapes))
-     .method(ORVEX_METHOD(Public, CanBuild)).method(ORVEX_METHOD(Public, Build), {"builder", "first"})
+     .method(ORVEX_METHOD(Public, CanBuild)).method(ORVEX_METHOD(Public, UsesShape), {"shape"})
+     .method(ORVEX_METHOD(Public, Build), {"builder", "first"})
      .method(ORVEX_METHOD(Public, Prepare), {"builder"}).method(ORVEX_METHOD(Public, EvaluateSurface), {"builder", "u", "v"})
      .method(ORVEX_METHOD(Public, EvaluateSurfaceFrame), {"builder", "u", "v", "step", "stepPoint", "normal", "acrossTangent", "alongTangent"})
      .method(ORVEX_METHOD(Public, EvaluateSurfaceNormal), {"builder", "u", "v", "step", "stepPoint", "normal"})

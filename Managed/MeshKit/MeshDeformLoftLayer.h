@@ -39,6 +39,8 @@ public:
     void CopyShapesFrom(const ScriptRef<MeshDeformLayer>& source) override;
     void ResolveShapes() override;
     bool CanBuild() override;
+    // The path and section references, and every section's shape, which the loft reads too.
+    bool UsesShape(const ScriptRef<MeshDeformShape>& shape) override;
     int32_t Build(const Builder& builder, int32_t first) override;
     bool Prepare(const Builder& builder) override;
     Vector3 EvaluateSurface(const Builder& builder, float u, float v) override;

@@ -1,6 +1,7 @@
 // The sweep layer's fill: every row a copy of the section placed by the builder's path frame,
 // shaped by the scale, twist, offset, fit and clamp settings; texture coordinates and colours per
 // row; the body triangles between neighbouring rows; the caps from the first and last rows.
+#include <cmath>
 #include <utility>
 
 #include "Managed/MeshKit/MeshDeformBuilder.h"
@@ -64,14 +65,16 @@ int32_t MeshDeformSweepLayer::Build(const Builder& builder, int32_t first) {
         const Vector3 top = frame.MultiplyPoint(Vector3(0, sectionMax.y * k.y, 0));
         const Vector3 bottom = frame.MultiplyPoint(Vector3(0, sectionMin.y * k.y, 0));
         const float h = 1 / (sectionSize.y * k.y);
+        // A section without height has no bottom or top to move apart: it stays as it is.
+        const bool fits = std::isfinite(h);
         const Color rowColor = withColors ? ColorAt(colorCurveR, colorCurveG, colorCurveB, colorCurveA, f) : Color();
         for (int32_t j = 0; j < cols; ++j, ++v) {
             const Vector3 sp = (*sectionPoints)[j];
             Vector3 p = frame.MultiplyPoint3x4(Vector3(sp.x * k.x, sp.y * k.y, sp.z));
             if (clampBottom && p.y < bottomClamp) p.y = bottomClamp;
-            if (fitBottom) p.y = Mathf::Lerp(bottomHeight, top.y, 1 - (top.y - p.y) * h);
+            if (fitBottom && fits) p.y = Mathf::Lerp(bottomHeight, top.y, 1 - (top.y - p.y) * h);
             if (clampTop && p.y > topClamp) p.y = topClamp;
-            if (fitTop) p.y = Mathf::Lerp(bottom.y, topHeight, (p.y - bottom.y) * h);
+            if (fitTop && fits) p.y = Mathf::Lerp(bottom.y, topHeight, (p.y - bottom.y) * h);
             (*vertices)[v] = p + rowOffset;
             const Vector3 q = planarMode == MeshDeformSweepPlanarMode::World ? world.MultiplyPoint(p) : p;
             float a = 0, b = (*sectionUvs)[j].y - sectionStart;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformLayer.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/OrvexEngine/Object.h"
@@ -55,6 +56,14 @@ TEST_F(LayerTest, MissingShapesAreFoundAgainByName) {
     layer->pathShapeName = "section"_s;
     layer->ResolveShapes();
     EXPECT_EQ(layer->pathShape.Object(), path.Object());
+    // The builder re-links all its layers.
+    layer->sectionShape = nullptr;
+    const ScriptRef<MeshKit::MeshDeformBuilder> builder = AddBehaviour<MeshKit::MeshDeformBuilder>(m_Scene, m_Scene.Make("builder"));
+    builder->ResolveAllShapes();
+    builder->layers = ScriptArrayOf<ScriptRef<MeshDeformLayer>>::Create(1);
+    builder->layers->Set(0, layer);
+    builder->ResolveAllShapes();
+    EXPECT_EQ(layer->sectionShape.Object(), section.Object());
     // A destroyed one counts as missing.
     OrvexEngine::Object::DestroyImmediate(path);
     MakeShape("section2");

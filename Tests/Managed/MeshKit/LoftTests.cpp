@@ -129,6 +129,9 @@ TEST_F(LoftTest, SectionShapesAreCopiedAndFoundByName) {
     other->sections->get_Item(0)->shapeName = "section1"_s;
     other->ResolveShapes();
     EXPECT_EQ(other->sections->get_Item(0)->shape.Object(), found.Object());
+    // A change to a section's shape concerns the loft.
+    EXPECT_TRUE(loft->UsesShape(found));
+    EXPECT_FALSE(loft->UsesShape(MakeShape("unrelated", StraightSpline(Vector3(0, 0, 0), Vector3(1, 0, 0)))));
     // Only a loft can give its shapes to a loft.
     const ScriptRef<MeshKit::MeshDeformSweepLayer> sweep = MakeSweep(StraightSpline(Vector3(0, 0, 0), Vector3(1, 0, 0)), 2);
     EXPECT_THROW(loft->CopyShapesFrom(sweep), ScriptException);

@@ -183,6 +183,12 @@ TEST_F(SweepTest, HeightsFitAndClamp) {
     builder->Rebuild();
     EXPECT_FLOAT_EQ((*sweep->vertices)[0].y, 2);
     EXPECT_FLOAT_EQ((*sweep->vertices)[4].y, 2.5f);
+    // A section without height is left where it is by the fits.
+    SetSpline(sectionShape, StraightSpline(Vector3(-1, 1, 0), Vector3(1, 1, 0)));
+    sweep->clampBottom = sweep->clampTop = false;
+    sweep->fitBottom = sweep->fitTop = true;
+    builder->Rebuild();
+    EXPECT_FLOAT_EQ((*sweep->vertices)[2].y, 1);
 }
 
 TEST_F(SweepTest, TextureCoordinatesAndScaleCurves) {
@@ -210,6 +216,34 @@ TEST_F(SweepTest, TextureCoordinatesAndScaleCurves) {
     builder->Rebuild();
     EXPECT_NEAR((*builder->colors)[last].r, 1, 1e-4f);
     EXPECT_NEAR((*builder->colors)[0].r, 0, 1e-4f);
+}
+
+TEST_F(SweepTest, TwistTurnsTheSectionInItsPlane) {
+    const ScriptRef<MeshDeformSweepLayer> sweep = MakeSweep(StraightSpline(Vector3(-1, 0, 0), Vector3(1, 0, 0)), 2);
+    sweep->sectionStep = 1;
+    builder->Rebuild();
+    const ScriptRef<ScriptArrayOf<Vector3>> vertices = sweep->vertices;
+    // A twist curve of 1 at 90 degrees a unit: the kit's z rotation turns by minus the angle.
+    sweep->useTwist = true;
+    sweep->twistCurve = New<OrvexEngine::AnimationCurve>();
+    sweep->twistCurve->AddKey(0, 1);
+    sweep->twistCurve->AddKey(1, 1);
+    builder->Rebuild();
+    ExpectNear((*sweep->vertices)[2], Vector3(0, -1, 0), 1e-4f);
+    ExpectNear((*sweep->vertices)[0], Vector3(0, 1, 0), 1e-4f);
+    // The same counts reuse the arrays.
+    EXPECT_EQ(sweep->vertices.Object(), vertices.Object());
+}
+
+TEST_F(SweepTest, ADisabledSweepTakesPartWithoutGeometry) {
+    const ScriptRef<MeshDeformSweepLayer> sweep = MakeSweep(StraightSpline(Vector3(-1, 0, 0), Vector3(1, 0, 0)), 2);
+    sweep->startCap = true;
+    sweep->set_enabled(false);
+    builder->Rebuild();
+    EXPECT_EQ(sweep->sectionPoints->GetLength(), 0);
+    EXPECT_EQ(sweep->GetVertexCount(), 0);
+    EXPECT_EQ(builder->mesh->get_vertexCount(), 0);
+    EXPECT_EQ(builder->mesh->get_subMeshCount(), 2);
 }
 
 TEST_F(SweepTest, FlippedFacesReverseEveryTriangle) {
