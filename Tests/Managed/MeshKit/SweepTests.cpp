@@ -11,6 +11,7 @@
 #include "Managed/MeshKit/MeshDeformSweepLayer.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 #include "Tests/Managed/MeshKit/SweepFixture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -216,6 +217,36 @@ TEST_F(SweepTest, TextureCoordinatesAndScaleCurves) {
     builder->Rebuild();
     EXPECT_NEAR((*builder->colors)[last].r, 1, 1e-4f);
     EXPECT_NEAR((*builder->colors)[0].r, 0, 1e-4f);
+}
+
+TEST_F(SweepTest, PlanarTextureCoordinatesAndTheSweepsOwnStart) {
+    const ScriptRef<MeshDeformSweepLayer> sweep = MakeSweep(StraightSpline(Vector3(-1, 0, 0), Vector3(1, 0, 0)), 2);
+    sweep->sectionStep = 0.5f;
+    sweep->pathStart = sweep->pathExtent = 0.5f;
+    sweep->pathStep = 1;
+    sweep->uvStartMode = MeshKit::MeshDeformSweepUvStart::Start;
+    builder->Rebuild();
+    ASSERT_EQ(sweep->rows, 2);
+    // The path coordinate counts from the sweep's start, in path length units.
+    EXPECT_NEAR((*sweep->uvs)[0].y, 0, 1e-5f);
+    EXPECT_NEAR((*sweep->uvs)[5].y, 1, 1e-4f);
+    // The section coordinate from the vertices' x, in the layer's space or through a matrix.
+    sweep->planarV = true;
+    sweep->planarMode = MeshKit::MeshDeformSweepPlanarMode::Local;
+    builder->Rebuild();
+    EXPECT_NEAR((*sweep->uvs)[0].x, -1, 1e-5f);
+    sweep->planarMode = MeshKit::MeshDeformSweepPlanarMode::World;
+    sweep->useCustomMatrix = true;
+    sweep->customMatrix = OrvexEngine::Matrix4x4::TRS(Vector3(10, 0, 0), OrvexEngine::Quaternion::get_identity(), Vector3(1, 1, 1));
+    builder->Rebuild();
+    EXPECT_NEAR((*sweep->uvs)[0].x, 9, 1e-4f);
+    // The path coordinate from the vertices' z, without length factors.
+    sweep->planarU = true;
+    sweep->planarUAxis = 2;
+    sweep->planarMode = MeshKit::MeshDeformSweepPlanarMode::Local;
+    builder->Rebuild();
+    EXPECT_NEAR((*sweep->uvs)[5].y, 2, 1e-4f);
+    EXPECT_NEAR((*sweep->uvs)[0].y, 1, 1e-4f);
 }
 
 TEST_F(SweepTest, TwistTurnsTheSectionInItsPlane) {
