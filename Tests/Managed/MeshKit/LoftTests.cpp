@@ -5,7 +5,9 @@
 
 #include "Managed/MeshKit/MeshDeformLoftLayer.h"
 #include "Managed/MeshKit/MeshDeformLoftSection.h"
+#include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Tests/Managed/MeshKit/SweepFixture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -89,6 +91,24 @@ TEST_F(LoftTest, RowsBlendTheSectionsAroundThem) {
     builder->Rebuild();
     EXPECT_NEAR((*loft->uvs)[4].x, 3.5f, 1e-4f);
     EXPECT_NEAR((*loft->uvs)[4].y, 0.25f, 1e-4f);
+}
+
+TEST_F(LoftTest, RowsTakeThePathsTransformAndATwistInDegrees) {
+    const ScriptRef<MeshDeformLoftLayer> loft = MakeLoft({{0, 1}, {1, 1}});
+    loft->pathDivisions = 2;
+    pathShape->get_transform()->set_position(Vector3(0, 5, 0));
+    loft->usePathTransform = true;
+    builder->Rebuild();
+    ExpectNear((*loft->vertices)[5 + 4], Vector3(1, 5, 1), 1e-4f);
+    // The twist curve's values are degrees; the loft does not read the twist angle.
+    loft->usePathTransform = false;
+    loft->useTwist = true;
+    loft->twistAngle = 1000;
+    loft->twistCurve = New<OrvexEngine::AnimationCurve>();
+    loft->twistCurve->AddKey(0, 90);
+    loft->twistCurve->AddKey(1, 90);
+    builder->Rebuild();
+    ExpectNear((*loft->vertices)[5 + 4], Vector3(0, -1, 1), 1e-4f);
 }
 
 TEST_F(LoftTest, CapsCloseTheBlendedEnds) {
