@@ -74,6 +74,15 @@ TEST_F(BuilderTest, LayersFollowEachOtherInTheCombinedArrays) {
     EXPECT_EQ(second->firsts->get_Count(), 2);
 }
 
+TEST_F(BuilderTest, ANewBuilderRebuildsEveryFrame) {
+    Built b = MakeBuilder("framed");
+    ScriptRef<CountedLayer> layer = AddLayer(b.object, 3);
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    EXPECT_EQ(layer->firsts->get_Count(), 2);
+    EXPECT_TRUE(b.builder->dirty);
+}
+
 TEST_F(BuilderTest, SubMeshesAndMaterialsKeepTheLayersOrder) {
     Built b = MakeBuilder("materials");
     ScriptRef<CountedLayer> two = AddLayer(b.object, 3), one = AddLayer(b.object, 3);
