@@ -64,6 +64,14 @@ bool IsBackBufferMultisampled() {
 // Shell surfaces wrap the shell's own texture, renderbuffer and framebuffer, which the shell
 // deletes itself (often just before it makes new ones under the same names): releasing a record
 // lets go of them without GL calls and drops the framebuffer records that point at it.
+// Rendering into a texture that asks for mip maps made after rendering ends when its target is left.
+void GenerateLeftMipmaps(const FramebufferGLES30& left) {
+    constexpr uint32_t kAutoMips = kSurfaceCreateMipmap | kSurfaceCreateAutoGenMips;
+    const int index = left.FirstColorIndex();
+    RenderSurfaceGLES30* color = index >= 0 ? left.key.colors[index] : nullptr;
+    if (color != nullptr && (color->flags & kAutoMips) == kAutoMips) color->GenerateMipmaps();
+}
+
 void ReleaseShellSurface(RenderSurfaceGLES30& surface) {
     if (s_DefaultFramebuffer && s_DefaultFramebuffer->key.Holds(&surface)) s_DefaultFramebuffer = nullptr;
     if (IsGfxDevice()) Device().ForgetSurface(surface);
@@ -139,6 +147,9 @@ RenderSurfaceHandle GfxDeviceGLES30::CreateColorSurface(TextureID textureId, int
     surface->colorSurface = true;
     surface->format = format;
     surface->dim = dimension;
+    surface->flags = createFlags;
+    // A texture sampled with mip filtering needs every level, or it samples black.
+    if (createFlags & kSurfaceCreateMipmap) surface->GenerateMipmaps();
     return surface;
 }
 
@@ -189,6 +200,7 @@ bool GfxDeviceGLES30::BindRenderTargets(int count, RenderSurfaceHandle* colors, 
     count = std::clamp(count, 0, 4);
     if (count > 0 && colors[0] && colors[0]->backBuffer && depth && depth->backBuffer) {
         if (m_CurrentFramebuffer == nullptr) return false;
+        GenerateLeftMipmaps(*m_CurrentFramebuffer);
         BindDefaultFramebuffer();
         m_CurrentFramebuffer = nullptr;
         m_Stats.GetStateChanges().renderTexture++;
@@ -201,6 +213,7 @@ bool GfxDeviceGLES30::BindRenderTargets(int count, RenderSurfaceHandle* colors, 
     key.face = face;
     FramebufferGLES30* record = GetFramebufferCache().GetFramebuffer(key);
     if (record == m_CurrentFramebuffer) return false;
+    if (m_CurrentFramebuffer) GenerateLeftMipmaps(*m_CurrentFramebuffer);
     BindFramebufferGLES30(*record);
     m_CurrentFramebuffer = record;
     m_Stats.GetStateChanges().renderTexture++;

@@ -35,6 +35,13 @@ RenderSurfaceGLES30::RenderSurfaceGLES30(int kind, uint32_t internalFormat, int 
     this->samples = samples;
 }
 
+void RenderSurfaceGLES30::GenerateMipmaps() {
+    if (textureID == 0 || (m_Kind != kSurfaceTexture2D && m_Kind != kSurfaceTextureCube)) return;
+    const bool cube = m_Kind == kSurfaceTextureCube;
+    ORVEX_FILE_ID::BindSurfaceTexture(textureID, cube ? kTexDimCUBE : kTexDim2D);
+    gGL.GenerateMipmap(cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D);
+}
+
 RenderTexture2DGLES30::RenderTexture2DGLES30(uint32_t internalFormat, int width, int height, TextureID texture,
                                              bool createStorage)
     : RenderSurfaceGLES30(kSurfaceTexture2D, internalFormat, width, height, 1, texture) {

@@ -19,6 +19,8 @@ public:
 
     virtual void AttachColor(int index, int face) = 0;
     virtual void AttachDepth(int face) = 0;
+    // Fills the mip levels of a texture surface from its level 0; other kinds have none.
+    void GenerateMipmaps();
 
     int GetKind() const { return m_Kind; }
     uint32_t GetInternalFormat() const { return m_InternalFormat; }

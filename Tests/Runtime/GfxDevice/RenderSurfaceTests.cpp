@@ -300,6 +300,29 @@ TEST_F(RenderSurfaceTest, GrabCopiesTheBackBufferIntoARenderTexture) {
     EXPECT_TRUE(PixelNear(ReadPixel(5, 5), 0, 255, 255, 255));
 }
 
+// A texture that asks for mip maps made after rendering has them once its target is left: its
+// 1x1 level holds what was drawn. Reading a level above 0 through a framebuffer needs OpenGL ES 3.0.
+TEST_F(RenderSurfaceTest, AMipmappedRenderTextureFillsItsLevelsWhenItsTargetIsLeft) {
+    if (!IsES3Device()) GTEST_SKIP() << "levels above 0 attach only under OpenGL ES 3.0";
+    GfxDeviceGLES20& device = TestDevice();
+    RenderSurfaceBase* color = Keep(device.CreateColorSurface(GfxDevice::IssueTextureId(), kSize, kSize, 1, 0, kTexDim2D, kRTFormatARGB32,
+                                                              kSurfaceCreateMipmap | kSurfaceCreateAutoGenMips));
+    ASSERT_NE(color, nullptr);
+    Bind(color, nullptr);
+    device.SetViewport(0, 0, kSize, kSize);
+    ClearTo(1.0f, 0.0f, 1.0f, 1.0f);
+    BindBackBuffer();
+    device.ApplyPendingRenderTarget();
+    GLuint framebuffer = 0;
+    gGL.GenFramebuffers(1, &framebuffer);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gGL.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, TextureIdMap::QueryNativeTexture(color->textureID), 4);
+    EXPECT_EQ(gGL.CheckFramebufferStatus(GL_FRAMEBUFFER), (GLenum)GL_FRAMEBUFFER_COMPLETE);
+    EXPECT_TRUE(PixelNear(ReadPixel(0, 0), 255, 0, 255, 255));
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, OrvexTest::TestBackBufferFramebuffer());
+    gGL.DeleteFramebuffers(1, &framebuffer);
+}
+
 TEST_F(RenderSurfaceTest, DefaultFormatsFollowTheActiveSurface) {
     GfxDeviceGLES20& device = TestDevice();
     if (IsES3Device()) {
