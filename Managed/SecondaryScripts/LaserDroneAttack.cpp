@@ -2,13 +2,12 @@
 
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/LineRenderer.h"
-#include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/SecondaryScripts/Damageable.h"
+#include "Managed/SecondaryScripts/LaserFlicker.h"
 #include "Managed/SecondaryScripts/EnemyAlertController.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Managed/SecondaryScripts/SteeringMotor.h"
@@ -66,12 +65,7 @@ Generator LaserDroneAttack::laserBurst() {
     aimOffset = get_transform()->get_rotation() * aimOffset;
     const float endTime = Time::get_time() + 0.2f;
     while (Time::get_time() < endTime) {
-        beam->SetPosition(0, beam->get_transform()->get_position());
-        beam->SetPosition(1, player->get_position() + aimOffset);
-        ScriptRef<OrvexEngine::Material> material = beam->get_sharedMaterial();
-        OrvexEngine::Vector2 textureOffset = material->get_mainTextureOffset();
-        textureOffset.x = Random::get_value();
-        material->set_mainTextureOffset(textureOffset);
+        ShowLaserFrame(beam, player->get_position() + aimOffset);
         co_yield nullptr;
     }
     beam->set_enabled(false);

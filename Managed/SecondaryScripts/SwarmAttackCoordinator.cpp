@@ -15,6 +15,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/SecondaryScripts/Damageable.h"
+#include "Managed/SecondaryScripts/LaserFlicker.h"
 #include "Managed/SecondaryScripts/EnemyAlertController.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Managed/SecondaryScripts/SteeringMotor.h"
@@ -185,12 +186,7 @@ Generator SwarmAttackCoordinator::fireLaser(ScriptRef<SwarmMember> member) {
     beam->set_enabled(true);
     const float endTime = Time::get_time() + 0.2f;
     while (Time::get_time() < endTime) {
-        beam->SetPosition(0, beam->get_transform()->get_position());
-        beam->SetPosition(1, player->get_position());
-        ScriptRef<OrvexEngine::Material> material = beam->get_sharedMaterial();
-        OrvexEngine::Vector2 textureOffset = material->get_mainTextureOffset();
-        textureOffset.x = OrvexEngine::Random::get_value();
-        material->set_mainTextureOffset(textureOffset);
+        ShowLaserFrame(beam, player->get_position());
         co_yield nullptr;
     }
     beam->set_enabled(false);

@@ -1,5 +1,5 @@
 // Hunting flyers: the strafing follower's distances and side changes, the laser drone's shots, and
-// the swarm's charges, attack turns, the wrap of its turn and the flight home.
+// the swarm's charges with their particles, attack turns, the wrap of its turn and the flight home.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/GameObject.h"
@@ -16,6 +16,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Particles/ParticleEmitter.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -133,11 +134,16 @@ protected:
             members.push_back(&MakeAt("member", Vector3f(0.3f * (i - 1), 0, -2)));
             coordinator->members->Set(i, MotorOn(*members.back()));
         }
+        // The first member's charge particles, on a child.
+        std::string error;
+        sparks = static_cast<ParticleEmitter*>(AddComponentByName(scene.MakeChild("sparks", *members[0]), "EllipsoidParticleEmitter", &error));
+        EXPECT_NE(sparks, nullptr) << error;
         coordinator->set_enabled(true);
         Frame();   // its start-up
     }
     ScriptRef<SwarmAttackCoordinator> coordinator;
     std::vector<GameObject*> members;
+    ParticleEmitter* sparks = nullptr;
 };
 
 TEST_F(Swarm, TheChargedMembersAttackInTurnTheFirstHalfCharged) {
@@ -149,6 +155,13 @@ TEST_F(Swarm, TheChargedMembersAttackInTurnTheFirstHalfCharged) {
     while (GameTime() < start + 9.5 && shots.size() < 4) {
         const int32_t attacker = coordinator->attackerIndex;
         Frame();
+        // No particles below a charge of 0.8; sizes 0.3 and 0.45 at full charge.
+        const float charge = coordinator->entries->get_Item(0)->charge;
+        if (charge < 0.8f) EXPECT_EQ(sparks->maxSize, 0.0f) << charge;
+        if (charge == 1) {
+            EXPECT_FLOAT_EQ(sparks->minSize, 0.3f);
+            EXPECT_FLOAT_EQ(sparks->maxSize, 0.45f);
+        }
         if (coordinator->attackerIndex != attacker) shots.push_back({attacker, GameTime() - start});
     }
     ASSERT_EQ(shots.size(), 4u);
