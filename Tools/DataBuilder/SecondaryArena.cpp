@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/SecondaryArena.h"
 
+#include <tuple>
 #include <vector>
 
 #include "Managed/Game/ToggleGroupMember.h"
@@ -57,7 +58,6 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace SecondaryGame;
-using ManagedObject = ScriptRef<OrvexEngine::GameObject>;
 
 // In the level's shared assets: the scripts, the indicator's mesh, material and the sticks'
 // texture, then the prefabs.
@@ -116,6 +116,7 @@ ArenaAssets MakeArenaAssets(BuildObjects& objects, Shader& diffuse) {
     return assets;
 }
 
+// Messages to send, each to its target after its delay.
 ScriptRef<ActionList> Actions(std::initializer_list<std::tuple<GameObject*, const char*, float>> steps, bool once = false) {
     ScriptRef<ActionList> list = New<ActionList>();
     list->once = once;
@@ -267,8 +268,8 @@ bool AddPatrol(SceneBuild& scene, const ArenaAssets& assets, const ArenaPrefabs&
 }
 
 // Over the far checkpoint: the swarm's territory and the zone that raises the wave; beyond them,
-// out of the kamikazes' sight from the checkpoint, the wave's points, and the door the cleared wave
-// opens.
+// out of the kamikazes' sight from the checkpoint, the wave's points, and the door that the cleared
+// wave's action list opens by hiding it.
 bool AddFarEnd(SceneBuild& scene, const ArenaPrefabs& prefabs) {
     GameObject* spawn = scene.AddGameObject("FarSpawn", Vector3f(0, kBodyRadius, 22));
     GameObject* zone = spawn != nullptr ? scene.AddGameObject("FarCheckpoint", Vector3f(0, 1, 22), kIgnoreRaycastLayer) : nullptr;
