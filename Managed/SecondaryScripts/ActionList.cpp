@@ -25,5 +25,6 @@ void ActionList::run(const ScriptRef<OrvexEngine::MonoBehaviour>& host) {
 
 ORVEX_REGISTER(SecondaryGame::ActionList, SecondaryGame::kSecondaryScriptsImage, "", "ActionList") {
     c.field(ORVEX_FIELD(Public, actions)).field(ORVEX_FIELD(Public, once)).field(ORVEX_FIELD(Public, done))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, run), {"host"});
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, run), {"host"})
+     .attributes(kTypePublic | kTypeSerializable);
 }

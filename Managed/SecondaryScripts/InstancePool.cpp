@@ -47,5 +47,6 @@ ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
 ORVEX_REGISTER(SecondaryGame::InstancePool, SecondaryGame::kSecondaryScriptsImage, "", "InstancePool") {
     c.field(ORVEX_FIELD(Public, prefab)).field(ORVEX_FIELD(Public, instances)).field(ORVEX_FIELD(Public, size))
      .field(ORVEX_FIELD(Public, cursor))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, next)).method(ORVEX_METHOD(Public, prewarm));
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, next)).method(ORVEX_METHOD(Public, prewarm))
+     .attributes(kTypePublic | kTypeSerializable);
 }

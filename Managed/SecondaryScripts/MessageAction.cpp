@@ -32,5 +32,6 @@ Generator MessageAction::run(ScriptRef<OrvexEngine::MonoBehaviour> host) {
 
 ORVEX_REGISTER(SecondaryGame::MessageAction, SecondaryGame::kSecondaryScriptsImage, "", "MessageAction") {
     c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, message)).field(ORVEX_FIELD(Public, delay))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, run), {"host"});
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, run), {"host"})
+     .attributes(kTypePublic | kTypeSerializable);
 }

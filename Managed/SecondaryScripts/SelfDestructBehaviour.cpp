@@ -59,22 +59,20 @@ void SelfDestructBehaviour::onEnabled() {
 }
 
 void SelfDestructBehaviour::onDisabled() {
-    SetIndicatorColour(false);
+    SetIndicatorColour(false, true);
     if (OrvexEngine::Object::op_Implicit(blinkLight)) blinkLight->get_renderer()->set_enabled(false);
 }
 
-// Red while a flash lasts, white otherwise; a missing indicator or material is reported.
-void SelfDestructBehaviour::SetIndicatorColour(bool lit) {
-    if (!OrvexEngine::Object::op_Implicit(indicator)) {
-        OrvexEngine::Debug::LogError("The self-destruct charge has no indicator renderer"_s, ScriptRef<OrvexEngine::Object>(this));
-        return;
-    }
-    ScriptRef<OrvexEngine::Material> material = indicator->get_material();
-    if (!OrvexEngine::Object::op_Implicit(material)) {
-        OrvexEngine::Debug::LogError("The self-destruct charge's indicator has no material"_s, ScriptRef<OrvexEngine::Object>(this));
-        return;
-    }
-    material->set_color(lit ? OrvexEngine::Color::get_red() : OrvexEngine::Color::get_white());
+// Red while a flash lasts, white otherwise. Only the disabling reports a missing indicator or
+// material; the flashes pass them by.
+void SelfDestructBehaviour::SetIndicatorColour(bool lit, bool report) {
+    ScriptRef<ScriptString> missing;
+    ScriptRef<OrvexEngine::Material> material;
+    if (!OrvexEngine::Object::op_Implicit(indicator)) missing = "The self-destruct charge has no indicator renderer"_s;
+    else if (material = indicator->get_material(); !OrvexEngine::Object::op_Implicit(material))
+        missing = "The self-destruct charge's indicator has no material"_s;
+    if (!missing) material->set_color(lit ? OrvexEngine::Color::get_red() : OrvexEngine::Color::get_white());
+    else if (report) OrvexEngine::Debug::LogError(missing, ScriptRef<OrvexEngine::Object>(this));
 }
 
 void SelfDestructBehaviour::chargeAndBlink() {
@@ -102,12 +100,12 @@ void SelfDestructBehaviour::chargeAndBlink() {
         if (seen) lastSeenTime = now;
     }
     if (now > lastBlinkTime + 1 / OrvexEngine::Mathf::Lerp(2, 15, charge)) Blink();
-    if (now > lastBlinkTime + 0.04f) SetIndicatorColour(false);
+    if (now > lastBlinkTime + 0.04f) SetIndicatorColour(false, false);
 }
 
 void SelfDestructBehaviour::Blink() {
     lastBlinkTime = Time::get_time();
-    SetIndicatorColour(true);
+    SetIndicatorColour(true, false);
     if (OrvexEngine::Object::op_Implicit(beepSource) && beepSource->get_enabled()) beepSource->Play();
     for (int32_t i = 0; blinkListeners && i < blinkListeners->GetLength(); ++i)
         SecondaryScripts::LateBinding::Invoke(blinkListeners->Get(i), "onBlink"_s, {});

@@ -52,7 +52,7 @@ private:
     void OnEnable() { onEnabled(); }
     void OnDisable() { onDisabled(); }
     void Update() { chargeAndBlink(); }
-    void SetIndicatorColour(bool lit);
+    void SetIndicatorColour(bool lit, bool report);
     void Blink();
 };
 

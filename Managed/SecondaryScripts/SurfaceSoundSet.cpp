@@ -7,5 +7,6 @@
 
 ORVEX_REGISTER(SecondaryGame::SurfaceSoundSet, SecondaryGame::kSecondaryScriptsImage, "", "SurfaceSoundSet") {
     c.field(ORVEX_FIELD(Public, material)).field(ORVEX_FIELD(Public, firstClips)).field(ORVEX_FIELD(Public, secondClips))
-     .field(ORVEX_FIELD(Public, thirdClips)).field(ORVEX_FIELD(Public, fourthClips));
+     .field(ORVEX_FIELD(Public, thirdClips)).field(ORVEX_FIELD(Public, fourthClips))
+     .attributes(kTypePublic | kTypeSerializable);
 }

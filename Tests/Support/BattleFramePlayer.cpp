@@ -1,37 +1,19 @@
 #include "Tests/Support/BattleFramePlayer.h"
 
-#include <utility>
 #include <vector>
 
-#include "Classes/DeviceIdentity.h"
-#include "Classes/DeviceInputBridge.h"
-#include "Classes/Orvex/DisplayManager.h"
-#include "Classes/PlayerMain.h"
-#include "Classes/ShellEngine.h"
-#include "Libraries/RegisterStaticModules.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/GameNames.h"
-#include "Managed/ManagedLibrary.h"
-#include "Platform/Device/DeviceClock.h"
-#include "Platform/Device/DeviceFolders.h"
-#include "Platform/Device/DeviceProfile.h"
-#include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
-#include "Platform/Device/UserDefaults.h"
-#include "Runtime/Audio/AudioModule.h"
-#include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Core/Objects/ClassIDs.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/TagSearch.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
-#include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
-#include "Runtime/EngineLibrary.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingInvoke.h"
-#include "Runtime/Physics/PhysicsManager.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/InProcessPlayer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -50,13 +32,6 @@ constexpr float kFireX = 160, kFireY = 200;
 constexpr float kTurnX = 280, kTurnY = 440;
 // Ticks the battle may take to reach mid-wave before the start gives up.
 constexpr int64_t kMidWaveTickLimit = 3000;
-
-// The default device's system offers ES 2.0 only; one system version up also offers ES 3.0.
-DeviceProfile FrameDevice(int gles) {
-    DeviceProfile profile;
-    if (gles == 3) profile.osVersion = "7.0";
-    return profile;
-}
 
 std::vector<MonoBehaviour*> Behaviours() {
     dynamic_array<Object*> objects;
@@ -100,12 +75,6 @@ std::string BattleInput() {
     return text;
 }
 
-// The device's home; unlike the battle, which the engine holds to the end, it goes at exit.
-const std::string& FrameHome() {
-    static const OrvexTest::TemporaryFolder home;
-    return home.Path();
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace OrvexTest {
@@ -127,43 +96,13 @@ BattleCounts CountBattle() {
     return counts;
 }
 
-void PlayBattleFrame() {
-    if (DeviceView* view = OrvexGetMainView()) SetDeviceInputView(view);
-    GetDevice().Tick();
-}
+void PlayBattleFrame() { PlayPlayerFrame(); }
 
-// The player's start-up without its command line: headless on the virtual clock, no audio output.
+// The player started on the battle, played until its wave is in full swing.
 bool StartBattleFrames(OrvexAppController& controller, const std::string& dataFolder, const std::string& fontsFolder, int gles) {
     using namespace ORVEX_FILE_ID;
-    // One rasteriser thread, as in the tests, so that a frame does not spread over the shared machine.
-    setenv("LP_NUM_THREADS", "1", 0);
-    // Keeps both libraries linked, with every class and call they register.
-    if (OrvexEngineAnchor() == 0 || OrvexManagedAnchor() == 0) return false;
-    AudioOutputSettings audio;
-    std::vector<DeviceEvent> input;
-    if (!ParseAudioOutputSettings("none", audio) || !ParseEventScript(BattleInput(), input)) return false;
-    SetAudioOutputSettings(audio);
+    if (!StartPlayerInProcess(controller, dataFolder, fontsFolder, gles, BattleInput())) return false;
     HeadlessDevice& device = GetDevice();
-    device.Start(FrameDevice(gles), true, 0, 0);
-    InstallDeviceGUIDGenerator();
-    SetShellMaxGLESLevel(gles);
-    const std::string& home = FrameHome();
-    if (!CreateDeviceFolder(home) || !CreateDeviceFolder(PathJoin(home, "Documents"))) return false;
-    SetDeviceHomeFolder(home);
-    SetDeviceBundleFolder(DeleteLastPathNameComponent(dataFolder), dataFolder);
-    ResetDeviceIdentity(DeviceLibraryFolder());
-    OpenStandardUserDefaults();
-    SetPlayerSystemFontsFolder(fontsFolder.c_str());
-    InitializeShellEnvironment();
-    const char* argv[] = {"BattleFrames", nullptr};
-    if (ShellInitRuntime(1, argv) != 1) return false;
-    RegisterStaticModules();
-    RegisterPhysicsModule();
-    RegisterAudioModule();
-    device.SetDelegate(&controller);
-    device.SetEvents(EventScript(std::move(input)));
-    device.SetInputHandler(&HandleDeviceInputEvent);
-    device.Launch();
     bool raised = false;
     while (device.TickCount() < kMidWaveTickLimit) {
         PlayBattleFrame();

@@ -1,7 +1,8 @@
-// orvex-databuilder --out DIR [--engine-sample | --battle-first] [--flow DIR]: writes the game's data
-// folder, with --battle-first the same game with the battle as level 0, or with --engine-sample the
-// engine's own sample (the lit cube and its scripted objects); --flow also writes the game flow's
-// device and event files into its folder.
+// orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena] [--flow DIR]: writes
+// the game's data folder, with --battle-first the same game with the battle as level 0, with
+// --engine-sample the engine's own sample (the lit cube and its scripted objects), or with
+// --secondary-arena the second language's arena alone; --flow also writes the game flow's device
+// and event files into its folder.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,13 +12,14 @@
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameFlowEvents.h"
+#include "Tools/DataBuilder/SecondaryArena.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kUsageError = 2;
 
 int Usage() {
-    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first] [--flow DIR]\n");
+    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena] [--flow DIR]\n");
     return kUsageError;
 }
 
@@ -26,7 +28,7 @@ int Usage() {
 int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder, flowFolder;
-    bool engineSample = false;
+    bool engineSample = false, arena = false;
     GameLevelOrder order = GameLevelOrder::kTitleFirst;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
             flowFolder = argv[++i];
         else if (std::strcmp(argv[i], "--engine-sample") == 0)
             engineSample = true;
+        else if (std::strcmp(argv[i], "--secondary-arena") == 0)
+            arena = true;
         else if (std::strcmp(argv[i], "--battle-first") == 0)
             order = GameLevelOrder::kBattleFirst;
         else
@@ -42,7 +46,9 @@ int main(int argc, char** argv) {
     }
     if (folder.empty()) return Usage();
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
-    const bool built = engineSample ? RunDataFolderBuild(folder) : RunBattleDataFolderBuild(folder, order);
+    const bool built = engineSample ? RunDataFolderBuild(folder)
+                       : arena      ? RunSecondaryArenaDataFolderBuild(folder)
+                                    : RunBattleDataFolderBuild(folder, order);
     if (!built) return 1;
     std::printf("data folder written to %s\n", folder.c_str());
     if (flowFolder.empty()) return 0;

@@ -7,6 +7,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/GamesServiceHelper/GamesServiceHelperImage.h"
 #include "Managed/Plugins/PluginsImage.h"
+#include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Managed/SampleScripts/SampleScripts.h"
 #include "Managed/VectorLines/VectorLinesImage.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -183,11 +184,11 @@ bool AddPreloadData(BuildObjects& objects, BuildObjectTable& table, const std::s
 
 // The assemblies the build's script manager names, in the player's order: the engine's, the second
 // language's (never read from the folder), the sample scripts', the plugins' (whose serializable
-// values, such as the gesture switches, are written and read only for a named assembly) and the
-// game's.
+// values, such as the gesture switches, are written and read only for a named assembly), the
+// game's and the second language's behaviours.
 std::vector<std::string> ScriptAssemblyNames() {
     return {std::string(kEngineImage) + ".dll", kSecondAssembly, kSampleAssembly, Plugins::kPluginsAssembly,
-            Game::kGameAssembly};
+            Game::kGameAssembly, SecondaryGame::kSecondaryScriptsAssembly};
 }
 
 // The global managers of the registered classes; the build settings and the script manager
@@ -275,6 +276,7 @@ bool WriteStubs(const std::string& folder) {
            WriteStub(folder, SecondaryScripts::kSupportImage, SecondaryScripts::kSupportAssembly) &&
            WriteStub(folder, SecondaryScripts::kRuntimeImage, SecondaryScripts::kRuntimeAssembly) &&
            WriteStub(folder, VectorLines::kVectorLinesImage, VectorLines::kVectorLinesAssembly) &&
+           WriteStub(folder, SecondaryGame::kSecondaryScriptsImage, SecondaryGame::kSecondaryScriptsAssembly) &&
            WriteStub(folder, Game::kGameImage, Game::kGameAssembly);
 }
 

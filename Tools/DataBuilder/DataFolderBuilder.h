@@ -13,9 +13,9 @@
 //   texture, the GUI shaders and the game skin with its textures), which the other files name by
 //   the builtin resources' virtual path;
 // - "Managed/": the stubs of the script assemblies (the engine's, the sample scripts', the plugins',
-//   the games-service helper's and the game's); the script manager names the engine's, the
-//   sample scripts', the plugins' and the game's, and the build loads them too, so that script assets are
-//   written with the fields the player reads.
+//   the games-service helper's, the game's and the second language's); the script manager names
+//   the engine's, the sample scripts', the plugins', the game's and the second language's, and
+//   the build loads them too, so that script assets are written with the fields the player reads.
 // The script domain must exist (the stubs and scripts are made from its images).
 #pragma once
 #include <functional>

@@ -1,0 +1,212 @@
+// Hunting flyers: the strafing follower's distances and side changes, the laser drone's shots, and
+// the swarm's charges with their particles, attack turns, the wrap of its turn and the flight home.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/SecondaryScripts/Damageable.h"
+#include "Managed/SecondaryScripts/LaserDroneAttack.h"
+#include "Managed/SecondaryScripts/SteeringMotor.h"
+#include "Managed/SecondaryScripts/StrafingFollower.h"
+#include "Managed/SecondaryScripts/SwarmAttackCoordinator.h"
+#include "Managed/SecondaryScripts/SwarmMember.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Particles/ParticleEmitter.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace SecondaryGame;
+using OrvexEngine::Vector3;
+
+template <class T> ScriptRef<T> ScriptOf(MonoBehaviour& behaviour) { return ScriptRef<T>::FromObject(behaviour.GetInstance()); }
+
+double GameTime() { return GetTimeManager().GetCurTime(); }
+
+// A scene with the tagged player at the origin, facing +z, with its health.
+class Hunters : public testing::Test {
+protected:
+    void SetUp() override {
+        scene.RunFrame();
+        player.SetTag(StringToTag("Player"));
+        health = ScriptOf<Damageable>(scene.Add(player, Damageable::StaticClass()));
+    }
+    GameObject& MakeAt(const char* name, const Vector3f& at) {
+        GameObject& object = scene.Make(name);
+        object.GetTransformPtr()->SetPosition(at);
+        return object;
+    }
+    ScriptRef<SteeringMotor> MotorOn(GameObject& object) { return ScriptOf<SteeringMotor>(scene.Add(object, SteeringMotor::StaticClass())); }
+    void Frame() { scene.RunFrame(3); }   // 0.05 s
+
+    OrvexTest::BehaviourScene scene;
+    GameObject& player = scene.Make("player");
+    ScriptRef<Damageable> health;
+};
+
+TEST_F(Hunters, AFollowerKeepsItsDistanceByAngleAndDodgesOnlyInFront) {
+    GameObject& enemy = MakeAt("follower", Vector3f(0, 0, 5));
+    ScriptRef<SteeringMotor> motor = MotorOn(enemy);
+    ScriptRef<StrafingFollower> follower = ScriptOf<StrafingFollower>(scene.AddDisabled(enemy, StrafingFollower::StaticClass()));
+    follower->motor = motor;
+    follower->set_enabled(true);   // started by the next frame
+    // In front: 2.5 units from the player plus a unit to its side, the side changing every 0.8 s.
+    std::vector<double> changes;
+    for (int i = 0; i < 40; ++i) {
+        const float side = follower->sideSign;
+        Frame();
+        if (follower->sideSign != side) changes.push_back(GameTime());
+        const Vector3 move = motor->moveDirection;
+        EXPECT_NEAR(move.x / move.z, follower->sideSign / -2.5f, 1e-4f);
+        EXPECT_NEAR(motor->faceDirection.z, -1.0f, 1e-5f);
+    }
+    ASSERT_GE(changes.size(), 2u);
+    for (size_t i = 1; i < changes.size(); ++i) EXPECT_NEAR(changes[i] - changes[i - 1], 0.85, 0.051);
+    // At its side, facing the player: one unit away, on the side it stands.
+    enemy.GetTransformPtr()->SetPosition(Vector3f(3, 0, 0));
+    enemy.GetTransformPtr()->SetRotation(Quaternionf(0, -0.70710678f, 0, 0.70710678f));   // facing -x
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        EXPECT_EQ(follower->sideSign, -1.0f);
+        EXPECT_NEAR(follower->lastSideChange, GameTime(), 1e-4);
+    }
+    EXPECT_NEAR(motor->moveDirection.x / motor->moveDirection.z, 2.0f, 1e-3f);   // to (1, 0, -1)
+    // Behind: one unit, no side offset.
+    enemy.GetTransformPtr()->SetPosition(Vector3f(0, 0, -3));
+    Frame();
+    EXPECT_NEAR(motor->moveDirection.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(motor->moveDirection.z, 1.0f, 1e-5f);
+}
+
+TEST_F(Hunters, ADroneCloseAndFacingThePlayerShootsAndTheVisibleBeamShowsNoSecond) {
+    player.GetTransformPtr()->SetPosition(Vector3f(0, 0, 1.5f));
+    GameObject& drone = MakeAt("drone", Vector3f(0, 0, 0));
+    ScriptRef<SteeringMotor> motor = MotorOn(drone);
+    GameObject& beam = scene.MakeChild("beam", drone);
+    std::string error;
+    ASSERT_NE(AddComponentByName(beam, "LineRenderer", &error), nullptr) << error;   // enabled: the beam still shows
+    ScriptRef<LaserDroneAttack> attack = ScriptOf<LaserDroneAttack>(scene.AddDisabled(drone, LaserDroneAttack::StaticClass()));
+    attack->motor = motor;
+    attack->beam = ScriptRef<OrvexEngine::LineRenderer>::FromObject(ObjectToScriptingObject(beam.QueryComponentDerived(kClassLineRenderer)));
+    attack->set_enabled(true);
+    EXPECT_EQ(motor->moveTarget, Vector3::get_zero());   // home
+    const double start = GameTime();
+    std::vector<double> shots;
+    float before = health->health;
+    while (GameTime() < 6 && shots.size() < 3) {
+        Frame();
+        EXPECT_TRUE(attack->close);
+        EXPECT_EQ(motor->moveTarget, Vector3::get_zero());
+        if (health->health == before) continue;
+        shots.push_back(GameTime());
+        EXPECT_LE(health->health, before - 5 / (1 + 0.70711f) + 1e-4f);
+        EXPECT_GE(health->health, before - 5 - 1e-4f);
+        before = health->health;
+    }
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_NEAR(shots[0] - start, 1.05, 0.06);   // the first timer of a second
+    for (size_t i = 1; i < shots.size(); ++i) {
+        EXPECT_GE(shots[i] - shots[i - 1], 1.0 - 1e-6);
+        EXPECT_LE(shots[i] - shots[i - 1], 2.05 + 1e-6);
+    }
+    // Far away it chases the player and holds its fire.
+    player.GetTransformPtr()->SetPosition(Vector3f(0, 0, 5));
+    for (int i = 0; i < 50; ++i) Frame();
+    EXPECT_FALSE(attack->close);
+    EXPECT_EQ(motor->moveTarget, (Vector3{0, 0, 5}));
+    EXPECT_EQ(health->health, before);
+}
+
+class Swarm : public Hunters {
+protected:
+    void SetUp() override {
+        Hunters::SetUp();
+        // Three members 2 units short of the player, all facing it.
+        GameObject& host = MakeAt("swarm", Vector3f(0, 0, 0));
+        coordinator = ScriptOf<SwarmAttackCoordinator>(scene.AddDisabled(host, SwarmAttackCoordinator::StaticClass()));
+        coordinator->members = ScriptArrayOf<ScriptRef<SteeringMotor>>::Create(3);
+        for (int32_t i = 0; i < 3; ++i) {
+            members.push_back(&MakeAt("member", Vector3f(0.3f * (i - 1), 0, -2)));
+            coordinator->members->Set(i, MotorOn(*members.back()));
+        }
+        // The first member's charge particles, on a child.
+        std::string error;
+        sparks = static_cast<ParticleEmitter*>(AddComponentByName(scene.MakeChild("sparks", *members[0]), "EllipsoidParticleEmitter", &error));
+        EXPECT_NE(sparks, nullptr) << error;
+        coordinator->set_enabled(true);
+        Frame();   // its start-up
+    }
+    ScriptRef<SwarmAttackCoordinator> coordinator;
+    std::vector<GameObject*> members;
+    ParticleEmitter* sparks = nullptr;
+};
+
+TEST_F(Swarm, TheChargedMembersAttackInTurnTheFirstHalfCharged) {
+    EXPECT_FLOAT_EQ(coordinator->entries->get_Item(0)->charge, 0.5f);
+    coordinator->playerInside = true;
+    struct Shot { int32_t attacker; double time; };
+    std::vector<Shot> shots;
+    const double start = GameTime();
+    while (GameTime() < start + 9.5 && shots.size() < 4) {
+        const int32_t attacker = coordinator->attackerIndex;
+        Frame();
+        // No particles below a charge of 0.8; sizes 0.3 and 0.45 at full charge.
+        const float charge = coordinator->entries->get_Item(0)->charge;
+        if (charge < 0.8f) EXPECT_EQ(sparks->maxSize, 0.0f) << charge;
+        if (charge == 1) {
+            EXPECT_FLOAT_EQ(sparks->minSize, 0.3f);
+            EXPECT_FLOAT_EQ(sparks->maxSize, 0.45f);
+        }
+        if (coordinator->attackerIndex != attacker) shots.push_back({attacker, GameTime() - start});
+    }
+    ASSERT_EQ(shots.size(), 4u);
+    EXPECT_EQ(health->health, 80.0f);   // 5 a shot
+    const int32_t order[] = {0, 1, 2, 0};
+    for (size_t i = 0; i < shots.size(); ++i) EXPECT_EQ(shots[i].attacker, order[i]) << i;
+    EXPECT_NEAR(shots[0].time, 3.05, 0.06);   // half charged
+    EXPECT_NEAR(shots[1].time, 6.05, 0.06);   // a full charge
+    EXPECT_GE(shots[2].time - shots[1].time, 1.0);
+    EXPECT_LE(shots[2].time - shots[1].time, 1.25);
+    EXPECT_NEAR(shots[3].time, shots[0].time + 6, 0.06);   // the first recharged from its shot
+    EXPECT_FLOAT_EQ(coordinator->entries->get_Item(0)->charge, 0.05f / 6);
+}
+
+TEST_F(Swarm, AnAttackerThatDoesNotFaceThePlayerHoldsItsFire) {
+    members[0]->GetTransformPtr()->SetRotation(Quaternionf(0, 0.70710678f, 0, 0.70710678f));   // facing +x
+    coordinator->entries->get_Item(0)->charge = 1;
+    coordinator->playerInside = true;
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(coordinator->attackerIndex, 0);
+    EXPECT_EQ(health->health, 100.0f);
+    EXPECT_LT(coordinator->members->Get(0)->moveDirection.z, 0.0f);   // backing away inside the orbit
+}
+
+TEST_F(Swarm, LosingTheLastEntryAsAttackerWrapsTheTurnAndTheMembersFlyHome) {
+    coordinator->attackerIndex = 2;
+    coordinator->playerInside = true;
+    DestroyObjectHighLevel(members[2], true);
+    Frame();
+    coordinator->playerInside = false;
+    EXPECT_EQ(coordinator->entries->get_Count(), 2);
+    EXPECT_EQ(coordinator->attackerIndex, 0);
+    // Outside: one member just off home arrives and switches off, one far away flies back.
+    ScriptRef<SteeringMotor> near = coordinator->members->Get(0);
+    ScriptRef<SteeringMotor> far = coordinator->members->Get(1);
+    near->set_enabled(true);
+    far->set_enabled(true);
+    members[0]->GetTransformPtr()->SetPosition(Vector3f(-0.3f, 0.05f, -2));
+    members[1]->GetTransformPtr()->SetPosition(Vector3f(0, 0, 3));
+    Frame();
+    EXPECT_FALSE(near->get_enabled());
+    EXPECT_EQ(members[0]->GetTransformPtr()->GetPosition(), Vector3f(-0.3f, 0, -2));
+    EXPECT_TRUE(far->get_enabled());
+    EXPECT_NEAR(far->moveDirection.z, -0.2f, 1e-5f);
+    EXPECT_NEAR(far->faceDirection.z, 1.0f, 1e-5f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
