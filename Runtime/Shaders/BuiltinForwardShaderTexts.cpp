@@ -383,6 +383,8 @@ const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     return nullptr;
 }
 
+const char* BuiltinShadowReceivingProgram() { return ORVEX_FILE_ID::kShadowReceiving; }
+
 std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment,
                                 const std::vector<std::vector<std::string>>& keywordSets) {
     return ORVEX_FILE_ID::Programs(varyings, vertex, fragment, keywordSets);

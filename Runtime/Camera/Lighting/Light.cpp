@@ -19,6 +19,7 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -292,6 +293,8 @@ void Light::SetLightColorAndTexture(float scale) const {
     if (Texture* texture = m_LightTexture.Get(); texture != nullptr && Quillet::g_GlobalProperties != nullptr)
         Quillet::g_GlobalProperties->SetTexture(lightTexture.index, texture);
 }
+
+Texture* Light::GetCookieTexture() const { return m_Cookie; }
 
 void Light::SetLightKeyword() const {
     static const int keywords[5] = {ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[0]),

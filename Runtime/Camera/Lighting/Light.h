@@ -59,6 +59,7 @@ public:
     bool IsActuallyLightmapped() const { return m_ActuallyLightmapped; }
     int GetLightmappingMode() const { return m_Lightmapping; }
     bool HasCookie() const { return m_Cookie.GetInstanceID() != 0; }
+    Texture* GetCookieTexture() const;
     float GetCookieSize() const { return m_CookieSize; }
 
     const ColorRGBAf& GetFinalColor() const { return m_FinalColor; }

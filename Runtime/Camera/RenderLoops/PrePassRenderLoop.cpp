@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraShadowSetup.h"
 #include "Runtime/Camera/CullResults.h"
@@ -15,6 +16,7 @@
 #include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
@@ -81,7 +83,7 @@ const StencilStateObject* BaseStencil() {
 
 // Draws each pass of the light mode of every pre-pass object, in the sorted order.
 template <typename SetUp>
-void DrawPrePassObjects(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders,
+void DrawPrePassObjects(const RenderObjectList& objects, const std::vector<int>& subShaders,
                         int lightMode, SetUp&& setUp) {
     CustomPropertiesOverlay overlay;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -108,23 +110,38 @@ void GrowBy(MinMaxAABB& bounds, const AABB& box) {
     bounds.Encapsulate(box.m_Center + box.m_Extent);
 }
 
-// The base passes drawn once more, depth only, into a depth texture of the camera's size.
-RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders) {
+// A depth-format temporary texture of the camera's size, point filtered, registered with the
+// context; null without the pool or depth textures.
+RenderTexture* TakeDepthTexture(RenderLoopContext& context, int depthFormat) {
     RenderBufferManager* pool = GetRenderBufferManagerPtr();
     if (pool == nullptr || !gGraphicsCaps.renderableFormats[kRTFormatDepth]) return nullptr;
-    RenderTexture* depth = RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, kRTDepth24, kRTFormatDepth, 0, kTempBufferLinear, 1));
+    RenderTexture* depth = RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, depthFormat, kRTFormatDepth, 0, kTempBufferLinear, 1));
     if (depth == nullptr) return nullptr;
     context.AddTemporaryBuffer(depth);
     depth->SetFilterMode(0);
+    return depth;
+}
+
+// The base passes drawn once more, depth only, into a depth texture of the camera's size.
+RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders) {
+    RenderTexture* depth = TakeDepthTexture(context, kRTDepth24);
+    if (depth == nullptr) return nullptr;
     RenderTexture::SetActive(depth);
     const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     GfxDevice& device = GetGfxDevice();
     device.Clear(7u, clear, 1.0f, 0);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassBase, [](const RenderObjectData&, const VisibleNode&) {});
-    depth->SetGlobalProperty("_CameraDepthTexture");
+    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassBase, [](const RenderObjectData&, const VisibleNode&) {});
     // The devices leave a depth texture bound after drawing into it: the camera's target comes back.
     context.m_Camera.SetupRender(kRenderFlagSetTarget);
+    return depth;
+}
+
+// The base pass's depth copied out of the bound target, which keeps it for the lighting's stencil.
+RenderTexture* CopyDepthTexture(RenderLoopContext& context) {
+    RenderTexture* target = context.m_Camera.GetCurrentTarget();
+    RenderTexture* depth = TakeDepthTexture(context, target != nullptr ? target->GetDepthFormat() : kRTDepth24);
+    if (depth == nullptr || !GetGfxDevice().CopyActiveDepthInto(depth->GetDepthSurface())) return nullptr;
     return depth;
 }
 
@@ -180,6 +197,12 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     GfxDevice& device = GetGfxDevice();
     Camera& camera = context.m_Camera;
     PrePassObjectSorter(objects);
+    // The shadow fade of the whole view; lights scale it by their own strength.
+    Vector4f fade, fadeCenter;
+    ComputeShadowFadeParams(camera, 1.0f, fade, fadeCenter);
+    static const int lightmapFade = BuiltinVectorIndex("orvex_LightmapFade"), fadeCenterAndType = BuiltinVectorIndex("orvex_ShadowFadeCenterAndType");
+    SetBuiltinVector(lightmapFade, fade);
+    SetBuiltinVector(fadeCenterAndType, fadeCenter);
     std::vector<unsigned> masks;
     for (const Light* light : GetLightManager().GetLights()) masks.push_back(light->GetCullingMask());
     const LayerStencilTable layers = BuildLayerStencilTable(masks.data(), int(masks.size()));
@@ -208,7 +231,7 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     device.Clear(camera.GetClearFlags() == kClearNothing ? 1u : 7u, clear, 1.0f, 0);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassBase,
+    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassBase,
                        [&](const RenderObjectData& object, const VisibleNode& node) {
                            const bool lightmapped = object.lightmapIndex >= 0 && object.lightmapIndex < 254;
                            const int ref = PrePassBaseStencilRef(lightmapped, BeyondShadowDistance(context, node, object.viewDepth),
@@ -217,10 +240,19 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
                        });
     device.SetStencilState(PrePassDisabledStencil(), 0);
 
-    outputs.depthTexture = DrawDepthTexture(context, objects, subShaders);
+    // The 2.0 device draws the depth once more; the 3.0 device copies it.
+    outputs.depthTexture = device.GetRenderer() == kGfxRendererOpenGLES20Mobile ? DrawDepthTexture(context, objects, subShaders)
+                                                                                : CopyDepthTexture(context);
     outputs.madeDepthTexture = outputs.depthTexture != nullptr;
+    if (outputs.depthTexture != nullptr) outputs.depthTexture->SetGlobalProperty("_CameraDepthTexture");
 
-    RenderTexture* lightBuffer = RenderPrePassLighting(context, lights, depth, normals, receivers, outputs.mainShadowMap);
+    PrePassLightingInputs inputs;
+    inputs.targetDepth = depth;
+    inputs.normals = normals;
+    inputs.receiverBounds = &receivers;
+    inputs.fade = fade;
+    inputs.layers = &layers;
+    RenderTexture* lightBuffer = RenderPrePassLighting(context, lights, inputs, outputs.mainShadowMap);
 
     // Final pass into the camera target, lit by the light buffer.
     camera.SetupRender(kRenderFlagSetTarget);
@@ -235,7 +267,7 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
     // The ambient colour the passes read as they are selected.
     if (RenderSettings* settings = GetRenderSettingsPtr()) settings->ApplyAmbient();
-    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassFinal, [](const RenderObjectData&, const VisibleNode&) {});
+    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassFinal, [](const RenderObjectData&, const VisibleNode&) {});
     g_ShaderKeywords.Disable(hdrKeyword);
     device.SetColorSpaceConversion(false);
     if ((camera.GetDepthTextureMode() & 2u) != 0 && outputs.depthTexture != nullptr)

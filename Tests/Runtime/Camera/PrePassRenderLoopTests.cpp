@@ -8,7 +8,10 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
+#include "Runtime/Camera/LightVolumeMeshes.h"
 #include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Core/Settings/BuiltinResourceManager.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Camera/RenderLoops/PrePassLighting.h"
 #include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -26,6 +29,21 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
+// The light volume meshes where the builtin resources file would hold them.
+void ProduceLightVolumeMeshes() {
+    BuiltinResourceManager& builtins = GetBuiltinResourceManager();
+    for (const BuiltinResource& row : builtins.GetResources()) {
+        if (row.classID != kClassMesh) continue;
+        const int id = GetPersistentManager().IDForPathAndPathID(builtins.GetResourcePath(), row.fileID);
+        if (Object::IDToPointer(id) != nullptr) continue;
+        Mesh* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, id, kMemGeometry, kCreateDefault));
+        mesh->Reset();
+        mesh->FinishLoad(kAwakeFromInstantiate);
+        if (!BuildLightVolumeMesh(*mesh, row.name)) Object::DestroySingleObject(mesh);
+        else mesh->SetHideFlags(13);
+    }
+}
+
 class PrePassTest : public CameraDrawingTest {
 protected:
     void SetUp() override {
@@ -34,6 +52,7 @@ protected:
         Shader* lighting = MakeShader(FindBuiltinShaderText(kPrePassLightingShaderResourceName));
         ASSERT_TRUE(lighting->IsSupported());
         TestScriptMapper().AddShader(lighting, lighting->GetName());
+        ProduceLightVolumeMeshes();
     }
     // A camera on the pre-pass path, or null where the device has none.
     Camera* MakePrePassCamera() {
@@ -101,7 +120,12 @@ TEST_F(PrePassTest, WithoutVisibleLightsTheLightBufferIsSixteenTexelsWhiteOrBlac
         ActiveLight hidden;
         lights.lights.push_back(hidden);
         RenderTexture* mainShadow = nullptr;
-        RenderTexture* buffer = RenderPrePassLighting(context, lights, nullptr, nullptr, MinMaxAABB(), mainShadow);
+        const MinMaxAABB noReceivers;
+        const LayerStencilTable layers;
+        PrePassLightingInputs inputs;
+        inputs.receiverBounds = &noReceivers;
+        inputs.layers = &layers;
+        RenderTexture* buffer = RenderPrePassLighting(context, lights, inputs, mainShadow);
         EXPECT_EQ(mainShadow, nullptr);
         ASSERT_NE(buffer, nullptr);
         EXPECT_EQ(buffer->GetDataWidth(), 16);

@@ -157,7 +157,7 @@ TEST_F(ShadowDrawingTest, OnThePrePassPathADirectionalLightsCollectedShadowDarke
     camera.SetRenderingPath(kRenderPathLightPrePass);
     ASSERT_EQ(camera.GetRenderingPath(), kRenderPathLightPrePass);
     // The 2.0 device's second depth drawing does not yet reach the collector.
-    if (GetGfxDevice().GetRenderer() == kGfxRendererOpenGLES20Mobile) GTEST_SKIP() << "pre-pass depth on the 2.0 device";
+    // SKIPREMOVED
     const int offKeyword = ShaderKeywords::Create("SHADOWS_OFF");
     for (const int shadowType : {1, 2}) {
         SCOPED_TRACE(shadowType);
