@@ -38,7 +38,8 @@ highp vec3 LightAt(highp vec3 n, highp vec3 p) {
 #ifdef SPOT
     highp vec4 c = _LightMatrix0 * vec4(p, 1.0);
     highp vec2 cookie = c.xy / c.w;
-    bool inCone = c.w > 0.0 && all(greaterThanEqual(cookie, vec2(0.0))) && all(lessThanEqual(cookie, vec2(1.0)));
+    // The projection's w is the negated distance along the light: negative in front of it.
+    bool inCone = c.w < 0.0 && all(greaterThanEqual(cookie, vec2(0.0))) && all(lessThanEqual(cookie, vec2(1.0)));
     atten *= inCone ? texture2D(_LightTexture0, cookie).w : 0.0;
 #endif
 #ifdef POINT_COOKIE

@@ -108,6 +108,132 @@ TEST_F(PrePassTest, APointLightFallsOffWithTheDistanceOfEachPixelOnThePrePass) {
     EXPECT_NEAR(ReadPixel(24, 32)[0], 26, 3);
 }
 
+// A wall of grey "Diffuse" quads over x -2..2 facing the camera; the left and right halves may
+// lie in different layers.
+class PrePassLightShapeTest : public PrePassTest {
+protected:
+    void MakeWall(int leftLayer = 0, int rightLayer = 0) {
+        Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+        material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+        MakeRenderer(MakeQuads({{-2.0f, Vector3f(0, 0, -1)}, {-1.0f, Vector3f(0, 0, -1)}}), material, Vector3f(0, 0, 0), leftLayer);
+        MakeRenderer(MakeQuads({{0.0f, Vector3f(0, 0, -1)}, {1.0f, Vector3f(0, 0, -1)}}), material, Vector3f(0, 0, 0), rightLayer);
+    }
+    // The red a pixel of the wall at x takes from the ambient (0.2) and a point light straight in
+    // front of the wall's centre, its albedo 0.5.
+    static int PointLit(float lightZ, float range, float x) {
+        const float d2 = x * x + lightZ * lightZ, facing = -lightZ / std::sqrt(d2);
+        return int(0.5f * (0.2f + std::max(0.0f, 1.0f - d2 / (range * range)) * facing) * 255.0f + 0.5f);
+    }
+    // Wall x of a pixel column at the wall's distance of 5.
+    static float WallX(int px) { return (float(px) + 0.5f - 32.0f) / 32.0f * 5.0f * std::tan(30.0f * 3.14159265f / 180.0f); }
+};
+
+// The spot light shades through its pyramid: inside its cone the wall is lit, outside it keeps
+// the ambient only.
+TEST_F(PrePassLightShapeTest, ASpotLightLightsItsConeOnly) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& light = MakeLight(kLightSpot, Vector3f(0, 0, -3), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    light.SetRange(10.0f);
+    light.SetSpotAngle(30.0f);
+    RenderFrame();
+    EXPECT_GT(ReadPixel(32, 32)[0], 26 + 60);
+    EXPECT_NEAR(ReadPixel(50, 32)[0], 26, 3);
+    EXPECT_NEAR(ReadPixel(14, 32)[0], 26, 3);
+}
+
+// Seen from inside its volume a point light shades the volume's far side with the depth test
+// reversed: the wall is lit as from outside.
+TEST_F(PrePassLightShapeTest, ACameraInsideAPointLightsVolumeStillSeesItsLight) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& light = MakeLight(kLightPoint, Vector3f(0, 0, -4.5f), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    light.SetRange(6.0f);
+    RenderFrame();
+    for (const int px : {20, 32, 44}) EXPECT_NEAR(ReadPixel(px, 32)[0], PointLit(-4.5f, 6.0f, WallX(px)), 3) << px;
+}
+
+// Each light's volume mark is cleared behind it without touching the base pass's marks, so a
+// second light over the same pixels still finds them.
+TEST_F(PrePassLightShapeTest, OverlappingPointLightVolumesBothLightTheirPixels) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& first = MakeLight(kLightPoint, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    first.SetRange(2.0f);
+    RenderFrame();
+    const int one = ReadPixel(32, 32)[0];
+    EXPECT_NEAR(one, PointLit(-1.0f, 2.0f, WallX(32)), 3);
+    Light& second = MakeLight(kLightPoint, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    second.SetRange(2.0f);
+    RenderFrame();
+    // The second light adds as much again (the light buffer multiplies exp2(-light)).
+    EXPECT_NEAR(ReadPixel(32, 32)[0], 2 * one - 26, 4);
+}
+
+// A light whose culling mask leaves out the right half's layer leaves it to the ambient, through
+// that layer's stencil bit.
+TEST_F(PrePassLightShapeTest, ALightSkipsTheLayersItsCullingMaskLeavesOut) {
+    MakeWall(0, 5);
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& light = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    light.SetCullingMask(~(1u << 5));
+    RenderFrame();
+    EXPECT_NEAR(ReadPixel(20, 32)[0], int(0.5f * 1.2f * 255.0f + 0.5f), 3);
+    EXPECT_NEAR(ReadPixel(44, 32)[0], 26, 3);
+}
+
+TEST(PrePassLightShape, QuadsForLightsCrossingBothPlanesAndDirectionalOnesSpheresBySizePyramidsForSpots) {
+    const struct {
+        int type;
+        bool nearCrossed, farCrossed;
+        float height;
+        PrePassLightShape shape;
+    } cases[] = {
+        {kLightDirectional, false, false, 1.0f, kPrePassShapeQuad}, {kLightPoint, true, true, 1.0f, kPrePassShapeQuad},
+        {kLightPoint, false, false, 0.3f, kPrePassShapeIcosphere},  {kLightPoint, false, false, 0.2f, kPrePassShapeIcosahedron},
+        {kLightPoint, true, false, 0.2f, kPrePassShapeIcosahedron}, {kLightSpot, false, true, 0.9f, kPrePassShapePyramid},
+        {kLightSpot, true, true, 0.9f, kPrePassShapeQuad},
+    };
+    for (const auto& c : cases) {
+        ActiveLight light;
+        light.type = c.type;
+        light.crossesNearPlane = c.nearCrossed;
+        light.crossesFarPlane = c.farCrossed;
+        light.screenRect = Rectf(0.0f, 0.0f, 0.5f, c.height);
+        EXPECT_EQ(ChoosePrePassLightShape(light), c.shape) << c.type << " " << c.nearCrossed << c.farCrossed << " " << c.height;
+    }
+}
+
+// Covered pixels only; without lightmaps or lightmapped within the shadow distance by pass; the
+// left-out layers' bits must be clear; a marked volume also needs its mark and clears only it.
+TEST(PrePassLightShape, TheLightingStencilSelectsThePixelsOfEachPass) {
+    const struct {
+        int kind, base;
+        bool second;
+        int excluded;
+        bool marked;
+        int read, write, ref;
+    } cases[] = {
+        {0, 0, false, 0, false, 0x80, 0xFF, 0x80},      {1, 0x40, false, 0, false, 0xC0, 0xFF, 0xC0},
+        {2, 0, true, 0, false, 0xE0, 0xFF, 0x80},       {0, 0, false, 0x9, false, 0x89, 0xFF, 0x80},
+        {0, 0, false, 0x2, true, 0x92, 0x10, 0x90},
+    };
+    for (const auto& c : cases) {
+        const PrePassLightStencil s = ComputePrePassLightStencil(c.kind, c.base, c.second, c.excluded, c.marked);
+        EXPECT_EQ(s.readMask, c.read);
+        EXPECT_EQ(s.writeMask, c.write);
+        EXPECT_EQ(s.reference, c.ref);
+        EXPECT_EQ(s.zeroOnAllOps, c.marked);
+    }
+    LayerStencilTable layers;
+    for (int& entry : layers.entries) entry = -1;
+    layers.entries[3] = 3;  // layer 2
+    layers.entries[6] = 1;  // layer 5
+    EXPECT_EQ(ExcludedLayerStencilBits(layers, ~0u), 0);
+    EXPECT_EQ(ExcludedLayerStencilBits(layers, ~(1u << 2)), 0x8);
+    EXPECT_EQ(ExcludedLayerStencilBits(layers, 0u), 0xA);
+}
+
 TEST_F(PrePassTest, WithoutVisibleLightsTheLightBufferIsSixteenTexelsWhiteOrBlackForHDR) {
     Camera* camera = MakePrePassCamera();
     if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
