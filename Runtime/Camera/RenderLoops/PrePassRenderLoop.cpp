@@ -9,6 +9,7 @@
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
+#include "Runtime/Camera/Lighting/ForwardLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
@@ -20,9 +21,11 @@
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/BaseRenderer.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/CustomPropertiesOverlay.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
@@ -81,10 +84,12 @@ const StencilStateObject* BaseStencil() {
     return state;
 }
 
-// Draws each pass of the light mode of every pre-pass object, in the sorted order.
+// Draws each pass of the light mode of every pre-pass object, in the sorted order; the set-up
+// runs before the pass is selected (keywords choosing its variant) or after it (device states
+// over the pass's own).
 template <typename SetUp>
-void DrawPrePassObjects(const RenderObjectList& objects, const std::vector<int>& subShaders,
-                        int lightMode, SetUp&& setUp) {
+void DrawPrePassObjects(const RenderObjectList& objects, const std::vector<int>& subShaders, int lightMode,
+                        bool setUpBeforePass, SetUp&& setUp) {
     CustomPropertiesOverlay overlay;
     for (size_t i = 0; i < objects.size(); ++i) {
         const int subShader = subShaders[i];
@@ -96,13 +101,18 @@ void DrawPrePassObjects(const RenderObjectList& objects, const std::vector<int>&
         node.renderer->ApplyCustomProperties(*object.material, *object.shader, subShader, overlay);
         for (int p = 0; p < sub.GetPassCount(); ++p) {
             if (((sub.GetPass(p)->GetLightModeWord() >> 16) & 0xFF) != lightMode) continue;
+            if (setUpBeforePass) setUp(object, node);
             const ChannelBindingSet* channels = object.material->SetPassWithShader(p, object.shader, subShader);
             if (channels == nullptr) continue;
-            setUp(object, node);
+            if (!setUpBeforePass) setUp(object, node);
             DrawRenderObjectDirect(*node.renderer, node, object.subsetIndex, *channels);
         }
     }
     overlay.Restore();
+}
+
+ColorRGBAf AmbientInLightingSpace(const RenderSettings& settings, bool linearLighting) {
+    return linearLighting ? GammaToLinearSpace(settings.GetAmbientLight()) : settings.GetAmbientLight();
 }
 
 void GrowBy(MinMaxAABB& bounds, const AABB& box) {
@@ -131,7 +141,7 @@ RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectLi
     GfxDevice& device = GetGfxDevice();
     device.Clear(7u, clear, 1.0f, 0);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassBase, [](const RenderObjectData&, const VisibleNode&) {});
+    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassBase, false, [](const RenderObjectData&, const VisibleNode&) {});
     // The devices leave a depth texture bound after drawing into it: the camera's target comes back.
     context.m_Camera.SetupRender(kRenderFlagSetTarget);
     return depth;
@@ -203,6 +213,11 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     static const int lightmapFade = BuiltinVectorIndex("orvex_LightmapFade"), fadeCenterAndType = BuiltinVectorIndex("orvex_ShadowFadeCenterAndType");
     SetBuiltinVector(lightmapFade, fade);
     SetBuiltinVector(fadeCenterAndType, fadeCenter);
+    static const int ambientValue = BuiltinVectorIndex("orvex_Ambient");
+    if (const RenderSettings* settings = GetRenderSettingsPtr()) {
+        const ColorRGBAf a = AmbientInLightingSpace(*settings, linearLighting);
+        SetBuiltinVector(ambientValue, Vector4f(a.r, a.g, a.b, a.a));
+    }
     std::vector<unsigned> masks;
     for (const Light* light : GetLightManager().GetLights()) masks.push_back(light->GetCullingMask());
     const LayerStencilTable layers = BuildLayerStencilTable(masks.data(), int(masks.size()));
@@ -231,7 +246,7 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     device.Clear(camera.GetClearFlags() == kClearNothing ? 1u : 7u, clear, 1.0f, 0);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassBase,
+    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassBase, false,
                        [&](const RenderObjectData& object, const VisibleNode& node) {
                            const bool lightmapped = object.lightmapIndex >= 0 && object.lightmapIndex < 254;
                            const int ref = PrePassBaseStencilRef(lightmapped, BeyondShadowDistance(context, node, object.viewDepth),
@@ -266,8 +281,19 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     else g_ShaderKeywords.Disable(hdrKeyword);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
     // The ambient colour the passes read as they are selected.
-    if (RenderSettings* settings = GetRenderSettingsPtr()) settings->ApplyAmbient();
-    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassFinal, [](const RenderObjectData&, const VisibleNode&) {});
+    RenderSettings* settings = GetRenderSettingsPtr();
+    if (settings != nullptr) settings->ApplyAmbient();
+    // The ambient as the constant band of the spherical harmonics (2 sqrt(pi) of it).
+    float sh[9][3] = {};
+    const ColorRGBAf ambient = settings != nullptr ? AmbientInLightingSpace(*settings, linearLighting) : ColorRGBAf(0, 0, 0, 0);
+    for (int c = 0; c < 3; ++c) sh[0][c] = ambient.GetPtr()[c] * 3.5449078f;
+    const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
+    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassFinal, true,
+                       [&](const RenderObjectData& object, const VisibleNode& node) {
+                           const Vector4f scaleOffset = object.staticBatchIndex != 0 ? Vector4f(1, 1, 0, 0) : node.lightmapTilingOffset;
+                           SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
+                           SetSHConstants(sh);
+                       });
     g_ShaderKeywords.Disable(hdrKeyword);
     device.SetColorSpaceConversion(false);
     if ((camera.GetDepthTextureMode() & 2u) != 0 && outputs.depthTexture != nullptr)
