@@ -8,10 +8,7 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
-#include "Runtime/Camera/LightVolumeMeshes.h"
 #include "Runtime/Camera/Lighting/Light.h"
-#include "Runtime/Core/Settings/BuiltinResourceManager.h"
-#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Camera/RenderLoops/PrePassLighting.h"
 #include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -29,21 +26,6 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
-
-// The light volume meshes where the builtin resources file would hold them.
-void ProduceLightVolumeMeshes() {
-    BuiltinResourceManager& builtins = GetBuiltinResourceManager();
-    for (const BuiltinResource& row : builtins.GetResources()) {
-        if (row.classID != kClassMesh) continue;
-        const int id = GetPersistentManager().IDForPathAndPathID(builtins.GetResourcePath(), row.fileID);
-        if (Object::IDToPointer(id) != nullptr) continue;
-        Mesh* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, id, kMemGeometry, kCreateDefault));
-        mesh->Reset();
-        mesh->FinishLoad(kAwakeFromInstantiate);
-        if (!BuildLightVolumeMesh(*mesh, row.name)) Object::DestroySingleObject(mesh);
-        else mesh->SetHideFlags(13);
-    }
-}
 
 class PrePassTest : public CameraDrawingTest {
 protected:
