@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraShadowSetup.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/Lighting/ForwardLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
@@ -21,6 +23,7 @@
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -30,6 +33,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -84,32 +88,87 @@ const StencilStateObject* BaseStencil() {
     return state;
 }
 
-// Draws each pass of the light mode of every pre-pass object, in the sorted order; the set-up
-// runs before the pass is selected (keywords choosing its variant) or after it (device states
-// over the pass's own).
-template <typename SetUp>
-void DrawPrePassObjects(const RenderObjectList& objects, const std::vector<int>& subShaders, int lightMode,
-                        bool setUpBeforePass, SetUp&& setUp) {
+PrePassGroupKey GroupKeyOf(const RenderObjectData& object, const VisibleNode& node, int subShader) {
+    PrePassGroupKey key;
+    key.staticBatched = object.staticBatchIndex != 0;
+    key.transformType = node.transformType;
+    key.material = object.material;
+    key.shader = object.shader;
+    key.subShader = subShader;
+    key.propertyBlockHash = node.customPropertiesHash;
+    key.inverseScale = node.inverseScale;
+    key.lodFade = node.lodFade;
+    key.lightmapIndex = object.lightmapIndex;
+    key.lightmapScaleOffset = key.staticBatched ? Vector4f(1, 1, 0, 0) : node.lightmapTilingOffset;
+    return key;
+}
+
+// How one light mode's draws are set up: the base pass sets a stencil reference per object after
+// selecting its pass, the final pass sets lightmaps and harmonics before it; the depth drawing
+// sets nothing.
+enum class PrePassDraw { kDepth, kBase, kFinal };
+
+// Draws each pass of the light mode of every pre-pass object in the sorted order, through the
+// batcher; `stencilRef` gives the base pass's reference of an object, `setUpFinal` the final
+// pass's set-up.
+template <typename StencilRef, typename SetUpFinal>
+void DrawPrePassObjects(const RenderObjectList& objects, const std::vector<int>& subShaders, PrePassDraw kind,
+                        StencilRef&& stencilRef, SetUpFinal&& setUpFinal) {
+    const int lightMode = kind == PrePassDraw::kFinal ? Quillet::kLightModePrePassFinal : Quillet::kLightModePrePassBase;
+    GfxDevice& device = GetGfxDevice();
     CustomPropertiesOverlay overlay;
+    BatchRenderer batch(std::max(objects.size(), BatchRenderer::kDefaultCapacity));
+    PrePassGroupKey group;
+    bool grouped = false;
+    int groupCount = 0, previousPass = -1, previousRef = -1;
+    const ChannelBindingSet* channels = nullptr;
     for (size_t i = 0; i < objects.size(); ++i) {
         const int subShader = subShaders[i];
         if (subShader < 0) continue;
         const RenderObjectData& object = objects[i];
         const VisibleNode& node = *object.visibleNode;
-        const Quillet::SubShader& sub = object.shader->GetRuntimeShader()->GetSubShader(subShader);
+        const PrePassGroupKey key = GroupKeyOf(object, node, subShader);
+        if (!grouped || !PrePassJoinsGroup(key, group, kind == PrePassDraw::kFinal)) {
+            batch.Flush();
+            group = key;
+            grouped = true;
+            groupCount = 0;
+        }
+        ++groupCount;
         SetupLODFade(node.lodFade, node.inverseScale);
         node.renderer->ApplyCustomProperties(*object.material, *object.shader, subShader, overlay);
+        const Quillet::SubShader& sub = object.shader->GetRuntimeShader()->GetSubShader(subShader);
+        const int ref = kind == PrePassDraw::kBase ? stencilRef(object, node) : 0;
         for (int p = 0; p < sub.GetPassCount(); ++p) {
             if (((sub.GetPass(p)->GetLightModeWord() >> 16) & 0xFF) != lightMode) continue;
-            if (setUpBeforePass) setUp(object, node);
-            const ChannelBindingSet* channels = object.material->SetPassWithShader(p, object.shader, subShader);
+            if (p != previousPass || ref != previousRef) {
+                batch.Flush();
+                groupCount = 1;
+            }
+            if (groupCount <= 1) {
+                batch.FlushRun();
+                if (kind == PrePassDraw::kFinal) setUpFinal(object, node);
+                channels = object.material->SetPassWithShader(p, object.shader, subShader);
+                if (kind == PrePassDraw::kBase) device.SetStencilState(BaseStencil(), ref);
+            }
+            previousPass = p;
+            previousRef = ref;
             if (channels == nullptr) continue;
-            if (!setUpBeforePass) setUp(object, node);
-            DrawRenderObjectDirect(*node.renderer, node, object.subsetIndex, *channels);
+            if (node.rendererType == kRendererKindIntermediate) {
+                batch.FlushRun();
+                DrawRenderObjectDirect(*node.renderer, node, object.subsetIndex, *channels);
+                continue;
+            }
+            batch.Add(static_cast<Renderer*>(node.renderer), node.rendererType, &node.draw, object.subsetIndex, channels,
+                      node.worldMatrix, node.transformType);
         }
     }
+    batch.Flush();
     overlay.Restore();
 }
+
+int NoStencil(const RenderObjectData&, const VisibleNode&) { return 0; }
+void NoFinalSetUp(const RenderObjectData&, const VisibleNode&) {}
 
 ColorRGBAf AmbientInLightingSpace(const RenderSettings& settings, bool linearLighting) {
     return linearLighting ? GammaToLinearSpace(settings.GetAmbientLight()) : settings.GetAmbientLight();
@@ -141,7 +200,7 @@ RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectLi
     GfxDevice& device = GetGfxDevice();
     device.Clear(7u, clear, 1.0f, 0);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassBase, false, [](const RenderObjectData&, const VisibleNode&) {});
+    DrawPrePassObjects(objects, subShaders, PrePassDraw::kDepth, NoStencil, NoFinalSetUp);
     // The devices leave a depth texture bound after drawing into it: the camera's target comes back.
     context.m_Camera.SetupRender(kRenderFlagSetTarget);
     return depth;
@@ -191,6 +250,16 @@ LayerStencilTable BuildLayerStencilTable(const unsigned* cullingMasks, int count
         ++table.count;
     }
     return table;
+}
+
+bool PrePassJoinsGroup(const PrePassGroupKey& key, const PrePassGroupKey& group, bool finalPass) {
+    if (!key.staticBatched || key.transformType != group.transformType || key.material != group.material ||
+        key.shader != group.shader || key.subShader != group.subShader || key.propertyBlockHash != group.propertyBlockHash ||
+        std::fabs(key.inverseScale - group.inverseScale) > 1e-6f)
+        return false;
+    if (!finalPass) return std::fabs(key.lodFade - group.lodFade) <= 0.0625f;
+    return std::fabs(key.lodFade - group.lodFade) <= 1e-6f && key.lightmapIndex == group.lightmapIndex &&
+           std::memcmp(&key.lightmapScaleOffset, &group.lightmapScaleOffset, sizeof(Vector4f)) == 0;
 }
 
 void PrePassObjectSorter(RenderObjectList& objects) { std::sort(objects.begin(), objects.end(), ORVEX_FILE_ID::ObjectLess); }
@@ -246,13 +315,14 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     device.Clear(camera.GetClearFlags() == kClearNothing ? 1u : 7u, clear, 1.0f, 0);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassBase, false,
-                       [&](const RenderObjectData& object, const VisibleNode& node) {
-                           const bool lightmapped = object.lightmapIndex >= 0 && object.lightmapIndex < 254;
-                           const int ref = PrePassBaseStencilRef(lightmapped, BeyondShadowDistance(context, node, object.viewDepth),
-                                                                 LayerBit(layers, node.renderer->GetLayer()));
-                           device.SetStencilState(BaseStencil(), ref);
-                       });
+    DrawPrePassObjects(
+        objects, subShaders, PrePassDraw::kBase,
+        [&](const RenderObjectData& object, const VisibleNode& node) {
+            const bool lightmapped = object.lightmapIndex >= 0 && object.lightmapIndex < 254;
+            return PrePassBaseStencilRef(lightmapped, BeyondShadowDistance(context, node, object.viewDepth),
+                                         LayerBit(layers, node.renderer->GetLayer()));
+        },
+        NoFinalSetUp);
     device.SetStencilState(PrePassDisabledStencil(), 0);
 
     // The 2.0 device draws the depth once more; the 3.0 device copies it.
@@ -288,12 +358,11 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     const ColorRGBAf ambient = settings != nullptr ? AmbientInLightingSpace(*settings, linearLighting) : ColorRGBAf(0, 0, 0, 0);
     for (int c = 0; c < 3; ++c) sh[0][c] = ambient.GetPtr()[c] * 3.5449078f;
     const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
-    DrawPrePassObjects(objects, subShaders, Quillet::kLightModePrePassFinal, true,
-                       [&](const RenderObjectData& object, const VisibleNode& node) {
-                           const Vector4f scaleOffset = object.staticBatchIndex != 0 ? Vector4f(1, 1, 0, 0) : node.lightmapTilingOffset;
-                           SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
-                           SetSHConstants(sh);
-                       });
+    DrawPrePassObjects(objects, subShaders, PrePassDraw::kFinal, NoStencil, [&](const RenderObjectData& object, const VisibleNode& node) {
+        const Vector4f scaleOffset = object.staticBatchIndex != 0 ? Vector4f(1, 1, 0, 0) : node.lightmapTilingOffset;
+        SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
+        SetSHConstants(sh);
+    });
     g_ShaderKeywords.Disable(hdrKeyword);
     device.SetColorSpaceConversion(false);
     if ((camera.GetDepthTextureMode() & 2u) != 0 && outputs.depthTexture != nullptr)

@@ -347,6 +347,34 @@ TEST(PrePassStencil, LayersLeftOutByLightsGetTheFirstFourStencilBits) {
     }
 }
 
+TEST(PrePassBatching, OnlyStaticallyBatchedObjectsOfOneStateShareAGroup) {
+    PrePassGroupKey group;
+    group.staticBatched = true;
+    group.lightmapIndex = 1;
+    const struct {
+        const char* what;
+        void (*change)(PrePassGroupKey&);
+        bool base, final;
+    } cases[] = {
+        {"the same", [](PrePassGroupKey&) {}, true, true},
+        {"not statically batched", [](PrePassGroupKey& k) { k.staticBatched = false; }, false, false},
+        {"another transform type", [](PrePassGroupKey& k) { k.transformType = 1; }, false, false},
+        {"another sub-shader", [](PrePassGroupKey& k) { k.subShader = 2; }, false, false},
+        {"another property block", [](PrePassGroupKey& k) { k.propertyBlockHash = 9; }, false, false},
+        {"inverse scale off by 1e-5", [](PrePassGroupKey& k) { k.inverseScale += 1e-5f; }, false, false},
+        {"LOD fade off by 0.05", [](PrePassGroupKey& k) { k.lodFade = 0.05f; }, true, false},
+        {"LOD fade off by 0.1", [](PrePassGroupKey& k) { k.lodFade = 0.1f; }, false, false},
+        {"another lightmap", [](PrePassGroupKey& k) { k.lightmapIndex = 2; }, true, false},
+        {"a lightmap offset of -0", [](PrePassGroupKey& k) { k.lightmapScaleOffset.z = -0.0f; }, true, false},
+    };
+    for (const auto& c : cases) {
+        PrePassGroupKey key = group;
+        c.change(key);
+        EXPECT_EQ(PrePassJoinsGroup(key, group, false), c.base) << c.what;
+        EXPECT_EQ(PrePassJoinsGroup(key, group, true), c.final) << c.what;
+    }
+}
+
 TEST(PrePassStencil, TheBaseStencilMarksCoverageLightmapsShadowDistanceAndLayer) {
     EXPECT_EQ(PrePassBaseStencilRef(false, false, 0), 0xC0);
     EXPECT_EQ(PrePassBaseStencilRef(true, false, 0), 0x80);
