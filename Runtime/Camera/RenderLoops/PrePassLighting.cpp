@@ -20,6 +20,7 @@
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
@@ -413,6 +414,9 @@ bool PrePassLightDrawer::DrawLight(const ActiveLight& active, bool main, RenderT
         SetBuiltinVector(lightmapFade, second ? fade : Vector4f(fade.x, fade.y, 0.0f, 0.0f));
         SetBuiltinVector(shadowData, second ? Vector4f(1.0f - strength, fade.y, 0.0f, 0.0f)
                                             : Vector4f(1.0f - strength, fade.y, fade.z, fade.w));
+        // The cookie is sampled at its sharpest level.
+        static const Quillet::FastPropertyName lightTexture("_LightTexture0");
+        if (Texture* cookie = m_Material->GetTexture(lightTexture.index)) cookie->SetMipMapBias(-8.0f);
         const int lightingPass = m_Hdr && m_Material->GetPassCount() > 1 ? 1 : 0;
         const ChannelBindingSet* channels = m_Material->SetPass(lightingPass, 0);
         if (channels == nullptr) continue;
