@@ -62,8 +62,8 @@ void ClearColor(bool hdr) {
     GetGfxDevice().Clear(1u, hdr ? black : white, 1.0f, 0);
 }
 
-void SetGlobalVector(const char* name, const Vector4f& value) {
-    if (Quillet::g_GlobalProperties != nullptr) Quillet::g_GlobalProperties->SetVector(Quillet::FastPropertyName(name).index, value);
+void SetGlobalVector(const Quillet::FastPropertyName& name, const Vector4f& value) {
+    if (Quillet::g_GlobalProperties != nullptr) Quillet::g_GlobalProperties->SetVector(name.index, value);
 }
 
 bool IsVolumeLight(int type) { return type == kLightSpot || type == kLightPoint; }
@@ -188,7 +188,7 @@ public:
         m_QualityShadows = quality != nullptr ? quality->GetCurrent().shadows : 0;
         const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
         m_DualLightmaps = lightmaps != nullptr && lightmaps->GetLightmapsMode() == kDualLightmapsMode;
-        const MinMaxAABB& r = *inputs.receiverBounds;
+        const MinMaxAABB& r = inputs.receiverBounds;
         m_Receivers = MinMaxAABB(r.m_Min - Vector3f(0.01f, 0.01f, 0.01f), r.m_Max + Vector3f(0.01f, 0.01f, 0.01f));
     }
 
@@ -235,14 +235,16 @@ private:
 };
 
 void PrePassLightDrawer::SetLightValues(const Light& light, PrePassLightShape shape) {
+    static const Quillet::FastPropertyName lightPos("_LightPos"), lightDir("_LightDir"), lightColor("_LightColor"),
+        lightAsQuad("_LightAsQuad");
     const Vector3f& p = light.GetWorldPosition();
     const float range = light.GetRange();
-    SetGlobalVector("_LightPos", Vector4f(p.x, p.y, p.z, range > 0.0f ? 1.0f / (range * range) : 0.0f));
+    SetGlobalVector(lightPos, Vector4f(p.x, p.y, p.z, range > 0.0f ? 1.0f / (range * range) : 0.0f));
     const Vector3f d = light.GetForward();
-    SetGlobalVector("_LightDir", Vector4f(d.x, d.y, d.z, 0.0f));
+    SetGlobalVector(lightDir, Vector4f(d.x, d.y, d.z, 0.0f));
     const ColorRGBAf& c = light.GetFinalColor();
-    SetGlobalVector("_LightColor", Vector4f(c.r * 2.0f, c.g * 2.0f, c.b * 2.0f, c.a * 2.0f));
-    SetGlobalVector("_LightAsQuad", Vector4f(shape == kPrePassShapeQuad ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f));
+    SetGlobalVector(lightColor, Vector4f(c.r * 2.0f, c.g * 2.0f, c.b * 2.0f, c.a * 2.0f));
+    SetGlobalVector(lightAsQuad, Vector4f(shape == kPrePassShapeQuad ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f));
     static const int lightMatrix = BuiltinMatrixIndex("_LightMatrix0");
     Matrix4x4f matrix;
     if (ComputePrePassLightMatrix(light, matrix)) SetBuiltinMatrix(lightMatrix, matrix);
@@ -400,7 +402,7 @@ bool PrePassLightDrawer::DrawLight(const ActiveLight& active, bool main, RenderT
 
     const int bases[2] = {lightmappingKind == 0 ? 0 : kStencilNotLightmapped, 0};
     const int passCount = lightmappingKind == 0 || (lightmappingKind == 1 && !m_DualLightmaps) ? 1 : 2;
-    const int excludedBits = ExcludedLayerStencilBits(*m_Inputs.layers, light.GetCullingMask());
+    const int excludedBits = ExcludedLayerStencilBits(m_Inputs.layers, light.GetCullingMask());
     const bool volume = IsVolumeLight(light.GetType());
     const bool marked = volume && !active.crossesNearPlane && !active.crossesFarPlane && lightmappingKind == 0;
     if (marked) MarkVolume(active, shape, excludedBits);

@@ -6,12 +6,12 @@
 
 #include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/Core/Math/Vector4.h"
 
 class Light;
 class Material;
 class RenderLoopContext;
-struct MinMaxAABB;
 class RenderTexture;
 struct ActiveLight;
 struct ActiveLights;
@@ -29,9 +29,9 @@ const StencilStateObject* PrePassDisabledStencil();
 struct PrePassLightingInputs {
     RenderSurfaceBase* targetDepth = nullptr;
     RenderTexture* normals = nullptr;
-    const MinMaxAABB* receiverBounds = nullptr;
+    MinMaxAABB receiverBounds;
     Vector4f fade = Vector4f(0.0f, 0.0f, 0.0f, 0.0f);
-    const LayerStencilTable* layers = nullptr;
+    LayerStencilTable layers;
 };
 
 // The light buffer (without any light drawn a 16x16 one, white or for HDR black); registered with

@@ -325,18 +325,19 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
         NoFinalSetUp);
     device.SetStencilState(PrePassDisabledStencil(), 0);
 
-    // The 2.0 device draws the depth once more; the 3.0 device copies it.
-    outputs.depthTexture = device.GetRenderer() == kGfxRendererOpenGLES20Mobile ? DrawDepthTexture(context, objects, subShaders)
-                                                                                : CopyDepthTexture(context);
+    // The 2.0 device draws the depth once more; the 3.0 device copies it (drawing it where the copy
+    // is refused).
+    outputs.depthTexture = device.GetRenderer() == kGfxRendererOpenGLES20Mobile ? nullptr : CopyDepthTexture(context);
+    if (outputs.depthTexture == nullptr) outputs.depthTexture = DrawDepthTexture(context, objects, subShaders);
     outputs.madeDepthTexture = outputs.depthTexture != nullptr;
     if (outputs.depthTexture != nullptr) outputs.depthTexture->SetGlobalProperty("_CameraDepthTexture");
 
     PrePassLightingInputs inputs;
     inputs.targetDepth = depth;
     inputs.normals = normals;
-    inputs.receiverBounds = &receivers;
+    inputs.receiverBounds = receivers;
     inputs.fade = fade;
-    inputs.layers = &layers;
+    inputs.layers = layers;
     RenderTexture* lightBuffer = RenderPrePassLighting(context, lights, inputs, outputs.mainShadowMap);
 
     // Final pass into the camera target, lit by the light buffer.

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/RenderLoops/PrePassLighting.h"
 #include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/MinMaxAABB.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
@@ -254,11 +256,7 @@ TEST_F(PrePassTest, WithoutVisibleLightsTheLightBufferIsSixteenTexelsWhiteOrBlac
         ActiveLight hidden;
         lights.lights.push_back(hidden);
         RenderTexture* mainShadow = nullptr;
-        const MinMaxAABB noReceivers;
-        const LayerStencilTable layers;
-        PrePassLightingInputs inputs;
-        inputs.receiverBounds = &noReceivers;
-        inputs.layers = &layers;
+        const PrePassLightingInputs inputs;
         RenderTexture* buffer = RenderPrePassLighting(context, lights, inputs, mainShadow);
         EXPECT_EQ(mainShadow, nullptr);
         ASSERT_NE(buffer, nullptr);
@@ -323,6 +321,42 @@ TEST_F(PrePassTest, ACameraAskingForDepthNormalsGetsThemFromTheNormalsBufferAndD
     EXPECT_NEAR(covered[1], 128, 3);
     EXPECT_LT(covered[2], 250);
     EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 128, 128, 255, 255, 3));
+}
+
+// The 3.0 device copies the bound target's depth into a depth texture, which then reads back the
+// cleared depth; the 2.0 device has no copy (its pre-pass draws the depth a second time).
+TEST_F(PrePassTest, TheThreeDeviceCopiesTheBoundDepthIntoADepthTexture) {
+    GfxDevice& device = GetGfxDevice();
+    RenderBufferManager& pool = GetRenderBufferManager();
+    RenderTexture* target = RenderTexture::GetCreated(pool.GetTempBuffer(kBackBufferSize, kBackBufferSize, kRTDepth24, 0, 0, kTempBufferLinear, 1));
+    RenderTexture* copy =
+        RenderTexture::GetCreated(pool.GetTempBuffer(kBackBufferSize, kBackBufferSize, kRTDepth24, kRTFormatDepth, 0, kTempBufferLinear, 1));
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(copy, nullptr);
+    copy->SetFilterMode(0);
+    device.BeginFrame();
+    RenderTexture::SetActive(target);
+    const float black[4] = {0, 0, 0, 1};
+    device.Clear(7u, black, 0.75f, 0);
+    const bool copied = device.CopyActiveDepthInto(copy->GetDepthSurface());
+    EXPECT_EQ(copied, device.GetRenderer() == kGfxRendererOpenGLES30);
+    if (copied) {
+        const std::string show =
+            "Shader \"Test/ShowDepth\" { Properties { _MainTex (\"Depth\", 2D) = \"white\" {} }\n"
+            "SubShader { Pass { ZTest Always ZWrite Off Cull Off\n" +
+            BuiltinPassPrograms("highp vec2 uv;",
+                                "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp;\n"
+                                "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                                "uniform highp sampler2D _MainTex;\n"
+                                "void main() { gl_FragColor = vec4(texture2D(_MainTex, uv).r); }") +
+            " } } }";
+        BlitWithMaterial(copy, nullptr, *MakeMaterial(show), -1, true);
+        EXPECT_NEAR(ReadPixel(20, 40)[0], 191, 3);
+    }
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    pool.ReleaseTempBuffer(copy);
+    pool.ReleaseTempBuffer(target);
 }
 
 // The first four layers some light leaves out get bits 3 to 0; later ones none; zero masks count
