@@ -35,21 +35,6 @@
 
 namespace OrvexTest {
 
-// The light volume meshes where the builtin resources file would hold them.
-inline void ProduceLightVolumeMeshes() {
-    BuiltinResourceManager& builtins = GetBuiltinResourceManager();
-    for (const BuiltinResource& row : builtins.GetResources()) {
-        if (row.classID != kClassMesh) continue;
-        const int id = GetPersistentManager().IDForPathAndPathID(builtins.GetResourcePath(), row.fileID);
-        if (Object::IDToPointer(id) != nullptr) continue;
-        Mesh* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, id, kMemGeometry, kCreateDefault));
-        mesh->Reset();
-        mesh->FinishLoad(kAwakeFromInstantiate);
-        if (!BuildLightVolumeMesh(*mesh, row.name)) Object::DestroySingleObject(mesh);
-        else mesh->SetHideFlags(13);
-    }
-}
-
 class CameraDrawingTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -80,6 +65,24 @@ protected:
         EXPECT_TRUE(shader->IsSupported());
         shaders.push_back({text, shader});
         return Material::CreateMaterial(*shader, 0);
+    }
+
+    // The light volume meshes where the builtin resources file would hold them, gone with the test.
+    void ProduceLightVolumeMeshes() {
+        BuiltinResourceManager& builtins = GetBuiltinResourceManager();
+        for (const BuiltinResource& row : builtins.GetResources()) {
+            const std::string name = row.name;
+            if (row.classID != kClassMesh ||
+                (name != kIcosahedronMeshResourceName && name != kIcosphereMeshResourceName && name != kPyramidMeshResourceName))
+                continue;
+            const int id = GetPersistentManager().IDForPathAndPathID(builtins.GetResourcePath(), row.fileID);
+            if (Object::IDToPointer(id) != nullptr) continue;
+            Mesh* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, id, kMemGeometry, kCreateDefault));
+            mesh->Reset();
+            mesh->FinishLoad(kAwakeFromInstantiate);
+            m_Meshes.push_back(mesh);
+            BuildLightVolumeMesh(*mesh, name);
+        }
     }
 
     // One quad per normal direction: the left half faces -x, the right half +x (both seen from -z).
