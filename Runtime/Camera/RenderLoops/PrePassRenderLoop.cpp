@@ -9,7 +9,6 @@
 #include "Runtime/Camera/CameraShadowSetup.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ImageBlit.h"
-#include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/Lighting/ForwardLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
@@ -33,7 +32,6 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
-#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -153,14 +151,7 @@ void DrawPrePassObjects(const RenderObjectList& objects, const std::vector<int>&
             }
             previousPass = p;
             previousRef = ref;
-            if (channels == nullptr) continue;
-            if (node.rendererType == kRendererKindIntermediate) {
-                batch.FlushRun();
-                DrawRenderObjectDirect(*node.renderer, node, object.subsetIndex, *channels);
-                continue;
-            }
-            batch.Add(static_cast<Renderer*>(node.renderer), node.rendererType, &node.draw, object.subsetIndex, channels,
-                      node.worldMatrix, node.transformType);
+            if (channels != nullptr) DrawRenderObjectBatched(batch, node, object.subsetIndex, *channels);
         }
     }
     batch.Flush();
