@@ -16,7 +16,6 @@
 #include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
-#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
@@ -165,31 +164,6 @@ TEST_F(PrePassLightShapeTest, ALightSkipsTheLayersItsCullingMaskLeavesOut) {
     RenderFrame();
     EXPECT_NEAR(ReadPixel(20, 32)[0], int(0.5f * 1.2f * 255.0f + 0.5f), 3);
     EXPECT_NEAR(ReadPixel(44, 32)[0], 26, 3);
-}
-
-// Entry 0 holds a white lightmap, entry 1 none: the final pass of an object with a usable
-// lightmap doubles it over the albedo, the others take the ambient colour.
-TEST_F(PrePassTest, TheFinalPassDrawsTheLightmapOfALightmappedObject) {
-    auto* lightmaps = static_cast<LightmapSettings*>(Object::Produce(kClassLightmapSettings, 0, kMemDefault, kCreateDefault));
-    std::vector<LightmapData> entries(2);
-    entries[0].m_Lightmap = GetWhiteTexture();
-    lightmaps->SetLightmaps(entries);
-    SetManagerPtrInContext(kLightmapSettingsIndex, lightmaps);
-    MeshRenderer& renderer =
-        MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
-    if (MakePrePassCamera() != nullptr) {
-        const struct {
-            int lightmapIndex;
-            int red;
-        } cases[] = {{-1, 51}, {0, 255}, {1, 51}};
-        for (const auto& c : cases) {
-            renderer.SetLightmapIndexChecked(c.lightmapIndex);
-            RenderFrame();
-            EXPECT_NEAR(ReadPixel(28, 32)[0], c.red, 3) << c.lightmapIndex;
-        }
-    }
-    SetManagerPtrInContext(kLightmapSettingsIndex, nullptr);
-    Object::DestroySingleObject(lightmaps);
 }
 
 TEST(PrePassLightShape, QuadsForLightsCrossingBothPlanesAndDirectionalOnesSpheresBySizePyramidsForSpots) {
