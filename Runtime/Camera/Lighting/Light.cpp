@@ -296,6 +296,11 @@ void Light::SetLightColorAndTexture(float scale) const {
 
 Texture* Light::GetCookieTexture() const { return m_Cookie; }
 
+void Light::SetCookie(Texture* cookie) {
+    m_Cookie = cookie;
+    UpdateDerivedData();
+}
+
 void Light::SetLightKeyword() const {
     static const int keywords[5] = {ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[0]),
                                     ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[1]),

@@ -60,6 +60,7 @@ public:
     int GetLightmappingMode() const { return m_Lightmapping; }
     bool HasCookie() const { return m_Cookie.GetInstanceID() != 0; }
     Texture* GetCookieTexture() const;
+    void SetCookie(Texture* cookie);
     float GetCookieSize() const { return m_CookieSize; }
 
     const ColorRGBAf& GetFinalColor() const { return m_FinalColor; }

@@ -18,6 +18,7 @@
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/ScriptMapper.h"
@@ -124,6 +125,27 @@ TEST_F(PrePassLightShapeTest, ASpotLightLightsItsConeOnly) {
     EXPECT_GT(ReadPixel(32, 32)[0], 26 + 60);
     EXPECT_NEAR(ReadPixel(50, 32)[0], 26, 3);
     EXPECT_NEAR(ReadPixel(14, 32)[0], 26, 3);
+}
+
+// A light's cookie masks it: a clear one (alpha 0) leaves the wall to the ambient, for a spot light
+// over its cone and for a directional light over its cookie's plane.
+TEST_F(PrePassLightShapeTest, AClearCookieMasksSpotAndDirectionalLights) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& spot = MakeLight(kLightSpot, Vector3f(0, 0, -3), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    spot.SetRange(10.0f);
+    spot.SetSpotAngle(30.0f);
+    Light& directional = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    directional.SetEnabled(false);
+    for (Light* light : {&spot, &directional}) {
+        light->SetEnabled(true);
+        RenderFrame();
+        EXPECT_GT(ReadPixel(32, 32)[0], 26 + 60) << light->GetType();
+        light->SetCookie(GetBlackTexture());
+        RenderFrame();
+        EXPECT_NEAR(ReadPixel(32, 32)[0], 26, 3) << light->GetType();
+        light->SetEnabled(false);
+    }
 }
 
 // Seen from inside its volume a point light shades the volume's far side with the depth test
