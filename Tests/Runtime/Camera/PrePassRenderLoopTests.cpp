@@ -19,6 +19,7 @@
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/ScriptMapper.h"
@@ -38,6 +39,8 @@ protected:
         ASSERT_TRUE(lighting->IsSupported());
         TestScriptMapper().AddShader(lighting, lighting->GetName());
         ProduceLightVolumeMeshes();
+        // The camera's depth-capable target reaches the back buffer through a copy.
+        ProduceBuiltinShader(kBlitCopyShaderResourceName);
     }
     // A camera on the pre-pass path, or null where the device has none.
     Camera* MakePrePassCamera() {
@@ -68,6 +71,27 @@ TEST_F(PrePassTest, APrePassFrameMatchesTheForwardFrameOfALitScene) {
     // The 8-bit light buffer holds the light as exp2(-light): a few steps of rounding.
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(frames[1][size_t(i)][size_t(c)], frames[0][size_t(i)][size_t(c)], 4) << i << "," << c;
+}
+
+// An HDR camera adds its lights into a floating-point light buffer with the lighting shader's
+// second pass: the frame matches the low-range one.
+TEST_F(PrePassTest, AnHDRCameraLightsThePrePassFrameAsTheLowRangeOneDoes) {
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}}), material, Vector3f(0, 0, 0));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
+    std::array<std::array<int, 4>, 2> frames[2];
+    for (const bool hdr : {false, true}) {
+        camera->SetHDR(hdr);
+        RenderFrame();
+        frames[hdr] = {ReadPixel(40, 32), ReadPixel(24, 32)};
+    }
+    camera->SetHDR(false);
+    EXPECT_GT(frames[1][0][0], frames[1][1][0] + 40);
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(frames[1][size_t(i)][size_t(c)], frames[0][size_t(i)][size_t(c)], 4) << i << "," << c;
 }
 
 // The forward passes light a point light per vertex; the pre-pass per pixel, at the position it
