@@ -459,6 +459,8 @@ RenderTexture* RenderPrePassLighting(RenderLoopContext& context, const ActiveLig
     if (Quillet::g_GlobalProperties != nullptr) Quillet::g_GlobalProperties->SetTexture(normalsName.index, inputs.normals);
     Material* material = LightingMaterial();
     device.SetStencilState(PrePassDisabledStencil(), 0);
+    // The last object's mirrored winding would turn the light volumes' culling around.
+    device.SetScaleNormalization(0, false);
     PrePassLightDrawer drawer(context, inputs, material);
     {
         DeviceMatrixScope matrices;

@@ -306,6 +306,8 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     device.Clear(camera.GetClearFlags() == kClearNothing ? 1u : 7u, clear, 1.0f, 0);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+    // Neither normal scaling nor the mirrored winding of an object drawn before carries over.
+    device.SetScaleNormalization(0, false);
     DrawPrePassObjects(
         objects, subShaders, PrePassDraw::kBase,
         [&](const RenderObjectData& object, const VisibleNode& node) {
@@ -360,4 +362,5 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     if ((camera.GetDepthTextureMode() & 2u) != 0 && outputs.depthTexture != nullptr)
         outputs.depthNormalsTexture = CombineDepthNormals(context, *normals);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+    device.SetScaleNormalization(0, false);
 }
