@@ -158,7 +158,10 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         }
         s_Runner.inFilter = true;
         MarkDiscardable(destination, source);
+        // The filter's own activations of its destination get the paired surfaces too.
+        RenderTexture::SetActiveSurfacesChoice(&GetImageFilterSurfaces);
         filter.callback(filter.behaviour, source, destination);
+        RenderTexture::SetActiveSurfacesChoice(saved.inFilter ? &GetImageFilterSurfaces : nullptr);
         s_Runner.inFilter = false;
         RenderTexture* previous = source;
         source = destination;

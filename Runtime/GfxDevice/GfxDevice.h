@@ -230,6 +230,9 @@ public:
         return BindRenderTargets(count, colors, depth, mipLevel, face);
     }
     virtual void ResolveColorSurfaceInto(RenderSurfaceHandle source, RenderSurfaceHandle destination) = 0;
+    // Copies the depth of the bound target into the depth surface of a texture of its size; false
+    // where the device cannot copy depth.
+    virtual bool CopyActiveDepthInto(RenderSurfaceHandle /*destination*/) { return false; }
     virtual void DiscardSurfaceContents(RenderSurfaceHandle surface) = 0;
     virtual RenderSurfaceHandle GetActiveColorSurface() = 0;
     virtual RenderSurfaceHandle GetActiveDepthSurface() = 0;

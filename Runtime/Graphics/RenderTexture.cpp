@@ -18,6 +18,8 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int kBytesPerPixel[] = {4, 4, 8, 4, 2, 2, 2, 4, 4, 8, 8, 16, 8, 4, 4, 2, 1, 16, 8, 4, 4};
 constexpr int kDepthBytesPerPixel[] = {0, 2, 4};
 
+RenderTexture::ActiveSurfacesChoice s_ActiveSurfacesChoice = nullptr;
+
 // Colour-surface flags besides those the device names.
 constexpr uint32_t kColorFlagExtra = 0x10;
 constexpr uint32_t kColorFlagNoTexture = 0x40;
@@ -281,6 +283,8 @@ RenderTexture* RenderTexture::GetCreated(RenderTexture* texture) {
 
 // The active target
 
+void RenderTexture::SetActiveSurfacesChoice(ActiveSurfacesChoice choice) { ORVEX_FILE_ID::s_ActiveSurfacesChoice = choice; }
+
 void RenderTexture::SetActive(RenderTexture* texture, int mip, int face, uint32_t flags) {
     RenderTexture* created = GetCreated(texture);
     GfxDevice& device = GetGfxDevice();
@@ -289,6 +293,7 @@ void RenderTexture::SetActive(RenderTexture* texture, int mip, int face, uint32_
     if (created != nullptr) {
         color = created->m_ColorSurface;
         depth = created->m_DepthSurface;
+        if (ORVEX_FILE_ID::s_ActiveSurfacesChoice != nullptr) ORVEX_FILE_ID::s_ActiveSurfacesChoice(created, color, depth);
         if (!created->m_MipMap) mip = 0;
     } else {
         mip = 0;

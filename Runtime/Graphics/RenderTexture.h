@@ -76,6 +76,10 @@ public:
     // Null binds the back buffer. Flags: bit 0 keeps the viewport, bit 1 resolves the previous
     // anti-aliased target, bits 2-3 go to the device.
     static void SetActive(RenderTexture* texture, int mip = 0, int face = -1, uint32_t flags = 0);
+    // Lets the image filters choose the surfaces a texture is made active with (a filter drawing
+    // into the final target keeps the scene's depth); null leaves every texture its own.
+    using ActiveSurfacesChoice = void (*)(RenderTexture* texture, RenderSurfaceBase*& color, RenderSurfaceBase*& depth);
+    static void SetActiveSurfacesChoice(ActiveSurfacesChoice choice);
     static bool SetRenderTargets(int count, RenderSurfaceBase** colors, RenderSurfaceBase* depth,
                                  RenderTexture* texture, int mip, int face, uint32_t flags);
     static RenderTexture* GetActive();

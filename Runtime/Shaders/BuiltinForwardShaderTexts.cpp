@@ -233,16 +233,22 @@ std::string DiffuseShader() {
         "attribute vec4 _glesVertex; attribute vec3 _glesNormal; uniform mat4 glstate_matrix_mvp; uniform mat4 _Object2World;\n"
         "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; normal = (_Object2World * vec4(_glesNormal, 0.0)).xyz; }",
         "void main() { gl_FragColor = vec4(normalize(normal) * 0.5 + 0.5, 0.0); }");
+    // A lightmapped object takes its lightmap (doubled) where the others take the ambient colour.
     const std::string prePassFinal = Programs(
-        "mediump vec2 uv; highp vec4 clip;",
-        "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp; uniform vec4 _MainTex_ST;\n"
+        "mediump vec2 uv; highp vec4 clip; mediump vec2 lightmapUV;",
+        "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; attribute vec4 _glesMultiTexCoord1;\n"
+        "uniform mat4 glstate_matrix_mvp; uniform vec4 _MainTex_ST; uniform vec4 orvex_LightmapST;\n"
         "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position;\n"
-        "uv = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw; }",
-        std::string("uniform sampler2D _LightBuffer; uniform lowp vec4 glstate_lightmodel_ambient;\n") + kLitFragment +
+        "uv = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;\n"
+        "lightmapUV = _glesMultiTexCoord1.xy * orvex_LightmapST.xy + orvex_LightmapST.zw; }",
+        std::string("uniform sampler2D _LightBuffer; uniform lowp vec4 glstate_lightmodel_ambient;\n"
+                    "#ifdef LIGHTMAP_ON\nuniform sampler2D orvex_Lightmap;\n#endif\n") + kLitFragment +
             "highp vec3 light = texture2D(_LightBuffer, clip.xy / clip.w * 0.5 + 0.5).rgb;\n"
             "#ifndef HDR_LIGHT_PREPASS_ON\nlight = -log2(max(light, vec3(0.0001)));\n#endif\n"
-            "gl_FragColor = vec4(albedo.rgb * (light + glstate_lightmodel_ambient.rgb * 2.0), albedo.a); }",
-        {{}, {"HDR_LIGHT_PREPASS_ON"}});
+            "#ifdef LIGHTMAP_ON\nlight += texture2D(orvex_Lightmap, lightmapUV).rgb * 2.0;\n"
+            "#else\nlight += glstate_lightmodel_ambient.rgb * 2.0;\n#endif\n"
+            "gl_FragColor = vec4(albedo.rgb * light, albedo.a); }",
+        {{}, {"HDR_LIGHT_PREPASS_ON"}, {"LIGHTMAP_ON"}, {"LIGHTMAP_ON", "HDR_LIGHT_PREPASS_ON"}});
     return "Shader \"Diffuse\" {\nProperties {\n    _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n"
            "    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
            "    LOD 200\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDBASE\" }\n" +
@@ -382,6 +388,8 @@ const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     if (resourceName == kHaloShaderResourceName) return halo.c_str();
     return nullptr;
 }
+
+const char* BuiltinShadowReceivingProgram() { return ORVEX_FILE_ID::kShadowReceiving; }
 
 std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment,
                                 const std::vector<std::vector<std::string>>& keywordSets) {

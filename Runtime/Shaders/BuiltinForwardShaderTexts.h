@@ -21,3 +21,6 @@ constexpr const char* kPrePassCollectShadowsShaderResourceName = "Internal-PrePa
 
 // Null for a name that is not one of these shaders.
 const char* FindBuiltinForwardShaderText(const std::string& resourceName);
+// The receivers' `SampleShadow(coord, worldPos)` for the shadow keywords of the variant (1 without
+// any), for fragment programs of other built-in shaders.
+const char* BuiltinShadowReceivingProgram();

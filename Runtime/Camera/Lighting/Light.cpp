@@ -19,6 +19,7 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -291,6 +292,13 @@ void Light::SetLightColorAndTexture(float scale) const {
     static const Quillet::FastPropertyName lightTexture("_LightTexture0");
     if (Texture* texture = m_LightTexture.Get(); texture != nullptr && Quillet::g_GlobalProperties != nullptr)
         Quillet::g_GlobalProperties->SetTexture(lightTexture.index, texture);
+}
+
+Texture* Light::GetCookieTexture() const { return m_Cookie; }
+
+void Light::SetCookie(Texture* cookie) {
+    m_Cookie = cookie;
+    UpdateDerivedData();
 }
 
 void Light::SetLightKeyword() const {

@@ -59,6 +59,8 @@ public:
     bool IsActuallyLightmapped() const { return m_ActuallyLightmapped; }
     int GetLightmappingMode() const { return m_Lightmapping; }
     bool HasCookie() const { return m_Cookie.GetInstanceID() != 0; }
+    Texture* GetCookieTexture() const;
+    void SetCookie(Texture* cookie);
     float GetCookieSize() const { return m_CookieSize; }
 
     const ColorRGBAf& GetFinalColor() const { return m_FinalColor; }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraShadowSetup.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
+#include "Runtime/Camera/Lighting/ForwardLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
@@ -15,12 +18,16 @@
 #include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/Graphics/BatchRenderer.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/BaseRenderer.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/CustomPropertiesOverlay.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
@@ -79,28 +86,83 @@ const StencilStateObject* BaseStencil() {
     return state;
 }
 
-// Draws each pass of the light mode of every pre-pass object, in the sorted order.
-template <typename SetUp>
-void DrawPrePassObjects(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders,
-                        int lightMode, SetUp&& setUp) {
+PrePassGroupKey GroupKeyOf(const RenderObjectData& object, const VisibleNode& node, int subShader) {
+    PrePassGroupKey key;
+    key.staticBatched = object.staticBatchIndex != 0;
+    key.transformType = node.transformType;
+    key.material = object.material;
+    key.shader = object.shader;
+    key.subShader = subShader;
+    key.propertyBlockHash = node.customPropertiesHash;
+    key.inverseScale = node.inverseScale;
+    key.lodFade = node.lodFade;
+    key.lightmapIndex = object.lightmapIndex;
+    key.lightmapScaleOffset = key.staticBatched ? Vector4f(1, 1, 0, 0) : node.lightmapTilingOffset;
+    return key;
+}
+
+// How one light mode's draws are set up: the base pass sets a stencil reference per object after
+// selecting its pass, the final pass sets lightmaps and harmonics before it; the depth drawing
+// sets nothing.
+enum class PrePassDraw { kDepth, kBase, kFinal };
+
+// Draws each pass of the light mode of every pre-pass object in the sorted order, through the
+// batcher; `stencilRef` gives the base pass's reference of an object, `setUpFinal` the final
+// pass's set-up.
+template <typename StencilRef, typename SetUpFinal>
+void DrawPrePassObjects(const RenderObjectList& objects, const std::vector<int>& subShaders, PrePassDraw kind,
+                        StencilRef&& stencilRef, SetUpFinal&& setUpFinal) {
+    const int lightMode = kind == PrePassDraw::kFinal ? Quillet::kLightModePrePassFinal : Quillet::kLightModePrePassBase;
+    GfxDevice& device = GetGfxDevice();
     CustomPropertiesOverlay overlay;
+    BatchRenderer batch(std::max(objects.size(), BatchRenderer::kDefaultCapacity));
+    PrePassGroupKey group;
+    bool grouped = false;
+    int groupCount = 0, previousPass = -1, previousRef = -1;
+    const ChannelBindingSet* channels = nullptr;
     for (size_t i = 0; i < objects.size(); ++i) {
         const int subShader = subShaders[i];
         if (subShader < 0) continue;
         const RenderObjectData& object = objects[i];
         const VisibleNode& node = *object.visibleNode;
-        const Quillet::SubShader& sub = object.shader->GetRuntimeShader()->GetSubShader(subShader);
+        const PrePassGroupKey key = GroupKeyOf(object, node, subShader);
+        if (!grouped || !PrePassJoinsGroup(key, group, kind == PrePassDraw::kFinal)) {
+            batch.Flush();
+            group = key;
+            grouped = true;
+            groupCount = 0;
+        }
+        ++groupCount;
         SetupLODFade(node.lodFade, node.inverseScale);
         node.renderer->ApplyCustomProperties(*object.material, *object.shader, subShader, overlay);
+        const Quillet::SubShader& sub = object.shader->GetRuntimeShader()->GetSubShader(subShader);
+        const int ref = kind == PrePassDraw::kBase ? stencilRef(object, node) : 0;
         for (int p = 0; p < sub.GetPassCount(); ++p) {
             if (((sub.GetPass(p)->GetLightModeWord() >> 16) & 0xFF) != lightMode) continue;
-            const ChannelBindingSet* channels = object.material->SetPassWithShader(p, object.shader, subShader);
-            if (channels == nullptr) continue;
-            setUp(object, node);
-            DrawRenderObjectDirect(*node.renderer, node, object.subsetIndex, *channels);
+            if (p != previousPass || ref != previousRef) {
+                batch.Flush();
+                groupCount = 1;
+            }
+            if (groupCount <= 1) {
+                batch.FlushRun();
+                if (kind == PrePassDraw::kFinal) setUpFinal(object, node);
+                channels = object.material->SetPassWithShader(p, object.shader, subShader);
+                if (kind == PrePassDraw::kBase) device.SetStencilState(BaseStencil(), ref);
+            }
+            previousPass = p;
+            previousRef = ref;
+            if (channels != nullptr) DrawRenderObjectBatched(batch, node, object.subsetIndex, *channels);
         }
     }
+    batch.Flush();
     overlay.Restore();
+}
+
+int NoStencil(const RenderObjectData&, const VisibleNode&) { return 0; }
+void NoFinalSetUp(const RenderObjectData&, const VisibleNode&) {}
+
+ColorRGBAf AmbientInLightingSpace(const RenderSettings& settings, bool linearLighting) {
+    return linearLighting ? GammaToLinearSpace(settings.GetAmbientLight()) : settings.GetAmbientLight();
 }
 
 void GrowBy(MinMaxAABB& bounds, const AABB& box) {
@@ -108,23 +170,38 @@ void GrowBy(MinMaxAABB& bounds, const AABB& box) {
     bounds.Encapsulate(box.m_Center + box.m_Extent);
 }
 
-// The base passes drawn once more, depth only, into a depth texture of the camera's size.
-RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders) {
+// A depth-format temporary texture of the camera's size, point filtered, registered with the
+// context; null without the pool or depth textures.
+RenderTexture* TakeDepthTexture(RenderLoopContext& context, int depthFormat) {
     RenderBufferManager* pool = GetRenderBufferManagerPtr();
     if (pool == nullptr || !gGraphicsCaps.renderableFormats[kRTFormatDepth]) return nullptr;
-    RenderTexture* depth = RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, kRTDepth24, kRTFormatDepth, 0, kTempBufferLinear, 1));
+    RenderTexture* depth = RenderTexture::GetCreated(pool->GetTempBuffer(0, 0, depthFormat, kRTFormatDepth, 0, kTempBufferLinear, 1));
     if (depth == nullptr) return nullptr;
     context.AddTemporaryBuffer(depth);
     depth->SetFilterMode(0);
+    return depth;
+}
+
+// The base passes drawn once more, depth only, into a depth texture of the camera's size.
+RenderTexture* DrawDepthTexture(RenderLoopContext& context, const RenderObjectList& objects, const std::vector<int>& subShaders) {
+    RenderTexture* depth = TakeDepthTexture(context, kRTDepth24);
+    if (depth == nullptr) return nullptr;
     RenderTexture::SetActive(depth);
     const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     GfxDevice& device = GetGfxDevice();
     device.Clear(7u, clear, 1.0f, 0);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassBase, [](const RenderObjectData&, const VisibleNode&) {});
-    depth->SetGlobalProperty("_CameraDepthTexture");
+    DrawPrePassObjects(objects, subShaders, PrePassDraw::kDepth, NoStencil, NoFinalSetUp);
     // The devices leave a depth texture bound after drawing into it: the camera's target comes back.
     context.m_Camera.SetupRender(kRenderFlagSetTarget);
+    return depth;
+}
+
+// The base pass's depth copied out of the bound target, which keeps it for the lighting's stencil.
+RenderTexture* CopyDepthTexture(RenderLoopContext& context) {
+    RenderTexture* target = context.m_Camera.GetCurrentTarget();
+    RenderTexture* depth = TakeDepthTexture(context, target != nullptr ? target->GetDepthFormat() : kRTDepth24);
+    if (depth == nullptr || !GetGfxDevice().CopyActiveDepthInto(depth->GetDepthSurface())) return nullptr;
     return depth;
 }
 
@@ -166,6 +243,16 @@ LayerStencilTable BuildLayerStencilTable(const unsigned* cullingMasks, int count
     return table;
 }
 
+bool PrePassJoinsGroup(const PrePassGroupKey& key, const PrePassGroupKey& group, bool finalPass) {
+    if (!key.staticBatched || key.transformType != group.transformType || key.material != group.material ||
+        key.shader != group.shader || key.subShader != group.subShader || key.propertyBlockHash != group.propertyBlockHash ||
+        std::fabs(key.inverseScale - group.inverseScale) > 1e-6f)
+        return false;
+    if (!finalPass) return std::fabs(key.lodFade - group.lodFade) <= 0.0625f;
+    return std::fabs(key.lodFade - group.lodFade) <= 1e-6f && key.lightmapIndex == group.lightmapIndex &&
+           std::memcmp(&key.lightmapScaleOffset, &group.lightmapScaleOffset, sizeof(Vector4f)) == 0;
+}
+
 void PrePassObjectSorter(RenderObjectList& objects) { std::sort(objects.begin(), objects.end(), ORVEX_FILE_ID::ObjectLess); }
 
 int PrePassBaseStencilRef(bool lightmapped, bool beyondShadowDistance, int layerBit) {
@@ -180,6 +267,17 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     GfxDevice& device = GetGfxDevice();
     Camera& camera = context.m_Camera;
     PrePassObjectSorter(objects);
+    // The shadow fade of the whole view; lights scale it by their own strength.
+    Vector4f fade, fadeCenter;
+    ComputeShadowFadeParams(camera, 1.0f, fade, fadeCenter);
+    static const int lightmapFade = BuiltinVectorIndex("orvex_LightmapFade"), fadeCenterAndType = BuiltinVectorIndex("orvex_ShadowFadeCenterAndType");
+    SetBuiltinVector(lightmapFade, fade);
+    SetBuiltinVector(fadeCenterAndType, fadeCenter);
+    static const int ambientValue = BuiltinVectorIndex("orvex_Ambient");
+    if (const RenderSettings* settings = GetRenderSettingsPtr()) {
+        const ColorRGBAf a = AmbientInLightingSpace(*settings, linearLighting);
+        SetBuiltinVector(ambientValue, Vector4f(a.r, a.g, a.b, a.a));
+    }
     std::vector<unsigned> masks;
     for (const Light* light : GetLightManager().GetLights()) masks.push_back(light->GetCullingMask());
     const LayerStencilTable layers = BuildLayerStencilTable(masks.data(), int(masks.size()));
@@ -208,19 +306,32 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     device.Clear(camera.GetClearFlags() == kClearNothing ? 1u : 7u, clear, 1.0f, 0);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
-    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassBase,
-                       [&](const RenderObjectData& object, const VisibleNode& node) {
-                           const bool lightmapped = object.lightmapIndex >= 0 && object.lightmapIndex < 254;
-                           const int ref = PrePassBaseStencilRef(lightmapped, BeyondShadowDistance(context, node, object.viewDepth),
-                                                                 LayerBit(layers, node.renderer->GetLayer()));
-                           device.SetStencilState(BaseStencil(), ref);
-                       });
+    // Neither normal scaling nor the mirrored winding of an object drawn before carries over.
+    device.SetScaleNormalization(0, false);
+    DrawPrePassObjects(
+        objects, subShaders, PrePassDraw::kBase,
+        [&](const RenderObjectData& object, const VisibleNode& node) {
+            const bool lightmapped = object.lightmapIndex >= 0 && object.lightmapIndex < 254;
+            return PrePassBaseStencilRef(lightmapped, BeyondShadowDistance(context, node, object.viewDepth),
+                                         LayerBit(layers, node.renderer->GetLayer()));
+        },
+        NoFinalSetUp);
     device.SetStencilState(PrePassDisabledStencil(), 0);
 
-    outputs.depthTexture = DrawDepthTexture(context, objects, subShaders);
+    // The 2.0 device draws the depth once more; the 3.0 device copies it (drawing it where the copy
+    // is refused).
+    outputs.depthTexture = device.GetRenderer() == kGfxRendererOpenGLES20Mobile ? nullptr : CopyDepthTexture(context);
+    if (outputs.depthTexture == nullptr) outputs.depthTexture = DrawDepthTexture(context, objects, subShaders);
     outputs.madeDepthTexture = outputs.depthTexture != nullptr;
+    if (outputs.depthTexture != nullptr) outputs.depthTexture->SetGlobalProperty("_CameraDepthTexture");
 
-    RenderTexture* lightBuffer = RenderPrePassLighting(context, lights, depth, normals, receivers, outputs.mainShadowMap);
+    PrePassLightingInputs inputs;
+    inputs.targetDepth = depth;
+    inputs.normals = normals;
+    inputs.receiverBounds = receivers;
+    inputs.fade = fade;
+    inputs.layers = layers;
+    RenderTexture* lightBuffer = RenderPrePassLighting(context, lights, inputs, outputs.mainShadowMap);
 
     // Final pass into the camera target, lit by the light buffer.
     camera.SetupRender(kRenderFlagSetTarget);
@@ -234,11 +345,22 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     else g_ShaderKeywords.Disable(hdrKeyword);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
     // The ambient colour the passes read as they are selected.
-    if (RenderSettings* settings = GetRenderSettingsPtr()) settings->ApplyAmbient();
-    DrawPrePassObjects(context, objects, subShaders, Quillet::kLightModePrePassFinal, [](const RenderObjectData&, const VisibleNode&) {});
+    RenderSettings* settings = GetRenderSettingsPtr();
+    if (settings != nullptr) settings->ApplyAmbient();
+    // The ambient as the constant band of the spherical harmonics (2 sqrt(pi) of it).
+    float sh[9][3] = {};
+    const ColorRGBAf ambient = settings != nullptr ? AmbientInLightingSpace(*settings, linearLighting) : ColorRGBAf(0, 0, 0, 0);
+    for (int c = 0; c < 3; ++c) sh[0][c] = ambient.GetPtr()[c] * 3.5449078f;
+    const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
+    DrawPrePassObjects(objects, subShaders, PrePassDraw::kFinal, NoStencil, [&](const RenderObjectData& object, const VisibleNode& node) {
+        const Vector4f scaleOffset = object.staticBatchIndex != 0 ? Vector4f(1, 1, 0, 0) : node.lightmapTilingOffset;
+        SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
+        SetSHConstants(sh);
+    });
     g_ShaderKeywords.Disable(hdrKeyword);
     device.SetColorSpaceConversion(false);
     if ((camera.GetDepthTextureMode() & 2u) != 0 && outputs.depthTexture != nullptr)
         outputs.depthNormalsTexture = CombineDepthNormals(context, *normals);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+    device.SetScaleNormalization(0, false);
 }

@@ -7,6 +7,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ImageFilters.h"
+#include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
@@ -16,6 +17,7 @@
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Shaders/BaseRenderer.h"
@@ -23,6 +25,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 #include "Runtime/Shaders/Shader.h"
 
@@ -167,6 +170,16 @@ void RenderablesCursor::InvokeThrough(int queue) {
 void DrawRenderObjectDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels) {
     GetGfxDevice().SetWorldMatrixAndTransformType(node.worldMatrix.m_Data, node.transformType);
     RenderSubset(renderer, &node.draw, subset, channels);
+}
+
+void DrawRenderObjectBatched(BatchRenderer& batch, const VisibleNode& node, int subset, const ChannelBindingSet& channels) {
+    if (node.rendererType == kRendererKindIntermediate) {
+        batch.FlushRun();
+        DrawRenderObjectDirect(*node.renderer, node, subset, channels);
+        return;
+    }
+    batch.Add(static_cast<Renderer*>(node.renderer), node.rendererType, &node.draw, subset, &channels, node.worldMatrix,
+              node.transformType);
 }
 
 void SetupLODFade(float fade, float inverseScale) {

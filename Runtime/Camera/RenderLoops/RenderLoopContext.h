@@ -10,6 +10,7 @@
 #include "Runtime/Core/Math/Vector3.h"
 
 class BaseRenderer;
+class BatchRenderer;
 class Camera;
 struct ChannelBindingSet;
 class Material;
@@ -78,5 +79,7 @@ private:
 void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResults& results);
 // Draws the node's subset at once, with its own world matrix.
 void DrawRenderObjectDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels);
+// Into the batcher; an intermediate renderer, which draws itself, goes at once.
+void DrawRenderObjectBatched(BatchRenderer& batch, const VisibleNode& node, int subset, const ChannelBindingSet& channels);
 // The inverse scale and level-of-detail fade of the next draw.
 void SetupLODFade(float fade, float inverseScale);

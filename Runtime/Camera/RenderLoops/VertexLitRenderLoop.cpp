@@ -7,7 +7,6 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
-#include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/Lighting/ForwardLights.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
@@ -19,7 +18,6 @@
 #include "Runtime/Shaders/CustomPropertiesOverlay.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
-#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -215,14 +213,7 @@ void VertexLitRenderLoop(RenderLoopContext& context, RenderObjectList& objects, 
             batch.FlushRun();
             channels = object.material->SetPassWithShader(pass.PassIndex(), object.shader, objectData.subShaderIndex);
         }
-        if (channels == nullptr) continue;
-        if (node.rendererType == kRendererKindIntermediate) {
-            batch.FlushRun();
-            DrawRenderObjectDirect(*node.renderer, node, object.subsetIndex, *channels);
-            continue;
-        }
-        batch.Add(static_cast<Renderer*>(node.renderer), node.rendererType, &node.draw, object.subsetIndex, channels,
-                  node.worldMatrix, node.transformType);
+        if (channels != nullptr) DrawRenderObjectBatched(batch, node, object.subsetIndex, *channels);
     }
     batch.Flush();
     overlay.Restore();

@@ -57,6 +57,7 @@ public:
     bool BindRenderTargets(int count, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel,
                            int face) override;
     void ResolveColorSurfaceInto(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
+    bool CopyActiveDepthInto(RenderSurfaceHandle destination) override;
     void DiscardSurfaceContents(RenderSurfaceHandle surface) override;
     RenderSurfaceHandle GetActiveColorSurface() override;
     RenderSurfaceHandle GetActiveDepthSurface() override;

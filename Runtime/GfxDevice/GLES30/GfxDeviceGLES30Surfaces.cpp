@@ -231,6 +231,18 @@ void GfxDeviceGLES30::ResolveColorSurfaceInto(RenderSurfaceHandle source, Render
     RestoreCurrentFramebuffer();
 }
 
+bool GfxDeviceGLES30::CopyActiveDepthInto(RenderSurfaceHandle destination) {
+    if (destination == nullptr || ORVEX_FILE_ID::Surface(destination)->IsDummy()) return false;
+    const GLuint from = m_CurrentFramebuffer ? m_CurrentFramebuffer->name : GetDefaultFramebufferNameGLES30();
+    FramebufferGLES30* to = GetSingleFramebuffer(nullptr, destination);
+    gGL.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    gGL.BindFramebuffer(GL_DRAW_FRAMEBUFFER, to->name);
+    const int w = destination->width, h = destination->height;
+    gGL3.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    RestoreCurrentFramebuffer();
+    return true;
+}
+
 void GfxDeviceGLES30::DiscardSurfaceContents(RenderSurfaceHandle handle) {
     RenderSurfaceGLES30* surface = ORVEX_FILE_ID::Surface(handle);
     if (surface == nullptr) return;

@@ -10,6 +10,7 @@
 
 #include "Platform/Device/UserDefaults.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/LightVolumeMeshes.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -18,11 +19,13 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
@@ -62,6 +65,24 @@ protected:
         EXPECT_TRUE(shader->IsSupported());
         shaders.push_back({text, shader});
         return Material::CreateMaterial(*shader, 0);
+    }
+
+    // The light volume meshes where the builtin resources file would hold them, gone with the test.
+    void ProduceLightVolumeMeshes() {
+        BuiltinResourceManager& builtins = GetBuiltinResourceManager();
+        for (const BuiltinResource& row : builtins.GetResources()) {
+            const std::string name = row.name;
+            if (row.classID != kClassMesh ||
+                (name != kIcosahedronMeshResourceName && name != kIcosphereMeshResourceName && name != kPyramidMeshResourceName))
+                continue;
+            const int id = GetPersistentManager().IDForPathAndPathID(builtins.GetResourcePath(), row.fileID);
+            if (Object::IDToPointer(id) != nullptr) continue;
+            Mesh* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, id, kMemGeometry, kCreateDefault));
+            mesh->Reset();
+            mesh->FinishLoad(kAwakeFromInstantiate);
+            m_Meshes.push_back(mesh);
+            BuildLightVolumeMesh(*mesh, name);
+        }
     }
 
     // One quad per normal direction: the left half faces -x, the right half +x (both seen from -z).

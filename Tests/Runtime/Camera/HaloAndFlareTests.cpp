@@ -235,6 +235,34 @@ TEST_F(FlareTest, AFlareLayersCameraDrawsTheFlareOverTheLightAndAFreedRecordIsRe
     EXPECT_EQ(Brightness(next), 0.0f);
 }
 
+// Flares in a row that share a texture bind it once; one with another texture binds its own and
+// the next white one binds white again: each draws with its own texture.
+TEST_F(FlareTest, EachFlareDrawsWithItsOwnTextureWhenNeighboursShareOne) {
+    Flare& black = *static_cast<Flare*>(Object::Produce(kClassFlare, 0, kMemDefault, kCreateDefault));
+    black.Reset();
+    FlareElement small;
+    small.m_Size = 8.0f;
+    small.m_UseLightColor = false;
+    black.SetElements({small});
+    black.SetTexture(GetBlackTexture());
+    m_Flare->SetElements({small});
+    const struct {
+        float x;
+        Flare* flare;
+        int px;
+        bool bright;
+    } lights[] = {{-4.5f, m_Flare, 7, true}, {-1.5f, m_Flare, 24, true}, {1.5f, &black, 40, false}, {4.5f, m_Flare, 57, true}};
+    for (const auto& l : lights) MakeFlareLight(Vector3f(l.x, 0, 5)).SetFlare(l.flare);
+    for (int frame = 0; frame < 4; ++frame) RenderFrame();
+    for (const auto& l : lights) {
+        if (l.bright) EXPECT_GT(ReadPixel(l.px, 32)[0], 240) << l.x;
+        else EXPECT_EQ(ReadPixel(l.px, 32)[0], 0) << l.x;
+    }
+    for (GameObject* object : m_Objects) DestroyObjectHighLevel(object);
+    m_Objects.clear();
+    Object::DestroySingleObject(&black);
+}
+
 TEST_F(FlareTest, AFlareReadsBackWhatItWroteByteForByte) {
     FlareElement rotated;
     rotated.m_ImageIndex = 5;

@@ -193,6 +193,43 @@ TEST_F(ImageFilterTest, ACameraThatKeepsItsTargetsColourStartsTheFilteredImageFr
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
+// A filter that makes the camera's own target of the frame's size active draws over the scene's
+// depth: the target's colour goes with the source's depth surface, outside a filter its own.
+RenderSurfaceBase* s_FilterActiveDepth = nullptr;
+void ActivatingFilter(Object* behaviour, RenderTexture* source, RenderTexture* destination) {
+    s_Calls.push_back({behaviour, source, destination});
+    RenderTexture::SetActive(destination);
+    s_FilterActiveDepth = GetGfxDevice().GetActiveDepthSurface();
+    Blit(source, destination);
+}
+
+TEST_F(ImageFilterTest, AFilterActivatingTheCamerasTargetDrawsWithTheScenesDepth) {
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetWidth(kBackBufferSize);
+    target.SetHeight(kBackBufferSize);
+    target.FinishLoad(kAwakeFromInstantiate);
+    m_Camera->SetTargetTexture(&target);
+    m_Camera->GetImageFilters().AddImageFilter(ImageFilter{&TransformComponent(), &ActivatingFilter, false, false});
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    Renderer::UpdateAllRenderers();
+    GetRenderManager().RenderOffscreenCameras();
+    device.EndFrame();
+    ASSERT_EQ(s_Calls.size(), 1u);
+    ASSERT_EQ(s_Calls[0].destination, &target);
+    ASSERT_NE(s_Calls[0].source, nullptr);
+    EXPECT_EQ(s_FilterActiveDepth, s_Calls[0].source->GetDepthSurface());
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    EXPECT_EQ(device.GetActiveDepthSurface(), target.GetDepthSurface());
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    m_Camera->SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
 TEST_F(ImageFilterTest, WithoutRenderTexturesTheCameraDrawsStraightAndSaysSoOnce) {
     RenderFrame();
     const auto unfiltered = Probes();

@@ -7,15 +7,19 @@
 #include <string>
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/RenderLoops/PrePassLighting.h"
 #include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/MinMaxAABB.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/ScriptMapper.h"
@@ -34,6 +38,9 @@ protected:
         Shader* lighting = MakeShader(FindBuiltinShaderText(kPrePassLightingShaderResourceName));
         ASSERT_TRUE(lighting->IsSupported());
         TestScriptMapper().AddShader(lighting, lighting->GetName());
+        ProduceLightVolumeMeshes();
+        // The camera's depth-capable target reaches the back buffer through a copy.
+        ProduceBuiltinShader(kBlitCopyShaderResourceName);
     }
     // A camera on the pre-pass path, or null where the device has none.
     Camera* MakePrePassCamera() {
@@ -66,6 +73,27 @@ TEST_F(PrePassTest, APrePassFrameMatchesTheForwardFrameOfALitScene) {
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(frames[1][size_t(i)][size_t(c)], frames[0][size_t(i)][size_t(c)], 4) << i << "," << c;
 }
 
+// An HDR camera adds its lights into a floating-point light buffer with the lighting shader's
+// second pass: the frame matches the low-range one.
+TEST_F(PrePassTest, AnHDRCameraLightsThePrePassFrameAsTheLowRangeOneDoes) {
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}}), material, Vector3f(0, 0, 0));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
+    std::array<std::array<int, 4>, 2> frames[2];
+    for (const bool hdr : {false, true}) {
+        camera->SetHDR(hdr);
+        RenderFrame();
+        frames[hdr] = {ReadPixel(40, 32), ReadPixel(24, 32)};
+    }
+    camera->SetHDR(false);
+    EXPECT_GT(frames[1][0][0], frames[1][1][0] + 40);
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(frames[1][size_t(i)][size_t(c)], frames[0][size_t(i)][size_t(c)], 4) << i << "," << c;
+}
+
 // The forward passes light a point light per vertex; the pre-pass per pixel, at the position it
 // rebuilds from depth: albedo 0.5 x (ambient 0.2 + (1 - d^2 / range^2)) at the probe's point of the
 // quad, which faces the light.
@@ -89,6 +117,153 @@ TEST_F(PrePassTest, APointLightFallsOffWithTheDistanceOfEachPixelOnThePrePass) {
     EXPECT_NEAR(ReadPixel(24, 32)[0], 26, 3);
 }
 
+// A wall of grey "Diffuse" quads over x -2..2 facing the camera; the left and right halves may
+// lie in different layers.
+class PrePassLightShapeTest : public PrePassTest {
+protected:
+    void MakeWall(int leftLayer = 0, int rightLayer = 0) {
+        Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+        material->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+        MakeRenderer(MakeQuads({{-2.0f, Vector3f(0, 0, -1)}, {-1.0f, Vector3f(0, 0, -1)}}), material, Vector3f(0, 0, 0), leftLayer);
+        MakeRenderer(MakeQuads({{0.0f, Vector3f(0, 0, -1)}, {1.0f, Vector3f(0, 0, -1)}}), material, Vector3f(0, 0, 0), rightLayer);
+    }
+    // The red a pixel of the wall at x takes from the ambient (0.2) and a point light straight in
+    // front of the wall's centre, its albedo 0.5.
+    static int PointLit(float lightZ, float range, float x) {
+        const float d2 = x * x + lightZ * lightZ, facing = -lightZ / std::sqrt(d2);
+        return int(0.5f * (0.2f + std::max(0.0f, 1.0f - d2 / (range * range)) * facing) * 255.0f + 0.5f);
+    }
+    // Wall x of a pixel column at the wall's distance of 5.
+    static float WallX(int px) { return (float(px) + 0.5f - 32.0f) / 32.0f * 5.0f * std::tan(30.0f * 3.14159265f / 180.0f); }
+};
+
+// The spot light shades through its pyramid: inside its cone the wall is lit, outside it keeps
+// the ambient only.
+TEST_F(PrePassLightShapeTest, ASpotLightLightsItsConeOnly) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& light = MakeLight(kLightSpot, Vector3f(0, 0, -3), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    light.SetRange(10.0f);
+    light.SetSpotAngle(30.0f);
+    RenderFrame();
+    EXPECT_GT(ReadPixel(32, 32)[0], 26 + 60);
+    EXPECT_NEAR(ReadPixel(50, 32)[0], 26, 3);
+    EXPECT_NEAR(ReadPixel(14, 32)[0], 26, 3);
+}
+
+// A light's cookie masks it: a clear one (alpha 0) leaves the wall to the ambient, for a spot light
+// over its cone and for a directional light over its cookie's plane.
+TEST_F(PrePassLightShapeTest, AClearCookieMasksSpotAndDirectionalLights) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& spot = MakeLight(kLightSpot, Vector3f(0, 0, -3), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    spot.SetRange(10.0f);
+    spot.SetSpotAngle(30.0f);
+    Light& directional = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    directional.SetEnabled(false);
+    for (Light* light : {&spot, &directional}) {
+        light->SetEnabled(true);
+        RenderFrame();
+        EXPECT_GT(ReadPixel(32, 32)[0], 26 + 60) << light->GetType();
+        light->SetCookie(GetBlackTexture());
+        RenderFrame();
+        EXPECT_NEAR(ReadPixel(32, 32)[0], 26, 3) << light->GetType();
+        light->SetEnabled(false);
+    }
+}
+
+// Seen from inside its volume a point light shades the volume's far side with the depth test
+// reversed: the wall is lit as from outside.
+TEST_F(PrePassLightShapeTest, ACameraInsideAPointLightsVolumeStillSeesItsLight) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& light = MakeLight(kLightPoint, Vector3f(0, 0, -4.5f), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    light.SetRange(6.0f);
+    RenderFrame();
+    for (const int px : {20, 32, 44}) EXPECT_NEAR(ReadPixel(px, 32)[0], PointLit(-4.5f, 6.0f, WallX(px)), 3) << px;
+}
+
+// Each light's volume mark is cleared behind it without touching the base pass's marks, so a
+// second light over the same pixels still finds them.
+TEST_F(PrePassLightShapeTest, OverlappingPointLightVolumesBothLightTheirPixels) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& first = MakeLight(kLightPoint, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    first.SetRange(2.0f);
+    RenderFrame();
+    const int one = ReadPixel(32, 32)[0];
+    EXPECT_NEAR(one, PointLit(-1.0f, 2.0f, WallX(32)), 3);
+    Light& second = MakeLight(kLightPoint, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    second.SetRange(2.0f);
+    RenderFrame();
+    // The second light adds as much again (the light buffer multiplies exp2(-light)).
+    EXPECT_NEAR(ReadPixel(32, 32)[0], 2 * one - 26, 4);
+}
+
+// A light whose culling mask leaves out the right half's layer leaves it to the ambient, through
+// that layer's stencil bit.
+TEST_F(PrePassLightShapeTest, ALightSkipsTheLayersItsCullingMaskLeavesOut) {
+    MakeWall(0, 5);
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    Light& light = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    light.SetCullingMask(~(1u << 5));
+    RenderFrame();
+    EXPECT_NEAR(ReadPixel(20, 32)[0], int(0.5f * 1.2f * 255.0f + 0.5f), 3);
+    EXPECT_NEAR(ReadPixel(44, 32)[0], 26, 3);
+}
+
+TEST(PrePassLightShape, QuadsForLightsCrossingBothPlanesAndDirectionalOnesSpheresBySizePyramidsForSpots) {
+    const struct {
+        int type;
+        bool nearCrossed, farCrossed;
+        float height;
+        PrePassLightShape shape;
+    } cases[] = {
+        {kLightDirectional, false, false, 1.0f, kPrePassShapeQuad}, {kLightPoint, true, true, 1.0f, kPrePassShapeQuad},
+        {kLightPoint, false, false, 0.3f, kPrePassShapeIcosphere},  {kLightPoint, false, false, 0.2f, kPrePassShapeIcosahedron},
+        {kLightPoint, true, false, 0.2f, kPrePassShapeIcosahedron}, {kLightSpot, false, true, 0.9f, kPrePassShapePyramid},
+        {kLightSpot, true, true, 0.9f, kPrePassShapeQuad},
+    };
+    for (const auto& c : cases) {
+        ActiveLight light;
+        light.type = c.type;
+        light.crossesNearPlane = c.nearCrossed;
+        light.crossesFarPlane = c.farCrossed;
+        light.screenRect = Rectf(0.0f, 0.0f, 0.5f, c.height);
+        EXPECT_EQ(ChoosePrePassLightShape(light), c.shape) << c.type << " " << c.nearCrossed << c.farCrossed << " " << c.height;
+    }
+}
+
+// Covered pixels only; without lightmaps or lightmapped within the shadow distance by pass; the
+// left-out layers' bits must be clear; a marked volume also needs its mark and clears only it.
+TEST(PrePassLightShape, TheLightingStencilSelectsThePixelsOfEachPass) {
+    const struct {
+        int kind, base;
+        bool second;
+        int excluded;
+        bool marked;
+        int read, write, ref;
+    } cases[] = {
+        {0, 0, false, 0, false, 0x80, 0xFF, 0x80},      {1, 0x40, false, 0, false, 0xC0, 0xFF, 0xC0},
+        {2, 0, true, 0, false, 0xE0, 0xFF, 0x80},       {0, 0, false, 0x9, false, 0x89, 0xFF, 0x80},
+        {0, 0, false, 0x2, true, 0x92, 0x10, 0x90},
+    };
+    for (const auto& c : cases) {
+        const PrePassLightStencil s = ComputePrePassLightStencil(c.kind, c.base, c.second, c.excluded, c.marked);
+        EXPECT_EQ(s.readMask, c.read);
+        EXPECT_EQ(s.writeMask, c.write);
+        EXPECT_EQ(s.reference, c.ref);
+        EXPECT_EQ(s.zeroOnAllOps, c.marked);
+    }
+    LayerStencilTable layers;
+    for (int& entry : layers.entries) entry = -1;
+    layers.entries[3] = 3;  // layer 2
+    layers.entries[6] = 1;  // layer 5
+    EXPECT_EQ(ExcludedLayerStencilBits(layers, ~0u), 0);
+    EXPECT_EQ(ExcludedLayerStencilBits(layers, ~(1u << 2)), 0x8);
+    EXPECT_EQ(ExcludedLayerStencilBits(layers, 0u), 0xA);
+}
+
 TEST_F(PrePassTest, WithoutVisibleLightsTheLightBufferIsSixteenTexelsWhiteOrBlackForHDR) {
     Camera* camera = MakePrePassCamera();
     if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
@@ -101,7 +276,8 @@ TEST_F(PrePassTest, WithoutVisibleLightsTheLightBufferIsSixteenTexelsWhiteOrBlac
         ActiveLight hidden;
         lights.lights.push_back(hidden);
         RenderTexture* mainShadow = nullptr;
-        RenderTexture* buffer = RenderPrePassLighting(context, lights, nullptr, nullptr, MinMaxAABB(), mainShadow);
+        const PrePassLightingInputs inputs;
+        RenderTexture* buffer = RenderPrePassLighting(context, lights, inputs, mainShadow);
         EXPECT_EQ(mainShadow, nullptr);
         ASSERT_NE(buffer, nullptr);
         EXPECT_EQ(buffer->GetDataWidth(), 16);
@@ -167,6 +343,42 @@ TEST_F(PrePassTest, ACameraAskingForDepthNormalsGetsThemFromTheNormalsBufferAndD
     EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 128, 128, 255, 255, 3));
 }
 
+// The 3.0 device copies the bound target's depth into a depth texture, which then reads back the
+// cleared depth; the 2.0 device has no copy (its pre-pass draws the depth a second time).
+TEST_F(PrePassTest, TheThreeDeviceCopiesTheBoundDepthIntoADepthTexture) {
+    GfxDevice& device = GetGfxDevice();
+    RenderBufferManager& pool = GetRenderBufferManager();
+    RenderTexture* target = RenderTexture::GetCreated(pool.GetTempBuffer(kBackBufferSize, kBackBufferSize, kRTDepth24, 0, 0, kTempBufferLinear, 1));
+    RenderTexture* copy =
+        RenderTexture::GetCreated(pool.GetTempBuffer(kBackBufferSize, kBackBufferSize, kRTDepth24, kRTFormatDepth, 0, kTempBufferLinear, 1));
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(copy, nullptr);
+    copy->SetFilterMode(0);
+    device.BeginFrame();
+    RenderTexture::SetActive(target);
+    const float black[4] = {0, 0, 0, 1};
+    device.Clear(7u, black, 0.75f, 0);
+    const bool copied = device.CopyActiveDepthInto(copy->GetDepthSurface());
+    EXPECT_EQ(copied, device.GetRenderer() == kGfxRendererOpenGLES30);
+    if (copied) {
+        const std::string show =
+            "Shader \"Test/ShowDepth\" { Properties { _MainTex (\"Depth\", 2D) = \"white\" {} }\n"
+            "SubShader { Pass { ZTest Always ZWrite Off Cull Off\n" +
+            BuiltinPassPrograms("highp vec2 uv;",
+                                "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp;\n"
+                                "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                                "uniform highp sampler2D _MainTex;\n"
+                                "void main() { gl_FragColor = vec4(texture2D(_MainTex, uv).r); }") +
+            " } } }";
+        BlitWithMaterial(copy, nullptr, *MakeMaterial(show), -1, true);
+        EXPECT_NEAR(ReadPixel(20, 40)[0], 191, 3);
+    }
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+    pool.ReleaseTempBuffer(copy);
+    pool.ReleaseTempBuffer(target);
+}
+
 // The first four layers some light leaves out get bits 3 to 0; later ones none; zero masks count
 // as no light at all.
 TEST(PrePassStencil, LayersLeftOutByLightsGetTheFirstFourStencilBits) {
@@ -186,6 +398,34 @@ TEST(PrePassStencil, LayersLeftOutByLightsGetTheFirstFourStencilBits) {
         EXPECT_EQ(unsigned(table.entries[0]), c.leftOut);
         EXPECT_EQ(table.count, c.count);
         for (const auto& [layer, bit] : c.bits) EXPECT_EQ(table.entries[size_t(layer + 1)], bit) << layer;
+    }
+}
+
+TEST(PrePassBatching, OnlyStaticallyBatchedObjectsOfOneStateShareAGroup) {
+    PrePassGroupKey group;
+    group.staticBatched = true;
+    group.lightmapIndex = 1;
+    const struct {
+        const char* what;
+        void (*change)(PrePassGroupKey&);
+        bool base, final;
+    } cases[] = {
+        {"the same", [](PrePassGroupKey&) {}, true, true},
+        {"not statically batched", [](PrePassGroupKey& k) { k.staticBatched = false; }, false, false},
+        {"another transform type", [](PrePassGroupKey& k) { k.transformType = 1; }, false, false},
+        {"another sub-shader", [](PrePassGroupKey& k) { k.subShader = 2; }, false, false},
+        {"another property block", [](PrePassGroupKey& k) { k.propertyBlockHash = 9; }, false, false},
+        {"inverse scale off by 1e-5", [](PrePassGroupKey& k) { k.inverseScale += 1e-5f; }, false, false},
+        {"LOD fade off by 0.05", [](PrePassGroupKey& k) { k.lodFade = 0.05f; }, true, false},
+        {"LOD fade off by 0.1", [](PrePassGroupKey& k) { k.lodFade = 0.1f; }, false, false},
+        {"another lightmap", [](PrePassGroupKey& k) { k.lightmapIndex = 2; }, true, false},
+        {"a lightmap offset of -0", [](PrePassGroupKey& k) { k.lightmapScaleOffset.z = -0.0f; }, true, false},
+    };
+    for (const auto& c : cases) {
+        PrePassGroupKey key = group;
+        c.change(key);
+        EXPECT_EQ(PrePassJoinsGroup(key, group, false), c.base) << c.what;
+        EXPECT_EQ(PrePassJoinsGroup(key, group, true), c.final) << c.what;
     }
 }
 

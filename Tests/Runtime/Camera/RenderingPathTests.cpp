@@ -15,6 +15,7 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
@@ -119,9 +120,10 @@ TEST_F(RenderingPathTest, AnObjectWithoutAVertexLitSubShaderIsNotDrawnOnThatPath
     EXPECT_TRUE(PixelNear(ReadPixel(28, 32), 0, 0, 0, 255));
 }
 
-// Entry 0 holds a white lightmap, entry 1 none: the diffuse shader's lightmapped pass doubles the
-// lightmap over the albedo, its unlit one shows the ambient colour.
-TEST_F(RenderingPathTest, OnTheVertexLitPathOnlyAnObjectWithAUsableLightmapDrawsItsLightmappedPass) {
+// Entry 0 holds a white lightmap, entry 1 none: the diffuse shader's lightmapped pass (the
+// lightmapped variant of its pre-pass final pass) doubles the lightmap over the albedo, its unlit
+// one shows the ambient colour.
+TEST_F(RenderingPathTest, OnTheVertexLitAndPrePassPathsOnlyAnObjectWithAUsableLightmapDrawsIt) {
     auto* lightmaps = static_cast<LightmapSettings*>(Object::Produce(kClassLightmapSettings, 0, kMemDefault, kCreateDefault));
     std::vector<LightmapData> entries(2);
     entries[0].m_Lightmap = GetWhiteTexture();
@@ -129,16 +131,21 @@ TEST_F(RenderingPathTest, OnTheVertexLitPathOnlyAnObjectWithAUsableLightmapDraws
     SetManagerPtrInContext(kLightmapSettingsIndex, lightmaps);
     Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, -1)}});
     MeshRenderer& renderer = MakeRenderer(mesh, MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
-    Camera& camera = MakeCamera(true);
-    camera.SetRenderingPath(kRenderPathVertexLit);
+    // The pre-pass draws perspective cameras only, into buffers of the pool.
+    if (GetRenderBufferManagerPtr() == nullptr) CreateRenderBufferManager();
+    Camera& camera = MakeCamera(false);
     const struct {
         int lightmapIndex;
         int red;
     } cases[] = {{-1, 51}, {0, 255}, {1, 51}, {5, 51}};
-    for (const auto& c : cases) {
-        renderer.SetLightmapIndexChecked(c.lightmapIndex);
-        RenderFrame();
-        EXPECT_NEAR(ReadPixel(28, 32)[0], c.red, 3) << c.lightmapIndex;
+    for (const int path : {kRenderPathVertexLit, kRenderPathLightPrePass}) {
+        camera.SetRenderingPath(path);
+        if (camera.GetRenderingPath() != path) continue;
+        for (const auto& c : cases) {
+            renderer.SetLightmapIndexChecked(c.lightmapIndex);
+            RenderFrame();
+            EXPECT_NEAR(ReadPixel(28, 32)[0], c.red, 3) << path << " " << c.lightmapIndex;
+        }
     }
     SetManagerPtrInContext(kLightmapSettingsIndex, nullptr);
     Object::DestroySingleObject(lightmaps);

@@ -157,7 +157,6 @@ TEST_F(ShadowDrawingTest, OnThePrePassPathADirectionalLightsCollectedShadowDarke
     camera.SetRenderingPath(kRenderPathLightPrePass);
     ASSERT_EQ(camera.GetRenderingPath(), kRenderPathLightPrePass);
     // The 2.0 device's second depth drawing does not yet reach the collector.
-    if (GetGfxDevice().GetRenderer() == kGfxRendererOpenGLES20Mobile) GTEST_SKIP() << "pre-pass depth on the 2.0 device";
     const int offKeyword = ShaderKeywords::Create("SHADOWS_OFF");
     for (const int shadowType : {1, 2}) {
         SCOPED_TRACE(shadowType);
@@ -175,6 +174,43 @@ TEST_F(ShadowDrawingTest, OnThePrePassPathADirectionalLightsCollectedShadowDarke
         EXPECT_LT(Brightness(shadowed) + 60, Brightness(unshadowed)) << shadowed[0] << " against " << unshadowed[0];
         EXPECT_GT(Brightness(lit), Brightness(shadowed) + 60);
         EXPECT_TRUE(PixelNear(ReadPixel(28, 32), lit[0], lit[1], lit[2], lit[3]));
+    }
+}
+
+// Spot and point lights on the pre-pass sample their maps as they shade the light buffer: the
+// caster's shadow falls on the wall at x 0..2 (pixels 32..54 of the perspective view), x -0.36
+// stays lit.
+TEST_F(ShadowDrawingTest, OnThePrePassPathSpotAndPointLightsShadowTheWallThroughTheirMaps) {
+    ASSERT_TRUE(DeviceSupportsShadows());
+    Shader* lighting = MakeShader(FindBuiltinShaderText(kPrePassLightingShaderResourceName));
+    ASSERT_TRUE(lighting->IsSupported());
+    TestScriptMapper().AddShader(lighting, lighting->GetName());
+    ProduceLightVolumeMeshes();
+    const struct {
+        const char* name;
+        int type;
+        int shadowType;
+    } cases[] = {{"spot, hard", kLightSpot, 1}, {"spot, soft", kLightSpot, 2}, {"point, hard", kLightPoint, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWall(-2.0f, 4);
+        MeshRenderer& caster = MakeCaster(-1.5f);
+        Light& light = MakeShadowLight(c.type, c.shadowType, Vector3f(-3, 0, -4));
+        Camera& camera = MakeCamera(false);
+        camera.SetRenderingPath(kRenderPathLightPrePass);
+        ASSERT_EQ(camera.GetRenderingPath(), kRenderPathLightPrePass);
+        RenderFrame();
+        const std::array<int, 4> shadowed = ReadPixel(42, 32), lit = ReadPixel(28, 32);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        caster.SetCastShadows(false);
+        RenderFrame();
+        const std::array<int, 4> unshadowed = ReadPixel(42, 32);
+        EXPECT_LT(Brightness(shadowed) + 30, Brightness(unshadowed)) << shadowed[0] << " against " << unshadowed[0];
+        EXPECT_TRUE(PixelNear(ReadPixel(28, 32), lit[0], lit[1], lit[2], lit[3]));
+        camera.SetEnabled(false);
+        light.SetEnabled(false);
+        for (GameObject* object : m_Objects) DestroyObjectHighLevel(object);
+        m_Objects.clear();
     }
 }
 
