@@ -29,6 +29,7 @@ constexpr NetKit::Reliability kOrdered = NetKit::Reliability::kReliableOrdered;
 NetworkManager::NetworkManager(MemoryLabel label, NetKit::PeerSettings settings) : GlobalGameManager(label), m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))) {
     m_Peer->SetOccasionalPing(true);
     RegisterInternalCalls();
+    SetCallInvoker({});
     Disconnect(0, true);
 }
 

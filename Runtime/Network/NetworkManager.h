@@ -119,10 +119,12 @@ public:
         std::vector<uint8_t> bits;
         uint32_t bitCount = 0;
     };
-    // Runs an arrived call on the scripts of the view's game object; true when one took it.
+    // Runs an arrived call on the scripts of the view's game object; true when one took it. The
+    // scripts' own invocation unless replaced (null restores it).
     using CallInvoker = std::function<bool(GameObject&, const std::string& name, NetKit::BitStream& arguments,
                                            const NetworkMessageInfo& info, NetworkView& view)>;
-    void SetCallInvoker(CallInvoker invoker) { m_CallInvoker = std::move(invoker); }
+    void SetCallInvoker(CallInvoker invoker);
+    // The scripting bridge names every method with the RPC attribute here as it builds a class's cache.
     void RegisterRemoteCall(const std::string& name);
     // Sends a call of the view with the given argument bits; false when it could not go out.
     bool SendCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments);

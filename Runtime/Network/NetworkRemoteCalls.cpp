@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/NetKit/BitStream.h"
+#include "Runtime/Network/NetworkCallInvocation.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
@@ -16,6 +17,10 @@ constexpr int kOnePlayer = 3;
 constexpr int kBuffered = 4;
 
 }}  // namespace ::ORVEX_FILE_ID
+
+void NetworkManager::SetCallInvoker(CallInvoker invoker) {
+    m_CallInvoker = invoker ? std::move(invoker) : CallInvoker(&InvokeCallOnGameObject);
+}
 
 void NetworkManager::RegisterRemoteCall(const std::string& name) {
     if (std::find(m_RemoteCallNames.begin(), m_RemoteCallNames.end(), name) != m_RemoteCallNames.end()) return;

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectProduction.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/MonoScriptCache.h"
 #include "Runtime/Network/NetworkManager.h"
 
 NetworkView::NetworkView(MemoryLabel label) : Behaviour(label) {
@@ -64,6 +65,8 @@ void NetworkView::SetInitialState(int playerIndex, bool sent) {
 void NetworkView::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassBehaviour) == nullptr) Behaviour::RegisterClass();
     Object::RegisterClass(kClassNetworkView, kClassBehaviour, "NetworkView", sizeof(NetworkView), &ProduceObject<NetworkView>, false);
+    // The scripting bridge names each method with the RPC attribute as it builds a class's cache.
+    SetRPCMethodCallback([](const char* name) { GetNetworkManager().RegisterRemoteCall(name); });
 }
 
 ORVEX_REGISTER_CLASS_CALLBACKS(NetworkView, kClassNetworkView, &NetworkView::RegisterClass, nullptr, nullptr, nullptr)

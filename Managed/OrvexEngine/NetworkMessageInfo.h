@@ -1,0 +1,19 @@
+// What a remote call's or a state message's receiver is told about it: when it was sent, by whom
+// and for which view.
+#pragma once
+#include "Managed/OrvexEngine/NetworkPlayer.h"
+#include "Managed/OrvexEngine/NetworkViewID.h"
+
+namespace OrvexEngine {
+
+struct NetworkMessageInfo {
+    double m_TimeStamp;
+    NetworkPlayer m_Sender;
+    NetworkViewID m_ViewID;
+
+    double get_timestamp() const { return m_TimeStamp; }
+    NetworkPlayer get_sender() const { return m_Sender; }
+};
+static_assert(sizeof(NetworkMessageInfo) == 24);
+
+}  // namespace OrvexEngine

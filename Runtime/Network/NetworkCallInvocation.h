@@ -1,0 +1,29 @@
+// Running an arrived remote call on the scripts of a view's game object: the first script, in
+// component order, whose class has the method with the RPC attribute and whose call succeeds.
+#pragma once
+#include <string>
+
+#include "Runtime/Network/NetworkCallArguments.h"
+
+namespace NetKit {
+class BitStream;
+}
+class GameObject;
+class MonoBehaviour;
+class NetworkView;
+class ScriptMethod;
+struct NetworkMessageInfo;
+struct ScriptingMethod;
+
+// The argument type of a declared parameter; unsupported for anything a call cannot carry.
+CallArgumentType CallArgumentTypeOf(const ScriptMethod& method, int parameter);
+
+// Decodes the arguments from the stream's position and invokes the method on the behaviour's
+// instance; a returned enumerator runs as its coroutine. False on a mismatch or an exception;
+// the mismatch is logged against the context object.
+bool InvokeCallOnScript(MonoBehaviour& behaviour, const ScriptingMethod& method, NetKit::BitStream& stream, const NetworkMessageInfo& info,
+                        int contextID);
+
+// True when a script took the call.
+bool InvokeCallOnGameObject(GameObject& gameObject, const std::string& name, NetKit::BitStream& stream, const NetworkMessageInfo& info,
+                            NetworkView& view);
