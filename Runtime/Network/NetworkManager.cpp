@@ -7,6 +7,7 @@
 #include "Platform/NetKit/MessageIds.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -152,7 +153,7 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     m_Allocator.Initialize(m_Allocator.GetBatchSize(), uint32_t(m_MinimumAllocatableViewIDs), 0, 0);
     const uint32_t batches = NetworkMessages::BatchCountFor(m_MinimumAllocatableViewIDs, m_Allocator.GetBatchSize());
     // The server answers owners from its batch table, so its own batches are only recorded there.
-    for (uint32_t i = 0; i < batches; ++i) m_Allocator.AllocateBatch(0);
+    for (uint32_t i = 0; i < batches; ++i) m_Allocator.AddAvailableBatch(m_Allocator.AllocateBatch(0));
     NET_LOG("Running as server. Player ID is 0.");
     return 0;
 }
@@ -425,6 +426,7 @@ void NetworkManager::Transfer(TransferFunction& transfer) {
     GlobalGameManager::Transfer(transfer);
     transfer.Transfer(m_DebugLevel, "m_DebugLevel");
     transfer.Transfer(m_SendRate, "m_Sendrate");
+    transfer.Transfer(m_AssetToPrefab, "m_AssetToPrefab");
 }
 
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(NetworkManager)

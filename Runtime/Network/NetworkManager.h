@@ -4,7 +4,9 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,6 +14,7 @@
 
 #include "Platform/NetKit/Peer.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Network/BitVector.h"
 #include "Runtime/Network/NetworkViewID.h"
 #include "Runtime/Network/PingTime.h"
@@ -20,12 +23,30 @@
 class GameObject;
 class NetworkView;
 class StatePacker;
+struct Quaternionf;
+struct Vector3f;
 
 // What a call's receiver is told besides its arguments.
 struct NetworkMessageInfo {
     double timestamp = -1.0;
     int sender = -1;
     NetworkViewID viewID;
+};
+
+// An asset's identity: four words, ordered one after the other as unsigned values.
+struct NetworkAssetGUID {
+    uint32_t data[4] = {};
+
+    bool operator<(const NetworkAssetGUID& other) const { return std::lexicographical_compare(data, data + 4, other.data, other.data + 4); }
+    bool operator==(const NetworkAssetGUID& other) const { return std::equal(data, data + 4, other.data); }
+    static const char* GetTypeString() { return "GUID"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(data[0], "data[0]");
+        transfer.Transfer(data[1], "data[1]");
+        transfer.Transfer(data[2], "data[2]");
+        transfer.Transfer(data[3], "data[3]");
+    }
 };
 
 class NetworkManager final : public GlobalGameManager {
@@ -48,6 +69,7 @@ public:
     ~NetworkManager() override;
 
     int GetClassID() const override { return kClassNetworkManager; }
+    void FinishLoad(int awakeMode) override;
     void ManagerFrameHook() override { NetworkUpdate(); }
     void ManagerQuitHook() override { ApplicationQuit(); }
     static void RegisterClass();
@@ -139,6 +161,14 @@ public:
     NetworkViewID AllocateViewID();
     // Destroys the view's game object here and on every peer.
     void NetworkDestroy(NetworkView& view);
+    // The prefabs that may be instantiated over the network, by asset GUID; null removes one.
+    void SetNetworkPrefab(const NetworkAssetGUID& guid, GameObject* prefab);
+    GameObject* GetNetworkPrefab(const NetworkAssetGUID& guid) const;
+    // Clones the prefab (or the component of it at `componentIndex`, 255 for the prefab itself)
+    // here and on every peer, its views taking new IDs; null when the prefab is not a network
+    // prefab, this peer is not connected or no IDs are left.
+    Object* NetworkInstantiate(GameObject& prefab, const Vector3f& position, const Quaternionf& rotation, int group,
+                               int componentIndex = 255);
     int GetMaxClientBatches() const { return m_MaxClientBatches; }
     void SetMaxClientBatches(int count) { m_MaxClientBatches = count; }
 
@@ -151,13 +181,14 @@ public:
     void ReceiveCall(const NetKit::RemoteCallInfo& call);
 
 private:
+    static constexpr const char* kInstantiateCall = "__RPCNetworkInstantiate";
     void ConnectionAccepted(const NetKit::Packet& packet);
     void JoinRequest(const NetKit::Packet& packet);
     void ClientInit(const NetKit::Packet& packet);
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
     void SendState();
-    void RelayCall(const std::string& name, int mode, NetworkView& view, const NetKit::RemoteCallInfo& call, int senderID);
+    void RelayCall(const std::string& name, int mode, const NetworkViewID& viewID, int group, const NetKit::RemoteCallInfo& call, int senderID);
     void BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded, const uint64_t* timestamp,
                        int group);
     bool ForwardCall(const std::string& name, const NetKit::BitStream& bits, int playerID);
@@ -167,6 +198,11 @@ private:
     void ReceiveBatchRequest(const NetKit::RemoteCallInfo& call);
     void ReceiveBatch(const NetKit::RemoteCallInfo& call);
     void ReceiveDestroy(const NetKit::RemoteCallInfo& call);
+    struct InstantiateCall;
+    void ReceiveInstantiate(const NetKit::RemoteCallInfo& call);
+    // The clone, or null (logged) when the call names no usable prefab.
+    Object* InstantiateFromCall(const InstantiateCall& call, int senderID, double timestamp);
+    bool MayInstantiate(const InstantiateCall& call, const NetKit::Address& sender) const;
     void ReceiveState(const NetKit::Packet& packet);
     void ApplyState(NetworkView& view, NetKit::BitStream& stream, uint8_t number);
     // Writes the prefix, number and view ID, then the observed state; true when anything changed.
@@ -202,6 +238,8 @@ private:
     CallInvoker m_CallInvoker;
     // A client asking for batches without end would exhaust the ID space and wrap batch × size.
     int m_MaxClientBatches = 64;
+    std::vector<std::pair<NetworkAssetGUID, PPtr<GameObject>>> m_AssetToPrefab;
+    std::map<int, NetworkAssetGUID> m_PrefabToAsset;
     std::vector<PingTimePtr> m_PingQueue;
     std::thread m_PingThread;
     std::shared_ptr<std::atomic<bool>> m_PingBusy = std::make_shared<std::atomic<bool>>(false);

@@ -102,7 +102,7 @@ void NetworkManager::ReceiveCall(const NetKit::RemoteCallInfo& call) {
         return;
     }
     const int senderID = GetPlayerIDOf(call.sender);
-    RelayCall(name, int(mode), *view, call, senderID);
+    RelayCall(name, int(mode), viewID, view->GetGroup(), call, senderID);
     NetworkMessageInfo info;
     info.timestamp = call.hasTimestamp ? double(call.timestampMs) / 1000.0 : -1.0;
     info.sender = senderID;
@@ -110,14 +110,15 @@ void NetworkManager::ReceiveCall(const NetKit::RemoteCallInfo& call) {
     if (m_CallInvoker && view->GetGameObjectPtr() != nullptr) m_CallInvoker(view->GetGameObject(), name, bits, info, *view);
 }
 
-void NetworkManager::RelayCall(const std::string& name, int mode, NetworkView& view, const NetKit::RemoteCallInfo& call, int senderID) {
+void NetworkManager::RelayCall(const std::string& name, int mode, const NetworkViewID& viewID, int group, const NetKit::RemoteCallInfo& call,
+                               int senderID) {
     NET_TRACE("Relay RPC - name: %s - mode %d - sender %s", name.c_str(), mode & 3, call.sender.ToString().c_str());
     if (!IsServer()) return;
     NetKit::BitStream bits(call.bits, call.bitCount, true);
     const uint64_t* timestamp = call.hasTimestamp ? &call.timestampMs : nullptr;
-    if ((mode & 3) == 1 || (mode & 3) == 2) BroadcastCall(name, bits, call.sender, timestamp, view.GetGroup());
+    if ((mode & 3) == 1 || (mode & 3) == 2) BroadcastCall(name, bits, call.sender, timestamp, group);
     if ((mode & ORVEX_FILE_ID::kBuffered) != 0) {
-        m_CallBuffer.push_back({name, view.GetViewID(), senderID, view.GetGroup(),
+        m_CallBuffer.push_back({name, viewID, senderID, group,
                                 std::vector<uint8_t>(call.bits, call.bits + (call.bitCount + 7) / 8), call.bitCount});
         NET_LOG("Added RPC '%s' to buffer.", name.c_str());
     }

@@ -22,6 +22,7 @@ struct Client {
     std::vector<uint64_t> callStamps;  // "Hit" calls that arrived, by their timestamps
     std::vector<uint32_t> batches;
     int destroys = 0;
+    int instantiates = 0;
     int Count(uint8_t number) const {
         int count = 0;
         for (const auto& packet : inbox) count += NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == number;
@@ -84,6 +85,7 @@ protected:
             if (bits.ReadU32(batch)) target->batches.push_back(batch);
         });
         client.peer->RegisterRemoteCall("__RPCNetworkDestroy", [target](const NetKit::RemoteCallInfo&) { ++target->destroys; });
+        client.peer->RegisterRemoteCall("__RPCNetworkInstantiate", [target](const NetKit::RemoteCallInfo&) { ++target->instantiates; });
         m_Clients.push_back(&client);
         client.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0);
         if (!RunUntil([&] { return client.Count(NetKit::kMessageConnectionAccepted) > 0; })) return false;

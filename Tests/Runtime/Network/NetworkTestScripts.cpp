@@ -71,6 +71,10 @@ void SecondReceiver::Fail(int32_t damage) { ORVEX_FILE_ID::Record("SecondReceive
 void WithoutAttribute::Hit(int32_t damage) { ORVEX_FILE_ID::Record("WithoutAttribute.Hit(" + std::to_string(damage) + ")"); }
 void DoubleParameter::Hit(int32_t damage, double) { ORVEX_FILE_ID::Record("DoubleParameter.Hit(" + std::to_string(damage) + ")"); }
 
+void InstantiateListener::OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo info) {
+    ORVEX_FILE_ID::Record("OnNetworkInstantiate(" + std::to_string(info.m_Sender.index) + "," + std::to_string(info.m_ViewID.m_ID) + ")");
+}
+
 }  // namespace NetworkTestScripts
 
 using OrvexTest::kNetworkScriptsImage;
@@ -96,4 +100,7 @@ ORVEX_REGISTER(NetworkTestScripts::WithoutAttribute, kNetworkScriptsImage, "", "
 }
 ORVEX_REGISTER(NetworkTestScripts::DoubleParameter, kNetworkScriptsImage, "", "DoubleParameter") {
     c.method(ORVEX_METHOD(Public, Hit), {"damage", "extra"}).methodAttribute<OrvexEngine::RPC>();
+}
+ORVEX_REGISTER(NetworkTestScripts::InstantiateListener, kNetworkScriptsImage, "", "InstantiateListener") {
+    c.method(ORVEX_METHOD(Private, OnNetworkInstantiate), {"info"});
 }

@@ -63,4 +63,11 @@ public:
     void Hit(int32_t damage, double extra);
 };
 
+// Records "OnNetworkInstantiate(<sender>,<view ID>)".
+class InstantiateListener final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(InstantiateListener);
+public:
+    void OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo info);
+};
+
 }  // namespace NetworkTestScripts
