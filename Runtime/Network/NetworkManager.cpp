@@ -126,6 +126,20 @@ NetworkView* NetworkManager::FindView(const NetworkViewID& viewID) const {
     return nullptr;
 }
 
+bool NetworkManager::IsViewIDUsedByAnother(const NetworkView& view) const {
+    for (const std::vector<NetworkView*>* list : {&m_SyncedViews, &m_UnsyncedViews})
+        for (const NetworkView* other : *list)
+            if (other != &view && other->GetViewID() == view.GetViewID()) return true;
+    return false;
+}
+
+NetworkViewID NetworkManager::GetNextFreeSceneViewID() const {
+    uint32_t largest = 0;
+    for (const NetworkView* view : m_LoadedViews)
+        if (view->GetViewID().IsSceneID()) largest = std::max(largest, view->GetViewID().id);
+    return NetworkViewID::Scene(0, largest + 1);
+}
+
 int NetworkManager::GetPlayerIndexOf(int playerID) const {
     for (const Player& player : m_Players)
         if (player.playerID == playerID) return player.playerIndex;
@@ -182,6 +196,7 @@ void NetworkManager::Disconnect(int blockMs, bool reset) {
     m_PeerType = kDisconnected;
     m_MessageQueueRunning = true;
     m_SendGroups = 0;
+    m_LevelPrefix = 0;
     m_ServerAddress = NetKit::Address::Unassigned();
     m_ServerPassword.clear();
     m_PlayerID = -1;

@@ -127,6 +127,13 @@ public:
     void UnlinkView(NetworkView& view);
     // The first enabled view with the ID, synchronised ones first; null when none.
     NetworkView* FindView(const NetworkViewID& viewID) const;
+    // Whether an enabled view other than this one carries its ID.
+    bool IsViewIDUsedByAnother(const NetworkView& view) const;
+    // Prefix 0, one above the largest scene ID of the loaded views (1 when there is none).
+    NetworkViewID GetNextFreeSceneViewID() const;
+    // Stamped into the scene view IDs of the levels loaded from now on.
+    int GetLevelPrefix() const { return m_LevelPrefix; }
+    void SetLevelPrefix(int prefix) { m_LevelPrefix = prefix; }
     bool IsMine(const NetworkViewID& viewID) const { return m_Allocator.FindOwner(viewID) == m_PlayerID; }
     NetKit::Address GetOwnAddress() const { return m_Peer->GetMyBoundAddress(); }
     uint32_t GetUsedPlayerIndexCount() const { return m_UsedPlayerIndices.Size(); }
@@ -221,6 +228,7 @@ private:
     int m_PlayerID = -1;
     int m_LastPlayerID = 0;
     int m_MinimumAllocatableViewIDs = 100;
+    int m_LevelPrefix = 0;
     const NetKit::Packet* m_Packet = nullptr;
     NetKit::Address m_ServerAddress;
     std::string m_ServerPassword;

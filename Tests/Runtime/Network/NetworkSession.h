@@ -10,6 +10,7 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Tests/Runtime/Network/NetworkTestLog.h"
@@ -32,7 +33,9 @@ struct Client {
 
 class SessionTest : public ::testing::Test {
 protected:
+    // As in a running game: the views' scene-ID check is for the world outside play.
     void SetUp() override {
+        SetIsWorldPlaying(true);
         Log() = std::make_unique<OrvexTest::LogCapture>();
         m_Manager.Disconnect(0);
         m_Manager.ReplacePeer(Manual());
@@ -42,6 +45,7 @@ protected:
         m_Manager.Disconnect(0);
         m_Manager.ReplacePeer({});
         Log().reset();
+        SetIsWorldPlaying(false);
     }
 
     NetKit::PeerSettings Manual() {
