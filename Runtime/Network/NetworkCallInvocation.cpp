@@ -123,22 +123,27 @@ bool InvokeCallOnScript(MonoBehaviour& behaviour, const ScriptingMethod& method,
                           contextID);
         return false;
     }
-    if (!IsThreadAttachedToScripting()) {
-        ErrorString("Thread is not attached to scripting runtime");
-        return false;
-    }
     std::vector<ScriptRef<ScriptObject>> held;
     std::vector<void*> arguments(size_t(count) + 1);
     for (int i = 0; i < count; ++i)
         arguments[size_t(i)] = ORVEX_FILE_ID::ArgumentSlot(decoded[size_t(i)], declared.params[size_t(i)], held);
     MonoBehaviour::InstanceGuard guard(behaviour);
-    ORVEX_FILE_ID::CallInvocation invocation(&method);
-    invocation.object = instance;
-    invocation.logContext = behaviour.GetInstanceID();
-    ScriptRef<ScriptObject> result = invocation.Call(arguments.data());
-    if (invocation.exception) return false;
+    ScriptRef<ScriptObject> result;
+    if (!InvokeScriptMethod(behaviour, method, arguments.data(), &result)) return false;
     if (result && guard.Alive() && ORVEX_FILE_ID::ReturnsEnumerator(declared)) behaviour.CreateCoroutine(result.Object(), &method);
     return true;
+}
+
+bool InvokeScriptMethod(MonoBehaviour& behaviour, const ScriptingMethod& method, void** arguments, ScriptRef<ScriptObject>* result) {
+    if (!IsThreadAttachedToScripting()) {
+        ErrorString("Thread is not attached to scripting runtime");
+        return false;
+    }
+    ORVEX_FILE_ID::CallInvocation invocation(&method);
+    invocation.object = behaviour.GetInstance();
+    invocation.logContext = behaviour.GetInstanceID();
+    *result = invocation.Call(arguments);
+    return !invocation.exception;
 }
 
 bool InvokeCallOnGameObject(GameObject& gameObject, const std::string& name, NetKit::BitStream& stream, const NetworkMessageInfo& info,

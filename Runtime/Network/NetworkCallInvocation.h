@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+
 #include "Runtime/Network/NetworkCallArguments.h"
 
 namespace NetKit {
@@ -14,6 +16,11 @@ class NetworkView;
 class ScriptMethod;
 struct NetworkMessageInfo;
 struct ScriptingMethod;
+
+// Invokes a method of the behaviour's instance with arguments of the caller's making (values by
+// address, objects as themselves); an exception is logged with the script as context and answers
+// false.
+bool InvokeScriptMethod(MonoBehaviour& behaviour, const ScriptingMethod& method, void** arguments, ScriptRef<ScriptObject>* result);
 
 // The argument type of a declared parameter; unsupported for anything a call cannot carry.
 CallArgumentType CallArgumentTypeOf(const ScriptMethod& method, int parameter);

@@ -211,11 +211,11 @@ private:
     Object* InstantiateFromCall(const InstantiateCall& call, int senderID, double timestamp);
     bool MayInstantiate(const InstantiateCall& call, const NetKit::Address& sender) const;
     void ReceiveState(const NetKit::Packet& packet);
-    void ApplyState(NetworkView& view, NetKit::BitStream& stream, uint8_t number);
+    void ApplyState(NetworkView& view, NetKit::BitStream& stream, const NetworkMessageInfo& info, uint8_t number);
     // Writes the prefix, number and view ID, then the observed state; true when anything changed.
     bool PackState(NetworkView& view, NetKit::BitStream& stream, std::vector<uint8_t>* newState, const uint8_t* previous,
                    int previousSize, uint8_t number);
-    bool SerializeObserved(NetworkView& view, StatePacker& packer);
+    bool SerializeObserved(NetworkView& view, StatePacker& packer, const NetworkMessageInfo& info);
     int TakePlayerIndex();
     void StartQueuedPing();
     void StopPingThread();

@@ -75,6 +75,17 @@ void InstantiateListener::OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo i
     ORVEX_FILE_ID::Record("OnNetworkInstantiate(" + std::to_string(info.m_Sender.index) + "," + std::to_string(info.m_ViewID.m_ID) + ")");
 }
 
+void StateScript::OnSerializeNetworkView(const ScriptRef<OrvexEngine::BitStream>& stream, OrvexEngine::NetworkMessageInfo info) {
+    lastStream = stream;
+    const bool writing = stream->get_isWriting();
+    stream->Serialize(health);
+    stream->Serialize(aim, 0.001f);
+    std::ostringstream out;
+    out << (writing ? "writing(" : "reading(") << health << "," << aim.x << "," << info.m_Sender.index << "," << info.m_ViewID.m_ID << ")";
+    ORVEX_FILE_ID::Record(out.str());
+}
+void StateScript::UseLastStream() { lastStream->Serialize(health); }
+
 }  // namespace NetworkTestScripts
 
 using OrvexTest::kNetworkScriptsImage;
@@ -103,4 +114,9 @@ ORVEX_REGISTER(NetworkTestScripts::DoubleParameter, kNetworkScriptsImage, "", "D
 }
 ORVEX_REGISTER(NetworkTestScripts::InstantiateListener, kNetworkScriptsImage, "", "InstantiateListener") {
     c.method(ORVEX_METHOD(Private, OnNetworkInstantiate), {"info"});
+}
+ORVEX_REGISTER(NetworkTestScripts::StateScript, kNetworkScriptsImage, "", "StateScript") {
+    c.field(ORVEX_FIELD(Public, health)).field(ORVEX_FIELD(Public, aim)).field(ORVEX_FIELD(Public, lastStream))
+     .method(ORVEX_METHOD(Private, OnSerializeNetworkView), {"stream", "info"})
+     .method(ORVEX_METHOD(Public, UseLastStream));
 }

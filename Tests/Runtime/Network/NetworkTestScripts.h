@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/OrvexEngine/BitStream.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/NetworkMessageInfo.h"
@@ -68,6 +69,19 @@ class InstantiateListener final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(InstantiateListener);
 public:
     void OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo info);
+};
+
+// Its state is a health and an aim, through the stream in either direction; records
+// "<writing|reading>(<health>,<aim.x>,<sender>,<view ID>)" and keeps the last stream it was given.
+class StateScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(StateScript);
+public:
+    int32_t health;
+    OrvexEngine::Vector3 aim;
+    ScriptRef<OrvexEngine::BitStream> lastStream;
+    void OnSerializeNetworkView(const ScriptRef<OrvexEngine::BitStream>& stream, OrvexEngine::NetworkMessageInfo info);
+    // Uses the stream kept from the last call.
+    void UseLastStream();
 };
 
 }  // namespace NetworkTestScripts
