@@ -6,6 +6,8 @@
 
 namespace OrvexEngine {
 
+class NetworkView;
+
 struct NetworkMessageInfo {
     double m_TimeStamp;
     NetworkPlayer m_Sender;
@@ -13,6 +15,8 @@ struct NetworkMessageInfo {
 
     double get_timestamp() const { return m_TimeStamp; }
     NetworkPlayer get_sender() const { return m_Sender; }
+    // The view the message was for; null for a call without one.
+    ScriptRef<NetworkView> get_networkView() const;
 };
 static_assert(sizeof(NetworkMessageInfo) == 24);
 

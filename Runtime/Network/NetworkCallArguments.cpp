@@ -145,6 +145,59 @@ void* CallArgumentScratch::Allocate(size_t size, size_t alignment) {
     return data;
 }
 
+void WriteCallArgument(NetKit::BitStream& stream, CallArgumentType type, const void* value, int32_t count) {
+    StatePacker packer(stream, false);
+    switch (type) {
+        case CallArgumentType::kBool: {
+            bool flag = *static_cast<const uint8_t*>(value) != 0;
+            packer.Serialize(flag);
+            break;
+        }
+        case CallArgumentType::kInt:
+        case CallArgumentType::kPlayer: {
+            int32_t number = 0;
+            std::memcpy(&number, value, sizeof(number));
+            packer.Serialize(number);
+            break;
+        }
+        case CallArgumentType::kFloat: {
+            float number = 0.0f;
+            std::memcpy(&number, value, sizeof(number));
+            packer.Serialize(number, 0.0f);
+            break;
+        }
+        case CallArgumentType::kViewID: {
+            NetworkViewID viewID;
+            std::memcpy(&viewID, value, sizeof(viewID));
+            packer.Serialize(viewID);
+            break;
+        }
+        case CallArgumentType::kVector3: {
+            Vector3f vector(0.0f, 0.0f, 0.0f);
+            std::memcpy(&vector, value, sizeof(vector));
+            packer.Serialize(vector, 0.0f);
+            break;
+        }
+        case CallArgumentType::kQuaternion: {
+            Quaternionf rotation;
+            std::memcpy(&rotation, value, sizeof(rotation));
+            packer.Serialize(rotation, 0.0f);
+            break;
+        }
+        case CallArgumentType::kString:
+            NetKit::EncodeString(std::string_view(static_cast<const char*>(value), size_t(count)), ORVEX_FILE_ID::kMaxStringCharacters, stream);
+            break;
+        case CallArgumentType::kMessageInfo:
+        case CallArgumentType::kUnsupported: break;
+        default: {
+            int32_t elements = count;
+            packer.Serialize(elements);
+            stream.WriteBytes(value, size_t(count) * size_t(CallArrayElementSize(type)));
+            break;
+        }
+    }
+}
+
 bool DecodeCallArguments(const CallArgumentType* types, int typeCount, NetKit::BitStream& stream, const NetworkMessageInfo& info,
                          CallArgumentScratch& scratch, DecodedCallArgument* out) {
     StatePacker packer(stream, true);

@@ -48,6 +48,10 @@ struct DecodedCallArgument {
     int32_t count = 0;
 };
 
+// Writes one argument as a call carries it: a value at `value`, a string's UTF-8 bytes, or an
+// array's `count` elements. Nothing for the message info, which is filled on arrival.
+void WriteCallArgument(NetKit::BitStream& stream, CallArgumentType type, const void* value, int32_t count);
+
 // One argument per type, in order; false when a type is unsupported, a read ran out of bits, or an
 // array's count is negative or more than the bits left could hold (before anything is made of it).
 bool DecodeCallArguments(const CallArgumentType* types, int typeCount, NetKit::BitStream& stream, const NetworkMessageInfo& info,

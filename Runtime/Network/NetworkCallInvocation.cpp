@@ -5,6 +5,7 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -59,6 +60,18 @@ CallArgumentType ArrayTypeOf(const ScriptClass* arrayClass) {
     }
 }
 
+CallArgumentType TypeOf(ScriptKind kind, const ScriptClass* klass) {
+    switch (kind) {
+        case ScriptKind::Boolean: return CallArgumentType::kBool;
+        case ScriptKind::I4: return CallArgumentType::kInt;
+        case ScriptKind::R4: return CallArgumentType::kFloat;
+        case ScriptKind::String: return CallArgumentType::kString;
+        case ScriptKind::ValueType: return ValueTypeOf(klass, false);
+        case ScriptKind::Array: return ArrayTypeOf(klass);
+        default: return CallArgumentType::kUnsupported;
+    }
+}
+
 bool ReturnsEnumerator(const ScriptMethod& method) {
     const ScriptClass* enumerator = GetCommonScriptingClasses().Class(kCommonIEnumerator);
     return method.returnKind == ScriptKind::Enumerator || (enumerator != nullptr && method.GetReturnClass() == enumerator);
@@ -95,16 +108,30 @@ void* ArgumentSlot(const DecodedCallArgument& decoded, const ScriptParam& param,
 CallArgumentType CallArgumentTypeOf(const ScriptMethod& method, int parameter) {
     const ScriptParam& param = method.params[size_t(parameter)];
     if (param.byRef) return CallArgumentType::kUnsupported;
-    const ScriptClass* klass = param.resolveClass ? param.resolveClass() : nullptr;
-    switch (param.kind) {
-        case ScriptKind::Boolean: return CallArgumentType::kBool;
-        case ScriptKind::I4: return CallArgumentType::kInt;
-        case ScriptKind::R4: return CallArgumentType::kFloat;
-        case ScriptKind::String: return CallArgumentType::kString;
-        case ScriptKind::ValueType: return ORVEX_FILE_ID::ValueTypeOf(klass, false);
-        case ScriptKind::Array: return ORVEX_FILE_ID::ArrayTypeOf(klass);
-        default: return CallArgumentType::kUnsupported;
+    return ORVEX_FILE_ID::TypeOf(param.kind, param.resolveClass ? param.resolveClass() : nullptr);
+}
+
+bool WriteCallArguments(NetKit::BitStream& stream, ScriptArray* arguments, int& unsupported) {
+    const int32_t count = arguments != nullptr ? arguments->GetLength() : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        ScriptObject* argument = arguments->At<ScriptObject*>(i);
+        ScriptClass* klass = argument != nullptr ? argument->GetClass() : nullptr;
+        const CallArgumentType type = klass != nullptr ? ORVEX_FILE_ID::TypeOf(klass->kind, klass) : CallArgumentType::kUnsupported;
+        if (type == CallArgumentType::kUnsupported || type == CallArgumentType::kMessageInfo) {
+            unsupported = i;
+            return false;
+        }
+        if (type == CallArgumentType::kString) {
+            const std::string text = ScriptingStringToCpp(static_cast<ScriptString*>(argument));
+            WriteCallArgument(stream, type, text.data(), int32_t(text.size()));
+        } else if (CallArrayElementSize(type) > 0) {
+            auto* array = static_cast<ScriptArray*>(argument);
+            WriteCallArgument(stream, type, array->Data(), array->GetLength());
+        } else {
+            WriteCallArgument(stream, type, UnboxAddress(argument, klass), 1);
+        }
     }
+    return true;
 }
 
 bool InvokeCallOnScript(MonoBehaviour& behaviour, const ScriptingMethod& method, NetKit::BitStream& stream, const NetworkMessageInfo& info,

@@ -13,6 +13,7 @@ class BitStream;
 class GameObject;
 class MonoBehaviour;
 class NetworkView;
+class ScriptArray;
 class ScriptMethod;
 struct NetworkMessageInfo;
 struct ScriptingMethod;
@@ -24,6 +25,10 @@ bool InvokeScriptMethod(MonoBehaviour& behaviour, const ScriptingMethod& method,
 
 // The argument type of a declared parameter; unsupported for anything a call cannot carry.
 CallArgumentType CallArgumentTypeOf(const ScriptMethod& method, int parameter);
+
+// Writes a script's arguments by their classes; false, with the index of the first one a call
+// cannot carry, when there is one.
+bool WriteCallArguments(NetKit::BitStream& stream, ScriptArray* arguments, int& unsupported);
 
 // Decodes the arguments from the stream's position and invokes the method on the behaviour's
 // instance; a returned enumerator runs as its coroutine. False on a mismatch or an exception;

@@ -157,6 +157,9 @@ public:
     void RegisterRemoteCall(const std::string& name);
     // Sends a call of the view with the given argument bits; false when it could not go out.
     bool SendCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments);
+    // A script's call: sent as its mode says, and run here as well where this peer is among the
+    // receivers (every peer, the server's own call to the server, a call to itself).
+    bool ScriptCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments);
     void RemoveBufferedCalls(int playerID, const NetworkViewID& viewID, uint32_t groupMask);
     const std::vector<BufferedCall>& GetCallBuffer() const { return m_CallBuffer; }
 

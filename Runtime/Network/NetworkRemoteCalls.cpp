@@ -61,6 +61,21 @@ bool NetworkManager::SendCall(const std::string& name, NetworkView& view, int mo
     return true;
 }
 
+bool NetworkManager::ScriptCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments) {
+    const int receivers = mode & 3;
+    const bool toSelf = receivers == ORVEX_FILE_ID::kOnePlayer && targetPlayer == m_PlayerID;
+    const bool runHere = receivers == 2 || (receivers == 0 && IsServer()) || toSelf;
+    const bool sent = toSelf ? IsServer() || IsClient() : SendCall(name, view, mode, targetPlayer, arguments);
+    if (!sent || !runHere || view.GetGameObjectPtr() == nullptr) return sent;
+    NetworkMessageInfo info;
+    info.timestamp = double(GetNetworkTime()) / 1000.0;
+    info.sender = m_PlayerID;
+    info.viewID = view.GetViewID();
+    NetKit::BitStream bits(arguments.GetData(), arguments.GetNumberOfBitsUsed(), true);
+    m_CallInvoker(view.GetGameObject(), name, bits, info, view);
+    return sent;
+}
+
 void NetworkManager::ReceiveCall(const NetKit::RemoteCallInfo& call) {
     const std::string name = call.name != nullptr ? call.name : "";
     NetKit::BitStream bits(call.bits, call.bitCount, true);

@@ -3,6 +3,10 @@
 #include <sstream>
 
 #include "Managed/OrvexEngine/Attributes.h"
+#include "Managed/OrvexEngine/Component.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/NetworkView.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -86,6 +90,22 @@ void StateScript::OnSerializeNetworkView(const ScriptRef<OrvexEngine::BitStream>
 }
 void StateScript::UseLastStream() { lastStream->Serialize(health); }
 
+void Caller::Fire(int32_t mode, int32_t damage) {
+    auto args = ScriptArrayOf<ScriptRef<ScriptObject>>::Create(2);
+    args->Set(0, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &damage));
+    args->Set(1, ScriptRef<ScriptObject>::FromObject(ScriptString::FromUtf8("shot").Object()));
+    get_gameObject()->get_networkView()->RPC(ScriptString::FromUtf8("Hit"), OrvexEngine::RPCMode(mode), args);
+}
+void Caller::FireUnsupported() {
+    auto args = ScriptArrayOf<ScriptRef<ScriptObject>>::Create(1);
+    const double extra = 1.0;
+    args->Set(0, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<double>(), &extra));
+    get_gameObject()->get_networkView()->RPC(ScriptString::FromUtf8("Hit"), OrvexEngine::RPCMode::All, args);
+}
+void Caller::Hit(int32_t damage, const ScriptRef<ScriptString>& label, OrvexEngine::NetworkMessageInfo info) {
+    ORVEX_FILE_ID::Record("Caller.Hit(" + std::to_string(damage) + "," + ToUtf8(label) + "," + std::to_string(info.m_Sender.index) + ")");
+}
+
 }  // namespace NetworkTestScripts
 
 using OrvexTest::kNetworkScriptsImage;
@@ -119,4 +139,8 @@ ORVEX_REGISTER(NetworkTestScripts::StateScript, kNetworkScriptsImage, "", "State
     c.field(ORVEX_FIELD(Public, health)).field(ORVEX_FIELD(Public, aim)).field(ORVEX_FIELD(Public, lastStream))
      .method(ORVEX_METHOD(Private, OnSerializeNetworkView), {"stream", "info"})
      .method(ORVEX_METHOD(Public, UseLastStream));
+}
+ORVEX_REGISTER(NetworkTestScripts::Caller, kNetworkScriptsImage, "", "Caller") {
+    c.method(ORVEX_METHOD(Public, Fire), {"mode", "damage"}).method(ORVEX_METHOD(Public, FireUnsupported))
+     .method(ORVEX_METHOD(Public, Hit), {"damage", "label", "info"}).methodAttribute<OrvexEngine::RPC>();
 }

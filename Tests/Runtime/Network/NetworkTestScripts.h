@@ -84,4 +84,15 @@ public:
     void UseLastStream();
 };
 
+// Calls "Hit" with a damage and a label through its network view, in the mode given.
+class Caller final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(Caller);
+public:
+    void Fire(int32_t mode, int32_t damage);
+    // With an argument no call can carry.
+    void FireUnsupported();
+    // Records "Caller.Hit(<damage>,<label>,<sender>)".
+    void Hit(int32_t damage, const ScriptRef<ScriptString>& label, OrvexEngine::NetworkMessageInfo info);
+};
+
 }  // namespace NetworkTestScripts

@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "Managed/OrvexEngine/Network.h"
+#include "Managed/OrvexEngine/NetworkView.h"
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/StringCompressor.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Network/NetworkCallInvocation.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
@@ -176,6 +180,52 @@ TEST_F(RemoteCallScriptTest, AClientsCallReachesTheScriptByTheNameTheBridgeRegis
     Call(client, "Hit", bits);
     ASSERT_TRUE(RunUntil([] { return !NetworkCallsSeen().empty(); }));
     EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(21)"});
+}
+
+TEST_F(RemoteCallScriptTest, AScriptsCallToAllRunsHereAndReachesTheClients) {
+    MonoBehaviour& caller = OrvexTest::AttachScript(*m_Object, ClassOf<NetworkTestScripts::Caller>());
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    ScriptRef<ScriptObject> exception;
+    int32_t mode = 6, damage = 7;
+    void* arguments[2] = {&mode, &damage};
+    ::Invoke(ClassOf<NetworkTestScripts::Caller>()->FindMethod("Fire"), caller.GetInstance(), arguments, &exception);
+    ASSERT_FALSE(exception);
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Caller.Hit(7,shot,0)"});
+    ASSERT_TRUE(RunUntil([&] { return client.callStamps.size() == 1; }));
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+
+    // "Others" leaves this peer out.
+    NetworkCallsSeen().clear();
+    mode = 1;
+    ::Invoke(ClassOf<NetworkTestScripts::Caller>()->FindMethod("Fire"), caller.GetInstance(), arguments, &exception);
+    ASSERT_TRUE(RunUntil([&] { return client.callStamps.size() == 2; }));
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+
+    // An argument no call can carry sends nothing.
+    ::Invoke(ClassOf<NetworkTestScripts::Caller>()->FindMethod("FireUnsupported"), caller.GetInstance(), nullptr, &exception);
+    EXPECT_TRUE(Logged("RPC call 'Hit' failed because its argument 0 is of a type a remote call cannot carry."));
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(client.callStamps.size(), 2u);
+}
+
+TEST_F(RemoteCallScriptTest, TheManagedViewAndViewIDAnswerFromTheEngine) {
+    auto* view = static_cast<OrvexEngine::NetworkView*>(ObjectToScriptingObject(m_View));
+    const OrvexEngine::NetworkViewID allocated = OrvexEngine::Network::AllocateViewID();
+    ASSERT_NE(allocated.m_ID, 0u);
+    view->set_viewID(allocated);
+    EXPECT_EQ(m_View->GetViewID(), NetworkViewID::Allocated(allocated.m_ID));
+    EXPECT_TRUE(view->get_isMine());
+    EXPECT_EQ(view->get_owner().index, 0);
+    EXPECT_EQ(ToUtf8(allocated.ToString()), "AllocatedID: " + std::to_string(allocated.m_ID));
+    EXPECT_EQ(OrvexEngine::NetworkView::Find(allocated).Object(), view);
+    view->set_stateSynchronization(2);
+    view->set_group(3);
+    EXPECT_EQ(m_View->GetStateSynchronization(), 2);
+    EXPECT_EQ(m_View->GetGroup(), 3);
+    EXPECT_TRUE(OrvexEngine::Network::get_isServer());
+    // No player 9 is connected: it has no scope to set.
+    EXPECT_FALSE(view->SetScope(OrvexEngine::NetworkPlayer{9}, false));
 }
 
 }  // namespace
