@@ -1,6 +1,7 @@
 // Prefabs cloned on every peer: the call carries the prefab's asset GUID, the place and the IDs
 // of every network view in it; each peer clones the prefab, hands its views the IDs in
 // hierarchy order and tells the clone's scripts through "OnNetworkInstantiate".
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -14,16 +15,12 @@
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkView.h"
-#include "Runtime/Network/StatePacker.h"
 #include "Runtime/Serialize/CloneObject.h"
 #include "Runtime/Serialize/TempRemapTable.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr uint8_t kWholePrefab = 255;
 constexpr int kBufferedToAll = 6;
-// The shortest view-ID form: a count needing more bits than are left cannot be real.
-constexpr uint32_t kShortestViewIDBits = 16;
 
 // Depth first: a game object's components in order, then its children in order.
 void ForEachComponent(GameObject& gameObject, const std::function<void(Component&)>& visit) {
@@ -35,47 +32,6 @@ void ForEachComponent(GameObject& gameObject, const std::function<void(Component
 }
 
 }}  // namespace ::ORVEX_FILE_ID
-
-struct NetworkManager::InstantiateCall {
-    uint32_t group = 0;
-    NetworkAssetGUID guid;
-    uint8_t componentIndex = ORVEX_FILE_ID::kWholePrefab;
-    Vector3f position{0.0f, 0.0f, 0.0f};
-    Quaternionf rotation;
-    std::vector<NetworkViewID> viewIDs;
-
-    void Write(NetKit::BitStream& stream) {
-        StatePacker packer(stream, false);
-        Serialize(packer);
-    }
-    bool Read(NetKit::BitStream& stream) {
-        StatePacker packer(stream, true);
-        return Serialize(packer);
-    }
-
-private:
-    bool Serialize(StatePacker& packer) {
-        int32_t words[6] = {int32_t(group), int32_t(guid.data[0]), int32_t(guid.data[1]), int32_t(guid.data[2]), int32_t(guid.data[3])};
-        for (int i = 0; i < 5; ++i) packer.Serialize(words[i]);
-        char index = char(componentIndex);
-        packer.Serialize(index);
-        packer.Serialize(position, 0.0f);
-        packer.Serialize(rotation, 0.0f);
-        int32_t count = int32_t(viewIDs.size());
-        packer.Serialize(count);
-        if (!packer.ReadSucceeded()) return false;
-        if (packer.IsReading()) {
-            group = uint32_t(words[0]);
-            for (int i = 0; i < 4; ++i) guid.data[i] = uint32_t(words[i + 1]);
-            componentIndex = uint8_t(index);
-            // The count comes from outside: bounded by the bits left before anything is sized by it.
-            if (uint64_t(uint32_t(count)) * ORVEX_FILE_ID::kShortestViewIDBits > packer.GetStream().GetNumberOfUnreadBits()) return false;
-            viewIDs.resize(uint32_t(count));
-        }
-        for (NetworkViewID& viewID : viewIDs) packer.Serialize(viewID);
-        return packer.ReadSucceeded();
-    }
-};
 
 void NetworkManager::SetNetworkPrefab(const NetworkAssetGUID& guid, GameObject* prefab) {
     auto at = std::lower_bound(m_AssetToPrefab.begin(), m_AssetToPrefab.end(), guid,
@@ -121,7 +77,7 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
         NET_ERROR("Failed Network.Instantiate because we are not connected.");
         return nullptr;
     }
-    InstantiateCall call;
+    NetworkMessages::InstantiateMessage call;
     call.group = uint32_t(group);
     call.guid = found->second;
     call.componentIndex = uint8_t(componentIndex);
@@ -133,7 +89,7 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
     for (const NetworkViewID& viewID : call.viewIDs)
         if (viewID.IsZero()) return nullptr;
     NetKit::BitStream bits;
-    call.Write(bits);
+    NetworkMessages::WriteInstantiate(bits, call);
     const uint64_t now = GetNetworkTime();
     if (IsClient()) {
         m_Peer->Call(kInstantiateCall, bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered,
@@ -146,7 +102,7 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
     return InstantiateFromCall(call, m_PlayerID, double(now) / 1000.0);
 }
 
-bool NetworkManager::MayInstantiate(const InstantiateCall& call, const NetKit::Address& sender) const {
+bool NetworkManager::MayInstantiate(const NetworkMessages::InstantiateMessage& call, const NetKit::Address& sender) const {
     // A client takes instantiates only from its server; a server only with the sender's own IDs.
     if (IsClient()) return sender == m_ServerAddress;
     const int senderID = GetPlayerIDOf(sender);
@@ -156,8 +112,8 @@ bool NetworkManager::MayInstantiate(const InstantiateCall& call, const NetKit::A
 
 void NetworkManager::ReceiveInstantiate(const NetKit::RemoteCallInfo& call) {
     NetKit::BitStream bits(call.bits, call.bitCount, true);
-    InstantiateCall instantiate;
-    if (!instantiate.Read(bits)) {
+    NetworkMessages::InstantiateMessage instantiate;
+    if (!NetworkMessages::ReadInstantiate(bits, instantiate)) {
         NET_ERROR("Malformed Network.Instantiate from %s refused.", call.sender.ToString().c_str());
         return;
     }
@@ -175,7 +131,7 @@ void NetworkManager::ReceiveInstantiate(const NetKit::RemoteCallInfo& call) {
     RelayCall(kInstantiateCall, ORVEX_FILE_ID::kBufferedToAll, NetworkViewID(), int(instantiate.group), call, senderID);
 }
 
-Object* NetworkManager::InstantiateFromCall(const InstantiateCall& call, int senderID, double timestamp) {
+Object* NetworkManager::InstantiateFromCall(const NetworkMessages::InstantiateMessage& call, int senderID, double timestamp) {
     using namespace ORVEX_FILE_ID;
     GameObject* prefab = GetNetworkPrefab(call.guid);
     if (prefab == nullptr) {
@@ -186,7 +142,7 @@ Object* NetworkManager::InstantiateFromCall(const InstantiateCall& call, int sen
         return nullptr;
     }
     Object* source = prefab;
-    if (call.componentIndex != kWholePrefab) {
+    if (call.componentIndex != NetworkMessages::InstantiateMessage::kWholePrefab) {
         if (call.componentIndex >= prefab->GetComponentCount() || prefab->GetComponentPtrAtIndex(call.componentIndex) == nullptr) {
             NET_ERROR("Network.Instantiate component index is out of bounds.");
             return nullptr;

@@ -4,7 +4,6 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +15,8 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Network/BitVector.h"
+#include "Runtime/Network/NetworkAssetGUID.h"
+#include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkViewID.h"
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/ViewIDAllocator.h"
@@ -31,22 +32,6 @@ struct NetworkMessageInfo {
     double timestamp = -1.0;
     int sender = -1;
     NetworkViewID viewID;
-};
-
-// An asset's identity: four words, ordered one after the other as unsigned values.
-struct NetworkAssetGUID {
-    uint32_t data[4] = {};
-
-    bool operator<(const NetworkAssetGUID& other) const { return std::lexicographical_compare(data, data + 4, other.data, other.data + 4); }
-    bool operator==(const NetworkAssetGUID& other) const { return std::equal(data, data + 4, other.data); }
-    static const char* GetTypeString() { return "GUID"; }
-    template <class TransferFunction>
-    void Transfer(TransferFunction& transfer) {
-        transfer.Transfer(data[0], "data[0]");
-        transfer.Transfer(data[1], "data[1]");
-        transfer.Transfer(data[2], "data[2]");
-        transfer.Transfer(data[3], "data[3]");
-    }
 };
 
 class NetworkManager final : public GlobalGameManager {
@@ -208,11 +193,10 @@ private:
     void ReceiveBatchRequest(const NetKit::RemoteCallInfo& call);
     void ReceiveBatch(const NetKit::RemoteCallInfo& call);
     void ReceiveDestroy(const NetKit::RemoteCallInfo& call);
-    struct InstantiateCall;
     void ReceiveInstantiate(const NetKit::RemoteCallInfo& call);
     // The clone, or null (logged) when the call names no usable prefab.
-    Object* InstantiateFromCall(const InstantiateCall& call, int senderID, double timestamp);
-    bool MayInstantiate(const InstantiateCall& call, const NetKit::Address& sender) const;
+    Object* InstantiateFromCall(const NetworkMessages::InstantiateMessage& call, int senderID, double timestamp);
+    bool MayInstantiate(const NetworkMessages::InstantiateMessage& call, const NetKit::Address& sender) const;
     void ReceiveState(const NetKit::Packet& packet);
     void ApplyState(NetworkView& view, NetKit::BitStream& stream, const NetworkMessageInfo& info, uint8_t number);
     // Writes the prefix, number and view ID, then the observed state; true when anything changed.
