@@ -28,6 +28,21 @@ T* Place(CallArgumentScratch& scratch, const T& value) {
     return static_cast<T*>(memory);
 }
 
+// A value of the managed layout at `value`, through the packer (floats with their maximum delta).
+template <class T, class... MaxDelta>
+void WriteValue(StatePacker& packer, const void* value, MaxDelta... maxDelta) {
+    T copy{};
+    std::memcpy(static_cast<void*>(&copy), value, sizeof(T));
+    packer.Serialize(copy, maxDelta...);
+}
+
+template <class T, class... MaxDelta>
+T* ReadValue(StatePacker& packer, CallArgumentScratch& scratch, MaxDelta... maxDelta) {
+    T value{};
+    packer.Serialize(value, maxDelta...);
+    return Place(scratch, value);
+}
+
 bool ReadArray(CallArgumentType type, StatePacker& packer, CallArgumentScratch& scratch, DecodedCallArgument& out) {
     const int elementSize = CallArrayElementSize(type);
     int32_t count = 0;
@@ -64,43 +79,13 @@ bool ReadOne(CallArgumentType type, StatePacker& packer, const NetworkMessageInf
              DecodedCallArgument& out) {
     out.type = type;
     switch (type) {
-        case CallArgumentType::kBool: {
-            bool value = false;
-            packer.Serialize(value);
-            out.value = Place(scratch, value);
-            break;
-        }
+        case CallArgumentType::kBool: out.value = ReadValue<bool>(packer, scratch); break;
         case CallArgumentType::kInt:
-        case CallArgumentType::kPlayer: {
-            int32_t value = 0;
-            packer.Serialize(value);
-            out.value = Place(scratch, value);
-            break;
-        }
-        case CallArgumentType::kFloat: {
-            float value = 0.0f;
-            packer.Serialize(value, 0.0f);
-            out.value = Place(scratch, value);
-            break;
-        }
-        case CallArgumentType::kViewID: {
-            NetworkViewID value;
-            packer.Serialize(value);
-            out.value = Place(scratch, value);
-            break;
-        }
-        case CallArgumentType::kVector3: {
-            Vector3f value(0.0f, 0.0f, 0.0f);
-            packer.Serialize(value, 0.0f);
-            out.value = Place(scratch, value);
-            break;
-        }
-        case CallArgumentType::kQuaternion: {
-            Quaternionf value;
-            packer.Serialize(value, 0.0f);
-            out.value = Place(scratch, value);
-            break;
-        }
+        case CallArgumentType::kPlayer: out.value = ReadValue<int32_t>(packer, scratch); break;
+        case CallArgumentType::kFloat: out.value = ReadValue<float>(packer, scratch, 0.0f); break;
+        case CallArgumentType::kViewID: out.value = ReadValue<NetworkViewID>(packer, scratch); break;
+        case CallArgumentType::kVector3: out.value = ReadValue<Vector3f>(packer, scratch, 0.0f); break;
+        case CallArgumentType::kQuaternion: out.value = ReadValue<Quaternionf>(packer, scratch, 0.0f); break;
         case CallArgumentType::kMessageInfo: out.value = Place(scratch, info); break;
         case CallArgumentType::kString: return ReadString(packer.GetStream(), scratch, out);
         case CallArgumentType::kUnsupported: return false;
@@ -146,6 +131,7 @@ void* CallArgumentScratch::Allocate(size_t size, size_t alignment) {
 }
 
 void WriteCallArgument(NetKit::BitStream& stream, CallArgumentType type, const void* value, int32_t count) {
+    using ORVEX_FILE_ID::WriteValue;
     StatePacker packer(stream, false);
     switch (type) {
         case CallArgumentType::kBool: {
@@ -154,36 +140,11 @@ void WriteCallArgument(NetKit::BitStream& stream, CallArgumentType type, const v
             break;
         }
         case CallArgumentType::kInt:
-        case CallArgumentType::kPlayer: {
-            int32_t number = 0;
-            std::memcpy(&number, value, sizeof(number));
-            packer.Serialize(number);
-            break;
-        }
-        case CallArgumentType::kFloat: {
-            float number = 0.0f;
-            std::memcpy(&number, value, sizeof(number));
-            packer.Serialize(number, 0.0f);
-            break;
-        }
-        case CallArgumentType::kViewID: {
-            NetworkViewID viewID;
-            std::memcpy(&viewID, value, sizeof(viewID));
-            packer.Serialize(viewID);
-            break;
-        }
-        case CallArgumentType::kVector3: {
-            Vector3f vector(0.0f, 0.0f, 0.0f);
-            std::memcpy(&vector, value, sizeof(vector));
-            packer.Serialize(vector, 0.0f);
-            break;
-        }
-        case CallArgumentType::kQuaternion: {
-            Quaternionf rotation;
-            std::memcpy(&rotation, value, sizeof(rotation));
-            packer.Serialize(rotation, 0.0f);
-            break;
-        }
+        case CallArgumentType::kPlayer: WriteValue<int32_t>(packer, value); break;
+        case CallArgumentType::kFloat: WriteValue<float>(packer, value, 0.0f); break;
+        case CallArgumentType::kViewID: WriteValue<NetworkViewID>(packer, value); break;
+        case CallArgumentType::kVector3: WriteValue<Vector3f>(packer, value, 0.0f); break;
+        case CallArgumentType::kQuaternion: WriteValue<Quaternionf>(packer, value, 0.0f); break;
         case CallArgumentType::kString:
             NetKit::EncodeString(std::string_view(static_cast<const char*>(value), size_t(count)), ORVEX_FILE_ID::kMaxStringCharacters, stream);
             break;

@@ -16,7 +16,7 @@
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
-#include "Tests/Runtime/Network/NetworkTestLog.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
 #include "Tests/Support/ObjectModelSetup.h"
 
 namespace {
@@ -52,12 +52,7 @@ protected:
         SetIsWorldPlaying(false);
     }
 
-    NetKit::PeerSettings Manual() {
-        NetKit::PeerSettings settings;
-        settings.ownThread = false;
-        settings.clock = [this] { return m_ClockMs; };
-        return settings;
-    }
+    NetKit::PeerSettings Manual() { return NetworkTest::ManualPeer(m_ClockMs); }
 
     // Steps both sides; the server peer answers a join with the client init of player 1 (batches 2 and 3).
     bool RunUntil(const std::function<bool()>& done) {

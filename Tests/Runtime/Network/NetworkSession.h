@@ -17,6 +17,14 @@
 
 namespace NetworkTest {
 
+// A peer without a thread of its own, stepped by hand on the test's clock.
+inline NetKit::PeerSettings ManualPeer(const uint64_t& clockMs) {
+    NetKit::PeerSettings settings;
+    settings.ownThread = false;
+    settings.clock = [&clockMs] { return clockMs; };
+    return settings;
+}
+
 struct Client {
     std::unique_ptr<NetKit::Peer> peer;
     std::vector<NetKit::PacketPtr> inbox;
@@ -48,12 +56,7 @@ protected:
         SetIsWorldPlaying(false);
     }
 
-    NetKit::PeerSettings Manual() {
-        NetKit::PeerSettings settings;
-        settings.ownThread = false;
-        settings.clock = [this] { return m_ClockMs; };
-        return settings;
-    }
+    NetKit::PeerSettings Manual() { return ManualPeer(m_ClockMs); }
 
     void Round() {
         m_Manager.GetPeer().Step();

@@ -11,10 +11,8 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkView.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
-#include "Runtime/Serialize/TransferFunctions.h"
 #include "Tests/Runtime/Network/NetworkTestLog.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
 #include "Tests/Support/ObjectModelSetup.h"
 
 namespace {
@@ -37,26 +35,6 @@ protected:
         m_Objects.push_back(object);
         return *static_cast<NetworkView*>(object->QueryComponentExactClassID(kClassNetworkView));
     }
-    static dynamic_array<uint8_t> Write(NetworkView& view) {
-        dynamic_array<uint8_t> bytes(kMemSerialization);
-        MemoryCacheWriter writer(bytes);
-        BinaryWriteTransfer transfer;
-        transfer.SetFlagsAndTargetPlatform(TransferSkipOwnerReference, kTargetPlatformMemory);
-        transfer.GetCursor().Init(writer);
-        view.VirtualRedirectTransfer(transfer);
-        transfer.GetCursor().FinishWriting();
-        return bytes;
-    }
-    static void Read(NetworkView& view, const dynamic_array<uint8_t>& bytes) {
-        MemoryCacheReader reader(bytes);
-        BinaryReadTransfer read;
-        read.SetFlags(TransferSkipOwnerReference);
-        read.GetCursor().Init(reader, 0, bytes.size());
-        view.VirtualRedirectTransfer(read);
-        ASSERT_FALSE(read.GetCursor().IsCorrupt());
-        ASSERT_EQ(read.GetCursor().End(), bytes.size());
-    }
-
     std::vector<GameObject*> m_Objects;
 };
 
@@ -65,12 +43,14 @@ TEST_F(NetworkViewTest, FieldsWriteReadAndWriteTheSameBytesWithoutTheLevelPrefix
     source.SetStateSynchronization(NetworkView::kSyncUnreliable);
     source.SetViewID(NetworkViewID::Scene(3, 17));
     NetworkView& copy = MakeView();
-    const dynamic_array<uint8_t> bytes = Write(source);
-    Read(copy, bytes);
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source, TransferSkipOwnerReference);
+    const SerializeTest::ReadResult read = SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
+    EXPECT_FALSE(read.corrupt);
+    EXPECT_EQ(read.end, bytes.size());
     EXPECT_EQ(copy.GetStateSynchronization(), NetworkView::kSyncUnreliable);
     EXPECT_EQ(copy.GetObserved(), source.GetObserved());
     EXPECT_EQ(copy.GetViewID(), NetworkViewID::Scene(0, 17));
-    const dynamic_array<uint8_t> again = Write(copy);
+    const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(copy, TransferSkipOwnerReference);
     EXPECT_TRUE(again.size() == bytes.size() && std::equal(bytes.begin(), bytes.end(), again.begin()));
 }
 
