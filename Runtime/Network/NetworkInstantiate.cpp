@@ -96,8 +96,7 @@ Object* NetworkManager::NetworkInstantiate(GameObject& prefab, const Vector3f& p
                      0, m_ServerAddress, false, &now);
     } else {
         BroadcastCall(kInstantiateCall, bits, NetKit::Address::Unassigned(), &now, group);
-        m_CallBuffer.push_back({kInstantiateCall, NetworkViewID(), m_PlayerID, group,
-                                std::vector<uint8_t>(bits.GetData(), bits.GetData() + bits.GetNumberOfBytesUsed()), bits.GetNumberOfBitsUsed()});
+        BufferCall(kInstantiateCall, NetworkViewID(), m_PlayerID, group, bits.GetData(), bits.GetNumberOfBitsUsed());
     }
     return InstantiateFromCall(call, m_PlayerID, double(now) / 1000.0);
 }

@@ -187,6 +187,7 @@ private:
     void BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded, const uint64_t* timestamp,
                        int group);
     bool ForwardCall(const std::string& name, const NetKit::BitStream& bits, int playerID);
+    void BufferCall(const std::string& name, const NetworkViewID& viewID, int sender, int group, const uint8_t* bits, uint32_t bitCount);
     void SendCallBuffer(const Player& player);
     void ReceiveRemoveCalls(const NetKit::Packet& packet);
     void RegisterInternalCalls();

@@ -54,9 +54,7 @@ bool NetworkManager::SendCall(const std::string& name, NetworkView& view, int mo
         BroadcastCall(name, bits, NetKit::Address::Unassigned(), &now, view.GetGroup());
     }
     if ((mode & ORVEX_FILE_ID::kBuffered) != 0) {
-        m_CallBuffer.push_back({name, view.GetViewID(), m_PlayerID, view.GetGroup(),
-                                std::vector<uint8_t>(bits.GetData(), bits.GetData() + bits.GetNumberOfBytesUsed()), bits.GetNumberOfBitsUsed()});
-        NET_LOG("Added RPC '%s' to buffer.", name.c_str());
+        BufferCall(name, view.GetViewID(), m_PlayerID, view.GetGroup(), bits.GetData(), bits.GetNumberOfBitsUsed());
     }
     return true;
 }
@@ -133,10 +131,14 @@ void NetworkManager::RelayCall(const std::string& name, int mode, const NetworkV
     const uint64_t* timestamp = call.hasTimestamp ? &call.timestampMs : nullptr;
     if ((mode & 3) == 1 || (mode & 3) == 2) BroadcastCall(name, bits, call.sender, timestamp, group);
     if ((mode & ORVEX_FILE_ID::kBuffered) != 0) {
-        m_CallBuffer.push_back({name, viewID, senderID, group,
-                                std::vector<uint8_t>(call.bits, call.bits + (call.bitCount + 7) / 8), call.bitCount});
-        NET_LOG("Added RPC '%s' to buffer.", name.c_str());
+        BufferCall(name, viewID, senderID, group, call.bits, call.bitCount);
     }
+}
+
+void NetworkManager::BufferCall(const std::string& name, const NetworkViewID& viewID, int sender, int group, const uint8_t* bits,
+                                uint32_t bitCount) {
+    m_CallBuffer.push_back({name, viewID, sender, group, std::vector<uint8_t>(bits, bits + (bitCount + 7) / 8), bitCount});
+    NET_LOG("Added RPC '%s' to buffer.", name.c_str());
 }
 
 void NetworkManager::BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded,
