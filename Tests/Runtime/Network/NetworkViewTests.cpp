@@ -54,6 +54,29 @@ TEST_F(NetworkViewTest, FieldsWriteReadAndWriteTheSameBytesWithoutTheLevelPrefix
     EXPECT_TRUE(again.size() == bytes.size() && std::equal(bytes.begin(), bytes.end(), again.begin()));
 }
 
+TEST_F(NetworkViewTest, TheManagersPrefabMapWritesReadsAndWritesTheSameBytes) {
+    GameObject* ship = CreateGameObject("Ship", "Transform", nullptr);
+    GameObject* rock = CreateGameObject("Rock", "Transform", nullptr);
+    m_Objects.push_back(ship);
+    m_Objects.push_back(rock);
+    NetworkManager source(kMemNetwork);
+    // Ordered by the words as unsigned values, whatever the order they came in.
+    source.SetNetworkPrefab({{0xFFFFFFFFu, 0u, 0u, 0u}}, ship);
+    source.SetNetworkPrefab({{1u, 2u, 3u, 4u}}, rock);
+    source.SetDebugLevel(2);
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source, TransferSkipOwnerReference);
+    NetworkManager copy(kMemNetwork);
+    const SerializeTest::ReadResult read = SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
+    ASSERT_FALSE(read.corrupt);
+    copy.FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(copy.GetDebugLevel(), 2);
+    EXPECT_EQ(copy.GetNetworkPrefab({{0xFFFFFFFFu, 0u, 0u, 0u}}), ship);
+    EXPECT_EQ(copy.GetNetworkPrefab({{1u, 2u, 3u, 4u}}), rock);
+    EXPECT_EQ(copy.GetNetworkPrefab({{1u, 2u, 3u, 5u}}), nullptr);
+    const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(copy, TransferSkipOwnerReference);
+    EXPECT_TRUE(again.size() == bytes.size() && std::equal(bytes.begin(), bytes.end(), again.begin()));
+}
+
 TEST_F(NetworkViewTest, ALoadedSceneIDTakesTheManagersLevelPrefix) {
     SetIsWorldPlaying(true);
     GetNetworkManager().SetLevelPrefix(4);
