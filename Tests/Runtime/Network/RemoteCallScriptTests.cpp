@@ -182,6 +182,33 @@ TEST_F(RemoteCallScriptTest, AClientsCallReachesTheScriptByTheNameTheBridgeRegis
     EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(21)"});
 }
 
+TEST_F(RemoteCallScriptTest, AForwardedCallIsNotRunOnTheServerAndADisabledViewRunsNone) {
+    Attach<NetworkTestScripts::Receiver>();
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    // Mode 3 with the relay bit: the server forwards it to player 2 only.
+    NetKit::BitStream forward;
+    WriteNetworkViewID(forward, m_View->GetViewID());
+    forward.WriteField(3, 3);
+    forward.WriteBit(true);
+    forward.WriteU32(2);
+    forward.WriteI32(4);
+    Call(a, "Hit", forward);
+    ASSERT_TRUE(RunUntil([&] { return b.callStamps.size() == 1; }));
+    EXPECT_TRUE(a.callStamps.empty());
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+
+    m_View->SetEnabled(false);
+    NetKit::BitStream toServer;
+    WriteNetworkViewID(toServer, m_View->GetViewID());
+    toServer.WriteField(0, 3);
+    toServer.WriteI32(5);
+    Call(a, "Hit", toServer);
+    ASSERT_TRUE(RunUntil([] { return Logged("Could't invoke RPC function 'Hit' because the networkView 'AllocatedID: 7' doesn't exist"); }));
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+}
+
 TEST_F(RemoteCallScriptTest, AScriptsCallToAllRunsHereAndReachesTheClients) {
     MonoBehaviour& caller = OrvexTest::AttachScript(*m_Object, ClassOf<NetworkTestScripts::Caller>());
     Client client;
