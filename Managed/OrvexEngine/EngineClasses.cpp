@@ -5,7 +5,6 @@
 
 ORVEX_REGISTER(OrvexEngine::TrackedReference, kEngineImage, "OrvexEngine", "TrackedReference") {}
 ORVEX_REGISTER(OrvexEngine::HostData, kEngineImage, "OrvexEngine", "HostData") {}
-ORVEX_REGISTER(OrvexEngine::BitStream, kEngineImage, "OrvexEngine", "BitStream") {}
 ORVEX_REGISTER(OrvexEngine::DetailPrototype, kEngineImage, "OrvexEngine", "DetailPrototype") {}
 ORVEX_REGISTER(OrvexEngine::TreePrototype, kEngineImage, "OrvexEngine", "TreePrototype") {}
 ORVEX_REGISTER(OrvexEngine::SplatPrototype, kEngineImage, "OrvexEngine", "SplatPrototype") {}

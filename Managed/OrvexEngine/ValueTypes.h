@@ -14,7 +14,9 @@
 #include "Managed/OrvexEngine/Keyframe.h"
 #include "Managed/OrvexEngine/LayerMask.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
+#include "Managed/OrvexEngine/NetworkMessageInfo.h"
 #include "Managed/OrvexEngine/NetworkPlayer.h"
+#include "Managed/OrvexEngine/NetworkViewID.h"
 #include "Managed/OrvexEngine/Plane.h"
 #include "Managed/OrvexEngine/Rect.h"
 
@@ -25,8 +27,6 @@ struct Resolution {
     int32_t get_width() { return m_Width; }
     int32_t get_height() { return m_Height; }
 };
-struct NetworkViewID {};
-struct NetworkMessageInfo {};
 struct TreeInstance {};
 struct CacheIndex {};
 struct SkeletonBone {};

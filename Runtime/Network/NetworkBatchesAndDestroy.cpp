@@ -1,4 +1,4 @@
-// The internal calls that hand out view-ID batches and destroy views on every peer.
+// The internal calls that hand out view-ID batches and destroy views on every peer, and their registration.
 #include "Platform/NetKit/BitStream.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Network/NetworkLog.h"
@@ -19,9 +19,13 @@ void NetworkManager::RegisterInternalCalls() {
     m_Peer->RegisterRemoteCall(ORVEX_FILE_ID::kRequestBatch, [this](const NetKit::RemoteCallInfo& call) { ReceiveBatchRequest(call); });
     m_Peer->RegisterRemoteCall(ORVEX_FILE_ID::kReceiveBatch, [this](const NetKit::RemoteCallInfo& call) { ReceiveBatch(call); });
     m_Peer->RegisterRemoteCall(ORVEX_FILE_ID::kDestroy, [this](const NetKit::RemoteCallInfo& call) { ReceiveDestroy(call); });
+    m_Peer->RegisterRemoteCall(kInstantiateCall, [this](const NetKit::RemoteCallInfo& call) { ReceiveInstantiate(call); });
 }
 
 NetworkViewID NetworkManager::AllocateViewID() {
+    // The server cuts batches for itself as it needs them.
+    if (IsServer() && m_Allocator.GetAvailableCount() < m_Allocator.GetMinimumAvailable())
+        m_Allocator.AddAvailableBatch(m_Allocator.AllocateBatch(m_PlayerID));
     const NetworkViewID viewID = m_Allocator.TakeViewID();
     if (IsClient() && m_Allocator.GetRequestsInFlight() == 0 && m_Allocator.GetAvailableCount() < m_Allocator.GetMinimumAvailable()) {
         if (m_Peer->Call(ORVEX_FILE_ID::kRequestBatch, nullptr, 0, ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0, m_ServerAddress, false,

@@ -1,7 +1,38 @@
-// Internal calls of the managed Network and NetworkPlayer classes, read from the network manager.
+// Internal calls of the managed Network, NetworkPlayer, NetworkView and NetworkViewID classes,
+// answered by the network manager and the views.
+#include "Platform/NetKit/BitStream.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
+#include "Runtime/Network/NetworkCallInvocation.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkView.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+NetworkView& Self(ScriptObject* self) { return *ScriptingObjectToObjectOrThrow<NetworkView>(self); }
+
+void ScriptCall(ScriptObject* self, ScriptString* name, int32_t mode, int32_t target, ScriptArray* arguments) {
+    NetworkView& view = Self(self);
+    const std::string method = ScriptingStringToCpp(name);
+    NetKit::BitStream bits;
+    int unsupported = -1;
+    if (!WriteCallArguments(bits, arguments, unsupported)) {
+        ErrorStringObject(FormatString("RPC call '%s' failed because its argument %d is of a type a remote call cannot carry.", method.c_str(),
+                                       unsupported),
+                          view.GetInstanceID());
+        return;
+    }
+    GetNetworkManager().ScriptCall(method, view, mode, target, bits);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_INTERNAL_CALL("OrvexEngine.NetworkPlayer::Internal_GetIPAddress", ScriptString*, (int32_t index)) {
     return CreateScriptingStringFromStdString(GetNetworkManager().GetIPAddress(index)).Get();
@@ -11,3 +42,92 @@ ORVEX_INTERNAL_CALL("OrvexEngine.NetworkPlayer::Internal_GetLocalIP", ScriptStri
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.NetworkPlayer::Internal_GetPlayerIndex", int32_t, ()) { return GetNetworkManager().GetPlayerID(); }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_GetPlayer", int32_t, ()) { return GetNetworkManager().GetPlayerID(); }
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_InitializeServer", int32_t, (int32_t connections, int32_t port)) {
+    return GetNetworkManager().InitializeServer(connections, uint16_t(port));
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_Connect", int32_t, (ScriptString* ip, int32_t port, ScriptString* password)) {
+    const std::string text = ScriptingStringToCpp(password);
+    return GetNetworkManager().Connect(ScriptingStringToCpp(ip).c_str(), uint16_t(port), text.empty() ? nullptr : text.c_str());
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::Disconnect", void, (int32_t timeout)) { GetNetworkManager().Disconnect(timeout); }
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_isServer", bool, ()) { return GetNetworkManager().IsServer(); }
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_isClient", bool, ()) { return GetNetworkManager().IsClient(); }
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::SetLevelPrefix", void, (int32_t prefix)) { GetNetworkManager().SetLevelPrefix(prefix); }
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_AllocateViewID", void, (NetworkViewID* out)) {
+    *out = GetNetworkManager().AllocateViewID();
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_Destroy", void, (NetworkViewID* viewID)) {
+    NetworkManager& manager = GetNetworkManager();
+    if (NetworkView* view = manager.FindView(*viewID)) manager.NetworkDestroy(*view);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_RemoveRPCs", void, (int32_t player, NetworkViewID* viewID, uint32_t groupMask)) {
+    GetNetworkManager().RemoveBufferedCalls(player, *viewID, groupMask);
+}
+// A prefab game object, or one of its components (sent by its index in the prefab).
+ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_Instantiate", ScriptObject*,
+                    (ScriptObject* prefab, Vector3f* position, Quaternionf* rotation, int32_t group)) {
+    GameObject* gameObject = ScriptingObjectToObject<GameObject>(prefab);
+    int index = 255;
+    if (gameObject == nullptr) {
+        auto* component = static_cast<Component*>(ScriptingObjectToObjectOfClass(prefab, kClassComponent));
+        if (component == nullptr || component->GetGameObjectPtr() == nullptr) {
+            ErrorString("Network.Instantiate needs a prefab game object or one of its components.");
+            return nullptr;
+        }
+        gameObject = &component->GetGameObject();
+        for (int i = 0; i < gameObject->GetComponentCount(); ++i)
+            if (gameObject->GetComponentPtrAtIndex(i) == component) index = i;
+    }
+    return ObjectToScriptingObject(GetNetworkManager().NetworkInstantiate(*gameObject, *position, *rotation, group, index));
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::Internal_RPC", void, (ScriptObject* self, ScriptString* name, int32_t mode, ScriptArray* arguments)) {
+    ORVEX_FILE_ID::ScriptCall(self, name, mode, -1, arguments);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::Internal_RPC_Target", void,
+                    (ScriptObject* self, ScriptString* name, int32_t target, ScriptArray* arguments)) {
+    ORVEX_FILE_ID::ScriptCall(self, name, 3, target, arguments);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::get_observed", ScriptObject*, (ScriptObject* self)) {
+    return ObjectToScriptingObject(ORVEX_FILE_ID::Self(self).GetObserved());
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::set_observed", void, (ScriptObject* self, ScriptObject* observed)) {
+    ORVEX_FILE_ID::Self(self).SetObserved(static_cast<Component*>(ScriptingObjectToObjectOfClass(observed, kClassComponent)));
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::get_stateSynchronization", int32_t, (ScriptObject* self)) {
+    return ORVEX_FILE_ID::Self(self).GetStateSynchronization();
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::set_stateSynchronization", void, (ScriptObject* self, int32_t mode)) {
+    ORVEX_FILE_ID::Self(self).SetStateSynchronization(mode);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::get_group", int32_t, (ScriptObject* self)) { return ORVEX_FILE_ID::Self(self).GetGroup(); }
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::set_group", void, (ScriptObject* self, int32_t group)) { ORVEX_FILE_ID::Self(self).SetGroup(group); }
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::INTERNAL_get_viewID", void, (ScriptObject* self, NetworkViewID* out)) {
+    *out = ORVEX_FILE_ID::Self(self).GetViewID();
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::INTERNAL_set_viewID", void, (ScriptObject* self, NetworkViewID* viewID)) {
+    ORVEX_FILE_ID::Self(self).SetViewID(*viewID);
+}
+// Scope is kept per player index; a player not connected has none.
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::Internal_SetScope", bool, (ScriptObject* self, int32_t player, bool inScope)) {
+    const int index = GetNetworkManager().GetPlayerIndexOf(player);
+    if (index < 0) return false;
+    NetworkView& view = ORVEX_FILE_ID::Self(self);
+    const bool before = view.CheckScope(index);
+    view.SetScope(index, inScope);
+    return before;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkView::INTERNAL_CALL_Find", ScriptObject*, (NetworkViewID* viewID)) {
+    return ObjectToScriptingObject(GetNetworkManager().FindView(*viewID));
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkViewID::INTERNAL_CALL_Internal_IsMine", bool, (NetworkViewID* viewID)) {
+    return GetNetworkManager().IsMine(*viewID);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkViewID::INTERNAL_CALL_Internal_GetOwner", int32_t, (NetworkViewID* viewID)) {
+    return GetNetworkManager().GetViewIDAllocator().FindOwner(*viewID);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.NetworkViewID::INTERNAL_CALL_Internal_GetString", ScriptString*, (NetworkViewID* viewID)) {
+    return CreateScriptingStringFromStdString(viewID->ToString()).Get();
+}

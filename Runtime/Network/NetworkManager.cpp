@@ -7,6 +7,7 @@
 #include "Platform/NetKit/MessageIds.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -29,6 +30,7 @@ constexpr NetKit::Reliability kOrdered = NetKit::Reliability::kReliableOrdered;
 NetworkManager::NetworkManager(MemoryLabel label, NetKit::PeerSettings settings) : GlobalGameManager(label), m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))) {
     m_Peer->SetOccasionalPing(true);
     RegisterInternalCalls();
+    SetCallInvoker({});
     Disconnect(0, true);
 }
 
@@ -124,6 +126,20 @@ NetworkView* NetworkManager::FindView(const NetworkViewID& viewID) const {
     return nullptr;
 }
 
+bool NetworkManager::IsViewIDUsedByAnother(const NetworkView& view) const {
+    for (const std::vector<NetworkView*>* list : {&m_SyncedViews, &m_UnsyncedViews})
+        for (const NetworkView* other : *list)
+            if (other != &view && other->GetViewID() == view.GetViewID()) return true;
+    return false;
+}
+
+NetworkViewID NetworkManager::GetNextFreeSceneViewID() const {
+    uint32_t largest = 0;
+    for (const NetworkView* view : m_LoadedViews)
+        if (view->GetViewID().IsSceneID()) largest = std::max(largest, view->GetViewID().id);
+    return NetworkViewID::Scene(0, largest + 1);
+}
+
 int NetworkManager::GetPlayerIndexOf(int playerID) const {
     for (const Player& player : m_Players)
         if (player.playerID == playerID) return player.playerIndex;
@@ -151,7 +167,7 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     m_Allocator.Initialize(m_Allocator.GetBatchSize(), uint32_t(m_MinimumAllocatableViewIDs), 0, 0);
     const uint32_t batches = NetworkMessages::BatchCountFor(m_MinimumAllocatableViewIDs, m_Allocator.GetBatchSize());
     // The server answers owners from its batch table, so its own batches are only recorded there.
-    for (uint32_t i = 0; i < batches; ++i) m_Allocator.AllocateBatch(0);
+    for (uint32_t i = 0; i < batches; ++i) m_Allocator.AddAvailableBatch(m_Allocator.AllocateBatch(0));
     NET_LOG("Running as server. Player ID is 0.");
     return 0;
 }
@@ -180,6 +196,7 @@ void NetworkManager::Disconnect(int blockMs, bool reset) {
     m_PeerType = kDisconnected;
     m_MessageQueueRunning = true;
     m_SendGroups = 0;
+    m_LevelPrefix = 0;
     m_ServerAddress = NetKit::Address::Unassigned();
     m_ServerPassword.clear();
     m_PlayerID = -1;
@@ -424,6 +441,7 @@ void NetworkManager::Transfer(TransferFunction& transfer) {
     GlobalGameManager::Transfer(transfer);
     transfer.Transfer(m_DebugLevel, "m_DebugLevel");
     transfer.Transfer(m_SendRate, "m_Sendrate");
+    transfer.Transfer(m_AssetToPrefab, "m_AssetToPrefab");
 }
 
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(NetworkManager)

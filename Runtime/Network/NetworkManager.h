@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,7 +13,10 @@
 
 #include "Platform/NetKit/Peer.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Network/BitVector.h"
+#include "Runtime/Network/NetworkAssetGUID.h"
+#include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkViewID.h"
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/ViewIDAllocator.h"
@@ -20,6 +24,8 @@
 class GameObject;
 class NetworkView;
 class StatePacker;
+struct Quaternionf;
+struct Vector3f;
 
 // What a call's receiver is told besides its arguments.
 struct NetworkMessageInfo {
@@ -48,6 +54,7 @@ public:
     ~NetworkManager() override;
 
     int GetClassID() const override { return kClassNetworkManager; }
+    void FinishLoad(int awakeMode) override;
     void ManagerFrameHook() override { NetworkUpdate(); }
     void ManagerQuitHook() override { ApplicationQuit(); }
     static void RegisterClass();
@@ -105,6 +112,13 @@ public:
     void UnlinkView(NetworkView& view);
     // The first enabled view with the ID, synchronised ones first; null when none.
     NetworkView* FindView(const NetworkViewID& viewID) const;
+    // Whether an enabled view other than this one carries its ID.
+    bool IsViewIDUsedByAnother(const NetworkView& view) const;
+    // Prefix 0, one above the largest scene ID of the loaded views (1 when there is none).
+    NetworkViewID GetNextFreeSceneViewID() const;
+    // Stamped into the scene view IDs of the levels loaded from now on.
+    int GetLevelPrefix() const { return m_LevelPrefix; }
+    void SetLevelPrefix(int prefix) { m_LevelPrefix = prefix; }
     bool IsMine(const NetworkViewID& viewID) const { return m_Allocator.FindOwner(viewID) == m_PlayerID; }
     NetKit::Address GetOwnAddress() const { return m_Peer->GetMyBoundAddress(); }
     uint32_t GetUsedPlayerIndexCount() const { return m_UsedPlayerIndices.Size(); }
@@ -119,13 +133,18 @@ public:
         std::vector<uint8_t> bits;
         uint32_t bitCount = 0;
     };
-    // Runs an arrived call on the scripts of the view's game object; true when one took it.
+    // Runs an arrived call on the scripts of the view's game object; true when one took it. The
+    // scripts' own invocation unless replaced (null restores it).
     using CallInvoker = std::function<bool(GameObject&, const std::string& name, NetKit::BitStream& arguments,
                                            const NetworkMessageInfo& info, NetworkView& view)>;
-    void SetCallInvoker(CallInvoker invoker) { m_CallInvoker = std::move(invoker); }
+    void SetCallInvoker(CallInvoker invoker);
+    // The scripting bridge names every method with the RPC attribute here as it builds a class's cache.
     void RegisterRemoteCall(const std::string& name);
     // Sends a call of the view with the given argument bits; false when it could not go out.
     bool SendCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments);
+    // A script's call: sent as its mode says, and run here as well where this peer is among the
+    // receivers (every peer, the server's own call to the server, a call to itself).
+    bool ScriptCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments);
     void RemoveBufferedCalls(int playerID, const NetworkViewID& viewID, uint32_t groupMask);
     const std::vector<BufferedCall>& GetCallBuffer() const { return m_CallBuffer; }
 
@@ -137,6 +156,14 @@ public:
     NetworkViewID AllocateViewID();
     // Destroys the view's game object here and on every peer.
     void NetworkDestroy(NetworkView& view);
+    // The prefabs that may be instantiated over the network, by asset GUID; null removes one.
+    void SetNetworkPrefab(const NetworkAssetGUID& guid, GameObject* prefab);
+    GameObject* GetNetworkPrefab(const NetworkAssetGUID& guid) const;
+    // Clones the prefab (or the component of it at `componentIndex`, 255 for the prefab itself)
+    // here and on every peer, its views taking new IDs; null when the prefab is not a network
+    // prefab, this peer is not connected or no IDs are left.
+    Object* NetworkInstantiate(GameObject& prefab, const Vector3f& position, const Quaternionf& rotation, int group,
+                               int componentIndex = 255);
     int GetMaxClientBatches() const { return m_MaxClientBatches; }
     void SetMaxClientBatches(int count) { m_MaxClientBatches = count; }
 
@@ -149,28 +176,34 @@ public:
     void ReceiveCall(const NetKit::RemoteCallInfo& call);
 
 private:
+    static constexpr const char* kInstantiateCall = "__RPCNetworkInstantiate";
     void ConnectionAccepted(const NetKit::Packet& packet);
     void JoinRequest(const NetKit::Packet& packet);
     void ClientInit(const NetKit::Packet& packet);
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
     void SendState();
-    void RelayCall(const std::string& name, int mode, NetworkView& view, const NetKit::RemoteCallInfo& call, int senderID);
+    void RelayCall(const std::string& name, int mode, const NetworkViewID& viewID, int group, const NetKit::RemoteCallInfo& call, int senderID);
     void BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded, const uint64_t* timestamp,
                        int group);
     bool ForwardCall(const std::string& name, const NetKit::BitStream& bits, int playerID);
+    void BufferCall(const std::string& name, const NetworkViewID& viewID, int sender, int group, const uint8_t* bits, uint32_t bitCount);
     void SendCallBuffer(const Player& player);
     void ReceiveRemoveCalls(const NetKit::Packet& packet);
     void RegisterInternalCalls();
     void ReceiveBatchRequest(const NetKit::RemoteCallInfo& call);
     void ReceiveBatch(const NetKit::RemoteCallInfo& call);
     void ReceiveDestroy(const NetKit::RemoteCallInfo& call);
+    void ReceiveInstantiate(const NetKit::RemoteCallInfo& call);
+    // The clone, or null (logged) when the call names no usable prefab.
+    Object* InstantiateFromCall(const NetworkMessages::InstantiateMessage& call, int senderID, double timestamp);
+    bool MayInstantiate(const NetworkMessages::InstantiateMessage& call, const NetKit::Address& sender) const;
     void ReceiveState(const NetKit::Packet& packet);
-    void ApplyState(NetworkView& view, NetKit::BitStream& stream, uint8_t number);
+    void ApplyState(NetworkView& view, NetKit::BitStream& stream, const NetworkMessageInfo& info, uint8_t number);
     // Writes the prefix, number and view ID, then the observed state; true when anything changed.
     bool PackState(NetworkView& view, NetKit::BitStream& stream, std::vector<uint8_t>* newState, const uint8_t* previous,
                    int previousSize, uint8_t number);
-    bool SerializeObserved(NetworkView& view, StatePacker& packer);
+    bool SerializeObserved(NetworkView& view, StatePacker& packer, const NetworkMessageInfo& info);
     int TakePlayerIndex();
     void StartQueuedPing();
     void StopPingThread();
@@ -183,6 +216,7 @@ private:
     int m_PlayerID = -1;
     int m_LastPlayerID = 0;
     int m_MinimumAllocatableViewIDs = 100;
+    int m_LevelPrefix = 0;
     const NetKit::Packet* m_Packet = nullptr;
     NetKit::Address m_ServerAddress;
     std::string m_ServerPassword;
@@ -200,6 +234,8 @@ private:
     CallInvoker m_CallInvoker;
     // A client asking for batches without end would exhaust the ID space and wrap batch × size.
     int m_MaxClientBatches = 64;
+    std::vector<std::pair<NetworkAssetGUID, PPtr<GameObject>>> m_AssetToPrefab;
+    std::map<int, NetworkAssetGUID> m_PrefabToAsset;
     std::vector<PingTimePtr> m_PingQueue;
     std::thread m_PingThread;
     std::shared_ptr<std::atomic<bool>> m_PingBusy = std::make_shared<std::atomic<bool>>(false);

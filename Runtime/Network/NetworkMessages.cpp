@@ -5,8 +5,50 @@
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/StatePacker.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The shortest view-ID form: a count needing more bits than are left cannot be real.
+constexpr uint32_t kShortestViewIDBits = 16;
+
+// Both directions through one packer, as the call's bits are read as they were written.
+bool SerializeInstantiate(StatePacker& packer, NetworkMessages::InstantiateMessage& message) {
+    int32_t words[5] = {int32_t(message.group), int32_t(message.guid.data[0]), int32_t(message.guid.data[1]), int32_t(message.guid.data[2]),
+                        int32_t(message.guid.data[3])};
+    for (int32_t& word : words) packer.Serialize(word);
+    char index = char(message.componentIndex);
+    packer.Serialize(index);
+    packer.Serialize(message.position, 0.0f);
+    packer.Serialize(message.rotation, 0.0f);
+    int32_t count = int32_t(message.viewIDs.size());
+    packer.Serialize(count);
+    if (!packer.ReadSucceeded()) return false;
+    if (packer.IsReading()) {
+        message.group = uint32_t(words[0]);
+        for (int i = 0; i < 4; ++i) message.guid.data[i] = uint32_t(words[i + 1]);
+        message.componentIndex = uint8_t(index);
+        if (uint64_t(uint32_t(count)) * kShortestViewIDBits > packer.GetStream().GetNumberOfUnreadBits()) return false;
+        message.viewIDs.resize(uint32_t(count));
+    }
+    for (NetworkViewID& viewID : message.viewIDs) packer.Serialize(viewID);
+    return packer.ReadSucceeded();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 namespace NetworkMessages {
+
+void WriteInstantiate(NetKit::BitStream& stream, const InstantiateMessage& message) {
+    StatePacker packer(stream, false);
+    InstantiateMessage copy = message;
+    ORVEX_FILE_ID::SerializeInstantiate(packer, copy);
+}
+
+bool ReadInstantiate(NetKit::BitStream& stream, InstantiateMessage& message) {
+    StatePacker packer(stream, true);
+    return ORVEX_FILE_ID::SerializeInstantiate(packer, message);
+}
 
 uint8_t MessageNumber(const uint8_t* data, size_t length) {
     if (length == 0) return 0;

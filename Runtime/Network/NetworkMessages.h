@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Network/NetworkAssetGUID.h"
 #include "Runtime/Network/NetworkViewID.h"
 
 namespace NetKit {
@@ -36,6 +39,18 @@ struct ClientInitMessage {
     std::vector<uint32_t> batches;
 };
 
+// The bits of the instantiate call: a prefab by asset GUID, one of its components or the whole
+// prefab (255), the place, and an ID for each network view in it.
+struct InstantiateMessage {
+    static constexpr uint8_t kWholePrefab = 255;
+    uint32_t group = 0;
+    NetworkAssetGUID guid;
+    uint8_t componentIndex = kWholePrefab;
+    Vector3f position{0.0f, 0.0f, 0.0f};
+    Quaternionf rotation;
+    std::vector<NetworkViewID> viewIDs;
+};
+
 // The first byte, or the byte after the timestamp prefix when the packet is longer than it.
 uint8_t MessageNumber(const uint8_t* data, size_t length);
 // Enough batches that a new peer holds at least `minimumIDs` IDs.
@@ -47,5 +62,8 @@ void WriteClientInit(NetKit::BitStream& stream, const ClientInitMessage& message
 bool ReadClientInit(const uint8_t* data, size_t length, ClientInitMessage& message);
 void WriteRemoveCalls(NetKit::BitStream& stream, const RemoveCallsMessage& message);
 bool ReadRemoveCalls(const uint8_t* data, size_t length, RemoveCallsMessage& message);
+void WriteInstantiate(NetKit::BitStream& stream, const InstantiateMessage& message);
+// The view-ID count is bounded by the bits left before it sizes anything.
+bool ReadInstantiate(NetKit::BitStream& stream, InstantiateMessage& message);
 
 }  // namespace NetworkMessages

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/NetKit/BitStream.h"
+#include "Runtime/Network/NetworkCallInvocation.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
@@ -16,6 +17,10 @@ constexpr int kOnePlayer = 3;
 constexpr int kBuffered = 4;
 
 }}  // namespace ::ORVEX_FILE_ID
+
+void NetworkManager::SetCallInvoker(CallInvoker invoker) {
+    m_CallInvoker = invoker ? std::move(invoker) : CallInvoker(&InvokeCallOnGameObject);
+}
 
 void NetworkManager::RegisterRemoteCall(const std::string& name) {
     if (std::find(m_RemoteCallNames.begin(), m_RemoteCallNames.end(), name) != m_RemoteCallNames.end()) return;
@@ -49,11 +54,24 @@ bool NetworkManager::SendCall(const std::string& name, NetworkView& view, int mo
         BroadcastCall(name, bits, NetKit::Address::Unassigned(), &now, view.GetGroup());
     }
     if ((mode & ORVEX_FILE_ID::kBuffered) != 0) {
-        m_CallBuffer.push_back({name, view.GetViewID(), m_PlayerID, view.GetGroup(),
-                                std::vector<uint8_t>(bits.GetData(), bits.GetData() + bits.GetNumberOfBytesUsed()), bits.GetNumberOfBitsUsed()});
-        NET_LOG("Added RPC '%s' to buffer.", name.c_str());
+        BufferCall(name, view.GetViewID(), m_PlayerID, view.GetGroup(), bits.GetData(), bits.GetNumberOfBitsUsed());
     }
     return true;
+}
+
+bool NetworkManager::ScriptCall(const std::string& name, NetworkView& view, int mode, int targetPlayer, const NetKit::BitStream& arguments) {
+    const int receivers = mode & 3;
+    const bool toSelf = receivers == ORVEX_FILE_ID::kOnePlayer && targetPlayer == m_PlayerID;
+    const bool runHere = receivers == 2 || (receivers == 0 && IsServer()) || toSelf;
+    const bool sent = toSelf ? IsServer() || IsClient() : SendCall(name, view, mode, targetPlayer, arguments);
+    if (!sent || !runHere || view.GetGameObjectPtr() == nullptr) return sent;
+    NetworkMessageInfo info;
+    info.timestamp = double(GetNetworkTime()) / 1000.0;
+    info.sender = m_PlayerID;
+    info.viewID = view.GetViewID();
+    NetKit::BitStream bits(arguments.GetData(), arguments.GetNumberOfBitsUsed(), true);
+    m_CallInvoker(view.GetGameObject(), name, bits, info, view);
+    return sent;
 }
 
 void NetworkManager::ReceiveCall(const NetKit::RemoteCallInfo& call) {
@@ -97,7 +115,7 @@ void NetworkManager::ReceiveCall(const NetKit::RemoteCallInfo& call) {
         return;
     }
     const int senderID = GetPlayerIDOf(call.sender);
-    RelayCall(name, int(mode), *view, call, senderID);
+    RelayCall(name, int(mode), viewID, view->GetGroup(), call, senderID);
     NetworkMessageInfo info;
     info.timestamp = call.hasTimestamp ? double(call.timestampMs) / 1000.0 : -1.0;
     info.sender = senderID;
@@ -105,17 +123,22 @@ void NetworkManager::ReceiveCall(const NetKit::RemoteCallInfo& call) {
     if (m_CallInvoker && view->GetGameObjectPtr() != nullptr) m_CallInvoker(view->GetGameObject(), name, bits, info, *view);
 }
 
-void NetworkManager::RelayCall(const std::string& name, int mode, NetworkView& view, const NetKit::RemoteCallInfo& call, int senderID) {
+void NetworkManager::RelayCall(const std::string& name, int mode, const NetworkViewID& viewID, int group, const NetKit::RemoteCallInfo& call,
+                               int senderID) {
     NET_TRACE("Relay RPC - name: %s - mode %d - sender %s", name.c_str(), mode & 3, call.sender.ToString().c_str());
     if (!IsServer()) return;
     NetKit::BitStream bits(call.bits, call.bitCount, true);
     const uint64_t* timestamp = call.hasTimestamp ? &call.timestampMs : nullptr;
-    if ((mode & 3) == 1 || (mode & 3) == 2) BroadcastCall(name, bits, call.sender, timestamp, view.GetGroup());
+    if ((mode & 3) == 1 || (mode & 3) == 2) BroadcastCall(name, bits, call.sender, timestamp, group);
     if ((mode & ORVEX_FILE_ID::kBuffered) != 0) {
-        m_CallBuffer.push_back({name, view.GetViewID(), senderID, view.GetGroup(),
-                                std::vector<uint8_t>(call.bits, call.bits + (call.bitCount + 7) / 8), call.bitCount});
-        NET_LOG("Added RPC '%s' to buffer.", name.c_str());
+        BufferCall(name, viewID, senderID, group, call.bits, call.bitCount);
     }
+}
+
+void NetworkManager::BufferCall(const std::string& name, const NetworkViewID& viewID, int sender, int group, const uint8_t* bits,
+                                uint32_t bitCount) {
+    m_CallBuffer.push_back({name, viewID, sender, group, std::vector<uint8_t>(bits, bits + (bitCount + 7) / 8), bitCount});
+    NET_LOG("Added RPC '%s' to buffer.", name.c_str());
 }
 
 void NetworkManager::BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded,

@@ -12,9 +12,11 @@
 #include "Runtime/Core/Settings/IAnimationStateNetworkProvider.h"
 #include "Runtime/Core/Settings/IPhysics.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkScriptState.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/StatePacker.h"
 
@@ -54,7 +56,7 @@ Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer) {
+bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer, const NetworkMessageInfo& info) {
     Component* observed = view.GetObserved();
     if (observed == nullptr) {
         if (packer.IsReading())
@@ -87,6 +89,10 @@ bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer) {
             ORVEX_FILE_ID::SerializeAnimation(packer, *provider, *observed);
         return true;
     }
+    if (classID == kClassMonoBehaviour) {
+        SerializeScriptState(static_cast<MonoBehaviour&>(*observed), packer, info);
+        return true;
+    }
     if (packer.IsReading())
         ErrorStringObject("Network View synchronization error. Received packet but the observed class is not supported as a "
                           "synchronization type",
@@ -106,7 +112,9 @@ bool NetworkManager::PackState(NetworkView& view, NetKit::BitStream& stream, std
     stream.WriteU8(number);
     WriteNetworkViewID(stream, view.GetViewID());
     StatePacker packer = newState != nullptr ? StatePacker(stream, newState, previous, previousSize, false) : StatePacker(stream, false);
-    if (!SerializeObserved(view, packer)) return false;
+    NetworkMessageInfo info;
+    info.viewID = view.GetViewID();
+    if (!SerializeObserved(view, packer, info)) return false;
     return packer.HasChanged();
 }
 
@@ -157,9 +165,11 @@ void NetworkManager::ReceiveState(const NetKit::Packet& packet) {
     NetKit::BitStream stream(packet.Data(), packet.Length());
     uint8_t number = 0;
     stream.ReadU8(number);
+    NetworkMessageInfo info;
     if (number == NetKit::kMessageTimestamp) {
         uint64_t time = 0;
         if (!stream.ReadU64(time) || !stream.ReadU8(number)) return;
+        info.timestamp = double(time) / 1000.0;
     }
     NetworkViewID viewID;
     if (!ReadNetworkViewID(stream, viewID)) {
@@ -192,10 +202,12 @@ void NetworkManager::ReceiveState(const NetKit::Packet& packet) {
                   packet.sender.ToString().c_str());
         return;
     }
-    ApplyState(*view, stream, number);
+    info.sender = GetPlayerIDOf(packet.sender);
+    info.viewID = viewID;
+    ApplyState(*view, stream, info, number);
 }
 
-void NetworkManager::ApplyState(NetworkView& view, NetKit::BitStream& stream, uint8_t number) {
+void NetworkManager::ApplyState(NetworkView& view, NetKit::BitStream& stream, const NetworkMessageInfo& info, uint8_t number) {
     const bool delta = view.GetStateSynchronization() == NetworkView::kSyncReliableDelta;
     if (number == NetworkMessages::kInitialState) {
         view.SetInitialStateReceived(true);
@@ -209,7 +221,7 @@ void NetworkManager::ApplyState(NetworkView& view, NetKit::BitStream& stream, ui
     newState.reserve(view.LastReceivedState().size());
     const std::vector<uint8_t>& last = view.LastReceivedState();
     StatePacker packer = delta ? StatePacker(stream, &newState, last.data(), int(last.size()), true) : StatePacker(stream, true);
-    SerializeObserved(view, packer);
+    SerializeObserved(view, packer, info);
     NET_TRACE("Received state update for view ID %s\n", view.GetViewID().ToString().c_str());
     view.LastReceivedState() = std::move(newState);
 }

@@ -1,8 +1,13 @@
 #include "Runtime/Network/NetworkView.h"
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Objects/ObjectProduction.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/MonoScriptCache.h"
+#include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 
 NetworkView::NetworkView(MemoryLabel label) : Behaviour(label) {
@@ -19,6 +24,26 @@ void NetworkView::Reset() {
     if (m_Observed.GetInstanceID() == 0 && GetGameObjectPtr() != nullptr) m_Observed = GetGameObject().GetTransformPtr();
 }
 
+void NetworkView::FinishLoad(int awakeMode) {
+    Behaviour::FinishLoad(awakeMode);
+    if (GetGameObjectPtr() != nullptr && GetGameObject().IsActive()) CheckSceneViewID();
+    if ((awakeMode & kAwakeFromRead) != 0 && m_ViewID.IsSceneID()) m_ViewID.levelPrefix = uint32_t(GetNetworkManager().GetLevelPrefix());
+}
+
+void NetworkView::CheckSceneViewID() {
+    if (IsWorldPlaying()) return;
+    NetworkManager& manager = GetNetworkManager();
+    const int debugLevel = manager.GetDebugLevel();
+    if (m_ViewID.IsZero()) {
+        NetworkLogLine(debugLevel, 1, kLogModeLog, "Allocating scene view ID to new object");
+    } else if (m_ViewID.IsSceneID() && m_ViewID.id != 0 && !manager.IsViewIDUsedByAnother(*this)) {
+        return;
+    } else {
+        NetworkLogLine(debugLevel, 0, kLogModeLog, FormatString("Fixing invalid scene view ID %s", m_ViewID.ToString().c_str()));
+    }
+    m_ViewID = manager.GetNextFreeSceneViewID();
+}
+
 void NetworkView::AddToManager() { GetNetworkManager().LinkView(*this); }
 void NetworkView::RemoveFromManager() { GetNetworkManager().UnlinkView(*this); }
 
@@ -31,6 +56,9 @@ void NetworkView::SetStateSynchronization(int mode) {
 
 void NetworkView::SetViewID(const NetworkViewID& viewID) {
     NetworkManager& manager = GetNetworkManager();
+    NetworkLogLine(manager.GetDebugLevel(), 2, kLogModeLog,
+                   FormatString("Assigning a view ID: old view ID '%s', new view ID '%s'\n", m_ViewID.ToString().c_str(),
+                                viewID.ToString().c_str()));
     if (manager.IsMine(viewID)) m_OwnerAddress = manager.GetOwnAddress();
     else if (manager.IsServer()) m_OwnerAddress = manager.GetPlayerAddress(manager.GetViewIDAllocator().FindOwner(viewID));
     else ClearOwnerAddress();
@@ -48,8 +76,12 @@ bool NetworkView::CheckScope(int playerIndex) {
 
 void NetworkView::SetScope(int playerIndex, bool inScope) {
     if (playerIndex < 0) return;
-    if (uint32_t(playerIndex) >= m_Scope.Size()) m_Scope.Resize(uint32_t(playerIndex) + 1, false);
+    const bool grown = uint32_t(playerIndex) >= m_Scope.Size();
+    if (grown) m_Scope.Resize(uint32_t(playerIndex) + 1, false);
     m_Scope.Set(uint32_t(playerIndex), inScope);
+    NetworkLogLine(GetNetworkManager().GetDebugLevel(), 1, kLogModeLog,
+                   FormatString(grown ? "New scope index %d is now %s scope for %s" : "Scope index %d is now %s scope for %s", playerIndex,
+                                inScope ? "in" : "out of", m_ViewID.ToString().c_str()));
 }
 
 void NetworkView::SetInitialState(int playerIndex, bool sent) {
@@ -57,6 +89,8 @@ void NetworkView::SetInitialState(int playerIndex, bool sent) {
     if (uint32_t(playerIndex) >= m_InitialStateSent.Size()) {
         if (!sent) return;
         m_InitialStateSent.Resize(uint32_t(playerIndex) + 1, false);
+    } else {
+        NetworkLogLine(GetNetworkManager().GetDebugLevel(), 1, kLogModeLog, FormatString("Initial state being sent to index %d", playerIndex));
     }
     m_InitialStateSent.Set(uint32_t(playerIndex), sent);
 }
@@ -64,6 +98,18 @@ void NetworkView::SetInitialState(int playerIndex, bool sent) {
 void NetworkView::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassBehaviour) == nullptr) Behaviour::RegisterClass();
     Object::RegisterClass(kClassNetworkView, kClassBehaviour, "NetworkView", sizeof(NetworkView), &ProduceObject<NetworkView>, false);
+    // The scripting bridge names each method with the RPC attribute as it builds a class's cache.
+    SetRPCMethodCallback([](const char* name) { GetNetworkManager().RegisterRemoteCall(name); });
 }
+
+template <class TransferFunction>
+void NetworkView::Transfer(TransferFunction& transfer) {
+    Behaviour::Transfer(transfer);
+    transfer.Transfer(m_StateSynchronization, "m_StateSynchronization");
+    transfer.Transfer(m_Observed, "m_Observed");
+    transfer.Transfer(m_ViewID, "m_ViewID");
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(NetworkView)
 
 ORVEX_REGISTER_CLASS_CALLBACKS(NetworkView, kClassNetworkView, &NetworkView::RegisterClass, nullptr, nullptr, nullptr)

@@ -20,6 +20,7 @@ public:
 
     int GetClassID() const override { return kClassNetworkView; }
     void Reset() override;
+    void FinishLoad(int awakeMode) override;
     void AddToManager() override;
     void RemoveFromManager() override;
 
@@ -48,9 +49,12 @@ public:
     void SetInitialStateReceived(bool received) { m_InitialStateReceived = received; }
 
     static void RegisterClass();
-    static const char* GetClassStringStatic() { return "NetworkView"; }
+    ORVEX_DECLARE_OBJECT_SERIALIZE(NetworkView)
 
 private:
+    // Outside play: an unassigned or clashing scene ID becomes the next free one.
+    void CheckSceneViewID();
+
     NetworkViewID m_ViewID;
     PPtr<Component> m_Observed;
     NetKit::Address m_OwnerAddress;

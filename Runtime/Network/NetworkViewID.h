@@ -22,6 +22,14 @@ struct NetworkViewID {
     bool IsZero() const { return levelPrefix == 0 && id == 0 && type == 0; }
     std::string ToString() const;
 
+    // Serialized as the ID and the type; the level prefix comes from the level's load.
+    static const char* GetTypeString() { return "NetworkViewID"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(id, "m_ID");
+        transfer.Transfer(type, "m_Type");
+    }
+
     bool operator==(const NetworkViewID& other) const {
         return levelPrefix == other.levelPrefix && id == other.id && type == other.type;
     }

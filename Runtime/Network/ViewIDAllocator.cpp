@@ -20,8 +20,10 @@ uint32_t ViewIDAllocator::AllocateBatch(int playerID) {
 
 void ViewIDAllocator::FeedBatch(uint32_t batch) {
     m_OwnBatches.push_back(batch);
-    m_AvailableRanges.push_back({batch * m_BatchSize, m_BatchSize});
+    AddAvailableBatch(batch);
 }
+
+void ViewIDAllocator::AddAvailableBatch(uint32_t batch) { m_AvailableRanges.push_back({batch * m_BatchSize, m_BatchSize}); }
 
 int ViewIDAllocator::FindOwner(const NetworkViewID& viewID) const {
     if (viewID.IsSceneID()) return m_ServerPlayerID;
@@ -32,12 +34,15 @@ int ViewIDAllocator::FindOwner(const NetworkViewID& viewID) const {
 }
 
 NetworkViewID ViewIDAllocator::TakeViewID() {
-    while (!m_AvailableRanges.empty() && m_AvailableRanges.front().count == 0) m_AvailableRanges.erase(m_AvailableRanges.begin());
-    if (m_AvailableRanges.empty()) return NetworkViewID();
-    Range& range = m_AvailableRanges.front();
-    const uint32_t id = range.first++;
-    --range.count;
-    return NetworkViewID::Allocated(id);
+    for (;;) {
+        while (!m_AvailableRanges.empty() && m_AvailableRanges.front().count == 0) m_AvailableRanges.erase(m_AvailableRanges.begin());
+        if (m_AvailableRanges.empty()) return NetworkViewID();
+        Range& range = m_AvailableRanges.front();
+        const uint32_t id = range.first++;
+        --range.count;
+        // Allocated ID 0 is the all-zero ID, which means unassigned.
+        if (id != 0) return NetworkViewID::Allocated(id);
+    }
 }
 
 uint32_t ViewIDAllocator::GetAvailableCount() const {

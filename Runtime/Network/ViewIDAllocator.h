@@ -17,6 +17,9 @@ public:
     // Server: the new batch's number, now owned by the player.
     uint32_t AllocateBatch(int playerID);
     void FeedBatch(uint32_t batch);
+    // The batch's IDs become free to take without the batch counting as handed to this peer: the
+    // server takes its own IDs so and answers their owner from the batch table.
+    void AddAvailableBatch(uint32_t batch);
     int FindOwner(const NetworkViewID& viewID) const;
 
     uint32_t GetBatchSize() const { return m_BatchSize; }

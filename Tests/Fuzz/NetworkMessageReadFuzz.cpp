@@ -1,7 +1,8 @@
-// The engine messages a peer sends at join: numbers, join requests and client inits are read
-// only within the packet, and a batch count never sizes more than the packet holds.
+// The engine messages a peer sends: numbers, join requests, client inits and instantiate calls are
+// read only within the packet, and no count sizes more than the packet holds.
 #include <cstdlib>
 
+#include "Platform/NetKit/BitStream.h"
 #include "Runtime/Network/NetworkMessages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -11,6 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NetworkMessages::ClientInitMessage init;
     if (NetworkMessages::ReadClientInit(data, size, init)) {
         if (init.batchSize == 0 || init.batches.size() * 4 > size) std::abort();
+    }
+    NetKit::BitStream stream(data, size);
+    NetworkMessages::InstantiateMessage instantiate;
+    if (NetworkMessages::ReadInstantiate(stream, instantiate)) {
+        if (instantiate.viewIDs.size() * 16 > size * 8) std::abort();
     }
     return 0;
 }

@@ -19,7 +19,7 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
-#include "NetworkTestLog.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
 
@@ -35,12 +35,7 @@ protected:
     }
     void TearDown() override { NetworkTest::Log().reset(); }
 
-    NetKit::PeerSettings Manual() {
-        NetKit::PeerSettings settings;
-        settings.ownThread = false;
-        settings.clock = [this] { return m_ClockMs; };
-        return settings;
-    }
+    NetKit::PeerSettings Manual() { return NetworkTest::ManualPeer(m_ClockMs); }
 
     // Steps every peer and runs the manager's frame until `done`, at most 2000 rounds of 10 ms.
     bool RunUntil(NetworkManager& manager, std::vector<NetKit::Peer*> peers, const std::function<bool()>& done) {

@@ -11,39 +11,24 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "NetworkTestLog.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
 #include "Tests/Support/ObjectModelSetup.h"
 
 namespace {
 
+using NetworkTest::Client;
 using NetworkTest::Logged;
 
 
-struct Client {
-    std::unique_ptr<NetKit::Peer> peer;
-    std::vector<NetKit::PacketPtr> inbox;
-    std::vector<uint64_t> callStamps;  // "Hit" calls that arrived, by their timestamps
-    std::vector<uint32_t> batches;
-    int destroys = 0;
-    int Count(uint8_t number) const {
-        int count = 0;
-        for (const auto& packet : inbox) count += NetworkMessages::MessageNumber(packet->Data(), packet->Length()) == number;
-        return count;
-    }
-};
-
-class StateSyncTest : public ::testing::Test {
+class StateSyncTest : public NetworkTest::SessionTest {
 protected:
     static void SetUpTestSuite() { OrvexTest::StartObjectModel(); }
 
     void SetUp() override {
-        NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
-        m_Manager.Disconnect(0);
-        m_Manager.ReplacePeer(Manual());
-        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        SessionTest::SetUp();
         m_Object = CreateGameObject("Synced", "Transform", "NetworkView", nullptr);
         m_View = static_cast<NetworkView*>(m_Object->QueryComponentExactClassID(kClassNetworkView));
         ASSERT_NE(m_View, nullptr);
@@ -52,72 +37,11 @@ protected:
     }
     void TearDown() override {
         if (m_Object != nullptr) DestroyObjectHighLevel(m_Object);
-        m_Manager.Disconnect(0);
-        m_Manager.ReplacePeer({});
-        NetworkTest::Log().reset();
+        SessionTest::TearDown();
     }
 
-    NetKit::PeerSettings Manual() {
-        NetKit::PeerSettings settings;
-        settings.ownThread = false;
-        settings.clock = [this] { return m_ClockMs; };
-        return settings;
-    }
-
-    void Round() {
-        m_Manager.GetPeer().Step();
-        for (Client* client : m_Clients) {
-            client->peer->Step();
-            while (NetKit::PacketPtr packet = client->peer->ReceiveLeavingCalls()) {
-                if (packet->data[0] == NetKit::kMessageRemoteCall) client->peer->HandleRemoteCall(packet->Data(), packet->Length(), packet->sender);
-                client->inbox.push_back(std::move(packet));
-            }
-        }
-        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
-        m_ClockMs += 10;
-    }
-    bool RunUntil(const std::function<bool()>& done) {
-        for (int round = 0; round < 2000; ++round) {
-            Round();
-            if (done()) return true;
-        }
-        return false;
-    }
-
-    bool Join(Client& client, int hostByte) {
-        client.peer = std::make_unique<NetKit::Peer>(Manual());
-        const std::string host = "127.0.0." + std::to_string(hostByte);
-        if (!client.peer->Startup(1, 0, 0, host.c_str())) return false;
-        Client* target = &client;
-        client.peer->RegisterRemoteCall("Hit", [target](const NetKit::RemoteCallInfo& call) {
-            target->callStamps.push_back(call.hasTimestamp ? call.timestampMs : 0);
-        });
-        client.peer->RegisterRemoteCall("__RPCReceiveViewIDBatch", [target](const NetKit::RemoteCallInfo& call) {
-            NetKit::BitStream bits(call.bits, call.bitCount, true);
-            uint32_t batch = 0;
-            if (bits.ReadU32(batch)) target->batches.push_back(batch);
-        });
-        client.peer->RegisterRemoteCall("__RPCNetworkDestroy", [target](const NetKit::RemoteCallInfo&) { ++target->destroys; });
-        m_Clients.push_back(&client);
-        client.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0);
-        if (!RunUntil([&] { return client.Count(NetKit::kMessageConnectionAccepted) > 0; })) return false;
-        NetKit::BitStream join;
-        NetworkMessages::WriteJoinRequest(join);
-        client.peer->Send(join, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
-        return RunUntil([&] { return client.Count(NetworkMessages::kClientInit) > 0; });
-    }
-
-    NetKit::Address ServerAddress() {
-        NetKit::Address address;
-        address.SetDotted("127.0.0.1", m_Manager.GetPort());
-        return address;
-    }
-
-    NetworkManager& m_Manager = GetNetworkManager();
-    uint64_t m_ClockMs = 1000;
     GameObject* m_Object = nullptr;
     NetworkView* m_View = nullptr;
-    std::vector<Client*> m_Clients;
 };
 
 TEST_F(StateSyncTest, InitialStateThenUpdatesOnlyWhenMoved) {

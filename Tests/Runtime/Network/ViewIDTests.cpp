@@ -106,6 +106,31 @@ TEST(NetworkMessages, ClientInitRefusesBatchCountsBeyondThePacket) {
     EXPECT_FALSE(NetworkMessages::ReadClientInit(bytes.data(), bytes.size(), back));
 }
 
+TEST(NetworkMessages, InstantiateReadsAsWrittenAndRefusesCountsBeyondTheBits) {
+    NetworkMessages::InstantiateMessage call;
+    call.group = 3;
+    call.guid = {{1u, 0xFFFFFFFFu, 7u, 9u}};
+    call.componentIndex = 2;
+    call.position = Vector3f(1.f, -2.f, 3.f);
+    call.viewIDs = {NetworkViewID::Allocated(101), NetworkViewID::Allocated(20000)};
+    NetKit::BitStream stream;
+    NetworkMessages::WriteInstantiate(stream, call);
+    // Group, GUID, index, place, count, then a 16- and a 32-bit view ID.
+    EXPECT_EQ(stream.GetNumberOfBitsUsed(), 5u * 32 + 8 + 7 * 32 + 32 + 16 + 32);
+    NetworkMessages::InstantiateMessage back;
+    ASSERT_TRUE(NetworkMessages::ReadInstantiate(stream, back));
+    EXPECT_EQ(back.group, 3u);
+    EXPECT_TRUE(back.guid == call.guid);
+    EXPECT_EQ(back.componentIndex, 2);
+    EXPECT_EQ(back.position.y, -2.f);
+    EXPECT_EQ(back.viewIDs, call.viewIDs);
+
+    std::vector<uint8_t> bytes(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+    bytes[49] = 0x10;  // the count's high byte: more IDs than the bits left could hold
+    NetKit::BitStream cut(bytes.data(), bytes.size());
+    EXPECT_FALSE(NetworkMessages::ReadInstantiate(cut, back));
+}
+
 TEST(BitVector, GrowsWithTheFillAndKeepsTailBitsClear) {
     BitVector bits;
     bits.Resize(5, false);

@@ -1,0 +1,160 @@
+// The engine's manager as a client of a kit peer that plays the server's part in the wire
+// formats: state is taken only from the server, never for a view the client owns, and in
+// delta mode only after the initial state.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/MessageIds.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkMessages.h"
+#include "Runtime/Network/NetworkView.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
+#include "Tests/Support/ObjectModelSetup.h"
+
+namespace {
+
+using NetworkTest::Logged;
+
+class ClientStateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { OrvexTest::StartObjectModel(); }
+
+    void SetUp() override {
+        SetIsWorldPlaying(true);
+        NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
+        m_Manager.Disconnect(0);
+        m_Manager.ReplacePeer(Manual());
+        m_Server = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(m_Server->Startup(4, 0, 0, "127.0.0.1"));
+        m_Server->SetMaximumIncomingConnections(4);
+        ASSERT_EQ(m_Manager.Connect("127.0.0.1", m_Server->GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+        ASSERT_TRUE(RunUntil([&] { return m_Manager.IsClient(); }));
+        m_Object = CreateGameObject("Remote", "Transform", "NetworkView", nullptr);
+        m_View = static_cast<NetworkView*>(m_Object->QueryComponentExactClassID(kClassNetworkView));
+        m_View->SetObserved(m_Object->GetTransformPtr());
+        // The server's own ID: not this client's.
+        m_View->SetViewID(NetworkViewID::Allocated(20));
+    }
+    void TearDown() override {
+        DestroyObjectHighLevel(m_Object);
+        m_Manager.Disconnect(0);
+        m_Manager.ReplacePeer({});
+        m_Server.reset();
+        NetworkTest::Log().reset();
+        SetIsWorldPlaying(false);
+    }
+
+    NetKit::PeerSettings Manual() { return NetworkTest::ManualPeer(m_ClockMs); }
+
+    // Steps both sides; the server peer answers a join with the client init of player 1 (batches 2 and 3).
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int round = 0; round < 2000; ++round) {
+            m_Server->Step();
+            m_Manager.GetPeer().Step();
+            while (NetKit::PacketPtr packet = m_Server->Receive()) {
+                if (packet->Length() == 0 || packet->data[0] != NetworkMessages::kJoinRequest) continue;
+                m_Client = packet->sender;
+                NetKit::BitStream init;
+                NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+                m_Server->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, m_Client, false);
+            }
+            m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+            m_ClockMs += 10;
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // A transform state of the view: the position's x, the rest at rest, all ten values in full.
+    NetKit::BitStream FullState(uint8_t number, float x) {
+        NetKit::BitStream state;
+        state.WriteU8(NetKit::kMessageTimestamp);
+        state.WriteU64(m_ClockMs);
+        state.WriteU8(number);
+        WriteNetworkViewID(state, m_View->GetViewID());
+        for (float value : {x, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f}) state.WriteFloat(value);
+        return state;
+    }
+    void SendFromServer(const NetKit::BitStream& state) {
+        m_Server->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, m_Client, false);
+    }
+    float X() const { return m_Object->GetTransformPtr()->GetLocalPosition().x; }
+
+    NetworkManager& m_Manager = GetNetworkManager();
+    uint64_t m_ClockMs = 1000;
+    std::unique_ptr<NetKit::Peer> m_Server;
+    NetKit::Address m_Client;
+    GameObject* m_Object = nullptr;
+    NetworkView* m_View = nullptr;
+};
+
+TEST_F(ClientStateTest, UnreliableStateFromTheServerIsApplied) {
+    m_View->SetStateSynchronization(NetworkView::kSyncUnreliable);
+    // Mode 2 needs no initial state first.
+    SendFromServer(FullState(NetworkMessages::kStateUpdate, 3.f));
+    ASSERT_TRUE(RunUntil([&] { return X() == 3.f; }));
+}
+
+TEST_F(ClientStateTest, DeltaUpdatesWaitForTheInitialState) {
+    m_Manager.SetDebugLevel(0);
+    NetKit::BitStream update;
+    update.WriteU8(NetKit::kMessageTimestamp);
+    update.WriteU64(m_ClockMs);
+    update.WriteU8(NetworkMessages::kStateUpdate);
+    WriteNetworkViewID(update, m_View->GetViewID());
+    update.WriteBit(true);
+    update.WriteFloat(5.f);
+    SendFromServer(update);
+    ASSERT_TRUE(RunUntil([] { return Logged("but no initial state has ever been sent. Ignoring message."); }));
+    EXPECT_EQ(X(), 0.f);
+
+    // The initial state in delta mode: each value behind a changed bit, compared with zero.
+    NetKit::BitStream initial;
+    initial.WriteU8(NetKit::kMessageTimestamp);
+    initial.WriteU64(m_ClockMs);
+    initial.WriteU8(NetworkMessages::kInitialState);
+    WriteNetworkViewID(initial, m_View->GetViewID());
+    initial.WriteBit(true);
+    initial.WriteFloat(6.f);
+    for (int i = 0; i < 5; ++i) initial.WriteBit(false);
+    for (int i = 0; i < 4; ++i) {
+        initial.WriteBit(true);
+        initial.WriteFloat(1.f);
+    }
+    SendFromServer(initial);
+    ASSERT_TRUE(RunUntil([&] { return X() == 6.f; }));
+    EXPECT_TRUE(m_View->GetInitialStateReceived());
+}
+
+TEST_F(ClientStateTest, StateForAViewTheClientOwnsIsRefused) {
+    m_View->SetStateSynchronization(NetworkView::kSyncUnreliable);
+    // Batch 2 (IDs 100-149) is this client's.
+    m_View->SetViewID(NetworkViewID::Allocated(120));
+    ASSERT_TRUE(m_View->HasOwnerAddress());
+    SendFromServer(FullState(NetworkMessages::kStateUpdate, 4.f));
+    ASSERT_TRUE(RunUntil([] { return Logged("State update for an object this players owns has been received. Packet was ignored."); }));
+    EXPECT_EQ(X(), 0.f);
+}
+
+TEST_F(ClientStateTest, StateFromAnotherSystemThanTheServerIsNotApplied) {
+    m_View->SetStateSynchronization(NetworkView::kSyncUnreliable);
+    const NetKit::BitStream state = FullState(NetworkMessages::kStateUpdate, 8.f);
+    NetKit::Packet packet;
+    packet.data.assign(state.GetData(), state.GetData() + state.GetNumberOfBytesUsed());
+    packet.sender.SetDotted("127.0.0.9", 4000);
+    m_Manager.SetDebugLevel(1);
+    m_Manager.Dispatch(packet);
+    EXPECT_TRUE(Logged("and ignored it because the channel 0 is disabled."));
+    EXPECT_EQ(X(), 0.f);
+    m_Manager.SetDebugLevel(0);
+}
+
+}  // namespace

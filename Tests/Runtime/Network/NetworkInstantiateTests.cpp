@@ -1,0 +1,195 @@
+// Prefabs cloned across peers: the server's own instantiate, a client's through the server with
+// the relay and the buffer, view IDs handed out in hierarchy order, and the calls refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Network/NetworkView.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
+#include "Tests/Runtime/Network/NetworkTestScripts.h"
+#include "Tests/Support/ScriptAttaching.h"
+
+namespace {
+
+using NetworkTest::Client;
+using NetworkTest::Logged;
+using OrvexTest::NetworkCallsSeen;
+using Calls = std::vector<std::string>;
+
+constexpr NetworkAssetGUID kShipGUID{{1u, 2u, 3u, 0xFFFFFFFFu}};
+
+class NetworkInstantiateTest : public NetworkTest::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        NetworkCallsSeen().clear();
+        m_Prefab = MakeShip(2);
+        m_Manager.SetNetworkPrefab(kShipGUID, m_Prefab);
+    }
+    void TearDown() override {
+        m_Manager.SetNetworkPrefab(kShipGUID, nullptr);
+        for (int id : m_Made)
+            if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object);
+        SessionTest::TearDown();
+    }
+
+    // A ship with a network view and a script, and `views - 1` turrets below it with a view each.
+    GameObject* MakeShip(int views) {
+        GameObject* ship = CreateGameObject("Ship", "Transform", "NetworkView", nullptr);
+        m_Made.push_back(ship->GetInstanceID());
+        OrvexTest::AttachScript(*ship, Orvex::Script::ScriptClassOf<NetworkTestScripts::InstantiateListener>::Get());
+        for (int i = 1; i < views; ++i) {
+            GameObject* turret = CreateGameObject("Turret", "Transform", "NetworkView", nullptr);
+            turret->GetTransformPtr()->SetParent(ship->GetTransformPtr(), 0);
+        }
+        return ship;
+    }
+    // The clone's views in hierarchy order, by their IDs.
+    static std::vector<uint32_t> ViewIDsOf(GameObject& root) {
+        std::vector<uint32_t> ids;
+        if (auto* view = static_cast<NetworkView*>(root.QueryComponentExactClassID(kClassNetworkView))) ids.push_back(view->GetViewID().id);
+        for (int i = 0; i < root.GetTransformPtr()->GetChildrenCount(); ++i) {
+            const std::vector<uint32_t> below = ViewIDsOf(root.GetTransformPtr()->GetChild(i)->GetGameObject());
+            ids.insert(ids.end(), below.begin(), below.end());
+        }
+        return ids;
+    }
+    GameObject* CloneWithView(uint32_t id) {
+        NetworkView* view = m_Manager.FindView(NetworkViewID::Allocated(id));
+        if (view == nullptr) return nullptr;
+        m_Made.push_back(view->GetGameObject().GetInstanceID());
+        return &view->GetGameObject();
+    }
+
+    GameObject* m_Prefab = nullptr;
+    std::vector<int> m_Made;
+};
+
+// The call bits as a peer writes them: group, GUID, component index, place, then the view IDs.
+NetKit::BitStream InstantiateBits(const NetworkAssetGUID& guid, const std::vector<uint32_t>& ids, uint8_t component = 255,
+                                  int32_t count = -1) {
+    NetKit::BitStream bits;
+    bits.WriteU32(0);
+    for (uint32_t word : guid.data) bits.WriteU32(word);
+    bits.WriteU8(component);
+    for (float value : {5.f, 0.f, -2.f, 0.f, 0.f, 0.f, 1.f}) bits.WriteFloat(value);
+    bits.WriteI32(count >= 0 ? count : int32_t(ids.size()));
+    for (uint32_t id : ids) WriteNetworkViewID(bits, NetworkViewID::Allocated(id));
+    return bits;
+}
+
+TEST_F(NetworkInstantiateTest, TheServersInstantiateClonesHereReachesEveryClientAndIsBuffered) {
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(1.f, 2.f, 3.f), Quaternionf(), 0);
+    ASSERT_NE(clone, nullptr);
+    m_Made.push_back(clone->GetInstanceID());
+    auto& ship = static_cast<GameObject&>(*clone);
+    // The server's own batch starts at 0, which is no ID: its first two IDs are 1 and 2.
+    EXPECT_EQ(ViewIDsOf(ship), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(ship.GetTransformPtr()->GetPosition().x, 1.f);
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnNetworkInstantiate(0,0)"});
+    ASSERT_TRUE(RunUntil([&] { return first.instantiates == 1; }));
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+    EXPECT_EQ(m_Manager.GetCallBuffer()[0].name, "__RPCNetworkInstantiate");
+
+    Client late;
+    ASSERT_TRUE(Join(late, 3));
+    ASSERT_TRUE(RunUntil([&] { return late.instantiates == 1; }));
+    EXPECT_EQ(first.instantiates, 1);
+}
+
+TEST_F(NetworkInstantiateTest, AClientsInstantiateWithItsOwnIDsRunsOnTheServerAndIsRelayed) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    // Player 1 owns 100-199.
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {100, 101}));
+    ASSERT_TRUE(RunUntil([&] { return b.instantiates == 1; }));
+    GameObject* ship = CloneWithView(100);
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ViewIDsOf(*ship), (std::vector<uint32_t>{100, 101}));
+    EXPECT_EQ(ship->GetTransformPtr()->GetPosition().z, -2.f);
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnNetworkInstantiate(1,0)"});
+    EXPECT_EQ(a.instantiates, 0);
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+    EXPECT_EQ(m_Manager.GetCallBuffer()[0].sender, 1);
+
+    // IDs of another player's batch are refused: nothing made, relayed or buffered.
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {200, 201}));
+    ASSERT_TRUE(RunUntil([] { return Logged("with view IDs it does not own was refused"); }));
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(b.instantiates, 1);
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+}
+
+TEST_F(NetworkInstantiateTest, ViewIDsThatDoNotMatchThePrefabsViews) {
+    Client a;
+    ASSERT_TRUE(Join(a, 2));
+    GameObject* three = MakeShip(3);
+    const NetworkAssetGUID threeGUID{{9u, 9u, 9u, 9u}};
+    m_Manager.SetNetworkPrefab(threeGUID, three);
+
+    // Too few: the first two views take them, the third keeps its own.
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(threeGUID, {110, 111}));
+    ASSERT_TRUE(RunUntil([] { return Logged("Network.Instantiate received non-matching number of view id's as contained in prefab"); }));
+    GameObject* ship = CloneWithView(110);
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ViewIDsOf(*ship), (std::vector<uint32_t>{110, 111, 0}));
+
+    // Too many: both views take theirs and the error is logged again.
+    NetworkTest::Log()->Clear();
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {120, 121, 122}));
+    ASSERT_TRUE(RunUntil([] { return Logged("non-matching number of view id's"); }));
+    ship = CloneWithView(120);
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ViewIDsOf(*ship), (std::vector<uint32_t>{120, 121}));
+    m_Manager.SetNetworkPrefab(threeGUID, nullptr);
+    m_Made.push_back(three->GetInstanceID());
+}
+
+TEST_F(NetworkInstantiateTest, UnknownAssetsBadIndicesAndCountsBeyondTheBits) {
+    Client a;
+    ASSERT_TRUE(Join(a, 2));
+    struct Case {
+        NetKit::BitStream bits;
+        const char* logged;
+        size_t buffered;
+    };
+    const NetworkAssetGUID unknown{{4u, 4u, 4u, 4u}};
+    Case cases[] = {
+        // A failed instantiate is still relayed and buffered.
+        {InstantiateBits(unknown, {}), "Network.Instantiate on the receiving client failed because the asset couldn't be found in the project",
+         1},
+        {InstantiateBits(kShipGUID, {}, 7), "Network.Instantiate component index is out of bounds.", 2},
+        {InstantiateBits(kShipGUID, {130}, 255, 0x10000000), "Malformed Network.Instantiate", 2},
+    };
+    for (Case& c : cases) {
+        NetworkTest::Log()->Clear();
+        Call(a, "__RPCNetworkInstantiate", c.bits);
+        ASSERT_TRUE(RunUntil([&] { return Logged(c.logged); })) << c.logged;
+        EXPECT_EQ(m_Manager.GetCallBuffer().size(), c.buffered) << c.logged;
+    }
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+}
+
+TEST_F(NetworkInstantiateTest, OnlyNetworkPrefabsInstantiateAndOnlyWhileConnected) {
+    GameObject* other = CreateGameObject("Other", "Transform", nullptr);
+    m_Made.push_back(other->GetInstanceID());
+    EXPECT_EQ(m_Manager.NetworkInstantiate(*other, Vector3f(0.f, 0.f, 0.f), Quaternionf(), 0), nullptr);
+    EXPECT_TRUE(Logged("the prefab is not one of the network prefabs"));
+    m_Manager.Disconnect(0);
+    EXPECT_EQ(m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(0.f, 0.f, 0.f), Quaternionf(), 0), nullptr);
+    EXPECT_TRUE(Logged("Failed Network.Instantiate because we are not connected."));
+}
+
+}  // namespace

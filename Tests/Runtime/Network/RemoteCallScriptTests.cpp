@@ -1,0 +1,258 @@
+// Arrived calls on the scripts of a view's game object: the arguments decoded by the declared
+// parameter types, the RPC attribute, the first script in component order, and the names the
+// scripting bridge registers as it builds a class's method cache.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/Network.h"
+#include "Managed/OrvexEngine/NetworkView.h"
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/StringCompressor.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Network/NetworkCallInvocation.h"
+#include "Runtime/Network/NetworkView.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
+#include "Tests/Runtime/Network/NetworkTestScripts.h"
+#include "Tests/Support/ScriptAttaching.h"
+
+namespace {
+
+using NetworkTest::Client;
+using NetworkTest::Logged;
+using OrvexTest::NetworkCallsSeen;
+using Calls = std::vector<std::string>;
+
+template <class T>
+ScriptClass* ClassOf() {
+    return Orvex::Script::ScriptClassOf<T>::Get();
+}
+
+class RemoteCallScriptTest : public NetworkTest::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        NetworkCallsSeen().clear();
+        m_Object = CreateGameObject("Networked", "Transform", "NetworkView", nullptr);
+        m_View = static_cast<NetworkView*>(m_Object->QueryComponentExactClassID(kClassNetworkView));
+        m_View->SetViewID(NetworkViewID::Allocated(7));
+        m_Info.timestamp = 2.5;
+        m_Info.sender = 3;
+        m_Info.viewID = m_View->GetViewID();
+    }
+    void TearDown() override {
+        DestroyObjectHighLevel(m_Object);
+        SessionTest::TearDown();
+    }
+
+    template <class... Scripts>
+    void Attach() {
+        (OrvexTest::AttachScript(*m_Object, ClassOf<Scripts>()), ...);
+    }
+    bool Invoke(const std::string& name, NetKit::BitStream bits) {
+        return InvokeCallOnGameObject(*m_Object, name, bits, m_Info, *m_View);
+    }
+    static NetKit::BitStream Damage(int32_t damage) {
+        NetKit::BitStream bits;
+        bits.WriteI32(damage);
+        return bits;
+    }
+
+    GameObject* m_Object = nullptr;
+    NetworkView* m_View = nullptr;
+    NetworkMessageInfo m_Info;
+};
+
+// The arguments of "Everything" up to its arrays.
+NetKit::BitStream EverythingScalars() {
+    NetKit::BitStream bits;
+    bits.WriteBit(true);
+    bits.WriteI32(-12);
+    bits.WriteFloat(1.5f);
+    NetKit::EncodeString("héllo", 4096, bits);
+    bits.WriteI32(2);
+    WriteNetworkViewID(bits, NetworkViewID::Scene(3, 40));
+    for (float value : {1.f, 2.f, 3.f, 0.f, 0.f, 0.f, 1.f}) bits.WriteFloat(value);
+    return bits;
+}
+
+TEST_F(RemoteCallScriptTest, EveryCarriedTypeArrivesAsDeclared) {
+    Attach<NetworkTestScripts::EveryType>();
+    NetKit::BitStream bits = EverythingScalars();
+    const int32_t numbers[3] = {7, -1, 65536};
+    bits.WriteI32(3);
+    bits.WriteBytes(numbers, sizeof(numbers));
+    bits.WriteI32(2);
+    const uint8_t bytes[2] = {0, 255};
+    bits.WriteBytes(bytes, 2);
+    // A bool element travels as a byte; anything but 0 is true.
+    bits.WriteI32(2);
+    const uint8_t flags[2] = {0, 9};
+    bits.WriteBytes(flags, 2);
+    bits.WriteI32(2);
+    const float points[6] = {0.f, 4.f, 0.f, 0.f, 5.f, 0.f};
+    bits.WriteBytes(points, sizeof(points));
+    ASSERT_TRUE(Invoke("Everything", bits));
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Everything(1,-12,1.5,héllo,2,3/40/1,1/2/3,0/0/0/1,[7,-1,65536],[0,255],[0,1],4;5;)"});
+
+    // The message info is filled from the call, not read from the bits.
+    NetworkCallsSeen().clear();
+    ASSERT_TRUE(Invoke("WithInfo", Damage(9)));
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"WithInfo(9,2.5,3,7)"});
+}
+
+TEST_F(RemoteCallScriptTest, ArrayCountsBeyondTheBitsOrBelowZeroFailBeforeAnyArray) {
+    Attach<NetworkTestScripts::EveryType>();
+    for (int32_t count : {-1, 4, 0x7FFFFFFF}) {
+        NetKit::BitStream bits = EverythingScalars();
+        bits.WriteI32(count);
+        bits.WriteI32(1);  // room for one int, not four
+        NetworkTest::Log()->Clear();
+        EXPECT_FALSE(Invoke("Everything", bits)) << count;
+        EXPECT_TRUE(Logged("Failed to invoke arriving RPC method because the parameters didn't match the function declaration. "
+                           "'Everything' of 'EveryType'."))
+            << count;
+    }
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+}
+
+TEST_F(RemoteCallScriptTest, AShortCallOrADoubleParameterIsAMismatch) {
+    Attach<NetworkTestScripts::Receiver, NetworkTestScripts::DoubleParameter>();
+    EXPECT_FALSE(Invoke("Hit", NetKit::BitStream()));
+    EXPECT_TRUE(Logged("'Hit' of 'Receiver'."));
+
+    NetKit::BitStream bits = Damage(4);
+    bits.WriteU64(0);
+    DestroyObjectHighLevel(m_Object);
+    m_Object = CreateGameObject("Networked", "Transform", "NetworkView", nullptr);
+    m_View = static_cast<NetworkView*>(m_Object->QueryComponentExactClassID(kClassNetworkView));
+    Attach<NetworkTestScripts::DoubleParameter>();
+    EXPECT_FALSE(Invoke("Hit", bits));
+    EXPECT_TRUE(Logged("'Hit' of 'DoubleParameter'."));
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+}
+
+TEST_F(RemoteCallScriptTest, TheFirstScriptInOrderTakesTheCallAndAFailedCallGoesOn) {
+    Attach<NetworkTestScripts::Receiver, NetworkTestScripts::SecondReceiver>();
+    ASSERT_TRUE(Invoke("Hit", Damage(5)));
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(5)"});
+
+    // The first raises: the second gets the same arguments from the start.
+    NetworkCallsSeen().clear();
+    ASSERT_TRUE(Invoke("Fail", Damage(3)));
+    EXPECT_EQ(NetworkCallsSeen(), (Calls{"Receiver.Fail(3)", "SecondReceiver.Fail(3)"}));
+}
+
+TEST_F(RemoteCallScriptTest, AMethodWithoutTheAttributeStopsTheSearch) {
+    Attach<NetworkTestScripts::WithoutAttribute, NetworkTestScripts::Receiver>();
+    EXPECT_FALSE(Invoke("Hit", Damage(1)));
+    EXPECT_TRUE(Logged("RPC call failed because the function 'Hit' in 'WithoutAttribute' does not have the RPC attribute."));
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+
+    EXPECT_FALSE(Invoke("Missing", Damage(1)));
+    EXPECT_TRUE(Logged("RPC call failed because the function 'Missing' does not exist in any script attached to'Networked'"));
+}
+
+TEST_F(RemoteCallScriptTest, AReturnedEnumeratorRunsAsACoroutineOfTheScript) {
+    Attach<NetworkTestScripts::Receiver>();
+    // The body of an enumerator runs only once started: its first step ran.
+    ASSERT_TRUE(Invoke("Later", Damage(8)));
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Later(8) first"});
+}
+
+TEST_F(RemoteCallScriptTest, AClientsCallReachesTheScriptByTheNameTheBridgeRegistered) {
+    // Building the class's method cache registered its RPC methods with the manager.
+    Attach<NetworkTestScripts::Receiver>();
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, m_View->GetViewID());
+    bits.WriteField(0, 3);
+    bits.WriteI32(21);
+    Call(client, "Hit", bits);
+    ASSERT_TRUE(RunUntil([] { return !NetworkCallsSeen().empty(); }));
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Receiver.Hit(21)"});
+}
+
+TEST_F(RemoteCallScriptTest, AForwardedCallIsNotRunOnTheServerAndADisabledViewRunsNone) {
+    Attach<NetworkTestScripts::Receiver>();
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    // Mode 3 with the relay bit: the server forwards it to player 2 only.
+    NetKit::BitStream forward;
+    WriteNetworkViewID(forward, m_View->GetViewID());
+    forward.WriteField(3, 3);
+    forward.WriteBit(true);
+    forward.WriteU32(2);
+    forward.WriteI32(4);
+    Call(a, "Hit", forward);
+    ASSERT_TRUE(RunUntil([&] { return b.callStamps.size() == 1; }));
+    EXPECT_TRUE(a.callStamps.empty());
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+
+    m_View->SetEnabled(false);
+    NetKit::BitStream toServer;
+    WriteNetworkViewID(toServer, m_View->GetViewID());
+    toServer.WriteField(0, 3);
+    toServer.WriteI32(5);
+    Call(a, "Hit", toServer);
+    ASSERT_TRUE(RunUntil([] { return Logged("Could't invoke RPC function 'Hit' because the networkView 'AllocatedID: 7' doesn't exist"); }));
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+}
+
+TEST_F(RemoteCallScriptTest, AScriptsCallToAllRunsHereAndReachesTheClients) {
+    MonoBehaviour& caller = OrvexTest::AttachScript(*m_Object, ClassOf<NetworkTestScripts::Caller>());
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    ScriptRef<ScriptObject> exception;
+    int32_t mode = 6, damage = 7;
+    void* arguments[2] = {&mode, &damage};
+    ::Invoke(ClassOf<NetworkTestScripts::Caller>()->FindMethod("Fire"), caller.GetInstance(), arguments, &exception);
+    ASSERT_FALSE(exception);
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"Caller.Hit(7,shot,0)"});
+    ASSERT_TRUE(RunUntil([&] { return client.callStamps.size() == 1; }));
+    ASSERT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+
+    // "Others" leaves this peer out.
+    NetworkCallsSeen().clear();
+    mode = 1;
+    ::Invoke(ClassOf<NetworkTestScripts::Caller>()->FindMethod("Fire"), caller.GetInstance(), arguments, &exception);
+    ASSERT_TRUE(RunUntil([&] { return client.callStamps.size() == 2; }));
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+
+    // An argument no call can carry sends nothing.
+    ::Invoke(ClassOf<NetworkTestScripts::Caller>()->FindMethod("FireUnsupported"), caller.GetInstance(), nullptr, &exception);
+    EXPECT_TRUE(Logged("RPC call 'Hit' failed because its argument 0 is of a type a remote call cannot carry."));
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(client.callStamps.size(), 2u);
+}
+
+TEST_F(RemoteCallScriptTest, TheManagedViewAndViewIDAnswerFromTheEngine) {
+    auto* view = static_cast<OrvexEngine::NetworkView*>(ObjectToScriptingObject(m_View));
+    const OrvexEngine::NetworkViewID allocated = OrvexEngine::Network::AllocateViewID();
+    ASSERT_NE(allocated.m_ID, 0u);
+    view->set_viewID(allocated);
+    EXPECT_EQ(m_View->GetViewID(), NetworkViewID::Allocated(allocated.m_ID));
+    EXPECT_TRUE(view->get_isMine());
+    EXPECT_EQ(view->get_owner().index, 0);
+    EXPECT_EQ(ToUtf8(allocated.ToString()), "AllocatedID: " + std::to_string(allocated.m_ID));
+    EXPECT_EQ(OrvexEngine::NetworkView::Find(allocated).Object(), view);
+    view->set_stateSynchronization(2);
+    view->set_group(3);
+    EXPECT_EQ(m_View->GetStateSynchronization(), 2);
+    EXPECT_EQ(m_View->GetGroup(), 3);
+    EXPECT_TRUE(OrvexEngine::Network::get_isServer());
+    // No player 9 is connected: it has no scope to set.
+    EXPECT_FALSE(view->SetScope(OrvexEngine::NetworkPlayer{9}, false));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// A view observing a script: the script's "OnSerializeNetworkView" writes the state the server
+// sends and reads the state a client sends for the view it owns, through a stream that works only
+// during the call.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Network/NetworkView.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
+#include "Tests/Runtime/Network/NetworkTestScripts.h"
+#include "Tests/Support/ScriptAttaching.h"
+
+namespace {
+
+using NetworkTest::Client;
+using NetworkTest::Logged;
+using OrvexTest::NetworkCallsSeen;
+using Calls = std::vector<std::string>;
+
+class ScriptStateTest : public NetworkTest::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        NetworkCallsSeen().clear();
+        m_Object = CreateGameObject("Scripted", "Transform", "NetworkView", nullptr);
+        m_Behaviour = &OrvexTest::AttachScript(*m_Object, Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get());
+        m_View = static_cast<NetworkView*>(m_Object->QueryComponentExactClassID(kClassNetworkView));
+        m_View->SetObserved(m_Behaviour);
+        m_View->SetViewID(NetworkViewID::Allocated(5));
+    }
+    void TearDown() override {
+        DestroyObjectHighLevel(m_Object);
+        SessionTest::TearDown();
+    }
+    NetworkTestScripts::StateScript& Script() { return *static_cast<NetworkTestScripts::StateScript*>(m_Behaviour->GetInstance()); }
+
+    GameObject* m_Object = nullptr;
+    MonoBehaviour* m_Behaviour = nullptr;
+    NetworkView* m_View = nullptr;
+};
+
+TEST_F(ScriptStateTest, TheScriptWritesTheStateAndOnlyAChangeIsSentAgain) {
+    Script().health = 80;
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    // While writing, the info names no sender and no time.
+    ASSERT_FALSE(NetworkCallsSeen().empty());
+    EXPECT_EQ(NetworkCallsSeen()[0], "writing(80,0,-1,5)");
+
+    // Unchanged, the updates it writes pack to nothing and are not sent.
+    for (int i = 0; i < 30; ++i) Round();
+    EXPECT_EQ(client.Count(NetworkMessages::kStateUpdate), 0);
+    Script().health = 75;
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kStateUpdate) == 1; }));
+}
+
+TEST_F(ScriptStateTest, TheScriptReadsTheStateOfTheViewsOwnerWithTheMessageInfo) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    // Player 1 owns IDs 100-199; unreliable mode carries the whole state.
+    m_View->SetViewID(NetworkViewID::Allocated(120));
+    m_View->SetStateSynchronization(NetworkView::kSyncUnreliable);
+    NetworkCallsSeen().clear();
+    NetKit::BitStream state;
+    state.WriteU8(NetKit::kMessageTimestamp);
+    state.WriteU64(client.peer->GetTime());
+    state.WriteU8(NetworkMessages::kStateUpdate);
+    WriteNetworkViewID(state, m_View->GetViewID());
+    state.WriteI32(33);
+    for (float value : {2.5f, 0.f, 0.f}) state.WriteFloat(value);
+    client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([&] { return Script().health == 33; }));
+    EXPECT_EQ(Script().aim.x, 2.5f);
+    bool read = false;
+    for (const std::string& call : NetworkCallsSeen()) read = read || call == "reading(33,2.5,1,120)";
+    EXPECT_TRUE(read);
+}
+
+TEST_F(ScriptStateTest, AStreamKeptPastItsCallReachesNoPacker) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    ScriptRef<ScriptObject> exception;
+    Invoke(Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get()->FindMethod("UseLastStream"), &Script(), nullptr, &exception);
+    EXPECT_TRUE(exception);
+}
+
+}  // namespace
