@@ -17,6 +17,11 @@ using namespace OrvexTest;
 
 // Rough ground, so that every patch has an error of its own.
 int Rough(int x, int z) { return int(4000 + 3000 * std::sin(x * 0.37) * std::cos(z * 0.23) + 97 * ((x * 7 + z * 13) % 11)); }
+// Flat but for two finest patches: one deep inside a coarser quarter, one on the +x edge.
+int RoughSpots(int x, int z) {
+    const bool spot = z > 48 && z < 64 && ((x > 48 && x < 64) || (x > 112 && x < 128));
+    return spot ? Rough(x, z) : 4000;
+}
 
 class PatchRendererTest : public testing::Test {
 protected:
@@ -82,12 +87,12 @@ TEST_F(PatchRendererTest, AFarCameraOrTheCoarsestFinestLevelDrawsOnlyTheRootWith
 
 TEST_F(PatchRendererTest, StitchingLeavesNoCracksInsideATerrainOrAcrossItsSeam) {
     using namespace ORVEX_FILE_ID;
-    TerrainDataPtr west = MakeTerrainAsset(3, Vector3f(1, 400, 1), Rough);
-    TerrainDataPtr east = MakeTerrainAsset(3, Vector3f(1, 400, 1), [](int x, int z) { return Rough(x + 128, z); });
+    TerrainDataPtr west = MakeTerrainAsset(3, Vector3f(1, 400, 1), RoughSpots);
+    TerrainDataPtr east = MakeTerrainAsset(3, Vector3f(1, 400, 1), [](int, int) { return 4000; });
     TerrainPatchRenderer a(west.get(), Vector3f(0, 0, 0), -1), b(east.get(), Vector3f(128, 0, 0), -1);
     a.SetNeighbours(nullptr, &b, nullptr, nullptr);
     b.SetNeighbours(nullptr, nullptr, nullptr, &a);
-    for (const Vector3f& eye : {Vector3f(126, 8, 3), Vector3f(20, 5, 100), Vector3f(200, 3, 64), Vector3f(130, 40, 127)}) {
+    for (const Vector3f& eye : {Vector3f(56, 8, 56), Vector3f(120, 5, 56), Vector3f(130, 3, 60), Vector3f(20, 40, 127)}) {
         PlaceCamera(eye);
         a.SelectLevels(*m_Camera, 0, 2.0f, 50.0f);
         b.SelectLevels(*m_Camera, 0, 2.0f, 50.0f);
