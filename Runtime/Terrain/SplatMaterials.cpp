@@ -113,7 +113,7 @@ Material** SplatMaterials::GetSplatMaterials(Material* templateMaterial, int& pa
             }
             if (material->HasProperty(Properties().mainTex.index))
                 material->SetTexture(Properties().mainTex.index, splats.GetBasemap());
-            if (material->GetTag("SplatCount", false, "") != "4") break;
+            if (material->GetTag("SplatCount", true, "") != "4") break;
         }
         material->SetTexture(Properties().control.index, layers > 0 ? splats.GetAlphaTexture(pass) : nullptr);
         SetSplatTextures(*material, i % 4, i, true);
