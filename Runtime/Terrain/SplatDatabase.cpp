@@ -53,10 +53,14 @@ Texture2D* SplatDatabase::GetAlphaTexture(int index) const {
     return ResolveTerrainTexture(m_AlphaTextures[size_t(index)]);
 }
 
+Texture2D* SplatDatabase::GetBasemap() const {
+    return m_UnregisteredBaseMap != nullptr ? m_UnregisteredBaseMap : ResolveTerrainTexture(m_BaseMap, true);
+}
+
 void SplatDatabase::DestroyBasemap() {
-    if (m_BaseMap == nullptr) return;
-    DestroyTerrainObject(m_BaseMap);
-    m_BaseMap = nullptr;
+    DestroyTerrainObject(GetBasemap());
+    m_UnregisteredBaseMap = nullptr;
+    m_BaseMap = PPtr<Texture2D>();
 }
 
 const char* SplatDatabase::CheckBasemapInputs() const {
@@ -73,17 +77,21 @@ const char* SplatDatabase::CheckBasemapInputs() const {
     return nullptr;
 }
 
-bool SplatDatabase::PrepareBasemapTexture() {
+Texture2D* SplatDatabase::PrepareBasemapTexture() {
     const int resolution = m_BaseMapResolution;
-    if (m_BaseMap == nullptr) {
-        m_BaseMap = NewTerrainTexture();
-        m_BaseMap->Reset();
-        return m_BaseMap->InitTexture(resolution, resolution, kTexFormatRGBA32, kTextureInitMipMap | kTextureInitKeepStorage);
+    Texture2D* basemap = GetBasemap();
+    if (basemap == nullptr) {
+        m_BaseMap = PPtr<Texture2D>();
+        basemap = m_UnregisteredBaseMap = NewTerrainTexture();
+        basemap->Reset();
+        return basemap->InitTexture(resolution, resolution, kTexFormatRGBA32, kTextureInitMipMap | kTextureInitKeepStorage)
+                   ? basemap
+                   : nullptr;
     }
-    if (m_BaseMap->GetDataWidth() != resolution || m_BaseMap->GetDataHeight() != resolution ||
-        m_BaseMap->GetTextureFormat() != kTexFormatRGBA32 || !m_BaseMap->HasMipMap())
-        return m_BaseMap->Resize(resolution, resolution, kTexFormatRGBA32, true);
-    return m_BaseMap->HasImageData();
+    if (basemap->GetDataWidth() != resolution || basemap->GetDataHeight() != resolution ||
+        basemap->GetTextureFormat() != kTexFormatRGBA32 || !basemap->HasMipMap())
+        return basemap->Resize(resolution, resolution, kTexFormatRGBA32, true) ? basemap : nullptr;
+    return basemap->HasImageData() ? basemap : nullptr;
 }
 
 void SplatDatabase::RecalculateBasemap(bool upload) {
@@ -95,13 +103,13 @@ void SplatDatabase::RecalculateBasemap(bool upload) {
         DestroyBasemap();
         return;
     }
-    if (!PrepareBasemapTexture()) {
+    Texture2D* basemap = PrepareBasemapTexture();
+    ImageReference image;
+    if (basemap == nullptr || !basemap->GetWriteImageReference(&image, 0, 0)) {
         DestroyBasemap();
         return;
     }
     const int R = m_BaseMapResolution;
-    ImageReference image;
-    if (!m_BaseMap->GetWriteImageReference(&image, 0, 0)) return;
     if (m_Splats.empty()) {
         for (int y = 0; y < R; ++y) std::memset(image.GetRowPtr(y), 255, size_t(R) * 4);
     } else {
@@ -139,7 +147,7 @@ void SplatDatabase::RecalculateBasemap(bool upload) {
             sampler.y = (WrappedFixed(tz * (double(splat.tileOffset.y) / size.z) * mh * 65536.0, sampler.yMask) +
                          sampler.yStep / 2) & sampler.yMask;
         }
-        m_BaseMap->SetStoredColorSpaceNoDirtyNoApply(linear ? 1 : 0);
+        basemap->SetStoredColorSpaceNoDirtyNoApply(linear ? 1 : 0);
 
         std::vector<uint8_t> weights;
         GetAlphamaps(weights);
@@ -172,7 +180,7 @@ void SplatDatabase::RecalculateBasemap(bool upload) {
             for (LayerSampler& sampler : samplers) sampler.y = (sampler.y + sampler.yStep) & sampler.yMask;
         }
     }
-    m_BaseMap->RebuildMipMaps();
+    basemap->RebuildMipMaps();
     if (upload) UploadBasemap();
 }
 
@@ -184,13 +192,14 @@ bool SplatDatabase::UpdateBasemapIfDirty() {
 
 void SplatDatabase::UploadBasemap() {
     using namespace ORVEX_FILE_ID;
-    if (m_BaseMap == nullptr) return;
-    if (m_BaseMap->GetInstanceID() == 0) {
-        Object::AllocateInstanceID(m_BaseMap);
-        m_BaseMap->SetHideFlags(kTerrainHideFlags);
-        m_BaseMap->SetWrapMode(kWrapClampMode);
+    if (Texture2D* unregistered = m_UnregisteredBaseMap) {
+        Object::AllocateInstanceID(unregistered);
+        unregistered->SetHideFlags(kTerrainHideFlags);
+        unregistered->SetWrapMode(kWrapClampMode);
+        m_BaseMap = unregistered;
+        m_UnregisteredBaseMap = nullptr;
     }
-    m_BaseMap->FinishLoad(0);
+    if (Texture2D* basemap = GetBasemap()) basemap->FinishLoad(0);
 }
 
 void SplatDatabase::GetAlphamaps(std::vector<uint8_t>& weights) {

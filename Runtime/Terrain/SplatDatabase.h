@@ -42,7 +42,8 @@ public:
     static void FillTexture(Texture2D& texture, const ColorRGBAf& colour);
 
     Texture2D* GetAlphaTexture(int index) const;
-    Texture2D* GetBasemap() const { return m_BaseMap; }
+    // The base map, or null (also once something else destroyed it).
+    Texture2D* GetBasemap() const;
     bool IsBasemapDirty() const { return m_BaseMapDirty; }
     void SetBasemapDirty() { m_BaseMapDirty = true; }
 
@@ -60,11 +61,15 @@ private:
     // Null when the resolution and every layer's tiling give finite fixed-point steps; else why not.
     const char* CheckBasemapInputs() const;
     void DestroyBasemap();
-    bool PrepareBasemapTexture();
+    // The base map sized for the resolution, made when missing; null when it cannot be.
+    Texture2D* PrepareBasemapTexture();
 
     std::vector<SplatPrototype> m_Splats;
     std::vector<PPtr<Texture2D>> m_AlphaTextures;
-    Texture2D* m_BaseMap = nullptr;
+    // Made on the loading thread the base map has no instance ID and only this pointer holds it;
+    // once registered it is reached through its ID, as the object model may destroy it first.
+    Texture2D* m_UnregisteredBaseMap = nullptr;
+    PPtr<Texture2D> m_BaseMap;
     TerrainData* m_Owner;
     int m_AlphamapResolution = 512;
     int m_BaseMapResolution = 512;

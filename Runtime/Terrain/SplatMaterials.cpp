@@ -37,37 +37,43 @@ TerrainData* SplatMaterials::GetTerrainData() const {
 }
 
 void SplatMaterials::Cleanup() {
-    m_BasemapShader = m_FirstPassShader = m_AddPassShader = nullptr;
-    for (Material*& material : m_PassMaterials) {
-        DestroyTerrainObject(material);
-        material = nullptr;
+    m_BasemapShader = m_FirstPassShader = m_AddPassShader = PPtr<Shader>();
+    for (PPtr<Material>& material : m_PassMaterials) {
+        Object::DestroySingleObject(material.Get());
+        material = PPtr<Material>();
     }
-    DestroyTerrainObject(m_BasemapMaterial);
-    m_BasemapMaterial = nullptr;
-    m_Template = nullptr;
+    Object::DestroySingleObject(m_BasemapMaterial.Get());
+    m_BasemapMaterial = m_Template = PPtr<Material>();
 }
 
 void SplatMaterials::SetupShaders(Material* templateMaterial) {
-    if (templateMaterial == m_Template && m_BasemapShader != nullptr) return;
-    if (templateMaterial != m_Template) {
+    const PPtr<Material> requested(templateMaterial);
+    if (requested == m_Template && m_BasemapShader.Get() != nullptr) return;
+    if (requested != m_Template) {
         Cleanup();
-        m_Template = templateMaterial;
+        m_Template = requested;
     }
+    Shader* firstPass = m_FirstPassShader.Get();
+    Shader* addPass = m_AddPassShader.Get();
+    Shader* basemap = m_BasemapShader.Get();
     if (templateMaterial != nullptr) {
-        m_FirstPassShader = templateMaterial->GetShader();
-        if (m_FirstPassShader != nullptr) {
-            m_AddPassShader = m_FirstPassShader->FindDependency("AddPassShader");
-            m_BasemapShader = m_FirstPassShader->FindDependency("BaseMapShader");
+        firstPass = templateMaterial->GetShader();
+        if (firstPass != nullptr) {
+            addPass = firstPass->FindDependency("AddPassShader");
+            basemap = firstPass->FindDependency("BaseMapShader");
         }
     }
-    if (m_BasemapShader == nullptr) m_BasemapShader = FindTerrainShader("Diffuse");
-    if (m_FirstPassShader == nullptr) m_FirstPassShader = FindTerrainShader("Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass");
-    if (m_AddPassShader == nullptr) m_AddPassShader = FindTerrainShader("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass");
-    if (m_FirstPassShader == nullptr || m_AddPassShader == nullptr) {
+    if (basemap == nullptr) basemap = FindTerrainShader("Diffuse");
+    if (firstPass == nullptr) firstPass = FindTerrainShader("Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass");
+    if (addPass == nullptr) addPass = FindTerrainShader("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass");
+    if (firstPass == nullptr || addPass == nullptr) {
         Shader* diffuse = FallBackToDiffuseShader();
-        if (m_FirstPassShader == nullptr) m_FirstPassShader = diffuse;
-        if (m_AddPassShader == nullptr) m_AddPassShader = diffuse;
+        if (firstPass == nullptr) firstPass = diffuse;
+        if (addPass == nullptr) addPass = diffuse;
     }
+    m_FirstPassShader = firstPass;
+    m_AddPassShader = addPass;
+    m_BasemapShader = basemap;
 }
 
 Material* SplatMaterials::GetBasemapMaterial(Material* templateMaterial) {
@@ -76,40 +82,46 @@ Material* SplatMaterials::GetBasemapMaterial(Material* templateMaterial) {
     TerrainData* terrain = GetTerrainData();
     Texture2D* basemap = terrain != nullptr ? terrain->GetSplatDatabase().GetBasemap() : nullptr;
     const int mainTex = Properties().mainTex.index;
-    if (m_BasemapMaterial == nullptr || m_BasemapMaterial->GetTexture(mainTex) == nullptr) {
-        DestroyTerrainObject(m_BasemapMaterial);
-        m_BasemapMaterial = CreateTerrainMaterial(m_BasemapShader);
-        if (m_BasemapMaterial == nullptr) return nullptr;
-        m_BasemapMaterial->SetTexture(mainTex, basemap);
+    Material* material = m_BasemapMaterial.Get();
+    if (material == nullptr || material->GetTexture(mainTex) == nullptr) {
+        Object::DestroySingleObject(material);
+        material = CreateTerrainMaterial(m_BasemapShader.Get());
+        m_BasemapMaterial = material;
+        if (material == nullptr) return nullptr;
+        material->SetTexture(mainTex, basemap);
     }
     if (templateMaterial != nullptr) {
-        CopyTemplate(*m_BasemapMaterial, templateMaterial);
-        m_BasemapMaterial->SetTexture(mainTex, basemap);
+        CopyTemplate(*material, templateMaterial);
+        material->SetTexture(mainTex, basemap);
     }
-    return m_BasemapMaterial;
+    return material;
 }
 
 Material** SplatMaterials::GetSplatMaterials(Material* templateMaterial, int& passCount) {
     using namespace ORVEX_FILE_ID;
     SetupShaders(templateMaterial);
     passCount = 0;
+    for (int pass = 0; pass < kMaxPasses; ++pass) m_Resolved[pass] = m_PassMaterials[pass].Get();
     TerrainData* terrain = GetTerrainData();
-    if (terrain == nullptr) return m_PassMaterials;
+    if (terrain == nullptr) return m_Resolved;
     SplatDatabase& splats = terrain->GetSplatDatabase();
     const int layers = int(splats.GetSplatPrototypes().size());
     // Beyond the slots there is no pass to draw a layer with.
     const int count = std::min(std::max(layers, 1), 4 * kMaxPasses);
     for (int i = 0; i < count; ++i) {
         const int pass = i / 4;
-        Material* material = m_PassMaterials[pass];
+        Material* material = m_Resolved[pass];
         if (i % 4 == 0) {
             passCount = pass + 1;
             if (material == nullptr) {
-                material = CreateTerrainMaterial(pass == 0 ? m_FirstPassShader : m_AddPassShader);
-                if (material == nullptr) return m_PassMaterials;
+                material = CreateTerrainMaterial(pass == 0 ? m_FirstPassShader.Get() : m_AddPassShader.Get());
+                if (material == nullptr) {
+                    passCount = pass;
+                    return m_Resolved;
+                }
                 material->SetCustomRenderQueue(material->GetActualRenderQueue() + pass);
                 CopyTemplate(*material, templateMaterial);
-                m_PassMaterials[pass] = material;
+                m_PassMaterials[pass] = m_Resolved[pass] = material;
             }
             if (material->HasProperty(Properties().mainTex.index))
                 material->SetTexture(Properties().mainTex.index, splats.GetBasemap());
@@ -118,7 +130,7 @@ Material** SplatMaterials::GetSplatMaterials(Material* templateMaterial, int& pa
         material->SetTexture(Properties().control.index, layers > 0 ? splats.GetAlphaTexture(pass) : nullptr);
         SetSplatTextures(*material, i % 4, i, true);
     }
-    return m_PassMaterials;
+    return m_Resolved;
 }
 
 void SplatMaterials::SetSplatTextures(Material& material, int channel, int layer, bool withNormalMaps) {

@@ -28,11 +28,14 @@ public:
 private:
     TerrainData* GetTerrainData() const;
 
+    // Held by ID: the object model may destroy any of them before this set goes.
     PPtr<TerrainData> m_Terrain;
-    Shader* m_BasemapShader = nullptr;
-    Shader* m_FirstPassShader = nullptr;
-    Shader* m_AddPassShader = nullptr;
-    Material* m_PassMaterials[kMaxPasses] = {};
-    Material* m_BasemapMaterial = nullptr;
-    Material* m_Template = nullptr;
+    PPtr<Shader> m_BasemapShader;
+    PPtr<Shader> m_FirstPassShader;
+    PPtr<Shader> m_AddPassShader;
+    PPtr<Material> m_PassMaterials[kMaxPasses];
+    PPtr<Material> m_BasemapMaterial;
+    PPtr<Material> m_Template;
+    // The pass materials resolved for the last request.
+    Material* m_Resolved[kMaxPasses] = {};
 };

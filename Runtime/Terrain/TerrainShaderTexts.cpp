@@ -36,26 +36,20 @@ std::string SplatProperties() {
     return properties + "}\n";
 }
 
-std::string SplatShader(const std::string& name, bool addPass, const std::string& dependencies) {
+std::string SplatShader(const std::string& name, bool addPass) {
     const std::string queue = addPass ? "Geometry-99" : "Geometry-100";
     const std::string state = addPass ? "        ZWrite Off ZTest LEqual Blend One One\n" : "";
     return "Shader \"" + name + "\" {\n" + SplatProperties() + "SubShader {\n    Tags { \"SplatCount\" = \"4\" \"Queue\" = \"" +
-           queue + "\" \"RenderType\" = \"Opaque\" }\n    Pass {\n" + state + SplatPrograms() + "\n    }\n}\n" + dependencies +
-           "Fallback Off\n}\n";
+           queue + "\" \"RenderType\" = \"Opaque\" }\n    Pass {\n" + state + SplatPrograms() + "\n    }\n}\nFallback Off\n}\n";
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
 const std::vector<TerrainShaderText>& TerrainShaderTexts() {
     using namespace ORVEX_FILE_ID;
-    static const std::vector<TerrainShaderText> texts = [] {
-        const std::string named = std::string("Dependency \"AddPassShader\" = \"") + kAddPassName +
-                                  "\"\nDependency \"BaseMapShader\" = \"Diffuse\"\n";
-        return std::vector<TerrainShaderText>{
-            {kFirstPassName, SplatShader(kFirstPassName, false, "")},
-            {kAddPassName, SplatShader(kAddPassName, true, "")},
-            {"Nature/Terrain/Diffuse", SplatShader("Nature/Terrain/Diffuse", false, named)},
-        };
-    }();
+    static const std::vector<TerrainShaderText> texts = {
+        {kFirstPassName, SplatShader(kFirstPassName, false)},
+        {kAddPassName, SplatShader(kAddPassName, true)},
+    };
     return texts;
 }

@@ -1,6 +1,6 @@
 // The terrain engine's own shader texts, which the data builder writes as shader assets: the
-// splat passes (four layers each, weighted by "_Control"; the first pass opaque, later passes
-// added on top) and the terrain's default template shader, which names both and the base-map shader.
+// splat passes, four layers each weighted by "_Control", the first opaque and later ones added on
+// top. The splat materials find both by name.
 #pragma once
 #include <string>
 #include <vector>

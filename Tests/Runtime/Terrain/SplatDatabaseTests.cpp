@@ -163,3 +163,23 @@ TEST(SplatDatabase, TheFirstWeightTextureSetsTheResolutionAndALaterMismatchReads
     EXPECT_EQ(weights[0], 255);
     EXPECT_EQ(weights[5], 0);  // layer 5 of the mismatched second texture
 }
+
+TEST(SplatDatabase, ABaseMapDestroyedElsewhereIsForgottenNotDestroyedAgain) {
+    using namespace ORVEX_FILE_ID;
+    TerrainDataPtr data = FlatTerrain();
+    SplatDatabase& splats = data->GetSplatDatabase();
+    splats.SetBaseMapResolution(4);
+    splats.RecalculateBasemap(true);
+    Texture2D* basemap = splats.GetBasemap();
+    ASSERT_NE(basemap, nullptr);
+    EXPECT_NE(basemap->GetInstanceID(), 0);
+    EXPECT_EQ(basemap->GetHideFlags(), kTerrainHideFlags);
+    // As the object model does at shutdown, before the asset goes.
+    Object::DestroySingleObject(basemap);
+    EXPECT_EQ(splats.GetBasemap(), nullptr);
+    splats.RecalculateBasemap(false);  // made anew, unregistered as on the loading thread
+    ASSERT_NE(splats.GetBasemap(), nullptr);
+    EXPECT_EQ(splats.GetBasemap()->GetInstanceID(), 0);
+    splats.UploadBasemap();
+    EXPECT_NE(splats.GetBasemap()->GetInstanceID(), 0);
+}
