@@ -20,6 +20,8 @@ constexpr int kWrapClampMode = 1;
 constexpr int kAwakeLoadedOnLoadingThread = 2;
 // Scratch for one weight texture stays on the stack up to this size.
 constexpr size_t kStackScratchBytes = 1984;
+// The weights of every layer at once stay below this, whatever a file claims.
+constexpr size_t kMaxWeightBytes = size_t(256) << 20;
 
 // One layer's texels walked in 16.16 fixed point, nearest texel, wrapping through the masks.
 struct LayerSampler {
@@ -150,7 +152,11 @@ void SplatDatabase::RecalculateBasemap(bool upload) {
         basemap->SetStoredColorSpaceNoDirtyNoApply(linear ? 1 : 0);
 
         std::vector<uint8_t> weights;
-        GetAlphamaps(weights);
+        if (!GetAlphamaps(weights)) {
+            ErrorStringObject("Terrain base map refused: the layers' weights would not fit in memory", GetOwnerInstanceID());
+            DestroyBasemap();
+            return;
+        }
         const int A = m_AlphamapResolution;
         const size_t layers = m_Splats.size();
         const int64_t step = (int64_t(A) << 16) / R;
@@ -202,7 +208,7 @@ void SplatDatabase::UploadBasemap() {
     if (Texture2D* basemap = GetBasemap()) basemap->FinishLoad(0);
 }
 
-void SplatDatabase::GetAlphamaps(std::vector<uint8_t>& weights) {
+bool SplatDatabase::GetAlphamaps(std::vector<uint8_t>& weights) {
     using namespace ORVEX_FILE_ID;
     const int context = GetOwnerInstanceID();
     for (size_t k = 0; k < m_AlphaTextures.size(); ++k) {
@@ -224,6 +230,8 @@ void SplatDatabase::GetAlphamaps(std::vector<uint8_t>& weights) {
     const int A = std::clamp(m_AlphamapResolution, 1, kMaxTextureSide2D);
     m_AlphamapResolution = A;
     const size_t texels = size_t(A) * size_t(A);
+    weights.clear();
+    if (layers * texels > kMaxWeightBytes) return false;
     weights.assign(layers * texels, 0);
     const size_t scratchBytes = texels * 4;
     uint8_t stackScratch[kStackScratchBytes];
@@ -241,6 +249,7 @@ void SplatDatabase::GetAlphamaps(std::vector<uint8_t>& weights) {
         for (size_t t = 0; t < texels; ++t)
             for (size_t c = 0; c < channels; ++c) weights[t * layers + 4 * k + c] = scratch[t * 4 + c];
     }
+    return true;
 }
 
 void SplatDatabase::CreateMissingAlphaTextures(int awakeMode) {

@@ -33,8 +33,9 @@ public:
     // Registers a base map made on the loading thread and uploads it.
     void UploadBasemap();
     // Every layer's weight, layer-interleaved per alpha texel; the first weight texture's width
-    // becomes the alpha-map resolution when they disagree.
-    void GetAlphamaps(std::vector<uint8_t>& weights);
+    // becomes the alpha-map resolution when they disagree. False, with no weights, when they would
+    // not fit in memory.
+    bool GetAlphamaps(std::vector<uint8_t>& weights);
     // Gives every group of four layers a weight texture (layer 0 everywhere at first); nothing
     // when `awakeMode` says the loading thread ran.
     void CreateMissingAlphaTextures(int awakeMode);

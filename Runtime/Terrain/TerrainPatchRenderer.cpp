@@ -63,6 +63,15 @@ TerrainPatchRenderer::TerrainPatchRenderer(PPtr<TerrainData> terrain, const Vect
 }
 
 TerrainPatchRenderer::~TerrainPatchRenderer() {
+    // Neighbours linked back to this renderer forget it.
+    for (TerrainPatchRenderer* neighbour : m_Neighbours) {
+        if (neighbour == nullptr) continue;
+        for (int side = 0; side < 4; ++side)
+            if (neighbour->m_Neighbours[side] == this) {
+                neighbour->m_Neighbours[side] = nullptr;
+                neighbour->m_NeighbourRecord.links[side] = nullptr;
+            }
+    }
     OrphanIssued();
     m_SplatMaterials.reset();
     ReleaseBuffers();

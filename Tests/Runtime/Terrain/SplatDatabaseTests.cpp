@@ -183,3 +183,19 @@ TEST(SplatDatabase, ABaseMapDestroyedElsewhereIsForgottenNotDestroyedAgain) {
     splats.UploadBasemap();
     EXPECT_NE(splats.GetBasemap()->GetInstanceID(), 0);
 }
+
+TEST(SplatDatabase, WeightsThatWouldNotFitInMemoryRefuseTheBaseMap) {
+    using namespace ORVEX_FILE_ID;
+    TerrainDataPtr data = FlatTerrain();
+    SplatDatabase& splats = data->GetSplatDatabase();
+    splats.GetSplatPrototypes().resize(300);  // as a damaged file may claim, with a large alpha map
+    splats.SetAlphamapResolution(1024);
+    splats.SetBaseMapResolution(4);
+    LogCapture log;
+    std::vector<uint8_t> weights;
+    EXPECT_FALSE(splats.GetAlphamaps(weights));
+    EXPECT_TRUE(weights.empty());
+    splats.RecalculateBasemap(false);
+    EXPECT_TRUE(Logged(log, "Terrain base map refused: the layers' weights would not fit in memory", kLogModeError));
+    EXPECT_EQ(splats.GetBasemap(), nullptr);
+}

@@ -142,7 +142,9 @@ TEST_F(TerrainDrawingTest, NearGroundShowsEveryPassOfTheSplatLayersAdded) {
     SplatDatabase& splats = m_Data->GetSplatDatabase();
     SplatDatabase::FillTexture(*splats.GetAlphaTexture(1), ColorRGBAf(1, 0, 0, 0));
     PlaceScene();
+    // The heightmap alone draws with the splat passes however far the base-map distance says.
     m_Terrain->GetSceneTerrain().renderFlags = kRenderHeightmap;
+    m_Terrain->GetSceneTerrain().basemapDistance = 0.0f;
     RenderFrame();
     EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 255, 255)) << ReadPixel(32, 32)[0] << " " << ReadPixel(32, 32)[1] << " " << ReadPixel(32, 32)[2];
     EXPECT_TRUE(PixelNear(ReadPixel(20, 44), 255, 0, 255, 255));
