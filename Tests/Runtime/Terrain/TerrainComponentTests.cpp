@@ -7,6 +7,10 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Settings/ITerrainManager.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/TransferFunctions.h"
 #include "Runtime/Terrain/Terrain.h"
 #include "Tests/Runtime/Terrain/TerrainTestAssets.h"
 
@@ -19,6 +23,24 @@ Terrain& MakeTerrainComponent(TerrainData& data) {
     Terrain& terrain = *static_cast<Terrain*>(object->QueryComponentExactClassID(kClassTerrain));
     terrain.SetTerrainData(&data);
     return terrain;
+}
+
+dynamic_array<uint8_t> Write(Terrain& terrain) {
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    MemoryCacheWriter writer(bytes);
+    BinaryWriteTransfer transfer;
+    transfer.GetCursor().Init(writer);
+    terrain.VirtualRedirectTransfer(transfer);
+    transfer.GetCursor().FinishWriting();
+    return bytes;
+}
+
+void Read(Terrain& terrain, const dynamic_array<uint8_t>& bytes) {
+    dynamic_array<uint8_t> copy(bytes);
+    MemoryCacheReader reader(copy);
+    BinaryReadTransfer transfer;
+    transfer.GetCursor().Init(reader, 0, copy.size());
+    terrain.VirtualRedirectTransfer(transfer);
 }
 
 bool Listed(SceneTerrain& record) {
@@ -74,4 +96,29 @@ TEST(TerrainComponent, NeighboursLinkTheirRecordsAndADestroyedOneIsUnlinked) {
     DestroyObjectHighLevel(middle.GetGameObjectPtr());
     DestroyObjectHighLevel(north.GetGameObjectPtr());
     EXPECT_TRUE(GetTerrainManager()->GetActiveTerrains().empty());
+}
+
+TEST(TerrainComponent, ItsSettingsReadBackByteForByte) {
+    using namespace ORVEX_FILE_ID;
+    TerrainDataPtr data = MakeTerrainAsset(0, Vector3f(1, 1, 1), [](int, int) { return 0; });
+    Terrain& written = MakeTerrainComponent(*data);
+    SceneTerrain& settings = written.GetSceneTerrain();
+    settings.treeDistance = 321.5f;
+    settings.pixelError = 7.25f;
+    settings.finestLevel = 2;
+    settings.castShadows = 0;
+    settings.lightmapIndex = 4;
+    const dynamic_array<uint8_t> bytes = Write(written);
+    Terrain& read = MakeTerrainComponent(*data);
+    Read(read, bytes);
+    EXPECT_EQ(read.GetSceneTerrain().treeDistance, 321.5f);
+    EXPECT_EQ(read.GetSceneTerrain().pixelError, 7.25f);
+    EXPECT_EQ(read.GetSceneTerrain().finestLevel, 2);
+    EXPECT_EQ(read.GetSceneTerrain().castShadows, 0);
+    EXPECT_EQ(read.GetSceneTerrain().terrain, PPtr<TerrainData>(data.get()));
+    const dynamic_array<uint8_t> again = Write(read);
+    ASSERT_EQ(again.size(), bytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), again.begin()));
+    DestroyObjectHighLevel(written.GetGameObjectPtr());
+    DestroyObjectHighLevel(read.GetGameObjectPtr());
 }
