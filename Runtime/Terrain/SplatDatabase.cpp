@@ -48,6 +48,22 @@ bool IsPositiveFinite(float value) { return std::isfinite(value) && value > 0.0f
 
 SplatDatabase::~SplatDatabase() { DestroyBasemap(); }
 
+const char* SplatDatabase::Validate() const {
+    if (m_Splats.size() > size_t(kMaxLayers)) return "there are more layers than the splat passes draw";
+    if (m_AlphaTextures.size() > size_t(kMaxLayers / 4)) return "there are more weight textures than layer groups";
+    if (m_AlphamapResolution < 1 || m_AlphamapResolution > kMaxResolution) return "the alpha-map resolution is out of range";
+    // A base-map resolution of 0 is refused when the base map is made.
+    if (m_BaseMapResolution < 0 || m_BaseMapResolution > kMaxResolution) return "the base-map resolution is out of range";
+    return nullptr;
+}
+
+void SplatDatabase::Clear() {
+    m_Splats.clear();
+    m_AlphaTextures.clear();
+    m_AlphamapResolution = m_BaseMapResolution = 512;
+    m_BaseMapDirty = true;
+}
+
 int SplatDatabase::GetOwnerInstanceID() const { return m_Owner != nullptr ? m_Owner->GetInstanceID() : 0; }
 
 Texture2D* SplatDatabase::GetAlphaTexture(int index) const {

@@ -25,6 +25,16 @@ public:
         TRANSFER(m_BaseMapResolution);
     }
 
+    // The passes draw at most this many layers.
+    static constexpr int kMaxLayers = 128;
+    // The largest weight-texture and base-map side a file may ask for.
+    static constexpr int kMaxResolution = 2048;
+
+    // Null when the counts read from a file can be drawn and their textures made; otherwise why not.
+    const char* Validate() const;
+    // Drops the layers and weight textures and restores the default resolutions.
+    void Clear();
+
     // Blends every layer into the base map; `upload` also hands it to the device. Runs on the
     // loading thread too, where nothing is registered or uploaded.
     void RecalculateBasemap(bool upload);

@@ -46,6 +46,10 @@ void TerrainData::CheckConsistency() {
 }
 
 void TerrainData::RefuseInconsistentCounts() {
+    if (const char* fault = m_SplatDatabase.Validate()) {
+        ErrorStringObject((std::string("Terrain splats refused: ") + fault).c_str(), GetInstanceID());
+        m_SplatDatabase.Clear();
+    }
     if (const char* fault = m_Heightmap.Validate()) {
         ErrorStringObject((std::string("Terrain heightmap refused: ") + fault).c_str(), GetInstanceID());
         m_Heightmap.Clear();
