@@ -1,5 +1,7 @@
 #include "Runtime/Terrain/SplatMaterials.h"
 
+#include <algorithm>
+
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/Material.h"

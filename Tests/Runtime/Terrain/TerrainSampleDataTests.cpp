@@ -45,4 +45,6 @@ TEST(TerrainSampleData, TheTerrainShadersAreMappedAndTheSampleAssetsPatchDataCom
     heightmap.ComputePatchData();
     EXPECT_EQ(heightmap.GetPrecomputedError(), errors);
     EXPECT_EQ(heightmap.GetMinMaxPatchHeights(), bounds);
+    // Unloaded with what its loading made (the base map).
+    Object::DestroySingleObject(object);
 }
