@@ -46,7 +46,10 @@ bool IsPositiveFinite(float value) { return std::isfinite(value) && value > 0.0f
 
 }}  // namespace ::ORVEX_FILE_ID
 
-SplatDatabase::~SplatDatabase() { DestroyBasemap(); }
+SplatDatabase::~SplatDatabase() {
+    DestroyBasemap();
+    for (const PPtr<Texture2D>& created : m_CreatedAlphaTextures) Object::DestroySingleObject(ResolveTerrainTexture(created));
+}
 
 const char* SplatDatabase::Validate() const {
     if (m_Splats.size() > size_t(kMaxLayers)) return "there are more layers than the splat passes draw";
@@ -278,6 +281,7 @@ void SplatDatabase::CreateMissingAlphaTextures(int awakeMode) {
         if (GetAlphaTexture(int(k)) != nullptr) continue;
         const ColorRGBAf colour = k == 0 ? ColorRGBAf(1, 0, 0, 0) : ColorRGBAf(0, 0, 0, 0);
         m_AlphaTextures[k] = CreateAlphaTexture(colour);
+        m_CreatedAlphaTextures.push_back(m_AlphaTextures[k]);
     }
     m_BaseMapDirty = true;
 }

@@ -46,8 +46,8 @@ public:
     // becomes the alpha-map resolution when they disagree. False, with no weights, when they would
     // not fit in memory.
     bool GetAlphamaps(std::vector<uint8_t>& weights);
-    // Gives every group of four layers a weight texture (layer 0 everywhere at first); nothing
-    // when `awakeMode` says the loading thread ran.
+    // Gives every group of four layers a weight texture (layer 0 everywhere at first), destroyed
+    // with the asset; nothing when `awakeMode` says the loading thread ran.
     void CreateMissingAlphaTextures(int awakeMode);
     Texture2D* CreateAlphaTexture(const ColorRGBAf& colour);
     static void FillTexture(Texture2D& texture, const ColorRGBAf& colour);
@@ -81,6 +81,8 @@ private:
     // once registered it is reached through its ID, as the object model may destroy it first.
     Texture2D* m_UnregisteredBaseMap = nullptr;
     PPtr<Texture2D> m_BaseMap;
+    // The weight textures made here rather than read; they go with the asset.
+    std::vector<PPtr<Texture2D>> m_CreatedAlphaTextures;
     TerrainData* m_Owner;
     int m_AlphamapResolution = 512;
     int m_BaseMapResolution = 512;

@@ -141,7 +141,11 @@ TEST(SplatDatabase, WeightTexturesAreMadePerFourLayersAndNamedByTheListLength) {
     splats.GetAlphamaps(weights);
     ASSERT_EQ(weights.size(), 5u * 16);
     for (int layer = 0; layer < 5; ++layer) EXPECT_EQ(weights[size_t(9 * 5 + layer)], layer == 0 ? 255 : 0) << layer;
-    for (int k = 0; k < 2; ++k) Object::DestroySingleObject(splats.GetAlphaTexture(k));
+    // Made by the asset, they go with it.
+    const int first = splats.GetAlphaTextures()[0].GetInstanceID(), second = splats.GetAlphaTextures()[1].GetInstanceID();
+    data.reset();
+    EXPECT_EQ(Object::IDToPointer(first), nullptr);
+    EXPECT_EQ(Object::IDToPointer(second), nullptr);
 }
 
 TEST(SplatDatabase, TheFirstWeightTextureSetsTheResolutionAndALaterMismatchReadsAsZeros) {
