@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/OcclusionKit/OcclusionData.h"
@@ -218,6 +219,9 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
     const bool active = gameObject != nullptr && gameObject->IsActive() && GetEnabled();
     if (!active && (cullFlags & kCullEvenIfDisabled) == 0) return;
     m_IsCulling = true;
+    // Before the lists are taken: terrains add their patches to this camera's own renderers.
+    if (ITerrainManager* terrains = GetTerrainManager(); terrains != nullptr && m_CullingMask != 0)
+        terrains->CullAllTerrains(m_CullingMask);
     GetRendererScene().UpdateDirtyBounds();
     PrepareCulling(results, cullFlags);
     CullScene(results, *this);
@@ -237,10 +241,13 @@ void Camera::PrepareCulling(CullResults& results, int cullFlags) {
     results.lists[kSceneIntermediate] = {shared.GetBounds(), shared.GetNodes(), shared.GetCount()};
     const IntermediateRendererList& own = GetCameraIntermediateRenderers(*this);
     results.lists[kCameraIntermediate] = {own.GetBounds(), own.GetNodes(), own.GetCount()};
-    // Terrains draw themselves for this camera; their mesh trees have no list until terrains give them.
-    if (ITerrainManager* terrains = GetTerrainManager(); terrains != nullptr && m_CullingMask != 0)
-        terrains->CullAllTerrains(m_CullingMask);
-    results.lists[kTerrainRenderers] = {};
+    // The terrains' mesh trees for this camera, made ready by their culling step.
+    results.terrainNodes.clear();
+    results.terrainBounds.clear();
+    if (ITerrainManager* terrains = GetTerrainManager())
+        terrains->CollectTreeRenderers(results.terrainNodes, results.terrainBounds);
+    results.lists[kTerrainRenderers] = {results.terrainBounds.data(), results.terrainNodes.data(),
+                                        int(std::min(results.terrainNodes.size(), results.terrainBounds.size()))};
     for (int list = 0; list < kCullingListCount; ++list) {
         results.visible[list].assign(size_t(results.lists[list].count), 0);
         results.visibleCount[list] = 0;

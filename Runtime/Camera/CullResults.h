@@ -86,6 +86,9 @@ struct CullResults {
     CullingParameters parameters;
     CameraShadowSetup shadowSetup;
     CullingList lists[kCullingListCount];
+    // The storage of the terrain list: the terrains' mesh trees for this camera.
+    std::vector<RendererSceneNode> terrainNodes;
+    std::vector<AABB> terrainBounds;
     int renderingPath = 1;
     bool buildObjectLightLists = false;
     bool forwardLightmapsInShadows = false;

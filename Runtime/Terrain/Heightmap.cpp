@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "Platform/PhysicsKit/KitTypes.h"
 #include "Platform/PhysicsKit/Meshes.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Terrain/PatchIndexCache.h"
 #include "Runtime/Core/Settings/IPhysics.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Physics/Collider.h"
@@ -169,6 +174,60 @@ AABB Heightmap::GetPatchBounds(int x, int z, int level) const {
     const Vector3f high(float(x + 1) * step * m_Scale.x, m_MinMaxPatchHeights[2 * index + 1] * m_Scale.y,
                         float(z + 1) * step * m_Scale.z);
     return AABB((low + high) * 0.5f, (high - low) * 0.5f);
+}
+
+void Heightmap::BuildPatchVertices(TerrainPatchVertex* out, int px, int pz, int level,
+                                   const TerrainNeighbours& neighbours) const {
+    const int step = 1 << level;
+    const float sampleScale = m_Scale.y / kMaxSample;
+    const float u = m_Width > 1 ? 1.0f / float(m_Width - 1) : 0.0f, v = m_Height > 1 ? 1.0f / float(m_Height - 1) : 0.0f;
+    for (int i = 0; i <= kPatchSize; ++i) {
+        const int x = (kPatchSize * px + i) * step;
+        for (int j = 0; j <= kPatchSize; ++j, ++out) {
+            const int z = (kPatchSize * pz + j) * step;
+            const int16_t sample = m_Heights.empty() ? 0 : m_Heights[size_t(std::clamp(x, 0, m_Width - 1)) * m_Height +
+                                                                     size_t(std::clamp(z, 0, m_Height - 1))];
+            out->position = Vector3f(float(x) * m_Scale.x, float(sample) * sampleScale, float(z) * m_Scale.z);
+            out->normal = GetSampleNormalAcrossNeighbors(x, z, neighbours);
+            out->uv = Vector2f(float(x) * u, float(z) * v);
+        }
+    }
+}
+
+void Heightmap::BuildPatchVertexBuffer(VBO& buffer, PatchDrawRecord& record, AABB& bounds, int x, int z, int level,
+                                       const TerrainNeighbours& neighbours) const {
+    alignas(32) TerrainPatchVertex vertices[kPatchVertexCount];
+    BuildPatchVertices(vertices, x, z, level, neighbours);
+    VertexSubmission submission;
+    auto channel = [&](int index, size_t offset, int dimension) {
+        submission.channels[index].offset = uint8_t(offset);
+        submission.channels[index].format = kChannelFormatFloat;
+        submission.channels[index].dimension = uint8_t(dimension);
+    };
+    channel(kShaderChannelVertex, offsetof(TerrainPatchVertex, position), 3);
+    channel(kShaderChannelNormal, offsetof(TerrainPatchVertex, normal), 3);
+    channel(kShaderChannelTexCoord0, offsetof(TerrainPatchVertex, uv), 2);
+    channel(kShaderChannelTexCoord1, offsetof(TerrainPatchVertex, uv), 2);
+    submission.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal) |
+                                        (1u << kShaderChannelTexCoord0) | (1u << kShaderChannelTexCoord1);
+    submission.streams[0].stride = uint8_t(sizeof(TerrainPatchVertex));
+    submission.buffer = reinterpret_cast<const uint8_t*>(vertices);
+    submission.bufferSize = sizeof(vertices);
+    submission.vertexCount = kPatchVertexCount;
+    buffer.SubmitVertices(submission);
+    record.vertexCount = kPatchVertexCount;
+    bounds = GetPatchBounds(x, z, level);
+}
+
+void Heightmap::BuildPatchIndexBuffer(VBO& buffer, PatchDrawRecord& record, int stitchMask) {
+    const std::vector<uint16_t>& strip = PatchIndexCache::GetStrip(stitchMask);
+    IndexSubmission submission;
+    submission.indices = strip.data();
+    submission.count = uint32_t(strip.size());
+    submission.topologyMask = 1u << kMeshTopologyTriangleStrip;
+    buffer.SubmitIndices(submission);
+    record.indexCount = int32_t(strip.size());
+    record.topology = kMeshTopologyTriangleStrip;
 }
 
 void Heightmap::ComputePatchData() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Runtime/Core/Math/AABB.h"
+#include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Serialize/TransferFunctions.h"
@@ -19,6 +20,24 @@ struct HeightFieldDesc;
 }
 
 class Heightmap;
+class VBO;
+
+// How a patch's buffer is drawn: its strip from index 0 over the 17 x 17 vertices.
+struct PatchDrawRecord {
+    int32_t firstIndex = 0;
+    int32_t indexCount = 0;
+    int32_t topology = 1;  // triangle strip
+    int32_t firstVertex = 0;
+    int32_t vertexCount = 289;
+};
+
+// One patch vertex as the buffer holds it; the lightmap coordinates read the same uv.
+struct TerrainPatchVertex {
+    Vector3f position;
+    Vector3f normal;
+    Vector2f uv;
+};
+static_assert(sizeof(TerrainPatchVertex) == 32, "a patch vertex is 32 bytes");
 
 // A terrain's links to the terrains beside it, kept by each patch renderer: in order +z, +x, -z,
 // -x, each to the adjacent terrain's record or null; a record whose asset is gone has no heightmap.
@@ -65,6 +84,12 @@ public:
     float GetPatchError(int x, int z, int level) const { return m_PrecomputedError[GetPatchArrayIndex(x, z, level)]; }
     AABB GetPatchBounds(int x, int z, int level) const;
     int GetTotalPatchCount() const;
+    static constexpr int kPatchVertexCount = (kPatchSize + 1) * (kPatchSize + 1);
+    // The 17 x 17 vertices of patch (x, z) of `level`, x outer, with normals across the seams.
+    void BuildPatchVertices(TerrainPatchVertex* out, int x, int z, int level, const TerrainNeighbours& neighbours) const;
+    void BuildPatchVertexBuffer(VBO& buffer, PatchDrawRecord& record, AABB& bounds, int x, int z, int level,
+                                const TerrainNeighbours& neighbours) const;
+    static void BuildPatchIndexBuffer(VBO& buffer, PatchDrawRecord& record, int stitchMask);
 
     // The kit's height-field sample words, in the order of m_Heights (bits 0-15 height, 16-22 and
     // 24-30 the triangle materials, 23 the tessellation flag).

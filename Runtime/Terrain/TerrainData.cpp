@@ -23,11 +23,21 @@ void TerrainData::NotifyUsers(int flags) {
     }
 }
 
+void TerrainData::FinishLoadOnLoadingThread() {
+    m_SplatDatabase.RecalculateBasemap(false);
+    m_DetailDatabase.SetPrototypesDirty();
+}
+
 void TerrainData::FinishLoad(int awakeMode) {
     NamedObject::FinishLoad(awakeMode);
+    m_SplatDatabase.CreateMissingAlphaTextures(awakeMode);
     m_DetailDatabase.SetPrototypesDirty();
     NotifyUsers(kTerrainTreeInstancesChanged);
     m_Heightmap.RebuildPhysics();
+    if ((awakeMode & kAwakeFromReadThreaded) != 0)
+        m_SplatDatabase.UploadBasemap();
+    else
+        m_SplatDatabase.UpdateBasemapIfDirty();
 }
 
 void TerrainData::CheckConsistency() {
@@ -36,6 +46,10 @@ void TerrainData::CheckConsistency() {
 }
 
 void TerrainData::RefuseInconsistentCounts() {
+    if (const char* fault = m_SplatDatabase.Validate()) {
+        ErrorStringObject((std::string("Terrain splats refused: ") + fault).c_str(), GetInstanceID());
+        m_SplatDatabase.Clear();
+    }
     if (const char* fault = m_Heightmap.Validate()) {
         ErrorStringObject((std::string("Terrain heightmap refused: ") + fault).c_str(), GetInstanceID());
         m_Heightmap.Clear();

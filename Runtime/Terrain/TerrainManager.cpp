@@ -1,16 +1,39 @@
 #include "Runtime/Terrain/TerrainManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Runtime/Core/Memory/RuntimeInitializeCallbacks.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Terrain/PatchIndexCache.h"
 #include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 TerrainManager* s_Manager = nullptr;
+
+int CurrentFrame() {
+    TimeManager* time = GetTimeManagerPtr();
+    return time != nullptr ? time->GetFrameCount() : 0;
+}
+
+Camera* CurrentCamera() { return GetRenderManager().GetCurrentCamera(); }
+
+bool CameraDrawsTerrain(const Camera& camera, const SceneTerrain& terrain) {
+    return terrain.gameObject != nullptr && (camera.GetCullingMask() & (1u << terrain.gameObject->GetLayer())) != 0;
+}
+
+TerrainPatchRenderer* PatchesOf(TerrainCameraRenderers* renderers) {
+    return renderers != nullptr ? renderers->patches.get() : nullptr;
+}
+
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -35,14 +58,148 @@ bool TerrainManager::SampleHeight(Object* terrainData, const Vector3f& origin, c
     return true;
 }
 
+TerrainCameraRenderers* TerrainManager::FindCameraEntry(SceneTerrain& terrain) {
+    using namespace ORVEX_FILE_ID;
+    Camera* camera = CurrentCamera();
+    if (camera == nullptr || !CameraDrawsTerrain(*camera, terrain)) return nullptr;
+    for (TerrainCameraRenderers& entry : terrain.cameraRenderers) {
+        if (entry.camera.GetInstanceID() != camera->GetInstanceID()) continue;
+        if (entry.patches->GetTerrainData() != nullptr) {
+            entry.lastFrame = CurrentFrame();
+            return &entry;
+        }
+        // The asset went: every camera's renderers of it go too.
+        terrain.cameraRenderers.clear();
+        return nullptr;
+    }
+    return nullptr;
+}
+
+TerrainCameraRenderers* TerrainManager::GetCameraRenderers(SceneTerrain& terrain) {
+    using namespace ORVEX_FILE_ID;
+    if (TerrainCameraRenderers* found = FindCameraEntry(terrain)) return found;
+    Camera* camera = CurrentCamera();
+    if (camera == nullptr || !CameraDrawsTerrain(*camera, terrain)) return nullptr;
+    Object* object = ResolveInstanceID(terrain.terrain.GetInstanceID());
+    if (object == nullptr || !object->IsDerivedFrom(kClassTerrainData)) return nullptr;
+    TerrainData& data = *static_cast<TerrainData*>(object);
+    TerrainCameraRenderers entry;
+    entry.camera = camera;
+    entry.patches = std::make_unique<TerrainPatchRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
+    entry.trees = std::make_unique<TerrainTreeRenderer>(data.GetTreeCatalog(), terrain.position, terrain.lightmapIndex);
+    entry.details = std::make_unique<DetailRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
+    entry.lastFrame = CurrentFrame();
+    terrain.cameraRenderers.push_back(std::move(entry));
+    return &terrain.cameraRenderers.back();
+}
+
+TerrainPatchRenderer* TerrainManager::FindCameraRenderers(SceneTerrain& terrain) {
+    return ORVEX_FILE_ID::PatchesOf(FindCameraEntry(terrain));
+}
+
+void TerrainManager::ApplyPendingChanges(SceneTerrain& terrain) {
+    const int changes = terrain.pendingChanges;
+    for (TerrainCameraRenderers& entry : terrain.cameraRenderers) {
+        if ((changes & kPendingErrors) != 0) entry.patches->ReloadErrors();
+        if ((changes & (kPendingHeightmap | kPendingTrees)) != 0) entry.trees->RebuildTrees();
+        if ((changes & kPendingHeightmap) != 0) {
+            entry.details->ClearPatches();
+            entry.patches->Rebuild();
+        }
+    }
+    terrain.pendingChanges = 0;
+}
+
+void TerrainManager::DropStaleCameraRenderers(SceneTerrain& terrain) {
+    using namespace ORVEX_FILE_ID;
+    const int frame = CurrentFrame();
+    std::vector<TerrainCameraRenderers>& entries = terrain.cameraRenderers;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [frame](const TerrainCameraRenderers& entry) {
+                                     return frame - entry.lastFrame > kStaleFrames || entry.camera.Get() == nullptr;
+                                 }),
+                  entries.end());
+}
+
 void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
+    using namespace ORVEX_FILE_ID;
     m_Visible.clear();
+    Camera* camera = CurrentCamera();
     for (SceneTerrain* terrain : m_Terrains) {
         GameObject* gameObject = terrain->gameObject;
         if (gameObject == nullptr || (cullingMask & (1u << gameObject->GetLayer())) == 0) continue;
         m_Visible.push_back(terrain);
-        terrain->position = gameObject->GetTransformPtr()->GetPosition();
+        const Vector3f position = gameObject->GetTransformPtr()->GetPosition();
+        if (position != terrain->position) {
+            terrain->position = position;
+            terrain->cameraRenderers.clear();
+        }
+        DropStaleCameraRenderers(*terrain);
+        ApplyPendingChanges(*terrain);
+        TerrainCameraRenderers* renderers = GetCameraRenderers(*terrain);
+        if (renderers == nullptr) continue;
+        if (TerrainData* data = renderers->patches->GetTerrainData()) data->GetSplatDatabase().UpdateBasemapIfDirty();
+        if ((terrain->renderFlags & kRenderHeightmap) != 0) {
+            const float basemapDistance = terrain->renderFlags == kRenderHeightmap ? std::numeric_limits<float>::max()
+                                                                                   : terrain->basemapDistance;
+            renderers->patches->SelectLevels(*camera, terrain->finestLevel, terrain->pixelError, basemapDistance);
+        }
     }
+    for (SceneTerrain* terrain : m_Visible) {
+        TerrainPatchRenderer* patches = FindCameraRenderers(*terrain);
+        if (patches == nullptr || (terrain->renderFlags & kRenderHeightmap) == 0) continue;
+        auto neighbour = [](SceneTerrain* other) { return other != nullptr ? FindCameraRenderers(*other) : nullptr; };
+        patches->SetNeighbours(neighbour(terrain->neighbours[SceneTerrain::kPlusZ]),
+                               neighbour(terrain->neighbours[SceneTerrain::kPlusX]),
+                               neighbour(terrain->neighbours[SceneTerrain::kMinusZ]),
+                               neighbour(terrain->neighbours[SceneTerrain::kMinusX]));
+    }
+    for (SceneTerrain* terrain : m_Visible) {
+        TerrainPatchRenderer* patches = FindCameraRenderers(*terrain);
+        if (patches != nullptr && (terrain->renderFlags & kRenderHeightmap) != 0) patches->RestrictLevelDifference();
+    }
+    std::vector<Light*> lights;
+    for (SceneTerrain* terrain : m_Visible) {
+        TerrainCameraRenderers* renderers = FindCameraEntry(*terrain);
+        if (renderers == nullptr) continue;
+        const int layer = terrain->gameObject->GetLayer();
+        GetLightManager().FindLights(lights, kLightDirectional, layer);
+        if ((terrain->renderFlags & kRenderHeightmap) != 0)
+            renderers->patches->CollectRenderers(camera, layer, terrain->castShadows != 0, terrain->materialTemplate.Get());
+        const bool extras = terrain->drawTreesAndDetails != 0;
+        if ((terrain->renderFlags & kRenderDetails) != 0 && extras && double(terrain->detailObjectDistance) > 0.001)
+            renderers->details->RenderDetails(*camera, terrain->detailObjectDistance, layer, terrain->detailObjectDensity,
+                                              terrain->dropStaleDetails != 0);
+        if ((terrain->renderFlags & kRenderTrees) != 0 && extras && double(terrain->treeDistance) > 0.001)
+            renderers->trees->Render(*camera, lights, terrain->treeBillboardDistance, terrain->treeDistance,
+                                     terrain->treeCrossFadeLength, layer);
+    }
+}
+
+void TerrainManager::CollectTreeRenderers(std::vector<RendererSceneNode>& nodes, std::vector<AABB>& bounds) {
+    for (SceneTerrain* terrain : m_Terrains) {
+        if ((terrain->renderFlags & kRenderTrees) == 0 || terrain->drawTreesAndDetails == 0 ||
+            double(terrain->treeDistance) <= 0.001)
+            continue;
+        if (TerrainCameraRenderers* renderers = GetCameraRenderers(*terrain))
+            renderers->trees->CollectTreeRenderers(nodes, bounds);
+    }
+}
+
+void TerrainManager::SetLightmapIndex(int index) {
+    for (SceneTerrain* terrain : m_Terrains) {
+        terrain->lightmapIndex = index;
+        for (TerrainCameraRenderers& entry : terrain->cameraRenderers) {
+            entry.patches->SetLightmapIndex(index);
+            entry.trees->SetLightmapIndex(index);
+            entry.details->SetLightmapIndex(index);
+        }
+    }
+}
+
+void TerrainManager::ReleaseBuffers() {
+    for (SceneTerrain* terrain : m_Terrains)
+        for (TerrainCameraRenderers& entry : terrain->cameraRenderers) entry.patches->ReleaseBuffers();
 }
 
 void TerrainManager::AddTerrainAndSetActive(SceneTerrain* terrain) {
@@ -60,6 +217,8 @@ void TerrainManager::InitializeClass() {
     if (s_Manager != nullptr) return;
     s_Manager = new TerrainManager;
     SetTerrainManager(s_Manager);
+    QuadTreeNodeRenderer::InitializePool();
+    PatchIndexCache::Initialize();
 }
 
 void TerrainManager::CleanupClass() {
@@ -67,6 +226,8 @@ void TerrainManager::CleanupClass() {
     SetTerrainManager(nullptr);
     delete s_Manager;
     s_Manager = nullptr;
+    PatchIndexCache::Cleanup();
+    QuadTreeNodeRenderer::CleanupPool();
 }
 
 void RegisterTerrainModule() {

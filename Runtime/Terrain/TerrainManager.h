@@ -1,5 +1,6 @@
 // The terrain module's single object behind ITerrainManager: the terrains placed in the scene,
-// the active one, and what the rest of the engine asks of terrain assets.
+// the active one, what the rest of the engine asks of terrain assets, and each camera's culling
+// of the terrains, which makes, refreshes and drops the terrains' per-camera renderers.
 #pragma once
 #include <vector>
 
@@ -8,26 +9,40 @@
 
 class TerrainManager final : public ITerrainManager {
 public:
+    // Camera renderers unused for more frames than this are dropped.
+    static constexpr int kStaleFrames = 100;
+
     PhysicsKit::HeightField* GetPhysicsHeightField(Heightmap& heightmap) override;
     int GetPhysicsMaterialIndex(Heightmap& heightmap) override;
     Vector3f GetWorldSize(Heightmap& heightmap) override;
     bool SampleHeight(Object* terrainData, const Vector3f& origin, const Vector3f& point, float& height) override;
-    // Rebuilds the visible list from the terrains on the mask's layers, in list order, and takes
-    // in where each of them now stands.
     void CullAllTerrains(uint32_t cullingMask) override;
+    void SetLightmapIndex(int index) override;
+    void AddTerrainAndSetActive(SceneTerrain* terrain) override;
+    void RemoveTerrain(SceneTerrain* terrain) override;
+    SceneTerrain* GetActiveTerrain() override { return m_ActiveTerrain; }
+    const std::vector<SceneTerrain*>& GetActiveTerrains() override { return m_Terrains; }
+    void ReleaseBuffers() override;
+    void VisitPatchRenderers() override {}
+    void CollectTreeRenderers(std::vector<RendererSceneNode>& nodes, std::vector<AABB>& bounds) override;
+
     const std::vector<SceneTerrain*>& GetVisibleTerrains() const { return m_Visible; }
+    // The renderers of the terrain for the render manager's current camera, made when missing;
+    // none when the camera does not draw the terrain's layer or the asset is not loaded.
+    static TerrainCameraRenderers* GetCameraRenderers(SceneTerrain& terrain);
+    // The same without making any: the current camera's patch renderer, or null.
+    static TerrainPatchRenderer* FindCameraRenderers(SceneTerrain& terrain);
 
-    // Appends the record unless it is listed; it becomes the active terrain.
-    void AddTerrainAndSetActive(SceneTerrain* terrain);
-    void RemoveTerrain(SceneTerrain* terrain);
-    SceneTerrain* GetActiveTerrain() const { return m_ActiveTerrain; }
-    const std::vector<SceneTerrain*>& GetActiveTerrains() const { return m_Terrains; }
-
-    // Class callbacks of the terrain asset: the manager goes into its slot and out again.
+    // Class callbacks of the terrain asset: the manager goes into its slot and out again, with the
+    // patch renderers' shared resources.
     static void InitializeClass();
     static void CleanupClass();
 
 private:
+    static TerrainCameraRenderers* FindCameraEntry(SceneTerrain& terrain);
+    static void ApplyPendingChanges(SceneTerrain& terrain);
+    static void DropStaleCameraRenderers(SceneTerrain& terrain);
+
     std::vector<SceneTerrain*> m_Visible;
     std::vector<SceneTerrain*> m_Terrains;
     SceneTerrain* m_ActiveTerrain = nullptr;

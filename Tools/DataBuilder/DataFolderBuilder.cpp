@@ -61,6 +61,7 @@
 #include "Tools/DataBuilder/SampleScene.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
 #include "Tools/DataBuilder/UILanguages.h"
+#include "Tools/DataBuilder/TerrainAssets.h"
 #include "Tools/DataBuilder/UIShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -93,6 +94,8 @@ constexpr int kFirstSoundPathID = kFirstViewAssetPathID + 2;
 constexpr int kFirstUIShaderPathID = 500;
 // After the UI shaders.
 constexpr int kFirstUILanguagePathID = 600;
+// The terrain engine's shaders, then the sample terrain asset.
+constexpr int kFirstTerrainAssetPathID = 700;
 
 ScriptClass* SampleClass(const char* name) {
     Orvex::Script::Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
@@ -444,6 +447,8 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     const std::vector<Shader*> uiShaders = MakeUIShaders(objects);
     const std::vector<TextAsset*> uiLanguages = MakeUILanguages(objects);
+    TerrainAssets terrainAssets;
+    if (!MakeTerrainAssets(objects, terrainAssets)) return false;
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
         depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || shadowBlur == nullptr ||
         shadowBlurRotated == nullptr || flareShader == nullptr || haloShader == nullptr || prePassLighting == nullptr ||
@@ -457,6 +462,8 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
                                           shadowBlur,  flareShader, haloShader, shadowBlurRotated, prePassLighting,
                                           prePassCollect, combineDepthNormals};
     mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
+    mappedShaders.insert(mappedShaders.end(), terrainAssets.shaders.begin(), terrainAssets.shaders.end());
+    levelZeroAssets.insert(levelZeroAssets.end(), terrainAssets.shaders.begin(), terrainAssets.shaders.end());
     std::vector<Object*> levelOneAssets;
     if (!ownLevels) levelOneAssets = {quitter, logger};
     // A caller's own scene takes the place of the sample's view, so that a level keeps one camera
@@ -474,6 +481,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         table.Assign(*diffuse, kSharedAssetsZero, kPreloadDataPathID + 4) &&
         PlaceUIShaders(table, uiShaders, kSharedAssetsZero, kFirstUIShaderPathID) &&
         table.AssignConsecutive(uiLanguages, kSharedAssetsZero, kFirstUILanguagePathID) &&
+        PlaceTerrainAssets(table, terrainAssets, kSharedAssetsZero, kFirstTerrainAssetPathID) &&
         table.Assign(*errorShader, resources, BuiltinResourcePathID(kClassShader, kErrorShaderResourceName)) &&
         table.Assign(*depthShader, resources, BuiltinResourcePathID(kClassShader, kDepthTextureShaderResourceName)) &&
         table.Assign(*depthNormalsShader, resources,

@@ -124,6 +124,7 @@ enum ClassID : int {
     kClassMotion = 207,
     kClassSpriteRenderer = 212,
     kClassSprite = 213,
+    kClassTerrain = 218,
     kClassUIRenderer = 222,
     kClassCanvas = 223,
     kClassRectTransform = 224,

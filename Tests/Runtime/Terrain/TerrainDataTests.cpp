@@ -138,6 +138,18 @@ TEST(TerrainData, CountsThatDoNotFitAreRefusedWithALog) {
         // Reads of a refused grid stay inside it.
         EXPECT_EQ(read->GetHeightmap().GetSampleHeight(5, 5), c.heightmapKept ? 100.0f / 32766.0f : 0.0f);
     }
+    // Weight textures and a base map too large to make (the resolutions follow the two list counts).
+    for (const size_t offset : {size_t(8 + 8), size_t(8 + 12)}) {
+        dynamic_array<uint8_t> changed(bytes);
+        const int32_t huge = 1 << 20;
+        std::memcpy(changed.data() + offset, &huge, 4);
+        OrvexTest::LogCapture log;
+        TerrainPtr read = Read(changed);
+        ASSERT_EQ(log.Get().size(), 1u) << offset;
+        EXPECT_EQ(read->GetSplatDatabase().GetAlphamapResolution(), 512);
+        EXPECT_EQ(read->GetSplatDatabase().GetBaseMapResolution(), 512);
+        EXPECT_FALSE(read->GetHeightmap().GetHeights().empty());
+    }
 }
 
 TEST(TerrainData, UsersThatNoLongerExistAreSkipped) {

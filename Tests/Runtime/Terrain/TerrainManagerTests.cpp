@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Platform/PhysicsKit/Meshes.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -97,4 +101,96 @@ TEST(TerrainManager, CullingListsOnlyTheTerrainsOnTheMasksLayersAndTakesInTheirP
     EXPECT_EQ(manager.GetVisibleTerrains(), (std::vector<SceneTerrain*>{&second, &first}));
     DestroyObjectHighLevel(near);
     DestroyObjectHighLevel(hidden);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A camera made current, a time manager of the test's own, and a terrain asset in one record.
+class TerrainCullingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GetRenderManager().SetWindowRect(Rectf(0, 0, 64, 64));
+        m_Time = static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault));
+        SetManagerPtrInContext(kTimeManagerIndex, m_Time);
+        m_CameraObject = CreateGameObjectWithHideFlags("camera", true, 0, "Transform", "Camera", nullptr);
+        m_Camera = static_cast<Camera*>(m_CameraObject->QueryComponentDerived(kClassCamera));
+        GetRenderManager().SetCurrentCamera(m_Camera);
+        m_TerrainObject = CreateGameObjectWithHideFlags("terrain", true, 0, "Transform", nullptr);
+        m_Record.gameObject = m_TerrainObject;
+        m_Record.terrain = m_Asset.data;
+        m_Manager.AddTerrainAndSetActive(&m_Record);
+    }
+    void TearDown() override {
+        m_Record.cameraRenderers.clear();
+        GetRenderManager().SetCurrentCamera(nullptr);
+        DestroyObjectHighLevel(m_TerrainObject);
+        DestroyObjectHighLevel(m_CameraObject);
+        SetManagerPtrInContext(kTimeManagerIndex, nullptr);
+        Object::DestroySingleObject(m_Time);
+    }
+    void AdvanceFrames(int frames) {
+        for (int i = 0; i < frames; ++i) m_Time->Update();
+    }
+    void Cull() {
+        m_Manager.CullAllTerrains(0xFFFFFFFFu);
+        GetCameraIntermediateRenderers(*m_Camera).Clear();
+    }
+
+    TerrainAsset m_Asset;
+    TerrainManager m_Manager;
+    SceneTerrain m_Record;
+    TimeManager* m_Time = nullptr;
+    GameObject* m_CameraObject = nullptr;
+    GameObject* m_TerrainObject = nullptr;
+    Camera* m_Camera = nullptr;
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+using ORVEX_FILE_ID::TerrainCullingTest;
+
+TEST_F(TerrainCullingTest, ACameraKeepsItsRenderersWhileSeenWithinAHundredFrames) {
+    Cull();
+    ASSERT_EQ(m_Record.cameraRenderers.size(), 1u);
+    TerrainPatchRenderer* patches = m_Record.cameraRenderers[0].patches.get();
+    AdvanceFrames(100);
+    Cull();
+    ASSERT_EQ(m_Record.cameraRenderers.size(), 1u);
+    EXPECT_EQ(m_Record.cameraRenderers[0].patches.get(), patches);
+    // Unseen for 101 frames (another camera culls meanwhile): dropped, then made anew for it.
+    AdvanceFrames(101);
+    GetRenderManager().SetCurrentCamera(nullptr);
+    Cull();
+    EXPECT_TRUE(m_Record.cameraRenderers.empty());
+    GetRenderManager().SetCurrentCamera(m_Camera);
+    Cull();
+    EXPECT_EQ(m_Record.cameraRenderers.size(), 1u);
+}
+
+TEST_F(TerrainCullingTest, ATerrainOffTheCamerasLayersOrMovedLosesItsRenderers) {
+    Cull();
+    ASSERT_EQ(m_Record.cameraRenderers.size(), 1u);
+    m_TerrainObject->GetTransformPtr()->SetPosition(Vector3f(4, 0, 0));
+    m_Record.renderFlags = 0;
+    Cull();
+    ASSERT_EQ(m_Record.cameraRenderers.size(), 1u);  // dropped for the move, then made anew at the new place
+    m_Record.cameraRenderers.clear();
+    m_Camera->SetCullingMask(~(1u << 3));
+    m_TerrainObject->SetLayer(3);
+    m_Manager.CullAllTerrains(0xFFFFFFFFu);
+    EXPECT_TRUE(m_Record.cameraRenderers.empty());
+}
+
+TEST_F(TerrainCullingTest, ChangeNoticesReachTheRenderersAtTheNextCull) {
+    Cull();
+    TerrainPatchRenderer* patches = m_Record.cameraRenderers[0].patches.get();
+    m_Record.pendingChanges = kPendingHeightmap;
+    Heightmap& heightmap = m_Asset.data->GetHeightmap();
+    std::vector<int16_t> heights(33 * 33, 100);
+    heightmap.SetHeights(1, heights, Vector3f(1, 10, 1));
+    Cull();
+    EXPECT_EQ(m_Record.pendingChanges, 0);
+    EXPECT_EQ(m_Record.cameraRenderers[0].patches.get(), patches);
+    EXPECT_EQ(patches->GetLevels(), 1);
+    EXPECT_EQ(patches->GetNodes().size(), 5u);
 }

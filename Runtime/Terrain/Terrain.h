@@ -1,0 +1,36 @@
+// The component that places a terrain asset in the scene: while enabled on an active game object
+// its scene record is listed with the terrain manager, which draws it for every camera. It links
+// the record to its neighbours and turns the asset's change notices into pending changes.
+#pragma once
+#include "Runtime/Core/Objects/Behaviour.h"
+#include "Runtime/Terrain/SceneTerrain.h"
+
+class TerrainData;
+
+class Terrain : public Behaviour {
+public:
+    explicit Terrain(MemoryLabel label) : Behaviour(label) {}
+    ~Terrain() override;
+
+    int GetClassID() const override { return kClassTerrain; }
+    void AddToManager() override;
+    void RemoveFromManager() override;
+
+    TerrainData* GetTerrainData() const;
+    void SetTerrainData(TerrainData* data);
+    // The terrains beside this one (any may be null); their seams then match.
+    void SetNeighbors(Terrain* left, Terrain* top, Terrain* right, Terrain* bottom);
+    // The record's settings, read by the manager at every cull.
+    SceneTerrain& GetSceneTerrain() { return m_Record; }
+    void OnTerrainChanged(int flags);
+
+    static void RegisterClass();
+    static void InitializeClass();
+    ORVEX_DECLARE_OBJECT_SERIALIZE(Terrain)
+
+private:
+    void Detach();
+
+    SceneTerrain m_Record;
+    bool m_Listed = false;
+};

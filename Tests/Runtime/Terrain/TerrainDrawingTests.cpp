@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Terrain/SplatMaterials.h"
+#include "Runtime/Terrain/Terrain.h"
+#include "Runtime/Terrain/TerrainObjects.h"
+#include "Runtime/Terrain/TerrainShaderTexts.h"
+#include "Tests/Runtime/Camera/CameraDrawingFixture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Terrain/TerrainTestAssets.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+void EnsureDiffuse() {
+    static const bool added = [] {
+        TestScriptMapper().AddShader(MakeShader(FindBuiltinShaderText(kDiffuseShaderResourceName)), "Diffuse");
+        return true;
+    }();
+    (void)added;
+}
+
+// The terrain shaders enter the script mapper once, for the tests after the fallback's.
+void EnsureTerrainShaders() {
+    static const bool added = [] {
+        for (const TerrainShaderText& text : TerrainShaderTexts()) TestScriptMapper().AddShader(MakeShader(text.text), text.name);
+        return true;
+    }();
+    (void)added;
+}
+
+int Property(const char* name) { return Quillet::FastPropertyName(name).index; }
+
+class TerrainDrawingTest : public CameraDrawingTest {
+protected:
+    void SetUp() override {
+        CameraDrawingTest::SetUp();
+        EnsureDiffuse();
+        m_Data = MakeTerrainAsset(0, Vector3f(1, 10, 1), [](int, int) { return 0; });
+        m_Data->GetSplatDatabase().SetAlphamapResolution(4);
+        m_Data->GetSplatDatabase().SetBaseMapResolution(16);
+    }
+    void TearDown() override {
+        m_Terrain = nullptr;
+        CameraDrawingTest::TearDown();
+        for (Texture2D* texture : m_Textures) Object::DestroySingleObject(texture);
+        for (const PPtr<Texture2D>& alpha : m_Data->GetSplatDatabase().GetAlphaTextures()) Object::DestroySingleObject(alpha.Get());
+        m_Data.reset();
+    }
+    Texture2D* Solid(ColorRGBA32 colour, int format = kTexFormatRGBA32) {
+        Texture2D* texture = CreateTerrainTexture();
+        texture->Resize(4, 4, format, false);
+        SplatDatabase::FillTexture(*texture, ColorRGBAf(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f));
+        m_Textures.push_back(texture);
+        return texture;
+    }
+    void AddLayers(std::initializer_list<ColorRGBA32> colours) {
+        for (ColorRGBA32 colour : colours) {
+            SplatPrototype layer;
+            layer.texture = Solid(colour);
+            m_Data->GetSplatDatabase().GetSplatPrototypes().push_back(layer);
+        }
+        m_Data->GetSplatDatabase().CreateMissingAlphaTextures(0);
+    }
+    // The terrain (16 x 16 units, centred under the camera) seen from 10 units above.
+    void PlaceScene() {
+        Camera& camera = MakeCamera(false);
+        Transform& view = *camera.GetGameObject().GetTransformPtr();
+        view.SetLocalPosition(Vector3f(0, 10, 0));
+        view.SetLocalRotation(AxisAngleToQuaternion(Vector3f(1, 0, 0), 1.5707964f));
+        GameObject& object = *CreateGameObject("Terrain", "Transform", "Terrain", nullptr);
+        m_Objects.push_back(&object);
+        object.GetTransformPtr()->SetLocalPosition(Vector3f(-8, 0, -8));
+        m_Terrain = static_cast<Terrain*>(object.QueryComponentExactClassID(kClassTerrain));
+        m_Terrain->SetTerrainData(m_Data.get());
+    }
+
+    TerrainDataPtr m_Data;
+    Terrain* m_Terrain = nullptr;
+    std::vector<Texture2D*> m_Textures;
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+using ORVEX_FILE_ID::TerrainDrawingTest;
+
+// First: no terrain shader is in the script mapper yet.
+TEST_F(TerrainDrawingTest, MissingTerrainShadersFallBackToDiffuseWithTheEnginesError) {
+    using namespace ORVEX_FILE_ID;
+    AddLayers({ColorRGBA32(255, 0, 0, 255)});
+    SplatMaterials materials(m_Data.get());
+    LogCapture log;
+    int passes = 0;
+    Material** slots = materials.GetSplatMaterials(nullptr, passes);
+    ASSERT_EQ(passes, 1);
+    ASSERT_NE(slots[0], nullptr);
+    EXPECT_EQ(slots[0]->GetShader(), TestScriptMapper().FindShader("Diffuse"));
+    bool reported = false;
+    for (const LoggedMessage& message : log.Get())
+        reported |= message.message == "Unable to find shaders used for the terrain engine. Please include "
+                                       "Nature/Terrain/Diffuse shader in Graphics settings.";
+    EXPECT_TRUE(reported);
+    // "Diffuse" has no "SplatCount" of 4: its one pass shows the base map only.
+    EXPECT_EQ(slots[0]->GetTexture(Property("_MainTex")), m_Data->GetSplatDatabase().GetBasemap());
+    EXPECT_EQ(slots[0]->GetTexture(Property("_Splat0")), nullptr);
+}
+
+TEST_F(TerrainDrawingTest, FiveLayersMakeTwoWeightTexturesAndTwoPassMaterials) {
+    using namespace ORVEX_FILE_ID;
+    EnsureTerrainShaders();
+    AddLayers({ColorRGBA32(255, 0, 0, 255), ColorRGBA32(0, 255, 0, 255), ColorRGBA32(0, 0, 255, 255),
+               ColorRGBA32(9, 9, 9, 255), ColorRGBA32(0, 0, 200, 255)});
+    SplatDatabase& splats = m_Data->GetSplatDatabase();
+    ASSERT_EQ(splats.GetAlphaTextures().size(), 2u);
+    SplatMaterials materials(m_Data.get());
+    int passes = 0;
+    Material** slots = materials.GetSplatMaterials(nullptr, passes);
+    ASSERT_EQ(passes, 2);
+    EXPECT_EQ(slots[0]->GetShader()->GetName(), std::string("Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass"));
+    EXPECT_EQ(slots[1]->GetShader()->GetName(), std::string("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass"));
+    EXPECT_EQ(slots[0]->GetTexture(Property("_Control")), splats.GetAlphaTexture(0));
+    EXPECT_EQ(slots[1]->GetTexture(Property("_Control")), splats.GetAlphaTexture(1));
+    EXPECT_EQ(slots[1]->GetTexture(Property("_Splat0")), splats.GetSplatPrototypes()[4].texture.Get());
+    EXPECT_EQ(slots[1]->GetTexture(Property("_Splat1")), nullptr);  // left as it was
+    EXPECT_EQ(slots[1]->GetActualRenderQueue(), slots[0]->GetActualRenderQueue() + 2);
+    EXPECT_EQ(slots[2], nullptr);
+}
+
+TEST_F(TerrainDrawingTest, NearGroundShowsEveryPassOfTheSplatLayersAdded) {
+    using namespace ORVEX_FILE_ID;
+    EnsureTerrainShaders();
+    AddLayers({ColorRGBA32(255, 0, 0, 255), ColorRGBA32(0, 255, 0, 255), ColorRGBA32(0, 255, 0, 255),
+               ColorRGBA32(0, 255, 0, 255), ColorRGBA32(0, 0, 255, 255)});
+    // Full weight for layer 0 in the first pass and for layer 4 in the second.
+    SplatDatabase& splats = m_Data->GetSplatDatabase();
+    SplatDatabase::FillTexture(*splats.GetAlphaTexture(1), ColorRGBAf(1, 0, 0, 0));
+    PlaceScene();
+    // The heightmap alone draws with the splat passes however far the base-map distance says.
+    m_Terrain->GetSceneTerrain().renderFlags = kRenderHeightmap;
+    m_Terrain->GetSceneTerrain().basemapDistance = 0.0f;
+    RenderFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 255, 255)) << ReadPixel(32, 32)[0] << " " << ReadPixel(32, 32)[1] << " " << ReadPixel(32, 32)[2];
+    EXPECT_TRUE(PixelNear(ReadPixel(20, 44), 255, 0, 255, 255));
+    // Moving the weight of the first pass to layer 1 turns the ground green and blue.
+    SplatDatabase::FillTexture(*splats.GetAlphaTexture(0), ColorRGBAf(0, 1, 0, 0));
+    RenderFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 255, 255, 255));
+}
+
+TEST_F(TerrainDrawingTest, FarGroundShowsTheBaseMapThroughTheTemplatesBaseMapShader) {
+    using namespace ORVEX_FILE_ID;
+    EnsureTerrainShaders();
+    AddLayers({ColorRGBA32(200, 100, 0, 255)});
+    PlaceScene();
+    // A base-map distance of 0 puts every patch beyond it.
+    SceneTerrain& record = m_Terrain->GetSceneTerrain();
+    record.renderFlags = kRenderHeightmap | kRenderTrees;
+    record.basemapDistance = 0.0f;
+    Material* unlitTexture = MakeMaterial(
+        "Shader \"Test/BaseMapTemplate\" { Properties { _MainTex (\"Base\", 2D) = \"black\" {} }\n"
+        "SubShader { Pass { " +
+        BuiltinPassPrograms("highp vec2 uv;",
+                            "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp;\n"
+                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                            "uniform sampler2D _MainTex; void main() { gl_FragColor = texture2D(_MainTex, uv); }") +
+        " } }\nDependency \"BaseMapShader\" = \"Test/BaseMapTemplate\"\n}");
+    TestScriptMapper().AddShader(unlitTexture->GetShader(), "Test/BaseMapTemplate");
+    record.materialTemplate = unlitTexture;
+    RenderFrame();
+    // The base map is the layer weighted by 255: (c * 255) >> 8.
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 199, 99, 0, 0)) << ReadPixel(32, 32)[0] << " " << ReadPixel(32, 32)[1] << " " << ReadPixel(32, 32)[2] << " " << ReadPixel(32, 32)[3];
+    Object::DestroySingleObject(unlitTexture);
+}

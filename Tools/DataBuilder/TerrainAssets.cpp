@@ -1,0 +1,52 @@
+#include "Tools/DataBuilder/TerrainAssets.h"
+
+#include <cmath>
+
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/TerrainShaderTexts.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kSampleLevels = 1;
+
+// Gentle hills: a few units high over 64 x 64.
+int16_t SampleHeight(int x, int z) {
+    return int16_t(8000 + 6000 * std::sin(double(x) * 0.2) * std::cos(double(z) * 0.15));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool MakeTerrainAssets(BuildObjects& objects, TerrainAssets& assets) {
+    using namespace ORVEX_FILE_ID;
+    for (const TerrainShaderText& text : TerrainShaderTexts()) {
+        Shader* shader = objects.Make<Shader>(kClassShader);
+        if (shader == nullptr) {
+            ErrorString(FormatString("Could not make the shader '%s'", text.name.c_str()));
+            return false;
+        }
+        shader->SetScript(text.text);
+        assets.shaders.push_back(shader);
+    }
+    assets.sample = objects.Make<TerrainData>(kClassTerrainData);
+    if (assets.sample == nullptr) {
+        ErrorString("Could not make the sample terrain");
+        return false;
+    }
+    assets.sample->SetName("SampleTerrain");
+    const int side = Heightmap::kPatchSize * (1 << kSampleLevels) + 1;
+    std::vector<int16_t> heights(size_t(side) * side);
+    for (int x = 0; x < side; ++x)
+        for (int z = 0; z < side; ++z) heights[size_t(x) * side + z] = SampleHeight(x, z);
+    assets.sample->GetHeightmap().SetHeights(kSampleLevels, heights, Vector3f(2, 20, 2));
+    return true;
+}
+
+bool PlaceTerrainAssets(BuildObjectTable& table, const TerrainAssets& assets, const std::string& file, int firstPathID) {
+    return table.AssignConsecutive(assets.shaders, file, firstPathID) &&
+           table.Assign(*assets.sample, file, firstPathID + int(assets.shaders.size()));
+}

@@ -1,0 +1,20 @@
+// The terrain engine's shaders, named in the script mapper, and a small sample terrain asset whose
+// patch errors and heights the builder computes from its samples; both in the shared assets.
+#pragma once
+#include <string>
+#include <vector>
+
+class BuildObjectTable;
+class BuildObjects;
+class Shader;
+class TerrainData;
+
+struct TerrainAssets {
+    std::vector<Shader*> shaders;
+    TerrainData* sample = nullptr;
+};
+
+// False (logged) when an object could not be made.
+bool MakeTerrainAssets(BuildObjects& objects, TerrainAssets& assets);
+// The shaders at consecutive path IDs from `firstPathID`, the sample terrain after them.
+bool PlaceTerrainAssets(BuildObjectTable& table, const TerrainAssets& assets, const std::string& file, int firstPathID);
