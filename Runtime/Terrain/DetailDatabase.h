@@ -4,14 +4,48 @@
 #include <cstdint>
 #include <vector>
 
+#include "Runtime/Graphics/TextureAtlas.h"
 #include "Runtime/Terrain/TerrainDataRecords.h"
 #include "Runtime/Terrain/TreeCatalog.h"
 
+class Mesh;
+class Texture2D;
 class TerrainData;
+
+// Render modes of a detail prototype.
+enum DetailRenderMode { kDetailBillboard = 0, kDetailVertexLit = 1, kDetailGrass = 2, kDetailRenderModeCount = 3 };
+
+// The placement generator: xorshift-128, reseeded for every sample cell.
+struct DetailRandom {
+    uint32_t x = 0, y = 1, z = 0x6C078966u, w = 0x714ACB3Fu;
+
+    void Seed(uint32_t seed) {
+        x = seed;
+        y = x * 1812433253u + 1u;
+        z = y * 1812433253u + 1u;
+        w = z * 1812433253u + 1u;
+    }
+    uint32_t Next() {
+        const uint32_t t = x ^ (x << 11);
+        x = y;
+        y = z;
+        z = w;
+        w = w ^ (w >> 19) ^ t ^ (t >> 8);
+        return w;
+    }
+    // 0 to 1, both included.
+    float NextUnit() { return float(Next() & 0x7FFFFFu) / 8388607.0f; }
+};
 
 class DetailDatabase {
 public:
+    // A patch mesh holds at most this many vertices.
+    static constexpr int kMaxPatchVertices = 50000;
+
     DetailDatabase(TerrainData* owner, TreeCatalog* trees) : m_Owner(owner), m_Trees(trees) {}
+    ~DetailDatabase();
+    DetailDatabase(const DetailDatabase&) = delete;
+    DetailDatabase& operator=(const DetailDatabase&) = delete;
 
     static const char* GetTypeString() { return "DetailDatabase"; }
     template <class TransferFunction>
@@ -45,8 +79,37 @@ public:
     void SetPrototypesDirty() { m_PrototypesDirty = true; }
     bool ArePrototypesDirty() const { return m_PrototypesDirty; }
     TerrainData* GetOwner() const { return m_Owner; }
+    std::vector<PPtr<Texture2D>>& GetPreloadTextureAtlasData() { return m_PreloadTextureAtlasData; }
+    const ColorRGBAf& GetWavingGrassTint() const { return m_WavingGrassTint; }
+    float GetWavingGrassStrength() const { return m_WavingGrassStrength; }
+    float GetWavingGrassAmount() const { return m_WavingGrassAmount; }
+    float GetWavingGrassSpeed() const { return m_WavingGrassSpeed; }
+    Texture2D* GetAtlasTexture() const { return m_AtlasTexture; }
+
+    // Prototype geometry and the atlas all layers draw from.
+    void RefreshPrototypesIfDirty() {
+        if (m_PrototypesDirty) RefreshPrototypes();
+    }
+    void RefreshPrototypes();
+    // Each prototype's geometry; `textures` gets the texture each one draws with (or null).
+    void SetupPrototypeMeshes(std::vector<Texture2D*>& textures);
+    // The loading thread's part of the atlas: packed from the preload list, not yet registered.
+    void BuildPreloadedAtlas();
+
+    // Vertices and indices a patch's mesh of `mode` takes at `density`.
+    void CountPatchGeometry(const DetailPatch& patch, int mode, float density, int& vertexCount, int& indexCount) const;
+    // A new mesh with every object of the patch in `mode`, or null when it has none.
+    Mesh* BuildPatchMesh(int x, int y, const Vector3f& terrainSize, int lightmapIndex, int mode, float density);
+    // destination[first + k] = source[k] tinted: per channel (source * (tint + 1)) >> 8.
+    static void TintColours(const ColorRGBA32* source, ColorRGBA32* destination, ColorRGBA32 tint, int first,
+                            int count);
 
 private:
+    struct PatchGeometry;
+    int CountedObjects(const DetailPatch& patch, int slot, float density, int placedVertices) const;
+    void FillPatchMesh(int x, int y, const Vector3f& terrainSize, int mode, float density, PatchGeometry& geometry);
+    void RemapPrototypeCoordinates(const TextureAtlasRect* rects, size_t count);
+
     bool m_PrototypesDirty = true;
     std::vector<DetailPatch> m_Patches;
     std::vector<DetailPrototype> m_DetailPrototypes;
@@ -59,5 +122,8 @@ private:
     float m_WavingGrassStrength = 0.5f;
     float m_WavingGrassAmount = 0.5f;
     float m_WavingGrassSpeed = 0.5f;
+    DetailRandom m_Random;
     std::vector<PPtr<Texture2D>> m_PreloadTextureAtlasData;
+    Texture2D* m_AtlasTexture = nullptr;
+    std::vector<TextureAtlasRect> m_AtlasRects;
 };

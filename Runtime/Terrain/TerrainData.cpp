@@ -10,7 +10,7 @@
 #include "Runtime/Terrain/TerrainManager.h"
 
 TerrainData::TerrainData(MemoryLabel label)
-    : NamedObject(label), m_SplatDatabase(this), m_DetailDatabase(this, &m_TreeCatalog), m_Heightmap(this) {}
+    : NamedObject(label), m_SplatDatabase(this), m_TreeCatalog(this), m_DetailDatabase(this, &m_TreeCatalog), m_Heightmap(this) {}
 
 TerrainData::~TerrainData() { NotifyUsers(kTerrainWillBeDestroyed); }
 
