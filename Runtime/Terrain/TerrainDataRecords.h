@@ -98,7 +98,7 @@ struct TreeInstance {
     ColorRGBA32 color;
     ColorRGBA32 lightmapColor;
     int32_t index = 0;
-    uint32_t runtimeWord = 0;  // not serialized
+    float runtimeDistance = 0.0f;  // squared horizontal distance to the camera; not serialized
 
     static const char* GetTypeString() { return "TreeInstance"; }
     template <class TransferFunction>
