@@ -23,10 +23,19 @@ void TerrainData::NotifyUsers(int flags) {
     }
 }
 
+void TerrainData::FinishLoadOnLoadingThread() {
+    NamedObject::FinishLoadOnLoadingThread();
+    m_DetailDatabase.SetPrototypesDirty();
+    m_DetailDatabase.BuildPreloadedAtlas();
+}
+
 void TerrainData::FinishLoad(int awakeMode) {
     NamedObject::FinishLoad(awakeMode);
     m_DetailDatabase.SetPrototypesDirty();
-    NotifyUsers(kTerrainTreeInstancesChanged);
+    // After the loading thread's step the atlas it packed is registered now; otherwise the
+    // prototypes are built on first use.
+    if ((awakeMode & kAwakeFromReadThreaded) != 0) m_DetailDatabase.RefreshPrototypesIfDirty();
+    m_TreeCatalog.RefreshTreePrototypes();
     m_Heightmap.RebuildPhysics();
 }
 

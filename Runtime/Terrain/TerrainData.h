@@ -18,6 +18,7 @@ public:
     ~TerrainData() override;
 
     void FinishLoad(int awakeMode) override;
+    void FinishLoadOnLoadingThread() override;
     void CheckConsistency() override;
     int GetClassID() const override { return kClassTerrainData; }
 
