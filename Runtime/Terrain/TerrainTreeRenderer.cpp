@@ -458,7 +458,8 @@ void TerrainTreeRenderer::UpdateMeshTrees(const Camera& camera, int layer, float
     m_NearTrees.erase(std::remove_if(m_NearTrees.begin(), m_NearTrees.end(),
                                      [&](int index) { return !(trees[size_t(index)].runtimeDistance < m_FadeEndSqr); }),
                       m_NearTrees.end());
-    const float time = float(GetTimeManager().GetCurTime());
+    const TimeManager* clock = GetTimeManagerPtr();
+    const float time = clock != nullptr ? float(clock->GetCurTime()) : 0.0f;
     const Vector3f cameraForward = Axis(TransformRotation(camera), Vector3f(0, 0, 1));
     const int lightmapIndex = m_LightmapIndex != -1 ? 254 : -1;
     MaterialPropertyBlock properties;

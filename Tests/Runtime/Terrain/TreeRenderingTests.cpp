@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/Graphics/MeshFilter.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Terrain/TerrainTreeRenderer.h"
+#include "Runtime/Terrain/Tree.h"
+#include "Runtime/Terrain/TreeImposters.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Terrain/TerrainRenderingFixture.h"
+
+// Tree prefabs on a flat 64 x 64 terrain.
+class TreeRendering : public OrvexTest::TerrainRenderingTest {
+protected:
+    void SetUp() override {
+        TerrainRenderingTest::SetUp();
+        m_Data = OrvexTest::MakeFlatTerrainData(Vector3f(4, 10, 4));
+        m_Camera = &MakeCamera(false);
+    }
+    void TearDown() override {
+        m_Data.reset();
+        for (Material* material : m_Materials) Object::DestroySingleObject(material);
+        TerrainRenderingTest::TearDown();
+    }
+
+    // A prefab whose mesh spans x 1..3 and y -1..1: off its pivot, 2 high.
+    GameObject& MakePrefab(Material* material) {
+        Mesh& mesh = MakeQuads({{1.0f, Vector3f(0, 0, -1)}, {2.0f, Vector3f(0, 0, -1)}});
+        MeshRenderer& renderer = MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+        GameObject& prefab = renderer.GetGameObject();
+        auto* filter = static_cast<MeshFilter*>(AddComponentByName(prefab, "MeshFilter", nullptr));
+        filter->SetSharedMesh(&mesh);
+        return prefab;
+    }
+    Material* TreeMaterial(const char* shader) {
+        Material* material = Material::CreateMaterial(*FindShader(shader), 0);
+        m_Materials.push_back(material);
+        return material;
+    }
+    TreeCatalog& Catalog() { return m_Data->GetTreeCatalog(); }
+    // One prototype of the tree prefab and `count` trees at the positions `at(i)`.
+    template <class Position>
+    void PlantTrees(int count, Position at) {
+        Catalog().GetPrototypes().assign(1, TreePrototype());
+        Catalog().GetPrototypes()[0].prefab = &MakePrefab(TreeMaterial("Test/Tree"));
+        Catalog().GetInstances().clear();
+        for (int i = 0; i < count; ++i) {
+            TreeInstance tree;
+            tree.position = at(i);
+            tree.color = tree.lightmapColor = ColorRGBA32(255, 255, 255, 255);
+            Catalog().GetInstances().push_back(tree);
+        }
+        Catalog().RefreshTreePrototypes();
+    }
+
+    OrvexTest::TerrainDataPtr m_Data;
+    Camera* m_Camera = nullptr;
+    std::vector<Material*> m_Materials;
+};
+
+TEST_F(TreeRendering, RenderPrototypesTakeTheMeshSizesCutoffsAndBillboardShader) {
+    OrvexTest::LogCapture log;
+    Catalog().GetPrototypes().resize(3);
+    Catalog().GetPrototypes()[0].prefab = &MakePrefab(TreeMaterial("Test/Tree"));
+    Catalog().GetPrototypes()[0].bendFactor = 0.5f;
+    Material* plain = Material::CreateMaterial(*OrvexTest::MakeShader(OrvexTest::ColorShader("Test/PlainTree", "SubShader { " + OrvexTest::ColorPass() + " }")), 0);
+    m_Materials.push_back(plain);
+    Catalog().GetPrototypes()[1].prefab = &MakePrefab(plain);
+    Catalog().RefreshTreePrototypes();
+
+    const std::vector<TreeRenderPrototype>& prototypes = Catalog().GetRenderPrototypes();
+    ASSERT_EQ(prototypes.size(), 3u);
+    const TreeRenderPrototype& tree = prototypes[0];
+    EXPECT_FLOAT_EQ(tree.width, 1.9f * 3.0f);
+    EXPECT_FLOAT_EQ(tree.height, 2.0f);
+    EXPECT_FLOAT_EQ(tree.top, 1.0f);
+    EXPECT_FLOAT_EQ(tree.aspect, 1.9f * 3.0f / 2.0f);
+    EXPECT_EQ(tree.bendFactor, 0.5f);
+    ASSERT_EQ(tree.inverseAlphaCutoff.size(), 1u);
+    EXPECT_FLOAT_EQ(tree.inverseAlphaCutoff[0], 2.0f);  // _Cutoff 0.25
+    EXPECT_EQ(tree.billboardMaterials[0]->GetShader(), FindShader("Test/TreeBillboard"));
+    EXPECT_EQ(tree.materials[0]->GetShader(), FindShader("Test/Tree"));
+    // Without _Cutoff and without a billboard shader: 1, and a warning.
+    EXPECT_EQ(prototypes[1].inverseAlphaCutoff[0], 1.0f);
+    // A missing prefab: one error, the sizes stay 1.
+    EXPECT_EQ(prototypes[2].height, 1.0f);
+    EXPECT_EQ(prototypes[2].width, 1.0f);
+    int missing = 0, occlusion = 0;
+    for (const OrvexTest::LoggedMessage& line : log.Get()) {
+        missing += line.message.find("A tree couldn't be loaded because the prefab is missing") != std::string::npos;
+        occlusion += line.message.find("must use the Nature/Soft Occlusion shader") != std::string::npos;
+    }
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(occlusion, 1);
+}
+
+TEST_F(TreeRendering, TheTreeComponentReplacesTheRenderersPropertiesWithItsWind) {
+    GameObject& prefab = MakePrefab(TreeMaterial("Test/Tree"));
+    auto* tree = static_cast<Tree*>(AddComponentByName(prefab, "Tree", nullptr));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetSupportedMessages(), 16u);
+    auto& renderer = *static_cast<MeshRenderer*>(prefab.QueryComponentExactClassID(kClassMeshRenderer));
+    const Quillet::FastPropertyName other("_Other"), wind("_Wind");
+    renderer.GetOrCreatePropertyBlock().AddFloat(other.index, 3.0f);
+    tree->OnWillRenderObject();
+    const MaterialPropertyBlock& block = *renderer.GetCustomProperties();
+    EXPECT_EQ(block.GetFloat(other.index), nullptr);
+    const float* value = block.GetVector(wind.index);
+    ASSERT_NE(value, nullptr);
+    // No wind zone blows in this engine: the wind is still.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(value[i], 0.0f);
+    // A tree without a mesh renderer changes nothing.
+    GameObject& bare = *CreateGameObject("Bare", "Transform", "Tree", nullptr);
+    m_Objects.push_back(&bare);
+    static_cast<Tree*>(bare.QueryComponentExactClassID(kClassTree))->OnWillRenderObject();
+}
+
+TEST_F(TreeRendering, CellsSplitOnlyBeyondFiveHundredTreesApart) {
+    struct Case {
+        int count;
+        bool spread;
+        bool split;
+    };
+    for (const Case& c : {Case{500, true, false}, Case{501, false, false}, Case{1001, true, true}}) {
+        PlantTrees(c.count, [&](int i) { return c.spread ? Vector3f(float(i % 40) / 40.0f, 0, float(i / 40) / 40.0f) : Vector3f(0.5f, 0, 0.5f); });
+        TerrainTreeRenderer trees(Catalog(), Vector3f(0, 0, 0), -1);
+        ASSERT_NE(trees.GetRoot(), nullptr);
+        EXPECT_EQ(trees.GetRoot()->children[0] != nullptr, c.split) << c.count;
+        EXPECT_EQ(trees.GetRoot()->instances.size(), c.split ? 0u : size_t(c.count)) << c.count;
+        EXPECT_EQ(trees.GetMeshRendererCount(), c.count);
+    }
+}
+
+TEST_F(TreeRendering, TreesNearTheCameraAreMeshesAndOnlyFourLightsCount) {
+    // Trees 5, 15 and 150 units in front of the camera at the terrain's edge.
+    const float distances[] = {5.0f, 15.0f, 60.0f};
+    PlantTrees(3, [&](int i) { return Vector3f(0.5f, 0, distances[i] / 64.0f); });
+    m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 1, 0));
+    m_Camera->TransformChanged();
+    TerrainTreeRenderer trees(Catalog(), Vector3f(0, 0, 0), -1);
+    std::vector<Light*> lights;
+    for (int i = 0; i < 5; ++i)
+        lights.push_back(&MakeLight(kLightDirectional, Vector3f(0, 0, 0), Quaternionf(), ColorRGBAf(0.1f * float(i + 1), 0, 0, 1)));
+
+    // A negative cross-fade is none: meshes end at the billboard distance.
+    trees.Render(*m_Camera, lights, 10.0f, 100.0f, -5.0f, 0);
+    EXPECT_EQ(trees.GetNearTrees(), std::vector<int>{0});
+    std::vector<RendererSceneNode> nodes;
+    std::vector<AABB> bounds;
+    trees.CollectTreeRenderers(nodes, bounds);
+    EXPECT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(bounds.size(), 1u);
+    const Quillet::FastPropertyName color3("_TerrainTreeLightColors3"), direction0("_TerrainTreeLightDirections0");
+    EXPECT_NEAR(Quillet::g_GlobalProperties->FindVector(color3.index)->x, 0.4f, 1e-6f);
+    EXPECT_NEAR(Quillet::g_GlobalProperties->FindVector(direction0.index)->z, -1.0f, 1e-6f);
+
+    // A billboard distance beyond the tree distance: meshes up to the tree distance, nothing beyond.
+    trees.Render(*m_Camera, {}, 200.0f, 20.0f, 0.0f, 0);
+    EXPECT_EQ(trees.GetNearTrees(), (std::vector<int>{1, 0}));  // farthest first
+    for (const char* name : {"_TerrainTreeLightColors0", "_TerrainTreeLightDirections3"}) {
+        const Vector4f* value = Quillet::g_GlobalProperties->FindVector(Quillet::FastPropertyName(name).index);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->x + value->y + value->z + value->w, 0.0f) << name;
+    }
+}
+
+TEST_F(TreeRendering, ImpostersPictureEachPrototypeInItsShareOfOneRow) {
+    PlantTrees(1, [](int) { return Vector3f(0.5f, 0, 0.5f); });
+    TreeImposters imposters(Catalog());
+    ASSERT_TRUE(imposters.IsEnabled());
+    ASSERT_NE(imposters.GetTexture(), nullptr);
+    // One prototype wider than high: one slot of 257 texels, held to 256.
+    EXPECT_EQ(imposters.GetTexture()->GetDataWidth(), 256);
+    EXPECT_EQ(imposters.GetTexture()->GetDataHeight(), 256);
+    EXPECT_FALSE(imposters.UpdateImposters(*m_Camera));
+    EXPECT_TRUE(imposters.GetTexture()->IsCreated());
+    {
+        OrvexTest::ScopedLinearRendering linear;
+        RenderTexture* before = imposters.GetTexture();
+        EXPECT_TRUE(imposters.UpdateImposters(*m_Camera));
+        EXPECT_NE(imposters.GetTexture(), before);
+        EXPECT_TRUE(imposters.GetTexture()->GetSRGBReadWrite());
+    }
+}
