@@ -82,6 +82,7 @@ TreeImposters::TreeImposters(TreeCatalog& catalog)
     const int width = LayOut(aspects, m_Rectangles);
     if (width <= 0) return;
     m_Texture = CreateImposterTexture(width, kSlotHeight);
+    m_TextureLinear = LinearColorSpace();
     GameObject* holder = CreateGameObjectWithHideFlags("Imposter Camera", true, kTerrainAuxiliaryHideFlags, "Camera",
                                                        nullptr);
     m_Camera = static_cast<Camera*>(holder->QueryComponentDerived(kClassCamera));
@@ -119,11 +120,14 @@ bool TreeImposters::UpdateImposters(const Camera& camera) {
     using namespace ORVEX_FILE_ID;
     if (m_Texture == nullptr || m_Camera == nullptr) return false;
     bool replaced = false;
-    if (m_Texture->GetSRGBReadWrite() != LinearColorSpace()) {
+    // Against the colour space the texture was made for: a device without sRGB render targets
+    // never gives it sRGB, and comparing the texture's own setting would make a new one every frame.
+    if (m_TextureLinear != LinearColorSpace()) {
         RenderTexture* texture = CreateImposterTexture(m_Texture->GetDataWidth(), m_Texture->GetDataHeight());
         m_Camera->SetTargetTexture(texture);
         Object::DestroySingleObject(m_Texture);
         m_Texture = texture;
+        m_TextureLinear = LinearColorSpace();
         replaced = true;
     }
     Vector3f euler;

@@ -52,6 +52,7 @@ private:
     Camera* m_Camera = nullptr;
     RenderTexture* m_Texture = nullptr;
     bool m_Enabled = false;
+    bool m_TextureLinear = false;
     float m_LastPitch;
     float m_LastYaw;
     Matrix4x4f m_ViewMatrix;

@@ -184,6 +184,8 @@ TEST_F(TreeRendering, ImpostersPictureEachPrototypeInItsShareOfOneRow) {
         RenderTexture* before = imposters.GetTexture();
         EXPECT_TRUE(imposters.UpdateImposters(*m_Camera));
         EXPECT_NE(imposters.GetTexture(), before);
-        EXPECT_TRUE(imposters.GetTexture()->GetSRGBReadWrite());
+        // Once made for the colour space, the next update keeps it, whatever the device allows.
+        EXPECT_FALSE(imposters.UpdateImposters(*m_Camera));
     }
+    EXPECT_TRUE(imposters.UpdateImposters(*m_Camera));
 }
