@@ -157,8 +157,9 @@ AABB TerrainTreeRenderer::TreeBounds(const TreeInstance& tree) const {
     const AABB& bounds = m_Catalog->GetRenderPrototypes()[size_t(tree.index)].bounds;
     const Vector3f extent(bounds.m_Extent.x * tree.widthScale, bounds.m_Extent.y * tree.heightScale,
                           bounds.m_Extent.z * tree.widthScale);
+    // Scaled about the pivot at the tree's foot: the centre rises by the mesh's own half height.
     Vector3f centre = bounds.m_Center;
-    centre.y += extent.y * (tree.heightScale - 1.0f);
+    centre.y += bounds.m_Extent.y * (tree.heightScale - 1.0f);
     return AABB(centre + TreePosition(tree), extent);
 }
 

@@ -130,3 +130,19 @@ TEST_F(DetailRendering, ACameraLookingStraightDownHasNoBillboardAxes) {
     EXPECT_NEAR(level.up.y, 1.0f, 1e-5f);
     EXPECT_NEAR(std::fabs(level.right.x), 1.0f, 1e-5f);
 }
+
+TEST_F(DetailRendering, DenseGrassFillsTheFrameAndADensityOfZeroDrawsNone) {
+    for (DetailPatch& patch : m_Data->GetDetailDatabase().GetPatches())
+        for (size_t cell = 0; cell < patch.numberOfObjects.size(); ++cell) patch.numberOfObjects[cell] = cell >= 8 ? 255 : 0;
+    Transform& transform = *m_Camera->GetGameObject().GetTransformPtr();
+    transform.SetLocalPosition(Vector3f(32, 0.5f, 20));
+    m_Camera->TransformChanged();
+    m_Renderer->RenderDetails(*m_Camera, 30.0f, 0, 1.0f, false);
+    RenderFrame();
+    EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(32, 32), 255, 0, 0, 255));
+    // Built patches keep their objects whatever the density; cleared, they are built again.
+    m_Renderer->ClearPatches();
+    m_Renderer->RenderDetails(*m_Camera, 30.0f, 0, 0.0f, false);
+    RenderFrame();
+    EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(32, 32), 0, 0, 0, 255));
+}

@@ -189,3 +189,18 @@ TEST_F(TreeRendering, ImpostersPictureEachPrototypeInItsShareOfOneRow) {
     }
     EXPECT_TRUE(imposters.UpdateImposters(*m_Camera));
 }
+
+TEST_F(TreeRendering, AFarTreeIsABillboardUntilTheTreeDistance) {
+    PlantTrees(1, [](int) { return Vector3f(0.5f, 0, 50.0f / 64.0f); });
+    Catalog().GetInstances()[0].widthScale = Catalog().GetInstances()[0].heightScale = 10.0f;
+    m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 1, 0));
+    m_Camera->TransformChanged();
+    TerrainTreeRenderer trees(Catalog(), Vector3f(0, 0, 0), -1);
+    trees.Render(*m_Camera, {}, 10.0f, 100.0f, 0.0f, 0);
+    EXPECT_TRUE(trees.GetNearTrees().empty());
+    RenderFrame();
+    EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(32, 32), 255, 0, 0, 255));
+    trees.Render(*m_Camera, {}, 10.0f, 30.0f, 0.0f, 0);
+    RenderFrame();
+    EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(32, 32), 0, 0, 0, 255));
+}
