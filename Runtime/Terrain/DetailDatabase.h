@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Runtime/Core/Math/XorShift128.h"
 #include "Runtime/Graphics/TextureAtlas.h"
 #include "Runtime/Terrain/TerrainDataRecords.h"
 #include "Runtime/Terrain/TreeCatalog.h"
@@ -15,27 +16,8 @@ class TerrainData;
 // Render modes of a detail prototype.
 enum DetailRenderMode { kDetailBillboard = 0, kDetailVertexLit = 1, kDetailGrass = 2, kDetailRenderModeCount = 3 };
 
-// The placement generator: xorshift-128, reseeded for every sample cell.
-struct DetailRandom {
-    uint32_t x = 0, y = 1, z = 0x6C078966u, w = 0x714ACB3Fu;
-
-    void Seed(uint32_t seed) {
-        x = seed;
-        y = x * 1812433253u + 1u;
-        z = y * 1812433253u + 1u;
-        w = z * 1812433253u + 1u;
-    }
-    uint32_t Next() {
-        const uint32_t t = x ^ (x << 11);
-        x = y;
-        y = z;
-        z = w;
-        w = w ^ (w >> 19) ^ t ^ (t >> 8);
-        return w;
-    }
-    // 0 to 1, both included.
-    float NextUnit() { return float(Next() & 0x7FFFFFu) / 8388607.0f; }
-};
+// A placement draw as 0 to 1, both included.
+inline float DetailUnit(uint32_t draw) { return float(draw & 0x7FFFFFu) / 8388607.0f; }
 
 class DetailDatabase {
 public:
@@ -122,7 +104,7 @@ private:
     float m_WavingGrassStrength = 0.5f;
     float m_WavingGrassAmount = 0.5f;
     float m_WavingGrassSpeed = 0.5f;
-    DetailRandom m_Random;
+    XorShift128 m_Random;  // the placement generator, reseeded for every sample cell
     std::vector<PPtr<Texture2D>> m_PreloadTextureAtlasData;
     Texture2D* m_AtlasTexture = nullptr;
     std::vector<TextureAtlasRect> m_AtlasRects;

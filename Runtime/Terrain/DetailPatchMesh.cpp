@@ -147,8 +147,8 @@ void DetailDatabase::FillPatchMesh(int x, int y, const Vector3f& terrainSize, in
                 objects = std::min(objects, budget);
                 budget -= objects;
                 for (int object = 0; object < objects; ++object) {
-                    const float u = float(x) / float(patches) + float(sx) * cellSize + m_Random.NextUnit() * cellSize;
-                    const float v = float(y) / float(patches) + float(sy) * cellSize + m_Random.NextUnit() * cellSize;
+                    const float u = float(x) / float(patches) + float(sx) * cellSize + DetailUnit(m_Random.Next()) * cellSize;
+                    const float v = float(y) / float(patches) + float(sy) * cellSize + DetailUnit(m_Random.Next()) * cellSize;
                     const Vector3f base(terrainSize.x * u, heightmap.GetBlendedHeight(u, v), terrainSize.z * v);
                     const float t =
                         (PerlinNoise2D(base.x * prototype.noiseSpread, base.z * prototype.noiseSpread) + 0.69f) / 1.483f;
@@ -175,7 +175,7 @@ void DetailDatabase::FillPatchMesh(int x, int y, const Vector3f& terrainSize, in
                         geometry.largestHeight = std::max(geometry.largestHeight, height);
                         geometry.largestWidth = std::max(geometry.largestWidth, halfWidth);
                     } else {
-                        const float angle = m_Random.NextUnit() * 6.283185f;
+                        const float angle = DetailUnit(m_Random.Next()) * 6.283185f;
                         const Quaternionf rotation(0.0f, std::sin(angle * 0.5f), 0.0f, std::cos(angle * 0.5f));
                         const float width = prototype.minWidth * (1 - t) + prototype.maxWidth * t;
                         const float height = prototype.minHeight * (1 - t) + prototype.maxHeight * t;

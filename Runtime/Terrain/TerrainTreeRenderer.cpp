@@ -106,13 +106,13 @@ void TreeMeshIntermediateRenderer::Initialize(const Matrix4x4f& matrix, Mesh* me
     MeshIntermediateRenderer::Initialize(matrix, mesh, PPtr<Material>(material), 0, false, true, subMesh);
     m_Matrix = matrix;
     m_LocalBounds = localBounds;
-    m_TreeMaterial = material;
-    IntermediateRenderer::Initialize(matrix, localBounds, PPtr<Material>(material), 0, false, true);
+    m_TreeMaterial = PPtr<Material>(material);
+    IntermediateRenderer::Initialize(matrix, localBounds, m_TreeMaterial, 0, false, true);
 }
 
 void TreeMeshIntermediateRenderer::Update(int layer, bool castShadows, int lightmapIndex,
                                           const MaterialPropertyBlock& properties) {
-    IntermediateRenderer::Initialize(m_Matrix, m_LocalBounds, PPtr<Material>(m_TreeMaterial), layer, castShadows, true);
+    IntermediateRenderer::Initialize(m_Matrix, m_LocalBounds, m_TreeMaterial, layer, castShadows, true);
     SetLightmapIndexChecked(lightmapIndex);
     SetCustomProperties(properties);
 }
@@ -359,8 +359,6 @@ void TerrainTreeRenderer::Visit(TreeCell& cell, const Vector3f& camera, const Pl
 void TerrainTreeRenderer::DrawAsBatch(TreeCell& cell, const Vector3f& camera) {
     using namespace ORVEX_FILE_ID;
     cell.sector = SectorAround(cell.bounds, camera);
-    std::vector<int> trees;
-    CollectTrees(cell, trees);
     if (cell.batch == nullptr) {
         cell.batch = CreateTerrainMesh();
         cell.batch->SetName("tree billboard");
@@ -369,6 +367,8 @@ void TerrainTreeRenderer::DrawAsBatch(TreeCell& cell, const Vector3f& camera) {
     cell.used = 1;
     m_BillboardCells.push_back(&cell);
     if (cell.sortedSector == cell.sector) return;
+    std::vector<int> trees;
+    CollectTrees(cell, trees);
     // Farthest from the camera first, along the sector's direction; over the cell, catalog order.
     if (cell.sector != 4) {
         const int xPart = cell.sector % 3, zPart = cell.sector / 3;

@@ -49,7 +49,7 @@ public:
 private:
     Matrix4x4f m_Matrix;
     AABB m_LocalBounds;
-    Material* m_TreeMaterial = nullptr;
+    PPtr<Material> m_TreeMaterial;  // by ID: a refreshed catalog destroys the copy
 };
 
 class TerrainTreeRenderer {

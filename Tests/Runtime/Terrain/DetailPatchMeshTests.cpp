@@ -52,16 +52,6 @@ protected:
     OrvexTest::TerrainDataPtr m_Data;
 };
 
-TEST(DetailRandom, SeedZeroIsTheStoredStartingState) {
-    DetailRandom seeded;
-    seeded.Seed(0);
-    const DetailRandom initial;
-    EXPECT_EQ(seeded.x, initial.x);
-    EXPECT_EQ(seeded.y, initial.y);
-    EXPECT_EQ(seeded.z, initial.z);
-    EXPECT_EQ(seeded.w, initial.w);
-}
-
 TEST(DetailDatabase, TintingScalesEachChannelByTheTintPlusOne) {
     const ColorRGBA32 source[2] = {ColorRGBA32(255, 128, 0, 10), ColorRGBA32(100, 100, 100, 100)};
     ColorRGBA32 out[3];
