@@ -102,6 +102,8 @@ TEST_F(DetailPrototypes, AnAtlasPackedWhileLoadingIsRegisteredWithItsRectangles)
     m_Data->FinishLoadOnLoadingThread();
     ASSERT_NE(details.GetAtlasTexture(), nullptr);
     EXPECT_EQ(details.GetAtlasTexture()->GetInstanceID(), 0);
+    // The main thread's part, as after a load: the queued upload, then the registration.
+    Texture2D::UploadPendingTextures();
     details.RefreshPrototypesIfDirty();
     EXPECT_NE(details.GetAtlasTexture()->GetInstanceID(), 0);
     EXPECT_EQ(details.GetAtlasTexture()->GetHideFlags(), kTerrainAuxiliaryHideFlags);
