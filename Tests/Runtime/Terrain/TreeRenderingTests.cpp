@@ -204,3 +204,22 @@ TEST_F(TreeRendering, AFarTreeIsABillboardUntilTheTreeDistance) {
     RenderFrame();
     EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(32, 32), 0, 0, 0, 255));
 }
+
+TEST_F(TreeRendering, TheImposterTexturePicturesThePrototypeOverTheBackground) {
+    // A mesh centred on its pivot, 1 wide and 2 high: width 0.95, one slot of 123 texels, 128 wide.
+    Mesh& mesh = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
+    MeshRenderer& renderer = MakeRenderer(mesh, TreeMaterial("Test/Tree"), Vector3f(0, 0, 0));
+    static_cast<MeshFilter*>(AddComponentByName(renderer.GetGameObject(), "MeshFilter", nullptr))->SetSharedMesh(&mesh);
+    Catalog().GetPrototypes().assign(1, TreePrototype());
+    Catalog().GetPrototypes()[0].prefab = &renderer.GetGameObject();
+    Catalog().RefreshTreePrototypes();
+    TreeImposters imposters(Catalog());
+    ASSERT_NE(imposters.GetTexture(), nullptr);
+    ASSERT_EQ(imposters.GetTexture()->GetDataWidth(), 128);
+    imposters.UpdateImposters(*m_Camera);
+    RenderTexture::SetActive(imposters.GetTexture());
+    EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(64, 128), 255, 0, 0, 255));
+    // The texel left of the slot keeps the background.
+    EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(0, 128), 51, 51, 51, 0));
+    RenderTexture::SetActive(nullptr);
+}
