@@ -223,3 +223,26 @@ TEST_F(TreeRendering, TheImposterTexturePicturesThePrototypeOverTheBackground) {
     EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(0, 128), 51, 51, 51, 0));
     RenderTexture::SetActive(nullptr);
 }
+
+TEST_F(TreeRendering, MeshTreesFadeAcrossTheCrossFadeAndCastShadowsOnlyWhenWhole) {
+    const float distances[] = {5.0f, 12.0f};
+    PlantTrees(2, [&](int i) { return Vector3f(0.5f, 0, distances[i] / 64.0f); });
+    m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 1, 0));
+    m_Camera->TransformChanged();
+    TerrainTreeRenderer trees(Catalog(), Vector3f(0, 0, 0), 3);
+    trees.Render(*m_Camera, {}, 10.0f, 100.0f, 5.0f, 4);
+    std::vector<RendererSceneNode> nodes;
+    std::vector<AABB> bounds;
+    trees.CollectTreeRenderers(nodes, bounds);
+    ASSERT_EQ(nodes.size(), 2u);  // farthest first
+    const Quillet::FastPropertyName squash("_SquashAmount"), scale("_Scale");
+    // 12 units away, 3 into the 5-unit fade: u = 0.6, fade = 3u^2 - 2u^3.
+    const float fade = 3.0f * 0.36f - 2.0f * 0.216f;
+    EXPECT_NEAR(*nodes[0].renderer->GetCustomProperties()->GetFloat(squash.index), fade + 0.04f * (1.0f - fade), 1e-5f);
+    EXPECT_FALSE(nodes[0].renderer->GetCastShadows());
+    EXPECT_EQ(*nodes[1].renderer->GetCustomProperties()->GetFloat(squash.index), 1.0f);
+    EXPECT_TRUE(nodes[1].renderer->GetCastShadows());
+    EXPECT_EQ(nodes[1].layer, 4u);
+    EXPECT_EQ(nodes[1].renderer->GetLightmapIndex(), 254);
+    EXPECT_EQ(nodes[1].renderer->GetCustomProperties()->GetVector(scale.index)[1], 1.0f);
+}
