@@ -8,6 +8,9 @@
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Memory/MemoryPool.h"
+#include "Runtime/Core/Platform/StaticInitCleanup.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/TimeManager.h"
@@ -23,6 +26,17 @@
 #include "Runtime/Terrain/TerrainShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kPatchNodeBubbleSize = 32768;
+
+MemoryPool* s_PatchNodePool = nullptr;
+
+void DestroyPatchNodePool() {
+    if (s_PatchNodePool != nullptr) ORVEX_DELETE(s_PatchNodePool, kMemPoolAlloc);
+    s_PatchNodePool = nullptr;
+}
+
+void* const s_PatchNodePoolCleanup = RegisterStaticInitCleanup(&s_PatchNodePool, nullptr, &DestroyPatchNodePool, 0);
 
 constexpr const char* kDetailShaders[kDetailRenderModeCount] = {
     "Hidden/TerrainEngine/Details/BillboardWavingDoublePass",
@@ -64,6 +78,16 @@ PatchWindow WindowAround(const Vector3f& local, const Vector3f& size, int patche
 
 }}  // namespace ::ORVEX_FILE_ID
 
+void* AllocateDetailPatchNode(size_t size) {
+    using namespace ORVEX_FILE_ID;
+    if (s_PatchNodePool == nullptr)
+        s_PatchNodePool = ORVEX_NEW(MemoryPool, kMemPoolAlloc)(false, "mempoolalloc", int(size), kPatchNodeBubbleSize,
+                                                               kMemPoolAlloc);
+    return s_PatchNodePool->Allocate(size);
+}
+
+void FreeDetailPatchNode(void* node) { ORVEX_FILE_ID::s_PatchNodePool->Deallocate(node); }
+
 DetailCameraAxes ComputeDetailCameraAxes(const Camera& camera) {
     using namespace ORVEX_FILE_ID;
     const Matrix4x4f& worldToCamera = camera.GetWorldToCameraMatrix();
@@ -91,7 +115,7 @@ DetailRenderer::DetailRenderer(TerrainData* terrainData, const Vector3f& positio
 DetailRenderer::~DetailRenderer() { ReleaseAll(); }
 
 void DetailRenderer::DestroyPatchMeshes() {
-    for (std::map<int, DetailPatchEntry>& cache : m_Patches)
+    for (DetailPatchCache& cache : m_Patches)
         for (auto& [key, entry] : cache) {
             Object::DestroySingleObject(entry.mesh);
             entry.mesh = nullptr;
@@ -101,7 +125,7 @@ void DetailRenderer::DestroyPatchMeshes() {
 
 void DetailRenderer::ClearPatches() {
     DestroyPatchMeshes();
-    for (std::map<int, DetailPatchEntry>& cache : m_Patches) cache.clear();
+    for (DetailPatchCache& cache : m_Patches) cache.clear();
 }
 
 void DetailRenderer::ReleaseAll() {
@@ -206,7 +230,7 @@ void DetailRenderer::RenderDetails(Camera& camera, float detailDistance, int lay
     }
 
     if (!dropStale) return;
-    for (std::map<int, DetailPatchEntry>& cache : m_Patches)
+    for (DetailPatchCache& cache : m_Patches)
         for (auto it = cache.begin(); it != cache.end();) {
             if (it->second.lastUsedFrame >= m_FrameCount) {
                 ++it;

@@ -3,8 +3,10 @@
 // camera's frustum, and queues one draw per visible patch mesh with the wind, fading and billboard
 // values the shaders read.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <new>
 
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Objects/PPtr.h"
@@ -24,6 +26,33 @@ struct DetailPatchEntry {
     int32_t x = 0;
     int32_t y = 0;
 };
+
+// The patch caches' nodes come from one pool that every detail renderer shares, made on first use
+// ("mempoolalloc", 32,768-byte bubbles of node-sized blocks) and freed at shutdown.
+void* AllocateDetailPatchNode(size_t size);
+void FreeDetailPatchNode(void* node);
+
+template <class T>
+struct DetailPatchNodeAllocator {
+    using value_type = T;
+    DetailPatchNodeAllocator() = default;
+    template <class U>
+    DetailPatchNodeAllocator(const DetailPatchNodeAllocator<U>&) {}
+    T* allocate(size_t count) {
+        void* node = count == 1 ? AllocateDetailPatchNode(sizeof(T)) : nullptr;
+        if (node == nullptr) throw std::bad_alloc();
+        return static_cast<T*>(node);
+    }
+    void deallocate(T* node, size_t) { FreeDetailPatchNode(node); }
+    template <class U>
+    bool operator==(const DetailPatchNodeAllocator<U>&) const {
+        return true;
+    }
+};
+
+// One render mode's cache: key x + y * patch count.
+using DetailPatchCache =
+    std::map<int, DetailPatchEntry, std::less<int>, DetailPatchNodeAllocator<std::pair<const int, DetailPatchEntry>>>;
 
 // The camera's billboard axes: the world up seen flat on the screen, and the right beside it; both
 // zero for a camera that looks straight down or up.
@@ -51,7 +80,7 @@ public:
 
     void SetLightmapIndex(int index) { m_LightmapIndex = uint8_t(index); }
     int GetLightmapIndex() const { return m_LightmapIndex; }
-    const std::map<int, DetailPatchEntry>& GetPatchCache(int mode) const { return m_Patches[mode]; }
+    const DetailPatchCache& GetPatchCache(int mode) const { return m_Patches[mode]; }
     Material* GetMaterial(int mode) const { return m_Materials[mode]; }
 
 private:
@@ -61,7 +90,7 @@ private:
     PPtr<TerrainData> m_TerrainData;
     Vector3f m_TerrainSize;
     uint8_t m_LightmapIndex;
-    std::map<int, DetailPatchEntry> m_Patches[kDetailRenderModeCount];
+    DetailPatchCache m_Patches[kDetailRenderModeCount];
     Vector3f m_Position;
     int32_t m_FrameCount = 0;
     float m_WaveTime = 0.0f;
