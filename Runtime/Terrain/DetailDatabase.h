@@ -66,7 +66,7 @@ public:
     float GetWavingGrassStrength() const { return m_WavingGrassStrength; }
     float GetWavingGrassAmount() const { return m_WavingGrassAmount; }
     float GetWavingGrassSpeed() const { return m_WavingGrassSpeed; }
-    Texture2D* GetAtlasTexture() const { return m_AtlasTexture; }
+    Texture2D* GetAtlasTexture() const;
 
     // Prototype geometry and the atlas all layers draw from.
     void RefreshPrototypesIfDirty() {
@@ -91,6 +91,7 @@ private:
     int CountedObjects(const DetailPatch& patch, int slot, float density, int placedVertices) const;
     void FillPatchMesh(int x, int y, const Vector3f& terrainSize, int mode, float density, PatchGeometry& geometry);
     void RemapPrototypeCoordinates(const TextureAtlasRect* rects, size_t count);
+    void DestroyAtlas();
 
     bool m_PrototypesDirty = true;
     std::vector<DetailPatch> m_Patches;
@@ -106,6 +107,9 @@ private:
     float m_WavingGrassSpeed = 0.5f;
     XorShift128 m_Random;  // the placement generator, reseeded for every sample cell
     std::vector<PPtr<Texture2D>> m_PreloadTextureAtlasData;
-    Texture2D* m_AtlasTexture = nullptr;
+    // Held by ID once registered, so whatever destroys objects first cannot leave it dangling; the
+    // loading thread's atlas has no ID until the main thread registers it.
+    PPtr<Texture2D> m_Atlas;
+    Texture2D* m_UnregisteredAtlas = nullptr;
     std::vector<TextureAtlasRect> m_AtlasRects;
 };

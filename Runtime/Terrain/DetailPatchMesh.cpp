@@ -8,7 +8,7 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector4.h"
 #include "Runtime/Graphics/Mesh.h"
-#include "Runtime/Terrain/TerrainAuxiliaryObjects.h"
+#include "Runtime/Terrain/TerrainMesh.h"
 #include "Runtime/Terrain/TerrainData.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -6,7 +6,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Renderer.h"
-#include "Runtime/Terrain/TerrainAuxiliaryObjects.h"
+#include "Runtime/Terrain/TerrainObjects.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -76,7 +76,17 @@ int AtlasColorSpace(const std::vector<Texture2D*>& textures) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-DetailDatabase::~DetailDatabase() { Object::DestroySingleObject(m_AtlasTexture); }
+DetailDatabase::~DetailDatabase() { DestroyAtlas(); }
+
+Texture2D* DetailDatabase::GetAtlasTexture() const {
+    return m_UnregisteredAtlas != nullptr ? m_UnregisteredAtlas : ResolveTerrainTexture(m_Atlas, true);
+}
+
+void DetailDatabase::DestroyAtlas() {
+    DestroyTerrainObject(GetAtlasTexture());
+    m_UnregisteredAtlas = nullptr;
+    m_Atlas = PPtr<Texture2D>();
+}
 
 void DetailDatabase::SetupPrototypeMeshes(std::vector<Texture2D*>& textures) {
     using namespace ORVEX_FILE_ID;
@@ -95,7 +105,7 @@ void DetailDatabase::SetupPrototypeMeshes(std::vector<Texture2D*>& textures) {
             textures[i] = MainTexture2D(*material);
             continue;
         }
-        Texture2D* texture = prototype.prototypeTexture;
+        Texture2D* texture = ResolveTerrainTexture(prototype.prototypeTexture);
         if (texture == nullptr) continue;
         SetGrassQuad(prototype);
         textures[i] = texture;
@@ -114,23 +124,30 @@ void DetailDatabase::RefreshPrototypes() {
     using namespace ORVEX_FILE_ID;
     std::vector<Texture2D*> textures;
     SetupPrototypeMeshes(textures);
-    if (m_AtlasTexture == nullptr) {
-        m_AtlasTexture = CreateTerrainTexture(kAwakeFromInstantiate);
-        m_AtlasTexture->InitTexture(2, 2, kAtlasFormat, kTextureInitMipMap, 1);
-        m_AtlasTexture->SetWrapMode(kClampWrap);
-    } else if (m_AtlasTexture->GetInstanceID() == 0) {
+    if (Texture2D* preloaded = m_UnregisteredAtlas) {
         // Packed on the loading thread: registered and uploaded here, with the rectangles it kept.
-        Object::AllocateInstanceID(m_AtlasTexture);
-        m_AtlasTexture->SetHideFlags(kTerrainAuxiliaryHideFlags);
-        m_AtlasTexture->SetWrapMode(kClampWrap);
+        DestroyTerrainObject(ResolveTerrainTexture(m_Atlas));
+        Object::AllocateInstanceID(preloaded);
+        preloaded->SetHideFlags(kTerrainHideFlags);
+        preloaded->SetWrapMode(kClampWrap);
+        m_Atlas = preloaded;
+        m_UnregisteredAtlas = nullptr;
         RemapPrototypeCoordinates(m_AtlasRects.data(), m_AtlasRects.size());
-        m_AtlasTexture->FinishLoad(kAwakeFromCode);
+        preloaded->FinishLoad(kAwakeFromCode);
         m_PrototypesDirty = false;
         return;
     }
-    m_AtlasTexture->SetStoredColorSpace(AtlasColorSpace(textures));
+    Texture2D* atlas = GetAtlasTexture();
+    if (atlas == nullptr) {
+        atlas = CreateTerrainTexture();
+        atlas->SetHideFlags(kTerrainHideFlags);
+        atlas->InitTexture(2, 2, kAtlasFormat, kTextureInitMipMap, 1);
+        atlas->SetWrapMode(kClampWrap);
+        m_Atlas = atlas;
+    }
+    atlas->SetStoredColorSpace(AtlasColorSpace(textures));
     std::vector<TextureAtlasRect> rects(textures.size());
-    PackTextures(m_AtlasTexture, kMaxAtlasSize, int(textures.size()), textures.data(), rects.data(), 0, true, false);
+    PackTextures(atlas, kMaxAtlasSize, int(textures.size()), textures.data(), rects.data(), 0, true, false);
     RemapPrototypeCoordinates(rects.data(), rects.size());
     m_PrototypesDirty = false;
 }
@@ -140,18 +157,18 @@ void DetailDatabase::BuildPreloadedAtlas() {
     if (m_PreloadTextureAtlasData.empty()) return;
     std::vector<Texture2D*> textures;
     for (const PPtr<Texture2D>& reference : m_PreloadTextureAtlasData) {
-        Object* object = Object::IDToPointerThreadSafe(reference.GetInstanceID());
-        if (object == nullptr || !object->IsDerivedFrom(kClassTexture2D)) return;
-        textures.push_back(static_cast<Texture2D*>(object));
+        Texture2D* texture = ResolveTerrainTexture(reference, true);
+        if (texture == nullptr) return;
+        textures.push_back(texture);
     }
     // Without an instance ID until the main thread registers it.
-    const RTTI* rtti = Object::ClassIDToRTTI(kClassTexture2D);
-    Object::DestroySingleObject(m_AtlasTexture);
-    m_AtlasTexture = static_cast<Texture2D*>(rtti->factory(kMemTexture, kCreateDefault));
-    m_AtlasTexture->Reset();
-    m_AtlasTexture->FinishLoadOnLoadingThread();
+    // A registered atlas is the main thread's: it goes when this one is registered.
+    DestroyTerrainObject(m_UnregisteredAtlas);
+    Texture2D* atlas = m_UnregisteredAtlas = NewTerrainTexture();
+    atlas->Reset();
+    atlas->FinishLoadOnLoadingThread();
     m_AtlasRects.assign(textures.size(), TextureAtlasRect());
-    m_AtlasTexture->SetStoredColorSpaceNoDirtyNoApply(AtlasColorSpace(textures));
-    PackTextures(m_AtlasTexture, kMaxAtlasSize, int(textures.size()), textures.data(), m_AtlasRects.data(), 0, false,
+    atlas->SetStoredColorSpaceNoDirtyNoApply(AtlasColorSpace(textures));
+    PackTextures(atlas, kMaxAtlasSize, int(textures.size()), textures.data(), m_AtlasRects.data(), 0, false,
                  false);
 }

@@ -21,9 +21,8 @@
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
-#include "Runtime/Terrain/TerrainAuxiliaryObjects.h"
 #include "Runtime/Terrain/TerrainData.h"
-#include "Runtime/Terrain/TerrainShaders.h"
+#include "Runtime/Terrain/TerrainObjects.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -102,14 +101,18 @@ DetailCameraAxes ComputeDetailCameraAxes(const Camera& camera) {
 DetailRenderer::DetailRenderer(TerrainData* terrainData, const Vector3f& position, int lightmapIndex)
     : m_TerrainData(terrainData), m_LightmapIndex(uint8_t(lightmapIndex)), m_Position(position) {
     using namespace ORVEX_FILE_ID;
+    Shader* shaders[kDetailRenderModeCount];
     bool missing = false;
     for (int mode = 0; mode < kDetailRenderModeCount; ++mode) {
-        Shader* shader = FindTerrainShader(kDetailShaders[mode], missing);
-        if (shader == nullptr) continue;
-        m_Materials[mode] = Material::CreateMaterial(*shader, kTerrainAuxiliaryHideFlags);
-        m_Materials[mode]->SetFloat(Properties().cutoff.index, 0.375f);
+        shaders[mode] = FindTerrainShader(kDetailShaders[mode]);
+        missing = missing || shaders[mode] == nullptr;
     }
-    if (missing) ReportMissingTerrainShaders();
+    // One error for all the modes that fall back.
+    Shader* diffuse = missing ? FallBackToDiffuseShader() : nullptr;
+    for (int mode = 0; mode < kDetailRenderModeCount; ++mode) {
+        m_Materials[mode] = CreateTerrainMaterial(shaders[mode] != nullptr ? shaders[mode] : diffuse);
+        if (Material* material = m_Materials[mode]) material->SetFloat(Properties().cutoff.index, 0.375f);
+    }
 }
 
 DetailRenderer::~DetailRenderer() { ReleaseAll(); }
@@ -117,8 +120,8 @@ DetailRenderer::~DetailRenderer() { ReleaseAll(); }
 void DetailRenderer::DestroyPatchMeshes() {
     for (DetailPatchCache& cache : m_Patches)
         for (auto& [key, entry] : cache) {
-            Object::DestroySingleObject(entry.mesh);
-            entry.mesh = nullptr;
+            DestroyTerrainObject(entry.mesh.Get());
+            entry.mesh = PPtr<Mesh>();
             entry.built = false;
         }
 }
@@ -129,9 +132,9 @@ void DetailRenderer::ClearPatches() {
 }
 
 void DetailRenderer::ReleaseAll() {
-    for (Material*& material : m_Materials) {
-        Object::DestroySingleObject(material);
-        material = nullptr;
+    for (PPtr<Material>& material : m_Materials) {
+        DestroyTerrainObject(material.Get());
+        material = PPtr<Material>();
     }
     DestroyPatchMeshes();
 }
@@ -142,7 +145,7 @@ DetailPatchEntry& DetailRenderer::GetPatch(int x, int y, int lightmapIndex, int 
     DetailPatchEntry& entry = m_Patches[mode][x + y * details.GetPatchCount()];
     if (!entry.built) {
         entry.mesh = details.BuildPatchMesh(x, y, m_TerrainSize, lightmapIndex, mode, density);
-        entry.empty = entry.mesh == nullptr;
+        entry.empty = entry.mesh.IsNull();
         entry.x = x;
         entry.y = y;
         entry.built = true;
@@ -166,9 +169,12 @@ void DetailRenderer::RenderDetails(Camera& camera, float detailDistance, int lay
     if (patches == 0) return;
 
     details.RefreshPrototypesIfDirty();
-    for (Material* material : m_Materials)
-        if (material != nullptr && material->HasProperty(names.mainTex.index))
-            material->SetTexture(names.mainTex.index, details.GetAtlasTexture());
+    Material* materials[kDetailRenderModeCount];
+    for (int mode = 0; mode < kDetailRenderModeCount; ++mode) {
+        materials[mode] = m_Materials[mode];
+        if (materials[mode] != nullptr && materials[mode]->HasProperty(names.mainTex.index))
+            materials[mode]->SetTexture(names.mainTex.index, details.GetAtlasTexture());
+    }
 
     const Vector3f local = camera.GetPosition() - m_Position;
     const PatchWindow window = WindowAround(local, m_TerrainSize, patches, detailDistance);
@@ -177,7 +183,7 @@ void DetailRenderer::RenderDetails(Camera& camera, float detailDistance, int lay
     const float maxDistanceSqr = detailDistance * detailDistance;
     bool takesPart[kDetailRenderModeCount];
     for (int mode = 0; mode < kDetailRenderModeCount; ++mode) {
-        Material* material = m_Materials[mode];
+        Material* material = materials[mode];
         takesPart[mode] = material != nullptr;
         if (mode == kDetailBillboard && material != nullptr)
             takesPart[mode] = material->GetShader() != nullptr && material->GetShader()->IsSupported();
@@ -189,8 +195,9 @@ void DetailRenderer::RenderDetails(Camera& camera, float detailDistance, int lay
             if (!takesPart[mode]) continue;
             DetailPatchEntry& entry = GetPatch(x, y, m_LightmapIndex, mode, density);
             entry.visible = false;
-            if (!inWindow || entry.mesh == nullptr) continue;
-            const AABB& bounds = entry.mesh->GetBounds();
+            Mesh* mesh = inWindow ? entry.mesh.Get() : nullptr;
+            if (mesh == nullptr) continue;
+            const AABB& bounds = mesh->GetBounds();
             if (SqrDistancePointAABB(local, bounds) > maxDistanceSqr) continue;
             entry.visible = IntersectAABBFrustum(AABB(bounds.m_Center + m_Position, bounds.m_Extent), planes);
         }
@@ -221,9 +228,10 @@ void DetailRenderer::RenderDetails(Camera& camera, float detailDistance, int lay
         properties.AddVector(names.cameraRight.index, right);
         properties.AddVector(names.cameraUp.index, up);
         for (auto& [key, entry] : m_Patches[mode]) {
-            if (!entry.visible || entry.mesh == nullptr) continue;
+            Mesh* mesh = entry.visible ? entry.mesh.Get() : nullptr;
+            if (mesh == nullptr) continue;
             MeshIntermediateRenderer* renderer =
-                AddMeshIntermediateRenderer(matrix, entry.mesh, m_Materials[mode], layer, false, true, 0, &camera);
+                AddMeshIntermediateRenderer(matrix, mesh, m_Materials[mode], layer, false, true, 0, &camera);
             renderer->SetCustomProperties(properties);
             renderer->SetLightmapIndexChecked(m_LightmapIndex);
         }
@@ -236,7 +244,7 @@ void DetailRenderer::RenderDetails(Camera& camera, float detailDistance, int lay
                 ++it;
                 continue;
             }
-            Object::DestroySingleObject(it->second.mesh);
+            DestroyTerrainObject(it->second.mesh.Get());
             it = cache.erase(it);
         }
 }

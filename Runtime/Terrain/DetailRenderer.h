@@ -18,7 +18,7 @@ class Mesh;
 class TerrainData;
 
 struct DetailPatchEntry {
-    Mesh* mesh = nullptr;  // owned
+    PPtr<Mesh> mesh;  // owned; held by ID, so whatever destroys objects first cannot leave it dangling
     bool visible = false;
     bool empty = false;  // building gave no mesh
     bool built = false;
@@ -86,7 +86,7 @@ public:
 private:
     void DestroyPatchMeshes();
 
-    Material* m_Materials[kDetailRenderModeCount] = {};
+    PPtr<Material> m_Materials[kDetailRenderModeCount];
     PPtr<TerrainData> m_TerrainData;
     Vector3f m_TerrainSize;
     uint8_t m_LightmapIndex;

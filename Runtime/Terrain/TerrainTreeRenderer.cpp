@@ -19,9 +19,9 @@
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Terrain/TerrainAuxiliaryObjects.h"
+#include "Runtime/Terrain/TerrainMesh.h"
 #include "Runtime/Terrain/TerrainData.h"
-#include "Runtime/Terrain/TerrainShaders.h"
+#include "Runtime/Terrain/TerrainObjects.h"
 #include "Runtime/Terrain/TerrainWind.h"
 #include "Runtime/Terrain/TreeImposters.h"
 
@@ -99,14 +99,14 @@ Quaternionf TransformRotation(const Component& component) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-TreeCell::~TreeCell() { Object::DestroySingleObject(batch); }
+TreeCell::~TreeCell() { DestroyTerrainObject(batch.Get()); }
 
 void TreeMeshIntermediateRenderer::Initialize(const Matrix4x4f& matrix, Mesh* mesh, const AABB& localBounds,
-                                              Material* material, int subMesh) {
-    MeshIntermediateRenderer::Initialize(matrix, mesh, PPtr<Material>(material), 0, false, true, subMesh);
+                                              PPtr<Material> material, int subMesh) {
+    MeshIntermediateRenderer::Initialize(matrix, mesh, material, 0, false, true, subMesh);
     m_Matrix = matrix;
     m_LocalBounds = localBounds;
-    m_TreeMaterial = PPtr<Material>(material);
+    m_TreeMaterial = material;
     IntermediateRenderer::Initialize(matrix, localBounds, m_TreeMaterial, 0, false, true);
 }
 
@@ -128,25 +128,23 @@ TerrainTreeRenderer::TerrainTreeRenderer(TreeCatalog& catalog, const Vector3f& p
     TerrainData* data = catalog.GetOwner();
     m_TerrainSize = data != nullptr ? data->GetHeightmap().GetWorldSize() : Vector3f(0, 0, 0);
     m_Imposters = std::make_unique<TreeImposters>(catalog);
-    bool missing = false;
-    Shader* shader = FindTerrainShader("Hidden/TerrainEngine/BillboardTree", missing);
-    if (missing) ReportMissingTerrainShaders();
-    if (shader != nullptr) m_BillboardMaterial = Material::CreateMaterial(*shader, kTerrainAuxiliaryHideFlags);
+    Shader* shader = FindTerrainShader("Hidden/TerrainEngine/BillboardTree");
+    m_BillboardMaterial = CreateTerrainMaterial(shader != nullptr ? shader : FallBackToDiffuseShader());
     BuildImposters();
     if (!m_Catalog->GetPrototypes().empty() && !m_Catalog->GetInstances().empty()) RebuildTrees();
 }
 
 TerrainTreeRenderer::~TerrainTreeRenderer() {
-    Object::DestroySingleObject(m_BillboardMaterial);
-    Object::DestroySingleObject(m_FarBillboards);
+    DestroyTerrainObject(m_BillboardMaterial.Get());
+    DestroyTerrainObject(m_FarBillboards.Get());
     ReleaseMeshRenderers();
 }
 
 void TerrainTreeRenderer::BuildImposters() {
     using namespace ORVEX_FILE_ID;
-    if (m_BillboardMaterial == nullptr || !m_BillboardMaterial->HasProperty(Properties().mainTex.index)) return;
-    m_BillboardMaterial->SetTexture(Properties().mainTex.index,
-                                    m_Imposters != nullptr ? m_Imposters->GetTexture() : nullptr);
+    Material* material = m_BillboardMaterial;
+    if (material == nullptr || !material->HasProperty(Properties().mainTex.index)) return;
+    material->SetTexture(Properties().mainTex.index, m_Imposters != nullptr ? m_Imposters->GetTexture() : nullptr);
 }
 
 Vector3f TerrainTreeRenderer::TreePosition(const TreeInstance& tree) const {
@@ -279,8 +277,8 @@ void TerrainTreeRenderer::Render(Camera& camera, const std::vector<Light*>& ligh
     if (m_Root != nullptr) Visit(*m_Root, eye, planes, farTrees);
     for (TreeCell* cell : previous)
         if (cell->used == -1) {
-            Object::DestroySingleObject(cell->batch);
-            cell->batch = nullptr;
+            DestroyTerrainObject(cell->batch.Get());
+            cell->batch = PPtr<Mesh>();
         }
     std::vector<TreeInstance>& trees = m_Catalog->GetInstances();
     std::stable_sort(m_NearTrees.begin(), m_NearTrees.end(), [&trees](int a, int b) {
@@ -315,15 +313,18 @@ void TerrainTreeRenderer::Render(Camera& camera, const std::vector<Light*>& ligh
             AddMeshIntermediateRenderer(identity, mesh, m_BillboardMaterial, layer, true, true, 0, &camera);
         renderer->SetCustomProperties(m_BillboardProperties);
     };
-    for (TreeCell* cell : m_BillboardCells) drawBillboards(cell->batch);
+    for (TreeCell* cell : m_BillboardCells)
+        if (Mesh* batch = cell->batch) drawBillboards(batch);
     if (renderTextures && !farTrees.empty()) {
-        if (m_FarBillboards == nullptr) {
-            m_FarBillboards = CreateTerrainMesh();
-            m_FarBillboards->SetName("tree billboard");
-            m_FarBillboards->MarkDynamic();
+        Mesh* far = m_FarBillboards;
+        if (far == nullptr) {
+            far = CreateTerrainMesh();
+            far->SetName("tree billboard");
+            far->MarkDynamic();
+            m_FarBillboards = far;
         }
-        FillBillboards(*m_FarBillboards, farTrees);
-        drawBillboards(m_FarBillboards);
+        FillBillboards(*far, farTrees);
+        drawBillboards(far);
     }
     UpdateMeshTrees(camera, layer, meshDistance, renderTextures ? factors.b : 1.0f);
 }
@@ -359,9 +360,11 @@ void TerrainTreeRenderer::Visit(TreeCell& cell, const Vector3f& camera, const Pl
 void TerrainTreeRenderer::DrawAsBatch(TreeCell& cell, const Vector3f& camera) {
     using namespace ORVEX_FILE_ID;
     cell.sector = SectorAround(cell.bounds, camera);
-    if (cell.batch == nullptr) {
-        cell.batch = CreateTerrainMesh();
-        cell.batch->SetName("tree billboard");
+    Mesh* batch = cell.batch;
+    if (batch == nullptr) {
+        batch = CreateTerrainMesh();
+        batch->SetName("tree billboard");
+        cell.batch = batch;
         cell.sortedSector = -1;
     }
     cell.used = 1;
@@ -380,7 +383,7 @@ void TerrainTreeRenderer::DrawAsBatch(TreeCell& cell, const Vector3f& camera) {
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < keyed.size(); ++i) trees[i] = keyed[i].second;
     }
-    FillBillboards(*cell.batch, trees);
+    FillBillboards(*batch, trees);
     cell.sortedSector = cell.sector;
 }
 

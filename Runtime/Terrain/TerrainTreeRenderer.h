@@ -29,7 +29,7 @@ struct TreeCell {
 
     std::vector<int> instances;
     AABB bounds;
-    Mesh* batch = nullptr;  // owned billboard batch
+    PPtr<Mesh> batch;  // owned billboard batch
     int sortedSector = -1;
     int sector = -1;
     int used = -1;  // 1 drawn as a batch this frame, -1 stale
@@ -42,7 +42,7 @@ struct TreeCell {
 // scales the mesh.
 class TreeMeshIntermediateRenderer : public MeshIntermediateRenderer {
 public:
-    void Initialize(const Matrix4x4f& matrix, Mesh* mesh, const AABB& localBounds, Material* material, int subMesh);
+    void Initialize(const Matrix4x4f& matrix, Mesh* mesh, const AABB& localBounds, PPtr<Material> material, int subMesh);
     // This frame's layer, shadows, lightmap and properties.
     void Update(int layer, bool castShadows, int lightmapIndex, const MaterialPropertyBlock& properties);
 
@@ -95,7 +95,8 @@ private:
     void UpdateMeshTrees(const Camera& camera, int layer, float meshDistance, float squashFactor);
 
     TreeCatalog* m_Catalog = nullptr;  // null when no prototype has a material: nothing is drawn
-    Material* m_BillboardMaterial = nullptr;
+    // Owned objects are held by ID, so whatever destroys objects first cannot leave them dangling.
+    PPtr<Material> m_BillboardMaterial;
     MaterialPropertyBlock m_BillboardProperties;
     Vector3f m_TerrainSize;
     Vector3f m_Position;
@@ -104,7 +105,7 @@ private:
     float m_CrossFade = 0.0f;
     float m_FadeEndSqr = 0.0f;
     int m_LightmapIndex;
-    Mesh* m_FarBillboards = nullptr;
+    PPtr<Mesh> m_FarBillboards;
     std::vector<int> m_NearTrees;
     std::vector<TreeCell*> m_BillboardCells;
     std::unique_ptr<TreeImposters> m_Imposters;

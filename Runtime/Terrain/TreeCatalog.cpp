@@ -14,15 +14,15 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
-#include "Runtime/Terrain/TerrainAuxiliaryObjects.h"
+#include "Runtime/Terrain/TerrainObjects.h"
 #include "Runtime/Terrain/TerrainData.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-void DestroyMaterials(std::vector<Material*>& materials) {
-    for (Material*& material : materials) {
-        Object::DestroySingleObject(material);
-        material = nullptr;
+void DestroyMaterials(std::vector<PPtr<Material>>& materials) {
+    for (PPtr<Material>& material : materials) {
+        DestroyTerrainObject(material.Get());
+        material = PPtr<Material>();
     }
 }
 
@@ -107,9 +107,9 @@ void TreeCatalog::SetFromPrefab(TreeRenderPrototype& renderPrototype, const Tree
         return;
     }
     renderPrototype.inverseAlphaCutoff.resize(size_t(materialCount));
-    renderPrototype.materials.resize(size_t(materialCount), nullptr);
+    renderPrototype.materials.resize(size_t(materialCount));
     renderPrototype.materialColors.resize(size_t(materialCount));
-    renderPrototype.billboardMaterials.resize(size_t(materialCount), nullptr);
+    renderPrototype.billboardMaterials.resize(size_t(materialCount));
     for (int j = 0; j < materialCount; ++j) {
         Material* material = renderer.GetMaterial(j);
         if (!SetMaterial(renderPrototype, j, *material))
@@ -135,13 +135,14 @@ bool TreeCatalog::SetMaterial(TreeRenderPrototype& prototype, int slot, Material
     prototype.materialColors[j] = material.HasProperty(color.index) ? material.GetColor(color.index)
                                                                      : ColorRGBAf(1, 1, 1, 1);
     prototype.inverseAlphaCutoff[j] = material.HasProperty(cutoff.index) ? 0.5f / material.GetFloat(cutoff.index) : 1.0f;
-    Object::DestroySingleObject(prototype.materials[j]);
-    Object::DestroySingleObject(prototype.billboardMaterials[j]);
-    prototype.materials[j] = Material::CreateMaterialCopy(material, kTerrainAuxiliaryHideFlags);
-    prototype.billboardMaterials[j] = Material::CreateMaterialCopy(material, kTerrainAuxiliaryHideFlags);
-    Shader* shader = prototype.billboardMaterials[j]->GetShader();
+    DestroyTerrainObject(prototype.materials[j].Get());
+    DestroyTerrainObject(prototype.billboardMaterials[j].Get());
+    prototype.materials[j] = Material::CreateMaterialCopy(material, kTerrainHideFlags);
+    Material* billboardCopy = Material::CreateMaterialCopy(material, kTerrainHideFlags);
+    prototype.billboardMaterials[j] = billboardCopy;
+    Shader* shader = billboardCopy->GetShader();
     Shader* billboard = shader != nullptr ? shader->FindDependency("BillboardShader") : nullptr;
     if (billboard == nullptr) return false;
-    prototype.billboardMaterials[j]->SetShader(billboard);
+    billboardCopy->SetShader(billboard);
     return true;
 }

@@ -22,9 +22,10 @@ struct TreeRenderPrototype {
     PPtr<GameObject> prefab;
     PPtr<Mesh> mesh;
     std::vector<float> inverseAlphaCutoff;  // per material: 0.5 / _Cutoff, or 1
-    std::vector<Material*> materials;       // per material: the copy mesh trees draw with
+    // The copies are held by ID, so whatever destroys objects first cannot leave them dangling.
+    std::vector<PPtr<Material>> materials;  // per material: the copy mesh trees draw with
     std::vector<ColorRGBAf> materialColors;
-    std::vector<Material*> billboardMaterials;  // per material: a copy on the billboard shader
+    std::vector<PPtr<Material>> billboardMaterials;  // per material: a copy on the billboard shader
     float height = 1.0f;
     float top = 1.0f;
     float width = 1.0f;

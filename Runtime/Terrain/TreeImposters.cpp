@@ -19,7 +19,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
-#include "Runtime/Terrain/TerrainAuxiliaryObjects.h"
+#include "Runtime/Terrain/TerrainObjects.h"
 #include "Runtime/Terrain/TreeCatalog.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -81,23 +81,29 @@ TreeImposters::TreeImposters(TreeCatalog& catalog)
     // Without prototypes there is nothing to picture, and no texture to make.
     const int width = LayOut(aspects, m_Rectangles);
     if (width <= 0) return;
-    m_Texture = CreateImposterTexture(width, kSlotHeight);
+    RenderTexture* texture = CreateImposterTexture(width, kSlotHeight);
+    m_Texture = texture;
     m_TextureLinear = LinearColorSpace();
-    GameObject* holder = CreateGameObjectWithHideFlags("Imposter Camera", true, kTerrainAuxiliaryHideFlags, "Camera",
+    GameObject* holder = CreateGameObjectWithHideFlags("Imposter Camera", true, kTerrainHideFlags, "Camera",
                                                        nullptr);
-    m_Camera = static_cast<Camera*>(holder->QueryComponentDerived(kClassCamera));
-    m_Camera->SetTargetTexture(m_Texture);
-    m_Camera->SetClearFlags(kClearSolidColor);
-    m_Camera->SetBackgroundColor(ColorRGBAf(0.2f, 0.2f, 0.2f, 0.0f));
-    m_Camera->SetOrthographic(true);
-    m_Camera->SetCullingMask(0);
-    m_Camera->SetEnabled(false);
+    Camera* camera = static_cast<Camera*>(holder->QueryComponentDerived(kClassCamera));
+    m_Camera = camera;
+    camera->SetTargetTexture(texture);
+    camera->SetClearFlags(kClearSolidColor);
+    camera->SetBackgroundColor(ColorRGBAf(0.2f, 0.2f, 0.2f, 0.0f));
+    camera->SetOrthographic(true);
+    camera->SetCullingMask(0);
+    camera->SetEnabled(false);
 }
 
 TreeImposters::~TreeImposters() {
-    if (m_Camera != nullptr) DestroyObjectHighLevel(m_Camera->GetGameObjectPtr());
-    Object::DestroySingleObject(m_Texture);
+    if (Camera* camera = m_Camera) DestroyObjectHighLevel(camera->GetGameObjectPtr());
+    DestroyTerrainObject(m_Texture.Get());
 }
+
+RenderTexture* TreeImposters::GetTexture() const { return m_Texture; }
+
+Camera* TreeImposters::GetCamera() const { return m_Camera; }
 
 RenderTexture* TreeImposters::CreateImposterTexture(int width, int height) {
     using namespace ORVEX_FILE_ID;
@@ -118,15 +124,17 @@ RenderTexture* TreeImposters::CreateImposterTexture(int width, int height) {
 
 bool TreeImposters::UpdateImposters(const Camera& camera) {
     using namespace ORVEX_FILE_ID;
-    if (m_Texture == nullptr || m_Camera == nullptr) return false;
+    RenderTexture* target = m_Texture;
+    Camera* imposterCamera = m_Camera;
+    if (target == nullptr || imposterCamera == nullptr) return false;
     bool replaced = false;
     // Against the colour space the texture was made for: a device without sRGB render targets
     // never gives it sRGB, and comparing the texture's own setting would make a new one every frame.
     if (m_TextureLinear != LinearColorSpace()) {
-        RenderTexture* texture = CreateImposterTexture(m_Texture->GetDataWidth(), m_Texture->GetDataHeight());
-        m_Camera->SetTargetTexture(texture);
-        Object::DestroySingleObject(m_Texture);
-        m_Texture = texture;
+        RenderTexture* texture = CreateImposterTexture(target->GetDataWidth(), target->GetDataHeight());
+        imposterCamera->SetTargetTexture(texture);
+        DestroyTerrainObject(target);
+        m_Texture = target = texture;
         m_TextureLinear = LinearColorSpace();
         replaced = true;
     }
@@ -134,46 +142,47 @@ bool TreeImposters::UpdateImposters(const Camera& camera) {
     Transform* viewer = camera.GetGameObjectPtr() != nullptr ? camera.GetGameObjectPtr()->GetTransformPtr() : nullptr;
     QuaternionToEuler(viewer != nullptr ? viewer->GetRotation() : Quaternionf(), euler);
     const float pitch = euler.x, yaw = euler.y;
-    if (m_Texture->IsCreated() && std::isfinite(m_LastPitch) && std::isfinite(m_LastYaw) &&
+    if (target->IsCreated() && std::isfinite(m_LastPitch) && std::isfinite(m_LastYaw) &&
         std::fabs(WrapAngle(pitch - m_LastPitch)) < kTurnThreshold &&
         std::fabs(WrapAngle(yaw - m_LastYaw)) < kTurnThreshold)
         return replaced;
     m_LastPitch = pitch;
     m_LastYaw = yaw;
-    Transform& transform = *m_Camera->GetGameObject().GetTransformPtr();
+    Transform& transform = *imposterCamera->GetGameObject().GetTransformPtr();
     Quaternionf rotation;
     EulerToQuaternion(Vector3f(pitch, yaw, 0.0f), rotation);
     transform.SetRotation(rotation);
-    m_ViewMatrix = m_Camera->GetWorldToCameraMatrix();
+    m_ViewMatrix = imposterCamera->GetWorldToCameraMatrix();
 
     // The imposter camera renders inside another camera's culling: that camera and its target
     // come back afterwards.
     RenderTexture* active = RenderTexture::GetActive();
     Camera* current = GetRenderManager().GetCurrentCamera();
-    m_Camera->SetNormalizedViewportRect(Rectf(0, 0, 1, 1));
-    m_Camera->SetClearFlags(kClearSolidColor);
-    m_Camera->StandaloneRender(kRenderNowFlags, nullptr, -1, true);
+    imposterCamera->SetNormalizedViewportRect(Rectf(0, 0, 1, 1));
+    imposterCamera->SetClearFlags(kClearSolidColor);
+    imposterCamera->StandaloneRender(kRenderNowFlags, nullptr, -1, true);
     const std::vector<TreeRenderPrototype>& prototypes = m_Catalog.GetRenderPrototypes();
-    for (size_t i = 0; i < prototypes.size() && i < m_Rectangles.size(); ++i) RenderImposter(m_Rectangles[i], prototypes[i]);
+    for (size_t i = 0; i < prototypes.size() && i < m_Rectangles.size(); ++i)
+        RenderImposter(*imposterCamera, m_Rectangles[i], prototypes[i]);
     RenderTexture::SetActive(active);
     GetRenderManager().SetCurrentCamera(current);
     if (current != nullptr) current->SetupRender(0);
     return replaced;
 }
 
-void TreeImposters::RenderImposter(const Rectf& rect, const TreeRenderPrototype& prototype) {
+void TreeImposters::RenderImposter(Camera& imposterCamera, const Rectf& rect, const TreeRenderPrototype& prototype) {
     using namespace ORVEX_FILE_ID;
     Mesh* mesh = prototype.mesh;
     if (prototype.billboardMaterials.empty() || mesh == nullptr) return;
-    Transform& transform = *m_Camera->GetGameObject().GetTransformPtr();
+    Transform& transform = *imposterCamera.GetGameObject().GetTransformPtr();
     const Vector3f forward = RotateVectorByQuat(transform.GetRotation(), Vector3f(0, 0, 1));
     const Vector3f centre(0.0f, prototype.top - prototype.height * 0.5f, 0.0f);
     transform.SetPosition(centre - forward * (2.0f * (prototype.height + prototype.width)));
-    m_Camera->SetClearFlags(kClearNothing);
-    m_Camera->SetNormalizedViewportRect(rect);
-    m_Camera->SetAspect(std::min(prototype.aspect, 1.0f));
-    m_Camera->SetOrthographicSize(std::max(prototype.height, prototype.width) * 0.5f);
-    m_Camera->StandaloneRender(kRenderNowFlags, nullptr, -1, true);
+    imposterCamera.SetClearFlags(kClearNothing);
+    imposterCamera.SetNormalizedViewportRect(rect);
+    imposterCamera.SetAspect(std::min(prototype.aspect, 1.0f));
+    imposterCamera.SetOrthographicSize(std::max(prototype.height, prototype.width) * 0.5f);
+    imposterCamera.StandaloneRender(kRenderNowFlags, nullptr, -1, true);
     static const Quillet::FastPropertyName color("_Color"), halfOverCutoff("_HalfOverCutoff"),
         bendTree("_TerrainEngineBendTree");
     const Matrix4x4f identity;

@@ -6,6 +6,7 @@
 
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Rect.h"
+#include "Runtime/Core/Objects/PPtr.h"
 
 class Camera;
 class RenderTexture;
@@ -34,8 +35,8 @@ public:
 
     bool IsEnabled() const { return m_Enabled; }
     const std::vector<Rectf>& GetRectangles() const { return m_Rectangles; }
-    RenderTexture* GetTexture() const { return m_Texture; }
-    Camera* GetCamera() const { return m_Camera; }
+    RenderTexture* GetTexture() const;
+    Camera* GetCamera() const;
     const Matrix4x4f& GetImposterViewMatrix() const { return m_ViewMatrix; }
 
     // The texture width for prototypes of these aspects (the nearer power of two, ties going up, at
@@ -45,12 +46,13 @@ public:
 
 private:
     static RenderTexture* CreateImposterTexture(int width, int height);
-    void RenderImposter(const Rectf& rect, const TreeRenderPrototype& prototype);
+    void RenderImposter(Camera& imposterCamera, const Rectf& rect, const TreeRenderPrototype& prototype);
 
     TreeCatalog& m_Catalog;
     std::vector<Rectf> m_Rectangles;
-    Camera* m_Camera = nullptr;
-    RenderTexture* m_Texture = nullptr;
+    // Held by ID, so whatever destroys objects first cannot leave them dangling.
+    PPtr<Camera> m_Camera;
+    PPtr<RenderTexture> m_Texture;
     bool m_Enabled = false;
     bool m_TextureLinear = false;
     float m_LastPitch;

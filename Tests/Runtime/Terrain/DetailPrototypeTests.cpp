@@ -4,7 +4,7 @@
 #include "Runtime/Graphics/MeshFilter.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Terrain/DetailDatabase.h"
-#include "Runtime/Terrain/TerrainAuxiliaryObjects.h"
+#include "Runtime/Terrain/TerrainObjects.h"
 #include "Tests/Runtime/Terrain/TerrainRenderingFixture.h"
 
 // Detail prototypes made from grass textures and from prefab meshes, and the atlas they share.
@@ -21,7 +21,7 @@ protected:
     }
 
     Texture2D* MakeTexture(int size) {
-        Texture2D* texture = CreateTerrainTexture(kAwakeFromInstantiate);
+        Texture2D* texture = CreateTerrainTexture();
         texture->InitTexture(size, size, 4, 0, 1);
         m_Owned.push_back(texture);
         return texture;
@@ -67,7 +67,7 @@ TEST_F(DetailPrototypes, EachPrototypeGetsGeometryOrIsClearedAndItsCoordinatesLi
     details.RefreshPrototypesIfDirty();
     EXPECT_FALSE(details.ArePrototypesDirty());
     ASSERT_NE(details.GetAtlasTexture(), nullptr);
-    EXPECT_EQ(details.GetAtlasTexture()->GetHideFlags(), kTerrainAuxiliaryHideFlags);
+    EXPECT_EQ(details.GetAtlasTexture()->GetHideFlags(), kTerrainHideFlags);
 
     // The quads keep their corners' order inside their own atlas rectangles, apart from each other.
     const std::vector<DetailPrototype>& prototypes = Prototypes();
@@ -106,7 +106,7 @@ TEST_F(DetailPrototypes, AnAtlasPackedWhileLoadingIsRegisteredWithItsRectangles)
     Texture2D::UploadPendingTextures();
     details.RefreshPrototypesIfDirty();
     EXPECT_NE(details.GetAtlasTexture()->GetInstanceID(), 0);
-    EXPECT_EQ(details.GetAtlasTexture()->GetHideFlags(), kTerrainAuxiliaryHideFlags);
+    EXPECT_EQ(details.GetAtlasTexture()->GetHideFlags(), kTerrainHideFlags);
     EXPECT_FALSE(details.ArePrototypesDirty());
     EXPECT_EQ(Prototypes()[1].uvs[2], Vector2f(1, 1));
     EXPECT_LE(Prototypes()[0].uvs[2].x, 1.0f);

@@ -8,7 +8,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Terrain/DetailRenderer.h"
-#include "Runtime/Terrain/TerrainAuxiliaryObjects.h"
+#include "Runtime/Terrain/TerrainObjects.h"
 #include "Tests/Runtime/Terrain/TerrainRenderingFixture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -25,7 +25,7 @@ protected:
         using namespace ORVEX_FILE_ID;
         TerrainRenderingTest::SetUp();
         m_Data = OrvexTest::MakeFlatTerrainData(Vector3f(4, 10, 4));
-        m_Texture = CreateTerrainTexture(kAwakeFromInstantiate);
+        m_Texture = CreateTerrainTexture();
         m_Texture->InitTexture(4, 4, 4, 0, 1);
         DetailDatabase& details = m_Data->GetDetailDatabase();
         for (int mode = 0; mode < kDetailRenderModeCount; ++mode) {
@@ -145,4 +145,16 @@ TEST_F(DetailRendering, DenseGrassFillsTheFrameAndADensityOfZeroDrawsNone) {
     m_Renderer->RenderDetails(*m_Camera, 30.0f, 0, 0.0f, false);
     RenderFrame();
     EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(32, 32), 0, 0, 0, 255));
+}
+
+TEST_F(DetailRendering, ObjectsDestroyedBeforeTheirOwnersLeaveNothingDangling) {
+    PlaceCamera(32, 5, 32);
+    m_Renderer->RenderDetails(*m_Camera, 10.0f, 0, 1.0f, false);
+    // As a shutdown that destroys objects in its own order might.
+    Object::DestroySingleObject(m_Data->GetDetailDatabase().GetAtlasTexture());
+    Object::DestroySingleObject(m_Renderer->GetMaterial(kDetailGrass));
+    for (const auto& [key, entry] : m_Renderer->GetPatchCache(kDetailGrass)) Object::DestroySingleObject(entry.mesh.Get());
+    m_Renderer->RenderDetails(*m_Camera, 10.0f, 0, 1.0f, true);
+    m_Renderer.reset();
+    m_Data.reset();
 }

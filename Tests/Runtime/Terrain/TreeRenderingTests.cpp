@@ -246,3 +246,20 @@ TEST_F(TreeRendering, MeshTreesFadeAcrossTheCrossFadeAndCastShadowsOnlyWhenWhole
     EXPECT_EQ(nodes[1].renderer->GetLightmapIndex(), 254);
     EXPECT_EQ(nodes[1].renderer->GetCustomProperties()->GetVector(scale.index)[1], 1.0f);
 }
+
+TEST_F(TreeRendering, ObjectsDestroyedBeforeTheirOwnersLeaveNothingDangling) {
+    PlantTrees(2, [](int i) { return Vector3f(0.5f, 0, i == 0 ? 0.1f : 0.9f); });
+    m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 1, 0));
+    m_Camera->TransformChanged();
+    auto trees = std::make_unique<TerrainTreeRenderer>(Catalog(), Vector3f(0, 0, 0), -1);
+    trees->Render(*m_Camera, {}, 20.0f, 100.0f, 0.0f, 0);
+    // As a shutdown that destroys objects in its own order might.
+    TreeRenderPrototype& prototype = Catalog().GetRenderPrototypes()[0];
+    Object::DestroySingleObject(prototype.materials[0].Get());
+    Object::DestroySingleObject(prototype.billboardMaterials[0].Get());
+    Object::DestroySingleObject(trees->GetBillboardMaterial());
+    Object::DestroySingleObject(trees->GetImposters()->GetTexture());
+    trees->Render(*m_Camera, {}, 20.0f, 100.0f, 0.0f, 0);
+    trees.reset();
+    m_Data.reset();
+}
