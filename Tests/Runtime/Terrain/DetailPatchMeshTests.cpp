@@ -4,7 +4,7 @@
 
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Terrain/DetailDatabase.h"
-#include "Tests/Runtime/Terrain/TerrainTestObjects.h"
+#include "Tests/Runtime/Terrain/TerrainTestAssets.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -35,7 +35,7 @@ std::vector<Vector3f> Vertices(const Mesh& mesh) {
 // A 2 x 2 patch grid of 8 x 8 cells; patch (1, 0) holds `count` objects per cell of each layer.
 class DetailPatches : public testing::Test {
 protected:
-    void SetUp() override { m_Data = OrvexTest::MakeFlatTerrainData(Vector3f(4, 10, 4)); }
+    void SetUp() override { m_Data = OrvexTest::MakeTerrainAsset(0, Vector3f(4, 10, 4), [](int, int) { return 0; }); }
 
     DetailDatabase& Details() { return m_Data->GetDetailDatabase(); }
     void Fill(const std::vector<DetailPrototype>& prototypes, int count) {

@@ -12,7 +12,7 @@ class DetailPrototypes : public OrvexTest::TerrainRenderingTest {
 protected:
     void SetUp() override {
         TerrainRenderingTest::SetUp();
-        m_Data = OrvexTest::MakeFlatTerrainData(Vector3f(1, 1, 1));
+        m_Data = OrvexTest::MakeTerrainAsset(0, Vector3f(1, 1, 1), [](int, int) { return 0; });
     }
     void TearDown() override {
         m_Data.reset();

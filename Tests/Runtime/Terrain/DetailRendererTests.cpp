@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         using namespace ORVEX_FILE_ID;
         TerrainRenderingTest::SetUp();
-        m_Data = OrvexTest::MakeFlatTerrainData(Vector3f(4, 10, 4));
+        m_Data = OrvexTest::MakeTerrainAsset(0, Vector3f(4, 10, 4), [](int, int) { return 0; });
         m_Texture = CreateTerrainTexture();
         m_Texture->InitTexture(4, 4, 4, 0, 1);
         DetailDatabase& details = m_Data->GetDetailDatabase();

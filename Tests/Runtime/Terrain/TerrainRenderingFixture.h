@@ -7,7 +7,7 @@
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
 #include "Tests/Runtime/Shaders/ShaderTestTexts.h"
-#include "Tests/Runtime/Terrain/TerrainTestObjects.h"
+#include "Tests/Runtime/Terrain/TerrainTestAssets.h"
 
 namespace OrvexTest {
 

@@ -19,7 +19,7 @@ class TreeRendering : public OrvexTest::TerrainRenderingTest {
 protected:
     void SetUp() override {
         TerrainRenderingTest::SetUp();
-        m_Data = OrvexTest::MakeFlatTerrainData(Vector3f(4, 10, 4));
+        m_Data = OrvexTest::MakeTerrainAsset(0, Vector3f(4, 10, 4), [](int, int) { return 0; });
         m_Camera = &MakeCamera(false);
     }
     void TearDown() override {
