@@ -1,34 +1,16 @@
-// The terrain renderers' tests: the cameras' drawing fixture, the terrain's shaders entered in the
-// script mapper under their names, and a flat terrain asset.
+// The terrain renderers' tests: the cameras' drawing fixture, with plain-coloured stand-ins for the
+// detail shaders and the trees' own shaders entered in the script mapper under their names.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Terrain/DetailAndTreeShaderTexts.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
 #include "Tests/Runtime/Shaders/ShaderTestTexts.h"
 #include "Tests/Runtime/Terrain/TerrainTestAssets.h"
 
 namespace OrvexTest {
-
-// Red billboards: each vertex spread from the tree's position along the billboard camera's right
-// and up by its second texture coordinate.
-inline const std::string kBillboardTreeShader =
-    "Shader \"Hidden/TerrainEngine/BillboardTree\" { Properties { _Color (\"Color\", Color) = (1, 0, 0, 1)\n"
-    "_TreeBillboardCameraRight (\"R\", Vector) = (1, 0, 0, 0) _TreeBillboardCameraUp (\"U\", Vector) = (0, 1, 0, 0) }\n"
-    "SubShader { Pass { Cull Off\nProgram \"vp\" { SubProgram \"gles \" { \"!!GLES\n"
-    "#ifdef VERTEX\nattribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord1; uniform mat4 glstate_matrix_mvp;\n"
-    "uniform vec4 _TreeBillboardCameraRight; uniform vec4 _TreeBillboardCameraUp;\n"
-    "void main() { vec4 p = _glesVertex; p.xyz += _TreeBillboardCameraRight.xyz * _glesMultiTexCoord1.x +\n"
-    "_TreeBillboardCameraUp.xyz * _glesMultiTexCoord1.y; gl_Position = glstate_matrix_mvp * p; }\n#endif\n"
-    "#ifdef FRAGMENT\nuniform lowp vec4 _Color; void main() { gl_FragColor = _Color; }\n#endif\n\" }\n"
-    "SubProgram \"gles3 \" { \"!!GLES3\n#version 300 es\n"
-    "#ifdef VERTEX\nin vec4 _glesVertex; in vec4 _glesMultiTexCoord1; uniform mat4 glstate_matrix_mvp;\n"
-    "uniform vec4 _TreeBillboardCameraRight; uniform vec4 _TreeBillboardCameraUp;\n"
-    "void main() { vec4 p = _glesVertex; p.xyz += _TreeBillboardCameraRight.xyz * _glesMultiTexCoord1.x +\n"
-    "_TreeBillboardCameraUp.xyz * _glesMultiTexCoord1.y; gl_Position = glstate_matrix_mvp * p; }\n#endif\n"
-    "#ifdef FRAGMENT\nuniform lowp vec4 _Color; out lowp vec4 _glesFragColor; void main() { _glesFragColor = _Color; }\n"
-    "#endif\n\" } } } } }\n";
 
 class TerrainRenderingTest : public CameraDrawingTest {
 protected:
@@ -39,7 +21,10 @@ protected:
                                      "Hidden/TerrainEngine/Details/Vertexlit", "Hidden/TerrainEngine/Details/WavingDoublePass",
                                      "Test/TreeBillboard"})
                 EnterShader(name, "");
-            TestScriptMapper().AddShader(MakeShader(kBillboardTreeShader), "Hidden/TerrainEngine/BillboardTree");
+            // The trees' own shaders; the details draw with plain colours above.
+            for (const TerrainShaderText& text : DetailAndTreeShaderTexts())
+                if (text.name.find("/Details/") == std::string::npos)
+                    TestScriptMapper().AddShader(MakeShader(text.text), text.name);
             EnterShader("Test/Tree", "Dependency \"BillboardShader\" = \"Test/TreeBillboard\"\n");
             return true;
         }();

@@ -37,6 +37,13 @@ protected:
         filter->SetSharedMesh(&mesh);
         return prefab;
     }
+    // A mesh centred on its pivot, 1 wide and 2 high.
+    GameObject& MakeCentredPrefab(Material* material) {
+        Mesh& mesh = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
+        MeshRenderer& renderer = MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+        static_cast<MeshFilter*>(AddComponentByName(renderer.GetGameObject(), "MeshFilter", nullptr))->SetSharedMesh(&mesh);
+        return renderer.GetGameObject();
+    }
     Material* TreeMaterial(const char* shader) {
         Material* material = Material::CreateMaterial(*FindShader(shader), 0);
         m_Materials.push_back(material);
@@ -190,12 +197,24 @@ TEST_F(TreeRendering, ImpostersPictureEachPrototypeInItsShareOfOneRow) {
     EXPECT_TRUE(imposters.UpdateImposters(*m_Camera));
 }
 
-TEST_F(TreeRendering, AFarTreeIsABillboardUntilTheTreeDistance) {
-    PlantTrees(1, [](int) { return Vector3f(0.5f, 0, 50.0f / 64.0f); });
-    Catalog().GetInstances()[0].widthScale = Catalog().GetInstances()[0].heightScale = 10.0f;
+TEST_F(TreeRendering, AFarTreeIsItsImposterOnABillboardUntilTheTreeDistance) {
+    // A red tree on the trees' own shader, pictured by its imposter and drawn as a billboard.
+    Material* red = TreeMaterial("Nature/Soft Occlusion");
+    red->SetColor(Quillet::FastPropertyName("_Color").index, ColorRGBAf(1, 0, 0, 1));
+    Catalog().GetPrototypes().assign(1, TreePrototype());
+    Catalog().GetPrototypes()[0].prefab = &MakeCentredPrefab(red);
+    TreeInstance tree;
+    tree.position = Vector3f(0.5f, 0, 50.0f / 64.0f);
+    tree.widthScale = tree.heightScale = 10.0f;
+    tree.color = tree.lightmapColor = ColorRGBA32(255, 255, 255, 255);
+    Catalog().GetInstances().assign(1, tree);
+    Catalog().RefreshTreePrototypes();
     m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 1, 0));
     m_Camera->TransformChanged();
     TerrainTreeRenderer trees(Catalog(), Vector3f(0, 0, 0), -1);
+    // The 3.0 device gives render textures no mip levels, and an imposter texture asking for them
+    // samples as incomplete there; this test is about the billboards, so it samples level 0.
+    trees.GetImposters()->GetTexture()->SetMipMap(false);
     trees.Render(*m_Camera, {}, 10.0f, 100.0f, 0.0f, 0);
     EXPECT_TRUE(trees.GetNearTrees().empty());
     RenderFrame();
@@ -206,12 +225,9 @@ TEST_F(TreeRendering, AFarTreeIsABillboardUntilTheTreeDistance) {
 }
 
 TEST_F(TreeRendering, TheImposterTexturePicturesThePrototypeOverTheBackground) {
-    // A mesh centred on its pivot, 1 wide and 2 high: width 0.95, one slot of 123 texels, 128 wide.
-    Mesh& mesh = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
-    MeshRenderer& renderer = MakeRenderer(mesh, TreeMaterial("Test/Tree"), Vector3f(0, 0, 0));
-    static_cast<MeshFilter*>(AddComponentByName(renderer.GetGameObject(), "MeshFilter", nullptr))->SetSharedMesh(&mesh);
+    // Width 0.95 and height 2: one slot of 123 texels, 128 wide.
     Catalog().GetPrototypes().assign(1, TreePrototype());
-    Catalog().GetPrototypes()[0].prefab = &renderer.GetGameObject();
+    Catalog().GetPrototypes()[0].prefab = &MakeCentredPrefab(TreeMaterial("Test/Tree"));
     Catalog().RefreshTreePrototypes();
     TreeImposters imposters(Catalog());
     ASSERT_NE(imposters.GetTexture(), nullptr);
@@ -262,4 +278,15 @@ TEST_F(TreeRendering, ObjectsDestroyedBeforeTheirOwnersLeaveNothingDangling) {
     trees->Render(*m_Camera, {}, 20.0f, 100.0f, 0.0f, 0);
     trees.reset();
     m_Data.reset();
+}
+
+TEST_F(TreeRendering, TheDetailAndTreeShadersWorkOnThisDevice) {
+    for (const TerrainShaderText& text : DetailAndTreeShaderTexts()) {
+        Shader* shader = OrvexTest::MakeShader(text.text);
+        EXPECT_STREQ(shader->GetName(), text.name.c_str());
+        EXPECT_TRUE(shader->IsSupported()) << text.name;
+        OrvexTest::DestroyTestObject(shader);
+    }
+    EXPECT_EQ(FindShader("Nature/Soft Occlusion")->FindDependency("BillboardShader"),
+              FindShader("Hidden/Nature/Soft Occlusion Billboard"));
 }
