@@ -10,7 +10,7 @@
 #include "Runtime/Terrain/TerrainManager.h"
 
 TerrainData::TerrainData(MemoryLabel label)
-    : NamedObject(label), m_SplatDatabase(this), m_DetailDatabase(this, &m_TreeCatalog), m_Heightmap(this) {}
+    : NamedObject(label), m_SplatDatabase(this), m_TreeCatalog(this), m_DetailDatabase(this, &m_TreeCatalog), m_Heightmap(this) {}
 
 TerrainData::~TerrainData() { NotifyUsers(kTerrainWillBeDestroyed); }
 
@@ -24,15 +24,20 @@ void TerrainData::NotifyUsers(int flags) {
 }
 
 void TerrainData::FinishLoadOnLoadingThread() {
+    NamedObject::FinishLoadOnLoadingThread();
     m_SplatDatabase.RecalculateBasemap(false);
     m_DetailDatabase.SetPrototypesDirty();
+    m_DetailDatabase.BuildPreloadedAtlas();
 }
 
 void TerrainData::FinishLoad(int awakeMode) {
     NamedObject::FinishLoad(awakeMode);
     m_SplatDatabase.CreateMissingAlphaTextures(awakeMode);
     m_DetailDatabase.SetPrototypesDirty();
-    NotifyUsers(kTerrainTreeInstancesChanged);
+    // After the loading thread's step the atlas it packed is registered now; otherwise the
+    // prototypes are built on first use.
+    if ((awakeMode & kAwakeFromReadThreaded) != 0) m_DetailDatabase.RefreshPrototypesIfDirty();
+    m_TreeCatalog.RefreshTreePrototypes();
     m_Heightmap.RebuildPhysics();
     if ((awakeMode & kAwakeFromReadThreaded) != 0)
         m_SplatDatabase.UploadBasemap();

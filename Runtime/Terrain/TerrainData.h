@@ -18,7 +18,8 @@ public:
     ~TerrainData() override;
 
     void FinishLoad(int awakeMode) override;
-    // The base map is blended here so the main thread only registers and uploads it.
+    // The base map is blended and the detail atlas packed here, so the main thread only registers
+    // and uploads them.
     void FinishLoadOnLoadingThread() override;
     void CheckConsistency() override;
     int GetClassID() const override { return kClassTerrainData; }

@@ -64,6 +64,13 @@ struct DetailPrototype {
     int32_t renderMode = 2;  // 0 billboard grass, 1 vertex-lit mesh, 2 waving grass
     int32_t usePrototypeMesh = 0;
 
+    // The geometry of one object, built at run time; texture coordinates lie in the detail atlas.
+    std::vector<Vector3f> vertices;
+    std::vector<Vector3f> normals;
+    std::vector<Vector2f> uvs;
+    std::vector<ColorRGBA32> colors;
+    std::vector<uint16_t> triangles;
+
     static const char* GetTypeString() { return "DetailPrototype"; }
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {
@@ -91,7 +98,7 @@ struct TreeInstance {
     ColorRGBA32 color;
     ColorRGBA32 lightmapColor;
     int32_t index = 0;
-    uint32_t runtimeWord = 0;  // not serialized
+    float runtimeDistance = 0.0f;  // squared horizontal distance to the camera; not serialized
 
     static const char* GetTypeString() { return "TreeInstance"; }
     template <class TransferFunction>

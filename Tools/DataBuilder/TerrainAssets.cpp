@@ -6,6 +6,7 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Terrain/TerrainData.h"
+#include "Runtime/Terrain/DetailAndTreeShaderTexts.h"
 #include "Runtime/Terrain/TerrainShaderTexts.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
@@ -23,15 +24,16 @@ int16_t SampleHeight(int x, int z) {
 
 bool MakeTerrainAssets(BuildObjects& objects, TerrainAssets& assets) {
     using namespace ORVEX_FILE_ID;
-    for (const TerrainShaderText& text : TerrainShaderTexts()) {
-        Shader* shader = objects.Make<Shader>(kClassShader);
-        if (shader == nullptr) {
-            ErrorString(FormatString("Could not make the shader '%s'", text.name.c_str()));
-            return false;
+    for (const auto* texts : {&TerrainShaderTexts(), &DetailAndTreeShaderTexts()})
+        for (const TerrainShaderText& text : *texts) {
+            Shader* shader = objects.Make<Shader>(kClassShader);
+            if (shader == nullptr) {
+                ErrorString(FormatString("Could not make the shader '%s'", text.name.c_str()));
+                return false;
+            }
+            shader->SetScript(text.text);
+            assets.shaders.push_back(shader);
         }
-        shader->SetScript(text.text);
-        assets.shaders.push_back(shader);
-    }
     assets.sample = objects.Make<TerrainData>(kClassTerrainData);
     if (assets.sample == nullptr) {
         ErrorString("Could not make the sample terrain");
@@ -47,6 +49,5 @@ bool MakeTerrainAssets(BuildObjects& objects, TerrainAssets& assets) {
 }
 
 bool PlaceTerrainAssets(BuildObjectTable& table, const TerrainAssets& assets, const std::string& file, int firstPathID) {
-    return table.AssignConsecutive(assets.shaders, file, firstPathID) &&
-           table.Assign(*assets.sample, file, firstPathID + int(assets.shaders.size()));
+    return table.Assign(*assets.sample, file, firstPathID) && table.AssignConsecutive(assets.shaders, file, firstPathID + 1);
 }

@@ -1,4 +1,4 @@
-// The terrain engine's shaders, named in the script mapper, and a small sample terrain asset whose
+// The terrain engine's shaders (splats, details and trees), named in the script mapper, and a small sample terrain asset whose
 // patch errors and heights the builder computes from its samples; both in the shared assets.
 #pragma once
 #include <string>
@@ -16,5 +16,5 @@ struct TerrainAssets {
 
 // False (logged) when an object could not be made.
 bool MakeTerrainAssets(BuildObjects& objects, TerrainAssets& assets);
-// The shaders at consecutive path IDs from `firstPathID`, the sample terrain after them.
+// The sample terrain at `firstPathID`, the shaders at consecutive path IDs after it.
 bool PlaceTerrainAssets(BuildObjectTable& table, const TerrainAssets& assets, const std::string& file, int firstPathID);

@@ -1,15 +1,17 @@
-// The data folder the builder writes carries the terrain engine's shaders, named in the script
+// The data folder the builder writes carries the terrain engine's shaders (splats, details, trees), named in the script
 // mapper, and a sample terrain asset whose patch errors and heights match its samples.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Terrain/DetailAndTreeShaderTexts.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
@@ -26,13 +28,15 @@ TEST(TerrainSampleData, TheTerrainShadersAreMappedAndTheSampleAssetsPatchDataCom
     Object* mapperObject = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID("mainData", kScriptMapperIndex + 1));
     ASSERT_NE(mapperObject, nullptr);
     ScriptMapper& mapper = *static_cast<ScriptMapper*>(mapperObject);
-    for (const char* name : {"Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass", "Hidden/TerrainEngine/Splatmap/Lightmap-AddPass"}) {
+    std::vector<std::string> names = {"Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass", "Hidden/TerrainEngine/Splatmap/Lightmap-AddPass"};
+    for (const TerrainShaderText& text : DetailAndTreeShaderTexts()) names.push_back(text.name);
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Shader* shader = mapper.FindShader(name);
         ASSERT_NE(shader, nullptr);
-        EXPECT_STREQ(shader->GetName(), name);
+        EXPECT_EQ(shader->GetName(), name);
     }
-    Object* object = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID("sharedassets0.assets", 702));
+    Object* object = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID("sharedassets0.assets", 700));
     ASSERT_NE(object, nullptr);
     ASSERT_TRUE(object->IsDerivedFrom(kClassTerrainData));
     Heightmap& heightmap = static_cast<TerrainData*>(object)->GetHeightmap();
