@@ -6,6 +6,7 @@
 #include "Managed/MeshKit/MeshDeformXmlNode.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
