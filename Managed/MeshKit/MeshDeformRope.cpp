@@ -275,6 +275,7 @@ ORVEX_REGISTER(MeshKit::MeshDeformRope, MeshKit::kMeshKitImage, "", "MeshDeformR
      .method(ORVEX_OVERLOAD(Public, GetFrame, OrvexEngine::Matrix4x4(float, float)), {"tAhead", "tAt"})
      .method(ORVEX_METHOD(Public, GetRotation), {"tAhead", "tAt", "position"})
      .method(ORVEX_METHOD(Public, BuildFrame), {"tangent", "normal", "binormal"})
+     .method(ORVEX_METHOD(Public, SeedFrame), {"start", "sectionPoint", "tangent", "normal", "binormal"})
      .method(ORVEX_METHOD(Public, DrawCurveGizmo), {"steps", "t"}).method(ORVEX_METHOD(Public, DrawGizmos))
      .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, Reset)).method(ORVEX_METHOD(Private, Update))
      .method(ORVEX_METHOD(Private, OnDrawGizmos));

@@ -109,6 +109,9 @@ public:
     Quaternion GetRotation(float tAhead, float tAt, Vector3& position);
     // One step of a frame carried along the curve without flips: normal and binormal are updated.
     Matrix4x4 BuildFrame(Vector3 tangent, Vector3& normal, Vector3& binormal);
+    // The first carried frame of the visuals, from the frame at the start and a point of the
+    // section in it (its direction from the centre is the first normal).
+    void SeedFrame(Matrix4x4 start, Vector3 sectionPoint, Vector3& tangent, Vector3& normal, Vector3& binormal);
     void DrawCurveGizmo(int32_t steps, float t);
     void DrawGizmos();
 

@@ -93,6 +93,20 @@ OrvexEngine::Matrix4x4 MeshDeformRope::BuildFrame(Vector3 tangent, Vector3& norm
     return m;
 }
 
+void MeshDeformRope::SeedFrame(Matrix4x4 start, Vector3 sectionPoint, Vector3& tangent, Vector3& normal, Vector3& binormal) {
+    const Vector3 along = GetTangent(0).get_normalized();
+    tangent = start.MultiplyPoint3x4(along);
+    normal = (start.MultiplyPoint3x4(sectionPoint) - start.MultiplyPoint3x4(GetPoint(0))).get_normalized();
+    binormal = Vector3::Cross(tangent, normal);
+    // The seed transforms directions as points; where that leaves the binormal along the rope (a
+    // rope leaving the origin along x), every carried frame would collapse to a point: seed from
+    // the directions themselves.
+    if (Vector3::Cross(binormal, along).get_sqrMagnitude() > 1e-12f) return;
+    tangent = along;
+    normal = start.MultiplyVector(sectionPoint).get_normalized();
+    binormal = Vector3::Cross(tangent, normal);
+}
+
 void MeshDeformRope::DrawCurveGizmo(int32_t steps, float t) {
     if (!masses || masses->get_Count() == 0 || !points || points->GetLength() == 0) return;
     Vector3 previous = GetPoint(0);

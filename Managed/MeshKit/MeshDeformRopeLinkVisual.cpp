@@ -34,8 +34,10 @@ void MeshDeformRopeLinkVisual::Refresh(const Rope& rope) { PlaceLinks(rope); }
 
 void MeshDeformRopeLinkVisual::Redraw(const Rope& rope) { Refresh(rope); }
 
+// In double, as the count of a rope of exactly 10 at the pitch 0.1 is 99.
 int32_t MeshDeformRopeLinkVisual::LinkCount(const Rope& rope) {
-    return ScriptFloatToInt32(rope->ropeLength / ((linkMax.y - linkMin.y) * scale.x * linkScale));
+    const double pitch = static_cast<double>(linkMax.y - linkMin.y) * scale.x * linkScale;
+    return ScriptFloatToInt32(rope->ropeLength / pitch);
 }
 
 OrvexEngine::Quaternion MeshDeformRopeLinkVisual::LinkPose(float tAhead, float tAt, Vector3& position, const Rope& rope) {

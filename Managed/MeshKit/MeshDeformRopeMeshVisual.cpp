@@ -67,9 +67,7 @@ void MeshDeformRopeMeshVisual::Refresh(const Rope& rope) {
     if (!frames || frames->GetLength() != segments + 1) frames = ScriptArrayOf<Matrix4x4>::Create(segments + 1);
 
     frame = rope->GetFrame(0);
-    tangent = frame.MultiplyPoint3x4(rope->GetTangent(0).get_normalized());
-    normal = (frame.MultiplyPoint3x4(startRotation.MultiplyPoint3x4(Vector3(1, 0, 0))) - frame.MultiplyPoint3x4(rope->GetPoint(0))).get_normalized();
-    binormal = Vector3::Cross(tangent, normal);
+    rope->SeedFrame(frame, startRotation.MultiplyPoint3x4(Vector3(1, 0, 0)), tangent, normal, binormal);
     for (int32_t i = 0; i <= segments; ++i) {
         const float t = i == 0 ? 0.001f : static_cast<float>(i) / static_cast<float>(segments);
         tangent = rope->GetTangent(t).get_normalized();

@@ -107,10 +107,7 @@ void MeshDeformRopeTubeVisual::Refresh(const Rope& rope) {
             const float t = segments == 0 ? 0 : static_cast<float>(seg) / static_cast<float>(segments);
             if (seg == 0) {
                 frame = rope->GetFrame(t);
-                tangent = frame.MultiplyPoint3x4(rope->GetTangent(0).get_normalized());
-                normal = (frame.MultiplyPoint3x4(sectionMatrix.MultiplyPoint3x4((*section)[0])) - frame.MultiplyPoint3x4(rope->GetPoint(0)))
-                             .get_normalized();
-                binormal = Vector3::Cross(tangent, normal);
+                rope->SeedFrame(frame, sectionMatrix.MultiplyPoint3x4((*section)[0]), tangent, normal, binormal);
             } else {
                 tangent = rope->GetTangent(t).get_normalized();
                 frame = rope->BuildFrame(tangent, normal, binormal);
