@@ -5,7 +5,7 @@
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshDeformUtility.h"
 #include "Managed/MeshKit/MeshKitImage.h"
-#include "Managed/OrvexEngine/Application.h"
+#include "Managed/MeshKit/SurplusChildren.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
@@ -109,13 +109,7 @@ void MeshDeformPathArray::RebuildCopies(const ScriptRef<MeshDeformShape>& target
     if (!IsLiveReference(source)) return;
     count = CopyCount(target);
     const ScriptRef<Transform> own = get_transform();
-    const bool immediate = OrvexEngine::Application::get_isEditor() && !OrvexEngine::Application::get_isPlaying();
-    // Immediate destruction shortens the child list at once, so surplus children go from the end.
-    for (int32_t j = own->get_childCount() - 1; j >= count; --j) {
-        const ScriptRef<OrvexEngine::GameObject> child = own->GetChild(j)->get_gameObject();
-        if (immediate) OrvexEngine::Object::DestroyImmediate(child);
-        else OrvexEngine::Object::Destroy(child);
-    }
+    DestroyChildrenFrom(own, count);
     copies = ScriptArrayOf<ScriptRef<Transform>>::Create(count);
     const int32_t children = own->get_childCount();
     const ScriptRef<OrvexEngine::MeshRenderer> sourceRenderer = source->GetComponent<OrvexEngine::MeshRenderer>();

@@ -3,7 +3,7 @@
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshDeformUtility.h"
 #include "Managed/MeshKit/MeshKitImage.h"
-#include "Managed/OrvexEngine/Application.h"
+#include "Managed/MeshKit/SurplusChildren.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
@@ -75,12 +75,7 @@ void MeshDeformRopeLinkVisual::RebuildLinks(const Rope& rope) {
     rebuild = false;
     count = LinkCount(rope);
     const ScriptRef<Transform> own = rope->get_transform();
-    const bool immediate = OrvexEngine::Application::get_isEditor() && !OrvexEngine::Application::get_isPlaying();
-    for (int32_t j = own->get_childCount() - 1; j >= count; --j) {
-        const ScriptRef<GameObject> child = own->GetChild(j)->get_gameObject();
-        if (immediate) OrvexEngine::Object::DestroyImmediate(child);
-        else OrvexEngine::Object::Destroy(child);
-    }
+    DestroyChildrenFrom(own, count);
     if (!templates || templates->get_Count() == 0) return;
     links = ScriptArrayOf<ScriptRef<Transform>>::Create(count);
     const int32_t children = own->get_childCount();

@@ -12,6 +12,7 @@
 #include "Managed/MeshKit/MeshDeformRopeVerletIntegrator.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/OrvexEngine/BoxCollider.h"
+#include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Runtime/Physics/PhysicsManager.h"
@@ -100,6 +101,28 @@ TEST_F(RopeTest, FramesAreCutIntoWholeSubStepsOfAtMostAClampedFrame) {
     EXPECT_TRUE(Logged(log, "time step of 0 or less"));
     rope->integratorType = static_cast<MeshDeformRopeIntegratorType>(7);
     EXPECT_EQ(fallAfter(1, 1), 0);
+}
+
+TEST_F(RopeTest, EachUpdateHoldsTheStartAsAskedStepsMirrorsTheEndsAndDraws) {
+    BuildBetweenAnchors();
+    rope->visualType = MeshDeformRopeVisualType::None;
+    rope->holdStart = false;
+    m_Scene.RunFrame();
+    EXPECT_FALSE(rope->startOffsetPin->active);
+    EXPECT_LT(MassAt(5).y, 0);   // undrawn, but stepped
+    ExpectNear(MassAt(0), Vector3(0, 0, 0));
+    const int32_t n = rope->masses->get_Count();
+    ExpectNear((*rope->points)[0], 2 * MassAt(0) - MassAt(1));
+    ExpectNear((*rope->points)[n + 1], 2 * MassAt(n - 1) - MassAt(n - 2));
+    ASSERT_TRUE(rope->mesh);
+    EXPECT_EQ(rope->mesh->get_vertexCount(), 0);
+    rope->holdStart = true;
+    rope->visualType = MeshDeformRopeVisualType::Tube;
+    m_Scene.RunFrame();
+    EXPECT_TRUE(rope->startOffsetPin->active);
+    EXPECT_GT(rope->mesh->get_vertexCount(), 0);
+    // The held second mass sits a rest length above the start anchor.
+    ExpectNear(MassAt(1), Vector3(0, 1, 0), 1e-4f);
 }
 
 TEST_F(RopeTest, SticksShareTheErrorAndPinsHoldMassesOnTheirTransforms) {
