@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "Managed/MeshKit/MeshDeformRopeEulerIntegrator.h"
 #include "Managed/MeshKit/MeshDeformRopeOffsetPin.h"
@@ -250,12 +251,22 @@ protected:
         RopeTest::SetUp();
         physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
     }
+    // Colliders and bodies go before the physics they live in.
+    void TearDown() override {
+        for (const ScriptRef<OrvexEngine::Object>& o : physical) OrvexEngine::Object::DestroyImmediate(o);
+        physical.clear();
+        physics.reset();
+        RopeTest::TearDown();
+    }
     std::unique_ptr<OrvexTest::ScopedPhysicsManager> physics;
+    std::vector<ScriptRef<OrvexEngine::Object>> physical;
 };
 
 TEST_F(RopeWorldTest, ASlackRopeSettlesAndRestsOnTheGround) {
     const ScriptRef<OrvexEngine::GameObject> ground = Handle(m_Scene.Make("ground"));
-    ground->AddComponent<OrvexEngine::BoxCollider>()->set_size(Vector3(100, 1, 100));
+    const ScriptRef<OrvexEngine::BoxCollider> box = ground->AddComponent<OrvexEngine::BoxCollider>();
+    box->set_size(Vector3(100, 1, 100));
+    physical.push_back(box);
     ground->get_transform()->set_position(Vector3(0, -0.5f, 0));
     const ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("path"));
     shape->splines->Clear();
@@ -291,6 +302,7 @@ TEST_F(RopeWorldTest, TheEndAnchorsBodyIsPulledOnlyWhileTheRopeIsStretched) {
     BuildBetweenAnchors();
     const ScriptRef<OrvexEngine::Rigidbody> body = end->get_gameObject()->AddComponent<OrvexEngine::Rigidbody>();
     body->set_useGravity(false);
+    physical.push_back(body);
     rope->integratorType = MeshDeformRopeIntegratorType::Verlet;
     rope->visualType = MeshDeformRopeVisualType::None;
     rope->gravity = Vector3(0, 0, 0);
