@@ -4,7 +4,7 @@
 
 #include "Managed/MeshKit/MeshDeformXmlNode.h"
 #include "Managed/MeshKit/MeshDeformXmlParser.h"
-#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/CycleCollector.h"
 #include "Tests/Fuzz/MeshKitFuzzSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MeshKitFuzz::Start();
     OrvexTest::LogCapture quiet;
     ORVEX_FILE_ID::Check(MeshKit::MeshDeformXmlParser::Parse(MeshKitFuzz::ToText(data, size)), 0);
-    DrainReleaseQueue();
+    ScriptSafePoint();   // as at the end of a frame: a markup tree holds cycles
     return 0;
 }

@@ -2,7 +2,7 @@
 // and answers 0, never fails otherwise.
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformShapeXmlImporter.h"
-#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/CycleCollector.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Fuzz/MeshKitFuzzSupport.h"
 
@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         importer->Import(MeshKitFuzz::ToText(data, size), shape, 1, false, 0);
         importer->Import(MeshKitFuzz::ToText(data, size), shape, 0.5f, true, shape->splines->get_Count());
     }
-    DrainReleaseQueue();
+    ScriptSafePoint();   // as at the end of a frame: a markup tree holds cycles
     return 0;
 }

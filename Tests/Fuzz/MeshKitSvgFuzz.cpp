@@ -3,7 +3,7 @@
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformSvgImporter.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
-#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/CycleCollector.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Fuzz/MeshKitFuzzSupport.h"
 
@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         importer->Import(System::String::Concat("<svg><path d=\""_s, text, "\"/></svg>"_s), shape, 2, true, shape->splines->get_Count());
     }
-    DrainReleaseQueue();
+    ScriptSafePoint();   // as at the end of a frame: a markup tree holds cycles
     return 0;
 }
