@@ -298,6 +298,39 @@ TEST_F(RopeWorldTest, ASlackRopeSettlesAndRestsOnTheGround) {
     ExpectNear(MassAt(last), Vector3(4, 2, 0), 1e-4f);
 }
 
+TEST_F(RopeWorldTest, AMassInTheGroundIsPutOnItAndLosesItsMotionThere) {
+    const ScriptRef<OrvexEngine::GameObject> ground = Handle(m_Scene.Make("ground"));
+    const ScriptRef<OrvexEngine::BoxCollider> box = ground->AddComponent<OrvexEngine::BoxCollider>();
+    box->set_size(Vector3(100, 1, 100));
+    physical.push_back(box);
+    ground->get_transform()->set_position(Vector3(0, -0.5f, 0));
+    rope->radius = 0.1f;
+    rope->collisionLayers = -1;
+    rope->bounce = 0.5f;
+    LayMasses({{1, -0.05f, 1}, {3, 5, 3}});
+    const ScriptRef<MeshDeformRopeMass> sunk = rope->masses->get_Item(0), free = rope->masses->get_Item(1);
+    sunk->previousPosition = Vector3(1, 0.05f, 1);   // only a surface above the previous position stops a mass
+    sunk->velocity = Vector3(2, -4, 0);
+    free->collided = true;
+    New<MeshDeformRopeVerletIntegrator>()->Collide(rope, 0.01f);
+    ExpectNear(sunk->position, Vector3(1, 0.1001f, 1), 1e-3f);
+    ExpectNear(sunk->previousPosition, sunk->position);
+    ExpectNear(sunk->velocity, Vector3(0, -2, 0), 1e-3f);   // the normal share, scaled by the bounce
+    EXPECT_TRUE(sunk->collided);
+    EXPECT_FALSE(free->collided);
+    ExpectNear(free->position, Vector3(3, 5, 3));
+    // The Euler form tests the previous position and keeps the previous position and the flag.
+    LayMasses({{1, -0.05f, 1}});
+    rope->masses->get_Item(0)->previousPosition = Vector3(1, 0.5f, 1);
+    New<MeshDeformRopeEulerIntegrator>()->Collide(rope, 0.01f);
+    ExpectNear(MassAt(0), Vector3(1, -0.05f, 1));
+    rope->masses->get_Item(0)->previousPosition = Vector3(1, 0.05f, 1);
+    New<MeshDeformRopeEulerIntegrator>()->Collide(rope, 0.01f);
+    ExpectNear(MassAt(0), Vector3(1, 0.1001f, 1), 1e-3f);
+    ExpectNear(rope->masses->get_Item(0)->previousPosition, Vector3(1, 0.05f, 1));
+    EXPECT_FALSE(rope->masses->get_Item(0)->collided);
+}
+
 TEST_F(RopeWorldTest, TheEndAnchorsBodyIsPulledOnlyWhileTheRopeIsStretched) {
     BuildBetweenAnchors();
     const ScriptRef<OrvexEngine::Rigidbody> body = end->get_gameObject()->AddComponent<OrvexEngine::Rigidbody>();
