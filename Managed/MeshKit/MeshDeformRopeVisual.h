@@ -1,0 +1,22 @@
+// What draws a rope: the base draws nothing. The visuals that generate geometry keep their mesh
+// arrays here.
+#pragma once
+#include "Managed/OrvexEngine/Vector2.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
+
+namespace MeshKit {
+
+class MeshDeformRope;
+
+class MeshDeformRopeVisual : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(MeshDeformRopeVisual);
+public:
+    ScriptRef<ScriptArrayOf<OrvexEngine::Vector3>> vertices;
+    ScriptRef<ScriptArrayOf<OrvexEngine::Vector2>> uvs;
+    ScriptRef<ScriptArrayOf<int32_t>> triangles;
+
+    virtual void Refresh(const ScriptRef<MeshDeformRope>& rope);
+};
+
+}  // namespace MeshKit
