@@ -98,6 +98,8 @@ DetailCameraAxes ComputeDetailCameraAxes(const Camera& camera) {
     return {up, NormalizeOrZero(Cross(back, up))};
 }
 
+Material* DetailRenderer::GetMaterial(int mode) const { return m_Materials[mode]; }
+
 DetailRenderer::DetailRenderer(TerrainData* terrainData, const Vector3f& position, int lightmapIndex)
     : m_TerrainData(terrainData), m_LightmapIndex(uint8_t(lightmapIndex)), m_Position(position) {
     using namespace ORVEX_FILE_ID;

@@ -81,7 +81,7 @@ public:
     void SetLightmapIndex(int index) { m_LightmapIndex = uint8_t(index); }
     int GetLightmapIndex() const { return m_LightmapIndex; }
     const DetailPatchCache& GetPatchCache(int mode) const { return m_Patches[mode]; }
-    Material* GetMaterial(int mode) const { return m_Materials[mode]; }
+    Material* GetMaterial(int mode) const;
 
 private:
     void DestroyPatchMeshes();

@@ -117,6 +117,8 @@ void TreeMeshIntermediateRenderer::Update(int layer, bool castShadows, int light
     SetCustomProperties(properties);
 }
 
+Material* TerrainTreeRenderer::GetBillboardMaterial() const { return m_BillboardMaterial; }
+
 TerrainTreeRenderer::TerrainTreeRenderer(TreeCatalog& catalog, const Vector3f& position, int lightmapIndex)
     : m_Position(position), m_LightmapIndex(lightmapIndex) {
     using namespace ORVEX_FILE_ID;

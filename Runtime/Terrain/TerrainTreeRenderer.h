@@ -73,7 +73,7 @@ public:
     const TreeCell* GetRoot() const { return m_Root.get(); }
     const std::vector<int>& GetNearTrees() const { return m_NearTrees; }
     TreeImposters* GetImposters() const { return m_Imposters.get(); }
-    Material* GetBillboardMaterial() const { return m_BillboardMaterial; }
+    Material* GetBillboardMaterial() const;
     int GetMeshRendererCount() const { return int(m_MeshRenderers.size()); }
 
 private:
