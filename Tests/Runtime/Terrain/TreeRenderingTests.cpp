@@ -212,9 +212,6 @@ TEST_F(TreeRendering, AFarTreeIsItsImposterOnABillboardUntilTheTreeDistance) {
     m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 1, 0));
     m_Camera->TransformChanged();
     TerrainTreeRenderer trees(Catalog(), Vector3f(0, 0, 0), -1);
-    // The 3.0 device gives render textures no mip levels, and an imposter texture asking for them
-    // samples as incomplete there; this test is about the billboards, so it samples level 0.
-    trees.GetImposters()->GetTexture()->SetMipMap(false);
     trees.Render(*m_Camera, {}, 10.0f, 100.0f, 0.0f, 0);
     EXPECT_TRUE(trees.GetNearTrees().empty());
     RenderFrame();
