@@ -66,6 +66,8 @@ public:
 
     // The enabled flag, then the public fields and settable properties of the source's class.
     static void CopyComponent(const ScriptRef<OrvexEngine::MonoBehaviour>& source, const ScriptRef<OrvexEngine::MonoBehaviour>& target);
+    // Longer than the rounding left by a spline whose points all coincide.
+    static bool HasLength(const ScriptRef<MeshDeformSpline>& spline);
 
 protected:
     // A new component of this layer's own class on the target, with this layer copied into it;
@@ -82,8 +84,6 @@ protected:
     bool RefuseSetting(const char* problem);
     // Clears the refusal once the settings are sound again.
     bool AcceptSettings();
-    // Longer than the rounding left by a spline whose points all coincide.
-    static bool HasLength(const ScriptRef<MeshDeformSpline>& spline);
 
     // The refusal last reported, so that each pass does not repeat it.
     ScriptRef<ScriptString> reportedProblem;

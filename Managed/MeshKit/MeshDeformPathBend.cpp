@@ -1,5 +1,6 @@
 #include "Managed/MeshKit/MeshDeformPathBend.h"
 
+#include "Managed/MeshKit/MeshDeformLayer.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
@@ -45,6 +46,14 @@ ScriptRef<MeshDeformSpline> FollowedSpline(const ScriptRef<MeshDeformShape>& sha
     if (!OrvexEngine::IsLiveReference(shape) || !shape->splines) return nullptr;
     if (splineIndex < 0 || splineIndex >= shape->splines->get_Count()) return nullptr;
     return shape->splines->get_Item(splineIndex);
+}
+
+const char* PathProblem(const ScriptRef<MeshDeformShape>& shape, int32_t splineIndex, int32_t axis) {
+    const ScriptRef<MeshDeformSpline> spline = FollowedSpline(shape, splineIndex);
+    if (!spline) return "the path shape has no spline of the layer's index";
+    if (!MeshDeformLayer::HasLength(spline)) return "the followed spline has no length";
+    if (axis < 0 || axis > 2) return "the piece axis is not 0, 1 or 2";
+    return nullptr;
 }
 
 }  // namespace MeshKit::MeshDeformPathBend

@@ -68,16 +68,14 @@ int32_t MeshDeformSplineObjectLayer::FillCount(const ScriptRef<MeshDeformSpline>
 bool MeshDeformSplineObjectLayer::CanBuild() {
     if (!active || !IsLiveReference(pathShape) || !pathShape->splines) return false;
     if (!IsLiveReference(startObject) && !IsLiveReference(middleObject) && !IsLiveReference(endObject)) return false;
-    const ScriptRef<MeshDeformSpline> spline = MeshDeformPathBend::FollowedSpline(pathShape, pathSplineIndex);
-    if (!spline) return RefuseSetting("the spline object layer's path shape has no spline of its index");
-    if (!HasLength(spline)) return RefuseSetting("the spline object layer's spline has no length");
-    if (axis < 0 || axis > 2) return RefuseSetting("the spline object layer's axis is not 0, 1 or 2");
+    if (const char* problem = MeshDeformPathBend::PathProblem(pathShape, pathSplineIndex, axis)) return RefuseSetting(problem);
+    const ScriptRef<MeshDeformSpline> spline = pathShape->splines->get_Item(pathSplineIndex);
     if (useMiddle && fillFraction != 0) {
         const ScriptRef<OrvexEngine::Mesh> mesh = MeshDeformSourceMesh::Find(middleObject);
         if (mesh && FillCount(spline, mesh->get_bounds()) < 0)
-            return RefuseSetting("the spline object layer's middle piece cannot fill the path (no extent along the axis)");
+            return RefuseSetting("the middle piece cannot fill the path: it has no extent along the axis");
     } else if (useMiddle && middleCount < 0) {
-        return RefuseSetting("the spline object layer's middle count is negative");
+        return RefuseSetting("the middle count is negative");
     }
     return AcceptSettings();
 }
