@@ -2,6 +2,7 @@
 // objects carrying small piece meshes that run along z from 0 to their length.
 #pragma once
 #include "Managed/MeshKit/MeshDeformBuilder.h"
+#include "Managed/MeshKit/MeshDeformSequenceSource.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
@@ -24,13 +25,13 @@ protected:
         pathShape->splines->Add(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, length)));
         pathShape->splines->get_Item(0)->length = length;
     }
-    // `count` vertices spread along z from 0 to `length`, one triangle per sub-mesh.
-    static ScriptRef<OrvexEngine::Mesh> PieceMesh(int32_t count, float length, int32_t submeshes = 1) {
+    // `count` vertices spread along z from `from` to `from` + `length`, one triangle per sub-mesh.
+    static ScriptRef<OrvexEngine::Mesh> PieceMesh(int32_t count, float length, int32_t submeshes = 1, float from = 0) {
         ScriptRef<OrvexEngine::Mesh> mesh = New<OrvexEngine::Mesh>();
         auto points = ScriptArrayOf<Vector3>::Create(count);
         auto uv = ScriptArrayOf<OrvexEngine::Vector2>::Create(count);
         for (int32_t i = 0; i < count; ++i) {
-            (*points)[i] = Vector3(float(i % 2), float(i % 3) * 0.5f, length * float(i) / float(count - 1));
+            (*points)[i] = Vector3(float(i % 2), float(i % 3) * 0.5f, from + length * float(i) / float(count - 1));
             (*uv)[i] = OrvexEngine::Vector2(float(i), 0);
         }
         mesh->set_vertices(points);
@@ -50,6 +51,15 @@ protected:
         piece->AddComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(mesh);
         piece->AddComponent<OrvexEngine::MeshRenderer>();
         return piece;
+    }
+
+    // An enabled entry for the object with the placement.
+    static ScriptRef<MeshKit::MeshDeformSequenceSource> Entry(const ScriptRef<OrvexEngine::GameObject>& source, MeshKit::MeshDeformPlacement placement) {
+        ScriptRef<MeshKit::MeshDeformSequenceSource> entry = New<MeshKit::MeshDeformSequenceSource>();
+        entry->sourceObject = source;
+        entry->placement = placement;
+        entry->enabled = true;
+        return entry;
     }
 
     OrvexTest::BehaviourScene m_Scene;
