@@ -188,12 +188,7 @@ int32_t MeshDeformSplineObjectLayer::GetSubmeshCount() { return materials->get_C
 ScriptRef<OrvexEngine::Material> MeshDeformSplineObjectLayer::GetMaterial(int32_t submesh) { return materials->get_Item(submesh); }
 
 MeshDeformLayer::Indices MeshDeformSplineObjectLayer::GetTriangles(int32_t submesh) {
-    if (submesh < startSubmeshes->get_Count() && useStart) return startSubmeshes->get_Item(submesh)->triangles;
-    submesh -= startSubmeshes->get_Count();
-    if (submesh < middleSubmeshes->get_Count() && useMiddle) return middleSubmeshes->get_Item(submesh)->triangles;
-    submesh -= middleSubmeshes->get_Count();
-    if (submesh < 0 || submesh >= endSubmeshes->get_Count()) return nullptr;
-    return endSubmeshes->get_Item(submesh)->triangles;
+    return MeshDeformSubmesh::PieceTriangles(startSubmeshes, useStart, middleSubmeshes, useMiddle, endSubmeshes, submesh);
 }
 
 ScriptRef<MeshDeformLayer> MeshDeformSplineObjectLayer::CopyTo(const ScriptRef<OrvexEngine::GameObject>& target) {
