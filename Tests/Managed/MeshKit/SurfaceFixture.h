@@ -29,6 +29,7 @@ protected:
     void SetRoadPath(Vector3 from, Vector3 to) {
         roadPath->splines->Clear();
         roadPath->splines->Add(StraightSpline(from, to));
+        roadPath->splines->get_Item(0)->length = Vector3::Distance(from, to);
     }
 
     GameObject* road = nullptr;
