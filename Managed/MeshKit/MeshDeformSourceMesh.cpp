@@ -37,4 +37,21 @@ int32_t Load(const ScriptRef<OrvexEngine::Mesh>& mesh, const ScriptRef<OrvexEngi
     return indexCount;
 }
 
+int32_t LoadPiece(const ScriptRef<OrvexEngine::GameObject>& object, bool used, OrvexEngine::Bounds& bounds,
+                  ScriptRef<ScriptArrayOf<OrvexEngine::Vector3>>& vertices, ScriptRef<ScriptArrayOf<OrvexEngine::Vector2>>& uvs,
+                  Materials& objectMaterials, System::List<ScriptRef<OrvexEngine::Material>>& allMaterials,
+                  System::List<ScriptRef<MeshDeformSubmesh>>& submeshes) {
+    submeshes.Clear();
+    if (!used || !IsLiveReference(object)) return 0;
+    const ScriptRef<OrvexEngine::Mesh> mesh = Find(object);
+    if (!mesh) {
+        vertices = nullptr;
+        return 0;
+    }
+    bounds = mesh->get_bounds();
+    vertices = mesh->get_vertices();
+    uvs = mesh->get_uv();
+    return Load(mesh, object, objectMaterials, allMaterials, submeshes);
+}
+
 }  // namespace MeshKit::MeshDeformSourceMesh

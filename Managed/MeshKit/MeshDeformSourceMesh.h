@@ -1,6 +1,9 @@
 // Reading the mesh of a scene object that a layer copies: the filter's shared mesh, and its
 // sub-meshes paired one to one with the renderer's materials.
 #pragma once
+#include "Managed/OrvexEngine/Bounds.h"
+#include "Managed/OrvexEngine/Vector2.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
@@ -27,6 +30,14 @@ ScriptRef<OrvexEngine::Mesh> Find(const ScriptRef<OrvexEngine::GameObject>& obje
 // the mesh's index count over its sub-meshes.
 int32_t Load(const ScriptRef<OrvexEngine::Mesh>& mesh, const ScriptRef<OrvexEngine::GameObject>& object, Materials& objectMaterials,
              System::List<ScriptRef<OrvexEngine::Material>>& allMaterials, System::List<ScriptRef<MeshDeformSubmesh>>& submeshes);
+
+// A piece read from its object when its switch is on: bounds, vertices and texture coordinates,
+// then `Load`. A piece whose object has no mesh loses its vertices, so that it is left out rather
+// than laid from an earlier read. Returns the index count (0 when nothing was read).
+int32_t LoadPiece(const ScriptRef<OrvexEngine::GameObject>& object, bool used, OrvexEngine::Bounds& bounds,
+                  ScriptRef<ScriptArrayOf<OrvexEngine::Vector3>>& vertices, ScriptRef<ScriptArrayOf<OrvexEngine::Vector2>>& uvs,
+                  Materials& objectMaterials, System::List<ScriptRef<OrvexEngine::Material>>& allMaterials,
+                  System::List<ScriptRef<MeshDeformSubmesh>>& submeshes);
 
 }  // namespace MeshDeformSourceMesh
 }  // namespace MeshKit

@@ -45,25 +45,11 @@ bool MeshDeformSurfaceObjectLayer::HasSource() {
 
 void MeshDeformSurfaceObjectLayer::LoadSources() {
     materials->Clear();
-    startIndexCount = middleIndexCount = endIndexCount = 0;
-    const auto load = [&](const Object& object, bool flag, Bounds& bounds, Points& pieceVertices, Uvs& pieceUvs, Submeshes& submeshes,
-                          int32_t& indexCount) {
-        submeshes->Clear();
-        if (!flag || !IsLiveReference(object)) return;
-        const ScriptRef<OrvexEngine::Mesh> mesh = MeshDeformSourceMesh::Find(object);
-        if (!mesh) {
-            pieceVertices = nullptr;
-            return;
-        }
-        bounds = mesh->get_bounds();
-        pieceVertices = mesh->get_vertices();
-        pieceUvs = mesh->get_uv();
-        ScriptRef<ScriptArrayOf<ScriptRef<OrvexEngine::Material>>> objectMaterials;
-        indexCount = MeshDeformSourceMesh::Load(mesh, object, objectMaterials, *materials, *submeshes);
-    };
-    load(startObject, useStart, startBounds, startVertices, startUvs, startSubmeshes, startIndexCount);
-    load(middleObject, useMiddle, middleBounds, middleVertices, middleUvs, middleSubmeshes, middleIndexCount);
-    load(endObject, useEnd, endBounds, endVertices, endUvs, endSubmeshes, endIndexCount);
+    ScriptRef<ScriptArrayOf<ScriptRef<OrvexEngine::Material>>> objectMaterials;
+    using MeshDeformSourceMesh::LoadPiece;
+    startIndexCount = LoadPiece(startObject, useStart, startBounds, startVertices, startUvs, objectMaterials, *materials, *startSubmeshes);
+    middleIndexCount = LoadPiece(middleObject, useMiddle, middleBounds, middleVertices, middleUvs, objectMaterials, *materials, *middleSubmeshes);
+    endIndexCount = LoadPiece(endObject, useEnd, endBounds, endVertices, endUvs, objectMaterials, *materials, *endSubmeshes);
 }
 
 void MeshDeformSurfaceObjectLayer::SizeIndices() {

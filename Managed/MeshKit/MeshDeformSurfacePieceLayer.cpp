@@ -16,27 +16,13 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-// More copies than a builder's mesh could ever hold.
-constexpr float kMaxCopies = 65536;
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace MeshKit {
 
 using OrvexEngine::IsLiveReference;
 
 void MeshDeformSurfacePieceLayer::ctor() {
-    MeshDeformLayer::ctor();
+    MeshDeformPieceLayer::ctor();
     acrossCurve = FlatCurve(0);
-    twistCurve = FlatCurve(0);
-    useStart = useMiddle = useEnd = true;
-    startScale = middleScale = endScale = Vector3(1, 1, 1);
-    scaleFactor = 1;
-    slopeFactor = 1;
-    middleCount = 1;
-    tangentStep = 0.1f;
     followLayerIndex = -1;
     alignToSurface = true;
 }
@@ -46,23 +32,19 @@ bool MeshDeformSurfacePieceLayer::HasSource() { return false; }
 void MeshDeformSurfacePieceLayer::LoadSources() {}
 void MeshDeformSurfacePieceLayer::SizeIndices() {}
 void MeshDeformSurfacePieceLayer::BeginIndices() {}
-void MeshDeformSurfacePieceLayer::WriteIndices(int32_t, int32_t) {}
 bool MeshDeformSurfacePieceLayer::LimitsAcross() { return false; }
 
 int32_t MeshDeformSurfacePieceLayer::FillCount(const ScriptRef<MeshDeformSweepLayer>& sweep) const {
-    const float length = sweep->pathLength * fillFraction;
     const float gap = middleGap * scaleFactor;
     const Vector3 e = Vector3::Scale(middleBounds.get_size(), middleScale * scaleFactor) + Vector3(gap, gap, gap);
-    const float count = length / e.get_Item(axis);
-    if (!(e.get_Item(axis) > 0) || !(count >= 0) || !(count < ORVEX_FILE_ID::kMaxCopies)) return -1;
-    return int32_t(count);
+    return FillCopies(sweep->pathLength * fillFraction, e.get_Item(axis));
 }
 
 bool MeshDeformSurfacePieceLayer::CanBuild() {
     if (!active || !IsLiveReference(followBuilder) || followLayerIndex < 0 || !HasSource()) return false;
     if (const char* problem = MeshDeformSurfaceFollow::FollowProblem(followBuilder, followLayerIndex)) return RefuseSetting(problem);
     if (axis < 0 || axis > 2) return RefuseSetting("the piece axis is not 0, 1 or 2");
-    if (useMiddle && fillFraction == 0 && middleCount < 0) return RefuseSetting("the middle count is negative");
+    if (const char* problem = MiddleProblem(useMiddle, 0)) return RefuseSetting(problem);
     return AcceptSettings();
 }
 
@@ -74,7 +56,7 @@ bool MeshDeformSurfacePieceLayer::Prepare(const Builder&) {
         const int32_t count = FillCount(followed);
         // A piece without extent cannot fill: the count stays as it was, and a report says why.
         if (count >= 0) middleCount = count;
-        else RefuseSetting("the middle piece cannot fill the path: it has no extent along the axis");
+        else RefuseSetting(MiddleProblem(true, count));
     }
     int32_t vertexTotal = 0;
     if (PieceUsed(0)) vertexTotal += ArrayLength(startVertices);
@@ -95,27 +77,15 @@ int32_t MeshDeformSurfacePieceLayer::Build(const Builder&, int32_t first) {
     const Vector3 angles = sourceRotation * 0.017453292f;
     MeshDeformMatrix::Rotate(sourceRotationMatrix, angles.x, angles.y, angles.z);
     rotationQuaternion = Quaternion::Euler(rotation);
-    const float u = LimitsAcross() && across > 0.99999f ? 0.99999f : across;
+    buildAcross = LimitsAcross() && across > 0.99999f ? 0.99999f : across;
     const float f = scaleFactor;
-    const Points* pieceVertices[3] = {&startVertices, &middleVertices, &endVertices};
-    const Uvs* pieceUvs[3] = {&startUvs, &middleUvs, &endUvs};
-    const Vector3 offsets[3] = {startOffset + offset, middleOffset + offset, endOffset + offset};
     const MeshDeformPieceRow row{{PieceUsed(0), startBounds, startScale * f}, {PieceUsed(1), middleBounds, middleScale * f},
                                  {PieceUsed(2), endBounds, endScale * f}, axis, middleCount, startGap * f, middleGap * f, endGap * f, true};
-    const Vector3 scales[3] = {row.start.scale, row.middle.scale, row.end.scale};
+    const PieceSource pieces[3] = {{&startVertices, &startUvs, startOffset + offset},
+                                   {&middleVertices, &middleUvs, middleOffset + offset},
+                                   {&endVertices, &endUvs, endOffset + offset}};
     BeginIndices();
-    row.Lay([&](int32_t piece, float shift, int32_t before) {
-        const Points& source = *pieceVertices[piece];
-        const Uvs& sourceUv = *pieceUvs[piece];
-        const Vector3 o = Vector3::Scale(offsets[piece], scales[piece]);
-        const int32_t n = ArrayLength(source);
-        for (int32_t i = 0; i < n; ++i) {
-            (*vertices)[before + i] = PlaceVertex((*source)[i], shift, scales[piece], o, u);
-            (*uvs)[before + i] = sourceUv && i < sourceUv->GetLength() ? (*sourceUv)[i] : Vector2(0, 0);
-        }
-        WriteIndices(piece, before + first);
-        return n;
-    });
+    LayRow(row, pieces, first);
     return first;
 }
 
@@ -145,6 +115,10 @@ OrvexEngine::Vector3 MeshDeformSurfacePieceLayer::PlaceVertex(Vector3 v, float p
     return placeMatrix.MultiplyPoint3x4(Vector3(p.x, p.y, 0));
 }
 
+OrvexEngine::Vector3 MeshDeformSurfacePieceLayer::PlacePieceVertex(Vector3 v, float shift, Vector3 s, Vector3 o) {
+    return PlaceVertex(v, shift, s, o, buildAcross);
+}
+
 bool MeshDeformSurfacePieceLayer::UsesBuilder(const Builder& builder) { return MeshDeformSurfaceFollow::UsesBuilder(followBuilder, builder); }
 
 bool MeshDeformSurfacePieceLayer::UsesLayer(const ScriptRef<MeshDeformLayer>& layer) {
@@ -160,17 +134,9 @@ ScriptRef<MeshDeformLayer> MeshDeformSurfacePieceLayer::CopyTo(const ScriptRef<O
 
 ORVEX_REGISTER(MeshKit::MeshDeformSurfacePieceLayer, MeshKit::kMeshKitImage, "", "MeshDeformSurfacePieceLayer") {
     // The loaded copies and the build's matrices are the layer's own: a copy makes its own.
-    c.field(ORVEX_FIELD(Public, followBuilder)).field(ORVEX_FIELD(Public, acrossCurve)).field(ORVEX_FIELD(Public, twistCurve))
-     .field(ORVEX_FIELD(Public, useStart)).field(ORVEX_FIELD(Public, useMiddle)).field(ORVEX_FIELD(Public, useEnd))
-     .field(ORVEX_FIELD(Public, startScale)).field(ORVEX_FIELD(Public, middleScale)).field(ORVEX_FIELD(Public, endScale))
-     .field(ORVEX_FIELD(Public, startAlpha)).field(ORVEX_FIELD(Public, scaleFactor)).field(ORVEX_FIELD(Public, startGap))
-     .field(ORVEX_FIELD(Public, endGap)).field(ORVEX_FIELD(Public, middleGap)).field(ORVEX_FIELD(Public, slopeFactor))
-     .field(ORVEX_FIELD(Public, middleCount)).field(ORVEX_FIELD(Public, fillFraction)).field(ORVEX_FIELD(Public, tangentStep))
-     .field(ORVEX_FIELD(Public, axis)).field(ORVEX_FIELD(Public, rotation)).field(ORVEX_FIELD(Public, twist))
-     .field(ORVEX_FIELD(Public, followLayerIndex)).field(ORVEX_FIELD(Public, useAcrossCurve)).field(ORVEX_FIELD(Public, useTwist))
-     .field(ORVEX_FIELD(Public, startOffset)).field(ORVEX_FIELD(Public, middleOffset)).field(ORVEX_FIELD(Public, endOffset))
-     .field(ORVEX_FIELD(Public, offset)).field(ORVEX_FIELD(Public, across)).field(ORVEX_FIELD(Public, alignToSurface))
-     .field(ORVEX_FIELD(Public, sourceRotation)).nonSerialized(ORVEX_FIELD(Private, startVertices))
+    c.field(ORVEX_FIELD(Public, followBuilder)).field(ORVEX_FIELD(Public, acrossCurve)).field(ORVEX_FIELD(Public, followLayerIndex))
+     .field(ORVEX_FIELD(Public, useAcrossCurve)).field(ORVEX_FIELD(Public, offset)).field(ORVEX_FIELD(Public, across))
+     .field(ORVEX_FIELD(Public, alignToSurface)).field(ORVEX_FIELD(Public, sourceRotation)).nonSerialized(ORVEX_FIELD(Private, startVertices))
      .nonSerialized(ORVEX_FIELD(Private, middleVertices)).nonSerialized(ORVEX_FIELD(Private, endVertices))
      .nonSerialized(ORVEX_FIELD(Private, startUvs)).nonSerialized(ORVEX_FIELD(Private, middleUvs))
      .nonSerialized(ORVEX_FIELD(Private, endUvs)).nonSerialized(ORVEX_FIELD(Private, startBounds))
@@ -178,7 +144,7 @@ ORVEX_REGISTER(MeshKit::MeshDeformSurfacePieceLayer, MeshKit::kMeshKitImage, "",
      .nonSerialized(ORVEX_FIELD(Private, inverseLength)).nonSerialized(ORVEX_FIELD(Private, sourceRotationMatrix))
      .nonSerialized(ORVEX_FIELD(Private, spaceMatrix)).nonSerialized(ORVEX_FIELD(Private, rotationQuaternion))
      .nonSerialized(ORVEX_FIELD(Private, placeRotation)).nonSerialized(ORVEX_FIELD(Private, placeMatrix))
-     .nonSerialized(ORVEX_FIELD(Private, lastDirection)).nonSerialized(ORVEX_FIELD(Private, followed))
+     .nonSerialized(ORVEX_FIELD(Private, lastDirection)).nonSerialized(ORVEX_FIELD(Private, followed)).nonSerialized(ORVEX_FIELD(Private, buildAcross))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, CanBuild)).method(ORVEX_METHOD(Public, Prepare), {"builder"})
      .method(ORVEX_METHOD(Public, Build), {"builder", "first"}).method(ORVEX_METHOD(Public, UsesBuilder), {"builder"})
      .method(ORVEX_METHOD(Public, UsesLayer), {"layer"}).method(ORVEX_METHOD(Public, CopyTo), {"target"})

@@ -3,20 +3,16 @@
 // at its own place along the path. The derived layers say where the pieces come from and how
 // their indices are kept.
 #pragma once
-#include "Managed/MeshKit/MeshDeformLayer.h"
+#include "Managed/MeshKit/MeshDeformPieceLayer.h"
 #include "Managed/OrvexEngine/Bounds.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
 #include "Managed/OrvexEngine/Quaternion.h"
-
-namespace OrvexEngine {
-class AnimationCurve;
-}
 
 namespace MeshKit {
 
 class MeshDeformSweepLayer;
 
-class MeshDeformSurfacePieceLayer : public MeshDeformLayer {
+class MeshDeformSurfacePieceLayer : public MeshDeformPieceLayer {
     ORVEX_SCRIPT_CLASS(MeshDeformSurfacePieceLayer);
 public:
     using Matrix4x4 = OrvexEngine::Matrix4x4;
@@ -26,31 +22,8 @@ public:
 
     Builder followBuilder;
     Curve acrossCurve;
-    Curve twistCurve;
-    bool useStart;
-    bool useMiddle;
-    bool useEnd;
-    Vector3 startScale;
-    Vector3 middleScale;
-    Vector3 endScale;
-    float startAlpha;
-    float scaleFactor;
-    float startGap;
-    float endGap;
-    float middleGap;
-    float slopeFactor;
-    int32_t middleCount;
-    float fillFraction;
-    float tangentStep;
-    int32_t axis;
-    Vector3 rotation;
-    float twist;
     int32_t followLayerIndex;
     bool useAcrossCurve;
-    bool useTwist;
-    Vector3 startOffset;
-    Vector3 middleOffset;
-    Vector3 endOffset;
     Vector3 offset;
     float across;
     bool alignToSurface;
@@ -84,6 +57,7 @@ public:
     Vector3 PlaceVertex(Vector3 v, float position, Vector3 s, Vector3 o, float u);
 
 protected:
+    Vector3 PlacePieceVertex(Vector3 v, float shift, Vector3 s, Vector3 o) override;
     // The source hooks; the base has no sources.
     // Whether piece 0 (start), 1 (middle) or 2 (end) has its source and its switch on.
     virtual bool PieceUsed(int32_t piece);
@@ -95,8 +69,6 @@ protected:
     virtual void SizeIndices();
     // Starts the index output of a build.
     virtual void BeginIndices();
-    // The piece's indices, each raised by `raise`, appended to the output.
-    virtual void WriteIndices(int32_t piece, int32_t raise);
     // Whether `across` is lowered below 1 before use.
     virtual bool LimitsAcross();
 
@@ -105,6 +77,8 @@ private:
     int32_t FillCount(const ScriptRef<MeshDeformSweepLayer>& sweep) const;
 
     ScriptRef<MeshDeformSweepLayer> followed;
+    // The place across of the build under way.
+    float buildAcross;
 };
 
 }  // namespace MeshKit
