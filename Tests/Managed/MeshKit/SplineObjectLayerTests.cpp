@@ -94,6 +94,29 @@ TEST_F(SplineObjectLayerTest, AnUnusedMiddleAddsNothingAndSubmeshesFollowThePiec
     EXPECT_EQ(layer->GetSubmeshCount(), 3);
 }
 
+TEST_F(SplineObjectLayerTest, PiecesPastAnOpenEndRunStraightAndASlopeOfZeroKeepsThemLevel) {
+    const ScriptRef<MeshDeformSplineObjectLayer> layer = MakeLayer();
+    layer->middleObject = PieceObject("middle", PieceMesh(3, 2));
+    layer->middleCount = 6;  // 12 along a path of 10
+    builder->Rebuild();
+    const auto points = builder->mesh->get_vertices();
+    ExpectNear((*points)[17], Vector3(0, 1, 12), 1e-2f);
+    // A climbing path: with the slope dropped, a piece's own up stays straight up.
+    pathShape->splines->Clear();
+    pathShape->splines->Add(StraightSpline(Vector3(0, 0, 0), Vector3(0, 10, 10)));
+    layer->middleCount = 1;
+    layer->slopeFactor = 0;
+    layer->alignToFirstSpline = true;  // on spline 0 itself it changes nothing
+    builder->dirty = true;
+    builder->Rebuild();
+    const auto level = builder->mesh->get_vertices();
+    const Vector3 base = (*level)[0], top = (*level)[2];
+    EXPECT_NEAR(top.x - base.x, 0, 1e-3f);
+    EXPECT_GT(top.z - base.z, 1);
+    EXPECT_NEAR(top.y - top.z, 1, 1e-3f);
+    ExpectNear(base, Vector3(0, 0, 0), 1e-3f);
+}
+
 TEST_F(SplineObjectLayerTest, DegenerateSettingsAreReportedAndTheLayerSkipped) {
     const ScriptRef<MeshDeformSplineObjectLayer> layer = MakeLayer();
     layer->middleObject = PieceObject("middle", PieceMesh(4, 2));
