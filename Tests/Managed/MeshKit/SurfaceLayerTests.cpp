@@ -4,6 +4,7 @@
 #include "Managed/MeshKit/MeshDeformSurfaceMeshLayer.h"
 #include "Managed/MeshKit/MeshDeformSurfaceObjectLayer.h"
 #include "Managed/OrvexEngine/Mesh.h"
+#include "Tests/Managed/MeshKit/CountedLayer.h"
 #include "Tests/Managed/MeshKit/SurfaceFixture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -104,14 +105,18 @@ TEST_F(SurfaceLayerTest, AChangedRoadRebuildsTheFollowingBuilderOnce) {
     const ScriptRef<MeshDeformSurfaceMeshLayer> layer = Follow<MeshDeformSurfaceMeshLayer>();
     layer->middleMesh = PieceMesh(3, 2);
     layer->across = 0.5f;
+    const ScriptRef<CountedLayer> counted = AddBehaviour<CountedLayer>(m_Scene, *object);
     builder->Rebuild();
     ExpectNear((*builder->mesh->get_vertices())[2], Vector3(0, 1, 2), 1e-3f);
     EXPECT_FALSE(builder->dirty);
+    ASSERT_EQ(counted->firsts->get_Count(), 1);
     SetRoadPath(Vector3(0, 3, 0), Vector3(0, 3, 10));
     roadBuilder->OnShapeChanged(roadPath);
     roadBuilder->Rebuild();
-    // The road's rebuild rebuilt its follower too, which is left clean.
+    // The road's rebuild rebuilt its follower once, which is left clean.
+    EXPECT_EQ(counted->firsts->get_Count(), 2);
     EXPECT_FALSE(builder->dirty);
+    EXPECT_EQ(builder->mesh->get_vertexCount(), 3 + counted->vertexTotal);
     ExpectNear((*builder->mesh->get_vertices())[2], Vector3(0, 4, 2), 1e-3f);
 }
 
