@@ -44,6 +44,12 @@ OrvexEngine::Matrix4x4 SpaceMatrix(const ScriptRef<MeshDeformBuilder>& followed,
     return followed->get_transform()->get_localToWorldMatrix() * layer->get_worldToLocalMatrix();
 }
 
+void Retarget(ScriptRef<MeshDeformBuilder>& followed, const ScriptRef<OrvexEngine::GameObject>& original,
+              const ScriptRef<OrvexEngine::GameObject>& target) {
+    const ScriptRef<MeshDeformBuilder> own = original->GetComponent<MeshDeformBuilder>();
+    if (IsLiveReference(own) && followed.Object() == own.Object()) followed = target->GetComponent<MeshDeformBuilder>();
+}
+
 const char* FollowProblem(const ScriptRef<MeshDeformBuilder>& followed, int32_t index) {
     const ScriptRef<MeshDeformSweepLayer> sweep = FollowedSweep(followed, index);
     if (!sweep) return "the followed builder has no sweep layer at the follow index";

@@ -4,6 +4,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 
 namespace OrvexEngine {
+class GameObject;
 class Transform;
 }
 
@@ -27,6 +28,10 @@ bool UsesLayer(const ScriptRef<MeshDeformBuilder>& followed, int32_t index, cons
 
 // (followed builder's local-to-world) × (the layer's world-to-local).
 OrvexEngine::Matrix4x4 SpaceMatrix(const ScriptRef<MeshDeformBuilder>& followed, const ScriptRef<OrvexEngine::Transform>& layer);
+
+// A copy that followed the builder of the original's object follows the target's builder.
+void Retarget(ScriptRef<MeshDeformBuilder>& followed, const ScriptRef<OrvexEngine::GameObject>& original,
+              const ScriptRef<OrvexEngine::GameObject>& target);
 
 // What keeps the layer from following, in words; null when it can.
 const char* FollowProblem(const ScriptRef<MeshDeformBuilder>& followed, int32_t index);

@@ -15,6 +15,7 @@
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace MeshKit {
 
@@ -126,7 +127,8 @@ bool MeshDeformSurfacePieceLayer::UsesLayer(const ScriptRef<MeshDeformLayer>& la
 }
 
 ScriptRef<MeshDeformLayer> MeshDeformSurfacePieceLayer::CopyTo(const ScriptRef<OrvexEngine::GameObject>& target) {
-    AddCopyTo(target);
+    const ScriptRef<MeshDeformSurfacePieceLayer> copy = script_cast<MeshDeformSurfacePieceLayer>(AddCopyTo(target));
+    MeshDeformSurfaceFollow::Retarget(copy->followBuilder, get_gameObject(), target);
     return nullptr;
 }
 

@@ -96,11 +96,9 @@ void MeshDeformSurfaceScatterLayer::Update() { MeshDeformScatter::Drift(*this, a
 bool MeshDeformSurfaceScatterLayer::UsesBuilder(const Builder& builder) { return MeshDeformSurfaceFollow::UsesBuilder(followBuilder, builder); }
 
 ScriptRef<MeshDeformLayer> MeshDeformSurfaceScatterLayer::CopyTo(const ScriptRef<OrvexEngine::GameObject>& target) {
-    const ScriptRef<MeshDeformSurfaceScatterLayer> copy = script_cast<MeshDeformSurfaceScatterLayer>(AddCopyTo(target));
     // A scatter onto its own builder scatters onto the builder of the object it was copied to.
-    const ScriptRef<MeshDeformBuilder> own = get_gameObject()->GetComponent<MeshDeformBuilder>();
-    if (IsLiveReference(own) && copy->followBuilder.Object() == own.Object())
-        copy->followBuilder = target->GetComponent<MeshDeformBuilder>();
+    const ScriptRef<MeshDeformSurfaceScatterLayer> copy = script_cast<MeshDeformSurfaceScatterLayer>(AddCopyTo(target));
+    MeshDeformSurfaceFollow::Retarget(copy->followBuilder, get_gameObject(), target);
     return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace MeshKit {
 
@@ -91,7 +92,8 @@ bool MeshDeformSurfaceSequenceLayer::UsesLayer(const ScriptRef<MeshDeformLayer>&
 }
 
 ScriptRef<MeshDeformLayer> MeshDeformSurfaceSequenceLayer::CopyTo(const ScriptRef<OrvexEngine::GameObject>& target) {
-    AddCopyTo(target);
+    const ScriptRef<MeshDeformSurfaceSequenceLayer> copy = script_cast<MeshDeformSurfaceSequenceLayer>(AddCopyTo(target));
+    MeshDeformSurfaceFollow::Retarget(copy->followBuilder, get_gameObject(), target);
     return nullptr;
 }
 

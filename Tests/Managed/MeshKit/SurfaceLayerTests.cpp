@@ -120,4 +120,18 @@ TEST_F(SurfaceLayerTest, AChangedRoadRebuildsTheFollowingBuilderOnce) {
     ExpectNear((*builder->mesh->get_vertices())[2], Vector3(0, 4, 2), 1e-3f);
 }
 
+TEST_F(SurfaceLayerTest, ACopyOfALayerOnItsOwnBuildersSurfaceFollowsTheCopy) {
+    const ScriptRef<MeshDeformSurfaceMeshLayer> own = AddBehaviour<MeshDeformSurfaceMeshLayer>(m_Scene, *road);
+    own->followBuilder = roadBuilder;
+    const ScriptRef<MeshDeformSurfaceMeshLayer> other = Follow<MeshDeformSurfaceMeshLayer>();
+    GameObject& copy = m_Scene.Make("copy");
+    const ScriptRef<MeshKit::MeshDeformBuilder> copyBuilder = AddBehaviour<MeshKit::MeshDeformBuilder>(m_Scene, copy);
+    own->CopyTo(Handle(copy));
+    other->CopyTo(Handle(copy));
+    const auto copies = Handle(copy)->GetComponents<MeshDeformSurfaceMeshLayer>();
+    ASSERT_EQ(copies->GetLength(), 2);
+    EXPECT_EQ(copies->Get(0)->followBuilder.Object(), copyBuilder.Object());
+    EXPECT_EQ(copies->Get(1)->followBuilder.Object(), roadBuilder.Object());
+}
+
 }}  // namespace ::ORVEX_FILE_ID
