@@ -96,8 +96,9 @@ void MeshDeformBuilder::Rebuild() {
     if (!alwaysRebuild) dirty = false;
     int32_t submeshCount = 0, total = 0;
     ForEachBuildingLayer([&](const ScriptRef<MeshDeformLayer>& layer) {
-        submeshCount += layer->GetSubmeshCount();
+        // Layers that copy source meshes learn their sub-mesh count as they prepare.
         layer->Prepare(self);
+        submeshCount += layer->GetSubmeshCount();
         total += layer->GetVertexCount();
     });
     if (total > kMaxVertices) {

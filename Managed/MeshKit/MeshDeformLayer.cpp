@@ -1,16 +1,27 @@
 #include "Managed/MeshKit/MeshDeformLayer.h"
 
+#include <string>
+
 #include "Managed/MeshKit/ArrayReuse.h"
 #include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
+#include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/MeshKit/PublicMemberCopy.h"
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Coinciding points leave a length of rounding noise, a few ten-millionths.
+constexpr float kMinimumLength = 1e-5f;
+
+}}  // namespace ::ORVEX_FILE_ID
 
 namespace MeshKit {
 
@@ -90,6 +101,21 @@ bool MeshDeformLayer::Prepare(const Builder&) { return false; }
 
 OrvexEngine::Vector3 MeshDeformLayer::EvaluateSurface(const Builder&, float, float) { return Vector3(0, 0, 0); }
 
+bool MeshDeformLayer::RefuseSetting(const char* problem) {
+    const std::string text = ToUtf8(get_gameObject()->get_name()) + ": " + problem;
+    if (reportedProblem && ToUtf8(reportedProblem) == text) return false;
+    reportedProblem = ScriptString::FromUtf8(text);
+    OrvexEngine::Debug::LogWarning(reportedProblem);
+    return false;
+}
+
+bool MeshDeformLayer::AcceptSettings() {
+    reportedProblem = nullptr;
+    return true;
+}
+
+bool MeshDeformLayer::HasLength(const ScriptRef<MeshDeformSpline>& spline) { return spline->length > ORVEX_FILE_ID::kMinimumLength; }
+
 void MeshDeformLayer::CopyComponent(const ScriptRef<OrvexEngine::MonoBehaviour>& source, const ScriptRef<OrvexEngine::MonoBehaviour>& target) {
     const bool enabled = source->get_enabled();
     target->set_enabled(enabled);
@@ -104,6 +130,7 @@ ORVEX_REGISTER(MeshKit::MeshDeformLayer, MeshKit::kMeshKitImage, "", "MeshDeform
      .field(ORVEX_FIELD(Private, colors)).field(ORVEX_FIELD(Private, triangles)).field(ORVEX_FIELD(Public, material))
      .field(ORVEX_FIELD(Public, pathShape)).field(ORVEX_FIELD(Public, sectionShape)).field(ORVEX_FIELD(Public, pathShapeName))
      .field(ORVEX_FIELD(Public, sectionShapeName)).field(ORVEX_FIELD(Public, active)).field(ORVEX_FIELD(Public, frozen))
+     .nonSerialized(ORVEX_FIELD(Private, reportedProblem))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, CopyShapesFrom), {"source"}).method(ORVEX_METHOD(Public, CopyTo), {"target"})
      .method(ORVEX_METHOD(Public, CopyGeometryWithColors), {"allVertices", "allUvs", "allColors", "first"})

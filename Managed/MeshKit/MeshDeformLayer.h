@@ -17,6 +17,7 @@ namespace MeshKit {
 
 class MeshDeformBuilder;
 class MeshDeformShape;
+class MeshDeformSpline;
 
 class MeshDeformLayer : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(MeshDeformLayer);
@@ -65,6 +66,8 @@ public:
 
     // The enabled flag, then the public fields and settable properties of the source's class.
     static void CopyComponent(const ScriptRef<OrvexEngine::MonoBehaviour>& source, const ScriptRef<OrvexEngine::MonoBehaviour>& target);
+    // Longer than the rounding left by a spline whose points all coincide.
+    static bool HasLength(const ScriptRef<MeshDeformSpline>& spline);
 
 protected:
     // A new component of this layer's own class on the target, with this layer copied into it;
@@ -76,6 +79,14 @@ protected:
     static bool SameShape(const ScriptRef<MeshDeformShape>& a, const ScriptRef<MeshDeformShape>& b);
     // The shape's object name into `name`, when the shape is there.
     static void RememberShapeName(const ScriptRef<MeshDeformShape>& shape, ScriptRef<ScriptString>& name);
+    // A setting that would make the layer's counts or samples meaningless is reported once, until
+    // it changes, and the layer is left out.
+    bool RefuseSetting(const char* problem);
+    // Clears the refusal once the settings are sound again.
+    bool AcceptSettings();
+
+    // The refusal last reported, so that each pass does not repeat it.
+    ScriptRef<ScriptString> reportedProblem;
 };
 
 }  // namespace MeshKit

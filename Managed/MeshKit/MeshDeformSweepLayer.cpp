@@ -40,9 +40,6 @@ int32_t ClampSplineIndex(int32_t index, int32_t count) {
     return index;
 }
 
-// Coinciding points leave a length of rounding noise, a few ten-millionths.
-constexpr float kMinimumLength = 1e-5f;
-
 // The shape's spline list is there and holds at least one spline.
 bool HasSplines(const ScriptRef<MeshDeformShape>& shape) { return shape->splines && shape->splines->get_Count() > 0; }
 
@@ -125,21 +122,6 @@ int32_t MeshDeformSweepLayer::GetSubmeshCount() { return 1 + (startCap ? 1 : 0) 
 int32_t MeshDeformSweepLayer::GetVertexCount() {
     return ArrayLength(vertices) + (startCap ? ArrayLength(startCapVertices) : 0) + (endCap ? ArrayLength(endCapVertices) : 0);
 }
-
-bool MeshDeformSweepLayer::RefuseSetting(const char* problem) {
-    const std::string text = ToUtf8(get_gameObject()->get_name()) + ": " + problem;
-    if (reportedProblem && ToUtf8(reportedProblem) == text) return false;
-    reportedProblem = ScriptString::FromUtf8(text);
-    OrvexEngine::Debug::LogWarning(reportedProblem);
-    return false;
-}
-
-bool MeshDeformSweepLayer::AcceptSettings() {
-    reportedProblem = nullptr;
-    return true;
-}
-
-bool MeshDeformSweepLayer::HasLength(const ScriptRef<MeshDeformSpline>& spline) { return spline->length > kMinimumLength; }
 
 bool MeshDeformSweepLayer::CanBuild() {
     if (!active || !IsLiveReference(sectionShape) || !IsLiveReference(pathShape) || !pathShape->splines || !sectionShape->splines)
@@ -322,7 +304,7 @@ ORVEX_REGISTER(MeshKit::MeshDeformSweepLayer, MeshKit::kMeshKitImage, "", "MeshD
      .field(ORVEX_FIELD(Public, startCapUvOffset)).field(ORVEX_FIELD(Public, startCapUvRotation)).field(ORVEX_FIELD(Public, endCapUvScale))
      .field(ORVEX_FIELD(Public, endCapUvOffset)).field(ORVEX_FIELD(Public, endCapUvRotation)).field(ORVEX_FIELD(Public, useOffsetCurveX))
      .field(ORVEX_FIELD(Public, useOffsetCurveY)).field(ORVEX_FIELD(Public, useOffsetCurveZ)).field(ORVEX_FIELD(Public, pathLength))
-     .field(ORVEX_FIELD(Public, useTwist)).field(ORVEX_FIELD(Public, twistAngle)).nonSerialized(ORVEX_FIELD(Private, reportedProblem))
+     .field(ORVEX_FIELD(Public, useTwist)).field(ORVEX_FIELD(Public, twistAngle))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, CopyTo), {"target"})
      .method(ORVEX_METHOD(Public, CopyGeometryWithColors), {"allVertices", "allUvs", "allColors", "first"})

@@ -161,13 +161,6 @@ protected:
                           Vector3* along = nullptr);
     // The path spline at `pathSplineIndex`; null without a path shape or that spline.
     ScriptRef<MeshDeformSpline> GetPathSpline();
-    // A setting that would make the layer's counts or samples meaningless is reported once, until
-    // it changes, and the layer is left out.
-    bool RefuseSetting(const char* problem);
-    // Clears the refusal once the settings are sound again.
-    bool AcceptSettings();
-    // Longer than the rounding left by a spline whose points all coincide.
-    static bool HasLength(const ScriptRef<MeshDeformSpline>& spline);
     // A cap's vertices from the body's rows from `bodyFirst`, its texture from the section points
     // turned in their plane, its triangles from the triples of `capList` (reversed when `reverse`).
     void WriteCap(const Points& capVertices, const Uvs& capUvs, const Indices& capTriangles, const ScriptRef<System::List<int32_t>>& capList,
@@ -177,9 +170,6 @@ protected:
     static void SizeCapArrays(Points& capVertices, Uvs& capUvs, Indices& capTriangles, int32_t points, int32_t indexCount);
     // The body, then the enabled caps, each copied whole from `first` on.
     void CopyBodyAndCaps(Points& allVertices, Uvs& allUvs, Colors* allColors, int32_t first);
-
-    // The refusal last reported, so that each pass does not repeat it.
-    ScriptRef<ScriptString> reportedProblem;
 
 private:
     void SampleSection(const ScriptRef<MeshDeformSpline>& spline);

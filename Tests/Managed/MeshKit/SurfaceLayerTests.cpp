@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "Managed/MeshKit/MeshDeformSubmesh.h"
+#include "Managed/MeshKit/MeshDeformSurfaceMeshLayer.h"
+#include "Managed/MeshKit/MeshDeformSurfaceObjectLayer.h"
+#include "Managed/OrvexEngine/Mesh.h"
+#include "Tests/Managed/MeshKit/CountedLayer.h"
+#include "Tests/Managed/MeshKit/SurfaceFixture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace MeshKitTests;
+using MeshKit::MeshDeformSurfaceMeshLayer;
+using MeshKit::MeshDeformSurfaceObjectLayer;
+
+class SurfaceLayerTest : public SurfaceFixture {
+protected:
+    template <class T> ScriptRef<T> Follow() {
+        ScriptRef<T> layer = AddBehaviour<T>(m_Scene, *object);
+        layer->followBuilder = roadBuilder;
+        layer->followLayerIndex = 0;
+        return layer;
+    }
+};
+
+TEST_F(SurfaceLayerTest, MeshPiecesLieOnTheSweepAtTheirPlaceAcross) {
+    const ScriptRef<MeshDeformSurfaceMeshLayer> layer = Follow<MeshDeformSurfaceMeshLayer>();
+    layer->middleMesh = PieceMesh(3, 2);
+    layer->middleCount = 2;
+    layer->across = 0.25f;
+    for (const bool aligned : {false, true}) {
+        layer->alignToSurface = aligned;
+        builder->dirty = true;
+        builder->Rebuild();
+        const auto points = builder->mesh->get_vertices();
+        ASSERT_EQ(points->GetLength(), 6);
+        // Across 0.25 of the strip is x −0.5; the flat surface keeps the pieces' own x and y.
+        ExpectNear((*points)[0], Vector3(-0.5f, 0, 0), 1e-3f);
+        ExpectNear((*points)[1], Vector3(0.5f, 0.5f, 1), 1e-3f);
+        ExpectNear((*points)[5], Vector3(-0.5f, 1, 4), 1e-3f);
+    }
+    EXPECT_EQ(builder->mesh->get_subMeshCount(), 1);
+    EXPECT_EQ((*builder->mesh->GetTriangles(0))[3], 3);
+}
+
+TEST_F(SurfaceLayerTest, ObjectPiecesFillThePathAndKeepTheirSubmeshes) {
+    const ScriptRef<MeshDeformSurfaceObjectLayer> layer = Follow<MeshDeformSurfaceObjectLayer>();
+    EXPECT_FLOAT_EQ(layer->startAlpha, 0.5f);
+    EXPECT_FLOAT_EQ(layer->fillFraction, 0.1f);
+    layer->sourceRotation = Vector3(0, 0, 0);
+    layer->axis = 2;
+    layer->startAlpha = 0;
+    layer->fillFraction = 1;
+    layer->middleObject = PieceObject("middle", PieceMesh(3, 2, 2));
+    ASSERT_TRUE(layer->CanBuild());
+    builder->Rebuild();
+    EXPECT_EQ(layer->middleCount, 5);
+    ASSERT_EQ(builder->mesh->get_subMeshCount(), 2);
+    EXPECT_EQ(builder->mesh->GetTriangles(1)->GetLength(), 15);
+    // Across is lowered below 1, so the last column is never read past.
+    layer->across = 1;
+    layer->fillFraction = 0;
+    layer->middleCount = 1;
+    builder->dirty = true;
+    builder->Rebuild();
+    EXPECT_NEAR((*builder->mesh->get_vertices())[0].x, 1, 1e-3f);
+}
+
+TEST_F(SurfaceLayerTest, WithoutMiddleCopiesTheEndStepsBackByTheMiddleGap) {
+    const ScriptRef<MeshDeformSurfaceMeshLayer> layer = Follow<MeshDeformSurfaceMeshLayer>();
+    layer->startMesh = PieceMesh(3, 1);
+    layer->middleMesh = PieceMesh(3, 1);
+    layer->endMesh = PieceMesh(3, 1);
+    layer->middleCount = 0;
+    layer->startGap = 1;
+    layer->middleGap = 0.25f;
+    layer->endGap = 0.5f;
+    layer->across = 0.5f;
+    builder->Rebuild();
+    const auto points = builder->mesh->get_vertices();
+    ASSERT_EQ(points->GetLength(), 6);
+    // The start ends at 1; the end begins (1 − 0.25 + 0.5) later.
+    EXPECT_NEAR((*points)[3].z, 2.25f, 1e-3f);
+}
+
+TEST_F(SurfaceLayerTest, AFollowIndexWithoutASweepThereBuildsNothing) {
+    const ScriptRef<MeshDeformSurfaceMeshLayer> layer = Follow<MeshDeformSurfaceMeshLayer>();
+    layer->middleMesh = PieceMesh(3, 1);
+    ASSERT_TRUE(layer->CanBuild());
+    layer->followLayerIndex = 1;
+    EXPECT_FALSE(layer->CanBuild());
+    EXPECT_FALSE(layer->UsesLayer(sweep));
+    AddBehaviour<MeshDeformSurfaceMeshLayer>(m_Scene, *road);  // a layer there, but no sweep
+    roadBuilder->dirty = true;
+    roadBuilder->Rebuild();
+    EXPECT_FALSE(layer->CanBuild());
+    layer->followLayerIndex = 0;
+    EXPECT_TRUE(layer->CanBuild());
+    EXPECT_TRUE(layer->UsesLayer(sweep));
+    EXPECT_TRUE(layer->UsesBuilder(roadBuilder));
+    EXPECT_FALSE(layer->UsesBuilder(builder));
+}
+
+TEST_F(SurfaceLayerTest, AChangedRoadRebuildsTheFollowingBuilderOnce) {
+    const ScriptRef<MeshDeformSurfaceMeshLayer> layer = Follow<MeshDeformSurfaceMeshLayer>();
+    layer->middleMesh = PieceMesh(3, 2);
+    layer->across = 0.5f;
+    const ScriptRef<CountedLayer> counted = AddBehaviour<CountedLayer>(m_Scene, *object);
+    builder->Rebuild();
+    ExpectNear((*builder->mesh->get_vertices())[2], Vector3(0, 1, 2), 1e-3f);
+    EXPECT_FALSE(builder->dirty);
+    ASSERT_EQ(counted->firsts->get_Count(), 1);
+    SetRoadPath(Vector3(0, 3, 0), Vector3(0, 3, 10));
+    roadBuilder->OnShapeChanged(roadPath);
+    roadBuilder->Rebuild();
+    // The road's rebuild rebuilt its follower once, which is left clean.
+    EXPECT_EQ(counted->firsts->get_Count(), 2);
+    EXPECT_FALSE(builder->dirty);
+    EXPECT_EQ(builder->mesh->get_vertexCount(), 3 + counted->vertexTotal);
+    ExpectNear((*builder->mesh->get_vertices())[2], Vector3(0, 4, 2), 1e-3f);
+}
+
+TEST_F(SurfaceLayerTest, ACopyOfALayerOnItsOwnBuildersSurfaceFollowsTheCopy) {
+    const ScriptRef<MeshDeformSurfaceMeshLayer> own = AddBehaviour<MeshDeformSurfaceMeshLayer>(m_Scene, *road);
+    own->followBuilder = roadBuilder;
+    const ScriptRef<MeshDeformSurfaceMeshLayer> other = Follow<MeshDeformSurfaceMeshLayer>();
+    GameObject& copy = m_Scene.Make("copy");
+    const ScriptRef<MeshKit::MeshDeformBuilder> copyBuilder = AddBehaviour<MeshKit::MeshDeformBuilder>(m_Scene, copy);
+    own->CopyTo(Handle(copy));
+    other->CopyTo(Handle(copy));
+    const auto copies = Handle(copy)->GetComponents<MeshDeformSurfaceMeshLayer>();
+    ASSERT_EQ(copies->GetLength(), 2);
+    EXPECT_EQ(copies->Get(0)->followBuilder.Object(), copyBuilder.Object());
+    EXPECT_EQ(copies->Get(1)->followBuilder.Object(), roadBuilder.Object());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
