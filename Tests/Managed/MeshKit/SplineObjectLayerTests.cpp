@@ -22,7 +22,7 @@ protected:
 TEST_F(SplineObjectLayerTest, TheFillCountsMiddleCopiesOverTheFraction) {
     const ScriptRef<MeshDeformSplineObjectLayer> layer = MakeLayer();
     layer->fillFraction = 1;
-    for (const auto [pieceLength, count] : {std::pair{2.0f, 5}, {3.0f, 3}}) {
+    for (const auto& [pieceLength, count] : {std::pair{2.0f, 5}, {3.0f, 3}}) {
         layer->middleObject = PieceObject("middle", PieceMesh(4, pieceLength));
         ASSERT_TRUE(layer->CanBuild());
         layer->Prepare(builder);

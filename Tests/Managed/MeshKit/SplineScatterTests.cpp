@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/MeshKit/MeshDeformSplineMeshScatterLayer.h"
+#include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Tests/Managed/MeshKit/PieceFixture.h"
