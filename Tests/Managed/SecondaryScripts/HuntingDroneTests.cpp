@@ -157,7 +157,9 @@ TEST_F(Swarm, TheChargedMembersAttackInTurnTheFirstHalfCharged) {
         Frame();
         // No particles below a charge of 0.8; sizes 0.3 and 0.45 at full charge.
         const float charge = coordinator->entries->get_Item(0)->charge;
-        if (charge < 0.8f) EXPECT_EQ(sparks->maxSize, 0.0f) << charge;
+        if (charge < 0.8f) {
+            EXPECT_EQ(sparks->maxSize, 0.0f) << charge;
+        }
         if (charge == 1) {
             EXPECT_FLOAT_EQ(sparks->minSize, 0.3f);
             EXPECT_FLOAT_EQ(sparks->maxSize, 0.45f);

@@ -51,10 +51,18 @@ TEST(PatchIndexCache, EveryMaskCoversThePatchOnceWithEightFewerTrianglesPerStitc
         for (uint32_t v : triangles) {
             const Point2 p = VertexPoint(v);
             const bool oddX = int(p.x) % 2 == 1, oddZ = int(p.z) % 2 == 1;
-            if ((mask & 1) == 0) ASSERT_FALSE(p.x == 0 && oddZ) << mask;
-            if ((mask & 2) == 0) ASSERT_FALSE(p.x == 16 && oddZ) << mask;
-            if ((mask & 4) == 0) ASSERT_FALSE(p.z == 16 && oddX) << mask;
-            if ((mask & 8) == 0) ASSERT_FALSE(p.z == 0 && oddX) << mask;
+            if ((mask & 1) == 0) {
+                ASSERT_FALSE(p.x == 0 && oddZ) << mask;
+            }
+            if ((mask & 2) == 0) {
+                ASSERT_FALSE(p.x == 16 && oddZ) << mask;
+            }
+            if ((mask & 4) == 0) {
+                ASSERT_FALSE(p.z == 16 && oddX) << mask;
+            }
+            if ((mask & 8) == 0) {
+                ASSERT_FALSE(p.z == 0 && oddX) << mask;
+            }
         }
     }
     EXPECT_EQ(PatchIndexCache::BuildTriangleList(15).size(), 3u * 512);

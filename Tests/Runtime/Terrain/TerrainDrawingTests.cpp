@@ -87,13 +87,9 @@ protected:
     std::vector<Texture2D*> m_Textures;
 };
 
-}}  // namespace ::ORVEX_FILE_ID
-
-using ORVEX_FILE_ID::TerrainDrawingTest;
 
 // First: no terrain shader is in the script mapper yet.
 TEST_F(TerrainDrawingTest, MissingTerrainShadersFallBackToDiffuseWithTheEnginesError) {
-    using namespace ORVEX_FILE_ID;
     AddLayers({ColorRGBA32(255, 0, 0, 255)});
     SplatMaterials materials(m_Data.get());
     LogCapture log;
@@ -113,7 +109,6 @@ TEST_F(TerrainDrawingTest, MissingTerrainShadersFallBackToDiffuseWithTheEnginesE
 }
 
 TEST_F(TerrainDrawingTest, FiveLayersMakeTwoWeightTexturesAndTwoPassMaterials) {
-    using namespace ORVEX_FILE_ID;
     EnsureTerrainShaders();
     AddLayers({ColorRGBA32(255, 0, 0, 255), ColorRGBA32(0, 255, 0, 255), ColorRGBA32(0, 0, 255, 255),
                ColorRGBA32(9, 9, 9, 255), ColorRGBA32(0, 0, 200, 255)});
@@ -134,7 +129,6 @@ TEST_F(TerrainDrawingTest, FiveLayersMakeTwoWeightTexturesAndTwoPassMaterials) {
 }
 
 TEST_F(TerrainDrawingTest, NearGroundShowsEveryPassOfTheSplatLayersAdded) {
-    using namespace ORVEX_FILE_ID;
     EnsureTerrainShaders();
     AddLayers({ColorRGBA32(255, 0, 0, 255), ColorRGBA32(0, 255, 0, 255), ColorRGBA32(0, 255, 0, 255),
                ColorRGBA32(0, 255, 0, 255), ColorRGBA32(0, 0, 255, 255)});
@@ -155,7 +149,6 @@ TEST_F(TerrainDrawingTest, NearGroundShowsEveryPassOfTheSplatLayersAdded) {
 }
 
 TEST_F(TerrainDrawingTest, FarGroundShowsTheBaseMapThroughTheTemplatesBaseMapShader) {
-    using namespace ORVEX_FILE_ID;
     EnsureTerrainShaders();
     AddLayers({ColorRGBA32(200, 100, 0, 255)});
     PlaceScene();
@@ -178,3 +171,5 @@ TEST_F(TerrainDrawingTest, FarGroundShowsTheBaseMapThroughTheTemplatesBaseMapSha
     EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 199, 99, 0, 0)) << ReadPixel(32, 32)[0] << " " << ReadPixel(32, 32)[1] << " " << ReadPixel(32, 32)[2] << " " << ReadPixel(32, 32)[3];
     Object::DestroySingleObject(unlitTexture);
 }
+
+}}  // namespace ::ORVEX_FILE_ID
