@@ -314,6 +314,87 @@ TEST_F(PrePassTest, AnObjectWithoutAPrePassSubShaderDrawsForwardAfterThePrePass)
     EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 51, 51, 51, 255, 3));
 }
 
+// Two forward-only quads that write no depth of their own, the right one not receiving shadows,
+// under a transparent green pair behind them: green shows wherever the target's depth does not
+// hold a quad's depth. The device may sample the target's depth while the test lives.
+class PrePassLeftoverDepthTest : public PrePassTest {
+protected:
+    void SetUp() override {
+        PrePassTest::SetUp();
+        m_SavedCap = gGraphicsCaps.depthStencilTextures;
+        gGraphicsCaps.depthStencilTextures = true;
+        const std::string red =
+            "Shader \"Test/ForwardNoDepth\" { SubShader { Tags { \"RenderType\" = \"Opaque\" }\n"
+            "Pass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } ZWrite Off Cull Off\n" +
+            BuiltinPassPrograms("", "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }",
+                                "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }") +
+            " } } }";
+        const std::string green =
+            "Shader \"Test/TransparentGreen\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZWrite Off Cull Off\n" +
+            BuiltinPassPrograms("", "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }",
+                                "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }") +
+            " } } }";
+        MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(red), Vector3f(0, 0, -1));
+        MakeRenderer(MakeQuads({{0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(red), Vector3f(0, 0, -1)).SetReceiveShadows(false);
+        MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}, {0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(green), Vector3f(0, 0, -0.5f));
+    }
+    void TearDown() override {
+        gGraphicsCaps.depthStencilTextures = m_SavedCap;
+        PrePassTest::TearDown();
+    }
+    static void AddDepthShader() {
+        Shader* depth = MakeShader(FindBuiltinShaderText(kDepthTextureShaderResourceName));
+        ASSERT_TRUE(depth->IsSupported());
+        TestScriptMapper().AddShader(depth, depth->GetName());
+    }
+    static void RemoveDepthShaders() {
+        while (Shader* depth = TestScriptMapper().FindShader("Hidden/Camera-DepthTexture")) DestroyTestObject(depth);
+    }
+    // Whether the left (shadow-receiving) and right quads reached the target's depth.
+    std::array<bool, 2> LeftoversInDepth() {
+        RenderFrame();
+        std::array<bool, 2> inDepth = {};
+        for (const int i : {0, 1}) {
+            const std::array<int, 4> pixel = ReadPixel(i == 0 ? 25 : 39, 32);
+            EXPECT_TRUE(PixelNear(pixel, 255, 0, 0, 255) || PixelNear(pixel, 0, 255, 0, 255)) << i;
+            inDepth[size_t(i)] = PixelNear(pixel, 255, 0, 0, 255);
+        }
+        return inDepth;
+    }
+    bool m_SavedCap = false;
+};
+
+TEST_F(PrePassLeftoverDepthTest, ACameraAskingForDepthGetsEveryLeftoversDepthInTheTarget) {
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    AddDepthShader();
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+    camera->SetDepthTextureMode(1);
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{true, true}));
+    // A device that cannot sample the target's depth leaves it to the camera's own depth texture.
+    gGraphicsCaps.depthStencilTextures = false;
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+    gGraphicsCaps.depthStencilTextures = true;
+    RemoveDepthShaders();
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+}
+
+// The main directional light's shadows need the depth of the leftovers that receive them.
+TEST_F(PrePassLeftoverDepthTest, AShadowedMainLightGetsTheDepthOfTheLeftoversReceivingShadows) {
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    AddDepthShader();
+    Light& light = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+    ShadowSettings shadows = light.GetShadows();
+    shadows.m_Type = 1;
+    light.SetShadows(shadows);
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{true, false}));
+    RemoveDepthShaders();
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+}
+
 // A transparent quad shows the depth-normals texture the pre-pass made where it covers the opaque
 // one: the view-space normal of a quad facing the camera is (0, 0, -1) in x and y 0.5, and its depth
 // over the far plane is small; outside the opaque quad the texture keeps its clear colour.
