@@ -353,6 +353,7 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
 
     PrePassLightingInputs inputs;
     inputs.targetDepth = depth;
+    inputs.depthTexture = outputs.depthTexture;
     inputs.normals = normals;
     inputs.receiverBounds = receivers;
     inputs.fade = fade;
