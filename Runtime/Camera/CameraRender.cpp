@@ -193,8 +193,8 @@ void Camera::RenderDepthTextures(CullResults& results) {
     const bool soft = quality != nullptr && quality->GetCurrent().softParticles;
     if (path == kRenderPathLightPrePass) {
         if (soft) g_ShaderKeywords.Enable(softParticles);
-        // No device here lets the pre-pass supply depth; it always supplies depth-normals.
-        mode = (mode | 1u) & ~2u;
+        // The pre-pass supplies depth where it samples the target's depth, and always depth-normals.
+        mode = (gGraphicsCaps.depthStencilTextures ? mode & ~1u : mode | 1u) & ~2u;
     }
     if (mode == 0 || !gGraphicsCaps.renderToTexture || gGraphicsCaps.shaderLevel < 20 ||
         !gGraphicsCaps.renderableFormats[kRTFormatDepth])

@@ -36,6 +36,9 @@ struct GraphicsCaps {
     bool stencilAvailable = false;
     bool cubemapDepthRendering = false;
     bool depthTextures = false, cubemapDepthTextures = false, shadowSamplers = false;
+    // The depth-stencil surface sampled as a texture, so the pre-pass supplies the camera's depth
+    // texture from the target itself; neither OpenGL ES device here can.
+    bool depthStencilTextures = false;
     bool clearDiscardedSurfaces = false;
     bool bindRenderTargetsImmediately = false;
     bool twoSidedStencil = false;

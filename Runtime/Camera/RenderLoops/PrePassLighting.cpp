@@ -13,6 +13,7 @@
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Shadows/ScreenSpaceShadows.h"
 #include "Runtime/Camera/Shadows/ShadowMaps.h"
 #include "Runtime/Core/Math/MinMaxAABB.h"
@@ -20,6 +21,7 @@
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
@@ -449,6 +451,22 @@ bool PrePassLightDrawer::DrawLight(const ActiveLight& active, bool main, RenderT
     return true;
 }
 
+// Where the lighting samples the target's own depth, the depth texture is published over the
+// normals buffer's size with the texel size of the target (the back buffer without one).
+void PublishTargetDepth(const Camera& camera, const PrePassLightingInputs& inputs) {
+    if (!gGraphicsCaps.depthStencilTextures || inputs.depthTexture == nullptr || inputs.normals == nullptr ||
+        Quillet::g_GlobalProperties == nullptr)
+        return;
+    const RenderTexture* target = camera.GetCurrentTarget();
+    const Rectf& window = GetRenderManager().GetWindowRect();
+    const float texelX = target != nullptr ? target->GetTexelSizeX() : 1.0f / window.width;
+    const float texelY = target != nullptr ? target->GetTexelSizeY() : 1.0f / window.height;
+    static const Quillet::FastPropertyName depthName("_CameraDepthTexture");
+    Quillet::g_GlobalProperties->SetTextureFromId(depthName.index, inputs.depthTexture->GetTextureID(),
+                                                  inputs.normals->GetGLWidth(), inputs.normals->GetGLHeight(), texelX, texelY,
+                                                  1.0f, 1.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 RenderTexture* RenderPrePassLighting(RenderLoopContext& context, const ActiveLights& lights, const PrePassLightingInputs& inputs,
@@ -456,6 +474,7 @@ RenderTexture* RenderPrePassLighting(RenderLoopContext& context, const ActiveLig
     using namespace ORVEX_FILE_ID;
     GfxDevice& device = GetGfxDevice();
     static const Quillet::FastPropertyName normalsName("_CameraNormalsTexture");
+    PublishTargetDepth(context.m_Camera, inputs);
     if (Quillet::g_GlobalProperties != nullptr) Quillet::g_GlobalProperties->SetTexture(normalsName.index, inputs.normals);
     Material* material = LightingMaterial();
     device.SetStencilState(PrePassDisabledStencil(), 0);

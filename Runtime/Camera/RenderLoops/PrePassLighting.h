@@ -24,10 +24,11 @@ Material* FindOrMakeMaterial(Material*& material, const char* shaderName);
 const StencilStateObject* PrePassDisabledStencil();
 
 // What the lighting pass reads besides the lights: the camera target's depth surface (with the
-// base pass's stencil), the normals buffer, the receivers' bounds, the shadow fade vector and the
-// layers' stencil bits.
+// base pass's stencil), the depth texture it samples, the normals buffer, the receivers' bounds,
+// the shadow fade vector and the layers' stencil bits.
 struct PrePassLightingInputs {
     RenderSurfaceBase* targetDepth = nullptr;
+    RenderTexture* depthTexture = nullptr;
     RenderTexture* normals = nullptr;
     MinMaxAABB receiverBounds;
     Vector4f fade = Vector4f(0.0f, 0.0f, 0.0f, 0.0f);

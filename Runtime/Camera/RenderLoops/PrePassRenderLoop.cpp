@@ -15,6 +15,7 @@
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderLoops/PrePassLighting.h"
+#include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
 #include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -22,6 +23,7 @@
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderTags.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
@@ -32,6 +34,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -205,6 +208,28 @@ RenderTexture* CopyDepthTexture(RenderLoopContext& context) {
     return depth;
 }
 
+// Where the target's own depth is sampled as the depth texture, the leftovers it must hold draw
+// their depth into it: all of them for a camera asking for depth, else the shadow receivers drawn
+// forward, which the main directional light's screen-space shadows are collected over.
+void DrawLeftoverDepth(const Camera& camera, const RenderObjectList& leftovers, const ActiveLights& lights) {
+    if (!gGraphicsCaps.depthStencilTextures || leftovers.empty()) return;
+    const bool depthAsked = (camera.GetDepthTextureMode() & 1u) != 0;
+    const Light* main = lights.hasMainLight && !lights.lights.empty() ? lights.lights[0].light : nullptr;
+    if (!depthAsked && (main == nullptr || main->GetType() != kLightDirectional || main->GetShadows().m_Type == 0)) return;
+    ScriptMapper* mapper = GetScriptMapperPtr();
+    Shader* shader = mapper != nullptr ? mapper->FindShader("Hidden/Camera-DepthTexture") : nullptr;
+    if (shader == nullptr) return;
+    RenderObjectList drawn;
+    for (const RenderObjectData& object : leftovers) {
+        const Quillet::RuntimeShader* runtime = object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
+        if (depthAsked || (object.visibleNode->renderer->GetReceiveShadows() && runtime != nullptr &&
+                           runtime->GetPathSubShader(Quillet::kRenderPathForward) >= 0))
+            drawn.push_back(object);
+    }
+    static const int renderType = Quillet::GetShaderTagID("RenderType");
+    RenderListWithReplacementShader(drawn, *shader, renderType, false);
+}
+
 // The camera's depth-normals texture from the normals buffer and the depth texture; null without
 // the combining shader.
 RenderTexture* CombineDepthNormals(RenderLoopContext& context, RenderTexture& normals) {
@@ -317,6 +342,7 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
         },
         NoFinalSetUp);
     device.SetStencilState(PrePassDisabledStencil(), 0);
+    DrawLeftoverDepth(camera, leftovers, lights);
 
     // The 2.0 device draws the depth once more; the 3.0 device copies it (drawing it where the copy
     // is refused).
@@ -327,6 +353,7 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
 
     PrePassLightingInputs inputs;
     inputs.targetDepth = depth;
+    inputs.depthTexture = outputs.depthTexture;
     inputs.normals = normals;
     inputs.receiverBounds = receivers;
     inputs.fade = fade;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "Runtime/Camera/Camera.h"
@@ -16,15 +17,24 @@
 #include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/TexEnv.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Serialize/TransferFlags.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/Serialize/TypeTreeWalker.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -212,6 +222,57 @@ TEST_F(PrePassLightShapeTest, ALightSkipsTheLayersItsCullingMaskLeavesOut) {
     EXPECT_NEAR(ReadPixel(44, 32)[0], 26, 3);
 }
 
+// The light as a file made by the lightmapper stores it: its own stream with the baked flag and
+// the lightmapping mode set, read back through its transfer (nothing else sets the flag).
+void ReadAsLightmapped(Light& light, int mode) {
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    WriteObjectToBuffer(light, bytes, 0);
+    TypeTree tree;
+    BuildTypeTree(light, tree, 0);
+    size_t position = 0;
+    for (const TypeTree& field : tree.m_Children) {
+        if (field.m_Name == "m_ActuallyLightmapped") bytes[position] = 1;
+        if (field.m_Name == "m_Lightmapping") std::memcpy(&bytes[position], &mode, sizeof mode);
+        ASSERT_TRUE(SerializeTest::WalkTypeTree(field, bytes.data(), bytes.size(), position)) << field.m_Name.c_str();
+    }
+    ASSERT_EQ(position, bytes.size());
+    ReadObjectFromBuffer(light, bytes, 0);
+    ASSERT_TRUE(light.IsActuallyLightmapped());
+    ASSERT_EQ(light.GetLightmappingMode(), mode);
+}
+
+// The wall's left half is lightmapped (by a black lightmap), its right half not. A baked light
+// lights only what its lightmaps left out, unless dual lightmaps give it its second pass, which
+// lights the lightmapped pixels within the shadow distance too; a light baked alone (mode 2) is
+// not drawn at all.
+TEST_F(PrePassLightShapeTest, ALightmappedLightLightsTheLightmappedPixelsOnlyInItsSecondPass) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    auto* lightmaps = static_cast<LightmapSettings*>(Object::Produce(kClassLightmapSettings, 0, kMemDefault, kCreateDefault));
+    std::vector<LightmapData> maps(1);
+    maps[0].m_Lightmap = GetBlackTexture();
+    lightmaps->SetLightmaps(maps);
+    SetManagerPtrInContext(kLightmapSettingsIndex, lightmaps);
+    auto* left = static_cast<Renderer*>(m_Objects[0]->QueryComponentExactClassID(kClassMeshRenderer));
+    left->SetLightmapIndexChecked(0);
+    RenderFrame();
+    const std::array<int, 2> dark = {ReadPixel(20, 32)[0], ReadPixel(44, 32)[0]};
+    Light& light = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    const struct {
+        int mode, lightmapsMode;
+        bool leftLit, rightLit;
+    } cases[] = {{1, kSingleLightmapsMode, false, true}, {1, kDualLightmapsMode, true, true}, {2, kDualLightmapsMode, false, false}};
+    for (const auto& c : cases) {
+        ReadAsLightmapped(light, c.mode);
+        lightmaps->SetLightmapsMode(c.lightmapsMode);
+        RenderFrame();
+        EXPECT_EQ(ReadPixel(20, 32)[0] > dark[0] + 60, c.leftLit) << c.mode << " " << c.lightmapsMode;
+        EXPECT_EQ(ReadPixel(44, 32)[0] > dark[1] + 60, c.rightLit) << c.mode << " " << c.lightmapsMode;
+    }
+    SetManagerPtrInContext(kLightmapSettingsIndex, nullptr);
+    Object::DestroySingleObject(lightmaps);
+}
+
 TEST(PrePassLightShape, QuadsForLightsCrossingBothPlanesAndDirectionalOnesSpheresBySizePyramidsForSpots) {
     const struct {
         int type;
@@ -312,6 +373,107 @@ TEST_F(PrePassTest, AnObjectWithoutAPrePassSubShaderDrawsForwardAfterThePrePass)
     RenderFrame();
     EXPECT_TRUE(PixelNear(ReadPixel(20, 32), 0, 255, 0, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 51, 51, 51, 255, 3));
+}
+
+// Two forward-only quads that write no depth of their own, the right one not receiving shadows,
+// under a transparent green pair behind them: green shows wherever the target's depth does not
+// hold a quad's depth. The device may sample the target's depth while the test lives.
+class PrePassLeftoverDepthTest : public PrePassTest {
+protected:
+    void SetUp() override {
+        PrePassTest::SetUp();
+        m_SavedCap = gGraphicsCaps.depthStencilTextures;
+        gGraphicsCaps.depthStencilTextures = true;
+        const std::string red =
+            "Shader \"Test/ForwardNoDepth\" { SubShader { Tags { \"RenderType\" = \"Opaque\" }\n"
+            "Pass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } ZWrite Off Cull Off\n" +
+            BuiltinPassPrograms("", "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }",
+                                "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }") +
+            " } } }";
+        const std::string green =
+            "Shader \"Test/TransparentGreen\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZWrite Off Cull Off\n" +
+            BuiltinPassPrograms("", "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }",
+                                "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }") +
+            " } } }";
+        MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(red), Vector3f(0, 0, -1));
+        MakeRenderer(MakeQuads({{0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(red), Vector3f(0, 0, -1)).SetReceiveShadows(false);
+        MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}, {0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(green), Vector3f(0, 0, -0.5f));
+    }
+    void TearDown() override {
+        gGraphicsCaps.depthStencilTextures = m_SavedCap;
+        PrePassTest::TearDown();
+    }
+    static void AddDepthShader() {
+        Shader* depth = MakeShader(FindBuiltinShaderText(kDepthTextureShaderResourceName));
+        ASSERT_TRUE(depth->IsSupported());
+        TestScriptMapper().AddShader(depth, depth->GetName());
+    }
+    static void RemoveDepthShaders() {
+        while (Shader* depth = TestScriptMapper().FindShader("Hidden/Camera-DepthTexture")) DestroyTestObject(depth);
+    }
+    // Whether the left (shadow-receiving) and right quads reached the target's depth.
+    std::array<bool, 2> LeftoversInDepth() {
+        RenderFrame();
+        std::array<bool, 2> inDepth = {};
+        for (const int i : {0, 1}) {
+            const std::array<int, 4> pixel = ReadPixel(i == 0 ? 25 : 39, 32);
+            EXPECT_TRUE(PixelNear(pixel, 255, 0, 0, 255) || PixelNear(pixel, 0, 255, 0, 255)) << i;
+            inDepth[size_t(i)] = PixelNear(pixel, 255, 0, 0, 255);
+        }
+        return inDepth;
+    }
+    bool m_SavedCap = false;
+};
+
+TEST_F(PrePassLeftoverDepthTest, ACameraAskingForDepthGetsEveryLeftoversDepthInTheTarget) {
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    AddDepthShader();
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+    camera->SetDepthTextureMode(1);
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{true, true}));
+    // A device that cannot sample the target's depth leaves it to the camera's own depth texture.
+    gGraphicsCaps.depthStencilTextures = false;
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+    gGraphicsCaps.depthStencilTextures = true;
+    RemoveDepthShaders();
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+}
+
+// The main directional light's shadows need the depth of the leftovers that receive them.
+TEST_F(PrePassLeftoverDepthTest, AShadowedMainLightGetsTheDepthOfTheLeftoversReceivingShadows) {
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    AddDepthShader();
+    Light& light = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+    ShadowSettings shadows = light.GetShadows();
+    shadows.m_Type = 1;
+    light.SetShadows(shadows);
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{true, false}));
+    RemoveDepthShaders();
+    EXPECT_EQ(LeftoversInDepth(), (std::array<bool, 2>{false, false}));
+}
+
+// Where the lighting samples the target's depth, it is bound by its device texture with the
+// target's texel size over the normals buffer's; else the depth texture itself is bound.
+TEST_F(PrePassLeftoverDepthTest, TheSampledTargetDepthIsPublishedWithTheTargetsTexelSize) {
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    const int32_t name = Quillet::FastPropertyName("_CameraDepthTexture").index;
+    const float size = float(kBackBufferSize);
+    for (const bool sampled : {true, false}) {
+        gGraphicsCaps.depthStencilTextures = sampled;
+        RenderFrame();
+        const Quillet::PropertySheet::TextureEntry* entry = Quillet::g_GlobalProperties->FindTextureEntry(name);
+        ASSERT_TRUE(entry != nullptr && entry->texEnv != nullptr);
+        EXPECT_NE(entry->texEnv->GetTextureId(), 0);
+        EXPECT_EQ(entry->texEnv->GetTexture() == nullptr, sampled);
+        const Vector4f* texel = Quillet::g_GlobalProperties->FindVector(Quillet::FastPropertyName("_CameraDepthTexture_TexelSize").index);
+        ASSERT_NE(texel, nullptr);
+        EXPECT_TRUE(texel->x == 1.0f / size && texel->y == 1.0f / size && texel->z == size && texel->w == size) << sampled;
+    }
 }
 
 // A transparent quad shows the depth-normals texture the pre-pass made where it covers the opaque
