@@ -125,3 +125,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Animator::StringToHash", int32_t, (ScriptString
 uint32_t kinemar::NameHash(const char* bytes, size_t length) {
     return uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(bytes), uInt(length)));
 }
+
+uint32_t kinemar::NameHashAppend(uint32_t hash, const char* bytes, size_t length) {
+    return uint32_t(crc32(uLong(hash), reinterpret_cast<const Bytef*>(bytes), uInt(length)));
+}

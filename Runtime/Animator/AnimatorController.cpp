@@ -14,7 +14,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr uint32_t kControllerBlockSize = 4096;
-ControllerClipBindingsBuilder s_ClipBindingsBuilder = nullptr;
+ClipSetBindingsBuilder s_ClipBindingsBuilder = nullptr;
 
 void ForwardMotionChange(void* receiver, int, MessageData&) {
     static_cast<AnimatorController*>(receiver)->GetObjectUsers().SendMessage(kMsgOnDidModifyAnimatorController);
@@ -22,7 +22,7 @@ void ForwardMotionChange(void* receiver, int, MessageData&) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-void SetControllerClipBindingsBuilder(ControllerClipBindingsBuilder builder) { ORVEX_FILE_ID::s_ClipBindingsBuilder = builder; }
+void SetClipSetBindingsBuilder(ClipSetBindingsBuilder builder) { ORVEX_FILE_ID::s_ClipBindingsBuilder = builder; }
 
 AnimatorController::AnimatorController(MemoryLabel label)
     : RuntimeAnimatorController(label), m_Allocator(ORVEX_FILE_ID::kControllerBlockSize) {}

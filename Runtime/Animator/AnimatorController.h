@@ -10,10 +10,10 @@
 #include "Runtime/Animator/RuntimeAnimatorController.h"
 
 // Builds a loaded controller's clip bindings in its allocator; installed by the binding code.
-using ControllerClipBindingsBuilder = ControllerClipBindings* (*)(const kinemar::ControllerConstant& controller,
+using ClipSetBindingsBuilder = ClipSetBindings* (*)(const kinemar::ControllerConstant& controller,
                                                                   const std::vector<PPtr<AnimationClip>>& clips,
                                                                   kinemar::memory::Allocator& allocator);
-void SetControllerClipBindingsBuilder(ControllerClipBindingsBuilder builder);
+void SetClipSetBindingsBuilder(ClipSetBindingsBuilder builder);
 
 class AnimatorController final : public RuntimeAnimatorController {
 public:
@@ -26,7 +26,7 @@ public:
     int GetClassID() const override { return kClassAnimatorController; }
 
     kinemar::ControllerConstant* GetControllerConstant() const override { return m_Controller; }
-    ControllerClipBindings* GetClipBindings() const override { return m_ClipBindings; }
+    ClipSetBindings* GetClipBindings() const override { return m_ClipBindings; }
     std::vector<PPtr<AnimationClip>> GetAnimationClips() const override { return m_AnimationClips; }
     std::string GetTOSString(uint32_t id) const override;
     std::vector<PPtr<AnimationClip>> GetClipsForDependencies() const override { return GetAnimationClips(); }
@@ -48,6 +48,6 @@ private:
     kinemar::memory::ChainedAllocator m_Allocator;
     kinemar::ControllerConstant* m_Controller = nullptr;
     uint32_t m_ControllerSize = 0;
-    ControllerClipBindings* m_ClipBindings = nullptr;
+    ClipSetBindings* m_ClipBindings = nullptr;
     std::map<uint32_t, std::string> m_TOS;
 };

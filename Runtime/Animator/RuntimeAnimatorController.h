@@ -11,7 +11,7 @@
 
 class AnimationClip;
 namespace kinemar { struct ControllerConstant; }
-struct ControllerClipBindings;
+struct ClipSetBindings;
 
 class RuntimeAnimatorController : public NamedObject {
 public:
@@ -20,7 +20,7 @@ public:
     int GetClassID() const override { return kClassRuntimeAnimatorController; }
 
     virtual kinemar::ControllerConstant* GetControllerConstant() const = 0;
-    virtual ControllerClipBindings* GetClipBindings() const = 0;
+    virtual ClipSetBindings* GetClipBindings() const = 0;
     virtual std::vector<PPtr<AnimationClip>> GetAnimationClips() const = 0;
     virtual std::string GetTOSString(uint32_t id) const = 0;
     // Links the dependency list to every loaded clip of GetClipsForDependencies, afresh.
