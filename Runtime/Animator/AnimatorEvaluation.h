@@ -56,3 +56,23 @@ inline bool IsHumanRig(const AvatarConstant& avatar) { return avatar.IsHuman(); 
 inline bool HasRootMotionBone(const AvatarConstant& avatar) { return avatar.m_RootMotionBoneIndex != -1; }
 
 }  // namespace kinemar
+
+namespace kinemar {
+
+// Second-pass steps on a human rig.
+void RetargetAndPlaceFeet(const AvatarConstant& avatar, EvaluationOutput& output, AvatarMemory& memory, EvaluationScratch& scratch,
+                          const ControllerConstant* controller);
+void PlaceFootGoal(bool left, const AvatarConstant& avatar, const AvatarMemory& memory, EvaluationOutput& output);
+void SolveIKGoals(const AvatarConstant& avatar, EvaluationOutput& output, AvatarMemory& memory, EvaluationScratch& scratch,
+                  const ControllerConstant* controller);
+void ComposeAvatarSkeletonPose(const AvatarConstant& avatar, EvaluationOutput& output, const AvatarMemory& memory,
+                               EvaluationScratch& scratch);
+// The human's twist values spread over the limb bones; the scratch pose is overwritten.
+void DistributeTwist(const Human& human, SkeletonPose& pose, SkeletonPose& scratch);
+void WriteBonesFromValues(const Skeleton& skeleton, const SkeletonPose& defaultPose, const ValueArray& values,
+                          const SkeletonValueIndices* transformMap, SkeletonPose& pose, const int32_t* humanReverseIndex,
+                          uint32_t firstNode);
+void WriteValuesFromPose(const Skeleton& skeleton, const SkeletonPose& pose, const SkeletonValueIndices* transformMap,
+                         ValueArray& values);
+
+}  // namespace kinemar

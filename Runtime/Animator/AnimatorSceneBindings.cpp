@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Runtime/Animator/AvatarRootSearch.h"
 #include "Runtime/Animator/PosePrimitives.h"
 #include "Runtime/Animator/ValueArray.h"
 #include "Runtime/Core/Objects/EventManager.h"
@@ -279,14 +280,7 @@ void ScanTransformHierarchy(Transform& root, uint32_t rootPath, std::vector<Tran
     for (int i = 0; i < root.GetChildrenCount(); ++i) {
         Transform* child = root.GetChild(i);
         if (child == nullptr) continue;
-        const char* name = child->GetName();
-        uint32_t path;
-        if (rootPath == 0 && entries.front().transform == &root) {
-            path = kinemar::NameHash(name, std::strlen(name));
-        } else {
-            path = kinemar::NameHashAppend(rootPath, "/", 1);
-            path = kinemar::NameHashAppend(path, name, std::strlen(name));
-        }
+        const uint32_t path = ~AppendPathHash(~rootPath, child->GetName());
         ScanTransformHierarchy(*child, path, entries, avatar, mode);
     }
 }
