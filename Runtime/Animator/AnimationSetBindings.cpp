@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animator/RuntimeAnimatorController.h"
 #include "Runtime/Animator/ValueArray.h"
 #include "Runtime/Core/Objects/ClassIDs.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -198,14 +199,47 @@ T* CopyToArray(const std::vector<T>& source, memory::Allocator& allocator) {
     return copy;
 }
 
+// The clip of a leaf is the one whose name hashes to the leaf's ID: the clip of the same
+// position when it does, else the first such clip; a leaf naming no clip gets an empty entry.
+int32_t ClipForLeaf(uint32_t slot, uint32_t id, const std::vector<AnimationClip*>& clips) {
+    auto names = [&](size_t j) { return clips[j] != nullptr && NameHash(clips[j]->GetName()) == id; };
+    if (slot < clips.size() && names(slot)) return int32_t(slot);
+    for (size_t j = 0; j < clips.size(); ++j)
+        if (names(j)) return int32_t(j);
+    return -1;
+}
+
+void MapLeafSlots(const ControllerConstant& controller, const std::vector<AnimationClip*>& clips, ClipSet& set,
+                  memory::Allocator& allocator) {
+    uint32_t slots = 0;
+    for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray)
+        for (const OffsetPtr<StateConstant>& state : machine->m_StateConstantArray)
+            for (const LeafInfoConstant& leaves : state->m_LeafInfoArray)
+                slots = std::max(slots, leaves.m_IndexOffset + leaves.m_IDArray.m_Count);
+    if (slots == 0) return;
+    auto* entries = memory::ConstructArray<ClipSetClip>(allocator, slots);
+    for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray)
+        for (const OffsetPtr<StateConstant>& state : machine->m_StateConstantArray)
+            for (const LeafInfoConstant& leaves : state->m_LeafInfoArray)
+                for (uint32_t p = 0; p < leaves.m_IDArray.m_Count; ++p) {
+                    const uint32_t slot = leaves.m_IndexOffset + p;
+                    const int32_t clip = ClipForLeaf(slot, leaves.m_IDArray[p], clips);
+                    if (clip >= 0) entries[slot] = set.m_ClipTable[clip];
+                }
+    set.m_Count = slots;
+    set.m_Clips = entries;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace kinemar {
 
 ClipSet* CreateClipSet(const ControllerConstant& controller, uint32_t clipCount, memory::Allocator& allocator) {
     auto* set = memory::Construct<ClipSet>(allocator);
+    set->m_ClipCount = clipCount;
+    set->m_ClipTable = memory::ConstructArray<ClipSetClip>(allocator, clipCount);
     set->m_Count = clipCount;
-    set->m_Clips = memory::ConstructArray<ClipSetClip>(allocator, clipCount);
+    set->m_Clips = set->m_ClipTable;
     set->m_ParameterCount = controller.m_Values.IsNull() ? 0 : controller.m_Values->m_ValueArray.m_Count;
     set->m_ParameterMap = memory::ConstructArray<int32_t>(allocator, set->m_ParameterCount);
     std::fill_n(set->m_ParameterMap, set->m_ParameterCount, -1);
@@ -216,8 +250,8 @@ ClipSet* CreateClipSet(const ControllerConstant& controller, uint32_t clipCount,
 
 void DestroyClipSet(ClipSet* set, memory::Allocator& allocator) {
     if (set == nullptr) return;
-    for (uint32_t i = 0; i < set->m_Count; ++i) {
-        const ClipSetClip& entry = set->m_Clips[i];
+    for (uint32_t i = 0; i < set->m_ClipCount; ++i) {
+        const ClipSetClip& entry = set->m_ClipTable[i];
         for (int16_t* map : {entry.m_PositionIndex, entry.m_QuaternionIndex, entry.m_ScaleIndex, entry.m_FloatIndex, entry.m_IntIndex})
             memory::Free(allocator, map);
         memory::Free(allocator, const_cast<int32_t*>(entry.m_ObjectTable));
@@ -226,7 +260,8 @@ void DestroyClipSet(ClipSet* set, memory::Allocator& allocator) {
     memory::Free(allocator, set->m_LayerMasks);
     memory::Free(allocator, set->m_ParameterMap);
     DestroyValueArrayConstant(const_cast<ValueArrayConstant*>(set->m_Values), allocator);
-    memory::Free(allocator, const_cast<ClipSetClip*>(set->m_Clips));
+    if (set->m_Clips != set->m_ClipTable) memory::Free(allocator, const_cast<ClipSetClip*>(set->m_Clips));
+    memory::Free(allocator, const_cast<ClipSetClip*>(set->m_ClipTable));
     memory::Free(allocator, set);
 }
 
@@ -239,11 +274,11 @@ ClipSetBindings* CreateClipSetBindings(const kinemar::ControllerConstant* contro
     if (controller == nullptr) return nullptr;
     const uint32_t clipCount = uint32_t(clipReferences.size());
     ClipSet* set = CreateClipSet(*controller, clipCount, allocator);
-    auto* entries = const_cast<ClipSetClip*>(set->m_Clips);
+    auto* entries = const_cast<ClipSetClip*>(set->m_ClipTable);
 
     std::vector<AnimationClip*> clips(clipCount, nullptr);
     for (uint32_t j = 0; j < clipCount; ++j) {
-        AnimationClip* clip = clipReferences[j];
+        AnimationClip* clip = ResolveClipReference(clipReferences[j]);
         if (clip == nullptr || clip->GetMuscleClip() == nullptr) continue;
         clips[j] = clip;
         entries[j].m_Clip = clip->GetMuscleClip();
@@ -314,6 +349,7 @@ ClipSetBindings* CreateClipSetBindings(const kinemar::ControllerConstant* contro
         const int32_t v = FindValueIndex(controller->m_Values.Get(), binding.attribute);
         if (v >= 0) set->m_ParameterMap[v] = int32_t(i);
     }
+    MapLeafSlots(*controller, clips, *set, allocator);
     const int32_t gravity = FindValueIndex(values, NameHash("GravityWeight"));
     set->m_GravityWeightIndex = gravity >= 0 ? int32_t(values->m_ValueArray[gravity].m_Index) : -1;
     return result;

@@ -111,8 +111,17 @@ void Animator::OnTransformChanged(int mask) {
     if (mask & kChangeScale) x.s = ORVEX_FILE_ID::Float4(transform->GetLossyScale(), 1.0f);
 }
 
-Avatar* Animator::GetAvatar() const { return m_Avatar; }
-RuntimeAnimatorController* Animator::GetRuntimeAnimatorController() const { return m_Controller; }
+// A reference naming another kind of object (a corrupt file) counts as none.
+Avatar* Animator::GetAvatar() const {
+    Object* object = ResolveInstanceID(m_Avatar.GetInstanceID());
+    return object != nullptr && object->IsDerivedFrom(kClassAvatar) ? static_cast<Avatar*>(object) : nullptr;
+}
+
+RuntimeAnimatorController* Animator::GetRuntimeAnimatorController() const {
+    Object* object = ResolveInstanceID(m_Controller.GetInstanceID());
+    return object != nullptr && object->IsDerivedFrom(kClassRuntimeAnimatorController) ? static_cast<RuntimeAnimatorController*>(object)
+                                                                                       : nullptr;
+}
 
 bool Animator::IsHuman() const {
     const Avatar* avatar = GetAvatar();

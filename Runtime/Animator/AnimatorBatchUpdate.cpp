@@ -124,7 +124,7 @@ void FireAnimationEvents(Animator& animator) {
     for (uint32_t i = 0; i < scratch.m_PlayedClipCount; ++i) {
         const PlayedClipRecord& played = scratch.m_PlayedClips[i];
         if (played.m_ClipIndex < 0 || size_t(played.m_ClipIndex) >= clips.size()) continue;
-        AnimationClip* clip = clips[size_t(played.m_ClipIndex)];
+        AnimationClip* clip = ResolveClipReference(clips[size_t(played.m_ClipIndex)]);
         if (clip == nullptr || !clip->HasAnimationEvents()) continue;
         if (played.m_Reverse)
             clip->FireAnimationEvents(played.m_ClipTime, played.m_PreviousClipTime, animator);

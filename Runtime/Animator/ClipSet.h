@@ -28,8 +28,12 @@ struct ClipSetClip {
 };
 
 struct ClipSet {
+    // Per leaf slot of the controller (a state's leaves from its index offset on) the entry of
+    // the slot's clip; the per-clip entries own what they point at.
     uint32_t m_Count = 0;
     const ClipSetClip* m_Clips = nullptr;
+    uint32_t m_ClipCount = 0;
+    const ClipSetClip* m_ClipTable = nullptr;
     const ValueArrayConstant* m_Values = nullptr;  // the animated values of every clip together
     uint32_t m_ParameterCount = 0;
     int32_t* m_ParameterMap = nullptr;  // per controller parameter its animated value, or -1

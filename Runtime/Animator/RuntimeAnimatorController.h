@@ -13,6 +13,9 @@ class AnimationClip;
 namespace kinemar { struct ControllerConstant; }
 struct ClipSetBindings;
 
+// The clip a reference names; null when it names none or (in a corrupt file) another kind of object.
+AnimationClip* ResolveClipReference(const PPtr<AnimationClip>& reference);
+
 class RuntimeAnimatorController : public NamedObject {
 public:
     explicit RuntimeAnimatorController(MemoryLabel label);
