@@ -5,7 +5,6 @@
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Animation/AnimationClip.h"
-#include "Runtime/Animation/ClipSampling.h"
 #include "Runtime/Animation/ScriptingNativeRecord.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -104,11 +103,6 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationEvent::Destroy", void, (ScriptObject* 
     if (slot == nullptr || *slot == nullptr) return;
     ORVEX_DELETE(static_cast<AnimationEvent*>(*slot), kMemAnimation);
     *slot = nullptr;
-}
-
-ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::SampleAnimation", void, (ScriptObject* self, ScriptObject* clip, float time)) {
-    GameObject& gameObject = *ScriptingObjectToObjectOrThrow<GameObject>(self);
-    SampleAnimationClip(gameObject, *ScriptingObjectToObjectOrThrow<AnimationClip>(clip), time);
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationInfo::ClipInstanceToScriptingObject", ScriptObject*, (int32_t instanceID)) {

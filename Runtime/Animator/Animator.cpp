@@ -9,6 +9,8 @@
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/KinemarAnimation.h"
 #include "Runtime/Animator/AvatarRootSearch.h"
+#include "Runtime/Animator/HumanPoseFromClip.h"
+#include "Runtime/Animator/MuscleClipSampling.h"
 #include "Runtime/Animator/RuntimeAnimatorController.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/EventManager.h"
@@ -244,6 +246,56 @@ void Animator::ClearSampleBindings() {
     DestroySkeletonTransformBindings(m_SampleBindings.m_AvatarBindings, m_SampleAllocator);
     m_SampleBindings = AnimatorBindings{};
     m_SampleAllocator.Reset();
+}
+
+// One clip posed without the controller: a one-layer table of the clip's values bound to the
+// scene, the clip sampled into it and written out.
+bool Animator::SampleClip(AnimationClip& clip, float time) {
+    using namespace kinemar;
+    const int type = clip.GetAnimationType();
+    if (type != AnimationClip::kGeneric && type != AnimationClip::kHumanoid) return false;
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr) return false;
+    ClearSampleBindings();
+    memory::ChainedAllocator& allocator = m_SampleAllocator;
+    BindAvatarSide(m_SampleBindings, allocator, GetAvatar() != nullptr ? GetAvatar()->GetAvatarConstant() : nullptr);
+    const ClipMuscleConstant* muscle = clip.GetMuscleClip();
+    if (muscle == nullptr) return false;
+
+    LayerConstant* layer = CreateLayerConstant(0, 0, allocator);
+    ControllerConstant* controller = CreateControllerConstantFromParts(1, &layer, 0, nullptr, nullptr, nullptr, allocator);
+    ClipSetBindings* clips = CreateClipSetBindings(controller, {PPtr<AnimationClip>(&clip)}, allocator);
+    if (clips == nullptr) return false;
+    const AvatarConstant& avatar = *m_SampleBindings.m_AvatarConstant;
+    Transform& root = GetAvatarRoot();
+    AnimatorGenericBindings* generic =
+        m_HasTransformHierarchy ? BindAnimatorGenericsWithHierarchy(*clips, root, avatar, *controller, false, allocator)
+                                : BindAnimatorGenericsWithoutHierarchy(*clips, root, avatar, *controller, false, allocator);
+    m_SampleBindings.m_GenericBindings = generic;
+    const ControllerBindings& values = *generic->controllerBindings;
+    ValueArray& output = *CreateValueArray(*values.values, allocator);
+    ValueArrayMask& mask = *CreateValueArrayMask(*values.values, allocator);
+    const ClipSetClip& entry = clips->animationSet->m_ClipTable[0];
+    ClipMemory* clipMemory = CreateClipMemory(muscle->m_Clip.data, GetClipCurveCount(*muscle), allocator);
+    ClipOutput* clipOutput = CreateClipOutput(GetClipCurveCount(*muscle), allocator);
+    if (clipMemory == nullptr || clipOutput == nullptr) return false;
+    EvaluateClip(muscle->m_Clip.data, time, *clipMemory, *clipOutput);
+    FillValuesFromClip(*values.defaultValues, entry, *clipOutput, clips->animationSet->m_ObjectTableEntrySize, output, mask);
+
+    EvaluationOutput& evaluation = *m_SampleBindings.m_EvaluationOutput;
+    if (IsHumanRig(avatar) && evaluation.m_BaseHumanPose != nullptr) {
+        HumanPoseFromValues(*muscle, clipOutput->m_Values, *evaluation.m_BaseHumanPose);
+        RetargetAndPlaceFeet(avatar, evaluation, *m_SampleBindings.m_AvatarMemory, *m_SampleBindings.m_EvaluationScratch, controller);
+        ComposeAvatarSkeletonPose(avatar, evaluation, *m_SampleBindings.m_AvatarMemory, *m_SampleBindings.m_EvaluationScratch);
+        if (m_HasTransformHierarchy && evaluation.m_AvatarSkeletonPose != nullptr)
+            WriteSkeletonTransforms(*m_SampleBindings.m_AvatarBindings, *evaluation.m_AvatarSkeletonPose);
+    }
+    Transform& own = *gameObject->GetTransformPtr();
+    WriteTransformValues(*generic, output, nullptr);
+    SendAnimatorTransformChanged(own, generic, m_SampleBindings.m_AvatarBindings, false);
+    WriteFloatValues(*generic, output);
+    WritePPtrValues(*generic, output);
+    return true;
 }
 
 // Culling

@@ -128,3 +128,7 @@ private:
     UserListNode m_AvatarUser;
     UserListNode m_ControllerUser;
 };
+
+// Poses the game object from the clip: through its Animator when that takes the clip, else by
+// the clip's legacy curves.
+void SampleAnimation(GameObject& gameObject, AnimationClip& clip, float time);

@@ -124,6 +124,7 @@ enum ClassID : int {
     kClassMotion = 207,
     kClassSpriteRenderer = 212,
     kClassSprite = 213,
+    kClassAnimatorOverrideController = 221,
     kClassUIRenderer = 222,
     kClassCanvas = 223,
     kClassRectTransform = 224,
