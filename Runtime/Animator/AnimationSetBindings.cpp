@@ -6,6 +6,7 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/RuntimeAnimatorController.h"
+#include "Runtime/Animator/StateMachine.h"
 #include "Runtime/Animator/ValueArray.h"
 #include "Runtime/Core/Objects/ClassIDs.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -199,18 +200,10 @@ T* CopyToArray(const std::vector<T>& source, memory::Allocator& allocator) {
     return copy;
 }
 
-// The clip of a leaf is the one whose name hashes to the leaf's ID: the clip of the same
-// position when it does, else the first such clip; a leaf naming no clip gets an empty entry.
-int32_t ClipForLeaf(uint32_t slot, uint32_t id, const std::vector<AnimationClip*>& clips) {
-    auto names = [&](size_t j) { return clips[j] != nullptr && NameHash(clips[j]->GetName()) == id; };
-    if (slot < clips.size() && names(slot)) return int32_t(slot);
-    for (size_t j = 0; j < clips.size(); ++j)
-        if (names(j)) return int32_t(j);
-    return -1;
-}
-
-void MapLeafSlots(const ControllerConstant& controller, const std::vector<AnimationClip*>& clips, ClipSet& set,
-                  memory::Allocator& allocator) {
+// The clip of each leaf slot: the clip index its tree node records (a position in the clip list,
+// which an override keeps while it replaces the clip there), else the clip at the slot's own
+// position, as a list of one clip per leaf gives it.
+void MapLeafSlots(const ControllerConstant& controller, ClipSet& set, memory::Allocator& allocator) {
     uint32_t slots = 0;
     for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray)
         for (const OffsetPtr<StateConstant>& state : machine->m_StateConstantArray)
@@ -220,12 +213,17 @@ void MapLeafSlots(const ControllerConstant& controller, const std::vector<Animat
     auto* entries = memory::ConstructArray<ClipSetClip>(allocator, slots);
     for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray)
         for (const OffsetPtr<StateConstant>& state : machine->m_StateConstantArray)
-            for (const LeafInfoConstant& leaves : state->m_LeafInfoArray)
-                for (uint32_t p = 0; p < leaves.m_IDArray.m_Count; ++p) {
-                    const uint32_t slot = leaves.m_IndexOffset + p;
-                    const int32_t clip = ClipForLeaf(slot, leaves.m_IDArray[p], clips);
-                    if (clip >= 0) entries[slot] = set.m_ClipTable[clip];
+            for (uint32_t m = 0; m < state->m_LeafInfoArray.m_Count; ++m) {
+                const BlendTreeConstant* tree = GetMotionSetBlendTree(*state, m);
+                if (tree == nullptr) continue;
+                uint32_t slot = state->m_LeafInfoArray[m].m_IndexOffset;
+                for (const OffsetPtr<BlendTreeNodeConstant>& node : tree->m_NodeArray) {
+                    if (!node->IsLeaf()) continue;
+                    const uint32_t clip = node->m_ClipIndex != kNoID ? node->m_ClipIndex : slot;
+                    if (slot < slots && clip < set.m_ClipCount) entries[slot] = set.m_ClipTable[clip];
+                    ++slot;
                 }
+            }
     set.m_Count = slots;
     set.m_Clips = entries;
 }
@@ -349,7 +347,7 @@ ClipSetBindings* CreateClipSetBindings(const kinemar::ControllerConstant* contro
         const int32_t v = FindValueIndex(controller->m_Values.Get(), binding.attribute);
         if (v >= 0) set->m_ParameterMap[v] = int32_t(i);
     }
-    MapLeafSlots(*controller, clips, *set, allocator);
+    MapLeafSlots(*controller, *set, allocator);
     const int32_t gravity = FindValueIndex(values, NameHash("GravityWeight"));
     set->m_GravityWeightIndex = gravity >= 0 ? int32_t(values->m_ValueArray[gravity].m_Index) : -1;
     return result;
