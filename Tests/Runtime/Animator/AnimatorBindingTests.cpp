@@ -222,3 +222,40 @@ TEST_F(CharacterScene, TheAvatarRootIsTheTransformWhoseSubtreeMatchesTheSkeleton
     EXPECT_EQ(~reg, NameHash("Root"));
     EXPECT_EQ(~AppendPathHash(reg, "Hips"), NameHash("Root/Hips"));
 }
+
+TEST_F(CharacterScene, FieldsBindByTheirDotJoinedPathAndExcludedFieldsNever) {
+    Animator& animator = MakeCharacter(nullptr);
+    Transform& hips = Bone(animator, "Root/Hips");
+    GenericBinding nested;
+    nested.classID = kClassTransform;
+    nested.attribute = NameHash("m_LocalPosition.y");
+    BoundProperty bound;
+    EXPECT_EQ(BindGenericBinding(nested, hips, bound), kBoundValueFloat);
+    EXPECT_EQ(bound.bindKind, int32_t(kBoundFloatField));
+    SetBoundFloatValue(bound, 3.5f);
+    EXPECT_EQ(hips.GetLocalPosition().y, 3.5f);
+    EXPECT_EQ(GetBoundFloatValue(bound), 3.5f);
+
+    // The Animator's own booleans, reached as a Behaviour: one flagged out of animation, one plain.
+    Transform& own = *animator.GetGameObjectPtr()->GetTransformPtr();
+    GenericBinding flag;
+    flag.classID = kClassBehaviour;
+    flag.attribute = NameHash("m_HasTransformHierarchy");
+    BoundProperty refused;
+    EXPECT_EQ(BindGenericBinding(flag, own, refused), -1);
+    flag.attribute = NameHash("m_AllowConstantClipSamplingOptimization");
+    BoundProperty allowed;
+    EXPECT_EQ(BindGenericBinding(flag, own, allowed), kBoundValueBool);
+    SetBoundFloatValue(allowed, 0.0f);
+    EXPECT_FALSE(animator.GetAllowConstantClipSamplingOptimization());
+    // Parameter curves of the Animator itself bind nothing and answer float.
+    GenericBinding parameter;
+    parameter.classID = kClassAnimator;
+    parameter.attribute = NameHash("Speed");
+    BoundProperty none;
+    EXPECT_EQ(BindGenericBinding(parameter, own, none), kBoundValueFloat);
+    EXPECT_EQ(none.bindKind, int32_t(kUnboundProperty));
+    GenericBinding missing = nested;
+    missing.attribute = NameHash("m_LocalPosition.q");
+    EXPECT_EQ(BindGenericBinding(missing, hips, bound), -1);
+}
