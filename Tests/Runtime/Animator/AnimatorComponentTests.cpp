@@ -109,13 +109,16 @@ TEST_F(CharacterScene, AUsedTriggerIsFalseAfterTheFrameAndAnUnusedOneStays) {
     EXPECT_TRUE(memory.m_Values->m_BoolValues[jump]);
 }
 
-TEST_F(CharacterScene, FourWorkersMoveEveryTransformAsOneDoes) {
+TEST_F(CharacterScene, FourWorkersMoveEveryTransformAsOneDoesOnPlainGenericAndHumanRigs) {
     auto run = [this](int processors) {
         SetProcessorCountQuery(processors == 1 ? +[] { return 1; } : +[] { return 5; });
         CreateJobScheduler();
         EXPECT_EQ(GetJobScheduler()->GetWorkerCount(), processors - 1);
         std::vector<Animator*> animators;
-        for (int i = 0; i < 12; ++i) animators.push_back(&MakeCharacter(i % 2 == 0 ? nullptr : assets.genericAvatar));
+        for (int i = 0; i < 12; ++i) {
+            Avatar* avatars[] = {nullptr, assets.genericAvatar, assets.humanoidAvatar};
+            animators.push_back(&MakeCharacter(avatars[i % 3]));
+        }
         std::vector<float> trace;
         for (int frame = 0; frame < 20; ++frame) {
             Frame(animators, 1.0f / 30.0f);
@@ -123,6 +126,7 @@ TEST_F(CharacterScene, FourWorkersMoveEveryTransformAsOneDoes) {
                 const Vector3f p = Bone(*animator, "Root/Hips").GetLocalPosition();
                 const Vector3f w = animator->GetGameObjectPtr()->GetTransformPtr()->GetPosition();
                 trace.insert(trace.end(), {p.x, p.y, p.z, w.x, w.z});
+                for (float value : {p.x, p.y, p.z, w.x, w.z}) EXPECT_TRUE(std::isfinite(value));
             }
         }
         DestroyJobScheduler();
