@@ -14,6 +14,9 @@ namespace kinemar {
 using EvaluationBindings = ::ControllerBindings;
 
 void ResetRootMotionRecord(RootMotionRecord& record);
+// The share of the right foot in the next pivot: the faster foot moves, the more the pivot sits on
+// the other one.
+float FeetPivotWeight(float leftSpeed, float rightSpeed);
 
 // Pipeline steps.
 void StepStateMachines(const ControllerConstant* controller, const EvaluationInput& input, AvatarMemory& memory,

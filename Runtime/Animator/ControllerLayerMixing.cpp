@@ -54,8 +54,7 @@ void CorrectPivotAndChoose(AvatarMemory& memory, const EvaluationScratch& scratc
         d.y = 0.0f;
         m.m_DX.t = m.m_DX.t + QuatRotate(m.m_DX.q, m.m_DX.s * d);
     }
-    const float a = scratch.m_LeftFootSpeed, b = scratch.m_RightFootSpeed;
-    memory.m_PivotWeight = std::fmin(std::fmax((a + 0.25f) / (a + b + 0.5f), 0.0f), 1.0f);
+    memory.m_PivotWeight = FeetPivotWeight(scratch.m_LeftFootSpeed, scratch.m_RightFootSpeed);
     const HumanPose& pose = *output.m_FullHumanPose;
     memory.m_Pivot = Lerp(pose.m_GoalArray.elements[0].m_X.t, pose.m_GoalArray.elements[1].m_X.t, memory.m_PivotWeight);
 }
@@ -65,6 +64,10 @@ void CorrectPivotAndChoose(AvatarMemory& memory, const EvaluationScratch& scratc
 namespace kinemar {
 
 void ResetRootMotionRecord(RootMotionRecord& record) { record = RootMotionRecord{}; }
+
+float FeetPivotWeight(float leftSpeed, float rightSpeed) {
+    return std::fmin(std::fmax((leftSpeed + 0.25f) / (leftSpeed + rightSpeed + 0.5f), 0.0f), 1.0f);
+}
 
 void MixLayerMotion(const RootMotionRecord& layerMotion, uint32_t layerIndex, float weight, bool additive, RootMotionRecord& output,
                     bool generic, bool human, const HumanPoseMask& bodyMask) {
