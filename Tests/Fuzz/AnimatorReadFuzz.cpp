@@ -2,7 +2,6 @@
 // which) with the binary read transfer, finishes loading as the loader does, and uses what was
 // read: the Animator binds and steps, the override controller lists its clips and builds its
 // bindings; then writes it back and frees it.
-#include <cstdlib>
 
 #include "Runtime/Animator/Animator.h"
 #include "Runtime/Animator/AnimatorManager.h"
@@ -16,13 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     OrvexTest::LogCapture log;
     const bool animator = (data[0] & 1) != 0;
-    Object* object = Object::Produce(animator ? kClassAnimator : kClassAnimatorOverrideController, 0, kMemAnimation, kCreateDefault);
-    if (object == nullptr) std::abort();
-    OrvexFuzz::InputReadTransfer input(data, size);
-    object->VirtualRedirectTransfer(input.Get());
-    if (!input.EndedInside()) std::abort();
-    object->CheckConsistency();
-    object->FinishLoad(0);
+    Object* object = OrvexFuzz::ReadFreshObject(animator ? kClassAnimator : kClassAnimatorOverrideController, kMemAnimation, data, size);
     if (animator) {
         auto& component = *static_cast<Animator*>(object);
         component.IsBound();
