@@ -24,6 +24,14 @@ const PlayedClipRecord& FirstPlayed(Animator& animator) {
     return scratch.m_PlayedClips[0];
 }
 
+void SetFloatParameter(Animator& animator, const char* name, float value) {
+    ControllerMemory& memory = *animator.GetBindings().m_AvatarMemory->m_ControllerMemory;
+    const ValueArrayConstant& values = *animator.GetBindings().m_ControllerConstant->m_Values;
+    const int32_t index = FindValueIndex(&values, NameHash(name));
+    ASSERT_GE(index, 0);
+    memory.m_Values->m_FloatValues[values.m_ValueArray[uint32_t(index)].m_Index] = value;
+}
+
 std::vector<uint8_t> StreamBytes(Object& object) {
     dynamic_array<uint8_t> bytes(kMemTempAlloc);
     WriteObjectToBuffer(object, bytes, 0);
@@ -121,6 +129,13 @@ TEST_F(CharacterScene, FourWorkersMoveEveryTransformAsOneDoesOnPlainGenericAndHu
         }
         std::vector<float> trace;
         for (int frame = 0; frame < 20; ++frame) {
+            // From the fifth frame on they walk: the 1-D locomotion tree, and the 2-D tree of the
+            // second layer.
+            for (Animator* animator : animators) {
+                if (frame != 5) break;
+                SetFloatParameter(*animator, "Speed", 1.5f);
+                SetFloatParameter(*animator, "Direction", 0.3f);
+            }
             Frame(animators, 1.0f / 30.0f);
             for (Animator* animator : animators) {
                 const Vector3f p = Bone(*animator, "Root/Hips").GetLocalPosition();
