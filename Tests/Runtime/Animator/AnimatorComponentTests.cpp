@@ -244,3 +244,22 @@ TEST_F(CharacterScene, AControllerChangeClearsTheBindingsAndTheNextUseRebinds) {
     EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
     EXPECT_TRUE(animator.IsBound());
 }
+
+TEST_F(CharacterScene, UnhandledBuiltinRootMotionPlacesTheTransformAtTheAvatarAndAZeroStepKeepsTheFirstEvaluation) {
+    Animator& animator = MakeCharacter(assets.genericAvatar);
+    ASSERT_TRUE(animator.IsBound());
+    AvatarMemory& memory = *animator.GetBindings().m_AvatarMemory;
+    Frame({&animator}, 0.0f);
+    EXPECT_TRUE(memory.m_FirstEval);
+    Frame({&animator}, 0.1f);
+    EXPECT_FALSE(memory.m_FirstEval);
+    const Vector3f position = animator.GetGameObjectPtr()->GetTransformPtr()->GetPosition();
+    EXPECT_FLOAT_EQ(position.x, memory.m_AvatarX.t.x);
+    EXPECT_FLOAT_EQ(position.z, memory.m_AvatarX.t.z);
+    // An empty list still runs (and waits for) its empty job waves.
+    SetProcessorCountQuery(+[] { return 3; });
+    CreateJobScheduler();
+    UpdateAnimators(nullptr, 0, 0.1f, true, true, 0.1f);
+    DestroyJobScheduler();
+    SetProcessorCountQuery(nullptr);
+}
