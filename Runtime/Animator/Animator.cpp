@@ -38,12 +38,6 @@ void HandleComponentAdded(void* receiver, int, MessageData& data) {
 float4 Float4(const Vector3f& v, float w) { return {v.x, v.y, v.z, w}; }
 float4 Float4(const Quaternionf& q) { return {q.x, q.y, q.z, q.w}; }
 
-// A controller's clip bindings are built in its own allocator once it has a tree.
-ClipSetBindings* BuildControllerClipBindings(const ControllerConstant& controller, const std::vector<PPtr<AnimationClip>>& clips,
-                                             memory::Allocator& allocator) {
-    return CreateClipSetBindings(&controller, clips, allocator);
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 Animator::Animator(MemoryLabel label)
@@ -386,11 +380,9 @@ void Animator::InitializeClass() {
     RegisterMessageHandler(kClassAnimator, kMsgOnDidAddComponent, &HandleComponentAdded, kMsgOnDidAddComponent.parameterKind);
     CreateAnimatorManager();
     CreateAnimatorAnimationModule();
-    SetClipSetBindingsBuilder(&BuildControllerClipBindings);
 }
 
 void Animator::CleanupClass() {
-    SetClipSetBindingsBuilder(nullptr);
     DestroyAnimatorAnimationModule();
     DestroyAnimatorManager();
 }

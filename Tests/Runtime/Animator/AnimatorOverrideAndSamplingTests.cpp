@@ -88,3 +88,14 @@ TEST_F(CharacterScene, AnAnimatorPlaysTheOverrideClipAndAnOverrideClipsChangeReb
     EXPECT_TRUE(animator.IsBound());
     Frame({&animator}, 0.1f);
 }
+
+TEST_F(CharacterScene, AChangedClipRebuildsTheControllersBindingsBeforeItsAnimatorsRebind) {
+    Animator& animator = MakeCharacter(nullptr);
+    ASSERT_TRUE(animator.IsBound());
+    assets.clips[0]->ClipWasModified(true);
+    EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
+    // The dropped muscle clip leaves the Idle leaf without a clip: bound, but nothing plays there.
+    ASSERT_TRUE(animator.IsBound());
+    EXPECT_EQ(animator.GetBindings().m_ClipBindings->animationSet->m_ClipTable[0].m_Clip, nullptr);
+    Frame({&animator}, 0.1f);
+}
