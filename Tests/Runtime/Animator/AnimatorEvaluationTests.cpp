@@ -62,3 +62,45 @@ TEST_F(CharacterScene, AHumanWithScaleTwoMovesTwiceAsFarAsItsClipsSay) {
     IntegrateRootMotion(plain, output, memory);
     OrvexTest::ExpectNear(memory.m_AvatarX.t, {0.0f, 0.0f, 0.0f, 0.0f});
 }
+
+TEST_F(CharacterScene, FootGoalsMoveSidewaysByTheFeetSpacingWithFullWeights) {
+    AvatarConstant& avatar = *assets.humanoidAvatar->GetAvatarConstant();
+    avatar.m_Human->m_FeetSpacing = 0.1f;
+    const float scale = avatar.m_Human->m_Scale;
+    HumanPose full;
+    EvaluationOutput output;
+    output.m_FullHumanPose = &full;
+    AvatarMemory memory;
+    memory.m_AvatarX.s = {2.0f, 2.0f, 2.0f, 1.0f};
+    PlaceFootGoal(true, avatar, memory, output);
+    PlaceFootGoal(false, avatar, memory, output);
+    EXPECT_EQ(full.m_GoalArray.elements[0].m_WeightT, 1.0f);
+    EXPECT_EQ(full.m_GoalArray.elements[1].m_WeightR, 1.0f);
+    EXPECT_NEAR(full.m_GoalArray.elements[0].m_X.t.z, -0.1f * scale * 2.0f, 1e-6f);
+    EXPECT_NEAR(full.m_GoalArray.elements[1].m_X.t.z, 0.1f * scale * 2.0f, 1e-6f);
+    avatar.m_Human->m_FeetSpacing = 0.0f;
+    HumanPose still;
+    output.m_FullHumanPose = &still;
+    PlaceFootGoal(true, avatar, memory, output);
+    EXPECT_EQ(still.m_GoalArray.elements[0].m_X.t.z, 0.0f);
+}
+
+TEST_F(CharacterScene, WithoutWeightsTheIKPassSolvesNothingButKeepsTheFeetAndClearsTheWeights) {
+    Animator& animator = MakeCharacter(assets.humanoidAvatar);
+    ASSERT_TRUE(animator.IsBound());
+    AnimatorBindings& b = animator.GetBindings();
+    HumanPose& pose = *b.m_EvaluationOutput->m_FullHumanPose;
+    pose.m_GoalArray.elements[0].m_X.t = {0.3f, 0.0f, 0.0f, 0.0f};
+    pose.m_GoalArray.elements[2].m_WeightT = 0.0f;
+    pose.m_LookAtWeight = {0.0f, 0.0f, 0.0f, 0.0f};
+    const xform before = b.m_EvaluationScratch->m_HumanLocalPose->m_X[1];
+    SolveIKGoals(*b.m_AvatarConstant, *b.m_EvaluationOutput, *b.m_AvatarMemory, *b.m_EvaluationScratch, b.m_ControllerConstant);
+    OrvexTest::ExpectNear(b.m_AvatarMemory->m_LeftFootX.t, {0.3f, 0.0f, 0.0f, 0.0f});
+    OrvexTest::ExpectNear(b.m_EvaluationScratch->m_HumanLocalPose->m_X[1].q, before.q);
+    // Weights last one pass.
+    pose.m_GoalArray.elements[1].m_WeightT = 1.0f;
+    pose.m_LookAtWeight = {1.0f, 0.0f, 0.0f, 0.0f};
+    SolveIKGoals(*b.m_AvatarConstant, *b.m_EvaluationOutput, *b.m_AvatarMemory, *b.m_EvaluationScratch, b.m_ControllerConstant);
+    EXPECT_EQ(pose.m_GoalArray.elements[1].m_WeightT, 0.0f);
+    EXPECT_EQ(pose.m_LookAtWeight.x, 0.0f);
+}
