@@ -43,7 +43,6 @@ public:
     ~Animator() override;
 
     void FinishLoad(int awakeMode) override;
-    void CheckConsistency() override {}
     void Reset() override;
     int GetClassID() const override { return kClassAnimator; }
     void Deactivate(int operation) override;

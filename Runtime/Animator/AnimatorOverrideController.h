@@ -24,7 +24,6 @@ public:
     ~AnimatorOverrideController() override;
 
     void FinishLoad(int awakeMode) override;
-    void CheckConsistency() override {}
     int GetClassID() const override { return kClassAnimatorOverrideController; }
 
     kinemar::ControllerConstant* GetControllerConstant() const override;
