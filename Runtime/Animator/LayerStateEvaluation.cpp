@@ -46,7 +46,10 @@ bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& layerMask
         const uint32_t n = count < 64 ? count : 64;
         for (uint32_t i = 0; i < n; ++i) inputs[i] = slotValues[i];
         if (output != nullptr) inputs[0] = output;
-        BlendValueArrays(additive ? nullptr : &defaults, layerValues, inputs, slotWeights, n, layerMask);
+        // Layer 0 overriding at full weight would only copy the blend into the output: blend there
+        // (each value reads the first slot before it is written).
+        inOutput = output != nullptr && !additive;
+        BlendValueArrays(additive ? nullptr : &defaults, inOutput ? *output : layerValues, inputs, slotWeights, n, layerMask);
     } else {
         CopyValueArrayMasked(defaults, layerValues, layerMask);
     }
