@@ -426,6 +426,9 @@ void WriteRootTransformValues(const AnimatorGenericBindings& bindings, const kin
 void WriteTransformValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values, const Transform* skip) {
     using namespace ORVEX_FILE_ID;
     KindCounters counters;
+    const float4* positions = values.m_PositionValues.begin();
+    const float4* rotations = values.m_QuaternionValues.begin();
+    const float4* scales = values.m_ScaleValues.begin();
     for (uint32_t i = 0; i < bindings.transformBindingCount; ++i) {
         const BoundProperty& target = bindings.transformTargets[i];
         const uint32_t attribute = uint32_t(target.bindKind);
@@ -433,11 +436,11 @@ void WriteTransformValues(const AnimatorGenericBindings& bindings, const kinemar
         auto* transform = static_cast<Transform*>(target.targetObject);
         if (transform == nullptr || transform == skip) continue;
         if (attribute == 1)
-            transform->SetLocalPositionSilently(ToVector3(values.m_PositionValues[index]));
+            transform->SetLocalPositionSilently(ToVector3(positions[index]));
         else if (attribute == 2)
-            transform->SetLocalRotationSilently(ToQuaternion(values.m_QuaternionValues[index]));
+            transform->SetLocalRotationSilently(ToQuaternion(rotations[index]));
         else
-            transform->SetLocalScaleSilently(ToVector3(values.m_ScaleValues[index]));
+            transform->SetLocalScaleSilently(ToVector3(scales[index]));
     }
 }
 

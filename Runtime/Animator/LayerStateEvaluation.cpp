@@ -42,8 +42,8 @@ bool BlendLeafValues(const ValueArray& defaults, const ValueArrayMask& layerMask
         else
             CopyValueArrayMasked(*slotValues[0], layerValues, layerMask);
     } else if (count > 0) {
-        const ValueArray* inputs[64];
-        const uint32_t n = count < 64 ? count : 64;
+        const ValueArray* inputs[kMaxBlendInputs];
+        const uint32_t n = count < kMaxBlendInputs ? count : kMaxBlendInputs;
         for (uint32_t i = 0; i < n; ++i) inputs[i] = slotValues[i];
         if (output != nullptr) inputs[0] = output;
         // Layer 0 overriding at full weight would only copy the blend into the output: blend there

@@ -18,10 +18,13 @@ using namespace kinemar;
 
 template <class Section, class Fill>
 void FillSection(Section& values, BlobArray<bool>& mask, const int16_t* curves, const Section& defaults, Fill fill) {
+    auto* out = values.begin();
+    const auto* fallback = defaults.begin();
+    bool* present = mask.begin();
     for (uint32_t i = 0; i < values.m_Count; ++i) {
         const int16_t curve = curves != nullptr ? curves[i] : int16_t(-1);
-        mask[i] = curve != -1;
-        values[i] = curve != -1 ? fill(uint32_t(curve)) : defaults[i];
+        present[i] = curve != -1;
+        out[i] = curve != -1 ? fill(uint32_t(curve)) : fallback[i];
     }
 }
 
