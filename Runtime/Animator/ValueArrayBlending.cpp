@@ -11,8 +11,8 @@ using namespace kinemar;
 float4 Absolute(const float4& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z), std::fabs(v.w)}; }
 float4 Power(const float4& v, float w) { return {std::pow(v.x, w), std::pow(v.y, w), std::pow(v.z, w), std::pow(v.w, w)}; }
 
-// Hemisphere-aligned running sum.
-float4 AddRotation(const float4& sum, const float4& q, float w) { return Dot(sum, q) < 0.0f ? sum - w * q : sum + w * q; }
+// Hemisphere-aligned running sum; a lambda, so that the blend loops take it in line.
+constexpr auto AddRotation = [](const float4& sum, const float4& q, float w) { return Dot(sum, q) < 0.0f ? sum - w * q : sum + w * q; };
 
 }}  // namespace ::ORVEX_FILE_ID
 
