@@ -350,7 +350,8 @@ void Animator::SetVisible(bool visible) {
     m_Visible = visible;
     if (!became || !IsWorldPlaying()) return;
     if (m_AnimatorsIndex == -1 && m_FixedAnimatorsIndex == -1) return;
-    const float delta = GetTimeManager().GetDeltaTime();
+    const TimeManager* time = GetTimeManagerPtr();
+    const float delta = time != nullptr ? time->GetDeltaTime() : 0.0f;
     if (delta == 0.0f || !IsBound()) return;
     kinemar::AvatarMemory& memory = *m_Bindings.m_AvatarMemory;
     const bool firstEval = memory.m_FirstEval;

@@ -33,8 +33,9 @@ void AnimatorManager::UpdateFirstPass() { FramePass(true); }
 void AnimatorManager::UpdateSecondPass() { FramePass(false); }
 
 void AnimatorManager::FramePass(bool first) {
-    if (m_Animators.empty()) return;
-    const TimeManager& time = GetTimeManager();
+    const TimeManager* manager = GetTimeManagerPtr();
+    if (m_Animators.empty() || manager == nullptr) return;
+    const TimeManager& time = *manager;
     const float delta = time.GetDeltaTime();
     const float unscaled = float(time.GetUnscaledDeltaTime());
     const bool advances = delta > 0.0f || (std::fabs(time.GetTimeScale()) < 1e-6f && unscaled > 0.0f);
@@ -43,8 +44,9 @@ void AnimatorManager::FramePass(bool first) {
 }
 
 void AnimatorManager::FixedPass(bool first) {
-    const float step = GetTimeManager().GetFixedDeltaTime();
-    if (m_FixedAnimators.empty() || step == 0.0f) return;
+    const TimeManager* time = GetTimeManagerPtr();
+    if (m_FixedAnimators.empty() || time == nullptr || time->GetFixedDeltaTime() == 0.0f) return;
+    const float step = time->GetFixedDeltaTime();
     UpdateAnimators(m_FixedAnimators.data(), m_FixedAnimators.size(), step, first, !first, 0.0f);
 }
 
