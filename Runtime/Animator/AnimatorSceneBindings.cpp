@@ -10,6 +10,8 @@
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/SkinnedMeshRenderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -322,9 +324,15 @@ SkeletonTransformBindings* BindExposedTransforms(Transform& avatarRoot, const ki
     std::vector<TransformScanEntry> scan;
     ScanTransformHierarchy(avatarRoot, 0, scan, &avatar, kScanNameIndices);
     std::vector<ExposedTransform> exposed;
-    for (const TransformScanEntry& entry : scan)
-        if (entry.transform->GetParent() == &avatarRoot && entry.skeletonIndex != -1)
-            exposed.push_back({entry.transform, entry.skeletonIndex, entry.skeletonIndex});
+    for (const TransformScanEntry& entry : scan) {
+        if (entry.transform->GetParent() != &avatarRoot) continue;
+        ExposedTransform item{entry.transform, entry.skeletonIndex, entry.skeletonIndex};
+        // A skinned mesh placed under its root bone follows that bone.
+        if (auto* skin = static_cast<SkinnedMeshRenderer*>(entry.transform->GetGameObject().QueryComponentDerived(kClassSkinnedMeshRenderer)))
+            if (const Mesh* mesh = skin->GetCachedMesh(); mesh != nullptr && mesh->GetRootBoneNameHash() != 0)
+                if (const int32_t node = SkeletonNodeOf(avatar, mesh->GetRootBoneNameHash()); node != -1) item.poseIndex = node;
+        if (item.poseIndex != -1) exposed.push_back(item);
+    }
     auto* bindings = memory::Construct<SkeletonTransformBindings>(allocator);
     bindings->exposedTransformCount = uint32_t(exposed.size());
     bindings->exposedTransforms = memory::ConstructArray<ExposedTransform>(allocator, exposed.size());

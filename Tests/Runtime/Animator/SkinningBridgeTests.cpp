@@ -58,3 +58,20 @@ TEST_F(CharacterScene, BeforeTheFirstEvaluationMatricesComeFromTheDefaultPoseAtT
     EXPECT_NE(animation.GetSkeletonPose(animator), nullptr);
     ASSERT_TRUE(animation.CalculateBoneMatrices(animator, &hips, 1, &matrix));
 }
+
+TEST_F(CharacterScene, WithoutHierarchyTheExposedChildrenFollowTheEvaluatedPose) {
+    Animator& animator = MakeCharacter(assets.genericAvatar);
+    animator.SetHasTransformHierarchy(false);
+    animator.ClearBindings();
+    ASSERT_TRUE(animator.IsBound());
+    const SkeletonTransformBindings& exposed = *animator.GetBindings().m_AvatarBindings;
+    ASSERT_EQ(exposed.exposedTransformCount, 1u);
+    EXPECT_EQ(exposed.exposedTransforms[0].transform, &Bone(animator, "Root"));
+    animator.GetGameObjectPtr()->GetTransformPtr()->SetPosition(Vector3f(0.0f, 0.0f, 5.0f));
+    Frame({&animator}, 0.1f);
+    const SkeletonPose* pose = animator.GetSkeletonPoseOutput();
+    ASSERT_NE(pose, nullptr);
+    const Vector3f root = Bone(animator, "Root").GetPosition();
+    EXPECT_NEAR(root.z, pose->m_X[1].t.z, 1e-5f);
+    EXPECT_NEAR(root.y, pose->m_X[1].t.y, 1e-5f);
+}
