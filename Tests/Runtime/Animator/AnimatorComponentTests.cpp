@@ -6,6 +6,7 @@
 #include "Runtime/Animator/AnimatorController.h"
 #include "Runtime/Animator/AnimatorManager.h"
 #include "Runtime/Animator/Avatar.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
@@ -262,4 +263,23 @@ TEST_F(CharacterScene, UnhandledBuiltinRootMotionPlacesTheTransformAtTheAvatarAn
     UpdateAnimators(nullptr, 0, 0.1f, true, true, 0.1f);
     DestroyJobScheduler();
     SetProcessorCountQuery(nullptr);
+}
+
+TEST_F(CharacterScene, AnOnAnimatorMoveHandlerTakesRootMotionOverAndOnAnimatorIKRunsPerIKLayer) {
+    Animator& animator = MakeCharacter(assets.humanoidAvatar);
+    GameObject& gameObject = *animator.GetGameObjectPtr();
+    std::string error;
+    auto* hooks = static_cast<OrvexTest::AnimatorHookRecorder*>(AddComponentByName(gameObject, "AnimatorHookRecorder", &error));
+    ASSERT_NE(hooks, nullptr) << error;
+    gameObject.RecomputeSupportedMessages();
+    ASSERT_TRUE(animator.IsBound());
+    Transform& transform = *gameObject.GetTransformPtr();
+    transform.SetPosition(Vector3f(2.0f, 0.0f, 0.0f));
+    for (int frame = 0; frame < 3; ++frame) Frame({&animator}, 0.1f);
+    EXPECT_EQ(hooks->moves, 3);
+    // Not moved by root motion; the avatar takes the Transform's place after each move.
+    EXPECT_EQ(transform.GetPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(animator.GetBindings().m_AvatarMemory->m_AvatarX.t.x, 2.0f);
+    // Both layers of the controller have an IK pass.
+    EXPECT_EQ(hooks->ikLayers, (std::vector<int>{0, 1, 0, 1, 0, 1}));
 }
