@@ -9,7 +9,10 @@
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/KinemarAnimation.h"
 #include "Runtime/Animator/AvatarRootSearch.h"
+#include "Runtime/Animator/HumanPoseApply.h"
 #include "Runtime/Animator/HumanPoseFromClip.h"
+#include "Runtime/Animator/HumanPoseOperations.h"
+#include "Runtime/Animator/SkeletonPoseBuffers.h"
 #include "Runtime/Animator/MuscleClipSampling.h"
 #include "Runtime/Animator/RuntimeAnimatorController.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -254,7 +257,24 @@ bool Animator::SampleClip(AnimationClip& clip, float time) {
     memory::ChainedAllocator& allocator = m_SampleAllocator;
     BindAvatarSide(m_SampleBindings, allocator, GetAvatar() != nullptr ? GetAvatar()->GetAvatarConstant() : nullptr);
     const ClipMuscleConstant* muscle = clip.GetMuscleClip();
-    if (muscle == nullptr) return false;
+    if (muscle == nullptr) {
+        // A human stands in its default pose; nothing was sampled.
+        const AvatarConstant& avatar = *m_SampleBindings.m_AvatarConstant;
+        EvaluationOutput& output = *m_SampleBindings.m_EvaluationOutput;
+        EvaluationScratch& scratch = *m_SampleBindings.m_EvaluationScratch;
+        if (IsHumanRig(avatar) && scratch.m_HumanLocalPose != nullptr && output.m_AvatarSkeletonPose != nullptr) {
+            HumanPose pose;
+            ConstructHumanPose(pose);
+            CopyPose(*avatar.m_Human->m_SkeletonPose, *scratch.m_HumanLocalPose);
+            HumanPoseToSkeleton(*avatar.m_Human, pose, *scratch.m_HumanLocalPose);
+            ComposeAvatarSkeletonPose(avatar, output, *m_SampleBindings.m_AvatarMemory, scratch);
+            if (m_HasTransformHierarchy) {
+                WriteSkeletonTransforms(*m_SampleBindings.m_AvatarBindings, *output.m_AvatarSkeletonPose);
+                SendAnimatorTransformChanged(*gameObject->GetTransformPtr(), nullptr, m_SampleBindings.m_AvatarBindings, false);
+            }
+        }
+        return false;
+    }
 
     LayerConstant* layer = CreateLayerConstant(0, 0, allocator);
     ControllerConstant* controller = CreateControllerConstantFromParts(1, &layer, 0, nullptr, nullptr, nullptr, allocator);

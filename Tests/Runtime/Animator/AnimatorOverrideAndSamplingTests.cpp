@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/AnimatorController.h"
 #include "Runtime/Animator/AnimatorOverrideController.h"
@@ -98,4 +100,16 @@ TEST_F(CharacterScene, AChangedClipRebuildsTheControllersBindingsBeforeItsAnimat
     ASSERT_TRUE(animator.IsBound());
     EXPECT_EQ(animator.GetBindings().m_ClipBindings->animationSet->m_ClipTable[0].m_Clip, nullptr);
     Frame({&animator}, 0.1f);
+}
+
+TEST_F(CharacterScene, AHumanSampledFromAClipWithoutMusclesStandsInItsDefaultPose) {
+    Animator& animator = MakeCharacter(assets.humanoidAvatar);
+    AnimationClip& legacy = *objects.Make<AnimationClip>(kClassAnimationClip);
+    legacy.SetAnimationType(AnimationClip::kHumanoid);
+    Bone(animator, "Root/Hips/Spine").SetLocalRotation(Quaternionf(0.0f, 0.0f, 0.7071068f, 0.7071068f));
+    EXPECT_FALSE(animator.SampleClip(legacy, 0.5f));
+    // The spine, a human bone, was written from the default pose: a unit rotation again.
+    const Quaternionf q = Bone(animator, "Root/Hips/Spine").GetLocalRotation();
+    EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-4f);
+    EXPECT_GT(std::fabs(q.w), 0.75f);
 }
