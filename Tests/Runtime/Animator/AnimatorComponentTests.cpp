@@ -283,3 +283,30 @@ TEST_F(CharacterScene, AnOnAnimatorMoveHandlerTakesRootMotionOverAndOnAnimatorIK
     // Both layers of the controller have an IK pass.
     EXPECT_EQ(hooks->ikLayers, (std::vector<int>{0, 1, 0, 1, 0, 1}));
 }
+
+TEST_F(CharacterScene, AnInterruptedTransitionFadesOutItsFrozenBlendAgainstTheNewState) {
+    Animator& animator = MakeCharacter(nullptr);
+    ASSERT_TRUE(animator.IsBound());
+    ControllerMemory& memory = *animator.GetBindings().m_AvatarMemory->m_ControllerMemory;
+    const ValueArrayConstant& values = *animator.GetBindings().m_ControllerConstant->m_Values;
+    Frame({&animator}, 0.1f);
+    SetFloatParameter(animator, "Speed", 1.0f);
+    Frame({&animator}, 0.02f);
+    const StateMachineMemory& machine = *memory.m_StateMachineMemory[0];
+    ASSERT_TRUE(machine.m_InTransition);
+    memory.m_Values->m_BoolValues[values.m_ValueArray[uint32_t(FindValueIndex(&values, NameHash("Jump")))].m_Index] = true;
+    Frame({&animator}, 0.02f);
+    ASSERT_TRUE(machine.m_InInterruptedTransition);
+    const ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
+    const float t = scratch.m_StateMachineResults[0]->m_BlendFactor;
+    // Slot 0 is the frozen blend; only the jump's clip was sampled on the base layer.
+    EXPECT_NEAR(scratch.m_LeafSlots->m_Weights[0], 1.0f - t, 1e-6f);
+    float jump = 0.0f;
+    for (uint32_t i = 0; i < scratch.m_PlayedClipCount; ++i) {
+        const PlayedClipRecord& played = scratch.m_PlayedClips[i];
+        if (played.m_LayerIndex != 0) continue;
+        EXPECT_EQ(played.m_ClipIndex, 3);
+        jump += played.m_Weight;
+    }
+    EXPECT_NEAR(jump, t, 1e-6f);
+}
