@@ -119,12 +119,10 @@ int WriteBackJob(void* userData) {
 void FireAnimationEvents(Animator& animator) {
     RuntimeAnimatorController* controller = animator.GetRuntimeAnimatorController();
     if (controller == nullptr) return;
-    const std::vector<PPtr<AnimationClip>> clips = controller->GetAnimationClips();
     const ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
     for (uint32_t i = 0; i < scratch.m_PlayedClipCount; ++i) {
         const PlayedClipRecord& played = scratch.m_PlayedClips[i];
-        if (played.m_ClipIndex < 0 || size_t(played.m_ClipIndex) >= clips.size()) continue;
-        AnimationClip* clip = ResolveClipReference(clips[size_t(played.m_ClipIndex)]);
+        AnimationClip* clip = played.m_ClipIndex >= 0 ? controller->GetAnimationClip(size_t(played.m_ClipIndex)) : nullptr;
         if (clip == nullptr || !clip->HasAnimationEvents()) continue;
         if (played.m_Reverse)
             clip->FireAnimationEvents(played.m_ClipTime, played.m_PreviousClipTime, animator);
@@ -175,6 +173,7 @@ void SendOnAnimatorIK(Animator& animator, int layer) {
 
 void FirstPass(Animator* const* animators, size_t count, float deltaTime, float unscaledDeltaTime) {
     AnimatorList selected(kMemAnimation);
+    selected.reserve(count);
     for (size_t i = 0; i < count; ++i)
         if (animators[i]->IsBound()) selected.push_back(animators[i]);
     for (Animator* animator : selected)
@@ -189,6 +188,8 @@ void FirstPass(Animator* const* animators, size_t count, float deltaTime, float 
 
 void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
     AnimatorList all(kMemAnimation), human(kMemAnimation);
+    all.reserve(count);
+    human.reserve(count);
     uint32_t layers = 0;
     for (size_t i = 0; i < count; ++i) {
         Animator& animator = *animators[i];

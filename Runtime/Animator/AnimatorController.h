@@ -24,6 +24,9 @@ public:
     kinemar::ControllerConstant* GetControllerConstant() const override { return m_Controller; }
     ClipSetBindings* GetClipBindings() const override;
     std::vector<PPtr<AnimationClip>> GetAnimationClips() const override { return m_AnimationClips; }
+    AnimationClip* GetAnimationClip(size_t index) const override {
+        return index < m_AnimationClips.size() ? ResolveClipReference(m_AnimationClips[index]) : nullptr;
+    }
     std::string GetTOSString(uint32_t id) const override;
     std::vector<PPtr<AnimationClip>> GetClipsForDependencies() const override { return GetAnimationClips(); }
 

@@ -25,6 +25,11 @@ AnimationClip* ResolveClipReference(const PPtr<AnimationClip>& reference) {
     return object != nullptr && object->IsDerivedFrom(kClassAnimationClip) ? static_cast<AnimationClip*>(object) : nullptr;
 }
 
+AnimationClip* RuntimeAnimatorController::GetAnimationClip(size_t index) const {
+    const std::vector<PPtr<AnimationClip>> clips = GetAnimationClips();
+    return index < clips.size() ? ResolveClipReference(clips[index]) : nullptr;
+}
+
 void RuntimeAnimatorController::RelinkClipDependencies() {
     const std::vector<PPtr<AnimationClip>> clips = GetClipsForDependencies();
     m_DependencyList.Clear();

@@ -25,6 +25,8 @@ public:
     virtual kinemar::ControllerConstant* GetControllerConstant() const = 0;
     virtual ClipSetBindings* GetClipBindings() const = 0;
     virtual std::vector<PPtr<AnimationClip>> GetAnimationClips() const = 0;
+    // Entry `index` of GetAnimationClips, resolved, without building the list; null out of range.
+    virtual AnimationClip* GetAnimationClip(size_t index) const;
     virtual std::string GetTOSString(uint32_t id) const = 0;
     // Links the dependency list to every loaded clip of GetClipsForDependencies, afresh.
     virtual void RelinkClipDependencies();
