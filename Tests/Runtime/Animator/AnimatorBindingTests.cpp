@@ -7,6 +7,7 @@
 #include "Runtime/Animator/AnimatorMemory.h"
 #include "Runtime/Animator/AnimatorSceneBindings.h"
 #include "Runtime/Animator/AvatarRootSearch.h"
+#include "Runtime/Animator/SkeletonPoseBuffers.h"
 #include "Runtime/Animator/ValueArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -258,4 +259,34 @@ TEST_F(CharacterScene, FieldsBindByTheirDotJoinedPathAndExcludedFieldsNever) {
     GenericBinding missing = nested;
     missing.attribute = NameHash("m_LocalPosition.q");
     EXPECT_EQ(BindGenericBinding(missing, hips, bound), -1);
+}
+
+TEST_F(CharacterScene, AHumanoidBindsItsFirstBoneWithItsAncestorsAndTheOtherHumanBonesOnly) {
+    Animator& animator = MakeCharacter(assets.humanoidAvatar);
+    ASSERT_TRUE(animator.IsBound());
+    const AvatarConstant& avatar = *animator.GetBindings().m_AvatarConstant;
+    const Skeleton& skeleton = *avatar.m_AvatarSkeleton;
+    const SkeletonTransformBindings& bones = *animator.GetBindings().m_AvatarBindings;
+    ASSERT_EQ(bones.skeletonTransformCount, skeleton.GetNodeCount());
+    EXPECT_EQ(bones.skeletonChangedMask, 3u);
+    auto node = [&](const char* path) { return FindNodeByID(skeleton, NameHash(path)); };
+    // The avatar root is the rig's "Root"; the hips and their ancestor (the root node) bind.
+    EXPECT_EQ(&animator.GetAvatarRoot(), &Bone(animator, "Root"));
+    EXPECT_EQ(bones.skeletonTransforms[0], &Bone(animator, "Root"));
+    EXPECT_EQ(bones.skeletonTransforms[node("Hips")], &Bone(animator, "Root/Hips"));
+    EXPECT_EQ(bones.skeletonTransforms[node("Hips/Spine")], &Bone(animator, "Root/Hips/Spine"));
+    // The chest has no transform at its path.
+    EXPECT_EQ(bones.skeletonTransforms[node("Hips/Spine/Chest")], nullptr);
+}
+
+TEST_F(CharacterScene, TransformChangesSentToTheChildrenNeverReachTheAnimatorsOwnTransform) {
+    Animator& animator = MakeCharacter(nullptr);
+    ASSERT_TRUE(animator.IsBound());
+    Transform& own = *animator.GetGameObjectPtr()->GetTransformPtr();
+    Transform& root = Bone(animator, "Root");
+    own.SetHasChanged(false);
+    root.SetHasChanged(false);
+    SendAnimatorTransformChanged(own, animator.GetBindings().m_GenericBindings, animator.GetBindings().m_AvatarBindings, true);
+    EXPECT_FALSE(own.GetHasChanged());
+    EXPECT_TRUE(root.GetHasChanged());
 }
