@@ -204,22 +204,24 @@ T* CopyToArray(const std::vector<T>& source, memory::Allocator& allocator) {
 // which an override keeps while it replaces the clip there), else the clip at the slot's own
 // position, as a list of one clip per leaf gives it.
 void MapLeafSlots(const ControllerConstant& controller, ClipSet& set, memory::Allocator& allocator) {
-    uint32_t slots = 0;
+    // As many slots as the controller has leaves: a slot past them (a corrupt offset) has no
+    // entry, which the readers treat as a leaf without a clip.
+    uint64_t slotCount = 0;
     for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray)
         for (const OffsetPtr<StateConstant>& state : machine->m_StateConstantArray)
-            for (const LeafInfoConstant& leaves : state->m_LeafInfoArray)
-                slots = std::max(slots, leaves.m_IndexOffset + leaves.m_IDArray.m_Count);
-    if (slots == 0) return;
+            for (const LeafInfoConstant& leaves : state->m_LeafInfoArray) slotCount += leaves.m_IDArray.m_Count;
+    if (slotCount == 0 || slotCount > 0xFFFFFFFFu) return;
+    const uint32_t slots = uint32_t(slotCount);
     auto* entries = memory::ConstructArray<ClipSetClip>(allocator, slots);
     for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray)
         for (const OffsetPtr<StateConstant>& state : machine->m_StateConstantArray)
             for (uint32_t m = 0; m < state->m_LeafInfoArray.m_Count; ++m) {
                 const BlendTreeConstant* tree = GetMotionSetBlendTree(*state, m);
                 if (tree == nullptr) continue;
-                uint32_t slot = state->m_LeafInfoArray[m].m_IndexOffset;
+                uint64_t slot = state->m_LeafInfoArray[m].m_IndexOffset;
                 for (const OffsetPtr<BlendTreeNodeConstant>& node : tree->m_NodeArray) {
                     if (!node->IsLeaf()) continue;
-                    const uint32_t clip = node->m_ClipIndex != kNoID ? node->m_ClipIndex : slot;
+                    const uint64_t clip = node->m_ClipIndex != kNoID ? node->m_ClipIndex : slot;
                     if (slot < slots && clip < set.m_ClipCount) entries[slot] = set.m_ClipTable[clip];
                     ++slot;
                 }
