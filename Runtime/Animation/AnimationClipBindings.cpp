@@ -5,7 +5,6 @@
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Animation/AnimationClip.h"
-#include "Runtime/Animation/ClipSampling.h"
 #include "Runtime/Animation/ScriptingNativeRecord.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -106,11 +105,6 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationEvent::Destroy", void, (ScriptObject* 
     *slot = nullptr;
 }
 
-ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::SampleAnimation", void, (ScriptObject* self, ScriptObject* clip, float time)) {
-    GameObject& gameObject = *ScriptingObjectToObjectOrThrow<GameObject>(self);
-    SampleAnimationClip(gameObject, *ScriptingObjectToObjectOrThrow<AnimationClip>(clip), time);
-}
-
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationInfo::ClipInstanceToScriptingObject", ScriptObject*, (int32_t instanceID)) {
     ScriptObject* wrapper = InstanceIDToScriptingObject(instanceID);
     return ScriptingObjectToObject<AnimationClip>(wrapper) != nullptr ? wrapper : nullptr;
@@ -124,4 +118,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Animator::StringToHash", int32_t, (ScriptString
 
 uint32_t kinemar::NameHash(const char* bytes, size_t length) {
     return uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(bytes), uInt(length)));
+}
+
+uint32_t kinemar::NameHashAppend(uint32_t hash, const char* bytes, size_t length) {
+    return uint32_t(crc32(uLong(hash), reinterpret_cast<const Bytef*>(bytes), uInt(length)));
 }

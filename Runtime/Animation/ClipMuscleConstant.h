@@ -113,6 +113,8 @@ struct BlobArray {
 // scripts get for a name.
 uint32_t NameHash(const char* bytes, size_t length);
 inline uint32_t NameHash(const std::string& name) { return NameHash(name.data(), name.size()); }
+// The hash of a name's bytes appended to the bytes an earlier hash covered.
+uint32_t NameHashAppend(uint32_t hash, const char* bytes, size_t length);
 
 struct HumanGoal {
     xform m_X;

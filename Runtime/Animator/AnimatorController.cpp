@@ -1,6 +1,7 @@
 #include "Runtime/Animator/AnimatorController.h"
 
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animator/AnimationSetBindings.h"
 #include "Runtime/Animator/AnimatorAssetValidation.h"
 #include "Runtime/Animator/StateMachine.h"
 #include "Runtime/Animator/TableOfStrings.h"
@@ -14,15 +15,13 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr uint32_t kControllerBlockSize = 4096;
-ControllerClipBindingsBuilder s_ClipBindingsBuilder = nullptr;
-
 void ForwardMotionChange(void* receiver, int, MessageData&) {
-    static_cast<AnimatorController*>(receiver)->GetObjectUsers().SendMessage(kMsgOnDidModifyAnimatorController);
+    auto& controller = *static_cast<AnimatorController*>(receiver);
+    controller.ClearClipBindings();
+    controller.GetObjectUsers().SendMessage(kMsgOnDidModifyAnimatorController);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
-
-void SetControllerClipBindingsBuilder(ControllerClipBindingsBuilder builder) { ORVEX_FILE_ID::s_ClipBindingsBuilder = builder; }
 
 AnimatorController::AnimatorController(MemoryLabel label)
     : RuntimeAnimatorController(label), m_Allocator(ORVEX_FILE_ID::kControllerBlockSize) {}
@@ -30,6 +29,7 @@ AnimatorController::AnimatorController(MemoryLabel label)
 // Users hear of it before the tree goes.
 AnimatorController::~AnimatorController() {
     NotifyUsers();
+    ClearClipBindings();
     m_TOS.clear();
     m_Allocator.Reset();
 }
@@ -37,8 +37,18 @@ AnimatorController::~AnimatorController() {
 void AnimatorController::FinishLoad(int /*awakeMode*/) {
     if (m_ClipBindings != nullptr || m_Controller == nullptr) return;
     RelinkClipDependencies();
-    if (ORVEX_FILE_ID::s_ClipBindingsBuilder != nullptr)
-        m_ClipBindings = ORVEX_FILE_ID::s_ClipBindingsBuilder(*m_Controller, GetAnimationClips(), m_Allocator);
+    GetClipBindings();
+}
+
+ClipSetBindings* AnimatorController::GetClipBindings() const {
+    if (m_ClipBindings == nullptr && m_Controller != nullptr)
+        m_ClipBindings = CreateClipSetBindings(m_Controller, GetAnimationClips(), m_BindingAllocator);
+    return m_ClipBindings;
+}
+
+void AnimatorController::ClearClipBindings() {
+    DestroyClipSetBindings(m_ClipBindings, m_BindingAllocator);
+    m_ClipBindings = nullptr;
 }
 
 std::string AnimatorController::GetTOSString(uint32_t id) const {
@@ -62,6 +72,8 @@ void AnimatorController::Transfer(TransferFunction& transfer) {
         kinemar::ControllerConstant fresh;
         transfer.Transfer(fresh, "m_Controller");
     } else if constexpr (!TransferFunction::IsRemapPPtrTransfer()) {
+        // Bindings into an earlier tree go with it.
+        if constexpr (TransferFunction::IsReading()) ClearClipBindings();
         if (m_Controller == nullptr) m_Allocator.Reserve(kinemar::ReservationFor(transfer, m_ControllerSize));
         kinemar::TransferAllocatorScope scope(transfer, m_Allocator);
         if (m_Controller == nullptr) m_Controller = kinemar::memory::Construct<kinemar::ControllerConstant>(m_Allocator);
@@ -78,7 +90,7 @@ void AnimatorController::Transfer(TransferFunction& transfer) {
             // The recorded size went with the refused tree.
             m_Controller = nullptr;
             m_ControllerSize = 0;
-            m_ClipBindings = nullptr;
+            ClearClipBindings();
             m_Allocator.Reset();
         }
     }

@@ -9,12 +9,6 @@
 #include "Runtime/Animator/ControllerConstant.h"
 #include "Runtime/Animator/RuntimeAnimatorController.h"
 
-// Builds a loaded controller's clip bindings in its allocator; installed by the binding code.
-using ControllerClipBindingsBuilder = ControllerClipBindings* (*)(const kinemar::ControllerConstant& controller,
-                                                                  const std::vector<PPtr<AnimationClip>>& clips,
-                                                                  kinemar::memory::Allocator& allocator);
-void SetControllerClipBindingsBuilder(ControllerClipBindingsBuilder builder);
-
 class AnimatorController final : public RuntimeAnimatorController {
 public:
     explicit AnimatorController(MemoryLabel label);
@@ -22,12 +16,17 @@ public:
 
     // Relinks the clips and builds the clip bindings once, when there is a tree.
     void FinishLoad(int awakeMode) override;
+    // A changed clip drops the bindings (they point into its curves); the next use rebuilds them.
+    void ClearClipBindings();
     void CheckConsistency() override {}
     int GetClassID() const override { return kClassAnimatorController; }
 
     kinemar::ControllerConstant* GetControllerConstant() const override { return m_Controller; }
-    ControllerClipBindings* GetClipBindings() const override { return m_ClipBindings; }
+    ClipSetBindings* GetClipBindings() const override;
     std::vector<PPtr<AnimationClip>> GetAnimationClips() const override { return m_AnimationClips; }
+    AnimationClip* GetAnimationClip(size_t index) const override {
+        return index < m_AnimationClips.size() ? ResolveClipReference(m_AnimationClips[index]) : nullptr;
+    }
     std::string GetTOSString(uint32_t id) const override;
     std::vector<PPtr<AnimationClip>> GetClipsForDependencies() const override { return GetAnimationClips(); }
 
@@ -48,6 +47,7 @@ private:
     kinemar::memory::ChainedAllocator m_Allocator;
     kinemar::ControllerConstant* m_Controller = nullptr;
     uint32_t m_ControllerSize = 0;
-    ControllerClipBindings* m_ClipBindings = nullptr;
+    mutable ClipSetBindings* m_ClipBindings = nullptr;
+    mutable kinemar::memory::KinemarAllocator m_BindingAllocator{kMemAnimation};
     std::map<uint32_t, std::string> m_TOS;
 };

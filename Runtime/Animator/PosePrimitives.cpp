@@ -29,18 +29,10 @@ float4 Reciprocal(const float4& value) {
     return {ReciprocalLane(value.x), ReciprocalLane(value.y), ReciprocalLane(value.z), ReciprocalLane(value.w)};
 }
 
-float ReciprocalSqrt(float value) {
-    float y = 1.0f / std::sqrt(value);
-    y = y * (3.0f - value * y * y) * 0.5f;
-    return y * (3.0f - value * y * y) * 0.5f;
-}
-
 float4 QuatMul(const float4& a, const float4& b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
             a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
-
-float4 QuatNormalize(const float4& q) { return ReciprocalSqrt(Dot(q, q)) * q; }
 
 float4 QuatRotate(const float4& q, const float4& v) {
     float4 r = QuatMul(QuatMul(q, float4{v.x, v.y, v.z, 0.0f}), QuatConj(q));

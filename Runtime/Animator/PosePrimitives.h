@@ -3,6 +3,9 @@
 // estimates, good to a few units in the last place.
 #pragma once
 #include <cmath>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "Runtime/Animation/ClipMuscleConstant.h"
 
@@ -20,11 +23,20 @@ float4 Cross(const float4& a, const float4& b);
 // Reciprocal and reciprocal square root: an estimate held in the finite range, then two
 // Newton-Raphson steps; zero gives infinity.
 float4 Reciprocal(const float4& value);
-float ReciprocalSqrt(float value);
+// Inline: the evaluation normalises every animated rotation, several times a frame.
+inline float ReciprocalSqrt(float value) {
+#if defined(__SSE__)
+    float y = _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(value)));
+#else
+    float y = 1.0f / std::sqrt(value);
+#endif
+    y = y * (3.0f - value * y * y) * 0.5f;
+    return y * (3.0f - value * y * y) * 0.5f;
+}
 
 float4 QuatMul(const float4& a, const float4& b);
 inline float4 QuatConj(const float4& q) { return {-q.x, -q.y, -q.z, q.w}; }
-float4 QuatNormalize(const float4& q);
+inline float4 QuatNormalize(const float4& q) { return ReciprocalSqrt(Dot(q, q)) * q; }
 // q (v.x, v.y, v.z, 0) conj(q); lane w 0.
 float4 QuatRotate(const float4& q, const float4& v);
 // +1 or -1 lane by lane from the sign bit (so -0 is negative).

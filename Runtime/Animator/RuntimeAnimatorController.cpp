@@ -20,16 +20,22 @@ RuntimeAnimatorController::~RuntimeAnimatorController() {
 
 void RuntimeAnimatorController::NotifyUsers() { m_ObjectUsers.SendMessage(kMsgOnDidModifyAnimatorController); }
 
+AnimationClip* ResolveClipReference(const PPtr<AnimationClip>& reference) {
+    Object* object = ResolveInstanceID(reference.GetInstanceID());
+    return object != nullptr && object->IsDerivedFrom(kClassAnimationClip) ? static_cast<AnimationClip*>(object) : nullptr;
+}
+
+AnimationClip* RuntimeAnimatorController::GetAnimationClip(size_t index) const {
+    const std::vector<PPtr<AnimationClip>> clips = GetAnimationClips();
+    return index < clips.size() ? ResolveClipReference(clips[index]) : nullptr;
+}
+
 void RuntimeAnimatorController::RelinkClipDependencies() {
     const std::vector<PPtr<AnimationClip>> clips = GetClipsForDependencies();
     m_DependencyList.Clear();
     m_DependencyList.Reserve(clips.size());
-    // A reference that names no loaded clip (or, in a corrupt file, another kind of object) is skipped.
-    for (const PPtr<AnimationClip>& reference : clips) {
-        Object* object = ResolveInstanceID(reference.GetInstanceID());
-        if (object != nullptr && object->IsDerivedFrom(kClassAnimationClip))
-            static_cast<AnimationClip*>(object)->AddDependentListLink(m_DependencyList);
-    }
+    for (const PPtr<AnimationClip>& reference : clips)
+        if (AnimationClip* clip = ResolveClipReference(reference)) clip->AddDependentListLink(m_DependencyList);
 }
 
 void RuntimeAnimatorController::RegisterClass() {

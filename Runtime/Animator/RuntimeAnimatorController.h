@@ -11,7 +11,10 @@
 
 class AnimationClip;
 namespace kinemar { struct ControllerConstant; }
-struct ControllerClipBindings;
+struct ClipSetBindings;
+
+// The clip a reference names; null when it names none or (in a corrupt file) another kind of object.
+AnimationClip* ResolveClipReference(const PPtr<AnimationClip>& reference);
 
 class RuntimeAnimatorController : public NamedObject {
 public:
@@ -20,8 +23,10 @@ public:
     int GetClassID() const override { return kClassRuntimeAnimatorController; }
 
     virtual kinemar::ControllerConstant* GetControllerConstant() const = 0;
-    virtual ControllerClipBindings* GetClipBindings() const = 0;
+    virtual ClipSetBindings* GetClipBindings() const = 0;
     virtual std::vector<PPtr<AnimationClip>> GetAnimationClips() const = 0;
+    // Entry `index` of GetAnimationClips, resolved, without building the list; null out of range.
+    virtual AnimationClip* GetAnimationClip(size_t index) const;
     virtual std::string GetTOSString(uint32_t id) const = 0;
     // Links the dependency list to every loaded clip of GetClipsForDependencies, afresh.
     virtual void RelinkClipDependencies();

@@ -11,8 +11,8 @@ using namespace kinemar;
 float4 Absolute(const float4& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z), std::fabs(v.w)}; }
 float4 Power(const float4& v, float w) { return {std::pow(v.x, w), std::pow(v.y, w), std::pow(v.z, w), std::pow(v.w, w)}; }
 
-// Hemisphere-aligned running sum.
-float4 AddRotation(const float4& sum, const float4& q, float w) { return Dot(sum, q) < 0.0f ? sum - w * q : sum + w * q; }
+// Hemisphere-aligned running sum; a lambda, so that the blend loops take it in line.
+constexpr auto AddRotation = [](const float4& sum, const float4& q, float w) { return Dot(sum, q) < 0.0f ? sum - w * q : sum + w * q; };
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -25,18 +25,30 @@ void BlendValueArrays(const ValueArray* defaults, ValueArray& output, const Valu
     for (uint32_t k = 0; k < count; ++k) total += weights[k];
     const bool fillDefault = defaults != nullptr && total < 1.0f;
     const float rest = 1.0f - total;
-    for (uint32_t i = 0; i < output.m_PositionValues.m_Count; ++i) {
-        if (!mask.m_PositionValues[i]) continue;
-        float4 sum;
-        for (uint32_t k = 0; k < count; ++k) sum = sum + weights[k] * inputs[k]->m_PositionValues[i];
-        output.m_PositionValues[i] = fillDefault ? sum + rest * defaults->m_PositionValues[i] : sum;
+    // The arrays of the two common sections resolved once rather than per value.
+    count = count < kMaxBlendInputs ? count : kMaxBlendInputs;
+    const float4* positions[kMaxBlendInputs];
+    const float4* rotations[kMaxBlendInputs];
+    for (uint32_t k = 0; k < count; ++k) {
+        positions[k] = inputs[k]->m_PositionValues.begin();
+        rotations[k] = inputs[k]->m_QuaternionValues.begin();
     }
-    for (uint32_t i = 0; i < output.m_QuaternionValues.m_Count; ++i) {
-        if (!mask.m_QuaternionValues[i]) continue;
+    float4* positionOut = output.m_PositionValues.begin();
+    const bool* positionMask = mask.m_PositionValues.begin();
+    for (uint32_t i = 0; i < output.m_PositionValues.m_Count; ++i) {
+        if (!positionMask[i]) continue;
         float4 sum;
-        for (uint32_t k = 0; k < count; ++k) sum = AddRotation(sum, inputs[k]->m_QuaternionValues[i], weights[k]);
+        for (uint32_t k = 0; k < count; ++k) sum = sum + weights[k] * positions[k][i];
+        positionOut[i] = fillDefault ? sum + rest * defaults->m_PositionValues[i] : sum;
+    }
+    float4* rotationOut = output.m_QuaternionValues.begin();
+    const bool* rotationMask = mask.m_QuaternionValues.begin();
+    for (uint32_t i = 0; i < output.m_QuaternionValues.m_Count; ++i) {
+        if (!rotationMask[i]) continue;
+        float4 sum;
+        for (uint32_t k = 0; k < count; ++k) sum = AddRotation(sum, rotations[k][i], weights[k]);
         if (fillDefault) sum = AddRotation(sum, defaults->m_QuaternionValues[i], rest);
-        output.m_QuaternionValues[i] = QuatNormalize(sum);
+        rotationOut[i] = QuatNormalize(sum);
     }
     for (uint32_t i = 0; i < output.m_ScaleValues.m_Count; ++i) {
         if (!mask.m_ScaleValues[i]) continue;

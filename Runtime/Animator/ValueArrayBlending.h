@@ -9,6 +9,8 @@
 
 namespace kinemar {
 
+// At most this many arrays take part in one weighted blend; later ones are left out.
+constexpr uint32_t kMaxBlendInputs = 64;
 void BlendValueArrays(const ValueArray* defaults, ValueArray& output, const ValueArray* const* inputs, const float* weights,
                       uint32_t count, const ValueArrayMask& mask);
 // Additive when `additive` is 1; the untouched flags pick the default as the base and are cleared.

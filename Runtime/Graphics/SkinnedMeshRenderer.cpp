@@ -10,6 +10,8 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Settings/IAnimation.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
@@ -127,6 +129,7 @@ void SkinnedMeshRenderer::UpdateCachedMesh() {
     Mesh* mesh = m_Mesh.Get();
     if (mesh != m_CachedMesh) {
         m_MeshChanged = true;
+        m_AnimatorBonesState = 0;
         m_InfluenceCheck = 0;
         m_CachedMesh = mesh;
         TransformChanged();
@@ -143,6 +146,7 @@ void SkinnedMeshRenderer::OnMeshDeleted() {
 
 void SkinnedMeshRenderer::OnMeshChanged() {
     m_MeshChanged = true;
+    m_AnimatorBonesState = 0;
     m_InfluenceCheck = 0;
     if (m_CachedMesh != nullptr) m_ChannelCount = m_CachedMesh->GetBlendShapeCount();
 }
@@ -201,10 +205,12 @@ Transform& SkinnedMeshRenderer::GetRootBoneTransform() {
 
 bool SkinnedMeshRenderer::GetBoneMatrices(int count, Matrix4x4f* matrices) {
     if (m_Bones.empty() && m_CachedMesh != nullptr && !m_CachedMesh->GetBindposes().empty()) {
-        // The poses would come from an animator through the animation module's bone mapping.
-        if (m_CachedMesh->GetBindposes().size() != m_CachedMesh->GetBoneNameHashes().size())
+        // The poses come from an animator through the animation module's bone mapping.
+        if (m_CachedMesh->GetBindposes().size() != m_CachedMesh->GetBoneNameHashes().size()) {
             ErrorStringObject("Bones do not match bindpose.", GetInstanceID());
-        return false;
+            return false;
+        }
+        return GetAnimatorBoneMatrices(count, matrices);
     }
     if (count < 0 || m_Bones.size() < size_t(count)) return false;
     bool anyResolved = false;
@@ -218,6 +224,26 @@ bool SkinnedMeshRenderer::GetBoneMatrices(int count, Matrix4x4f* matrices) {
         anyResolved = true;
     }
     return anyResolved;
+}
+
+// The nearest Animator on this object or above; the mesh's bones are bound to its avatar once per
+// mesh (a failed binding is not retried, so it logs once).
+bool SkinnedMeshRenderer::GetAnimatorBoneMatrices(int count, Matrix4x4f* matrices) {
+    IAnimation* animation = GetAnimationModule();
+    if (animation == nullptr || count < 0) return false;
+    Component* animator = nullptr;
+    for (Transform* t = GetGameObject().GetTransformPtr(); t != nullptr && animator == nullptr; t = t->GetParent())
+        if (GameObject* gameObject = t->GetGameObjectPtr()) animator = gameObject->QueryComponentDerived(kClassAnimator);
+    if (animator == nullptr) return false;
+    const dynamic_array<uint32_t>& names = m_CachedMesh->GetBoneNameHashes();
+    if (size_t(count) > names.size()) return false;
+    if (m_AnimatorBonesState == 0) {
+        m_AnimatorBoneIndices.resize(names.size());
+        const bool bound = animation->BindBones(*animator, names.data(), int(names.size()), m_AnimatorBoneIndices.data());
+        m_AnimatorBonesState = bound ? 1 : -1;
+        if (!bound) m_AnimatorBoneIndices.clear();
+    }
+    return m_AnimatorBonesState == 1 && animation->CalculateBoneMatrices(*animator, m_AnimatorBoneIndices.data(), count, matrices);
 }
 
 bool SkinnedMeshRenderer::GetSkinMatrices(int count, const Matrix4x4f& root, Matrix4x4f* matrices) {

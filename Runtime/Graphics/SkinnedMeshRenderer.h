@@ -71,6 +71,7 @@ public:
     // Skins now, outside the frame update, into the renderer's buffer.
     bool SkinNow(uint32_t channelMask);
     bool GetBoneMatrices(int count, Matrix4x4f* matrices);
+    bool GetAnimatorBoneMatrices(int count, Matrix4x4f* matrices);
     bool GetSkinMatrices(int count, const Matrix4x4f& root, Matrix4x4f* matrices);
     Transform& GetRootBoneTransform();
     // Bones per vertex: m_Quality, else the quality level's value.
@@ -146,6 +147,8 @@ private:
     bool m_NeedsUpdate = false;
     int m_InfluenceCheck = 0;  // 0 unchecked, 1 in range, -1 out of range
     int m_InfluenceCheckBones = 0;
+    dynamic_array<uint16_t> m_AnimatorBoneIndices{kMemRenderer};
+    int m_AnimatorBonesState = 0;  // 0 unbound, 1 bound to the Animator's avatar, -1 failed
     bool m_IgnoreRoot = false;
     Component* m_Cloth = nullptr;
     bool m_SkinnedForCloth = false;

@@ -3,7 +3,6 @@
 // avatar's poses through its skeletons, the controller's state machines for a few frames with the
 // parameters it describes; then writes it back and frees it.
 #include <algorithm>
-#include <cstdlib>
 
 #include "Runtime/Animator/AnimatorController.h"
 #include "Runtime/Animator/Avatar.h"
@@ -86,13 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     OrvexTest::LogCapture log;
     const bool controller = (data[0] & 1) != 0;
-    Object* object = Object::Produce(controller ? kClassAnimatorController : kClassAvatar, 0, kMemAnimation, kCreateDefault);
-    if (object == nullptr) std::abort();
-    OrvexFuzz::InputReadTransfer input(data, size);
-    object->VirtualRedirectTransfer(input.Get());
-    if (!input.EndedInside()) std::abort();
-    object->CheckConsistency();
-    object->FinishLoad(0);
+    Object* object = OrvexFuzz::ReadFreshObject(controller ? kClassAnimatorController : kClassAvatar, kMemAnimation, data, size);
     kinemar::memory::KinemarAllocator allocator(kMemAnimation);
     if (controller)
         ORVEX_FILE_ID::UseController(*static_cast<AnimatorController*>(object), allocator);

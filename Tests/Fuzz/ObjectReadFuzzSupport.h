@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
@@ -43,5 +44,18 @@ private:
     MemoryCacheReader m_Reader;
     BinaryReadTransfer m_Transfer;
 };
+
+// A fresh object of the class read from the bytes after data[0] and finished loading as the
+// loader does; aborts when the read ran past the input without marking it corrupt.
+inline Object* ReadFreshObject(int classID, MemoryLabel label, const uint8_t* data, size_t size) {
+    Object* object = Object::Produce(classID, 0, label, kCreateDefault);
+    if (object == nullptr) std::abort();
+    InputReadTransfer input(data, size);
+    object->VirtualRedirectTransfer(input.Get());
+    if (!input.EndedInside()) std::abort();
+    object->CheckConsistency();
+    object->FinishLoad(0);
+    return object;
+}
 
 }  // namespace OrvexFuzz

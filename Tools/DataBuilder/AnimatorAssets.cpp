@@ -443,6 +443,13 @@ BlendTreeConstant* StrafeTree(uint32_t type, bool withCentre, Allocator& allocat
     return Tree(nodes, allocator);
 }
 
+// A state playing one clip, its leaf naming the clip's place in the controller's list.
+BlendTreeConstant* SingleClipTree(int clip, Allocator& allocator) {
+    BlendTreeConstant* tree = CreateSingleClipBlendTree(ClipID(clip), allocator);
+    tree->m_NodeArray[0]->m_ClipIndex = uint32_t(clip);
+    return tree;
+}
+
 ConditionConstant* Condition(ConditionMode mode, const char* parameter, float threshold, Allocator& allocator) {
     auto* condition = memory::Construct<ConditionConstant>(allocator);
     condition->m_ConditionMode = mode;
@@ -485,10 +492,10 @@ StateMachineConstant* BuildStateMachine(Allocator& allocator) {
     TransitionConstant* anyState = Transition(kJumping, 0.1f, true, {Condition(C::kConditionModeIf, Names::kJump, 0.0f, allocator)}, allocator);
     // Motion set 0 plays the base layer, motion set 1 the synced upper-body layer.
     std::vector<std::vector<BlendTreeConstant*>> trees = {
-        {CreateSingleClipBlendTree(ClipID(0), allocator), nullptr},
+        {SingleClipTree(0, allocator), nullptr},
         {LocomotionTree(allocator), StrafeTree(kBlend2dFreeformCartesian, false, allocator)},
         {StrafeTree(kBlend2dFreeformDirectional, true, allocator), StrafeTree(kBlend2dSimpleDirectional, true, allocator)},
-        {CreateSingleClipBlendTree(ClipID(3), allocator), nullptr},
+        {SingleClipTree(3, allocator), nullptr},
     };
     std::vector<StateConstant*> states;
     for (uint32_t s = 0; s < kStateCount; ++s) {

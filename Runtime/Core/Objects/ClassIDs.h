@@ -125,6 +125,7 @@ enum ClassID : int {
     kClassSpriteRenderer = 212,
     kClassSprite = 213,
     kClassTerrain = 218,
+    kClassAnimatorOverrideController = 221,
     kClassUIRenderer = 222,
     kClassCanvas = 223,
     kClassRectTransform = 224,

@@ -91,6 +91,13 @@ public:
     void SetLocalRotation(const Quaternionf& rotation);
     void SetLocalScale(const Vector3f& scale);
     void SetLocalTRS(const Vector3f& position, const Quaternionf& rotation, const Vector3f& scale);
+    // Animated writes from worker jobs store the value only; the writer notifies on the main thread.
+    void SetLocalPositionSilently(const Vector3f& position) { m_LocalPosition = position; }
+    void SetLocalRotationSilently(const Quaternionf& rotation) { m_LocalRotation = rotation; }
+    void SetLocalScaleSilently(const Vector3f& scale) {
+        m_LocalScale = scale;
+        RecalculateTransformType();
+    }
     bool GetHasChanged() const { return m_HasChanged; }
     void SetHasChanged(bool changed) { m_HasChanged = changed; }
     int GetOwnScaleKind() const { return m_InternalTransformType; }

@@ -221,9 +221,9 @@ TEST(AnimatorControllerAsset, TheBuiltControllerRoundTripsByteForByteIntoOneRese
     const StateMachineConstant& machine = *tree.m_StateMachineArray[0];
     EXPECT_EQ(machine.m_StateConstantArray.m_Count, 4u);
     EXPECT_EQ(machine.m_StateConstantArray[2]->m_LeafInfoArray[1].m_IndexOffset, 14u);
-    // A loaded controller without a binding builder has no bindings, and relinks its clips.
+    // A loaded controller builds its clip bindings, and relinks its clips.
     copy.FinishLoad(0);
-    EXPECT_EQ(copy.GetClipBindings(), nullptr);
+    EXPECT_NE(copy.GetClipBindings(), nullptr);
     EXPECT_EQ(copy.GetDependencyList().GetEntryCount(), int(assets.clips.size()));
     for (AnimationClip* clip : assets.clips) ExpectRoundTrip(*clip, Fresh<AnimationClip>(objects, kClassAnimationClip));
 }

@@ -11,6 +11,11 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+void RecordMove(void* receiver, int, MessageData&) { ++static_cast<OrvexTest::AnimatorHookRecorder*>(receiver)->moves; }
+void RecordIK(void* receiver, int, MessageData& data) {
+    static_cast<OrvexTest::AnimatorHookRecorder*>(receiver)->ikLayers.push_back(data.GetInt());
+}
+
 template <const MessageIdentifier& message>
 void Record(void* receiver, int, MessageData&) {
     static_cast<OrvexTest::AnimatorUserRecorder*>(receiver)->received.push_back(message.messageName);
@@ -24,12 +29,16 @@ public:
             [] {
                 Object::RegisterClass(OrvexTest::kClassAnimatorUserRecorder, kClassNamedObject, "AnimatorUserRecorder",
                                       sizeof(AnimatorUserRecorder), &ProduceObject<AnimatorUserRecorder>, false);
+                Object::RegisterClass(OrvexTest::kClassAnimatorHookRecorder, kClassComponent, "AnimatorHookRecorder",
+                                      sizeof(OrvexTest::AnimatorHookRecorder), &ProduceObject<OrvexTest::AnimatorHookRecorder>, false);
             },
             [] {
                 RegisterMessageHandler(OrvexTest::kClassAnimatorUserRecorder, kMsgOnDidModifyAnimatorController,
                                        &Record<kMsgOnDidModifyAnimatorController>, kMsgOnDidModifyAnimatorController.parameterKind);
                 RegisterMessageHandler(OrvexTest::kClassAnimatorUserRecorder, kMsgOnDidModifyAvatar, &Record<kMsgOnDidModifyAvatar>,
                                        kMsgOnDidModifyAvatar.parameterKind);
+                RegisterMessageHandler(OrvexTest::kClassAnimatorHookRecorder, kMsgOnAnimatorMove, &RecordMove, kMsgOnAnimatorMove.parameterKind);
+                RegisterMessageHandler(OrvexTest::kClassAnimatorHookRecorder, kMsgOnAnimatorIK, &RecordIK, kMsgOnAnimatorIK.parameterKind);
             });
     }
 };

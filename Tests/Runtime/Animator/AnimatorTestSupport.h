@@ -12,6 +12,7 @@
 #include "Runtime/Animation/ClipMuscleConstant.h"
 #include "Runtime/Animator/StateMachine.h"
 #include "Runtime/Animator/ValueArray.h"
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Objects/UserList.h"
 
@@ -33,6 +34,18 @@ public:
     int GetClassID() const override { return kClassAnimatorUserRecorder; }
     UserList users;
     std::vector<std::string> received;
+};
+
+// A component that implements the Animator's script hooks as a script would: it declares them in
+// its supported messages and records each call (the IK layer indices in order).
+inline constexpr int kClassAnimatorHookRecorder = 228;
+class AnimatorHookRecorder final : public Component {
+public:
+    explicit AnimatorHookRecorder(MemoryLabel label) : Component(label) {}
+    int GetClassID() const override { return kClassAnimatorHookRecorder; }
+    uint32_t GetSupportedMessages() override { return kHasOnAnimatorMove | kHasOnAnimatorIK; }
+    int moves = 0;
+    std::vector<int> ikLayers;
 };
 
 struct NamedValue {

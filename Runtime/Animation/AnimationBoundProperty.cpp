@@ -1,0 +1,140 @@
+#include "Runtime/Animation/AnimationBoundProperty.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "Runtime/Animation/ClipMuscleConstant.h"
+#include "Runtime/Core/Objects/AnimationBinding.h"
+#include "Runtime/Core/Objects/ClassIDs.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Serialize/TypeTree.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kAwakeAfterAnimatedWrite = 16;
+
+bool AboveThreshold(float value) { return value > 0.001f || value < -0.001f; }
+
+BoundCurve AsCurve(const BoundProperty& bound) { return {uint32_t(bound.targetAddress), bound.targetObject}; }
+
+constexpr uint32_t kExcludedFromAnimation = 0x800000;
+constexpr uint32_t kBooleanField = 0x100;
+constexpr int kClassTableCount = 236;
+
+// The animatable fields of one class: path hash of the dot-joined field names, byte offset, kind;
+// sorted by hash.
+struct PropertyEntry {
+    uint32_t hash;
+    int32_t offset;
+    int32_t kind;
+};
+using PropertyTable = std::vector<PropertyEntry>;
+
+void CollectProperties(const TypeTree& node, uint32_t parentHash, bool top, PropertyTable& table) {
+    for (const TypeTree& child : node.m_Children) {
+        uint32_t hash = top ? 0u : kinemar::NameHashAppend(parentHash, ".", 1);
+        hash = kinemar::NameHashAppend(hash, child.m_Name.data(), child.m_Name.size());
+        const bool excluded = (child.m_MetaFlag & kExcludedFromAnimation) != 0;
+        const bool isFloat = child.m_Type == "float";
+        const bool isBool = child.m_Type == "bool" || (child.m_Type == "UInt8" && (child.m_MetaFlag & kBooleanField) != 0);
+        if (!excluded && child.m_ByteOffset != -1 && (isFloat || isBool))
+            table.push_back({hash, child.m_ByteOffset, isFloat ? kBoundFloatField : kBoundBoolField});
+        CollectProperties(child, hash, false, table);
+    }
+}
+
+const PropertyTable& ClassTable(Object& component) {
+    static std::array<std::unique_ptr<PropertyTable>, kClassTableCount> tables;
+    std::unique_ptr<PropertyTable>& table = tables[size_t(component.GetClassID())];
+    if (table == nullptr) {
+        table = std::make_unique<PropertyTable>();
+        TypeTree tree;
+        BuildTypeTree(component, tree, 0);
+        CollectProperties(tree, 0, true, *table);
+        std::sort(table->begin(), table->end(), [](const PropertyEntry& a, const PropertyEntry& b) { return a.hash < b.hash; });
+    }
+    return *table;
+}
+
+int LookUpProperty(const PropertyTable& table, uint32_t attribute, uintptr_t base, Object& target, BoundProperty& bound) {
+    auto found = std::lower_bound(table.begin(), table.end(), attribute, [](const PropertyEntry& e, uint32_t h) { return e.hash < h; });
+    if (found == table.end() || found->hash != attribute) {
+        bound.bindKind = kUnboundProperty;
+        return -1;
+    }
+    bound = {base + uintptr_t(found->offset), found->kind, nullptr, &target};
+    return found->kind == kBoundBoolField ? kBoundValueBool : kBoundValueFloat;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+int BindGenericBinding(const GenericBinding& binding, Transform& transform, BoundProperty& bound) {
+    using namespace ORVEX_FILE_ID;
+    // Parameter curves reach the controller through the animation set, not a property.
+    if (binding.classID == kClassAnimator) return kBoundValueFloat;
+    GameObject* gameObject = transform.GetGameObjectPtr();
+    if (gameObject == nullptr) return -1;
+    if (binding.classID == kClassGameObject) {
+        // The Animator's own object is never deactivated by its clips.
+        static const uint32_t isActive = kinemar::NameHash("m_IsActive");
+        if (binding.attribute != isActive || binding.path == 0) return -1;
+        bound = {0, kBoundGameObjectActive, nullptr, gameObject};
+        return kBoundValueBool;
+    }
+    if (binding.customType != 0) {
+        IAnimationBinding* custom = GetAnimationBindingRegistry().GetCustomBinding(binding.customType);
+        Object* target = gameObject->QueryComponentDerived(binding.classID);
+        if (custom == nullptr || target == nullptr) return -1;
+        uint32_t word = binding.attribute;
+        const int type = custom->BindTarget(*target, word);
+        if (type == -1) return -1;
+        bound = {word, int32_t(binding.customType), custom, target};
+        return type;
+    }
+    // Script fields are bound through their script's own table, which the script runtime does not
+    // describe yet; built-in classes through the table of their serialized layout.
+    if (binding.classID == kClassMonoBehaviour || binding.classID >= kClassTableCount) return -1;
+    Object* component = gameObject->QueryComponentDerived(binding.classID);
+    if (component == nullptr) return -1;
+    return LookUpProperty(ClassTable(*component), binding.attribute, reinterpret_cast<uintptr_t>(component), *component, bound);
+}
+
+float GetBoundFloatValue(const BoundProperty& bound) {
+    switch (bound.bindKind) {
+        case kUnboundProperty: return 0.0f;
+        case kBoundFloatField: return *reinterpret_cast<const float*>(bound.targetAddress);
+        case kBoundBoolField: return *reinterpret_cast<const uint8_t*>(bound.targetAddress) != 0 ? 1.0f : 0.0f;
+        case kBoundGameObjectActive: return static_cast<GameObject*>(bound.targetObject)->IsSelfActive() ? 1.0f : 0.0f;
+        default: return bound.customBinding->GetFloatValue(ORVEX_FILE_ID::AsCurve(bound));
+    }
+}
+
+void SetBoundFloatValue(const BoundProperty& bound, float value) {
+    using namespace ORVEX_FILE_ID;
+    switch (bound.bindKind) {
+        case kUnboundProperty: break;
+        case kBoundFloatField: *reinterpret_cast<float*>(bound.targetAddress) = value; break;
+        case kBoundBoolField: *reinterpret_cast<uint8_t*>(bound.targetAddress) = AboveThreshold(value) ? 1 : 0; break;
+        case kBoundGameObjectActive: static_cast<GameObject*>(bound.targetObject)->SetActive(AboveThreshold(value)); break;
+        default: bound.customBinding->SetFloatValue(AsCurve(bound), value); break;
+    }
+}
+
+int GetBoundPPtrValue(const BoundProperty& bound) {
+    return bound.customBinding != nullptr ? bound.customBinding->GetPPtrValue(ORVEX_FILE_ID::AsCurve(bound)) : 0;
+}
+
+void SetBoundPPtrValue(const BoundProperty& bound, int instanceID) {
+    if (bound.customBinding != nullptr) bound.customBinding->SetPPtrValue(ORVEX_FILE_ID::AsCurve(bound), instanceID);
+}
+
+bool IsBoundGenericField(const BoundProperty& bound) {
+    return bound.bindKind == kBoundFloatField || bound.bindKind == kBoundBoolField;
+}
+
+void AwakeAfterAnimatedWrite(Object& object) { object.FinishLoad(ORVEX_FILE_ID::kAwakeAfterAnimatedWrite); }

@@ -1,0 +1,246 @@
+// One step of a list of Animators. The first pass evaluates each Animator in a job of its own
+// (state machines, layers, root motion) and then, on the main thread, fires clip events and
+// applies root motion; the second pass retargets and solves IK on human rigs, layer by layer with
+// "OnAnimatorIK" in between, and writes the results back. Jobs touch only their Animator's
+// records; everything that reaches scripts or other objects runs on the main thread.
+#include <algorithm>
+
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animator/Animator.h"
+#include "Runtime/Animator/AnimatorEvaluation.h"
+#include "Runtime/Animator/AnimatorManager.h"
+#include "Runtime/Animator/PosePrimitives.h"
+#include "Runtime/Animator/RuntimeAnimatorController.h"
+#include "Runtime/Animator/SkeletonPoseBuffers.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/JobScheduler.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace kinemar;
+
+// The record of "OnAnimatorMoveBuiltin"; rigid bodies and character controllers read it.
+struct AnimatorMoveRecord {
+    Vector3f deltaPosition;
+    Quaternionf targetRotation;
+    float gravityWeight = 0.0f;
+    uint8_t handled = 0;
+};
+
+using AnimatorList = dynamic_array<Animator*>;
+
+bool HasControllerMemory(Animator& animator) {
+    const AvatarMemory* memory = animator.GetBindings().m_AvatarMemory;
+    return memory != nullptr && !memory->m_ControllerMemory.IsNull();
+}
+
+Transform& OwnTransform(Animator& animator) { return *animator.GetGameObjectPtr()->GetTransformPtr(); }
+
+bool HasRootMotionSource(const AvatarConstant& avatar) { return IsHumanRig(avatar) || HasRootMotionBone(avatar); }
+
+float4 NormalizedRotation(const AvatarMemory* memory) {
+    return memory != nullptr ? QuatNormalize(memory->m_AvatarX.q) : float4{0.0f, 0.0f, 0.0f, 1.0f};
+}
+
+// One wave: a group sized to the list, one job per Animator with a controller memory, waited for.
+void RunWave(const AnimatorList& animators, JobFunction job) {
+    JobScheduler* scheduler = GetJobScheduler();
+    const int group = scheduler != nullptr ? scheduler->BeginGroup(int(animators.size())) : -1;
+    for (Animator* animator : animators) {
+        if (!HasControllerMemory(*animator)) continue;
+        if (group == -1 || !scheduler->SubmitJob(group, job, animator, nullptr)) job(animator);
+    }
+    if (group != -1) scheduler->WaitForGroup(group);
+}
+
+int EvaluateAnimatorJob(void* userData) {
+    Animator& animator = *static_cast<Animator*>(userData);
+    AnimatorBindings& b = animator.GetBindings();
+    animator.SetDeltaMotion(Vector3f(0.0f, 0.0f, 0.0f), Quaternionf(0.0f, 0.0f, 0.0f, 1.0f));
+    const AvatarConstant& avatar = *b.m_AvatarConstant;
+    AvatarMemory& memory = *b.m_AvatarMemory;
+    StepStateMachines(b.m_ControllerConstant, *b.m_EvaluationInput, memory, *b.m_EvaluationScratch, b.m_ClipBindings->animationSet);
+    MixControllerLayers(*b.m_GenericBindings->controllerBindings, *b.m_EvaluationInput, *b.m_EvaluationOutput, memory,
+                        *b.m_EvaluationScratch, *b.m_ClipMemories);
+    const bool human = IsHumanRig(avatar);
+    if (!human && !HasRootMotionBone(avatar)) return 0;
+    RootMotionRecord& motion = *b.m_EvaluationOutput->m_RootMotion;
+    const float scale = human ? avatar.m_Human->m_Scale : 1.0f;
+    if (human) motion.m_TargetX.t = scale * motion.m_TargetX.t;
+    const float4 q = NormalizedRotation(&memory);
+    const float4 step = QuatRotate(q, scale * (motion.m_DX.t * memory.m_AvatarX.s));
+    const float4 turn = QuatNormalize(motion.m_DX.q);
+    animator.SetDeltaMotion(Vector3f(step.x, step.y, step.z), Quaternionf(turn.x, turn.y, turn.z, turn.w));
+    IntegrateRootMotion(avatar, *b.m_EvaluationOutput, memory);
+    return 0;
+}
+
+int SecondPassPrepareJob(void* userData) {
+    AnimatorBindings& b = static_cast<Animator*>(userData)->GetBindings();
+    RetargetAndPlaceFeet(*b.m_AvatarConstant, *b.m_EvaluationOutput, *b.m_AvatarMemory, *b.m_EvaluationScratch, b.m_ControllerConstant);
+    return 0;
+}
+
+int IKJob(void* userData) {
+    AnimatorBindings& b = static_cast<Animator*>(userData)->GetBindings();
+    if (!b.m_EvaluationScratch->m_ControllerScratch->m_IKPassNow) return 0;
+    SolveIKGoals(*b.m_AvatarConstant, *b.m_EvaluationOutput, *b.m_AvatarMemory, *b.m_EvaluationScratch, b.m_ControllerConstant);
+    ComposeAvatarSkeletonPose(*b.m_AvatarConstant, *b.m_EvaluationOutput, *b.m_AvatarMemory, *b.m_EvaluationScratch);
+    return 0;
+}
+
+int WriteBackJob(void* userData) {
+    Animator& animator = *static_cast<Animator*>(userData);
+    AnimatorBindings& b = animator.GetBindings();
+    ControllerScratch& scratch = *b.m_EvaluationScratch->m_ControllerScratch;
+    if (!scratch.m_WriteBackNeeded) return 0;
+    scratch.m_WriteBackNeeded = false;
+    const AvatarConstant& avatar = *b.m_AvatarConstant;
+    const EvaluationOutput& output = *b.m_EvaluationOutput;
+    if (!animator.GetHasTransformHierarchy()) {
+        const Skeleton* skeleton = avatar.m_AvatarSkeleton.Get();
+        SkeletonPose* pose = output.m_AvatarSkeletonPose;
+        if (skeleton == nullptr || skeleton->GetNodeCount() == 0 || pose == nullptr || avatar.m_AvatarSkeletonPose.IsNull()) return 0;
+        const bool human = IsHumanRig(avatar);
+        if (!human) CopyPose(*avatar.m_AvatarSkeletonPose, *pose);
+        WriteBonesFromValues(*skeleton, *avatar.m_AvatarSkeletonPose, *output.m_Values, b.m_GenericBindings->controllerBindings->skeletonValueMap,
+                             *pose, human ? avatar.m_HumanSkeletonReverseIndexArray.begin() : nullptr, 1);
+        if (!human) pose->m_X[0] = b.m_AvatarMemory->m_AvatarX;
+        LocalToGlobal(*skeleton, *pose, *pose);
+        b.m_AvatarMemory->m_SkeletonPoseOutputReady = true;
+        return 0;
+    }
+    if (IsHumanRig(avatar) && output.m_AvatarSkeletonPose != nullptr) WriteSkeletonTransforms(*b.m_AvatarBindings, *output.m_AvatarSkeletonPose);
+    WriteTransformValues(*b.m_GenericBindings, *output.m_Values, nullptr);
+    return 0;
+}
+
+void FireAnimationEvents(Animator& animator) {
+    RuntimeAnimatorController* controller = animator.GetRuntimeAnimatorController();
+    if (controller == nullptr) return;
+    const ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
+    for (uint32_t i = 0; i < scratch.m_PlayedClipCount; ++i) {
+        const PlayedClipRecord& played = scratch.m_PlayedClips[i];
+        AnimationClip* clip = played.m_ClipIndex >= 0 ? controller->GetAnimationClip(size_t(played.m_ClipIndex)) : nullptr;
+        if (clip == nullptr || !clip->HasAnimationEvents()) continue;
+        if (played.m_Reverse)
+            clip->FireAnimationEvents(played.m_ClipTime, played.m_PreviousClipTime, animator);
+        else
+            clip->FireAnimationEvents(played.m_PreviousClipTime, played.m_ClipTime, animator);
+    }
+}
+
+void ApplyBuiltinRootMotion(Animator& animator) {
+    AnimatorBindings& b = animator.GetBindings();
+    const float4 q = NormalizedRotation(b.m_AvatarMemory);
+    AnimatorMoveRecord record;
+    record.deltaPosition = animator.GetDeltaPosition();
+    record.targetRotation = Quaternionf(q.x, q.y, q.z, q.w);
+    record.gravityWeight = b.m_EvaluationOutput->m_RootMotion != nullptr ? b.m_EvaluationOutput->m_RootMotion->m_GravityWeight : 0.0f;
+    MessageData data = MessageData::ObjectArgument(MessageIdentifier::kAnimatorMoveBuiltin, reinterpret_cast<Object*>(&record));
+    animator.SendMessage(kMsgOnAnimatorMoveBuiltin, data);
+    if (record.handled) return;
+    const float4& t = b.m_AvatarMemory->m_AvatarX.t;
+    OwnTransform(animator).SetPositionAndRotation(Vector3f(t.x, t.y, t.z), record.targetRotation);
+}
+
+void ApplyRootMotion(Animator& animator) {
+    AnimatorBindings& b = animator.GetBindings();
+    GameObject& gameObject = *animator.GetGameObjectPtr();
+    Transform& transform = OwnTransform(animator);
+    if (gameObject.GetSupportedMessages() & kHasOnAnimatorMove) {
+        MessageData none;
+        animator.SendMessage(kMsgOnAnimatorMove, none);
+    } else if (animator.GetApplyRootMotion() && HasRootMotionSource(*b.m_AvatarConstant)) {
+        ApplyBuiltinRootMotion(animator);
+    } else if (HasRootTransformValues(*b.m_GenericBindings)) {
+        WriteRootTransformValues(*b.m_GenericBindings, *b.m_EvaluationOutput->m_Values, transform);
+    }
+    const Vector3f position = transform.GetPosition();
+    const Quaternionf rotation = transform.GetRotation();
+    xform& x = b.m_AvatarMemory->m_AvatarX;
+    x.t = {position.x, position.y, position.z, 0.0f};
+    x.q = {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+void SendOnAnimatorIK(Animator& animator, int layer) {
+    GameObject& gameObject = *animator.GetGameObjectPtr();
+    if (!(gameObject.GetSupportedMessages() & kHasOnAnimatorIK)) return;
+    MessageData data = MessageData::Int(layer);
+    animator.SendMessage(kMsgOnAnimatorIK, data);
+}
+
+void FirstPass(Animator* const* animators, size_t count, float deltaTime, float unscaledDeltaTime) {
+    AnimatorList selected(kMemAnimation);
+    selected.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        if (animators[i]->IsBound()) selected.push_back(animators[i]);
+    for (Animator* animator : selected)
+        animator->GetBindings().m_EvaluationInput->m_DeltaTime =
+            animator->GetUpdateMode() == kUpdateUnscaledTime ? unscaledDeltaTime : deltaTime;
+    RunWave(selected, &EvaluateAnimatorJob);
+    for (Animator* animator : selected)
+        if (HasControllerMemory(*animator)) FireAnimationEvents(*animator);
+    for (Animator* animator : selected)
+        if (HasControllerMemory(*animator)) ApplyRootMotion(*animator);
+}
+
+void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
+    AnimatorList all(kMemAnimation), human(kMemAnimation);
+    all.reserve(count);
+    human.reserve(count);
+    uint32_t layers = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Animator& animator = *animators[i];
+        if (!animator.IsBound() || !animator.IsVisible()) continue;
+        all.push_back(&animator);
+        ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
+        scratch.m_WriteBackNeeded = true;
+        if (animator.IsHuman()) {
+            human.push_back(&animator);
+            scratch.m_IKPassNow = true;
+        }
+        layers = std::max(layers, animator.GetBindings().m_ControllerConstant->m_LayerArray.m_Count);
+    }
+    RunWave(human, &SecondPassPrepareJob);
+    RunWave(human, &IKJob);
+    RunWave(human, &WriteBackJob);
+    for (uint32_t i = 0; i < layers; ++i) {
+        for (Animator* animator : human) {
+            if (!HasControllerMemory(*animator)) continue;
+            const ControllerConstant& controller = *animator->GetBindings().m_ControllerConstant;
+            const bool pass = i < controller.m_LayerArray.m_Count && controller.m_LayerArray[i]->m_IKPass;
+            if (pass) SendOnAnimatorIK(*animator, int(i));
+            ControllerScratch& scratch = *animator->GetBindings().m_EvaluationScratch->m_ControllerScratch;
+            scratch.m_IKPassNow = scratch.m_WriteBackNeeded = pass;
+        }
+        RunWave(human, &IKJob);
+        RunWave(human, &WriteBackJob);
+    }
+    RunWave(all, &WriteBackJob);
+
+    for (Animator* animator : all) {
+        GameObject* gameObject = animator->GetGameObjectPtr();
+        if (gameObject == nullptr || !gameObject->IsActive() || !HasControllerMemory(*animator)) continue;
+        AnimatorBindings& b = animator->GetBindings();
+        Transform& transform = OwnTransform(*animator);
+        if (animator->GetHasTransformHierarchy()) {
+            SendAnimatorTransformChanged(transform, b.m_GenericBindings, b.m_AvatarBindings, true);
+        } else if (b.m_AvatarConstant != nullptr && b.m_AvatarMemory->m_SkeletonPoseOutputReady &&
+                   b.m_EvaluationOutput->m_AvatarSkeletonPose != nullptr) {
+            WriteExposedTransforms(*b.m_AvatarBindings, *b.m_EvaluationOutput->m_AvatarSkeletonPose);
+        }
+        WriteFloatValues(*b.m_GenericBindings, *b.m_EvaluationOutput->m_Values);
+        WritePPtrValues(*b.m_GenericBindings, *b.m_EvaluationOutput->m_Values);
+        if (deltaTime != 0.0f) b.m_AvatarMemory->m_FirstEval = false;
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void UpdateAnimators(Animator* const* animators, size_t count, float deltaTime, bool firstPass, bool secondPass,
+                     float unscaledDeltaTime) {
+    if (firstPass) ORVEX_FILE_ID::FirstPass(animators, count, deltaTime, unscaledDeltaTime);
+    if (secondPass) ORVEX_FILE_ID::SecondPass(animators, count, deltaTime);
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animator/AnimatorController.h"
+#include "Runtime/Animator/AnimatorOverrideController.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
+
+using namespace kinemar;
+using OrvexTest::CharacterScene;
+
+namespace { namespace ORVEX_FILE_ID {
+
+void ExpectHipsAt(Transform& hips, const std::vector<float>& curves) {
+    const Vector3f p = hips.GetLocalPosition();
+    EXPECT_NEAR(p.x, curves[0], 1e-5f);
+    EXPECT_NEAR(p.y, curves[1], 1e-5f);
+    EXPECT_NEAR(p.z, curves[2], 1e-5f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST_F(CharacterScene, AnAnimatorTakesASampledClipWithTheUnwrappedTime) {
+    Animator& animator = MakeCharacter(nullptr);
+    AnimationClip& walk = *assets.clips[1];
+    const float beyond = walk.GetMuscleClip()->m_StopTime * 1.7f;
+    SampleAnimation(*animator.GetGameObjectPtr(), walk, beyond);
+    ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(walk, beyond));
+    SampleAnimation(*animator.GetGameObjectPtr(), walk, 0.2f);
+    ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(walk, 0.2f));
+}
+
+TEST_F(CharacterScene, AClipWithoutAMuscleClipIsNotSampledByTheAnimator) {
+    Animator& animator = MakeCharacter(assets.genericAvatar);
+    AnimationClip& legacy = *objects.Make<AnimationClip>(kClassAnimationClip);
+    const Vector3f before = Bone(animator, "Root/Hips").GetLocalPosition();
+    EXPECT_FALSE(animator.SampleClip(legacy, 0.5f));
+    legacy.SetAnimationType(AnimationClip::kGeneric);
+    EXPECT_FALSE(animator.SampleClip(legacy, 0.5f));
+    const Vector3f after = Bone(animator, "Root/Hips").GetLocalPosition();
+    EXPECT_EQ(before.x, after.x);
+    EXPECT_EQ(before.y, after.y);
+}
+
+TEST_F(CharacterScene, AnOverrideControllerReplacesClipsByTheFirstEntryThatResolves) {
+    auto& overrides = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    EXPECT_TRUE(overrides.GetAnimationClips().empty());
+    EXPECT_EQ(overrides.GetControllerConstant(), nullptr);
+    EXPECT_EQ(overrides.GetTOSString(NameHash("Speed")), "");
+    // Asked for without a controller, there are no bindings and the pairs stay for later.
+    overrides.GetClips().push_back({assets.clips[0], assets.clips[5]});
+    EXPECT_EQ(overrides.GetClipBindings(), nullptr);
+    EXPECT_EQ(overrides.GetClips().size(), 1u);
+
+    overrides.SetController(assets.controller);
+    AnimationClip& gone = *objects.Make<AnimationClip>(kClassAnimationClip);
+    const PPtr<AnimationClip> missing(&gone);
+    Object::DestroySingleObject(&gone);
+    overrides.GetClips() = {{assets.clips[0], assets.clips[5]}, {assets.clips[0], assets.clips[6]}, {assets.clips[1], missing}};
+    const std::vector<PPtr<AnimationClip>> played = overrides.GetAnimationClips();
+    ASSERT_EQ(played.size(), assets.clips.size());
+    EXPECT_EQ(played[0].GetInstanceID(), assets.clips[5]->GetInstanceID());
+    EXPECT_EQ(played[1].GetInstanceID(), assets.clips[1]->GetInstanceID());
+    EXPECT_EQ(played[2].GetInstanceID(), assets.clips[2]->GetInstanceID());
+    const std::vector<PPtr<AnimationClip>> dependencies = overrides.GetClipsForDependencies();
+    EXPECT_EQ(dependencies[1].GetInstanceID(), missing.GetInstanceID());
+    EXPECT_EQ(overrides.GetTOSString(NameHash("Speed")), "Speed");
+}
+
+TEST_F(CharacterScene, AnAnimatorPlaysTheOverrideClipAndAnOverrideClipsChangeRebuilds) {
+    auto& overrides = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    overrides.SetController(assets.controller);
+    overrides.GetClips().push_back({assets.clips[0], assets.clips[5]});
+    overrides.FinishLoad(kAwakeFromRead);
+    Animator& animator = MakeCharacter(nullptr);
+    animator.SetRuntimeAnimatorController(&overrides);
+    animator.FinishLoad(kAwakeFromRead);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+    const ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
+    ASSERT_GT(scratch.m_PlayedClipCount, 0u);
+    const float time = scratch.m_PlayedClips[0].m_ClipTime;
+    ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(*assets.clips[5], time));
+
+    // The override clip changes: the bindings go, the Animator hears of it and rebinds.
+    assets.clips[5]->ClipWasModified(false);
+    EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
+    EXPECT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+}
+
+TEST_F(CharacterScene, AChangedClipRebuildsTheControllersBindingsBeforeItsAnimatorsRebind) {
+    Animator& animator = MakeCharacter(nullptr);
+    ASSERT_TRUE(animator.IsBound());
+    assets.clips[0]->ClipWasModified(true);
+    EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
+    // The dropped muscle clip leaves the Idle leaf without a clip: bound, but nothing plays there.
+    ASSERT_TRUE(animator.IsBound());
+    EXPECT_EQ(animator.GetBindings().m_ClipBindings->animationSet->m_ClipTable[0].m_Clip, nullptr);
+    Frame({&animator}, 0.1f);
+}
+
+TEST_F(CharacterScene, AHumanSampledFromAClipWithoutMusclesStandsInItsDefaultPose) {
+    Animator& animator = MakeCharacter(assets.humanoidAvatar);
+    AnimationClip& legacy = *objects.Make<AnimationClip>(kClassAnimationClip);
+    legacy.SetAnimationType(AnimationClip::kHumanoid);
+    Bone(animator, "Root/Hips/Spine").SetLocalRotation(Quaternionf(0.0f, 0.0f, 0.7071068f, 0.7071068f));
+    EXPECT_FALSE(animator.SampleClip(legacy, 0.5f));
+    // The spine, a human bone, was written from the default pose: a unit rotation again.
+    const Quaternionf q = Bone(animator, "Root/Hips/Spine").GetLocalRotation();
+    EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-4f);
+    EXPECT_GT(std::fabs(q.w), 0.75f);
+}

@@ -1,0 +1,107 @@
+// An optimised Animator (no transform hierarchy) drawing a skinned mesh: the mesh's bone names
+// bind to the avatar skeleton and its matrices come from the avatar pose placed at the Animator.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "Runtime/Animator/Animator.h"
+#include "Runtime/Animator/Avatar.h"
+#include "Runtime/Animator/SkeletonPoseBuffers.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/SkinnedMeshRenderer.h"
+#include "Runtime/Graphics/SkinnedMeshUpdate.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/Graphics/DrawingTestSupport.h"
+#include "Tools/DataBuilder/AnimatorAssets.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+class AnimatorSkinDrawingTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        assets = MakeAnimatorAssets(objects);
+    }
+
+    // Draws the renderer alone; the pixels at x 0.125 and 0.625 of the middle row.
+    std::vector<std::array<int, 4>> DrawAndProbe(SkinnedMeshRenderer& renderer) {
+        RenderTexture& target = m_Target != nullptr ? *m_Target : *(m_Target = &MakeTarget());
+        const ChannelBindingSet* channels = BeginTargetFrame(target);
+        GetGfxDevice().SetWorldMatrixAndTransformType(renderer.GetWorldMatrix().m_Data, renderer.GetTransformType());
+        renderer.Render(0, *channels);
+        std::vector<std::array<int, 4>> pixels = {ReadPixel(8, 32), ReadPixel(40, 32)};
+        EndTargetFrame();
+        return pixels;
+    }
+
+    BuildObjects objects;
+    AnimatorAssets assets;
+    RenderTexture* m_Target = nullptr;
+};
+
+bool IsRed(const std::array<int, 4>& pixel) { return PixelNear(pixel, 255, 0, 0, 255); }
+bool IsBlack(const std::array<int, 4>& pixel) { return PixelNear(pixel, 0, 0, 0, 255); }
+
+TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSkinFromTheAvatarPose) {
+    ASSERT_NE(assets.genericAvatar, nullptr);
+    const std::pair<Avatar*, const char*> rigs[] = {{assets.genericAvatar, "Root/Hips"}, {assets.humanoidAvatar, "Hips"}};
+    for (const auto& [avatar, hipsPath] : rigs) {
+        // A quad over x 0..0.5 on one bone, the avatar's hips.
+        Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+        const Matrix4x4f identity[1];
+        mesh.SetBindposes(identity, 1);
+        std::vector<BoneInfluence> weights(4);
+        for (BoneInfluence& influence : weights) influence.weight[0] = 1.0f;
+        ASSERT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+        mesh.GetBoneNameHashes().push_back(kinemar::NameHash(hipsPath));
+
+        // The character stands so that its hips, in the default pose, are at the origin.
+        const kinemar::AvatarConstant& constant = *avatar->GetAvatarConstant();
+        float height = 0.0f;
+        for (int32_t node = kinemar::FindNodeByID(*constant.m_AvatarSkeleton, kinemar::NameHash(hipsPath)); node >= 0;
+             node = constant.m_AvatarSkeleton->m_Node[uint32_t(node)].m_ParentId)
+            height += constant.m_DefaultPose->m_X[uint32_t(node)].t.y;
+        GameObject& character = *CreateGameObject("Character", "Transform", nullptr);
+        character.GetTransformPtr()->SetPosition(Vector3f(0.0f, -height, 0.0f));
+        GameObject& skin = *CreateGameObject("Skin", "Transform", "SkinnedMeshRenderer", nullptr);
+        skin.GetTransformPtr()->SetParent(character.GetTransformPtr());
+        auto& renderer = *static_cast<SkinnedMeshRenderer*>(skin.QueryComponentExactClassID(kClassSkinnedMeshRenderer));
+        renderer.SetMaterial(m_Material, 0);
+        renderer.SetMesh(&mesh);
+        renderer.RefreshTransformInfo();
+        std::string error;
+        auto* animator = static_cast<Animator*>(AddComponentByName(character, "Animator", &error));
+        ASSERT_NE(animator, nullptr) << error;
+        animator->SetAvatar(avatar);
+        animator->SetHasTransformHierarchy(false);
+        animator->FinishLoad(kAwakeFromRead);
+
+        renderer.RendererBecameVisible();
+        Matrix4x4f bone;
+        ASSERT_TRUE(renderer.GetBoneMatrices(1, &bone));
+        EXPECT_NEAR(bone.MultiplyPoint3(Vector3f(0.0f, 0.0f, 0.0f)).y, 0.0f, 1e-5f) << hipsPath;
+        UpdateAllSkinnedMeshes();
+        std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+        EXPECT_TRUE(IsRed(pixels[0])) << hipsPath;
+        EXPECT_TRUE(IsBlack(pixels[1])) << hipsPath;
+
+        // The character moves right by a quarter: so does the skin.
+        character.GetTransformPtr()->SetPosition(Vector3f(0.25f, -height, 0.0f));
+        renderer.RefreshTransformInfo();
+        UpdateAllSkinnedMeshes();
+        pixels = DrawAndProbe(renderer);
+        EXPECT_TRUE(IsBlack(pixels[0])) << hipsPath;
+        EXPECT_TRUE(IsRed(pixels[1])) << hipsPath;
+        DestroyObjectHighLevel(&character);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

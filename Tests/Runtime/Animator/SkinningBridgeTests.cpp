@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Animator/Avatar.h"
+#include "Runtime/Animator/KinemarAnimation.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace kinemar;
+using OrvexTest::CharacterScene;
+
+TEST_F(CharacterScene, TheAnimationSlotHoldsTheAnimatorModule) {
+    EXPECT_NE(dynamic_cast<KinemarAnimation*>(GetAnimationModule()), nullptr);
+}
+
+TEST_F(CharacterScene, BonesBindOnlyWithoutHierarchyAndAMissingBoneLogsOnceWithTheAvatar) {
+    IAnimation& animation = *GetAnimationModule();
+    Animator& animator = MakeCharacter(assets.genericAvatar);
+    const uint32_t names[] = {NameHash("Root/Hips"), NameHash("Root/Hips/Spine/Head"), NameHash("Nowhere"), NameHash("Root")};
+    uint16_t indices[4] = {99, 99, 99, 99};
+    {
+        OrvexTest::LogCapture log;
+        EXPECT_FALSE(animation.BindBones(animator, names, 2, indices));
+        EXPECT_TRUE(log.Get().empty());
+    }
+    animator.SetHasTransformHierarchy(false);
+    animator.ClearBindings();
+    EXPECT_TRUE(animation.BindBones(animator, names, 0, indices));
+    EXPECT_TRUE(animation.BindBones(animator, names, 2, indices));
+    EXPECT_EQ(indices[0], 2);
+    EXPECT_EQ(indices[1], 4);
+    OrvexTest::LogCapture log;
+    indices[3] = 77;
+    EXPECT_FALSE(animation.BindBones(animator, names, 4, indices));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("the Avatar(GenericRig)"), std::string::npos);
+    EXPECT_EQ(indices[3], 77);
+}
+
+TEST_F(CharacterScene, BeforeTheFirstEvaluationMatricesComeFromTheDefaultPoseAtTheAnimator) {
+    IAnimation& animation = *GetAnimationModule();
+    Animator& animator = MakeCharacter(assets.genericAvatar);
+    animator.SetHasTransformHierarchy(false);
+    animator.ClearBindings();
+    Transform& transform = *animator.GetGameObjectPtr()->GetTransformPtr();
+    transform.SetPosition(Vector3f(1.0f, 0.0f, 0.0f));
+    transform.SetLocalScale(Vector3f(2.0f, 2.0f, 2.0f));
+    const uint16_t hips = 2;
+    Matrix4x4f matrix;
+    ASSERT_TRUE(animation.CalculateBoneMatrices(animator, &hips, 1, &matrix));
+    // The hips stand one unit above the root in the default pose, scaled by the object.
+    const Vector3f at = matrix.MultiplyPoint3(Vector3f(0.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(at.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(at.y, 2.0f, 1e-5f);
+    // After a frame the evaluated pose is used.
+    Frame({&animator}, 0.1f);
+    EXPECT_NE(animation.GetSkeletonPose(animator), nullptr);
+    ASSERT_TRUE(animation.CalculateBoneMatrices(animator, &hips, 1, &matrix));
+}
+
+TEST_F(CharacterScene, WithoutHierarchyTheExposedChildrenFollowTheEvaluatedPose) {
+    Animator& animator = MakeCharacter(assets.genericAvatar);
+    animator.SetHasTransformHierarchy(false);
+    animator.ClearBindings();
+    ASSERT_TRUE(animator.IsBound());
+    const SkeletonTransformBindings& exposed = *animator.GetBindings().m_AvatarBindings;
+    ASSERT_EQ(exposed.exposedTransformCount, 1u);
+    EXPECT_EQ(exposed.exposedTransforms[0].transform, &Bone(animator, "Root"));
+    animator.GetGameObjectPtr()->GetTransformPtr()->SetPosition(Vector3f(0.0f, 0.0f, 5.0f));
+    Frame({&animator}, 0.1f);
+    const SkeletonPose* pose = animator.GetSkeletonPoseOutput();
+    ASSERT_NE(pose, nullptr);
+    const Vector3f root = Bone(animator, "Root").GetPosition();
+    EXPECT_NEAR(root.z, pose->m_X[1].t.z, 1e-5f);
+    EXPECT_NEAR(root.y, pose->m_X[1].t.y, 1e-5f);
+}
