@@ -29,6 +29,7 @@
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Animator/AnimatorModule.h"
 #include "Runtime/Terrain/TerrainManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -167,6 +168,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     RegisterStaticModules();
     RegisterPhysicsModule();
     RegisterTerrainModule();
+    RegisterAnimatorModule();
     RegisterPhysics2DModule();
     RegisterAudioModule();
     DeviceSystemLog("-> registered mono modules %p\n", static_cast<const void*>(GetStaticModuleTable()));

@@ -400,7 +400,6 @@ void Animator::InitializeClass() {
     RegisterMessageHandler(kClassAnimator, kMsgOnDidModifyAvatar, &HandleBindingsChanged, 0);
     RegisterMessageHandler(kClassAnimator, kMsgOnDidAddComponent, &HandleComponentAdded, kMsgOnDidAddComponent.parameterKind);
     CreateAnimatorManager();
-    CreateAnimatorAnimationModule();
 }
 
 void Animator::CleanupClass() {

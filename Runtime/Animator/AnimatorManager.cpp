@@ -67,6 +67,10 @@ void AnimatorManager::RemoveAnimator(Animator& animator) {
 void CreateAnimatorManager() {
     using namespace ORVEX_FILE_ID;
     if (s_Manager == nullptr) s_Manager = new AnimatorManager;
+}
+
+void InstallAnimatorPasses() {
+    using namespace ORVEX_FILE_ID;
     PlayerLoopHooks& hooks = GetPlayerLoopHooks();
     hooks.AnimatorFixedPass1 = &Hook<&AnimatorManager::FixedFirstPass>;
     hooks.AnimatorFixedPass2 = &Hook<&AnimatorManager::FixedSecondPass>;

@@ -32,6 +32,8 @@ private:
 };
 
 void CreateAnimatorManager();
+// The manager's four passes into the player loop's hooks.
+void InstallAnimatorPasses();
 void DestroyAnimatorManager();
 AnimatorManager* GetAnimatorManager();
 

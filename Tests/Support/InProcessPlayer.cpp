@@ -18,6 +18,7 @@
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/UserDefaults.h"
+#include "Runtime/Animator/AnimatorModule.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
@@ -72,6 +73,7 @@ bool StartPlayerInProcess(OrvexAppController& controller, const std::string& dat
     RegisterStaticModules();
     RegisterPhysicsModule();
     RegisterAudioModule();
+    RegisterAnimatorModule();
     device.SetDelegate(&controller);
     device.SetEvents(EventScript(std::move(input)));
     device.SetInputHandler(&HandleDeviceInputEvent);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Runtime/Animator/Animator.h"
+#include "Runtime/Animator/AnimatorModule.h"
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/SkeletonPoseBuffers.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -28,6 +29,7 @@ class AnimatorSkinDrawingTest : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
+        InitializeAnimatorModule();
         assets = MakeAnimatorAssets(objects);
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Animator/AnimatorModule.h"
 #include "Runtime/Animator/BlendTree.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -40,6 +41,8 @@ public:
                 RegisterMessageHandler(OrvexTest::kClassAnimatorHookRecorder, kMsgOnAnimatorMove, &RecordMove, kMsgOnAnimatorMove.parameterKind);
                 RegisterMessageHandler(OrvexTest::kClassAnimatorHookRecorder, kMsgOnAnimatorIK, &RecordIK, kMsgOnAnimatorIK.parameterKind);
             });
+        // The player registers the module; the tests start it themselves.
+        InitializeAnimatorModule();
     }
 };
 

@@ -300,7 +300,7 @@ TEST_F(SerializedFileTest, ListsTheLiveObjectsOfClassesItCanProduce) {
         {"marked destroyed after the open", LiveAssets({1, 2, 3, 4, 5}), 2, {1, 3, 4, 5}},
         {"an unknown path ID marked destroyed", LiveAssets({1, 2}), 5, {1, 2}},
         {"destroyed in the file", destroyedInFile, 0, {1, 3}},
-        {"a class it cannot produce", withClass(LiveAssets({1, 2, 3}), 1, 221), 0, {1, 3}},
+        {"a class it cannot produce", withClass(LiveAssets({1, 2, 3}), 1, 206), 0, {1, 3}},
         // Its low 8 bits are the test asset's class.
         {"a class above 255", withClass(LiveAssets({1, 2}), 1, kClassTestAsset + 256), 0, {1}},
         {"a gap", LiveAssets({1, 3, 4}), 0, {1, 3, 4}},
@@ -347,12 +347,12 @@ TEST_F(SerializedFileTest, ReadsObjectsAndReportsSizeMismatches) {
 
 TEST_F(SerializedFileTest, ReportsAClassItCannotProduce) {
     RawSerializedFile raw = OneObjectFile();
-    raw.objects[0].classID = 221;
+    raw.objects[0].classID = 206;
     ASSERT_TRUE(Open(BuildRawSerializedFile(raw)));
     Object* object = nullptr;
     m_File.ReadStoredObject(1, 4000004, false, true, nullptr, object);
     EXPECT_EQ(object, nullptr);
-    EXPECT_TRUE(Logged("Could not produce class with ID 221"));
+    EXPECT_TRUE(Logged("Could not produce class with ID 206"));
     m_File.ReadStoredObject(9, 4000006, false, true, nullptr, object);
     EXPECT_EQ(object, nullptr);
 }

@@ -17,7 +17,7 @@ namespace { namespace ORVEX_FILE_ID {
 size_t AllocatedUnder(MemoryLabel label) { return GetMemoryManager().GetAllocator(label)->GetAllocatedMemorySize(); }
 
 // A class registered with a size its factory does not allocate.
-constexpr int kClassMisSized = 218;
+constexpr int kClassMisSized = 211;
 constexpr size_t kMisSizedRegisteredSize = 256;
 class MisSized : public Component {
 public:

@@ -7,8 +7,8 @@
 
 namespace OrvexTest {
 
-// Class IDs of the test classes: the top of the derived-class table's range.
-constexpr int kClassRecorder = 221;
+// Class IDs of the test classes: inside the derived-class table, on numbers no engine class takes.
+constexpr int kClassRecorder = 210;
 constexpr int kClassRecorderChild = 220;
 constexpr int kClassCatchAll = 219;
 
