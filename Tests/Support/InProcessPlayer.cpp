@@ -68,7 +68,8 @@ bool StartPlayerInProcess(OrvexAppController& controller, const std::string& dat
     OpenStandardUserDefaults();
     SetPlayerSystemFontsFolder(fontsFolder.c_str());
     InitializeShellEnvironment();
-    const char* argv[] = {"InProcessPlayer", nullptr};
+    // The runtime keeps the command line for the whole run.
+    static const char* argv[] = {"InProcessPlayer", nullptr};
     if (ShellInitRuntime(1, argv) != 1) return false;
     RegisterStaticModules();
     RegisterPhysicsModule();
