@@ -14,6 +14,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
@@ -69,7 +70,9 @@ void NetworkManager::NetworkUpdate(double realtime) {
     StartQueuedPing();
     while (packet) {
         m_Packet = packet.get();
-        if (!packet->data.empty()) Dispatch(*packet);
+        MasterServerInterface* master = GetMasterServerInterfacePtr();
+        if (master != nullptr && packet->sender == master->GetMasterAddress()) master->HandlePacket(*packet);
+        else if (!packet->data.empty()) Dispatch(*packet);
         m_Packet = nullptr;
         if (!m_MessageQueueRunning) break;
         packet = m_Peer->ReceiveLeavingCalls();

@@ -100,6 +100,8 @@ public:
     int GetMinimumAllocatableViewIDs() const { return m_MinimumAllocatableViewIDs; }
     void SetMinimumAllocatableViewIDs(int count) { m_MinimumAllocatableViewIDs = count; }
     int GetMaxConnections() const { return m_MaxConnections; }
+    bool GetUseNat() const { return m_UseNat; }
+    void SetUseNat(bool useNat) { m_UseNat = useNat; }
     const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }
     NetKit::Peer& GetPeer() { return *m_Peer; }
     // Only while unconnected: a peer of other settings (tests run it by hand on their own clock).
@@ -226,6 +228,7 @@ private:
     uint32_t m_SendGroups = 0;
     BitVector m_UsedPlayerIndices;
     int m_MaxConnections = 0;
+    bool m_UseNat = false;
     std::vector<NetworkView*> m_SyncedViews;
     std::vector<NetworkView*> m_UnsyncedViews;
     std::vector<NetworkView*> m_LoadedViews;
