@@ -223,7 +223,10 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             if (!error.empty()) NET_ERROR("%s", error.c_str());
             break;
         }
-        case NetKit::kMessageConnectionAccepted: ConnectionAccepted(packet); break;
+        case NetKit::kMessageConnectionAccepted:
+            if (packet.sender == m_ProxyAddress) ProxyAccepted(packet);
+            else ConnectionAccepted(packet);
+            break;
         case NetKit::kMessageConnectionAttemptFailed:
             NET_ERROR("The connection request to %s failed. Are you sure the server can be connected to?", sender.c_str());
             FailedToConnect(number);
@@ -268,6 +271,12 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
         case NetworkMessages::kClientInit: ClientInit(packet); break;
         case NetworkMessages::kRemoveCalls: ReceiveRemoveCalls(packet); break;
         case NetworkMessages::kJoinRequest: JoinRequest(packet); break;
+        case NetworkMessages::kNatTargetNotConnected:
+        case NetworkMessages::kNatTargetConnectionLost:
+        case NetworkMessages::kNatPunchthroughFailed:
+        case NetworkMessages::kNatPunchthroughSucceeded: ReceiveNatMessage(packet, number); break;
+        case NetworkMessages::kRelayed: ReceiveRelayed(packet); break;
+        case NetworkMessages::kProxyInit: ReceiveProxyInit(packet); break;
         default: NET_ERROR("Unhandled message %d from %s", int(packet.data[0]), sender.c_str()); break;
     }
 }
@@ -371,12 +380,7 @@ void NetworkManager::ConnectionLost(const NetKit::Packet& packet, uint8_t number
         }
         NET_LOG("A client has disconnected from this server. Player ID %d, IP %s", player->playerID,
                 packet.sender.ToString().c_str());
-        player->leaving = true;
-        const int playerID = player->playerID;
-        const int index = player->playerIndex;
-        ORVEX_FILE_ID::SendToEveryone(kMsgOnPlayerDisconnected, MessageData::Int(playerID));
-        m_UsedPlayerIndices.Set(uint32_t(index), false);
-        m_Players.erase(std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; }));
+        DropPlayer(player->playerID);
         return;
     }
     if (IsClient() && packet.sender == m_ServerAddress) {
@@ -385,6 +389,16 @@ void NetworkManager::ConnectionLost(const NetKit::Packet& packet, uint8_t number
         m_PeerType = kDisconnected;
         m_Players.clear();
     }
+}
+
+void NetworkManager::DropPlayer(int playerID) {
+    auto player = std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; });
+    if (player == m_Players.end()) return;
+    player->leaving = true;
+    const int index = player->playerIndex;
+    ORVEX_FILE_ID::SendToEveryone(kMsgOnPlayerDisconnected, MessageData::Int(playerID));
+    m_UsedPlayerIndices.Set(uint32_t(index), false);
+    m_Players.erase(std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; }));
 }
 
 const NetworkManager::Player* NetworkManager::FindPlayer(const NetKit::Address& address) const {

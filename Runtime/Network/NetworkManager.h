@@ -102,6 +102,14 @@ public:
     int GetMaxConnections() const { return m_MaxConnections; }
     bool GetUseNat() const { return m_UseNat; }
     void SetUseNat(bool useNat) { m_UseNat = useNat; }
+    // The outside services that help peers behind routers.
+    const NetKit::Address& GetFacilitatorAddress() const { return m_FacilitatorAddress; }
+    void SetFacilitatorAddress(const NetKit::Address& address) { m_FacilitatorAddress = address; }
+    const NetKit::Address& GetProxyAddress() const { return m_ProxyAddress; }
+    void SetProxyAddress(const NetKit::Address& address) { m_ProxyAddress = address; }
+    bool GetUseProxy() const { return m_UseProxy; }
+    void SetUseProxy(bool useProxy) { m_UseProxy = useProxy; }
+    uint16_t GetRelayPort() const { return m_RelayPort; }
     const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }
     NetKit::Peer& GetPeer() { return *m_Peer; }
     // Only while unconnected: a peer of other settings (tests run it by hand on their own clock).
@@ -184,6 +192,12 @@ private:
     void ClientInit(const NetKit::Packet& packet);
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
+    // Removes a player that left, telling the scripts first.
+    void DropPlayer(int playerID);
+    void ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number);
+    void ProxyAccepted(const NetKit::Packet& packet);
+    void ReceiveProxyInit(const NetKit::Packet& packet);
+    void ReceiveRelayed(const NetKit::Packet& packet);
     void SendState();
     void RelayCall(const std::string& name, int mode, const NetworkViewID& viewID, int group, const NetKit::RemoteCallInfo& call, int senderID);
     void BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded, const uint64_t* timestamp,
@@ -229,6 +243,10 @@ private:
     BitVector m_UsedPlayerIndices;
     int m_MaxConnections = 0;
     bool m_UseNat = false;
+    NetKit::Address m_FacilitatorAddress{0xFFFFFFFFu, 50005};
+    NetKit::Address m_ProxyAddress{0xFFFFFFFFu, 10746};
+    bool m_UseProxy = false;
+    uint16_t m_RelayPort = 0;
     std::vector<NetworkView*> m_SyncedViews;
     std::vector<NetworkView*> m_UnsyncedViews;
     std::vector<NetworkView*> m_LoadedViews;
