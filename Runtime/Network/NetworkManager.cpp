@@ -14,6 +14,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Network/ConnectionTester.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkMessages.h"
@@ -77,6 +78,7 @@ void NetworkManager::NetworkUpdate(double realtime) {
         if (!m_MessageQueueRunning) break;
         packet = m_Peer->ReceiveLeavingCalls();
     }
+    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     if (!m_Peer->IsActive()) return;
     if (realtime > m_LastSendTime + 1.0 / double(m_SendRate) && !m_Players.empty()) {
         SendState();
@@ -239,7 +241,10 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             FailedToConnect(number);
             break;
         case NetKit::kMessageNewIncomingConnection:
-            if (IsServer()) {
+            if (m_ConnectionTester && packet.sender == m_ConnectionTester->GetAddress()) {
+                m_ConnectionTester->ReachedFromOutside();
+                m_TesterStatus = m_ConnectionTester->GetStatus();
+            } else if (IsServer()) {
                 NET_LOG("New connection established (%s)", sender.c_str());
             } else {
                 m_Peer->CloseConnection(packet.sender, true, 0, NetKit::Priority::kLow);
@@ -251,7 +256,9 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             FailedToConnect(number);
             break;
         case NetKit::kMessageDisconnection:
-        case NetKit::kMessageConnectionLost: ConnectionLost(packet, number); break;
+        case NetKit::kMessageConnectionLost:
+            if (!m_ConnectionTester || packet.sender != m_ConnectionTester->GetAddress()) ConnectionLost(packet, number);
+            break;
         case NetworkMessages::kPublicKeyMismatch:
             NET_ERROR("We preset an RSA public key which does not match what the system we connected to is using.");
             FailedToConnect(number);

@@ -21,6 +21,7 @@
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/ViewIDAllocator.h"
 
+class ConnectionTester;
 class GameObject;
 class NetworkView;
 class StatePacker;
@@ -110,6 +111,11 @@ public:
     bool GetUseProxy() const { return m_UseProxy; }
     void SetUseProxy(bool useProxy) { m_UseProxy = useProxy; }
     uint16_t GetRelayPort() const { return m_RelayPort; }
+    // A connection test against the tester at `address` (a kind of ConnectionTester::TestKind)
+    // from `realtime` on, the frame's clock; its status is taken each frame.
+    bool StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings = {});
+    int GetConnectionTesterStatus() const { return m_TesterStatus; }
+    ConnectionTester* GetConnectionTester() { return m_ConnectionTester.get(); }
     const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }
     NetKit::Peer& GetPeer() { return *m_Peer; }
     // Only while unconnected: a peer of other settings (tests run it by hand on their own clock).
@@ -247,6 +253,8 @@ private:
     NetKit::Address m_ProxyAddress{0xFFFFFFFFu, 10746};
     bool m_UseProxy = false;
     uint16_t m_RelayPort = 0;
+    std::unique_ptr<ConnectionTester> m_ConnectionTester;
+    int m_TesterStatus = -1;
     std::vector<NetworkView*> m_SyncedViews;
     std::vector<NetworkView*> m_UnsyncedViews;
     std::vector<NetworkView*> m_LoadedViews;

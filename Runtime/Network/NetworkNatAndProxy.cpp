@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Network/ConnectionTester.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
 
@@ -139,4 +140,10 @@ void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
         case NetworkMessages::kInitialState: ReceiveState(inner); break;
         default: NET_ERROR("Unhandled relayed message %d from %s", int(number), packet.sender.ToString().c_str());
     }
+}
+
+bool NetworkManager::StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings) {
+    m_ConnectionTester = std::make_unique<ConnectionTester>(address, std::move(settings));
+    m_TesterStatus = ConnectionTester::kUndetermined;
+    return m_ConnectionTester->Start(kind, realtime);
 }
