@@ -47,51 +47,54 @@ int ConnectionTester::Update(double now) {
         return kError;
     }
     if (!m_Peer->IsActive() || m_TestKind == kNoTest) return m_Status;
-    const std::string tester = m_TesterAddress.ToString();
-    while (NetKit::PacketPtr packet = m_Peer->Receive()) {
-        if (packet->data.empty()) continue;
-        const uint8_t number = packet->data[0];
-        switch (number) {
-            case NetKit::kMessageConnectionAccepted: Request(); break;
-            case NetKit::kMessageConnectionAttemptFailed:
-                NET_LOG("Failed to connect to connection tester at %s", tester.c_str());
-                Finish(kError);
-                break;
-            case NetKit::kMessageAlreadyConnected:
-                NET_LOG("Already connected to connection tester, attempting to trigger new test.");
-                Request();
-                break;
-            case NetKit::kMessageNoFreeIncomingConnections:
-                NET_ERROR("The connection tester is not accepting new connections, test finished.");
-                Finish(kError);
-                break;
-            case NetKit::kMessageDisconnection:
-                NET_LOG("Disconnected from connection tester.");
-                Finish(kError);
-                break;
-            case NetKit::kMessageConnectionLost:
-                NET_ERROR("Lost connection to connection tester.");
-                Finish(kError);
-                break;
-            case NetKit::kMessageBanned:
-                NET_LOG("The connection tester has banned this connection.");
-                Finish(kError);
-                break;
-            case NetKit::kMessageNatTypeDetectionResult: {
-                const int natType = packet->data.size() > 1 ? packet->data[1] : -1;
-                if (natType < 0 || natType >= int(std::size(ORVEX_FILE_ID::kStatusOfNatType))) {
-                    NET_ERROR("Connection Tester returned invalid NAT type.");
-                    Finish(kError);
-                } else {
-                    Finish(ORVEX_FILE_ID::kStatusOfNatType[natType]);
-                }
-                break;
-            }
-            case kMessagePortBlocked: Finish(kPublicIPPortBlocked); break;
-            default: NET_LOG("Received invalid message type %d from connection tester at %s", int(number), tester.c_str());
-        }
-    }
+    while (NetKit::PacketPtr packet = m_Peer->Receive()) HandlePacket(*packet);
     return m_Status;
+}
+
+void ConnectionTester::HandlePacket(const NetKit::Packet& packet) {
+    m_DebugLevel = GetNetworkManager().GetDebugLevel();
+    const std::string tester = m_TesterAddress.ToString();
+    if (packet.data.empty()) return;
+    const uint8_t number = packet.data[0];
+    switch (number) {
+        case NetKit::kMessageConnectionAccepted: Request(); break;
+        case NetKit::kMessageConnectionAttemptFailed:
+            NET_LOG("Failed to connect to connection tester at %s", tester.c_str());
+            Finish(kError);
+            break;
+        case NetKit::kMessageAlreadyConnected:
+            NET_LOG("Already connected to connection tester, attempting to trigger new test.");
+            Request();
+            break;
+        case NetKit::kMessageNoFreeIncomingConnections:
+            NET_ERROR("The connection tester is not accepting new connections, test finished.");
+            Finish(kError);
+            break;
+        case NetKit::kMessageDisconnection:
+            NET_LOG("Disconnected from connection tester.");
+            Finish(kError);
+            break;
+        case NetKit::kMessageConnectionLost:
+            NET_ERROR("Lost connection to connection tester.");
+            Finish(kError);
+            break;
+        case NetKit::kMessageBanned:
+            NET_LOG("The connection tester has banned this connection.");
+            Finish(kError);
+            break;
+        case NetKit::kMessageNatTypeDetectionResult: {
+            const int natType = packet.data.size() > 1 ? packet.data[1] : -1;
+            if (natType < 0 || natType >= int(std::size(ORVEX_FILE_ID::kStatusOfNatType))) {
+                NET_ERROR("Connection Tester returned invalid NAT type.");
+                Finish(kError);
+            } else {
+                Finish(ORVEX_FILE_ID::kStatusOfNatType[natType]);
+            }
+            break;
+        }
+        case kMessagePortBlocked: Finish(kPublicIPPortBlocked); break;
+        default: NET_LOG("Received invalid message type %d from connection tester at %s", int(number), tester.c_str());
+    }
 }
 
 void ConnectionTester::Request() {

@@ -27,6 +27,8 @@ public:
     bool Start(int kind, double now);
     // Takes the tester's answers; the status each frame.
     int Update(double now);
+    // One answer of the tester, as the update takes each.
+    void HandlePacket(const NetKit::Packet& packet);
     void Request();
     // The tester reached the network peer from outside.
     void ReachedFromOutside();

@@ -193,6 +193,10 @@ int NetworkManager::Connect(const char* ip, uint16_t port, const char* password,
 }
 
 void NetworkManager::Disconnect(int blockMs, bool reset) {
+    if (MasterServerInterface* master = GetMasterServerInterfacePtr()) {
+        master->UnregisterHost();
+        master->StopQuery();
+    }
     m_Peer->Shutdown(blockMs, 0, NetKit::Priority::kLow);
     if (m_PeerType == kServer || m_PeerType == kClient)
         ORVEX_FILE_ID::SendToEveryone(kMsgOnDisconnectedFromServer, MessageData::Int(NetKit::kMessageDisconnection));

@@ -264,3 +264,17 @@ TEST_F(HostListReplyTest, AReplyThatIsNotATableLeavesAnEmptyList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MasterServerTest, DisconnectingTheServerRemovesItsHostAndStopsTheQuery) {
+    ASSERT_TRUE(Register());
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    m_Manager.Disconnect(0);
+    EXPECT_FALSE(m_Interface->IsRegistered());
+    EXPECT_FALSE(m_Interface->GetQueryPeer().IsActive());
+    EXPECT_TRUE(RunUntil([&] { return m_Server.FindTable("OrvexArena")->rows.empty(); }));
+}
+
+}  // namespace

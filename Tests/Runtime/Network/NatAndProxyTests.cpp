@@ -78,30 +78,33 @@ TEST_F(NatAndProxyTest, ProxyMessagesAreTakenOnlyFromTheProxyInUse) {
     NetworkTest::Client proxy;
     ASSERT_TRUE(Join(proxy, 2));
     const NetKit::Address proxyAddress = proxy.peer->GetMyBoundAddress();
+    // The relay port survives a disconnect: a port no earlier run granted shows what is stored.
+    const uint16_t before = m_Manager.GetRelayPort();
+    const uint16_t granted = uint16_t(before + 1);
     NetKit::BitStream init;
     init.WriteU8(136);
     init.WriteU32(1);
-    init.WriteU16(6000);
+    init.WriteU16(granted);
 
     m_Manager.Dispatch(PacketFrom(proxyAddress, init));
-    EXPECT_EQ(m_Manager.GetRelayPort(), 0);
+    EXPECT_EQ(m_Manager.GetRelayPort(), before);
     EXPECT_TRUE(Logged("which is not the proxy in use"));
 
     m_Manager.SetUseProxy(true);
     m_Manager.SetProxyAddress(proxyAddress);
     m_Manager.Dispatch(PacketFrom(Somewhere(), init));
-    EXPECT_EQ(m_Manager.GetRelayPort(), 0);
+    EXPECT_EQ(m_Manager.GetRelayPort(), before);
 
     NetKit::BitStream noPort;
     noPort.WriteU8(136);
     noPort.WriteU32(1);
     noPort.WriteU16(0);
     m_Manager.Dispatch(PacketFrom(proxyAddress, noPort));
-    EXPECT_EQ(m_Manager.GetRelayPort(), 0);
+    EXPECT_EQ(m_Manager.GetRelayPort(), before);
     EXPECT_TRUE(Logged("Failed to initialize relay service from proxy server. No available ports reported."));
     m_Manager.Dispatch(PacketFrom(proxyAddress, init));
-    EXPECT_EQ(m_Manager.GetRelayPort(), 6000);
-    EXPECT_TRUE(Logged("Successfully initialized relay service from proxy server. Using port 6000."));
+    EXPECT_EQ(m_Manager.GetRelayPort(), granted);
+    EXPECT_TRUE(Logged("Successfully initialized relay service from proxy server. Using port " + std::to_string(granted) + "."));
 }
 
 TEST_F(NatAndProxyTest, RelayedMessagesAreDispatchedByTheirInnerNumber) {

@@ -1,6 +1,7 @@
-// The master-server stand-in as a process of its own on 127.0.0.1: this process registers a
-// server with it and lists the hosts back through the interface's own query peer, every peer on
-// its own thread and the wall clock, every wait bounded.
+// The services' stand-ins as processes of their own on 127.0.0.1: this process registers a server
+// with the master server and lists the hosts back through the interface's own query peer, and
+// runs connection tests against the tester; every peer on its own thread and the wall clock,
+// every wait bounded.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,21 +10,23 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "Runtime/Network/ConnectionTester.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Tests/Runtime/Network/NetworkTestLog.h"
 
 namespace {
 
-// The stand-in's process, its port read from the line it prints once it listens.
+// A stand-in's process, its port read from the line it prints once it listens.
 class StandInProcess {
 public:
-    bool Start() {
+    bool Start(const char* service) {
         int out[2];
         if (pipe(out) != 0) return false;
         m_Pid = fork();
@@ -31,7 +34,8 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execl(ORVEX_MASTER_SERVER_TOOL, ORVEX_MASTER_SERVER_TOOL, "--port", "0", "--bind", "127.0.0.1", static_cast<char*>(nullptr));
+            execl(ORVEX_NET_SERVICE_TOOL, ORVEX_NET_SERVICE_TOOL, "--service", service, "--port", "0", "--bind", "127.0.0.1",
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -39,8 +43,9 @@ public:
         FILE* lines = fdopen(out[0], "r");
         char line[128] = {};
         unsigned port = 0;
+        const char* at = nullptr;
         const bool read = lines != nullptr && std::fgets(line, sizeof(line), lines) != nullptr &&
-                          std::sscanf(line, "master server on 127.0.0.1:%u", &port) == 1;
+                          (at = std::strstr(line, " on 127.0.0.1:")) != nullptr && std::sscanf(at, " on 127.0.0.1:%u", &port) == 1;
         if (lines != nullptr) std::fclose(lines);
         m_Port = uint16_t(port);
         return read && port != 0;
@@ -68,9 +73,9 @@ bool WaitFor(const std::function<void()>& frame, const std::function<bool()>& do
     return false;
 }
 
-TEST(MasterServerProcess, AHostRegisteredWithTheStandInIsListedBack) {
+TEST(NetServiceProcess, AHostRegisteredWithTheMasterServerIsListedBack) {
     StandInProcess standIn;
-    ASSERT_TRUE(standIn.Start());
+    ASSERT_TRUE(standIn.Start("master"));
     NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
     NetworkManager& manager = GetNetworkManager();
     manager.Disconnect(0);
@@ -114,6 +119,28 @@ TEST(MasterServerProcess, AHostRegisteredWithTheStandInIsListedBack) {
     manager.Disconnect(0);
     manager.SetDebugLevel(0);
     NetworkTest::Log().reset();
+}
+
+TEST(NetServiceProcess, TheTesterFindsNoNatAndReachesOrMissesTheServer) {
+    StandInProcess standIn;
+    ASSERT_TRUE(standIn.Start("tester"));
+    NetworkManager& manager = GetNetworkManager();
+    manager.Disconnect(0);
+    ASSERT_EQ(manager.InitializeServer(8, 0, "127.0.0.1"), 0);
+    const NetKit::Address tester = NetKit::Address::FromOctets(127, 0, 0, 1, standIn.Port());
+    const auto start = std::chrono::steady_clock::now();
+    const auto frame = [&] { manager.NetworkUpdate(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()); };
+    const auto result = [&](int kind) {
+        if (!manager.StartConnectionTest(tester, kind, 0.0)) return -100;
+        WaitFor(frame, [&] { return manager.GetConnectionTesterStatus() != ConnectionTester::kUndetermined; });
+        return manager.GetConnectionTesterStatus();
+    };
+
+    EXPECT_EQ(result(ConnectionTester::kNatTypeTest), ConnectionTester::kPublicIPIsConnectable);
+    EXPECT_EQ(result(ConnectionTester::kPublicAddressTest), ConnectionTester::kPublicIPIsConnectable);
+    manager.GetPeer().SetMaximumIncomingConnections(0);
+    EXPECT_EQ(result(ConnectionTester::kPublicAddressTest), ConnectionTester::kPublicIPPortBlocked);
+    manager.Disconnect(0);
 }
 
 }  // namespace
