@@ -115,6 +115,11 @@ void MasterServerInterface::RegisterHost(const std::string& gameType, const std:
     m_GameType = gameType;
     m_GameName = gameName;
     m_Comment = comment;
+    SendRegistration();
+}
+
+void MasterServerInterface::SendRegistration() {
+    NetworkManager& manager = GetNetworkManager();
     if (!m_RegistrationClient.IsAttached() || m_RegistrationPeer != &manager.GetPeer()) {
         DetachRegistrationClient();
         manager.GetPeer().AttachPlugin(&m_RegistrationClient);
@@ -268,12 +273,16 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
     const std::string sender = packet.sender.ToString();
     const uint8_t number = packet.data[0];
     using namespace NetKit;
+    const bool ending = number == kMessageDisconnection || number == kMessageConnectionLost;
+    if (ending && m_OldMasterAddress.IsAssigned() && packet.sender == m_OldMasterAddress && packet.sender != m_MasterAddress) return;
     switch (number) {
         case kMessageConnectionAccepted:
             NET_LOG("Connected to master server at %s", sender.c_str());
+            // The connection a registration waited for: it goes out now, whenever the last one
+            // did, or a host moved by a redirect or a lost connection would drop off the list.
             if (m_RegistrationPending) {
                 m_RegistrationPending = false;
-                RegisterHost(std::string(m_GameType), std::string(m_GameName), std::string(m_Comment));
+                if (!m_GameType.empty() && !m_GameName.empty()) SendRegistration();
             }
             if (m_QueryPending) {
                 m_QueryPending = false;
@@ -382,17 +391,20 @@ void MasterServerInterface::ReceiveRedirect(const NetKit::Packet& packet) {
         NET_ERROR("Malformed redirect from master server (%s)", packet.sender.ToString().c_str());
         return;
     }
-    const NetKit::Address old = m_MasterAddress;
+    NetworkManager& manager = GetNetworkManager();
+    manager.ChangeFacilitator(facilitator);
+    m_OldMasterAddress = m_MasterAddress;
     m_MasterAddress = hostUpdates;
     m_RegistrationPending = false;
     m_Registered = false;
-    NetworkManager& manager = GetNetworkManager();
     if (manager.IsServer()) {
-        manager.GetPeer().CloseConnection(old, true, 0, ORVEX_FILE_ID::kLow);
+        manager.GetPeer().CloseConnection(m_OldMasterAddress, true, 0, ORVEX_FILE_ID::kLow);
         NET_LOG("Redirecting master server host updates to %s", m_MasterAddress.ToString().c_str());
+        NET_LOG("Changing facilitator location to %s", facilitator.ToString().c_str());
         SendHostUpdate();
     } else {
         NET_LOG("Redirecting master server host list queries to %s", m_MasterAddress.ToString().c_str());
+        NET_LOG("Changing facilitator location to %s", facilitator.ToString().c_str());
         StopQuery();
         QueryAgain();
     }

@@ -62,6 +62,8 @@ public:
     bool IsRegistrationPending() const { return m_RegistrationPending; }
     bool IsQueryPending() const { return m_QueryPending; }
     const NetKit::Address& GetMasterAddress() const { return m_MasterAddress; }
+    // The master server's address, or the one a redirect moved away from.
+    bool IsMasterServer(const NetKit::Address& address) const { return address == m_MasterAddress || address == m_OldMasterAddress; }
     // A dotted address or a host name; false leaves the address as it was.
     bool SetMasterAddress(const std::string& host, uint16_t port);
     int GetUpdateRate() const { return m_UpdateRate; }
@@ -80,6 +82,8 @@ private:
     void SyncDebugLevel();
     bool ResolveMasterAddress();
     bool EnsureRegistrationConnection();
+    // Sends the stored host information once connected to the master server.
+    void SendRegistration();
     void ConnectQueryPeer();
     bool RebuildCells();
     void SendRowUpdate();
@@ -101,6 +105,8 @@ private:
     bool m_Registered = false;
     double m_LastUpdateTime = 0.0;
     NetKit::Address m_MasterAddress;
+    // After a redirect the old master's connection ends: that end is not a loss to report.
+    NetKit::Address m_OldMasterAddress;
     int m_UpdateRate = 10;
     Cells m_Cells;
     bool m_DedicatedServer = false;

@@ -72,7 +72,7 @@ void NetworkManager::NetworkUpdate(double realtime) {
     while (packet) {
         m_Packet = packet.get();
         MasterServerInterface* master = GetMasterServerInterfacePtr();
-        if (master != nullptr && packet->sender == master->GetMasterAddress()) master->HandlePacket(*packet);
+        if (master != nullptr && master->IsMasterServer(packet->sender)) master->HandlePacket(*packet);
         else if (!packet->data.empty()) Dispatch(*packet);
         m_Packet = nullptr;
         if (!m_MessageQueueRunning) break;

@@ -106,6 +106,8 @@ public:
     // The outside services that help peers behind routers.
     const NetKit::Address& GetFacilitatorAddress() const { return m_FacilitatorAddress; }
     void SetFacilitatorAddress(const NetKit::Address& address) { m_FacilitatorAddress = address; }
+    // Moves the network peer's facilitator connection to the new address.
+    void ChangeFacilitator(const NetKit::Address& address);
     const NetKit::Address& GetProxyAddress() const { return m_ProxyAddress; }
     void SetProxyAddress(const NetKit::Address& address) { m_ProxyAddress = address; }
     bool GetUseProxy() const { return m_UseProxy; }
@@ -250,6 +252,7 @@ private:
     int m_MaxConnections = 0;
     bool m_UseNat = false;
     NetKit::Address m_FacilitatorAddress{0xFFFFFFFFu, 50005};
+    NetKit::Address m_PreviousFacilitatorAddress;
     NetKit::Address m_ProxyAddress{0xFFFFFFFFu, 10746};
     bool m_UseProxy = false;
     uint16_t m_RelayPort = 0;

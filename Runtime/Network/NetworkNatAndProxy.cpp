@@ -73,6 +73,15 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
         NET_ERROR("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
 }
 
+void NetworkManager::ChangeFacilitator(const NetKit::Address& address) {
+    m_Peer->CloseConnection(m_FacilitatorAddress, true, 0, NetKit::Priority::kLow);
+    m_PreviousFacilitatorAddress = m_FacilitatorAddress;
+    m_FacilitatorAddress = address;
+    if (!m_Peer->IsConnected(m_PreviousFacilitatorAddress)) return;
+    const std::string host = address.ToString(false);
+    if (!m_Peer->Connect(host.c_str(), address.port, nullptr, 0)) NET_ERROR("Internal problem connecting to new facilitator address");
+}
+
 void NetworkManager::ProxyAccepted(const NetKit::Packet& packet) {
     if (!m_UseProxy) {
         NET_REPORT_LOG("Connected to proxy server but proxy support not enabled.");

@@ -74,8 +74,10 @@ void MasterServerStandIn::Update(const NetKit::Packet& packet, NetKit::BitStream
         for (const NetKit::NamedCell& cell : update.cells) table.columns.push_back({cell.name, cell.type});
         table.columns.push_back({"Owner ID", NetKit::CellType::kText});
     }
+    // An identifier this server never gave (a host redirected here) makes a new row; another
+    // host's row is not touched.
     NetKit::TableRow* row = update.hasRowId ? FindOwnedRow(table, update.rowId, packet.sender) : nullptr;
-    if (update.hasRowId && row == nullptr) {
+    if (update.hasRowId && row == nullptr && m_Owners.count(update.rowId) != 0) {
         PrintConsole("Refused an update of row %u that %s does not own\n", update.rowId, packet.sender.ToString().c_str());
         return;
     }

@@ -1,6 +1,7 @@
 // A master server for this machine: a lightweight-database table per game type, each host a row
 // its sender owns. Hosts add their row with an update without identifier and are told the row's
-// identifier (200); only the row's owner updates or removes it, and its rows go when it leaves.
+// identifier (200), as does an update naming an identifier never given; only the row's owner
+// updates or removes it, and its rows go when it leaves.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -278,3 +278,37 @@ TEST_F(MasterServerTest, DisconnectingTheServerRemovesItsHostAndStopsTheQuery) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MasterServerTest, ARedirectMovesTheHostToTheNewMasterAndTheFacilitatorWithIt) {
+    NetServices::MasterServerStandIn next{NetworkTest::ManualPeer(m_ClockMs)};
+    ASSERT_TRUE(next.Start(0, "127.0.0.3"));
+    ASSERT_TRUE(Register());
+    const NetKit::Address nextAddress = next.GetPeer().GetMyBoundAddress();
+    const NetKit::Address facilitator = NetKit::Address::FromOctets(127, 0, 0, 4, 50005);
+    NetKit::BitStream redirect;
+    redirect.WriteU8(201);
+    redirect.WriteAddress(nextAddress);
+    redirect.WriteAddress(facilitator);
+    NetKit::Packet packet;
+    packet.data.assign(redirect.GetData(), redirect.GetData() + redirect.GetNumberOfBytesUsed());
+    packet.sender = m_Interface->GetMasterAddress();
+    m_Interface->HandlePacket(packet);
+
+    EXPECT_EQ(m_Interface->GetMasterAddress(), nextAddress);
+    EXPECT_EQ(m_Manager.GetFacilitatorAddress(), facilitator);
+    const auto both = [&] {
+        Round();
+        next.GetPeer().Step();
+        next.Serve();
+    };
+    for (int round = 0; round < 1000 && (next.FindTable("OrvexArena") == nullptr); ++round) both();
+    ASSERT_NE(next.FindTable("OrvexArena"), nullptr);
+    EXPECT_EQ(next.FindTable("OrvexArena")->rows.size(), 1u);
+    for (int round = 0; round < 100; ++round) both();
+    EXPECT_FALSE(Logged("Lost connection to master server"));
+    EXPECT_FALSE(Logged("Disconnected from master server"));
+}
+
+}  // namespace
