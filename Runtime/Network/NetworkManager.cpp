@@ -261,7 +261,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             break;
         case NetKit::kMessageDisconnection:
         case NetKit::kMessageConnectionLost:
-            if (!m_ConnectionTester || packet.sender != m_ConnectionTester->GetAddress()) ConnectionLost(packet, number);
+            if (!ServiceConnectionEnded(packet, number)) ConnectionLost(packet, number);
             break;
         case NetworkMessages::kPublicKeyMismatch:
             NET_ERROR("We preset an RSA public key which does not match what the system we connected to is using.");

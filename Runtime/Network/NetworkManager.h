@@ -203,6 +203,8 @@ private:
     // Removes a player that left, telling the scripts first.
     void DropPlayer(int playerID);
     void ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number);
+    // The end of a connection to the tester, the facilitator or the proxy; false for any other.
+    bool ServiceConnectionEnded(const NetKit::Packet& packet, uint8_t number);
     void ProxyAccepted(const NetKit::Packet& packet);
     void ReceiveProxyInit(const NetKit::Packet& packet);
     void ReceiveRelayed(const NetKit::Packet& packet);

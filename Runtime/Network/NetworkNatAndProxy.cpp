@@ -73,6 +73,23 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
         NET_ERROR("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
 }
 
+bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_t number) {
+    if (m_ConnectionTester && packet.sender == m_ConnectionTester->GetAddress()) return true;
+    if (IsServer() && m_PreviousFacilitatorAddress.IsAssigned() && packet.sender == m_PreviousFacilitatorAddress) return true;
+    if (IsServer() && packet.sender == m_FacilitatorAddress) {
+        const std::string host = m_FacilitatorAddress.ToString(false);
+        if (m_Peer->Connect(host.c_str(), m_FacilitatorAddress.port, nullptr, 0))
+            NET_REPORT_LOG("Connection lost to NAT facilitator, reconnecting.\n");
+        else
+            NET_REPORT_LOG("Failed to reconnect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
+        return true;
+    }
+    if (packet.sender != m_ProxyAddress) return false;
+    NET_TRACE("Lost connection to proxy server at %s", packet.sender.ToString().c_str());
+    if (IsClient()) ORVEX_FILE_ID::SendEvent(kMsgOnDisconnectedFromServer, number);
+    return true;
+}
+
 void NetworkManager::ChangeFacilitator(const NetKit::Address& address) {
     m_Peer->CloseConnection(m_FacilitatorAddress, true, 0, NetKit::Priority::kLow);
     m_PreviousFacilitatorAddress = m_FacilitatorAddress;

@@ -138,3 +138,36 @@ TEST_F(NatAndProxyTest, RelayedMessagesAreDispatchedByTheirInnerNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NatAndProxyTest, AServerReconnectsToItsFacilitatorAndIgnoresTheOldOnesEnd) {
+    NetworkTest::Client facilitator;
+    facilitator.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(facilitator.peer->Startup(2, 0, 0, "127.0.0.6"));
+    facilitator.peer->SetMaximumIncomingConnections(2);
+    m_Clients.push_back(&facilitator);
+    m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
+    ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", facilitator.peer->GetMyBoundAddress().port, nullptr, 0));
+    ASSERT_TRUE(RunUntil([&] { return facilitator.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
+
+    const auto server = [&] {
+        for (const auto& packet : facilitator.inbox)
+            if (packet->data[0] == NetKit::kMessageNewIncomingConnection) return packet->sender;
+        return NetKit::Address();
+    };
+    facilitator.peer->CloseConnection(server(), true);
+    EXPECT_TRUE(RunUntil([&] { return facilitator.Count(NetKit::kMessageNewIncomingConnection) == 2; }));
+    EXPECT_TRUE(Logged("Connection lost to NAT facilitator, reconnecting."));
+    EXPECT_FALSE(Logged("A client which was not in the connected player list disconnected"));
+
+    // Moved away, the old facilitator's end is no loss.
+    NetworkTest::Log()->Clear();
+    m_Manager.ChangeFacilitator(NetKit::Address::FromOctets(127, 0, 0, 8, 50005));
+    facilitator.peer->CloseConnection(server(), true);
+    for (int round = 0; round < 50; ++round) Round();
+    EXPECT_FALSE(Logged("A client which was not in the connected player list disconnected"));
+    EXPECT_FALSE(Logged("reconnecting"));
+}
+
+}  // namespace
