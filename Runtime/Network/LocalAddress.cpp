@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkSettings.h"
 
@@ -46,6 +47,12 @@ std::string FirstListedAddress() {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+std::vector<std::string> GetLocalAddresses() {
+    char addresses[ORVEX_FILE_ID::kMaxAddresses][16];
+    const int count = ORVEX_FILE_ID::ListLocalAddresses(addresses);
+    return std::vector<std::string>(addresses, addresses + count);
+}
 
 std::string GetLocalIP() {
     const int socketFd = socket(AF_INET, SOCK_DGRAM, 0);

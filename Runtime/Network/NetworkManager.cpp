@@ -14,6 +14,8 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Network/ConnectionTester.h"
+#include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
@@ -69,11 +71,14 @@ void NetworkManager::NetworkUpdate(double realtime) {
     StartQueuedPing();
     while (packet) {
         m_Packet = packet.get();
-        if (!packet->data.empty()) Dispatch(*packet);
+        MasterServerInterface* master = GetMasterServerInterfacePtr();
+        if (master != nullptr && master->IsMasterServer(packet->sender)) master->HandlePacket(*packet);
+        else if (!packet->data.empty()) Dispatch(*packet);
         m_Packet = nullptr;
         if (!m_MessageQueueRunning) break;
         packet = m_Peer->ReceiveLeavingCalls();
     }
+    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     if (!m_Peer->IsActive()) return;
     if (realtime > m_LastSendTime + 1.0 / double(m_SendRate) && !m_Players.empty()) {
         SendState();
@@ -188,6 +193,10 @@ int NetworkManager::Connect(const char* ip, uint16_t port, const char* password,
 }
 
 void NetworkManager::Disconnect(int blockMs, bool reset) {
+    if (MasterServerInterface* master = GetMasterServerInterfacePtr()) {
+        master->UnregisterHost();
+        master->StopQuery();
+    }
     m_Peer->Shutdown(blockMs, 0, NetKit::Priority::kLow);
     if (m_PeerType == kServer || m_PeerType == kClient)
         ORVEX_FILE_ID::SendToEveryone(kMsgOnDisconnectedFromServer, MessageData::Int(NetKit::kMessageDisconnection));
@@ -220,7 +229,10 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             if (!error.empty()) NET_ERROR("%s", error.c_str());
             break;
         }
-        case NetKit::kMessageConnectionAccepted: ConnectionAccepted(packet); break;
+        case NetKit::kMessageConnectionAccepted:
+            if (packet.sender == m_ProxyAddress) ProxyAccepted(packet);
+            else ConnectionAccepted(packet);
+            break;
         case NetKit::kMessageConnectionAttemptFailed:
             NET_ERROR("The connection request to %s failed. Are you sure the server can be connected to?", sender.c_str());
             FailedToConnect(number);
@@ -233,7 +245,10 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             FailedToConnect(number);
             break;
         case NetKit::kMessageNewIncomingConnection:
-            if (IsServer()) {
+            if (m_ConnectionTester && packet.sender == m_ConnectionTester->GetAddress()) {
+                m_ConnectionTester->ReachedFromOutside();
+                m_TesterStatus = m_ConnectionTester->GetStatus();
+            } else if (IsServer()) {
                 NET_LOG("New connection established (%s)", sender.c_str());
             } else {
                 m_Peer->CloseConnection(packet.sender, true, 0, NetKit::Priority::kLow);
@@ -245,7 +260,9 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             FailedToConnect(number);
             break;
         case NetKit::kMessageDisconnection:
-        case NetKit::kMessageConnectionLost: ConnectionLost(packet, number); break;
+        case NetKit::kMessageConnectionLost:
+            if (!ServiceConnectionEnded(packet, number)) ConnectionLost(packet, number);
+            break;
         case NetworkMessages::kPublicKeyMismatch:
             NET_ERROR("We preset an RSA public key which does not match what the system we connected to is using.");
             FailedToConnect(number);
@@ -265,6 +282,12 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
         case NetworkMessages::kClientInit: ClientInit(packet); break;
         case NetworkMessages::kRemoveCalls: ReceiveRemoveCalls(packet); break;
         case NetworkMessages::kJoinRequest: JoinRequest(packet); break;
+        case NetworkMessages::kNatTargetNotConnected:
+        case NetworkMessages::kNatTargetConnectionLost:
+        case NetworkMessages::kNatPunchthroughFailed:
+        case NetworkMessages::kNatPunchthroughSucceeded: ReceiveNatMessage(packet, number); break;
+        case NetworkMessages::kRelayed: ReceiveRelayed(packet); break;
+        case NetworkMessages::kProxyInit: ReceiveProxyInit(packet); break;
         default: NET_ERROR("Unhandled message %d from %s", int(packet.data[0]), sender.c_str()); break;
     }
 }
@@ -368,12 +391,7 @@ void NetworkManager::ConnectionLost(const NetKit::Packet& packet, uint8_t number
         }
         NET_LOG("A client has disconnected from this server. Player ID %d, IP %s", player->playerID,
                 packet.sender.ToString().c_str());
-        player->leaving = true;
-        const int playerID = player->playerID;
-        const int index = player->playerIndex;
-        ORVEX_FILE_ID::SendToEveryone(kMsgOnPlayerDisconnected, MessageData::Int(playerID));
-        m_UsedPlayerIndices.Set(uint32_t(index), false);
-        m_Players.erase(std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; }));
+        DropPlayer(player->playerID);
         return;
     }
     if (IsClient() && packet.sender == m_ServerAddress) {
@@ -382,6 +400,16 @@ void NetworkManager::ConnectionLost(const NetKit::Packet& packet, uint8_t number
         m_PeerType = kDisconnected;
         m_Players.clear();
     }
+}
+
+void NetworkManager::DropPlayer(int playerID) {
+    auto player = std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; });
+    if (player == m_Players.end()) return;
+    player->leaving = true;
+    const int index = player->playerIndex;
+    ORVEX_FILE_ID::SendToEveryone(kMsgOnPlayerDisconnected, MessageData::Int(playerID));
+    m_UsedPlayerIndices.Set(uint32_t(index), false);
+    m_Players.erase(std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; }));
 }
 
 const NetworkManager::Player* NetworkManager::FindPlayer(const NetKit::Address& address) const {

@@ -21,6 +21,7 @@
 #include "Runtime/Network/PingTime.h"
 #include "Runtime/Network/ViewIDAllocator.h"
 
+class ConnectionTester;
 class GameObject;
 class NetworkView;
 class StatePacker;
@@ -100,6 +101,23 @@ public:
     int GetMinimumAllocatableViewIDs() const { return m_MinimumAllocatableViewIDs; }
     void SetMinimumAllocatableViewIDs(int count) { m_MinimumAllocatableViewIDs = count; }
     int GetMaxConnections() const { return m_MaxConnections; }
+    bool GetUseNat() const { return m_UseNat; }
+    void SetUseNat(bool useNat) { m_UseNat = useNat; }
+    // The outside services that help peers behind routers.
+    const NetKit::Address& GetFacilitatorAddress() const { return m_FacilitatorAddress; }
+    void SetFacilitatorAddress(const NetKit::Address& address) { m_FacilitatorAddress = address; }
+    // Moves the network peer's facilitator connection to the new address.
+    void ChangeFacilitator(const NetKit::Address& address);
+    const NetKit::Address& GetProxyAddress() const { return m_ProxyAddress; }
+    void SetProxyAddress(const NetKit::Address& address) { m_ProxyAddress = address; }
+    bool GetUseProxy() const { return m_UseProxy; }
+    void SetUseProxy(bool useProxy) { m_UseProxy = useProxy; }
+    uint16_t GetRelayPort() const { return m_RelayPort; }
+    // A connection test against the tester at `address` (a kind of ConnectionTester::TestKind)
+    // from `realtime` on, the frame's clock; its status is taken each frame.
+    bool StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings = {});
+    int GetConnectionTesterStatus() const { return m_TesterStatus; }
+    ConnectionTester* GetConnectionTester() { return m_ConnectionTester.get(); }
     const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }
     NetKit::Peer& GetPeer() { return *m_Peer; }
     // Only while unconnected: a peer of other settings (tests run it by hand on their own clock).
@@ -182,6 +200,14 @@ private:
     void ClientInit(const NetKit::Packet& packet);
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
+    // Removes a player that left, telling the scripts first.
+    void DropPlayer(int playerID);
+    void ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number);
+    // The end of a connection to the tester, the facilitator or the proxy; false for any other.
+    bool ServiceConnectionEnded(const NetKit::Packet& packet, uint8_t number);
+    void ProxyAccepted(const NetKit::Packet& packet);
+    void ReceiveProxyInit(const NetKit::Packet& packet);
+    void ReceiveRelayed(const NetKit::Packet& packet);
     void SendState();
     void RelayCall(const std::string& name, int mode, const NetworkViewID& viewID, int group, const NetKit::RemoteCallInfo& call, int senderID);
     void BroadcastCall(const std::string& name, const NetKit::BitStream& bits, const NetKit::Address& excluded, const uint64_t* timestamp,
@@ -226,6 +252,14 @@ private:
     uint32_t m_SendGroups = 0;
     BitVector m_UsedPlayerIndices;
     int m_MaxConnections = 0;
+    bool m_UseNat = false;
+    NetKit::Address m_FacilitatorAddress{0xFFFFFFFFu, 50005};
+    NetKit::Address m_PreviousFacilitatorAddress;
+    NetKit::Address m_ProxyAddress{0xFFFFFFFFu, 10746};
+    bool m_UseProxy = false;
+    uint16_t m_RelayPort = 0;
+    std::unique_ptr<ConnectionTester> m_ConnectionTester;
+    int m_TesterStatus = -1;
     std::vector<NetworkView*> m_SyncedViews;
     std::vector<NetworkView*> m_UnsyncedViews;
     std::vector<NetworkView*> m_LoadedViews;

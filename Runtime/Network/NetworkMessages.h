@@ -18,11 +18,18 @@ namespace NetworkMessages {
 
 enum Number : uint8_t {
     kPublicKeyMismatch = 21,
+    // From the NAT punch-through plugin.
+    kNatTargetNotConnected = 69,
+    kNatTargetConnectionLost = 71,
+    kNatPunchthroughFailed = 73,
+    kNatPunchthroughSucceeded = 74,
     kStateUpdate = 127,
     kInitialState = 128,
     kClientInit = 129,
     kRemoveCalls = 130,
     kJoinRequest = 131,
+    kRelayed = 135,
+    kProxyInit = 136,
 };
 
 struct RemoveCallsMessage {

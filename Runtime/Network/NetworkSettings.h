@@ -6,6 +6,8 @@
 struct NetworkSettings {
     // Any routable outside IPv4 address: the local address is the one a route to it would use.
     std::string localAddressProbe;
+    // The master server's host name, resolved while its address is unset.
+    std::string masterServerHost;
 };
 
 NetworkSettings& GetNetworkSettings();

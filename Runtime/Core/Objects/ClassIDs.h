@@ -98,6 +98,7 @@ enum ClassID : int {
     kClassPreloadData = 150,
     kClassConfigurableJoint = 153,
     kClassTerrainCollider = 154,
+    kClassMasterServerInterface = 155,
     kClassTerrainData = 156,
     kClassLightmapSettings = 157,
     kClassWebCamTexture = 158,

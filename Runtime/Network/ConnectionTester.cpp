@@ -1,0 +1,113 @@
+#include "Runtime/Network/ConnectionTester.h"
+
+#include <iterator>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/MessageIds.h"
+#include "Runtime/Network/NetworkLog.h"
+#include "Runtime/Network/NetworkManager.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The tester's NAT types (0 to 4) as results.
+constexpr int kStatusOfNatType[] = {ConnectionTester::kPublicIPIsConnectable, ConnectionTester::kNATPunchthroughFullCone,
+                                    ConnectionTester::kNATPunchthroughAddressRestrictedCone, ConnectionTester::kLimitedNATPunchthroughPortRestricted,
+                                    ConnectionTester::kLimitedNATPunchthroughSymmetric};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+ConnectionTester::ConnectionTester(const NetKit::Address& tester, NetKit::PeerSettings settings)
+    : m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))), m_TesterAddress(tester) {}
+
+ConnectionTester::~ConnectionTester() { m_Peer->DetachPlugin(&m_Detection); }
+
+bool ConnectionTester::Start(int kind, double now) {
+    if (!m_Peer->IsActive() && !m_Peer->Startup(1, 0)) return false;
+    m_Peer->AttachPlugin(&m_Detection);
+    m_TestKind = kind;
+    m_StartTime = now;
+    m_Status = kUndetermined;
+    const std::string host = m_TesterAddress.ToString(false);
+    return m_Peer->Connect(host.c_str(), m_TesterAddress.port, nullptr, 0);
+}
+
+void ConnectionTester::Finish(int status) {
+    m_Status = status;
+    m_TestKind = kNoTest;
+    m_Peer->Shutdown(200, 0, NetKit::Priority::kLow);
+}
+
+void ConnectionTester::ReachedFromOutside() { Finish(kPublicIPIsConnectable); }
+
+int ConnectionTester::Update(double now) {
+    m_DebugLevel = GetNetworkManager().GetDebugLevel();
+    if (m_TestKind != kNoTest && now - m_StartTime > kTimeoutSeconds) {
+        NET_REPORT_LOG("Timeout during connection test");
+        Finish(kError);
+        return kError;
+    }
+    if (!m_Peer->IsActive() || m_TestKind == kNoTest) return m_Status;
+    while (NetKit::PacketPtr packet = m_Peer->Receive()) HandlePacket(*packet);
+    return m_Status;
+}
+
+void ConnectionTester::HandlePacket(const NetKit::Packet& packet) {
+    m_DebugLevel = GetNetworkManager().GetDebugLevel();
+    const std::string tester = m_TesterAddress.ToString();
+    if (packet.data.empty()) return;
+    const uint8_t number = packet.data[0];
+    switch (number) {
+        case NetKit::kMessageConnectionAccepted: Request(); break;
+        case NetKit::kMessageConnectionAttemptFailed:
+            NET_LOG("Failed to connect to connection tester at %s", tester.c_str());
+            Finish(kError);
+            break;
+        case NetKit::kMessageAlreadyConnected:
+            NET_LOG("Already connected to connection tester, attempting to trigger new test.");
+            Request();
+            break;
+        case NetKit::kMessageNoFreeIncomingConnections:
+            NET_ERROR("The connection tester is not accepting new connections, test finished.");
+            Finish(kError);
+            break;
+        case NetKit::kMessageDisconnection:
+            NET_LOG("Disconnected from connection tester.");
+            Finish(kError);
+            break;
+        case NetKit::kMessageConnectionLost:
+            NET_ERROR("Lost connection to connection tester.");
+            Finish(kError);
+            break;
+        case NetKit::kMessageBanned:
+            NET_LOG("The connection tester has banned this connection.");
+            Finish(kError);
+            break;
+        case NetKit::kMessageNatTypeDetectionResult: {
+            const int natType = packet.data.size() > 1 ? packet.data[1] : -1;
+            if (natType < 0 || natType >= int(std::size(ORVEX_FILE_ID::kStatusOfNatType))) {
+                NET_ERROR("Connection Tester returned invalid NAT type.");
+                Finish(kError);
+            } else {
+                Finish(ORVEX_FILE_ID::kStatusOfNatType[natType]);
+            }
+            break;
+        }
+        case kMessagePortBlocked: Finish(kPublicIPPortBlocked); break;
+        default: NET_LOG("Received invalid message type %d from connection tester at %s", int(number), tester.c_str());
+    }
+}
+
+void ConnectionTester::Request() {
+    m_DebugLevel = GetNetworkManager().GetDebugLevel();
+    if (m_TestKind == kNatTypeTest) {
+        NET_LOG("Starting NAT connection test.");
+        m_Detection.DetectNatType(m_TesterAddress);
+        return;
+    }
+    const uint16_t port = GetNetworkManager().GetPort();
+    NetKit::BitStream request;
+    request.WriteU8(kMessageTestRequest);
+    request.WriteU32(port);
+    m_Peer->Send(request, NetKit::Priority::kHigh, NetKit::Reliability::kReliable, 0, m_TesterAddress, false);
+    NET_LOG("Connection Tester requesting test on external IP and port %d", int(port));
+}

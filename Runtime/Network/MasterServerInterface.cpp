@@ -1,0 +1,472 @@
+#include "Runtime/Network/MasterServerInterface.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/MessageIds.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Network/NetworkLog.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkSettings.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+enum MasterMessage : uint8_t { kMessageIdentifier = 200, kMessageRedirect = 201, kMessageText = 202 };
+enum HostColumn { kColumnNat = 4, kColumnName, kColumnPlayers, kColumnLimit, kColumnPassword, kColumnAddresses, kColumnPort,
+                  kColumnComment, kColumnGuid, kHostColumnCount };
+
+void SendEvent(MessageIdentifier& message, int value) {
+    MessageData data = MessageData::Int(value);
+    SendMessageToEveryone(message, data);
+}
+
+double WallClockSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// A number cell as an integer; a value no integer holds (a peer's NaN or 1e300) counts as 0.
+int AsInt(const NetKit::CellValue& cell) {
+    const double value = cell.number;
+    return std::isfinite(value) && value > -2147483649.0 && value < 2147483648.0 ? int(value) : 0;
+}
+
+bool HasText(const NetKit::Table& table, const NetKit::TableRow& row, int column) {
+    return table.columns[column].type != NetKit::CellType::kNumber && row.cells[column].present;
+}
+
+NetKit::NamedCell NumberCell(const char* name, int value) {
+    return {name, NetKit::CellType::kNumber, {true, double(value), {}}};
+}
+
+NetKit::NamedCell BytesCell(const char* name, NetKit::CellType type, std::string bytes) {
+    return {name, type, {true, 0.0, std::move(bytes)}};
+}
+
+bool SameCells(const std::vector<NetKit::NamedCell>& a, const std::vector<NetKit::NamedCell>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const bool number = a[i].type == NetKit::CellType::kNumber;
+        if (a[i].type != b[i].type || (number ? AsInt(a[i].value) != AsInt(b[i].value) : a[i].value.bytes != b[i].value.bytes)) return false;
+    }
+    return true;
+}
+
+constexpr NetKit::Priority kLow = NetKit::Priority::kLow;
+
+MasterServerInterface* g_OwnInterface = nullptr;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+MasterServerInterface::MasterServerInterface(MemoryLabel label, NetKit::PeerSettings querySettings)
+    : GlobalGameManager(label),
+      m_QueryPeer(std::make_unique<NetKit::Peer>(std::move(querySettings))),
+      m_QueryClient(kVersionBytes),
+      m_RegistrationClient(kVersionBytes) {
+    m_MasterAddress.port = kDefaultMasterServerPort;
+    SetClock({});
+    SetLocalAddressSource({});
+    m_LastQueryTime = Now();
+}
+
+MasterServerInterface::~MasterServerInterface() {
+    DetachRegistrationClient();
+    m_QueryPeer->DetachPlugin(&m_QueryClient);
+    if (ORVEX_FILE_ID::g_OwnInterface == this) ORVEX_FILE_ID::g_OwnInterface = nullptr;
+}
+
+void MasterServerInterface::SetClock(std::function<double()> clock) {
+    m_Clock = clock ? std::move(clock) : std::function<double()>(&ORVEX_FILE_ID::WallClockSeconds);
+}
+
+void MasterServerInterface::SetLocalAddressSource(std::function<std::vector<std::string>()> source) {
+    m_LocalAddresses = source ? std::move(source) : std::function<std::vector<std::string>()>(&GetLocalAddresses);
+}
+
+bool MasterServerInterface::SetMasterAddress(const std::string& host, uint16_t port) {
+    NetKit::Address address;
+    if (!NetKit::ResolveHostName(host.c_str(), port, address)) return false;
+    m_MasterAddress = address;
+    return true;
+}
+
+void MasterServerInterface::SyncDebugLevel() { m_DebugLevel = GetNetworkManager().GetDebugLevel(); }
+
+void MasterServerInterface::RegisterHost(const std::string& gameType, const std::string& gameName, const std::string& comment) {
+    SyncDebugLevel();
+    if (m_RegistrationPending || Now() - m_LastUpdateTime < kRegistrationHoldSeconds) return;
+    NetworkManager& manager = GetNetworkManager();
+    if (gameType.empty()) {
+        NET_REPORT_LOG("Empty game type given during host registration, aborting");
+        return ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 0);
+    }
+    if (gameName.empty()) {
+        NET_REPORT_LOG("Empty game name given during host registration, aborting");
+        return ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 1);
+    }
+    if (!manager.GetPeer().IsActive() || manager.GetPort() == 0) {
+        NET_REPORT_LOG("It's not possible to register a host until it is running.");
+        return ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 2);
+    }
+    m_GameType = gameType;
+    m_GameName = gameName;
+    m_Comment = comment;
+    SendRegistration();
+}
+
+void MasterServerInterface::SendRegistration() {
+    NetworkManager& manager = GetNetworkManager();
+    if (!m_RegistrationClient.IsAttached() || m_RegistrationPeer != &manager.GetPeer()) {
+        DetachRegistrationClient();
+        manager.GetPeer().AttachPlugin(&m_RegistrationClient);
+        m_RegistrationPeer = &manager.GetPeer();
+    }
+    if (!EnsureRegistrationConnection()) return;
+    RebuildCells();
+    m_LastUpdateTime = Now();
+    SendRowUpdate();
+    m_Registered = true;
+    NET_TRACE("Sent host registration to master server, registering a %sNAT assisted game as\n \"%s\", %d, %d, %s, \"%s\"",
+              manager.GetUseNat() ? "" : "non-", m_GameName.c_str(), ORVEX_FILE_ID::AsInt(m_Cells[2].value),
+              ORVEX_FILE_ID::AsInt(m_Cells[3].value), ORVEX_FILE_ID::AsInt(m_Cells[4].value) ? "password protected" : "not password protected",
+              m_Comment.c_str());
+}
+
+void MasterServerInterface::SendRowUpdate() {
+    NetKit::RowUpdate update;
+    update.table = m_GameType;
+    update.updateMode = 1;
+    update.hasRowId = m_Identifier != -1;
+    update.rowId = uint32_t(m_Identifier);
+    update.cells = m_Cells;
+    m_RegistrationClient.UpdateRow(m_MasterAddress, update);
+}
+
+void MasterServerInterface::SendHostUpdate() {
+    SyncDebugLevel();
+    if (!EnsureRegistrationConnection() || !RebuildCells()) return;
+    m_LastUpdateTime = Now();
+    SendRowUpdate();
+    if (m_Identifier == -1) NET_LOG("Sent new host update to master server");
+    else NET_LOG("Sent host update to master server with identifier %d", m_Identifier);
+    m_Registered = true;
+}
+
+bool MasterServerInterface::RebuildCells() {
+    NetworkManager& manager = GetNetworkManager();
+    const std::vector<std::string> addresses = m_LocalAddresses();
+    if (addresses.empty()) NET_REPORT_LOG("Could not retrieve internal IP address. Host registration failed.");
+    std::string block;
+    for (const std::string& address : addresses) {
+        std::string slot = address.substr(0, kAddressSlotBytes - 1);
+        slot.resize(kAddressSlotBytes, '\0');
+        block += slot;
+    }
+    const int self = m_DedicatedServer ? 0 : 1;
+    using NetKit::CellType;
+    Cells cells{
+        ORVEX_FILE_ID::NumberCell("NAT", manager.GetUseNat() ? 1 : 0),
+        ORVEX_FILE_ID::BytesCell("Game name", CellType::kText, m_GameName),
+        ORVEX_FILE_ID::NumberCell("Connected players", manager.GetPlayerCount() + self),
+        ORVEX_FILE_ID::NumberCell("Player limit", manager.GetMaxConnections() + self),
+        ORVEX_FILE_ID::NumberCell("Password protected", manager.GetPeer().GetIncomingPassword().empty() ? 0 : 1),
+        ORVEX_FILE_ID::BytesCell("IP address", CellType::kBinary, std::move(block)),
+        ORVEX_FILE_ID::NumberCell("Port", manager.GetPort()),
+        ORVEX_FILE_ID::BytesCell("Comment", CellType::kText, m_Comment),
+    };
+    if (ORVEX_FILE_ID::SameCells(cells, m_Cells)) return false;
+    m_Cells = std::move(cells);
+    return true;
+}
+
+void MasterServerInterface::UnregisterHost() {
+    SyncDebugLevel();
+    NetworkManager& manager = GetNetworkManager();
+    if (manager.GetPeer().IsActive() && manager.GetPeer().IsConnected(m_MasterAddress)) {
+        m_RegistrationClient.RemoveRow(m_MasterAddress, {m_GameType, {}, uint32_t(m_Identifier)});
+        if (manager.IsServer()) DetachRegistrationClient();
+    }
+    m_Identifier = -1;
+    m_GameType.clear();
+    m_GameName.clear();
+    m_Comment.clear();
+    m_Registered = false;
+}
+
+void MasterServerInterface::DetachRegistrationClient() {
+    // A peer that went away has detached the client itself.
+    if (m_RegistrationClient.IsAttached()) m_RegistrationPeer->DetachPlugin(&m_RegistrationClient);
+    m_RegistrationPeer = nullptr;
+}
+
+void MasterServerInterface::QueryHostList(const std::string& gameType) {
+    SyncDebugLevel();
+    m_LastQueryTime = Now();
+    if (m_QueryPending) return;
+    if (gameType.empty()) {
+        NET_REPORT_LOG("Empty game type given in QueryHostList(), aborting query.");
+        return;
+    }
+    m_QueryGameType = gameType;
+    ResolveMasterAddress();
+    if (m_QueryPeer->IsActive() && m_QueryPeer->IsConnected(m_MasterAddress)) {
+        m_QueryClient.QueryTable(m_MasterAddress, {m_QueryGameType, {}});
+        return;
+    }
+    ConnectQueryPeer();
+    m_QueryPending = true;
+}
+
+void MasterServerInterface::StopQuery() {
+    m_QueryPeer->Shutdown(200, 0, ORVEX_FILE_ID::kLow);
+    m_QueryPeer->DetachPlugin(&m_QueryClient);
+}
+
+bool MasterServerInterface::ResolveMasterAddress() {
+    if (m_MasterAddress.ip != NetKit::Address().ip) return true;
+    NetKit::Address resolved;
+    const std::string& host = GetNetworkSettings().masterServerHost;
+    if (host.empty() || !NetKit::ResolveHostName(host.c_str(), m_MasterAddress.port, resolved)) {
+        NET_REPORT_LOG("Cannot resolve master server address, you must be connected to the internet before using it or set the address to "
+                       "something accessible to you.");
+        return false;
+    }
+    m_MasterAddress = resolved;
+    return true;
+}
+
+bool MasterServerInterface::EnsureRegistrationConnection() {
+    NetKit::Peer& peer = GetNetworkManager().GetPeer();
+    const bool resolved = ResolveMasterAddress();
+    if (resolved && peer.IsActive() && peer.IsConnected(m_MasterAddress)) return true;
+    const std::string host = m_MasterAddress.ToString(false);
+    if (!resolved || !peer.Connect(host.c_str(), m_MasterAddress.port, nullptr, 0)) {
+        NET_REPORT_LOG("Internal error while attempting to connect to master server\n");
+        ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -5);
+    }
+    NET_LOG("Attempting to connect to master server at %s:%d", host.c_str(), int(m_MasterAddress.port));
+    m_RegistrationPending = true;
+    return false;
+}
+
+void MasterServerInterface::ConnectQueryPeer() {
+    if (!ResolveMasterAddress()) return;
+    if (!m_QueryPeer->IsActive() && !m_QueryPeer->Startup(1, 0, 30)) return ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -2);
+    m_QueryPeer->AttachPlugin(&m_QueryClient);
+    const std::string host = m_MasterAddress.ToString(false);
+    if (m_QueryPeer->Connect(host.c_str(), m_MasterAddress.port, nullptr, 0)) return;
+    if (m_QueryPeer->GetConnectionCount() >= m_QueryPeer->GetMaximumConnections()) {
+        NET_REPORT_LOG("Internal error while connecting to master server. Too many connected peers.");
+        return;
+    }
+    NET_REPORT_LOG("Internal error while attempting to connect to master server.");
+    ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -3);
+}
+
+void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
+    SyncDebugLevel();
+    if (packet.data.empty()) return;
+    const std::string sender = packet.sender.ToString();
+    const uint8_t number = packet.data[0];
+    using namespace NetKit;
+    const bool ending = number == kMessageDisconnection || number == kMessageConnectionLost;
+    if (ending && m_OldMasterAddress.IsAssigned() && packet.sender == m_OldMasterAddress && packet.sender != m_MasterAddress) return;
+    switch (number) {
+        case kMessageConnectionAccepted:
+            NET_LOG("Connected to master server at %s", sender.c_str());
+            // The connection a registration waited for: it goes out now, whenever the last one
+            // did, or a host moved by a redirect or a lost connection would drop off the list.
+            if (m_RegistrationPending) {
+                m_RegistrationPending = false;
+                if (!m_GameType.empty() && !m_GameName.empty()) SendRegistration();
+            }
+            if (m_QueryPending) {
+                m_QueryPending = false;
+                QueryAgain();
+            }
+            break;
+        case kMessageConnectionAttemptFailed:
+            NET_REPORT_LOG("Failed to connect to master server at %s", sender.c_str());
+            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
+            m_RegistrationPending = false;
+            m_Registered = false;
+            break;
+        case kMessageAlreadyConnected:
+            NET_ERROR("Already connected to the master server, the server probably hasn't cleaned up because of an abrupt disconnection.");
+            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
+            m_QueryPending = false;
+            break;
+        case kMessageDisconnection:
+            NET_LOG("Disconnected from master server");
+            ORVEX_FILE_ID::SendEvent(kMsgOnDisconnectedFromMasterServer, number);
+            m_QueryPending = false;
+            break;
+        case kMessageConnectionLost:
+            // Only a host that registered has host information to resend; a lost query connection
+            // on a server that never registered would otherwise register a nameless host.
+            if (GetNetworkManager().IsServer() && !m_GameType.empty()) {
+                NET_LOG("Lost connection to master server, reconnecting and resending host info");
+                m_RegistrationPending = false;
+                m_Registered = false;
+                SendHostUpdate();
+            } else {
+                NET_REPORT_LOG("Connection with master server lost");
+                ORVEX_FILE_ID::SendEvent(kMsgOnDisconnectedFromMasterServer, number);
+                m_QueryPending = false;
+            }
+            break;
+        case kMessageBanned:
+            NET_REPORT_LOG("Temporarily banned from the master server");
+            ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
+            break;
+        case kMessageDatabaseQueryReply: ReceiveHostList(packet); break;
+        case kMessageDatabaseUnknownTable: NET_REPORT_LOG("Unkown game type"); break;
+        case kMessageDatabaseIncorrectPassword: NET_REPORT_LOG("Incorrect master server password"); break;
+        case ORVEX_FILE_ID::kMessageIdentifier: {
+            BitStream stream(packet.Data(), packet.Length());
+            uint32_t identifier = 0;
+            if (!stream.SkipBits(8) || !stream.ReadU32(identifier)) {
+                NET_ERROR("Malformed identifier from master server (%s)", sender.c_str());
+                break;
+            }
+            NET_LOG("Received identifier %u from master server", identifier);
+            m_Identifier = int(identifier);
+            ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 3);
+            break;
+        }
+        case ORVEX_FILE_ID::kMessageRedirect: ReceiveRedirect(packet); break;
+        case ORVEX_FILE_ID::kMessageText: ReceiveText(packet); break;
+        default: NET_ERROR("Unknown message from master server (%s) %d", sender.c_str(), int(number));
+    }
+}
+
+void MasterServerInterface::ReceiveHostList(const NetKit::Packet& packet) {
+    NET_LOG("Incoming host list query response from master server.");
+    NetKit::BitStream stream(packet.Data(), packet.Length());
+    NetKit::Table table;
+    m_HostList.clear();
+    const bool decoded = stream.SkipBits(8) && NetKit::ReadTable(stream, table);
+    if (!decoded) NET_ERROR("Malformed host list from master server (%s)", packet.sender.ToString().c_str());
+    const bool shaped = decoded && table.columns.size() >= ORVEX_FILE_ID::kHostColumnCount;
+    for (const NetKit::TableRow& row : table.rows) {
+        using namespace ORVEX_FILE_ID;
+        const bool valid = shaped && HasText(table, row, kColumnName) && table.columns[kColumnAddresses].type == NetKit::CellType::kBinary &&
+                           row.cells[kColumnAddresses].present && !row.cells[kColumnAddresses].bytes.empty() && table.columns[kColumnPort].type == NetKit::CellType::kNumber &&
+                           AsInt(row.cells[kColumnPort]) != 0 && HasText(table, row, kColumnGuid);
+        if (!valid) {
+            NET_REPORT_LOG("Received malformed data in the host list from the master server\n");
+            continue;
+        }
+        HostData host;
+        host.useNat = AsInt(row.cells[kColumnNat]);
+        host.gameType = m_QueryGameType;
+        host.gameName = row.cells[kColumnName].bytes;
+        host.connectedPlayers = AsInt(row.cells[kColumnPlayers]);
+        host.playerLimit = AsInt(row.cells[kColumnLimit]);
+        host.passwordProtected = AsInt(row.cells[kColumnPassword]) != 0;
+        host.port = AsInt(row.cells[kColumnPort]);
+        if (HasText(table, row, kColumnComment)) host.comment = row.cells[kColumnComment].bytes;
+        host.guid = row.cells[kColumnGuid].bytes;
+        const std::string& block = row.cells[kColumnAddresses].bytes;
+        if (block.size() % kAddressSlotBytes != 0) {
+            NET_REPORT_LOG("Malformed data inside IP information packet. Size was %f", double(block.size()));
+        } else {
+            // Each slot is read within its own 16 bytes, whether or not a zero byte ends it.
+            for (size_t slot = 0; slot < block.size() && block[slot] != '\0'; slot += kAddressSlotBytes)
+                host.ip.emplace_back(block.data() + slot, strnlen(block.data() + slot, kAddressSlotBytes));
+        }
+        m_HostList.push_back(std::move(host));
+    }
+    ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 4);
+}
+
+void MasterServerInterface::ReceiveRedirect(const NetKit::Packet& packet) {
+    NetKit::BitStream stream(packet.Data(), packet.Length());
+    NetKit::Address hostUpdates, facilitator;
+    if (!stream.SkipBits(8) || !stream.ReadAddress(hostUpdates) || !stream.ReadAddress(facilitator)) {
+        NET_ERROR("Malformed redirect from master server (%s)", packet.sender.ToString().c_str());
+        return;
+    }
+    NetworkManager& manager = GetNetworkManager();
+    manager.ChangeFacilitator(facilitator);
+    m_OldMasterAddress = m_MasterAddress;
+    m_MasterAddress = hostUpdates;
+    m_RegistrationPending = false;
+    m_Registered = false;
+    if (manager.IsServer()) {
+        manager.GetPeer().CloseConnection(m_OldMasterAddress, true, 0, ORVEX_FILE_ID::kLow);
+        NET_LOG("Redirecting master server host updates to %s", m_MasterAddress.ToString().c_str());
+        NET_LOG("Changing facilitator location to %s", facilitator.ToString().c_str());
+        SendHostUpdate();
+    } else {
+        NET_LOG("Redirecting master server host list queries to %s", m_MasterAddress.ToString().c_str());
+        NET_LOG("Changing facilitator location to %s", facilitator.ToString().c_str());
+        StopQuery();
+        QueryAgain();
+    }
+}
+
+void MasterServerInterface::ReceiveText(const NetKit::Packet& packet) {
+    NetKit::BitStream stream(packet.Data(), packet.Length());
+    uint32_t length = 0;
+    if (!stream.SkipBits(8) || !stream.ReadU32(length) || length == 0) return;
+    if (uint64_t(length) * 8 > stream.GetNumberOfUnreadBits()) {
+        NET_ERROR("Malformed message from master server (%s)", packet.sender.ToString().c_str());
+        return;
+    }
+    std::string text(length, '\0');
+    stream.ReadBytes(text.data(), length);
+    text.resize(strnlen(text.data(), length));
+    NET_REPORT_LOG("Message from master server: %s", text.c_str());
+}
+
+void MasterServerInterface::Update() {
+    SyncDebugLevel();
+    const double now = Now();
+    if (m_UpdateRate > 0 && m_Registered && now - m_LastUpdateTime > double(m_UpdateRate) && m_GameName.size() >= 2 && !m_RegistrationPending)
+        SendHostUpdate();
+    if (!m_QueryPeer->IsActive()) return;
+    if (!m_Registered && !m_RegistrationPending && now - m_LastQueryTime > kQueryIdleSeconds) {
+        m_QueryPeer->Shutdown(50, 0, ORVEX_FILE_ID::kLow);
+        return;
+    }
+    while (NetKit::PacketPtr packet = m_QueryPeer->Receive()) HandlePacket(*packet);
+}
+
+void MasterServerInterface::ApplicationQuit() {
+    m_QueryPeer->Shutdown(100, 0, ORVEX_FILE_ID::kLow);
+    m_HostList.clear();
+    m_MasterAddress = NetKit::Address();
+    m_MasterAddress.port = kDefaultMasterServerPort;
+    m_RegistrationPending = m_QueryPending = m_Registered = m_DedicatedServer = false;
+    m_GameType.clear();
+    m_GameName.clear();
+    m_Comment.clear();
+    m_Identifier = -1;
+    m_UpdateRate = 10;
+}
+
+MasterServerInterface* GetMasterServerInterfacePtr() {
+    if (Object* manager = GetManagerPtrFromContext(kMasterServerInterfaceIndex)) return static_cast<MasterServerInterface*>(manager);
+    return ORVEX_FILE_ID::g_OwnInterface;
+}
+
+MasterServerInterface& GetMasterServerInterface() {
+    if (MasterServerInterface* manager = GetMasterServerInterfacePtr()) return *manager;
+    static MasterServerInterface standIn(kMemNetwork);
+    ORVEX_FILE_ID::g_OwnInterface = &standIn;
+    return standIn;
+}
+
+void MasterServerInterface::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassGlobalGameManager) == nullptr) GlobalGameManager::RegisterClass();
+    Object::RegisterClass(kClassMasterServerInterface, kClassGlobalGameManager, "MasterServerInterface", sizeof(MasterServerInterface),
+                          &ProduceObject<MasterServerInterface>, false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(MasterServerInterface, kClassMasterServerInterface, &MasterServerInterface::RegisterClass, nullptr, nullptr,
+                               nullptr)

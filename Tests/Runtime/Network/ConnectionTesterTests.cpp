@@ -1,0 +1,109 @@
+// The connection tester's results against a kit peer playing the tester on a loopback address,
+// every peer stepped by hand on one clock; the time-out by moving that clock.
+#include <gtest/gtest.h>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Runtime/Network/ConnectionTester.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
+
+namespace {
+
+using NetworkTest::Logged;
+
+class ConnectionTesterTest : public NetworkTest::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        m_Manager.SetDebugLevel(1);
+        m_Tester.peer = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(m_Tester.peer->Startup(4, 0, 0, "127.0.0.7"));
+        m_Tester.peer->SetMaximumIncomingConnections(4);
+        m_Clients.push_back(&m_Tester);
+    }
+    void TearDown() override {
+        m_Manager.SetDebugLevel(0);
+        SessionTest::TearDown();
+    }
+    void TesterRound() {
+        if (ConnectionTester* tester = m_Manager.GetConnectionTester(); tester != nullptr && tester->GetPeer().IsActive())
+            tester->GetPeer().Step();
+        Round();
+    }
+    bool Start(int kind) {
+        if (!m_Manager.StartConnectionTest(m_Tester.peer->GetMyBoundAddress(), kind, double(m_ClockMs) / 1000.0, Manual())) return false;
+        for (int round = 0; round < 500; ++round) {
+            TesterRound();
+            const uint8_t request = kind == ConnectionTester::kNatTypeTest ? uint8_t(NetKit::kMessageNatTypeDetectionRequest)
+                                                                           : ConnectionTester::kMessageTestRequest;
+            if (First(request) != nullptr)
+                return true;
+        }
+        return false;
+    }
+    const NetKit::Packet* First(uint8_t number) const {
+        for (const auto& packet : m_Tester.inbox)
+            if (!packet->data.empty() && packet->data[0] == number) return packet.get();
+        return nullptr;
+    }
+    int Answer(const std::vector<uint8_t>& answer) {
+        const NetKit::Address client = First(NetKit::kMessageNewIncomingConnection)->sender;
+        m_Tester.peer->Send(answer.data(), answer.size(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+        for (int round = 0; round < 500 && m_Manager.GetConnectionTesterStatus() == ConnectionTester::kUndetermined; ++round) TesterRound();
+        return m_Manager.GetConnectionTesterStatus();
+    }
+
+    NetworkTest::Client m_Tester;
+};
+
+TEST_F(ConnectionTesterTest, NatTypesAndThePortBlockedAnswerGiveTheirResults) {
+    struct Case {
+        int kind;
+        std::vector<uint8_t> answer;
+        int status;
+    };
+    const Case cases[] = {
+        {ConnectionTester::kNatTypeTest, {108, 0}, 2}, {ConnectionTester::kNatTypeTest, {108, 1}, 7},
+        {ConnectionTester::kNatTypeTest, {108, 2}, 8}, {ConnectionTester::kNatTypeTest, {108, 3}, 5},
+        {ConnectionTester::kNatTypeTest, {108, 4}, 6}, {ConnectionTester::kNatTypeTest, {108, 9}, -2},
+        {ConnectionTester::kNatTypeTest, {108}, -2},   {ConnectionTester::kPublicAddressTest, {254}, 3},
+    };
+    for (const Case& each : cases) {
+        m_Tester.inbox.clear();
+        ASSERT_TRUE(Start(each.kind)) << int(each.answer.back());
+        EXPECT_EQ(Answer(each.answer), each.status) << int(each.answer.back());
+        EXPECT_FALSE(m_Manager.GetConnectionTester()->GetPeer().IsActive());
+    }
+    EXPECT_TRUE(Logged("Connection Tester returned invalid NAT type."));
+}
+
+TEST_F(ConnectionTesterTest, ThePublicAddressTestAsksWithTheNetworkPeersPort) {
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+    const NetKit::Packet* request = First(ConnectionTester::kMessageTestRequest);
+    NetKit::BitStream stream(request->Data(), request->Length());
+    uint32_t port = 0;
+    ASSERT_TRUE(stream.SkipBits(8) && stream.ReadU32(port));
+    EXPECT_EQ(port, m_Manager.GetPort());
+    EXPECT_EQ(Answer({99}), ConnectionTester::kUndetermined);
+    EXPECT_TRUE(Logged("Received invalid message type 99 from connection tester"));
+}
+
+TEST_F(ConnectionTesterTest, TheTesterReachingTheNetworkPeerMeansReachable) {
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+    ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+    for (int round = 0; round < 500 && m_Manager.GetConnectionTesterStatus() == ConnectionTester::kUndetermined; ++round) TesterRound();
+    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kPublicIPIsConnectable);
+    EXPECT_FALSE(m_Manager.GetConnectionTester()->GetPeer().IsActive());
+}
+
+TEST_F(ConnectionTesterTest, ATestThatHearsNothingForSixtySecondsFails) {
+    ASSERT_TRUE(Start(ConnectionTester::kNatTypeTest));
+    m_ClockMs += 59000;
+    TesterRound();
+    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kUndetermined);
+    m_ClockMs += 2000;
+    TesterRound();
+    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kError);
+    EXPECT_TRUE(Logged("Timeout during connection test"));
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// The master-server interface against the master-server stand-in on loopback addresses: the
+// network manager as the registering server, the interface's own query peer, every peer stepped
+// by hand on one clock, every wait bounded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/LightweightDatabase.h"
+#include "Runtime/Network/MasterServerInterface.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
+#include "Tests/Runtime/Network/NetworkTestLog.h"
+#include "Tools/NetServices/MasterServerStandIn.h"
+
+namespace {
+
+using NetworkTest::Logged;
+
+class MasterServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
+        m_Manager.Disconnect(0);
+        m_Manager.ReplacePeer(NetworkTest::ManualPeer(m_ClockMs));
+        m_Manager.SetDebugLevel(2);
+        ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        m_Interface = std::make_unique<MasterServerInterface>(kMemNetwork, NetworkTest::ManualPeer(m_ClockMs));
+        m_Interface->SetClock([this] { return double(m_ClockMs) / 1000.0; });
+        m_Interface->SetLocalAddressSource([] { return std::vector<std::string>{"10.0.0.5", "192.168.1.20"}; });
+        SetManagerPtrInContext(kMasterServerInterfaceIndex, m_Interface.get());
+        ASSERT_TRUE(m_Server.Start(0, "127.0.0.2"));
+        ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.2", m_Server.GetPeer().GetMyBoundAddress().port));
+    }
+    void TearDown() override {
+        SetManagerPtrInContext(kMasterServerInterfaceIndex, nullptr);
+        m_Interface.reset();
+        m_Manager.Disconnect(0);
+        m_Manager.ReplacePeer({});
+        m_Manager.SetDebugLevel(0);
+        NetworkTest::Log().reset();
+    }
+
+    void Round() {
+        m_Manager.GetPeer().Step();
+        if (m_Interface->GetQueryPeer().IsActive()) m_Interface->GetQueryPeer().Step();
+        m_Server.GetPeer().Step();
+        m_Server.Serve();
+        m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_Interface->Update();
+        m_ClockMs += 10;
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int round = 0; round < 1000; ++round) {
+            Round();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void Run(int rounds) {
+        for (int round = 0; round < rounds; ++round) Round();
+    }
+    const NetKit::TableRow* OnlyRow(const char* gameType) {
+        const NetKit::Table* table = m_Server.FindTable(gameType);
+        return table != nullptr && table->rows.size() == 1 ? &table->rows[0] : nullptr;
+    }
+    std::string CellText(const char* gameType, const char* column) {
+        const NetKit::Table* table = m_Server.FindTable(gameType);
+        const NetKit::TableRow* row = OnlyRow(gameType);
+        if (row == nullptr) return {};
+        for (size_t i = 0; i < table->columns.size(); ++i)
+            if (table->columns[i].name == column) return row->cells[i].bytes;
+        return {};
+    }
+    bool Register(const char* comment = "first") {
+        m_Interface->RegisterHost("OrvexArena", "Night match", comment);
+        return RunUntil([&] { return m_Interface->GetIdentifier() != -1; });
+    }
+
+    uint64_t m_ClockMs = 100000;
+    NetworkManager& m_Manager = GetNetworkManager();
+    std::unique_ptr<MasterServerInterface> m_Interface;
+    NetServices::MasterServerStandIn m_Server{NetworkTest::ManualPeer(m_ClockMs)};
+};
+
+TEST_F(MasterServerTest, RegisteredHostComesBackInTheHostListAndGoesWhenUnregistered) {
+    ASSERT_TRUE(Register());
+    EXPECT_TRUE(m_Interface->IsRegistered());
+    EXPECT_TRUE(Logged("Received identifier 1 from master server"));
+    ASSERT_NE(OnlyRow("OrvexArena"), nullptr);
+    EXPECT_EQ(CellText("OrvexArena", "Game name"), "Night match");
+
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    const MasterServerInterface::HostData& host = m_Interface->GetHostList()[0];
+    EXPECT_EQ(host.gameType, "OrvexArena");
+    EXPECT_EQ(host.gameName, "Night match");
+    EXPECT_EQ(host.connectedPlayers, 1);
+    EXPECT_EQ(host.playerLimit, 5);
+    EXPECT_EQ(host.port, int(m_Manager.GetPort()));
+    EXPECT_EQ(host.comment, "first");
+    EXPECT_EQ(host.ip, (std::vector<std::string>{"10.0.0.5", "192.168.1.20"}));
+    EXPECT_FALSE(host.passwordProtected);
+    EXPECT_EQ(host.guid, std::to_string(m_Manager.GetPeer().GetMyId()));
+
+    m_Interface->UnregisterHost();
+    EXPECT_FALSE(m_Interface->IsRegistered());
+    EXPECT_EQ(m_Interface->GetIdentifier(), -1);
+    ASSERT_TRUE(RunUntil([&] { return m_Server.FindTable("OrvexArena")->rows.empty(); }));
+}
+
+TEST_F(MasterServerTest, ASecondRegistrationWithinTwoSecondsSendsNothing) {
+    ASSERT_TRUE(Register());
+    m_ClockMs += 500;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "second");
+    Run(50);
+    EXPECT_EQ(CellText("OrvexArena", "Comment"), "first");
+    m_ClockMs += 2000;
+    m_Interface->RegisterHost("OrvexArena", "Night match", "third");
+    ASSERT_TRUE(RunUntil([&] { return CellText("OrvexArena", "Comment") == "third"; }));
+    EXPECT_EQ(m_Server.FindTable("OrvexArena")->rows.size(), 1u);
+}
+
+TEST_F(MasterServerTest, UnchangedCellsAreNotResentByThePeriodicUpdate) {
+    ASSERT_TRUE(Register());
+    NetworkTest::Log()->Clear();
+    m_ClockMs += 11000;
+    Run(5);
+    EXPECT_FALSE(Logged("Sent host update"));
+    EXPECT_TRUE(m_Interface->IsRegistered());
+}
+
+TEST_F(MasterServerTest, RegistrationErrorsStopBeforeAnythingIsSent) {
+    struct Case {
+        const char* gameType;
+        const char* gameName;
+        bool running;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"", "Night match", true, "Empty game type given during host registration, aborting"},
+        {"OrvexArena", "", true, "Empty game name given during host registration, aborting"},
+        {"OrvexArena", "Night match", false, "It's not possible to register a host until it is running."},
+    };
+    for (const Case& each : cases) {
+        NetworkTest::Log()->Clear();
+        if (!each.running) m_Manager.Disconnect(0);
+        m_Interface->RegisterHost(each.gameType, each.gameName, "");
+        EXPECT_TRUE(Logged(each.line)) << each.line;
+        EXPECT_FALSE(m_Interface->IsRegistrationPending()) << each.line;
+        EXPECT_FALSE(m_Interface->IsRegistered()) << each.line;
+    }
+}
+
+TEST_F(MasterServerTest, TheIdleQueryPeerStopsAfterTwentySecondsAndTheNextQueryStartsIt) {
+    m_Interface->QueryHostList("Nobody");
+    ASSERT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));
+    ASSERT_TRUE(m_Interface->GetQueryPeer().IsActive());
+    m_ClockMs += 19000;
+    Round();
+    EXPECT_TRUE(m_Interface->GetQueryPeer().IsActive());
+    m_ClockMs += 2000;
+    Round();
+    EXPECT_FALSE(m_Interface->GetQueryPeer().IsActive());
+
+    m_Interface->QueryHostList("Nobody");
+    EXPECT_TRUE(m_Interface->GetQueryPeer().IsActive());
+    EXPECT_TRUE(m_Interface->IsQueryPending());
+}
+
+// Replies written by hand: the rows of a master server that sends what it likes.
+class HostListReplyTest : public ::testing::Test {
+protected:
+    void SetUp() override { NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>(); }
+    void TearDown() override { NetworkTest::Log().reset(); }
+
+    static NetKit::Table HostTable() {
+        NetKit::Table table;
+        using NetKit::CellType;
+        table.columns = {{"Row ID", CellType::kNumber},      {"Owner address", CellType::kText},   {"Owner port", CellType::kNumber},
+                         {"Updated", CellType::kNumber},     {"NAT", CellType::kNumber},           {"Game name", CellType::kText},
+                         {"Connected players", CellType::kNumber}, {"Player limit", CellType::kNumber}, {"Password protected", CellType::kNumber},
+                         {"IP address", CellType::kBinary},  {"Port", CellType::kNumber},          {"Comment", CellType::kText},
+                         {"Owner ID", CellType::kText}};
+        return table;
+    }
+    static void AddRow(NetKit::Table& table, const std::string& name, double port, const std::string& addresses, double players = 2) {
+        std::vector<NetKit::CellValue> cells(table.columns.size());
+        cells[4] = {true, 1, {}};
+        cells[5] = {true, 0, name};
+        cells[6] = {true, players, {}};
+        cells[7] = {true, 8, {}};
+        cells[8] = {true, 0, {}};
+        cells[9] = {true, 0, addresses};
+        cells[10] = {true, port, {}};
+        cells[12] = {true, 0, "42"};
+        table.rows.push_back({uint32_t(table.rows.size() + 1), std::move(cells)});
+    }
+    void Receive(const NetKit::BitStream& stream) {
+        NetKit::Packet packet;
+        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+        m_Interface.HandlePacket(packet);
+    }
+    void Receive(const NetKit::Table& table) {
+        NetKit::BitStream stream;
+        stream.WriteU8(NetKit::kMessageDatabaseQueryReply);
+        NetKit::WriteTable(stream, table);
+        Receive(stream);
+    }
+
+    MasterServerInterface m_Interface{kMemNetwork, NetworkTest::ManualPeer(m_ClockMs)};
+    uint64_t m_ClockMs = 1000;
+};
+
+std::string Slot(const std::string& address) {
+    std::string slot = address;
+    slot.resize(16, '\0');
+    return slot;
+}
+
+TEST_F(HostListReplyTest, MalformedRowsAreSkippedAndOddAddressBlocksKeepTheHost) {
+    NetKit::Table table = HostTable();
+    AddRow(table, "Good", 25000, Slot("10.0.0.1") + Slot("10.0.0.2"));
+    AddRow(table, "No port", 0, Slot("10.0.0.3"));
+    AddRow(table, "Twenty bytes", 25001, std::string("10.0.0.4\0\0\0\0\0\0\0\0\0\0\0\0", 20));
+    AddRow(table, "Unterminated", 25002, "123.123.123.1234" + Slot("") + Slot("10.0.0.9"));
+    AddRow(table, "Huge count", 25003, Slot("10.0.0.5"), 1e300);
+    Receive(table);
+
+    const std::vector<MasterServerInterface::HostData>& hosts = m_Interface.GetHostList();
+    ASSERT_EQ(hosts.size(), 4u);
+    EXPECT_TRUE(Logged("Received malformed data in the host list from the master server"));
+    EXPECT_EQ(hosts[0].gameName, "Good");
+    EXPECT_EQ(hosts[0].ip, (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
+    EXPECT_EQ(hosts[0].port, 25000);
+    EXPECT_EQ(hosts[0].guid, "42");
+    EXPECT_EQ(hosts[1].gameName, "Twenty bytes");
+    EXPECT_TRUE(hosts[1].ip.empty());
+    EXPECT_TRUE(Logged("Malformed data inside IP information packet. Size was 20.000000"));
+    EXPECT_EQ(hosts[2].ip, (std::vector<std::string>{"123.123.123.1234"}));
+    EXPECT_EQ(hosts[3].connectedPlayers, 0);
+}
+
+TEST_F(HostListReplyTest, AReplyThatIsNotATableLeavesAnEmptyList) {
+    NetKit::Table table = HostTable();
+    AddRow(table, "Good", 25000, Slot("10.0.0.1"));
+    Receive(table);
+    ASSERT_EQ(m_Interface.GetHostList().size(), 1u);
+
+    NetKit::BitStream cut;
+    cut.WriteU8(NetKit::kMessageDatabaseQueryReply);
+    cut.WriteU32(13);
+    Receive(cut);
+    EXPECT_TRUE(m_Interface.GetHostList().empty());
+
+    NetKit::Table narrow;
+    narrow.columns = {{"Game name", NetKit::CellType::kText}};
+    narrow.rows.push_back({1, {{true, 0, "x"}}});
+    Receive(narrow);
+    EXPECT_TRUE(m_Interface.GetHostList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MasterServerTest, DisconnectingTheServerRemovesItsHostAndStopsTheQuery) {
+    ASSERT_TRUE(Register());
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    m_Manager.Disconnect(0);
+    EXPECT_FALSE(m_Interface->IsRegistered());
+    EXPECT_FALSE(m_Interface->GetQueryPeer().IsActive());
+    EXPECT_TRUE(RunUntil([&] { return m_Server.FindTable("OrvexArena")->rows.empty(); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MasterServerTest, ARedirectMovesTheHostToTheNewMasterAndTheFacilitatorWithIt) {
+    NetServices::MasterServerStandIn next{NetworkTest::ManualPeer(m_ClockMs)};
+    ASSERT_TRUE(next.Start(0, "127.0.0.3"));
+    ASSERT_TRUE(Register());
+    const NetKit::Address nextAddress = next.GetPeer().GetMyBoundAddress();
+    const NetKit::Address facilitator = NetKit::Address::FromOctets(127, 0, 0, 4, 50005);
+    NetKit::BitStream redirect;
+    redirect.WriteU8(201);
+    redirect.WriteAddress(nextAddress);
+    redirect.WriteAddress(facilitator);
+    NetKit::Packet packet;
+    packet.data.assign(redirect.GetData(), redirect.GetData() + redirect.GetNumberOfBytesUsed());
+    packet.sender = m_Interface->GetMasterAddress();
+    m_Interface->HandlePacket(packet);
+
+    EXPECT_EQ(m_Interface->GetMasterAddress(), nextAddress);
+    EXPECT_EQ(m_Manager.GetFacilitatorAddress(), facilitator);
+    const auto both = [&] {
+        Round();
+        next.GetPeer().Step();
+        next.Serve();
+    };
+    for (int round = 0; round < 1000 && (next.FindTable("OrvexArena") == nullptr); ++round) both();
+    ASSERT_NE(next.FindTable("OrvexArena"), nullptr);
+    EXPECT_EQ(next.FindTable("OrvexArena")->rows.size(), 1u);
+    for (int round = 0; round < 100; ++round) both();
+    EXPECT_FALSE(Logged("Lost connection to master server"));
+    EXPECT_FALSE(Logged("Disconnected from master server"));
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The punch-through plugin's reports and the proxy's messages as the manager's dispatch meets
+// them, against kit peers on loopback addresses on one hand-stepped clock.
+#include <gtest/gtest.h>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
+
+namespace {
+
+using NetworkTest::Logged;
+
+class NatAndProxyTest : public NetworkTest::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        m_Manager.SetDebugLevel(2);
+    }
+    void TearDown() override {
+        m_Manager.SetUseProxy(false);
+        m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
+        m_Manager.SetDebugLevel(0);
+        SessionTest::TearDown();
+    }
+    NetKit::Packet PacketFrom(const NetKit::Address& sender, const NetKit::BitStream& stream, uint64_t senderId = 0) {
+        NetKit::Packet packet;
+        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+        packet.sender = sender;
+        packet.senderId = senderId;
+        return packet;
+    }
+    NetKit::Address Somewhere() { return NetKit::Address::FromOctets(127, 0, 0, 9, 4000); }
+};
+
+TEST_F(NatAndProxyTest, PunchThroughFailuresReportTheirTarget) {
+    struct Case {
+        uint8_t number;
+        bool initiator;
+        const char* line;
+    };
+    const Case cases[] = {
+        {69, false, "NAT target 77 not connected to NAT facilitator"},
+        {71, false, "Connection to target 77 lost"},
+        {73, true, "Initiating NAT punchthrough attempt to target 55 failed"},
+        {73, false, "Receiving NAT punchthrough attempt from target 55 failed"},
+    };
+    for (const Case& each : cases) {
+        NetworkTest::Log()->Clear();
+        NetKit::BitStream stream;
+        stream.WriteU8(each.number);
+        if (each.number == 73) stream.WriteBit(each.initiator);
+        else stream.WriteU64(77);
+        m_Manager.Dispatch(PacketFrom(Somewhere(), stream, 55));
+        EXPECT_TRUE(Logged(each.line)) << each.line;
+    }
+    NetworkTest::Log()->Clear();
+    const uint8_t cut[] = {69, 0, 0, 1};
+    m_Manager.Dispatch(PacketFrom(Somewhere(), NetKit::BitStream(cut, sizeof(cut))));
+    EXPECT_TRUE(Logged("Malformed NAT punchthrough message 69"));
+}
+
+TEST_F(NatAndProxyTest, ASuccessfulPunchThroughConnectsTheInitiatorToTheSender) {
+    NetworkTest::Client target;
+    target.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(target.peer->Startup(1, 0, 0, "127.0.0.5"));
+    target.peer->SetMaximumIncomingConnections(1);
+    m_Clients.push_back(&target);
+    const uint8_t succeeded[] = {74, 1};
+    m_Manager.Dispatch(PacketFrom(target.peer->GetMyBoundAddress(), NetKit::BitStream(succeeded, sizeof(succeeded))));
+    EXPECT_TRUE(Logged("Successfully performed NAT punchthrough to 127.0.0.5"));
+    EXPECT_TRUE(RunUntil([&] { return target.Count(NetKit::kMessageNewIncomingConnection) > 0; }));
+
+    const uint8_t accepted[] = {74, 0};
+    m_Manager.Dispatch(PacketFrom(Somewhere(), NetKit::BitStream(accepted, sizeof(accepted))));
+    EXPECT_TRUE(Logged("Successfully accepted NAT punchthrough connection from 127.0.0.9:4000"));
+}
+
+TEST_F(NatAndProxyTest, ProxyMessagesAreTakenOnlyFromTheProxyInUse) {
+    NetworkTest::Client proxy;
+    ASSERT_TRUE(Join(proxy, 2));
+    const NetKit::Address proxyAddress = proxy.peer->GetMyBoundAddress();
+    // The relay port survives a disconnect: a port no earlier run granted shows what is stored.
+    const uint16_t before = m_Manager.GetRelayPort();
+    const uint16_t granted = uint16_t(before + 1);
+    NetKit::BitStream init;
+    init.WriteU8(136);
+    init.WriteU32(1);
+    init.WriteU16(granted);
+
+    m_Manager.Dispatch(PacketFrom(proxyAddress, init));
+    EXPECT_EQ(m_Manager.GetRelayPort(), before);
+    EXPECT_TRUE(Logged("which is not the proxy in use"));
+
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxyAddress);
+    m_Manager.Dispatch(PacketFrom(Somewhere(), init));
+    EXPECT_EQ(m_Manager.GetRelayPort(), before);
+
+    NetKit::BitStream noPort;
+    noPort.WriteU8(136);
+    noPort.WriteU32(1);
+    noPort.WriteU16(0);
+    m_Manager.Dispatch(PacketFrom(proxyAddress, noPort));
+    EXPECT_EQ(m_Manager.GetRelayPort(), before);
+    EXPECT_TRUE(Logged("Failed to initialize relay service from proxy server. No available ports reported."));
+    m_Manager.Dispatch(PacketFrom(proxyAddress, init));
+    EXPECT_EQ(m_Manager.GetRelayPort(), granted);
+    EXPECT_TRUE(Logged("Successfully initialized relay service from proxy server. Using port " + std::to_string(granted) + "."));
+}
+
+TEST_F(NatAndProxyTest, RelayedMessagesAreDispatchedByTheirInnerNumber) {
+    NetworkTest::Client proxy;
+    NetworkTest::Client proxied;
+    ASSERT_TRUE(Join(proxy, 2));
+    ASSERT_TRUE(Join(proxied, 3));
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    const auto relayed = [&](const NetKit::Address& origin, std::initializer_list<uint8_t> inner) {
+        NetKit::BitStream stream;
+        stream.WriteU8(135);
+        stream.WriteAddress(origin);
+        for (uint8_t byte : inner) stream.WriteU8(byte);
+        return PacketFrom(proxy.peer->GetMyBoundAddress(), stream);
+    };
+
+    // Behind a timestamp prefix the number is the one at byte 16.
+    m_Manager.Dispatch(relayed(Somewhere(), {27, 0, 0, 0, 0, 0, 0, 0, 1, 99}));
+    EXPECT_TRUE(Logged("Unhandled relayed message 99 from"));
+
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 2);
+    m_Manager.Dispatch(relayed(proxied.peer->GetMyBoundAddress(), {19}));
+    EXPECT_TRUE(Logged("A proxied client has disconnected from this server. Player ID 2"));
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
+
+    NetworkTest::Log()->Clear();
+    const uint8_t cut[] = {135, 1, 2};
+    m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), NetKit::BitStream(cut, sizeof(cut))));
+    EXPECT_TRUE(Logged("Malformed relayed message"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NatAndProxyTest, AServerReconnectsToItsFacilitatorAndIgnoresTheOldOnesEnd) {
+    NetworkTest::Client facilitator;
+    facilitator.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(facilitator.peer->Startup(2, 0, 0, "127.0.0.6"));
+    facilitator.peer->SetMaximumIncomingConnections(2);
+    m_Clients.push_back(&facilitator);
+    m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
+    ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", facilitator.peer->GetMyBoundAddress().port, nullptr, 0));
+    ASSERT_TRUE(RunUntil([&] { return facilitator.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
+
+    const auto server = [&] {
+        for (const auto& packet : facilitator.inbox)
+            if (packet->data[0] == NetKit::kMessageNewIncomingConnection) return packet->sender;
+        return NetKit::Address();
+    };
+    facilitator.peer->CloseConnection(server(), true);
+    EXPECT_TRUE(RunUntil([&] { return facilitator.Count(NetKit::kMessageNewIncomingConnection) == 2; }));
+    EXPECT_TRUE(Logged("Connection lost to NAT facilitator, reconnecting."));
+    EXPECT_FALSE(Logged("A client which was not in the connected player list disconnected"));
+
+    // Moved away, the old facilitator's end is no loss.
+    NetworkTest::Log()->Clear();
+    m_Manager.ChangeFacilitator(NetKit::Address::FromOctets(127, 0, 0, 8, 50005));
+    facilitator.peer->CloseConnection(server(), true);
+    for (int round = 0; round < 50; ++round) Round();
+    EXPECT_FALSE(Logged("A client which was not in the connected player list disconnected"));
+    EXPECT_FALSE(Logged("reconnecting"));
+}
+
+}  // namespace
