@@ -29,6 +29,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Tests/Managed/SecondaryScripts/EffectDrawingFixture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
@@ -42,30 +43,9 @@ using namespace OrvexTest;
 using SecondaryGame::ScreenEffectBase;
 using SecondaryGame::ScreenQuadDrawing;
 
-// A flat colour; `passes` passes that each add it, so overdraw shows as brightness.
-std::string FlatShader(const char* name, int passes) {
-    const std::string pass = R"(Pass { Cull Off ZTest Always ZWrite Off Blend One One
-Program "vp" { SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-uniform lowp vec4 _Color;
-void main() { gl_FragColor = _Color; }
-#endif
-" } } } )";
-    std::string text = std::string("Shader \"") + name + "\" { Properties { _Color (\"Color\", Color) = (0.25, 0.25, 0.25, 1) } SubShader { ";
-    for (int i = 0; i < passes; ++i) text += pass;
-    return WithES3SubPrograms(text + "} }");
-}
-
 // Only a desktop sub-program: nothing this device can run.
 const char* const kUnsupportedShader =
     R"(Shader "Test/DesktopOnly" { SubShader { Pass { Program "vp" { SubProgram "opengl " { "!!ARBvp1.0 END" } } } } Fallback Off })";
-
-template <class T> ScriptRef<T> Managed(Object* object) { return ScriptRef<T>::FromObject(ObjectToScriptingObject(object)); }
 
 bool LoggedWith(const LogCapture& log, int mode, const std::string& a, const std::string& b) {
     return std::any_of(log.Get().begin(), log.Get().end(), [&](const LoggedMessage& m) {
@@ -73,59 +53,24 @@ bool LoggedWith(const LogCapture& log, int mode, const std::string& a, const std
     });
 }
 
-class ScreenEffects : public DrawingTest {
+class ScreenEffects : public EffectDrawingTest {
 protected:
     void SetUp() override {
-        DrawingTest::SetUp();
-        static Shader* flat = MakeShader(FlatShader("Test/Flat", 1));
-        static Shader* tripled = MakeShader(FlatShader("Test/FlatThrice", 3));
+        EffectDrawingTest::SetUp();
         static Shader* unsupported = MakeShader(kUnsupportedShader);
-        flatShader = flat;
-        tripledShader = tripled;
         unsupportedShader = unsupported;
-        ASSERT_TRUE(flat->IsSupported());
         ASSERT_FALSE(unsupported->IsSupported());
     }
     void TearDown() override {
         gGraphicsCaps.renderToTexture = m_RenderToTexture;
         gGraphicsCaps.renderableFormats[kRTFormatDepth] = m_DepthFormat;
-        DrawingTest::TearDown();
+        EffectDrawingTest::TearDown();
     }
     ScriptRef<ScreenEffectBase> MakeEffect() {
         GameObject& object = scene.Make("Effect Camera");
         return ScriptRef<ScreenEffectBase>::FromObject(scene.Add(object, ScreenEffectBase::StaticClass()).GetInstance());
     }
-    ScriptRef<OrvexEngine::Material> MaterialOf(Shader* shader) {
-        Material* material = Material::CreateMaterial(*shader, 0);
-        KeepForCleanup(*material);
-        return Managed<OrvexEngine::Material>(material);
-    }
-    RenderTexture& MakeSizedTarget(int width, int height) {
-        RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
-        target.Reset();
-        target.SetWidth(width);
-        target.SetHeight(height);
-        target.FinishLoad(kAwakeFromInstantiate);
-        KeepForCleanup(target);
-        return target;
-    }
-    // Clears the target to black, runs the drawing, and leaves the target bound for reading.
-    template <class Draw> void DrawInto(RenderTexture& target, Draw draw) {
-        GfxDevice& device = GetGfxDevice();
-        device.BeginFrame();
-        RenderTexture::SetActive(&target);
-        const float black[4] = {0, 0, 0, 1};
-        device.Clear(kGfxClearAll, black, 1.0f, 0);
-        draw();
-        ClearShaders();
-        device.EndFrame();
-        RenderTexture::SetActive(&target);
-    }
-    void EndRead() { RenderTexture::SetActive(nullptr); }
 
-    BehaviourScene scene;
-    Shader* flatShader = nullptr;
-    Shader* tripledShader = nullptr;
     Shader* unsupportedShader = nullptr;
     const bool m_RenderToTexture = gGraphicsCaps.renderToTexture;
     const bool m_DepthFormat = gGraphicsCaps.renderableFormats[kRTFormatDepth];

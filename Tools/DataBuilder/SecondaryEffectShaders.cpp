@@ -1,0 +1,72 @@
+#include "Tools/DataBuilder/SecondaryEffectShaders.h"
+
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A full-screen pass over the main texture: `fragment` sees `uv` and `_MainTex`.
+std::string ImagePass(const std::string& uniforms, const std::string& fragmentBody) {
+    return "    Pass {\n        Cull Off ZTest Always ZWrite Off Fog { Mode Off }\n" +
+           BuiltinPassPrograms("mediump vec2 uv;",
+                               "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0;\nuniform mat4 glstate_matrix_mvp;\n"
+                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                               "uniform sampler2D _MainTex;\n" + uniforms + "\nvoid main() {\n" + fragmentBody + "\n}") +
+           "\n    }\n";
+}
+
+std::string ImageShader(const std::string& name, const std::string& properties, const std::vector<std::string>& passes) {
+    std::string text = "Shader \"" + name + "\" {\nProperties {\n    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n" + properties +
+                       "}\nSubShader {\n";
+    for (const std::string& pass : passes) text += pass;
+    return text + "}\nFallback Off\n}\n";
+}
+
+// Five taps along one axis of the work texture.
+std::string BlurPass(const char* axis) {
+    return ImagePass("uniform mediump vec4 _MainTex_TexelSize;",
+                     std::string("mediump vec2 step = vec2(") + axis + ") * _MainTex_TexelSize.xy;\n"
+                     "gl_FragColor = texture2D(_MainTex, uv) * 0.375 + (texture2D(_MainTex, uv + step) + texture2D(_MainTex, uv - step)) * 0.25"
+                     " + (texture2D(_MainTex, uv + 2.0 * step) + texture2D(_MainTex, uv - 2.0 * step)) * 0.0625;");
+}
+
+const char* const kGlowUniforms = "uniform lowp vec4 _GlowTint; uniform mediump vec4 _GlowParams; uniform sampler2D _GlowTex;";
+
+Shader* MakeEffectShader(BuildObjects& objects, const std::string& text) {
+    Shader* shader = objects.Make<Shader>(kClassShader);
+    if (shader == nullptr) {
+        ErrorString("Could not make an image effect's shader");
+        return nullptr;
+    }
+    shader->SetScript(text);
+    return shader;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+std::string FlashGlowShaderText() {
+    using namespace ORVEX_FILE_ID;
+    // What is brighter than the cut-off in w survives extraction; the flash lowers the cut-off.
+    const std::string extract = "lowp vec4 c = texture2D(_MainTex, uv);\ngl_FragColor = max(c - vec4(_GlowParams.w), vec4(0.0))";
+    return ImageShader(
+        "SecondaryGame/Flash Glow",
+        "    _GlowTint (\"Tint\", Color) = (1, 1, 1, 1)\n    _GlowParams (\"Parameters\", Vector) = (0.0625, 0, 0, 0.5)\n"
+        "    _GlowTex (\"Glow\", 2D) = \"black\" {}\n",
+        {ImagePass(kGlowUniforms, "gl_FragColor = texture2D(_MainTex, uv) + texture2D(_GlowTex, uv) * _GlowParams.x * 4.0;"),
+         ImagePass(kGlowUniforms, extract + ";"), BlurPass("1.0, 0.0"), BlurPass("0.0, 1.0"),
+         ImagePass(kGlowUniforms, "gl_FragColor = texture2D(_MainTex, uv) + texture2D(_GlowTex, uv) * _GlowTint * _GlowParams.x * 4.0;"),
+         ImagePass(kGlowUniforms, extract + " * 2.0;")});
+}
+
+std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects) {
+    using namespace ORVEX_FILE_ID;
+    std::vector<Shader*> shaders;
+    for (const std::string& text : {FlashGlowShaderText()}) {
+        Shader* shader = MakeEffectShader(objects, text);
+        if (shader == nullptr) return {};
+        shaders.push_back(shader);
+    }
+    return shaders;
+}

@@ -1,0 +1,15 @@
+// The camera image effects' shaders of the second script language: texts of our own, one pass per
+// index the effect draws with.
+#pragma once
+#include <string>
+#include <vector>
+
+class BuildObjects;
+class Shader;
+
+// Passes: 0 simple composite, 1 extraction, 2 and 3 the blur across and down, 4 tinted
+// composite, 5 the flash's stronger extraction.
+std::string FlashGlowShaderText();
+
+// Every effect shader, made as objects; empty (logged) when one could not be made.
+std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects);
