@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Managed/SecondaryScripts/QualityLevelManager.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 

@@ -13,6 +13,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 

@@ -3,6 +3,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/SecondaryScripts/QualityLevelManager.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace SecondaryGame {

@@ -11,6 +11,7 @@
 #include "Managed/SecondaryScripts/QualityShaderList.h"
 #include "Managed/SecondaryScripts/ScreenEffectBase.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/SecondaryScripts/LateBinding.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"

@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/SystemInfo.h"
 #include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/SecondaryScripts/LateBinding.h"

@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
+#include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace { namespace ORVEX_FILE_ID {

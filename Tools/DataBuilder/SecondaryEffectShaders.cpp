@@ -7,14 +7,19 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// A full-screen pass over the main texture: `fragment` sees `uv` and `_MainTex`.
-std::string ImagePass(const std::string& uniforms, const std::string& fragmentBody) {
-    return "    Pass {\n        Cull Off ZTest Always ZWrite Off Fog { Mode Off }\n" +
-           BuiltinPassPrograms("mediump vec2 uv;",
-                               "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0;\nuniform mat4 glstate_matrix_mvp;\n"
-                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
-                               "uniform sampler2D _MainTex;\n" + uniforms + "\nvoid main() {\n" + fragmentBody + "\n}") +
+// One pass that draws over whatever is there, without depth.
+std::string OverlayPass(const std::string& varyings, const std::string& vertex, const std::string& fragment) {
+    return "    Pass {\n        Cull Off ZTest Always ZWrite Off Fog { Mode Off }\n" + BuiltinPassPrograms(varyings, vertex, fragment) +
            "\n    }\n";
+}
+
+const char* const kQuadInputs = "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0;\nuniform mat4 glstate_matrix_mvp;\n";
+
+// A full-screen pass over the main texture: `fragmentBody` sees `uv` and `_MainTex`.
+std::string ImagePass(const std::string& uniforms, const std::string& fragmentBody) {
+    return OverlayPass("mediump vec2 uv;",
+                       std::string(kQuadInputs) + "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                       "uniform sampler2D _MainTex;\n" + uniforms + "\nvoid main() {\n" + fragmentBody + "\n}");
 }
 
 std::string ImageShader(const std::string& name, const std::string& properties, const std::vector<std::string>& passes) {
@@ -60,10 +65,23 @@ std::string FlashGlowShaderText() {
          ImagePass(kGlowUniforms, extract + " * 2.0;")});
 }
 
+std::string TiledGrainShaderText() {
+    using namespace ORVEX_FILE_ID;
+    const std::string pass = OverlayPass(
+        "mediump vec2 uv; mediump vec2 screenUv;",
+        std::string(kQuadInputs) +
+            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; screenUv = _glesVertex.xy; }",
+        "uniform sampler2D _MainTex; uniform sampler2D _GrainTex; uniform mediump float _GrainAmount;\n"
+        "void main() { lowp vec4 c = texture2D(_MainTex, screenUv);\n"
+        "gl_FragColor = vec4(c.rgb + vec3((texture2D(_GrainTex, uv).r - 0.5) * _GrainAmount), c.a); }");
+    return ImageShader("SecondaryGame/Tiled Grain",
+                       "    _GrainTex (\"Grain\", 2D) = \"gray\" {}\n    _GrainAmount (\"Amount\", Float) = 0.075\n", {pass});
+}
+
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects) {
     using namespace ORVEX_FILE_ID;
     std::vector<Shader*> shaders;
-    for (const std::string& text : {FlashGlowShaderText()}) {
+    for (const std::string& text : {FlashGlowShaderText(), TiledGrainShaderText()}) {
         Shader* shader = MakeEffectShader(objects, text);
         if (shader == nullptr) return {};
         shaders.push_back(shader);

@@ -10,6 +10,9 @@ class Shader;
 // Passes: 0 simple composite, 1 extraction, 2 and 3 the blur across and down, 4 tinted
 // composite, 5 the flash's stronger extraction.
 std::string FlashGlowShaderText();
+// One pass: the frame plus the tile's grain around mid grey, scaled by the amount; the frame is
+// read at the tile's screen position, the grain at texture coordinates of unit 0.
+std::string TiledGrainShaderText();
 
 // Every effect shader, made as objects; empty (logged) when one could not be made.
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects);
