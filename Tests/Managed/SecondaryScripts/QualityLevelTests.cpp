@@ -33,11 +33,13 @@ constexpr int kFallbackLayer = 9;
 
 class QualityLevels : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (NameToLayer("Fallback") < 0) RegisterLayer(kFallbackLayer, "Fallback");
+    void SetUp() override {
+        ResetTagsAndLayers();
+        RegisterLayer(kFallbackLayer, "Fallback");
+        QualityLevelManager::currentLevel = QualityLevel::Full;
     }
-    void SetUp() override { QualityLevelManager::currentLevel = QualityLevel::Full; }
     void TearDown() override {
+        ResetTagsAndLayers();
         if (!m_Started) return;
         GetDevice().Stop();
         ResetDeviceIdentity(std::string());
