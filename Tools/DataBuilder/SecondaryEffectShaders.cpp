@@ -78,10 +78,27 @@ std::string TiledGrainShaderText() {
                        "    _GrainTex (\"Grain\", 2D) = \"gray\" {}\n    _GrainAmount (\"Amount\", Float) = 0.075\n", {pass});
 }
 
+std::string SimpleBlurShaderText() {
+    using namespace ORVEX_FILE_ID;
+    return ImageShader("SecondaryGame/Simple Blur", "    _Offsets (\"Offsets\", Vector) = (0, 0, 0, 0)\n",
+                       {ImagePass("uniform mediump vec4 _Offsets;",
+                                  "gl_FragColor = texture2D(_MainTex, uv) * 0.5 + (texture2D(_MainTex, uv + _Offsets.xy) + "
+                                  "texture2D(_MainTex, uv - _Offsets.xy)) * 0.25;")});
+}
+
+std::string BlurCompositeShaderText() {
+    using namespace ORVEX_FILE_ID;
+    return ImageShader("SecondaryGame/Blur Composite",
+                       "    _BlurTex (\"Blurred\", 2D) = \"black\" {}\n    _Intensity (\"Intensity\", Float) = 0.5\n"
+                       "    _Threshold (\"Threshold\", Float) = 0\n",
+                       {ImagePass("uniform sampler2D _BlurTex; uniform mediump float _Intensity; uniform mediump float _Threshold;",
+                                  "gl_FragColor = texture2D(_MainTex, uv) + max(texture2D(_BlurTex, uv) - vec4(_Threshold), vec4(0.0)) * _Intensity;")});
+}
+
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects) {
     using namespace ORVEX_FILE_ID;
     std::vector<Shader*> shaders;
-    for (const std::string& text : {FlashGlowShaderText(), TiledGrainShaderText()}) {
+    for (const std::string& text : {FlashGlowShaderText(), TiledGrainShaderText(), SimpleBlurShaderText(), BlurCompositeShaderText()}) {
         Shader* shader = MakeEffectShader(objects, text);
         if (shader == nullptr) return {};
         shaders.push_back(shader);

@@ -13,6 +13,10 @@ std::string FlashGlowShaderText();
 // One pass: the frame plus the tile's grain around mid grey, scaled by the amount; the frame is
 // read at the tile's screen position, the grain at texture coordinates of unit 0.
 std::string TiledGrainShaderText();
+// One pass each: a three-tap blur along the offsets vector, and the frame plus what of the blurred
+// copy exceeds the threshold, times the intensity.
+std::string SimpleBlurShaderText();
+std::string BlurCompositeShaderText();
 
 // Every effect shader, made as objects; empty (logged) when one could not be made.
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects);
