@@ -95,10 +95,41 @@ std::string BlurCompositeShaderText() {
                                   "gl_FragColor = texture2D(_MainTex, uv) + max(texture2D(_BlurTex, uv) - vec4(_Threshold), vec4(0.0)) * _Intensity;")});
 }
 
+std::string SunShaftsShaderText() {
+    using namespace ORVEX_FILE_ID;
+    const std::string uniforms =
+        "uniform mediump vec4 _BlurRadius; uniform mediump vec4 _SunPosition; uniform mediump float _SkyWeight;\n"
+        "uniform lowp vec4 _SunColor; uniform sampler2D _ShaftTex; uniform sampler2D _SkyTex; uniform highp sampler2D _CameraDepthTexture;";
+    // Strongest at the sun, gone at the reach in w.
+    const std::string nearSun = "mediump float nearSun = clamp(1.0 - length(_SunPosition.xy - uv) / _SunPosition.w, 0.0, 1.0);\n";
+    const std::string shafts = "lowp vec4 c = texture2D(_MainTex, uv); lowp vec4 s = texture2D(_ShaftTex, uv) * _SunColor;\n";
+    return ImageShader(
+        "SecondaryGame/Sun Shafts",
+        "    _ShaftTex (\"Shafts\", 2D) = \"black\" {}\n    _SkyTex (\"Sky\", 2D) = \"black\" {}\n"
+        "    _SunColor (\"Sun Colour\", Color) = (1, 1, 1, 1)\n",
+        {ImagePass(uniforms, shafts + "gl_FragColor = vec4(1.0) - (vec4(1.0) - c) * (vec4(1.0) - clamp(s, 0.0, 1.0));"),
+         ImagePass(uniforms,
+                   "mediump vec2 step = (_SunPosition.xy - uv) * _BlurRadius.xy;\nlowp vec4 sum = vec4(0.0);\n"
+                   "for (int i = 0; i < 6; ++i) sum += texture2D(_MainTex, uv + step * float(i));\ngl_FragColor = sum / 6.0;"),
+         ImagePass(uniforms, nearSun +
+                                 "lowp float sky = texture2D(_CameraDepthTexture, uv).r > 0.99 ? 1.0 : _SkyWeight;\n"
+                                 "gl_FragColor = texture2D(_MainTex, uv) * sky * nearSun;"),
+         ImagePass(uniforms, nearSun +
+                                 "lowp vec4 c = texture2D(_MainTex, uv); lowp vec4 sky = texture2D(_SkyTex, uv);\n"
+                                 "lowp float open = length(c.rgb - sky.rgb) < 0.2 ? 1.0 : _SkyWeight;\ngl_FragColor = c * open * nearSun;"),
+         ImagePass(uniforms, shafts + "gl_FragColor = c + s;")});
+}
+
+std::string ShaftClearShaderText() {
+    using namespace ORVEX_FILE_ID;
+    return ImageShader("SecondaryGame/Shaft Clear", "", {ImagePass("", "gl_FragColor = vec4(0.0);")});
+}
+
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects) {
     using namespace ORVEX_FILE_ID;
     std::vector<Shader*> shaders;
-    for (const std::string& text : {FlashGlowShaderText(), TiledGrainShaderText(), SimpleBlurShaderText(), BlurCompositeShaderText()}) {
+    for (const std::string& text : {FlashGlowShaderText(), TiledGrainShaderText(), SimpleBlurShaderText(), BlurCompositeShaderText(),
+                                    SunShaftsShaderText(), ShaftClearShaderText()}) {
         Shader* shader = MakeEffectShader(objects, text);
         if (shader == nullptr) return {};
         shaders.push_back(shader);

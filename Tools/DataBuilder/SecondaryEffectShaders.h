@@ -17,6 +17,10 @@ std::string TiledGrainShaderText();
 // copy exceeds the threshold, times the intensity.
 std::string SimpleBlurShaderText();
 std::string BlurCompositeShaderText();
+// Passes: 0 screen blend of the shafts, 1 radial blur away from the sun, 2 bright sky from the
+// depth texture, 3 bright sky from a sky image, 4 additive shafts. The clear shader paints black.
+std::string SunShaftsShaderText();
+std::string ShaftClearShaderText();
 
 // Every effect shader, made as objects; empty (logged) when one could not be made.
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects);
