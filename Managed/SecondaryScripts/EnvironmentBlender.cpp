@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/EnvironmentProfile.h"
 #include "Managed/SecondaryScripts/EnvironmentZone.h"
 #include "Managed/SecondaryScripts/FlashGlowEffect.h"
@@ -29,9 +30,6 @@ constexpr const char* kGroupBTag = "ZoneGroupB";
 constexpr const char* kFogLevelProperty = "_FogLevel";
 constexpr const char* kFogColourProperty = "_FogColor";
 
-bool AliveAndEnabled(const ScriptRef<OrvexEngine::Behaviour>& behaviour) {
-    return OrvexEngine::Object::op_Implicit(behaviour) && behaviour->get_enabled();
-}
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace SecondaryGame {
@@ -87,12 +85,12 @@ void EnvironmentBlender::blend() {
         }
         live->showObjects = target->showObjects;
     }
-    if (ORVEX_FILE_ID::AliveAndEnabled(glowEffect)) {
+    if (AliveAndEnabled(glowEffect)) {
         glowEffect->tint = live->glowTint;
         glowEffect->intensity = live->glowIntensity;
     }
-    if (ORVEX_FILE_ID::AliveAndEnabled(grainEffect)) grainEffect->intensityOffset = live->grainAmount;
-    if (ORVEX_FILE_ID::AliveAndEnabled(fogQuad)) {
+    if (AliveAndEnabled(grainEffect)) grainEffect->intensityOffset = live->grainAmount;
+    if (AliveAndEnabled(fogQuad)) {
         ScriptRef<OrvexEngine::Material> fog = fogQuad->get_renderer()->get_sharedMaterial();
         fog->SetFloat(ScriptString::FromUtf8(ORVEX_FILE_ID::kFogLevelProperty), live->fogLevel);
         fog->SetColor(ScriptString::FromUtf8(ORVEX_FILE_ID::kFogColourProperty), live->fogColour);

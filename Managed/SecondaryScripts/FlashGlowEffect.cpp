@@ -9,10 +9,10 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Managed/SecondaryScripts/QualityLevelManager.h"
+#include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-#include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace { namespace ORVEX_FILE_ID {
 constexpr int32_t kRGB565 = 4;
@@ -45,18 +45,13 @@ void FlashGlowEffect::findShader() {
 void FlashGlowEffect::createMaterial() {
     ORVEX_FRAME();
     // A shader that was never found leaves the effect without a material.
-    if (OrvexEngine::Object::op_Implicit(glowMaterial) || !OrvexEngine::Object::op_Implicit(glowShader)) return;
-    glowMaterial = New<OrvexEngine::Material>(glowShader);
-    glowMaterial->set_hideFlags(OrvexEngine::HideFlags::DontSave);
+    if (!OrvexEngine::Object::op_Implicit(glowMaterial) && OrvexEngine::Object::op_Implicit(glowShader))
+        glowMaterial = CreateEffectMaterial(glowShader);
 }
 
 void FlashGlowEffect::triggerFlash() { flash = 1; }
 
-bool FlashGlowEffect::isSupported() {
-    ORVEX_FRAME();
-    return OrvexEngine::SystemInfo::get_supportsImageEffects() && OrvexEngine::SystemInfo::get_supportsRenderTextures() &&
-           OrvexEngine::Object::op_Implicit(glowShader) && glowShader->get_isSupported();
-}
+bool FlashGlowEffect::isSupported() { return DeviceRunsEffectShader(glowShader); }
 
 bool FlashGlowEffect::checkResources() {
     if (!isSupported()) {
@@ -68,12 +63,7 @@ bool FlashGlowEffect::checkResources() {
     return true;
 }
 
-void FlashGlowEffect::releaseMaterial() {
-    ORVEX_FRAME();
-    if (!OrvexEngine::Object::op_Implicit(glowMaterial)) return;
-    OrvexEngine::Object::DestroyImmediate(glowMaterial);
-    glowMaterial = nullptr;
-}
+void FlashGlowEffect::releaseMaterial() { DestroyEffectMaterial(glowMaterial); }
 
 void FlashGlowEffect::OnRenderImage(const ScriptRef<RenderTexture>& source, const ScriptRef<RenderTexture>& destination) {
     ORVEX_FRAME();

@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/SystemInfo.h"
 #include "Managed/OrvexEngine/iPhone.h"
+#include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/FrustumFogQuad.h"
 #include "Managed/SecondaryScripts/QualityShaderList.h"
 #include "Managed/SecondaryScripts/ScreenEffectBase.h"
@@ -26,10 +27,6 @@ constexpr const char* kRenderTextureEffectClass = "FlashGlowEffect";
 
 // A scene without the fallback layer has no bits for it (never a shift by -1).
 int32_t LayerBit(int32_t layer) { return layer < 0 ? 0 : 1 << layer; }
-
-bool AliveAndEnabled(const ScriptRef<OrvexEngine::Behaviour>& effect) {
-    return OrvexEngine::Object::op_Implicit(effect) && effect->get_enabled();
-}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -111,7 +108,7 @@ void QualityLevelManager::applyLevel(QualityLevel value) {
             setEffectEnabled(basicEffect, true);
             setEffectEnabled(renderTextureEffect, renderTextures);
             setEffectEnabled(detailEffect, true);
-            if (ORVEX_FILE_ID::AliveAndEnabled(fogQuad) || ORVEX_FILE_ID::AliveAndEnabled(depthEffect))
+            if (AliveAndEnabled(fogQuad) || AliveAndEnabled(depthEffect))
                 view->set_depthTextureMode(static_cast<DepthTextureMode>(static_cast<int32_t>(view->get_depthTextureMode()) |
                                                                          static_cast<int32_t>(DepthTextureMode::Depth)));
             break;

@@ -6,10 +6,10 @@
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/SystemInfo.h"
 #include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
+#include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/SecondaryScripts/LateBinding.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -68,9 +68,7 @@ ScriptRef<OrvexEngine::Material> ScreenEffectBase::materialFor(const ScriptRef<O
         OrvexEngine::Debug::LogError(shaderNotice(shader, " is not supported on this device"));
         return nullptr;
     }
-    ScriptRef<OrvexEngine::Material> created = New<OrvexEngine::Material>(shader);
-    created->set_hideFlags(OrvexEngine::HideFlags::DontSave);
-    return OrvexEngine::Object::op_Implicit(created) ? created : nullptr;
+    return CreateEffectMaterial(shader);
 }
 
 ScriptRef<OrvexEngine::Material> ScreenEffectBase::ensureMaterialQuietly(const ScriptRef<OrvexEngine::Shader>& shader,

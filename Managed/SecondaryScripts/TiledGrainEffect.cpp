@@ -5,12 +5,11 @@
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Shader.h"
-#include "Managed/OrvexEngine/SystemInfo.h"
 #include "Managed/OrvexEngine/Texture.h"
+#include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-#include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace { namespace ORVEX_FILE_ID {
 constexpr float kTilePixels = 64;
@@ -38,16 +37,11 @@ void TiledGrainEffect::findShader() {
 void TiledGrainEffect::createMaterial() {
     ORVEX_FRAME();
     // A shader that was never found leaves the effect without a material.
-    if (OrvexEngine::Object::op_Implicit(grainMaterial) || !OrvexEngine::Object::op_Implicit(grainShader)) return;
-    grainMaterial = New<OrvexEngine::Material>(grainShader);
-    grainMaterial->set_hideFlags(OrvexEngine::HideFlags::DontSave);
+    if (!OrvexEngine::Object::op_Implicit(grainMaterial) && OrvexEngine::Object::op_Implicit(grainShader))
+        grainMaterial = CreateEffectMaterial(grainShader);
 }
 
-bool TiledGrainEffect::isSupported() {
-    ORVEX_FRAME();
-    return OrvexEngine::SystemInfo::get_supportsImageEffects() && OrvexEngine::SystemInfo::get_supportsRenderTextures() &&
-           OrvexEngine::Object::op_Implicit(grainShader) && grainShader->get_isSupported();
-}
+bool TiledGrainEffect::isSupported() { return DeviceRunsEffectShader(grainShader); }
 
 bool TiledGrainEffect::checkSupport() {
     const bool supported = isSupported();
@@ -55,12 +49,7 @@ bool TiledGrainEffect::checkSupport() {
     return supported;
 }
 
-void TiledGrainEffect::releaseMaterial() {
-    ORVEX_FRAME();
-    if (!OrvexEngine::Object::op_Implicit(grainMaterial)) return;
-    OrvexEngine::Object::DestroyImmediate(grainMaterial);
-    grainMaterial = nullptr;
-}
+void TiledGrainEffect::releaseMaterial() { DestroyEffectMaterial(grainMaterial); }
 
 void TiledGrainEffect::OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture>& source,
                                      const ScriptRef<OrvexEngine::RenderTexture>& destination) {
