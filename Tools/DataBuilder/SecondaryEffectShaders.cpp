@@ -125,11 +125,19 @@ std::string ShaftClearShaderText() {
     return ImageShader("SecondaryGame/Shaft Clear", "", {ImagePass("", "gl_FragColor = vec4(0.0);")});
 }
 
+std::string ScreenDistortionShaderText() {
+    using namespace ORVEX_FILE_ID;
+    return ImageShader("SecondaryGame/Screen Distortion", "    _Strength (\"Strength\", Vector) = (0.01, 0.01, 0.01, 0.01)\n",
+                       {ImagePass("uniform mediump vec4 _Strength;",
+                                  "mediump vec2 wobble = sin(uv.yx * 25.1327) * _Strength.xy;\n"
+                                  "gl_FragColor = texture2D(_MainTex, uv + wobble);")});
+}
+
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects) {
     using namespace ORVEX_FILE_ID;
     std::vector<Shader*> shaders;
     for (const std::string& text : {FlashGlowShaderText(), TiledGrainShaderText(), SimpleBlurShaderText(), BlurCompositeShaderText(),
-                                    SunShaftsShaderText(), ShaftClearShaderText()}) {
+                                    SunShaftsShaderText(), ShaftClearShaderText(), ScreenDistortionShaderText()}) {
         Shader* shader = MakeEffectShader(objects, text);
         if (shader == nullptr) return {};
         shaders.push_back(shader);

@@ -21,6 +21,8 @@ std::string BlurCompositeShaderText();
 // depth texture, 3 bright sky from a sky image, 4 additive shafts. The clear shader paints black.
 std::string SunShaftsShaderText();
 std::string ShaftClearShaderText();
+// One pass: the frame read through a sine wobble, across by the strength's x and down by its y.
+std::string ScreenDistortionShaderText();
 
 // Every effect shader, made as objects; empty (logged) when one could not be made.
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects);
