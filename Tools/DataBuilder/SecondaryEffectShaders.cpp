@@ -133,11 +133,21 @@ std::string ScreenDistortionShaderText() {
                                   "gl_FragColor = texture2D(_MainTex, uv + wobble);")});
 }
 
+std::string QuarterPrepassShaderText() {
+    using namespace ORVEX_FILE_ID;
+    return ImageShader("SecondaryGame/Quarter Prepass", "    _FinalMix (\"Final Mix\", Float) = 0.2\n",
+                       {ImagePass("", "gl_FragColor = texture2D(_MainTex, uv);"),
+                        ImagePass("uniform mediump float _FinalMix;",
+                                  "lowp vec4 c = texture2D(_MainTex, uv);\n"
+                                  "gl_FragColor = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), _FinalMix), c.a);")});
+}
+
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects) {
     using namespace ORVEX_FILE_ID;
     std::vector<Shader*> shaders;
     for (const std::string& text : {FlashGlowShaderText(), TiledGrainShaderText(), SimpleBlurShaderText(), BlurCompositeShaderText(),
-                                    SunShaftsShaderText(), ShaftClearShaderText(), ScreenDistortionShaderText()}) {
+                                    SunShaftsShaderText(), ShaftClearShaderText(), ScreenDistortionShaderText(),
+                                    QuarterPrepassShaderText()}) {
         Shader* shader = MakeEffectShader(objects, text);
         if (shader == nullptr) return {};
         shaders.push_back(shader);

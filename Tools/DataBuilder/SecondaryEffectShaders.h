@@ -23,6 +23,8 @@ std::string SunShaftsShaderText();
 std::string ShaftClearShaderText();
 // One pass: the frame read through a sine wobble, across by the strength's x and down by its y.
 std::string ScreenDistortionShaderText();
+// Passes: 0 a plain copy for the half-size prepass, 1 the final mix towards grey by its amount.
+std::string QuarterPrepassShaderText();
 
 // Every effect shader, made as objects; empty (logged) when one could not be made.
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects);
