@@ -142,12 +142,31 @@ std::string QuarterPrepassShaderText() {
                                   "gl_FragColor = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), _FinalMix), c.a);")});
 }
 
+std::string DepthNormalsEdgeShaderText() {
+    using namespace ORVEX_FILE_ID;
+    const std::string uniforms =
+        "uniform sampler2D _CameraDepthNormalsTexture; uniform mediump vec4 _CameraDepthNormalsTexture_TexelSize;\n"
+        "uniform mediump vec4 _Sensitivity; uniform lowp float _EdgesOnly; uniform lowp vec4 _BgColor;";
+    // The depth is packed in zw, the normal's view-space xy in xy.
+    const auto edge = [](const char* normalsTerm) {
+        return std::string("mediump vec2 d = _CameraDepthNormalsTexture_TexelSize.xy;\n"
+                           "mediump vec4 a = texture2D(_CameraDepthNormalsTexture, uv + d); mediump vec4 b = texture2D(_CameraDepthNormalsTexture, uv - d);\n"
+                           "mediump float depthJump = abs(dot(a.zw - b.zw, vec2(1.0, 1.0 / 255.0))) * _Sensitivity.x;\n"
+                           "mediump float normalJump = ") + normalsTerm + ";\n"
+                           "lowp float edge = step(0.1, max(depthJump, normalJump));\n"
+                           "lowp vec4 c = mix(texture2D(_MainTex, uv), _BgColor, _EdgesOnly);\ngl_FragColor = c * (1.0 - edge);";
+    };
+    return ImageShader("SecondaryGame/Depth Normals Edges",
+                       "    _BgColor (\"Background\", Color) = (1, 1, 1, 1)\n    _EdgesOnly (\"Edges Only\", Float) = 0\n",
+                       {ImagePass(uniforms, edge("length(a.xy - b.xy) * _Sensitivity.y")), ImagePass(uniforms, edge("0.0"))});
+}
+
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects) {
     using namespace ORVEX_FILE_ID;
     std::vector<Shader*> shaders;
     for (const std::string& text : {FlashGlowShaderText(), TiledGrainShaderText(), SimpleBlurShaderText(), BlurCompositeShaderText(),
                                     SunShaftsShaderText(), ShaftClearShaderText(), ScreenDistortionShaderText(),
-                                    QuarterPrepassShaderText()}) {
+                                    QuarterPrepassShaderText(), DepthNormalsEdgeShaderText()}) {
         Shader* shader = MakeEffectShader(objects, text);
         if (shader == nullptr) return {};
         shaders.push_back(shader);

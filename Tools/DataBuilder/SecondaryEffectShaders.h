@@ -25,6 +25,9 @@ std::string ShaftClearShaderText();
 std::string ScreenDistortionShaderText();
 // Passes: 0 a plain copy for the half-size prepass, 1 the final mix towards grey by its amount.
 std::string QuarterPrepassShaderText();
+// Passes 0 and 1: an edge where depth or normal jump between diagonal neighbours of the camera's
+// depth-and-normals texture, by depth and normals in pass 0 and by depth alone in pass 1.
+std::string DepthNormalsEdgeShaderText();
 
 // Every effect shader, made as objects; empty (logged) when one could not be made.
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects);
