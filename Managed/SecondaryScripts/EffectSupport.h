@@ -2,7 +2,7 @@
 #pragma once
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 
-namespace OrvexEngine { class Material; class Shader; }
+namespace OrvexEngine { class Material; class RenderTexture; class Shader; }
 
 namespace SecondaryGame {
 
@@ -13,5 +13,11 @@ void DestroyEffectMaterial(ScriptRef<OrvexEngine::Material>& material);
 // The device runs image effects into render textures and the shader exists and runs here.
 bool DeviceRunsEffectShader(const ScriptRef<OrvexEngine::Shader>& shader);
 bool AliveAndEnabled(const ScriptRef<OrvexEngine::Behaviour>& behaviour);
+// A side of a work target: the float quotient truncated towards zero.
+int32_t ShrunkSide(int32_t side, float divisor);
+// One blur down (offsets (0, down)) from `image` into `work`, then one across (offsets
+// (across, 0)) back into `image`, through every pass of the blur material.
+void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
+                        const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across);
 
 }  // namespace SecondaryGame

@@ -3,14 +3,10 @@
 #include "Managed/OrvexEngine/Graphics.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
-#include "Managed/OrvexEngine/Vector4.h"
+#include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-
-namespace { namespace ORVEX_FILE_ID {
-int32_t Shrunk(int32_t size, float divisor) { return static_cast<int32_t>(static_cast<float>(size) / divisor); }
-}}  // namespace ::ORVEX_FILE_ID
 
 namespace SecondaryGame {
 
@@ -44,17 +40,12 @@ void QuarterBlurCompositeEffect::OnRenderImage(const ScriptRef<RenderTexture>& s
     const int32_t h = source->get_height();
     const float aspect = static_cast<float>(w) / static_cast<float>(h);
     ScriptRef<RenderTexture> full = RenderTexture::GetTemporary(w, h, 0);
-    ScriptRef<RenderTexture> half = RenderTexture::GetTemporary(ORVEX_FILE_ID::Shrunk(w, 2), ORVEX_FILE_ID::Shrunk(h, 2), 0);
-    ScriptRef<RenderTexture> quarter = RenderTexture::GetTemporary(ORVEX_FILE_ID::Shrunk(w, 4), ORVEX_FILE_ID::Shrunk(h, 4), 0);
-    ScriptRef<RenderTexture> blurred = RenderTexture::GetTemporary(ORVEX_FILE_ID::Shrunk(w, 4), ORVEX_FILE_ID::Shrunk(h, 4), 0);
+    ScriptRef<RenderTexture> half = RenderTexture::GetTemporary(ShrunkSide(w, 2), ShrunkSide(h, 2), 0);
+    ScriptRef<RenderTexture> quarter = RenderTexture::GetTemporary(ShrunkSide(w, 4), ShrunkSide(h, 4), 0);
+    ScriptRef<RenderTexture> blurred = RenderTexture::GetTemporary(ShrunkSide(w, 4), ShrunkSide(h, 4), 0);
     Graphics::Blit(source, half, prepassMaterial, kPrepassPass);
     Graphics::Blit(half, quarter);
-    for (int32_t i = 0; i < 2; ++i) {
-        blurMaterial->SetVector("_Offsets"_s, OrvexEngine::Vector4{0, blurSpread * unit, 0, 0});
-        Graphics::Blit(quarter, blurred, blurMaterial);
-        blurMaterial->SetVector("_Offsets"_s, OrvexEngine::Vector4{blurSpread * unit / aspect, 0, 0, 0});
-        Graphics::Blit(blurred, quarter, blurMaterial);
-    }
+    for (int32_t i = 0; i < 2; ++i) BlurDownThenAcross(blurMaterial, quarter, blurred, blurSpread * unit, blurSpread * unit / aspect);
     compositeMaterial->SetFloat("_Intensity"_s, compositeIntensity);
     compositeMaterial->SetFloat("_Threshold"_s, compositeThreshold);
     compositeMaterial->SetTexture("_BlurTex"_s, quarter);

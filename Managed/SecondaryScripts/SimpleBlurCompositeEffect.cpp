@@ -3,14 +3,10 @@
 #include "Managed/OrvexEngine/Graphics.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
-#include "Managed/OrvexEngine/Vector4.h"
+#include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-
-namespace { namespace ORVEX_FILE_ID {
-int32_t Shrunk(int32_t size, float divisor) { return static_cast<int32_t>(static_cast<float>(size) / divisor); }
-}}  // namespace ::ORVEX_FILE_ID
 
 namespace SecondaryGame {
 
@@ -38,15 +34,13 @@ void SimpleBlurCompositeEffect::OnRenderImage(const ScriptRef<RenderTexture>& so
     createMaterials();
     const int32_t w = source->get_width();
     const int32_t h = source->get_height();
-    ScriptRef<RenderTexture> half = RenderTexture::GetTemporary(ORVEX_FILE_ID::Shrunk(w, 2), ORVEX_FILE_ID::Shrunk(h, 2), 0);
-    ScriptRef<RenderTexture> quarter = RenderTexture::GetTemporary(ORVEX_FILE_ID::Shrunk(w, 4), ORVEX_FILE_ID::Shrunk(h, 4), 0);
-    ScriptRef<RenderTexture> blurred = RenderTexture::GetTemporary(ORVEX_FILE_ID::Shrunk(w, 4), ORVEX_FILE_ID::Shrunk(h, 4), 0);
+    ScriptRef<RenderTexture> half = RenderTexture::GetTemporary(ShrunkSide(w, 2), ShrunkSide(h, 2), 0);
+    ScriptRef<RenderTexture> quarter = RenderTexture::GetTemporary(ShrunkSide(w, 4), ShrunkSide(h, 4), 0);
+    ScriptRef<RenderTexture> blurred = RenderTexture::GetTemporary(ShrunkSide(w, 4), ShrunkSide(h, 4), 0);
     Graphics::Blit(source, half);
     Graphics::Blit(half, quarter);
-    blurMaterial->SetVector("_Offsets"_s, OrvexEngine::Vector4{0, blurSpread / static_cast<float>(quarter->get_height()), 0, 0});
-    Graphics::Blit(quarter, blurred, blurMaterial);
-    blurMaterial->SetVector("_Offsets"_s, OrvexEngine::Vector4{blurSpread / static_cast<float>(quarter->get_width()), 0, 0, 0});
-    Graphics::Blit(blurred, quarter, blurMaterial);
+    BlurDownThenAcross(blurMaterial, quarter, blurred, blurSpread / static_cast<float>(quarter->get_height()),
+                       blurSpread / static_cast<float>(quarter->get_width()));
     compositeMaterial->SetTexture("_BlurTex"_s, quarter);
     compositeMaterial->SetFloat("_Intensity"_s, intensity);
     compositeMaterial->SetFloat("_Threshold"_s, threshold);
