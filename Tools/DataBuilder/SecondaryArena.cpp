@@ -54,6 +54,7 @@
 #include "Tools/DataBuilder/CubeMesh.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/SecondaryEffectShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -318,7 +319,10 @@ bool BuildArena(BuildObjects& objects, BuildObjectTable& table) {
     Shader* diffuse = FindDiffuse(table);
     if (diffuse == nullptr) return false;
     const ArenaAssets assets = MakeArenaAssets(objects, *diffuse);
-    const std::vector<Object*> assetList = assets.All();
+    std::vector<Object*> assetList = assets.All();
+    const std::vector<Shader*> effectShaders = MakeSecondaryEffectShaders(objects);
+    if (effectShaders.empty()) return false;
+    assetList.insert(assetList.end(), effectShaders.begin(), effectShaders.end());
     for (Object* asset : assetList)
         if (asset == nullptr) {
             ErrorString("The arena's assets could not be made");

@@ -1,0 +1,49 @@
+#include "Managed/SecondaryScripts/EffectSupport.h"
+
+#include "Managed/OrvexEngine/Graphics.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/RenderTexture.h"
+#include "Managed/OrvexEngine/Shader.h"
+#include "Managed/OrvexEngine/SystemInfo.h"
+#include "Managed/OrvexEngine/Vector4.h"
+#include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace SecondaryGame {
+
+ScriptRef<OrvexEngine::Material> CreateEffectMaterial(const ScriptRef<OrvexEngine::Shader>& shader) {
+    ORVEX_FRAME();
+    ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(shader);
+    material->set_hideFlags(OrvexEngine::HideFlags::DontSave);
+    return OrvexEngine::Object::op_Implicit(material) ? material : nullptr;
+}
+
+void DestroyEffectMaterial(ScriptRef<OrvexEngine::Material>& material) {
+    ORVEX_FRAME();
+    if (!OrvexEngine::Object::op_Implicit(material)) return;
+    OrvexEngine::Object::DestroyImmediate(material);
+    material = nullptr;
+}
+
+bool DeviceRunsEffectShader(const ScriptRef<OrvexEngine::Shader>& shader) {
+    ORVEX_FRAME();
+    return OrvexEngine::SystemInfo::get_supportsImageEffects() && OrvexEngine::SystemInfo::get_supportsRenderTextures() &&
+           OrvexEngine::Object::op_Implicit(shader) && shader->get_isSupported();
+}
+
+bool AliveAndEnabled(const ScriptRef<OrvexEngine::Behaviour>& behaviour) {
+    return OrvexEngine::Object::op_Implicit(behaviour) && behaviour->get_enabled();
+}
+
+int32_t ShrunkSide(int32_t side, float divisor) { return static_cast<int32_t>(static_cast<float>(side) / divisor); }
+
+void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
+                        const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across) {
+    ORVEX_FRAME();
+    blur->SetVector("_Offsets"_s, OrvexEngine::Vector4{0, down, 0, 0});
+    OrvexEngine::Graphics::Blit(image, work, blur);
+    blur->SetVector("_Offsets"_s, OrvexEngine::Vector4{across, 0, 0, 0});
+    OrvexEngine::Graphics::Blit(work, image, blur);
+}
+
+}  // namespace SecondaryGame

@@ -1,0 +1,23 @@
+// What the image effects share about materials and device support.
+#pragma once
+#include "Managed/OrvexEngine/EngineObjectClasses.h"
+
+namespace OrvexEngine { class Material; class RenderTexture; class Shader; }
+
+namespace SecondaryGame {
+
+// A material for the shader, kept out of saved scenes; none when it could not be made.
+ScriptRef<OrvexEngine::Material> CreateEffectMaterial(const ScriptRef<OrvexEngine::Shader>& shader);
+// Destroys the material at once and clears the reference; nothing when it is gone already.
+void DestroyEffectMaterial(ScriptRef<OrvexEngine::Material>& material);
+// The device runs image effects into render textures and the shader exists and runs here.
+bool DeviceRunsEffectShader(const ScriptRef<OrvexEngine::Shader>& shader);
+bool AliveAndEnabled(const ScriptRef<OrvexEngine::Behaviour>& behaviour);
+// A side of a work target: the float quotient truncated towards zero.
+int32_t ShrunkSide(int32_t side, float divisor);
+// One blur down (offsets (0, down)) from `image` into `work`, then one across (offsets
+// (across, 0)) back into `image`, through every pass of the blur material.
+void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
+                        const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across);
+
+}  // namespace SecondaryGame

@@ -1,0 +1,81 @@
+#include "Tests/Managed/SecondaryScripts/EffectDrawingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/Material.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+
+namespace OrvexTest {
+
+std::string FlatShader(const char* name, int passes) {
+    const std::string pass = R"(Pass { Cull Off ZTest Always ZWrite Off Blend One One
+Program "vp" { SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+uniform lowp vec4 _Color;
+void main() { gl_FragColor = _Color; }
+#endif
+" } } } )";
+    std::string text = std::string("Shader \"") + name + "\" { Properties { _Color (\"Color\", Color) = (0.25, 0.25, 0.25, 1) } SubShader { ";
+    for (int i = 0; i < passes; ++i) text += pass;
+    return WithES3SubPrograms(text + "} }");
+}
+
+void EffectDrawingTest::SetUp() {
+    DrawingTest::SetUp();
+    CreateRenderBufferManager();
+    static Shader* flat = MakeShader(FlatShader("Test/Flat", 1));
+    static Shader* tripled = MakeShader(FlatShader("Test/FlatThrice", 3));
+    flatShader = flat;
+    tripledShader = tripled;
+    ASSERT_TRUE(flat->IsSupported());
+}
+
+void EffectDrawingTest::TearDown() {
+    DestroyRenderBufferManager();
+    DrawingTest::TearDown();
+}
+
+ScriptRef<OrvexEngine::Material> EffectDrawingTest::MaterialOf(Shader* shader) {
+    Material* material = Material::CreateMaterial(*shader, 0);
+    KeepForCleanup(*material);
+    return Managed<OrvexEngine::Material>(material);
+}
+
+RenderTexture& EffectDrawingTest::MakeSizedTarget(int width, int height) {
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetWidth(width);
+    target.SetHeight(height);
+    target.FinishLoad(kAwakeFromInstantiate);
+    KeepForCleanup(target);
+    return target;
+}
+
+void EffectDrawingTest::BeginDrawing(RenderTexture& target) {
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    RenderTexture::SetActive(&target);
+    const float black[4] = {0, 0, 0, 1};
+    device.Clear(kGfxClearAll, black, 1.0f, 0);
+}
+
+void EffectDrawingTest::EndDrawing(RenderTexture& target) {
+    ClearShaders();
+    GetGfxDevice().EndFrame();
+    RenderTexture::SetActive(&target);
+}
+
+void EffectDrawingTest::EndRead() { RenderTexture::SetActive(nullptr); }
+
+}  // namespace OrvexTest

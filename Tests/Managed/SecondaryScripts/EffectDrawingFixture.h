@@ -1,0 +1,45 @@
+// Image effects of the second language drawn into small targets: flat-colour materials, sized
+// targets, and a frame that leaves its target bound for reading pixels.
+#pragma once
+#include <string>
+
+#include "Tests/Runtime/Graphics/DrawingTestSupport.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+
+class RenderTexture;
+class Shader;
+namespace OrvexEngine { class Material; }
+
+namespace OrvexTest {
+
+// A flat colour (_Color, 0.25 grey by default) added once per pass, so overdraw shows as brightness.
+std::string FlatShader(const char* name, int passes);
+
+template <class T> ScriptRef<T> Managed(Object* object) { return ScriptRef<T>::FromObject(ObjectToScriptingObject(object)); }
+
+class EffectDrawingTest : public DrawingTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ScriptRef<OrvexEngine::Material> MaterialOf(Shader* shader);
+    RenderTexture& MakeSizedTarget(int width, int height);
+    // Clears the target to black, runs the drawing, and leaves the target bound for reading.
+    template <class Draw> void DrawInto(RenderTexture& target, Draw draw) {
+        BeginDrawing(target);
+        draw();
+        EndDrawing(target);
+    }
+    void EndRead();
+
+    BehaviourScene scene;
+    Shader* flatShader = nullptr;
+    Shader* tripledShader = nullptr;
+
+private:
+    void BeginDrawing(RenderTexture& target);
+    void EndDrawing(RenderTexture& target);
+};
+
+}  // namespace OrvexTest
