@@ -27,6 +27,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Navigation/NavMeshSettings.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Terrain/TerrainManager.h"
@@ -166,6 +167,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     if (ShellInitRuntime(argc, argv) != 1) return -1;
     RegisterStaticModules();
     RegisterPhysicsModule();
+    RegisterNavigationModule();
     RegisterTerrainModule();
     RegisterPhysics2DModule();
     RegisterAudioModule();

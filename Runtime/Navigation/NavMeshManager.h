@@ -1,0 +1,51 @@
+// The one navigation manager of the process: the live crowd over the scene's mesh and the
+// registry of agents, moved once per frame from the player loop's navigation hook.
+#pragma once
+#include <vector>
+
+#include "Runtime/Navigation/MeshLibrary/NavMeshCrowd.h"
+
+class HeightMeshQuery;
+class NavMeshAgent;
+
+// The context the crowd step receives; its hooks do nothing.
+class CrowdProfiler final : public NavBuildContext {};
+
+class NavMeshManager {
+public:
+    static constexpr int kInitialAgents = 4;
+    static constexpr int kPathIterations = 100;
+
+    NavMeshManager() = default;
+    virtual ~NavMeshManager();
+    NavMeshManager(const NavMeshManager&) = delete;
+    NavMeshManager& operator=(const NavMeshManager&) = delete;
+
+    // One frame with the time manager's scaled delta.
+    virtual void Update();
+    void Step(float dt);
+
+    void SetNavMesh(const NavTileMesh* mesh, const HeightMeshQuery* heightQuery);
+    void ReleaseCrowd();
+    void ReleaseIfCurrent(const NavTileMesh* mesh);
+
+    NavMeshCrowd* GetCrowd() const { return m_Crowd; }
+    // Non-null while a mesh is live.
+    NavTileQuery* GetCrowdQuery() const { return m_Crowd != nullptr ? m_Crowd->mainQuery() : nullptr; }
+    const NavTileMesh* GetLiveNavMesh() const;
+
+    void RegisterAgent(NavMeshAgent& agent);
+    void UnregisterAgent(NavMeshAgent& agent);
+    const std::vector<NavMeshAgent*>& GetAgents() const { return m_Agents; }
+
+private:
+    void DestroyCrowd();
+
+    std::vector<NavMeshAgent*> m_Agents;
+    NavMeshCrowd* m_Crowd = nullptr;
+    CrowdProfiler m_Profiler;
+};
+
+NavMeshManager* GetNavMeshManager();
+void InitializeNavMeshManager();
+void CleanupNavMeshManager();

@@ -1,0 +1,84 @@
+#include "Tests/Runtime/Navigation/NavigationTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Navigation/NavMesh.h"
+#include "Runtime/Navigation/NavMeshAgent.h"
+#include "Runtime/Navigation/NavMeshManager.h"
+#include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
+#include "Tests/Support/ObjectModelSetup.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+std::vector<NavigationTest::LoggedLine> s_Lines;
+bool s_Recording = false;
+
+void RecordLine(const char* message, std::string&, std::string&, int, std::string&, int&, int mode, int instanceID) {
+    if (s_Recording) s_Lines.push_back({message, mode, instanceID});
+}
+
+class NavigationListener : public testing::EmptyTestEventListener {
+public:
+    void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
+        OrvexTest::StartObjectModel();
+        SetLogPreprocessHook(&RecordLine);
+    }
+};
+
+const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new NavigationListener), true);
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace NavigationTest {
+
+LogRecorder::LogRecorder() {
+    ORVEX_FILE_ID::s_Lines.clear();
+    ORVEX_FILE_ID::s_Recording = true;
+}
+
+LogRecorder::~LogRecorder() { ORVEX_FILE_ID::s_Recording = false; }
+
+bool LogRecorder::Contains(const std::string& message, int mode) const {
+    for (const LoggedLine& line : ORVEX_FILE_ID::s_Lines)
+        if (line.message == message && (line.mode & mode) != 0) return true;
+    return false;
+}
+
+const std::vector<LoggedLine>& LogRecorder::Lines() const { return ORVEX_FILE_ID::s_Lines; }
+
+NavAuthoredTileSet FlatSet() {
+    NavAuthoredTileSet set;
+    set.tileWidth = 20.0f;
+    set.tileDepth = 20.0f;
+    set.tiles.push_back(NavTestMeshes::gridTile(set, 0, 0, 4));
+    return set;
+}
+
+std::vector<unsigned char> FlatBlob() { return NavTestMeshes::writeSet(FlatSet()); }
+
+NavMesh* MakeNavMesh(const std::vector<unsigned char>& blob) {
+    auto* navMesh = static_cast<NavMesh*>(Object::Produce(kClassNavMesh, 0, kMemNavigation, kCreateDefault));
+    navMesh->SetMeshData(blob.data(), blob.size());
+    navMesh->FinishLoad(0);
+    return navMesh;
+}
+
+void MakeLive(NavMesh& navMesh) { GetNavMeshManager()->SetNavMesh(navMesh.GetNavTileMesh(), navMesh.GetHeightMeshQuery()); }
+
+NavMeshAgent& MakeAgent(const Vector3f& position) {
+    GameObject* object = CreateGameObjectWithHideFlags("agent", false, 0, "Transform", "NavMeshAgent", nullptr);
+    object->GetTransformPtr()->SetPosition(position);
+    object->Activate();
+    return *static_cast<NavMeshAgent*>(object->QueryComponentExactClassID(kClassNavMeshAgent));
+}
+
+void DestroyAgent(NavMeshAgent& agent) { DestroyObjectHighLevel(agent.GetGameObjectPtr()); }
+
+void DestroyNavMesh(NavMesh* navMesh) { Object::DestroySingleObject(navMesh); }
+
+}  // namespace NavigationTest
