@@ -22,8 +22,12 @@ void NavMeshSettings::FinishLoad(int) {
     }
 }
 
+void NavMeshSettings::SetNavMesh(NavMesh* navMesh) { m_NavMesh = navMesh; }
+
+NavMesh* NavMeshSettings::GetNavMesh() const { return m_NavMesh; }
+
 NavTileMesh* NavMeshSettings::GetSceneNavMesh() const {
-    NavMesh* navMesh = m_NavMesh;
+    NavMesh* navMesh = GetNavMesh();
     return navMesh != nullptr ? navMesh->GetNavTileMesh() : nullptr;
 }
 

@@ -15,8 +15,8 @@ public:
     int GetClassID() const override { return kClassNavMeshSettings; }
     void FinishLoad(int awakeMode) override;
 
-    void SetNavMesh(NavMesh* navMesh) { m_NavMesh = navMesh; }
-    NavMesh* GetNavMesh() const { return m_NavMesh; }
+    void SetNavMesh(NavMesh* navMesh);
+    NavMesh* GetNavMesh() const;
     NavTileMesh* GetSceneNavMesh() const;
 
     static void RegisterClass();

@@ -17,16 +17,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-class LiveMesh : public testing::Test {
-protected:
-    void SetUp() override {
-        m_NavMesh = MakeNavMesh(FlatBlob());
-        MakeLive(*m_NavMesh);
-    }
-    void TearDown() override { DestroyNavMesh(m_NavMesh); }
-    NavMesh* m_NavMesh = nullptr;
-};
-
 Transform& TransformOf(NavMeshAgent& agent) { return *agent.GetGameObject().GetTransformPtr(); }
 
 float Yaw(Transform& transform) {
@@ -36,6 +26,18 @@ float Yaw(Transform& transform) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+// An agent over one live 20 m tile.
+class NavMeshAgentOnMesh : public testing::Test {
+protected:
+    void SetUp() override {
+        m_NavMesh = MakeNavMesh(FlatBlob());
+        MakeLive(*m_NavMesh);
+    }
+    void TearDown() override { DestroyNavMesh(m_NavMesh); }
+    NavMesh* m_NavMesh = nullptr;
+};
+
 
 TEST(NavMeshAgent, WithoutALiveMeshTheAgentWarnsAndItsCallsFail) {
     ASSERT_EQ(GetNavMeshManager()->GetCrowd(), nullptr);
@@ -51,7 +53,7 @@ TEST(NavMeshAgent, WithoutALiveMeshTheAgentWarnsAndItsCallsFail) {
     DestroyAgent(agent);
 }
 
-TEST_F(ORVEX_FILE_ID::LiveMesh, AnAgentFarFromTheMeshWarnsWithItselfAsContext) {
+TEST_F(NavMeshAgentOnMesh, AnAgentFarFromTheMeshWarnsWithItselfAsContext) {
     LogRecorder log;
     NavMeshAgent& agent = MakeAgent(Vector3f(60, 0, 60));
     EXPECT_FALSE(agent.InCrowd());
@@ -81,7 +83,7 @@ TEST(NavMeshAgent, ConsistencyClampsPriorityAndSizes) {
     DestroyAgent(agent);
 }
 
-TEST_F(ORVEX_FILE_ID::LiveMesh, ScaleSizesTheCrowdAgentAndTheBaseOffset) {
+TEST_F(NavMeshAgentOnMesh, ScaleSizesTheCrowdAgentAndTheBaseOffset) {
     using namespace ORVEX_FILE_ID;
     NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
     TransformOf(agent).SetLocalScale(Vector3f(2, 1, 3));
@@ -97,7 +99,7 @@ TEST_F(ORVEX_FILE_ID::LiveMesh, ScaleSizesTheCrowdAgentAndTheBaseOffset) {
     DestroyAgent(agent);
 }
 
-TEST_F(ORVEX_FILE_ID::LiveMesh, AnAgentWalksToItsDestinationTurningTowardItsPath) {
+TEST_F(NavMeshAgentOnMesh, AnAgentWalksToItsDestinationTurningTowardItsPath) {
     using namespace ORVEX_FILE_ID;
     NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
     ASSERT_TRUE(agent.SetDestination(Vector3f(18, 0, 2)));
@@ -117,11 +119,14 @@ TEST_F(ORVEX_FILE_ID::LiveMesh, AnAgentWalksToItsDestinationTurningTowardItsPath
     DestroyAgent(agent);
 }
 
-TEST_F(ORVEX_FILE_ID::LiveMesh, StoppingDistanceBrakesOnlyWhenAboveZero) {
+TEST_F(NavMeshAgentOnMesh, StoppingDistanceBrakesOnlyWhenAboveZero) {
     using namespace ORVEX_FILE_ID;
     for (float stopping : {0.0f, 1.0f}) {
         NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 10));
         agent.SetStoppingDistance(stopping);
+        // Quick to stop and small: the crowd's own braking near the path end stays out of play.
+        agent.SetAcceleration(100.0f);
+        agent.SetRadius(0.2f);
         ASSERT_TRUE(agent.SetDestination(Vector3f(12, 0, 10)));
         bool braked = false;
         for (int frame = 0; frame < 200; ++frame) {
@@ -139,7 +144,7 @@ TEST_F(ORVEX_FILE_ID::LiveMesh, StoppingDistanceBrakesOnlyWhenAboveZero) {
     }
 }
 
-TEST_F(ORVEX_FILE_ID::LiveMesh, AnAgentWithoutAngularSpeedNeverTurns) {
+TEST_F(NavMeshAgentOnMesh, AnAgentWithoutAngularSpeedNeverTurns) {
     using namespace ORVEX_FILE_ID;
     NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
     agent.SetAngularSpeed(0.0f);
@@ -152,7 +157,7 @@ TEST_F(ORVEX_FILE_ID::LiveMesh, AnAgentWithoutAngularSpeedNeverTurns) {
     DestroyAgent(agent);
 }
 
-TEST_F(ORVEX_FILE_ID::LiveMesh, ADestinationOnTheTargetPolygonAdjustsTheTarget) {
+TEST_F(NavMeshAgentOnMesh, ADestinationOnTheTargetPolygonAdjustsTheTarget) {
     using namespace ORVEX_FILE_ID;
     NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
     ASSERT_TRUE(agent.SetDestination(Vector3f(16, 0, 16)));

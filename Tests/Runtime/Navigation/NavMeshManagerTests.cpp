@@ -111,6 +111,8 @@ TEST(NavMeshManager, AStepWithoutTimeMovesNothing) {
     Transform& transform = *agent.GetGameObject().GetTransformPtr();
     for (int frame = 0; frame < 10; ++frame) GetNavMeshManager()->Step(0.0f);
     EXPECT_EQ(transform.GetPosition(), Vector3f(2, 0, 2));
+    // The first step plans the path; the second moves.
+    GetNavMeshManager()->Step(0.1f);
     GetNavMeshManager()->Step(0.1f);
     EXPECT_NE(transform.GetPosition(), Vector3f(2, 0, 2));
     DestroyAgent(agent);
