@@ -41,24 +41,24 @@ protected:
 
 TEST(NavMeshAgent, WithoutALiveMeshTheAgentWarnsAndItsCallsFail) {
     ASSERT_EQ(GetNavMeshManager()->GetCrowd(), nullptr);
-    LogRecorder log;
+    OrvexTest::LogCapture log;
     NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
-    EXPECT_TRUE(log.Contains("Failed to create agent because there is no valid NavMesh", kLogModeWarning));
+    EXPECT_TRUE(NavigationTest::Logged(log, "Failed to create agent because there is no valid NavMesh", kLogModeWarning));
     EXPECT_FALSE(agent.SetDestination(Vector3f(5, 0, 5)));
-    EXPECT_TRUE(log.Contains("\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.", kLogModeError));
+    EXPECT_TRUE(NavigationTest::Logged(log, "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.", kLogModeError));
     EXPECT_FALSE(agent.HasDestination());
     EXPECT_EQ(agent.GetRemainingDistance(), INFINITY);
-    EXPECT_TRUE(log.Contains("\"GetRemainingDistance\" can only be called on an active agent that has been placed on a NavMesh.",
+    EXPECT_TRUE(NavigationTest::Logged(log, "\"GetRemainingDistance\" can only be called on an active agent that has been placed on a NavMesh.",
                              kLogModeError));
     DestroyAgent(agent);
 }
 
 TEST_F(NavMeshAgentOnMesh, AnAgentFarFromTheMeshWarnsWithItselfAsContext) {
-    LogRecorder log;
+    OrvexTest::LogCapture log;
     NavMeshAgent& agent = MakeAgent(Vector3f(60, 0, 60));
     EXPECT_FALSE(agent.InCrowd());
     bool found = false;
-    for (const LoggedLine& line : log.Lines())
+    for (const OrvexTest::LoggedMessage& line : log.Get())
         found |= line.message == "Failed to create agent because it is not close enough to the NavMesh" && line.instanceID == agent.GetInstanceID();
     EXPECT_TRUE(found);
     DestroyAgent(agent);

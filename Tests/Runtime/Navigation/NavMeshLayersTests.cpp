@@ -61,9 +61,9 @@ TEST(NavMeshLayers, AnIndexOutsideTheTableLogsAndCostsNothing) {
     layers->SetLayerCost(31, 7.0f);
     EXPECT_EQ(layers->GetLayerCost(31), 7.0f);
     for (int index : {32, -1}) {
-        NavigationTest::LogRecorder log;
+        OrvexTest::LogCapture log;
         EXPECT_EQ(layers->GetLayerCost(unsigned(index)), 0.0f);
-        EXPECT_TRUE(log.Contains("Index out of bounds", kLogModeError)) << index;
+        EXPECT_TRUE(NavigationTest::Logged(log, "Index out of bounds", kLogModeError)) << index;
     }
     Object::DestroySingleObject(layers);
 }
@@ -92,13 +92,13 @@ TEST(NavMeshLayers, LoadedCostsBelowZeroOrNotANumberAreMendedWithAWarning) {
     layers->SetLayerCost(4, -3.0f);
     layers->SetLayerCost(6, NAN);
     layers->SetLayerCost(7, 0.0f);
-    NavigationTest::LogRecorder log;
+    OrvexTest::LogCapture log;
     layers->FinishLoad(0);
     EXPECT_EQ(layers->GetLayerCost(4), 0.0f);
     EXPECT_EQ(layers->GetLayerCost(6), 1.0f);
     EXPECT_EQ(layers->GetLayerCost(7), 0.0f);
     int warnings = 0;
-    for (const NavigationTest::LoggedLine& line : log.Lines()) warnings += (line.mode & kLogModeWarning) != 0;
+    for (const OrvexTest::LoggedMessage& line : log.Get()) warnings += (line.mode & kLogModeWarning) != 0;
     EXPECT_EQ(warnings, 2);
     Object::DestroySingleObject(layers);
 }

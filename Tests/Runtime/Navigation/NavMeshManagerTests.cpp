@@ -20,10 +20,10 @@ TEST(NavMeshManager, TheSettingsClassCreatesTheManagerAndFillsTheNavigationHook)
 
 TEST(NavMeshAsset, BlobsThatCannotBeBuiltFollowTheFailureTable) {
     {
-        LogRecorder log;
+        OrvexTest::LogCapture log;
         NavMesh* empty = MakeNavMesh({});
         EXPECT_EQ(empty->GetNavTileMesh(), nullptr);
-        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_TRUE(log.Get().empty());
         DestroyNavMesh(empty);
     }
     std::vector<unsigned char> blob = FlatBlob();
@@ -31,12 +31,12 @@ TEST(NavMeshAsset, BlobsThatCannotBeBuiltFollowTheFailureTable) {
     corrupt[0] ^= 0xFF;  // the set's magic
     std::vector<unsigned char> cut(blob.begin(), blob.begin() + long(blob.size() / 2));
     for (const std::vector<unsigned char>* bad : {&corrupt, &cut}) {
-        LogRecorder log;
+        OrvexTest::LogCapture log;
         NavMesh* navMesh = MakeNavMesh(*bad);
         EXPECT_EQ(navMesh->GetNavTileMesh(), nullptr);
         EXPECT_EQ(navMesh->GetQuery(), nullptr);
         EXPECT_EQ(navMesh->GetHeightMeshQuery(), nullptr);
-        EXPECT_TRUE(log.Contains("Creating NavMesh failed", kLogModeError));
+        EXPECT_TRUE(NavigationTest::Logged(log, "Creating NavMesh failed", kLogModeError));
         DestroyNavMesh(navMesh);
     }
     NavMesh* good = MakeNavMesh(blob);

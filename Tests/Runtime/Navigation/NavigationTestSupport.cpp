@@ -6,7 +6,6 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Navigation/NavMesh.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
 #include "Runtime/Navigation/NavMeshManager.h"
@@ -15,18 +14,10 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-std::vector<NavigationTest::LoggedLine> s_Lines;
-bool s_Recording = false;
-
-void RecordLine(const char* message, std::string&, std::string&, int, std::string&, int&, int mode, int instanceID) {
-    if (s_Recording) s_Lines.push_back({message, mode, instanceID});
-}
-
 class NavigationListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         OrvexTest::StartObjectModel();
-        SetLogPreprocessHook(&RecordLine);
     }
 };
 
@@ -36,20 +27,11 @@ const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(n
 
 namespace NavigationTest {
 
-LogRecorder::LogRecorder() {
-    ORVEX_FILE_ID::s_Lines.clear();
-    ORVEX_FILE_ID::s_Recording = true;
-}
-
-LogRecorder::~LogRecorder() { ORVEX_FILE_ID::s_Recording = false; }
-
-bool LogRecorder::Contains(const std::string& message, int mode) const {
-    for (const LoggedLine& line : ORVEX_FILE_ID::s_Lines)
+bool Logged(const OrvexTest::LogCapture& log, const std::string& message, int mode) {
+    for (const OrvexTest::LoggedMessage& line : log.Get())
         if (line.message == message && (line.mode & mode) != 0) return true;
     return false;
 }
-
-const std::vector<LoggedLine>& LogRecorder::Lines() const { return ORVEX_FILE_ID::s_Lines; }
 
 NavAuthoredTileSet FlatSet() {
     NavAuthoredTileSet set;

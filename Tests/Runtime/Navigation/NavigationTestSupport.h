@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/Core/Math/Vector3.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 class GameObject;
 class NavMesh;
@@ -13,20 +14,8 @@ struct NavAuthoredTileSet;
 
 namespace NavigationTest {
 
-struct LoggedLine {
-    std::string message;
-    int mode;
-    int instanceID;
-};
-
-// Records every line logged while it lives.
-class LogRecorder {
-public:
-    LogRecorder();
-    ~LogRecorder();
-    bool Contains(const std::string& message, int mode) const;
-    const std::vector<LoggedLine>& Lines() const;
-};
+// True when the capture holds the message at one of the mode's levels.
+bool Logged(const OrvexTest::LogCapture& log, const std::string& message, int mode);
 
 // One 20 × 20 m tile of 4 × 4 squares at height 0, from (0, 0, 0).
 NavAuthoredTileSet FlatSet();
