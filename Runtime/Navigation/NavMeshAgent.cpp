@@ -248,6 +248,16 @@ bool NavMeshAgent::OnOffMeshLink() {
     return agent != nullptr && agent->state == kAgentOnOffMeshLink;
 }
 
+NavPolyRef NavMeshAgent::GetTraversedLink() {
+    NavMeshCrowd* crowd = ORVEX_FILE_ID::Crowd();
+    const OffMeshTraversal* record = crowd != nullptr && m_CrowdHandle != -1 ? crowd->offMeshRecord(m_CrowdHandle) : nullptr;
+    return record != nullptr ? record->link : 0;
+}
+
+void NavMeshAgent::SetTraversedLink(NavPolyRef ref) {
+    if (NavMeshCrowd* crowd = ORVEX_FILE_ID::Crowd(); crowd != nullptr && m_CrowdHandle != -1) crowd->setOffMeshLinkRecordRef(m_CrowdHandle, ref);
+}
+
 void NavMeshAgent::PostStep() {
     if (m_CrowdHandle == -1) return;
     const float remaining = GetRemainingDistance();

@@ -69,6 +69,10 @@ public:
     bool PathStale();
     bool OnOffMeshLink();
 
+    // The link of the agent's traversal record, 0 when none.
+    NavPolyRef GetTraversedLink();
+    void SetTraversedLink(NavPolyRef ref);
+
     void OnTransformChanged(int flags);
 
     static void RegisterClass();

@@ -5,6 +5,8 @@
 #include "Runtime/Navigation/HeightMeshQuery.h"
 #include "Runtime/Navigation/MeshLibrary/NavMemory.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
+#include "Runtime/Navigation/NavMeshSettings.h"
+#include "Runtime/Navigation/OffMeshLink.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -12,6 +14,24 @@ NavMeshManager* s_Manager = nullptr;
 
 void NavigationUpdate() {
     if (s_Manager != nullptr) s_Manager->Update();
+}
+
+// Appends; the entry keeps its index.
+template <class T>
+void AddToRegistry(std::vector<T*>& registry, T& entry) {
+    entry.SetRegistryIndex(int(registry.size()));
+    registry.push_back(&entry);
+}
+
+// The last entry fills the hole, so registry order changes.
+template <class T>
+void RemoveFromRegistry(std::vector<T*>& registry, T& entry) {
+    const int index = entry.GetRegistryIndex();
+    if (index < 0 || index >= int(registry.size()) || registry[size_t(index)] != &entry) return;
+    registry[size_t(index)] = registry.back();
+    registry[size_t(index)]->SetRegistryIndex(index);
+    registry.pop_back();
+    entry.SetRegistryIndex(-1);
 }
 
 // Avoidance sets 1 to 4: copies of set 0 that sample more finely.
@@ -76,10 +96,12 @@ void NavMeshManager::SetNavMesh(const NavTileMesh* mesh, const HeightMeshQuery* 
         }
     }
     for (NavMeshAgent* agent : m_Agents) agent->PlaceOrReplace();
+    for (OffMeshLink* link : m_OffMeshLinks) link->MarkForRebuild();
 }
 
 void NavMeshManager::ReleaseCrowd() {
     for (NavMeshAgent* agent : m_Agents) agent->LeaveCrowd();
+    for (OffMeshLink* link : m_OffMeshLinks) link->ForgetRuntimeLink();
     DestroyCrowd();
 }
 
@@ -92,8 +114,41 @@ void NavMeshManager::Update() {
     Step(time != nullptr ? time->GetDeltaTime() : 0.0f);
 }
 
+// Link references change when links are rebuilt: an agent amid a traversal keeps its link.
+void NavMeshManager::RecordTraversals() {
+    m_Traversals.clear();
+    const NavTileMesh& mesh = *GetLiveNavMesh();
+    for (int i = 0; i < int(m_Agents.size()); ++i) {
+        const NavPolyRef link = m_Agents[size_t(i)]->GetTraversedLink();
+        if (link == 0) continue;
+        const int index = mesh.tileOffMeshLinkIndex(link);
+        if (index >= 0) {
+            m_Traversals.push_back({i, int(mesh.decodeSlot(link)), index, 0});
+            continue;
+        }
+        uint32_t owner = 0;
+        if (NavStatusSucceeded(mesh.offMeshLinkUserValue(link, &owner)) && owner != 0) m_Traversals.push_back({i, -1, -1, owner});
+    }
+}
+
+void NavMeshManager::RestoreTraversals() {
+    const NavTileMesh& mesh = *GetLiveNavMesh();
+    for (const TraversalRecord& record : m_Traversals) {
+        NavPolyRef ref = 0;
+        Object* owner = record.userValue != 0 ? Object::IDToPointer(int(record.userValue)) : nullptr;
+        if (owner != nullptr && owner->IsDerivedFrom(kClassOffMeshLink))
+            ref = static_cast<OffMeshLink*>(owner)->GetRuntimeLink();
+        else
+            ref = mesh.tileOffMeshLinkRef(record.tileSlot, record.linkIndex);
+        if (ref != 0) m_Agents[size_t(record.agent)]->SetTraversedLink(ref);
+    }
+}
+
 void NavMeshManager::Step(float dt) {
     if (m_Crowd == nullptr || GetCrowdQuery() == nullptr) return;
+    RecordTraversals();
+    for (OffMeshLink* link : m_OffMeshLinks) link->UpdateLink();
+    RestoreTraversals();
     // A paused game (dt exactly 0) keeps agents and transforms where they are.
     if (dt == 0.0f) return;
     m_Crowd->updateCrowd(dt, &m_Profiler);
@@ -101,17 +156,10 @@ void NavMeshManager::Step(float dt) {
     for (NavMeshAgent* agent : m_Agents) agent->WriteBackTransform(dt);
 }
 
-void NavMeshManager::RegisterAgent(NavMeshAgent& agent) {
-    agent.SetRegistryIndex(int(m_Agents.size()));
-    m_Agents.push_back(&agent);
-}
+void NavMeshManager::RegisterAgent(NavMeshAgent& agent) { ORVEX_FILE_ID::AddToRegistry(m_Agents, agent); }
 
-// The last entry fills the hole, so registry order changes.
-void NavMeshManager::UnregisterAgent(NavMeshAgent& agent) {
-    const int index = agent.GetRegistryIndex();
-    if (index < 0 || index >= int(m_Agents.size()) || m_Agents[size_t(index)] != &agent) return;
-    m_Agents[size_t(index)] = m_Agents.back();
-    m_Agents[size_t(index)]->SetRegistryIndex(index);
-    m_Agents.pop_back();
-    agent.SetRegistryIndex(-1);
-}
+void NavMeshManager::UnregisterAgent(NavMeshAgent& agent) { ORVEX_FILE_ID::RemoveFromRegistry(m_Agents, agent); }
+
+void NavMeshManager::RegisterOffMeshLink(OffMeshLink& link) { ORVEX_FILE_ID::AddToRegistry(m_OffMeshLinks, link); }
+
+void NavMeshManager::UnregisterOffMeshLink(OffMeshLink& link) { ORVEX_FILE_ID::RemoveFromRegistry(m_OffMeshLinks, link); }

@@ -7,6 +7,7 @@
 
 class HeightMeshQuery;
 class NavMeshAgent;
+class OffMeshLink;
 
 // The context the crowd step receives; its hooks do nothing.
 class CrowdProfiler final : public NavBuildContext {};
@@ -37,11 +38,25 @@ public:
     void RegisterAgent(NavMeshAgent& agent);
     void UnregisterAgent(NavMeshAgent& agent);
     const std::vector<NavMeshAgent*>& GetAgents() const { return m_Agents; }
+    void RegisterOffMeshLink(OffMeshLink& link);
+    void UnregisterOffMeshLink(OffMeshLink& link);
+    const std::vector<OffMeshLink*>& GetOffMeshLinks() const { return m_OffMeshLinks; }
 
 private:
+    // An agent amid a link traversal, with what finds its link again after references changed.
+    struct TraversalRecord {
+        int agent;
+        int tileSlot;
+        int linkIndex;
+        uint32_t userValue;
+    };
     void DestroyCrowd();
+    void RecordTraversals();
+    void RestoreTraversals();
 
     std::vector<NavMeshAgent*> m_Agents;
+    std::vector<OffMeshLink*> m_OffMeshLinks;
+    std::vector<TraversalRecord> m_Traversals;
     NavMeshCrowd* m_Crowd = nullptr;
     CrowdProfiler m_Profiler;
 };

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Memory/RuntimeInitializeCallbacks.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 #include "Runtime/Navigation/NavMesh.h"
 #include "Runtime/Navigation/NavMeshManager.h"
 
@@ -29,6 +30,21 @@ NavMesh* NavMeshSettings::GetNavMesh() const { return m_NavMesh; }
 NavTileMesh* NavMeshSettings::GetSceneNavMesh() const {
     NavMesh* navMesh = GetNavMesh();
     return navMesh != nullptr ? navMesh->GetNavTileMesh() : nullptr;
+}
+
+bool NavMeshSettings::BindOffMeshLinkUser(uint32_t ref, int instanceID) {
+    NavTileMesh* mesh = GetSceneNavMesh();
+    return mesh != nullptr && NavStatusSucceeded(mesh->setOffMeshLinkUserValue(ref, uint32_t(instanceID)));
+}
+
+bool NavMeshSettings::SetOffMeshLinkCost(uint32_t ref, float cost) {
+    NavTileMesh* mesh = GetSceneNavMesh();
+    return mesh != nullptr && NavStatusSucceeded(mesh->setOffMeshLinkCost(ref, cost));
+}
+
+bool NavMeshSettings::SetOffMeshLinkActive(uint32_t ref, bool active) {
+    NavTileMesh* mesh = GetSceneNavMesh();
+    return mesh != nullptr && NavStatusSucceeded(mesh->setOffMeshLinkActive(ref, active));
 }
 
 NavMeshSettings* GetNavMeshSettings() { return static_cast<NavMeshSettings*>(GetManagerPtrFromContext(kNavMeshSettingsIndex)); }

@@ -15,8 +15,6 @@ using namespace NavigationTest;
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr float kFrame = 1.0f / 30.0f;
-
 Transform& TransformOf(NavMeshAgent& agent) { return *agent.GetGameObject().GetTransformPtr(); }
 
 float Yaw(Transform& transform) {

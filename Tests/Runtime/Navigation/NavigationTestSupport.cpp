@@ -9,6 +9,7 @@
 #include "Runtime/Navigation/NavMesh.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
 #include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Navigation/NavMeshSettings.h"
 #include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
 #include "Tests/Support/ObjectModelSetup.h"
 
@@ -60,6 +61,22 @@ NavMeshAgent& MakeAgent(const Vector3f& position) {
 }
 
 void DestroyAgent(NavMeshAgent& agent) { DestroyObjectHighLevel(agent.GetGameObjectPtr()); }
+
+NavMeshSettings& MakeSceneSettings(NavMesh* navMesh) {
+    auto* settings = static_cast<NavMeshSettings*>(Object::Produce(kClassNavMeshSettings, 0, kMemNavigation, kCreateDefault));
+    SetManagerPtrInContext(kNavMeshSettingsIndex, settings);
+    settings->SetNavMesh(navMesh);
+    settings->FinishLoad(0);
+    return *settings;
+}
+
+void DestroySceneSettings(NavMeshSettings& settings) { Object::DestroySingleObject(&settings); }
+
+GameObject& MakePoint(const Vector3f& position) {
+    GameObject* object = CreateGameObjectWithHideFlags("point", true, 0, "Transform", nullptr);
+    object->GetTransformPtr()->SetPosition(position);
+    return *object;
+}
 
 void DestroyNavMesh(NavMesh* navMesh) { Object::DestroySingleObject(navMesh); }
 

@@ -10,9 +10,13 @@
 class GameObject;
 class NavMesh;
 class NavMeshAgent;
+class NavMeshSettings;
 struct NavAuthoredTileSet;
 
 namespace NavigationTest {
+
+// One frame of the player at 30 frames a second.
+constexpr float kFrame = 1.0f / 30.0f;
 
 // True when the capture holds the message at one of the mode's levels.
 bool Logged(const OrvexTest::LogCapture& log, const std::string& message, int mode);
@@ -27,6 +31,11 @@ void MakeLive(NavMesh& navMesh);
 // A game object with a transform at `position` and an agent.
 NavMeshAgent& MakeAgent(const Vector3f& position);
 void DestroyAgent(NavMeshAgent& agent);
+// Scene settings in their manager slot naming the asset, loaded: the mesh is live.
+NavMeshSettings& MakeSceneSettings(NavMesh* navMesh);
+void DestroySceneSettings(NavMeshSettings& settings);
+// A game object with only a transform, at `position`.
+GameObject& MakePoint(const Vector3f& position);
 void DestroyNavMesh(NavMesh* navMesh);
 
 }  // namespace NavigationTest
