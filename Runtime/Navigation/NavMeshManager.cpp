@@ -5,6 +5,8 @@
 #include "Runtime/Navigation/HeightMeshQuery.h"
 #include "Runtime/Navigation/MeshLibrary/NavMemory.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
+#include "Runtime/Navigation/NavMeshCarving.h"
+#include "Runtime/Navigation/NavMeshObstacle.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
 #include "Runtime/Navigation/OffMeshLink.h"
 
@@ -57,7 +59,10 @@ void CleanupNavMeshManager() {
     s_Manager = nullptr;
 }
 
-NavMeshManager::~NavMeshManager() { DestroyCrowd(); }
+NavMeshManager::~NavMeshManager() {
+    DestroyCrowd();
+    navDelete(m_Carving);
+}
 
 void NavMeshManager::DestroyCrowd() {
     navDelete(m_Crowd);
@@ -70,6 +75,7 @@ const NavTileMesh* NavMeshManager::GetLiveNavMesh() const {
 }
 
 void NavMeshManager::SetNavMesh(const NavTileMesh* mesh, const HeightMeshQuery* heightQuery) {
+    if (m_Carving == nullptr) m_Carving = navNew<NavMeshCarving>();
     if (mesh == nullptr || mesh->tileCount() == 0 || mesh->tileBySlot(0) == nullptr || mesh->tileBySlot(0)->header == nullptr) {
         ReleaseCrowd();
         return;
@@ -96,11 +102,13 @@ void NavMeshManager::SetNavMesh(const NavTileMesh* mesh, const HeightMeshQuery* 
         }
     }
     for (NavMeshAgent* agent : m_Agents) agent->PlaceOrReplace();
+    for (NavMeshObstacle* obstacle : m_Obstacles) obstacle->ReaddToCrowd();
     for (OffMeshLink* link : m_OffMeshLinks) link->MarkForRebuild();
 }
 
 void NavMeshManager::ReleaseCrowd() {
     for (NavMeshAgent* agent : m_Agents) agent->LeaveCrowd();
+    for (NavMeshObstacle* obstacle : m_Obstacles) obstacle->RemoveFromCrowd();
     for (OffMeshLink* link : m_OffMeshLinks) link->ForgetRuntimeLink();
     DestroyCrowd();
 }
@@ -147,6 +155,13 @@ void NavMeshManager::RestoreTraversals() {
 void NavMeshManager::Step(float dt) {
     if (m_Crowd == nullptr || GetCrowdQuery() == nullptr) return;
     RecordTraversals();
+    if (m_Carving != nullptr && m_Carving->UpdateCarving()) {
+        // Rebuilt tiles lose their run-time links: links are built again and agents placed again.
+        if (NavMeshSettings* settings = GetNavMeshSettings())
+            if (NavTileMesh* sceneMesh = settings->GetSceneNavMesh()) sceneMesh->clearRuntimeLinks();
+        for (OffMeshLink* link : m_OffMeshLinks) link->MarkForRebuild();
+        for (NavMeshAgent* agent : m_Agents) agent->PlaceOrReplace();
+    }
     for (OffMeshLink* link : m_OffMeshLinks) link->UpdateLink();
     RestoreTraversals();
     // A paused game (dt exactly 0) keeps agents and transforms where they are.
@@ -159,6 +174,10 @@ void NavMeshManager::Step(float dt) {
 void NavMeshManager::RegisterAgent(NavMeshAgent& agent) { ORVEX_FILE_ID::AddToRegistry(m_Agents, agent); }
 
 void NavMeshManager::UnregisterAgent(NavMeshAgent& agent) { ORVEX_FILE_ID::RemoveFromRegistry(m_Agents, agent); }
+
+void NavMeshManager::RegisterObstacle(NavMeshObstacle& obstacle) { ORVEX_FILE_ID::AddToRegistry(m_Obstacles, obstacle); }
+
+void NavMeshManager::UnregisterObstacle(NavMeshObstacle& obstacle) { ORVEX_FILE_ID::RemoveFromRegistry(m_Obstacles, obstacle); }
 
 void NavMeshManager::RegisterOffMeshLink(OffMeshLink& link) { ORVEX_FILE_ID::AddToRegistry(m_OffMeshLinks, link); }
 

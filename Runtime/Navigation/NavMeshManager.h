@@ -1,5 +1,5 @@
 // The one navigation manager of the process: the live crowd over the scene's mesh and the
-// registry of agents, moved once per frame from the player loop's navigation hook.
+// registries of agents, obstacles and off-mesh links, moved once per frame from the player loop's navigation hook.
 #pragma once
 #include <vector>
 
@@ -7,6 +7,8 @@
 
 class HeightMeshQuery;
 class NavMeshAgent;
+class NavMeshCarving;
+class NavMeshObstacle;
 class OffMeshLink;
 
 // The context the crowd step receives; its hooks do nothing.
@@ -34,10 +36,15 @@ public:
     // Non-null while a mesh is live.
     NavTileQuery* GetCrowdQuery() const { return m_Crowd != nullptr ? m_Crowd->mainQuery() : nullptr; }
     const NavTileMesh* GetLiveNavMesh() const;
+    // Created by the first SetNavMesh; lives as long as the manager.
+    NavMeshCarving* GetCarving() const { return m_Carving; }
 
     void RegisterAgent(NavMeshAgent& agent);
     void UnregisterAgent(NavMeshAgent& agent);
     const std::vector<NavMeshAgent*>& GetAgents() const { return m_Agents; }
+    void RegisterObstacle(NavMeshObstacle& obstacle);
+    void UnregisterObstacle(NavMeshObstacle& obstacle);
+    const std::vector<NavMeshObstacle*>& GetObstacles() const { return m_Obstacles; }
     void RegisterOffMeshLink(OffMeshLink& link);
     void UnregisterOffMeshLink(OffMeshLink& link);
     const std::vector<OffMeshLink*>& GetOffMeshLinks() const { return m_OffMeshLinks; }
@@ -55,7 +62,9 @@ private:
     void RestoreTraversals();
 
     std::vector<NavMeshAgent*> m_Agents;
+    std::vector<NavMeshObstacle*> m_Obstacles;
     std::vector<OffMeshLink*> m_OffMeshLinks;
+    NavMeshCarving* m_Carving = nullptr;
     std::vector<TraversalRecord> m_Traversals;
     NavMeshCrowd* m_Crowd = nullptr;
     CrowdProfiler m_Profiler;
