@@ -42,12 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)started;
     if (size == 0) return 0;
     OrvexTest::LogCapture log;
-    OrvexFuzz::InputReadTransfer input(data, size);
     const int classID = data[0] % 2 == 0 ? kClassNavMesh : kClassNavMeshLayers;
-    Object* object = Object::Produce(classID, 0, kMemNavigation, kCreateDefault);
-    object->Reset();
-    object->VirtualRedirectTransfer(input.Get());
-    if (!input.EndedInside()) std::abort();
+    Object* object = OrvexFuzz::ReadNewObject(classID, kMemNavigation, data, size);
     if (classID == kClassNavMesh) ExerciseNavMesh(*static_cast<NavMesh*>(object));
     else ExerciseLayers(*static_cast<NavMeshLayers*>(object));
     Object::DestroySingleObject(object);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
@@ -43,5 +44,16 @@ private:
     MemoryCacheReader m_Reader;
     BinaryReadTransfer m_Transfer;
 };
+
+// A new object of the class, reset, then read from the bytes after data[0]; aborts when the read
+// ran past the input without marking it corrupt.
+inline Object* ReadNewObject(int classID, MemoryLabel label, const uint8_t* data, size_t size) {
+    InputReadTransfer input(data, size);
+    Object* object = Object::Produce(classID, 0, label, kCreateDefault);
+    object->Reset();
+    object->VirtualRedirectTransfer(input.Get());
+    if (!input.EndedInside()) std::abort();
+    return object;
+}
 
 }  // namespace OrvexFuzz

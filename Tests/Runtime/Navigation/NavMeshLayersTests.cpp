@@ -5,30 +5,10 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Navigation/NavMeshLayers.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
-#include "Runtime/Serialize/TransferFunctions.h"
 #include "Tests/Runtime/Navigation/NavigationTestSupport.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
-dynamic_array<uint8_t> Write(Object& object) {
-    dynamic_array<uint8_t> bytes(kMemSerialization);
-    MemoryCacheWriter writer(bytes);
-    BinaryWriteTransfer transfer;
-    transfer.GetCursor().Init(writer);
-    object.VirtualRedirectTransfer(transfer);
-    transfer.GetCursor().FinishWriting();
-    return bytes;
-}
-
-void Read(Object& object, const dynamic_array<uint8_t>& bytes) {
-    dynamic_array<uint8_t> copy(bytes);
-    MemoryCacheReader reader(copy);
-    BinaryReadTransfer transfer;
-    transfer.GetCursor().Init(reader, 0, copy.size());
-    object.VirtualRedirectTransfer(transfer);
-}
 
 NavMeshLayers* MakeLayers() {
     auto* layers = static_cast<NavMeshLayers*>(Object::Produce(kClassNavMeshLayers, 0, kMemNavigation, kCreateDefault));
@@ -72,15 +52,15 @@ TEST(NavMeshLayers, TheStreamHoldsThirtyTwoEntriesWithoutACount) {
     using namespace ORVEX_FILE_ID;
     NavMeshLayers* layers = MakeLayers();
     layers->SetLayerCost(5, 4.0f);
-    const dynamic_array<uint8_t> bytes = Write(*layers);
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(*layers);
     // 29 empty names (4 + 4 + 4 bytes), "Default", "Not Walkable", "Jump" padded to 4.
     EXPECT_EQ(bytes.size(), size_t(29 * 12 + (4 + 8 + 8) + (4 + 12 + 8) + (4 + 4 + 8)));
     NavMeshLayers* copy = MakeLayers();
     copy->SetLayerCost(5, 1.0f);
-    Read(*copy, bytes);
+    SerializeTest::ReadFromBytes(*copy, bytes);
     EXPECT_EQ(copy->GetLayerCost(5), 4.0f);
     EXPECT_EQ(copy->GetLayer(1).name, "Not Walkable");
-    const dynamic_array<uint8_t> again = Write(*copy);
+    const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(*copy);
     EXPECT_TRUE(again.size() == bytes.size() && std::equal(bytes.begin(), bytes.end(), again.begin()));
     Object::DestroySingleObject(layers);
     Object::DestroySingleObject(copy);
