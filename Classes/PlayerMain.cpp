@@ -27,6 +27,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Navigation/NavMeshSettings.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Animator/AnimatorModule.h"
@@ -167,6 +168,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     if (ShellInitRuntime(argc, argv) != 1) return -1;
     RegisterStaticModules();
     RegisterPhysicsModule();
+    RegisterNavigationModule();
     RegisterTerrainModule();
     RegisterAnimatorModule();
     RegisterPhysics2DModule();

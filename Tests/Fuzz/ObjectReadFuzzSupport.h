@@ -45,14 +45,19 @@ private:
     BinaryReadTransfer m_Transfer;
 };
 
-// A fresh object of the class read from the bytes after data[0] and finished loading as the
-// loader does; aborts when the read ran past the input without marking it corrupt.
+// Reads the object from the bytes after data[0]; aborts when the read ran past the input without
+// marking it corrupt.
+inline void ReadObjectFrom(Object& object, const uint8_t* data, size_t size) {
+    InputReadTransfer input(data, size);
+    object.VirtualRedirectTransfer(input.Get());
+    if (!input.EndedInside()) std::abort();
+}
+
+// A fresh object of the class read from the bytes and finished loading as the loader does.
 inline Object* ReadFreshObject(int classID, MemoryLabel label, const uint8_t* data, size_t size) {
     Object* object = Object::Produce(classID, 0, label, kCreateDefault);
     if (object == nullptr) std::abort();
-    InputReadTransfer input(data, size);
-    object->VirtualRedirectTransfer(input.Get());
-    if (!input.EndedInside()) std::abort();
+    ReadObjectFrom(*object, data, size);
     object->CheckConsistency();
     object->FinishLoad(0);
     return object;

@@ -186,6 +186,7 @@ public:
     const PathQueue& pathQueue() const { return m_PathQueue; }
     NavTileQuery* mainQuery() const { return m_MainQuery; }
     int moveRequestCount() const { return m_MoveRequestCount; }
+    const Vector3f& queryExtents() const { return m_QueryExtents; }
 
     // The phases of one update over a slice of the active agents (first..first + count of the list).
     void updateNeighboursAndWalls(int first, int count, NavTileQuery& query);

@@ -44,6 +44,14 @@ bool polygonIsValid(const NavMeshTileHeader& h, const NavMeshPolygon& poly, int 
     return true;
 }
 
+bool boundsAreOrdered(const NavMeshTileHeader& h) {
+    const float* lo = &h.boundsMin.x;
+    const float* hi = &h.boundsMax.x;
+    for (int axis = 0; axis < 3; ++axis)
+        if (!std::isfinite(lo[axis]) || !std::isfinite(hi[axis]) || lo[axis] > hi[axis]) return false;
+    return true;
+}
+
 bool boundsTreeIsValid(const NavMeshTileHeader& h, const BoundsNode* nodes) {
     for (int i = 0; i < h.boundsNodeCount; ++i) {
         const int32_t index = nodes[i].index;
@@ -66,6 +74,8 @@ NavStatus validateTileData(const uint8_t* data, int size, uint32_t polyLimit) {
     if (uint64_t(h.polyCount) > polyLimit) return kInvalid;
     if (int64_t(h.offMeshPolyBase) + h.offMeshLinkCount > h.polyCount) return kInvalid;
     if (!std::isfinite(h.boundsQuantFactor) || !std::isfinite(h.stepHeight)) return kInvalid;
+    // Box queries clamp into the bounds: they must be finite and ordered.
+    if (!boundsAreOrdered(h)) return kInvalid;
 
     const uint8_t* cursor = data + sizeof(NavMeshTileHeader) + size_t(h.vertexCount) * 12;
     const auto* polygons = reinterpret_cast<const NavMeshPolygon*>(cursor);

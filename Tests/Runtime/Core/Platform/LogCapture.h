@@ -12,6 +12,7 @@ struct LoggedMessage {
     std::string message;
     std::string file;
     int mode;
+    int instanceID;  // the context object, 0 for none
 };
 
 class LogCapture {
@@ -36,8 +37,8 @@ private:
         static std::vector<LoggedMessage> messages;
         return messages;
     }
-    static void Record(const char* message, std::string&, std::string&, int, std::string& file, int&, int mode, int) {
-        Messages().push_back({message, file, mode});
+    static void Record(const char* message, std::string&, std::string&, int, std::string& file, int&, int mode, int instanceID) {
+        Messages().push_back({message, file, mode, instanceID});
     }
     static int Silence(int, const char*, va_list) { return 0; }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -262,6 +264,8 @@ TEST(NavTileMesh, CorruptTilesAreRefusedBeforeTakingASlot) {
         {"bounds leaf", [s](auto& b) { writeAt<int32_t>(b, s.nodes + 16 + 12, 77); }, kNavFailed | kNavBadParameter},
         {"off-mesh base", [](auto& b) { writeAt<int32_t>(b, 56, 5); }, kNavFailed | kNavBadParameter},
         {"off-mesh polygon", [s](auto& b) { writeAt<uint16_t>(b, s.offMesh + 32, 0); }, kNavFailed | kNavBadParameter},
+        {"bounds order", [](auto& b) { writeAt<float>(b, 76, 1000.0f); }, kNavFailed | kNavBadParameter},
+        {"bounds not finite", [](auto& b) { writeAt<float>(b, 92, NAN); }, kNavFailed | kNavBadParameter},
     };
     for (const Case& c : cases) {
         MeshPtr mesh(NavTileMesh::create());

@@ -1,0 +1,75 @@
+#include "Runtime/Navigation/NavMeshSettings.h"
+
+#include "Runtime/Core/Memory/RuntimeInitializeCallbacks.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
+#include "Runtime/Navigation/NavMesh.h"
+#include "Runtime/Navigation/NavMeshManager.h"
+
+NavMeshSettings::~NavMeshSettings() {
+    if (NavMeshManager* manager = GetNavMeshManager()) manager->ReleaseCrowd();
+}
+
+void NavMeshSettings::FinishLoad(int) {
+    NavMeshManager* manager = GetNavMeshManager();
+    NavMesh* navMesh = m_NavMesh;
+    if (navMesh != nullptr) {
+        navMesh->Create();
+        if (manager != nullptr) manager->SetNavMesh(navMesh->GetNavTileMesh(), navMesh->GetHeightMeshQuery());
+    } else if (manager != nullptr) {
+        manager->ReleaseCrowd();
+        manager->SetNavMesh(nullptr, nullptr);
+    }
+}
+
+void NavMeshSettings::SetNavMesh(NavMesh* navMesh) { m_NavMesh = navMesh; }
+
+NavMesh* NavMeshSettings::GetNavMesh() const { return m_NavMesh; }
+
+NavTileMesh* NavMeshSettings::GetSceneNavMesh() const {
+    NavMesh* navMesh = GetNavMesh();
+    return navMesh != nullptr ? navMesh->GetNavTileMesh() : nullptr;
+}
+
+bool NavMeshSettings::BindOffMeshLinkUser(uint32_t ref, int instanceID) {
+    NavTileMesh* mesh = GetSceneNavMesh();
+    return mesh != nullptr && NavStatusSucceeded(mesh->setOffMeshLinkUserValue(ref, uint32_t(instanceID)));
+}
+
+bool NavMeshSettings::SetOffMeshLinkCost(uint32_t ref, float cost) {
+    NavTileMesh* mesh = GetSceneNavMesh();
+    return mesh != nullptr && NavStatusSucceeded(mesh->setOffMeshLinkCost(ref, cost));
+}
+
+bool NavMeshSettings::SetOffMeshLinkActive(uint32_t ref, bool active) {
+    NavTileMesh* mesh = GetSceneNavMesh();
+    return mesh != nullptr && NavStatusSucceeded(mesh->setOffMeshLinkActive(ref, active));
+}
+
+NavMeshSettings* GetNavMeshSettings() { return static_cast<NavMeshSettings*>(GetManagerPtrFromContext(kNavMeshSettingsIndex)); }
+
+void NavMeshSettings::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassLevelGameManager) == nullptr) LevelGameManager::RegisterClass();
+    Object::RegisterClass(kClassNavMeshSettings, kClassLevelGameManager, "NavMeshSettings", sizeof(NavMeshSettings),
+                          &ProduceObject<NavMeshSettings>, false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(NavMeshSettings, kClassNavMeshSettings, &NavMeshSettings::RegisterClass, &InitializeNavMeshManager,
+                               nullptr, &CleanupNavMeshManager)
+
+template <class TransferFunction>
+void NavMeshSettings::Transfer(TransferFunction& transfer) {
+    LevelGameManager::Transfer(transfer);
+    transfer.Transfer(m_NavMesh, "m_NavMesh");
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(NavMeshSettings)
+
+void RegisterNavigationModule() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // The classes register through their own callbacks; the module has nothing to start.
+    RegisterRuntimeInitializeCallback({nullptr, nullptr});
+}

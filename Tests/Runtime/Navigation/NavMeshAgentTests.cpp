@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Navigation/NavMesh.h"
+#include "Runtime/Navigation/NavMeshAgent.h"
+#include "Runtime/Navigation/NavMeshManager.h"
+#include "Tests/Runtime/Navigation/NavigationTestSupport.h"
+
+using namespace NavigationTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+Transform& TransformOf(NavMeshAgent& agent) { return *agent.GetGameObject().GetTransformPtr(); }
+
+float Yaw(Transform& transform) {
+    Vector3f euler;
+    QuaternionToEuler(transform.GetRotation(), euler);
+    return euler.y;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// An agent over one live 20 m tile.
+class NavMeshAgentOnMesh : public testing::Test {
+protected:
+    void SetUp() override {
+        m_NavMesh = MakeNavMesh(FlatBlob());
+        MakeLive(*m_NavMesh);
+    }
+    void TearDown() override { DestroyNavMesh(m_NavMesh); }
+    NavMesh* m_NavMesh = nullptr;
+};
+
+
+TEST(NavMeshAgent, WithoutALiveMeshTheAgentWarnsAndItsCallsFail) {
+    ASSERT_EQ(GetNavMeshManager()->GetCrowd(), nullptr);
+    OrvexTest::LogCapture log;
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    EXPECT_TRUE(NavigationTest::Logged(log, "Failed to create agent because there is no valid NavMesh", kLogModeWarning));
+    EXPECT_FALSE(agent.SetDestination(Vector3f(5, 0, 5)));
+    EXPECT_TRUE(NavigationTest::Logged(log, "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.", kLogModeError));
+    EXPECT_FALSE(agent.HasDestination());
+    EXPECT_EQ(agent.GetRemainingDistance(), INFINITY);
+    EXPECT_TRUE(NavigationTest::Logged(log, "\"GetRemainingDistance\" can only be called on an active agent that has been placed on a NavMesh.",
+                             kLogModeError));
+    DestroyAgent(agent);
+}
+
+TEST_F(NavMeshAgentOnMesh, AnAgentFarFromTheMeshWarnsWithItselfAsContext) {
+    OrvexTest::LogCapture log;
+    NavMeshAgent& agent = MakeAgent(Vector3f(60, 0, 60));
+    EXPECT_FALSE(agent.InCrowd());
+    bool found = false;
+    for (const OrvexTest::LoggedMessage& line : log.Get())
+        found |= line.message == "Failed to create agent because it is not close enough to the NavMesh" && line.instanceID == agent.GetInstanceID();
+    EXPECT_TRUE(found);
+    DestroyAgent(agent);
+}
+
+TEST(NavMeshAgent, ConsistencyClampsPriorityAndSizes) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    struct Case {
+        int priority;
+        int stored;
+        int crowdPriority;
+    };
+    for (const Case& c : {Case{0, 0, 99}, Case{99, 99, 0}, Case{-5, 0, 99}, Case{150, 99, 0}}) {
+        agent.SetAvoidancePriority(c.priority);
+        EXPECT_EQ(agent.GetAvoidancePriority(), c.stored);
+        EXPECT_EQ(agent.BuildCrowdParams().priority, c.crowdPriority);
+    }
+    agent.SetSpeed(NAN);
+    EXPECT_EQ(agent.GetSpeed(), 0.0f);
+    agent.SetRadius(-1.0f);
+    EXPECT_EQ(agent.GetRadius(), 1e-5f);
+    DestroyAgent(agent);
+}
+
+TEST_F(NavMeshAgentOnMesh, ScaleSizesTheCrowdAgentAndTheBaseOffset) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    TransformOf(agent).SetLocalScale(Vector3f(2, 1, 3));
+    agent.SetRadius(0.5f);
+    EXPECT_FLOAT_EQ(agent.BuildCrowdParams().radius, 1.5f);
+    ASSERT_TRUE(agent.InCrowd());
+    EXPECT_FLOAT_EQ(GetNavMeshManager()->GetCrowd()->agent(agent.GetCrowdHandle())->params.radius, 1.5f);
+    TransformOf(agent).SetLocalScale(Vector3f(2, 2, 2));
+    agent.SetBaseOffset(1.0f);
+    // The feet stay on the crowd position; the origin sits two units above.
+    const Vector3f crowd = GetNavMeshManager()->GetCrowd()->agent(agent.GetCrowdHandle())->position;
+    EXPECT_NEAR(TransformOf(agent).GetPosition().y - crowd.y, 2.0f, 1e-4f);
+    DestroyAgent(agent);
+}
+
+TEST_F(NavMeshAgentOnMesh, AnAgentWalksToItsDestinationTurningTowardItsPath) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(18, 0, 2)));
+    Transform& transform = TransformOf(agent);
+    float lastX = transform.GetPosition().x;
+    for (int frame = 0; frame < 300; ++frame) {
+        GetNavMeshManager()->Step(kFrame);
+        const float x = transform.GetPosition().x;
+        EXPECT_GE(x, lastX - 1e-4f) << frame;  // never walks back
+        EXPECT_LE(x - lastX, agent.GetSpeed() * kFrame + 1e-3f) << frame;  // never faster than its speed
+        lastX = x;
+    }
+    EXPECT_NEAR(transform.GetPosition().x, 18.0f, 0.1f);
+    EXPECT_NEAR(transform.GetPosition().z, 2.0f, 0.1f);
+    // Heading east: yaw π/2.
+    EXPECT_NEAR(Yaw(transform), 1.5707963f, 0.05f);
+    DestroyAgent(agent);
+}
+
+TEST_F(NavMeshAgentOnMesh, StoppingDistanceBrakesOnlyWhenAboveZero) {
+    using namespace ORVEX_FILE_ID;
+    for (float stopping : {0.0f, 1.0f}) {
+        NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 10));
+        agent.SetStoppingDistance(stopping);
+        // Quick to stop and small: the crowd's own braking near the path end stays out of play.
+        agent.SetAcceleration(100.0f);
+        agent.SetRadius(0.2f);
+        ASSERT_TRUE(agent.SetDestination(Vector3f(12, 0, 10)));
+        bool braked = false;
+        for (int frame = 0; frame < 200; ++frame) {
+            GetNavMeshManager()->Step(kFrame);
+            braked |= agent.IsBrakingStop();
+            if (agent.IsBrakingStop()) EXPECT_LT(agent.GetRemainingDistance(), stopping);
+        }
+        EXPECT_EQ(braked, stopping > 0.0f) << stopping;
+        const float x = TransformOf(agent).GetPosition().x;
+        if (stopping > 0.0f)
+            EXPECT_LT(x, 12.0f - 0.5f);
+        else
+            EXPECT_NEAR(x, 12.0f, 0.1f);
+        DestroyAgent(agent);
+    }
+}
+
+TEST_F(NavMeshAgentOnMesh, AnAgentWithoutAngularSpeedNeverTurns) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    agent.SetAngularSpeed(0.0f);
+    ASSERT_TRUE(agent.SetDestination(Vector3f(18, 0, 2)));
+    for (int frame = 0; frame < 60; ++frame) {
+        GetNavMeshManager()->Step(kFrame);
+        EXPECT_NEAR(Yaw(TransformOf(agent)), 0.0f, 1e-4f) << frame;
+    }
+    EXPECT_GT(TransformOf(agent).GetPosition().x, 4.0f);
+    DestroyAgent(agent);
+}
+
+TEST_F(NavMeshAgentOnMesh, ADestinationOnTheTargetPolygonAdjustsTheTarget) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(16, 0, 16)));
+    const int target = agent.GetTargetPolygon();
+    GetNavMeshManager()->Step(kFrame);
+    // 16,16 and 17,17 lie on one 5 m square.
+    ASSERT_TRUE(agent.SetDestination(Vector3f(17, 0, 17)));
+    EXPECT_EQ(agent.GetTargetPolygon(), target);
+    EXPECT_EQ(GetNavMeshManager()->GetCrowd()->agent(agent.GetCrowdHandle())->movePending != 0 ||
+                  GetNavMeshManager()->GetCrowd()->agent(agent.GetCrowdHandle())->state != kAgentIdle,
+              true);
+    for (int frame = 0; frame < 300; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_NEAR(TransformOf(agent).GetPosition().x, 17.0f, 0.1f);
+    EXPECT_NEAR(TransformOf(agent).GetPosition().z, 17.0f, 0.1f);
+    DestroyAgent(agent);
+}

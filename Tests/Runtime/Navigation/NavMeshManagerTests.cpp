@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
+#include "Runtime/Navigation/NavMesh.h"
+#include "Runtime/Navigation/NavMeshAgent.h"
+#include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Navigation/NavMeshSettings.h"
+#include "Tests/Runtime/Navigation/NavigationTestSupport.h"
+
+using namespace NavigationTest;
+
+TEST(NavMeshManager, TheSettingsClassCreatesTheManagerAndFillsTheNavigationHook) {
+    ASSERT_NE(GetNavMeshManager(), nullptr);
+    EXPECT_NE(GetPlayerLoopHooks().NavigationUpdate, nullptr);
+}
+
+TEST(NavMeshAsset, BlobsThatCannotBeBuiltFollowTheFailureTable) {
+    {
+        OrvexTest::LogCapture log;
+        NavMesh* empty = MakeNavMesh({});
+        EXPECT_EQ(empty->GetNavTileMesh(), nullptr);
+        EXPECT_TRUE(log.Get().empty());
+        DestroyNavMesh(empty);
+    }
+    std::vector<unsigned char> blob = FlatBlob();
+    std::vector<unsigned char> corrupt = blob;
+    corrupt[0] ^= 0xFF;  // the set's magic
+    std::vector<unsigned char> cut(blob.begin(), blob.begin() + long(blob.size() / 2));
+    for (const std::vector<unsigned char>* bad : {&corrupt, &cut}) {
+        OrvexTest::LogCapture log;
+        NavMesh* navMesh = MakeNavMesh(*bad);
+        EXPECT_EQ(navMesh->GetNavTileMesh(), nullptr);
+        EXPECT_EQ(navMesh->GetQuery(), nullptr);
+        EXPECT_EQ(navMesh->GetHeightMeshQuery(), nullptr);
+        EXPECT_TRUE(NavigationTest::Logged(log, "Creating NavMesh failed", kLogModeError));
+        DestroyNavMesh(navMesh);
+    }
+    NavMesh* good = MakeNavMesh(blob);
+    EXPECT_NE(good->GetNavTileMesh(), nullptr);
+    EXPECT_NE(good->GetQuery(), nullptr);
+    // Tile 0 has no height mesh and the asset no terrains: no height hook.
+    EXPECT_EQ(good->GetHeightMeshQuery(), nullptr);
+    DestroyNavMesh(good);
+}
+
+TEST(NavMeshAsset, LoadingTheLiveAssetAgainReleasesTheCrowdFirst) {
+    NavMesh* navMesh = MakeNavMesh(FlatBlob());
+    MakeLive(*navMesh);
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    EXPECT_TRUE(agent.InCrowd());
+    navMesh->FinishLoad(0);
+    EXPECT_EQ(GetNavMeshManager()->GetCrowd(), nullptr);
+    EXPECT_FALSE(agent.InCrowd());
+    EXPECT_EQ(agent.GetRegistryIndex(), 0);
+    MakeLive(*navMesh);
+    EXPECT_TRUE(agent.InCrowd());
+    DestroyAgent(agent);
+    DestroyNavMesh(navMesh);
+    EXPECT_EQ(GetNavMeshManager()->GetCrowd(), nullptr);
+}
+
+TEST(NavMeshSettings, ANullReferenceDetachesAgentsWhichRejoinOnTheNextMesh) {
+    NavMesh* navMesh = MakeNavMesh(FlatBlob());
+    auto* settings = static_cast<NavMeshSettings*>(Object::Produce(kClassNavMeshSettings, 0, kMemNavigation, kCreateDefault));
+    settings->SetNavMesh(navMesh);
+    settings->FinishLoad(0);
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.InCrowd());
+    settings->SetNavMesh(nullptr);
+    settings->FinishLoad(0);
+    EXPECT_EQ(agent.GetCrowdHandle(), -1);
+    EXPECT_EQ(agent.GetRegistryIndex(), 0);
+    EXPECT_EQ(settings->GetSceneNavMesh(), nullptr);
+    settings->SetNavMesh(navMesh);
+    settings->FinishLoad(0);
+    EXPECT_TRUE(agent.InCrowd());
+    EXPECT_EQ(settings->GetSceneNavMesh(), navMesh->GetNavTileMesh());
+    Object::DestroySingleObject(settings);
+    EXPECT_EQ(GetNavMeshManager()->GetCrowd(), nullptr);
+    DestroyAgent(agent);
+    DestroyNavMesh(navMesh);
+}
+
+TEST(NavMeshManager, UnregisteringTheFirstOfThreeAgentsMovesTheThirdToTheFront) {
+    NavMesh* navMesh = MakeNavMesh(FlatBlob());
+    MakeLive(*navMesh);
+    NavMeshAgent& a = MakeAgent(Vector3f(2, 0, 2));
+    NavMeshAgent& b = MakeAgent(Vector3f(10, 0, 2));
+    NavMeshAgent& c = MakeAgent(Vector3f(18, 0, 2));
+    ASSERT_EQ(GetNavMeshManager()->GetAgents().size(), 3u);
+    a.SetEnabled(false);
+    EXPECT_EQ(a.GetRegistryIndex(), -1);
+    EXPECT_EQ(c.GetRegistryIndex(), 0);
+    EXPECT_EQ(b.GetRegistryIndex(), 1);
+    EXPECT_EQ(GetNavMeshManager()->GetAgents()[0], &c);
+    DestroyAgent(a);
+    DestroyAgent(b);
+    DestroyAgent(c);
+    DestroyNavMesh(navMesh);
+}
+
+TEST(NavMeshManager, AStepWithoutTimeMovesNothing) {
+    NavMesh* navMesh = MakeNavMesh(FlatBlob());
+    MakeLive(*navMesh);
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(18, 0, 18)));
+    Transform& transform = *agent.GetGameObject().GetTransformPtr();
+    for (int frame = 0; frame < 10; ++frame) GetNavMeshManager()->Step(0.0f);
+    EXPECT_EQ(transform.GetPosition(), Vector3f(2, 0, 2));
+    // The first step plans the path; the second moves.
+    GetNavMeshManager()->Step(0.1f);
+    GetNavMeshManager()->Step(0.1f);
+    EXPECT_NE(transform.GetPosition(), Vector3f(2, 0, 2));
+    DestroyAgent(agent);
+    DestroyNavMesh(navMesh);
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
+#include "Runtime/Navigation/NavMesh.h"
+#include "Runtime/Navigation/NavMeshCarving.h"
+#include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Navigation/NavMeshObstacle.h"
+#include "Runtime/Navigation/NavMeshSettings.h"
+#include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
+#include "Tests/Runtime/Navigation/NavigationTestSupport.h"
+
+using namespace NavigationTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Two 20 m tiles side by side, x 0..20 and 20..40, room for four.
+std::vector<unsigned char> PairBlob() {
+    NavAuthoredTileSet set = FlatSet();
+    set.tiles.push_back(NavTestMeshes::gridTile(set, 1, 0, 4));
+    set.maxTiles = 4;
+    return NavTestMeshes::writeSet(set);
+}
+
+NavMeshObstacle& MakeObstacle(const Vector3f& position, bool carve) {
+    GameObject* object = CreateGameObjectWithHideFlags("obstacle", false, 0, "Transform", "NavMeshObstacle", nullptr);
+    object->GetTransformPtr()->SetPosition(position);
+    auto& obstacle = *static_cast<NavMeshObstacle*>(object->QueryComponentExactClassID(kClassNavMeshObstacle));
+    obstacle.SetCarve(carve);
+    object->Activate();
+    return obstacle;
+}
+
+void DestroyObstacle(NavMeshObstacle& obstacle) { DestroyObjectHighLevel(obstacle.GetGameObjectPtr()); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A scene over two live tiles.
+class ObstacleScene : public testing::Test {
+protected:
+    void SetUp() override {
+        m_NavMesh = MakeNavMesh(ORVEX_FILE_ID::PairBlob());
+        m_Settings = &MakeSceneSettings(m_NavMesh);
+    }
+    void TearDown() override {
+        DestroySceneSettings(*m_Settings);
+        DestroyNavMesh(m_NavMesh);
+    }
+    NavMeshCarving& Carving() { return *GetNavMeshManager()->GetCarving(); }
+
+    NavMesh* m_NavMesh = nullptr;
+    NavMeshSettings* m_Settings = nullptr;
+};
+
+TEST_F(ObstacleScene, AnAvoidanceObstacleJoinsTheCrowdScaledAndFollowsItsVelocity) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), false);
+    EXPECT_NE(obstacle.GetChangeFlags() & NavMeshObstacle::kForceRefresh, 0);
+    ASSERT_NE(obstacle.GetCrowdHandle(), -1);
+    obstacle.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(2, 1, 3));
+    obstacle.SetRadius(0.5f);
+    EXPECT_FLOAT_EQ(obstacle.ScaledExtents().x, 1.5f);
+    obstacle.SetRadius(0.0f);
+    EXPECT_EQ(obstacle.GetRadius(), 1e-5f);
+    // The physics step's velocity message.
+    const Vector3f velocity(1, 0, 2);
+    MessageData data;
+    data.type = MessageIdentifier::kVelocityChange;
+    data.data = reinterpret_cast<intptr_t>(&velocity);
+    EXPECT_NE(obstacle.GetGameObject().GetSupportedMessages() & kHasNavMeshObstacle, 0u);
+    obstacle.GetGameObject().SendMessage(kMsgOnDidVelocityChange, data);
+    EXPECT_EQ(obstacle.GetVelocity(), velocity);
+    DestroyObstacle(obstacle);
+}
+
+TEST_F(ObstacleScene, ACarvingObstacleLeavesTheCrowdAndRefreshesPastItsThreshold) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), true);
+    EXPECT_EQ(obstacle.GetCrowdHandle(), -1);
+    ASSERT_NE(obstacle.GetCarvingHandle(), -1);
+    obstacle.SetMoveThreshold(0.5f);
+    GetNavMeshManager()->Step(kFrame);  // the forced first refresh
+    EXPECT_EQ(obstacle.GetChangeFlags(), 0);
+    std::vector<int> refreshed;
+    Transform& transform = *obstacle.GetGameObject().GetTransformPtr();
+    for (int frame = 1; frame <= 12; ++frame) {
+        transform.SetPosition(Vector3f(5.0f + 0.1f * float(frame), 0, 5));
+        GetNavMeshManager()->Step(kFrame);
+        if (obstacle.GetChangeFlags() == 0) refreshed.push_back(frame);
+    }
+    // The squared drift must exceed 0.25: 0.6 after six frames of 0.1.
+    EXPECT_EQ(refreshed, (std::vector<int>{6, 12}));
+    DestroyObstacle(obstacle);
+}
+
+TEST_F(ObstacleScene, RemovingTheOnlyCarvingObstacleRestoresItsTile) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), true);
+    EXPECT_TRUE(Carving().UpdateCarving());
+    EXPECT_FALSE(Carving().UpdateCarving());  // nothing changed
+    obstacle.SetEnabled(false);
+    EXPECT_EQ(obstacle.GetCarvingHandle(), -1);
+    ASSERT_EQ(Carving().GetDirtyBounds().size(), 1u);
+    EXPECT_TRUE(Carving().UpdateCarving());  // the dirty box keeps the pass alive
+    EXPECT_TRUE(Carving().GetDirtyBounds().empty());
+    DestroyObstacle(obstacle);
+}
+
+TEST_F(ObstacleScene, TilesAboveAnEmptySlotAreStillRebuilt) {
+    using namespace ORVEX_FILE_ID;
+    // Empty slot 0: one tile in use, in slot 1.
+    NavTileMesh& mesh = *m_NavMesh->GetNavTileMesh();
+    ASSERT_TRUE(NavStatusSucceeded(mesh.dropTile(mesh.tileRef(mesh.tileBySlot(0)), nullptr, nullptr)));
+    ASSERT_EQ(mesh.tileCount(), 1);
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(30, 0, 5), true);
+    EXPECT_TRUE(Carving().UpdateCarving());
+    DestroyObstacle(obstacle);
+}
+
+TEST(CarveBounds, BoxesThatOnlyTouchDoNotOverlap) {
+    const CarveBounds a{Vector3f(0, 0, 0), Vector3f(1, 1, 1)};
+    EXPECT_TRUE(BoxesOverlap(a, CarveBounds{Vector3f(0.5f, 0.5f, 0.5f), Vector3f(2, 2, 2)}));
+    EXPECT_FALSE(BoxesOverlap(a, CarveBounds{Vector3f(1, 0, 0), Vector3f(2, 1, 1)}));
+    EXPECT_FALSE(BoxesOverlap(a, CarveBounds{Vector3f(0, 0, 1), Vector3f(1, 1, 2)}));
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
+#include "Runtime/Navigation/NavMesh.h"
+#include "Runtime/Navigation/NavMeshAgent.h"
+#include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Navigation/NavMeshSettings.h"
+#include "Runtime/Navigation/OffMeshLink.h"
+#include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
+#include "Tests/Runtime/Navigation/NavigationTestSupport.h"
+
+using namespace NavigationTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Two neighbouring 20 m tiles, x 0..20 at height 0 and x 20..40 on a ledge 3 m up that no
+// walk reaches.
+std::vector<unsigned char> IslandsBlob() {
+    NavAuthoredTileSet set = FlatSet();
+    set.tiles.push_back(NavTestMeshes::gridTile(set, 1, 0, 4, 3.0f));
+    return NavTestMeshes::writeSet(set);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A scene whose live mesh is two islands, with a link component between two points.
+class OffMeshLinkScene : public testing::Test {
+protected:
+    void SetUp() override {
+        m_NavMesh = MakeNavMesh(ORVEX_FILE_ID::IslandsBlob());
+        m_Settings = &MakeSceneSettings(m_NavMesh);
+        m_Start = &MakePoint(Vector3f(18, 0, 5));
+        m_End = &MakePoint(Vector3f(22, 3, 5));
+        m_Object = CreateGameObjectWithHideFlags("link", false, 0, "Transform", "OffMeshLink", nullptr);
+        m_Link = static_cast<OffMeshLink*>(m_Object->QueryComponentExactClassID(kClassOffMeshLink));
+        m_Link->SetStart(m_Start->GetTransformPtr());
+        m_Link->SetEnd(m_End->GetTransformPtr());
+    }
+    void TearDown() override {
+        DestroyObjectHighLevel(m_Object);
+        DestroyObjectHighLevel(m_Start);
+        DestroyObjectHighLevel(m_End);
+        DestroySceneSettings(*m_Settings);
+        DestroyNavMesh(m_NavMesh);
+    }
+    const RuntimeOffMeshLink* Record() const { return m_Settings->GetSceneNavMesh()->runtimeOffMeshLink(m_Link->GetRuntimeLink()); }
+
+    NavMesh* m_NavMesh = nullptr;
+    NavMeshSettings* m_Settings = nullptr;
+    GameObject* m_Start = nullptr;
+    GameObject* m_End = nullptr;
+    GameObject* m_Object = nullptr;
+    OffMeshLink* m_Link = nullptr;
+};
+
+TEST_F(OffMeshLinkScene, ALinkOnTheNotWalkableLayerMakesNoLinkYetStaysRegistered) {
+    m_Link->SetNavMeshLayer(1);
+    m_Object->Activate();
+    EXPECT_EQ(m_Link->GetRuntimeLink(), 0u);
+    EXPECT_NE(m_Link->GetRegistryIndex(), -1);
+    m_Link->SetNavMeshLayer(0);
+    m_Link->MarkForRebuild();
+    GetNavMeshManager()->Step(kFrame);
+    ASSERT_NE(m_Link->GetRuntimeLink(), 0u);
+    EXPECT_EQ(Record()->userValue, uint32_t(m_Link->GetInstanceID()));
+}
+
+TEST_F(OffMeshLinkScene, AnInactiveLinkMakesNothingUntilRebuiltActive) {
+    m_Link->SetActivated(false);
+    m_Object->Activate();
+    EXPECT_EQ(m_Link->GetRuntimeLink(), 0u);
+    m_Link->SetActivated(true);
+    m_Link->MarkForRebuild();
+    GetNavMeshManager()->Step(kFrame);
+    EXPECT_NE(m_Link->GetRuntimeLink(), 0u);
+}
+
+TEST_F(OffMeshLinkScene, FollowingEndsRebuildOnlyOnceAnEndLeavesTheLinkRadius) {
+    m_Link->SetAutoUpdatePositions(true);
+    m_Object->Activate();
+    GetNavMeshManager()->Step(kFrame);  // the build that loading asked for
+    ASSERT_NE(m_Link->GetRuntimeLink(), 0u);
+    const float radius = Record()->radius;
+    EXPECT_FLOAT_EQ(radius, 0.5f);  // the start tile's walker radius
+    m_End->GetTransformPtr()->SetPosition(Vector3f(22, 3, 5.3f));
+    GetNavMeshManager()->Step(kFrame);
+    EXPECT_EQ(Record()->end, Vector3f(22, 3, 5));
+    m_End->GetTransformPtr()->SetPosition(Vector3f(22, 3, 6));
+    GetNavMeshManager()->Step(kFrame);
+    ASSERT_NE(Record(), nullptr);
+    EXPECT_EQ(Record()->end, Vector3f(22, 3, 6));
+}
+
+TEST_F(OffMeshLinkScene, ALinkOnAnInactiveObjectRetriesEveryFrame) {
+    m_Link->FinishLoad(0);  // registers and asks for a build while the object is inactive
+    for (int frame = 0; frame < 3; ++frame) {
+        GetNavMeshManager()->Step(kFrame);
+        EXPECT_TRUE(m_Link->NeedsRebuild());
+        EXPECT_EQ(m_Link->GetRuntimeLink(), 0u);
+    }
+    m_Object->Activate();
+    GetNavMeshManager()->Step(kFrame);
+    EXPECT_FALSE(m_Link->NeedsRebuild());
+    EXPECT_NE(m_Link->GetRuntimeLink(), 0u);
+}
+
+TEST_F(OffMeshLinkScene, AnAgentCrossesTheLinkUpToTheLedge) {
+    m_Object->Activate();
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(30, 3, 5)));
+    Transform& transform = *agent.GetGameObject().GetTransformPtr();
+    bool traversed = false;
+    for (int frame = 0; frame < 900 && !traversed; ++frame) {
+        GetNavMeshManager()->Step(kFrame);
+        const NavPolyRef link = agent.GetTraversedLink();
+        if (link != 0) {
+            // The traversing agent finds the owning component through the link's user value.
+            uint32_t owner = 0;
+            ASSERT_TRUE(NavStatusSucceeded(m_Settings->GetSceneNavMesh()->offMeshLinkUserValue(link, &owner)));
+            EXPECT_EQ(owner, uint32_t(m_Link->GetInstanceID()));
+            traversed = true;
+        }
+    }
+    EXPECT_TRUE(traversed);
+    for (int frame = 0; frame < 600; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_NEAR(transform.GetPosition().x, 30.0f, 0.1f);
+    EXPECT_NEAR(transform.GetPosition().y, 3.0f, 0.1f);
+    DestroyAgent(agent);
+}
