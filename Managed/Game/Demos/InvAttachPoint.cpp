@@ -1,6 +1,7 @@
 #include "Managed/Game/Demos/InvAttachPoint.h"
 
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"

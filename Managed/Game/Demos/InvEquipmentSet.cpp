@@ -4,6 +4,7 @@
 #include "Managed/Game/Demos/InvItem.h"
 #include "Managed/Game/Demos/InvItemRecord.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"

@@ -2,6 +2,7 @@
 
 #include "Managed/Game/Demos/InvItemRecord.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
