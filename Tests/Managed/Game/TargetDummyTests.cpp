@@ -2,6 +2,7 @@
 // leaves debris, goes inactive and ignores later hits.
 #include <gtest/gtest.h>
 
+#include "Managed/Game/Demos/PollingTargetDummy.h"
 #include "Managed/Game/Demos/TargetDummy.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -51,6 +52,19 @@ TEST_F(TargetDummyTest, DamageEffectsTakeWholePointsUntilTheDummyBreaks) {
     dummy->OnHit(Effects({Effect("Damage", 40)}), {}, nullptr);
     EXPECT_EQ(dummy->hitPoints, 0);
     EXPECT_EQ(log.Get().size(), logged);
+}
+
+TEST_F(TargetDummyTest, ThePollingDummyBreaksTheSameWayWithoutLoggingTheCollider) {
+    ScriptRef<GameObject> debris = Make("debris");
+    ScriptRef<GameObject> object = Make("polled");
+    ScriptRef<PollingTargetDummy> dummy = object->AddComponent<PollingTargetDummy>();
+    dummy->debrisPrefab = debris->get_transform();
+    OrvexTest::LogCapture log;
+    dummy->OnHit(Effects({Effect("Damage", 60.9f), Effect("Damage", 40)}), {}, nullptr);
+    EXPECT_EQ(dummy->hitPoints, 0);
+    EXPECT_TRUE(dummy->destroyed);
+    EXPECT_FALSE(object->get_activeSelf());
+    EXPECT_TRUE(log.Get().empty());
 }
 
 }  // namespace ORVEX_FILE_ID
