@@ -134,6 +134,8 @@ bool HighResolutionCapture::Prepare(int32_t width, int32_t height, int32_t sampl
     StoreCameraPose(captureCamera);
     savedAnisotropic = OrvexEngine::QualitySettings::get_anisotropicFiltering();
     OrvexEngine::QualitySettings::set_anisotropicFiltering(captureAnisotropic);
+    // Each capture makes its own; the last one's texture would otherwise stay until an unload.
+    if (readbackTexture) Object::DestroyImmediate(readbackTexture);
     readbackTexture = New<OrvexEngine::Texture2D>(width, height, OrvexEngine::TextureFormat::RGB24, false);
     sampleSum = ScriptMultiArrayOf<Color, 2>::Create(width, height);
     apertureSum = ScriptMultiArrayOf<Color, 2>::Create(width, height);

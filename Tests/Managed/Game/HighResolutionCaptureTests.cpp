@@ -65,6 +65,7 @@ protected:
         Quality::set_anisotropicFiltering(AnisotropicFiltering::Disable);
     }
     void TearDown() override {
+        if (capture->readbackTexture) OrvexEngine::Object::DestroyImmediate(capture->readbackTexture);
         SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
         Object::DestroySingleObject(m_Quality);
         UIAtlasTest::TearDown();
