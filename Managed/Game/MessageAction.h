@@ -1,6 +1,7 @@
 // One wired message: a method name, a receiver and an optional argument.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptObject.h"
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 
 class ScriptString;
 namespace OrvexEngine { class Component; class GameObject; }
