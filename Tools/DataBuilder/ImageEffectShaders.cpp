@@ -1,6 +1,10 @@
 #include "Tools/DataBuilder/ImageEffectShaders.h"
 
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tools/DataBuilder/BuildObjects.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -124,4 +128,18 @@ const std::string& FindImageEffectShaderText(const std::string& name) {
     for (const ImageEffectShaderText& effect : ImageEffectShaderTexts())
         if (effect.name == name) return effect.text;
     return none;
+}
+
+std::vector<Shader*> MakeImageEffectShaders(BuildObjects& objects) {
+    std::vector<Shader*> shaders;
+    for (const ImageEffectShaderText& effect : ImageEffectShaderTexts()) {
+        Shader* shader = objects.Make<Shader>(kClassShader);
+        if (shader == nullptr) {
+            ErrorString(FormatString("Could not make the shader '%s'", effect.name.c_str()));
+            return {};
+        }
+        shader->SetScript(effect.text);
+        shaders.push_back(shader);
+    }
+    return shaders;
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class BuildObjects;
+class Shader;
+
 struct ImageEffectShaderText {
     std::string name;
     std::string text;
@@ -14,3 +17,5 @@ struct ImageEffectShaderText {
 const std::vector<ImageEffectShaderText>& ImageEffectShaderTexts();
 // The text of the named shader; empty for a name that is not one.
 const std::string& FindImageEffectShaderText(const std::string& name);
+// One shader asset per text; empty (logged) when one could not be made.
+std::vector<Shader*> MakeImageEffectShaders(BuildObjects& objects);
