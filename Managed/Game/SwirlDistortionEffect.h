@@ -1,20 +1,13 @@
-// Turns the image about a centre inside an elliptic radius.
+// Turns the image about a centre inside an elliptic radius, fading with the square of the distance.
 #pragma once
-#include "Managed/Game/ShaderImageEffect.h"
-#include "Managed/OrvexEngine/Vector2.h"
+#include "Managed/Game/RotationalDistortionEffect.h"
 
 namespace Game {
 
-class SwirlDistortionEffect final : public ShaderImageEffect {
+class SwirlDistortionEffect final : public RotationalDistortionEffect {
     ORVEX_SCRIPT_CLASS(SwirlDistortionEffect);
 public:
-    OrvexEngine::Vector2 radius;
-    float angle;                  // degrees
-    OrvexEngine::Vector2 center;  // viewport units
-    void ctor();
-
-private:
-    void OnRenderImage(const ScriptRef<RenderTexture>& source, const ScriptRef<RenderTexture>& destination);
+    void ctor() { SetDefaults(0.3f); }
 };
 
 }  // namespace Game

@@ -103,6 +103,22 @@ std::string GlowCompositeShader() {
                                               "void main() { gl_FragColor = texture2D(_MainTex, uv) * _Color.a; }"));
 }
 
+// Grain (grey, or per channel) added around mid-grey and scratches darkening, each tiled over
+// the screen at its offset and scale and weighted by its strength.
+std::string FilmGrainShader(const std::string& name, const std::string& grain) {
+    return EffectShader(name,
+                        "    _GrainTex (\"Grain\", 2D) = \"grey\" {}\n    _ScratchTex (\"Scratch\", 2D) = \"white\" {}\n",
+                        Pass("", "uniform sampler2D _GrainTex; uniform sampler2D _ScratchTex;\n"
+                                 "uniform mediump vec4 _GrainOffsetScale; uniform mediump vec4 _ScratchOffsetScale; uniform mediump vec4 _Intensity;\n"
+                                 "void main() { lowp vec4 c = texture2D(_MainTex, uv);\n"
+                                 "mediump vec4 g = texture2D(_GrainTex, uv * _GrainOffsetScale.zw + _GrainOffsetScale.xy);\n"
+                                 "mediump vec3 grain = " + grain + " * 2.0 - 1.0;\n"
+                                 "mediump vec3 scratch = texture2D(_ScratchTex, uv * _ScratchOffsetScale.zw + _ScratchOffsetScale.xy).rgb;\n"
+                                 "mediump vec3 rgb = c.rgb + grain * _Intensity.x;\n"
+                                 "rgb *= mix(vec3(1.0), scratch, _Intensity.y);\n"
+                                 "gl_FragColor = vec4(rgb, c.a); }"));
+}
+
 std::vector<ImageEffectShaderText> BuildTexts() {
     return {{"Hidden/Lookup Effect", LookupShader("Hidden/Lookup Effect", false)},
             {"Hidden/Offset Lookup Effect", LookupShader("Hidden/Offset Lookup Effect", true)},
@@ -113,7 +129,9 @@ std::vector<ImageEffectShaderText> BuildTexts() {
             {"Hidden/Accumulation Blur", AccumulationShader()},
             {"Hidden/Glow Downsample", GlowDownsampleShader()},
             {"Hidden/Glow Blur", GlowBlurShader()},
-            {"Hidden/Glow Compose", GlowCompositeShader()}};
+            {"Hidden/Glow Compose", GlowCompositeShader()},
+            {"Hidden/Film Grain", FilmGrainShader("Hidden/Film Grain", "vec3(g.r)")},
+            {"Hidden/Film Grain Color", FilmGrainShader("Hidden/Film Grain Color", "g.rgb")}};
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -9,6 +9,7 @@
 #include "Managed/Game/AccumulationBlurEffect.h"
 #include "Managed/Game/BloomGlowEffect.h"
 #include "Managed/Game/EmbeddedShaderBlurEffect.h"
+#include "Managed/Game/FilmGrainEffect.h"
 #include "Managed/Game/ImageEffectUtility.h"
 #include "Managed/Game/PlainShaderEffect.h"
 #include "Managed/Game/SquaredStrengthEffect.h"
@@ -17,6 +18,7 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Shader.h"
+#include "Managed/OrvexEngine/Texture2D.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -73,6 +75,15 @@ protected:
         Draw(width, height);
         EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
         return Probe(0, 0);
+    }
+    // A 2 x 2 texture of one colour, gone with the test.
+    ScriptRef<OrvexEngine::Texture2D> Plain(Color color) {
+        ScriptRef<OrvexEngine::Texture2D> texture = New<OrvexEngine::Texture2D>(2, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, color);
+        texture->Apply();
+        KeepForCleanup(*ScriptingObjectToObject<::Object>(texture.Get()));
+        return texture;
     }
     static int HideFlagsOf(const ScriptRef<OrvexEngine::Object>& object) {
         return ScriptingObjectToObject<::Object>(object.Get())->GetHideFlags();
@@ -210,6 +221,27 @@ TEST_F(ImageEffectsDrawnTest, AGlowWithoutADownsampleShaderIsLoggedAndSwitchedOf
     Frame();
     EXPECT_FALSE(glow->get_enabled());
     EXPECT_EQ(log.Get().size(), 1u);
+}
+
+TEST_F(ImageEffectsDrawnTest, FilmGrainKeepsItsSettingsUsableAndDrawsThroughTheGreyMaterialUnlessInColour) {
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    ScriptRef<FilmGrainEffect> grain = AddEffect<FilmGrainEffect>();
+    grain->basicNoiseShader = EffectShader("Hidden/Film Grain");
+    grain->colorNoiseShader = EffectShader("Hidden/Film Grain Color");
+    grain->grainPattern = Plain(Color(0.5f, 0.5f, 0.5f, 1));     // no grain around mid-grey
+    grain->scratchPattern = Plain(Color(1, 1, 1, 1));            // and no scratches
+    grain->grainScale = 0.0f;
+    grain->scratchRate = 0.0f;
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    EXPECT_FLOAT_EQ(grain->grainScale, 0.1f);
+    EXPECT_FLOAT_EQ(grain->scratchRate, 1.0f);
+    ScriptRef<OrvexEngine::Material> grey = grain->get_material();
+    EXPECT_EQ(HideFlagsOf(grey), 13);
+    grain->grayscale = false;
+    EXPECT_NE(grain->get_material().Object(), grey.Object());
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    grain->set_enabled(false);
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(grey));
 }
 
 }  // namespace ORVEX_FILE_ID
