@@ -4,7 +4,7 @@
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Platform/ScriptRuntime/Objects/ScriptObject.h"
 
-namespace OrvexEngine { class Material; class RenderTexture; class Shader; class Texture; }
+namespace OrvexEngine { class Material; class Object; class RenderTexture; class Shader; class Texture; }
 
 namespace Game {
 

@@ -119,6 +119,40 @@ std::string FilmGrainShader(const std::string& name, const std::string& grain) {
                                  "gl_FragColor = vec4(rgb, c.a); }"));
 }
 
+// Depth in [0, 1] of the camera's depth-and-normals texture at a point.
+const char* const kDecodeDepth =
+    "uniform sampler2D _CameraDepthNormalsTexture;\n"
+    "mediump float DepthAt(mediump vec2 p) { return dot(texture2D(_CameraDepthNormalsTexture, p).zw, vec2(1.0, 1.0 / 255.0)); }\n";
+
+// Occlusion from the share of `taps` points around each pixel, turned by the tiled noise, that lie
+// nearer the camera than the pixel by more than the minimum depth, fading with the distance.
+std::string OcclusionPass(int taps) {
+    return Pass("", std::string(kDecodeDepth) +
+                        "uniform sampler2D _RandomTexture; uniform mediump vec4 _NoiseScale; uniform mediump vec4 _Params;\n"
+                        "void main() { mediump float d = DepthAt(uv);\n"
+                        "mediump vec2 turn = texture2D(_RandomTexture, uv * _NoiseScale.xy).xy * 2.0 - 1.0;\n"
+                        "mediump float occluded = 0.0;\n"
+                        "for (int i = 0; i < " + std::to_string(taps) + "; ++i) {\n"
+                        "    mediump float a = (float(i) + turn.x) * 6.2831853 / " + std::to_string(taps) + ".0;\n"
+                        "    mediump vec2 p = uv + vec2(cos(a), sin(a)) * _Params.x * 0.1 * (0.5 + 0.5 * fract(float(i) * 0.618 + turn.y));\n"
+                        "    mediump float step = d - DepthAt(p);\n"
+                        "    occluded += step > _Params.y ? clamp(1.0 - step * _Params.z * 10.0, 0.0, 1.0) : 0.0; }\n"
+                        "gl_FragColor = vec4(1.0 - clamp(occluded / " + std::to_string(taps) + ".0 * _Params.w, 0.0, 1.0)); }");
+}
+
+// Five passes: occlusion at three qualities, one separable blur step, and the combination.
+std::string DepthOcclusionShader() {
+    return EffectShader("Hidden/Depth Occlusion",
+                        "    _RandomTexture (\"\", 2D) = \"grey\" {}\n    _SSAO (\"\", 2D) = \"white\" {}\n",
+                        OcclusionPass(4) + OcclusionPass(8) + OcclusionPass(12) +
+                            Pass("", "uniform sampler2D _SSAO; uniform mediump vec4 _TexelOffsetScale;\n"
+                                     "void main() { mediump vec2 o = _TexelOffsetScale.xy;\n"
+                                     "gl_FragColor = (texture2D(_SSAO, uv - 2.0 * o) + texture2D(_SSAO, uv - o) + texture2D(_SSAO, uv)\n"
+                                     "    + texture2D(_SSAO, uv + o) + texture2D(_SSAO, uv + 2.0 * o)) * 0.2; }") +
+                            Pass("", "uniform sampler2D _SSAO;\n"
+                                     "void main() { lowp vec4 c = texture2D(_MainTex, uv); gl_FragColor = vec4(c.rgb * texture2D(_SSAO, uv).r, c.a); }"));
+}
+
 std::vector<ImageEffectShaderText> BuildTexts() {
     return {{"Hidden/Lookup Effect", LookupShader("Hidden/Lookup Effect", false)},
             {"Hidden/Offset Lookup Effect", LookupShader("Hidden/Offset Lookup Effect", true)},
@@ -131,7 +165,8 @@ std::vector<ImageEffectShaderText> BuildTexts() {
             {"Hidden/Glow Blur", GlowBlurShader()},
             {"Hidden/Glow Compose", GlowCompositeShader()},
             {"Hidden/Film Grain", FilmGrainShader("Hidden/Film Grain", "vec3(g.r)")},
-            {"Hidden/Film Grain Color", FilmGrainShader("Hidden/Film Grain Color", "g.rgb")}};
+            {"Hidden/Film Grain Color", FilmGrainShader("Hidden/Film Grain Color", "g.rgb")},
+            {"Hidden/Depth Occlusion", DepthOcclusionShader()}};
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -8,6 +8,7 @@
 
 #include "Managed/Game/AccumulationBlurEffect.h"
 #include "Managed/Game/BloomGlowEffect.h"
+#include "Managed/Game/DepthOcclusionEffect.h"
 #include "Managed/Game/EmbeddedShaderBlurEffect.h"
 #include "Managed/Game/FilmGrainEffect.h"
 #include "Managed/Game/ImageEffectUtility.h"
@@ -242,6 +243,28 @@ TEST_F(ImageEffectsDrawnTest, FilmGrainKeepsItsSettingsUsableAndDrawsThroughTheG
     EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
     grain->set_enabled(false);
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(grey));
+}
+
+TEST_F(ImageEffectsDrawnTest, OcclusionAsksForDepthAndNormalsAndNeedsAShaderOfExactlyFivePasses) {
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    ScriptRef<DepthOcclusionEffect> occlusion = AddEffect<DepthOcclusionEffect>();
+    EXPECT_EQ(int32_t(camera->get_depthTextureMode()) & 2, 2);
+    occlusion->occlusionShader = EffectShader("Hidden/Invert Effect");   // one pass only
+    OrvexTest::LogCapture log;
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    EXPECT_FALSE(occlusion->get_enabled());
+    EXPECT_TRUE(log.Get().empty());
+    // Five passes: a flat background occludes nothing, whatever the quality asked for.
+    ScriptRef<DepthOcclusionEffect> flat = AddEffect<DepthOcclusionEffect>();
+    flat->occlusionShader = EffectShader("Hidden/Depth Occlusion");
+    flat->sampleQuality = DepthOcclusionEffect::SampleQuality(4);   // past the occlusion passes
+    flat->downsampleFactor = 0;
+    flat->distanceFalloff = 0.0f;
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    EXPECT_TRUE(flat->get_enabled());
+    EXPECT_EQ(flat->downsampleFactor, 1);
+    EXPECT_FLOAT_EQ(flat->distanceFalloff, 0.2f);
+    flat->set_enabled(false);
 }
 
 }  // namespace ORVEX_FILE_ID
