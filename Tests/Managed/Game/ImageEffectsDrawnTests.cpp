@@ -68,6 +68,11 @@ protected:
         if (GetRenderBufferManagerPtr() == nullptr) CreateRenderBufferManager();
         OrvexTest::ProduceBuiltinShader(kBlitCopyShaderResourceName);
     }
+    // The pool's textures go with the test.
+    void TearDown() override {
+        UIDrawnTest::TearDown();
+        DestroyRenderBufferManager();
+    }
     // The camera's image is its background colour.
     void Background(Color color) { camera->set_backgroundColor(color); }
     template <class T> ScriptRef<T> AddEffect() { return camera->get_gameObject()->AddComponent<T>(); }
