@@ -62,6 +62,7 @@
 #include "Tools/DataBuilder/SerializedFileWriter.h"
 #include "Tools/DataBuilder/UILanguages.h"
 #include "Tools/DataBuilder/TerrainAssets.h"
+#include "Tools/DataBuilder/ImageEffectShaders.h"
 #include "Tools/DataBuilder/UIShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -96,6 +97,8 @@ constexpr int kFirstUIShaderPathID = 500;
 constexpr int kFirstUILanguagePathID = 600;
 // The terrain engine's shaders, then the sample terrain asset.
 constexpr int kFirstTerrainAssetPathID = 700;
+// The camera image effects' shaders.
+constexpr int kFirstImageEffectShaderPathID = 800;
 
 ScriptClass* SampleClass(const char* name) {
     Orvex::Script::Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
@@ -446,6 +449,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
     Texture2D* fontTexture = nullptr;
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     const std::vector<Shader*> uiShaders = MakeUIShaders(objects);
+    const std::vector<Shader*> effectShaders = MakeImageEffectShaders(objects);
     const std::vector<TextAsset*> uiLanguages = MakeUILanguages(objects);
     TerrainAssets terrainAssets;
     if (!MakeTerrainAssets(objects, terrainAssets)) return false;
@@ -453,7 +457,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || shadowBlur == nullptr ||
         shadowBlurRotated == nullptr || flareShader == nullptr || haloShader == nullptr || prePassLighting == nullptr ||
         prePassCollect == nullptr || combineDepthNormals == nullptr || defaultFont == nullptr || uiShaders.empty() ||
-        uiLanguages.empty())
+        uiLanguages.empty() || effectShaders.empty())
         return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
     levelZeroAssets.insert(levelZeroAssets.end(), uiShaders.begin(), uiShaders.end());
@@ -462,6 +466,8 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
                                           shadowBlur,  flareShader, haloShader, shadowBlurRotated, prePassLighting,
                                           prePassCollect, combineDepthNormals};
     mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
+    mappedShaders.insert(mappedShaders.end(), effectShaders.begin(), effectShaders.end());
+    levelZeroAssets.insert(levelZeroAssets.end(), effectShaders.begin(), effectShaders.end());
     mappedShaders.insert(mappedShaders.end(), terrainAssets.shaders.begin(), terrainAssets.shaders.end());
     levelZeroAssets.insert(levelZeroAssets.end(), terrainAssets.shaders.begin(), terrainAssets.shaders.end());
     std::vector<Object*> levelOneAssets;
@@ -481,6 +487,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         table.Assign(*diffuse, kSharedAssetsZero, kPreloadDataPathID + 4) &&
         PlaceUIShaders(table, uiShaders, kSharedAssetsZero, kFirstUIShaderPathID) &&
         table.AssignConsecutive(uiLanguages, kSharedAssetsZero, kFirstUILanguagePathID) &&
+        table.AssignConsecutive(effectShaders, kSharedAssetsZero, kFirstImageEffectShaderPathID) &&
         PlaceTerrainAssets(table, terrainAssets, kSharedAssetsZero, kFirstTerrainAssetPathID) &&
         table.Assign(*errorShader, resources, BuiltinResourcePathID(kClassShader, kErrorShaderResourceName)) &&
         table.Assign(*depthShader, resources, BuiltinResourcePathID(kClassShader, kDepthTextureShaderResourceName)) &&

@@ -7,6 +7,7 @@
 
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"

@@ -1,0 +1,276 @@
+// The camera image effects on a 64x64 camera frame: each draws the camera's image through the
+// data builder's shader texts as the effect says, keeps its own objects hidden, hands its scratch
+// textures back within the frame, and switches itself off quietly on a shader it cannot run.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "Managed/Game/AccumulationBlurEffect.h"
+#include "Managed/Game/BloomGlowEffect.h"
+#include "Managed/Game/DepthOcclusionEffect.h"
+#include "Managed/Game/EmbeddedShaderBlurEffect.h"
+#include "Managed/Game/FilmGrainEffect.h"
+#include "Managed/Game/ImageEffectUtility.h"
+#include "Managed/Game/PlainShaderEffect.h"
+#include "Managed/Game/SquaredStrengthEffect.h"
+#include "Managed/Game/SwirlDistortionEffect.h"
+#include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/RenderTexture.h"
+#include "Managed/OrvexEngine/Shader.h"
+#include "Managed/OrvexEngine/Texture2D.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Managed/UIToolkit/UIDrawnTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tools/DataBuilder/ImageEffectShaders.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexEngine::Color;
+using Pixel = std::array<int, 4>;
+
+// The builder's shader of that name, made once for every test.
+ScriptRef<OrvexEngine::Shader> EffectShader(const std::string& name) {
+    static std::map<std::string, ::Shader*> made;
+    ::Shader*& shader = made[name];
+    if (shader == nullptr) shader = OrvexTest::MakeShader(FindImageEffectShaderText(name));
+    return ScriptRef<OrvexEngine::Shader>::FromObject(ObjectToScriptingObject(shader));
+}
+
+// A shader that no device runs; parsing it is logged, so it is made before a test listens.
+ScriptRef<OrvexEngine::Shader> UnsupportedShader() {
+    static ::Shader* shader = [] {
+        OrvexTest::LogCapture quiet;
+        return OrvexTest::MakeShader("Shader \"Test/Unsupported\" { SubShader { Pass { BlendOp LogicalCopy } } }");
+    }();
+    return ScriptRef<OrvexEngine::Shader>::FromObject(ObjectToScriptingObject(shader));
+}
+
+testing::AssertionResult Near(const Pixel& pixel, float r, float g, float b) {
+    if (OrvexTest::PixelNear(pixel, int(r * 255 + 0.5f), int(g * 255 + 0.5f), int(b * 255 + 0.5f), 255, 3))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "pixel " << pixel[0] << " " << pixel[1] << " " << pixel[2] << " " << pixel[3];
+}
+
+class ImageEffectsDrawnTest : public UIToolkitTests::UIDrawnTest {
+protected:
+    void SetUp() override {
+        UIDrawnTest::SetUp();
+        if (GetRenderBufferManagerPtr() == nullptr) CreateRenderBufferManager();
+        OrvexTest::ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    }
+    // The pool's textures go with the test.
+    void TearDown() override {
+        UIDrawnTest::TearDown();
+        DestroyRenderBufferManager();
+    }
+    // The camera's image is its background colour.
+    void Background(Color color) { camera->set_backgroundColor(color); }
+    template <class T> ScriptRef<T> AddEffect() { return camera->get_gameObject()->AddComponent<T>(); }
+    // One frame of the camera at 64 x 64 (or the size given), its middle pixel, no scratch texture kept.
+    Pixel Frame(int width = 64, int height = 64) {
+        Draw(width, height);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        return Probe(0, 0);
+    }
+    // A 2 x 2 texture of one colour, gone with the test.
+    ScriptRef<OrvexEngine::Texture2D> Plain(Color color) {
+        ScriptRef<OrvexEngine::Texture2D> texture = New<OrvexEngine::Texture2D>(2, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, color);
+        texture->Apply();
+        KeepForCleanup(*ScriptingObjectToObject<::Object>(texture.Get()));
+        return texture;
+    }
+    static int HideFlagsOf(const ScriptRef<OrvexEngine::Object>& object) {
+        return ScriptingObjectToObject<::Object>(object.Get())->GetHideFlags();
+    }
+};
+
+TEST_F(ImageEffectsDrawnTest, APlainEffectDrawsThroughItsHiddenMaterialAndAFreshOneAfterReEnabling) {
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    ScriptRef<PlainShaderEffect> invert = AddEffect<PlainShaderEffect>();
+    invert->shader = EffectShader("Hidden/Invert Effect");
+    EXPECT_TRUE(Near(Frame(), 0.8f, 0.6f, 0.4f));
+    ScriptRef<OrvexEngine::Material> material = invert->get_material();
+    EXPECT_EQ(HideFlagsOf(material), 13);
+    invert->set_enabled(false);
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(material));
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    invert->set_enabled(true);
+    EXPECT_TRUE(Near(Frame(), 0.8f, 0.6f, 0.4f));
+    EXPECT_TRUE(OrvexEngine::Object::op_Implicit(invert->get_material()));
+    EXPECT_NE(invert->get_material().Object(), material.Object());
+}
+
+TEST_F(ImageEffectsDrawnTest, AMissingOrUnsupportedShaderSwitchesTheEffectOffWithoutALogLine) {
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    ScriptRef<PlainShaderEffect> missing = AddEffect<PlainShaderEffect>();
+    ScriptRef<SquaredStrengthEffect> unsupported = AddEffect<SquaredStrengthEffect>();
+    unsupported->shader = UnsupportedShader();
+    OrvexTest::LogCapture log;
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    EXPECT_FALSE(missing->get_enabled());
+    EXPECT_FALSE(unsupported->get_enabled());
+    EXPECT_TRUE(log.Get().empty());
+}
+
+TEST_F(ImageEffectsDrawnTest, TheSquaredStrengthGreysTheImageBySquareOfTheStrength) {
+    Background(Color(1, 0, 0, 1));
+    ScriptRef<SquaredStrengthEffect> grey = AddEffect<SquaredStrengthEffect>();
+    grey->shader = EffectShader("Hidden/Desaturate Effect");
+    EXPECT_FLOAT_EQ(grey->strength, 0.2f);
+    grey->strength = 0.5f;   // a quarter of the way to the red's grey of 0.299
+    const float grey25 = 0.75f + 0.25f * 0.299f, other = 0.25f * 0.299f;
+    EXPECT_TRUE(Near(Frame(), grey25, other, other));
+    EXPECT_FLOAT_EQ(grey->get_material()->GetFloat("_Strength"_s), 0.25f);
+}
+
+TEST_F(ImageEffectsDrawnTest, AnUpsideDownSourceMirrorsTheSwirlCentreAndTurnsTheOtherWay) {
+    ScriptRef<SwirlDistortionEffect> swirl = AddEffect<SwirlDistortionEffect>();
+    swirl->shader = EffectShader("Hidden/Swirl Effect");
+    ScriptRef<OrvexEngine::RenderTexture> source = New<OrvexEngine::RenderTexture>(64, 64, 0);
+    ScriptRef<OrvexEngine::RenderTexture> destination = New<OrvexEngine::RenderTexture>(64, 64, 0);
+    const OrvexEngine::Vector2 centre(0.5f, 0.3f), radius(0.3f, 0.2f);
+    ImageEffectUtility::BlitRotationalDistortion(swirl->get_material(), source, destination, 50.0f, centre, radius);
+    Color placed = swirl->get_material()->GetColor("_CenterRadius"_s);
+    EXPECT_FLOAT_EQ(placed.g, 0.3f);
+    EXPECT_NEAR(swirl->get_material()->GetFloat("_Angle"_s), 50.0f * 0.0174532924f, 1e-6f);
+    ScriptingObjectToObject<RenderTexture>(source.Get())->SetTexelSize(1.0f / 64, -1.0f / 64);
+    ImageEffectUtility::BlitRotationalDistortion(swirl->get_material(), source, destination, 50.0f, centre, radius);
+    placed = swirl->get_material()->GetColor("_CenterRadius"_s);
+    EXPECT_FLOAT_EQ(placed.r, 0.5f);
+    EXPECT_FLOAT_EQ(placed.g, 0.7f);
+    EXPECT_FLOAT_EQ(placed.b, 0.3f);
+    EXPECT_FLOAT_EQ(placed.a, 0.2f);
+    EXPECT_NEAR(swirl->get_material()->GetFloat("_Angle"_s), -50.0f * 0.0174532924f, 1e-6f);
+    OrvexEngine::Object::DestroyImmediate(source);
+    OrvexEngine::Object::DestroyImmediate(destination);
+}
+
+TEST_F(ImageEffectsDrawnTest, ASwirlLeavesAUniformImageAsItIs) {
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    AddEffect<SwirlDistortionEffect>()->shader = EffectShader("Hidden/Swirl Effect");
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+}
+
+TEST_F(ImageEffectsDrawnTest, AFullTrailIsStoredAsItsLimitAndBlendsTheNewFrameByWhatIsLeft) {
+    Background(Color(0, 0, 0, 1));
+    ScriptRef<AccumulationBlurEffect> trail = AddEffect<AccumulationBlurEffect>();
+    trail->shader = EffectShader("Hidden/Accumulation Blur");
+    trail->trailAmount = 1.0f;
+    EXPECT_TRUE(Near(Frame(), 0, 0, 0));   // seeded with the first frame
+    EXPECT_FLOAT_EQ(trail->trailAmount, 0.92f);
+    EXPECT_NEAR(trail->get_material()->GetFloat("_AccumOrig"_s), 0.08f, 1e-6f);
+    Background(Color(1, 1, 1, 1));
+    // Two frames of white over black: 1 - 0.92 squared of the way.
+    const float kept = 1.0f - 0.92f * 0.92f;
+    EXPECT_TRUE(Near(Frame(), kept, kept, kept));
+    // A new size starts again from the current frame.
+    EXPECT_TRUE(Near(Frame(32, 32), 1, 1, 1));
+    trail->set_enabled(false);
+}
+
+TEST_F(ImageEffectsDrawnTest, TheEmbeddedBlurKeepsAUniformImageAndTakesScratchTexturesOfAtLeastOnePixel) {
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    ScriptRef<EmbeddedShaderBlurEffect> blur = AddEffect<EmbeddedShaderBlurEffect>();
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    EXPECT_TRUE(blur->get_enabled());
+    EXPECT_EQ(HideFlagsOf(EmbeddedShaderBlurEffect::sharedMaterial), 13);
+    EXPECT_EQ(HideFlagsOf(EmbeddedShaderBlurEffect::sharedMaterial->get_shader()), 13);
+    blur->passCount = 0;
+    EXPECT_TRUE(Near(Frame(3, 3), 0.2f, 0.4f, 0.6f));
+    blur->set_enabled(false);
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(EmbeddedShaderBlurEffect::sharedMaterial));
+}
+
+TEST_F(ImageEffectsDrawnTest, TheGlowAddsTheBlurredImageAndKeepsItsSettingsInRange) {
+    Background(Color(0.25f, 0.25f, 0.25f, 1));
+    ScriptRef<BloomGlowEffect> glow = AddEffect<BloomGlowEffect>();
+    glow->glowDownsampleShader = EffectShader("Hidden/Glow Downsample");
+    glow->glowBlurShader = EffectShader("Hidden/Glow Blur");
+    glow->glowCompositeShader = EffectShader("Hidden/Glow Compose");
+    glow->tintColor = Color(1, 1, 1, 1);
+    glow->glowStrength = 1.0f;
+    glow->glowPassCount = 1;
+    // One pass of the four-tap blur at 0.25 gives the image's mean; added at strength 1.
+    EXPECT_TRUE(Near(Frame(), 0.5f, 0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(glow->get_blurMaterial()->get_color().a, 0.25f);
+    EXPECT_FLOAT_EQ(glow->get_downsampleMaterial()->get_color().a, 0.25f);
+    EXPECT_EQ(HideFlagsOf(glow->get_compositeMaterial()), 13);
+    glow->glowStrength = 5.0f;
+    glow->glowPassCount = 40;
+    glow->spreadPerPass = 0.2f;
+    Frame();
+    EXPECT_FLOAT_EQ(glow->get_blurMaterial()->get_color().a, 1.25f);
+    EXPECT_EQ(glow->glowPassCount, 30);
+    EXPECT_FLOAT_EQ(glow->spreadPerPass, 0.5f);
+    glow->glowStrength = 12.0f;
+    Frame();
+    EXPECT_FLOAT_EQ(glow->glowStrength, 10.0f);
+    glow->set_enabled(false);
+}
+
+TEST_F(ImageEffectsDrawnTest, AGlowWithoutADownsampleShaderIsLoggedAndSwitchedOff) {
+    ScriptRef<BloomGlowEffect> glow = AddEffect<BloomGlowEffect>();
+    OrvexTest::LogCapture log;
+    Frame();
+    EXPECT_FALSE(glow->get_enabled());
+    EXPECT_EQ(log.Get().size(), 1u);
+}
+
+TEST_F(ImageEffectsDrawnTest, FilmGrainKeepsItsSettingsUsableAndDrawsThroughTheGreyMaterialUnlessInColour) {
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    ScriptRef<FilmGrainEffect> grain = AddEffect<FilmGrainEffect>();
+    grain->basicNoiseShader = EffectShader("Hidden/Film Grain");
+    grain->colorNoiseShader = EffectShader("Hidden/Film Grain Color");
+    grain->grainPattern = Plain(Color(0.5f, 0.5f, 0.5f, 1));     // no grain around mid-grey
+    grain->scratchPattern = Plain(Color(1, 1, 1, 1));            // and no scratches
+    grain->grainScale = 0.0f;
+    grain->scratchRate = 0.0f;
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    EXPECT_FLOAT_EQ(grain->grainScale, 0.1f);
+    EXPECT_FLOAT_EQ(grain->scratchRate, 1.0f);
+    ScriptRef<OrvexEngine::Material> grey = grain->get_material();
+    EXPECT_EQ(HideFlagsOf(grey), 13);
+    grain->grayscale = false;
+    EXPECT_NE(grain->get_material().Object(), grey.Object());
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    grain->set_enabled(false);
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(grey));
+}
+
+TEST_F(ImageEffectsDrawnTest, OcclusionAsksForDepthAndNormalsAndNeedsAShaderOfExactlyFivePasses) {
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    ScriptRef<DepthOcclusionEffect> occlusion = AddEffect<DepthOcclusionEffect>();
+    EXPECT_EQ(int32_t(camera->get_depthTextureMode()) & 2, 2);
+    occlusion->occlusionShader = EffectShader("Hidden/Invert Effect");   // one pass only
+    OrvexTest::LogCapture log;
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    EXPECT_FALSE(occlusion->get_enabled());
+    EXPECT_TRUE(log.Get().empty());
+    // Five passes: a flat background occludes nothing, whatever the quality asked for.
+    ScriptRef<DepthOcclusionEffect> flat = AddEffect<DepthOcclusionEffect>();
+    flat->occlusionShader = EffectShader("Hidden/Depth Occlusion");
+    flat->sampleQuality = DepthOcclusionEffect::SampleQuality(4);   // past the occlusion passes
+    flat->downsampleFactor = 0;
+    flat->distanceFalloff = 0.0f;
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    EXPECT_TRUE(flat->get_enabled());
+    EXPECT_EQ(flat->downsampleFactor, 1);
+    EXPECT_FLOAT_EQ(flat->distanceFalloff, 0.2f);
+    flat->set_enabled(false);
+}
+
+}  // namespace ORVEX_FILE_ID
+}  // namespace
