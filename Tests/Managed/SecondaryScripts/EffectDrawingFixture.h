@@ -31,6 +31,10 @@ protected:
         draw();
         EndDrawing(target);
     }
+    // Runs the effect's image stage from `source` into `dest` as the camera would.
+    template <class Effect> void RunEffect(const ScriptRef<Effect>& effect, RenderTexture& source, RenderTexture& dest) {
+        DrawInto(dest, [&] { effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest)); });
+    }
     void EndRead();
 
     BehaviourScene scene;

@@ -42,9 +42,6 @@ protected:
         scene.RunFrame();   // its start-up
         return effect;
     }
-    void RunEffect(const ScriptRef<QuarterBlurCompositeEffect>& effect, RenderTexture& source, RenderTexture& dest) {
-        DrawInto(dest, [&] { effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest)); });
-    }
 };
 
 TEST_F(QuarterBlurComposite, TheBlurredQuarterCopySpreadsAnEdge) {

@@ -34,9 +34,6 @@ protected:
         scene.RunFrame();   // its start-up
         return effect;
     }
-    void RunEffect(const ScriptRef<ScreenDistortionEffect>& effect, RenderTexture& source, RenderTexture& dest) {
-        DrawInto(dest, [&] { effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest)); });
-    }
 };
 
 TEST_F(ScreenDistortion, TheStrengthIsEvenedOutForTheAspectRatio) {

@@ -63,9 +63,6 @@ protected:
         EndRead();
         return frame;
     }
-    void RunEffect(const ScriptRef<SunShaftEffect>& effect, RenderTexture& source, RenderTexture& dest) {
-        DrawInto(dest, [&] { effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest)); });
-    }
     Shader* shaftsShader = nullptr;
     Shader* clearShader = nullptr;
     GameObject* sun = nullptr;
