@@ -27,12 +27,15 @@ void MinorWaveList::Begin(int32_t index) {
 }
 
 bool MinorWaveList::PollSpawners() {
-    if (!activeSpawners) return false;
+    const ScriptRef<Spawners> polled = activeSpawners;
+    if (!polled) return false;
     ScriptRef<Spawners> dry = New<Spawners>();
-    for (int32_t i = 0; i < activeSpawners->get_Count(); ++i) {
-        ScriptRef<EnemySpawner> spawner = activeSpawners->get_Item(i);
+    for (int32_t i = 0; i < polled->get_Count(); ++i) {
+        ScriptRef<EnemySpawner> spawner = polled->get_Item(i);
         if (!spawner->Update()) dry->Add(spawner);
     }
+    // A spawner's enemies can end the wave, which stops (or begins anew) this list mid-poll.
+    if (activeSpawners != polled) return false;
     for (int32_t i = 0; i < dry->get_Count(); ++i) activeSpawners->Remove(dry->get_Item(i));
     // Once each time the spawners run out, not on every poll after.
     if (activeSpawners->get_Count() > 0 || finishRaised) return false;

@@ -242,6 +242,8 @@ TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSe
     // the results screen finds its clips to open and close with.
     for (const char* mended : {"No spawn pool is named", "already has a prefab pool", "is not initialised", "going on at once"})
         EXPECT_EQ(OrvexTest::CountOf(run.log, mended), 0u) << mended;
+    // No script throws on the way (the tutorial's end once stopped its wave list mid-poll).
+    EXPECT_EQ(OrvexTest::CountOf(run.log, "Exception"), 0u) << run.log;
     UserDefaults ads;
     ASSERT_TRUE(ads.Open(folder.Join("Home/Library/AdNetwork/State")));
     const UserDefaultsValue* sessions = ads.Find("sessions");

@@ -1,13 +1,12 @@
+#include "Tests/Managed/Game/ReadFileCleanup.h"
 #include "Tests/Managed/Game/BuiltGameFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "Managed/OrvexEngine/Resources.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
-#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Graphics/ScreenManager.h"
@@ -63,18 +62,7 @@ void BuiltGameFolderTest::TearDown() {
     GameWorldTest::TearDown();
     // What a test loaded from the folder changes as the managers start and the scene ends (the
     // records, the prefabs' behaviours): the next test reads it all anew.
-    PersistentManager& manager = GetPersistentManager();
-    const SerializedFile* files[] = {manager.GetSerializedFile("mainData"), manager.GetSerializedFile(LevelSharedAssetsFileName(0))};
-    dynamic_array<int> objects;
-    Object::FindAllDerivedObjects(kClassObject, &objects, true);
-    std::vector<int> loaded;
-    for (int id : objects) {
-        SerializedObjectIdentifier at;
-        if (!manager.FindIdentifier(id, at)) continue;
-        const SerializedFile* file = manager.GetSerializedFile(at.fileIndex);
-        if (file != nullptr && (file == files[0] || file == files[1])) loaded.push_back(id);
-    }
-    DestroyObjectsByInstanceID(loaded.data(), int(loaded.size()));
+    DestroyObjectsReadFrom({"mainData", LevelSharedAssetsFileName(0)});
     DestroyPersistentManager();
 }
 

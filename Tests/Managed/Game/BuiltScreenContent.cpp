@@ -17,6 +17,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/SerializedFile.h"
+#include "Tests/Managed/Game/ReadFileCleanup.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
@@ -92,18 +93,7 @@ BuiltScreenResources::BuiltScreenResources() {
 
 BuiltScreenResources::~BuiltScreenResources() {
     using namespace ORVEX_FILE_ID;
-    PersistentManager& persistent = GetPersistentManager();
-    if (SerializedFile* file = persistent.GetSerializedFile(SharedAssets())) {
-        std::vector<int> pathIDs;
-        for (const SerializedObjectEntry& entry : file->GetObjects()) pathIDs.push_back(entry.pathID);
-        // Game objects first, so that their components go with them.
-        for (bool gameObjects : {true, false})
-            for (int pathID : pathIDs) {
-                Object* object = Object::IDToPointer(persistent.IDForPathAndPathID(SharedAssets(), pathID));
-                if (object != nullptr && (object->GetClassID() == kClassGameObject) == gameObjects) DestroyObjects(&object, 1);
-            }
-    }
-    for (const std::string& file : {std::string(kMainData), SharedAssets()}) persistent.UnloadFile(file);
+    DestroyObjectsReadFrom({kMainData, SharedAssets()});
     if (m_OwnsManager) DestroyPersistentManager();
 }
 

@@ -66,6 +66,7 @@
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/SerializedFile.h"
+#include "Tests/Managed/Game/ReadFileCleanup.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -309,8 +310,7 @@ TEST_F(GameContentDataTest, TheConfigurationIsReadBackWithItsSectorBlasterCatalo
         for (int32_t i = 0; i < 9; ++i) types.insert(static_cast<int32_t>(config->enemies->get_Item(i)->type));
         EXPECT_EQ(types, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     }
-    Object::DestroySingleObject(loaded[1]);
-    Object::DestroySingleObject(loaded[0]);
+    OrvexTest::DestroyObjectsReadFrom({file});
     DestroyPersistentManager();
 }
 
@@ -336,7 +336,7 @@ TEST_F(GameContentDataTest, TheAdSettingsAreAResourceWithTheSamplesApplicationAn
         EXPECT_NE(ToUtf8(settings->iosAppId), ToUtf8(settings->iosAppSignature));
         EXPECT_FALSE(settings->isLoggingEnabled);
     }
-    Object::DestroySingleObject(loaded);
+    OrvexTest::DestroyObjectsReadFrom({file});
     DestroyPersistentManager();
 }
 
@@ -377,10 +377,7 @@ protected:
     }
     void TearDown() override {
         GameWorldTest::TearDown();
-        for (int pathID : {kGameConfigPathID + 1, kGameConfigPathID}) {
-            const int id = GetPersistentManager().IDForPathAndPathID(LevelSharedAssetsFileName(0), pathID);
-            if (Object* loaded = Object::IDToPointer(id)) DestroyObjects(&loaded, 1);
-        }
+        OrvexTest::DestroyObjectsReadFrom({"mainData", LevelSharedAssetsFileName(0)});
         DestroyPersistentManager();
     }
 };
@@ -438,22 +435,9 @@ protected:
         if (mapObject != nullptr) mapObject->Deactivate(kNormalDeactivate);
         Game::SectorMap_PlanetPanel::Instance = nullptr;
         if (uiRoot) OrvexEngine::Object::DestroyImmediate(uiRoot);
-        UnloadSharedAssets();
+        // Every prefab read from the shared assets goes, and the next test reads the file afresh.
+        OrvexTest::DestroyObjectsReadFrom({LevelSharedAssetsFileName(0)});
         GameContentStartUpTest::TearDown();
-    }
-    // Every prefab read from the shared assets goes, game objects first so that their components
-    // go with them, and the next test reads the file afresh.
-    static void UnloadSharedAssets() {
-        PersistentManager& persistent = GetPersistentManager();
-        const std::string shared = LevelSharedAssetsFileName(0);
-        SerializedFile* file = persistent.GetSerializedFile(shared);
-        if (file == nullptr) return;
-        for (bool gameObjects : {true, false})
-            for (const SerializedObjectEntry& entry : file->GetObjects()) {
-                Object* object = Object::IDToPointer(persistent.IDForPathAndPathID(shared, entry.pathID));
-                if (object != nullptr && (object->GetClassID() == kClassGameObject) == gameObjects) DestroyObjects(&object, 1);
-            }
-        persistent.UnloadFile(shared);
     }
     static ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
         return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));

@@ -49,6 +49,7 @@
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Tests/Managed/Game/ReadFileCleanup.h"
 #include "Tests/Managed/Game/BattleWorld.h"
 #include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/Game/StepPaths.h"
@@ -79,7 +80,6 @@ using OrvexTest::StepPaths;
 constexpr int kAssetsPathID = 5000;
 constexpr int kSoundsPathID = 6000;
 constexpr int kGamePrefabsPathID = 10000;
-constexpr int kRangeWidth = 1000;
 const std::string kShared = LevelSharedAssetsFileName(0);
 
 int PathIDOf(const BuildObjectTable& table, Object* object) {
@@ -138,15 +138,7 @@ public:
         GetPersistentManager().SetPathRedirect(kShared, Built().folder.Join("Data/") + kShared);
     }
     ~BuiltPrefabs() {
-        const int ranges[] = {kExtraAssetPathID,   kAssetsPathID, kSoundsPathID, kGamePrefabsPathID, kShooterGroupPathID,
-                              kShooterGroupPathID + kBattleGroupPrefabOffset, kGunshipGroupPathID,
-                              kGunshipGroupPathID + kBattleGroupPrefabOffset, kModelGroupPathID};
-        for (bool gameObjects : {true, false})
-            for (int first : ranges)
-                for (int pathID = first; pathID < first + kRangeWidth; ++pathID) {
-                    Object* object = Object::IDToPointer(GetPersistentManager().IDForPathAndPathID(kShared, pathID));
-                    if (object != nullptr && (object->GetClassID() == kClassGameObject) == gameObjects) DestroyObjects(&object, 1);
-                }
+        OrvexTest::DestroyObjectsReadFrom({kShared});
         DestroyPersistentManager();
     }
     BuiltPrefabs(const BuiltPrefabs&) = delete;

@@ -43,6 +43,7 @@
 #include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Tests/Managed/Game/ReadFileCleanup.h"
 #include "Tests/Managed/Game/LevelEndScene.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -65,7 +66,6 @@ using Strings = std::vector<std::string>;
 using Context = HUDController::MenuContext;
 
 const std::string kShared = LevelSharedAssetsFileName(0);
-constexpr int kRangeWidth = 1000;
 
 // The kit and the display's panels built once into a folder of their own, with the path ID of
 // each resource the build filed.
@@ -141,12 +141,7 @@ protected:
             // The display's copies go first, then what was read from the folder, with its manager.
             OrvexEngine::Object::DestroyImmediate(hud->get_gameObject());
             OrvexEngine::Object::DestroyImmediate(root);
-            for (bool gameObjects : {true, false})
-                for (int first : {kExtraAssetPathID, kGameUIKitPathID, kHudPanelsPathID})
-                    for (int pathID = first; pathID < first + kRangeWidth; ++pathID) {
-                        Object* object = Object::IDToPointer(GetPersistentManager().IDForPathAndPathID(kShared, pathID));
-                        if (object != nullptr && (object->GetClassID() == kClassGameObject) == gameObjects) DestroyObjects(&object, 1);
-                    }
+            OrvexTest::DestroyObjectsReadFrom({kShared});
             DestroyPersistentManager();
             SetManagerPtrInContext(kResourceManagerIndex, nullptr);
             Object::DestroySingleObject(m_Resources);

@@ -20,6 +20,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/PreloadData.h"
+#include "Tests/Managed/Game/ReadFileCleanup.h"
 #include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -91,14 +92,8 @@ public:
     // Everything read from the build goes, what the references pulled in with it too: game objects
     // first (with their components), then the rest.
     ~BuiltFolder() {
-        for (bool gameObjects : {true, false})
-            for (int level = 0; level < int(kLevels.size()); ++level)
-                for (const std::string& file : {LevelFileName(level), LevelSharedAssetsFileName(level)})
-                    for (int pathID = 1; pathID < kLastPathID; ++pathID) {
-                        Object* object = Object::IDToPointer(IDOf(file, pathID));
-                        if (object != nullptr && (object->GetClassID() == kClassGameObject) == gameObjects)
-                            DestroyObjects(&object, 1);
-                    }
+        for (int level = 0; level < int(kLevels.size()); ++level)
+            OrvexTest::DestroyObjectsReadFrom({LevelFileName(level), LevelSharedAssetsFileName(level)});
         DestroyPersistentManager();
         SetIsWorldPlaying(m_Playing);
     }
@@ -115,8 +110,6 @@ public:
     }
 
 private:
-    // Past every path ID the test's build uses.
-    static constexpr int kLastPathID = kExtraScenePathID + 100;
     bool m_Playing;
 };
 

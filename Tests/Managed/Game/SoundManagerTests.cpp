@@ -19,6 +19,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"

@@ -27,6 +27,7 @@
 #include "Tests/Managed/Game/BattleWorld.h"
 #include "Tests/Managed/Game/CountingObjective.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/ListStopper.h"
 #include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/WaveListener.h"
 
@@ -107,6 +108,25 @@ TEST_F(WaveTest, TheTotalEnemyCountAddsTheSpawnersCounts) {
         world.List("List", {world.Spawner("A", prefab, 3, 0.0f), world.Spawner("B", prefab, 0, 0.0f), world.Spawner("C", prefab, 5, 0.0f)});
     EXPECT_EQ(list->TotalEnemyCount(), 8);
     EXPECT_EQ(world.List("Empty", {})->TotalEnemyCount(), 0);
+}
+
+// A tutorial step that completes on a recycle ends its wave, which stops the list, from inside the
+// list's own poll of its spawners: the poll ends there, and the stopped list announces nothing.
+TEST_F(WaveTest, AListStoppedWhileItPollsItsSpawnersEndsThePollQuietly) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> spawners[] = {world.Spawner("A", prefab, 1, 0.0f), world.Spawner("B", prefab, 1, 0.0f)};
+    ScriptRef<MinorWaveList> list = world.List("List", {spawners[0], spawners[1]});
+    listener->HearFinished(list);
+    list->Begin(0);
+    WaveListener::Take();
+    ScriptRef<OrvexTest::ListStopper> stopper = New<OrvexTest::ListStopper>();
+    stopper->Listen(list);
+    spawners[0]->liveEnemies->get_Item(0)->dying = true;
+    EXPECT_NO_THROW(list->Poll());
+    stopper->Stop();
+    EXPECT_FALSE(list->activeSpawners);
+    EXPECT_EQ(WaveListener::Count("Finished") + WaveListener::Count("ListFinished"), 0);
+    EXPECT_NO_THROW(list->Poll());   // a stopped list's poll does nothing
 }
 
 TEST_F(WaveTest, AStepsListFinishesItsDelayAfterItsLastStepCompletedWhateverItsSpawnersDo) {

@@ -145,10 +145,6 @@ protected:
     Camera* m_Camera = nullptr;
 };
 
-}}  // namespace ::ORVEX_FILE_ID
-
-using ORVEX_FILE_ID::TerrainCullingTest;
-
 TEST_F(TerrainCullingTest, ACameraKeepsItsRenderersWhileSeenWithinAHundredFrames) {
     Cull();
     ASSERT_EQ(m_Record.cameraRenderers.size(), 1u);
@@ -194,3 +190,5 @@ TEST_F(TerrainCullingTest, ChangeNoticesReachTheRenderersAtTheNextCull) {
     EXPECT_EQ(patches->GetLevels(), 1);
     EXPECT_EQ(patches->GetNodes().size(), 5u);
 }
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -60,12 +60,7 @@ protected:
     Camera* m_Camera = nullptr;
 };
 
-}}  // namespace ::ORVEX_FILE_ID
-
-using ORVEX_FILE_ID::PatchRendererTest;
-
 TEST_F(PatchRendererTest, AFarCameraOrTheCoarsestFinestLevelDrawsOnlyTheRootWithEveryEdgeWhole) {
-    using namespace ORVEX_FILE_ID;
     TerrainDataPtr data = MakeTerrainAsset(3, Vector3f(1, 200, 1), Rough);
     TerrainPatchRenderer renderer(data.get(), Vector3f(0, 0, 0), -1);
     ASSERT_EQ(renderer.GetNodes().size(), size_t(64 + 16 + 4 + 1));
@@ -86,7 +81,6 @@ TEST_F(PatchRendererTest, AFarCameraOrTheCoarsestFinestLevelDrawsOnlyTheRootWith
 }
 
 TEST_F(PatchRendererTest, StitchingLeavesNoCracksInsideATerrainOrAcrossItsSeam) {
-    using namespace ORVEX_FILE_ID;
     TerrainDataPtr west = MakeTerrainAsset(3, Vector3f(1, 400, 1), RoughSpots);
     TerrainDataPtr east = MakeTerrainAsset(3, Vector3f(1, 400, 1), [](int, int) { return 4000; });
     TerrainPatchRenderer a(west.get(), Vector3f(0, 0, 0), -1), b(east.get(), Vector3f(128, 0, 0), -1);
@@ -108,3 +102,5 @@ TEST_F(PatchRendererTest, StitchingLeavesNoCracksInsideATerrainOrAcrossItsSeam) 
         }
     }
 }
+
+}}  // namespace ::ORVEX_FILE_ID
