@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
+#include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -42,6 +47,7 @@ void EffectDrawingTest::SetUp() {
 }
 
 void EffectDrawingTest::TearDown() {
+    Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName("_CameraDepthTexture").index, nullptr);
     DestroyRenderBufferManager();
     DrawingTest::TearDown();
 }
@@ -77,5 +83,24 @@ void EffectDrawingTest::EndDrawing(RenderTexture& target) {
 }
 
 void EffectDrawingTest::EndRead() { RenderTexture::SetActive(nullptr); }
+
+RenderTexture& EffectDrawingTest::PaintedFrame(int width, int height, std::initializer_list<PaintedRect> rects) {
+    RenderTexture& frame = MakeSizedTarget(width, height);
+    ScriptRef<OrvexEngine::Material> paint = MaterialOf(flatShader);
+    DrawInto(frame, [&] {
+        for (const PaintedRect& rect : rects) {
+            paint->SetColor(ScriptString::FromUtf8("_Color"), OrvexEngine::Color{rect.r, rect.g, rect.b, 1});
+            SecondaryGame::ScreenQuadDrawing::drawOrthoQuad(rect.x1, rect.x2, rect.y1, rect.y2, Managed<OrvexEngine::Texture>(&frame),
+                                                            Managed<OrvexEngine::RenderTexture>(&frame), paint);
+        }
+    });
+    EndRead();
+    return frame;
+}
+
+void EffectDrawingTest::PublishDepthTexture(RenderTexture& depth, float farOverNear) {
+    Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName("_CameraDepthTexture").index, &depth);
+    SetBuiltinVector(BuiltinVectorIndex("_ZBufferParams"), Vector4f(1 - farOverNear, farOverNear, 0, 0));
+}
 
 }  // namespace OrvexTest

@@ -1,6 +1,7 @@
 // Image effects of the second language drawn into small targets: flat-colour materials, sized
 // targets, and a frame that leaves its target bound for reading pixels.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
@@ -19,6 +20,12 @@ std::string FlatShader(const char* name, int passes);
 
 template <class T> ScriptRef<T> Managed(Object* object) { return ScriptRef<T>::FromObject(ObjectToScriptingObject(object)); }
 
+// A rectangle in 0..1 target coordinates and its colour.
+struct PaintedRect {
+    float x1, x2, y1, y2;
+    float r, g, b;
+};
+
 class EffectDrawingTest : public DrawingTest {
 protected:
     void SetUp() override;
@@ -36,6 +43,11 @@ protected:
         DrawInto(dest, [&] { effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest)); });
     }
     void EndRead();
+    // A black frame with each rectangle painted in its colour.
+    RenderTexture& PaintedFrame(int width, int height, std::initializer_list<PaintedRect> rects);
+    // Publishes `depth`, whose red channel holds the raw depth, as the camera's depth texture of a
+    // camera whose far plane is `farOverNear` times its near one; the fixture takes it back.
+    void PublishDepthTexture(RenderTexture& depth, float farOverNear);
 
     BehaviourScene scene;
     Shader* flatShader = nullptr;
