@@ -56,13 +56,6 @@ protected:
         scene.RunFrame();   // its start-up
         return effect;
     }
-    std::array<int, 4> PixelAfterFrame(const ScriptRef<CurveColorEffect>& effect, RenderTexture& source, int x, int y) {
-        RenderTexture& dest = MakeSizedTarget(64, 64);
-        RunEffect(effect, source, dest);
-        const std::array<int, 4> pixel = ReadPixel(x, y);
-        EndRead();
-        return pixel;
-    }
     Camera* camera = nullptr;
 };
 
@@ -70,7 +63,7 @@ TEST_F(CurveColor, TheFirstFrameBakesEveryColumnHeldToZeroToOne) {
     ScriptRef<CurveColorEffect> effect = MakeEffect();
     ASSERT_TRUE(effect->get_enabled());
     EXPECT_TRUE(effect->texturesDirty);
-    PixelAfterFrame(effect, PaintedFrame(64, 64, {}), 0, 0);
+    PixelAfterEffect(effect, PaintedFrame(64, 64, {}), 0, 0);
     EXPECT_FALSE(effect->texturesDirty);
     const struct { int x; float red, green; } columns[] = {{0, 1, 0}, {51, 0.8f, 0.2f}, {255, 0, 1}};
     for (const auto& c : columns) {
@@ -93,7 +86,7 @@ TEST_F(CurveColor, TheFirstFrameBakesEveryColumnHeldToZeroToOne) {
 
 TEST_F(CurveColor, AMissingChannelCurveBakesNothing) {
     ScriptRef<CurveColorEffect> effect = MakeEffect();
-    PixelAfterFrame(effect, PaintedFrame(64, 64, {}), 0, 0);
+    PixelAfterEffect(effect, PaintedFrame(64, 64, {}), 0, 0);
     effect->redCurve = Line(0.5f, 0.5f);
     effect->greenCurve = nullptr;
     effect->refresh();
@@ -106,7 +99,7 @@ TEST_F(CurveColor, AMissingChannelCurveBakesNothing) {
 TEST_F(CurveColor, TheFrameIsRemappedThroughTheCurves) {
     ScriptRef<CurveColorEffect> effect = MakeEffect();
     RenderTexture& source = PaintedFrame(64, 64, {{0, 1, 0, 1, 0.25f, 0.25f, 0.25f}});
-    EXPECT_TRUE(PixelNear(PixelAfterFrame(effect, source, 32, 32), 191, 64, 255, 255));
+    EXPECT_TRUE(PixelNear(PixelAfterEffect(effect, source, 32, 32), 191, 64, 255, 255));
 }
 
 TEST_F(CurveColor, ASelectedColourIsReplacedThroughAReturnedWorkTarget) {
@@ -115,8 +108,8 @@ TEST_F(CurveColor, ASelectedColourIsReplacedThroughAReturnedWorkTarget) {
     effect->selectFromColor = OrvexEngine::Color{0.75f, 0.25f, 1, 1};
     effect->selectToColor = OrvexEngine::Color{0, 1, 0, 1};
     RenderTexture& source = PaintedFrame(64, 64, {{0, 0.5f, 0, 1, 0.25f, 0.25f, 0.25f}, {0.5f, 1, 0, 1, 1, 1, 1}});
-    EXPECT_TRUE(PixelNear(PixelAfterFrame(effect, source, 16, 32), 0, 255, 0, 255)) << "the corrected grey, replaced";
-    EXPECT_TRUE(PixelNear(PixelAfterFrame(effect, source, 48, 32), 0, 255, 255, 255)) << "corrected white stays";
+    EXPECT_TRUE(PixelNear(PixelAfterEffect(effect, source, 16, 32), 0, 255, 0, 255)) << "the corrected grey, replaced";
+    EXPECT_TRUE(PixelNear(PixelAfterEffect(effect, source, 48, 32), 0, 255, 255, 255)) << "corrected white stays";
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
@@ -127,8 +120,8 @@ TEST_F(CurveColor, WithDepthTheFarCurvesTakeOverByTheDepthCurve) {
     // Raw depth 0 on the left (the near plane), 1 on the right (the far plane).
     PublishDepthTexture(PaintedFrame(64, 64, {{0.5f, 1, 0, 1, 1, 1, 1}}), 100);
     RenderTexture& source = PaintedFrame(64, 64, {{0, 1, 0, 1, 0.25f, 0.25f, 0.25f}});
-    EXPECT_TRUE(PixelNear(PixelAfterFrame(effect, source, 16, 32), 191, 64, 255, 255, 4)) << "near: the channel curves";
-    EXPECT_TRUE(PixelNear(PixelAfterFrame(effect, source, 48, 32), 0, 0, 0, 255)) << "far: the depth curves";
+    EXPECT_TRUE(PixelNear(PixelAfterEffect(effect, source, 16, 32), 191, 64, 255, 255, 4)) << "near: the channel curves";
+    EXPECT_TRUE(PixelNear(PixelAfterEffect(effect, source, 48, 32), 0, 0, 0, 255)) << "far: the depth curves";
     EXPECT_EQ(camera->GetDepthTextureMode() & 1u, 1u);
 }
 

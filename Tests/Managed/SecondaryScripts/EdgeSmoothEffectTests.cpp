@@ -23,31 +23,12 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace OrvexTest;
 using SecondaryGame::EdgeSmoothEffect;
 
-// Pass i writes _Color × (i + 1) / 4, whatever is under it.
-std::string PassShadesShader() {
-    std::string text = R"(Shader "Test/PassShades" { Properties { _Color ("Color", Color) = (1, 1, 1, 1) } SubShader { )";
-    for (int pass = 0; pass < 3; ++pass)
-        text += R"(Pass { Cull Off ZTest Always ZWrite Off
-Program "vp" { SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-uniform lowp vec4 _Color;
-void main() { gl_FragColor = vec4(_Color.rgb * )" + std::to_string(pass + 1) + R"(.0 / 4.0, 1.0); }
-#endif
-" } } } )";
-    return WithES3SubPrograms(text + "} }");
-}
-
 using Fields = ScriptRef<OrvexEngine::Shader> EdgeSmoothEffect::*;
 
 class EdgeSmooth : public EffectDrawingTest {
 protected:
     static Shader* PassShades() {
-        static Shader* shades = MakeShader(PassShadesShader());
+        static Shader* shades = MakeShader(FlatShader("Test/PassShades", 3, true));
         EXPECT_TRUE(shades->IsSupported());
         return shades;
     }
@@ -60,13 +41,6 @@ protected:
         object.Activate();
         scene.RunFrame();   // its start-up
         return effect;
-    }
-    std::array<int, 4> PixelAfterFrame(const ScriptRef<EdgeSmoothEffect>& effect, RenderTexture& source, int x, int y) {
-        RenderTexture& dest = MakeSizedTarget(64, 64);
-        RunEffect(effect, source, dest);
-        const std::array<int, 4> pixel = ReadPixel(x, y);
-        EndRead();
-        return pixel;
     }
 };
 
@@ -92,7 +66,7 @@ TEST_F(EdgeSmooth, EachModeDrawsThroughItsMaterialAndPasses) {
         effect->mode = c.mode;
         effect->tunedAlternatePass = c.alternate;
         effect->twoPassAlternate = c.alternate;
-        EXPECT_TRUE(PixelNear(PixelAfterFrame(effect, source, 32, 32), c.r, c.g, c.b, 255)) << c.mode << " " << c.alternate;
+        EXPECT_TRUE(PixelNear(PixelAfterEffect(effect, source, 32, 32), c.r, c.g, c.b, 255)) << c.mode << " " << c.alternate;
         EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
     }
 }
@@ -104,7 +78,7 @@ TEST_F(EdgeSmooth, ModesOneThreeAndFiveLeaveTheSourceWithoutAnisotropicFiltering
     for (const auto& c : cases) {
         source.SetAnisoLevel(9);
         effect->mode = c.mode;
-        PixelAfterFrame(effect, source, 0, 0);
+        PixelAfterEffect(effect, source, 0, 0);
         EXPECT_EQ(source.GetAnisoLevel(), c.aniso) << c.mode;
     }
 }
@@ -127,17 +101,17 @@ TEST_F(EdgeSmooth, EveryMethodSoftensAStaircaseAndLeavesFlatAreas) {
     EndRead();
     for (int32_t mode = 0; mode <= 5; ++mode) {
         effect->mode = mode;
-        const int stepWhite = PixelAfterFrame(effect, source, 32, 32)[0];
+        const int stepWhite = PixelAfterEffect(effect, source, 32, 32)[0];
         EXPECT_GE(stepWhite, 30) << mode;
         EXPECT_LE(stepWhite, 240) << mode << ": the step's white softened";
-        EXPECT_GE(PixelAfterFrame(effect, source, 31, 32)[0], 15) << mode << ": the step's black softened";
-        EXPECT_EQ(PixelAfterFrame(effect, source, 10, 50)[0], 0) << mode;
-        EXPECT_EQ(PixelAfterFrame(effect, source, 50, 10)[0], 255) << mode;
+        EXPECT_GE(PixelAfterEffect(effect, source, 31, 32)[0], 15) << mode << ": the step's black softened";
+        EXPECT_EQ(PixelAfterEffect(effect, source, 10, 50)[0], 0) << mode;
+        EXPECT_EQ(PixelAfterEffect(effect, source, 50, 10)[0], 255) << mode;
     }
     EXPECT_FLOAT_EQ(effect->tunedMaterial->GetFloat(ScriptString::FromUtf8("_EdgeThreshold")), 0.2f);
     EXPECT_FLOAT_EQ(effect->tunedMaterial->GetFloat(ScriptString::FromUtf8("_EdgeSharpness")), 18);
     effect->mode = 7;
-    EXPECT_EQ(PixelAfterFrame(effect, source, 32, 32)[0], 255) << "a plain copy";
+    EXPECT_EQ(PixelAfterEffect(effect, source, 32, 32)[0], 255) << "a plain copy";
 }
 
 }}  // namespace ::ORVEX_FILE_ID

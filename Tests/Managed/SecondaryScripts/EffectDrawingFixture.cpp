@@ -18,8 +18,11 @@
 
 namespace OrvexTest {
 
-std::string FlatShader(const char* name, int passes) {
-    const std::string pass = R"(Pass { Cull Off ZTest Always ZWrite Off Blend One One
+std::string FlatShader(const char* name, int passes, bool shadedByPass) {
+    std::string text = std::string("Shader \"") + name + "\" { Properties { _Color (\"Color\", Color) = (0.25, 0.25, 0.25, 1) } SubShader { ";
+    for (int i = 0; i < passes; ++i) {
+        const std::string colour = shadedByPass ? "vec4(_Color.rgb * " + std::to_string(i + 1) + ".0 / 4.0, 1.0)" : "_Color";
+        text += std::string("Pass { Cull Off ZTest Always ZWrite Off") + (shadedByPass ? "" : " Blend One One") + R"(
 Program "vp" { SubProgram "gles " { "!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
@@ -28,11 +31,10 @@ void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
 #endif
 #ifdef FRAGMENT
 uniform lowp vec4 _Color;
-void main() { gl_FragColor = _Color; }
+void main() { gl_FragColor = )" + colour + R"(; }
 #endif
 " } } } )";
-    std::string text = std::string("Shader \"") + name + "\" { Properties { _Color (\"Color\", Color) = (0.25, 0.25, 0.25, 1) } SubShader { ";
-    for (int i = 0; i < passes; ++i) text += pass;
+    }
     return WithES3SubPrograms(text + "} }");
 }
 

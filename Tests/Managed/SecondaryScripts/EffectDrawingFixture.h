@@ -1,9 +1,11 @@
 // Image effects of the second language drawn into small targets: flat-colour materials, sized
 // targets, and a frame that leaves its target bound for reading pixels.
 #pragma once
+#include <array>
 #include <initializer_list>
 #include <string>
 
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
@@ -15,8 +17,9 @@ namespace OrvexEngine { class Material; }
 
 namespace OrvexTest {
 
-// A flat colour (_Color, 0.25 grey by default) added once per pass, so overdraw shows as brightness.
-std::string FlatShader(const char* name, int passes);
+// A flat colour (_Color, 0.25 grey by default) added once per pass, so overdraw shows as brightness;
+// `shadedByPass` instead has pass i write _Color × (i + 1) / 4 over whatever is there.
+std::string FlatShader(const char* name, int passes, bool shadedByPass = false);
 
 template <class T> ScriptRef<T> Managed(Object* object) { return ScriptRef<T>::FromObject(ObjectToScriptingObject(object)); }
 
@@ -41,6 +44,14 @@ protected:
     // Runs the effect's image stage from `source` into `dest` as the camera would.
     template <class Effect> void RunEffect(const ScriptRef<Effect>& effect, RenderTexture& source, RenderTexture& dest) {
         DrawInto(dest, [&] { effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest)); });
+    }
+    // The pixel of a fresh destination after the effect's image stage.
+    template <class Effect> std::array<int, 4> PixelAfterEffect(const ScriptRef<Effect>& effect, RenderTexture& source, int x, int y) {
+        RenderTexture& dest = MakeSizedTarget(64, 64);
+        RunEffect(effect, source, dest);
+        const std::array<int, 4> pixel = ReadPixel(x, y);
+        EndRead();
+        return pixel;
     }
     void EndRead();
     // A black frame with each rectangle painted in its colour.
