@@ -1,13 +1,17 @@
-// Bloom and lens flares drawn into 64x64 frames: a bright patch blooms into its surroundings,
+// Bloom and lens flares drawn into small frames: a bright patch blooms into its surroundings,
 // blur iterations below 1 are stored as 1, a flare threshold of 1 sends an infinite scale, the
-// streaks run across and the ghosts mirror the patch, and all four work targets go back to the pool.
+// streaks run across and the ghosts mirror the patch, and the half and three quarter-size work
+// targets all go back to the pool.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/SecondaryScripts/BloomFlareEffect.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -91,6 +95,22 @@ TEST_F(BloomFlare, BlurIterationsBelowOneAreStoredAsOneAndSpreadByTheAspect) {
     effect->blurIterations = 3;
     RedAfterFrame(effect, wide, 0, 0);
     EXPECT_FLOAT_EQ(effect->blurMaterial->GetColor(ScriptString::FromUtf8("_Offsets")).r, 3 * 1.5f / 2 * 0.001953125f);
+}
+
+TEST_F(BloomFlare, WorkTargetsAreAHalfAndThreeQuartersOfTheFrame) {
+    ScriptRef<BloomFlareEffect> effect = MakeEffect();
+    effect->lensFlares = true;
+    effect->flareMode = 2;
+    RenderBufferManager& pool = GetRenderBufferManager();
+    RedAfterFrame(effect, PaintedFrame(130, 66, {}), 0, 0);
+    // All four came back: taking them again finds them free.
+    const size_t free = pool.GetFreeCount();
+    std::vector<ScriptRef<OrvexEngine::RenderTexture>> taken;
+    for (const auto& [w, h] : {std::pair{65, 33}, {32, 16}, {32, 16}, {32, 16}})
+        taken.push_back(OrvexEngine::RenderTexture::GetTemporary(w, h, 0));
+    EXPECT_EQ(pool.GetFreeCount(), free - 4);
+    for (const auto& texture : taken) OrvexEngine::RenderTexture::ReleaseTemporary(texture);
+    pool.GarbageCollect(0);
 }
 
 TEST_F(BloomFlare, AFlareThresholdOfOneSendsAnInfiniteScale) {
