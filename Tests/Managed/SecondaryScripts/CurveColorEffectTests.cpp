@@ -32,6 +32,14 @@ ScriptRef<AnimationCurve> Line(float from, float to) { return AnimationCurve::St
 
 class CurveColor : public EffectDrawingTest {
 protected:
+    // The lookups the effect made outlive it: they go with the test's objects.
+    void TearDown() override {
+        if (made)
+            for (const auto& lookup : {made->rgbTexture, made->depthRgbTexture, made->depthMapTexture})
+                if (OrvexEngine::Object::op_Implicit(lookup)) KeepForCleanup(*ScriptingObjectToObject<Texture>(lookup.Get()));
+        made = nullptr;
+        EffectDrawingTest::TearDown();
+    }
     // Red inverted, green as it is, blue pushed above 1; the depth curves all zero.
     ScriptRef<CurveColorEffect> MakeEffect() {
         static Shader* curves = MakeShader(CurveColorShaderText());
@@ -54,9 +62,11 @@ protected:
         effect->depthBlueCurve = Line(0, 0);
         object.Activate();
         scene.RunFrame();   // its start-up
+        made = effect;
         return effect;
     }
     Camera* camera = nullptr;
+    ScriptRef<CurveColorEffect> made;
 };
 
 TEST_F(CurveColor, TheFirstFrameBakesEveryColumnHeldToZeroToOne) {
