@@ -134,8 +134,14 @@ TEST_F(BloomFlare, StreaksRunAcrossAndGhostsMirrorThePatch) {
     const struct { int x, y; } across = {20, 48}, mirrored = {12, 12};
     const int plainAcross = RedAfterFrame(effect, source, across.x, across.y);
     const int plainMirrored = RedAfterFrame(effect, source, mirrored.x, mirrored.y);
+    // Flares off: their mode, width and colours do nothing.
     effect->flareMode = 0;
-    EXPECT_EQ(RedAfterFrame(effect, source, mirrored.x, mirrored.y), plainMirrored) << "flares off: the mode does nothing";
+    effect->stretchWidth = 1;
+    effect->flareColorB = OrvexEngine::Color{1, 0, 0, 1};
+    EXPECT_EQ(RedAfterFrame(effect, source, mirrored.x, mirrored.y), plainMirrored);
+    EXPECT_EQ(RedAfterFrame(effect, source, across.x, across.y), plainAcross);
+    effect->stretchWidth = 40;
+    effect->flareColorB = OrvexEngine::Color{0.4f, 0.8f, 0.8f, 0.75f};
     effect->lensFlares = true;
     const struct { int32_t mode; bool streaks, ghosts; } cases[] = {{1, true, false}, {0, false, true}, {2, true, true}};
     for (const auto& c : cases) {
