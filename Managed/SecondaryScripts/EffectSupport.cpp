@@ -1,10 +1,14 @@
 #include "Managed/SecondaryScripts/EffectSupport.h"
 
+#include <cmath>
+
+#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Graphics.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/SystemInfo.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -44,6 +48,32 @@ void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const Scri
     OrvexEngine::Graphics::Blit(image, work, blur);
     blur->SetVector("_Offsets"_s, OrvexEngine::Vector4{across, 0, 0, 0});
     OrvexEngine::Graphics::Blit(work, image, blur);
+}
+
+void RequestDepthTexture(const ScriptRef<OrvexEngine::Camera>& camera, OrvexEngine::DepthTextureMode flag) {
+    ORVEX_FRAME();
+    camera->set_depthTextureMode(
+        static_cast<OrvexEngine::DepthTextureMode>(static_cast<int32_t>(camera->get_depthTextureMode()) | static_cast<int32_t>(flag)));
+}
+
+FarCornerRays MakeFarCornerRays(const ScriptRef<OrvexEngine::Transform>& view, float nearClip, float farClip, float fieldOfView,
+                                float aspect) {
+    ORVEX_FRAME();
+    using OrvexEngine::Vector3;
+    const float t = std::tan(fieldOfView * 0.5f * 0.017453292f);
+    FarCornerRays rays;
+    rays.toRight = view->get_right() * nearClip * t * aspect;
+    rays.toTop = view->get_up() * nearClip * t;
+    const Vector3 centre = view->get_forward() * nearClip;
+    rays.length = (centre - rays.toRight + rays.toTop).get_magnitude() * farClip / nearClip;
+    const Vector3 directions[] = {centre - rays.toRight + rays.toTop, centre + rays.toRight + rays.toTop,
+                                  centre + rays.toRight - rays.toTop, centre - rays.toRight - rays.toTop};
+    rays.corners = OrvexEngine::Matrix4x4::get_identity();
+    for (int32_t row = 0; row < 4; ++row) {
+        const Vector3 ray = directions[row].get_normalized() * rays.length;
+        rays.corners.SetRow(row, OrvexEngine::Vector4{ray.x, ray.y, ray.z, 0});
+    }
+    return rays;
 }
 
 }  // namespace SecondaryGame

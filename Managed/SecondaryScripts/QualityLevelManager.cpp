@@ -7,6 +7,8 @@
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/SystemInfo.h"
 #include "Managed/OrvexEngine/iPhone.h"
+#include "Managed/SecondaryScripts/BloomFlareEffect.h"
+#include "Managed/SecondaryScripts/CurveColorEffect.h"
 #include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/FrustumFogQuad.h"
 #include "Managed/SecondaryScripts/QualityShaderList.h"
@@ -43,8 +45,8 @@ void QualityLevelManager::ctor() {
 void QualityLevelManager::setUp() {
     ORVEX_FRAME();
     if (enableOnStart) enableOnStart->SetActive(true);
-    if (!basicEffect) basicEffect = GetComponent<ScreenEffectBase>();
-    if (!detailEffect) detailEffect = GetComponent<ScreenEffectBase>();
+    if (!basicEffect) basicEffect = GetComponent<CurveColorEffect>();
+    if (!detailEffect) detailEffect = GetComponent<BloomFlareEffect>();
     if (!depthEffect) depthEffect = GetComponent<ScreenEffectBase>();
     if (!fogQuad) fogQuad = GetComponent<FrustumFogQuad>();
     if (!shaderList) shaderList = GetComponent<QualityShaderList>();

@@ -8,6 +8,8 @@ namespace OrvexEngine { class GameObject; }
 
 namespace SecondaryGame {
 
+class BloomFlareEffect;
+class CurveColorEffect;
 class FrustumFogQuad;
 class QualityShaderList;
 class ScreenEffectBase;
@@ -15,9 +17,9 @@ class ScreenEffectBase;
 class QualityLevelManager final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(QualityLevelManager);
 public:
-    ScriptRef<ScreenEffectBase> basicEffect;
+    ScriptRef<CurveColorEffect> basicEffect;   // one full-size lookup pass
     ScriptRef<ScreenEffectBase> depthEffect;
-    ScriptRef<ScreenEffectBase> detailEffect;
+    ScriptRef<BloomFlareEffect> detailEffect;  // quarter-size passes with flares
     ScriptRef<FrustumFogQuad> fogQuad;
     ScriptRef<OrvexEngine::MonoBehaviour> renderTextureEffect;
     ScriptRef<QualityShaderList> shaderList;

@@ -28,6 +28,36 @@ std::string QuarterPrepassShaderText();
 // Passes 0 and 1: an edge where depth or normal jump between diagonal neighbours of the camera's
 // depth-and-normals texture, by depth and normals in pass 0 and by depth alone in pass 1.
 std::string DepthNormalsEdgeShaderText();
+// Edge smoothing, one shader per method: each pixel blends towards taps along the edge through it
+// where its neighbourhood's contrast passes a threshold. Tuned: passes 0 and 1 (the wider taps),
+// threshold and sharpness from the material. Two pass: 0 brightness into alpha, 1 and 2 (wider)
+// the smoothing by that brightness.
+std::string EdgeSmoothDefaultShaderText();
+std::string EdgeSmoothAnisoShaderText();
+std::string EdgeSmoothSecondShaderText();
+std::string EdgeSmoothTunedShaderText();
+std::string EdgeSmoothDirectShaderText();
+std::string EdgeSmoothTwoPassShaderText();
+// Bloom and lens flares (the blur is the simple blur's): four tinted mirrored ghosts added into the
+// target; a darkening towards the borders by an amount; an additive copy by an intensity; the
+// composite (0 added, 1 screen-blended over the image, 2 a four-tap downsample); the streaks
+// (0 copy, 1 a smear along the offsets by the width, 2 the threshold cut, 3 the tint); the
+// bright pass, boosted by its parameter.
+std::string BloomGhostShaderText();
+std::string BloomVignetteShaderText();
+std::string BloomAddShaderText();
+std::string BloomCompositeShaderText();
+std::string BloomStretchShaderText();
+std::string BloomBrightPassShaderText();
+// Channel curves from a 256 x 4 lookup; the same blended by depth towards a second lookup by a
+// 256 x 1 depth curve; the replacement of colours near one colour by another.
+std::string CurveColorShaderText();
+std::string CurveColorDepthShaderText();
+std::string CurveSelectiveShaderText();
+// Passes 0 fog by distance from the start thinned above the base height, 1 by distance alone,
+// 2 by height alone, from the camera on; world positions come from the depth texture along the
+// corner rays.
+std::string HeightFogShaderText();
 
 // Every effect shader, made as objects; empty (logged) when one could not be made.
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
+#include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -13,8 +18,11 @@
 
 namespace OrvexTest {
 
-std::string FlatShader(const char* name, int passes) {
-    const std::string pass = R"(Pass { Cull Off ZTest Always ZWrite Off Blend One One
+std::string FlatShader(const char* name, int passes, bool shadedByPass) {
+    std::string text = std::string("Shader \"") + name + "\" { Properties { _Color (\"Color\", Color) = (0.25, 0.25, 0.25, 1) } SubShader { ";
+    for (int i = 0; i < passes; ++i) {
+        const std::string colour = shadedByPass ? "vec4(_Color.rgb * " + std::to_string(i + 1) + ".0 / 4.0, 1.0)" : "_Color";
+        text += std::string("Pass { Cull Off ZTest Always ZWrite Off") + (shadedByPass ? "" : " Blend One One") + R"(
 Program "vp" { SubProgram "gles " { "!!GLES
 #ifdef VERTEX
 attribute vec4 _glesVertex;
@@ -23,11 +31,10 @@ void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
 #endif
 #ifdef FRAGMENT
 uniform lowp vec4 _Color;
-void main() { gl_FragColor = _Color; }
+void main() { gl_FragColor = )" + colour + R"(; }
 #endif
 " } } } )";
-    std::string text = std::string("Shader \"") + name + "\" { Properties { _Color (\"Color\", Color) = (0.25, 0.25, 0.25, 1) } SubShader { ";
-    for (int i = 0; i < passes; ++i) text += pass;
+    }
     return WithES3SubPrograms(text + "} }");
 }
 
@@ -42,6 +49,7 @@ void EffectDrawingTest::SetUp() {
 }
 
 void EffectDrawingTest::TearDown() {
+    Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName("_CameraDepthTexture").index, nullptr);
     DestroyRenderBufferManager();
     DrawingTest::TearDown();
 }
@@ -77,5 +85,24 @@ void EffectDrawingTest::EndDrawing(RenderTexture& target) {
 }
 
 void EffectDrawingTest::EndRead() { RenderTexture::SetActive(nullptr); }
+
+RenderTexture& EffectDrawingTest::PaintedFrame(int width, int height, std::initializer_list<PaintedRect> rects) {
+    RenderTexture& frame = MakeSizedTarget(width, height);
+    ScriptRef<OrvexEngine::Material> paint = MaterialOf(flatShader);
+    DrawInto(frame, [&] {
+        for (const PaintedRect& rect : rects) {
+            paint->SetColor(ScriptString::FromUtf8("_Color"), OrvexEngine::Color{rect.r, rect.g, rect.b, 1});
+            SecondaryGame::ScreenQuadDrawing::drawOrthoQuad(rect.x1, rect.x2, rect.y1, rect.y2, Managed<OrvexEngine::Texture>(&frame),
+                                                            Managed<OrvexEngine::RenderTexture>(&frame), paint);
+        }
+    });
+    EndRead();
+    return frame;
+}
+
+void EffectDrawingTest::PublishDepthTexture(RenderTexture& depth, float farOverNear) {
+    Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName("_CameraDepthTexture").index, &depth);
+    SetBuiltinVector(BuiltinVectorIndex("_ZBufferParams"), Vector4f(1 - farOverNear, farOverNear, 0, 0));
+}
 
 }  // namespace OrvexTest

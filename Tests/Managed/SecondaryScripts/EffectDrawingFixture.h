@@ -1,8 +1,11 @@
 // Image effects of the second language drawn into small targets: flat-colour materials, sized
 // targets, and a frame that leaves its target bound for reading pixels.
 #pragma once
+#include <array>
+#include <initializer_list>
 #include <string>
 
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
@@ -14,10 +17,17 @@ namespace OrvexEngine { class Material; }
 
 namespace OrvexTest {
 
-// A flat colour (_Color, 0.25 grey by default) added once per pass, so overdraw shows as brightness.
-std::string FlatShader(const char* name, int passes);
+// A flat colour (_Color, 0.25 grey by default) added once per pass, so overdraw shows as brightness;
+// `shadedByPass` instead has pass i write _Color × (i + 1) / 4 over whatever is there.
+std::string FlatShader(const char* name, int passes, bool shadedByPass = false);
 
 template <class T> ScriptRef<T> Managed(Object* object) { return ScriptRef<T>::FromObject(ObjectToScriptingObject(object)); }
+
+// A rectangle in 0..1 target coordinates and its colour.
+struct PaintedRect {
+    float x1, x2, y1, y2;
+    float r, g, b;
+};
 
 class EffectDrawingTest : public DrawingTest {
 protected:
@@ -35,7 +45,20 @@ protected:
     template <class Effect> void RunEffect(const ScriptRef<Effect>& effect, RenderTexture& source, RenderTexture& dest) {
         DrawInto(dest, [&] { effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest)); });
     }
+    // The pixel of a fresh destination after the effect's image stage.
+    template <class Effect> std::array<int, 4> PixelAfterEffect(const ScriptRef<Effect>& effect, RenderTexture& source, int x, int y) {
+        RenderTexture& dest = MakeSizedTarget(64, 64);
+        RunEffect(effect, source, dest);
+        const std::array<int, 4> pixel = ReadPixel(x, y);
+        EndRead();
+        return pixel;
+    }
     void EndRead();
+    // A black frame with each rectangle painted in its colour.
+    RenderTexture& PaintedFrame(int width, int height, std::initializer_list<PaintedRect> rects);
+    // Publishes `depth`, whose red channel holds the raw depth, as the camera's depth texture of a
+    // camera whose far plane is `farOverNear` times its near one; the fixture takes it back.
+    void PublishDepthTexture(RenderTexture& depth, float farOverNear);
 
     BehaviourScene scene;
     Shader* flatShader = nullptr;

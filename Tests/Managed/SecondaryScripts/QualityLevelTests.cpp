@@ -9,6 +9,8 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/SystemInfo.h"
+#include "Managed/SecondaryScripts/BloomFlareEffect.h"
+#include "Managed/SecondaryScripts/CurveColorEffect.h"
 #include "Managed/SecondaryScripts/FrustumFogQuad.h"
 #include "Managed/SecondaryScripts/QualityGatedObject.h"
 #include "Managed/SecondaryScripts/QualityLevelManager.h"
@@ -64,8 +66,8 @@ protected:
         ScriptRef<QualityLevelManager> manager = Add<QualityLevelManager>(object);
         manager->autoDetect = autoDetect;
         manager->level = level;
-        manager->basicEffect = Add<ScreenEffectBase>(scene.Make("basic"));
-        manager->detailEffect = Add<ScreenEffectBase>(scene.Make("detail"));
+        manager->basicEffect = Add<SecondaryGame::CurveColorEffect>(scene.Make("basic"));
+        manager->detailEffect = Add<SecondaryGame::BloomFlareEffect>(scene.Make("detail"));
         manager->depthEffect = Add<ScreenEffectBase>(scene.Make("depth"));
         manager->fogQuad = Add<SecondaryGame::FrustumFogQuad>(scene.Make("fog", false));
         manager->renderTextureEffect = Add<ScreenEffectBase>(scene.Make("rt"));
