@@ -2,7 +2,7 @@
 #pragma once
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 
-namespace OrvexEngine { class Material; class RenderTexture; class Shader; }
+namespace OrvexEngine { class Camera; class Material; class RenderTexture; class Shader; enum class DepthTextureMode : int32_t; }
 
 namespace SecondaryGame {
 
@@ -19,5 +19,10 @@ int32_t ShrunkSide(int32_t side, float divisor);
 // (across, 0)) back into `image`, through every pass of the blur material.
 void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
                         const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across);
+// The same through one pass of the blur material.
+void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
+                        const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across, int32_t pass);
+// Adds the flag to the camera's depth-texture mode, keeping the flags it has.
+void AddDepthTextureFlag(const ScriptRef<OrvexEngine::Camera>& camera, OrvexEngine::DepthTextureMode flag);
 
 }  // namespace SecondaryGame

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/Texture.h"
+#include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
+#include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -77,5 +83,43 @@ void EffectDrawingTest::EndDrawing(RenderTexture& target) {
 }
 
 void EffectDrawingTest::EndRead() { RenderTexture::SetActive(nullptr); }
+
+RenderTexture& EffectDrawingTest::EdgeFrame(int width, int height) {
+    RenderTexture& frame = MakeSizedTarget(width, height);
+    ScriptRef<OrvexEngine::Material> white = MaterialOf(flatShader);
+    white->SetColor(ScriptString::FromUtf8("_Color"), OrvexEngine::Color{1, 1, 1, 1});
+    DrawInto(frame, [&] {
+        SecondaryGame::ScreenQuadDrawing::drawOrthoQuad(0, 0.5f, 0, 1, Managed<OrvexEngine::Texture>(&frame),
+                                                        Managed<OrvexEngine::RenderTexture>(&frame), white);
+    });
+    EndRead();
+    return frame;
+}
+
+void EffectDrawingTest::FlatDepthTexture(float distance01) {
+    // Depth d reads back as 1 / (10 - 9d) of the far plane.
+    SetBuiltinVector(BuiltinVectorIndex("_ZBufferParams"), Vector4f(-9, 10, 0, 0));
+    const float stored = (10 - 1 / distance01) / 9;
+    RenderTexture& depth = MakeSizedTarget(64, 64);
+    ScriptRef<OrvexEngine::Material> flat = MaterialOf(flatShader);
+    flat->SetColor(ScriptString::FromUtf8("_Color"), OrvexEngine::Color{stored, stored, stored, 1});
+    DrawInto(depth, [&] {
+        SecondaryGame::ScreenQuadDrawing::drawOrthoQuad(0, 1, 0, 1, Managed<OrvexEngine::Texture>(&depth),
+                                                        Managed<OrvexEngine::RenderTexture>(&depth), flat);
+    });
+    EndRead();
+    depth.SetGlobalProperty("_CameraDepthTexture");
+}
+
+Camera* EffectDrawingTest::AddCamera(GameObject& object) {
+    std::string error;
+    Camera* added = static_cast<Camera*>(AddComponent(object, kClassCamera, nullptr, &error));
+    EXPECT_NE(added, nullptr) << error;
+    added->SetFov(60);
+    added->SetAspect(1);
+    added->SetNear(0.3f);
+    added->SetFar(100);
+    return added;
+}
 
 }  // namespace OrvexTest

@@ -17,6 +17,7 @@
 #include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
