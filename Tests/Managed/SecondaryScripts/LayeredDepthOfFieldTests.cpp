@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
+#include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/SecondaryScripts/LayeredDepthOfField.h"
 #include "Managed/SecondaryScripts/QuadSpriteMeshes.h"
 #include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
@@ -20,6 +21,7 @@
 #include "Tests/Managed/SecondaryScripts/EffectDrawingFixture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tools/DataBuilder/SecondaryEffectShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -57,6 +59,15 @@ protected:
         const int red = ReadPixel(x, y)[0];
         EndRead();
         return red;
+    }
+    ScriptRef<OrvexEngine::Texture2D> WhiteShape() {
+        ScriptRef<OrvexEngine::Texture2D> shape = New<OrvexEngine::Texture2D>(4, 4);
+        ScriptRef<ScriptArrayOf<OrvexEngine::Color>> pixels = ScriptArrayOf<OrvexEngine::Color>::Create(16);
+        for (int32_t i = 0; i < 16; ++i) (*pixels)[i] = OrvexEngine::Color{1, 1, 1, 1};
+        shape->SetPixels(pixels);
+        shape->Apply();
+        KeepForCleanup(*ScriptingObjectToObject<Object>(shape.Object()));
+        return shape;
     }
     // The pool's free count drops by one for each size that is there to take again.
     void ExpectPooled(const std::vector<std::tuple<int, int>>& sizes) {
@@ -168,6 +179,7 @@ TEST_F(LayeredDepthOfFieldDrawn, BokehSpritesAddLightAroundAnOutOfFocusHighlight
     effect->blurSpread = 4;
     effect->bokehSize = 20;   // sprites of about 14 pixels each way
     effect->bokehStrength = 1;
+    effect->bokehShape = WhiteShape();
     FlatDepthTexture(1);
     RenderTexture& source = MakeSizedTarget(64, 64);
     ScriptRef<OrvexEngine::Material> white = MaterialOf(flatShader);
@@ -180,16 +192,6 @@ TEST_F(LayeredDepthOfFieldDrawn, BokehSpritesAddLightAroundAnOutOfFocusHighlight
     const int plain = RedAfterFrame(effect, source, 44, 44);
     effect->bokehEnabled = true;
     const int withBokeh = RedAfterFrame(effect, source, 44, 44);
-    {
-        RenderTexture* info = static_cast<RenderTexture*>(ScriptingObjectToObject<Object>(effect->bokehInfoTarget.Object()));
-        RenderTexture* sprites = static_cast<RenderTexture*>(ScriptingObjectToObject<Object>(effect->bokehSpriteTarget.Object()));
-        for (RenderTexture* t : {info, sprites}) {
-            RenderTexture::SetActive(t);
-            for (int y = 0; y < 16; ++y) { std::string row; for (int x = 0; x < 16; ++x) row += std::to_string(ReadPixel(x, y)[0] / 26); printf("%s\n", row.c_str()); }
-            printf("\n");
-        }
-        EndRead();
-    }
     EXPECT_GT(withBokeh, plain + 10) << plain << " without bokeh";
     EXPECT_TRUE(QuadSpriteMeshes::hasMeshes());
     effect->set_enabled(false);
