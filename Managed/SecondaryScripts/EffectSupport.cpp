@@ -1,14 +1,24 @@
 #include "Managed/SecondaryScripts/EffectSupport.h"
 
+#include <cmath>
+
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Graphics.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/SystemInfo.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace { namespace ORVEX_FILE_ID {
+OrvexEngine::Vector4 Ray(OrvexEngine::Vector3 direction, float length) {
+    const OrvexEngine::Vector3 ray = direction.get_normalized() * length;
+    return {ray.x, ray.y, ray.z, 0};
+}
+}}  // namespace ::ORVEX_FILE_ID
 
 namespace SecondaryGame {
 
@@ -50,6 +60,23 @@ void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const Scri
     OrvexEngine::Graphics::Blit(image, work, blur, pass);
     blur->SetVector("_Offsets"_s, OrvexEngine::Vector4{across, 0, 0, 0});
     OrvexEngine::Graphics::Blit(work, image, blur, pass);
+}
+
+FrustumCorners FrustumCornerRays(const ScriptRef<OrvexEngine::Transform>& view, float fieldOfView, float nearClip, float farClip,
+                                 float aspect) {
+    ORVEX_FRAME();
+    const float slope = std::tan(fieldOfView * 0.5f * 0.017453292f);
+    FrustumCorners corners{view->get_right() * nearClip * slope * aspect, view->get_up() * nearClip * slope,
+                           OrvexEngine::Matrix4x4::get_identity()};
+    const OrvexEngine::Vector3 centre = view->get_forward() * nearClip;
+    const OrvexEngine::Vector3 right = corners.toRight;
+    const OrvexEngine::Vector3 top = corners.toTop;
+    const float length = (centre - right + top).get_magnitude() * farClip / nearClip;
+    corners.rays.SetRow(0, ORVEX_FILE_ID::Ray(centre - right + top, length));
+    corners.rays.SetRow(1, ORVEX_FILE_ID::Ray(centre + right + top, length));
+    corners.rays.SetRow(2, ORVEX_FILE_ID::Ray(centre + right - top, length));
+    corners.rays.SetRow(3, ORVEX_FILE_ID::Ray(centre - right - top, length));
+    return corners;
 }
 
 void AddDepthTextureFlag(const ScriptRef<OrvexEngine::Camera>& camera, OrvexEngine::DepthTextureMode flag) {

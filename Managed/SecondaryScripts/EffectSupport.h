@@ -1,8 +1,10 @@
 // What the image effects share about materials and device support.
 #pragma once
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Managed/OrvexEngine/Matrix4x4.h"
+#include "Managed/OrvexEngine/Vector3.h"
 
-namespace OrvexEngine { class Camera; class Material; class RenderTexture; class Shader; enum class DepthTextureMode : int32_t; }
+namespace OrvexEngine { class Camera; class Material; class RenderTexture; class Shader; class Transform; enum class DepthTextureMode : int32_t; }
 
 namespace SecondaryGame {
 
@@ -22,6 +24,15 @@ void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const Scri
 // The same through one pass of the blur material.
 void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
                         const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across, int32_t pass);
+// A camera's frustum at its near plane, and its four far-corner rays as the rows (top left, top
+// right, bottom right, bottom left) of a matrix, each as long as the far plane is from the eye.
+struct FrustumCorners {
+    OrvexEngine::Vector3 toRight;   // centre of the near plane to its right edge
+    OrvexEngine::Vector3 toTop;     // centre of the near plane to its top edge
+    OrvexEngine::Matrix4x4 rays;
+};
+FrustumCorners FrustumCornerRays(const ScriptRef<OrvexEngine::Transform>& view, float fieldOfView, float nearClip, float farClip,
+                                 float aspect);
 // Adds the flag to the camera's depth-texture mode, keeping the flags it has.
 void AddDepthTextureFlag(const ScriptRef<OrvexEngine::Camera>& camera, OrvexEngine::DepthTextureMode flag);
 

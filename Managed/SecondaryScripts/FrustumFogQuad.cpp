@@ -12,6 +12,7 @@
 #include "Managed/OrvexEngine/SystemInfo.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector4.h"
+#include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -19,10 +20,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 constexpr int32_t kDepthTextureFormat = 1;
-OrvexEngine::Vector4 Ray(OrvexEngine::Vector3 direction, float length) {
-    const OrvexEngine::Vector3 ray = direction.get_normalized() * length;
-    return {ray.x, ray.y, ray.z, 0};
-}
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace SecondaryGame {
@@ -77,21 +74,17 @@ void FrustumFogQuad::placeAndFeed() {
     fieldOfView = viewCamera->get_fieldOfView();
     cameraAspect = viewCamera->get_aspect();
     ScriptRef<OrvexEngine::Transform> view = viewCamera->get_transform();
-    const float h = std::tan(fieldOfView * 0.5f * 0.017453292f);
-    const Vector3 toRight = view->get_right() * nearClip * h * cameraAspect;
-    const Vector3 toTop = view->get_up() * nearClip * h;
-    const Vector3 centre = view->get_forward() * nearClip;
-    const float scale = (centre - toRight + toTop).get_magnitude() * farClip / nearClip;
+    const FrustumCorners corners = FrustumCornerRays(view, fieldOfView, nearClip, farClip, cameraAspect);
 
     ScriptRef<OrvexEngine::Transform> quad = get_transform();
     Vector3 position = quad->get_localPosition();
     position.z = nearClip + 0.0001f;
     quad->set_localPosition(position);
     Vector3 size = quad->get_localScale();
-    size.x = (toRight * 0.5f).get_magnitude();
+    size.x = (corners.toRight * 0.5f).get_magnitude();
     quad->set_localScale(size);
     size = quad->get_localScale();
-    size.z = (toTop * 0.5f).get_magnitude();
+    size.z = (corners.toTop * 0.5f).get_magnitude();
     quad->set_localScale(size);
     size = quad->get_localScale();
     size.y = 1;
@@ -99,11 +92,7 @@ void FrustumFogQuad::placeAndFeed() {
     // The mesh lies in its x-z plane: this turns it to face the camera.
     quad->set_localRotation(OrvexEngine::Quaternion::Euler(270, 0, 0));
 
-    frustumCorners = OrvexEngine::Matrix4x4::get_identity();
-    frustumCorners.SetRow(0, ORVEX_FILE_ID::Ray(centre - toRight + toTop, scale));
-    frustumCorners.SetRow(1, ORVEX_FILE_ID::Ray(centre + toRight + toTop, scale));
-    frustumCorners.SetRow(2, ORVEX_FILE_ID::Ray(centre + toRight - toTop, scale));
-    frustumCorners.SetRow(3, ORVEX_FILE_ID::Ray(centre - toRight - toTop, scale));
+    frustumCorners = corners.rays;
     ScriptRef<OrvexEngine::Material> material = renderer->get_sharedMaterial();
     material->SetMatrix("_FrustumCornersWS"_s, frustumCorners);
     const Vector3 eye = view->get_position();

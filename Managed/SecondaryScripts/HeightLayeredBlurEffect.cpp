@@ -1,7 +1,5 @@
 #include "Managed/SecondaryScripts/HeightLayeredBlurEffect.h"
 
-#include <cmath>
-
 #include "Managed/OrvexEngine/Bounds.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Collider.h"
@@ -19,15 +17,8 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
 constexpr int32_t kQuads = 7;
 constexpr float kNoReferenceHalfHeight = 0.55f;
-
-OrvexEngine::Vector4 CornerRay(OrvexEngine::Vector3 corner, float length) {
-    const OrvexEngine::Vector3 ray = corner.get_normalized() * length;
-    return {ray.x, ray.y, ray.z, 0};
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace SecondaryGame {
@@ -151,17 +142,8 @@ void HeightLayeredBlurEffect::OnRenderImage(const Target& source, const Target& 
     cameraAspect = view->get_aspect();
 
     ScriptRef<OrvexEngine::Transform> eye = view->get_transform();
-    const float slope = std::tan(fieldOfView * 0.5f * 0.017453292f);
-    const Vector3 toRight = eye->get_right() * nearClip * slope * cameraAspect;
-    const Vector3 toTop = eye->get_up() * nearClip * slope;
-    const Vector3 centre = eye->get_forward() * nearClip;
-    const float rayLength = (centre - toRight + toTop).get_magnitude() * farClip / nearClip;
-    OrvexEngine::Matrix4x4 corners = OrvexEngine::Matrix4x4::get_identity();
-    corners.SetRow(0, ORVEX_FILE_ID::CornerRay(centre - toRight + toTop, rayLength));
-    corners.SetRow(1, ORVEX_FILE_ID::CornerRay(centre + toRight + toTop, rayLength));
-    corners.SetRow(2, ORVEX_FILE_ID::CornerRay(centre + toRight - toTop, rayLength));
-    corners.SetRow(3, ORVEX_FILE_ID::CornerRay(centre - toRight - toTop, rayLength));
-    compositeMaterial->SetMatrix("_FrustumCornersWS"_s, corners);
+    const FrustumCorners corners = FrustumCornerRays(eye, fieldOfView, nearClip, farClip, cameraAspect);
+    compositeMaterial->SetMatrix("_FrustumCornersWS"_s, corners.rays);
     const Vector3 eyePosition = eye->get_position();
     compositeMaterial->SetVector("_CameraWS"_s, Vector4{eyePosition.x, eyePosition.y, eyePosition.z, 0});
 

@@ -81,18 +81,10 @@ TEST_F(DepthBlurComposite, NoIterationsCompositeTheSharpHalfSizeCopy) {
 
 TEST_F(DepthBlurComposite, TakesAFullAndTwoHalfSizeTargets) {
     ScriptRef<DepthBlurCompositeEffect> effect = MakeEffect();
-    RenderBufferManager& pool = GetRenderBufferManager();
     RenderTexture& source = MakeSizedTarget(301, 200);
-    RenderTexture& dest = MakeSizedTarget(301, 200);
-    RunEffect(effect, source, dest);
+    RunEffect(effect, source, MakeSizedTarget(301, 200));
     EndRead();
-    EXPECT_EQ(pool.GetHandedOutCount(), 0u);
-    const size_t free = pool.GetFreeCount();
-    auto full = OrvexEngine::RenderTexture::GetTemporary(301, 200, 0);
-    auto first = OrvexEngine::RenderTexture::GetTemporary(150, 100, 0);
-    auto second = OrvexEngine::RenderTexture::GetTemporary(150, 100, 0);
-    EXPECT_EQ(pool.GetFreeCount(), free - 3);
-    for (const auto& texture : {full, first, second}) OrvexEngine::RenderTexture::ReleaseTemporary(texture);
+    ExpectPooled({{301, 200}, {150, 100}, {150, 100}});
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -4,6 +4,7 @@
 
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
 #include "Runtime/Camera/BuiltinShaderValues.h"
@@ -83,6 +84,17 @@ void EffectDrawingTest::EndDrawing(RenderTexture& target) {
 }
 
 void EffectDrawingTest::EndRead() { RenderTexture::SetActive(nullptr); }
+
+void EffectDrawingTest::ExpectPooled(const std::vector<std::tuple<int, int>>& sizes) {
+    RenderBufferManager& pool = GetRenderBufferManager();
+    EXPECT_EQ(pool.GetHandedOutCount(), 0u);
+    const size_t free = pool.GetFreeCount();
+    std::vector<ScriptRef<OrvexEngine::RenderTexture>> taken;
+    for (const auto& [width, height] : sizes) taken.push_back(OrvexEngine::RenderTexture::GetTemporary(width, height, 0));
+    EXPECT_EQ(pool.GetFreeCount(), free - sizes.size());
+    for (const auto& texture : taken) OrvexEngine::RenderTexture::ReleaseTemporary(texture);
+    pool.GarbageCollect(0);
+}
 
 RenderTexture& EffectDrawingTest::EdgeFrame(int width, int height) {
     RenderTexture& frame = MakeSizedTarget(width, height);

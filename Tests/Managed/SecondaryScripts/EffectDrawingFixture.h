@@ -2,6 +2,8 @@
 // targets, and a frame that leaves its target bound for reading pixels.
 #pragma once
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -39,6 +41,9 @@ protected:
         DrawInto(dest, [&] { effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest)); });
     }
     void EndRead();
+    // Every target is back in the pool and one of each size is there to take again; then the
+    // pool lets its free targets go.
+    void ExpectPooled(const std::vector<std::tuple<int, int>>& sizes);
     // White on the left half, black on the right.
     RenderTexture& EdgeFrame(int width, int height);
     // A flat depth texture whose every texel lies at `distance01` of the far plane (0.1 to 1).

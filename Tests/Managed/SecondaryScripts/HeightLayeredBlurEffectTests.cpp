@@ -90,7 +90,6 @@ TEST_F(HeightLayeredBlur, TheCameraStandsInForAMissingReference) {
 
 TEST_F(HeightLayeredBlur, WorkTexturesFollowTheResolution) {
     ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
-    RenderBufferManager& pool = GetRenderBufferManager();
     using Size = std::tuple<int, int>;
     const struct { int32_t resolution; Size work, small; } cases[] = {
         {2, {301, 200}, {150, 100}}, {0, {301, 200}, {150, 100}}, {3, {150, 100}, {75, 50}}, {4, {100, 66}, {50, 33}}, {9, {100, 66}, {50, 33}}};
@@ -99,14 +98,7 @@ TEST_F(HeightLayeredBlur, WorkTexturesFollowTheResolution) {
         RenderTexture& source = MakeSizedTarget(301, 200);
         RunEffect(effect, source, MakeSizedTarget(301, 200));
         EndRead();
-        EXPECT_EQ(pool.GetHandedOutCount(), 0u);
-        const size_t free = pool.GetFreeCount();
-        std::vector<ScriptRef<OrvexEngine::RenderTexture>> taken;
-        for (const Size& size : {Size{301, 200}, c.work, c.work, c.small})
-            taken.push_back(OrvexEngine::RenderTexture::GetTemporary(std::get<0>(size), std::get<1>(size), 0));
-        EXPECT_EQ(pool.GetFreeCount(), free - 4) << c.resolution;
-        for (const auto& texture : taken) OrvexEngine::RenderTexture::ReleaseTemporary(texture);
-        pool.GarbageCollect(0);
+        ExpectPooled({{301, 200}, c.work, c.work, c.small});
     }
 }
 

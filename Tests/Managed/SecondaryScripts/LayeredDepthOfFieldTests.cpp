@@ -69,17 +69,6 @@ protected:
         KeepForCleanup(*ScriptingObjectToObject<Object>(shape.Object()));
         return shape;
     }
-    // The pool's free count drops by one for each size that is there to take again.
-    void ExpectPooled(const std::vector<std::tuple<int, int>>& sizes) {
-        RenderBufferManager& pool = GetRenderBufferManager();
-        EXPECT_EQ(pool.GetHandedOutCount(), 0u);
-        const size_t free = pool.GetFreeCount();
-        std::vector<ScriptRef<OrvexEngine::RenderTexture>> taken;
-        for (const auto& [width, height] : sizes) taken.push_back(OrvexEngine::RenderTexture::GetTemporary(width, height, 0));
-        EXPECT_EQ(pool.GetFreeCount(), free - sizes.size());
-        for (const auto& texture : taken) OrvexEngine::RenderTexture::ReleaseTemporary(texture);
-        pool.GarbageCollect(0);
-    }
 };
 
 TEST_F(LayeredDepthOfFieldDrawn, TheBackgroundLayerBlursWhatLiesBehindTheFocalPlane) {

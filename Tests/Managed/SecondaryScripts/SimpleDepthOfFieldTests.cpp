@@ -89,7 +89,6 @@ TEST_F(SimpleDepthOfFieldDrawn, TheDebugViewPaintsTheBlurredParts) {
 
 TEST_F(SimpleDepthOfFieldDrawn, DividerAndIterationsAreHeldToOneToFour) {
     ScriptRef<SimpleDepthOfField> effect = MakeEffect();
-    RenderBufferManager& pool = GetRenderBufferManager();
     effect->resolutionDivider = 0;
     effect->blurIterations = 9;
     RenderTexture& source = MakeSizedTarget(64, 64);
@@ -101,13 +100,7 @@ TEST_F(SimpleDepthOfFieldDrawn, DividerAndIterationsAreHeldToOneToFour) {
     RenderTexture& large = MakeSizedTarget(1024, 768);
     RunEffect(effect, large, MakeSizedTarget(1024, 768));
     EndRead();
-    EXPECT_EQ(pool.GetHandedOutCount(), 0u);
-    const size_t free = pool.GetFreeCount();
-    std::vector<ScriptRef<OrvexEngine::RenderTexture>> taken;
-    for (const auto& [width, height] : {std::tuple{1024, 768}, {1024, 768}, {512, 384}, {512, 384}})
-        taken.push_back(OrvexEngine::RenderTexture::GetTemporary(width, height, 0));
-    EXPECT_EQ(pool.GetFreeCount(), free - 4);
-    for (const auto& texture : taken) OrvexEngine::RenderTexture::ReleaseTemporary(texture);
+    ExpectPooled({{1024, 768}, {1024, 768}, {512, 384}, {512, 384}});
 }
 
 }}  // namespace ::ORVEX_FILE_ID
