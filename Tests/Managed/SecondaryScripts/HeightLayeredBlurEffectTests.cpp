@@ -88,6 +88,21 @@ TEST_F(HeightLayeredBlur, TheCameraStandsInForAMissingReference) {
     EXPECT_FLOAT_EQ(effect->cameraAspect, 1.0f);
 }
 
+TEST_F(HeightLayeredBlur, AReferenceWithoutAColliderGivesItsHeightAndScale) {
+    ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
+    GameObject& marker = scene.Make("Reference");
+    marker.GetTransformPtr()->SetPosition(Vector3f(0, 3, 0));
+    marker.GetTransformPtr()->SetLocalScale(Vector3f(1, 2, 1));
+    effect->reference = Managed<OrvexEngine::Component>(marker.GetTransformPtr());
+    FlatDepthTexture(1);
+    TopAndBottom(effect);
+    const OrvexEngine::Color reference = effect->compositeMaterial->GetColor(ScriptString::FromUtf8("_HeightReference"));
+    EXPECT_FLOAT_EQ(reference.r, 2.75f);
+    EXPECT_FLOAT_EQ(reference.g, 2.0f);
+    EXPECT_FLOAT_EQ(reference.a, 0.55f) << "no collider: the stand-in's half height instead of a failure";
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
 TEST_F(HeightLayeredBlur, WorkTexturesFollowTheResolution) {
     ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
     using Size = std::tuple<int, int>;
