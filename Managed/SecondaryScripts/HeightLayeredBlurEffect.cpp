@@ -131,6 +131,8 @@ void HeightLayeredBlurEffect::blurLayer(const Target& b, const Target& a, const 
 
 void HeightLayeredBlurEffect::OnRenderImage(const Target& source, const Target& destination) {
     ORVEX_FRAME();
+    // Disabling destroyed the materials and start-up runs once: an effect enabled again makes them here.
+    createMaterials();
     const int32_t w = source->get_width();
     const int32_t h = source->get_height();
     sourceAspect = static_cast<float>(w) / static_cast<float>(h);

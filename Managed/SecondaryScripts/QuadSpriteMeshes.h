@@ -1,4 +1,4 @@
-// Cached meshes of collapsed sprites, one per cell of a grid, each sprite four corners and two triangles; a
+// Cached meshes of collapsed sprites, one per cell of a grid, each sprite of four corners and two triangles; a
 // vertex shader opens each sprite from the corner in its first texture coordinates.
 #pragma once
 #include "Managed/SecondaryScripts/SpriteMeshCache.h"

@@ -1,4 +1,4 @@
-// Cached meshes of collapsed sprites, one per cell of a grid, each sprite three corners and one triangle; a
+// Cached meshes of collapsed sprites, one per cell of a grid, each sprite of three corners and one triangle; a
 // vertex shader opens each sprite from the corner in its first texture coordinates.
 #pragma once
 #include "Managed/SecondaryScripts/SpriteMeshCache.h"

@@ -117,7 +117,7 @@ TEST_F(HeightLayeredBlur, WorkTexturesFollowTheResolution) {
     }
 }
 
-TEST_F(HeightLayeredBlur, DisablingDestroysTheMaterialsAndStartUpMakesThemAgain) {
+TEST_F(HeightLayeredBlur, DisablingDestroysTheMaterialsAndTheNextFrameAfterEnablingMakesThemAgain) {
     ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
     ScriptRef<OrvexEngine::Material> blur = effect->blurMaterial;
     ASSERT_TRUE(OrvexEngine::Object::op_Implicit(blur));
@@ -126,8 +126,10 @@ TEST_F(HeightLayeredBlur, DisablingDestroysTheMaterialsAndStartUpMakesThemAgain)
     EXPECT_EQ(effect->blurMaterial, nullptr);
     EXPECT_EQ(effect->compositeMaterial, nullptr);
     effect->set_enabled(true);
-    effect->setUp();
+    FlatDepthTexture(0.1f);
+    EXPECT_GT(std::get<0>(TopAndBottom(effect)), 20) << "enabled again, the next frame makes them and blurs";
     EXPECT_TRUE(OrvexEngine::Object::op_Implicit(effect->blurMaterial));
+    EXPECT_TRUE(OrvexEngine::Object::op_Implicit(effect->compositeMaterial));
 }
 
 TEST_F(HeightLayeredBlur, MissingOrUnsupportedShadersSwitchTheEffectOff) {

@@ -135,6 +135,7 @@ TEST_F(LayeredDepthOfFieldDrawn, BlurAmountsRunTwoFourOrSixPasses) {
         EXPECT_FLOAT_EQ(offsets.r, c.x) << c.amount;
         EXPECT_FLOAT_EQ(offsets.g, c.y) << c.amount;
     }
+    EndRead();
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
