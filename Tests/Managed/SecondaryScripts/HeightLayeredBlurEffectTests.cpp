@@ -72,6 +72,21 @@ TEST_F(HeightLayeredBlur, AboveTheReferenceBlursAndBelowItByDepth) {
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 
+TEST_F(HeightLayeredBlur, TheAlternateCompositeMixesTheShorterFirstBlurInstead) {
+    ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
+    FlatDepthTexture(0.1f);
+    const struct { bool alternate; int nearEdge, farther; } cases[] = {{false, 40, 15}, {true, 30, 0}};
+    for (const auto& c : cases) {
+        effect->alternateComposite = c.alternate;
+        RenderTexture& dest = MakeSizedTarget(64, 64);
+        RunEffect(effect, EdgeFrame(64, 64), dest);
+        EXPECT_GT(ReadPixel(34, 60)[0], c.nearEdge) << c.alternate;
+        if (c.alternate) EXPECT_LE(ReadPixel(36, 60)[0], c.farther) << "only the first, shorter blur";
+        else EXPECT_GT(ReadPixel(36, 60)[0], c.farther);
+        EndRead();
+    }
+}
+
 TEST_F(HeightLayeredBlur, TheCameraStandsInForAMissingReference) {
     ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
     camera->GetGameObject().GetTransformPtr()->SetPosition(Vector3f(0, 2, 0));

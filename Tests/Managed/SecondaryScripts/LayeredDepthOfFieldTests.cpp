@@ -184,6 +184,12 @@ TEST_F(LayeredDepthOfFieldDrawn, BokehSpritesAddLightAroundAnOutOfFocusHighlight
     const int withBokeh = RedAfterFrame(effect, source, 44, 44);
     EXPECT_GT(withBokeh, plain + 10) << plain << " without bokeh";
     EXPECT_TRUE(QuadSpriteMeshes::hasMeshes());
+    // Near highlights get their sprites through the foreground layer.
+    effect->layerMode = FocusLayerMode::BackgroundAndForeground;
+    FlatDepthTexture(0.1f);
+    const int nearPlain = RedAfterFrame(effect, source, 44, 44);
+    effect->bokehLayers = BokehLayers::Foreground;
+    EXPECT_GT(RedAfterFrame(effect, source, 44, 44), nearPlain + 10) << nearPlain << " without foreground bokeh";
     effect->set_enabled(false);
     EXPECT_FALSE(QuadSpriteMeshes::hasMeshes()) << "disabling drops the shared meshes";
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
