@@ -11,10 +11,12 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Texture2D.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/SecondaryScripts/LayeredDepthOfField.h"
 #include "Managed/SecondaryScripts/QuadSpriteMeshes.h"
 #include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/Shader.h"
@@ -101,7 +103,7 @@ TEST_F(LayeredDepthOfFieldDrawn, TheForegroundLayerBlursWhatLiesBeforeTheFocalPl
     EXPECT_EQ(RedAfterFrame(effect, EdgeFrame(64, 64), 35), both);
 }
 
-TEST_F(LayeredDepthOfFieldDrawn, ManualModeTakesItsOwnDistanceAndCurves) {
+TEST_F(LayeredDepthOfFieldDrawn, ManualModeTakesItsOwnDistanceAndCurvesAndATargetSetsThePlane) {
     ScriptRef<LayeredDepthOfField> effect = MakeEffect();
     effect->simpleFocusMode = false;
     effect->manualFocusDistance = 50.15f;
@@ -117,6 +119,15 @@ TEST_F(LayeredDepthOfFieldDrawn, ManualModeTakesItsOwnDistanceAndCurves) {
     const OrvexEngine::Color curve = effect->focusMaterial->GetColor(ScriptString::FromUtf8("_FocusCurve"));
     EXPECT_EQ(curve.r, 3.0f);
     EXPECT_EQ(curve.g, 4.0f);
+    // A focus target sets the plane in either mode: its viewport depth over the far plane.
+    GameObject& target = scene.Make("Focus Target");
+    target.GetTransformPtr()->SetPosition(Vector3f(0, 0, 20));
+    effect->focusTarget = Managed<OrvexEngine::Transform>(target.GetTransformPtr());
+    RedAfterFrame(effect, EdgeFrame(64, 64), 35);
+    EXPECT_NEAR(effect->focusDepth01, 0.2f, 1e-4f);
+    effect->simpleFocusMode = true;
+    RedAfterFrame(effect, EdgeFrame(64, 64), 35);
+    EXPECT_NEAR(effect->focusDepth01, 0.2f, 1e-4f);
 }
 
 TEST_F(LayeredDepthOfFieldDrawn, BlurAmountsRunTwoFourOrSixPasses) {
