@@ -43,11 +43,16 @@ int32_t ShrunkSide(int32_t side, float divisor) { return static_cast<int32_t>(st
 
 void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
                         const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across) {
+    BlurDownThenAcross(blur, image, work, down, across, -1);
+}
+
+void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
+                        const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across, int32_t pass) {
     ORVEX_FRAME();
     blur->SetVector("_Offsets"_s, OrvexEngine::Vector4{0, down, 0, 0});
-    OrvexEngine::Graphics::Blit(image, work, blur);
+    OrvexEngine::Graphics::Blit(image, work, blur, pass);
     blur->SetVector("_Offsets"_s, OrvexEngine::Vector4{across, 0, 0, 0});
-    OrvexEngine::Graphics::Blit(work, image, blur);
+    OrvexEngine::Graphics::Blit(work, image, blur, pass);
 }
 
 void RequestDepthTexture(const ScriptRef<OrvexEngine::Camera>& camera, OrvexEngine::DepthTextureMode flag) {

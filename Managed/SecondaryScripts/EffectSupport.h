@@ -20,6 +20,9 @@ int32_t ShrunkSide(int32_t side, float divisor);
 // (across, 0)) back into `image`, through every pass of the blur material.
 void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
                         const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across);
+// The same through one pass of the blur material.
+void BlurDownThenAcross(const ScriptRef<OrvexEngine::Material>& blur, const ScriptRef<OrvexEngine::RenderTexture>& image,
+                        const ScriptRef<OrvexEngine::RenderTexture>& work, float down, float across, int32_t pass);
 
 // Adds the flag to the camera's depth-texture mode, keeping the flags already set.
 void RequestDepthTexture(const ScriptRef<OrvexEngine::Camera>& camera, OrvexEngine::DepthTextureMode flag);

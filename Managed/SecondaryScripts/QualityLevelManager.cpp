@@ -12,7 +12,7 @@
 #include "Managed/SecondaryScripts/EffectSupport.h"
 #include "Managed/SecondaryScripts/FrustumFogQuad.h"
 #include "Managed/SecondaryScripts/QualityShaderList.h"
-#include "Managed/SecondaryScripts/ScreenEffectBase.h"
+#include "Managed/SecondaryScripts/SimpleDepthOfField.h"
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -47,7 +47,7 @@ void QualityLevelManager::setUp() {
     if (enableOnStart) enableOnStart->SetActive(true);
     if (!basicEffect) basicEffect = GetComponent<CurveColorEffect>();
     if (!detailEffect) detailEffect = GetComponent<BloomFlareEffect>();
-    if (!depthEffect) depthEffect = GetComponent<ScreenEffectBase>();
+    if (!depthEffect) depthEffect = GetComponent<SimpleDepthOfField>();
     if (!fogQuad) fogQuad = GetComponent<FrustumFogQuad>();
     if (!shaderList) shaderList = GetComponent<QualityShaderList>();
     if (!renderTextureEffect)

@@ -12,13 +12,13 @@ class BloomFlareEffect;
 class CurveColorEffect;
 class FrustumFogQuad;
 class QualityShaderList;
-class ScreenEffectBase;
+class SimpleDepthOfField;
 
 class QualityLevelManager final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(QualityLevelManager);
 public:
     ScriptRef<CurveColorEffect> basicEffect;   // one full-size lookup pass
-    ScriptRef<ScreenEffectBase> depthEffect;
+    ScriptRef<SimpleDepthOfField> depthEffect;   // needs the camera depth texture
     ScriptRef<BloomFlareEffect> detailEffect;  // quarter-size passes with flares
     ScriptRef<FrustumFogQuad> fogQuad;
     ScriptRef<OrvexEngine::MonoBehaviour> renderTextureEffect;

@@ -7,20 +7,20 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// One pass that draws over whatever is there, without depth; `blend` adds a blend state.
+// One pass that draws over whatever is there, without depth; `state` adds blending or a colour mask.
 std::string OverlayPass(const std::string& varyings, const std::string& vertex, const std::string& fragment,
-                        const std::string& blend = "") {
-    return "    Pass {\n        Cull Off ZTest Always ZWrite Off Fog { Mode Off }" + blend + "\n" +
+                        const std::string& state = "") {
+    return "    Pass {\n        Cull Off ZTest Always ZWrite Off Fog { Mode Off }" + state + "\n" +
            BuiltinPassPrograms(varyings, vertex, fragment) + "\n    }\n";
 }
 
 const char* const kQuadInputs = "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0;\nuniform mat4 glstate_matrix_mvp;\n";
 
 // A full-screen pass over the main texture: `fragmentBody` sees `uv` and `_MainTex`.
-std::string ImagePass(const std::string& uniforms, const std::string& fragmentBody, const std::string& blend = "") {
+std::string ImagePass(const std::string& uniforms, const std::string& fragmentBody, const std::string& state = "") {
     return OverlayPass("mediump vec2 uv;",
                        std::string(kQuadInputs) + "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
-                       "uniform sampler2D _MainTex;\n" + uniforms + "\nvoid main() {\n" + fragmentBody + "\n}", blend);
+                       "uniform sampler2D _MainTex;\n" + uniforms + "\nvoid main() {\n" + fragmentBody + "\n}", state);
 }
 
 std::string ImageShader(const std::string& name, const std::string& properties, const std::vector<std::string>& passes) {
@@ -37,6 +37,17 @@ std::string BlurPass(const char* axis) {
                      "gl_FragColor = texture2D(_MainTex, uv) * 0.375 + (texture2D(_MainTex, uv + step) + texture2D(_MainTex, uv - step)) * 0.25"
                      " + (texture2D(_MainTex, uv + 2.0 * step) + texture2D(_MainTex, uv - 2.0 * step)) * 0.0625;");
 }
+
+// Three taps along the offsets vector, alpha blurred with the colour.
+const char* const kOffsetsProperty = "    _Offsets (\"Offsets\", Vector) = (0, 0, 0, 0)\n";
+const char* const kOffsetsUniform = "uniform mediump vec4 _Offsets;";
+const char* const kOffsetsBlur =
+    "gl_FragColor = texture2D(_MainTex, uv) * 0.5 + (texture2D(_MainTex, uv + _Offsets.xy) + texture2D(_MainTex, uv - _Offsets.xy)) * 0.25;";
+
+// The camera's depth texture as a distance over the far plane: 0 at the eye, 1 at the far plane.
+const char* const kLinearDepth =
+    "uniform highp sampler2D _CameraDepthTexture; uniform highp vec4 _ZBufferParams;\n"
+    "highp float depth01(highp vec2 p) { return 1.0 / (_ZBufferParams.x * texture2D(_CameraDepthTexture, p).r + _ZBufferParams.y); }\n";
 
 const char* const kGlowUniforms = "uniform lowp vec4 _GlowTint; uniform mediump vec4 _GlowParams; uniform sampler2D _GlowTex;";
 
@@ -73,11 +84,6 @@ const char* const kCurveLookup =
     "    return vec3(texture2D(lookup, vec2(u.r, 0.125)).r, texture2D(lookup, vec2(u.g, 0.375)).r, texture2D(lookup, vec2(u.b, 0.625)).r);\n"
     "}\n";
 
-// The camera's depth texture as a 0..1 fraction of the far distance.
-const char* const kLinearDepth =
-    "uniform highp sampler2D _CameraDepthTexture; uniform highp vec4 _ZBufferParams;\n"
-    "highp float linearDepth(mediump vec2 at) { return 1.0 / (_ZBufferParams.x * texture2D(_CameraDepthTexture, at).r + _ZBufferParams.y); }\n";
-
 // A fog pass over the corner quad: `fogged` is the fogged length along the view ray, `thinning`
 // the height factor (1 for none), both of `dist`, the distance to the point, and `thin`.
 std::string FogPass(const std::string& fogged, const std::string& thinning) {
@@ -94,7 +100,7 @@ std::string FogPass(const std::string& fogged, const std::string& thinning) {
             "uniform highp vec4 _CameraWS; uniform highp vec4 _StartDistance; uniform highp vec4 _Height;\n"
             "uniform highp float _GlobalDensity; uniform lowp vec4 _FogColor;\n"
             "void main() {\n"
-            "    highp vec3 toPoint = ray * linearDepth(uv);\n"
+            "    highp vec3 toPoint = ray * depth01(uv);\n"
             "    highp float dist = length(toPoint);\n"
             "    highp float thin = exp(-max(_CameraWS.y + toPoint.y - _Height.x, 0.0) * _Height.y);\n"
             "    lowp float amount = 1.0 - exp(-_GlobalDensity * (" + fogged + ") * (" + thinning + "));\n"
@@ -102,6 +108,19 @@ std::string FogPass(const std::string& fogged, const std::string& thinning) {
             "    gl_FragColor = vec4(mix(c.rgb, _FogColor.rgb, amount), c.a);\n"
             "}");
 }
+// Four taps around each target texel, half a target texel out; the texel size in `_PixelSize`.
+const char* const kFourTapDownsample =
+    "mediump vec2 d = _PixelSize.xy * 0.5;\n"
+    "gl_FragColor = (texture2D(_MainTex, uv + d) + texture2D(_MainTex, uv - d) + texture2D(_MainTex, uv + vec2(d.x, -d.y)) +"
+    " texture2D(_MainTex, uv - vec2(d.x, -d.y))) * 0.25;";
+
+// Three taps along the offsets vector, the outer ones weighted by how much blur their alpha asks
+// for, so that sharp texels do not bleed into blurred ones.
+const char* const kWeightedBlur =
+    "lowp vec4 c = texture2D(_MainTex, uv); lowp vec4 a = texture2D(_MainTex, uv + _Offsets.xy); lowp vec4 b = texture2D(_MainTex, uv - _Offsets.xy);\n"
+    "mediump float wa = a.a * 0.25; mediump float wb = b.a * 0.25;\ngl_FragColor = (c * 0.5 + a * wa + b * wb) / (0.5 + wa + wb);";
+
+const char* const kCopy = "gl_FragColor = texture2D(_MainTex, uv);";
 
 Shader* MakeEffectShader(BuildObjects& objects, const std::string& text) {
     Shader* shader = objects.Make<Shader>(kClassShader);
@@ -144,10 +163,7 @@ std::string TiledGrainShaderText() {
 
 std::string SimpleBlurShaderText() {
     using namespace ORVEX_FILE_ID;
-    return ImageShader("SecondaryGame/Simple Blur", "    _Offsets (\"Offsets\", Vector) = (0, 0, 0, 0)\n",
-                       {ImagePass("uniform mediump vec4 _Offsets;",
-                                  "gl_FragColor = texture2D(_MainTex, uv) * 0.5 + (texture2D(_MainTex, uv + _Offsets.xy) + "
-                                  "texture2D(_MainTex, uv - _Offsets.xy)) * 0.25;")});
+    return ImageShader("SecondaryGame/Simple Blur", kOffsetsProperty, {ImagePass(kOffsetsUniform, kOffsetsBlur)});
 }
 
 std::string BlurCompositeShaderText() {
@@ -341,7 +357,7 @@ std::string CurveColorDepthShaderText() {
                        {ImagePass(std::string("uniform sampler2D _RgbTex; uniform sampler2D _ZCurve; uniform sampler2D _RgbDepthTex;\n") +
                                       kCurveLookup + kLinearDepth,
                                   "lowp vec4 c = texture2D(_MainTex, uv);\n"
-                                  "lowp float far = texture2D(_ZCurve, vec2((clamp(linearDepth(uv), 0.0, 1.0) * 255.0 + 0.5) / 256.0, 0.5)).r;\n"
+                                  "lowp float far = texture2D(_ZCurve, vec2((clamp(depth01(uv), 0.0, 1.0) * 255.0 + 0.5) / 256.0, 0.5)).r;\n"
                                   "gl_FragColor = vec4(mix(curves(_RgbTex, c.rgb), curves(_RgbDepthTex, c.rgb), far), c.a);")});
 }
 
@@ -363,6 +379,163 @@ std::string HeightFogShaderText() {
                        {FogPass(fromStart, "thin"), FogPass(fromStart, "1.0"), FogPass("dist", "thin")});
 }
 
+std::string DepthBlurDepthShaderText() {
+    using namespace ORVEX_FILE_ID;
+    return ImageShader("SecondaryGame/Depth Blur Depth", "",
+                       {ImagePass(kLinearDepth, "gl_FragColor = vec4(texture2D(_MainTex, uv).rgb, clamp(depth01(uv), 0.0, 1.0));")});
+}
+
+std::string DepthBlurCompositeShaderText() {
+    using namespace ORVEX_FILE_ID;
+    return ImageShader("SecondaryGame/Depth Blur Composite",
+                       "    _FullTex (\"Full\", 2D) = \"black\" {}\n    _HalfTex (\"Half\", 2D) = \"black\" {}\n"
+                       "    _Strength (\"Intensity\", Float) = 0.5\n",
+                       {ImagePass("uniform sampler2D _FullTex; uniform sampler2D _HalfTex; uniform mediump float _Strength;",
+                                  "lowp vec4 c = texture2D(_MainTex, uv);\n"
+                                  "mediump float far = clamp(texture2D(_FullTex, uv).a * _Strength, 0.0, 1.0);\n"
+                                  "gl_FragColor = vec4(mix(c.rgb, texture2D(_HalfTex, uv).rgb, far), c.a);")});
+}
+
+std::string SimpleDepthOfFieldShaderText() {
+    using namespace ORVEX_FILE_ID;
+    // Alpha carries sharpness: 1 in focus, 0 fully blurred, over the curve width in w about the
+    // focal depth in y.
+    const std::string uniforms =
+        std::string(kLinearDepth) +
+        "\nuniform sampler2D _FocusTex; uniform sampler2D _BlurTex; uniform highp vec4 _CurveParams; uniform mediump vec4 _Offsets;\n"
+        "highp float nearSharp(highp float d) { return 1.0 - clamp((_CurveParams.y - d) / max(_CurveParams.w, 0.0001), 0.0, 1.0); }\n"
+        "highp float farSharp(highp float d) { return 1.0 - clamp((d - _CurveParams.y) / max(_CurveParams.w, 0.0001), 0.0, 1.0); }";
+    return ImageShader(
+        "SecondaryGame/Simple Depth Of Field",
+        "    _FocusTex (\"Focus\", 2D) = \"black\" {}\n    _BlurTex (\"Blurred\", 2D) = \"black\" {}\n"
+        "    _CurveParams (\"Curve\", Vector) = (0, 0.2, 1, 1)\n" + std::string(kOffsetsProperty),
+        {ImagePass(uniforms, "lowp vec4 c = texture2D(_MainTex, uv);\ngl_FragColor = vec4(c.rgb, nearSharp(depth01(uv)));"),
+         ImagePass(uniforms, "lowp vec4 f = texture2D(_FocusTex, uv);\n"
+                             "gl_FragColor = vec4(mix(texture2D(_BlurTex, uv).rgb, f.rgb, f.a), texture2D(_MainTex, uv).a);"),
+         ImagePass(uniforms, kCopy), ImagePass(uniforms, kOffsetsBlur),
+         ImagePass(uniforms, "lowp vec4 f = texture2D(_FocusTex, uv);\ngl_FragColor = vec4(mix(vec3(1.0, 0.0, 0.0), f.rgb, f.a), 1.0);"),
+         ImagePass(uniforms, "lowp vec4 f = texture2D(_FocusTex, uv); lowp vec4 c = texture2D(_MainTex, uv);\n"
+                             "gl_FragColor = vec4(mix(f.rgb, c.rgb, f.a), farSharp(depth01(uv)));"),
+         ImagePass(uniforms, kOffsetsBlur),
+         ImagePass(uniforms, "lowp vec4 b = texture2D(_MainTex, uv);\ngl_FragColor = vec4(b.rgb, min(b.a, texture2D(_FocusTex, uv).a));")});
+}
+
+std::string LayeredFocusShaderText() {
+    using namespace ORVEX_FILE_ID;
+    // Alpha carries how much blur a texel wants: 0 in focus, 1 fully blurred. The curve holds the
+    // near and far slopes, half the in-focus range and the focal depth.
+    const std::string uniforms =
+        std::string(kLinearDepth) +
+        "\nuniform sampler2D _DefocusTex; uniform sampler2D _MediumTex; uniform sampler2D _ForegroundTex;\n"
+        "uniform highp vec4 _FocusCurve; uniform mediump vec4 _PixelSize; uniform mediump vec4 _BokehThreshold; uniform mediump float _ForegroundSpread;\n"
+        "highp float farBlur(highp float d) { return clamp((d - _FocusCurve.w - _FocusCurve.z) * min(_FocusCurve.y, 10000.0), 0.0, 1.0); }\n"
+        "highp float nearBlur(highp float d) { return clamp((_FocusCurve.w - _FocusCurve.z - d) * min(_FocusCurve.x, 10000.0), 0.0, 1.0); }\n"
+        "mediump float bokehCandidate(lowp vec4 c) {\n"
+        "    return step(_BokehThreshold.y, dot(c.rgb, vec3(0.299, 0.587, 0.114))) * step(_BokehThreshold.x, c.a); }";
+    const auto overlay = [&uniforms](const char* colour, const char* amount) {
+        return ImagePass(uniforms, std::string("lowp vec4 c = texture2D(_MainTex, uv);\ngl_FragColor = vec4(mix(c.rgb, vec3(") + colour + "), " +
+                                       amount + "), 1.0);");
+    };
+    return ImageShader(
+        "SecondaryGame/Layered Focus",
+        "    _DefocusTex (\"Defocused\", 2D) = \"black\" {}\n    _MediumTex (\"Medium\", 2D) = \"black\" {}\n"
+        "    _ForegroundTex (\"Foreground\", 2D) = \"black\" {}\n    _FocusCurve (\"Curve\", Vector) = (2, 2, 0, 0.1)\n"
+        "    _PixelSize (\"Texel Size\", Vector) = (0.002, 0.002, 0, 0)\n    _BokehThreshold (\"Bokeh Threshold\", Vector) = (0.1, 0.55, 0.95, 0)\n"
+        "    _ForegroundSpread (\"Foreground Spread\", Float) = 1.15\n",
+        {ImagePass(uniforms, "lowp vec4 c = texture2D(_MainTex, uv);\ngl_FragColor = vec4(mix(c.rgb, texture2D(_DefocusTex, uv).rgb, c.a), c.a);"),
+         overlay("0.0, 1.0, 0.0", "max(c.a, texture2D(_ForegroundTex, uv).a)"), overlay("1.0, 0.0, 0.0", "c.a"),
+         ImagePass(uniforms, "gl_FragColor = vec4(0.0, 0.0, 0.0, farBlur(depth01(uv)));", " ColorMask A"),
+         ImagePass(uniforms, "lowp vec4 c = texture2D(_MainTex, uv); lowp vec4 f = texture2D(_ForegroundTex, uv);\n"
+                             "gl_FragColor = vec4(mix(c.rgb, f.rgb, clamp(max(c.a, f.a) * _ForegroundSpread, 0.0, 1.0)), 1.0);"),
+         ImagePass(uniforms, "gl_FragColor = vec4(texture2D(_MainTex, uv).rgb, nearBlur(depth01(uv)));"),
+         ImagePass(uniforms, kFourTapDownsample), ImagePass(uniforms, kCopy), ImagePass(uniforms, kCopy, " Blend One One"),
+         ImagePass(uniforms, kCopy),
+         ImagePass(uniforms, "lowp vec4 c = texture2D(_MainTex, uv);\n"
+                             "gl_FragColor = vec4(c.rgb * (1.0 - bokehCandidate(c) * _BokehThreshold.z), c.a);"),
+         ImagePass(uniforms, "lowp vec4 c = texture2D(_MainTex, uv);\ngl_FragColor = c * bokehCandidate(c);")});
+}
+
+std::string LayeredBlurShaderText() {
+    using namespace ORVEX_FILE_ID;
+    const std::string uniforms = "uniform mediump vec4 _Offsets; uniform sampler2D _LowTex; uniform sampler2D _MediumTex; uniform sampler2D _BlurSourceTex;";
+    // The foreground's blur grows its reach: alpha takes the widest of the taps and the source.
+    const std::string foreground =
+        "lowp vec4 c = texture2D(_MainTex, uv); lowp vec4 a = texture2D(_MainTex, uv + _Offsets.xy); lowp vec4 b = texture2D(_MainTex, uv - _Offsets.xy);\n"
+        "gl_FragColor = vec4((c * 0.5 + (a + b) * 0.25).rgb, max(max(a.a, b.a), max(c.a, texture2D(_BlurSourceTex, uv).a)));";
+    return ImageShader(
+        "SecondaryGame/Layered Blur",
+        std::string(kOffsetsProperty) + "    _LowTex (\"Low\", 2D) = \"black\" {}\n    _MediumTex (\"Medium\", 2D) = \"black\" {}\n"
+                                        "    _BlurSourceTex (\"Blur Source\", 2D) = \"black\" {}\n",
+        {ImagePass(uniforms, kWeightedBlur), ImagePass(uniforms, foreground), ImagePass(uniforms, foreground),
+         ImagePass(uniforms, "lowp vec4 m = texture2D(_MediumTex, uv);\ngl_FragColor = vec4(mix(m.rgb, texture2D(_LowTex, uv).rgb, m.a), m.a);"),
+         ImagePass(uniforms, kOffsetsBlur)});
+}
+
+std::string LayeredBokehShaderText() {
+    using namespace ORVEX_FILE_ID;
+    // Each sprite is a collapsed quad at its cell: the corner in the first texture coordinates
+    // opens it by the scale, the cell in the second picks its light from the bokeh texture.
+    const std::string pass = OverlayPass(
+        "mediump vec2 uv; mediump vec2 cell;",
+        "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; attribute vec4 _glesMultiTexCoord1;\nuniform highp vec4 _SpriteScale;\n"
+        "void main() { uv = _glesMultiTexCoord0.xy; cell = _glesMultiTexCoord1.xy;\n"
+        "gl_Position = vec4(_glesVertex.xy + (uv * 2.0 - 1.0) * _SpriteScale.xy, 0.0, 1.0); }",
+        "uniform sampler2D _MainTex; uniform sampler2D _BokehInfoTex; uniform mediump float _Intensity;\n"
+        "void main() { gl_FragColor = texture2D(_MainTex, uv) * texture2D(_BokehInfoTex, cell + vec2(0.0001)) * _Intensity; }",
+        " Blend One One");
+    return ImageShader("SecondaryGame/Layered Bokeh",
+                       "    _BokehInfoTex (\"Bokeh\", 2D) = \"black\" {}\n    _SpriteScale (\"Scale\", Vector) = (0.1, 0.1, 0.5, 0.5)\n"
+                       "    _Intensity (\"Intensity\", Float) = 0.15\n",
+                       {pass});
+}
+
+std::string HeightBlurShaderText() {
+    using namespace ORVEX_FILE_ID;
+    const std::string uniforms = "uniform mediump vec4 _Offsets; uniform sampler2D _BlurTexA; uniform sampler2D _BlurTexB;";
+    return ImageShader("SecondaryGame/Height Blur",
+                       std::string(kOffsetsProperty) + "    _BlurTexA (\"Input A\", 2D) = \"black\" {}\n    _BlurTexB (\"Input B\", 2D) = \"black\" {}\n",
+                       {ImagePass(uniforms, kWeightedBlur), ImagePass(uniforms, kWeightedBlur),
+                        ImagePass(uniforms, "gl_FragColor = (texture2D(_BlurTexA, uv) + texture2D(_BlurTexB, uv)) * 0.5;")});
+}
+
+std::string HeightBlurCompositeShaderText() {
+    using namespace ORVEX_FILE_ID;
+    const std::string uniforms =
+        "uniform sampler2D _FirstLayer; uniform sampler2D _SecondLayer; uniform sampler2D _BlurTexB; uniform mediump float _Intensity;\n"
+        "uniform mediump vec4 _PixelSize;";
+    // The layer mixed in by the blur amount in the frame's alpha.
+    const auto mixLayer = [&uniforms](const char* layer, const char* alpha) {
+        return ImagePass(uniforms, std::string("lowp vec4 c = texture2D(_MainTex, uv);\ngl_FragColor = vec4(mix(c.rgb, texture2D(") + layer +
+                                       ", uv).rgb, clamp(c.a * _Intensity, 0.0, 1.0)), " + alpha + ");");
+    };
+    // The quad's z names the row of its corner ray; the pixel's world height is the eye's plus
+    // its depth along the ray, set against the reference's height, scale and half height.
+    const std::string vertex =
+        std::string(kQuadInputs) +
+        "uniform highp mat4 _FrustumCornersWS;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * vec4(_glesVertex.xy, 0.0, 1.0); uv = _glesMultiTexCoord0.xy;\n"
+        "highp float row = _glesVertex.z; highp mat4 m = _FrustumCornersWS;\n"
+        "ray = row < 0.5 ? vec4(m[0][0], m[1][0], m[2][0], m[3][0]) : row < 1.5 ? vec4(m[0][1], m[1][1], m[2][1], m[3][1])\n"
+        "    : row < 2.5 ? vec4(m[0][2], m[1][2], m[2][2], m[3][2]) : vec4(m[0][3], m[1][3], m[2][3], m[3][3]); }";
+    const std::string heights =
+        std::string("uniform sampler2D _MainTex; uniform highp vec4 _CameraWS; uniform highp vec4 _HeightReference;\n") + kLinearDepth +
+        "\nmediump float aboveReference(highp vec2 p) {\n"
+        "    highp float y = _CameraWS.y + depth01(p) * ray.y;\n"
+        "    return clamp(0.5 + (y - _HeightReference.x) * _HeightReference.y * _HeightReference.z / max(2.0 * _HeightReference.w, 0.001), 0.0, 1.0); }\n";
+    const auto frustumPass = [&](const char* body, const char* state) {
+        return OverlayPass("mediump vec2 uv; highp vec4 ray;", vertex, heights + "void main() {\n" + body + "\n}", state);
+    };
+    return ImageShader(
+        "SecondaryGame/Height Blur Composite",
+        "    _FirstLayer (\"First Layer\", 2D) = \"black\" {}\n    _SecondLayer (\"Second Layer\", 2D) = \"black\" {}\n"
+        "    _BlurTexB (\"Input B\", 2D) = \"black\" {}\n    _Intensity (\"Intensity\", Float) = 1\n"
+        "    _PixelSize (\"Texel Size\", Vector) = (0.002, 0.002, 0, 0)\n    _HeightReference (\"Reference\", Vector) = (0, 1, 1, 0.55)\n",
+        {mixLayer("_FirstLayer", "c.a"), mixLayer("_BlurTexB", "1.0"), mixLayer("_BlurTexB", "c.a"),
+         frustumPass("gl_FragColor = vec4(0.0, 0.0, 0.0, aboveReference(uv));", " ColorMask A"), mixLayer("_SecondLayer", "1.0"),
+         frustumPass("gl_FragColor = vec4(texture2D(_MainTex, uv).rgb, (1.0 - aboveReference(uv)) * clamp(depth01(uv), 0.0, 1.0));", ""),
+         ImagePass(uniforms, kFourTapDownsample)});
+}
+
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects) {
     using namespace ORVEX_FILE_ID;
     std::vector<Shader*> shaders;
@@ -374,7 +547,10 @@ std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects) {
                                     BloomGhostShaderText(), BloomVignetteShaderText(), BloomAddShaderText(), BloomCompositeShaderText(),
                                     BloomStretchShaderText(), BloomBrightPassShaderText(),
                                     CurveColorShaderText(), CurveColorDepthShaderText(), CurveSelectiveShaderText(),
-                                    HeightFogShaderText()}) {
+                                    HeightFogShaderText(),
+                                    DepthBlurDepthShaderText(), DepthBlurCompositeShaderText(), SimpleDepthOfFieldShaderText(),
+                                    LayeredFocusShaderText(), LayeredBlurShaderText(), LayeredBokehShaderText(),
+                                    HeightBlurShaderText(), HeightBlurCompositeShaderText()}) {
         Shader* shader = MakeEffectShader(objects, text);
         if (shader == nullptr) return {};
         shaders.push_back(shader);

@@ -58,6 +58,26 @@ std::string CurveSelectiveShaderText();
 // 2 by height alone, from the camera on; world positions come from the depth texture along the
 // corner rays.
 std::string HeightFogShaderText();
+// The depth blur composite: the frame with its depth in alpha, and the frame mixed towards the
+// blurred half-size copy by that depth times the intensity.
+std::string DepthBlurDepthShaderText();
+std::string DepthBlurCompositeShaderText();
+// Passes: 0 foreground extraction, 1 final, 2 a plain copy, 3 foreground blur, 4 final showing
+// the blurred parts in red, 5 focus, 6 background blur, 7 foreground apply.
+std::string SimpleDepthOfFieldShaderText();
+// Focus passes: 0 background final, 1 and 2 the foreground and background shown, 3 blur amount
+// into alpha, 4 foreground final, 5 foreground blur amount, 6 downsample, 8 additive bokeh
+// composite, 10 highlights taken out, 11 highlights kept; 7 and 9 plain copies. Blur passes:
+// 0 background, 1 and 2 foreground, 3 the medium and low copies combined, 4 plain. Bokeh pass 0
+// opens the sprite meshes.
+std::string LayeredFocusShaderText();
+std::string LayeredBlurShaderText();
+std::string LayeredBokehShaderText();
+// Height blur passes 0 and 1 weighted blurs, 2 the two inputs averaged. Composite passes: 0 and 2
+// mix a layer by alpha, 1 and 4 the finals, 3 the blur amount above the reference into alpha
+// (frustum quad), 5 the amount below it by depth (frustum quad), 6 downsample.
+std::string HeightBlurShaderText();
+std::string HeightBlurCompositeShaderText();
 
 // Every effect shader, made as objects; empty (logged) when one could not be made.
 std::vector<Shader*> MakeSecondaryEffectShaders(BuildObjects& objects);

@@ -4,8 +4,12 @@
 
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/RenderTexture.h"
+#include "Managed/OrvexEngine/Texture.h"
 #include "Managed/SecondaryScripts/ScreenQuadDrawing.h"
 #include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -100,9 +104,39 @@ RenderTexture& EffectDrawingTest::PaintedFrame(int width, int height, std::initi
     return frame;
 }
 
+void EffectDrawingTest::ExpectPooled(const std::vector<std::tuple<int, int>>& sizes) {
+    RenderBufferManager& pool = GetRenderBufferManager();
+    EXPECT_EQ(pool.GetHandedOutCount(), 0u);
+    const size_t free = pool.GetFreeCount();
+    std::vector<ScriptRef<OrvexEngine::RenderTexture>> taken;
+    for (const auto& [width, height] : sizes) taken.push_back(OrvexEngine::RenderTexture::GetTemporary(width, height, 0));
+    EXPECT_EQ(pool.GetFreeCount(), free - sizes.size());
+    for (const auto& texture : taken) OrvexEngine::RenderTexture::ReleaseTemporary(texture);
+    pool.GarbageCollect(0);
+}
+
+RenderTexture& EffectDrawingTest::EdgeFrame(int width, int height) { return PaintedFrame(width, height, {{0, 0.5f, 0, 1, 1, 1, 1}}); }
+
 void EffectDrawingTest::PublishDepthTexture(RenderTexture& depth, float farOverNear) {
     Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName("_CameraDepthTexture").index, &depth);
     SetBuiltinVector(BuiltinVectorIndex("_ZBufferParams"), Vector4f(1 - farOverNear, farOverNear, 0, 0));
+}
+
+void EffectDrawingTest::FlatDepthTexture(float distance01) {
+    // Depth d reads back as 1 / (10 - 9d) of the far plane.
+    const float stored = (10 - 1 / distance01) / 9;
+    PublishDepthTexture(PaintedFrame(64, 64, {{0, 1, 0, 1, stored, stored, stored}}), 10);
+}
+
+Camera* EffectDrawingTest::AddCamera(GameObject& object) {
+    std::string error;
+    Camera* added = static_cast<Camera*>(AddComponent(object, kClassCamera, nullptr, &error));
+    EXPECT_NE(added, nullptr) << error;
+    added->SetFov(60);
+    added->SetAspect(1);
+    added->SetNear(0.3f);
+    added->SetFar(100);
+    return added;
 }
 
 }  // namespace OrvexTest

@@ -4,13 +4,18 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 
+class Camera;
 class RenderTexture;
 class Shader;
 namespace OrvexEngine { class Material; }
@@ -59,12 +64,31 @@ protected:
     // Publishes `depth`, whose red channel holds the raw depth, as the camera's depth texture of a
     // camera whose far plane is `farOverNear` times its near one; the fixture takes it back.
     void PublishDepthTexture(RenderTexture& depth, float farOverNear);
+    // Every target is back in the pool and one of each size is there to take again; then the
+    // pool lets its free targets go.
+    void ExpectPooled(const std::vector<std::tuple<int, int>>& sizes);
+    // White on the left half, black on the right.
+    RenderTexture& EdgeFrame(int width, int height);
+    // A flat depth texture whose every texel lies at `distance01` of the far plane (0.1 to 1).
+    void FlatDepthTexture(float distance01);
+    // A camera object with the effect, set up by `assign` before its start-up runs.
+    template <class Effect, class Assign> ScriptRef<Effect> MakeCameraEffect(const char* name, Assign assign) {
+        GameObject& object = scene.Make(name, false);
+        camera = AddCamera(object);
+        auto effect = ScriptRef<Effect>::FromObject(scene.Add(object, Effect::StaticClass()).GetInstance());
+        assign(*effect);
+        object.Activate();
+        scene.RunFrame();   // its start-up
+        return effect;
+    }
 
     BehaviourScene scene;
+    Camera* camera = nullptr;
     Shader* flatShader = nullptr;
     Shader* tripledShader = nullptr;
 
 private:
+    Camera* AddCamera(GameObject& object);
     void BeginDrawing(RenderTexture& target);
     void EndDrawing(RenderTexture& target);
 };

@@ -16,6 +16,7 @@
 #include "Managed/SecondaryScripts/QualityLevelManager.h"
 #include "Managed/SecondaryScripts/QualityShaderList.h"
 #include "Managed/SecondaryScripts/ScreenEffectBase.h"
+#include "Managed/SecondaryScripts/SimpleDepthOfField.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Camera/Camera.h"
@@ -68,7 +69,7 @@ protected:
         manager->level = level;
         manager->basicEffect = Add<SecondaryGame::CurveColorEffect>(scene.Make("basic"));
         manager->detailEffect = Add<SecondaryGame::BloomFlareEffect>(scene.Make("detail"));
-        manager->depthEffect = Add<ScreenEffectBase>(scene.Make("depth"));
+        manager->depthEffect = Add<SecondaryGame::SimpleDepthOfField>(scene.Make("depth"));
         manager->fogQuad = Add<SecondaryGame::FrustumFogQuad>(scene.Make("fog", false));
         manager->renderTextureEffect = Add<ScreenEffectBase>(scene.Make("rt"));
         manager->shaderList = Add<SecondaryGame::QualityShaderList>(scene.Make("shaders"));
