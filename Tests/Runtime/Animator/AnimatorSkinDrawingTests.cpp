@@ -1,11 +1,14 @@
 // An optimised Animator (no transform hierarchy) drawing a skinned mesh: the mesh's bone names
-// bind to the avatar skeleton and its matrices come from the avatar pose placed at the Animator.
+// bind to the avatar skeleton and its matrices come from the avatar pose placed at the Animator,
+// then from the evaluated pose.
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "Runtime/Animator/Animator.h"
+#include "Runtime/Animator/AnimatorController.h"
+#include "Runtime/Animator/AnimatorManager.h"
 #include "Runtime/Animator/AnimatorModule.h"
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/SkeletonPoseBuffers.h"
@@ -102,6 +105,31 @@ TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSki
         pixels = DrawAndProbe(renderer);
         EXPECT_TRUE(IsBlack(pixels[0])) << hipsPath;
         EXPECT_TRUE(IsRed(pixels[1])) << hipsPath;
+
+        // Once evaluated, the skin follows the evaluated pose (through the module's skinning job),
+        // not the transform: back at the start it stays right until the next evaluation. (The
+        // humanoid's evaluated hips come from its human pose, which these generic clips leave at
+        // the muscles' zero, not where the default pose has them.)
+        if (avatar != assets.genericAvatar) {
+            DestroyObjectHighLevel(&character);
+            continue;
+        }
+        animator->SetRuntimeAnimatorController(assets.controller);
+        ASSERT_TRUE(animator->IsBound());
+        Animator* animators[] = {animator};
+        UpdateAnimators(animators, 1, 0.0f, true, true, 0.0f);
+        ASSERT_NE(animator->GetSkeletonPoseOutput(), nullptr);
+        character.GetTransformPtr()->SetPosition(Vector3f(0.0f, -height, 0.0f));
+        renderer.RefreshTransformInfo();
+        UpdateAllSkinnedMeshes();
+        pixels = DrawAndProbe(renderer);
+        EXPECT_TRUE(IsBlack(pixels[0])) << hipsPath;
+        EXPECT_TRUE(IsRed(pixels[1])) << hipsPath;
+        UpdateAnimators(animators, 1, 0.0f, true, true, 0.0f);
+        UpdateAllSkinnedMeshes();
+        pixels = DrawAndProbe(renderer);
+        EXPECT_TRUE(IsRed(pixels[0])) << hipsPath;
+        EXPECT_TRUE(IsBlack(pixels[1])) << hipsPath;
         DestroyObjectHighLevel(&character);
     }
 }
