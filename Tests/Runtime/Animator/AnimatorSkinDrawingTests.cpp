@@ -47,13 +47,18 @@ protected:
         return pixels;
     }
 
+    // Skins the frame and draws: the red quad covers the left probe or the right one.
+    void ExpectQuadOn(SkinnedMeshRenderer& renderer, bool left, const char* label) {
+        UpdateAllSkinnedMeshes();
+        const std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+        EXPECT_TRUE(PixelNear(pixels[left ? 0 : 1], 255, 0, 0, 255)) << label;
+        EXPECT_TRUE(PixelNear(pixels[left ? 1 : 0], 0, 0, 0, 255)) << label;
+    }
+
     BuildObjects objects;
     AnimatorAssets assets;
     RenderTexture* m_Target = nullptr;
 };
-
-bool IsRed(const std::array<int, 4>& pixel) { return PixelNear(pixel, 255, 0, 0, 255); }
-bool IsBlack(const std::array<int, 4>& pixel) { return PixelNear(pixel, 0, 0, 0, 255); }
 
 TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSkinFromTheAvatarPose) {
     ASSERT_NE(assets.genericAvatar, nullptr);
@@ -93,18 +98,12 @@ TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSki
         Matrix4x4f bone;
         ASSERT_TRUE(renderer.GetBoneMatrices(1, &bone));
         EXPECT_NEAR(bone.MultiplyPoint3(Vector3f(0.0f, 0.0f, 0.0f)).y, 0.0f, 1e-5f) << hipsPath;
-        UpdateAllSkinnedMeshes();
-        std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
-        EXPECT_TRUE(IsRed(pixels[0])) << hipsPath;
-        EXPECT_TRUE(IsBlack(pixels[1])) << hipsPath;
+        ExpectQuadOn(renderer, true, hipsPath);
 
         // The character moves right by a quarter: so does the skin.
         character.GetTransformPtr()->SetPosition(Vector3f(0.25f, -height, 0.0f));
         renderer.RefreshTransformInfo();
-        UpdateAllSkinnedMeshes();
-        pixels = DrawAndProbe(renderer);
-        EXPECT_TRUE(IsBlack(pixels[0])) << hipsPath;
-        EXPECT_TRUE(IsRed(pixels[1])) << hipsPath;
+        ExpectQuadOn(renderer, false, hipsPath);
 
         // Once evaluated, the skin follows the evaluated pose (through the module's skinning job),
         // not the transform: back at the start it stays right until the next evaluation. (The
@@ -121,15 +120,9 @@ TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSki
         ASSERT_NE(animator->GetSkeletonPoseOutput(), nullptr);
         character.GetTransformPtr()->SetPosition(Vector3f(0.0f, -height, 0.0f));
         renderer.RefreshTransformInfo();
-        UpdateAllSkinnedMeshes();
-        pixels = DrawAndProbe(renderer);
-        EXPECT_TRUE(IsBlack(pixels[0])) << hipsPath;
-        EXPECT_TRUE(IsRed(pixels[1])) << hipsPath;
+        ExpectQuadOn(renderer, false, hipsPath);
         UpdateAnimators(animators, 1, 0.0f, true, true, 0.0f);
-        UpdateAllSkinnedMeshes();
-        pixels = DrawAndProbe(renderer);
-        EXPECT_TRUE(IsRed(pixels[0])) << hipsPath;
-        EXPECT_TRUE(IsBlack(pixels[1])) << hipsPath;
+        ExpectQuadOn(renderer, true, hipsPath);
         DestroyObjectHighLevel(&character);
     }
 }
