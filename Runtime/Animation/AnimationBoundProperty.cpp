@@ -112,27 +112,30 @@ MonoScript* ScriptOf(const GenericBinding& binding) {
     return script != nullptr && script->GetClassID() == kClassMonoScript ? static_cast<MonoScript*>(script) : nullptr;
 }
 
-// The first behaviour on the object whose script class is the binding's or derives from it.
-MonoBehaviour* BehaviourDerivedFrom(GameObject& gameObject, const MonoScript& script) {
-    const ScriptClass* wanted = script.GetClass();
-    if (wanted == nullptr) return nullptr;
+// The first script behaviour on the object that the predicate accepts.
+template <class Accept>
+MonoBehaviour* FirstBehaviour(GameObject& gameObject, Accept accept) {
     for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
         if (gameObject.GetComponentClassIDAtIndex(i) != kClassMonoBehaviour) continue;
         auto* behaviour = static_cast<MonoBehaviour*>(gameObject.GetComponentPtrAtIndex(i));
-        const ScriptClass* klass = behaviour != nullptr ? behaviour->GetClass() : nullptr;
-        if (klass != nullptr && klass->IsSubclassOf(wanted)) return behaviour;
+        if (behaviour != nullptr && accept(*behaviour)) return behaviour;
     }
     return nullptr;
 }
 
-// The first behaviour on the object that runs the script.
+// Whose script class is the script's or derives from it.
+MonoBehaviour* BehaviourDerivedFrom(GameObject& gameObject, const MonoScript& script) {
+    const ScriptClass* wanted = script.GetClass();
+    if (wanted == nullptr) return nullptr;
+    return FirstBehaviour(gameObject, [wanted](MonoBehaviour& behaviour) {
+        const ScriptClass* klass = behaviour.GetClass();
+        return klass != nullptr && klass->IsSubclassOf(wanted);
+    });
+}
+
+// That runs the script itself.
 MonoBehaviour* BehaviourRunning(GameObject& gameObject, const MonoScript& script) {
-    for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
-        if (gameObject.GetComponentClassIDAtIndex(i) != kClassMonoBehaviour) continue;
-        auto* behaviour = static_cast<MonoBehaviour*>(gameObject.GetComponentPtrAtIndex(i));
-        if (behaviour != nullptr && behaviour->GetScript().GetInstanceID() == script.GetInstanceID()) return behaviour;
-    }
-    return nullptr;
+    return FirstBehaviour(gameObject, [&script](MonoBehaviour& behaviour) { return behaviour.GetScript().GetInstanceID() == script.GetInstanceID(); });
 }
 
 Object* CustomTarget(const GenericBinding& binding, GameObject& gameObject) {
