@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Runtime/Animation/AnimationBoundProperty.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/Animation/AnimationStateNetworkProvider.h"
@@ -584,6 +585,7 @@ void Animation::RegisterClass() {
 
 void Animation::InitializeClass() {
     SetDidModifyClipCallback(&ORVEX_FILE_ID::LegacyClipModified);
+    InstallAnimationPropertyTables();
     CreateAnimationManager();
     InstallAnimationStateNetworkProvider();
     RegisterRenamedField("Animation", "m_PlayFixedFrameRate", "m_AnimatePhysics");
@@ -595,6 +597,7 @@ void Animation::CleanupClass() {
     RemoveAnimationStateNetworkProvider();
     DestroyAnimationManager();
     ClearPropertyBinderCache();
+    RemoveAnimationPropertyTables();
 }
 
 ORVEX_REGISTER_CLASS_CALLBACKS(Animation, kClassAnimation, &Animation::RegisterClass, &Animation::InitializeClass, nullptr,

@@ -1,5 +1,6 @@
 // One animated value bound to the property it drives, so that an Animator reads and writes it
-// every frame without names: the GameObject's active flag or a custom binding's value.
+// every frame without names: a float or bool field of a component or a script instance, the
+// GameObject's active flag, or a custom binding's value.
 #pragma once
 #include <cstdint>
 
@@ -34,5 +35,9 @@ void SetBoundFloatValue(const BoundProperty& bound, float value);
 int GetBoundPPtrValue(const BoundProperty& bound);
 void SetBoundPPtrValue(const BoundProperty& bound, int instanceID);
 bool IsBoundGenericField(const BoundProperty& bound);
+// The field tables' caches: the script tables' flush goes into the animation callback list; the
+// removal frees every table and takes the flush out again.
+void InstallAnimationPropertyTables();
+void RemoveAnimationPropertyTables();
 // A plain field written by animation: the object's load step with load mode 16.
 void AwakeAfterAnimatedWrite(Object& object);

@@ -203,8 +203,12 @@ Transform& SkinnedMeshRenderer::GetRootBoneTransform() {
     return *GetGameObject().GetTransformPtr();
 }
 
+bool SkinnedMeshRenderer::TakesAnimatorBones() const {
+    return m_Bones.empty() && m_CachedMesh != nullptr && !m_CachedMesh->GetBindposes().empty();
+}
+
 bool SkinnedMeshRenderer::GetBoneMatrices(int count, Matrix4x4f* matrices) {
-    if (m_Bones.empty() && m_CachedMesh != nullptr && !m_CachedMesh->GetBindposes().empty()) {
+    if (TakesAnimatorBones()) {
         // The poses come from an animator through the animation module's bone mapping.
         if (m_CachedMesh->GetBindposes().size() != m_CachedMesh->GetBoneNameHashes().size()) {
             ErrorStringObject("Bones do not match bindpose.", GetInstanceID());
@@ -226,30 +230,42 @@ bool SkinnedMeshRenderer::GetBoneMatrices(int count, Matrix4x4f* matrices) {
     return anyResolved;
 }
 
-// The nearest Animator on this object or above; the mesh's bones are bound to its avatar once per
-// mesh (a failed binding is not retried, so it logs once).
-bool SkinnedMeshRenderer::GetAnimatorBoneMatrices(int count, Matrix4x4f* matrices) {
-    IAnimation* animation = GetAnimationModule();
-    if (animation == nullptr || count < 0) return false;
+// The mesh's bones are bound to the avatar once per mesh (a failed binding is not retried, so it
+// logs once).
+Component* SkinnedMeshRenderer::BoundAnimator(IAnimation& animation, int count) {
     Component* animator = nullptr;
     for (Transform* t = GetGameObject().GetTransformPtr(); t != nullptr && animator == nullptr; t = t->GetParent())
         if (GameObject* gameObject = t->GetGameObjectPtr()) animator = gameObject->QueryComponentDerived(kClassAnimator);
-    if (animator == nullptr) return false;
+    if (animator == nullptr || count < 0) return nullptr;
     const dynamic_array<uint32_t>& names = m_CachedMesh->GetBoneNameHashes();
-    if (size_t(count) > names.size()) return false;
+    if (size_t(count) > names.size()) return nullptr;
     if (m_AnimatorBonesState == 0) {
         m_AnimatorBoneIndices.resize(names.size());
-        const bool bound = animation->BindBones(*animator, names.data(), int(names.size()), m_AnimatorBoneIndices.data());
+        const bool bound = animation.BindBones(*animator, names.data(), int(names.size()), m_AnimatorBoneIndices.data());
         m_AnimatorBonesState = bound ? 1 : -1;
         if (!bound) m_AnimatorBoneIndices.clear();
     }
-    return m_AnimatorBonesState == 1 && animation->CalculateBoneMatrices(*animator, m_AnimatorBoneIndices.data(), count, matrices);
+    return m_AnimatorBonesState == 1 ? animator : nullptr;
 }
 
-bool SkinnedMeshRenderer::GetSkinMatrices(int count, const Matrix4x4f& root, Matrix4x4f* matrices) {
+bool SkinnedMeshRenderer::GetAnimatorBoneMatrices(int count, Matrix4x4f* matrices) {
+    IAnimation* animation = GetAnimationModule();
+    Component* animator = animation != nullptr ? BoundAnimator(*animation, count) : nullptr;
+    return animator != nullptr && animation->CalculateBoneMatrices(*animator, m_AnimatorBoneIndices.data(), count, matrices);
+}
+
+bool SkinnedMeshRenderer::GetSkinMatrices(int count, const Matrix4x4f& root, Matrix4x4f* matrices, AnimatorSkinningJob* animatorJob) {
     if (m_CachedMesh == nullptr || m_CachedMesh->GetBindposes().size() < size_t(count)) return false;
-    if (!GetBoneMatrices(count, matrices)) return false;
     const dynamic_array<Matrix4x4f>& bindposes = m_CachedMesh->GetBindposes();
+    // An evaluated Animator pose goes to the module's skinning job, which the caller schedules.
+    if (animatorJob != nullptr && TakesAnimatorBones() && bindposes.size() == m_CachedMesh->GetBoneNameHashes().size())
+        if (IAnimation* animation = GetAnimationModule())
+            if (Component* animator = BoundAnimator(*animation, count))
+                if (const kinemar::SkeletonPose* pose = animation->GetSkeletonPose(*animator)) {
+                    *animatorJob = AnimatorSkinningJob{pose, m_AnimatorBoneIndices.data(), root, count, bindposes.data(), matrices};
+                    return true;
+                }
+    if (!GetBoneMatrices(count, matrices)) return false;
     for (int i = 0; i < count; ++i) matrices[i] = root * matrices[i] * bindposes[size_t(i)];
     return true;
 }
@@ -298,7 +314,7 @@ bool SkinnedMeshRenderer::UseGPUSkinning(int flags, bool skin, bool shapes) cons
            skin && !shapes && ORVEX_FILE_ID::StreamTakesGPUOutput(m_CachedMesh->GetVertexData());
 }
 
-bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, SkinningRequest& request) {
+bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, SkinningRequest& request, AnimatorSkinningJob* animatorJob) {
     using namespace ORVEX_FILE_ID;
     m_NeedsUpdate = false;
     Mesh* mesh = m_CachedMesh;
@@ -342,7 +358,7 @@ bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, S
         else
             root = rootTransform.GetWorldToLocalMatrixNoScale();
         Matrix4x4f* matrices = static_cast<Matrix4x4f*>(request.block);
-        if (!GetSkinMatrices(boneCount, root, matrices)) {
+        if (!GetSkinMatrices(boneCount, root, matrices, animatorJob)) {
             FreeSkinningRequest(request);
             return false;
         }
@@ -374,8 +390,9 @@ bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, S
     return true;
 }
 
-bool SkinnedMeshRenderer::PrepareGPUSkinning(uint32_t channelMask, int flags, SkinningRequest& request) {
-    if (!PrepareSkinning(channelMask, flags, request)) return false;
+bool SkinnedMeshRenderer::PrepareGPUSkinning(uint32_t channelMask, int flags, SkinningRequest& request,
+                                             AnimatorSkinningJob* animatorJob) {
+    if (!PrepareSkinning(channelMask, flags, request, animatorJob)) return false;
     if (!request.gpu) return true;
     GfxDevice& device = GetGfxDevice();
     const uint32_t streamChannels = m_CachedMesh->GetVertexData().GetStream(0).channelMask;

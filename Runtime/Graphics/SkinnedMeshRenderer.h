@@ -10,9 +10,11 @@
 #include "Runtime/Shaders/Renderer.h"
 
 class GPUSkinningInfo;
+class IAnimation;
 class Mesh;
 class SkinningPass;
 class VBO;
+struct AnimatorSkinningJob;
 struct SkinningRequest;
 
 // PrepareSkinning flags.
@@ -60,11 +62,13 @@ public:
     const dynamic_array<float>& GetBlendShapeWeights() const { return m_BlendShapeWeights; }
 
     // Fills the request (its block is allocated here and freed by the skinning pass or the caller
-    // through FreeSkinningRequest); false when there is nothing to skin.
-    bool PrepareSkinning(uint32_t channelMask, int flags, SkinningRequest& request);
+    // through FreeSkinningRequest); false when there is nothing to skin. Given a job record, bones
+    // posed by an evaluated Animator are left to that job (its pose non-null): the caller runs it
+    // before the request's matrices are read.
+    bool PrepareSkinning(uint32_t channelMask, int flags, SkinningRequest& request, AnimatorSkinningJob* animatorJob = nullptr);
     // PrepareSkinning, then on the GPU path the skinning object configured for the mesh and given
     // its source vertices and influences when they changed.
-    bool PrepareGPUSkinning(uint32_t channelMask, int flags, SkinningRequest& request);
+    bool PrepareGPUSkinning(uint32_t channelMask, int flags, SkinningRequest& request, AnimatorSkinningJob* animatorJob = nullptr);
     // A prepared request: on the GPU the bone poses are uploaded and the skin queued (lastGPU runs
     // every queued one), else it goes to the pass as a CPU job.
     void SubmitSkinning(SkinningRequest& request, SkinningPass& pass, bool lastGPU);
@@ -72,7 +76,7 @@ public:
     bool SkinNow(uint32_t channelMask);
     bool GetBoneMatrices(int count, Matrix4x4f* matrices);
     bool GetAnimatorBoneMatrices(int count, Matrix4x4f* matrices);
-    bool GetSkinMatrices(int count, const Matrix4x4f& root, Matrix4x4f* matrices);
+    bool GetSkinMatrices(int count, const Matrix4x4f& root, Matrix4x4f* matrices, AnimatorSkinningJob* animatorJob = nullptr);
     Transform& GetRootBoneTransform();
     // Bones per vertex: m_Quality, else the quality level's value.
     int GetBonesPerVertex() const;
@@ -118,6 +122,11 @@ private:
 
     bool EnsureOutputBuffer(int flags, bool gpu);
     void ReleaseOutputBuffer();
+    // Bones that come from an Animator: no bone transforms, and a bind pose per bone name.
+    bool TakesAnimatorBones() const;
+    // The nearest Animator on this object or above once the mesh's bones are bound to its avatar;
+    // null when there is none or the binding failed.
+    Component* BoundAnimator(IAnimation& animation, int count);
     // Whether every influence names one of the mesh's bones; cached until the mesh changes.
     bool InfluencesInRange(Mesh& mesh);
     bool UseGPUSkinning(int flags, bool skin, bool shapes) const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Core/Settings/IAnimation.h"
 #include "Runtime/Core/Settings/IPhysics.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/GfxDevice/VBO.h"
@@ -49,6 +50,17 @@ void SkinningPass::End() {
     m_Submitted.clear();
 }
 
+void RunAnimatorSkinningJobs(const std::vector<AnimatorSkinningJob*>& jobs) {
+    IAnimation* animation = GetAnimationModule();
+    if (jobs.empty() || animation == nullptr) return;
+    const JobFunction job = animation->GetSkinningJob();
+    JobScheduler* scheduler = GetJobScheduler();
+    const int group = scheduler != nullptr ? scheduler->BeginGroup(int(jobs.size())) : -1;
+    for (AnimatorSkinningJob* record : jobs)
+        if (group < 0 || !scheduler->SubmitJob(group, job, record, nullptr)) job(record);
+    if (group >= 0) scheduler->WaitForGroup(group);
+}
+
 void UpdateAllSkinnedMeshes() {
     ListHead& list = SkinnedMeshRenderer::GetSkinList();
     int count = 0;
@@ -57,15 +69,21 @@ void UpdateAllSkinnedMeshes() {
     struct Prepared {
         SkinnedMeshRenderer* renderer;
         SkinningRequest request;
+        AnimatorSkinningJob animatorJob;
     };
-    std::deque<Prepared> prepared;
+    std::deque<Prepared> prepared;  // stable addresses while the matrix jobs run
     for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
         SkinnedMeshRenderer& renderer = SkinnedMeshRenderer::FromSkinListNode(*node);
         Mesh* mesh = renderer.GetCachedMesh();
         if (mesh == nullptr || renderer.TakeSkinnedForCloth()) continue;
-        SkinningRequest request;
-        if (renderer.PrepareGPUSkinning(0, kSkinAllowGPU, request)) prepared.push_back(Prepared{&renderer, request});
+        Prepared& entry = prepared.emplace_back(Prepared{&renderer, SkinningRequest(), AnimatorSkinningJob()});
+        if (!renderer.PrepareGPUSkinning(0, kSkinAllowGPU, entry.request, &entry.animatorJob)) prepared.pop_back();
     }
+    // Bones posed by an Animator: one matrix job per renderer, done before anything skins.
+    std::vector<AnimatorSkinningJob*> animatorJobs;
+    for (Prepared& entry : prepared)
+        if (entry.animatorJob.pose != nullptr) animatorJobs.push_back(&entry.animatorJob);
+    RunAnimatorSkinningJobs(animatorJobs);
     int gpuLeft = 0;
     for (const Prepared& entry : prepared) gpuLeft += entry.request.gpu ? 1 : 0;
     SkinningPass pass;

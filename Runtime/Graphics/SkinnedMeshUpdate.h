@@ -3,10 +3,12 @@
 // output buffer, end (wait for the jobs, unmap the buffers, free the requests' blocks).
 #pragma once
 #include <deque>
+#include <vector>
 
 #include "Runtime/Graphics/MeshSkinning.h"
 
 class VBO;
+struct AnimatorSkinningJob;
 
 class SkinningPass {
 public:
@@ -36,6 +38,9 @@ private:
     std::deque<Submitted> m_Submitted;  // stable addresses while the jobs run
     int m_Group = -1;
 };
+
+// The animation module's skinning job once per record, on the job scheduler, awaited.
+void RunAnimatorSkinningJobs(const std::vector<AnimatorSkinningJob*>& jobs);
 
 // The render pass of the frame: every renderer of the skin list, skinned on the CPU, except those
 // already skinned for their cloth this frame.

@@ -111,6 +111,8 @@ bool RendererMaterialAnimationBinding::GenerateBinding(const std::string& path, 
 int RendererMaterialAnimationBinding::BindValue(uint32_t& attribute) const {
     Quillet::FastPropertyName name;
     name.InitFromNameHash(attribute & ORVEX_FILE_ID::kNameMask);
+    // No shader property of the engine has that name.
+    if (name.index == -1) return -1;
     attribute = (attribute & ~ORVEX_FILE_ID::kNameMask) | (static_cast<uint32_t>(name.index) & ORVEX_FILE_ID::kNameMask);
     return MessageIdentifier::kFloat;
 }

@@ -1,7 +1,8 @@
 // How animation curves reach values that are not plain serialized fields: a binding object per
 // kind, registered by the class it serves in one of the registry's custom slots, turns a curve
-// attribute into a compact word, then reads and writes values through it. Declared here, below
-// every class that registers a binding; the registry itself belongs to the animation system.
+// attribute into a compact word, then reads and writes values through it. The registry's slot
+// table lives here, below every class that registers a binding; binding curves to the bound
+// values is the animation system's.
 #pragma once
 #include <cstdint>
 #include <string>

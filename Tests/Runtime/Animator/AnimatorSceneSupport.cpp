@@ -3,8 +3,13 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/AnimatorController.h"
 #include "Runtime/Animator/AnimatorManager.h"
+#include "Runtime/Animator/AnimatorMemory.h"
+#include "Runtime/Animator/BlendTree.h"
+#include "Runtime/Animator/HumanBodyTables.h"
 #include "Runtime/Animator/HumanPoseFromClip.h"
 #include "Runtime/Animator/MuscleClipSampling.h"
+#include "Runtime/Animator/StateMachine.h"
+#include "Runtime/Animator/ValueArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -35,7 +40,7 @@ void CharacterScene::TearDown() {
     made.clear();
 }
 
-Animator& CharacterScene::MakeCharacter(Avatar* avatar, const char* name) {
+Animator& CharacterScene::MakeCharacter(Avatar* avatar, const char* name, RuntimeAnimatorController* controller) {
     GameObject* character = CreateGameObjectWithHideFlags(name, true, 0, "Transform", nullptr);
     made.push_back(character);
     Transform* parent = character->GetTransformPtr();
@@ -48,9 +53,61 @@ Animator& CharacterScene::MakeCharacter(Avatar* avatar, const char* name) {
     auto* animator = static_cast<Animator*>(AddComponentByName(*character, "Animator", &error));
     EXPECT_NE(animator, nullptr) << error;
     animator->SetAvatar(avatar);
-    animator->SetRuntimeAnimatorController(assets.controller);
+    animator->SetRuntimeAnimatorController(controller != nullptr ? controller : assets.controller);
     animator->FinishLoad(kAwakeFromRead);
     return *animator;
+}
+
+AnimationClip& CharacterScene::MakeRampClip(const std::vector<GenericBinding>& bindings, const std::vector<float>& first,
+                                            const std::vector<float>& last) {
+    auto& clip = *objects.Make<AnimationClip>(kClassAnimationClip);
+    clip.SetName("Ramp");
+    clip.SetAnimationType(AnimationClip::kGeneric);
+    auto muscle = std::make_unique<ClipMuscleConstant>();
+    muscle->m_StopTime = 1.0f;
+    muscle->m_LoopTime = true;
+    kinemar::DenseClip& dense = muscle->m_Clip.data.m_DenseClip;
+    dense.m_CurveCount = uint32_t(first.size());
+    dense.m_FrameCount = 2;
+    dense.m_SampleRate = 1.0f;
+    dense.m_SampleArray = first;
+    dense.m_SampleArray.insert(dense.m_SampleArray.end(), last.begin(), last.end());
+    for (size_t k = 0; k < first.size(); ++k) muscle->m_ValueArrayDelta.push_back({first[k], last[k]});
+    const uint32_t size = uint32_t(sizeof(ClipMuscleConstant) + 4 * dense.m_SampleArray.size());
+    clip.SetMuscleClip(std::move(muscle), size);
+    clip.GetBindingConstant().genericBindings.assign(bindings.begin(), bindings.end());
+    return clip;
+}
+
+AnimatorController& CharacterScene::MakeLayeredController(const std::vector<AnimationClip*>& clips,
+                                                          const std::vector<float>& cycleOffsets) {
+    using namespace kinemar;
+    auto& controller = *objects.Make<AnimatorController>(kClassAnimatorController);
+    controller.SetName("Layers");
+    memory::ChainedAllocator& allocator = controller.GetAllocator();
+    std::vector<LayerConstant*> layers;
+    std::vector<StateMachineConstant*> machines;
+    std::vector<PPtr<AnimationClip>> references;
+    for (uint32_t i = 0; i < clips.size(); ++i) {
+        BlendTreeConstant* tree = CreateSingleClipBlendTree(NameHash(clips[i]->GetName()), allocator);
+        tree->m_NodeArray[0]->m_ClipIndex = i;
+        const float offset = i < cycleOffsets.size() ? cycleOffsets[i] : 0.0f;
+        StateConstant* state = CreateStateConstant(nullptr, 0, 1.0f, true, false, offset, &tree, 1, NameHash("Play"),
+                                                   NameHash("Layer.Play"), 0, true, allocator);
+        machines.push_back(CreateStateMachineConstant(&state, 1, 0, nullptr, 0, 1, allocator));
+        LayerConstant* layer = CreateLayerConstant(i, 0, allocator);
+        layer->m_DefaultWeight = 1.0f;
+        HumanPoseMaskSetAll(layer->m_BodyMask);
+        layers.push_back(layer);
+        references.emplace_back(clips[i]);
+    }
+    ValueArrayConstant* values = CreateValueArrayConstantFromTypes(nullptr, 0, allocator);
+    controller.SetControllerConstant(CreateControllerConstantFromParts(uint32_t(layers.size()), layers.data(), uint32_t(machines.size()),
+                                                                       machines.data(), values, CreateValueArray(*values, allocator),
+                                                                       allocator),
+                                     0);
+    controller.SetAnimationClips(references);
+    return controller;
 }
 
 Transform& CharacterScene::Bone(Animator& animator, const char* path) {

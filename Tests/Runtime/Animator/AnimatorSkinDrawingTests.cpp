@@ -1,11 +1,14 @@
 // An optimised Animator (no transform hierarchy) drawing a skinned mesh: the mesh's bone names
-// bind to the avatar skeleton and its matrices come from the avatar pose placed at the Animator.
+// bind to the avatar skeleton and its matrices come from the avatar pose placed at the Animator,
+// then from the evaluated pose.
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "Runtime/Animator/Animator.h"
+#include "Runtime/Animator/AnimatorController.h"
+#include "Runtime/Animator/AnimatorManager.h"
 #include "Runtime/Animator/AnimatorModule.h"
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/SkeletonPoseBuffers.h"
@@ -44,13 +47,18 @@ protected:
         return pixels;
     }
 
+    // Skins the frame and draws: the red quad covers the left probe or the right one.
+    void ExpectQuadOn(SkinnedMeshRenderer& renderer, bool left, const char* label) {
+        UpdateAllSkinnedMeshes();
+        const std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+        EXPECT_TRUE(PixelNear(pixels[left ? 0 : 1], 255, 0, 0, 255)) << label;
+        EXPECT_TRUE(PixelNear(pixels[left ? 1 : 0], 0, 0, 0, 255)) << label;
+    }
+
     BuildObjects objects;
     AnimatorAssets assets;
     RenderTexture* m_Target = nullptr;
 };
-
-bool IsRed(const std::array<int, 4>& pixel) { return PixelNear(pixel, 255, 0, 0, 255); }
-bool IsBlack(const std::array<int, 4>& pixel) { return PixelNear(pixel, 0, 0, 0, 255); }
 
 TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSkinFromTheAvatarPose) {
     ASSERT_NE(assets.genericAvatar, nullptr);
@@ -90,18 +98,31 @@ TEST_F(AnimatorSkinDrawingTest, OptimisedGenericAndHumanoidAnimatorsDrawTheirSki
         Matrix4x4f bone;
         ASSERT_TRUE(renderer.GetBoneMatrices(1, &bone));
         EXPECT_NEAR(bone.MultiplyPoint3(Vector3f(0.0f, 0.0f, 0.0f)).y, 0.0f, 1e-5f) << hipsPath;
-        UpdateAllSkinnedMeshes();
-        std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
-        EXPECT_TRUE(IsRed(pixels[0])) << hipsPath;
-        EXPECT_TRUE(IsBlack(pixels[1])) << hipsPath;
+        ExpectQuadOn(renderer, true, hipsPath);
 
         // The character moves right by a quarter: so does the skin.
         character.GetTransformPtr()->SetPosition(Vector3f(0.25f, -height, 0.0f));
         renderer.RefreshTransformInfo();
-        UpdateAllSkinnedMeshes();
-        pixels = DrawAndProbe(renderer);
-        EXPECT_TRUE(IsBlack(pixels[0])) << hipsPath;
-        EXPECT_TRUE(IsRed(pixels[1])) << hipsPath;
+        ExpectQuadOn(renderer, false, hipsPath);
+
+        // Once evaluated, the skin follows the evaluated pose (through the module's skinning job),
+        // not the transform: back at the start it stays right until the next evaluation. (The
+        // humanoid's evaluated hips come from its human pose, which these generic clips leave at
+        // the muscles' zero, not where the default pose has them.)
+        if (avatar != assets.genericAvatar) {
+            DestroyObjectHighLevel(&character);
+            continue;
+        }
+        animator->SetRuntimeAnimatorController(assets.controller);
+        ASSERT_TRUE(animator->IsBound());
+        Animator* animators[] = {animator};
+        UpdateAnimators(animators, 1, 0.0f, true, true, 0.0f);
+        ASSERT_NE(animator->GetSkeletonPoseOutput(), nullptr);
+        character.GetTransformPtr()->SetPosition(Vector3f(0.0f, -height, 0.0f));
+        renderer.RefreshTransformInfo();
+        ExpectQuadOn(renderer, false, hipsPath);
+        UpdateAnimators(animators, 1, 0.0f, true, true, 0.0f);
+        ExpectQuadOn(renderer, true, hipsPath);
         DestroyObjectHighLevel(&character);
     }
 }

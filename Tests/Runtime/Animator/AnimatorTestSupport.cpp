@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Managed/ManagedLibrary.h"
 #include "Runtime/Animator/AnimatorModule.h"
 #include "Runtime/Animator/BlendTree.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Mono/MonoDomain.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
 #include "Tests/Support/ObjectModelSetup.h"
 
@@ -43,6 +46,15 @@ public:
             });
         // The player registers the module; the tests start it themselves.
         InitializeAnimatorModule();
+        // Scripts whose fields clips animate.
+        ASSERT_GT(OrvexManagedAnchor(), 0);
+        ASSERT_TRUE(InitializeMonoFromMain({"/orvex/lib/mono"}, "/orvex/etc"));
+        ASSERT_TRUE(OrvexTest::StartScriptManager(OrvexTest::kAnimatorScriptsImage, "AnimatorTestScripts.dll",
+                                                  {"OrvexEngine.dll", "OrvexSecond.dll", "AnimatorTestScripts.dll"}));
+    }
+    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
+        OrvexTest::StopScriptManager();
+        CleanupMono();
     }
 };
 

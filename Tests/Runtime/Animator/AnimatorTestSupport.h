@@ -18,6 +18,9 @@
 
 namespace OrvexTest {
 
+// The test assembly of the scripts that clips animate.
+inline constexpr const char* kAnimatorScriptsImage = "AnimatorTestScripts";
+
 inline void ExpectNear(const kinemar::float4& a, const kinemar::float4& b, float tolerance = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);

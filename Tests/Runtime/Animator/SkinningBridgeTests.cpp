@@ -3,7 +3,9 @@
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/KinemarAnimation.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/JobScheduler.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Graphics/SkinnedMeshUpdate.h"
 #include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -74,4 +76,42 @@ TEST_F(CharacterScene, WithoutHierarchyTheExposedChildrenFollowTheEvaluatedPose)
     const Vector3f root = Bone(animator, "Root").GetPosition();
     EXPECT_NEAR(root.z, pose->m_X[1].t.z, 1e-5f);
     EXPECT_NEAR(root.y, pose->m_X[1].t.y, 1e-5f);
+}
+
+TEST_F(CharacterScene, SkinningJobsOnTheWorkersGiveBaseTimesPoseNodeTimesBindPose) {
+    IAnimation& animation = *GetAnimationModule();
+    Animator& animator = MakeCharacter(assets.genericAvatar);
+    animator.SetHasTransformHierarchy(false);
+    animator.ClearBindings();
+    animator.GetGameObjectPtr()->GetTransformPtr()->SetPosition(Vector3f(0.5f, 0.0f, -1.0f));
+    Frame({&animator}, 0.1f);
+    const SkeletonPose* pose = animation.GetSkeletonPose(animator);
+    ASSERT_NE(pose, nullptr);
+
+    const uint16_t bones[] = {2, 4, 1};
+    Matrix4x4f nodes[3];
+    ASSERT_TRUE(animation.CalculateBoneMatrices(animator, bones, 3, nodes));
+    Matrix4x4f base, bindPoses[3];
+    base.SetTranslate(Vector3f(1.0f, 2.0f, 3.0f));
+    bindPoses[0].SetScale(Vector3f(2.0f, 2.0f, 2.0f));
+    bindPoses[1].SetTranslate(Vector3f(0.0f, -1.0f, 0.0f));
+    bindPoses[2].SetTRS(Vector3f(0.25f, 0.0f, 0.0f), Quaternionf(0.0f, 0.0f, 0.6f, 0.8f), Vector3f(1.0f, 3.0f, 1.0f));
+
+    SetProcessorCountQuery(+[] { return 5; });
+    CreateJobScheduler();
+    constexpr int kRenderers = 8;
+    Matrix4x4f outputs[kRenderers][3];
+    AnimatorSkinningJob records[kRenderers];
+    std::vector<AnimatorSkinningJob*> jobs;
+    for (int r = 0; r < kRenderers; ++r) {
+        records[r] = AnimatorSkinningJob{pose, bones, base, 3 - r % 2, bindPoses, outputs[r]};
+        jobs.push_back(&records[r]);
+    }
+    RunAnimatorSkinningJobs(jobs);
+    DestroyJobScheduler();
+    for (int r = 0; r < kRenderers; ++r)
+        for (int k = 0; k < records[r].boneCount; ++k) {
+            const Matrix4x4f expected = base * nodes[k] * bindPoses[k];
+            for (int i = 0; i < 16; ++i) EXPECT_NEAR(outputs[r][k].m_Data[i], expected.m_Data[i], 1e-5f) << r << " " << k;
+        }
 }

@@ -96,6 +96,11 @@ TEST_F(RendererAnimationBindingTest, PathsBindSlotsOrPropertyComponents) {
     attribute = (1u << 30) | (3u << 28) | hash;
     EXPECT_EQ(m_Properties->BindValue(attribute), MessageIdentifier::kFloat);
     EXPECT_EQ(attribute, (1u << 30) | (3u << 28) | (static_cast<uint32_t>(Id("_Color")) & 0x0FFFFFFFu));
+    // A name no shader property has does not bind, and the word stays as it was.
+    const uint32_t unknown = (2u << 30) | Quillet::ComputePropertyNameHash("_NoPropertyHasThisName");
+    attribute = unknown;
+    EXPECT_EQ(m_Properties->BindValue(attribute), -1);
+    EXPECT_EQ(attribute, unknown);
 }
 
 TEST_F(RendererAnimationBindingTest, SlotCurvesOnlyReachExistingSlots) {

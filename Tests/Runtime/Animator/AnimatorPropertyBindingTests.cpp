@@ -1,0 +1,167 @@
+// An Animator's clips driving what is not a transform: a renderer's material property (into its
+// property block), a script's float and bool fields and the script's enabled flag.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animator/AnimatorController.h"
+#include "Runtime/Core/Memory/CallbackArray.h"
+#include "Runtime/Core/Objects/AnimationBinding.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Shaders/Renderer.h"
+#include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
+#include "Tests/Runtime/Animator/AnimatorTestSupport.h"
+
+namespace AnimatorTestScripts {
+
+class Lamp final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(Lamp);
+public:
+    float brightness;
+    bool lit;
+};
+
+}  // namespace AnimatorTestScripts
+
+ORVEX_REGISTER(AnimatorTestScripts::Lamp, OrvexTest::kAnimatorScriptsImage, "", "Lamp") {
+    c.field(ORVEX_FIELD(Public, brightness)).field(ORVEX_FIELD(Public, lit));
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace kinemar;
+using AnimatorTestScripts::Lamp;
+
+// A behaviour running the lamp's script asset (made once), awake on the game object.
+MonoBehaviour& AttachLamp(GameObject& gameObject, bool enabled = true) {
+    static MonoScript* const script = CreateMonoScriptForClass(Orvex::Script::ScriptClassOf<Lamp>::Get());
+    auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
+    behaviour->Reset();
+    behaviour->SetEnabled(enabled);
+    gameObject.AddComponentInternal(behaviour);
+    behaviour->SetScript(PPtr<MonoScript>(script));
+    behaviour->FinishLoad(kAwakeFromInstantiate);
+    return *behaviour;
+}
+
+GenericBinding Curve(const char* path, int classID, uint32_t attribute, uint8_t customType = 0, Object* script = nullptr) {
+    GenericBinding binding;
+    binding.path = NameHash(path);
+    binding.attribute = attribute;
+    binding.classID = uint16_t(classID);
+    binding.customType = customType;
+    binding.script = PPtr<Object>(script);
+    return binding;
+}
+
+uint32_t CustomAttribute(int classID, int slot, const char* attribute) {
+    uint32_t word = 0;
+    IAnimationBinding* binding = GetAnimationBindingRegistry().Find(classID, slot);
+    EXPECT_NE(binding, nullptr);
+    if (binding != nullptr) EXPECT_TRUE(binding->GenerateBinding(attribute, false, word)) << attribute;
+    return word;
+}
+
+Lamp& LampOf(MonoBehaviour& behaviour) { return *static_cast<Lamp*>(behaviour.GetInstance()); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+using namespace ORVEX_FILE_ID;
+using OrvexTest::CharacterScene;
+
+TEST_F(CharacterScene, AClipDrivesAMaterialPropertyScriptFieldsAndTheScriptsEnabledFlag) {
+    // A property some loaded shader declares.
+    const Quillet::FastPropertyName glow("_Glow");
+    Animator& animator = MakeCharacter(nullptr);
+    GameObject& hips = Bone(animator, "Root/Hips").GetGameObject();
+    std::string error;
+    auto* renderer = static_cast<Renderer*>(AddComponentByName(hips, "MeshRenderer", &error));
+    ASSERT_NE(renderer, nullptr) << error;
+    MonoBehaviour& lamp = AttachLamp(Bone(animator, "Root/Hips/Spine").GetGameObject(), false);
+    Object* script = lamp.GetScript();
+    ASSERT_NE(script, nullptr);
+
+    // Each clip's seven curves: the hips position, then one each for the glow, the brightness, the
+    // lit flag (a constant 0.1 or more) and the enabled flag (a constant -0.1 or less).
+    const std::vector<GenericBinding> bindings = {
+        Curve("Root/Hips", kClassTransform, 1),
+        Curve("Root/Hips", kClassRenderer, CustomAttribute(kClassRenderer, kRendererMaterialPropertyBindingSlot, "material._Glow"),
+              kRendererMaterialPropertyBindingSlot),
+        Curve("Root/Hips/Spine", kClassMonoBehaviour, NameHash("brightness"), 0, script),
+        Curve("Root/Hips/Spine", kClassMonoBehaviour, NameHash("lit"), 0, script),
+        Curve("Root/Hips/Spine", kClassMonoBehaviour, 0, kMonoBehaviourBindingSlot, script),
+    };
+    for (AnimationClip* clip : assets.clips) clip->GetBindingConstant().genericBindings.assign(bindings.begin(), bindings.end());
+    assets.controller->ClearClipBindings();
+    assets.controller->GetObjectUsers().SendMessage(kMsgOnDidModifyAnimatorController);
+    ASSERT_TRUE(animator.IsBound());
+    EXPECT_FALSE(LampOf(lamp).lit);
+    EXPECT_FALSE(lamp.GetEnabled());
+
+    const AnimationClip& idle = *assets.clips[0];
+    float time = 0.0f;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame({&animator}, 0.1f);
+        time += 0.1f;
+        const std::vector<float> curves = Sample(idle, time);
+        const MaterialPropertyBlock* block = renderer->GetCustomProperties();
+        ASSERT_NE(block, nullptr);
+        const float* value = block->GetFloat(glow.index);
+        ASSERT_NE(value, nullptr);
+        EXPECT_NEAR(*value, curves[3], 1e-5f) << frame;
+        EXPECT_NEAR(LampOf(lamp).brightness, curves[4], 1e-5f) << frame;
+        EXPECT_TRUE(LampOf(lamp).lit) << frame;
+        EXPECT_TRUE(lamp.GetEnabled()) << frame;
+    }
+}
+
+TEST_F(CharacterScene, ScriptFieldsBindOnTheBehaviourRunningTheScriptAndSurviveTheTablesFlush) {
+    Animator& animator = MakeCharacter(nullptr);
+    Transform& spine = Bone(animator, "Root/Hips/Spine");
+    MonoBehaviour& first = AttachLamp(spine.GetGameObject());
+    MonoBehaviour& second = AttachLamp(Bone(animator, "Root/Hips").GetGameObject());
+    Object* script = first.GetScript();
+    ASSERT_NE(script, nullptr);
+
+    BoundProperty bound;
+    ASSERT_EQ(BindGenericBinding(Curve("", kClassMonoBehaviour, NameHash("brightness"), 0, script), spine, bound), kBoundValueFloat);
+    EXPECT_EQ(bound.targetObject, &first);
+    SetBoundFloatValue(bound, 2.5f);
+    EXPECT_EQ(LampOf(first).brightness, 2.5f);
+    BoundProperty flag;
+    ASSERT_EQ(BindGenericBinding(Curve("", kClassMonoBehaviour, NameHash("lit"), 0, script), spine, flag), kBoundValueBool);
+    SetBoundFloatValue(flag, 0.0005f);
+    EXPECT_FALSE(LampOf(first).lit);
+    SetBoundFloatValue(flag, -0.002f);
+    EXPECT_TRUE(LampOf(first).lit);
+
+    // The flush drops the script tables; a second behaviour of the script binds to its own instance.
+    GetGlobalCallbacks()[kCallbacksAnimation].Invoke();
+    BoundProperty other;
+    Transform& hips = Bone(animator, "Root/Hips");
+    ASSERT_EQ(BindGenericBinding(Curve("", kClassMonoBehaviour, NameHash("brightness"), 0, script), hips, other), kBoundValueFloat);
+    SetBoundFloatValue(other, 4.0f);
+    EXPECT_EQ(LampOf(second).brightness, 4.0f);
+    EXPECT_EQ(LampOf(first).brightness, 2.5f);
+
+    // Not a field of the script, a behaviour's own flag, no script, or no behaviour running it.
+    BoundProperty refused;
+    refused.bindKind = kBoundFloatField;
+    EXPECT_EQ(BindGenericBinding(Curve("", kClassMonoBehaviour, NameHash("shine"), 0, script), spine, refused), -1);
+    EXPECT_EQ(refused.bindKind, int32_t(kUnboundProperty));
+    EXPECT_EQ(BindGenericBinding(Curve("", kClassMonoBehaviour, NameHash("m_Enabled"), 0, script), spine, refused), -1);
+    EXPECT_EQ(BindGenericBinding(Curve("", kClassMonoBehaviour, NameHash("brightness")), spine, refused), -1);
+    EXPECT_EQ(BindGenericBinding(Curve("", kClassMonoBehaviour, NameHash("brightness"), 0, script),
+                                 Bone(animator, "Root/Hips/Spine/Head"), refused),
+              -1);
+}
