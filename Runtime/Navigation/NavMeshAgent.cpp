@@ -12,6 +12,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Navigation/NavMeshLayers.h"
 #include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -74,9 +75,18 @@ void NavMeshAgent::CheckConsistency() {
 }
 
 void NavMeshAgent::ResetWithAuthoredDefaults() {
-    SetRadius(0.5f);
-    SetHeight(2.0f);
-    SetBaseOffset(0.0f);
+    AABB bounds;
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr || !GetLocalAABBFromRendererOrMesh(*gameObject, bounds)) {
+        SetRadius(0.5f);
+        SetHeight(2.0f);
+        SetBaseOffset(0.0f);
+        return;
+    }
+    const Vector3f top = bounds.m_Center + bounds.m_Extent;
+    SetRadius(std::max(top.x, top.z));
+    SetHeight(2.0f * top.y);
+    SetBaseOffset(top.y);
 }
 
 void NavMeshAgent::AddToManager() {

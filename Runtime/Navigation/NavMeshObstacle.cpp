@@ -11,6 +11,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Navigation/NavMeshCarving.h"
 #include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -58,8 +59,16 @@ void NavMeshObstacle::CheckConsistency() {
 }
 
 void NavMeshObstacle::ResetWithAuthoredDefaults() {
-    SetRadius(0.5f);
-    SetHeight(2.0f);
+    AABB bounds;
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr || !GetLocalAABBFromRendererOrMesh(*gameObject, bounds)) {
+        SetRadius(0.5f);
+        SetHeight(2.0f);
+        return;
+    }
+    const Vector3f top = bounds.m_Center + bounds.m_Extent;
+    SetRadius(std::max(top.x, top.z));
+    SetHeight(2.0f * top.y);
 }
 
 // The physics step sends velocity changes only to objects that ask for them.
@@ -71,8 +80,11 @@ Vector3f NavMeshObstacle::ScaledExtents() {
     return Vector3f(radius, m_Height * std::fabs(s.y), radius);
 }
 
+// The box is centred on the transform's origin whatever the centre of the bounds.
 CarveShape NavMeshObstacle::GetCarveShape() {
-    return {GetGameObject().GetTransformPtr()->GetLocalToWorldMatrix(), Vector3f(m_Radius, m_Height, m_Radius)};
+    AABB bounds;
+    const Vector3f halfExtents = GetLocalAABBFromRendererOrMesh(GetGameObject(), bounds) ? bounds.m_Extent : Vector3f(m_Radius, m_Height, m_Radius);
+    return {GetGameObject().GetTransformPtr()->GetLocalToWorldMatrix(), halfExtents};
 }
 
 void NavMeshObstacle::WriteCrowdShape() {
