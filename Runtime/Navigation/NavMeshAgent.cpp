@@ -10,9 +10,9 @@
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Navigation/AuthoredSize.h"
 #include "Runtime/Navigation/NavMeshLayers.h"
 #include "Runtime/Navigation/NavMeshManager.h"
-#include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -75,18 +75,10 @@ void NavMeshAgent::CheckConsistency() {
 }
 
 void NavMeshAgent::ResetWithAuthoredDefaults() {
-    AABB bounds;
-    GameObject* gameObject = GetGameObjectPtr();
-    if (gameObject == nullptr || !GetLocalAABBFromRendererOrMesh(*gameObject, bounds)) {
-        SetRadius(0.5f);
-        SetHeight(2.0f);
-        SetBaseOffset(0.0f);
-        return;
-    }
-    const Vector3f top = bounds.m_Center + bounds.m_Extent;
-    SetRadius(std::max(top.x, top.z));
-    SetHeight(2.0f * top.y);
-    SetBaseOffset(top.y);
+    const AuthoredSize size = AuthoredSizeFromBounds(*this);
+    SetRadius(size.radius);
+    SetHeight(size.height);
+    SetBaseOffset(size.baseOffset);
 }
 
 void NavMeshAgent::AddToManager() {

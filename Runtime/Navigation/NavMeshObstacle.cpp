@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Navigation/AuthoredSize.h"
 #include "Runtime/Navigation/NavMeshCarving.h"
 #include "Runtime/Navigation/NavMeshManager.h"
 #include "Runtime/Shaders/Renderer.h"
@@ -59,16 +60,9 @@ void NavMeshObstacle::CheckConsistency() {
 }
 
 void NavMeshObstacle::ResetWithAuthoredDefaults() {
-    AABB bounds;
-    GameObject* gameObject = GetGameObjectPtr();
-    if (gameObject == nullptr || !GetLocalAABBFromRendererOrMesh(*gameObject, bounds)) {
-        SetRadius(0.5f);
-        SetHeight(2.0f);
-        return;
-    }
-    const Vector3f top = bounds.m_Center + bounds.m_Extent;
-    SetRadius(std::max(top.x, top.z));
-    SetHeight(2.0f * top.y);
+    const AuthoredSize size = AuthoredSizeFromBounds(*this);
+    SetRadius(size.radius);
+    SetHeight(size.height);
 }
 
 // The physics step sends velocity changes only to objects that ask for them.

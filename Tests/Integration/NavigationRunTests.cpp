@@ -58,6 +58,7 @@ struct Walk {
     int facingFrames = 0;
     bool enteredCrate = false;
     float highest = 0.0f;
+    float besideCrate = 0.0f;  // the farthest from the crate's centre line while passing it
 
     void Observe(bool crateInPlace) {
         const Vector3f position = transform->GetPosition();
@@ -68,6 +69,8 @@ struct Walk {
             if (Dot(Normalize(Vector3f(forward.x, 0, forward.z)), Normalize(step)) > 0.9f) ++facingFrames;
         }
         enteredCrate |= crateInPlace && InsideCrate(position);
+        if (crateInPlace && std::fabs(position.x - kCrateInTheWay.x) < 0.5f)
+            besideCrate = std::fmax(besideCrate, std::fabs(position.z - kCrateInTheWay.z));
         highest = std::fmax(highest, position.y);
         last = position;
     }
@@ -115,6 +118,8 @@ TEST(NavigationRun, TwoAgentsWalkAroundTheMovedCrateOneOverTheLinkTheOtherToItsS
         EXPECT_GT(walk.movingFrames, 60);
         EXPECT_GT(walk.facingFrames, walk.movingFrames * 3 / 4) << walk.movingFrames;
     }
+    // The first agent's way ran straight through the crate's new place: it went round.
+    EXPECT_GT(walks[0].besideCrate, kCrateHalfSize + 0.4f);
     const Vector3f firstEnd = walks[0].transform->GetPosition();
     EXPECT_LT(FlatDistance(firstEnd, kFirstDestination), 0.15f);
     EXPECT_NEAR(firstEnd.y, kLedgeHeight, 0.1f);  // up the link

@@ -359,3 +359,26 @@ TEST(CarvePolygons, ASquareMinusAHoleIsCoveredByConvexPiecesOfAtMostSixPoints) {
     SubtractHole(square, square, pieces);
     EXPECT_TRUE(pieces.empty());
 }
+
+// Ground rising 0.1 per metre in x: a box whose bottom, grown down by the walker height, stays
+// above the ground under it cuts nothing, though it lies inside the tile's widened bounds.
+TEST(TileCarvingOfSlopes, ABoxFloatingAboveTheWalkerHeightCutsNothing) {
+    using namespace ORVEX_FILE_ID;
+    NavAuthoredTileSet set = FlatSet();
+    for (Vector3f& v : set.tiles[0].vertices) v.y = 0.1f * v.x;
+    NavMesh* navMesh = MakeNavMesh(NavTestMeshes::writeSet(set));
+    NavMeshSettings& settings = MakeSceneSettings(navMesh);
+    const NavTile& tile = *navMesh->GetNavTileMesh()->tileBySlot(0);
+    // Box y 2.3 .. 2.5 over x 0.5 .. 1.5; grown: y from 0.3, x to 2, where the ground is at most 0.2.
+    NavMeshObstacle& obstacle = MakeBox(Vector3f(1, 2.4f, 10), 0.5f);
+    obstacle.SetHeight(0.1f);
+    GetNavMeshManager()->Step(kFrame);
+    EXPECT_EQ(tile.header->polyCount, 16);
+    // Lowered by 0.2 it reaches the ground.
+    TransformOf(obstacle).SetPosition(Vector3f(1, 2.2f, 10));
+    GetNavMeshManager()->Step(kFrame);
+    EXPECT_GT(tile.header->polyCount, 16);
+    DestroyObstacle(obstacle);
+    DestroySceneSettings(settings);
+    DestroyNavMesh(navMesh);
+}
