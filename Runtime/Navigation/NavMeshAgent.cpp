@@ -38,7 +38,10 @@ NavMeshAgent::NavMeshAgent(MemoryLabel label)
     Reset();
 }
 
-NavMeshAgent::~NavMeshAgent() = default;
+// Shutdown destroys components without deactivating them first: the registry must not keep them.
+NavMeshAgent::~NavMeshAgent() {
+    if (m_RegistryIndex != -1) RemoveFromManager();
+}
 
 void NavMeshAgent::Reset() {
     Behaviour::Reset();

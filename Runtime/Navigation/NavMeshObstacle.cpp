@@ -45,6 +45,11 @@ Vector3f WorldScale(Transform& transform) {
 
 NavMeshObstacle::NavMeshObstacle(MemoryLabel label) : Behaviour(label), m_LastRotation(0.0f, 0.0f, 0.0f, 1.0f) { Reset(); }
 
+// Shutdown destroys components without deactivating them first: the registry must not keep them.
+NavMeshObstacle::~NavMeshObstacle() {
+    if (m_RegistryIndex != -1 || m_CarvingHandle != -1) RemoveFromManager();
+}
+
 void NavMeshObstacle::Reset() {
     Behaviour::Reset();
     m_MoveThreshold = 0.0f;
