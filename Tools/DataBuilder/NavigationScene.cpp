@@ -24,31 +24,13 @@ using namespace NavigationScene;
 constexpr float kTileSize = 20.0f;
 constexpr int kCells = 4;
 
-// A tile of kCells × kCells squares at height y.
-NavAuthoredTile SquareTile(int tileX, float y) {
-    NavAuthoredTile tile;
-    tile.tileX = tileX;
-    const float step = kTileSize / float(kCells);
-    for (int row = 0; row <= kCells; ++row)
-        for (int column = 0; column <= kCells; ++column)
-            tile.vertices.push_back(Vector3f(float(tileX) * kTileSize + float(column) * step, y, float(row) * step));
-    const auto at = [](int row, int column) { return uint16_t(row * (kCells + 1) + column); };
-    for (int row = 0; row < kCells; ++row)
-        for (int column = 0; column < kCells; ++column) {
-            NavAuthoredPolygon polygon;
-            polygon.vertices = {at(row, column), at(row + 1, column), at(row + 1, column + 1), at(row, column + 1)};
-            tile.polygons.push_back(polygon);
-        }
-    return tile;
-}
-
 // The ground x 0..20 and the ledge x 20..40: their border lies 3 m apart in height, so no walk
 // crosses it.
 NavMesh* MakeIslands(BuildObjects& objects, BuildObjectTable& table) {
     NavAuthoredTileSet set;
     set.tileWidth = kTileSize;
     set.tileDepth = kTileSize;
-    set.tiles = {SquareTile(0, 0.0f), SquareTile(1, kLedgeHeight)};
+    set.tiles = {NavGridTile(set, 0, 0, kCells, 0.0f), NavGridTile(set, 1, 0, kCells, kLedgeHeight)};
     std::vector<uint8_t> blob;
     std::string error;
     if (!WriteNavTileSet(set, blob, error)) {

@@ -105,10 +105,14 @@ std::vector<Vector3f> StraightPath(const Vector3f& from, const Vector3f& to) {
     return std::vector<Vector3f>(points, points + pointCount);
 }
 
-float FarthestFromLine(const std::vector<Vector3f>& path, float z) {
+// The path along z = from.z reaches its end, turning at least `clearance` aside on the way.
+void ExpectPathAround(const Vector3f& from, const Vector3f& to, float clearance) {
+    const std::vector<Vector3f> path = StraightPath(from, to);
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_NEAR(path.back().x, to.x, 1e-3f);
     float farthest = 0.0f;
-    for (const Vector3f& p : path) farthest = std::fmax(farthest, std::fabs(p.z - z));
-    return farthest;
+    for (const Vector3f& p : path) farthest = std::fmax(farthest, std::fabs(p.z - from.z));
+    EXPECT_GE(farthest, clearance);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -152,10 +156,7 @@ TEST_F(TileCarving, ABoxCutsAHoleGrownByTheAgentThatPathsGoAround) {
     }
     EXPECT_GE(walls, 4);
 
-    const std::vector<Vector3f> path = StraightPath(Vector3f(2, 0, 10), Vector3f(18, 0, 10));
-    ASSERT_GE(path.size(), 3u);
-    EXPECT_NEAR(path.back().x, 18.0f, 1e-3f);
-    EXPECT_GE(FarthestFromLine(path, 10.0f), 2.49f);
+    ExpectPathAround(Vector3f(2, 0, 10), Vector3f(18, 0, 10), 2.49f);
     DestroyObstacle(obstacle);
 }
 
@@ -210,10 +211,7 @@ TEST_F(TileCarving, ABoxOverATileEdgeCutsBothTilesAndPathsStillCrossTheBorder) {
     EXPECT_NEAR(GroundArea(Tile(1)), 400.0f - 4.5f, 0.01f);
     EXPECT_FALSE(OnMesh(Vector3f(19.5f, 0, 10)));
     EXPECT_FALSE(OnMesh(Vector3f(20.5f, 0, 10)));
-    const std::vector<Vector3f> path = StraightPath(Vector3f(10, 0, 10), Vector3f(30, 0, 10));
-    ASSERT_GE(path.size(), 3u);
-    EXPECT_NEAR(path.back().x, 30.0f, 1e-3f);
-    EXPECT_GE(FarthestFromLine(path, 10.0f), 1.49f);
+    ExpectPathAround(Vector3f(10, 0, 10), Vector3f(30, 0, 10), 1.49f);
     DestroyObstacle(obstacle);
 }
 
