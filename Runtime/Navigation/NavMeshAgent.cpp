@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Navigation/AuthoredSize.h"
 #include "Runtime/Navigation/NavMeshLayers.h"
 #include "Runtime/Navigation/NavMeshManager.h"
 
@@ -37,7 +38,10 @@ NavMeshAgent::NavMeshAgent(MemoryLabel label)
     Reset();
 }
 
-NavMeshAgent::~NavMeshAgent() = default;
+// Shutdown destroys components without deactivating them first: the registry must not keep them.
+NavMeshAgent::~NavMeshAgent() {
+    if (m_RegistryIndex != -1) RemoveFromManager();
+}
 
 void NavMeshAgent::Reset() {
     Behaviour::Reset();
@@ -74,9 +78,10 @@ void NavMeshAgent::CheckConsistency() {
 }
 
 void NavMeshAgent::ResetWithAuthoredDefaults() {
-    SetRadius(0.5f);
-    SetHeight(2.0f);
-    SetBaseOffset(0.0f);
+    const AuthoredSize size = AuthoredSizeFromBounds(*this);
+    SetRadius(size.radius);
+    SetHeight(size.height);
+    SetBaseOffset(size.baseOffset);
 }
 
 void NavMeshAgent::AddToManager() {

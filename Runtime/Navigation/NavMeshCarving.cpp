@@ -30,6 +30,15 @@ CarveBounds WidenedTileBounds(const NavMeshTileHeader& header) {
             Vector3f(header.boundsMax.x + r, header.boundsMax.y + r, header.boundsMax.z + r)};
 }
 
+// Cutting order inside a tile: by translation x, z, y, then larger boxes first.
+bool CutsBefore(const NavMeshCarving::CarveRecord* a, const NavMeshCarving::CarveRecord* b) {
+    const Vector3f ta = a->matrix.GetPosition(), tb = b->matrix.GetPosition();
+    if (ta.x != tb.x) return ta.x < tb.x;
+    if (ta.z != tb.z) return ta.z < tb.z;
+    if (ta.y != tb.y) return ta.y < tb.y;
+    return SqrMagnitude(a->halfExtents) > SqrMagnitude(b->halfExtents);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool BoxesOverlap(const CarveBounds& a, const CarveBounds& b) {
@@ -92,18 +101,29 @@ bool NavMeshCarving::UpdateCarving() {
 bool NavMeshCarving::RebuildTiles(NavMesh& navMesh) {
     using namespace ORVEX_FILE_ID;
     NavTileMesh* mesh = navMesh.GetNavTileMesh();
+    const dynamic_array<uint8_t>& baked = navMesh.GetMeshData();
     int rebuilt = 0;
+    std::vector<const CarveRecord*> over;
+    std::vector<CarveBox> boxes;
+    over.reserve(m_Records.size());
+    boxes.reserve(m_Records.size());
     // Every slot: with empty slots below them, tiles in higher slots must still be found.
     for (int slot = 0; mesh != nullptr && slot < mesh->maxTiles(); ++slot) {
         const NavTile* tile = mesh->tileBySlot(slot);
         if (tile == nullptr || tile->header == nullptr) continue;
         const CarveBounds tileBounds = WidenedTileBounds(*tile->header);
-        bool touched = false;
-        for (const CarveRecord& record : m_Records) touched |= BoxesOverlap(record.bounds, tileBounds);
-        for (const CarveBounds& dirty : m_DirtyBounds) touched |= BoxesOverlap(dirty, tileBounds);
-        if (!touched) continue;
-        const dynamic_array<uint8_t>& baked = navMesh.GetMeshData();
+        over.clear();
+        for (const CarveRecord& record : m_Records)
+            if (BoxesOverlap(record.bounds, tileBounds)) over.push_back(&record);
+        const bool restore = !over.empty() || std::any_of(m_DirtyBounds.begin(), m_DirtyBounds.end(),
+            [&tileBounds](const CarveBounds& dirty) { return BoxesOverlap(dirty, tileBounds); });
+        if (!restore) continue;
         if (NavStatusSucceeded(mesh->restoreTileFromSet(baked.data(), int(baked.size()), slot))) ++rebuilt;
+        if (over.empty()) continue;
+        std::sort(over.begin(), over.end(), CutsBefore);
+        boxes.clear();
+        for (const CarveRecord* record : over) boxes.push_back({record->matrix, record->halfExtents, record->bounds});
+        CarveTile(*mesh, *tile, boxes.data(), int(boxes.size()));
     }
     m_DirtyBounds.clear();
     return rebuilt > 0;

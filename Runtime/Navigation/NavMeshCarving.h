@@ -3,16 +3,10 @@
 #pragma once
 #include <vector>
 
-#include "Runtime/Core/Math/Matrix4x4.h"
-#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Navigation/TileCarving.h"
 
 class NavMesh;
 class NavMeshObstacle;
-
-struct CarveBounds {
-    Vector3f min;
-    Vector3f max;
-};
 
 // Strictly overlapping on every axis: boxes that only touch do not overlap.
 bool BoxesOverlap(const CarveBounds& a, const CarveBounds& b);

@@ -9,8 +9,10 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Navigation/AuthoredSize.h"
 #include "Runtime/Navigation/NavMeshCarving.h"
 #include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -43,6 +45,11 @@ Vector3f WorldScale(Transform& transform) {
 
 NavMeshObstacle::NavMeshObstacle(MemoryLabel label) : Behaviour(label), m_LastRotation(0.0f, 0.0f, 0.0f, 1.0f) { Reset(); }
 
+// Shutdown destroys components without deactivating them first: the registry must not keep them.
+NavMeshObstacle::~NavMeshObstacle() {
+    if (m_RegistryIndex != -1 || m_CarvingHandle != -1) RemoveFromManager();
+}
+
 void NavMeshObstacle::Reset() {
     Behaviour::Reset();
     m_MoveThreshold = 0.0f;
@@ -58,8 +65,9 @@ void NavMeshObstacle::CheckConsistency() {
 }
 
 void NavMeshObstacle::ResetWithAuthoredDefaults() {
-    SetRadius(0.5f);
-    SetHeight(2.0f);
+    const AuthoredSize size = AuthoredSizeFromBounds(*this);
+    SetRadius(size.radius);
+    SetHeight(size.height);
 }
 
 // The physics step sends velocity changes only to objects that ask for them.
@@ -71,8 +79,11 @@ Vector3f NavMeshObstacle::ScaledExtents() {
     return Vector3f(radius, m_Height * std::fabs(s.y), radius);
 }
 
+// The box is centred on the transform's origin whatever the centre of the bounds.
 CarveShape NavMeshObstacle::GetCarveShape() {
-    return {GetGameObject().GetTransformPtr()->GetLocalToWorldMatrix(), Vector3f(m_Radius, m_Height, m_Radius)};
+    AABB bounds;
+    const Vector3f halfExtents = GetLocalAABBFromRendererOrMesh(GetGameObject(), bounds) ? bounds.m_Extent : Vector3f(m_Radius, m_Height, m_Radius);
+    return {GetGameObject().GetTransformPtr()->GetLocalToWorldMatrix(), halfExtents};
 }
 
 void NavMeshObstacle::WriteCrowdShape() {

@@ -19,6 +19,7 @@ public:
     enum ChangeFlags : uint8_t { kMoved = 1, kRotated = 2, kRescaled = 4, kForceRefresh = 8 };
 
     explicit NavMeshObstacle(MemoryLabel label);
+    ~NavMeshObstacle() override;
 
     int GetClassID() const override { return kClassNavMeshObstacle; }
     void FinishLoad(int awakeMode) override;

@@ -281,3 +281,21 @@ bool WriteNavTileSet(const NavAuthoredTileSet& set, std::vector<uint8_t>& out, s
     }
     return true;
 }
+
+NavAuthoredTile NavGridTile(const NavAuthoredTileSet& set, int tileX, int tileY, int cells, float y) {
+    NavAuthoredTile tile;
+    tile.tileX = tileX;
+    tile.tileY = tileY;
+    const float x0 = set.origin.x + float(tileX) * set.tileWidth, z0 = set.origin.z + float(tileY) * set.tileDepth;
+    const float dx = set.tileWidth / float(cells), dz = set.tileDepth / float(cells);
+    for (int row = 0; row <= cells; ++row)
+        for (int column = 0; column <= cells; ++column) tile.vertices.push_back(Vector3f(x0 + float(column) * dx, y, z0 + float(row) * dz));
+    const auto at = [cells](int row, int column) { return uint16_t(row * (cells + 1) + column); };
+    for (int row = 0; row < cells; ++row)
+        for (int column = 0; column < cells; ++column) {
+            NavAuthoredPolygon polygon;
+            polygon.vertices = {at(row, column), at(row + 1, column), at(row + 1, column + 1), at(row, column + 1)};
+            tile.polygons.push_back(polygon);
+        }
+    return tile;
+}

@@ -45,6 +45,9 @@ struct NavAuthoredTileSet {
     std::vector<NavAuthoredTile> tiles;
 };
 
+// The tile of cell (tileX, tileY) of the set's grid as cells × cells squares at height y.
+NavAuthoredTile NavGridTile(const NavAuthoredTileSet& set, int tileX, int tileY, int cells, float y);
+
 // One tile's data blob, for the slot grid of `set`. False with a reason when a rule is broken.
 bool WriteNavTileData(const NavAuthoredTileSet& set, const NavAuthoredTile& tile, std::vector<uint8_t>& out, std::string& error);
 // The whole set, tile i in slot i with salt 1.

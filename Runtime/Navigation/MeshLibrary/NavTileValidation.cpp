@@ -36,6 +36,8 @@ bool polygonIsValid(const NavMeshTileHeader& h, const NavMeshPolygon& poly, int 
     if (index >= h.detailSubmeshCount) return false;
     const DetailSubmesh& submesh = submeshes[index];
     if (int64_t(submesh.triangleBase) + submesh.triangleCount > h.detailTriangleCount) return false;
+    // Carving copies a submesh's detail vertices as one run.
+    if (int64_t(submesh.vertexBase) + submesh.vertexCount > h.detailVertexCount) return false;
     for (int t = 0; t < submesh.triangleCount; ++t) {
         const DetailTriangle& triangle = triangles[submesh.triangleBase + t];
         for (uint16_t v : triangle.vertices)

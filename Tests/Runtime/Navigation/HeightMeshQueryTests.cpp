@@ -5,6 +5,7 @@
 #include "Runtime/Core/Settings/ITerrainManager.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Navigation/HeightMeshQuery.h"
+#include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 #include "Runtime/Navigation/NavMesh.h"
 #include "Tests/Runtime/Navigation/NavigationTestSupport.h"
 
@@ -84,4 +85,24 @@ TEST(HeightMeshQuery, TheNearestTerrainWinsAndTerrainsAreReachedThroughTheirModu
     EXPECT_EQ(query.getHeight(nullptr, nullptr, Vector3f(50, 0, 5), &height), kNavFailed);
     EXPECT_EQ(height, 0.0f);
     NavigationTest::DestroyNavMesh(anyObject);
+}
+
+TEST(HeightMeshQuery, ATileAndATerrainEquallyFarFromTheProbeGoToTheTerrain) {
+    using namespace ORVEX_FILE_ID;
+    NavMesh* navMesh = NavigationTest::MakeNavMesh(NavigationTest::FlatBlob());
+    const NavTile& tile = *navMesh->GetNavTileMesh()->tileBySlot(0);
+    NavMesh* anyObject = NavigationTest::MakeNavMesh({});
+    // The probe at -0.25: the tile's detail triangles 0.25 above it, the terrain 0.25 below.
+    std::vector<HeightmapData> sources = {Source(anyObject, Vector3f(0, -0.5f, 0))};
+    HeightMeshQuery query(&sources, 0.5f);
+    FlatTerrains terrains;
+    TerrainSlot slot(&terrains);
+    float height = 1.0f;
+    EXPECT_EQ(query.getHeight(&tile, &tile.polygons[0], Vector3f(2, -0.75f, 2), &height), kNavSucceeded);
+    EXPECT_EQ(height, -0.5f);
+    // Nearer the tile: the tile.
+    EXPECT_EQ(query.getHeight(&tile, &tile.polygons[0], Vector3f(2, -0.7f, 2), &height), kNavSucceeded);
+    EXPECT_EQ(height, 0.0f);
+    NavigationTest::DestroyNavMesh(anyObject);
+    NavigationTest::DestroyNavMesh(navMesh);
 }

@@ -81,6 +81,29 @@ TEST(NavMeshAgent, ConsistencyClampsPriorityAndSizes) {
     DestroyAgent(agent);
 }
 
+TEST(NavMeshAgent, AuthoredDefaultsSizeTheAgentFromItsMeshBounds) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    agent.ResetWithAuthoredDefaults();  // nothing to measure
+    EXPECT_EQ(agent.GetRadius(), 0.5f);
+    EXPECT_EQ(agent.GetHeight(), 2.0f);
+    EXPECT_EQ(agent.GetBaseOffset(), 0.0f);
+    {
+        MeshBoundsScope bounds(Vector3f(0.5f, 0.25f, 0), Vector3f(1, 0.75f, 2));
+        agent.ResetWithAuthoredDefaults();
+        EXPECT_EQ(agent.GetRadius(), 2.0f);  // max(0.5 + 1, 0 + 2)
+        EXPECT_EQ(agent.GetHeight(), 2.0f);
+        EXPECT_EQ(agent.GetBaseOffset(), 1.0f);
+    }
+    {
+        MeshBoundsScope flat(Vector3f(0, -1, 0), Vector3f(0, 0, 0));
+        agent.ResetWithAuthoredDefaults();
+        EXPECT_EQ(agent.GetRadius(), 1e-5f);
+        EXPECT_EQ(agent.GetHeight(), 1e-5f);
+        EXPECT_EQ(agent.GetBaseOffset(), -1.0f);
+    }
+    DestroyAgent(agent);
+}
+
 TEST_F(NavMeshAgentOnMesh, ScaleSizesTheCrowdAgentAndTheBaseOffset) {
     using namespace ORVEX_FILE_ID;
     NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
@@ -130,14 +153,17 @@ TEST_F(NavMeshAgentOnMesh, StoppingDistanceBrakesOnlyWhenAboveZero) {
         for (int frame = 0; frame < 200; ++frame) {
             GetNavMeshManager()->Step(kFrame);
             braked |= agent.IsBrakingStop();
-            if (agent.IsBrakingStop()) EXPECT_LT(agent.GetRemainingDistance(), stopping);
+            if (agent.IsBrakingStop()) {
+                EXPECT_LT(agent.GetRemainingDistance(), stopping);
+            }
         }
         EXPECT_EQ(braked, stopping > 0.0f) << stopping;
         const float x = TransformOf(agent).GetPosition().x;
-        if (stopping > 0.0f)
+        if (stopping > 0.0f) {
             EXPECT_LT(x, 12.0f - 0.5f);
-        else
+        } else {
             EXPECT_NEAR(x, 12.0f, 0.1f);
+        }
         DestroyAgent(agent);
     }
 }

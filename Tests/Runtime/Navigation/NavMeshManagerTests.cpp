@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -7,7 +10,9 @@
 #include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 #include "Runtime/Navigation/NavMesh.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
+#include "Runtime/Navigation/NavMeshCarving.h"
 #include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Navigation/NavMeshObstacle.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
 #include "Tests/Runtime/Navigation/NavigationTestSupport.h"
 
@@ -100,6 +105,27 @@ TEST(NavMeshManager, UnregisteringTheFirstOfThreeAgentsMovesTheThirdToTheFront) 
     DestroyAgent(a);
     DestroyAgent(b);
     DestroyAgent(c);
+    DestroyNavMesh(navMesh);
+}
+
+// As at shutdown: objects destroyed one by one, game objects first, without being deactivated,
+// leave no pointers behind.
+TEST(NavMeshManager, ComponentsDestroyedWhileActiveLeaveTheRegistries) {
+    NavMesh* navMesh = MakeNavMesh(PairBlob());
+    NavMeshSettings& settings = MakeSceneSettings(navMesh);
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    NavMeshObstacle& avoided = MakeObstacle(Vector3f(5, 0, 5), false);
+    NavMeshObstacle& carving = MakeObstacle(Vector3f(10, 0, 10), true);
+    GetNavMeshManager()->Step(kFrame);
+    std::vector<Object*> doomed;
+    for (Component* component : std::initializer_list<Component*>{&agent, &avoided, &carving})
+        doomed.insert(doomed.end(), {component->GetGameObjectPtr(), component, component->GetGameObject().GetTransformPtr()});
+    for (Object* object : doomed) Object::DestroySingleObject(object);
+    EXPECT_TRUE(GetNavMeshManager()->GetAgents().empty());
+    EXPECT_TRUE(GetNavMeshManager()->GetObstacles().empty());
+    EXPECT_TRUE(GetNavMeshManager()->GetCarving()->GetRecords().empty());
+    GetNavMeshManager()->Step(kFrame);  // the carved tile is restored
+    DestroySceneSettings(settings);  // releases the crowd
     DestroyNavMesh(navMesh);
 }
 

@@ -16,48 +16,7 @@
 
 using namespace NavigationTest;
 
-namespace { namespace ORVEX_FILE_ID {
-
-// Two 20 m tiles side by side, x 0..20 and 20..40, room for four.
-std::vector<unsigned char> PairBlob() {
-    NavAuthoredTileSet set = FlatSet();
-    set.tiles.push_back(NavTestMeshes::gridTile(set, 1, 0, 4));
-    set.maxTiles = 4;
-    return NavTestMeshes::writeSet(set);
-}
-
-NavMeshObstacle& MakeObstacle(const Vector3f& position, bool carve) {
-    GameObject* object = CreateGameObjectWithHideFlags("obstacle", false, 0, "Transform", "NavMeshObstacle", nullptr);
-    object->GetTransformPtr()->SetPosition(position);
-    auto& obstacle = *static_cast<NavMeshObstacle*>(object->QueryComponentExactClassID(kClassNavMeshObstacle));
-    obstacle.SetCarve(carve);
-    object->Activate();
-    return obstacle;
-}
-
-void DestroyObstacle(NavMeshObstacle& obstacle) { DestroyObjectHighLevel(obstacle.GetGameObjectPtr()); }
-
-}}  // namespace ::ORVEX_FILE_ID
-
-// A scene over two live tiles.
-class ObstacleScene : public testing::Test {
-protected:
-    void SetUp() override {
-        m_NavMesh = MakeNavMesh(ORVEX_FILE_ID::PairBlob());
-        m_Settings = &MakeSceneSettings(m_NavMesh);
-    }
-    void TearDown() override {
-        DestroySceneSettings(*m_Settings);
-        DestroyNavMesh(m_NavMesh);
-    }
-    NavMeshCarving& Carving() { return *GetNavMeshManager()->GetCarving(); }
-
-    NavMesh* m_NavMesh = nullptr;
-    NavMeshSettings* m_Settings = nullptr;
-};
-
 TEST_F(ObstacleScene, AnAvoidanceObstacleJoinsTheCrowdScaledAndFollowsItsVelocity) {
-    using namespace ORVEX_FILE_ID;
     NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), false);
     EXPECT_NE(obstacle.GetChangeFlags() & NavMeshObstacle::kForceRefresh, 0);
     ASSERT_NE(obstacle.GetCrowdHandle(), -1);
@@ -78,7 +37,6 @@ TEST_F(ObstacleScene, AnAvoidanceObstacleJoinsTheCrowdScaledAndFollowsItsVelocit
 }
 
 TEST_F(ObstacleScene, ACarvingObstacleLeavesTheCrowdAndRefreshesPastItsThreshold) {
-    using namespace ORVEX_FILE_ID;
     NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), true);
     EXPECT_EQ(obstacle.GetCrowdHandle(), -1);
     ASSERT_NE(obstacle.GetCarvingHandle(), -1);
@@ -97,8 +55,28 @@ TEST_F(ObstacleScene, ACarvingObstacleLeavesTheCrowdAndRefreshesPastItsThreshold
     DestroyObstacle(obstacle);
 }
 
+TEST_F(ObstacleScene, MeshBoundsSizeTheObstacleAndItsCarvedBox) {
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), true);
+    obstacle.ResetWithAuthoredDefaults();  // nothing to measure
+    EXPECT_EQ(obstacle.GetRadius(), 0.5f);
+    EXPECT_EQ(obstacle.GetHeight(), 2.0f);
+    GetNavMeshManager()->Step(kFrame);
+    EXPECT_EQ(Carving().GetRecords()[0].halfExtents, Vector3f(0.5f, 2.0f, 0.5f));
+
+    MeshBoundsScope bounds(Vector3f(0, 0.5f, 1), Vector3f(1.5f, 0.5f, 1));
+    obstacle.ResetWithAuthoredDefaults();
+    EXPECT_EQ(obstacle.GetRadius(), 2.0f);  // max(0 + 1.5, 1 + 1)
+    EXPECT_EQ(obstacle.GetHeight(), 2.0f);
+    obstacle.UpdateCarvingRole();  // forces a refresh
+    GetNavMeshManager()->Step(kFrame);
+    // The bounds' extents, about the transform's origin.
+    const NavMeshCarving::CarveRecord& record = Carving().GetRecords()[0];
+    EXPECT_EQ(record.halfExtents, Vector3f(1.5f, 0.5f, 1));
+    EXPECT_EQ(record.bounds.min, Vector3f(3.5f, -0.5f, 4));
+    DestroyObstacle(obstacle);
+}
+
 TEST_F(ObstacleScene, RemovingTheOnlyCarvingObstacleRestoresItsTile) {
-    using namespace ORVEX_FILE_ID;
     NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), true);
     EXPECT_TRUE(Carving().UpdateCarving());
     EXPECT_FALSE(Carving().UpdateCarving());  // nothing changed
@@ -111,7 +89,6 @@ TEST_F(ObstacleScene, RemovingTheOnlyCarvingObstacleRestoresItsTile) {
 }
 
 TEST_F(ObstacleScene, TilesAboveAnEmptySlotAreStillRebuilt) {
-    using namespace ORVEX_FILE_ID;
     // Empty slot 0: one tile in use, in slot 1.
     NavTileMesh& mesh = *m_NavMesh->GetNavTileMesh();
     ASSERT_TRUE(NavStatusSucceeded(mesh.dropTile(mesh.tileRef(mesh.tileBySlot(0)), nullptr, nullptr)));

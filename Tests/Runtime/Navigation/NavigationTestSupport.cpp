@@ -9,7 +9,9 @@
 #include "Runtime/Navigation/NavMesh.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
 #include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Navigation/NavMeshObstacle.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
 #include "Tests/Support/ObjectModelSetup.h"
 
@@ -23,6 +25,8 @@ public:
 };
 
 const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new NavigationListener), true);
+
+AABB s_MeshBounds;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -80,4 +84,46 @@ GameObject& MakePoint(const Vector3f& position) {
 
 void DestroyNavMesh(NavMesh* navMesh) { Object::DestroySingleObject(navMesh); }
 
+MeshBoundsScope::MeshBoundsScope(const Vector3f& centre, const Vector3f& extent) {
+    ORVEX_FILE_ID::s_MeshBounds = AABB(centre, extent);
+    RendererBoundsSources sources;
+    sources.meshFilterLocalBounds = [](GameObject&, AABB& bounds) {
+        bounds = ORVEX_FILE_ID::s_MeshBounds;
+        return true;
+    };
+    SetRendererBoundsSources(sources);
+}
+
+MeshBoundsScope::~MeshBoundsScope() { SetRendererBoundsSources(RendererBoundsSources()); }
+
+std::vector<unsigned char> PairBlob() {
+    NavAuthoredTileSet set = FlatSet();
+    set.tiles.push_back(NavTestMeshes::gridTile(set, 1, 0, 4));
+    set.maxTiles = 4;
+    return NavTestMeshes::writeSet(set);
+}
+
+NavMeshObstacle& MakeObstacle(const Vector3f& position, bool carve) {
+    GameObject* object = CreateGameObjectWithHideFlags("obstacle", false, 0, "Transform", "NavMeshObstacle", nullptr);
+    object->GetTransformPtr()->SetPosition(position);
+    auto& obstacle = *static_cast<NavMeshObstacle*>(object->QueryComponentExactClassID(kClassNavMeshObstacle));
+    obstacle.SetCarve(carve);
+    object->Activate();
+    return obstacle;
+}
+
+void DestroyObstacle(NavMeshObstacle& obstacle) { DestroyObjectHighLevel(obstacle.GetGameObjectPtr()); }
+
 }  // namespace NavigationTest
+
+void ObstacleScene::SetUp() {
+    m_NavMesh = NavigationTest::MakeNavMesh(NavigationTest::PairBlob());
+    m_Settings = &NavigationTest::MakeSceneSettings(m_NavMesh);
+}
+
+void ObstacleScene::TearDown() {
+    NavigationTest::DestroySceneSettings(*m_Settings);
+    NavigationTest::DestroyNavMesh(m_NavMesh);
+}
+
+NavMeshCarving& ObstacleScene::Carving() { return *GetNavMeshManager()->GetCarving(); }

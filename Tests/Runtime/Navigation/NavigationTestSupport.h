@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Runtime/Core/Math/Vector3.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 class GameObject;
 class NavMesh;
 class NavMeshAgent;
+class NavMeshCarving;
+class NavMeshObstacle;
 class NavMeshSettings;
 struct NavAuthoredTileSet;
 
@@ -37,5 +41,33 @@ void DestroySceneSettings(NavMeshSettings& settings);
 // A game object with only a transform, at `position`.
 GameObject& MakePoint(const Vector3f& position);
 void DestroyNavMesh(NavMesh* navMesh);
+
+// For its lifetime every game object's mesh answers these local bounds, as a mesh filter would.
+class MeshBoundsScope {
+public:
+    MeshBoundsScope(const Vector3f& centre, const Vector3f& extent);
+    ~MeshBoundsScope();
+};
+
+// Two 20 m tiles of 4 × 4 squares side by side, x 0..20 and 20..40, room for four.
+std::vector<unsigned char> PairBlob();
+// An active game object with a transform at `position` and an obstacle, carving or not.
+NavMeshObstacle& MakeObstacle(const Vector3f& position, bool carve);
+void DestroyObstacle(NavMeshObstacle& obstacle);
+
+}  // namespace NavigationTest
+
+// A scene whose settings name a live NavMesh asset over the pair of tiles.
+class ObstacleScene : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    NavMeshCarving& Carving();
+
+    NavMesh* m_NavMesh = nullptr;
+    NavMeshSettings* m_Settings = nullptr;
+};
+
+namespace NavigationTest {
 
 }  // namespace NavigationTest

@@ -13,23 +13,8 @@ testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new Orv
 namespace NavTestMeshes {
 
 NavAuthoredTile gridTile(const NavAuthoredTileSet& set, int tileX, int tileY, int cells, float y, float bottomInset) {
-    NavAuthoredTile tile;
-    tile.tileX = tileX;
-    tile.tileY = tileY;
-    const float x0 = set.origin.x + float(tileX) * set.tileWidth, z0 = set.origin.z + float(tileY) * set.tileDepth;
-    const float dx = set.tileWidth / float(cells), dz = set.tileDepth / float(cells);
-    for (int row = 0; row <= cells; ++row)
-        for (int column = 0; column <= cells; ++column) {
-            const float z = row == 0 ? z0 + bottomInset : z0 + float(row) * dz;
-            tile.vertices.push_back(Vector3f(x0 + float(column) * dx, y, z));
-        }
-    auto at = [cells](int row, int column) { return uint16_t(row * (cells + 1) + column); };
-    for (int row = 0; row < cells; ++row)
-        for (int column = 0; column < cells; ++column) {
-            NavAuthoredPolygon poly;
-            poly.vertices = {at(row, column), at(row + 1, column), at(row + 1, column + 1), at(row, column + 1)};
-            tile.polygons.push_back(poly);
-        }
+    NavAuthoredTile tile = NavGridTile(set, tileX, tileY, cells, y);
+    for (int column = 0; column <= cells; ++column) tile.vertices[size_t(column)].z += bottomInset;
     return tile;
 }
 

@@ -260,6 +260,7 @@ TEST(NavTileMesh, CorruptTilesAreRefusedBeforeTakingASlot) {
         {"vertex count", [s](auto& b) { b[s.polygons + 32] = 7; }, kNavFailed | kNavBadParameter},
         {"detail range", [s](auto& b) { writeAt<uint32_t>(b, s.submeshes + 4, 1000); }, kNavFailed | kNavBadParameter},
         {"detail vertex", [s](auto& b) { writeAt<uint16_t>(b, s.triangles, 40); }, kNavFailed | kNavBadParameter},
+        {"detail vertex range", [s](auto& b) { writeAt<uint16_t>(b, s.submeshes + 8, 3); }, kNavFailed | kNavBadParameter},
         {"bounds escape", [s](auto& b) { writeAt<int32_t>(b, s.nodes + 12, -100); }, kNavFailed | kNavBadParameter},
         {"bounds leaf", [s](auto& b) { writeAt<int32_t>(b, s.nodes + 16 + 12, 77); }, kNavFailed | kNavBadParameter},
         {"off-mesh base", [](auto& b) { writeAt<int32_t>(b, 56, 5); }, kNavFailed | kNavBadParameter},
