@@ -1,10 +1,12 @@
 // The touch cameras played by the player from an event file on the camera scene's data folder:
 // the touches come through the device layer, the input manager and the gesture object, as on the
 // phone. A two-finger drag pans, a one-finger drag just after it is ignored until a quarter of a
-// second has passed and then orbits, a pinch zooms both controllers by the same amount, and the
-// camera's image effects keep running over the shared textures.
+// second has passed and then orbits, a pitch past the limits wraps once and is clamped, a pinch
+// zooms both controllers by the same amount, and the camera's image effects keep running over
+// the shared textures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -29,6 +31,10 @@ constexpr float kYawPerPoint = 1.6f;    // yaw sensitivity 80 times 0.02
 constexpr int kPinchStart = 50;
 constexpr int kPinchMoves = 4;          // a point apart per finger each: the pinch's steps 1 and 2, 2
 constexpr float kPinchTotal = 3.0f;
+// Two vertical drags, each past the tolerance and then far: down by 250 points, which asks for a
+// pitch of 400, and from there up by 275, which asks for -400.
+constexpr int kDownDrag = 58;
+constexpr int kUpDrag = 63;
 constexpr int kRunTicks = 70;
 
 struct Frame {
@@ -71,6 +77,11 @@ std::string Events() {
         events += Touch(kPinchStart + i, "moved", 0, 140 - i, 240) + Touch(kPinchStart + i, "moved", 1, 180 + i, 240);
     events += Touch(kPinchStart + kPinchMoves + 1, "ended", 0, 140 - kPinchMoves, 240) +
               Touch(kPinchStart + kPinchMoves + 1, "ended", 1, 180 + kPinchMoves, 240);
+    // Down the screen, the engine's y falls: the pitch rises.
+    events += Touch(kDownDrag, "began", 0, 160, 100) + Touch(kDownDrag + 1, "moved", 0, 160, 106) +
+              Touch(kDownDrag + 2, "moved", 0, 160, 356) + Touch(kDownDrag + 3, "ended", 0, 160, 356);
+    events += Touch(kUpDrag, "began", 0, 160, 400) + Touch(kUpDrag + 1, "moved", 0, 160, 394) +
+              Touch(kUpDrag + 2, "moved", 0, 160, 119) + Touch(kUpDrag + 3, "ended", 0, 160, 119);
     return events;
 }
 
@@ -139,13 +150,22 @@ TEST_F(CameraRun, ATwoFingerDragPansAndADragAQuarterSecondAfterItOrbitsButNotSoo
     std::vector<const Frame*> drags;
     for (const Frame& frame : s_Frames)
         if (frame.dragged) drags.push_back(&frame);
+    drags.resize(std::min(drags.size(), std::size(kDragMoves)));   // the vertical drags come later
     ASSERT_EQ(drags.size(), std::size(kDragMoves)) << s_Run.log;
     const float after[] = {0.2f, 0.25f, 0.3f}, turned[] = {0, 1, 2};
     for (size_t i = 0; i < drags.size(); ++i) {
         EXPECT_NEAR(drags[i]->time - panEnd->time, after[i], 1e-4f) << i;
         EXPECT_NEAR(drags[i]->yaw, turned[i] * kDragStep * kYawPerPoint, 1e-3f) << i;
     }
-    EXPECT_EQ(CountOf(s_Run.log, "Orbit camera drag"), drags.size());
+    EXPECT_EQ(CountOf(s_Run.log, "Orbit camera drag"), std::size(kDragMoves) + 2);
+}
+
+TEST_F(CameraRun, APitchPastTheLimitsIsWrappedOnceAndThenClamped) {
+    std::vector<float> pitches;
+    for (const Frame& frame : s_Frames)
+        if (pitches.empty() || frame.pitch != pitches.back()) pitches.push_back(frame.pitch);
+    // 400 wraps to 40, inside the limits; -400 wraps to -40, below them.
+    EXPECT_EQ(pitches, (std::vector<float>{0.0f, 40.0f, -20.0f})) << s_Run.log;
 }
 
 TEST_F(CameraRun, APinchZoomsTheOrbitAndNarrowsTheLensByTheSameSteps) {

@@ -380,6 +380,14 @@ TEST_F(AdaptiveContrastDrawnTest, AtTheDefaultRateTheRememberedBrightnessMovesAL
     const float remembered = Remembered(contrast);
     EXPECT_LT(remembered, 0.3996f);
     EXPECT_GT(remembered, 0.39f);
+    // No rate at all still moves the value by the least blend.
+    contrast->adaptationRate = 0.0f;
+    Frame();
+    const Color params = contrast->get_adaptMaterial()->GetColor("_AdaptParams"_s);
+    EXPECT_FLOAT_EQ(params.r, 0.01f);
+    EXPECT_FLOAT_EQ(params.g, 0.2f);
+    EXPECT_FLOAT_EQ(params.b, 0.6f);
+    EXPECT_LT(Remembered(contrast), remembered);
     ScriptRef<OrvexEngine::RenderTexture> first = contrast->AdaptationTexture(0);
     ScriptRef<OrvexEngine::Material> apply = contrast->get_applyMaterial();
     contrast->set_enabled(false);
