@@ -461,9 +461,9 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || shadowBlur == nullptr ||
         shadowBlurRotated == nullptr || flareShader == nullptr || haloShader == nullptr || prePassLighting == nullptr ||
         prePassCollect == nullptr || combineDepthNormals == nullptr || defaultFont == nullptr || uiShaders.empty() ||
-        uiLanguages.empty() || effectShaders.empty() ||
-        effectTextures.empty())
+        uiLanguages.empty() || effectShaders.empty())
         return false;
+    if (effectTextures.empty()) return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
     levelZeroAssets.insert(levelZeroAssets.end(), uiShaders.begin(), uiShaders.end());
     levelZeroAssets.insert(levelZeroAssets.end(), uiLanguages.begin(), uiLanguages.end());

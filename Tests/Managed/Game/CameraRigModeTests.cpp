@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "Managed/Game/CameraMode.h"
 #include "Managed/Game/CameraRig.h"
@@ -52,6 +53,8 @@ protected:
         }
     }
     OrvexTest::LogCapture log;
+    // For a test that casts rays: made before the scene's colliders, gone after them.
+    std::unique_ptr<OrvexTest::ScopedPhysicsManager> physics;
     OrvexTest::BehaviourScene scene;
 };
 
@@ -107,7 +110,7 @@ TEST_F(CameraRigModeTest, TheRigFollowsItsFirstModeAboveTheGroundAndTheFlyModesL
 }
 
 TEST_F(CameraRigModeTest, AWallAheadPutsTheFlyCameraJustBehindItsViewPointAndRestartsItsSmoothing) {
-    OrvexTest::ScopedPhysicsManager physics;
+    physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
     GameObject& eye = RiggedCamera();
     ScriptRef<FlyCameraMode> fly = Add<FlyCameraMode>(eye);
     fly->position = fly->targetPosition = Vector3(0, 0, 2);
