@@ -11,16 +11,6 @@
 #include "Managed/OrvexEngine/SystemInfo.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-// The material of the shader, made on first use.
-ScriptRef<OrvexEngine::Material> MaterialOf(ScriptRef<OrvexEngine::Material>& material, const ScriptRef<OrvexEngine::Shader>& shader) {
-    if (!OrvexEngine::Object::op_Implicit(material)) material = Game::ImageEffectUtility::HiddenMaterial(shader);
-    return material;
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace Game {
 
 using OrvexEngine::Color;
@@ -35,11 +25,11 @@ void BloomGlowEffect::ctor() {
 }
 
 ScriptRef<OrvexEngine::Material> BloomGlowEffect::get_compositeMaterial() {
-    return ORVEX_FILE_ID::MaterialOf(glowCompositeMaterial, glowCompositeShader);
+    return ImageEffectUtility::MaterialOf(glowCompositeMaterial, glowCompositeShader);
 }
-ScriptRef<OrvexEngine::Material> BloomGlowEffect::get_blurMaterial() { return ORVEX_FILE_ID::MaterialOf(glowBlurMaterial, glowBlurShader); }
+ScriptRef<OrvexEngine::Material> BloomGlowEffect::get_blurMaterial() { return ImageEffectUtility::MaterialOf(glowBlurMaterial, glowBlurShader); }
 ScriptRef<OrvexEngine::Material> BloomGlowEffect::get_downsampleMaterial() {
-    return ORVEX_FILE_ID::MaterialOf(glowDownsampleMaterial, glowDownsampleShader);
+    return ImageEffectUtility::MaterialOf(glowDownsampleMaterial, glowDownsampleShader);
 }
 
 void BloomGlowEffect::Start() {

@@ -48,6 +48,12 @@ ScriptRef<OrvexEngine::Material> ImageEffectUtility::HiddenMaterial(const Script
     return material;
 }
 
+ScriptRef<OrvexEngine::Material> ImageEffectUtility::MaterialOf(ScriptRef<Material>& material,
+                                                                const ScriptRef<OrvexEngine::Shader>& shader) {
+    if (!OrvexEngine::Object::op_Implicit(material)) material = HiddenMaterial(shader);
+    return material;
+}
+
 ScriptRef<OrvexEngine::RenderTexture> ImageEffectUtility::Temporary(int32_t width, int32_t height) {
     return RenderTexture::GetTemporary(std::max(width, 1), std::max(height, 1), 0);
 }

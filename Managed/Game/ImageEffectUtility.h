@@ -24,6 +24,8 @@ public:
 
     // Hidden, not saved and not editable, as every effect's own objects are.
     static ScriptRef<Material> HiddenMaterial(const ScriptRef<OrvexEngine::Shader>& shader);
+    // The effect's material of the shader in `material`, made hidden on first use.
+    static ScriptRef<Material> MaterialOf(ScriptRef<Material>& material, const ScriptRef<OrvexEngine::Shader>& shader);
     // A scratch texture of the pool, never smaller than 1 x 1.
     static ScriptRef<RenderTexture> Temporary(int32_t width, int32_t height);
     // Destroyed at once when alive.

@@ -75,8 +75,10 @@ void TouchOrbitCamera::Start() {
 
 void TouchOrbitCamera::OnDrag(Vector2, Vector2 delta) {
     OrvexEngine::Debug::Log("Orbit camera drag"_s);
-    // A drag just after a two-finger pan is the pan's fingers lifting one by one.
-    if (OrvexEngine::Time::get_time() - lastPanTime < 0.25f) return;
+    // A drag just after a two-finger pan is the pan's fingers lifting one by one. The game time is
+    // a float, so a gap of a quarter second to the tick can come out a rounding short of it.
+    constexpr float kPanSettleTime = 0.25f, kClockRounding = 1e-5f;
+    if (OrvexEngine::Time::get_time() - lastPanTime < kPanSettleTime - kClockRounding) return;
     if (!Object::op_Implicit(target)) return;
     set_IdealYaw(idealYaw + delta.x * yawSensitivity * 0.02f);
     set_IdealPitch(idealPitch - delta.y * pitchSensitivity * 0.02f);

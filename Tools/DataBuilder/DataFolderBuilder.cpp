@@ -63,6 +63,7 @@
 #include "Tools/DataBuilder/UILanguages.h"
 #include "Tools/DataBuilder/TerrainAssets.h"
 #include "Tools/DataBuilder/ImageEffectShaders.h"
+#include "Tools/DataBuilder/ImageEffectTextures.h"
 #include "Tools/DataBuilder/UIShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -99,6 +100,8 @@ constexpr int kFirstUILanguagePathID = 600;
 constexpr int kFirstTerrainAssetPathID = 700;
 // The camera image effects' shaders.
 constexpr int kFirstImageEffectShaderPathID = 800;
+// The image effects' grain, scratch and noise textures.
+constexpr int kFirstImageEffectTexturePathID = 850;
 
 ScriptClass* SampleClass(const char* name) {
     Orvex::Script::Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
@@ -450,6 +453,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     const std::vector<Shader*> uiShaders = MakeUIShaders(objects);
     const std::vector<Shader*> effectShaders = MakeImageEffectShaders(objects);
+    const std::vector<Texture2D*> effectTextures = MakeImageEffectTextures(objects);
     const std::vector<TextAsset*> uiLanguages = MakeUILanguages(objects);
     TerrainAssets terrainAssets;
     if (!MakeTerrainAssets(objects, terrainAssets)) return false;
@@ -459,6 +463,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         prePassCollect == nullptr || combineDepthNormals == nullptr || defaultFont == nullptr || uiShaders.empty() ||
         uiLanguages.empty() || effectShaders.empty())
         return false;
+    if (effectTextures.empty()) return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
     levelZeroAssets.insert(levelZeroAssets.end(), uiShaders.begin(), uiShaders.end());
     levelZeroAssets.insert(levelZeroAssets.end(), uiLanguages.begin(), uiLanguages.end());
@@ -468,6 +473,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
     mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
     mappedShaders.insert(mappedShaders.end(), effectShaders.begin(), effectShaders.end());
     levelZeroAssets.insert(levelZeroAssets.end(), effectShaders.begin(), effectShaders.end());
+    levelZeroAssets.insert(levelZeroAssets.end(), effectTextures.begin(), effectTextures.end());
     mappedShaders.insert(mappedShaders.end(), terrainAssets.shaders.begin(), terrainAssets.shaders.end());
     levelZeroAssets.insert(levelZeroAssets.end(), terrainAssets.shaders.begin(), terrainAssets.shaders.end());
     std::vector<Object*> levelOneAssets;
@@ -488,6 +494,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         PlaceUIShaders(table, uiShaders, kSharedAssetsZero, kFirstUIShaderPathID) &&
         table.AssignConsecutive(uiLanguages, kSharedAssetsZero, kFirstUILanguagePathID) &&
         table.AssignConsecutive(effectShaders, kSharedAssetsZero, kFirstImageEffectShaderPathID) &&
+        table.AssignConsecutive(effectTextures, kSharedAssetsZero, kFirstImageEffectTexturePathID) &&
         PlaceTerrainAssets(table, terrainAssets, kSharedAssetsZero, kFirstTerrainAssetPathID) &&
         table.Assign(*errorShader, resources, BuiltinResourcePathID(kClassShader, kErrorShaderResourceName)) &&
         table.Assign(*depthShader, resources, BuiltinResourcePathID(kClassShader, kDepthTextureShaderResourceName)) &&

@@ -4,7 +4,9 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -119,24 +121,68 @@ std::string FilmGrainShader(const std::string& name, const std::string& grain) {
                                  "gl_FragColor = vec4(rgb, c.a); }"));
 }
 
+// The adaptive contrast's four passes: brightness in every channel; a halving that averages
+// the 2 x 2 texels under each new one; the remembered brightness moved toward the measured one
+// (held within the limits) by the blend factor; and the image scaled so that the remembered
+// brightness lands on mid-grey. The remembered value keeps a second byte of precision in green,
+// so that the small steps of a slow adaptation are not lost to the eight bits of one channel.
+const char* const kRemembered =
+    "highp float Remembered(sampler2D t) { highp vec4 c = texture2D(t, vec2(0.5)); return c.r + c.g / 255.0; }\n";
+
+std::string ContrastLuminanceShader() {
+    return EffectShader("Hidden/Contrast Luminance", "",
+                        Pass("", std::string("void main() { lowp vec4 c = texture2D(_MainTex, uv); gl_FragColor = vec4(vec3(") +
+                                     kLuminance + "), 1.0); }"));
+}
+
+std::string ContrastReduceShader() {
+    return EffectShader("Hidden/Contrast Reduce", "",
+                        Pass("", "uniform mediump vec4 _MainTex_TexelSize;\n"
+                                 "void main() { mediump vec2 h = 0.5 * _MainTex_TexelSize.xy;\n"
+                                 "gl_FragColor = 0.25 * (texture2D(_MainTex, uv - h) + texture2D(_MainTex, uv + h)\n"
+                                 "    + texture2D(_MainTex, uv + vec2(h.x, -h.y)) + texture2D(_MainTex, uv + vec2(-h.x, h.y))); }"));
+}
+
+std::string ContrastAdaptShader() {
+    return EffectShader("Hidden/Contrast Adapt", "    _CurTex (\"Measured\", 2D) = \"white\" {}\n",
+                        Pass("", std::string("uniform sampler2D _CurTex; uniform highp vec4 _AdaptParams;\n") + kRemembered +
+                                     "void main() { highp float measured = clamp(texture2D(_CurTex, vec2(0.5)).r, _AdaptParams.y, _AdaptParams.z);\n"
+                                     "highp float scaled = mix(Remembered(_MainTex), measured, _AdaptParams.x) * 255.0;\n"
+                                     "gl_FragColor = vec4(floor(scaled) / 255.0, fract(scaled), 0.0, 1.0); }"));
+}
+
+std::string ContrastApplyShader() {
+    return EffectShader("Hidden/Contrast Apply", "    _AdaptTex (\"Remembered\", 2D) = \"grey\" {}\n",
+                        Pass("", std::string("uniform sampler2D _AdaptTex;\n") + kRemembered +
+                                     "void main() { lowp vec4 c = texture2D(_MainTex, uv);\n"
+                                     "gl_FragColor = vec4(c.rgb * (0.5 / max(Remembered(_AdaptTex), 0.01)), c.a); }"));
+}
+
 // Depth in [0, 1] of the camera's depth-and-normals texture at a point.
 const char* const kDecodeDepth =
     "uniform sampler2D _CameraDepthNormalsTexture;\n"
     "mediump float DepthAt(mediump vec2 p) { return dot(texture2D(_CameraDepthNormalsTexture, p).zw, vec2(1.0, 1.0 / 255.0)); }\n";
 
-// Occlusion from the share of `taps` points around each pixel, turned by the tiled noise, that lie
-// nearer the camera than the pixel by more than the minimum depth, fading with the distance.
+// Occlusion from the share of `taps` points around each pixel, in opposite pairs turned by the
+// tiled noise, that lie nearer the camera than the pixel by more than the minimum depth, fading
+// with the distance. On a flat wall at most one point of a pair is nearer; in a crease both are.
 std::string OcclusionPass(int taps) {
+    const std::string pairs = std::to_string(taps / 2);
     return Pass("", std::string(kDecodeDepth) +
                         "uniform sampler2D _RandomTexture; uniform mediump vec4 _NoiseScale; uniform mediump vec4 _Params;\n"
-                        "void main() { mediump float d = DepthAt(uv);\n"
+                        "mediump float Occludes(mediump float d, mediump vec2 p) { mediump float step = d - DepthAt(p);\n"
+                        "    return step > _Params.y ? clamp(1.0 - step * _Params.z * 10.0, 0.0, 1.0) : 0.0; }\n"
+                        "uniform mediump vec4 _CameraDepthNormalsTexture_TexelSize;\n"
+                        "void main() { mediump vec2 q = 0.25 * _CameraDepthNormalsTexture_TexelSize.xy;\n"
+                        // Four taps a quarter texel apart: where the occlusion's pixel centre falls
+                        // between texels of the point-sampled depth, no neighbour is favoured.
+                        "mediump float d = 0.25 * (DepthAt(uv - q) + DepthAt(uv + q) + DepthAt(uv + vec2(q.x, -q.y)) + DepthAt(uv + vec2(-q.x, q.y)));\n"
                         "mediump vec2 turn = texture2D(_RandomTexture, uv * _NoiseScale.xy).xy * 2.0 - 1.0;\n"
                         "mediump float occluded = 0.0;\n"
-                        "for (int i = 0; i < " + std::to_string(taps) + "; ++i) {\n"
-                        "    mediump float a = (float(i) + turn.x) * 6.2831853 / " + std::to_string(taps) + ".0;\n"
-                        "    mediump vec2 p = uv + vec2(cos(a), sin(a)) * _Params.x * 0.1 * (0.5 + 0.5 * fract(float(i) * 0.618 + turn.y));\n"
-                        "    mediump float step = d - DepthAt(p);\n"
-                        "    occluded += step > _Params.y ? clamp(1.0 - step * _Params.z * 10.0, 0.0, 1.0) : 0.0; }\n"
+                        "for (int i = 0; i < " + pairs + "; ++i) {\n"
+                        "    mediump float a = (float(i) + turn.x) * 3.1415927 / " + pairs + ".0;\n"
+                        "    mediump vec2 o = vec2(cos(a), sin(a)) * _Params.x * 0.1 * (0.5 + 0.5 * fract(float(i) * 0.618 + turn.y));\n"
+                        "    occluded += Occludes(d, uv + o) + Occludes(d, uv - o); }\n"
                         "gl_FragColor = vec4(1.0 - clamp(occluded / " + std::to_string(taps) + ".0 * _Params.w, 0.0, 1.0)); }");
 }
 
@@ -166,7 +212,11 @@ std::vector<ImageEffectShaderText> BuildTexts() {
             {"Hidden/Glow Compose", GlowCompositeShader()},
             {"Hidden/Film Grain", FilmGrainShader("Hidden/Film Grain", "vec3(g.r)")},
             {"Hidden/Film Grain Color", FilmGrainShader("Hidden/Film Grain Color", "g.rgb")},
-            {"Hidden/Depth Occlusion", DepthOcclusionShader()}};
+            {"Hidden/Depth Occlusion", DepthOcclusionShader()},
+            {"Hidden/Contrast Luminance", ContrastLuminanceShader()},
+            {"Hidden/Contrast Reduce", ContrastReduceShader()},
+            {"Hidden/Contrast Adapt", ContrastAdaptShader()},
+            {"Hidden/Contrast Apply", ContrastApplyShader()}};
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -195,4 +245,11 @@ std::vector<Shader*> MakeImageEffectShaders(BuildObjects& objects) {
         shaders.push_back(shader);
     }
     return shaders;
+}
+
+Object* FindImageEffectAsset(const BuildObjectTable& table, int classID, const std::string& name) {
+    for (Object* object : table.ObjectsOf(LevelSharedAssetsFileName(0)))
+        if (object->GetClassID() == classID && name == object->GetName()) return object;
+    ErrorString(FormatString("The build has no image effect asset '%s'", name.c_str()));
+    return nullptr;
 }

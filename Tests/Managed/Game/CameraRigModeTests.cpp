@@ -1,9 +1,10 @@
 // The camera rig and its modes: the response curves and their limits, the dolly zoom's angle, the
-// ground the rig keeps the camera above, and the fly mode's keys, the later of two on one axis
-// winning.
+// ground the rig keeps the camera above, the fly mode's keys, the later of two on one axis
+// winning, and the wall ahead it stops short of.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "Managed/Game/CameraMode.h"
 #include "Managed/Game/CameraRig.h"
@@ -15,6 +16,8 @@
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/ScreenManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/Game/VectorExpect.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -50,6 +53,8 @@ protected:
         }
     }
     OrvexTest::LogCapture log;
+    // For a test that casts rays: made before the scene's colliders, gone after them.
+    std::unique_ptr<OrvexTest::ScopedPhysicsManager> physics;
     OrvexTest::BehaviourScene scene;
 };
 
@@ -102,6 +107,41 @@ TEST_F(CameraRigModeTest, TheRigFollowsItsFirstModeAboveTheGroundAndTheFlyModesL
     RunFrames(1);
     EXPECT_NEAR(rig->rigPosition.y, -5.0f, 1e-4f);
     EXPECT_NEAR(eye.GetTransformPtr()->GetPosition().y, 0.1f, 1e-5f);
+}
+
+TEST_F(CameraRigModeTest, AWallAheadPutsTheFlyCameraJustBehindItsViewPointAndRestartsItsSmoothing) {
+    physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
+    GameObject& eye = RiggedCamera();
+    ScriptRef<FlyCameraMode> fly = Add<FlyCameraMode>(eye);
+    fly->position = fly->targetPosition = Vector3(0, 0, 2);
+    fly->positionVelocity = Vector3(1, 0, 0);
+    // Without a marker no ray is cast: the camera may pass through the wall.
+    GameObject& wall = scene.Make("Wall");
+    wall.GetTransformPtr()->SetPosition(Vector3f(0, 0, 0.8f));   // a unit box: its face 0.3 ahead
+    AddComponentByName(wall, "BoxCollider", nullptr);
+    OrvexTest::ExpectNear(fly->KeepAboveSurfaces(fly->position, fly->position), Vector3(0, 0, 0));
+    OrvexTest::ExpectNear(fly->position, Vector3(0, 0, 2));
+    // A nearer wall on the layer that ray casts ignore does not count.
+    GameObject& ignored = scene.Make("Ignored");
+    ignored.GetTransformPtr()->SetPosition(Vector3f(0, 0, 0.6f));
+    ignored.SetLayer(2);
+    AddComponentByName(ignored, "BoxCollider", nullptr);
+    GameObject& marker = scene.Make("Marker");
+    fly->focusMarker = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&marker));
+    fly->markerSmoothTime = 0.0001f;
+    const Vector3 placed = fly->KeepAboveSurfaces(fly->position, fly->position);
+    OrvexTest::ExpectNear(placed, Vector3(0, 0, -0.1f));
+    OrvexTest::ExpectNear(fly->position, Vector3(0, 0, -0.1f));
+    OrvexTest::ExpectNear(fly->targetPosition, Vector3(0, 0, -0.1f));
+    OrvexTest::ExpectNear(fly->positionVelocity, Vector3(0, 0, 0));
+    OrvexTest::ExpectNear(fly->markerTarget, Vector3(0, 0, 0.3f));
+    // A wall farther than 0.4 only places the marker.
+    wall.GetTransformPtr()->SetPosition(Vector3f(0, 0, 1.5f));
+    ignored.GetTransformPtr()->SetPosition(Vector3f(0, 0, 1.2f));
+    fly->position = Vector3(0, 0, 2);
+    OrvexTest::ExpectNear(fly->KeepAboveSurfaces(fly->position, fly->position), Vector3(0, 0, 0));
+    OrvexTest::ExpectNear(fly->position, Vector3(0, 0, 2));
+    OrvexTest::ExpectNear(fly->markerTarget, Vector3(0, 0, 1.0f));
 }
 
 }  // namespace ORVEX_FILE_ID

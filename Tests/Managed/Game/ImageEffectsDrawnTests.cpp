@@ -7,30 +7,45 @@
 #include <string>
 
 #include "Managed/Game/AccumulationBlurEffect.h"
+#include "Managed/Game/AdaptiveContrastEffect.h"
 #include "Managed/Game/BloomGlowEffect.h"
 #include "Managed/Game/DepthOcclusionEffect.h"
 #include "Managed/Game/EmbeddedShaderBlurEffect.h"
 #include "Managed/Game/FilmGrainEffect.h"
 #include "Managed/Game/ImageEffectUtility.h"
+#include "Managed/Game/LookupTextureEffect.h"
+#include "Managed/Game/OffsetLookupTextureEffect.h"
 #include "Managed/Game/PlainShaderEffect.h"
 #include "Managed/Game/SquaredStrengthEffect.h"
 #include "Managed/Game/SwirlDistortionEffect.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/MeshFilter.h"
+#include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Texture2D.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/UIToolkit/UIDrawnTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tools/DataBuilder/CubeMesh.h"
 #include "Tools/DataBuilder/ImageEffectShaders.h"
+#include "Tools/DataBuilder/ImageEffectTextures.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -93,6 +108,25 @@ protected:
     }
     static int HideFlagsOf(const ScriptRef<OrvexEngine::Object>& object) {
         return ScriptingObjectToObject<::Object>(object.Get())->GetHideFlags();
+    }
+    // The first pixel of a render texture of the effect's own, read back as a script would.
+    Color PixelOf(const ScriptRef<OrvexEngine::RenderTexture>& texture) {
+        ScriptRef<OrvexEngine::Texture2D> copy = New<OrvexEngine::Texture2D>(1, 1);
+        KeepForCleanup(*ScriptingObjectToObject<::Object>(copy.Get()));
+        OrvexEngine::RenderTexture::set_active(texture);
+        copy->ReadPixels(OrvexEngine::Rect(0, 0, 1, 1), 0, 0);
+        OrvexEngine::RenderTexture::set_active(nullptr);
+        return copy->GetPixel(0, 0);
+    }
+    // A strip of colours, one texel each, gone with the test.
+    ScriptRef<OrvexEngine::Texture2D> Strip(std::initializer_list<Color> colors) {
+        ScriptRef<OrvexEngine::Texture2D> texture = New<OrvexEngine::Texture2D>(int32_t(colors.size()), 1);
+        int x = 0;
+        for (const Color& color : colors) texture->SetPixel(x++, 0, color);
+        texture->set_wrapMode(OrvexEngine::TextureWrapMode::Clamp);
+        texture->Apply();
+        KeepForCleanup(*ScriptingObjectToObject<::Object>(texture.Get()));
+        return texture;
     }
 };
 
@@ -270,6 +304,183 @@ TEST_F(ImageEffectsDrawnTest, OcclusionAsksForDepthAndNormalsAndNeedsAShaderOfEx
     EXPECT_EQ(flat->downsampleFactor, 1);
     EXPECT_FLOAT_EQ(flat->distanceFalloff, 0.2f);
     flat->set_enabled(false);
+}
+
+TEST_F(ImageEffectsDrawnTest, TheLookupEffectsPickTheStripsColourByBrightnessAndItsOffset) {
+    const ScriptRef<OrvexEngine::Texture2D> strip = Strip({Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 0, 1)});
+    // Brightnesses at texels' centres, where the filtering takes one colour.
+    Background(Color(0.125f, 0.125f, 0.125f, 1));
+    ScriptRef<LookupTextureEffect> lookup = AddEffect<LookupTextureEffect>();
+    lookup->shader = EffectShader("Hidden/Lookup Effect");
+    lookup->lookupTexture = strip;
+    EXPECT_TRUE(Near(Frame(), 1, 0, 0));   // dark: the strip's first quarter
+    Background(Color(0.875f, 0.875f, 0.875f, 1));
+    EXPECT_TRUE(Near(Frame(), 1, 1, 0));   // bright: its last
+    lookup->set_enabled(false);
+    ScriptRef<OffsetLookupTextureEffect> shifted = AddEffect<OffsetLookupTextureEffect>();
+    shifted->shader = EffectShader("Hidden/Offset Lookup Effect");
+    shifted->lookupTexture = strip;
+    Background(Color(0.125f, 0.125f, 0.125f, 1));
+    EXPECT_TRUE(Near(Frame(), 1, 0, 0));   // no offset by default
+    shifted->lookupOffset = 0.5f;
+    EXPECT_TRUE(Near(Frame(), 0, 0, 1));   // half the strip on: the third quarter
+    EXPECT_FLOAT_EQ(shifted->get_material()->GetFloat("_LookupOffset"_s), 0.5f);
+    EXPECT_EQ(HideFlagsOf(shifted->get_material()), 13);
+    shifted->set_enabled(false);
+}
+
+class AdaptiveContrastDrawnTest : public ImageEffectsDrawnTest {
+protected:
+    ScriptRef<AdaptiveContrastEffect> AddContrast() {
+        ScriptRef<AdaptiveContrastEffect> contrast = AddEffect<AdaptiveContrastEffect>();
+        contrast->luminanceShader = EffectShader("Hidden/Contrast Luminance");
+        contrast->reduceShader = EffectShader("Hidden/Contrast Reduce");
+        contrast->adaptShader = EffectShader("Hidden/Contrast Adapt");
+        contrast->applyShader = EffectShader("Hidden/Contrast Apply");
+        return contrast;
+    }
+    // The remembered brightness, from its two bytes.
+    float Remembered(const ScriptRef<AdaptiveContrastEffect>& contrast) {
+        const Color pixel = PixelOf(contrast->AdaptationTexture(contrast->get_activeAdaptIndex()));
+        return pixel.r + pixel.g / 255.0f;
+    }
+};
+
+TEST_F(AdaptiveContrastDrawnTest, AtFullRateTheRememberedBrightnessIsTheFramesMeanWithinTheLimits) {
+    ScriptRef<AdaptiveContrastEffect> contrast = AddContrast();
+    contrast->adaptationRate = 1.0f;
+    // Each frame's mean is remembered at once and scaled to mid-grey.
+    for (const auto& [grey, remembered] : {std::pair{0.4f, 0.4f}, {0.1f, 0.2f}, {0.9f, 0.6f}}) {
+        Background(Color(grey, grey, grey, 1));
+        EXPECT_TRUE(Near(Frame(), grey * 0.5f / remembered, grey * 0.5f / remembered, grey * 0.5f / remembered)) << grey;
+        EXPECT_NEAR(Remembered(contrast), remembered, 1.0f / 255) << grey;
+    }
+    Background(Color(0.4f, 0.4f, 0.4f, 1));
+    // A 3 x 1 frame reaches one pixel in a single halving.
+    EXPECT_TRUE(Near(Frame(3, 1), 0.5f, 0.5f, 0.5f));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(HideFlagsOf(contrast->AdaptationTexture(i)), 13);
+        EXPECT_EQ(contrast->AdaptationTexture(i)->get_width(), 1);
+        EXPECT_EQ(contrast->AdaptationTexture(i)->get_height(), 1);
+    }
+    EXPECT_EQ(HideFlagsOf(contrast->get_applyMaterial()), 13);
+    contrast->set_enabled(false);
+}
+
+TEST_F(AdaptiveContrastDrawnTest, AtTheDefaultRateTheRememberedBrightnessMovesALittleEachFrameAndDisablingDropsIt) {
+    ScriptRef<AdaptiveContrastEffect> contrast = AddContrast();
+    EXPECT_FLOAT_EQ(contrast->adaptationRate, 0.02f);
+    contrast->adaptationRate = 1.0f;
+    Background(Color(0.4f, 0.4f, 0.4f, 1));
+    Frame();
+    contrast->adaptationRate = 0.02f;
+    Background(Color(0.3f, 0.3f, 0.3f, 1));
+    Frame();
+    // Two frames of a sixtieth of a second each follow about a hundredth of the difference.
+    const float remembered = Remembered(contrast);
+    EXPECT_LT(remembered, 0.3996f);
+    EXPECT_GT(remembered, 0.39f);
+    // No rate at all still moves the value by the least blend.
+    contrast->adaptationRate = 0.0f;
+    Frame();
+    const Color params = contrast->get_adaptMaterial()->GetColor("_AdaptParams"_s);
+    EXPECT_FLOAT_EQ(params.r, 0.01f);
+    EXPECT_FLOAT_EQ(params.g, 0.2f);
+    EXPECT_FLOAT_EQ(params.b, 0.6f);
+    EXPECT_LT(Remembered(contrast), remembered);
+    ScriptRef<OrvexEngine::RenderTexture> first = contrast->AdaptationTexture(0);
+    ScriptRef<OrvexEngine::Material> apply = contrast->get_applyMaterial();
+    contrast->set_enabled(false);
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(first));
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(apply));
+    EXPECT_FALSE(contrast->AdaptationTexture(0));
+    contrast->set_enabled(true);
+    EXPECT_TRUE(OrvexEngine::Object::op_Implicit(contrast->AdaptationTexture(0)));
+    EXPECT_NE(contrast->AdaptationTexture(0).Object(), first.Object());
+    contrast->set_enabled(false);
+}
+
+TEST_F(AdaptiveContrastDrawnTest, AMissingOrUnsupportedShaderSwitchesItOffWithoutALogLine) {
+    ScriptRef<AdaptiveContrastEffect> unsupported = AddContrast();
+    unsupported->reduceShader = UnsupportedShader();
+    ScriptRef<AdaptiveContrastEffect> missing = AddContrast();
+    missing->adaptShader = nullptr;
+    OrvexTest::LogCapture log;
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
+    EXPECT_FALSE(unsupported->get_enabled());
+    EXPECT_FALSE(missing->get_enabled());
+    EXPECT_TRUE(log.Get().empty());
+}
+
+// A perspective camera at the origin looking along z over white boxes that the depth-and-normals
+// pass sees.
+class OcclusionDrawnTest : public ImageEffectsDrawnTest {
+protected:
+    void SetUp() override {
+        ImageEffectsDrawnTest::SetUp();
+        static bool mapped = [] {
+            ::Shader* depthNormals = OrvexTest::ProduceBuiltinShader(kDepthNormalsTextureShaderResourceName);
+            OrvexTest::TestScriptMapper().AddShader(depthNormals, depthNormals->GetName());
+            return true;
+        }();
+        ASSERT_TRUE(mapped);
+        camera->set_orthographic(false);
+        camera->set_fieldOfView(60);
+        camera->set_nearClipPlane(0.3f);
+        camera->set_farClipPlane(10);
+        camera->get_transform()->set_position(OrvexEngine::Vector3(0, 0, 0));
+        Background(Color(0, 0, 0, 1));
+    }
+    // A box of the size, turned about the vertical by `yaw` degrees, its front face's centre at `front`.
+    void AddBox(OrvexEngine::Vector3 front, float yaw, OrvexEngine::Vector3 size) {
+        ::Mesh* cube = MakeCubeMesh(*m_Built, "Cube", 0.5f);
+        static ::Shader* white = OrvexTest::MakeShader(
+            "Shader \"Test/Opaque White\" { SubShader { Tags { \"RenderType\" = \"Opaque\" } Pass {\n" +
+            BuiltinPassPrograms("lowp float unused;", "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; unused = 0.0; }",
+                                "void main() { gl_FragColor = vec4(1.0); }") + "\n} } }");
+        ScriptRef<OrvexEngine::GameObject> box = MakeObject("Box");
+        const OrvexEngine::Quaternion turn = OrvexEngine::Quaternion::Euler(0, yaw, 0);
+        box->get_transform()->set_rotation(turn);
+        box->get_transform()->set_localScale(size);
+        box->get_transform()->set_position(front + turn * OrvexEngine::Vector3(0, 0, size.z * 0.5f));
+        box->AddComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(ScriptRef<OrvexEngine::Mesh>::FromObject(ObjectToScriptingObject(cube)));
+        box->AddComponent<OrvexEngine::MeshRenderer>()->set_sharedMaterial(New<OrvexEngine::Material>(
+            ScriptRef<OrvexEngine::Shader>::FromObject(ObjectToScriptingObject(white))));
+    }
+    ScriptRef<DepthOcclusionEffect> AddOcclusion() {
+        ScriptRef<DepthOcclusionEffect> occlusion = AddEffect<DepthOcclusionEffect>();
+        occlusion->occlusionShader = EffectShader("Hidden/Depth Occlusion");
+        ::Texture2D* noise = MakeImageEffectTextures(*m_Built).at(2);
+        occlusion->noiseTexture = ScriptRef<OrvexEngine::Texture>::FromObject(ObjectToScriptingObject(noise));
+        return occlusion;
+    }
+};
+
+TEST_F(OcclusionDrawnTest, TheMiddleOfAFlatWallFacingTheCameraStaysLit) {
+    AddBox(OrvexEngine::Vector3(0, 0, 4), 0, OrvexEngine::Vector3(8, 8, 0.5f));
+    ScriptRef<DepthOcclusionEffect> occlusion = AddOcclusion();
+    EXPECT_TRUE(Near(Frame(), 1, 1, 1));
+    EXPECT_TRUE(occlusion->get_enabled());
+    occlusion->set_enabled(false);
+}
+
+TEST_F(OcclusionDrawnTest, TheCreaseBetweenTwoBoxesDarkens) {
+    // Two walls at right angles meet 4 ahead, their join going away from the camera.
+    const float s = 0.70710678f;
+    AddBox(OrvexEngine::Vector3(-1.5f * s, 0, 4 - 1.5f * s), -45, OrvexEngine::Vector3(3.5f, 8, 0.5f));
+    AddBox(OrvexEngine::Vector3(1.5f * s, 0, 4 - 1.5f * s), 45, OrvexEngine::Vector3(3.5f, 8, 0.5f));
+    EXPECT_TRUE(Near(Frame(), 1, 1, 1));
+    ScriptRef<DepthOcclusionEffect> occlusion = AddOcclusion();
+    const Pixel crease = Frame();
+    EXPECT_TRUE(occlusion->get_enabled());
+    // Darker than white, and than the walls away from it, which a flat wall's share of nearer
+    // points darkens only a little.
+    const Pixel left = Probe(-12, 0), right = Probe(12, 0);
+    EXPECT_LT(crease[0], 225) << "crease " << crease[0];
+    EXPECT_LT(crease[0] + 15, std::min(left[0], right[0])) << "crease " << crease[0] << ", walls " << left[0] << " " << right[0];
+    occlusion->set_enabled(false);
 }
 
 }  // namespace ORVEX_FILE_ID
