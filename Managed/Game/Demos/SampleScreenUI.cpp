@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIStyleState.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
 #include "Managed/OrvexEngine/RectOffset.h"
@@ -72,7 +73,8 @@ void SampleScreenUI::ApplyVirtualScreen() {
 }
 
 void SampleScreenUI::Start() {
-    if (Object::op_Implicit(skin)) BuildStyles(skin);
+    ScriptRef<OrvexEngine::GUISkin> from = Object::op_Implicit(skin) ? skin : as_cast<OrvexEngine::GUISkin>(OrvexEngine::GUIUtility::GetDefaultSkin());
+    if (from) BuildStyles(from);
 }
 
 void SampleScreenUI::OnGUI() {

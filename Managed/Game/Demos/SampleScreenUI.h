@@ -36,8 +36,8 @@ public:
     void ctor();
     ScriptRef<ScriptString> get_StatusText() { return statusText; }
     void set_StatusText(const ScriptRef<ScriptString>& value) { statusText = value; }
-    // The three styles, copies of the label style of `skin` (of the GUI's skin at the first GUI
-    // event when none is set).
+    // The three styles, copies of the label style of `skin` (of the default skin when none is
+    // set; of the GUI's skin at the first GUI event when neither was there at start-up).
     void BuildStyles(const ScriptRef<OrvexEngine::GUISkin>& from);
     // Every later rectangle of the GUI event is in virtual units.
     static void ApplyVirtualScreen();
