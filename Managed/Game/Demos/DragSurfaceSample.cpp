@@ -1,10 +1,10 @@
 #include "Managed/Game/Demos/DragSurfaceSample.h"
 
+#include "Managed/Game/Demos/SampleModeButton.h"
 #include "Managed/Game/Demos/SampleScreenUI.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/Behaviour.h"
 #include "Managed/OrvexEngine/Collider.h"
-#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/TBGestureRouter.h"
@@ -12,23 +12,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-using Game::DragSurfaceMode;
-
-ScriptRef<ScriptString> ModeCaption(DragSurfaceMode mode) {
-    switch (mode) {
-        case DragSurfaceMode::Free: return "Drag: free"_s;
-        case DragSurfaceMode::SurfaceB: return "Drag: surface B"_s;
-        default: return "Drag: surface A"_s;
-    }
-}
-
-DragSurfaceMode NextMode(DragSurfaceMode mode) {
-    switch (mode) {
-        case DragSurfaceMode::Free: return DragSurfaceMode::SurfaceB;
-        case DragSurfaceMode::SurfaceB: return DragSurfaceMode::SurfaceA;
-        default: return DragSurfaceMode::Free;
-    }
-}
+constexpr const char* kModeCaptions[3] = {"Drag: free", "Drag: surface B", "Drag: surface A"};
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -73,10 +57,9 @@ void DragSurfaceSample::SetMode(DragSurfaceMode value) {
 void DragSurfaceSample::ToggleBehaviour() { toggledBehaviour->set_enabled(!toggledBehaviour->get_enabled()); }
 
 void DragSurfaceSample::OnGUI() {
-    using namespace ORVEX_FILE_ID;
     if (ui->showHelp) return;
-    SampleScreenUI::ApplyVirtualScreen();
-    if (OrvexEngine::GUI::Button(modeButtonRect, ModeCaption(mode))) SetMode(NextMode(mode));
+    const int32_t next = SampleModeButton(modeButtonRect, int32_t(mode), ORVEX_FILE_ID::kModeCaptions);
+    if (next != int32_t(mode)) SetMode(DragSurfaceMode(next));
 }
 
 }  // namespace Game

@@ -1,11 +1,10 @@
 #include "Managed/Game/Demos/PinchTwistSample.h"
 
 #include "Managed/Game/Demos/PinchTwistMaterials.h"
-#include "Managed/Game/Demos/SampleScreenUI.h"
+#include "Managed/Game/Demos/SampleModeButton.h"
 #include "Managed/Game/Demos/SampleText.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GestureEventHooks.h"
-#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -13,23 +12,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-using Game::PinchTwistMode;
-
-ScriptRef<ScriptString> ModeCaption(PinchTwistMode mode) {
-    switch (mode) {
-        case PinchTwistMode::PinchOnly: return "Mode: pinch"_s;
-        case PinchTwistMode::TwistOnly: return "Mode: twist"_s;
-        default: return "Mode: both"_s;
-    }
-}
-
-PinchTwistMode NextMode(PinchTwistMode mode) {
-    switch (mode) {
-        case PinchTwistMode::PinchOnly: return PinchTwistMode::TwistOnly;
-        case PinchTwistMode::TwistOnly: return PinchTwistMode::PinchAndTwist;
-        default: return PinchTwistMode::PinchOnly;
-    }
-}
+constexpr const char* kModeCaptions[3] = {"Mode: pinch", "Mode: twist", "Mode: both"};
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -112,9 +95,7 @@ void PinchTwistSample::OnPinchEnd(Vector2, Vector2) {
 }
 
 void PinchTwistSample::OnGUI() {
-    using namespace ORVEX_FILE_ID;
-    SampleScreenUI::ApplyVirtualScreen();
-    if (OrvexEngine::GUI::Button(modeButtonRect, ModeCaption(inputMode))) inputMode = NextMode(inputMode);
+    inputMode = PinchTwistMode(SampleModeButton(modeButtonRect, int32_t(inputMode), ORVEX_FILE_ID::kModeCaptions));
 }
 
 }  // namespace Game
