@@ -2,8 +2,9 @@
 // its own process from an event file of scripted touches: the menu opens its one-finger node and
 // starts the gesture events sample, whose objects answer a double tap, a long press and a drag
 // with the status line following; the frame's back button returns to the menu, whose two-finger
-// node starts the pinch-and-twist sample, which two fingers scale and then twist. The captured
-// frames show the objects and the status line change.
+// node starts the pinch-and-twist sample, which two fingers scale and then twist, and at last the
+// finger hold sample charges the cube a finger holds. The captured frames show the objects and the
+// status line change.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,7 +49,7 @@ const FlowPoint kStatusLine = Virtual(300, 385);
 
 // The player presents every second tick (its display link's interval): the captures are of even ticks.
 constexpr int kMenuTick = 20, kNodeTick = 42, kEventsTick = 100, kTappedTick = 156, kPressedTick = 246, kDraggingTick = 290, kDroppedTick = 320, kSwipedTick = 336, kPinchStartTick = 440,
-              kPinchingTick = 462, kPinchedTick = 480, kTwistingTick = 520, kTicks = 560;
+              kPinchingTick = 462, kPinchedTick = 480, kTwistingTick = 520, kHoldingTick = 700, kReleasedTick = 730, kTicks = 740;
 
 std::string Script() {
     std::string script = Tap(30, kFirstEntry) + Tap(45, kFirstEntry);
@@ -79,6 +80,9 @@ std::string Script() {
     }
     const float endX = 60 * std::cos(0.785398f), endY = 60 * std::sin(0.785398f);
     script += Touch(530, "ended", 0, {160 - endX, 240 + endY}) + Touch(530, "ended", 1, {160 + endX, 240 - endY});
+    // Back to the menu and on to the finger hold sample, whose middle cube a finger holds for 80 frames.
+    script += Tap(545, kBack) + Tap(585, kFirstEntry) + Tap(600, kSecondEntry);
+    script += Touch(640, "began", 0, World(0, 0)) + Touch(720, "ended", 0, World(0, 0));
     return script;
 }
 
@@ -92,7 +96,8 @@ protected:
         const std::string captures = std::to_string(kMenuTick) + "," + std::to_string(kNodeTick) + "," + std::to_string(kEventsTick) +
                                      "," + std::to_string(kTappedTick) + "," + std::to_string(kPressedTick) + "," + std::to_string(kDraggingTick) + "," + std::to_string(kDroppedTick) + "," + std::to_string(kSwipedTick) + "," +
                                      std::to_string(kPinchStartTick) + "," + std::to_string(kPinchingTick) + "," +
-                                     std::to_string(kPinchedTick) + "," + std::to_string(kTwistingTick);
+                                     std::to_string(kPinchedTick) + "," + std::to_string(kTwistingTick) + "," +
+                                     std::to_string(kHoldingTick) + "," + std::to_string(kReleasedTick);
         s_Run = OrvexTest::RunPlayer(*s_Folder,
                                      "--ticks " + std::to_string(kTicks) + " --events '" + s_Folder->Join("samples.events") +
                                          "' --capture " + captures + " --out '" + s_Folder->Join("Frames") + "'",
@@ -164,6 +169,16 @@ TEST_F(GestureSamplesRun, TwoFingersScaleTheTargetInThePinchLookThenTwistIt) {
     // Turned about its centre, a corner reaches above it.
     EXPECT_EQ(LookAt(Frame(kTwistingTick), World(0, 0)), Look::Magenta);
     EXPECT_EQ(LookAt(Frame(kTwistingTick), above), Look::Magenta);
+}
+
+TEST_F(GestureSamplesRun, AHeldCubeShowsItsHighlightWhileItChargesAndItsOwnLookOnceReleased) {
+    ASSERT_TRUE(s_Built);
+    EXPECT_EQ(LookAt(Frame(kHoldingTick), World(0, 0)), Look::Yellow);
+    EXPECT_EQ(LookAt(Frame(kReleasedTick), World(0, 0)), Look::Blue);
+    EXPECT_EQ(LookAt(Frame(kReleasedTick), World(kGestureSampleTapX, 0)), Look::Green);
+    // "Charging", then the empty line.
+    EXPECT_GT(ChangedPixels(Frame(kHoldingTick), Frame(kReleasedTick), kStatusLine, 14), 0);
+    EXPECT_EQ(CountOf(s_Run.log, "Finger up at "), 1u) << s_Run.log;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

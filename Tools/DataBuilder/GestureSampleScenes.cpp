@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Managed/Game/Demos/FingerHoldSample.h"
 #include "Managed/Game/Demos/PinchTwistSample.h"
 #include "Managed/Game/Demos/SampleMenu.h"
 #include "Managed/Game/Demos/SampleMenuEntry.h"
@@ -186,6 +187,19 @@ bool AddGestureEventsScene(SceneBuild& scene, const SampleAssets& assets, const 
     return true;
 }
 
+bool AddFingerHoldScene(SceneBuild& scene, const SampleAssets& assets, const RecognizerObjects& recognizers) {
+    GameObject* down = AddSampleCube(scene, assets, "PressCube", Vector3f(kGestureSampleLongPressX, 0, 0), *assets.pressLook);
+    GameObject* hold = down != nullptr ? AddSampleCube(scene, assets, "HoldCube", Vector3f(0, 0, 0), *assets.dragLook) : nullptr;
+    GameObject* up = hold != nullptr ? AddSampleCube(scene, assets, "ReleaseCube", Vector3f(kGestureSampleTapX, 0, 0), *assets.tapLook) : nullptr;
+    ScriptRef<FingerHoldSample> sample = up != nullptr ? AddFramedSample<FingerHoldSample>(scene, "Finger hold") : nullptr;
+    if (!sample || !AddView(scene) || !AddGestures(scene, recognizers)) return false;
+    sample->fingerDownObject = ObjectHandle(*down);
+    sample->holdObject = ObjectHandle(*hold);
+    sample->fingerUpObject = ObjectHandle(*up);
+    sample->highlightMaterial = SceneBuild::Handle<OrvexEngine::Material>(*assets.swipeLook);
+    return true;
+}
+
 bool AddPinchTwistScene(SceneBuild& scene, const SampleAssets& assets, const RecognizerObjects& recognizers) {
     GameObject* target = AddSampleCube(scene, assets, "Target", Vector3f(0, 0, 0), *assets.dragLook);
     ScriptRef<PinchTwistSample> sample = target != nullptr ? AddFramedSample<PinchTwistSample>(scene, "Pinch and twist") : nullptr;
@@ -198,7 +212,7 @@ bool AddPinchTwistScene(SceneBuild& scene, const SampleAssets& assets, const Rec
     return true;
 }
 
-// The menu's tree: the one-finger and the two-finger nodes, each with its sample's entry.
+// The menu's tree: the one-finger node with two samples' entries and the two-finger node with one.
 bool AddMenuScene(SceneBuild& scene) {
     GameObject* root = scene.AddGameObject("Gesture samples");
     GameObject* menuObject = root != nullptr ? scene.AddGameObject("Menu") : nullptr;
@@ -206,9 +220,11 @@ bool AddMenuScene(SceneBuild& scene) {
     if (!menu || !AddView(scene)) return false;
     menu->root = TransformHandle(*root);
     const struct { const char* node; const char* entry; const char* scene; } entries[] = {
-        {"One finger", "Gesture events", kGestureEventsSampleScene}, {"Two fingers", "Pinch and twist", kPinchTwistSampleScene}};
+        {"One finger", "Gesture events", kGestureEventsSampleScene}, {"One finger", "Finger hold", kFingerHoldSampleScene},
+        {"Two fingers", "Pinch and twist", kPinchTwistSampleScene}};
+    GameObject* node = nullptr;
     for (const auto& e : entries) {
-        GameObject* node = scene.AddGameObject(e.node, Vector3f(0, 0, 0), 0, root);
+        if (node == nullptr || node->GetName() != std::string(e.node)) node = scene.AddGameObject(e.node, Vector3f(0, 0, 0), 0, root);
         GameObject* leaf = node != nullptr ? scene.AddGameObject(e.entry, Vector3f(0, 0, 0), 0, node) : nullptr;
         ScriptRef<SampleMenuEntry> entry = leaf != nullptr ? scene.AddScript<SampleMenuEntry>(*leaf) : nullptr;
         if (!entry) return false;
@@ -238,9 +254,10 @@ bool BuildGestureSamples(BuildObjects& objects, BuildObjectTable& table) {
     if (!AddToLevelPreload(table, prefabs)) return false;
     SceneBuild menu(objects, table, scripts, 0, kExtraScenePathID);
     SceneBuild events(objects, table, scripts, 1, kExtraScenePathID);
-    SceneBuild pinch(objects, table, scripts, 2, kExtraScenePathID);
+    SceneBuild hold(objects, table, scripts, 2, kExtraScenePathID);
+    SceneBuild pinch(objects, table, scripts, 3, kExtraScenePathID);
     return AddMenuScene(menu) && menu.Finish() && AddGestureEventsScene(events, assets, recognizers) && events.Finish() &&
-           AddPinchTwistScene(pinch, assets, recognizers) && pinch.Finish();
+           AddFingerHoldScene(hold, assets, recognizers) && hold.Finish() && AddPinchTwistScene(pinch, assets, recognizers) && pinch.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -248,7 +265,7 @@ bool BuildGestureSamples(BuildObjects& objects, BuildObjectTable& table) {
 bool RunGestureSamplesDataFolderBuild(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
     const LevelScenes levels = {ScenePath(GestureSampleNames::kMenuScene), ScenePath(kGestureEventsSampleScene),
-                                ScenePath(kPinchTwistSampleScene)};
+                                ScenePath(kFingerHoldSampleScene), ScenePath(kPinchTwistSampleScene)};
     return RunLevelsDataFolderBuild(folder, levels, [](BuildObjects& objects, BuildObjectTable& table) {
         return ORVEX_FILE_ID::BuildGestureSamples(objects, table);
     });

@@ -20,7 +20,7 @@ void FingerPath::ctor(int32_t index, const ScriptRef<GameObject>& linePrefab) {
     ScriptRef<GameObject> instance = as_cast<GameObject>(Object::Instantiate(linePrefab));
     line = instance->GetComponent<OrvexEngine::LineRenderer>();
     instance->set_name(SampleText::Join(linePrefab->get_name(), index));
-    if (line) line->set_enabled(true);
+    if (Object::op_Implicit(line)) line->set_enabled(true);
     Redraw();
 }
 
@@ -45,6 +45,8 @@ void FingerPath::Clear() {
 }
 
 void FingerPath::Redraw() {
+    // A prefab without a line renderer draws nothing.
+    if (!Object::op_Implicit(line)) return;
     const int32_t count = points->get_Count();
     line->SetVertexCount(count);
     for (int32_t i = 0; i < count; ++i) line->SetPosition(i, points->get_Item(i));

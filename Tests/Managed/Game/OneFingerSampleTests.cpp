@@ -158,6 +158,11 @@ TEST_F(OneFingerSamples, EachFingerDrawsItsPathWithMarkersAndANewPressClearsTheO
     EXPECT_EQ(path->points->get_Count(), 1);
     EXPECT_EQ(path->markers->get_Count(), 1);
     EXPECT_NEAR(line->GetPositions().front().y, 2, 0.1f);
+    // A line prefab without a line renderer still keeps the points.
+    ScriptRef<FingerPath> bare = New<FingerPath>(7, Handle(m_Scene->Make("Bare")));
+    bare->AddPoint(OnScreen(1, 1));
+    EXPECT_FALSE(bare->line);
+    EXPECT_EQ(bare->points->get_Count(), 1);
     // A finger the paths do not cover fails its event, as an index out of range.
     EXPECT_ANY_THROW(sample->OnFingerDown(sample->paths->GetLength(), Vector2(0, 0)));
 }
