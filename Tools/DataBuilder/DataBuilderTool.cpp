@@ -1,8 +1,9 @@
-// orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena] [--flow DIR]: writes
-// the game's data folder, with --battle-first the same game with the battle as level 0, with
-// --engine-sample the engine's own sample (the lit cube and its scripted objects), or with
-// --secondary-arena the second language's arena alone; --flow also writes the game flow's device
-// and event files into its folder.
+// orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena | --gesture-samples] [--flow DIR]:
+// writes the game's data folder, with --battle-first the same game with the battle as level 0, with
+// --engine-sample the engine's own sample (the lit cube and its scripted objects), with
+// --secondary-arena the second language's arena alone, or with --gesture-samples the gesture
+// library's sample scenes and their menu; --flow also writes the game flow's device and event files
+// into its folder.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameFlowEvents.h"
+#include "Tools/DataBuilder/GestureSampleScenes.h"
 #include "Tools/DataBuilder/SecondaryArena.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -19,7 +21,8 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int kUsageError = 2;
 
 int Usage() {
-    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena] [--flow DIR]\n");
+    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena | --gesture-samples]"
+                         " [--flow DIR]\n");
     return kUsageError;
 }
 
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder, flowFolder;
     bool engineSample = false, arena = false;
+    bool gestureSamples = false;
     GameLevelOrder order = GameLevelOrder::kTitleFirst;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
             engineSample = true;
         else if (std::strcmp(argv[i], "--secondary-arena") == 0)
             arena = true;
+        else if (std::strcmp(argv[i], "--gesture-samples") == 0)
+            gestureSamples = true;
         else if (std::strcmp(argv[i], "--battle-first") == 0)
             order = GameLevelOrder::kBattleFirst;
         else
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
     const bool built = engineSample ? RunDataFolderBuild(folder)
                        : arena      ? RunSecondaryArenaDataFolderBuild(folder)
+                       : gestureSamples ? RunGestureSamplesDataFolderBuild(folder)
                                     : RunBattleDataFolderBuild(folder, order);
     if (!built) return 1;
     std::printf("data folder written to %s\n", folder.c_str());

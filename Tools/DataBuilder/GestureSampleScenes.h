@@ -1,0 +1,25 @@
+// The gesture library's sample scenes: the samples' menu as level 0, then the one-finger gesture
+// events sample (a long press, a tap, a swipe and a drag object), the finger hold sample (a press,
+// a hold and a release object) and the two-finger pinch-and-twist sample (one target), each in the
+// sample frame, with a gesture object that makes every recognizer.
+// The camera looks along +z from z = -10 with a 60-degree view, so on the default 320 x 480 screen
+// a unit at z = 0 spans kGestureSamplePointsPerUnit points about the screen's centre.
+#pragma once
+#include <string>
+
+#include "Managed/Game/Demos/GestureSampleNames.h"
+
+inline constexpr const char* kGestureEventsSampleScene = "GestureEventsSample";
+inline constexpr const char* kFingerHoldSampleScene = "FingerHoldSample";
+inline constexpr const char* kPinchTwistSampleScene = "PinchTwistSample";
+// The objects of the one-finger samples at z = 0 (the hold and drag objects at the origin, the press
+// and release objects where the long press and tap objects are), and the two-finger sample's target
+// at the origin.
+inline constexpr float kGestureSampleLongPressX = -2.0f, kGestureSampleTapX = 2.0f, kGestureSampleSwipeY = 3.0f;
+inline constexpr float kGestureSampleCubeSize = 1.2f;
+// 240 points over tan(30 degrees) x 10 units.
+inline constexpr float kGestureSamplePointsPerUnit = 41.569f;
+
+// Writes the folder with the menu and the two samples as its levels; false, logged, when it
+// cannot be built.
+bool RunGestureSamplesDataFolderBuild(const std::string& folder);
