@@ -29,14 +29,13 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/QualitySettings.h"
 #include "Managed/OrvexEngine/Time.h"
-#include "Platform/Device/DeviceClock.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
-#include "Platform/Device/HeadlessDevice.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Game/TestDevice.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -64,9 +63,8 @@ using OrvexTest::LogCapture;
 class AppManagerTest : public OrvexTest::GameWorldTest {
 protected:
     void TearDown() override {
-        if (m_DeviceStarted) {
-            GetDevice().Stop();
-            ResetDeviceIdentity(std::string());
+        if (m_Device.Started()) {
+            m_Device.Restore();
             ResetSystemSettings();
         }
         GameWorldTest::TearDown();
@@ -74,14 +72,8 @@ protected:
     void StartDevice(const char* model) {
         DeviceProfile profile;
         profile.model = model;
-        // Starting sets the virtual clock back to 0; it is wound forward again so that the time the
-        // later tests' scenes measure does not stand still until the clock passes its old reading.
-        const int64_t refreshes = GetDeviceClock().Refreshes();
-        GetDevice().Start(profile, true, 0, 1);
-        while (GetDeviceClock().Refreshes() < refreshes) GetDeviceClock().AdvanceRefresh();
-        ResetDeviceIdentity(std::string());
+        m_Device.Start(profile);
         ResetSystemSettings();
-        m_DeviceStarted = true;
     }
     static size_t CountLines(const LogCapture& log, const char* prefix) {
         return size_t(std::count_if(log.Get().begin(), log.Get().end(), [&](const OrvexTest::LoggedMessage& m) {
@@ -89,7 +81,7 @@ protected:
         }));
     }
 
-    bool m_DeviceStarted = false;
+    OrvexTest::TestDevice m_Device;
 };
 
 TEST_F(AppManagerTest, AFirstGenerationIPadRunsAt30FramesAndQuality3AndOtherDevicesAt60And6) {
@@ -107,8 +99,7 @@ TEST_F(AppManagerTest, AFirstGenerationIPadRunsAt30FramesAndQuality3AndOtherDevi
                       CountLines(log, "AppManager: 60 frames per second at quality 6"),
                   c.lines)
             << c.model;
-        GetDevice().Stop();
-        m_DeviceStarted = false;
+        m_Device.Restore();
     }
 }
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "Classes/DeviceIdentity.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/CameraShake.h"
 #include "Managed/Game/EnemyBehavior.h"
@@ -16,10 +15,9 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Platform/Device/DeviceClock.h"
-#include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Game/TestDevice.h"
 #include "Tests/Managed/Game/EnemyTags.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/VectorExpect.h"
@@ -143,25 +141,15 @@ TEST_F(CameraRigTest, TheLowEndEffectIsOffWhenTheRigKeepsItOff) {
 // The rig on a device of a given generation.
 class DeviceRigTest : public CameraRigTest {
 protected:
-    void TearDown() override {
-        if (!m_Started) return;
-        GetDevice().Stop();
-        ResetDeviceIdentity(std::string());
-    }
+    void TearDown() override { m_Device.Restore(); }
     void StartDevice(int generation) {
-        if (m_Started) GetDevice().Stop();
         ::DeviceProfile profile;
         profile.generation = generation;
-        // Starting sets the virtual clock back: it is wound forward to where it was.
-        const int64_t refreshes = GetDeviceClock().Refreshes();
-        GetDevice().Start(profile, true, 0, 1);
-        while (GetDeviceClock().Refreshes() < refreshes) GetDeviceClock().AdvanceRefresh();
-        ResetDeviceIdentity(std::string());
-        m_Started = true;
+        m_Device.Start(profile);
     }
 
 private:
-    bool m_Started = false;
+    OrvexTest::TestDevice m_Device;
 };
 
 TEST_F(DeviceRigTest, OnGenerationsSevenAndEightTheLowEndEffectStaysOff) {

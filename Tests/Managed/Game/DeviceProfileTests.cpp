@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/DeviceIdentity.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/OrvexEngine/Animation.h"
@@ -14,11 +13,10 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
-#include "Platform/Device/DeviceClock.h"
-#include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Game/TestDevice.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -33,29 +31,20 @@ constexpr int kUnlistedGeneration = 9999;
 class DeviceProfileTest : public OrvexTest::GameWorldTest {
 protected:
     void TearDown() override {
-        if (m_DeviceStarted) {
-            GetDevice().Stop();
-            ResetDeviceIdentity(std::string());
-        }
+        m_Device.Restore();
         DeviceProfile::Current = nullptr;
         GameWorldTest::TearDown();
     }
     void StartDevice(int generation, int width, int height) {
-        if (m_DeviceStarted) GetDevice().Stop();
         ::DeviceProfile profile;
         profile.generation = generation;
-        // Starting sets the virtual clock back: it is wound forward to where it was.
-        const int64_t refreshes = GetDeviceClock().Refreshes();
-        GetDevice().Start(profile, true, 0, 1);
-        while (GetDeviceClock().Refreshes() < refreshes) GetDeviceClock().AdvanceRefresh();
-        ResetDeviceIdentity(std::string());
+        m_Device.Start(profile);
         if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
         GetScreenManager().SetScreenSize(float(width), float(height));
-        m_DeviceStarted = true;
     }
 
 private:
-    bool m_DeviceStarted = false;
+    OrvexTest::TestDevice m_Device;
 };
 
 TEST_F(DeviceProfileTest, GenerationGroupsAndAspectRatiosPickTheLayoutSuffix) {
