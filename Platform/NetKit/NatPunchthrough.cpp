@@ -28,7 +28,9 @@ bool NatPunchthroughClient::OpenNat(uint64_t targetId, const Address& facilitato
 bool NatPunchthroughClient::OnIncoming(Peer& peer, const Packet& packet) {
     if (packet.data.empty()) return false;
     if (packet.data[0] == kMessageNatConnectAt) {
-        if (packet.sender == m_Facilitator) StartAttempt(peer, packet);
+        // Not ours to act on: the caller sees it and refuses it.
+        if (packet.sender != m_Facilitator) return false;
+        StartAttempt(peer, packet);
         return true;
     }
     // The other side's pong: our ping went through its router, so its traffic reaches us too.
@@ -44,7 +46,7 @@ void NatPunchthroughClient::StartAttempt(Peer& peer, const Packet& packet) {
     Attempt attempt;
     if (!stream.SkipBits(8) || !stream.ReadU64(attempt.otherId) || !stream.ReadAddress(attempt.other) || !stream.ReadBool(attempt.initiator) ||
         !attempt.other.IsAssigned() || attempt.other.port == 0)
-        return;  // malformed: the facilitator's other reports still reach the caller
+        return;  // malformed: dropped
     attempt.running = true;
     attempt.deadlineMs = peer.GetTime() + kAttemptTimeoutMs;
     attempt.nextPingMs = 0;
