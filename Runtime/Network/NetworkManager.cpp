@@ -163,6 +163,7 @@ void NetworkManager::ApplicationQuit() {
     m_MinimumAllocatableViewIDs = 100;
     DetachNatPlugin();
     m_FacilitatorAddress = NetKit::Address{0xFFFFFFFFu, 50005};
+    m_ConnectionTesterAddress = NetKit::Address{0xFFFFFFFFu, 10737};
     m_ConnectionTester.reset();
     m_TesterStatus = -1;
     m_MaxConnections = 0;

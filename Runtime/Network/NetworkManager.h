@@ -129,6 +129,11 @@ public:
     // from `realtime` on, the frame's clock; its status is taken each frame.
     bool StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings = {});
     int GetConnectionTesterStatus() const { return m_TesterStatus; }
+    const NetKit::Address& GetConnectionTesterAddress() const { return m_ConnectionTesterAddress; }
+    void SetConnectionTesterAddress(const NetKit::Address& address) { m_ConnectionTesterAddress = address; }
+    // A script's test: the status of the test run or finished unless forced, else a new test
+    // against the tester's address, the NAT-type test or the public-address one.
+    int TestConnection(bool force, bool natTest);
     ConnectionTester* GetConnectionTester() { return m_ConnectionTester.get(); }
     const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }
     NetKit::Peer& GetPeer() { return *m_Peer; }
@@ -295,6 +300,7 @@ private:
     uint16_t m_RelayPort = 0;
     std::unique_ptr<ConnectionTester> m_ConnectionTester;
     int m_TesterStatus = -1;
+    NetKit::Address m_ConnectionTesterAddress{0xFFFFFFFFu, 10737};
     std::vector<NetworkView*> m_SyncedViews;
     std::vector<NetworkView*> m_UnsyncedViews;
     std::vector<NetworkView*> m_LoadedViews;

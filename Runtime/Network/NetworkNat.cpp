@@ -160,6 +160,17 @@ void NetworkManager::ChangeFacilitator(const NetKit::Address& address) {
     if (!m_Peer->Connect(host.c_str(), address.port, nullptr, 0)) NET_ERROR("Internal problem connecting to new facilitator address");
 }
 
+int NetworkManager::TestConnection(bool force, bool natTest) {
+    if (m_ConnectionTester && !force) return m_TesterStatus;
+    if (m_ConnectionTesterAddress.ip == NetKit::Address().ip) {
+        NET_ERROR("Cannot test the connection: the connection tester's address is not set.");
+        return ConnectionTester::kError;
+    }
+    if (!StartConnectionTest(m_ConnectionTesterAddress, natTest ? ConnectionTester::kNatTypeTest : ConnectionTester::kPublicAddressTest, m_Realtime))
+        m_TesterStatus = ConnectionTester::kError;
+    return m_TesterStatus;
+}
+
 bool NetworkManager::StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings) {
     m_ConnectionTester = std::make_unique<ConnectionTester>(address, std::move(settings));
     m_TesterStatus = ConnectionTester::kUndetermined;
