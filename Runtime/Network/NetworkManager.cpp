@@ -34,7 +34,8 @@ NetworkManager::NetworkManager(MemoryLabel label, NetKit::PeerSettings settings)
     m_Peer->SetOccasionalPing(true);
     RegisterInternalCalls();
     SetCallInvoker({});
-    Disconnect(0, true);
+    // Not through the master server: it would ask for the manager under construction.
+    ResetSession(0, true);
 }
 
 NetworkManager::~NetworkManager() {
@@ -238,6 +239,10 @@ void NetworkManager::Disconnect(int blockMs, bool reset) {
         master->UnregisterHost();
         master->StopQuery();
     }
+    ResetSession(blockMs, reset);
+}
+
+void NetworkManager::ResetSession(int blockMs, bool reset) {
     m_Peer->Shutdown(blockMs, 0, NetKit::Priority::kLow);
     if (m_PeerType == kServer || m_PeerType == kClient)
         ORVEX_FILE_ID::SendToEveryone(kMsgOnDisconnectedFromServer, MessageData::Int(NetKit::kMessageDisconnection));

@@ -212,6 +212,8 @@ public:
 
 private:
     static constexpr const char* kInstantiateCall = "__RPCNetworkInstantiate";
+    // Disconnect without the master server's part.
+    void ResetSession(int blockMs, bool reset);
     void ConnectionAccepted(const NetKit::Packet& packet);
     // From a client, or relayed by the proxy with the client's address as origin.
     void JoinRequest(const NetKit::Packet& packet, const NetKit::Address* origin = nullptr);

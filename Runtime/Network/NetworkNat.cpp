@@ -172,7 +172,7 @@ int NetworkManager::TestConnection(bool force, bool natTest) {
 }
 
 bool NetworkManager::StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings) {
-    m_ConnectionTester = std::make_unique<ConnectionTester>(address, std::move(settings));
+    m_ConnectionTester = std::make_unique<ConnectionTester>(address, std::move(settings), this);
     m_TesterStatus = ConnectionTester::kUndetermined;
     return m_ConnectionTester->Start(kind, realtime);
 }

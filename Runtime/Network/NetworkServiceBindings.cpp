@@ -174,7 +174,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_ConnectToHost", int32_t, (Scr
     if (ScriptRef<ScriptObject> array = LoadReferenceField(host, *fields[kIP])) {
         auto* list = static_cast<ScriptArray*>(array.Object());
         for (int32_t i = 0; i < GetScriptingArraySize(list); ++i)
-            addresses.push_back(ScriptingStringToCpp(static_cast<ScriptString*>(list->At<ScriptRef<ScriptObject>>(i).Object())));
+            addresses.push_back(ScriptingStringToCpp(static_cast<ScriptString*>(list->GetReference(i).Object())));
     }
     const int32_t port = LoadValue<int32_t>(host, *fields[kPort]);
     const std::string text = ScriptingStringToCpp(password);

@@ -239,3 +239,21 @@ TEST_F(ServicePair, AClientJoinsAServerThroughTheProxyAndTheyTalkThroughIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServicePair, AScriptsConnectionTestRunsOnceUntilForced) {
+    StandInProcess tester;
+    ASSERT_TRUE(tester.Start("tester"));
+    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    m_Server.SetConnectionTesterAddress(Local(tester.Port()));
+    EXPECT_EQ(m_Server.TestConnection(false, true), ConnectionTester::kUndetermined);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetConnectionTesterStatus() != ConnectionTester::kUndetermined; }));
+    EXPECT_EQ(m_Server.TestConnection(false, false), ConnectionTester::kPublicIPIsConnectable);
+    // A forced test starts anew: the public-address test, which the tester answers by reaching the server.
+    EXPECT_EQ(m_Server.TestConnection(true, false), ConnectionTester::kUndetermined);
+    EXPECT_TRUE(WaitFor([&] { return m_Server.GetConnectionTesterStatus() == ConnectionTester::kPublicIPIsConnectable; }));
+    EXPECT_TRUE(NetworkTest::Logged("Connection Tester requesting test on external IP and port " + std::to_string(m_Server.GetPort())));
+}
+
+}  // namespace
