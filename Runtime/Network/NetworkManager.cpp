@@ -472,8 +472,11 @@ void NetworkManager::DropPlayer(int playerID) {
     player->leaving = true;
     const int index = player->playerIndex;
     ORVEX_FILE_ID::SendToEveryone(kMsgOnPlayerDisconnected, MessageData::Int(playerID));
+    // A script that disconnected meanwhile has let every player go already.
+    const auto left = std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; });
+    if (left == m_Players.end()) return;
     m_UsedPlayerIndices.Set(uint32_t(index), false);
-    m_Players.erase(std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; }));
+    m_Players.erase(left);
 }
 
 const NetworkManager::Player* NetworkManager::FindPlayer(const NetKit::Address& address) const {
