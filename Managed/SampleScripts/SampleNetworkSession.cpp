@@ -24,6 +24,7 @@ enum Step : int32_t {
 constexpr int32_t kClientSteps = kGreeted | kCrateMoved | kBallRolled | kViewIDs;
 constexpr int32_t kFramesBeforeDestroy = 10;
 constexpr int32_t kFramesBeforeLeaving = 10;
+constexpr int32_t kConnectAttempts = 5;
 
 ScriptRef<GameObject> Find(const char* name) { return GameObject::Find(Text(name)); }
 
@@ -43,13 +44,22 @@ void SampleNetworkSession::Awake() {
     using namespace ORVEX_FILE_ID;
     server = ToUtf8(PlayerPrefs::GetString(Text("network.role"))) == "server";
     port = PlayerPrefs::GetInt(Text("network.port"));
+    const int32_t proxyPort = PlayerPrefs::GetInt(Text("network.proxyPort"));
+    if (proxyPort == 0) return;
+    Network::set_useProxy(true);
+    Network::set_proxyIP(Text("127.0.0.1"));
+    Network::set_proxyPort(proxyPort);
+}
+
+void SampleNetworkSession::Connect() {
+    const int32_t result = Network::Connect(ORVEX_FILE_ID::Text("127.0.0.1"), port, ORVEX_FILE_ID::Text(""));
+    print(ORVEX_FILE_ID::Text("SampleNetworkSession: connecting, " + std::to_string(result)));
 }
 
 void SampleNetworkSession::Start() {
     using namespace ORVEX_FILE_ID;
     if (!server) {
-        const int32_t result = Network::Connect(Text("127.0.0.1"), port, Text(""));
-        print(Text("SampleNetworkSession: connecting, " + std::to_string(result)));
+        Connect();
         return;
     }
     const int32_t result = Network::InitializeServer(4, port);
@@ -63,6 +73,11 @@ void SampleNetworkSession::Start() {
 
 void SampleNetworkSession::Greet(const ScriptRef<ScriptString>& text) {
     if (!server) Report(("greeted: " + ToUtf8(text)).c_str(), ORVEX_FILE_ID::kGreeted);
+}
+
+// Behind the proxy: -2 once the relay is granted.
+void SampleNetworkSession::OnServerInitialized(NetworkPlayer player) {
+    print(ORVEX_FILE_ID::Text("SampleNetworkSession: server initialized, " + std::to_string(player.index)));
 }
 
 void SampleNetworkSession::OnPlayerConnected(NetworkPlayer player) {
@@ -79,7 +94,9 @@ void SampleNetworkSession::OnConnectedToServer() { print(ORVEX_FILE_ID::Text("Sa
 
 void SampleNetworkSession::OnFailedToConnect(int32_t error) {
     print(ORVEX_FILE_ID::Text("SampleNetworkSession: failed to connect, " + std::to_string(error)));
-    Application::Quit();
+    // The server's process may not listen yet.
+    if (++connectAttempts < ORVEX_FILE_ID::kConnectAttempts) Connect();
+    else Application::Quit();
 }
 
 void SampleNetworkSession::Update() {
@@ -135,9 +152,9 @@ ORVEX_REGISTER(SampleScripts::SampleNetworkSession, SampleScripts::kSampleScript
     c.field(ORVEX_FIELD(Public, spawnPrefab))
      .nonSerialized(ORVEX_FIELD(Private, server)).nonSerialized(ORVEX_FIELD(Private, port))
      .nonSerialized(ORVEX_FIELD(Private, reported)).nonSerialized(ORVEX_FIELD(Private, viewIDsTaken))
-     .nonSerialized(ORVEX_FIELD(Private, framesSinceSpawn)).nonSerialized(ORVEX_FIELD(Private, spawn))
+     .nonSerialized(ORVEX_FIELD(Private, framesSinceSpawn)).nonSerialized(ORVEX_FIELD(Private, connectAttempts)).nonSerialized(ORVEX_FIELD(Private, spawn))
      .method(ORVEX_METHOD(Public, Awake)).method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, Update))
-     .method(ORVEX_METHOD(Public, OnPlayerConnected), {"player"}).method(ORVEX_METHOD(Public, OnPlayerDisconnected), {"player"})
+     .method(ORVEX_METHOD(Public, OnServerInitialized), {"player"}).method(ORVEX_METHOD(Public, OnPlayerConnected), {"player"}).method(ORVEX_METHOD(Public, OnPlayerDisconnected), {"player"})
      .method(ORVEX_METHOD(Public, OnConnectedToServer)).method(ORVEX_METHOD(Public, OnFailedToConnect), {"error"})
      .method(ORVEX_METHOD(Public, Greet), {"text"}).methodAttribute<OrvexEngine::RPC>();
 }

@@ -1,10 +1,11 @@
 // Not in the sample data; tests place it in a level of their own with a networked crate (its
 // transform observed), a networked ball (its body observed) and a network prefab. Its role
-// ("server" or "client") and port come from the preferences. The server starts, sends a buffered
-// greeting, moves the crate and lets the ball roll, reports the client's spawn arriving and going,
-// and quits when the client leaves. The client joins, reports the greeting, the crate's and the
-// ball's state, takes view IDs past its first batches, spawns the prefab and destroys it, then
-// leaves and quits. Each step is logged once.
+// ("server" or "client"), port and the proxy's port (0 for none) come from the preferences. The
+// server starts, sends a buffered greeting, moves the crate and lets the ball roll, reports the
+// client's spawn arriving and going, and quits when the client leaves. The client joins (asking
+// again while the server is not up yet), reports the greeting, the crate's and the ball's state,
+// takes view IDs past its first batches, spawns the prefab and destroys it, then leaves and quits.
+// Each step is logged once.
 #pragma once
 #include <cstdint>
 
@@ -24,6 +25,7 @@ public:
     void Awake();
     void Start();
     void Update();
+    void OnServerInitialized(OrvexEngine::NetworkPlayer player);
     void OnPlayerConnected(OrvexEngine::NetworkPlayer player);
     void OnPlayerDisconnected(OrvexEngine::NetworkPlayer player);
     void OnConnectedToServer();
@@ -31,6 +33,7 @@ public:
     void Greet(const ScriptRef<ScriptString>& text);
 
 private:
+    void Connect();
     void ServerUpdate();
     void ClientUpdate();
     void Report(const char* step, int32_t bit);
@@ -40,6 +43,7 @@ private:
     int32_t reported;
     int32_t viewIDsTaken;
     int32_t framesSinceSpawn;
+    int32_t connectAttempts;
     ScriptRef<OrvexEngine::GameObject> spawn;
 };
 

@@ -45,6 +45,7 @@ bool ProxyStandIn::Start(uint16_t port, const char* bindHost, int maxConnections
 }
 
 void ProxyStandIn::Serve() {
+    ExpireWaitingJoins();
     // Calls are passed on as they came, never run here.
     while (NetKit::PacketPtr packet = m_Peer.ReceiveLeavingCalls())
         if (!packet->data.empty()) Handle(*packet);
@@ -91,20 +92,44 @@ void ProxyStandIn::GrantRelay(const NetKit::Address& server) {
     if (found == m_Servers.end() && m_NextRelayPort != 0) found = m_Servers.insert(m_Servers.end(), {server, m_NextRelayPort++});
     reply.WriteU16(found != m_Servers.end() ? found->relayPort : 0);
     Send(reply, server);
+    if (found == m_Servers.end()) return;
+    for (const Client& waiting : m_WaitingJoins)
+        if (waiting.server == server) {
+            m_Clients.push_back({waiting.address, server});
+            RelayJoin(m_Clients.back());
+        }
+    std::erase_if(m_WaitingJoins, [&](const Client& each) { return each.server == server; });
+}
+
+void ProxyStandIn::ExpireWaitingJoins() {
+    const uint64_t now = m_Peer.GetTime();
+    for (const Client& waiting : m_WaitingJoins)
+        if (waiting.waitUntilMs <= now) m_Peer.CloseConnection(waiting.address, true);
+    std::erase_if(m_WaitingJoins, [now](const Client& each) { return each.waitUntilMs <= now; });
 }
 
 void ProxyStandIn::Join(const NetKit::Packet& packet) {
     NetKit::Address server;
-    // A client names a server that asked for a relay, once; anything else is let go.
-    if (!ORVEX_FILE_ID::ReadJoin(packet, server) || !IsServer(server) || FindClient(packet.sender) != nullptr || IsServer(packet.sender)) {
+    const auto waiting = [&](const Client& each) { return each.address == packet.sender; };
+    // A client joins once; a malformed request is let go.
+    if (!ORVEX_FILE_ID::ReadJoin(packet, server) || FindClient(packet.sender) != nullptr || IsServer(packet.sender) ||
+        std::any_of(m_WaitingJoins.begin(), m_WaitingJoins.end(), waiting)) {
         m_Peer.CloseConnection(packet.sender, true);
         return;
     }
+    if (!IsServer(server)) {
+        m_WaitingJoins.push_back({packet.sender, server, m_Peer.GetTime() + kJoinWaitMs});
+        return;
+    }
     m_Clients.push_back({packet.sender, server});
+    RelayJoin(m_Clients.back());
+}
+
+void ProxyStandIn::RelayJoin(const Client& client) {
     NetKit::BitStream join;
     join.WriteU8(ORVEX_FILE_ID::kJoinRequest);
     join.WriteU32(ORVEX_FILE_ID::kProtocolVersion);
-    Relay(m_Clients.back(), join.GetData(), join.GetNumberOfBytesUsed());
+    Relay(client, join.GetData(), join.GetNumberOfBytesUsed());
 }
 
 void ProxyStandIn::Relay(const Client& client, const uint8_t* message, size_t length) {
@@ -127,6 +152,7 @@ void ProxyStandIn::Unwrap(const NetKit::Packet& packet) {
 }
 
 void ProxyStandIn::Left(const NetKit::Address& address) {
+    std::erase_if(m_WaitingJoins, [&](const Client& each) { return each.address == address; });
     if (const Client* client = FindClient(address)) {
         const uint8_t leaving = NetKit::kMessageDisconnection;
         Relay(*client, &leaving, 1);

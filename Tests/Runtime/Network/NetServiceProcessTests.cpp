@@ -20,48 +20,11 @@
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Tests/Runtime/Network/NetworkTestLog.h"
+#include "Tests/Runtime/Network/StandInProcess.h"
 
 namespace {
 
-// A stand-in's process, its port read from the line it prints once it listens.
-class StandInProcess {
-public:
-    bool Start(const char* service) {
-        int out[2];
-        if (pipe(out) != 0) return false;
-        m_Pid = fork();
-        if (m_Pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execl(ORVEX_NET_SERVICE_TOOL, ORVEX_NET_SERVICE_TOOL, "--service", service, "--port", "0", "--bind", "127.0.0.1",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        if (m_Pid < 0) return false;
-        FILE* lines = fdopen(out[0], "r");
-        char line[128] = {};
-        unsigned port = 0;
-        const char* at = nullptr;
-        const bool read = lines != nullptr && std::fgets(line, sizeof(line), lines) != nullptr &&
-                          (at = std::strstr(line, " on 127.0.0.1:")) != nullptr && std::sscanf(at, " on 127.0.0.1:%u", &port) == 1;
-        if (lines != nullptr) std::fclose(lines);
-        m_Port = uint16_t(port);
-        return read && port != 0;
-    }
-    ~StandInProcess() {
-        if (m_Pid <= 0) return;
-        kill(m_Pid, SIGTERM);
-        int status = 0;
-        waitpid(m_Pid, &status, 0);
-    }
-    uint16_t Port() const { return m_Port; }
-
-private:
-    pid_t m_Pid = -1;
-    uint16_t m_Port = 0;
-};
+using NetworkTest::StandInProcess;
 
 bool WaitFor(const std::function<void()>& frame, const std::function<bool()>& done) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -75,7 +38,7 @@ bool WaitFor(const std::function<void()>& frame, const std::function<bool()>& do
 
 TEST(NetServiceProcess, AHostRegisteredWithTheMasterServerIsListedBack) {
     StandInProcess standIn;
-    ASSERT_TRUE(standIn.Start("master"));
+    ASSERT_TRUE(standIn.Start(ORVEX_NET_SERVICE_TOOL, "master"));
     NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
     NetworkManager& manager = GetNetworkManager();
     manager.Disconnect(0);
@@ -123,7 +86,7 @@ TEST(NetServiceProcess, AHostRegisteredWithTheMasterServerIsListedBack) {
 
 TEST(NetServiceProcess, TheTesterFindsNoNatAndReachesOrMissesTheServer) {
     StandInProcess standIn;
-    ASSERT_TRUE(standIn.Start("tester"));
+    ASSERT_TRUE(standIn.Start(ORVEX_NET_SERVICE_TOOL, "tester"));
     NetworkManager& manager = GetNetworkManager();
     manager.Disconnect(0);
     ASSERT_EQ(manager.InitializeServer(8, 0, "127.0.0.1"), 0);
@@ -178,7 +141,7 @@ protected:
 
 TEST_F(ServicePair, AClientPunchesThroughTheFacilitatorToAServerAndJoins) {
     StandInProcess facilitator;
-    ASSERT_TRUE(facilitator.Start("facilitator"));
+    ASSERT_TRUE(facilitator.Start(ORVEX_NET_SERVICE_TOOL, "facilitator"));
     m_Server.SetUseNat(true);
     m_Server.SetFacilitatorAddress(Local(facilitator.Port()));
     m_Client.SetFacilitatorAddress(Local(facilitator.Port()));
@@ -209,7 +172,7 @@ TEST_F(ServicePair, AnInternalAddressThatAnswersIsJoinedWithoutTheFacilitator) {
 
 TEST_F(ServicePair, AClientJoinsAServerThroughTheProxyAndTheyTalkThroughIt) {
     StandInProcess proxy;
-    ASSERT_TRUE(proxy.Start("proxy"));
+    ASSERT_TRUE(proxy.Start(ORVEX_NET_SERVICE_TOOL, "proxy"));
     for (NetworkManager* manager : {&m_Server, &m_Client}) {
         manager->SetUseProxy(true);
         manager->SetProxyAddress(Local(proxy.Port()));
@@ -244,7 +207,7 @@ namespace {
 
 TEST_F(ServicePair, AScriptsConnectionTestRunsOnceUntilForced) {
     StandInProcess tester;
-    ASSERT_TRUE(tester.Start("tester"));
+    ASSERT_TRUE(tester.Start(ORVEX_NET_SERVICE_TOOL, "tester"));
     ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
     m_Server.SetConnectionTesterAddress(Local(tester.Port()));
     EXPECT_EQ(m_Server.TestConnection(false, true), ConnectionTester::kUndetermined);
