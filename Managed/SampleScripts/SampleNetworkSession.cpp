@@ -19,10 +19,12 @@ ScriptRef<ScriptString> Text(const std::string& text) { return ScriptString::Fro
 
 // Steps, one bit each, so that each is logged once.
 enum Step : int32_t {
-    kGreeted = 1, kCrateMoved = 2, kBallRolled = 4, kViewIDs = 8, kSpawned = 16, kDestroyed = 32, kSpawnArrived = 64, kSpawnGone = 128
+    kGreeted = 1, kCrateMoved = 2, kBallRolled = 4, kViewIDs = 8, kSpawned = 16, kDestroyed = 32, kSpawnArrived = 64, kSpawnGone = 128,
+    kSpawnMoved = 256
 };
 constexpr int32_t kClientSteps = kGreeted | kCrateMoved | kBallRolled | kViewIDs;
-constexpr int32_t kFramesBeforeDestroy = 10;
+constexpr int32_t kFramesBeforeDestroy = 30;
+constexpr float kSpawnStep = 0.05f;
 constexpr int32_t kFramesBeforeLeaving = 10;
 constexpr int32_t kConnectAttempts = 5;
 
@@ -112,9 +114,13 @@ void SampleNetworkSession::ServerUpdate() {
         position.x += 0.05f;
         transform->set_position(position);
     }
-    const bool arrived = Find("NetworkSpawn(Clone)") != nullptr;
-    if (arrived) Report("the client's spawn arrived", kSpawnArrived);
-    else if ((reported & kSpawnArrived) != 0) Report("the client's spawn was destroyed", kSpawnGone);
+    ScriptRef<GameObject> spawned = Find("NetworkSpawn(Clone)");
+    if (spawned) {
+        Report("the client's spawn arrived", kSpawnArrived);
+        if (spawned->get_transform()->get_position().x > 0.5f) Report("the client's spawn moved", kSpawnMoved);
+    } else if ((reported & kSpawnArrived) != 0) {
+        Report("the client's spawn was destroyed", kSpawnGone);
+    }
 }
 
 void SampleNetworkSession::ClientUpdate() {
@@ -134,6 +140,13 @@ void SampleNetworkSession::ClientUpdate() {
             Network::Instantiate(spawnPrefab, Vector3{0.0f, 2.0f, 0.0f}, Quaternion::get_identity(), 0).Object());
         if (spawn) Report("spawned the prefab", kSpawned);
         return;
+    }
+    // The client owns the spawn: its state goes to the server.
+    if (spawn && framesSinceSpawn < kFramesBeforeDestroy) {
+        ScriptRef<Transform> transform = spawn->get_transform();
+        Vector3 position = transform->get_position();
+        position.x += kSpawnStep;
+        transform->set_position(position);
     }
     if (++framesSinceSpawn == kFramesBeforeDestroy && spawn) {
         Network::Destroy(spawn->get_networkView()->get_viewID());

@@ -2,9 +2,10 @@
 // transform observed), a networked ball (its body observed) and a network prefab. Its role
 // ("server" or "client"), port and the proxy's port (0 for none) come from the preferences. The
 // server starts, sends a buffered greeting, moves the crate and lets the ball roll, reports the
-// client's spawn arriving and going, and quits when the client leaves. The client joins (asking
-// again while the server is not up yet), reports the greeting, the crate's and the ball's state,
-// takes view IDs past its first batches, spawns the prefab and destroys it, then leaves and quits.
+// client's spawn arriving, moving and going, and quits when the client leaves. The client joins
+// (asking again while the server is not up yet), reports the greeting, the crate's and the ball's
+// state, takes view IDs past its first batches, spawns the prefab, moves it and destroys it, then
+// leaves and quits.
 // Each step is logged once.
 #pragma once
 #include <cstdint>

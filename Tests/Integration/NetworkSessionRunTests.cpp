@@ -109,7 +109,7 @@ TEST_F(NetworkSessionRun, TheServerSeesThePlayerItsSpawnAndItsLeaving) {
     for (const SessionRun& run : s_Runs) {
         EXPECT_EQ(run.server.status, 0) << run.server.log;
         ExpectInOrder(run.server.log, {"SampleNetworkSession: server started, 0", "SampleNetworkSession: player 1 connected",
-                                       "SampleNetworkSession: the client's spawn arrived",
+                                       "SampleNetworkSession: the client's spawn arrived", "SampleNetworkSession: the client's spawn moved",
                                        "SampleNetworkSession: the client's spawn was destroyed", "SampleNetworkSession: player 1 left"});
     }
     EXPECT_NE(s_Runs[1].server.log.find("SampleNetworkSession: server initialized, -2"), std::string::npos) << s_Runs[1].server.log;

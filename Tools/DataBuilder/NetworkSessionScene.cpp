@@ -32,7 +32,10 @@ NetworkView* AddView(SceneBuild& scene, GameObject& object, Component* observed,
 GameObject* AddSpawnPrefab(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts) {
     SceneBuild prefabs(objects, table, scripts, 0, LevelSharedAssetsFileName(0), kPrefabPathID);
     GameObject* spawn = prefabs.AddGameObject("NetworkSpawn");
-    if (spawn == nullptr || AddView(prefabs, *spawn, nullptr, NetworkView::kSyncOff, 0) == nullptr || !prefabs.Finish()) return nullptr;
+    if (spawn == nullptr ||
+        AddView(prefabs, *spawn, spawn->QueryComponentExactClassID(kClassTransform), NetworkView::kSyncReliableDelta, 0) == nullptr ||
+        !prefabs.Finish())
+        return nullptr;
     return spawn;
 }
 

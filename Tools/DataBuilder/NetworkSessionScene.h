@@ -1,7 +1,7 @@
 // A one-level data folder for two players on one machine, one the server and one its client: the
 // network session's script (its role and port from the preferences) with a view for its calls, a
 // crate whose transform is synchronised reliably with deltas, a ball whose body is synchronised
-// unreliably, and a network prefab the client spawns and destroys.
+// unreliably, and a network prefab (its transform observed) the client spawns, moves and destroys.
 #pragma once
 #include <string>
 
