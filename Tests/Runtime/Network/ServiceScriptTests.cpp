@@ -19,6 +19,14 @@ using OrvexEngine::Network;
 std::string Text(const ScriptRef<ScriptString>& text) { return ScriptingStringToCpp(text.Get()); }
 
 struct ServiceScripts : ::testing::Test {
+    void ReceiveHosts(const NetKit::Table& table) {
+        NetKit::BitStream reply;
+        reply.WriteU8(NetKit::kMessageDatabaseQueryReply);
+        NetKit::WriteTable(reply, table);
+        NetKit::Packet packet;
+        packet.data.assign(reply.GetData(), reply.GetData() + reply.GetNumberOfBytesUsed());
+        m_Master.HandlePacket(packet);
+    }
     void SetUp() override {
         NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
         SetManagerPtrInContext(kMasterServerInterfaceIndex, &m_Master);
@@ -35,12 +43,7 @@ TEST_F(ServiceScripts, TheHostListReachesScriptsAsHostData) {
     NetKit::Table table = NetworkTest::HostTable();
     NetworkTest::AddRow(table, "Arena", 25000, NetworkTest::Slot("10.0.0.1") + NetworkTest::Slot("10.0.0.2"), 3);
     NetworkTest::AddRow(table, "Lobby", 25001, NetworkTest::Slot("10.0.0.3"));
-    NetKit::BitStream reply;
-    reply.WriteU8(NetKit::kMessageDatabaseQueryReply);
-    NetKit::WriteTable(reply, table);
-    NetKit::Packet packet;
-    packet.data.assign(reply.GetData(), reply.GetData() + reply.GetNumberOfBytesUsed());
-    m_Master.HandlePacket(packet);
+    ReceiveHosts(table);
 
     ScriptRef<MasterServer::Hosts> hosts = MasterServer::PollHostList();
     ASSERT_TRUE(hosts);
@@ -76,6 +79,20 @@ TEST_F(ServiceScripts, TheServicesAddressesAreSetAndReadByScripts) {
     MasterServer::set_ipAddress(ScriptRef<ScriptString>("127.0.0.1"_s));
     MasterServer::set_port(5000);
     EXPECT_EQ(m_Master.GetMasterAddress(), NetKit::Address::FromOctets(127, 0, 0, 1, 5000));
+}
+
+TEST_F(ServiceScripts, AListedHostBehindNatIsReachedByItsIdentifierAndItsInternalAddresses) {
+    NetKit::Table table = NetworkTest::HostTable();
+    NetworkTest::AddRow(table, "Behind NAT", 4000, NetworkTest::Slot("127.0.0.9"));
+    ReceiveHosts(table);
+    ScriptRef<MasterServer::Hosts> hosts = MasterServer::PollHostList();
+    ASSERT_TRUE(hosts && hosts->GetLength() == 1);
+    EXPECT_EQ(Network::Connect(hosts->Get(0)), 0);
+    NetworkManager& manager = GetNetworkManager();
+    EXPECT_EQ(manager.GetNatTargetId(), 42u);
+    EXPECT_TRUE(manager.IsInternalConnectPending());
+    EXPECT_TRUE(manager.GetUseNat());
+    manager.Disconnect(0);
 }
 
 TEST_F(ServiceScripts, AConnectionTestWithoutATesterAddressIsAnError) {
