@@ -4,7 +4,6 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 ORVEX_REGISTER(OrvexEngine::TrackedReference, kEngineImage, "OrvexEngine", "TrackedReference") {}
-ORVEX_REGISTER(OrvexEngine::HostData, kEngineImage, "OrvexEngine", "HostData") {}
 ORVEX_REGISTER(OrvexEngine::DetailPrototype, kEngineImage, "OrvexEngine", "DetailPrototype") {}
 ORVEX_REGISTER(OrvexEngine::TreePrototype, kEngineImage, "OrvexEngine", "TreePrototype") {}
 ORVEX_REGISTER(OrvexEngine::SplatPrototype, kEngineImage, "OrvexEngine", "SplatPrototype") {}

@@ -7,7 +7,6 @@ namespace OrvexEngine {
 
 // The name under which game code compares animation states; the members are the handle base's.
 class TrackedReference : public NativeStateHandle { ORVEX_SCRIPT_CLASS(TrackedReference); };
-class HostData : public ScriptObject { ORVEX_SCRIPT_CLASS(HostData); };
 class DetailPrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(DetailPrototype); };
 class TreePrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(TreePrototype); };
 class SplatPrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(SplatPrototype); };

@@ -241,7 +241,13 @@ PacketPtr Peer::Receive() { return Take(true); }
 
 PacketPtr Peer::ReceiveLeavingCalls() { return Take(false); }
 
+void Peer::Deliver(PacketPtr packet) {
+    Mutex::AutoLock guard(m_Lock);
+    m_Incoming.push_back(std::move(packet));
+}
+
 PacketPtr Peer::Take(bool runCalls) {
+    for (PeerPlugin* plugin : std::vector<PeerPlugin*>(m_Plugins)) plugin->OnUpdate(*this);
     for (;;) {
         PacketPtr packet;
         {

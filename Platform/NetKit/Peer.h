@@ -93,6 +93,8 @@ public:
     // for HandleRemoteCall.
     PacketPtr Receive();
     PacketPtr ReceiveLeavingCalls();
+    // Queues a packet for the caller as if it had arrived: how plug-ins report.
+    void Deliver(PacketPtr packet);
 
     // Pings: a connected one refreshes the round trip and the clock offset; an unconnected one is
     // answered by a pong packet (kMessagePong, then our send time as a u64).

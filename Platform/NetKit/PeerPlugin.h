@@ -14,6 +14,8 @@ public:
     virtual void OnDetach(Peer&) {}
     // True takes the packet: the caller never sees it.
     virtual bool OnIncoming(Peer&, const Packet&) { return false; }
+    // Each time the caller takes packets, before it sees any: time-outs and resends.
+    virtual void OnUpdate(Peer&) {}
 };
 
 }  // namespace NetKit

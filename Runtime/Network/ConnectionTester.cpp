@@ -16,8 +16,10 @@ constexpr int kStatusOfNatType[] = {ConnectionTester::kPublicIPIsConnectable, Co
 
 }}  // namespace ::ORVEX_FILE_ID
 
-ConnectionTester::ConnectionTester(const NetKit::Address& tester, NetKit::PeerSettings settings)
-    : m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))), m_TesterAddress(tester) {}
+ConnectionTester::ConnectionTester(const NetKit::Address& tester, NetKit::PeerSettings settings, NetworkManager* owner)
+    : m_Peer(std::make_unique<NetKit::Peer>(std::move(settings))), m_TesterAddress(tester), m_Owner(owner) {}
+
+NetworkManager& ConnectionTester::Owner() const { return m_Owner != nullptr ? *m_Owner : GetNetworkManager(); }
 
 ConnectionTester::~ConnectionTester() { m_Peer->DetachPlugin(&m_Detection); }
 
@@ -40,7 +42,7 @@ void ConnectionTester::Finish(int status) {
 void ConnectionTester::ReachedFromOutside() { Finish(kPublicIPIsConnectable); }
 
 int ConnectionTester::Update(double now) {
-    m_DebugLevel = GetNetworkManager().GetDebugLevel();
+    m_DebugLevel = Owner().GetDebugLevel();
     if (m_TestKind != kNoTest && now - m_StartTime > kTimeoutSeconds) {
         NET_REPORT_LOG("Timeout during connection test");
         Finish(kError);
@@ -52,7 +54,7 @@ int ConnectionTester::Update(double now) {
 }
 
 void ConnectionTester::HandlePacket(const NetKit::Packet& packet) {
-    m_DebugLevel = GetNetworkManager().GetDebugLevel();
+    m_DebugLevel = Owner().GetDebugLevel();
     const std::string tester = m_TesterAddress.ToString();
     if (packet.data.empty()) return;
     const uint8_t number = packet.data[0];
@@ -98,13 +100,13 @@ void ConnectionTester::HandlePacket(const NetKit::Packet& packet) {
 }
 
 void ConnectionTester::Request() {
-    m_DebugLevel = GetNetworkManager().GetDebugLevel();
+    m_DebugLevel = Owner().GetDebugLevel();
     if (m_TestKind == kNatTypeTest) {
         NET_LOG("Starting NAT connection test.");
         m_Detection.DetectNatType(m_TesterAddress);
         return;
     }
-    const uint16_t port = GetNetworkManager().GetPort();
+    const uint16_t port = Owner().GetPort();
     NetKit::BitStream request;
     request.WriteU8(kMessageTestRequest);
     request.WriteU32(port);

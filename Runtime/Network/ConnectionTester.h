@@ -8,6 +8,8 @@
 #include "Platform/NetKit/NatTypeDetection.h"
 #include "Platform/NetKit/Peer.h"
 
+class NetworkManager;
+
 class ConnectionTester {
 public:
     enum Status { kUndetermined = -1, kError = -2, kPublicIPIsConnectable = 2, kPublicIPPortBlocked = 3, kLimitedNATPunchthroughPortRestricted = 5,
@@ -18,7 +20,8 @@ public:
     static constexpr double kTimeoutSeconds = 60.0;
     static constexpr uint16_t kDefaultPort = 10737;
 
-    ConnectionTester(const NetKit::Address& tester, NetKit::PeerSettings settings = {});
+    // The owner's network peer is the one tested; without one, the process's network manager.
+    ConnectionTester(const NetKit::Address& tester, NetKit::PeerSettings settings = {}, NetworkManager* owner = nullptr);
     ~ConnectionTester();
     ConnectionTester(const ConnectionTester&) = delete;
     ConnectionTester& operator=(const ConnectionTester&) = delete;
@@ -38,6 +41,7 @@ public:
 
 private:
     void Finish(int status);
+    NetworkManager& Owner() const;
 
     int m_Status = kUndetermined;
     int m_TestKind = kNoTest;
@@ -46,4 +50,5 @@ private:
     NetKit::Address m_TesterAddress;
     double m_StartTime = 0.0;
     int m_DebugLevel = 0;
+    NetworkManager* m_Owner = nullptr;
 };

@@ -66,6 +66,7 @@ public:
     bool IsMasterServer(const NetKit::Address& address) const { return address == m_MasterAddress || address == m_OldMasterAddress; }
     // A dotted address or a host name; false leaves the address as it was.
     bool SetMasterAddress(const std::string& host, uint16_t port);
+    void SetMasterPort(uint16_t port) { m_MasterAddress.port = port; }
     int GetUpdateRate() const { return m_UpdateRate; }
     void SetUpdateRate(int seconds) { m_UpdateRate = seconds; }
     bool GetDedicatedServer() const { return m_DedicatedServer; }

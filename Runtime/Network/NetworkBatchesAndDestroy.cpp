@@ -49,8 +49,7 @@ void NetworkManager::ReceiveBatchRequest(const NetKit::RemoteCallInfo& call) {
     const uint32_t batch = m_Allocator.AllocateBatch(playerID);
     NetKit::BitStream bits;
     bits.WriteU32(batch);
-    if (m_Peer->Call(ORVEX_FILE_ID::kReceiveBatch, bits.GetData(), bits.GetNumberOfBitsUsed(), ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered,
-                     0, call.sender, false, nullptr))
+    if (CallPlayer(ORVEX_FILE_ID::kReceiveBatch, bits.GetData(), bits.GetNumberOfBitsUsed(), call.sender, nullptr))
         NET_TRACE("Sent batch %d of size %d to %d\n", int(batch), int(m_Allocator.GetBatchSize()), playerID);
     else
         NET_ERROR("Failed to send RPC batch to client!");

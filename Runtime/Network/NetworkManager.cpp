@@ -5,6 +5,7 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
+#include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -33,10 +34,14 @@ NetworkManager::NetworkManager(MemoryLabel label, NetKit::PeerSettings settings)
     m_Peer->SetOccasionalPing(true);
     RegisterInternalCalls();
     SetCallInvoker({});
-    Disconnect(0, true);
+    // Not through the master server: it would ask for the manager under construction.
+    ResetSession(0, true);
 }
 
-NetworkManager::~NetworkManager() { StopPingThread(); }
+NetworkManager::~NetworkManager() {
+    DetachNatPlugin();
+    StopPingThread();
+}
 
 PingTimePtr NetworkManager::Ping(const std::string& address) {
     m_PingQueue.push_back(std::make_shared<PingTime>(address));
@@ -67,7 +72,9 @@ void NetworkManager::NetworkUpdate() {
 
 void NetworkManager::NetworkUpdate(double realtime) {
     m_Packet = nullptr;
+    m_Realtime = realtime;
     NetKit::PacketPtr packet = m_MessageQueueRunning ? m_Peer->ReceiveLeavingCalls() : nullptr;
+    CheckInternalConnect();
     StartQueuedPing();
     while (packet) {
         m_Packet = packet.get();
@@ -99,6 +106,7 @@ void NetworkManager::SendState() {
 
 void NetworkManager::ReplacePeer(NetKit::PeerSettings settings) {
     if (m_PeerType != kDisconnected) return;
+    DetachNatPlugin();
     m_Peer = std::make_unique<NetKit::Peer>(std::move(settings));
     m_Peer->SetOccasionalPing(true);
     RegisterInternalCalls();
@@ -154,8 +162,16 @@ int NetworkManager::GetPlayerIndexOf(int playerID) const {
 void NetworkManager::ApplicationQuit() {
     Disconnect(100, true);
     m_MinimumAllocatableViewIDs = 100;
+    DetachNatPlugin();
+    m_FacilitatorAddress = NetKit::Address{0xFFFFFFFFu, 50005};
+    m_ConnectionTesterAddress = NetKit::Address{0xFFFFFFFFu, 10737};
+    m_ConnectionTester.reset();
+    m_TesterStatus = -1;
     m_MaxConnections = 0;
     StopPingThread();
+    m_ProxyAddress = NetKit::Address{0xFFFFFFFFu, 10746};
+    m_UseProxy = false;
+    m_ProxyPassword.clear();
 }
 
 int NetworkManager::InitializeServer(int connections, uint16_t port, const char* bindHost) {
@@ -170,6 +186,16 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     m_PlayerID = 0;
     m_SendGroups = ~0u;
     m_Allocator.Initialize(m_Allocator.GetBatchSize(), uint32_t(m_MinimumAllocatableViewIDs), 0, 0);
+    // A server behind NAT waits at the facilitator for punch-through; one behind the proxy asks it for a relay.
+    if (m_UseNat) {
+        AttachNatPlugin();
+        ConnectToFacilitator();
+    }
+    if (m_UseProxy) {
+        const std::string proxy = m_ProxyAddress.ToString(false);
+        if (!ResolveProxyAddress() || !m_Peer->Connect(proxy.c_str(), m_ProxyAddress.port, m_ProxyPassword.c_str(), int(m_ProxyPassword.size())))
+            NET_ERROR("Failed to connect to proxy server at %s\n", m_ProxyAddress.ToString().c_str());
+    }
     const uint32_t batches = NetworkMessages::BatchCountFor(m_MinimumAllocatableViewIDs, m_Allocator.GetBatchSize());
     // The server answers owners from its batch table, so its own batches are only recorded there.
     for (uint32_t i = 0; i < batches; ++i) m_Allocator.AddAvailableBatch(m_Allocator.AllocateBatch(0));
@@ -182,12 +208,28 @@ int NetworkManager::Connect(const char* ip, uint16_t port, const char* password,
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -3;
     }
-    const int passwordLength = password != nullptr ? int(std::strlen(password)) : 0;
-    if (!m_Peer->Connect(ip, port, password, passwordLength)) {
-        NET_ERROR("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
-        return -3;
+    return ConnectToServer(ip, port, password);
+}
+
+int NetworkManager::ConnectToServer(const char* ip, uint16_t port, const char* password) {
+    DetachNatPlugin();
+    const char* text = password != nullptr ? password : "";
+    if (m_UseProxy) {
+        const std::string proxy = m_ProxyAddress.ToString(false);
+        if (!ResolveProxyAddress() || !m_Peer->Connect(proxy.c_str(), m_ProxyAddress.port, m_ProxyPassword.c_str(), int(m_ProxyPassword.size()))) {
+            NET_ERROR("Failed to connect to proxy server at %s\n", m_ProxyAddress.ToString().c_str());
+            return -2;
+        }
+        NET_LOG("Sent connect request to proxy at %s\n", m_ProxyAddress.ToString().c_str());
+        if (!m_ServerAddress.SetDotted(ip, port)) NetKit::ResolveHostName(ip, port, m_ServerAddress);
+        if (*text != '\0') m_ServerPassword = text;
+    } else {
+        if (!m_Peer->Connect(ip, port, text, int(std::strlen(text)))) {
+            NET_ERROR("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
+            return -3;
+        }
+        m_ServerPassword = text;
     }
-    m_ServerPassword = password != nullptr ? password : "";
     NET_LOG("Running as client. No player ID set yet.");
     return 0;
 }
@@ -197,6 +239,10 @@ void NetworkManager::Disconnect(int blockMs, bool reset) {
         master->UnregisterHost();
         master->StopQuery();
     }
+    ResetSession(blockMs, reset);
+}
+
+void NetworkManager::ResetSession(int blockMs, bool reset) {
     m_Peer->Shutdown(blockMs, 0, NetKit::Priority::kLow);
     if (m_PeerType == kServer || m_PeerType == kClient)
         ORVEX_FILE_ID::SendToEveryone(kMsgOnDisconnectedFromServer, MessageData::Int(NetKit::kMessageDisconnection));
@@ -211,6 +257,7 @@ void NetworkManager::Disconnect(int blockMs, bool reset) {
     m_PlayerID = -1;
     m_LastPlayerID = 0;
     m_LastSendTime = -1.0;
+    m_PendingInternalConnect = false;
     m_UsedPlayerIndices.Resize(0, false);
     m_CallBuffer.clear();
     for (NetworkView* view : m_LoadedViews) {
@@ -230,7 +277,8 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             break;
         }
         case NetKit::kMessageConnectionAccepted:
-            if (packet.sender == m_ProxyAddress) ProxyAccepted(packet);
+            if (packet.sender == m_FacilitatorAddress) FacilitatorAccepted(packet);
+            else if (IsServer() && packet.sender == m_ProxyAddress) ProxyAccepted(packet);
             else ConnectionAccepted(packet);
             break;
         case NetKit::kMessageConnectionAttemptFailed:
@@ -272,11 +320,17 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             FailedToConnect(number);
             break;
         case NetKit::kMessageWrongPassword:
-            NET_ERROR("The remote system is using a password and has refused our connection because we did not set the correct password.");
+            if (packet.sender == m_ProxyAddress)
+                NET_ERROR("The proxy server is using a password and has refused our connection because we did not set it correctly.");
+            else
+                NET_ERROR("The remote system is using a password and has refused our connection because we did not set the correct password.");
             FailedToConnect(number);
             break;
         case NetKit::kMessageTampered: NET_ERROR("A packet has been tampered with in transit."); break;
-        case NetKit::kMessagePong: NET_REPORT_LOG("Received pong from %s", sender.c_str()); break;
+        case NetKit::kMessagePong:
+            NET_REPORT_LOG("Received pong from %s", sender.c_str());
+            ReceivePong(packet);
+            break;
         case NetworkMessages::kStateUpdate:
         case NetworkMessages::kInitialState: ReceiveState(packet); break;
         case NetworkMessages::kClientInit: ClientInit(packet); break;
@@ -295,10 +349,15 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
 void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }
 
 void NetworkManager::ConnectionAccepted(const NetKit::Packet& packet) {
-    m_ServerAddress = packet.sender;
     NetKit::BitStream join;
-    NetworkMessages::WriteJoinRequest(join);
-    if (!m_Peer->Send(join, ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0, m_ServerAddress, false))
+    if (m_UseProxy && packet.sender == m_ProxyAddress) {
+        NetworkMessages::WriteProxiedJoinRequest(join, m_ServerAddress, m_ServerPassword, m_UseNat);
+        NET_LOG("Sending init req. to %s, relayed through proxy", m_ServerAddress.ToString().c_str());
+    } else {
+        m_ServerAddress = packet.sender;
+        NetworkMessages::WriteJoinRequest(join);
+    }
+    if (!m_Peer->Send(join, ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0, packet.sender, false))
         NET_ERROR("Failed to send client init to server.");
     NET_LOG("Connected to %s\n", packet.sender.ToString().c_str());
 }
@@ -316,14 +375,15 @@ int NetworkManager::TakePlayerIndex() {
     return int(index);
 }
 
-void NetworkManager::JoinRequest(const NetKit::Packet& packet) {
+void NetworkManager::JoinRequest(const NetKit::Packet& packet, const NetKit::Address* origin) {
     if (!IsServer()) {
         NET_ERROR("Join request from %s but not a server.", packet.sender.ToString().c_str());
         return;
     }
+    const NetKit::Address& joining = origin != nullptr ? *origin : packet.sender;
     // A system joins once: a repeated request would register a second player for one connection.
-    if (FindPlayer(packet.sender) != nullptr) {
-        NET_ERROR("Ignoring a second join request from %s, which is already a player.", packet.sender.ToString().c_str());
+    if (FindPlayer(joining) != nullptr) {
+        NET_ERROR("Ignoring a second join request from %s, which is already a player.", joining.ToString().c_str());
         return;
     }
     uint32_t version = 0;
@@ -336,8 +396,10 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet) {
     Player player;
     player.playerID = playerID;
     player.playerIndex = TakePlayerIndex();
-    player.address = packet.sender;
+    player.address = joining;
+    player.proxied = origin != nullptr;
     player.identifier = std::to_string(packet.senderId);
+    if (player.proxied) NET_LOG("Registering new proxied client %s", joining.ToString().c_str());
     m_Players.push_back(player);
 
     NetworkMessages::ClientInitMessage init;
@@ -349,7 +411,7 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet) {
     NET_TRACE("Allocated %d batches of size %d for player %d", int(batches), int(init.batchSize), playerID);
     NetKit::BitStream stream;
     NetworkMessages::WriteClientInit(stream, init);
-    if (m_Peer->Send(stream, ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0, packet.sender, false))
+    if (SendToPlayer(stream, ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, joining))
         NET_LOG("Sent initalization to player %d", playerID);
     else
         NET_ERROR("Failed to send initialization message to new client");
@@ -358,8 +420,9 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet) {
 }
 
 void NetworkManager::ClientInit(const NetKit::Packet& packet) {
-    // Only the server this client connected to may set it up.
-    if (m_PeerType != kDisconnected || !m_ServerAddress.IsAssigned() || packet.sender != m_ServerAddress) {
+    // Only the server this client connected to may set it up, or the proxy that relays for it.
+    const NetKit::Address& expected = m_UseProxy ? m_ProxyAddress : m_ServerAddress;
+    if (m_PeerType != kDisconnected || !m_ServerAddress.IsAssigned() || packet.sender != expected) {
         NET_ERROR("Client init from %s, which is not the server we connected to, refused.", packet.sender.ToString().c_str());
         return;
     }
@@ -378,6 +441,7 @@ void NetworkManager::ClientInit(const NetKit::Packet& packet) {
     m_Players.push_back(server);
     m_PeerType = kClient;
     m_SendGroups = ~0u;
+    if (m_UseProxy) m_ServerAddress = m_ProxyAddress;
     ORVEX_FILE_ID::SendToEveryone(kMsgOnConnectedToServer, MessageData());
     NET_LOG("Set player ID to %d\n", m_PlayerID);
 }
@@ -408,8 +472,11 @@ void NetworkManager::DropPlayer(int playerID) {
     player->leaving = true;
     const int index = player->playerIndex;
     ORVEX_FILE_ID::SendToEveryone(kMsgOnPlayerDisconnected, MessageData::Int(playerID));
+    // A script that disconnected meanwhile has let every player go already.
+    const auto left = std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; });
+    if (left == m_Players.end()) return;
     m_UsedPlayerIndices.Set(uint32_t(index), false);
-    m_Players.erase(std::find_if(m_Players.begin(), m_Players.end(), [&](const Player& p) { return p.playerID == playerID; }));
+    m_Players.erase(left);
 }
 
 const NetworkManager::Player* NetworkManager::FindPlayer(const NetKit::Address& address) const {
@@ -430,6 +497,7 @@ NetKit::Address NetworkManager::GetPlayerAddress(int playerID) const {
 }
 
 std::string NetworkManager::GetIPAddress(int playerID) const {
+    if (playerID == -2 && IsServer() && m_UseProxy) return m_ProxyAddress.ToString(false);
     const NetKit::Address address = GetPlayerAddress(playerID);
     return address.IsAssigned() ? address.ToString(false) : std::string();
 }

@@ -23,6 +23,9 @@
 
 class ConnectionTester;
 class GameObject;
+namespace NetKit {
+class NatPunchthroughClient;
+}
 class NetworkView;
 class StatePacker;
 struct Quaternionf;
@@ -71,8 +74,15 @@ public:
 
     // 0 on success, -1 when the peer could not start. A null bind host binds every local address.
     int InitializeServer(int connections, uint16_t port, const char* bindHost = nullptr);
-    // 0 on success, -3 when the kit refused the connect.
+    // 0 on success, -2 when the proxy could not be contacted, -3 when the kit refused the connect.
+    // With the proxy in use the connect goes to the proxy, which relays to the server given.
     int Connect(const char* ip, uint16_t port, const char* password, const char* bindHost = nullptr);
+    // Reaches a server behind NAT by its kit identifier: pings its internal addresses (the first to
+    // answer within 5 s is connected to) and, when there are none, punches through the facilitator.
+    int ConnectThroughNat(uint64_t targetId, const std::vector<std::string>& internalIPs, uint16_t port, const char* password,
+                          const char* bindHost = nullptr);
+    uint64_t GetNatTargetId() const { return m_NatTargetId; }
+    bool IsInternalConnectPending() const { return m_PendingInternalConnect; }
     void Disconnect(int blockMs, bool reset = true);
 
     bool IsServer() const { return m_PeerType == kServer; }
@@ -113,10 +123,17 @@ public:
     bool GetUseProxy() const { return m_UseProxy; }
     void SetUseProxy(bool useProxy) { m_UseProxy = useProxy; }
     uint16_t GetRelayPort() const { return m_RelayPort; }
+    const std::string& GetProxyPassword() const { return m_ProxyPassword; }
+    void SetProxyPassword(const std::string& password) { m_ProxyPassword = password; }
     // A connection test against the tester at `address` (a kind of ConnectionTester::TestKind)
     // from `realtime` on, the frame's clock; its status is taken each frame.
     bool StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings = {});
     int GetConnectionTesterStatus() const { return m_TesterStatus; }
+    const NetKit::Address& GetConnectionTesterAddress() const { return m_ConnectionTesterAddress; }
+    void SetConnectionTesterAddress(const NetKit::Address& address) { m_ConnectionTesterAddress = address; }
+    // A script's test: the status of the test run or finished unless forced, else a new test
+    // against the tester's address, the NAT-type test or the public-address one.
+    int TestConnection(bool force, bool natTest);
     ConnectionTester* GetConnectionTester() { return m_ConnectionTester.get(); }
     const ViewIDAllocator& GetViewIDAllocator() const { return m_Allocator; }
     NetKit::Peer& GetPeer() { return *m_Peer; }
@@ -195,14 +212,32 @@ public:
 
 private:
     static constexpr const char* kInstantiateCall = "__RPCNetworkInstantiate";
+    // Disconnect without the master server's part.
+    void ResetSession(int blockMs, bool reset);
     void ConnectionAccepted(const NetKit::Packet& packet);
-    void JoinRequest(const NetKit::Packet& packet);
+    // From a client, or relayed by the proxy with the client's address as origin.
+    void JoinRequest(const NetKit::Packet& packet, const NetKit::Address* origin = nullptr);
     void ClientInit(const NetKit::Packet& packet);
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
     // Removes a player that left, telling the scripts first.
     void DropPlayer(int playerID);
     void ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number);
+    void FacilitatorAccepted(const NetKit::Packet& packet);
+    void ReceivePong(const NetKit::Packet& packet);
+    void AttachNatPlugin();
+    void DetachNatPlugin();
+    bool ConnectToFacilitator();
+    void CheckInternalConnect();
+    // Algorithm 7's connect: to the proxy when it is in use, else straight to the server.
+    int ConnectToServer(const char* ip, uint16_t port, const char* password);
+    bool ResolveProxyAddress();
+    bool IsProxied(const NetKit::Address& address) const;
+    // To a player, behind the relay envelope when the proxy reaches it.
+    bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
+    // State to a player; a client behind the proxy marks it for the proxy.
+    bool SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address);
+    bool CallPlayer(const std::string& name, const uint8_t* bits, uint32_t bitCount, const NetKit::Address& address, const uint64_t* timestamp);
     // The end of a connection to the tester, the facilitator or the proxy; false for any other.
     bool ServiceConnectionEnded(const NetKit::Packet& packet, uint8_t number);
     void ProxyAccepted(const NetKit::Packet& packet);
@@ -253,13 +288,21 @@ private:
     BitVector m_UsedPlayerIndices;
     int m_MaxConnections = 0;
     bool m_UseNat = false;
+    std::unique_ptr<NetKit::NatPunchthroughClient> m_NatPunchthrough;
+    uint64_t m_NatTargetId = 0;
+    bool m_PendingInternalConnect = false;
+    double m_InternalConnectStart = 0.0;
+    // The frame's realtime, as the last update was given it.
+    double m_Realtime = 0.0;
     NetKit::Address m_FacilitatorAddress{0xFFFFFFFFu, 50005};
     NetKit::Address m_PreviousFacilitatorAddress;
     NetKit::Address m_ProxyAddress{0xFFFFFFFFu, 10746};
     bool m_UseProxy = false;
+    std::string m_ProxyPassword;
     uint16_t m_RelayPort = 0;
     std::unique_ptr<ConnectionTester> m_ConnectionTester;
     int m_TesterStatus = -1;
+    NetKit::Address m_ConnectionTesterAddress{0xFFFFFFFFu, 10737};
     std::vector<NetworkView*> m_SyncedViews;
     std::vector<NetworkView*> m_UnsyncedViews;
     std::vector<NetworkView*> m_LoadedViews;

@@ -66,6 +66,24 @@ void WriteJoinRequest(NetKit::BitStream& stream) {
     stream.WriteU32(NetworkManager::kProtocolVersion);
 }
 
+void WriteProxiedJoinRequest(NetKit::BitStream& stream, const NetKit::Address& server, const std::string& password, bool useNat) {
+    stream.WriteU8(kProxiedJoinRequest);
+    stream.WriteU32(1);
+    stream.WriteAddress(server);
+    stream.WriteBool(!password.empty());
+    if (!password.empty()) {
+        stream.WriteU32(uint32_t(password.size()));
+        stream.WriteBytes(password.data(), password.size());
+    }
+    stream.WriteBool(useNat);
+    stream.WriteU32(1);
+}
+
+void WriteRelayEnvelope(NetKit::BitStream& stream, const NetKit::Address& client) {
+    stream.WriteU8(kRelayEnvelope);
+    stream.WriteAddress(client);
+}
+
 bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion) {
     NetKit::BitStream stream(data, length);
     uint8_t number = 0;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Runtime/Core/Math/Quaternion.h"
@@ -12,6 +13,7 @@
 
 namespace NetKit {
 class BitStream;
+struct Address;
 }
 
 namespace NetworkMessages {
@@ -28,6 +30,9 @@ enum Number : uint8_t {
     kClientInit = 129,
     kRemoveCalls = 130,
     kJoinRequest = 131,
+    kProxiedJoinRequest = 132,
+    kProxyStateMarker = 133,
+    kRelayEnvelope = 134,
     kRelayed = 135,
     kProxyInit = 136,
 };
@@ -65,6 +70,10 @@ uint32_t BatchCountFor(int minimumIDs, uint32_t batchSize);
 
 void WriteJoinRequest(NetKit::BitStream& stream);
 bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion);
+// 132 to the proxy: the game server's address, the password when there is one, the use-NAT flag.
+void WriteProxiedJoinRequest(NetKit::BitStream& stream, const NetKit::Address& server, const std::string& password, bool useNat);
+// 134 and the proxied client's address, which the proxy strips before passing on what follows.
+void WriteRelayEnvelope(NetKit::BitStream& stream, const NetKit::Address& client);
 void WriteClientInit(NetKit::BitStream& stream, const ClientInitMessage& message);
 bool ReadClientInit(const uint8_t* data, size_t length, ClientInitMessage& message);
 void WriteRemoveCalls(NetKit::BitStream& stream, const RemoveCallsMessage& message);

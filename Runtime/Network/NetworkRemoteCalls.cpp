@@ -145,8 +145,7 @@ void NetworkManager::BroadcastCall(const std::string& name, const NetKit::BitStr
                                    const uint64_t* timestamp, int group) {
     for (const Player& player : std::vector<Player>(m_Players)) {
         if (player.address == excluded || player.leaving || !IsSendEnabled(player.address, group)) continue;
-        if (!m_Peer->Call(name.c_str(), bits.GetData(), bits.GetNumberOfBitsUsed(), ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0,
-                          player.address, false, timestamp))
+        if (!CallPlayer(name, bits.GetData(), bits.GetNumberOfBitsUsed(), player.address, timestamp))
             NET_ERROR("Couldn't send RPC function '%s'\n", name.c_str());
     }
 }
@@ -158,8 +157,7 @@ bool NetworkManager::ForwardCall(const std::string& name, const NetKit::BitStrea
         return false;
     }
     const uint64_t now = GetNetworkTime();
-    if (!m_Peer->Call(name.c_str(), bits.GetData(), bits.GetNumberOfBitsUsed(), ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0, address,
-                      false, &now)) {
+    if (!CallPlayer(name, bits.GetData(), bits.GetNumberOfBitsUsed(), address, &now)) {
         NET_ERROR("Couldn't relay RPC call '%s'", name.c_str());
         return false;
     }
@@ -169,8 +167,7 @@ bool NetworkManager::ForwardCall(const std::string& name, const NetKit::BitStrea
 void NetworkManager::SendCallBuffer(const Player& player) {
     const uint64_t now = GetNetworkTime();
     for (const BufferedCall& call : m_CallBuffer)
-        if (!m_Peer->Call(call.name.c_str(), call.bits.data(), call.bitCount, ORVEX_FILE_ID::kHigh, ORVEX_FILE_ID::kOrdered, 0,
-                          player.address, false, &now))
+        if (!CallPlayer(call.name, call.bits.data(), call.bitCount, player.address, &now))
             NET_ERROR("Couldn't send buffered RPCs to client");
 }
 

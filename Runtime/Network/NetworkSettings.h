@@ -8,6 +8,8 @@ struct NetworkSettings {
     std::string localAddressProbe;
     // The master server's host name, resolved while its address is unset.
     std::string masterServerHost;
+    // The proxy server's host name, resolved while its address is unset.
+    std::string proxyServerHost;
 };
 
 NetworkSettings& GetNetworkSettings();

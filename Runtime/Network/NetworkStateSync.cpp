@@ -142,7 +142,7 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         const std::vector<uint8_t>& last = view.LastSentState();
         if (PackState(view, stream, delta ? &newState : nullptr, last.data(), int(last.size()), NetworkMessages::kStateUpdate)) {
             for (const Player* player : updates)
-                if (!m_Peer->Send(stream, NetKit::Priority::kHigh, reliability, 0, player->address, false))
+                if (!SendStateTo(stream, reliability, player->address))
                     ErrorStringObject("Failed to send state update", view.GetInstanceID());
             NET_TRACE("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                       view.GetViewID().ToString().c_str());
@@ -153,7 +153,7 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         std::vector<uint8_t> newState;
         PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);
         for (const Player* player : initials)
-            if (!m_Peer->Send(stream, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, player->address, false))
+            if (!SendStateTo(stream, NetKit::Reliability::kReliableOrdered, player->address))
                 ErrorStringObject("Failed to send initial update", view.GetInstanceID());
         NET_TRACE("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                   view.GetViewID().ToString().c_str());

@@ -1,10 +1,12 @@
-// The punch-through plugin's reports, the proxy's handshake and relayed messages (from the proxy
-// in use) and the connection tester's answers over any bytes: each is read within what arrived
-// or refused with a log line.
+// The punch-through plugin's reports and the facilitator's introductions, the proxy's handshake
+// and relayed messages (from the proxy in use) and the connection tester's answers over any bytes:
+// each is read within what arrived or refused with a log line.
 #include <cstdarg>
 #include <iterator>
 
+#include "Platform/NetKit/NatPunchthrough.h"
 #include "Platform/NetKit/Packet.h"
+#include "Platform/NetKit/Peer.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Network/ConnectionTester.h"
@@ -29,6 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         settings.ownThread = false;
         return new ConnectionTester(NetKit::Address::FromOctets(127, 0, 0, 4, 10737), settings);
     }();
+    static NetKit::NatPunchthroughClient punchthrough;
+    static NetKit::Peer* punchthroughPeer = [] {
+        NetKit::PeerSettings settings;
+        settings.ownThread = false;
+        auto* peer = new NetKit::Peer(settings);
+        peer->AttachPlugin(&punchthrough);
+        punchthrough.SetFacilitator(proxy);
+        return peer;
+    }();
     if (size < 1) return 0;
     NetworkManager& manager = GetNetworkManager();
     manager.SetUseProxy(true);
@@ -36,12 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NetKit::Packet packet;
     packet.data.assign(data + 1, data + size);
     packet.sender = proxy;
-    const size_t choice = data[0] % (std::size(kNumbers) + 1);
+    const size_t choice = data[0] % (std::size(kNumbers) + 2);
     if (choice == std::size(kNumbers)) {
         tester->HandlePacket(packet);
         return 0;
     }
     if (packet.data.empty()) packet.data.push_back(0);
+    if (choice == std::size(kNumbers) + 1) {
+        packet.data[0] = NetKit::kMessageNatConnectAt;
+        punchthrough.OnIncoming(*punchthroughPeer, packet);
+        return 0;
+    }
     packet.data[0] = kNumbers[choice];
     manager.Dispatch(packet);
     return 0;

@@ -1,4 +1,4 @@
-// orvex-net-service --service master|tester [--port N] [--bind HOST]: one of the outside
+// orvex-net-service --service master|facilitator|proxy|tester [--port N] [--bind HOST]: one of the outside
 // services' stand-ins as a process of its own, on 127.0.0.1 unless told otherwise, until it is
 // interrupted. Port 0 takes any; the port taken is printed once the service listens.
 #include <csignal>
@@ -10,7 +10,9 @@
 
 #include "Platform/NetKit/NetClock.h"
 #include "Tools/NetServices/ConnectionTesterStandIn.h"
+#include "Tools/NetServices/FacilitatorStandIn.h"
 #include "Tools/NetServices/MasterServerStandIn.h"
+#include "Tools/NetServices/ProxyStandIn.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -54,8 +56,11 @@ int main(int argc, char** argv) {
     using namespace NetServices;
     if (service == "master")
         return ORVEX_FILE_ID::Run<MasterServerStandIn>("master server", port < 0 ? MasterServerStandIn::kDefaultPort : port, bind);
+    if (service == "facilitator")
+        return ORVEX_FILE_ID::Run<FacilitatorStandIn>("facilitator", port < 0 ? FacilitatorStandIn::kDefaultPort : port, bind);
+    if (service == "proxy") return ORVEX_FILE_ID::Run<ProxyStandIn>("proxy server", port < 0 ? ProxyStandIn::kDefaultPort : port, bind);
     if (service == "tester")
         return ORVEX_FILE_ID::Run<ConnectionTesterStandIn>("connection tester", port < 0 ? ConnectionTesterStandIn::kDefaultPort : port, bind);
-    std::fprintf(stderr, "orvex-net-service: unknown service %s (master or tester)\n", service.c_str());
+    std::fprintf(stderr, "orvex-net-service: unknown service %s (master, facilitator, proxy or tester)\n", service.c_str());
     return 2;
 }

@@ -12,13 +12,17 @@
 #include "Platform/NetKit/LightweightDatabase.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Tests/Runtime/Network/HostTable.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
 #include "Tests/Runtime/Network/NetworkTestLog.h"
 #include "Tools/NetServices/MasterServerStandIn.h"
 
 namespace {
 
+using NetworkTest::AddRow;
+using NetworkTest::HostTable;
 using NetworkTest::Logged;
+using NetworkTest::Slot;
 
 class MasterServerTest : public ::testing::Test {
 protected:
@@ -177,28 +181,6 @@ protected:
     void SetUp() override { NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>(); }
     void TearDown() override { NetworkTest::Log().reset(); }
 
-    static NetKit::Table HostTable() {
-        NetKit::Table table;
-        using NetKit::CellType;
-        table.columns = {{"Row ID", CellType::kNumber},      {"Owner address", CellType::kText},   {"Owner port", CellType::kNumber},
-                         {"Updated", CellType::kNumber},     {"NAT", CellType::kNumber},           {"Game name", CellType::kText},
-                         {"Connected players", CellType::kNumber}, {"Player limit", CellType::kNumber}, {"Password protected", CellType::kNumber},
-                         {"IP address", CellType::kBinary},  {"Port", CellType::kNumber},          {"Comment", CellType::kText},
-                         {"Owner ID", CellType::kText}};
-        return table;
-    }
-    static void AddRow(NetKit::Table& table, const std::string& name, double port, const std::string& addresses, double players = 2) {
-        std::vector<NetKit::CellValue> cells(table.columns.size());
-        cells[4] = {true, 1, {}};
-        cells[5] = {true, 0, name};
-        cells[6] = {true, players, {}};
-        cells[7] = {true, 8, {}};
-        cells[8] = {true, 0, {}};
-        cells[9] = {true, 0, addresses};
-        cells[10] = {true, port, {}};
-        cells[12] = {true, 0, "42"};
-        table.rows.push_back({uint32_t(table.rows.size() + 1), std::move(cells)});
-    }
     void Receive(const NetKit::BitStream& stream) {
         NetKit::Packet packet;
         packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
@@ -214,12 +196,6 @@ protected:
     MasterServerInterface m_Interface{kMemNetwork, NetworkTest::ManualPeer(m_ClockMs)};
     uint64_t m_ClockMs = 1000;
 };
-
-std::string Slot(const std::string& address) {
-    std::string slot = address;
-    slot.resize(16, '\0');
-    return slot;
-}
 
 TEST_F(HostListReplyTest, MalformedRowsAreSkippedAndOddAddressBlocksKeepTheHost) {
     NetKit::Table table = HostTable();

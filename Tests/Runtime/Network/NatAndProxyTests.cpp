@@ -171,3 +171,60 @@ TEST_F(NatAndProxyTest, AServerReconnectsToItsFacilitatorAndIgnoresTheOldOnesEnd
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NatAndProxyTest, ARelayedJoinMakesAProxiedPlayerWhoseClientInitGoesBackInAnEnvelope) {
+    NetworkTest::Client proxy;
+    ASSERT_TRUE(Join(proxy, 2));
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    NetKit::BitStream relayed;
+    relayed.WriteU8(NetworkMessages::kRelayed);
+    relayed.WriteAddress(Somewhere());
+    NetworkMessages::WriteJoinRequest(relayed);
+    m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), relayed));
+
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 2);
+    EXPECT_TRUE(m_Manager.GetPlayers()[1].proxied);
+    EXPECT_EQ(m_Manager.GetPlayers()[1].address, Somewhere());
+    EXPECT_TRUE(Logged("Registering new proxied client 127.0.0.9:4000"));
+    ASSERT_TRUE(RunUntil([&] { return proxy.Count(NetworkMessages::kRelayEnvelope) > 0; }));
+    for (const auto& packet : proxy.inbox) {
+        if (packet->data[0] != NetworkMessages::kRelayEnvelope) continue;
+        NetKit::BitStream stream(packet->Data(), packet->Length());
+        NetKit::Address client;
+        ASSERT_TRUE(stream.SkipBits(8) && stream.ReadAddress(client));
+        EXPECT_EQ(client, Somewhere());
+        NetworkMessages::ClientInitMessage init;
+        EXPECT_TRUE(NetworkMessages::ReadClientInit(packet->Data() + 7, packet->Length() - 7, init));
+        EXPECT_EQ(init.clientPlayerID, 2u);
+    }
+    // The same origin joining again is not a second player.
+    m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), relayed));
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 2);
+}
+
+TEST_F(NatAndProxyTest, InternalAddressesThatNeverAnswerFailTheConnectAfterFiveSeconds) {
+    m_Manager.Disconnect(0);
+    m_Manager.ReplacePeer(Manual());
+    const uint64_t start = m_ClockMs;
+    m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
+    ASSERT_EQ(m_Manager.ConnectThroughNat(7, {"127.0.0.9"}, 4000, nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(m_Manager.IsInternalConnectPending());
+    ASSERT_TRUE(RunUntil([&] { return Logged("Unable to connect internally to NAT target(s), no response."); }));
+    EXPECT_GT(m_ClockMs - start, 5000u);
+    EXPECT_LT(m_ClockMs - start, 5100u);
+    EXPECT_FALSE(m_Manager.IsInternalConnectPending());
+    m_Manager.SetUseNat(false);
+}
+
+TEST_F(NatAndProxyTest, AWrongPasswordFromTheProxyNamesTheProxy) {
+    m_Manager.SetProxyAddress(Somewhere());
+    NetKit::BitStream refused;
+    refused.WriteU8(NetKit::kMessageWrongPassword);
+    m_Manager.Dispatch(PacketFrom(Somewhere(), refused));
+    EXPECT_TRUE(Logged("The proxy server is using a password and has refused our connection because we did not set it correctly."));
+}
+
+}  // namespace

@@ -20,48 +20,11 @@
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Tests/Runtime/Network/NetworkTestLog.h"
+#include "Tests/Runtime/Network/StandInProcess.h"
 
 namespace {
 
-// A stand-in's process, its port read from the line it prints once it listens.
-class StandInProcess {
-public:
-    bool Start(const char* service) {
-        int out[2];
-        if (pipe(out) != 0) return false;
-        m_Pid = fork();
-        if (m_Pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execl(ORVEX_NET_SERVICE_TOOL, ORVEX_NET_SERVICE_TOOL, "--service", service, "--port", "0", "--bind", "127.0.0.1",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        if (m_Pid < 0) return false;
-        FILE* lines = fdopen(out[0], "r");
-        char line[128] = {};
-        unsigned port = 0;
-        const char* at = nullptr;
-        const bool read = lines != nullptr && std::fgets(line, sizeof(line), lines) != nullptr &&
-                          (at = std::strstr(line, " on 127.0.0.1:")) != nullptr && std::sscanf(at, " on 127.0.0.1:%u", &port) == 1;
-        if (lines != nullptr) std::fclose(lines);
-        m_Port = uint16_t(port);
-        return read && port != 0;
-    }
-    ~StandInProcess() {
-        if (m_Pid <= 0) return;
-        kill(m_Pid, SIGTERM);
-        int status = 0;
-        waitpid(m_Pid, &status, 0);
-    }
-    uint16_t Port() const { return m_Port; }
-
-private:
-    pid_t m_Pid = -1;
-    uint16_t m_Port = 0;
-};
+using NetworkTest::StandInProcess;
 
 bool WaitFor(const std::function<void()>& frame, const std::function<bool()>& done) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -75,7 +38,7 @@ bool WaitFor(const std::function<void()>& frame, const std::function<bool()>& do
 
 TEST(NetServiceProcess, AHostRegisteredWithTheMasterServerIsListedBack) {
     StandInProcess standIn;
-    ASSERT_TRUE(standIn.Start("master"));
+    ASSERT_TRUE(standIn.Start(ORVEX_NET_SERVICE_TOOL, "master"));
     NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
     NetworkManager& manager = GetNetworkManager();
     manager.Disconnect(0);
@@ -123,7 +86,7 @@ TEST(NetServiceProcess, AHostRegisteredWithTheMasterServerIsListedBack) {
 
 TEST(NetServiceProcess, TheTesterFindsNoNatAndReachesOrMissesTheServer) {
     StandInProcess standIn;
-    ASSERT_TRUE(standIn.Start("tester"));
+    ASSERT_TRUE(standIn.Start(ORVEX_NET_SERVICE_TOOL, "tester"));
     NetworkManager& manager = GetNetworkManager();
     manager.Disconnect(0);
     ASSERT_EQ(manager.InitializeServer(8, 0, "127.0.0.1"), 0);
@@ -141,6 +104,119 @@ TEST(NetServiceProcess, TheTesterFindsNoNatAndReachesOrMissesTheServer) {
     manager.GetPeer().SetMaximumIncomingConnections(0);
     EXPECT_EQ(result(ConnectionTester::kPublicAddressTest), ConnectionTester::kPublicIPPortBlocked);
     manager.Disconnect(0);
+}
+
+}  // namespace
+
+namespace {
+
+// A server and a client, each a network manager of its own on 127.0.0.1, and the stand-in they
+// meet through; every peer on its own thread and the wall clock.
+class ServicePair : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
+        m_Server.SetDebugLevel(2);
+        m_Client.SetDebugLevel(2);
+    }
+    void TearDown() override {
+        m_Client.Disconnect(0);
+        m_Server.Disconnect(0);
+        NetworkTest::Log().reset();
+    }
+    void Frame() {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
+        m_Server.NetworkUpdate(now);
+        m_Client.NetworkUpdate(now);
+    }
+    bool WaitFor(const std::function<bool()>& done) {
+        return ::WaitFor([this] { Frame(); }, done);
+    }
+    static NetKit::Address Local(uint16_t port) { return NetKit::Address::FromOctets(127, 0, 0, 1, port); }
+
+    NetworkManager m_Server{kMemNetwork};
+    NetworkManager m_Client{kMemNetwork};
+    std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
+};
+
+TEST_F(ServicePair, AClientPunchesThroughTheFacilitatorToAServerAndJoins) {
+    StandInProcess facilitator;
+    ASSERT_TRUE(facilitator.Start(ORVEX_NET_SERVICE_TOOL, "facilitator"));
+    m_Server.SetUseNat(true);
+    m_Server.SetFacilitatorAddress(Local(facilitator.Port()));
+    m_Client.SetFacilitatorAddress(Local(facilitator.Port()));
+    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return NetworkTest::Logged("Connected to facilitator at"); }));
+
+    // A target the facilitator does not know fails with its identifier.
+    ASSERT_EQ(m_Client.ConnectThroughNat(424242, {}, 0, nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return NetworkTest::Logged("NAT target 424242 not connected to NAT facilitator 127.0.0.1:"); }));
+    m_Client.Disconnect(0);
+
+    ASSERT_EQ(m_Client.ConnectThroughNat(m_Server.GetPeer().GetMyId(), {}, 0, nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+    EXPECT_TRUE(NetworkTest::Logged("Doing NAT punch through to " + std::to_string(m_Server.GetPeer().GetMyId())));
+    EXPECT_TRUE(NetworkTest::Logged("Successfully performed NAT punchthrough to 127.0.0.1:" + std::to_string(m_Server.GetPort())));
+    EXPECT_TRUE(NetworkTest::Logged("Successfully accepted NAT punchthrough connection from"));
+    EXPECT_EQ(m_Client.GetPlayerID(), 1);
+}
+
+TEST_F(ServicePair, AnInternalAddressThatAnswersIsJoinedWithoutTheFacilitator) {
+    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    ASSERT_EQ(m_Client.ConnectThroughNat(m_Server.GetPeer().GetMyId(), {"127.0.0.1"}, m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(m_Client.IsInternalConnectPending());
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+    EXPECT_FALSE(m_Client.IsInternalConnectPending());
+    EXPECT_FALSE(m_Client.GetUseNat());
+}
+
+TEST_F(ServicePair, AClientJoinsAServerThroughTheProxyAndTheyTalkThroughIt) {
+    StandInProcess proxy;
+    ASSERT_TRUE(proxy.Start(ORVEX_NET_SERVICE_TOOL, "proxy"));
+    for (NetworkManager* manager : {&m_Server, &m_Client}) {
+        manager->SetUseProxy(true);
+        manager->SetProxyAddress(Local(proxy.Port()));
+    }
+    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetRelayPort() != 0; }));
+    EXPECT_TRUE(NetworkTest::Logged("Successfully initialized relay service from proxy server. Using port"));
+
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), nullptr, "127.0.0.1"), 0);
+    ASSERT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+    EXPECT_TRUE(NetworkTest::Logged("Sending init req. to 127.0.0.1:" + std::to_string(m_Server.GetPort()) + ", relayed through proxy"));
+    EXPECT_TRUE(NetworkTest::Logged("Registering new proxied client 127.0.0.1:" + std::to_string(m_Client.GetPort())));
+    ASSERT_EQ(m_Server.GetPlayers().size(), 1u);
+    EXPECT_TRUE(m_Server.GetPlayers()[0].proxied);
+    EXPECT_EQ(m_Server.GetIPAddress(-2), "127.0.0.1");
+    EXPECT_EQ(m_Client.GetPlayerAddress(0), Local(proxy.Port()));
+
+    // View IDs asked for by the client come back through the proxy in an envelope.
+    const uint32_t before = m_Client.GetViewIDAllocator().GetAvailableCount();
+    ASSERT_FALSE(m_Client.AllocateViewID().IsZero());
+    EXPECT_TRUE(WaitFor([&] { return m_Client.GetViewIDAllocator().GetAvailableCount() > before; }));
+
+    // The client leaving the proxy reaches the server as a relayed leave.
+    m_Client.Disconnect(200);
+    EXPECT_TRUE(WaitFor([&] { return m_Server.GetPlayerCount() == 0; }));
+    EXPECT_TRUE(NetworkTest::Logged("A proxied client has disconnected from this server. Player ID 1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServicePair, AScriptsConnectionTestRunsOnceUntilForced) {
+    StandInProcess tester;
+    ASSERT_TRUE(tester.Start(ORVEX_NET_SERVICE_TOOL, "tester"));
+    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    m_Server.SetConnectionTesterAddress(Local(tester.Port()));
+    EXPECT_EQ(m_Server.TestConnection(false, true), ConnectionTester::kUndetermined);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetConnectionTesterStatus() != ConnectionTester::kUndetermined; }));
+    EXPECT_EQ(m_Server.TestConnection(false, false), ConnectionTester::kPublicIPIsConnectable);
+    // A forced test starts anew: the public-address test, which the tester answers by reaching the server.
+    EXPECT_EQ(m_Server.TestConnection(true, false), ConnectionTester::kUndetermined);
+    EXPECT_TRUE(WaitFor([&] { return m_Server.GetConnectionTesterStatus() == ConnectionTester::kPublicIPIsConnectable; }));
+    EXPECT_TRUE(NetworkTest::Logged("Connection Tester requesting test on external IP and port " + std::to_string(m_Server.GetPort())));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// What the network manager's dispatch does with the NAT punch-through plugin's reports and with
-// the proxy server's handshake and relayed messages. The proxy's messages are taken only from the
-// proxy's own address while the proxy is in use: anyone else could claim to relay for any client.
+// How the network manager reaches peers behind routers: the internal-address pings, the NAT
+// facilitator and its punch-through plugin's reports, the end of a service's connection, and the
+// start of a connection test.
 #include <cstring>
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
+#include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -14,16 +15,70 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr uint32_t kProxyHandshakeVersion = 1;
-// The relayed message's number, then the origin's address (48 bits).
-constexpr size_t kRelayHeaderBytes = 7;
-
-void SendEvent(MessageIdentifier& message, int value) {
-    MessageData data = MessageData::Int(value);
-    SendMessageToEveryone(message, data);
-}
+// An internal address that has not answered its ping by then is given up.
+constexpr double kInternalConnectSeconds = 5.0;
 
 }}  // namespace ::ORVEX_FILE_ID
+
+void NetworkManager::AttachNatPlugin() {
+    if (!m_NatPunchthrough) m_NatPunchthrough = std::make_unique<NetKit::NatPunchthroughClient>();
+    m_Peer->AttachPlugin(m_NatPunchthrough.get());
+    m_NatPunchthrough->SetFacilitator(m_FacilitatorAddress);
+}
+
+void NetworkManager::DetachNatPlugin() {
+    if (!m_UseNat) return;
+    m_UseNat = false;
+    if (m_NatPunchthrough) m_Peer->DetachPlugin(m_NatPunchthrough.get());
+}
+
+bool NetworkManager::ConnectToFacilitator() {
+    const std::string host = m_FacilitatorAddress.ToString(false);
+    if (m_FacilitatorAddress.ip != NetKit::Address().ip && m_Peer->Connect(host.c_str(), m_FacilitatorAddress.port, nullptr, 0)) return true;
+    NET_ERROR("Failed to connect to NAT facilitator at %s", m_FacilitatorAddress.ToString().c_str());
+    return false;
+}
+
+int NetworkManager::ConnectThroughNat(uint64_t targetId, const std::vector<std::string>& internalIPs, uint16_t port, const char* password,
+                                      const char* bindHost) {
+    // Room for the facilitator besides the server.
+    if (!m_Peer->IsActive() && !m_Peer->Startup(2, 0, 0, bindHost)) {
+        NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
+        return -3;
+    }
+    m_UseNat = true;
+    m_NatTargetId = targetId;
+    m_ServerPassword = password != nullptr ? password : "";
+    AttachNatPlugin();
+    if (internalIPs.empty()) return ConnectToFacilitator() ? 0 : -3;
+    for (const std::string& ip : internalIPs) m_Peer->PingUnconnected(ip.c_str(), port, true);
+    m_PendingInternalConnect = true;
+    m_InternalConnectStart = m_Realtime;
+    return 0;
+}
+
+void NetworkManager::CheckInternalConnect() {
+    if (!m_PendingInternalConnect || m_Realtime - m_InternalConnectStart <= ORVEX_FILE_ID::kInternalConnectSeconds) return;
+    m_PendingInternalConnect = false;
+    NET_ERROR("Unable to connect internally to NAT target(s), no response.");
+    FailedToConnect(-5);
+}
+
+void NetworkManager::ReceivePong(const NetKit::Packet& packet) {
+    if (!m_PendingInternalConnect) return;
+    m_PendingInternalConnect = false;
+    const std::string host = packet.sender.ToString(false);
+    const std::string password = m_ServerPassword;
+    ConnectToServer(host.c_str(), packet.sender.port, password.c_str());
+}
+
+void NetworkManager::FacilitatorAccepted(const NetKit::Packet& packet) {
+    const std::string facilitator = packet.sender.ToString();
+    NET_LOG("Connected to facilitator at %s\n", facilitator.c_str());
+    if (!m_UseNat || IsServer() || !m_NatPunchthrough) return;
+    NET_LOG("Doing NAT punch through to %llu using %s\n", static_cast<unsigned long long>(m_NatTargetId), facilitator.c_str());
+    m_NatPunchthrough->OpenNat(m_NatTargetId, packet.sender);
+}
 
 void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number) {
     NetKit::BitStream stream(packet.Data(), packet.Length());
@@ -86,7 +141,13 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
     }
     if (packet.sender != m_ProxyAddress) return false;
     NET_TRACE("Lost connection to proxy server at %s", packet.sender.ToString().c_str());
-    if (IsClient()) ORVEX_FILE_ID::SendEvent(kMsgOnDisconnectedFromServer, number);
+    if (IsClient()) {
+        // The proxy was this client's way to its server: the client is no longer connected.
+        MessageData data = MessageData::Int(number);
+        SendMessageToEveryone(kMsgOnDisconnectedFromServer, data);
+        m_PeerType = kDisconnected;
+        m_Players.clear();
+    }
     return true;
 }
 
@@ -94,82 +155,25 @@ void NetworkManager::ChangeFacilitator(const NetKit::Address& address) {
     m_Peer->CloseConnection(m_FacilitatorAddress, true, 0, NetKit::Priority::kLow);
     m_PreviousFacilitatorAddress = m_FacilitatorAddress;
     m_FacilitatorAddress = address;
+    if (m_NatPunchthrough) m_NatPunchthrough->SetFacilitator(address);
     if (!m_Peer->IsConnected(m_PreviousFacilitatorAddress)) return;
     const std::string host = address.ToString(false);
     if (!m_Peer->Connect(host.c_str(), address.port, nullptr, 0)) NET_ERROR("Internal problem connecting to new facilitator address");
 }
 
-void NetworkManager::ProxyAccepted(const NetKit::Packet& packet) {
-    if (!m_UseProxy) {
-        NET_REPORT_LOG("Connected to proxy server but proxy support not enabled.");
-        return;
+int NetworkManager::TestConnection(bool force, bool natTest) {
+    if (m_ConnectionTester && !force) return m_TesterStatus;
+    if (m_ConnectionTesterAddress.ip == NetKit::Address().ip) {
+        NET_ERROR("Cannot test the connection: the connection tester's address is not set.");
+        return ConnectionTester::kError;
     }
-    NetKit::BitStream init;
-    init.WriteU8(NetworkMessages::kProxyInit);
-    init.WriteU32(ORVEX_FILE_ID::kProxyHandshakeVersion);
-    if (!m_Peer->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, packet.sender, false))
-        NET_ERROR("Failed to send server init to proxy server.");
-    else
-        NET_LOG("Sending init req. to proxy server at %s", packet.sender.ToString().c_str());
-}
-
-void NetworkManager::ReceiveProxyInit(const NetKit::Packet& packet) {
-    if (!m_UseProxy || packet.sender != m_ProxyAddress) {
-        NET_ERROR("Ignored a proxy message from %s, which is not the proxy in use", packet.sender.ToString().c_str());
-        return;
-    }
-    NetKit::BitStream stream(packet.Data(), packet.Length());
-    uint32_t version = 0;
-    uint16_t port = 0;
-    if (!stream.SkipBits(8) || !stream.ReadU32(version) || !stream.ReadU16(port)) {
-        NET_ERROR("Malformed proxy handshake reply from %s", packet.sender.ToString().c_str());
-        return;
-    }
-    NET_TRACE("Proxy version %d", int(version));
-    if (port == 0) {
-        NET_TRACE("Failed to initialize relay service from proxy server. No available ports reported.");
-        ORVEX_FILE_ID::SendEvent(kMsgOnServerInitialized, -1);
-        return;
-    }
-    m_RelayPort = port;
-    NET_TRACE("Successfully initialized relay service from proxy server. Using port %u.", unsigned(port));
-    ORVEX_FILE_ID::SendEvent(kMsgOnServerInitialized, -2);
-}
-
-void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
-    if (!m_UseProxy || packet.sender != m_ProxyAddress) {
-        NET_ERROR("Ignored a relayed message from %s, which is not the proxy in use", packet.sender.ToString().c_str());
-        return;
-    }
-    NetKit::BitStream stream(packet.Data(), packet.Length());
-    NetKit::Packet inner;
-    if (!stream.SkipBits(8) || !stream.ReadAddress(inner.sender) || packet.Length() <= ORVEX_FILE_ID::kRelayHeaderBytes) {
-        NET_ERROR("Malformed relayed message from %s", packet.sender.ToString().c_str());
-        return;
-    }
-    inner.data.assign(packet.data.begin() + ORVEX_FILE_ID::kRelayHeaderBytes, packet.data.end());
-    const uint8_t number = NetworkMessages::MessageNumber(inner.Data(), inner.Length());
-    switch (number) {
-        case NetKit::kMessageRemoteCall: {
-            const std::string error = m_Peer->HandleRemoteCall(inner.Data(), inner.Length(), inner.sender);
-            if (!error.empty()) NET_ERROR("Error receiving proxy RPC: %s", error.c_str());
-            break;
-        }
-        case NetKit::kMessageDisconnection: {
-            const Player* player = FindPlayer(inner.sender);
-            if (player == nullptr) break;
-            NET_LOG("A proxied client has disconnected from this server. Player ID %d, IP %s", player->playerID, inner.sender.ToString().c_str());
-            DropPlayer(player->playerID);
-            break;
-        }
-        case NetworkMessages::kStateUpdate:
-        case NetworkMessages::kInitialState: ReceiveState(inner); break;
-        default: NET_ERROR("Unhandled relayed message %d from %s", int(number), packet.sender.ToString().c_str());
-    }
+    if (!StartConnectionTest(m_ConnectionTesterAddress, natTest ? ConnectionTester::kNatTypeTest : ConnectionTester::kPublicAddressTest, m_Realtime))
+        m_TesterStatus = ConnectionTester::kError;
+    return m_TesterStatus;
 }
 
 bool NetworkManager::StartConnectionTest(const NetKit::Address& address, int kind, double realtime, NetKit::PeerSettings settings) {
-    m_ConnectionTester = std::make_unique<ConnectionTester>(address, std::move(settings));
+    m_ConnectionTester = std::make_unique<ConnectionTester>(address, std::move(settings), this);
     m_TesterStatus = ConnectionTester::kUndetermined;
     return m_ConnectionTester->Start(kind, realtime);
 }

@@ -1,0 +1,150 @@
+// The proxy server relays for clients that cannot reach a server: the server asks it for a relay
+// port, takes its clients' messages wrapped with their addresses and wraps whatever goes to them;
+// a client talks to the proxy as if it were the server. The proxy's messages are taken only from
+// the proxy's own address while the proxy is in use: anyone else could claim to relay for any client.
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/MessageIds.h"
+#include "Platform/NetKit/RemoteCallFormat.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Network/NetworkLog.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkSettings.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr uint32_t kProxyHandshakeVersion = 1;
+// The relayed message's number, then the origin's address (48 bits).
+constexpr size_t kRelayHeaderBytes = 7;
+
+void SendEvent(MessageIdentifier& message, int value) {
+    MessageData data = MessageData::Int(value);
+    SendMessageToEveryone(message, data);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool NetworkManager::ResolveProxyAddress() {
+    if (m_ProxyAddress.ip != NetKit::Address().ip) return true;
+    NetKit::Address resolved;
+    const std::string& host = GetNetworkSettings().proxyServerHost;
+    if (host.empty() || !NetKit::ResolveHostName(host.c_str(), m_ProxyAddress.port, resolved)) {
+        NET_ERROR("Cannot resolve proxy address, make sure you are connected to the internet before connecting to a server.");
+        return false;
+    }
+    m_ProxyAddress = resolved;
+    return true;
+}
+
+bool NetworkManager::IsProxied(const NetKit::Address& address) const {
+    const Player* player = IsServer() ? FindPlayer(address) : nullptr;
+    return player != nullptr && player->proxied;
+}
+
+bool NetworkManager::SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability,
+                                  const NetKit::Address& address) {
+    if (!IsProxied(address)) return m_Peer->Send(stream, priority, reliability, 0, address, false);
+    NetKit::BitStream wrapped;
+    NetworkMessages::WriteRelayEnvelope(wrapped, address);
+    wrapped.WriteBytes(stream.GetData(), stream.GetNumberOfBytesUsed());
+    return m_Peer->Send(wrapped, priority, reliability, 0, m_ProxyAddress, false);
+}
+
+bool NetworkManager::SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address) {
+    if (!IsClient() || !m_UseProxy) return SendToPlayer(stream, NetKit::Priority::kHigh, reliability, address);
+    NetKit::BitStream marked;
+    marked.WriteU8(NetworkMessages::kProxyStateMarker);
+    marked.WriteBytes(stream.GetData(), stream.GetNumberOfBytesUsed());
+    return m_Peer->Send(marked, NetKit::Priority::kHigh, reliability, 0, address, false);
+}
+
+bool NetworkManager::CallPlayer(const std::string& name, const uint8_t* bits, uint32_t bitCount, const NetKit::Address& address,
+                                const uint64_t* timestamp) {
+    if (!IsProxied(address))
+        return m_Peer->Call(name.c_str(), bits, bitCount, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, address, false,
+                            timestamp);
+    const std::vector<uint8_t> call = NetKit::WriteRemoteCall(name, bits, bitCount, timestamp);
+    if (call.empty()) return false;
+    NetKit::BitStream wrapped;
+    NetworkMessages::WriteRelayEnvelope(wrapped, address);
+    wrapped.WriteBytes(call.data(), call.size());
+    return m_Peer->Send(wrapped, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, m_ProxyAddress, false);
+}
+
+void NetworkManager::ProxyAccepted(const NetKit::Packet& packet) {
+    if (!m_UseProxy) {
+        NET_REPORT_LOG("Connected to proxy server but proxy support not enabled.");
+        return;
+    }
+    NetKit::BitStream init;
+    init.WriteU8(NetworkMessages::kProxyInit);
+    init.WriteU32(ORVEX_FILE_ID::kProxyHandshakeVersion);
+    if (!m_Peer->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, packet.sender, false))
+        NET_ERROR("Failed to send server init to proxy server.");
+    else
+        NET_LOG("Sending init req. to proxy server at %s", packet.sender.ToString().c_str());
+}
+
+void NetworkManager::ReceiveProxyInit(const NetKit::Packet& packet) {
+    if (!m_UseProxy || packet.sender != m_ProxyAddress) {
+        NET_ERROR("Ignored a proxy message from %s, which is not the proxy in use", packet.sender.ToString().c_str());
+        return;
+    }
+    NetKit::BitStream stream(packet.Data(), packet.Length());
+    uint32_t version = 0;
+    uint16_t port = 0;
+    if (!stream.SkipBits(8) || !stream.ReadU32(version) || !stream.ReadU16(port)) {
+        NET_ERROR("Malformed proxy handshake reply from %s", packet.sender.ToString().c_str());
+        return;
+    }
+    NET_TRACE("Proxy version %d", int(version));
+    if (port == 0) {
+        NET_TRACE("Failed to initialize relay service from proxy server. No available ports reported.");
+        ORVEX_FILE_ID::SendEvent(kMsgOnServerInitialized, -1);
+        return;
+    }
+    m_RelayPort = port;
+    NET_TRACE("Successfully initialized relay service from proxy server. Using port %u.", unsigned(port));
+    ORVEX_FILE_ID::SendEvent(kMsgOnServerInitialized, -2);
+}
+
+void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
+    if (!m_UseProxy || packet.sender != m_ProxyAddress) {
+        NET_ERROR("Ignored a relayed message from %s, which is not the proxy in use", packet.sender.ToString().c_str());
+        return;
+    }
+    NetKit::BitStream stream(packet.Data(), packet.Length());
+    NetKit::Packet inner;
+    if (!stream.SkipBits(8) || !stream.ReadAddress(inner.sender) || packet.Length() <= ORVEX_FILE_ID::kRelayHeaderBytes) {
+        NET_ERROR("Malformed relayed message from %s", packet.sender.ToString().c_str());
+        return;
+    }
+    inner.data.assign(packet.data.begin() + ORVEX_FILE_ID::kRelayHeaderBytes, packet.data.end());
+    const uint8_t number = NetworkMessages::MessageNumber(inner.Data(), inner.Length());
+    switch (number) {
+        case NetKit::kMessageRemoteCall: {
+            const std::string error = m_Peer->HandleRemoteCall(inner.Data(), inner.Length(), inner.sender);
+            if (!error.empty()) NET_ERROR("Error receiving proxy RPC: %s", error.c_str());
+            break;
+        }
+        case NetKit::kMessageDisconnection: {
+            const Player* player = FindPlayer(inner.sender);
+            if (player == nullptr) break;
+            NET_LOG("A proxied client has disconnected from this server. Player ID %d, IP %s", player->playerID, inner.sender.ToString().c_str());
+            DropPlayer(player->playerID);
+            break;
+        }
+        case NetworkMessages::kStateUpdate:
+        case NetworkMessages::kInitialState: ReceiveState(inner); break;
+        case NetworkMessages::kJoinRequest: {
+            uint32_t version = 0;
+            NetworkMessages::ReadJoinRequest(inner.Data(), inner.Length(), version);
+            NET_TRACE("Proxy version %d", int(version));
+            inner.senderId = packet.senderId;
+            JoinRequest(inner, &inner.sender);
+            break;
+        }
+        default: NET_ERROR("Unhandled relayed message %d from %s", int(number), packet.sender.ToString().c_str());
+    }
+}

@@ -1,0 +1,103 @@
+// What scripts see of the outside services: the host list as HostData, a connection test and the
+// services' addresses, through the managed classes and their internal calls.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/MasterServer.h"
+#include "Managed/OrvexEngine/Network.h"
+#include "Platform/NetKit/BitStream.h"
+#include "Runtime/Mono/ScriptingStrings.h"
+#include "Runtime/Network/MasterServerInterface.h"
+#include "Runtime/Network/NetworkManager.h"
+#include "Tests/Runtime/Network/HostTable.h"
+#include "Tests/Runtime/Network/NetworkTestLog.h"
+
+namespace {
+
+using OrvexEngine::MasterServer;
+using OrvexEngine::Network;
+
+std::string Text(const ScriptRef<ScriptString>& text) { return ScriptingStringToCpp(text.Get()); }
+
+struct ServiceScripts : ::testing::Test {
+    void ReceiveHosts(const NetKit::Table& table) {
+        NetKit::BitStream reply;
+        reply.WriteU8(NetKit::kMessageDatabaseQueryReply);
+        NetKit::WriteTable(reply, table);
+        NetKit::Packet packet;
+        packet.data.assign(reply.GetData(), reply.GetData() + reply.GetNumberOfBytesUsed());
+        m_Master.HandlePacket(packet);
+    }
+    void SetUp() override {
+        NetworkTest::Log() = std::make_unique<OrvexTest::LogCapture>();
+        SetManagerPtrInContext(kMasterServerInterfaceIndex, &m_Master);
+    }
+    void TearDown() override {
+        SetManagerPtrInContext(kMasterServerInterfaceIndex, nullptr);
+        GetNetworkManager().ApplicationQuit();
+        NetworkTest::Log().reset();
+    }
+    MasterServerInterface m_Master{kMemNetwork};
+};
+
+TEST_F(ServiceScripts, TheHostListReachesScriptsAsHostData) {
+    NetKit::Table table = NetworkTest::HostTable();
+    NetworkTest::AddRow(table, "Arena", 25000, NetworkTest::Slot("10.0.0.1") + NetworkTest::Slot("10.0.0.2"), 3);
+    NetworkTest::AddRow(table, "Lobby", 25001, NetworkTest::Slot("10.0.0.3"));
+    ReceiveHosts(table);
+
+    ScriptRef<MasterServer::Hosts> hosts = MasterServer::PollHostList();
+    ASSERT_TRUE(hosts);
+    ASSERT_EQ(hosts->GetLength(), 2);
+    ScriptRef<OrvexEngine::HostData> arena = hosts->Get(0);
+    EXPECT_EQ(Text(arena->get_gameName()), "Arena");
+    EXPECT_TRUE(arena->get_useNat());
+    EXPECT_EQ(arena->get_connectedPlayers(), 3);
+    EXPECT_EQ(arena->get_playerLimit(), 8);
+    EXPECT_EQ(arena->get_port(), 25000);
+    EXPECT_FALSE(arena->get_passwordProtected());
+    EXPECT_EQ(Text(arena->get_guid()), "42");
+    ASSERT_EQ(arena->get_ip()->GetLength(), 2);
+    EXPECT_EQ(Text(arena->get_ip()->Get(1)), "10.0.0.2");
+    EXPECT_EQ(Text(hosts->Get(1)->get_gameName()), "Lobby");
+
+    MasterServer::ClearHostList();
+    EXPECT_EQ(MasterServer::PollHostList()->GetLength(), 0);
+}
+
+TEST_F(ServiceScripts, TheServicesAddressesAreSetAndReadByScripts) {
+    EXPECT_EQ(Text(Network::get_connectionTesterIP()), "");
+    EXPECT_EQ(Network::get_connectionTesterPort(), 10737);
+    EXPECT_EQ(Network::get_natFacilitatorPort(), 50005);
+    EXPECT_EQ(Network::get_proxyPort(), 10746);
+    Network::set_connectionTesterIP(ScriptRef<ScriptString>("127.0.0.1"_s));
+    Network::set_connectionTesterPort(4000);
+    EXPECT_EQ(GetNetworkManager().GetConnectionTesterAddress(), NetKit::Address::FromOctets(127, 0, 0, 1, 4000));
+    EXPECT_EQ(Text(Network::get_connectionTesterIP()), "127.0.0.1");
+    Network::set_useNat(true);
+    EXPECT_TRUE(GetNetworkManager().GetUseNat());
+    Network::set_useNat(false);
+    MasterServer::set_ipAddress(ScriptRef<ScriptString>("127.0.0.1"_s));
+    MasterServer::set_port(5000);
+    EXPECT_EQ(m_Master.GetMasterAddress(), NetKit::Address::FromOctets(127, 0, 0, 1, 5000));
+}
+
+TEST_F(ServiceScripts, AListedHostBehindNatIsReachedByItsIdentifierAndItsInternalAddresses) {
+    NetKit::Table table = NetworkTest::HostTable();
+    NetworkTest::AddRow(table, "Behind NAT", 4000, NetworkTest::Slot("127.0.0.9"));
+    ReceiveHosts(table);
+    ScriptRef<MasterServer::Hosts> hosts = MasterServer::PollHostList();
+    ASSERT_TRUE(hosts && hosts->GetLength() == 1);
+    EXPECT_EQ(Network::Connect(hosts->Get(0)), 0);
+    NetworkManager& manager = GetNetworkManager();
+    EXPECT_EQ(manager.GetNatTargetId(), 42u);
+    EXPECT_TRUE(manager.IsInternalConnectPending());
+    EXPECT_TRUE(manager.GetUseNat());
+    manager.Disconnect(0);
+}
+
+TEST_F(ServiceScripts, AConnectionTestWithoutATesterAddressIsAnError) {
+    EXPECT_EQ(Network::TestConnection(), OrvexEngine::ConnectionTesterStatus::Error);
+    EXPECT_TRUE(NetworkTest::Logged("the connection tester's address is not set"));
+}
+
+}  // namespace
