@@ -56,7 +56,7 @@ void SwingTrail::FadeOut(float duration) {
 }
 
 void SwingTrail::SetTint(Color colour) {
-    if (trailMaterial) trailMaterial->SetColor(ScriptString::FromUtf8("_TintColor"), colour);
+    if (trailMaterial) trailMaterial->SetColor(ScriptString::FromUtf8(kTintProperty), colour);
 }
 
 void SwingTrail::AddSample(float now) {

@@ -19,6 +19,9 @@ class TrailSample;
 class SwingTrail final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(SwingTrail);
 public:
+    // The material colour that tints the ribbon.
+    static constexpr char kTintProperty[] = "_TintColor";
+
     float ribbonHeight;
     float lifetime;
     bool keepWorldUp;
