@@ -3,6 +3,7 @@
 // --engine-sample the engine's own sample (the lit cube and its scripted objects), or with
 // --secondary-arena the second language's arena alone; --flow also writes the game flow's device
 // and event files into its folder.
+// orvex-databuilder --out DIR --demo NAME: writes the named demonstration's folder (DemoFolders.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Tools/DataBuilder/BattleDataFolder.h"
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/DemoFolders.h"
 #include "Tools/DataBuilder/GameFlowEvents.h"
 #include "Tools/DataBuilder/SecondaryArena.h"
 
@@ -20,6 +22,7 @@ constexpr int kUsageError = 2;
 
 int Usage() {
     std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena] [--flow DIR]\n");
+    std::fprintf(stderr, "       orvex-databuilder --out DIR --demo NAME\n");
     return kUsageError;
 }
 
@@ -28,6 +31,7 @@ int Usage() {
 int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder, flowFolder;
+    std::string demo;
     bool engineSample = false, arena = false;
     GameLevelOrder order = GameLevelOrder::kTitleFirst;
     for (int i = 1; i < argc; ++i) {
@@ -35,6 +39,8 @@ int main(int argc, char** argv) {
             folder = argv[++i];
         else if (std::strcmp(argv[i], "--flow") == 0 && i + 1 < argc)
             flowFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--demo") == 0 && i + 1 < argc)
+            demo = argv[++i];
         else if (std::strcmp(argv[i], "--engine-sample") == 0)
             engineSample = true;
         else if (std::strcmp(argv[i], "--secondary-arena") == 0)
@@ -46,7 +52,8 @@ int main(int argc, char** argv) {
     }
     if (folder.empty()) return Usage();
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
-    const bool built = engineSample ? RunDataFolderBuild(folder)
+    const bool built = !demo.empty()  ? RunDemoDataFolderBuild(folder, demo)
+                       : engineSample ? RunDataFolderBuild(folder)
                        : arena      ? RunSecondaryArenaDataFolderBuild(folder)
                                     : RunBattleDataFolderBuild(folder, order);
     if (!built) return 1;
