@@ -21,6 +21,8 @@ class SwingTrail final : public OrvexEngine::MonoBehaviour {
 public:
     // The material colour that tints the ribbon.
     static constexpr char kTintProperty[] = "_TintColor";
+    // The lifetime a trail grows back from.
+    static constexpr float kRegrowLifetime = 0.01f;
 
     float ribbonHeight;
     float lifetime;

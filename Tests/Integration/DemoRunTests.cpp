@@ -37,16 +37,19 @@ int CountPixels(const std::string& frame, Point at, int radius, const std::funct
     return count;
 }
 
+bool RibbonA(Pixel p) { return p.b > p.r + 40 && p.g > p.r + 30; }
+bool RibbonB(Pixel p) { return p.r > p.g + 40 && p.b > p.g + 30; }
 bool Highlighted(Pixel p) { return p.g > 150 && p.r < 90 && p.b < 90; }
 bool PlainDummyColour(Pixel p) { return p.r > 150 && p.g > 60 && p.g < 140 && p.b < 60; }
 bool DebrisColour(Pixel p) { return p.r > 60 && p.r < 140 && p.g < p.r - 15 && p.b < p.g; }
 
-class TargetingDemoRun : public testing::Test {
+// One run of a demonstration's folder that a suite's tests share, with the frames of its ticks.
+class DemoRun : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void Play(const char* demo, const char* ticks) {
         s_Folder = new OrvexTest::TemporaryFolder;
-        s_Run = OrvexTest::RunPlayer(*s_Folder, "--capture 2,590 --out '" + s_Folder->Join("Frames") + "'",
-                                     std::string(ORVEX_DEMO_DATA_DIR) + "/targeting");
+        s_Run = OrvexTest::RunPlayer(*s_Folder, std::string("--capture ") + ticks + " --out '" + s_Folder->Join("Frames") + "'",
+                                     std::string(ORVEX_DEMO_DATA_DIR) + "/" + demo);
     }
     static void TearDownTestSuite() {
         delete s_Folder;
@@ -54,11 +57,38 @@ protected:
     }
     static std::string Frame(int tick) { return s_Folder->Join("Frames/frame-") + std::to_string(tick) + ".png"; }
 
+    static inline OrvexTest::TemporaryFolder* s_Folder = nullptr;
+    static inline OrvexTest::PlayerRun s_Run;
+};
+
+class ComboDemoRun : public DemoRun {
+protected:
+    static void SetUpTestSuite() { Play("combo", "150,210,290,440"); }
+};
+
+TEST_F(ComboDemoRun, EachSwingLeavesItsBladesRibbonAndTheSpinBoth) {
+    EXPECT_EQ(s_Run.status, 0) << s_Run.log;
+    EXPECT_EQ(CountOf(s_Run.log, "Exception"), 0u) << s_Run.log;
+    // Standing ready, the ribbons left by the entrance have faded out.
+    EXPECT_EQ(CountPixels(Frame(150), {0, 0}, -1, RibbonA), 0);
+    EXPECT_EQ(CountPixels(Frame(150), {0, 0}, -1, RibbonB), 0);
+    // The second blade's swing, then the first's, each a wide arc of its own colour only.
+    EXPECT_GT(CountPixels(Frame(210), {0, 0}, -1, RibbonB), 3000);
+    EXPECT_EQ(CountPixels(Frame(210), {0, 0}, -1, RibbonA), 0);
+    EXPECT_GT(CountPixels(Frame(290), {0, 0}, -1, RibbonA), 3000);
+    EXPECT_EQ(CountPixels(Frame(290), {0, 0}, -1, RibbonB), 0);
+    // The spin rings the figure with both.
+    EXPECT_GT(CountPixels(Frame(440), {0, 0}, -1, RibbonA), 3000);
+    EXPECT_GT(CountPixels(Frame(440), {0, 0}, -1, RibbonB), 3000);
+}
+
+class TargetingDemoRun : public DemoRun {
+protected:
+    static void SetUpTestSuite() { Play("targeting", "2,590"); }
+
     // Where the camera shows the two dummies on the default 320 x 480 screen.
     static constexpr Point kPlainDummy{88, 207};
     static constexpr Point kPollingDummy{242, 174};
-    static inline OrvexTest::TemporaryFolder* s_Folder = nullptr;
-    static inline OrvexTest::PlayerRun s_Run;
 };
 
 TEST_F(TargetingDemoRun, TheMissilesBreakTheNearerDummyWithFourHitsThenTheOther) {

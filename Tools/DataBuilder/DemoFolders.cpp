@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Tools/DataBuilder/ComboDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -13,7 +14,7 @@ struct Demo {
     bool (*build)(const std::string& folder);
 };
 
-const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}};
+const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
