@@ -2,6 +2,7 @@
 // saved and looked at.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Integration/PlayerRun.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/InventoryDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -39,6 +41,8 @@ int CountPixels(const std::string& frame, Point at, int radius, const std::funct
 
 bool RibbonA(Pixel p) { return p.b > p.r + 40 && p.g > p.r + 30; }
 bool RibbonB(Pixel p) { return p.r > p.g + 40 && p.b > p.g + 30; }
+bool StarIcon(Pixel p) { return p.r > 230 && p.g > 190 && p.b < 110; }
+bool DiscIcon(Pixel p) { return p.r > 210 && p.g > 140 && p.g < 185 && p.b < 80; }
 bool Highlighted(Pixel p) { return p.g > 150 && p.r < 90 && p.b < 90; }
 bool PlainDummyColour(Pixel p) { return p.r > 150 && p.g > 60 && p.g < 140 && p.b < 60; }
 bool DebrisColour(Pixel p) { return p.r > 60 && p.r < 140 && p.g < p.r - 15 && p.b < p.g; }
@@ -46,9 +50,9 @@ bool DebrisColour(Pixel p) { return p.r > 60 && p.r < 140 && p.g < p.r - 15 && p
 // One run of a demonstration's folder that a suite's tests share, with the frames of its ticks.
 class DemoRun : public testing::Test {
 protected:
-    static void Play(const char* demo, const char* ticks) {
-        s_Folder = new OrvexTest::TemporaryFolder;
-        s_Run = OrvexTest::RunPlayer(*s_Folder, std::string("--capture ") + ticks + " --out '" + s_Folder->Join("Frames") + "'",
+    static void Play(const char* demo, const char* ticks, const std::string& extra = "") {
+        if (s_Folder == nullptr) s_Folder = new OrvexTest::TemporaryFolder;
+        s_Run = OrvexTest::RunPlayer(*s_Folder, std::string("--capture ") + ticks + " --out '" + s_Folder->Join("Frames") + "' " + extra,
                                      std::string(ORVEX_DEMO_DATA_DIR) + "/" + demo);
     }
     static void TearDownTestSuite() {
@@ -80,6 +84,58 @@ TEST_F(ComboDemoRun, EachSwingLeavesItsBladesRibbonAndTheSpinBoth) {
     // The spin rings the figure with both.
     EXPECT_GT(CountPixels(Frame(440), {0, 0}, -1, RibbonA), 3000);
     EXPECT_GT(CountPixels(Frame(440), {0, 0}, -1, RibbonB), 3000);
+}
+
+// A finger drags the worn weapon into the storage's first place, then the worn helmet onto the
+// weapon's empty place, which refuses it.
+class InventoryDemoRun : public DemoRun {
+protected:
+    static constexpr Point kAside{160, 420};
+    static Point At(const Vector2f& point) { return {int(point.x), int(point.y)}; }
+    static void Drag(std::ofstream& events, int tick, const Vector2f& from, const Vector2f& to) {
+        events << tick << " touch began 1 " << from.x << " " << from.y << "\n";
+        for (int step = 1; step <= 4; ++step) {
+            const Vector2f at = from + (to - from) * (float(step) / 4.0f);
+            events << tick + 2 * step << " touch moved 1 " << at.x << " " << at.y << "\n";
+        }
+        events << tick + 12 << " touch ended 1 " << to.x << " " << to.y << "\n";
+    }
+    static void SetUpTestSuite() {
+        s_Folder = new OrvexTest::TemporaryFolder;
+        const std::string path = s_Folder->Join("Drag.events");
+        {
+            std::ofstream events(path);
+            Drag(events, 30, InventoryDemoEquipmentPoint(0), InventoryDemoStoragePoint(0));
+            Drag(events, 60, InventoryDemoEquipmentPoint(3), InventoryDemoEquipmentPoint(0));
+            // A touch on no place, which takes the cursor along.
+            events << "90 touch began 1 " << kAside.x << " " << kAside.y << "\n92 touch ended 1 " << kAside.x << " " << kAside.y << "\n";
+        }
+        Play("inventory", "20,36,50,110", "--events '" + path + "'");
+    }
+};
+
+TEST_F(InventoryDemoRun, TheDraggedWeaponGoesIntoTheStorageAndTheHelmetIsRefusedByTheWeaponsPlace) {
+    EXPECT_EQ(s_Run.status, 0) << s_Run.log;
+    EXPECT_EQ(CountOf(s_Run.log, "Exception"), 0u) << s_Run.log;
+    const Point weapon = At(InventoryDemoEquipmentPoint(0)), helmet = At(InventoryDemoEquipmentPoint(3));
+    const Point storage = At(InventoryDemoStoragePoint(0));
+    // Worn from the start: the weapon's star and the helmet's disc; the storage is empty.
+    EXPECT_GT(CountPixels(Frame(20), weapon, 20, StarIcon), 200);
+    EXPECT_GT(CountPixels(Frame(20), helmet, 20, DiscIcon), 200);
+    EXPECT_EQ(CountPixels(Frame(20), storage, 28, StarIcon), 0);
+    // Mid-drag the weapon's place is empty and the cursor carries the star under the finger.
+    const Vector2f midway = InventoryDemoEquipmentPoint(0) + (InventoryDemoStoragePoint(0) - InventoryDemoEquipmentPoint(0)) * 0.75f;
+    EXPECT_EQ(CountPixels(Frame(36), weapon, 20, StarIcon), 0);
+    EXPECT_GT(CountPixels(Frame(36), At(midway), 14, StarIcon), 30);
+    // Put down in the storage's first place.
+    EXPECT_GT(CountPixels(Frame(50), storage, 20, StarIcon), 200);
+    EXPECT_EQ(CountPixels(Frame(50), weapon, 20, StarIcon), 0);
+    // The helmet does not fit the weapon's place: it stays carried, so the cursor shows it where
+    // the finger last was and neither place holds it.
+    EXPECT_GT(CountPixels(Frame(110), kAside, 24, DiscIcon), 200);
+    EXPECT_EQ(CountPixels(Frame(110), weapon, 24, DiscIcon), 0);
+    EXPECT_EQ(CountPixels(Frame(110), helmet, 24, DiscIcon), 0);
+    EXPECT_GT(CountPixels(Frame(110), storage, 20, StarIcon), 200);
 }
 
 class TargetingDemoRun : public DemoRun {

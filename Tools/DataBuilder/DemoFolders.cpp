@@ -5,6 +5,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
+#include "Tools/DataBuilder/InventoryDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -14,7 +15,8 @@ struct Demo {
     bool (*build)(const std::string& folder);
 };
 
-const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild}};
+const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
+                        {"inventory", RunInventoryDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
