@@ -52,8 +52,13 @@ int main(int argc, char** argv) {
     }
     if (folder.empty()) return Usage();
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
-    const bool built = !demo.empty()  ? RunDemoDataFolderBuild(folder, demo)
-                       : engineSample ? RunDataFolderBuild(folder)
+    // A demonstration's folder stands alone: no game flow goes with it.
+    if (!demo.empty()) {
+        if (!RunDemoDataFolderBuild(folder, demo)) return 1;
+        std::printf("demonstration folder written to %s\n", folder.c_str());
+        return 0;
+    }
+    const bool built = engineSample ? RunDataFolderBuild(folder)
                        : arena      ? RunSecondaryArenaDataFolderBuild(folder)
                                     : RunBattleDataFolderBuild(folder, order);
     if (!built) return 1;

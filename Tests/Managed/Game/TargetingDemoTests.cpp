@@ -16,6 +16,7 @@
 #include "Managed/Plugins/ExpandingAreaTracker.h"
 #include "Managed/Plugins/FireController.h"
 #include "Managed/Plugins/LookAtConstraint.h"
+#include "Managed/Plugins/TargetArea.h"
 #include "Managed/Plugins/Targetable.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -36,6 +37,8 @@ const char kRingShader[] = "Shader \"Test/Ring\" {\nProperties {\n_TintColor (\"
 
 class TargetingDemoTest : public testing::Test {
 protected:
+    // The trackers add their areas by type, which finds the script the scene holds.
+    TargetingDemoTest() { scene.OwnScript(Orvex::Script::ScriptClassOf<Plugins::TargetArea>::Get()); }
     void TearDown() override {
         if (!material) return;
         const ScriptRef<OrvexEngine::Shader> shader = material->get_shader();
