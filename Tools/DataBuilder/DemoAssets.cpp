@@ -1,11 +1,15 @@
 #include "Tools/DataBuilder/DemoAssets.h"
 
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "Managed/Game/SwingTrail.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -13,6 +17,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
@@ -55,6 +60,33 @@ Material* MakeMaterial(BuildObjects& objects, std::vector<Object*>& made, Shader
     return material;
 }
 
+// The ring's band is a fifth of its radius wide; white, so that its material's tint is its colour.
+Mesh* MakeRingMesh(BuildObjects& objects) {
+    constexpr int kSegments = 48;
+    constexpr float kOuter = 0.5f, kInner = 0.4f;
+    Mesh* mesh = objects.Make<Mesh>(kClassMesh);
+    if (mesh == nullptr) return nullptr;
+    std::vector<Vector3f> positions, normals;
+    std::vector<uint16_t> indices;
+    for (int i = 0; i < kSegments; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * float(i) / float(kSegments);
+        const float x = std::cos(angle), z = std::sin(angle);
+        positions.push_back(Vector3f(x * kOuter, 0, z * kOuter));
+        positions.push_back(Vector3f(x * kInner, 0, z * kInner));
+        const uint16_t at = uint16_t(2 * i), next = uint16_t(2 * ((i + 1) % kSegments));
+        for (uint16_t corner : {at, uint16_t(at + 1), next, next, uint16_t(at + 1), uint16_t(next + 1)}) indices.push_back(corner);
+    }
+    normals.assign(positions.size(), Vector3f(0, 1, 0));
+    const std::vector<ColorRGBA32> colours(positions.size(), ColorRGBA32(255, 255, 255, 255));
+    mesh->SetName("DemoRing");
+    mesh->SetVertices(positions.data(), positions.size());
+    mesh->SetNormals(normals.data(), normals.size());
+    mesh->SetColors32(colours.data(), colours.size());
+    mesh->SetSubMeshCount(1);
+    mesh->SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    return mesh;
+}
+
 Quaternionf LookAlong(const Vector3f& direction) {
     Quaternionf rotation;
     LookRotation(direction, Vector3f(0, 1, 0), rotation);
@@ -75,11 +107,12 @@ DemoAssets MakeDemoAssets(BuildObjects& objects, const BuildObjectTable& table, 
     DemoAssets assets;
     assets.diffuse = FindDiffuse(table);
     assets.cube = MakeCubeMesh(objects, "DemoCube", 0.5f);
+    assets.ring = ORVEX_FILE_ID::MakeRingMesh(objects);
     assets.tint = objects.Make<Shader>(kClassShader);
     if (assets.tint != nullptr) assets.tint->SetScript(ORVEX_FILE_ID::TintShaderText());
-    ok = assets.diffuse != nullptr && assets.cube != nullptr && assets.tint != nullptr;
-    if (!ok) ErrorString("The demonstration's cube or shaders could not be made");
-    else assets.made = {assets.cube, assets.tint};
+    ok = assets.diffuse != nullptr && assets.cube != nullptr && assets.ring != nullptr && assets.tint != nullptr;
+    if (!ok) ErrorString("The demonstration's meshes or shaders could not be made");
+    else assets.made = {assets.cube, assets.ring, assets.tint};
     return assets;
 }
 

@@ -17,6 +17,8 @@ class Shader;
 
 struct DemoAssets {
     Mesh* cube = nullptr;
+    // A flat ring in the ground plane, one unit across, for range rings.
+    Mesh* ring = nullptr;
     Shader* diffuse = nullptr;
     // Blends its "_TintColor" (the swing trail's tint) times the vertex colour over the scene.
     Shader* tint = nullptr;
@@ -28,7 +30,7 @@ struct DemoAssets {
     Material* Tint(BuildObjects& objects, const char* name, const ColorRGBAf& colour);
 };
 
-// The cube, the tint shader and the build's "Diffuse"; `ok` false, logged, when one is missing.
+// The cube, the ring, the tint shader and the build's "Diffuse"; `ok` false, logged, when one is missing.
 DemoAssets MakeDemoAssets(BuildObjects& objects, const BuildObjectTable& table, bool& ok);
 // Places the assets made so far in level 0's shared assets from `firstPathID` on, preloaded with the level.
 bool PlaceDemoAssets(const DemoAssets& assets, BuildObjectTable& table, int firstPathID);

@@ -122,8 +122,10 @@ GameObject* AddMissile(SceneBuild& scene, const DemoAssets& assets, const Looks&
 GameObject* AddBlast(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     GameObject* blast = scene.AddGameObject("Blast");
     ScriptRef<ExpandingAreaTracker> area = blast != nullptr ? scene.AddScript<ExpandingAreaTracker>(*blast) : nullptr;
-    GameObject* ring = area ? AddDemoBlock(scene, assets, blast, "RangeRing", Vector3f(0, 0, 0), Vector3f(0, 0, 0), *looks.ring) : nullptr;
-    ScriptRef<Game::RangeRingDisplay> display = ring != nullptr ? scene.AddScript<Game::RangeRingDisplay>(*ring) : nullptr;
+    GameObject* ring = area ? scene.AddGameObject("RangeRing", Vector3f(0, 0, 0), 0, blast) : nullptr;
+    ScriptRef<Game::RangeRingDisplay> display = ring != nullptr && AddPrimitive(scene, *ring, *assets.ring, *looks.ring)
+                                                    ? scene.AddScript<Game::RangeRingDisplay>(*ring)
+                                                    : nullptr;
     if (!display) return nullptr;
     area->targetLayers.m_Mask = 1u << kDummyLayer;
     area->numberOfTargets = -1;
