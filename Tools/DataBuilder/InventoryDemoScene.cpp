@@ -11,6 +11,7 @@
 #include "Managed/Game/Demos/InvStorage.h"
 #include "Managed/Game/Demos/InvStorageSlot.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UICamera.h"
@@ -18,6 +19,7 @@
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -27,6 +29,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/SampleAudio.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -38,6 +41,7 @@ constexpr int kFirstScriptPathID = kExtraAssetPathID;
 constexpr int kFirstKitPathID = kExtraAssetPathID + 100;
 constexpr int kFirstClipPathID = kExtraAssetPathID + 300;
 constexpr int kFirstPrefabPathID = kExtraAssetPathID + 400;
+constexpr int kFirstSoundPathID = kExtraAssetPathID + 500;
 constexpr int kLayer = Names::kHudLayer;
 // The interface is as many pixels high as the screen, so that one of its pixels is one of the screen's.
 constexpr float kScreenWidth = 320.0f;
@@ -70,6 +74,18 @@ const ItemRecipe kItems[] = {
 const InvEquipSlot kRow[] = {InvEquipSlot::Weapon, InvEquipSlot::Shield, InvEquipSlot::Body, InvEquipSlot::Helmet};
 constexpr float kRowSpacing = 72.0f;
 
+// What a place plays when an item is picked up, put down, or refused.
+struct SlotSounds {
+    AudioClip* grab = nullptr;
+    AudioClip* place = nullptr;
+    AudioClip* error = nullptr;
+};
+
+SlotSounds MakeSlotSounds(BuildObjects& objects) {
+    return {MakeToneClip(objects, "Grab", 660.0f, 0.08f), MakeToneClip(objects, "Place", 440.0f, 0.12f),
+            MakeToneClip(objects, "Refused", 180.0f, 0.3f)};
+}
+
 float RowX(int index) { return (float(index) - 1.5f) * kRowSpacing; }
 
 Vector2f ScreenPoint(const Vector2f& at) { return Vector2f(kScreenWidth * 0.5f + at.x, kScreenHeight * 0.5f - at.y); }
@@ -98,7 +114,7 @@ bool AddDatabase(SceneBuild& scene, const GameUIKit& kit) {
 }
 
 // A place: its frame, the item's icon on it and a box to touch.
-template <class Slot> ScriptRef<Slot> AddSlot(UIPrefabBuild& ui, GameObject& object) {
+template <class Slot> ScriptRef<Slot> AddSlot(UIPrefabBuild& ui, GameObject& object, const SlotSounds& sounds) {
     ScriptRef<UIToolkit::UISprite> frame = ui.Sprite(object, "Frame", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kSlotSize, kSlotSize), 1);
     ScriptRef<UIToolkit::UISprite> icon =
         frame ? ui.Sprite(object, "Icon", Names::kSpriteStar, Vector2f(0, 0), Vector2f(40, 40), 2) : nullptr;
@@ -108,12 +124,15 @@ template <class Slot> ScriptRef<Slot> AddSlot(UIPrefabBuild& ui, GameObject& obj
     icon->set_enabled(false);
     slot->icon = icon;
     slot->background = frame;
+    slot->grabSound = SceneBuild::Handle<OrvexEngine::AudioClip>(*sounds.grab);
+    slot->placeSound = SceneBuild::Handle<OrvexEngine::AudioClip>(*sounds.place);
+    slot->errorSound = SceneBuild::Handle<OrvexEngine::AudioClip>(*sounds.error);
     return slot;
 }
 
-GameObject* AddStorageSlotTemplate(UIPrefabBuild& ui) {
+GameObject* AddStorageSlotTemplate(UIPrefabBuild& ui, const SlotSounds& sounds) {
     GameObject* root = ui.Root("StorageSlot", kLayer);
-    return root != nullptr && AddSlot<InvStorageSlot>(ui, *root) ? root : nullptr;
+    return root != nullptr && AddSlot<InvStorageSlot>(ui, *root, sounds) ? root : nullptr;
 }
 
 Camera* AddInterfaceCamera(SceneBuild& scene, GameObject& root) {
@@ -136,7 +155,7 @@ Camera* AddInterfaceCamera(SceneBuild& scene, GameObject& root) {
     return camera;
 }
 
-bool AddInterface(UIPrefabBuild& ui, GameObject& storageSlot) {
+bool AddInterface(UIPrefabBuild& ui, GameObject& storageSlot, const SlotSounds& sounds) {
     SceneBuild& scene = ui.Scene();
     GameObject* root = scene.AddGameObject("Interface", Vector3f(0, 0, 0), kLayer);
     ScriptRef<UIToolkit::UIRoot> uiRoot = root != nullptr ? scene.AddScript<UIToolkit::UIRoot>(*root) : nullptr;
@@ -157,7 +176,7 @@ bool AddInterface(UIPrefabBuild& ui, GameObject& storageSlot) {
     (*starting->itemIds)[1] = (kDatabaseId << 16) | 3;
     for (int i = 0; i < int(std::size(kRow)); ++i) {
         GameObject* place = ui.Node(*panel, "EquipmentSlot", Vector2f(RowX(i), kEquipmentRow));
-        ScriptRef<InvEquipmentSlot> slot = place != nullptr ? AddSlot<InvEquipmentSlot>(ui, *place) : nullptr;
+        ScriptRef<InvEquipmentSlot> slot = place != nullptr ? AddSlot<InvEquipmentSlot>(ui, *place, sounds) : nullptr;
         if (!slot) return false;
         slot->equipment = equipment;
         slot->slot = kRow[i];
@@ -190,14 +209,20 @@ bool BuildInventoryDemo(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);
     BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
     GameUIKit kit;
-    if (!AddGameUIKit(objects, table, scripts, kFirstKitPathID, kit)) return false;
+    const SlotSounds sounds = MakeSlotSounds(objects);
+    const std::vector<AudioClip*> soundList = {sounds.grab, sounds.place, sounds.error};
+    for (AudioClip* sound : soundList)
+        if (sound == nullptr) return false;
+    if (!AddGameUIKit(objects, table, scripts, kFirstKitPathID, kit) || !table.AssignConsecutive(soundList, shared, kFirstSoundPathID) ||
+        !AddToLevelPreload(table, {sounds.grab, sounds.place, sounds.error}))
+        return false;
     SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     UIPrefabBuild prefabs(prefabScene, objects, table, kit, kFirstClipPathID);
-    GameObject* storageSlot = AddStorageSlotTemplate(prefabs);
+    GameObject* storageSlot = AddStorageSlotTemplate(prefabs, sounds);
     if (storageSlot == nullptr || !prefabs.Finish() || !prefabScene.Finish() || !AddToLevelPreload(table, {storageSlot})) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     UIPrefabBuild ui(scene, objects, table, kit, kFirstClipPathID + 50);
-    return AddDatabase(scene, kit) && AddInterface(ui, *storageSlot) && ui.Finish() && scene.Finish();
+    return AddDatabase(scene, kit) && AddInterface(ui, *storageSlot, sounds) && ui.Finish() && scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

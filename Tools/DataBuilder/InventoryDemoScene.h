@@ -1,7 +1,8 @@
 // The example inventory's demonstration, one level on the interface toolkit: a hero's equipment
 // row (weapon, shield, body, helmet) with the weapon and the helmet worn from the start, a storage
 // grid of eight places below it, and the drag cursor that shows the carried item's icon. Items
-// are dragged between the equipment and the storage with a finger.
+// are dragged between the equipment and the storage with a finger; a place sounds a short high
+// tone for a pick-up, a middle one for a put-down and a low one for a refusal.
 #pragma once
 #include <string>
 
