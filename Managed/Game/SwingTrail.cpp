@@ -39,8 +39,10 @@ void SwingTrail::Start() {
 void SwingTrail::SetLifetime(float target, float duration) {
     targetLifetime = target;
     if (lifetime != targetLifetime) lifetimeChangeRate = std::fabs(targetLifetime - lifetime) / duration;
-    // A cleared trail starts growing again from just above nothing.
-    if (lifetime <= 0.0f) lifetime = 0.01f;
+    // A cleared trail starts growing again from just above nothing. So does one that a fade left
+    // with a sliver of lifetime: too short to keep two samples, it would never rebuild, so never
+    // tween, and stay invisible.
+    if (lifetime < kRegrowLifetime) lifetime = kRegrowLifetime;
 }
 
 void SwingTrail::ResetLifetime(float newLifetime, float target, float rate) {
@@ -56,7 +58,7 @@ void SwingTrail::FadeOut(float duration) {
 }
 
 void SwingTrail::SetTint(Color colour) {
-    if (trailMaterial) trailMaterial->SetColor(ScriptString::FromUtf8("_TintColor"), colour);
+    if (trailMaterial) trailMaterial->SetColor(ScriptString::FromUtf8(kTintProperty), colour);
 }
 
 void SwingTrail::AddSample(float now) {

@@ -19,6 +19,11 @@ class TrailSample;
 class SwingTrail final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(SwingTrail);
 public:
+    // The material colour that tints the ribbon.
+    static constexpr char kTintProperty[] = "_TintColor";
+    // The lifetime a trail grows back from.
+    static constexpr float kRegrowLifetime = 0.01f;
+
     float ribbonHeight;
     float lifetime;
     bool keepWorldUp;

@@ -39,5 +39,6 @@ ORVEX_REGISTER(Plugins::HitEffectSetting, Plugins::kPluginsImage, "", "HitEffect
     c.field(ORVEX_FIELD(Public, name)).field(ORVEX_FIELD(Public, value)).field(ORVEX_FIELD(Public, duration))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, ToHitEffect)).method(ORVEX_STATIC_METHOD(Public, FromHitEffect), {"effect"})
-     .method(ORVEX_STATIC_METHOD(Public, EffectsOf), {"settings"}).method(ORVEX_STATIC_METHOD(Public, SettingsOf), {"effects"});
+     .method(ORVEX_STATIC_METHOD(Public, EffectsOf), {"settings"}).method(ORVEX_STATIC_METHOD(Public, SettingsOf), {"effects"})
+     .attributes(kTypePublic | kTypeSerializable);
 }

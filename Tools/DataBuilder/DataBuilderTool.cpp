@@ -4,6 +4,7 @@
 // --secondary-arena the second language's arena alone, or with --gesture-samples the gesture
 // library's sample scenes and their menu; --flow also writes the game flow's device and event files
 // into its folder.
+// orvex-databuilder --out DIR --demo NAME: writes the named demonstration's folder (DemoFolders.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Tools/DataBuilder/BattleDataFolder.h"
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/DemoFolders.h"
 #include "Tools/DataBuilder/GameFlowEvents.h"
 #include "Tools/DataBuilder/GestureSampleScenes.h"
 #include "Tools/DataBuilder/SecondaryArena.h"
@@ -23,6 +25,7 @@ constexpr int kUsageError = 2;
 int Usage() {
     std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena | --gesture-samples]"
                          " [--flow DIR]\n");
+    std::fprintf(stderr, "       orvex-databuilder --out DIR --demo NAME\n");
     return kUsageError;
 }
 
@@ -31,6 +34,7 @@ int Usage() {
 int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder, flowFolder;
+    std::string demo;
     bool engineSample = false, arena = false;
     bool gestureSamples = false;
     GameLevelOrder order = GameLevelOrder::kTitleFirst;
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
             folder = argv[++i];
         else if (std::strcmp(argv[i], "--flow") == 0 && i + 1 < argc)
             flowFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--demo") == 0 && i + 1 < argc)
+            demo = argv[++i];
         else if (std::strcmp(argv[i], "--engine-sample") == 0)
             engineSample = true;
         else if (std::strcmp(argv[i], "--secondary-arena") == 0)
@@ -52,6 +58,12 @@ int main(int argc, char** argv) {
     }
     if (folder.empty()) return Usage();
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
+    // A demonstration's folder stands alone: no game flow goes with it.
+    if (!demo.empty()) {
+        if (!RunDemoDataFolderBuild(folder, demo)) return 1;
+        std::printf("demonstration folder written to %s\n", folder.c_str());
+        return 0;
+    }
     const bool built = engineSample ? RunDataFolderBuild(folder)
                        : arena      ? RunSecondaryArenaDataFolderBuild(folder)
                        : gestureSamples ? RunGestureSamplesDataFolderBuild(folder)

@@ -23,5 +23,6 @@ ORVEX_REGISTER(Game::InvItemRecord, Game::kGameImage, "", "InvItemRecord") {
     c.field(ORVEX_FIELD(Public, name)).field(ORVEX_FIELD(Public, description)).field(ORVEX_FIELD(Public, stats))
      .field(ORVEX_FIELD(Public, attachment)).field(ORVEX_FIELD(Public, iconAtlas)).field(ORVEX_FIELD(Public, iconName))
      .field(ORVEX_FIELD(Public, id16)).field(ORVEX_FIELD(Public, slot)).field(ORVEX_FIELD(Public, minItemLevel))
-     .field(ORVEX_FIELD(Public, maxItemLevel)).field(ORVEX_FIELD(Public, color)).ctor(ORVEX_METHOD(Public, ctor));
+     .field(ORVEX_FIELD(Public, maxItemLevel)).field(ORVEX_FIELD(Public, color)).ctor(ORVEX_METHOD(Public, ctor))
+     .attributes(kTypePublic | kTypeSerializable);
 }

@@ -64,5 +64,6 @@ ORVEX_REGISTER(Game::InvStat, Game::kGameImage, "", "InvStat") {
     c.field(ORVEX_FIELD(Public, id)).field(ORVEX_FIELD(Public, modifier)).field(ORVEX_FIELD(Public, amount))
      .method(ORVEX_STATIC_METHOD(Public, GetName), {"id"}).method(ORVEX_STATIC_METHOD(Public, GetDescription), {"id"})
      .method(ORVEX_STATIC_METHOD(Public, CompareArmor), {"a", "b"})
-     .method(ORVEX_STATIC_METHOD(Public, CompareWeapon), {"a", "b"});
+     .method(ORVEX_STATIC_METHOD(Public, CompareWeapon), {"a", "b"})
+     .attributes(kTypePublic | kTypeSerializable);
 }

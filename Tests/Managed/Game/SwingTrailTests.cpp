@@ -126,6 +126,26 @@ TEST_F(SwingTrailTest, ACleardTrailGrowsFromJustAboveNothingToItsTarget) {
     EXPECT_EQ(trail->lifetimeChangeRate, 3.0f);
 }
 
+TEST_F(SwingTrailTest, AFadeThatLeavesASliverOfLifetimeStillLetsTheTrailGrowAgain) {
+    ScriptRef<SwingTrail> trail = MakeTrail("sliver");
+    trail->ResetLifetime(0.0503f, 0.0f, 1.0f);
+    Sample(trail, Vector3(0, 0, 0), 10.0f);
+    Sample(trail, Vector3(1, 0, 0), 10.0f);
+    trail->RebuildMesh(10.0f, 0.05f);
+    ASSERT_GT(trail->lifetime, 0.0f);
+    ASSERT_LT(trail->lifetime, 0.001f);
+    // Too short a life to keep two samples: rebuilds no longer tween it.
+    Sample(trail, Vector3(2, 0, 0), 11.0f);
+    Sample(trail, Vector3(3, 0, 0), 11.002f);
+    trail->RebuildMesh(11.002f, 0.05f);
+    trail->SetLifetime(0.5f, 0.4f);
+    EXPECT_EQ(trail->lifetime, 0.01f);
+    Sample(trail, Vector3(4, 0, 0), 11.003f);
+    trail->RebuildMesh(11.003f, 0.1f);
+    EXPECT_GT(trail->lifetime, 0.1f);
+    EXPECT_GT(trail->trailMesh->get_vertexCount(), 0);
+}
+
 TEST_F(SwingTrailTest, AThirtyThreeMillisecondFrameRunsElevenSubStepsAlongThePath) {
     ScriptRef<GameObject> character = Make("character");
     AddAnimation(character, {"idle"});

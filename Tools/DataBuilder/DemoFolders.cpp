@@ -1,0 +1,28 @@
+#include "Tools/DataBuilder/DemoFolders.h"
+
+#include <iterator>
+
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Tools/DataBuilder/ComboDemoScene.h"
+#include "Tools/DataBuilder/InventoryDemoScene.h"
+#include "Tools/DataBuilder/TargetingDemoScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct Demo {
+    const char* name;
+    bool (*build)(const std::string& folder);
+};
+
+const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
+                        {"inventory", RunInventoryDemoDataFolderBuild}};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool RunDemoDataFolderBuild(const std::string& folder, const std::string& demo) {
+    for (const ORVEX_FILE_ID::Demo& known : ORVEX_FILE_ID::kDemos)
+        if (demo == known.name) return known.build(folder);
+    ErrorString(FormatString("There is no demonstration named '%s'", demo.c_str()));
+    return false;
+}
