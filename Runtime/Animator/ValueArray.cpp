@@ -53,8 +53,11 @@ void CopyPrefix(const BlobArray<T>& source, BlobArray<T>& destination) {
 template <class T>
 void CopyMasked(const BlobArray<T>& source, BlobArray<T>& destination, const BlobArray<bool>& mask) {
     const uint32_t count = std::min({source.m_Count, destination.m_Count, mask.m_Count});
+    const T* __restrict from = source.begin();
+    T* __restrict to = destination.begin();
+    const bool* __restrict present = mask.begin();
     for (uint32_t i = 0; i < count; ++i)
-        if (mask[i]) destination[i] = source[i];
+        if (present[i]) to[i] = from[i];
 }
 
 // Every flag array of a mask but the booleans'.
@@ -74,11 +77,14 @@ void ForEachFlagSectionPair(ValueArrayMask& destination, const ValueArrayMask& s
     visit(destination.m_QuaternionValues, source.m_QuaternionValues);
     visit(destination.m_ScaleValues, source.m_ScaleValues);
 }
+// Flags are 0 or 1 bytes: combining them as bytes over plain pointers lets the loops vectorise.
 template <class Combine>
 void CombineMasks(ValueArrayMask& destination, const ValueArrayMask& source, Combine combine) {
     ForEachFlagSectionPair(destination, source, [&](BlobArray<bool>& to, const BlobArray<bool>& from) {
         const uint32_t count = std::min(to.m_Count, from.m_Count);
-        for (uint32_t i = 0; i < count; ++i) to[i] = combine(to[i], from[i]);
+        auto* __restrict out = reinterpret_cast<uint8_t*>(to.begin());
+        const auto* __restrict in = reinterpret_cast<const uint8_t*>(from.begin());
+        for (uint32_t i = 0; i < count; ++i) out[i] = combine(out[i], in[i]);
     });
 }
 
@@ -232,20 +238,21 @@ void SetValueArrayMask(ValueArrayMask& mask, bool flag) {
 }
 
 void CopyValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
-    ORVEX_FILE_ID::CombineMasks(destination, source, [](bool, bool from) { return from; });
+    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint8_t, uint8_t from) { return from; });
 }
 
 void OrValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
-    ORVEX_FILE_ID::CombineMasks(destination, source, [](bool to, bool from) { return to || from; });
+    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint8_t to, uint8_t from) { return uint8_t(to | from); });
 }
 
 void AndValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
-    ORVEX_FILE_ID::CombineMasks(destination, source, [](bool to, bool from) { return to && from; });
+    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint8_t to, uint8_t from) { return uint8_t(to & from); });
 }
 
 void InvertValueArrayMask(ValueArrayMask& mask) {
     ORVEX_FILE_ID::ForEachFlagSection(mask, [](BlobArray<bool>& flags) {
-        for (bool& flag : flags) flag = !flag;
+        auto* __restrict out = reinterpret_cast<uint8_t*>(flags.begin());
+        for (uint32_t i = 0; i < flags.m_Count; ++i) out[i] ^= 1u;
     });
 }
 
