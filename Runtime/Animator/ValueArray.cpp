@@ -77,14 +77,28 @@ void ForEachFlagSectionPair(ValueArrayMask& destination, const ValueArrayMask& s
     visit(destination.m_QuaternionValues, source.m_QuaternionValues);
     visit(destination.m_ScaleValues, source.m_ScaleValues);
 }
-// Flags are 0 or 1 bytes: combining them as bytes over plain pointers lets the loops vectorise.
+// Flags are 0 or 1 bytes: they combine eight at a time as words, then one by one; `combine`
+// takes and gives words.
+constexpr uint64_t kEveryFlag = 0x0101010101010101ull;
+
+template <class Combine>
+void CombineFlags(uint8_t* out, const uint8_t* in, uint32_t count, Combine combine) {
+    uint32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t to, from;
+        std::memcpy(&to, out + i, 8);
+        std::memcpy(&from, in + i, 8);
+        to = combine(to, from);
+        std::memcpy(out + i, &to, 8);
+    }
+    for (; i < count; ++i) out[i] = uint8_t(combine(uint64_t(out[i]), uint64_t(in[i])));
+}
+
 template <class Combine>
 void CombineMasks(ValueArrayMask& destination, const ValueArrayMask& source, Combine combine) {
     ForEachFlagSectionPair(destination, source, [&](BlobArray<bool>& to, const BlobArray<bool>& from) {
-        const uint32_t count = std::min(to.m_Count, from.m_Count);
-        auto* __restrict out = reinterpret_cast<uint8_t*>(to.begin());
-        const auto* __restrict in = reinterpret_cast<const uint8_t*>(from.begin());
-        for (uint32_t i = 0; i < count; ++i) out[i] = combine(out[i], in[i]);
+        CombineFlags(reinterpret_cast<uint8_t*>(to.begin()), reinterpret_cast<const uint8_t*>(from.begin()), std::min(to.m_Count, from.m_Count),
+                     combine);
     });
 }
 
@@ -238,21 +252,22 @@ void SetValueArrayMask(ValueArrayMask& mask, bool flag) {
 }
 
 void CopyValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
-    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint8_t, uint8_t from) { return from; });
+    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint64_t, uint64_t from) { return from; });
 }
 
 void OrValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
-    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint8_t to, uint8_t from) { return uint8_t(to | from); });
+    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint64_t to, uint64_t from) { return to | from; });
 }
 
 void AndValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
-    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint8_t to, uint8_t from) { return uint8_t(to & from); });
+    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint64_t to, uint64_t from) { return to & from; });
 }
 
 void InvertValueArrayMask(ValueArrayMask& mask) {
-    ORVEX_FILE_ID::ForEachFlagSection(mask, [](BlobArray<bool>& flags) {
-        auto* __restrict out = reinterpret_cast<uint8_t*>(flags.begin());
-        for (uint32_t i = 0; i < flags.m_Count; ++i) out[i] ^= 1u;
+    using namespace ORVEX_FILE_ID;
+    ForEachFlagSection(mask, [](BlobArray<bool>& flags) {
+        auto* bytes = reinterpret_cast<uint8_t*>(flags.begin());
+        CombineFlags(bytes, bytes, flags.m_Count, [](uint64_t to, uint64_t) { return to ^ kEveryFlag; });
     });
 }
 
