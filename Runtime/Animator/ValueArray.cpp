@@ -56,8 +56,17 @@ void CopyMasked(const BlobArray<T>& source, BlobArray<T>& destination, const Blo
     const T* __restrict from = source.begin();
     T* __restrict to = destination.begin();
     const bool* __restrict present = mask.begin();
-    for (uint32_t i = 0; i < count; ++i)
-        if (present[i]) to[i] = from[i];
+    // Masks are often empty or sparse: eight clear flags are skipped with one test.
+    for (uint32_t first = 0; first < count; first += 8) {
+        const uint32_t last = std::min(first + 8, count);
+        if (last - first == 8) {
+            uint64_t flags;
+            std::memcpy(&flags, present + first, sizeof(flags));
+            if (flags == 0) continue;
+        }
+        for (uint32_t i = first; i < last; ++i)
+            if (present[i]) to[i] = from[i];
+    }
 }
 
 // Every flag array of a mask but the booleans'.
