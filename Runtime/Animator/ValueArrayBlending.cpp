@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Runtime/Animator/PosePrimitives.h"
+#include "Runtime/Animator/QuaternionLanes.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -14,53 +15,17 @@ float4 Power(const float4& v, float w) { return {std::pow(v.x, w), std::pow(v.y,
 // The weighted rotation blend keeps a hemisphere-aligned running sum, sum - w q where the dot of
 // the two is negative and sum + w q otherwise, and normalises it.
 #if defined(__SSE__)
-// Four rotations at a time, one per lane, with the operations of the one-at-a-time blend and of
-// QuatNormalize in the same order, so that each lane's result is the same to the bit.
-struct RotationLanes {
-    __m128 x, y, z, w;
-};
-
-// Values from `first` on; lanes past `count` repeat the last value and are never stored.
-inline __attribute__((always_inline)) RotationLanes LoadRotationLanes(const float4* values, uint32_t first, uint32_t count) {
-    const uint32_t last = count - 1;
-    RotationLanes q{_mm_loadu_ps(&values[first].x), _mm_loadu_ps(&values[first + 1 < count ? first + 1 : last].x),
-                    _mm_loadu_ps(&values[first + 2 < count ? first + 2 : last].x),
-                    _mm_loadu_ps(&values[first + 3 < count ? first + 3 : last].x)};
-    _MM_TRANSPOSE4_PS(q.x, q.y, q.z, q.w);
-    return q;
-}
-
-inline __attribute__((always_inline)) __m128 DotLanes(const RotationLanes& a, const RotationLanes& b) {
-    return _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(a.x, b.x), _mm_mul_ps(a.y, b.y)), _mm_mul_ps(a.z, b.z)), _mm_mul_ps(a.w, b.w));
-}
-
 inline __attribute__((always_inline)) __m128 AddOrSubtract(__m128 negative, __m128 sum, __m128 step) {
     return _mm_or_ps(_mm_and_ps(negative, _mm_sub_ps(sum, step)), _mm_andnot_ps(negative, _mm_add_ps(sum, step)));
 }
 
-inline __attribute__((always_inline)) void AddRotationLanes(RotationLanes& sum, const RotationLanes& q, float weight) {
+inline __attribute__((always_inline)) void AddRotationLanes(QuaternionLanes& sum, const QuaternionLanes& q, float weight) {
     const __m128 negative = _mm_cmplt_ps(DotLanes(sum, q), _mm_setzero_ps());
     const __m128 w = _mm_set1_ps(weight);
     sum.x = AddOrSubtract(negative, sum.x, _mm_mul_ps(w, q.x));
     sum.y = AddOrSubtract(negative, sum.y, _mm_mul_ps(w, q.y));
     sum.z = AddOrSubtract(negative, sum.z, _mm_mul_ps(w, q.z));
     sum.w = AddOrSubtract(negative, sum.w, _mm_mul_ps(w, q.w));
-}
-
-inline __attribute__((always_inline)) void StoreNormalizedRotationLanes(RotationLanes q, float4* out, const bool* mask, uint32_t first,
-                                                                        uint32_t count) {
-    const __m128 value = DotLanes(q, q), three = _mm_set1_ps(3.0f), half = _mm_set1_ps(0.5f);
-    __m128 s = _mm_rsqrt_ps(value);
-    s = _mm_mul_ps(_mm_mul_ps(s, _mm_sub_ps(three, _mm_mul_ps(_mm_mul_ps(value, s), s))), half);
-    s = _mm_mul_ps(_mm_mul_ps(s, _mm_sub_ps(three, _mm_mul_ps(_mm_mul_ps(value, s), s))), half);
-    q.x = _mm_mul_ps(s, q.x);
-    q.y = _mm_mul_ps(s, q.y);
-    q.z = _mm_mul_ps(s, q.z);
-    q.w = _mm_mul_ps(s, q.w);
-    _MM_TRANSPOSE4_PS(q.x, q.y, q.z, q.w);
-    const __m128 rows[4] = {q.x, q.y, q.z, q.w};
-    for (uint32_t j = 0; j < 4 && first + j < count; ++j)
-        if (mask[first + j]) _mm_storeu_ps(&out[first + j].x, rows[j]);
 }
 #else
 constexpr auto AddRotation = [](const float4& sum, const float4& q, float w) { return Dot(sum, q) < 0.0f ? sum - w * q : sum + w * q; };
@@ -98,10 +63,13 @@ void BlendValueArrays(const ValueArray* defaults, ValueArray& output, const Valu
     const uint32_t rotationCount = output.m_QuaternionValues.m_Count;
 #if defined(__SSE__)
     for (uint32_t i = 0; i < rotationCount; i += 4) {
-        RotationLanes sum{_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
-        for (uint32_t k = 0; k < count; ++k) AddRotationLanes(sum, LoadRotationLanes(rotations[k], i, rotationCount), weights[k]);
-        if (fillDefault) AddRotationLanes(sum, LoadRotationLanes(defaults->m_QuaternionValues.begin(), i, rotationCount), rest);
-        StoreNormalizedRotationLanes(sum, rotationOut, rotationMask, i, rotationCount);
+        QuaternionLanes sum{_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+        for (uint32_t k = 0; k < count; ++k) AddRotationLanes(sum, LoadQuaternionLanes(rotations[k], i, rotationCount), weights[k]);
+        if (fillDefault) AddRotationLanes(sum, LoadQuaternionLanes(defaults->m_QuaternionValues.begin(), i, rotationCount), rest);
+        __m128 rows[4];
+        NormalizeQuaternionLanes(sum, rows);
+        for (uint32_t j = 0; j < 4 && i + j < rotationCount; ++j)
+            if (rotationMask[i + j]) _mm_storeu_ps(&rotationOut[i + j].x, rows[j]);
     }
 #else
     for (uint32_t i = 0; i < rotationCount; ++i) {
