@@ -135,8 +135,7 @@ void MixControllerLayers(const EvaluationBindings& bindings, const EvaluationInp
                 BlendValueArrayLayer(*bindings.defaultValues, *controller.m_LayerValues, *controller.m_LayerMask, w, additive ? 1 : 0,
                                      *output.m_Values, *controller.m_OutputMask);
             } else {
-                CopyValueArrayMask(*controller.m_OutputMask, *controller.m_LayerMask);
-                InvertValueArrayMask(*controller.m_OutputMask);
+                CopyInvertedValueArrayMask(*controller.m_OutputMask, *controller.m_LayerMask);
                 outputMaskSet = true;
             }
             if (rootMotion) {

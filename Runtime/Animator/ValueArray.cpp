@@ -272,12 +272,11 @@ void AndValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source
     ORVEX_FILE_ID::CombineMasks(destination, source, [](uint64_t to, uint64_t from) { return to & from; });
 }
 
-void InvertValueArrayMask(ValueArrayMask& mask) {
+void InvertValueArrayMask(ValueArrayMask& mask) { CopyInvertedValueArrayMask(mask, mask); }
+
+void CopyInvertedValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
     using namespace ORVEX_FILE_ID;
-    ForEachFlagSection(mask, [](BlobArray<bool>& flags) {
-        auto* bytes = reinterpret_cast<uint8_t*>(flags.begin());
-        CombineFlags(bytes, bytes, flags.m_Count, [](uint64_t to, uint64_t) { return to ^ kEveryFlag; });
-    });
+    CombineMasks(destination, source, [](uint64_t, uint64_t from) { return from ^ kEveryFlag; });
 }
 
 void GatherValues(const ValueArrayConstant& sourceDescription, const ValueArray& source,
