@@ -6,6 +6,7 @@
 
 #include "Runtime/Animator/AvatarRootSearch.h"
 #include "Runtime/Animator/PosePrimitives.h"
+#include "Runtime/Animator/QuaternionLanes.h"
 #include "Runtime/Animator/ValueArray.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -437,18 +438,26 @@ void WriteTransformValues(const AnimatorGenericBindings& bindings, const kinemar
     const float4* positions = values.m_PositionValues.begin();
     const float4* rotations = values.m_QuaternionValues.begin();
     const float4* scales = values.m_ScaleValues.begin();
+    const uint32_t rotationCount = values.m_QuaternionValues.m_Count;
+    // Rotations are met in value order: they are normalised four at a time as the first of each
+    // four comes up.
+    float4 normalized[4];
     for (uint32_t i = 0; i < bindings.transformBindingCount; ++i) {
         const BoundProperty& target = bindings.transformTargets[i];
         const uint32_t attribute = uint32_t(target.bindKind);
         const size_t index = size_t(counters.Of(attribute)++);
+        if (attribute == 2 && index % 4 == 0 && index < rotationCount)
+            NormalizeFourQuaternions(rotations, uint32_t(index), rotationCount, normalized);
         auto* transform = static_cast<Transform*>(target.targetObject);
         if (transform == nullptr || transform == skip) continue;
-        if (attribute == 1)
+        if (attribute == 1) {
             transform->SetLocalPositionSilently(ToVector3(positions[index]));
-        else if (attribute == 2)
-            transform->SetLocalRotationSilently(ToQuaternion(rotations[index]));
-        else
+        } else if (attribute == 2) {
+            const float4& q = normalized[index % 4];
+            transform->SetLocalRotationSilently(Quaternionf(q.x, q.y, q.z, q.w));
+        } else {
             transform->SetLocalScaleSilently(ToVector3(scales[index]));
+        }
     }
 }
 

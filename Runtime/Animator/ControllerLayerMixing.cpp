@@ -102,7 +102,13 @@ void MixControllerLayers(const EvaluationBindings& bindings, const EvaluationInp
     const AvatarConstant& avatar = *bindings.avatar;
     const bool human = IsHumanRig(avatar), rootBone = HasRootMotionBone(avatar), rootMotion = human || rootBone;
     ControllerScratch& controller = *scratch.m_ControllerScratch;
-    SetValueArrayMask(*controller.m_OutputMask, true);
+    // The output mask starts all set; a layer 0 sampled into the output overwrites it whole, so
+    // it is set only when something reads it first.
+    bool outputMaskSet = false;
+    auto setOutputMask = [&] {
+        if (!outputMaskSet) SetValueArrayMask(*controller.m_OutputMask, true);
+        outputMaskSet = true;
+    };
     controller.m_PlayedClipCount = 0;
     if (rootMotion) ResetRootMotionRecord(*output.m_RootMotion);
     if (human) scratch.m_LeftFootSpeed = scratch.m_RightFootSpeed = 0.0f;
@@ -125,11 +131,12 @@ void MixControllerLayers(const EvaluationBindings& bindings, const EvaluationInp
             const uint32_t n = EvaluateLayerStates(bindings, input, i, memory, scratch, i == 0 ? &output : nullptr, clipMemories, inOutput);
             if (i < clips.m_LayerCount && clips.m_LayerMasks[i] != nullptr) AndValueArrayMask(*controller.m_LayerMask, *clips.m_LayerMasks[i]);
             if (!inOutput) {
+                setOutputMask();
                 BlendValueArrayLayer(*bindings.defaultValues, *controller.m_LayerValues, *controller.m_LayerMask, w, additive ? 1 : 0,
                                      *output.m_Values, *controller.m_OutputMask);
             } else {
-                CopyValueArrayMask(*controller.m_OutputMask, *controller.m_LayerMask);
-                InvertValueArrayMask(*controller.m_OutputMask);
+                CopyInvertedValueArrayMask(*controller.m_OutputMask, *controller.m_LayerMask);
+                outputMaskSet = true;
             }
             if (rootMotion) {
                 if (n == 0 && i == 0)
@@ -148,6 +155,7 @@ void MixControllerLayers(const EvaluationBindings& bindings, const EvaluationInp
                 }
             }
         }
+        setOutputMask();
         CopyValueArrayMasked(*bindings.defaultValues, *output.m_Values, *controller.m_OutputMask);
         if (!constant->m_Values.IsNull()) {
             const ValueArrayConstant& parameters = *constant->m_Values;
@@ -161,6 +169,7 @@ void MixControllerLayers(const EvaluationBindings& bindings, const EvaluationInp
             }
         }
     }
+    setOutputMask();
     if (human) CorrectPivotAndChoose(memory, scratch, output);
 }
 

@@ -53,8 +53,20 @@ void CopyPrefix(const BlobArray<T>& source, BlobArray<T>& destination) {
 template <class T>
 void CopyMasked(const BlobArray<T>& source, BlobArray<T>& destination, const BlobArray<bool>& mask) {
     const uint32_t count = std::min({source.m_Count, destination.m_Count, mask.m_Count});
-    for (uint32_t i = 0; i < count; ++i)
-        if (mask[i]) destination[i] = source[i];
+    const T* __restrict from = source.begin();
+    T* __restrict to = destination.begin();
+    const bool* __restrict present = mask.begin();
+    // Masks are often empty or sparse: eight clear flags are skipped with one test.
+    for (uint32_t first = 0; first < count; first += 8) {
+        const uint32_t last = std::min(first + 8, count);
+        if (last - first == 8) {
+            uint64_t flags;
+            std::memcpy(&flags, present + first, sizeof(flags));
+            if (flags == 0) continue;
+        }
+        for (uint32_t i = first; i < last; ++i)
+            if (present[i]) to[i] = from[i];
+    }
 }
 
 // Every flag array of a mask but the booleans'.
@@ -74,11 +86,28 @@ void ForEachFlagSectionPair(ValueArrayMask& destination, const ValueArrayMask& s
     visit(destination.m_QuaternionValues, source.m_QuaternionValues);
     visit(destination.m_ScaleValues, source.m_ScaleValues);
 }
+// Flags are 0 or 1 bytes: they combine eight at a time as words, then one by one; `combine`
+// takes and gives words.
+constexpr uint64_t kEveryFlag = 0x0101010101010101ull;
+
+template <class Combine>
+void CombineFlags(uint8_t* out, const uint8_t* in, uint32_t count, Combine combine) {
+    uint32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t to, from;
+        std::memcpy(&to, out + i, 8);
+        std::memcpy(&from, in + i, 8);
+        to = combine(to, from);
+        std::memcpy(out + i, &to, 8);
+    }
+    for (; i < count; ++i) out[i] = uint8_t(combine(uint64_t(out[i]), uint64_t(in[i])));
+}
+
 template <class Combine>
 void CombineMasks(ValueArrayMask& destination, const ValueArrayMask& source, Combine combine) {
     ForEachFlagSectionPair(destination, source, [&](BlobArray<bool>& to, const BlobArray<bool>& from) {
-        const uint32_t count = std::min(to.m_Count, from.m_Count);
-        for (uint32_t i = 0; i < count; ++i) to[i] = combine(to[i], from[i]);
+        CombineFlags(reinterpret_cast<uint8_t*>(to.begin()), reinterpret_cast<const uint8_t*>(from.begin()), std::min(to.m_Count, from.m_Count),
+                     combine);
     });
 }
 
@@ -232,21 +261,22 @@ void SetValueArrayMask(ValueArrayMask& mask, bool flag) {
 }
 
 void CopyValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
-    ORVEX_FILE_ID::CombineMasks(destination, source, [](bool, bool from) { return from; });
+    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint64_t, uint64_t from) { return from; });
 }
 
 void OrValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
-    ORVEX_FILE_ID::CombineMasks(destination, source, [](bool to, bool from) { return to || from; });
+    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint64_t to, uint64_t from) { return to | from; });
 }
 
 void AndValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
-    ORVEX_FILE_ID::CombineMasks(destination, source, [](bool to, bool from) { return to && from; });
+    ORVEX_FILE_ID::CombineMasks(destination, source, [](uint64_t to, uint64_t from) { return to & from; });
 }
 
-void InvertValueArrayMask(ValueArrayMask& mask) {
-    ORVEX_FILE_ID::ForEachFlagSection(mask, [](BlobArray<bool>& flags) {
-        for (bool& flag : flags) flag = !flag;
-    });
+void InvertValueArrayMask(ValueArrayMask& mask) { CopyInvertedValueArrayMask(mask, mask); }
+
+void CopyInvertedValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source) {
+    using namespace ORVEX_FILE_ID;
+    CombineMasks(destination, source, [](uint64_t, uint64_t from) { return from ^ kEveryFlag; });
 }
 
 void GatherValues(const ValueArrayConstant& sourceDescription, const ValueArray& source,

@@ -47,6 +47,8 @@ void CopyValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& sourc
 void OrValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source);
 void AndValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source);
 void InvertValueArrayMask(ValueArrayMask& mask);
+// The complement of `source` (booleans excluded); `destination` may be `source`.
+void CopyInvertedValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source);
 
 // Copies values between two descriptions through an index map: per destination entry the
 // source entry (gather), or per source entry the destination entry (scatter); -1 skips, as does

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Runtime/Animator/PosePrimitives.h"
+#include "Runtime/Animator/QuaternionLanes.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -11,8 +12,24 @@ using namespace kinemar;
 float4 Absolute(const float4& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z), std::fabs(v.w)}; }
 float4 Power(const float4& v, float w) { return {std::pow(v.x, w), std::pow(v.y, w), std::pow(v.z, w), std::pow(v.w, w)}; }
 
-// Hemisphere-aligned running sum; a lambda, so that the blend loops take it in line.
+// The weighted rotation blend keeps a hemisphere-aligned running sum, sum - w q where the dot of
+// the two is negative and sum + w q otherwise, and normalises it.
+#if defined(__SSE__)
+inline __attribute__((always_inline)) __m128 AddOrSubtract(__m128 negative, __m128 sum, __m128 step) {
+    return _mm_or_ps(_mm_and_ps(negative, _mm_sub_ps(sum, step)), _mm_andnot_ps(negative, _mm_add_ps(sum, step)));
+}
+
+inline __attribute__((always_inline)) void AddRotationLanes(QuaternionLanes& sum, const QuaternionLanes& q, float weight) {
+    const __m128 negative = _mm_cmplt_ps(DotLanes(sum, q), _mm_setzero_ps());
+    const __m128 w = _mm_set1_ps(weight);
+    sum.x = AddOrSubtract(negative, sum.x, _mm_mul_ps(w, q.x));
+    sum.y = AddOrSubtract(negative, sum.y, _mm_mul_ps(w, q.y));
+    sum.z = AddOrSubtract(negative, sum.z, _mm_mul_ps(w, q.z));
+    sum.w = AddOrSubtract(negative, sum.w, _mm_mul_ps(w, q.w));
+}
+#else
 constexpr auto AddRotation = [](const float4& sum, const float4& q, float w) { return Dot(sum, q) < 0.0f ? sum - w * q : sum + w * q; };
+#endif
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -43,13 +60,26 @@ void BlendValueArrays(const ValueArray* defaults, ValueArray& output, const Valu
     }
     float4* rotationOut = output.m_QuaternionValues.begin();
     const bool* rotationMask = mask.m_QuaternionValues.begin();
-    for (uint32_t i = 0; i < output.m_QuaternionValues.m_Count; ++i) {
+    const uint32_t rotationCount = output.m_QuaternionValues.m_Count;
+#if defined(__SSE__)
+    for (uint32_t i = 0; i < rotationCount; i += 4) {
+        QuaternionLanes sum{_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+        for (uint32_t k = 0; k < count; ++k) AddRotationLanes(sum, LoadQuaternionLanes(rotations[k], i, rotationCount), weights[k]);
+        if (fillDefault) AddRotationLanes(sum, LoadQuaternionLanes(defaults->m_QuaternionValues.begin(), i, rotationCount), rest);
+        __m128 rows[4];
+        NormalizeQuaternionLanes(sum, rows);
+        for (uint32_t j = 0; j < 4 && i + j < rotationCount; ++j)
+            if (rotationMask[i + j]) _mm_storeu_ps(&rotationOut[i + j].x, rows[j]);
+    }
+#else
+    for (uint32_t i = 0; i < rotationCount; ++i) {
         if (!rotationMask[i]) continue;
         float4 sum;
         for (uint32_t k = 0; k < count; ++k) sum = AddRotation(sum, rotations[k][i], weights[k]);
         if (fillDefault) sum = AddRotation(sum, defaults->m_QuaternionValues[i], rest);
         rotationOut[i] = QuatNormalize(sum);
     }
+#endif
     for (uint32_t i = 0; i < output.m_ScaleValues.m_Count; ++i) {
         if (!mask.m_ScaleValues[i]) continue;
         float4 magnitude{1.0f, 1.0f, 1.0f, 1.0f}, sign{1.0f, 1.0f, 1.0f, 1.0f};
