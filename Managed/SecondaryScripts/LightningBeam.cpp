@@ -69,12 +69,15 @@ void LightningBeam::LightUp(float length) {
     }
 }
 
-// A random value of exactly 1 would index one past the last frame; an empty list keeps the texture.
+int32_t LightningBeam::FrameIndex(float randomValue, int32_t count) {
+    return std::min(ScriptFloatToInt32(randomValue * count), count - 1);
+}
+
+// An empty list keeps the texture the core line has.
 void LightningBeam::ShowFrame() {
     const int32_t count = frames ? frames->GetLength() : 0;
     if (count == 0) return;
-    const int32_t index = std::min(ScriptFloatToInt32(OrvexEngine::Random::get_value() * count), count - 1);
-    coreLine->get_material()->set_mainTexture(frames->Get(index));
+    coreLine->get_material()->set_mainTexture(frames->Get(FrameIndex(OrvexEngine::Random::get_value(), count)));
 }
 
 void LightningBeam::updateBeam() {

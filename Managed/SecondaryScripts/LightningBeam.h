@@ -35,6 +35,8 @@ public:
     virtual void Main() {}
     virtual void detachEnd();
     virtual void updateBeam();
+    // The frame a random value in 0..1 picks; a value of exactly 1 gives the last frame.
+    static int32_t FrameIndex(float randomValue, int32_t count);
 
 private:
     void Start() { detachEnd(); }
