@@ -162,6 +162,15 @@ TEST_F(MaterialAnimations, TheGlowIsBrightestLookingStraightDownAndDarkAtRightAn
     }
 }
 
+TEST_F(MaterialAnimations, WithoutAViewerTheGlowWatchesTheMainCamera) {
+    GameObject& eye = world.Make("Eye", Vector3f(0, 5, 0), "Camera", nullptr);
+    eye.SetTag(kMainCameraTag);
+    auto glow = world.Add<SecondaryGame::ViewAngleGlow>(Shown("Glow"));
+    world.RunFrame();
+    EXPECT_EQ(glow->viewer.Object(), ObjectToScriptingObject(eye.GetTransformPtr()));
+    EXPECT_FLOAT_EQ(glow->intensity, 0.0f);   // the camera looks along +z, across the up axis
+}
+
 TEST_F(MaterialAnimations, TogglingTwiceReturnsTheFloatAndTheSharedMaterialFollows) {
     GameObject& object = Shown("Toggle");
     auto toggle = world.Add<SecondaryGame::MaterialFloatToggle>(object);

@@ -22,10 +22,17 @@ using Vertices = ScriptRef<ScriptArrayOf<Vector3>>;
 
 class NoiseWobbles : public testing::Test {
 protected:
+    // The filter's own copy and the mesh it was made from are nobody's to unload.
+    void TearDown() override {
+        if (!filter) return;
+        OrvexEngine::Object::DestroyImmediate(filter->get_sharedMesh());
+        OrvexEngine::Object::DestroyImmediate(source);
+    }
     ScriptRef<SecondaryGame::NoiseMeshWobble> MakeWobble(float amplitude, float speed) {
         GameObject& object = world.Make("Wobbly", Vector3f(0, 0, 0), "MeshFilter", nullptr);
         filter = ScriptedWorld::Managed<OrvexEngine::MeshFilter>(*object.QueryComponentDerived(kClassMeshFilter));
-        ScriptRef<OrvexEngine::Mesh> mesh = New<OrvexEngine::Mesh>();
+        source = New<OrvexEngine::Mesh>();
+        ScriptRef<OrvexEngine::Mesh> mesh = source;
         Vertices rest = ScriptArrayOf<Vector3>::Create(3);
         (*rest)[0] = Vector3(0.3f, 0.1f, 0.7f);
         (*rest)[1] = Vector3(1.6f, -0.4f, 0.2f);
@@ -46,6 +53,7 @@ protected:
     }
     ScriptedWorld world;
     ScriptRef<OrvexEngine::MeshFilter> filter;
+    ScriptRef<OrvexEngine::Mesh> source;
 };
 
 TEST_F(NoiseWobbles, AmplitudeZeroKeepsTheRestShape) {
