@@ -141,6 +141,9 @@ TEST_F(MaterialAnimations, TheMarkerShrinksAndDimsByThePlayersHorizontalDistance
         EXPECT_NEAR(tint.r, c.tint, 1e-6f) << c.distance;
         EXPECT_NEAR(tint.g, 0.5f * c.tint, 1e-6f) << c.distance;
         EXPECT_NEAR(tint.a, c.tint, 1e-6f) << c.distance;
+        const std::array<int, 4> pixel = DrawnColour(Engine(marker->markerMaterial));
+        EXPECT_NEAR(pixel[0], c.tint * 255, 2) << c.distance;
+        EXPECT_NEAR(pixel[1], c.tint * 0.5f * 255, 2) << c.distance;
     }
 }
 
