@@ -5,6 +5,7 @@
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -15,11 +16,13 @@ public:
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
         ASSERT_TRUE(OrvexTest::StartScriptManager(SecondaryGame::kSecondaryScriptsImage, SecondaryGame::kSecondaryScriptsAssembly,
                                                   {"OrvexEngine.dll", SecondaryGame::kSecondaryScriptsAssembly}));
+        InitializePhysics();
         SetIsWorldPlaying(true);
         ResetTagsAndLayers();
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         SetIsWorldPlaying(false);
+        CleanupPhysics();
         CleanupTagsAndLayers();
         OrvexTest::StopScriptManager();
         OrvexTest::StopScriptEngine();
