@@ -1,0 +1,28 @@
+// Holds prebuilt meshes of small flat splats lying in the ground plane and hands them to its
+// tiles in turn.
+#pragma once
+#include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Managed/SecondaryScripts/QuadFieldMeshes.h"
+
+namespace SecondaryGame {
+
+class SplatField final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(SplatField);
+public:
+    FieldMeshArray meshes;
+    int32_t quadCount;
+    float areaWidth;
+    float areaHeight;
+    float splatSize;
+    float splatSizeVariation;
+    int32_t meshCursor;
+
+    void ctor();
+    virtual void Main() {}
+    // Run beforehand: the scenes bring their meshes built. All splats of one mesh share one
+    // random pair of axes in the ground plane.
+    virtual ScriptRef<OrvexEngine::Mesh> buildMesh();
+    virtual ScriptRef<OrvexEngine::Mesh> nextMesh();
+};
+
+}  // namespace SecondaryGame
