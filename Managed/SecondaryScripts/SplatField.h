@@ -1,5 +1,5 @@
 // Holds prebuilt meshes of small flat splats lying in the ground plane and hands them to its
-// tiles in turn.
+// tiles in turn. The scenes bring the meshes built beforehand by buildMesh.
 #pragma once
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Managed/SecondaryScripts/QuadFieldMeshes.h"
@@ -19,8 +19,7 @@ public:
 
     void ctor();
     virtual void Main() {}
-    // Run beforehand: the scenes bring their meshes built. All splats of one mesh share one
-    // random pair of axes in the ground plane.
+    // One random pair of ground-plane axes, from this object's own, serves every splat of a mesh.
     virtual ScriptRef<OrvexEngine::Mesh> buildMesh();
     virtual ScriptRef<OrvexEngine::Mesh> nextMesh();
 };

@@ -80,6 +80,14 @@ protected:
             for (int32_t k = 0; k < 6; ++k) EXPECT_EQ((*triangles)[6 * q + k], 4 * q + order[k]);
         }
     }
+    // A field's mesh of that many quads, its layout checked; the camera looks back along -z.
+    template <class Field> ScriptRef<OrvexEngine::Mesh> LaidOutMesh(int32_t quads) {
+        ScriptRef<Field> field = MakeField<Field>();
+        field->quadCount = quads;
+        ScriptRef<OrvexEngine::Mesh> mesh = Build(field);
+        ExpectQuadLayout(mesh, quads, Vector3{0, 0, 1});
+        return mesh;
+    }
     GameObject* viewer = nullptr;
     std::vector<ScriptRef<OrvexEngine::Mesh>> built;
 };
@@ -101,10 +109,7 @@ TEST_F(QuadFieldMeshes, TheBasicLevelAndBelowHalveTheQuadsDownwards) {
 }
 
 TEST_F(QuadFieldMeshes, StreaksStandUprightAcrossTheCameraWithinTheArea) {
-    ScriptRef<StreakField> field = MakeField<StreakField>();
-    field->quadCount = 50;
-    ScriptRef<OrvexEngine::Mesh> mesh = Build(field);
-    ExpectQuadLayout(mesh, 50, Vector3{0, 0, 1});
+    ScriptRef<OrvexEngine::Mesh> mesh = LaidOutMesh<StreakField>(50);
     auto vertices = mesh->get_vertices();
     auto seconds = mesh->get_uv2();
     for (int32_t q = 0; q < 50; ++q) {
@@ -128,10 +133,7 @@ TEST_F(QuadFieldMeshes, StreaksStandUprightAcrossTheCameraWithinTheArea) {
 }
 
 TEST_F(QuadFieldMeshes, SplatsLieFlatAlongOneSharedPairOfAxes) {
-    ScriptRef<SplatField> field = MakeField<SplatField>();
-    field->quadCount = 30;
-    ScriptRef<OrvexEngine::Mesh> mesh = Build(field);
-    ExpectQuadLayout(mesh, 30, Vector3{0, 0, 1});
+    ScriptRef<OrvexEngine::Mesh> mesh = LaidOutMesh<SplatField>(30);
     auto vertices = mesh->get_vertices();
     auto seconds = mesh->get_uv2();
     Vector3 firstAcross{};

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -42,6 +43,8 @@ protected:
         GameObject& object = scene.MakeChild("tile", parent);
         std::string error;
         EXPECT_NE(AddComponentByName(object, "MeshFilter", &error), nullptr) << error;
+        renderers.push_back(static_cast<Renderer*>(AddComponentByName(object, "MeshRenderer", &error)));
+        EXPECT_NE(renderers.back(), nullptr) << error;
         return ScriptRef<Tile>::FromObject(scene.Add(object, Tile::StaticClass()).GetInstance());
     }
     // The index in `meshes` of each tile's mesh.
@@ -57,6 +60,7 @@ protected:
     }
     OrvexTest::BehaviourScene scene;
     FieldMeshArray meshes;
+    std::vector<Renderer*> renderers;   // the tiles' own, in the order made
 };
 
 TEST_F(FieldTiles, FiveTilesOfThreeMeshesShowThemInTurnAndWaitToBeSeen) {
@@ -86,13 +90,17 @@ TEST_F(FieldTiles, FiveTilesOfThreeMeshesShowThemInTurnAndWaitToBeSeen) {
     const Vector3 before = streakTiles[0]->get_transform()->get_position();
     scene.RunFrame();
     EXPECT_EQ(streakTiles[0]->get_transform()->get_position(), before);
-    streakTiles[0]->OnBecameVisible();
-    splatTiles[0]->OnBecameVisible();
+    // Their renderers tell them when a camera starts and stops seeing them.
+    renderers[0]->RendererBecameVisible();
+    renderers[1]->RendererBecameVisible();
+    EXPECT_TRUE(streakTiles[0]->get_enabled());
     EXPECT_TRUE(splatTiles[0]->get_enabled());
     scene.RunFrame();
     EXPECT_NEAR(streakTiles[0]->get_transform()->get_position().y, before.y - 23.0f / 60, 1e-4);
-    streakTiles[0]->OnBecameInvisible();
+    renderers[0]->RendererBecameInvisible();
+    renderers[1]->RendererBecameInvisible();
     EXPECT_FALSE(streakTiles[0]->get_enabled());
+    EXPECT_FALSE(splatTiles[0]->get_enabled());
 }
 
 TEST_F(FieldTiles, AFallingTileJumpsUpOnlyOnceBelowTheFloor) {
@@ -106,7 +114,7 @@ TEST_F(FieldTiles, AFallingTileJumpsUpOnlyOnceBelowTheFloor) {
     EXPECT_FLOAT_EQ(tile->floorHeight, 2.0f);
     const float start = 2 - 15 + 0.01f;
     tile->get_transform()->set_position(Vector3{1, start, 1});
-    tile->OnBecameVisible();
+    renderers[0]->RendererBecameVisible();
     float y = start;
     for (int frame = 0; frame < 2; ++frame) {
         scene.RunFrame();
