@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/SecondaryScripts/BlastPiece.h"
@@ -32,10 +33,19 @@ inline bool Alive(const ScriptRef<OrvexEngine::GameObject>& object) { return Orv
 class Blasts : public testing::Test {
 protected:
     void SetUp() override { scene.RunFrame(); }
-    void TearDown() override { QualityLevelManager::currentLevel = QualityLevel::Full; }
+    // The spawned pieces are the blasts' own; the scene takes only what it made.
+    void TearDown() override {
+        QualityLevelManager::currentLevel = QualityLevel::Full;
+        for (const std::string& name : prefabNames) {
+            const auto clone = ScriptString::FromUtf8((name + "(Clone)").c_str());
+            while (ScriptRef<OrvexEngine::GameObject> found = OrvexEngine::GameObject::Find(clone))
+                OrvexEngine::Object::DestroyImmediate(found);
+        }
+    }
     // A prefab whose particles live at most `energy` seconds (none without).
     ScriptRef<OrvexEngine::GameObject> Prefab(const char* name, float energy) {
         GameObject& object = scene.Make(name);   // active, so that its clones can be found by name
+        prefabNames.push_back(name);
         if (energy > 0) {
             std::string error;
             auto* emitter = static_cast<::ParticleEmitter*>(AddComponentByName(object, "EllipsoidParticleEmitter", &error));
@@ -80,6 +90,7 @@ protected:
         return Alive(OrvexEngine::GameObject::Find(ScriptString::FromUtf8((std::string(name) + "(Clone)").c_str())));
     }
     OrvexTest::BehaviourScene scene;
+    std::vector<std::string> prefabNames;
 };
 
 }  // namespace SecondaryTests
