@@ -1,5 +1,6 @@
 #include "Managed/OrvexEngine/GUISkin.h"
 
+#include "Managed/OrvexEngine/Attributes.h"
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUISettings.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
@@ -147,18 +148,20 @@ void GUISkin::StyleEnumerator::Reset() { currentIndex = -1; }
 ORVEX_REGISTER(OrvexEngine::GUISkin, kEngineImage, "OrvexEngine", "GUISkin") {
     using namespace OrvexEngine;
 #define ORVEX_SKIN_PROPERTY(name) .property(#name, ORVEX_METHOD(Public, get_##name), ORVEX_METHOD(Public, set_##name))
+// The skin's data is private but saved with it: the built-in skin is loaded from its file.
+#define ORVEX_SKIN_FIELD(access, name) .field(ORVEX_FIELD(access, name)).fieldAttribute<SerializeField>()
     c.implements<System::Collections::IEnumerable>()
-     .field(ORVEX_FIELD(Private, m_Font))
-     .field(ORVEX_FIELD(Private, m_box)).field(ORVEX_FIELD(Private, m_button)).field(ORVEX_FIELD(Private, m_toggle))
-     .field(ORVEX_FIELD(Private, m_label)).field(ORVEX_FIELD(Private, m_textField)).field(ORVEX_FIELD(Private, m_textArea))
-     .field(ORVEX_FIELD(Private, m_window)).field(ORVEX_FIELD(Private, m_horizontalSlider))
-     .field(ORVEX_FIELD(Private, m_horizontalSliderThumb)).field(ORVEX_FIELD(Private, m_verticalSlider))
-     .field(ORVEX_FIELD(Private, m_verticalSliderThumb)).field(ORVEX_FIELD(Private, m_horizontalScrollbar))
-     .field(ORVEX_FIELD(Private, m_horizontalScrollbarThumb)).field(ORVEX_FIELD(Private, m_horizontalScrollbarLeftButton))
-     .field(ORVEX_FIELD(Private, m_horizontalScrollbarRightButton)).field(ORVEX_FIELD(Private, m_verticalScrollbar))
-     .field(ORVEX_FIELD(Private, m_verticalScrollbarThumb)).field(ORVEX_FIELD(Private, m_verticalScrollbarUpButton))
-     .field(ORVEX_FIELD(Private, m_verticalScrollbarDownButton)).field(ORVEX_FIELD(Private, m_ScrollView))
-     .field(ORVEX_FIELD(Internal, m_CustomStyles)).field(ORVEX_FIELD(Private, m_Settings))
+     ORVEX_SKIN_FIELD(Private, m_Font)
+     ORVEX_SKIN_FIELD(Private, m_box) ORVEX_SKIN_FIELD(Private, m_button) ORVEX_SKIN_FIELD(Private, m_toggle)
+     ORVEX_SKIN_FIELD(Private, m_label) ORVEX_SKIN_FIELD(Private, m_textField) ORVEX_SKIN_FIELD(Private, m_textArea)
+     ORVEX_SKIN_FIELD(Private, m_window) ORVEX_SKIN_FIELD(Private, m_horizontalSlider)
+     ORVEX_SKIN_FIELD(Private, m_horizontalSliderThumb) ORVEX_SKIN_FIELD(Private, m_verticalSlider)
+     ORVEX_SKIN_FIELD(Private, m_verticalSliderThumb) ORVEX_SKIN_FIELD(Private, m_horizontalScrollbar)
+     ORVEX_SKIN_FIELD(Private, m_horizontalScrollbarThumb) ORVEX_SKIN_FIELD(Private, m_horizontalScrollbarLeftButton)
+     ORVEX_SKIN_FIELD(Private, m_horizontalScrollbarRightButton) ORVEX_SKIN_FIELD(Private, m_verticalScrollbar)
+     ORVEX_SKIN_FIELD(Private, m_verticalScrollbarThumb) ORVEX_SKIN_FIELD(Private, m_verticalScrollbarUpButton)
+     ORVEX_SKIN_FIELD(Private, m_verticalScrollbarDownButton) ORVEX_SKIN_FIELD(Private, m_ScrollView)
+     ORVEX_SKIN_FIELD(Internal, m_CustomStyles) ORVEX_SKIN_FIELD(Private, m_Settings)
      .nonSerialized(ORVEX_FIELD(Private, m_Styles))
      .field(ORVEX_FIELD(Private, s_Current)).field(ORVEX_FIELD(Private, s_Error))
      .field(ORVEX_FIELD(Internal, s_SkinChanged))
@@ -178,6 +181,7 @@ ORVEX_REGISTER(OrvexEngine::GUISkin, kEngineImage, "OrvexEngine", "GUISkin") {
      .method(ORVEX_METHOD(Public, FindStyle), {"styleName"}).method(ORVEX_METHOD(Public, GetStyle), {"styleName"})
      .method(ORVEX_METHOD(Internal, MakeCurrent))
      .method(ORVEX_METHOD(Public, GetEnumerator));
+#undef ORVEX_SKIN_FIELD
 #undef ORVEX_SKIN_PROPERTY
 }
 ORVEX_REGISTER(OrvexEngine::GUISkin::SkinChangedDelegate, kEngineImage, "", "SkinChangedDelegate") {

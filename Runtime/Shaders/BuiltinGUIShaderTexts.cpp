@@ -19,8 +19,9 @@ const char* const kVertexMain =
 // `fragment` computes gl_FragColor from texel (the main texture at uv) and color.
 std::string ScreenShader(const std::string& name, const std::string& properties, bool clipped, const std::string& fragment) {
     const std::string clipVarying = clipped ? " mediump vec2 clipUV;" : "";
-    const std::string clipInputs = clipped ? "uniform mat4 _GUIClipTextureMatrix;\n" : "";
-    const std::string clipMain = clipped ? "clipUV = (_GUIClipTextureMatrix * _glesVertex).xy;\n" : "";
+    // The clip rectangle is in eye space: text meshes are placed by a view translation.
+    const std::string clipInputs = clipped ? "uniform mat4 _GUIClipTextureMatrix; uniform mat4 glstate_matrix_modelview0;\n" : "";
+    const std::string clipMain = clipped ? "clipUV = (_GUIClipTextureMatrix * (glstate_matrix_modelview0 * _glesVertex)).xy;\n" : "";
     const std::string clipSampler = clipped ? " uniform sampler2D _GUIClipTexture;" : "";
     const std::string clipAlpha = clipped ? " lowp float clip = texture2D(_GUIClipTexture, clipUV).a;" : " lowp float clip = 1.0;";
     return "Shader \"" + name + "\" {\nProperties {\n    _MainTex (\"Texture\", 2D) = \"white\" {}\n" + properties +

@@ -15,6 +15,7 @@
 #include "Tests/Integration/FrameProbe.h"
 #include "Tests/Integration/PlayerRun.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/GameSkin.h"
 #include "Tools/DataBuilder/GestureSampleScenes.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -179,6 +180,17 @@ TEST_F(GestureSamplesRun, AHeldCubeShowsItsHighlightWhileItChargesAndItsOwnLookO
     // "Charging", then the empty line.
     EXPECT_GT(ChangedPixels(Frame(kHoldingTick), Frame(kReleasedTick), kStatusLine, 14), 0);
     EXPECT_EQ(CountOf(s_Run.log, "Finger up at "), 1u) << s_Run.log;
+}
+
+TEST_F(GestureSamplesRun, TheDefaultSkinDrawsTheButtonsAndTheHeaderOnTheirBackgrounds) {
+    ASSERT_TRUE(s_Built);
+    const ColorRGBA32 fill = GameSkinFillColor("GameSkin/button.png");
+    const OrvexTest::Pixel button = {fill.r, fill.g, fill.b, 255};
+    // A menu entry beside its caption, then the frame's back button below its caption.
+    EXPECT_LE(Difference(PixelAt(Frame(kMenuTick), Virtual(60, 90)), button), 6);
+    EXPECT_LE(Difference(PixelAt(Frame(kEventsTick), Virtual(70, 40)), button), 6);
+    // The header's box between the back button and the title, lighter than the screen below it.
+    EXPECT_GT(Difference(PixelAt(Frame(kEventsTick), Virtual(92, 30)), PixelAt(Frame(kEventsTick), Virtual(92, 80))), 30);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

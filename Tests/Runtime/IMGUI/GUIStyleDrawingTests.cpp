@@ -170,6 +170,33 @@ TEST_F(GUIStyleDrawingTest, AControlOutsideTheVisibleRectangleDrawsNothing) {
     EXPECT_TRUE(IsBlack(20, 40));
 }
 
+// Text is placed by the view matrix, and clipped where it lands, not where its mesh starts.
+TEST_F(GUIStyleDrawingTest, TextIsClippedWhereItIsDrawn) {
+    const ColorRGBA32 fill = GameSkinFillColor("GameSkin/button.png");
+    auto lit = [&](int left, int right, int top, int bottom, int over) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) count += At(x, y)[0] > over;
+        return count;
+    };
+    // A centred caption inside a group shows on both sides of the button's middle.
+    Repaint(60, 60, [&](GUIState& state) {
+        GUIClipState& clip = state.GetClipState();
+        clip.Push(state.GetCurrentEvent(), Rectf(0, 0, 64, 64), Vector2f(), Vector2f(), false);
+        DoButton(state, Rectf(4, 4, 56, 56), Text("WW"), &styles[kGameSkinButtonSlot]);
+        clip.Pop(state.GetCurrentEvent());
+    });
+    EXPECT_GT(lit(8, 32, 20, 44, fill.r + 40), 10);
+    EXPECT_GT(lit(32, 56, 20, 44, fill.r + 40), 10);
+    // A text field's text that overflows is cut at its padded rectangle, and shows inside it.
+    GUIStyle& field = styles[4];
+    const Rectf rect(20, 20, 30, 24);
+    Repaint(60, 60, [&](GUIState& state) { field.Draw(state, rect, Text("Wide text"), false, false, false, false); });
+    const ColorRGBA32 back = GameSkinFillColor("GameSkin/textfield.png");
+    EXPECT_GT(lit(23, 47, 23, 41, back.r + 60), 10);
+    EXPECT_EQ(lit(47, 64, 0, 64, back.r + 60), 0);
+}
+
 TEST_F(GUIStyleDrawingTest, ASelectionIsHighlightedUnderTheTextAndACursorIsOnePixelWide) {
     GUIStyle& field = styles[4];
     const Rectf rect(2, 10, 60, 24);
