@@ -14,6 +14,8 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/SecondaryScripts/LegacyClipSet.h"
@@ -25,7 +27,25 @@ using OrvexEngine::Vector3;
 using namespace SecondaryGame;
 
 constexpr int kSecond = 44100;
-// The source reports its time to the millisecond.
+
+// The animation component reads the frame clock, which the audio scene does not set up.
+class FrameClock {
+public:
+    FrameClock() : m_Time(*static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault))) {
+        SetManagerPtrInContext(kTimeManagerIndex, &m_Time);
+        m_Time.Reset();
+        m_Time.FinishLoad(kAwakeFromCode);
+    }
+    ~FrameClock() {
+        SetManagerPtrInContext(kTimeManagerIndex, nullptr);
+        Object::DestroySingleObject(&m_Time);
+    }
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+
+private:
+    TimeManager& m_Time;
+};
 
 
 template <class T> ScriptRef<T> AddScript(OrvexTest::AudioScene& scene, GameObject& object) {
@@ -45,6 +65,7 @@ protected:
     GameObject& object = scene.Make("sounding", Vector3f(), "AudioSource", nullptr);
 };
 
+// The source reports its time to the millisecond.
 TEST_F(SceneSound, ReversingTheSoundThirtyPercentInStartsTheBackwardRecordingAtSeventyPercent) {
     auto sound = AddScript<ReversibleSound>(scene, object);
     sound->forwardClip = Clip(0.25f, kSecond);
@@ -79,6 +100,7 @@ TEST_F(SceneSound, ASourceWithoutAClipLeavesTheProgressAlone) {
 }
 
 TEST_F(SceneSound, TheMovementSoundStartsAboveTwoTenthsAndPausesBelowButNotAtExactlyTwoTenths) {
+    FrameClock clock;
     OrvexTest::LegacyClipSet clips{object};
     auto motor = AddScript<SteeringMotor>(scene, object);
     auto animator = AddScript<MotorLocomotionAnimator>(scene, object);

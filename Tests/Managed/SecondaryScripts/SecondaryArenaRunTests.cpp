@@ -2,7 +2,7 @@
 // process: the left stick's scripted touches walk the player up to the kamikaze on patrol, which
 // sees it, charges and kills it with its blast; the player respawns at the near checkpoint with its
 // health back, walks again to the far checkpoint under the swarm, and the wave raised there blows
-// itself up on the player, after which its action list opens the door.
+// itself up on the player, after which its action list slides the door open with its reversible clip.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,7 +70,9 @@ struct ArenaRun {
     bool swarmEngaged = false;
     int swarmShots = 0;
     int wavePeak = 0;
+    int64_t doorMovedAt = -1;
     int64_t doorOpenedAt = -1;
+    float doorTop = 0;
     bool started = false;
 };
 
@@ -104,7 +106,10 @@ ArenaRun PlayArena() {
         run.swarmShots += coordinator->attackerIndex != attacker;
         attacker = coordinator->attackerIndex;
         run.wavePeak = std::max(run.wavePeak, int(ScriptOn<WaveSpawner>(*spawner)->spawned->get_Count()));
-        if (!door->IsActive() && run.doorOpenedAt < 0) run.doorOpenedAt = tick;
+        const float doorHeight = door->GetTransformPtr()->GetPosition().y;
+        run.doorTop = std::max(run.doorTop, doorHeight);
+        if (doorHeight > kArenaDoorClosed.y + 0.01f && run.doorMovedAt < 0) run.doorMovedAt = tick;
+        if (doorHeight > kArenaDoorClosed.y + kArenaDoorRise - 0.01f && run.doorOpenedAt < 0) run.doorOpenedAt = tick;
     }
     return run;
 }
@@ -127,12 +132,18 @@ TEST_F(SecondaryArena, TheStickWalksThePlayerIntoTheKamikazesBlastAndItRespawnsA
     EXPECT_EQ(s_Run.revivedHealth, kArenaPlayerHealth);
 }
 
-TEST_F(SecondaryArena, TheFarCheckpointRaisesTheWaveUnderTheSwarmAndTheClearedWaveOpensTheDoor) {
+TEST_F(SecondaryArena, TheFarCheckpointRaisesTheWaveUnderTheSwarmAndTheClearedWaveSlidesTheDoorOpen) {
     ASSERT_TRUE(s_Run.started);
     EXPECT_TRUE(s_Run.swarmEngaged);
     EXPECT_GE(s_Run.swarmShots, 1);
     EXPECT_EQ(s_Run.wavePeak, 2);
-    EXPECT_GT(s_Run.doorOpenedAt, kSecondWalk);
+    EXPECT_GT(s_Run.doorMovedAt, kSecondWalk);
+    // The clip plays forwards from the closed door for a second and a half (90 ticks; its eased ends
+    // stay within a hundredth of a unit of the stops for a few of them), and holds it open.
+    ASSERT_GT(s_Run.doorOpenedAt, s_Run.doorMovedAt);
+    EXPECT_GT(s_Run.doorOpenedAt - s_Run.doorMovedAt, 75);
+    EXPECT_LE(s_Run.doorOpenedAt - s_Run.doorMovedAt, 90);
+    EXPECT_NEAR(s_Run.doorTop, kArenaDoorClosed.y + kArenaDoorRise, 1e-3f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
