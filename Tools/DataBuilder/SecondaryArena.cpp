@@ -59,6 +59,7 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SecondaryEffectShaders.h"
+#include "Tools/DataBuilder/SecondaryWalker.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -335,6 +336,9 @@ bool BuildArena(BuildObjects& objects, BuildObjectTable& table) {
     const std::vector<Shader*> effectShaders = MakeSecondaryEffectShaders(objects);
     if (effectShaders.empty()) return false;
     assetList.insert(assetList.end(), effectShaders.begin(), effectShaders.end());
+    const SecondaryWalkerClips walkerClips = MakeSecondaryWalkerClips(objects);
+    const std::vector<Object*> walkerAssets = walkerClips.All();
+    assetList.insert(assetList.end(), walkerAssets.begin(), walkerAssets.end());
     for (Object* asset : assetList)
         if (asset == nullptr) {
             ErrorString("The arena's assets could not be made");
@@ -348,7 +352,10 @@ bool BuildArena(BuildObjects& objects, BuildObjectTable& table) {
         return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     return AddView(scene) && AddPools(scene, prefabs) && AddPlayer(scene, prefabs) != nullptr && AddPatrol(scene, assets, prefabs) &&
-           AddFarEnd(scene, assets, prefabs) && AddSwarm(scene) && scene.Finish();
+           AddFarEnd(scene, assets, prefabs) && AddSwarm(scene) &&
+           AddSecondaryWalker(scene, walkerClips, kArenaWalker, kArenaWalkerStart, Vector3f(kArenaWalkerPace, 0, 0), Vector3f(0, 0, 1)) !=
+               nullptr &&
+           scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,7 +1,8 @@
 // The second language's gameplay toolkit in one level: a twin-stick player on a motor with its
 // health and respawner, two checkpoints, a kamikaze that patrols its path, sees the player, charges
 // and explodes with a blast from a pool, a swarm of three flyers over the far checkpoint, and a wave
-// of pooled kamikazes raised by a zone whose cleared wave slides the door open by an action list.
+// of pooled kamikazes raised by a zone whose cleared wave slides the door open by an action list,
+// and a walker blending its four walk clips.
 #pragma once
 #include <string>
 
@@ -16,6 +17,10 @@ inline constexpr float kArenaDoorRise = 3.2f;
 inline constexpr const char* kArenaDoorClip = "DoorOpen";
 inline constexpr const char* kArenaWaveSpawner = "WaveSpawner";
 inline constexpr const char* kArenaSwarm = "Swarm";
+// Behind the start, out of everyone's way, a walker strafes right while facing up the arena.
+inline constexpr const char* kArenaWalker = "Walker";
+inline constexpr Vector3f kArenaWalkerStart(-15, 0.6f, -6);
+inline constexpr float kArenaWalkerPace = 0.3f;
 // The player's health; the kamikaze on patrol hits harder than that from two units.
 inline constexpr float kArenaPlayerHealth = 30.0f;
 
