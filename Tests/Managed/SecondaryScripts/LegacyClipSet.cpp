@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/SecondaryScripts/MotorLocomotionAnimator.h"
+#include "Managed/SecondaryScripts/SteeringMotor.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
@@ -37,6 +39,16 @@ ScriptRef<OrvexEngine::AnimationClip> LegacyClipSet::Add(const char* name, float
 
 ::AnimationState& LegacyClipSet::State(const char* name) {
     return *static_cast<Animation*>(m_Animated.QueryComponentDerived(kClassAnimation))->GetState(name);
+}
+
+void SetUpFourWayAnimator(SecondaryGame::MotorLocomotionAnimator& animator, const ScriptRef<SecondaryGame::SteeringMotor>& motor,
+                          LegacyClipSet& clips) {
+    animator.motor = motor;
+    animator.baseClip = clips.Add("base", 1);
+    animator.forwardClip = clips.Add("forward", 1);
+    animator.backwardClip = clips.Add("backward", 1);
+    animator.leftClip = clips.Add("left", 1);
+    animator.rightClip = clips.Add("right", 1);
 }
 
 }  // namespace OrvexTest

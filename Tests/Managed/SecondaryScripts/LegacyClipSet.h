@@ -9,6 +9,7 @@ class AnimationClip;
 class AnimationState;
 class GameObject;
 namespace OrvexEngine { class AnimationClip; }
+namespace SecondaryGame { class MotorLocomotionAnimator; class SteeringMotor; }
 
 namespace OrvexTest {
 
@@ -27,5 +28,10 @@ private:
     GameObject& m_Animated;
     std::vector<::AnimationClip*> m_Clips;
 };
+
+// Drives the four-way animator by the motor and gives it one-second base, forward, backward, left
+// and right clips of those names.
+void SetUpFourWayAnimator(SecondaryGame::MotorLocomotionAnimator& animator, const ScriptRef<SecondaryGame::SteeringMotor>& motor,
+                          LegacyClipSet& clips);
 
 }  // namespace OrvexTest

@@ -46,12 +46,7 @@ protected:
     void SetUp() override {
         motor = AddScript<SteeringMotor>(scene, character);
         animator = AddScript<MotorLocomotionAnimator>(scene, character);
-        animator->motor = motor;
-        animator->baseClip = clips.Add("base", 1);
-        animator->forwardClip = clips.Add("forward", 1);
-        animator->backwardClip = clips.Add("backward", 1);
-        animator->leftClip = clips.Add("left", 1);
-        animator->rightClip = clips.Add("right", 1);
+        OrvexTest::SetUpFourWayAnimator(*animator, motor, clips);
         animator->stepActions = New<ActionList>();
     }
     void Frame(Vector3 wanted) {

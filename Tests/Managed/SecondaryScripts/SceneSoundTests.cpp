@@ -104,12 +104,7 @@ TEST_F(SceneSound, TheMovementSoundStartsAboveTwoTenthsAndPausesBelowButNotAtExa
     OrvexTest::LegacyClipSet clips{object};
     auto motor = AddScript<SteeringMotor>(scene, object);
     auto animator = AddScript<MotorLocomotionAnimator>(scene, object);
-    animator->motor = motor;
-    animator->baseClip = clips.Add("base", 1);
-    animator->forwardClip = clips.Add("forward", 1);
-    animator->backwardClip = clips.Add("backward", 1);
-    animator->leftClip = clips.Add("left", 1);
-    animator->rightClip = clips.Add("right", 1);
+    OrvexTest::SetUpFourWayAnimator(*animator, motor, clips);
     animator->moveSound = Source();
     animator->moveSound->set_clip(Clip(0.25f, kSecond));
     animator->moveSound->set_loop(true);
