@@ -17,6 +17,7 @@
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -131,7 +132,13 @@ ArenaRun PlayArena() {
         if (doorHeight > kArenaDoorClosed.y + 0.01f && run.doorMovedAt < 0) run.doorMovedAt = tick;
         if (doorHeight > kArenaDoorClosed.y + kArenaDoorRise - 0.01f && run.doorOpenedAt < 0) run.doorOpenedAt = tick;
     }
-    if (run.started) ReadWalker(run);
+    if (!run.started) return run;
+    ReadWalker(run);
+    // The animation states' script handles live in the runtime's handle table, which goes with the
+    // process's statics while the engine holds the level to the end: the animated objects go first.
+    for (const char* animated : {kArenaWalker, kArenaDoor})
+        if (GameObject* object = Named(animated)) DestroyObjectHighLevel(object, true);
+    OrvexTest::PlayPlayerFrame();
     return run;
 }
 
