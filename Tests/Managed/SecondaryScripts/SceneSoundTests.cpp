@@ -47,7 +47,6 @@ private:
     TimeManager& m_Time;
 };
 
-
 template <class T> ScriptRef<T> AddScript(OrvexTest::AudioScene& scene, GameObject& object) {
     return ScriptRef<T>::FromObject(scene.AddScript(object, T::StaticClass()).GetInstance());
 }
