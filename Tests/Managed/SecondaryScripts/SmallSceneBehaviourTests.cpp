@@ -1,6 +1,7 @@
 // The small scene behaviours through their engine events: the shader vectors skip an unset
 // direction, the frame-rate label shows 33.3 ms at 30 fps a little after each second, the spinner
-// turns about its own z axis and the follower keeps its starting offset.
+// turns about its own z axis, the follower keeps its starting offset, the relay despawns, the
+// starter sets its emitter going and the axis reader stays still on the phone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,17 +9,23 @@
 
 #include "Managed/OrvexEngine/GUIText.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/SecondaryScripts/AxisInputReader.h"
+#include "Managed/SecondaryScripts/DespawnRelay.h"
+#include "Managed/SecondaryScripts/EmitterStarter.h"
 #include "Managed/SecondaryScripts/FrameRateDisplay.h"
 #include "Managed/SecondaryScripts/GlobalShaderVectors.h"
 #include "Managed/SecondaryScripts/OffsetFollower.h"
 #include "Managed/SecondaryScripts/Spinner.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Particles/ParticleEmitter.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -120,6 +127,42 @@ TEST(SmallSceneBehaviours, TheSpinnerTurnsAboutItsOwnZAndTheFollowerKeepsItsStar
     EXPECT_NEAR(at.x, 6, 1e-5f);
     EXPECT_NEAR(at.y, 2, 1e-5f);
     EXPECT_NEAR(at.z, 3, 1e-5f);
+}
+
+TEST(SmallSceneBehaviours, TheRelayDespawnsAnUnpooledObjectAndTheStarterSetsTheEmitterGoing) {
+    OrvexTest::BehaviourScene scene;
+    GameObject& relayHolder = scene.Make("relay");
+    GameObject& loose = scene.Make("loose");
+    const int looseID = loose.GetInstanceID();
+    auto relay = AddScript<DespawnRelay>(scene, relayHolder);
+    relay->objectToDespawn = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&loose));
+    relay->despawn();
+    scene.RunFrame();   // no pool holds it: it is destroyed
+    EXPECT_EQ(Object::IDToPointer(looseID), nullptr);
+
+    GameObject& sparks = scene.Make("sparks", false);
+    std::string error;
+    auto* emitter = static_cast<ParticleEmitter*>(AddComponentByName(sparks, "EllipsoidParticleEmitter", &error));
+    ASSERT_NE(emitter, nullptr) << error;
+    emitter->SetEmit(false);
+    AddScript<EmitterStarter>(scene, sparks);
+    sparks.Activate();
+    EXPECT_TRUE(emitter->emit);
+}
+
+// The running player reports the phone, which has no input axes: the reader keeps zero.
+TEST(SmallSceneBehaviours, OnThePhoneTheAxisReaderKeepsZeroAndRemembersItsOffset) {
+    OrvexTest::BehaviourScene scene;
+    GameObject& target = scene.Make("target");
+    GameObject& reader = scene.Make("reader");
+    reader.GetTransformPtr()->SetPosition(Vector3f(2, 0, 1));
+    auto axes = AddScript<AxisInputReader>(scene, reader);
+    axes->target = TransformOf(target);
+    scene.RunFrame();
+    EXPECT_EQ(axes->offset.x, 2.0f);
+    EXPECT_EQ(axes->offset.z, 1.0f);
+    EXPECT_EQ(axes->input.x, 0.0f);
+    EXPECT_EQ(axes->input.y, 0.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
