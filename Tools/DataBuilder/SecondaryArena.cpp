@@ -3,7 +3,6 @@
 #include <tuple>
 #include <vector>
 
-#include "Managed/Game/ToggleGroupMember.h"
 #include "Managed/OrvexEngine/Behaviour.h"
 #include "Managed/OrvexEngine/GUITexture.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -21,6 +20,7 @@
 #include "Managed/SecondaryScripts/PatrolBehaviour.h"
 #include "Managed/SecondaryScripts/Respawner.h"
 #include "Managed/SecondaryScripts/ReturnHomeBehaviour.h"
+#include "Managed/SecondaryScripts/ReversibleAnimation.h"
 #include "Managed/SecondaryScripts/SelfDestructBehaviour.h"
 #include "Managed/SecondaryScripts/SteeringMotor.h"
 #include "Managed/SecondaryScripts/SwarmAttackCoordinator.h"
@@ -32,6 +32,8 @@
 #include "Managed/SecondaryScripts/WaypointPath.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -48,6 +50,7 @@
 #include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
@@ -56,6 +59,7 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SecondaryEffectShaders.h"
+#include "Tools/DataBuilder/SecondaryWalker.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -83,6 +87,7 @@ constexpr float kRespawnDelay = 1.0f;
 // The flyers keep their way: an attacker slowing to its creep still coasts into its firing range.
 constexpr float kFlyerVelocityGain = 1.5f;
 constexpr float kWaveInterval = 0.3f;
+constexpr float kDoorOpenTime = 1.5f;
 // Each stick's pad is half the default 320 x 480 screen, full height; the aim stick is mirrored.
 const OrvexEngine::Rect kStickPad(0, 0, 160, 480);
 constexpr int kStickTextureSize = 8;
@@ -91,7 +96,8 @@ struct ArenaAssets {
     Mesh* cube = nullptr;
     Material* indicator = nullptr;
     Texture2D* stick = nullptr;
-    std::vector<Object*> All() const { return {cube, indicator, stick}; }
+    AnimationClip* doorOpen = nullptr;
+    std::vector<Object*> All() const { return {cube, indicator, stick, doorOpen}; }
 };
 
 struct ArenaPrefabs {
@@ -115,6 +121,9 @@ ArenaAssets MakeArenaAssets(BuildObjects& objects, Shader& diffuse) {
     } else {
         assets.stick = nullptr;
     }
+    // The door slides up out of the way and stays open; closing plays the same clip backwards.
+    const Vector3f closed = kArenaDoorClosed, open = closed + Vector3f(0, kArenaDoorRise, 0);
+    assets.doorOpen = MakeClip(objects, {kArenaDoorClip, kWrapClampForever, {{"", "m_LocalPosition", {{0, closed}, {kDoorOpenTime, open}}}}, {}});
     return assets;
 }
 
@@ -271,26 +280,29 @@ bool AddPatrol(SceneBuild& scene, const ArenaAssets& assets, const ArenaPrefabs&
 
 // Over the far checkpoint: the swarm's territory and the zone that raises the wave; beyond them,
 // out of the kamikazes' sight from the checkpoint, the wave's points, and the door that the cleared
-// wave's action list opens by hiding it.
-bool AddFarEnd(SceneBuild& scene, const ArenaPrefabs& prefabs) {
+// wave's action list slides open with its reversible clip.
+bool AddFarEnd(SceneBuild& scene, const ArenaAssets& assets, const ArenaPrefabs& prefabs) {
     GameObject* spawn = scene.AddGameObject("FarSpawn", Vector3f(0, kBodyRadius, 22));
     GameObject* zone = spawn != nullptr ? scene.AddGameObject("FarCheckpoint", Vector3f(0, 1, 22), kIgnoreRaycastLayer) : nullptr;
     ScriptRef<CheckpointZone> checkpoint =
         zone != nullptr && AddBox(scene, *zone, Vector3f(8, 2, 4), true) != nullptr ? scene.AddScript<CheckpointZone>(*zone) : nullptr;
     ScriptRef<TagZone> raise = checkpoint ? scene.AddScript<TagZone>(*zone) : nullptr;
-    GameObject* door = raise ? scene.AddGameObject(kArenaDoor, Vector3f(0, 1.5f, 34)) : nullptr;
-    ScriptRef<Game::ToggleGroupMember> opener =
-        door != nullptr && AddBox(scene, *door, Vector3f(8, 3, 1), false) != nullptr ? scene.AddScript<Game::ToggleGroupMember>(*door) : nullptr;
+    GameObject* door = raise ? scene.AddGameObject(kArenaDoor, kArenaDoorClosed) : nullptr;
+    ScriptRef<ReversibleAnimation> opener = door != nullptr && AddBox(scene, *door, Vector3f(8, 3, 1), false) != nullptr &&
+                                                    AddClipAnimation(scene, *door, {assets.doorOpen}, false)
+                                                ? scene.AddScript<ReversibleAnimation>(*door)
+                                                : nullptr;
     GameObject* spawner = opener ? scene.AddGameObject(kArenaWaveSpawner, Vector3f(0, kBodyRadius, 30)) : nullptr;
     ScriptRef<WaveSpawner> wave = spawner != nullptr ? scene.AddScript<WaveSpawner>(*spawner) : nullptr;
     if (!wave || scene.AddGameObject("WavePoint", Vector3f(-3, 0, 0), 0, spawner) == nullptr ||
         scene.AddGameObject("WavePoint", Vector3f(3, 0, 0), 0, spawner) == nullptr)
         return false;
     checkpoint->spawnPoint = TransformHandle(*spawn);
+    opener->clipName = ScriptString::FromUtf8(kArenaDoorClip);
     raise->enterActions = Actions({{spawner, "spawnWave", 0}}, true);
     wave->prefab = ObjectHandle(*prefabs.waveKamikaze);
     wave->interval = kWaveInterval;
-    wave->actions = Actions({{door, "Hide", 0}});
+    wave->actions = Actions({{door, "playForward", 0}});
     return true;
 }
 
@@ -324,6 +336,9 @@ bool BuildArena(BuildObjects& objects, BuildObjectTable& table) {
     const std::vector<Shader*> effectShaders = MakeSecondaryEffectShaders(objects);
     if (effectShaders.empty()) return false;
     assetList.insert(assetList.end(), effectShaders.begin(), effectShaders.end());
+    const SecondaryWalkerClips walkerClips = MakeSecondaryWalkerClips(objects);
+    const std::vector<Object*> walkerAssets = walkerClips.All();
+    assetList.insert(assetList.end(), walkerAssets.begin(), walkerAssets.end());
     for (Object* asset : assetList)
         if (asset == nullptr) {
             ErrorString("The arena's assets could not be made");
@@ -337,7 +352,10 @@ bool BuildArena(BuildObjects& objects, BuildObjectTable& table) {
         return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     return AddView(scene) && AddPools(scene, prefabs) && AddPlayer(scene, prefabs) != nullptr && AddPatrol(scene, assets, prefabs) &&
-           AddFarEnd(scene, prefabs) && AddSwarm(scene) && scene.Finish();
+           AddFarEnd(scene, assets, prefabs) && AddSwarm(scene) &&
+           AddSecondaryWalker(scene, walkerClips, kArenaWalker, kArenaWalkerStart, Vector3f(kArenaWalkerPace, 0, 0), Vector3f(0, 0, 1)) !=
+               nullptr &&
+           scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
