@@ -8,6 +8,7 @@
 #include "Managed/SecondaryScripts/DirectMotor.h"
 #include "Managed/SecondaryScripts/TouchJoystick.h"
 #include "Managed/SecondaryScripts/TwinStickController.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
