@@ -2,7 +2,8 @@
 // writes the game's data folder, with --battle-first the same game with the battle as level 0, with
 // --engine-sample the engine's own sample (the lit cube and its scripted objects), with
 // --secondary-arena the second language's arena alone, or with --gesture-samples the gesture
-// library's sample scenes and their menu; --flow also writes the game flow's device and event files
+// library's sample scenes and their menu, or with --secondary-flow the second language's level
+// flow and the level it leads to; --flow also writes the game flow's device and event files
 // into its folder.
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "Tools/DataBuilder/GameFlowEvents.h"
 #include "Tools/DataBuilder/GestureSampleScenes.h"
 #include "Tools/DataBuilder/SecondaryArena.h"
+#include "Tools/DataBuilder/SecondaryFlowLevel.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -22,7 +24,7 @@ constexpr int kUsageError = 2;
 
 int Usage() {
     std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena | --gesture-samples]"
-                         " [--flow DIR]\n");
+                         " [--secondary-flow] [--flow DIR]\n");
     return kUsageError;
 }
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     std::string folder, flowFolder;
     bool engineSample = false, arena = false;
     bool gestureSamples = false;
+    bool secondaryFlow = false;
     GameLevelOrder order = GameLevelOrder::kTitleFirst;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
             arena = true;
         else if (std::strcmp(argv[i], "--gesture-samples") == 0)
             gestureSamples = true;
+        else if (std::strcmp(argv[i], "--secondary-flow") == 0)
+            secondaryFlow = true;
         else if (std::strcmp(argv[i], "--battle-first") == 0)
             order = GameLevelOrder::kBattleFirst;
         else
@@ -55,6 +60,7 @@ int main(int argc, char** argv) {
     const bool built = engineSample ? RunDataFolderBuild(folder)
                        : arena      ? RunSecondaryArenaDataFolderBuild(folder)
                        : gestureSamples ? RunGestureSamplesDataFolderBuild(folder)
+                       : secondaryFlow  ? RunSecondaryFlowDataFolderBuild(folder)
                                     : RunBattleDataFolderBuild(folder, order);
     if (!built) return 1;
     std::printf("data folder written to %s\n", folder.c_str());
