@@ -4,10 +4,13 @@
 // zone brakes it, fades the audio, has the camera fade to white and loads the second level.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/GlesHelper.h"
 #include "Classes/OrvexAppController.h"
 #include "Managed/OrvexEngine/AudioListener.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -15,6 +18,7 @@
 #include "Managed/SecondaryScripts/DirectMotor.h"
 #include "Managed/SecondaryScripts/ScreenFader.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -44,6 +48,17 @@ GameObject* Named(const char* name, bool activeOnly) {
     return nullptr;
 }
 
+using Pixel = std::array<uint8_t, 4>;
+
+// The presented frame's centre.
+Pixel CentrePixel() {
+    const OrvexRenderingSurface& surface = DisplayManager::Instance().MainDisplay()->surface;
+    Pixel pixel{};
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, surface.systemFB);
+    gGL.ReadPixels(int(surface.systemW / 2), int(surface.systemH / 2), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel;
+}
+
 template <class T> ScriptRef<T> ScriptOn(GameObject& object) {
     return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&object))->GetComponent<T>();
 }
@@ -59,6 +74,7 @@ struct FlowRun {
     int64_t whiteAt = -1;
     float volumeAtWhite = 1;
     int64_t endLoadedAt = -1;
+    Pixel firstFrame{}, clearFrame{}, lastFrame{};
 };
 
 FlowRun PlayFlow() {
@@ -80,10 +96,15 @@ FlowRun PlayFlow() {
         const bool covered = OrvexEngine::Object::op_Implicit(fader->fadeCube);
         const float alpha = fader->fadeMaterial->GetColor("_Color"_s).a;
         const bool white = fader->fadeMaterial->GetColor("_Color"_s).r == 1;
+        if (run.coverAlpha.empty()) run.firstFrame = CentrePixel();
         if (run.clearAt < 0) {
             run.coverAlpha.push_back(covered ? alpha : -1);
-            if (!covered) run.clearAt = tick;
+            if (!covered) {
+                run.clearAt = tick;
+                run.clearFrame = CentrePixel();
+            }
         }
+        if (run.whiteAt >= 0) run.lastFrame = CentrePixel();
         if (run.zoneWokenAt < 0 && Named(kFlowWokenZone, true) != nullptr) {
             run.zoneWokenAt = tick;
             run.zoneWokenZ = player->GetTransformPtr()->GetPosition().z;
@@ -113,6 +134,8 @@ TEST_F(SecondaryFlow, TheFaderStaysBlackThroughTheWarmUpAndFadesInOverTwoSeconds
     const size_t fadeFrames = s_Run.coverAlpha.size() - 5;
     EXPECT_NEAR(fadeFrames / 60.0, 2.0, 0.05);
     EXPECT_NEAR(s_Run.coverAlpha[4 + 60], 0.5f, 0.02f) << "half way after a second";
+    EXPECT_EQ(s_Run.firstFrame, (Pixel{0, 0, 0, 255})) << "the first frame shows black";
+    EXPECT_NE(s_Run.clearFrame, s_Run.firstFrame) << "the faded-in view shows the scene";
 }
 
 TEST_F(SecondaryFlow, TheWalkingPlayerWakesTheZoneAtItsTriggersBorder) {
@@ -128,6 +151,8 @@ TEST_F(SecondaryFlow, TheExitZoneBrakesFadesToWhiteWithTheAudioDownAndLoadsTheSe
     // fade time after the entry.
     EXPECT_NEAR(double(s_Run.whiteAt - s_Run.brakedAt) / 60, kFlowExitFadeTime, 0.05);
     EXPECT_LE(s_Run.volumeAtWhite, 0.02f);
+    // The load starts two seconds into the four-second fade: the view is on its way to white.
+    for (int channel = 0; channel < 3; ++channel) EXPECT_GT(s_Run.lastFrame[channel], s_Run.clearFrame[channel] + 40) << channel;
     ASSERT_GT(s_Run.endLoadedAt, s_Run.whiteAt);
     EXPECT_GE(double(s_Run.endLoadedAt - s_Run.whiteAt) / 60, 2.0);
 }
