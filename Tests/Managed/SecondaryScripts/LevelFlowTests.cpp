@@ -40,12 +40,6 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace SecondaryGame;
 using OrvexEngine::Color;
 
-ScriptRef<OrvexEngine::Material> FadeMaterial(const char* shaderName) {
-    return New<OrvexEngine::Material>(ScriptString::FromUtf8(std::string("Shader \"") + shaderName +
-                                                             "\" { Properties { _Color (\"Fade\", Color) = (1,1,1,1) } "
-                                                             "SubShader { Pass { } } }"));
-}
-
 double Now() { return GetTimeManager().GetCurTime(); }
 
 // The main camera's object, inactive until the test has set its behaviours up.
@@ -69,6 +63,10 @@ protected:
         scene.RunFrame();
     }
     void TearDown() override {
+        for (const ScriptRef<OrvexEngine::Material>& material : materials) {
+            OrvexEngine::Object::DestroyImmediate(material->get_shader());
+            OrvexEngine::Object::DestroyImmediate(material);
+        }
         SetManagerPtrInContext(kAudioManagerIndex, nullptr);
         Object::DestroySingleObject(audio);
         ResetTagsAndLayers();
@@ -78,6 +76,12 @@ protected:
     }
     ScriptRef<OrvexEngine::GameObject> Managed(GameObject& object) {
         return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&object));
+    }
+    // A material made from shader text, with the shader of its own, both gone with the test.
+    ScriptRef<OrvexEngine::Material> FadeMaterial(const char* shaderName) {
+        materials.push_back(New<OrvexEngine::Material>(ScriptString::FromUtf8(
+            std::string("Shader \"") + shaderName + "\" { Properties { _Color (\"Fade\", Color) = (1,1,1,1) } SubShader { Pass { } } }")));
+        return materials.back();
     }
     int Covers() { return camera.GetTransformPtr()->GetChildrenCount(); }
     float Alpha() { return fader->fadeMaterial->GetColor("_Color"_s).a; }
@@ -89,6 +93,7 @@ protected:
     }
 
     AudioManager* audio = nullptr;
+    std::vector<ScriptRef<OrvexEngine::Material>> materials;
     OrvexTest::BehaviourScene scene;
     GameObject& camera = scene.Make("Main Camera", false);
     ScriptRef<ScreenFader> fader;

@@ -100,7 +100,6 @@ protected:
         clip->SetCurve(""_s, OrvexEngine::TypeOfClass<OrvexEngine::Transform>(), "localPosition.z"_s,
                        OrvexEngine::AnimationCurve::StraightLine(0, 0, 2, 2));
         ScriptRef<OrvexEngine::Animation> animation = machine->AddComponent<OrvexEngine::Animation>();
-        animation->AddClip(clip, "drain"_s);
         animation->set_clip(clip);
         damageable = Add<Damageable>(object);
         display = Add<HealthDrivenAnimation>(object);

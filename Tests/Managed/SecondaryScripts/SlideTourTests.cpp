@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Managed/OrvexEngine/GUIText.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -59,6 +60,10 @@ protected:
         cameraTransform = camera.GetTransformPtr();
     }
     void TearDown() override {
+        // The hints are the tour's own, made at run time and left for the scene's life.
+        for (const char* name : {"TourBackHint", "TourNextHint"})
+            while (ScriptRef<OrvexEngine::GameObject> hint = OrvexEngine::GameObject::Find(ScriptString::FromUtf8(name)))
+                OrvexEngine::Object::DestroyImmediate(hint);
         tour = nullptr;
         controls = nullptr;
         scene.reset();
@@ -111,6 +116,13 @@ protected:
 TEST_F(Tour, TheCaptionIsTypedOneCharacterPerDelayAndATapWhileTypingCompletesIt) {
     Start({"abcdef", "gh"});
     EXPECT_FALSE(controls->get_enabled()) << "the player's control is off while the tour runs";
+    // The two hints in the lower corners, in the normalised screen units of screen texts.
+    for (auto [name, x] : {std::pair{"TourBackHint", 0.01f}, std::pair{"TourNextHint", 0.99f}}) {
+        ScriptRef<OrvexEngine::GameObject> hint = OrvexEngine::GameObject::Find(ScriptString::FromUtf8(name));
+        ASSERT_TRUE(hint) << name;
+        EXPECT_EQ(hint->get_transform()->get_position(), (Vector3{x, 0.1f, 0}));
+        EXPECT_TRUE(hint->GetComponent<OrvexEngine::GUIText>()) << name;
+    }
     // 0.125 s a character at 60 frames a second: the third shows in frame 22, the fourth in 30.
     for (int frame = 0; frame < 29; ++frame) scene->RunFrame();
     EXPECT_EQ(Shown(), "> abc");
