@@ -100,7 +100,8 @@ protected:
         clip->SetCurve(""_s, OrvexEngine::TypeOfClass<OrvexEngine::Transform>(), "localPosition.z"_s,
                        OrvexEngine::AnimationCurve::StraightLine(0, 0, 2, 2));
         ScriptRef<OrvexEngine::Animation> animation = machine->AddComponent<OrvexEngine::Animation>();
-        animation->set_clip(clip);
+        animation->AddClip(clip, "drain"_s);
+        animation->set_clip(animation->GetClip("drain"_s));   // the animation's own copy
         damageable = Add<Damageable>(object);
         display = Add<HealthDrivenAnimation>(object);
         damageable->damageActions = New<ActionList>();
@@ -113,7 +114,12 @@ protected:
         scene.RunFrame();
         player = ColliderTagged("player", "Player");
     }
-    void TearDown() override { OrvexEngine::Object::DestroyImmediate(clip); }
+    // The animation holds a copy of the clip of its own.
+    void TearDown() override {
+        ScriptRef<OrvexEngine::AnimationClip> copy = display->anim->GetClip("drain"_s);
+        if (copy && copy.Get() != clip.Get()) OrvexEngine::Object::DestroyImmediate(copy);
+        OrvexEngine::Object::DestroyImmediate(clip);
+    }
     // The player in the trigger for that long, one stay a frame of 0.05 s.
     void Stay(double seconds) {
         for (int frame = 0; frame < int(seconds / 0.05 + 0.5); ++frame) {
@@ -146,6 +152,23 @@ TEST_F(DrainedMachine, AnInvulnerableDamageableKeepsThePoseStill) {
     EXPECT_FLOAT_EQ(damageable->health, 100.0f);
     EXPECT_FLOAT_EQ(Pose(), 0.0f);
     EXPECT_FALSE(display->get_enabled());
+}
+
+TEST_F(DrainedMachine, DeathStopsTheAnimationAndTheDisplay) {
+    damageable->deathActions = New<ActionList>();
+    damageable->deathActions->actions = ScriptArrayOf<ScriptRef<MessageAction>>::Create(1);
+    ScriptRef<MessageAction> tell = New<MessageAction>();
+    tell->target = machine;
+    tell->message = "onDied"_s;
+    damageable->deathActions->actions->Set(0, tell);
+    ScriptRef<OrvexEngine::Animation> animation = display->anim;
+    ASSERT_TRUE(animation->Play());
+    damageable->applyDamage(100, OrvexEngine::Vector3::get_zero());
+    for (int frame = 0; frame < 3; ++frame) scene.RunFrame();
+    EXPECT_TRUE(damageable->dead);
+    EXPECT_FALSE(animation->get_isPlaying());
+    EXPECT_FALSE(display->get_enabled());
+    EXPECT_FLOAT_EQ(Pose(), 2.0f) << "the end of the clip shows no health";
 }
 
 TEST_F(DrainedMachine, AStrangerDrainsNothing) {
