@@ -1,8 +1,9 @@
-// orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena | --gesture-samples] [--flow DIR]:
-// writes the game's data folder, with --battle-first the same game with the battle as level 0, with
-// --engine-sample the engine's own sample (the lit cube and its scripted objects), with
-// --secondary-arena the second language's arena alone, or with --gesture-samples the gesture
-// library's sample scenes and their menu; --flow also writes the game flow's device and event files
+// orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena | --gesture-samples |
+// --secondary-flow] [--flow DIR]: writes the game's data folder, with --battle-first the same game with
+// the battle as level 0, with --engine-sample the engine's own sample (the lit cube and its scripted
+// objects), with --secondary-arena the second language's arena alone, with --gesture-samples the
+// gesture library's sample scenes and their menu, or with --secondary-flow the second language's
+// level flow and the level it leads to; --flow also writes the game flow's device and event files
 // into its folder.
 // orvex-databuilder --out DIR --demo NAME: writes the named demonstration's folder (DemoFolders.h).
 #include <cstdio>
@@ -17,13 +18,15 @@
 #include "Tools/DataBuilder/GameFlowEvents.h"
 #include "Tools/DataBuilder/GestureSampleScenes.h"
 #include "Tools/DataBuilder/SecondaryArena.h"
+#include "Tools/DataBuilder/SecondaryFlowLevel.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kUsageError = 2;
 
 int Usage() {
-    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena | --gesture-samples]"
+    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first | --secondary-arena | --gesture-samples |"
+                         " --secondary-flow]"
                          " [--flow DIR]\n");
     std::fprintf(stderr, "       orvex-databuilder --out DIR --demo NAME\n");
     return kUsageError;
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     std::string demo;
     bool engineSample = false, arena = false;
     bool gestureSamples = false;
+    bool secondaryFlow = false;
     GameLevelOrder order = GameLevelOrder::kTitleFirst;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
             arena = true;
         else if (std::strcmp(argv[i], "--gesture-samples") == 0)
             gestureSamples = true;
+        else if (std::strcmp(argv[i], "--secondary-flow") == 0)
+            secondaryFlow = true;
         else if (std::strcmp(argv[i], "--battle-first") == 0)
             order = GameLevelOrder::kBattleFirst;
         else
@@ -67,6 +73,7 @@ int main(int argc, char** argv) {
     const bool built = engineSample ? RunDataFolderBuild(folder)
                        : arena      ? RunSecondaryArenaDataFolderBuild(folder)
                        : gestureSamples ? RunGestureSamplesDataFolderBuild(folder)
+                       : secondaryFlow  ? RunSecondaryFlowDataFolderBuild(folder)
                                     : RunBattleDataFolderBuild(folder, order);
     if (!built) return 1;
     std::printf("data folder written to %s\n", folder.c_str());

@@ -15,6 +15,7 @@
 #include "Managed/SecondaryScripts/TiledGrainEffect.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
