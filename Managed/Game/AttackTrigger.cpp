@@ -25,12 +25,12 @@ void AttackTrigger::Begin() {
 
 // The shooters take their start-attack entry by name, as their clips' events do.
 Enumerator AttackTrigger::TriggerAttacks() {
-    do {
+    while (repeats == -1 || repeats > 0) {
         auto wait = New<OrvexEngine::WaitForSeconds>(interval);
         co_yield wait;
         shooter->SendMessage(Name<Names::kStartAttackMethod>(), OrvexEngine::SendMessageOptions::DontRequireReceiver);
         if (repeats != -1) --repeats;
-    } while (repeats == -1 || repeats > 0);
+    }
 }
 
 }  // namespace Game

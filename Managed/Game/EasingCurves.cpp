@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace Game {
 
@@ -24,11 +25,19 @@ const char* const kEaseNames[kEasingKindCount] = {
     "Linear", "QuadIn", "QuadOut", "QuadInOut", "CubicIn", "CubicOut", "CubicInOut", "QuartIn", "QuartOut", "QuartInOut", "QuintIn",
     "QuintOut", "QuintInOut", "SineIn", "SineOut", "SineInOut", "ExpoIn", "ExpoOut", "ExpoInOut", "CircIn", "CircOut", "CircInOut"};
 
-// A spline node by index: wrapped round on a loop, else held at the ends.
-OrvexEngine::Vector3 NodeAt(ScriptArrayOf<OrvexEngine::Vector3>& nodes, int32_t index, bool loop) {
-    const int32_t count = nodes.GetLength();
-    if (loop) return nodes[((index % count) + count) % count];
-    return nodes[index < 0 ? 0 : index >= count ? count - 1 : index];
+// A node in the type its path reads: unboxed, or cast for a reference (InvalidCastException for
+// a node of another type).
+template <class T> T NodeAs(const ScriptRef<ScriptObject>& node) {
+    if constexpr (Orvex::Script::IsScriptRef<T>::value) return script_cast<typename Orvex::Script::IsScriptRef<T>::Element>(node);
+    else return Unbox<T>(node);
+}
+
+template <class T> OrvexEngine::Vector3 PointAt(System::ArrayList& nodes, System::Func<T, OrvexEngine::Vector3>& toPoint, int32_t index) {
+    return toPoint.Invoke(NodeAs<T>(nodes.get_Item(index)));
+}
+
+void DisposeSteps(System::Collections::IEnumerator& steps) {
+    if (auto* disposable = dynamic_cast<System::IDisposable*>(&steps)) disposable->Dispose();
 }
 
 template <class T> ScriptRef<ScriptObject> Boxed(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
@@ -65,23 +74,16 @@ EasingCurves::Vector3 EasingCurves::CatmullRom(Vector3 previous, Vector3 start, 
 EasingCurves::Vector3 EasingCurves::TransformPosition(const ScriptRef<OrvexEngine::Transform>& node) { return node->get_position(); }
 
 Enumerator EasingCurves::NewTimer(float duration) {
-    float elapsed = 0.0f;
-    for (;;) {
+    if (duration <= 0.0f) co_return;
+    for (float elapsed = 0.0f;; elapsed += OrvexEngine::Time::get_deltaTime()) {
         ScriptRef<ScriptObject> value = Boxed(elapsed);
         co_yield value;
-        elapsed += OrvexEngine::Time::get_deltaTime();
-        if (elapsed >= duration) {
-            ScriptRef<ScriptObject> last = Boxed(elapsed);
-            co_yield last;
-            co_return;
-        }
+        if (elapsed >= duration) co_return;
     }
 }
 
 Enumerator EasingCurves::NewCounter(int32_t start, int32_t end, int32_t step) {
-    ScriptRef<ScriptObject> first = Boxed(static_cast<float>(start));
-    co_yield first;
-    for (int32_t value = start + step; value <= end; value += step) {
+    for (int32_t value = start; value <= end; value += step) {
         ScriptRef<ScriptObject> next = Boxed(static_cast<float>(value));
         co_yield next;
     }
@@ -105,43 +107,68 @@ Enumerator EasingCurves::NewEaseDriven(EaseRef ease, Vector3 start, Vector3 end,
     }
 }
 
-Enumerator EasingCurves::NewBezier(EaseRef ease, ScriptRef<Points> nodes, float duration) {
-    return BezierDriven(ease, nodes, duration, ScriptRef<System::Collections::IEnumerator>(NewTimer(duration).TakeObject()));
+template <class T> Enumerator EasingCurves::NewBezier(EaseRef ease, Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, float duration) {
+    return NewBezierDriven<T>(ease, nodes, toPoint, duration, ScriptRef<System::Collections::IEnumerator>(NewTimer(duration).TakeObject()));
 }
 
-Enumerator EasingCurves::NewBezierSlices(EaseRef ease, ScriptRef<Points> nodes, int32_t slices) {
-    return BezierDriven(ease, nodes, static_cast<float>(slices + 1),
-                        ScriptRef<System::Collections::IEnumerator>(NewCounter(0, slices + 1, 1).TakeObject()));
+template <class T> Enumerator EasingCurves::NewBezierSlices(EaseRef ease, Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, int32_t slices) {
+    return NewBezierDriven<T>(ease, nodes, toPoint, static_cast<float>(slices + 1),
+                              ScriptRef<System::Collections::IEnumerator>(NewCounter(0, slices + 1, 1).TakeObject()));
 }
 
-// Each step reduces a fresh copy of the control points, so the nodes stay as given.
-Enumerator EasingCurves::BezierDriven(EaseRef ease, ScriptRef<Points> nodes, float total, ScriptRef<System::Collections::IEnumerator> driver) {
-    ScriptRef<Points> work = Points::Create(nodes->GetLength());
+// The control points are refilled from the nodes at every step: Bezier reduces them in place,
+// and moving transforms are followed.
+template <class T>
+Enumerator EasingCurves::NewBezierDriven(EaseRef ease, Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, float total,
+                                         ScriptRef<System::Collections::IEnumerator> driver) {
+    if (nodes->get_Count() < 2) co_return;
+    ScriptRef<Points> points = Points::Create(nodes->get_Count());
     while (driver->MoveNext()) {
         const float step = Unbox<float>(driver->get_Current());
-        for (int32_t i = 0; i < nodes->GetLength(); ++i) (*work)[i] = (*nodes)[i];
-        ScriptRef<ScriptObject> point = Boxed(Bezier(ease, work, step, total));
+        for (int32_t i = 0; i < nodes->get_Count(); ++i) {
+            if (i >= points->GetLength()) RaiseSystemException("IndexOutOfRangeException", "Index was outside the bounds of the array.");
+            (*points)[i] = PointAt(*nodes, *toPoint, i);
+        }
+        ScriptRef<ScriptObject> point = Boxed(Bezier(ease, points, step, total));
         co_yield point;
     }
+    DisposeSteps(*driver);
 }
 
-// Each segment runs from one node to the next; the ends repeat the first and last nodes, and a
-// loop wraps round and closes the path on the first node.
-Enumerator EasingCurves::NewCatmullRom(ScriptRef<Points> nodes, int32_t slices, bool loop) {
-    const int32_t count = nodes->GetLength();
-    if (count < 2 || slices < 1) co_return;
-    ScriptRef<ScriptObject> first = Boxed((*nodes)[0]);
+template <class T> Enumerator EasingCurves::NewCatmullRom(Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, int32_t slices, bool loop) {
+    if (loop && slices < 0) RaiseSystemException("ArgumentOutOfRangeException", "A closed path needs at least one point per segment.");
+    return CatmullRomWalk<T>(nodes, toPoint, slices, loop);
+}
+
+// Each segment runs from just after its start node to its end node; the open ends repeat the
+// first and last nodes, a loop wraps round from the last node to the first and starts again.
+// The nodes are read for every point, so moving transforms are followed.
+template <class T> Enumerator EasingCurves::CatmullRomWalk(Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, int32_t slices, bool loop) {
+    if (nodes->get_Count() < 2) co_return;
+    ScriptRef<ScriptObject> first = Boxed(PointAt(*nodes, *toPoint, 0));
     co_yield first;
-    const int32_t segments = loop ? count : count - 1;
-    for (int32_t segment = 0; segment < segments; ++segment) {
-        for (int32_t i = 1; i <= slices; ++i) {
-            ScriptRef<ScriptObject> point = Boxed(CatmullRom(NodeAt(*nodes, segment - 1, loop), NodeAt(*nodes, segment, loop),
-                                                             NodeAt(*nodes, segment + 1, loop), NodeAt(*nodes, segment + 2, loop),
-                                                             static_cast<float>(i), static_cast<float>(slices)));
+    const int32_t last = nodes->get_Count() - 1;
+    for (int32_t segment = 0; loop || segment < last; ++segment) {
+        if (loop && segment > last) segment = 0;
+        const int32_t previous = segment == 0 ? (loop ? last : 0) : segment - 1;
+        const int32_t end = segment == last ? (loop ? 0 : segment) : segment + 1;
+        const int32_t next = end == last ? (loop ? 0 : end) : end + 1;
+        const int32_t stepCount = slices + 1;
+        for (int32_t step = 1; step <= stepCount; ++step) {
+            ScriptRef<ScriptObject> point =
+                Boxed(CatmullRom(PointAt(*nodes, *toPoint, previous), PointAt(*nodes, *toPoint, segment), PointAt(*nodes, *toPoint, end),
+                                 PointAt(*nodes, *toPoint, next), static_cast<float>(step), static_cast<float>(stepCount)));
             co_yield point;
         }
     }
 }
+
+template Enumerator EasingCurves::NewBezier<OrvexEngine::Vector3>(EaseRef, Nodes, ScriptRef<NodeToPoint<OrvexEngine::Vector3>>, float);
+template Enumerator EasingCurves::NewBezier<ScriptRef<OrvexEngine::Transform>>(EaseRef, Nodes, ScriptRef<NodeToPoint<ScriptRef<OrvexEngine::Transform>>>, float);
+template Enumerator EasingCurves::NewBezierSlices<OrvexEngine::Vector3>(EaseRef, Nodes, ScriptRef<NodeToPoint<OrvexEngine::Vector3>>, int32_t);
+template Enumerator EasingCurves::NewBezierSlices<ScriptRef<OrvexEngine::Transform>>(EaseRef, Nodes, ScriptRef<NodeToPoint<ScriptRef<OrvexEngine::Transform>>>, int32_t);
+template Enumerator EasingCurves::NewCatmullRom<OrvexEngine::Vector3>(Nodes, ScriptRef<NodeToPoint<OrvexEngine::Vector3>>, int32_t, bool);
+template Enumerator EasingCurves::NewCatmullRom<ScriptRef<OrvexEngine::Transform>>(Nodes, ScriptRef<NodeToPoint<ScriptRef<OrvexEngine::Transform>>>, int32_t, bool);
 
 float EasingCurves::Linear(float s, float d, float elapsed, float duration) { return d * Fraction(elapsed, duration) + s; }
 float EasingCurves::QuadIn(float s, float d, float elapsed, float duration) {
@@ -241,6 +268,8 @@ float EasingCurves::CircInOut(float s, float d, float elapsed, float duration) {
 ORVEX_REGISTER(Game::EasingCurves::EaseFunction, Game::kGameImage, "", "EaseFunction") { c.nestedIn<Game::EasingCurves>(); }
 
 ORVEX_REGISTER(Game::EasingCurves, Game::kGameImage, "", "EasingCurves") {
+    using Vector3 = OrvexEngine::Vector3;
+    using TransformRef = ScriptRef<OrvexEngine::Transform>;
     const std::initializer_list<const char*> ease = {"s", "d", "elapsed", "duration"};
     c.method(ORVEX_STATIC_METHOD(Public, Ease), {"kind"})
      .method(ORVEX_STATIC_METHOD(Public, EaseVector), {"ease", "start", "distance", "elapsed", "duration"})
@@ -251,10 +280,16 @@ ORVEX_REGISTER(Game::EasingCurves, Game::kGameImage, "", "EasingCurves") {
      .method(ORVEX_STATIC_METHOD(Public, NewEase), {"ease", "start", "end", "duration"})
      .method(ORVEX_STATIC_METHOD(Public, NewEaseSlices), {"ease", "start", "end", "slices"})
      .method(ORVEX_STATIC_METHOD(Public, NewEaseDriven), {"ease", "start", "end", "total", "driver"})
-     .method(ORVEX_STATIC_METHOD(Public, NewBezier), {"ease", "nodes", "duration"})
-     .method(ORVEX_STATIC_METHOD(Public, NewBezierSlices), {"ease", "nodes", "slices"})
-     .method(ORVEX_STATIC_METHOD(Public, NewCatmullRom), {"nodes", "slices", "loop"})
-     .method(ORVEX_STATIC_METHOD(Private, BezierDriven), {"ease", "nodes", "total", "driver"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezier, Vector3), {"ease", "nodes", "toPoint", "duration"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezier, TransformRef), {"ease", "nodes", "toPoint", "duration"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierSlices, Vector3), {"ease", "nodes", "toPoint", "slices"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierSlices, TransformRef), {"ease", "nodes", "toPoint", "slices"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierDriven, Vector3), {"ease", "nodes", "toPoint", "total", "driver"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierDriven, TransformRef), {"ease", "nodes", "toPoint", "total", "driver"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewCatmullRom, Vector3), {"nodes", "toPoint", "slices", "loop"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewCatmullRom, TransformRef), {"nodes", "toPoint", "slices", "loop"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Private, CatmullRomWalk, Vector3), {"nodes", "toPoint", "slices", "loop"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Private, CatmullRomWalk, TransformRef), {"nodes", "toPoint", "slices", "loop"})
      .method(ORVEX_STATIC_METHOD(Public, Linear), ease).method(ORVEX_STATIC_METHOD(Public, QuadIn), ease)
      .method(ORVEX_STATIC_METHOD(Public, QuadOut), ease).method(ORVEX_STATIC_METHOD(Public, QuadInOut), ease)
      .method(ORVEX_STATIC_METHOD(Public, CubicIn), ease).method(ORVEX_STATIC_METHOD(Public, CubicOut), ease)

@@ -4,6 +4,7 @@
 #pragma once
 #include "Managed/Game/EasingKind.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
@@ -23,6 +24,9 @@ public:
     // (start, distance, elapsed, duration) to a value.
     class EaseFunction final : public System::TypedDelegate<float, float, float, float, float> { ORVEX_SCRIPT_CLASS(EaseFunction); };
     using EaseRef = ScriptRef<EaseFunction>;
+    // A path node to its point: `Identity` for vectors, `TransformPosition` for transforms.
+    template <class T> using NodeToPoint = System::Func<T, Vector3>;
+    using Nodes = ScriptRef<System::ArrayList>;
 
     // None for a kind outside the list.
     static EaseRef Ease(EasingKind kind);
@@ -33,19 +37,26 @@ public:
     static Vector3 Identity(Vector3 node) { return node; }
     static Vector3 TransformPosition(const ScriptRef<OrvexEngine::Transform>& node);
 
-    // Boxed floats: 0, then the time so far after each frame, ending with the first that reaches the duration.
+    // Boxed floats: 0, then the time so far after each frame, ending with the first that reaches
+    // the duration; nothing for no duration.
     static Enumerator NewTimer(float duration);
-    // Boxed floats start, start + step, ... while not above end; start always once.
+    // Boxed floats start, start + step, ... while not above end.
     static Enumerator NewCounter(int32_t start, int32_t end, int32_t step);
     // Boxed vectors from start towards end, over a duration in seconds or over slices + 2 points.
     static Enumerator NewEase(EaseRef ease, Vector3 start, Vector3 end, float duration);
     static Enumerator NewEaseSlices(EaseRef ease, Vector3 start, Vector3 end, int32_t slices);
     static Enumerator NewEaseDriven(EaseRef ease, Vector3 start, Vector3 end, float total, ScriptRef<System::Collections::IEnumerator> driver);
-    // Boxed vectors along the Bezier curve of the nodes' positions.
-    static Enumerator NewBezier(EaseRef ease, ScriptRef<Points> nodes, float duration);
-    static Enumerator NewBezierSlices(EaseRef ease, ScriptRef<Points> nodes, int32_t slices);
-    // Boxed vectors, `slices` per segment of the spline through the nodes, closed when `loop`.
-    static Enumerator NewCatmullRom(ScriptRef<Points> nodes, int32_t slices, bool loop);
+    // Boxed vectors along the Bezier curve of the nodes (boxed vectors or transforms, read afresh
+    // at every step), over a duration in seconds or over slices + 2 points.
+    template <class T> static Enumerator NewBezier(EaseRef ease, Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, float duration);
+    template <class T> static Enumerator NewBezierSlices(EaseRef ease, Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, int32_t slices);
+    template <class T>
+    static Enumerator NewBezierDriven(EaseRef ease, Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, float total,
+                                      ScriptRef<System::Collections::IEnumerator> driver);
+    // Boxed vectors: the first node, then slices + 1 points per segment of the spline through the
+    // nodes, each segment ending on its end node; a loop never ends. A loop with slices below 0
+    // would never yield again and is refused (ArgumentOutOfRangeException).
+    template <class T> static Enumerator NewCatmullRom(Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, int32_t slices, bool loop);
 
     static float Linear(float s, float d, float elapsed, float duration);
     static float QuadIn(float s, float d, float elapsed, float duration);
@@ -71,7 +82,7 @@ public:
     static float CircInOut(float s, float d, float elapsed, float duration);
 
 private:
-    static Enumerator BezierDriven(EaseRef ease, ScriptRef<Points> nodes, float total, ScriptRef<System::Collections::IEnumerator> driver);
+    template <class T> static Enumerator CatmullRomWalk(Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, int32_t slices, bool loop);
 };
 
 }  // namespace Game

@@ -171,13 +171,14 @@ void GameFlowController::StartCountdown() {
 
 void GameFlowController::StartCountdownFromEvent() { StartCountdown(); }
 
+// A count of 0 or less has nothing to count and starts the first wave at once.
 Enumerator GameFlowController::Countdown(int32_t seconds) {
-    do {
+    while (seconds > 0) {
         --seconds;
         auto wait = New<OrvexEngine::WaitForSeconds>(1.0f);
         co_yield wait;
         RaiseEvent(CountdownTick, seconds);
-    } while (seconds != 0);
+    }
     StopCoroutine(Name<Names::kCountdownMethod>());
     StartFirstWave();
 }

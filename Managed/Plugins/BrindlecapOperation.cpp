@@ -10,6 +10,11 @@ BrindlecapOperation::Routine BrindlecapOperation::Send() {
     return Routine::FromObject(BrindlecapSDK::Post(url, record, handler).Get().Object());
 }
 
+BrindlecapOperation::Routine BrindlecapOperation::SendSessionStart() {
+    BrindlecapSDK::s_SessionStartQueued = false;
+    return Send();
+}
+
 BrindlecapOperation::Routine BrindlecapOperation::WaitForSession() {
     return Routine::FromObject(BrindlecapSDK::EnsureSession(callback).Get().Object());
 }
@@ -41,7 +46,8 @@ ORVEX_REGISTER(Plugins::BrindlecapOperation, Plugins::kPluginsImage, "", "Brindl
      .field(ORVEX_FIELD(Public, text1)).field(ORVEX_FIELD(Public, text2)).field(ORVEX_FIELD(Public, text3))
      .field(ORVEX_FIELD(Public, a)).field(ORVEX_FIELD(Public, b)).field(ORVEX_FIELD(Public, c)).field(ORVEX_FIELD(Public, d))
      .field(ORVEX_FIELD(Public, e)).field(ORVEX_FIELD(Public, attempts))
-     .method(ORVEX_METHOD(Public, Send)).method(ORVEX_METHOD(Public, WaitForSession))
+     .method(ORVEX_METHOD(Public, Send)).method(ORVEX_METHOD(Public, SendSessionStart))
+     .method(ORVEX_METHOD(Public, WaitForSession))
      .method(ORVEX_METHOD(Public, RetryProgress)).method(ORVEX_METHOD(Public, RetryEvent))
      .method(ORVEX_METHOD(Public, RetryPortal));
 }

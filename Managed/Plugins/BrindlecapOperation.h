@@ -29,6 +29,8 @@ public:
 
     // The post of the record, behind the condition when there is one.
     Routine Send();
+    // The post of a session start, which waiting operations may queue again once it is sent.
+    Routine SendSessionStart();
     Routine WaitForSession();
     Routine RetryProgress();
     Routine RetryEvent();

@@ -140,6 +140,7 @@ void BrindlecapSDK::Awake() {
     s_Instance = ScriptRef<BrindlecapSDK>(this);
     PendingOperations = New<Operations>();
     s_NoAddressTold = false;
+    s_SessionStartQueued = false;
     StartCoroutine("PumpPending"_s);
     if (target == ORVEX_FILE_ID::Target::OtherPlatform) ORVEX_FILE_ID::OtherPlatformBridge("GetLaunchArguments");
     s_LaunchArguments = TakePluginString(ORVEX_FILE_ID::s_GetLaunchArguments.Get()());
@@ -290,7 +291,8 @@ void BrindlecapSDK::StartSession(double a, double b, int32_t c, int32_t d, int32
     ORVEX_FILE_ID::Put(operation->record, "otherPlatform", ORVEX_FILE_ID::CurrentTarget() == ORVEX_FILE_ID::Target::OtherPlatform);
     operation->handler = BindStaticDelegate<AnswerHandler, BrindlecapSDK>("HandleSessionAnswer");
     operation->condition = BindStaticDelegate<Condition, BrindlecapSDK>("HasNoSession");
-    Enqueue(operation->Bound("Send"));
+    s_SessionStartQueued = true;
+    Enqueue(operation->Bound("SendSessionStart"));
 }
 
 void BrindlecapSDK::HandleSessionAnswer(const ScriptRef<Record>& answer) {
@@ -311,7 +313,7 @@ Enumerator BrindlecapSDK::EnsureSession(ScriptRef<Operation> callback) {
         auto wait = New<OrvexEngine::WaitForSeconds>(1.0f);
         co_yield wait;
     }
-    StartSession(s_ProgressA, s_ProgressB, s_ProgressC, s_ProgressD, s_ProgressE);
+    if (!s_SessionStartQueued) StartSession(s_ProgressA, s_ProgressB, s_ProgressC, s_ProgressD, s_ProgressE);
     if (IsServiceReachable()) Enqueue(callback);
 }
 

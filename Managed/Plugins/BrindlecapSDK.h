@@ -52,6 +52,9 @@ public:
     static inline Str s_PortalAddress;
     // Whether the missing address was told, so that it is told once, not per operation.
     static inline bool s_NoAddressTold;
+    // A session start is queued and not yet sent: the operations waiting for a session share it
+    // instead of each queueing its own.
+    static inline bool s_SessionStartQueued;
 
     Str debugText;
 
@@ -77,8 +80,8 @@ public:
     static Enumerator Get(Str url, ScriptRef<AnswerHandler> callback);
     static Routine PostIf(const Str& url, const ScriptRef<Record>& record, const ScriptRef<AnswerHandler>& callback,
                           const ScriptRef<Condition>& condition);
-    // Waits a second without a token, starts a session with the stored values and, when the
-    // service is reachable, queues the callback operation.
+    // Waits a second without a token, starts a session with the stored values unless a start is
+    // already queued and, when the service is reachable, queues the callback operation.
     static Enumerator EnsureSession(ScriptRef<Operation> callback);
 
     // The waiting forms of the three operations that need a token; `attempts` counts the

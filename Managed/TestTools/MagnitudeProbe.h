@@ -2,11 +2,11 @@
 #pragma once
 #include <cmath>
 
-#include "Managed/TestTools/TypedComparisonProbe.h"
+#include "Managed/TestTools/SameTypeComparisonProbe.h"
 
 namespace TestTools {
 
-template <class T> class MagnitudeProbe : public TypedComparisonProbe<T, T> {
+template <class T> class MagnitudeProbe : public SameTypeComparisonProbe<T> {
     ORVEX_GENERIC_CLASS(MagnitudeProbe);
 public:
     // Both lengths below the tolerance, or their difference (rounded to a float) below it; strict,

@@ -1,5 +1,5 @@
 // A comparison of a TFirst with a TSecond, with a typed constant: both values are checked and cast
-// before the typed Compare judges them. ComparisonProbe<T> compares two values of one type.
+// before the typed Compare judges them. SameTypeComparisonProbe<T> compares two values of one type.
 #pragma once
 #include <type_traits>
 

@@ -91,11 +91,8 @@ struct StoredArguments {
     ScriptRef<System::List<ScriptRef<IndexList>>> transformPaths = New<System::List<ScriptRef<IndexList>>>();
 
     template <class T> ScriptRef<System::List<T>>& Column() { return std::get<ScriptRef<System::List<T>>>(columns); }
-    template <class T> void Add(const Str& name, const ScriptRef<ScriptObject>& value, ScriptString* tag) {
-        names->Add(name);
-        Column<T>()->Add(ValueAs<T>(value));
-        positions->Add(Column<T>()->get_Count() - 1);
-        tags->Add(tag);
+    template <class T> void Add(TweenKitEvent& owner, const Str& name, const ScriptRef<ScriptObject>& value, ScriptString* tag) {
+        owner.AppendTypedValue<T>(names, positions, Column<T>(), tags, name, value, Str(tag));
     }
     // The nodes go to their column and the path's node positions to its list of paths.
     template <class T> void AddPath(const Str& name, const ScriptRef<ScriptArrayOf<T>>& nodes,
@@ -158,6 +155,16 @@ void TweenKitEvent::set_Values(const ScriptRef<Table>& table) {
     SerializeValues();
 }
 
+template <class T>
+void TweenKitEvent::AppendTypedValue(const ScriptRef<System::List<Str>>& keys, const ScriptRef<System::List<int32_t>>& indexes,
+                                     const ScriptRef<System::List<T>>& typed, const ScriptRef<System::List<Str>>& extras, const Str& key,
+                                     const ScriptRef<ScriptObject>& value, const Str& extra) {
+    keys->Add(key);
+    typed->Add(ORVEX_FILE_ID::ValueAs<T>(value));
+    indexes->Add(typed->get_Count() - 1);
+    extras->Add(extra);
+}
+
 void TweenKitEvent::SerializeValues() {
     using namespace ORVEX_FILE_ID;
     StoredArguments stored;
@@ -165,14 +172,18 @@ void TweenKitEvent::SerializeValues() {
         const Str& name = entry.Key;
         const ScriptRef<ScriptObject>& value = entry.Value;
         const ScriptClass* expected = ExpectedClass(type, name);
-        if (WithColumn(expected, [&](auto field) { stored.Add<typename ElementOf<decltype(field)>::type>(name, value, nullptr); })) continue;
+        if (WithColumn(expected, [&](auto field) {
+                using T = typename ElementOf<decltype(field)>::type;
+                AppendTypedValue<T>(stored.names, stored.positions, stored.Column<T>(), stored.tags, name, value);
+            }))
+            continue;
         if (expected == Vector3OrTransform::StaticClass()) {
-            if (IsOfClass(value, Orvex::Script::ClassOfType<Vector3>())) stored.Add<Vector3>(name, value, Vector3Tag());
-            else if (as_cast<Transform>(value)) stored.Add<ScriptRef<Transform>>(name, value, TransformTag());
+            if (IsOfClass(value, Orvex::Script::ClassOfType<Vector3>())) stored.Add<Vector3>(*this, name, value, Vector3Tag());
+            else if (as_cast<Transform>(value)) stored.Add<ScriptRef<Transform>>(*this, name, value, TransformTag());
         } else if (expected == PathSource::StaticClass()) {
             if (ScriptRef<Points> points = as_cast<Points>(value)) stored.AddPath(name, points, stored.vectorPaths, Vector3Tag());
             else if (ScriptRef<Transforms> nodes = as_cast<Transforms>(value)) stored.AddPath(name, nodes, stored.transformPaths, TransformTag());
-            else if (as_cast<ScriptString>(value)) stored.Add<Str>(name, value, NameTag());
+            else if (as_cast<ScriptString>(value)) stored.Add<Str>(*this, name, value, NameTag());
         }
     }
     argNames = stored.names->ToArray();
@@ -288,7 +299,36 @@ void TweenKitEvent::OnDrawGizmos() {
     if (showIconInScene) OrvexEngine::Gizmos::DrawIcon(get_transform()->get_position(), "TweenKitEvent Icon.png"_s);
 }
 
+// The value types stored through the short form, each with its typed list.
+#define TWEEN_APPEND_TYPED_VALUE(T)                                                                                        \
+    template void TweenKitEvent::AppendTypedValue<T>(const ScriptRef<System::List<Str>>&, const ScriptRef<System::List<int32_t>>&, \
+                                                     const ScriptRef<System::List<T>>&, const ScriptRef<System::List<Str>>&,     \
+                                                     const Str&, const ScriptRef<ScriptObject>&, const Str&);
+TWEEN_APPEND_TYPED_VALUE(int32_t)
+TWEEN_APPEND_TYPED_VALUE(float)
+TWEEN_APPEND_TYPED_VALUE(bool)
+TWEEN_APPEND_TYPED_VALUE(OrvexEngine::Vector3)
+TWEEN_APPEND_TYPED_VALUE(OrvexEngine::Color)
+TWEEN_APPEND_TYPED_VALUE(OrvexEngine::Space)
+TWEEN_APPEND_TYPED_VALUE(TweenKit::EaseType)
+TWEEN_APPEND_TYPED_VALUE(TweenKit::LoopType)
+#undef TWEEN_APPEND_TYPED_VALUE
+
 }  // namespace Tween
+
+namespace { namespace ORVEX_FILE_ID {
+
+template <class T> using AppendShortForm =
+    void (Tween::TweenKitEvent::*)(const ScriptRef<System::List<Str>>&, const ScriptRef<System::List<int32_t>>&, const ScriptRef<System::List<T>>&,
+                                   const ScriptRef<System::List<Str>>&, const Str&, const ScriptRef<ScriptObject>&);
+// The record of the short form for one value type.
+template <class T> auto AppendShortMethod() {
+    return Orvex::Script::WithGenericArguments<T>(Orvex::Script::MethodSignature<Tween::TweenKitEvent, AppendShortForm<T>>::Make(
+        kAccessPublic, "AppendTypedValue", [](Tween::TweenKitEvent* self, auto&&... args) -> decltype(auto) {
+            return self->template AppendTypedValue<T>(static_cast<decltype(args)&&>(args)...); }));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_REGISTER(Tween::TweenKitEvent::TweenType, Tween::kTweenImage, "", "TweenType") {
     c.nestedIn<Tween::TweenKitEvent>();
@@ -331,4 +371,10 @@ ORVEX_REGISTER(Tween::TweenKitEvent, Tween::kTweenImage, "", "TweenKitEvent") {
      .method(ORVEX_METHOD(Public, Play)).method(ORVEX_METHOD(Public, Stop)).method(ORVEX_METHOD(Public, StartEvent))
      .method(ORVEX_METHOD(Private, SerializeValues)).method(ORVEX_METHOD(Private, DeserializeValues))
      .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnDrawGizmos));
+    const std::initializer_list<const char*> append = {"keys", "indexes", "values", "extras", "key", "value"};
+    using namespace ORVEX_FILE_ID;
+    c.method(AppendShortMethod<int32_t>(), append).method(AppendShortMethod<float>(), append).method(AppendShortMethod<bool>(), append)
+     .method(AppendShortMethod<OrvexEngine::Vector3>(), append).method(AppendShortMethod<OrvexEngine::Color>(), append)
+     .method(AppendShortMethod<OrvexEngine::Space>(), append).method(AppendShortMethod<TweenKit::EaseType>(), append)
+     .method(AppendShortMethod<TweenKit::LoopType>(), append);
 }

@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 
 #include <cstdint>
@@ -78,6 +79,21 @@ public:
 
     void Start();
     void OnDrawGizmos();
+
+    // One stored argument: the name to `keys`, the value (which must hold a T:
+    // InvalidCastException, after the name went in) to its typed list, its position there to
+    // `indexes`, and the extra string to `extras`.
+    template <class T>
+    void AppendTypedValue(const ScriptRef<System::List<Str>>& keys, const ScriptRef<System::List<int32_t>>& indexes,
+                          const ScriptRef<System::List<T>>& typed, const ScriptRef<System::List<Str>>& extras, const Str& key,
+                          const ScriptRef<ScriptObject>& value, const Str& extra);
+    // The same with no extra string.
+    template <class T>
+    void AppendTypedValue(const ScriptRef<System::List<Str>>& keys, const ScriptRef<System::List<int32_t>>& indexes,
+                          const ScriptRef<System::List<T>>& typed, const ScriptRef<System::List<Str>>& extras, const Str& key,
+                          const ScriptRef<ScriptObject>& value) {
+        AppendTypedValue<T>(keys, indexes, typed, extras, key, value, nullptr);
+    }
 
 private:
     void SerializeValues();

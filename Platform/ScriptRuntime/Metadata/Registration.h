@@ -537,6 +537,13 @@ template <class I> ScriptClass* GenericInstanceClass() {
             ::kAccess##access, #name, [](Self* orvexSelf, auto&&... orvexArgs) -> decltype(auto) {         \
                 return orvexSelf->Self::template name<__VA_ARGS__>(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); }))
 
+// One instantiation of a generic static method: ORVEX_GENERIC_STATIC_METHOD(Public, Walk, OrvexEngine::Vector3).
+#define ORVEX_GENERIC_STATIC_METHOD(access, name, ...)                                                 \
+    ::Orvex::Script::WithGenericArguments<__VA_ARGS__>(                                                   \
+        ::Orvex::Script::MethodSignature<Self, decltype(&Self::template name<__VA_ARGS__>)>::Make(          \
+            ::kAccess##access, #name, [](Self*, auto&&... orvexArgs) -> decltype(auto) {                  \
+                return Self::template name<__VA_ARGS__>(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); }))
+
 #define ORVEX_STATIC_METHOD(access, name)                                                              \
     ::Orvex::Script::MethodSignature<Self, decltype(&Self::name)>::Make(                                   \
         ::kAccess##access, #name, [](Self*, auto&&... orvexArgs) -> decltype(auto) {                      \

@@ -87,6 +87,18 @@ protected:
             if (line.rfind("OutcomeShown", 0) == 0) outcomes.push_back(line);
         return outcomes;
     }
+    // A countdown from `count` started by name, once the level began and its own countdown was stopped.
+    void ExpectCountdownStartsTheWaveAtOnce(int32_t count) {
+        RaiseEvent(LevelStartPanel::Ready);
+        const auto countdown = ScriptString::FromUtf8("Countdown");
+        flow->StopCoroutine(countdown);
+        GameFlowListener::Take();
+        flow->StartCoroutine(countdown, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &count));
+        EXPECT_EQ(WaveListener::Take(), (Lines{"WaveStarted 0"}));
+        RunFramesOf(1.5f);
+        const Lines heard = GameFlowListener::Take();
+        EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& line) { return line.rfind("CountdownTick", 0) == 0; }), 0);
+    }
     // The game time of the first heard line that reads `line`, else -1.
     static float TimeOf(const std::string& line) {
         for (const GameFlowListener::Heard& heard : GameFlowListener::Lines())
@@ -126,6 +138,9 @@ TEST_F(GameFlowControllerTest, TheLevelBeginsOnceCountsDownOneThenZeroASecondApa
     EXPECT_EQ(listener->ticks, frames + 1);
     EXPECT_EQ(listener->lastFrameTime, OrvexEngine::Time::get_deltaTime());
 }
+
+TEST_F(GameFlowControllerTest, ACountdownOfZeroStartsTheFirstWaveAtOnceWithoutATick) { ExpectCountdownStartsTheWaveAtOnce(0); }
+TEST_F(GameFlowControllerTest, ANegativeCountdownStartsTheFirstWaveAtOnceWithoutATick) { ExpectCountdownStartsTheWaveAtOnce(-2); }
 
 TEST_F(GameFlowControllerTest, ACountedFlowsOverridesHearTheEventsAndItsChancesRunOut) {
     OrvexEngine::Object::DestroyImmediate(flow->get_gameObject());

@@ -225,6 +225,21 @@ TEST_F(MakerSDK, WaitingOperationsAreDroppedAfterTheBoundedSessionAttemptsAndThe
     ASSERT_TRUE(RunUntil([&] { return service.Posts("/event").size() == 1; }, 300));
 }
 
+TEST_F(MakerSDK, OperationsWaitingTogetherShareEachSessionStart) {
+    service.giveToken = false;
+    Wake();
+    log.Clear();
+    for (const char* action : {"Open", "Close", "Buy"}) BrindlecapSDK::LogEvent(Text("Shop"), Text(action), Text(""));
+    const auto dropped = [&] {
+        int count = 0;
+        for (const auto& line : log.Get()) count += line.message.find("the event is dropped") != std::string::npos;
+        return count;
+    };
+    ASSERT_TRUE(RunUntil([&] { return dropped() == 3; }, 3600));
+    EXPECT_EQ(service.Posts("/session").size(), static_cast<size_t>(BrindlecapSDK::kMaxSessionAttempts));
+    EXPECT_TRUE(service.Posts("/event").empty());
+}
+
 TEST_F(MakerSDK, NothingIsPostedOrOpenedWithoutAnAddress) {
     BrindlecapSDK::s_SessionAddress = nullptr;
     BrindlecapSDK::s_PortalAddress = nullptr;

@@ -113,6 +113,25 @@ TEST_F(ProbeTest, ComparingABooleanWithNothingIsAnArgumentError) {
     EXPECT_FALSE(probe->Evaluate(Box(false)));
 }
 
+TEST_F(ProbeTest, ATypedComparisonKeepsItsConstantInTheSecondTypeAndNamesBothTypes) {
+    ScriptRef<IntegerProbe> integers = MakeAsset<IntegerProbe>(m_Scene, "integers");
+    EXPECT_EQ(FromValue<int32_t>(integers->GetDefaultConstant()), 0);
+    EXPECT_EQ(integers->constant, 0);
+    integers->SetConstant(Box<int32_t>(12));
+    EXPECT_EQ(FromValue<int32_t>(integers->GetConstant()), 12);
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { integers->SetConstant(Box(1.5f)); }), "InvalidCastException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { integers->Compare(Box(2.0f), Box<int32_t>(2)); }), "InvalidCastException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { integers->Compare(Box<int32_t>(2), nullptr); }), "ArgumentException");
+    ASSERT_EQ(integers->GetSecondAcceptedTypes()->GetLength(), 1);
+    EXPECT_EQ(integers->GetSecondAcceptedTypes()->Get(0)->GetTypeClass(), Orvex::Script::ClassOfType<int32_t>());
+    EXPECT_EQ(integers->GetAcceptedTypes()->Get(0)->GetTypeClass(), Orvex::Script::ClassOfType<int32_t>());
+    // A reference second value may be absent.
+    ScriptRef<TextProbe> texts = MakeAsset<TextProbe>(m_Scene, "texts");
+    EXPECT_NO_THROW(texts->Compare(Text("a"), nullptr));
+    ScriptRef<ComparisonProbe> untyped = MakeAsset<Vector3MagnitudeProbe>(m_Scene, "vectors");
+    EXPECT_TRUE(IsClassAssignable(SameTypeComparisonProbe<OrvexEngine::Vector3>::StaticClass(), untyped->GetClass()));
+}
+
 TEST_F(ProbeTest, ARunReadsTheProbesPathAndAnUnchangedValueFailsOnceTheMemberChanges) { Describing([&] {
     ScriptRef<UnchangedValueProbe> probe = MakeAsset<UnchangedValueProbe>(m_Scene, "unchanged");
     probe->target = Handle(m_Object);

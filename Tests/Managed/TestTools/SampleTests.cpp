@@ -118,6 +118,22 @@ TEST_F(SampleTest, TheShuttleMovesTwelveUnitsALegAndThenTurnsBack) {
     EXPECT_FALSE(demo->forward);
 }
 
+TEST_F(SampleTest, AShuttleWithLegsOfNoLengthTurnsBackAfterEachDelayWithoutMoving) {
+    GameObject& shuttle = m_Scene.Make("Shuttle");
+    ScriptRef<ShuttleDemo> demo = AddScript<ShuttleDemo>(m_Scene, shuttle);
+    demo->startDelay = 0.5f;
+    demo->legDuration = 0.0f;
+    const bool first = demo->forward;
+    int turns = 0;
+    for (bool last = first; turns < 4 && m_Scene.time.GetCurTime() < 2.2; last = demo->forward) {
+        m_Scene.RunFrame();
+        turns += demo->forward != last;
+    }
+    EXPECT_EQ(turns, 4);
+    EXPECT_EQ(demo->forward, first);
+    EXPECT_EQ(Handle(shuttle)->get_transform()->get_position().z, 0.0f);
+}
+
 TEST_F(SampleTest, TheSpinPulseDemoTurnsAFixedAngleEachFrameAndRisesWhileItGrows) {
     GameObject& spinner = m_Scene.Make("Spinner");
     ScriptRef<SpinPulseDemo> demo = AddScript<SpinPulseDemo>(m_Scene, spinner);

@@ -11,6 +11,7 @@
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenKitEvent.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -35,6 +36,7 @@ using TweenType = TweenKitEvent::TweenType;
 using Points = ScriptArrayOf<Vector3>;
 using Transforms = ScriptArrayOf<ScriptRef<Transform>>;
 using EventTable = TweenKitEvent::Table;
+using Str = TweenKitEvent::Str;
 
 const char* const kFile = "sharedassets1.assets";
 
@@ -100,6 +102,31 @@ TEST_F(TweenEvents, AFreshEventMovesToAPlacePlaysAutomaticallyAndHoldsNoArgument
     EXPECT_FALSE(event->argNames);
     EXPECT_EQ(event->get_Values()->get_Count(), 0);
     event->playAutomatically = false;
+}
+
+TEST_F(TweenEvents, AppendingATypedValuePairsItsNameWithItsPositionInItsOwnTypedList) {
+    ScriptRef<TweenKitEvent> event = AddEvent(m_Scene.Make("holder"), TweenType::TranslateToward);
+    auto keys = New<System::List<Str>>();
+    auto indexes = New<System::List<int32_t>>();
+    auto extras = New<System::List<Str>>();
+    auto ints = New<System::List<int32_t>>();
+    auto floats = New<System::List<float>>();
+    event->AppendTypedValue<int32_t>(keys, indexes, ints, extras, ScriptString::FromUtf8("count"), Box<int32_t>(7));
+    EXPECT_EQ(keys->get_Count(), 1);
+    EXPECT_EQ(ints->get_Item(0), 7);
+    EXPECT_EQ(indexes->get_Item(0), 0);
+    ASSERT_EQ(extras->get_Count(), 1);
+    EXPECT_FALSE(extras->get_Item(0));
+    event->AppendTypedValue<float>(keys, indexes, floats, extras, ScriptString::FromUtf8("speed"), Box<float>(1.5f));
+    event->AppendTypedValue<float>(keys, indexes, floats, extras, ScriptString::FromUtf8("time"), Box<float>(2.5f));
+    EXPECT_EQ(indexes->get_Item(2), 1);   // its place among the floats, whatever the int before it
+    EXPECT_EQ(floats->get_Item(1), 2.5f);
+    EXPECT_EQ(extras->get_Count(), 3);
+    // A value of another type is refused after its name went in.
+    EXPECT_THROW(event->AppendTypedValue<float>(keys, indexes, floats, extras, ScriptString::FromUtf8("bad"), Box<int32_t>(1)), ScriptException);
+    EXPECT_EQ(keys->get_Count(), 4);
+    EXPECT_EQ(floats->get_Count(), 2);
+    EXPECT_NE(TweenKitEvent::StaticClass()->FindMethod("AppendTypedValue", 6), nullptr);
 }
 
 TEST_F(TweenEvents, StoredArgumentsComeBackAsTheSameTableOnceTheCacheIsGone) {
