@@ -22,7 +22,9 @@ void UI_Gameplay_UnitStatusIcon::PlayIntro() { TimedSlot::TweenIntroColour(*this
 void UI_Gameplay_UnitStatusIcon::Begin(float seconds) { TimedSlot::Begin(*this, seconds, "CountDown"_s, "Refill"_s); }
 
 Enumerator UI_Gameplay_UnitStatusIcon::CountDown() {
-    while (TimedSlot::CountDownFrame(*this)) {
+    LogLine("Unit status icon counts down");
+    for (bool running = true; running;) {
+        running = TimedSlot::CountDownFrame(*this);
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
@@ -31,12 +33,27 @@ Enumerator UI_Gameplay_UnitStatusIcon::CountDown() {
 void UI_Gameplay_UnitStatusIcon::End() { TimedSlot::End(*this, "CountDown"_s, "Refill"_s); }
 
 Enumerator UI_Gameplay_UnitStatusIcon::Refill() {
+    LogLine("Unit status icon refills");
     const float span = TimedSlot::RefillSpan(*this);
-    while (TimedSlot::RefillFrame(*this, span)) {
+    for (bool running = true; running;) {
+        running = TimedSlot::RefillFrame(*this, span);
+        if (!running) LogLine(std::string("Unit status icon busy: ") + (busy ? "True" : "False"));
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
-    LogLine(std::string("Unit status icon busy: ") + (busy ? "True" : "False"));
+}
+
+// The eased refill, which nothing starts in play: the fill eases to full, then the idle look and
+// the intro flash.
+Enumerator UI_Gameplay_UnitStatusIcon::EaseFill() {
+    const float rate = TimedSlot::EasedRefillRate(*this);
+    const float from = TimedSlot::FillAmount(fillSprite);
+    for (float share = 0.0f; share < 1.0f;) {
+        TimedSlot::EaseFrame(fillSprite, from, rate, share);
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
+    TimedSlot::ShowReady(*this);
 }
 
 }  // namespace Game
@@ -48,5 +65,5 @@ ORVEX_REGISTER(Game::UI_Gameplay_UnitStatusIcon, Game::kGameImage, "", "UI_Gamep
      .method(ORVEX_METHOD(Private, Start))
      .method(ORVEX_METHOD(Public, IsBusy)).method(ORVEX_METHOD(Public, IconWidth)).method(ORVEX_METHOD(Public, ShowIdle))
      .method(ORVEX_METHOD(Public, PlayIntro)).method(ORVEX_METHOD(Public, Begin), {"seconds"}).method(ORVEX_METHOD(Public, End))
-     .method(ORVEX_METHOD(Public, CountDown)).method(ORVEX_METHOD(Public, Refill));
+     .method(ORVEX_METHOD(Public, CountDown)).method(ORVEX_METHOD(Public, Refill)).method(ORVEX_METHOD(Public, EaseFill));
 }
