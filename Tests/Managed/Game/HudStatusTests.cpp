@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Managed/Game/BuildingPullModule.h"
 #include "Managed/Game/LevelManager.h"
@@ -99,6 +100,24 @@ TEST_F(LevelStatusTest, TheScoreCountsUpToItsTargetAndANewDigitWidensTheBackingO
     OrvexTest::ExpectNear(backing->to, Vector3(58.0f * 3 + 4 * 2, 1, 1));
     EXPECT_EQ(backing->duration, 1.0f);
     EXPECT_EQ(static_cast<int32_t>(backing->easing), 7);
+}
+
+// Counting 0 to 120 re-tweens the backing's width as the text reaches two and then three digits,
+// and ends with the white flash and the pulse in the frame that shows 120.
+TEST_F(LevelStatusTest, CountingToAHundredAndTwentyWidensTheBackingAtTwoAndThreeDigits) {
+    RaiseEvent(LevelManager::ScoreChanged, 120u);
+    std::vector<float> widths;
+    for (int i = 0; i < 600 && status->scoreShown < 120.0f; ++i) {
+        scene.RunFrame();
+        ScriptRef<UIToolkit::TweenScale> backing = status->scoreBacking->get_gameObject()->GetComponent<UIToolkit::TweenScale>();
+        if (backing && (widths.empty() || widths.back() != backing->to.x)) widths.push_back(backing->to.x);
+    }
+    EXPECT_EQ(widths, (std::vector<float>{58.0f * 2 + 4 * 2, 58.0f * 3 + 4 * 2}));
+    EXPECT_EQ(ScoreText(), "120");
+    ScriptRef<UIToolkit::TweenColor> flash = status->scoreLabel->get_gameObject()->GetComponent<UIToolkit::TweenColor>();
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->to.r + flash->to.g + flash->to.b + flash->to.a, 4.0f);   // white
+    EXPECT_EQ(status->scoreRate, 0.0f);
 }
 
 TEST_F(LevelStatusTest, ALowerTargetThanTheShownScoreLeavesTheLabelAsItIs) {
