@@ -27,9 +27,9 @@ void SetColour(const ScriptRef<UIToolkit::UIWidget>& widget, OrvexEngine::Color 
     if (IsLive(widget)) widget->set_color(colour);
 }
 
-void EaseFrame(const ScriptRef<UIToolkit::UISprite>& fill, float from, float rate, float& share) {
-    share += rate * OrvexEngine::Time::get_deltaTime();
-    SetFill(fill, OrvexEngine::Mathf::Lerp(from, 1.0f, share));
+void EaseFill(const ScriptRef<UIToolkit::UISprite>& fill, Ease& ease) {
+    ease.share += ease.rate * OrvexEngine::Time::get_deltaTime();
+    SetFill(fill, OrvexEngine::Mathf::Lerp(ease.from, 1.0f, ease.share));
 }
 
 }  // namespace Game::TimedSlot

@@ -89,15 +89,28 @@ template <class Slot> bool RefillFrame(Slot& slot, float span) {
     return false;
 }
 
-// The eased refill's rate: the fill runs from where it is to full over what is left of the time
+// The eased refill: the fill runs from where it is to full at one over what is left of the time
 // unit, so a full fill is ready after one frame.
-template <class Slot> float EasedRefillRate(Slot& slot) { return 1.0f / (Slot::tweenDuration - FillAmount(slot.fillSprite)); }
+struct Ease {
+    float from;
+    float rate;
+    float share;
+};
+template <class Slot> Ease BeginEase(Slot& slot) {
+    const float from = FillAmount(slot.fillSprite);
+    return Ease{from, 1.0f / (Slot::tweenDuration - from), 0.0f};
+}
 
-// One frame of the eased refill from `from`; the share grows by the rate over the frame's time.
-void EaseFrame(const ScriptRef<UIToolkit::UISprite>& fill, float from, float rate, float& share);
+// Moves the fill on by the frame's time.
+void EaseFill(const ScriptRef<UIToolkit::UISprite>& fill, Ease& ease);
 
-// The end of the eased refill: full, free, back in its idle look, and flashing its intro.
-template <class Slot> void ShowReady(Slot& slot) {
+// One frame of the eased refill; false once it is done, and then the slot is full, free, back in
+// its idle look and flashing its intro. The frame that reaches full still waits once.
+template <class Slot> bool EaseFrame(Slot& slot, Ease& ease) {
+    if (ease.share < 1.0f) {
+        EaseFill(slot.fillSprite, ease);
+        return true;
+    }
     SetFill(slot.fillSprite, 1.0f);
     slot.busy = false;
     Enable(slot.fillSprite, false);
@@ -105,6 +118,7 @@ template <class Slot> void ShowReady(Slot& slot) {
     Enable(slot.iconWidget, true);
     SetColour(slot.iconWidget, slot.idleColour);
     slot.PlayIntro();
+    return false;
 }
 
 }  // namespace Game::TimedSlot

@@ -55,17 +55,10 @@ Enumerator UI_Gameplay_StepSlot::ReturnFill() {
     }
 }
 
-// The eased refill, which nothing starts in play: the fill eases to full, then the idle look and
-// the intro flash.
+// The eased refill, which nothing starts in play.
 Enumerator UI_Gameplay_StepSlot::EaseFill() {
-    const float rate = TimedSlot::EasedRefillRate(*this);
-    const float from = TimedSlot::FillAmount(fillSprite);
-    for (float share = 0.0f; share < 1.0f;) {
-        TimedSlot::EaseFrame(fillSprite, from, rate, share);
-        ScriptRef<ScriptObject> nextFrame;
-        co_yield nextFrame;
-    }
-    TimedSlot::ShowReady(*this);
+    ScriptRef<ScriptObject> nextFrame;
+    for (TimedSlot::Ease ease = TimedSlot::BeginEase(*this); TimedSlot::EaseFrame(*this, ease);) co_yield nextFrame;
 }
 
 }  // namespace Game
