@@ -40,7 +40,8 @@ Enumerator SectorMap_PathBar::FillOver(float seconds) {
     while (elapsed < seconds) {
         elapsed += OrvexEngine::Time::get_deltaTime();
         SetProgress(static_cast<float>(elapsed / seconds));
-        co_yield New<OrvexEngine::WaitForEndOfFrame>();
+        auto frameEnd = New<OrvexEngine::WaitForEndOfFrame>();
+        co_yield frameEnd;
     }
     if (IsLive(targetPlanet) && PlanetReached) RaiseEvent(PlanetReached, targetPlanet);
 }

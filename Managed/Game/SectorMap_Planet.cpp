@@ -145,14 +145,16 @@ void SectorMap_Planet::OnClicked() {
 
 Enumerator SectorMap_Planet::LightPips() {
     const auto pips = GetComponentsInChildren<SectorMap_PlanetPip>(true);
-    co_yield New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kPipDelay);
+    auto delay = New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kPipDelay);
+    co_yield delay;
     for (int32_t i = 0; i < pips->GetLength(); ++i) {
         const ScriptRef<SectorMap_PlanetPip> pip = pips->Get(i);
         if (IsLive(pip)) {
             if (i < starsEarned) pip->SetLit();
             else pip->SetUnlit();
         }
-        co_yield New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kPipStep);
+        auto step = New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kPipStep);
+        co_yield step;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/UIToolkit/TweenColor.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIWidget.h"
@@ -24,6 +25,11 @@ void TweenColour(const ScriptRef<UIToolkit::UIWidget>& widget, float seconds, Or
 
 void SetColour(const ScriptRef<UIToolkit::UIWidget>& widget, OrvexEngine::Color colour) {
     if (IsLive(widget)) widget->set_color(colour);
+}
+
+void EaseFill(const ScriptRef<UIToolkit::UISprite>& fill, Ease& ease) {
+    ease.share += ease.rate * OrvexEngine::Time::get_deltaTime();
+    SetFill(fill, OrvexEngine::Mathf::Lerp(ease.from, 1.0f, ease.share));
 }
 
 }  // namespace Game::TimedSlot

@@ -54,7 +54,7 @@ template <class Slot> void End(Slot& slot, const ScriptRef<ScriptString>& countd
 }
 
 // One frame of the countdown; false once it has run out, and then the fill is empty and hidden.
-// The slot stays busy until its holder lets it go.
+// The slot stays busy until its holder lets it go. The countdown waits one more frame after it.
 template <class Slot> bool CountDownFrame(Slot& slot) {
     float share = 0.0f;
     if (Running(slot.beginTime, slot.duration, share)) {
@@ -73,7 +73,8 @@ template <class Slot> float RefillSpan(Slot& slot) {
 }
 
 // One frame of the refill; false once it is full, and then the slot is back in its idle look and free.
-// The refill is measured from the slot's begin time, so a slot let go late refills at once.
+// The refill is measured from the slot's begin time, so a slot let go late refills at once. It waits
+// one more frame after it.
 template <class Slot> bool RefillFrame(Slot& slot, float span) {
     float share = 0.0f;
     if (Running(slot.beginTime, span, share)) {
@@ -85,6 +86,38 @@ template <class Slot> bool RefillFrame(Slot& slot, float span) {
     Enable(slot.fillSprite, false);
     Enable(slot.overlayWidget, false);
     slot.busy = false;
+    return false;
+}
+
+// The eased refill: the fill runs from where it is to full at one over what is left of the time
+// unit, so a full fill is ready after one frame.
+struct Ease {
+    float from;
+    float rate;
+    float share;
+};
+template <class Slot> Ease BeginEase(Slot& slot) {
+    const float from = FillAmount(slot.fillSprite);
+    return Ease{from, 1.0f / (Slot::tweenDuration - from), 0.0f};
+}
+
+// Moves the fill on by the frame's time.
+void EaseFill(const ScriptRef<UIToolkit::UISprite>& fill, Ease& ease);
+
+// One frame of the eased refill; false once it is done, and then the slot is full, free, back in
+// its idle look and flashing its intro. The frame that reaches full still waits once.
+template <class Slot> bool EaseFrame(Slot& slot, Ease& ease) {
+    if (ease.share < 1.0f) {
+        EaseFill(slot.fillSprite, ease);
+        return true;
+    }
+    SetFill(slot.fillSprite, 1.0f);
+    slot.busy = false;
+    Enable(slot.fillSprite, false);
+    Enable(slot.overlayWidget, false);
+    Enable(slot.iconWidget, true);
+    SetColour(slot.iconWidget, slot.idleColour);
+    slot.PlayIntro();
     return false;
 }
 

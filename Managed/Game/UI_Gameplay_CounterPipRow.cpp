@@ -1,6 +1,7 @@
 #include "Managed/Game/UI_Gameplay_CounterPipRow.h"
 
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
@@ -107,6 +108,19 @@ Enumerator UI_Gameplay_CounterPipRow::PipIntroSequence(int32_t start) {
     }
 }
 
+// The row's demonstration, which nothing starts in play: after 4 s it loses its last lit pip
+// every 3 s until none is lit.
+Enumerator UI_Gameplay_CounterPipRow::CountDownDemo() {
+    auto first = New<OrvexEngine::WaitForSeconds>(4.0f);
+    co_yield first;
+    LogLine("Counter pip row counts down");
+    while (litCount != 0) {
+        OnCounterChanged(litCount - 1);
+        auto wait = New<OrvexEngine::WaitForSeconds>(3.0f);
+        co_yield wait;
+    }
+}
+
 }  // namespace Game
 
 ORVEX_REGISTER(Game::UI_Gameplay_CounterPipRow, Game::kGameImage, "", "UI_Gameplay_CounterPipRow") {
@@ -116,7 +130,7 @@ ORVEX_REGISTER(Game::UI_Gameplay_CounterPipRow, Game::kGameImage, "", "UI_Gamepl
      .field(ORVEX_FIELD(Public, sweepEnabled)).field(ORVEX_FIELD(Public, repeatEnabled)).field(ORVEX_FIELD(Public, repeatInterval))
      .field(ORVEX_FIELD(Public, sweepStep))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
-     .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Public, Build), {"count"})
+     .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Public, CountDownDemo)).method(ORVEX_METHOD(Public, Build), {"count"})
      .method(ORVEX_METHOD(Public, BuildDefault)).method(ORVEX_METHOD(Public, AddPipAt), {"index"})
      .method(ORVEX_METHOD(Public, AddPip)).method(ORVEX_METHOD(Public, IncrementLit))
      .method(ORVEX_METHOD(Public, OnCounterChanged), {"count"}).method(ORVEX_METHOD(Public, CycleAll))

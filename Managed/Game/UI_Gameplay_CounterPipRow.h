@@ -38,6 +38,7 @@ public:
     void IncrementLit();
     void OnCounterChanged(int32_t count);
     void CycleAll();
+    Enumerator CountDownDemo();
 
 private:
     void Start();

@@ -38,7 +38,8 @@ void UI_Gameplay_StepSlot::End() {
 }
 
 Enumerator UI_Gameplay_StepSlot::CountdownFill() {
-    while (TimedSlot::CountDownFrame(*this)) {
+    for (bool running = true; running;) {
+        running = TimedSlot::CountDownFrame(*this);
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
@@ -46,11 +47,18 @@ Enumerator UI_Gameplay_StepSlot::CountdownFill() {
 
 Enumerator UI_Gameplay_StepSlot::ReturnFill() {
     const float span = TimedSlot::RefillSpan(*this);
-    while (TimedSlot::RefillFrame(*this, span)) {
+    for (bool running = true; running;) {
+        running = TimedSlot::RefillFrame(*this, span);
+        if (!running) LogLine(std::string("Step slot returned, busy: ") + (busy ? "True" : "False"));
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
-    LogLine(std::string("Step slot returned, busy: ") + (busy ? "True" : "False"));
+}
+
+// The eased refill, which nothing starts in play.
+Enumerator UI_Gameplay_StepSlot::EaseFill() {
+    ScriptRef<ScriptObject> nextFrame;
+    for (TimedSlot::Ease ease = TimedSlot::BeginEase(*this); TimedSlot::EaseFrame(*this, ease);) co_yield nextFrame;
 }
 
 }  // namespace Game
@@ -64,5 +72,5 @@ ORVEX_REGISTER(Game::UI_Gameplay_StepSlot, Game::kGameImage, "", "UI_Gameplay_St
      .method(ORVEX_METHOD(Public, PlayIntro)).method(ORVEX_METHOD(Public, ZeroScale))
      .method(ORVEX_METHOD(Public, Begin), {"seconds"}).method(ORVEX_METHOD(Public, End))
      .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, CountdownFill))
-     .method(ORVEX_METHOD(Private, ReturnFill));
+     .method(ORVEX_METHOD(Private, ReturnFill)).method(ORVEX_METHOD(Private, EaseFill));
 }

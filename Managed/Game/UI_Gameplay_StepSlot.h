@@ -38,6 +38,7 @@ private:
     void Start();
     Enumerator CountdownFill();
     Enumerator ReturnFill();
+    Enumerator EaseFill();
 };
 
 }  // namespace Game

@@ -22,7 +22,9 @@ void UI_Gameplay_UnitStatusIcon::PlayIntro() { TimedSlot::TweenIntroColour(*this
 void UI_Gameplay_UnitStatusIcon::Begin(float seconds) { TimedSlot::Begin(*this, seconds, "CountDown"_s, "Refill"_s); }
 
 Enumerator UI_Gameplay_UnitStatusIcon::CountDown() {
-    while (TimedSlot::CountDownFrame(*this)) {
+    LogLine("Unit status icon counts down");
+    for (bool running = true; running;) {
+        running = TimedSlot::CountDownFrame(*this);
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
@@ -31,12 +33,20 @@ Enumerator UI_Gameplay_UnitStatusIcon::CountDown() {
 void UI_Gameplay_UnitStatusIcon::End() { TimedSlot::End(*this, "CountDown"_s, "Refill"_s); }
 
 Enumerator UI_Gameplay_UnitStatusIcon::Refill() {
+    LogLine("Unit status icon refills");
     const float span = TimedSlot::RefillSpan(*this);
-    while (TimedSlot::RefillFrame(*this, span)) {
+    for (bool running = true; running;) {
+        running = TimedSlot::RefillFrame(*this, span);
+        if (!running) LogLine(std::string("Unit status icon busy: ") + (busy ? "True" : "False"));
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
-    LogLine(std::string("Unit status icon busy: ") + (busy ? "True" : "False"));
+}
+
+// The eased refill, which nothing starts in play.
+Enumerator UI_Gameplay_UnitStatusIcon::EaseFill() {
+    ScriptRef<ScriptObject> nextFrame;
+    for (TimedSlot::Ease ease = TimedSlot::BeginEase(*this); TimedSlot::EaseFrame(*this, ease);) co_yield nextFrame;
 }
 
 }  // namespace Game
@@ -48,5 +58,5 @@ ORVEX_REGISTER(Game::UI_Gameplay_UnitStatusIcon, Game::kGameImage, "", "UI_Gamep
      .method(ORVEX_METHOD(Private, Start))
      .method(ORVEX_METHOD(Public, IsBusy)).method(ORVEX_METHOD(Public, IconWidth)).method(ORVEX_METHOD(Public, ShowIdle))
      .method(ORVEX_METHOD(Public, PlayIntro)).method(ORVEX_METHOD(Public, Begin), {"seconds"}).method(ORVEX_METHOD(Public, End))
-     .method(ORVEX_METHOD(Public, CountDown)).method(ORVEX_METHOD(Public, Refill));
+     .method(ORVEX_METHOD(Public, CountDown)).method(ORVEX_METHOD(Public, Refill)).method(ORVEX_METHOD(Public, EaseFill));
 }

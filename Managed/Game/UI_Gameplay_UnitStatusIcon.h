@@ -33,6 +33,7 @@ public:
     void End();
     Enumerator CountDown();
     Enumerator Refill();
+    Enumerator EaseFill();
 
 private:
     void Start();

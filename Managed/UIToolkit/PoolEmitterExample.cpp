@@ -15,8 +15,8 @@ namespace UIToolkit {
 void PoolEmitterExample::Start() { StartCoroutine(ScriptRef<System::Collections::IEnumerator>(Emit().TakeObject())); }
 
 Enumerator PoolEmitterExample::Emit() {
-    ScriptRef<Plugins::SpawnPool> pool = Plugins::PoolRegistry::get_Pools()->get_Item(poolName);
     for (;;) {
+        ScriptRef<Plugins::SpawnPool> pool = Plugins::PoolRegistry::get_Pools()->get_Item(poolName);
         ScriptRef<OrvexEngine::Transform> t = get_transform();
         pool->SpawnEmitter(effectPrefab, t->get_position(), t->get_rotation());
         ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(interval);

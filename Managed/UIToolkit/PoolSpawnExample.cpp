@@ -47,6 +47,8 @@ Enumerator PoolSpawnExample::ClearRow(ScriptRef<Plugins::SpawnPool> pool) {
         ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(spawnInterval);
         co_yield wait;
     }
+    ScriptRef<ScriptObject> nextFrame;
+    co_yield nextFrame;
 }
 
 // The second effect waits until the first, with its children, has no particles left.

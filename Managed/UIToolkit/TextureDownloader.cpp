@@ -19,10 +19,14 @@ Enumerator TextureDownloader::Start() {
     co_yield www;
     mTex = www->get_texture();
     if (IsAlive(mTex)) {
-        mMat = New<OrvexEngine::Material>(OrvexEngine::Shader::Find("Unlit/Transparent Colored"_s));
-        mMat->set_mainTexture(mTex);
+        // A widget that has a material keeps its look in a copy of it; the picture then sets its size.
         ScriptRef<UITexture> widget = GetComponent<UITexture>();
+        ScriptRef<OrvexEngine::Material> current = IsAlive(widget) ? widget->get_material() : nullptr;
+        mMat = IsAlive(current) ? New<OrvexEngine::Material>(current)
+                                : New<OrvexEngine::Material>(OrvexEngine::Shader::Find("Unlit/Transparent Colored"_s));
         if (IsAlive(widget)) widget->set_material(mMat);
+        mMat->set_mainTexture(mTex);
+        if (IsAlive(widget)) widget->MakePixelPerfect();
     }
     www->Dispose();
 }

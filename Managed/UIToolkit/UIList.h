@@ -86,10 +86,12 @@ public:
         return buffer;
     }
     // A bubble sort: stable, and one pass over a sorted list. From C++, any callable answering a
-    // negative, zero or positive integer for (a, b).
+    // negative, zero or positive integer for (a, b). A consistent comparison is sorted within `size`
+    // passes, so the cap only ends an inconsistent one that would swap for ever.
     void Sort(const ScriptRef<System::Comparison<T>>& comparison) { Sort(System::CallableOf(comparison.Get())); }
     template <class Compare> void Sort(Compare compare) {
-        for (bool swapped = true; swapped;) {
+        bool swapped = true;
+        for (int32_t pass = 0, passes = size; swapped && pass < passes; ++pass) {
             swapped = false;
             for (int32_t i = 1; i < size; ++i) {
                 if (compare(Raw(buffer, i - 1), Raw(buffer, i)) <= 0) continue;

@@ -2,6 +2,8 @@
 // markers, the counter's pip row and the countdown's animations.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/GameFlowController.h"
@@ -18,6 +20,7 @@
 #include "Managed/Game/UI_Gameplay_WaveProgressBar.h"
 #include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISlider.h"
@@ -209,6 +212,22 @@ protected:
         for (int32_t i = 0; i < row->pips->get_Count(); ++i) Pip(i)->get_gameObject()->get_animation()->Stop();
     }
 
+    // Each pip's frames that start the clip over the next `seconds`, as seconds from now; a pip
+    // is stopped once seen, so a later start shows again.
+    std::vector<std::vector<float>> Starts(const char* clip, float seconds) {
+        std::vector<std::vector<float>> starts(static_cast<size_t>(row->pips->get_Count()));
+        const float from = OrvexEngine::Time::get_time();
+        for (int i = static_cast<int>(seconds * 60.0f + 0.5f); i > 0; --i) {
+            scene.RunFrame();
+            for (int32_t j = 0; j < row->pips->get_Count(); ++j) {
+                if (!Playing(Pip(j), clip)) continue;
+                starts[static_cast<size_t>(j)].push_back(OrvexEngine::Time::get_time() - from);
+                Pip(j)->get_gameObject()->get_animation()->Stop();
+            }
+        }
+        return starts;
+    }
+
     ScriptRef<UI_Gameplay_CounterPipRow> row;
 };
 
@@ -256,6 +275,41 @@ TEST_F(CounterPipRowTest, TheSweepCyclesTheLastPipFirstAndTheRepeatCyclesAllAgai
     for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(Playing(Pip(i), "cycle")) << i;
     Seconds(1.0f);   // 5.15 s: the repeat, the interval and the sweep after the last intro
     for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(Playing(Pip(i), "cycle")) << i;
+}
+
+// Each pip's first frame playing the clip from now on, as seconds from now (-1 when it never
+// plays); a pip is stopped once seen, so a later start shows again.
+TEST_F(CounterPipRowTest, FourPipsBlinkLastFirstHalfASecondApartAndRepeatTwoSecondsAfterTheRate) {
+    row->sweepEnabled = true;
+    row->repeatEnabled = true;
+    row->sweepStep = 0.5f;
+    row->startDelay = 100.0f;   // no default build
+    scene.RunFrame();
+    row->Build(4);
+    Seconds(2.0f);   // the four intros, half a second apart: the last at 2.0 s
+    ASSERT_TRUE(Playing(Pip(3), "intro"));
+    const std::vector<std::vector<float>> starts = Starts("cycle", 5.0f);
+    for (int32_t j = 0; j < 4; ++j) {
+        ASSERT_EQ(starts[j].size(), 2u) << j;
+        EXPECT_NEAR(starts[j][0], 0.5f * static_cast<float>(4 - j), 1.5f / 60.0f) << j;
+        EXPECT_NEAR(starts[j][1], row->repeatInterval + 2.0f, 1.5f / 60.0f) << j;
+    }
+}
+
+TEST_F(CounterPipRowTest, TheCountDownDemonstrationLosesThePipsAtFourSevenAndTenSeconds) {
+    row->startDelay = 100.0f;
+    scene.RunFrame();
+    row->Build(3);
+    Seconds(2.0f);
+    StopPips();
+    row->StartCoroutine("CountDownDemo"_s);
+    const std::vector<std::vector<float>> starts = Starts("lose", 14.0f);
+    const float expected[] = {10.0f, 7.0f, 4.0f};
+    for (int32_t j = 0; j < 3; ++j) {
+        ASSERT_EQ(starts[j].size(), 1u) << j;
+        EXPECT_NEAR(starts[j][0], expected[j], 1.5f / 60.0f) << j;
+    }
+    EXPECT_EQ(row->litCount, 0);
 }
 
 TEST_F(HudWidgetTest, EachCountdownValueFromThreeToZeroPlaysItsOwnAnimation) {

@@ -2,12 +2,17 @@
 // callbacks, and the unit status row whose icons count down while a unit holds a target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "Managed/Game/BuildingPullModule.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/UI_Gameplay_LevelStatus.h"
 #include "Managed/Game/UI_Gameplay_UnitStatusIcon.h"
 #include "Managed/Game/UI_Gameplay_UnitStatusRow.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/TweenColor.h"
 #include "Managed/UIToolkit/TweenPosition.h"
@@ -95,6 +100,24 @@ TEST_F(LevelStatusTest, TheScoreCountsUpToItsTargetAndANewDigitWidensTheBackingO
     OrvexTest::ExpectNear(backing->to, Vector3(58.0f * 3 + 4 * 2, 1, 1));
     EXPECT_EQ(backing->duration, 1.0f);
     EXPECT_EQ(static_cast<int32_t>(backing->easing), 7);
+}
+
+// Counting 0 to 120 re-tweens the backing's width as the text reaches two and then three digits,
+// and ends with the white flash and the pulse in the frame that shows 120.
+TEST_F(LevelStatusTest, CountingToAHundredAndTwentyWidensTheBackingAtTwoAndThreeDigits) {
+    RaiseEvent(LevelManager::ScoreChanged, 120u);
+    std::vector<float> widths;
+    for (int i = 0; i < 600 && status->scoreShown < 120.0f; ++i) {
+        scene.RunFrame();
+        ScriptRef<UIToolkit::TweenScale> backing = status->scoreBacking->get_gameObject()->GetComponent<UIToolkit::TweenScale>();
+        if (backing && (widths.empty() || widths.back() != backing->to.x)) widths.push_back(backing->to.x);
+    }
+    EXPECT_EQ(widths, (std::vector<float>{58.0f * 2 + 4 * 2, 58.0f * 3 + 4 * 2}));
+    EXPECT_EQ(ScoreText(), "120");
+    ScriptRef<UIToolkit::TweenColor> flash = status->scoreLabel->get_gameObject()->GetComponent<UIToolkit::TweenColor>();
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->to.r + flash->to.g + flash->to.b + flash->to.a, 4.0f);   // white
+    EXPECT_EQ(status->scoreRate, 0.0f);
 }
 
 TEST_F(LevelStatusTest, ALowerTargetThanTheShownScoreLeavesTheLabelAsItIs) {
@@ -209,6 +232,90 @@ TEST_F(UnitStatusRowTest, ASecondStartForANameThatHoldsAnIconGivesTheFirstIconBa
     RunFrames(120);
     scene.RunFrame();
     for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(Icon(i)->IsBusy()) << i;
+}
+
+// An icon's fill routines stepped by hand, one game frame apart, from a start set up here.
+class IconFillTest : public UnitStatusRowTest {
+protected:
+    // Starts a countdown of `seconds` now, with the fill shown at `fill`.
+    ScriptRef<UI_Gameplay_UnitStatusIcon> Ready(float seconds, float fill) {
+        ScriptRef<UI_Gameplay_UnitStatusIcon> icon = Icon(0);
+        icon->duration = seconds;
+        icon->beginTime = OrvexEngine::Time::get_time();
+        icon->busy = true;
+        icon->fillSprite->set_enabled(true);
+        icon->fillSprite->set_fillAmount(fill);
+        return icon;
+    }
+    float Since(const ScriptRef<UI_Gameplay_UnitStatusIcon>& icon) { return OrvexEngine::Time::get_time() - icon->beginTime; }
+};
+
+TEST_F(IconFillTest, ATwoSecondDrainShowsWhatIsLeftAndEndsOneFrameAfterHidingTheFill) {
+    ScriptRef<UI_Gameplay_UnitStatusIcon> icon = Ready(2.0f, 1.0f);
+    Enumerator drain = icon->CountDown();
+    bool sawHalfSecond = false;
+    while (Since(icon) < 2.0f) {
+        ASSERT_TRUE(drain->MoveNext());
+        EXPECT_NEAR(icon->fillSprite->get_fillAmount(), 1.0f - Since(icon) / 2.0f, 1e-5f);
+        if (!sawHalfSecond && Since(icon) >= 0.5f) {   // the first step at half a second, give or take a frame
+            sawHalfSecond = true;
+            EXPECT_NEAR(icon->fillSprite->get_fillAmount(), 0.75f, OrvexEngine::Time::get_deltaTime() / 2.0f + 1e-4f);
+        }
+        EXPECT_TRUE(icon->fillSprite->get_enabled());
+        scene.RunFrame();
+    }
+    EXPECT_TRUE(sawHalfSecond);
+    ASSERT_TRUE(drain->MoveNext());   // the step at or after 2 s empties and hides the fill
+    EXPECT_EQ(icon->fillSprite->get_fillAmount(), 0.0f);
+    EXPECT_FALSE(icon->fillSprite->get_enabled());
+    EXPECT_TRUE(icon->IsBusy());
+    scene.RunFrame();
+    EXPECT_FALSE(drain->MoveNext());
+    EXPECT_EQ(drain->GetState(), -1);
+}
+
+TEST_F(IconFillTest, ARefillByTimeFromHalfTakesOneAndAHalfSeconds) {
+    ScriptRef<UI_Gameplay_UnitStatusIcon> icon = Ready(8.0f, 0.5f);
+    Enumerator refill = icon->Refill();
+    while (Since(icon) < 1.5f) {
+        ASSERT_TRUE(refill->MoveNext());
+        EXPECT_NEAR(icon->fillSprite->get_fillAmount(), Since(icon) / 1.5f, 1e-5f);
+        EXPECT_TRUE(icon->IsBusy());
+        scene.RunFrame();
+    }
+    ASSERT_TRUE(refill->MoveNext());
+    EXPECT_FALSE(icon->IsBusy());
+    EXPECT_EQ(icon->fillSprite->get_fillAmount(), 1.0f);
+    EXPECT_TRUE(icon->iconWidget->get_enabled());
+    EXPECT_FALSE(icon->overlayWidget->get_enabled());
+    scene.RunFrame();
+    EXPECT_FALSE(refill->MoveNext());
+}
+
+// The eased refill runs at one over what is left of the time unit: twice as fast from half full,
+// and from full it is ready after a single frame.
+TEST_F(IconFillTest, AnEasedRefillRunsAtOneOverWhatIsLeftAndFlashesWhenReady) {
+    struct Case { float fill; float readyBy; };
+    for (const Case c : {Case{0.5f, 0.5f}, Case{1.0f, 0.0f}}) {
+        ScriptRef<UI_Gameplay_UnitStatusIcon> icon = Ready(8.0f, c.fill);
+        Enumerator ease = icon->EaseFill();
+        float share = 0.0f;
+        int steps = 0;
+        while (ease->MoveNext()) {
+            share += OrvexEngine::Time::get_deltaTime() / (1.0f - c.fill);
+            EXPECT_NEAR(icon->fillSprite->get_fillAmount(), std::min(1.0f, c.fill + (1.0f - c.fill) * share), 1e-4f) << c.fill;
+            EXPECT_TRUE(icon->IsBusy()) << c.fill;
+            ++steps;
+            scene.RunFrame();
+        }
+        EXPECT_LE(Since(icon), c.readyBy + 2.0f * OrvexEngine::Time::get_deltaTime()) << c.fill;
+        EXPECT_GE(Since(icon), c.readyBy) << c.fill;
+        if (c.fill == 1.0f) EXPECT_EQ(steps, 1);
+        EXPECT_FALSE(icon->IsBusy());
+        EXPECT_FALSE(icon->fillSprite->get_enabled());
+        EXPECT_TRUE(icon->iconWidget->get_enabled());
+        ASSERT_TRUE(icon->iconWidget->get_gameObject()->GetComponent<UIToolkit::TweenColor>()) << c.fill;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -8,6 +8,7 @@
 #include "Managed/Game/AnimationLayerKeyTest.h"
 #include "Managed/Game/ComponentStateSelfTest.h"
 #include "Managed/Game/DebugSocialPanel.h"
+#include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/PartStateView.h"
 #include "Managed/Game/PropertyBlockColourTest.h"
@@ -17,8 +18,13 @@
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/SocialHub.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/PoolDictionary.h"
+#include "Managed/Plugins/PoolRegistry.h"
+#include "Managed/Plugins/PrefabPool.h"
+#include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -116,6 +122,28 @@ TEST_F(LayerKeyTest, PressesWithinTheCooldownAreIgnoredAndTheThirdAttackEndsWith
     RunSeconds(2.2f);   // the volley's two waits
     EXPECT_TRUE(animation->IsPlaying(ScriptString::FromUtf8(Names::kFinishStateName)));
     EXPECT_TRUE(OrvexTest::Logged(log, "No spawn pool"));   // this scene has no projectile pool to fire from
+}
+
+// Turned 30 degrees about z, the rig launches its twin shots 5 degrees to either side of its turn.
+TEST_F(LayerKeyTest, AVolleyFromARigTurnedThirtyDegreesLaunchesItsTwinShotsAt35And25) {
+    const ScriptRef<ScriptString> poolName = ScriptString::FromUtf8(Names::kProjectilePool);
+    ScriptRef<Plugins::SpawnPool> pool = Plugins::PoolRegistry::get_Pools()->Create(poolName);
+    GameObject& shell = scene.Make("shell", false);
+    AddTo<EnemyShotA>(scene, shell);
+    pool->CreatePrefabPool(New<Plugins::PrefabPool>(Handle(shell)->get_transform()));
+    rig->projectilePrefab = Handle(shell)->get_transform();
+    rig->spawnPointA = Handle(scene.MakeChild("muzzleA", scene.Make("armA")))->get_transform();
+    rig->spawnPointB = Handle(scene.MakeChild("muzzleB", scene.Make("armB")))->get_transform();
+    rig->spawnPointA->set_position(OrvexEngine::Vector3(0, 10, 0));
+    rig->spawnPointB->set_position(OrvexEngine::Vector3(0, 10, 0));
+    rig->get_transform()->set_rotation(OrvexEngine::Quaternion::Euler(0, 0, 30));
+    RunSeconds(3.1f);
+    PressE();
+    RunSeconds(2.2f);   // the volley's two waits
+    ASSERT_EQ(pool->spawned->get_Count(), 2);
+    EXPECT_NEAR(pool->spawned->get_Item(0)->GetComponent<EnemyShotA>()->Angle, 35.0f, 1e-3f);
+    EXPECT_NEAR(pool->spawned->get_Item(1)->GetComponent<EnemyShotA>()->Angle, 25.0f, 1e-3f);
+    Plugins::PoolRegistry::get_Pools()->Destroy(poolName);
 }
 
 TEST(ComponentStateSelfTest, PassesBesideAFreshPartStateViewAndNamesAMissingOne) {

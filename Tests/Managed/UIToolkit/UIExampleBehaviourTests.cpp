@@ -14,6 +14,7 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/Time.h"
@@ -39,6 +40,7 @@
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UITexture.h"
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 #include "Tests/Runtime/Graphics/ImageFileFixtures.h"
 #include "Tests/Support/TestHttpServer.h"
@@ -59,7 +61,8 @@ void Drag(const ScriptRef<GameObject>& go, Vector2 delta) {
 
 class UIExampleBehaviourTest : public UIToolkitTests::UIToolkitTest {};
 
-// Without an address nothing is asked for; with one the picture becomes the widget's texture.
+// Without an address nothing is asked for; with one the picture becomes the widget's texture and
+// sets its size, in a copy of the material the widget already had, if any.
 TEST_F(UIExampleBehaviourTest, ATextureIsDownloadedOnlyFromAGivenAddress) {
     OrvexTest::PNGFixture picture;
     picture.width = 2;
@@ -71,9 +74,15 @@ TEST_F(UIExampleBehaviourTest, ATextureIsDownloadedOnlyFromAGivenAddress) {
         ++requests;
         return OrvexTest::TestHttpServer::Answer(200, std::string(png.begin(), png.end()));
     });
-    for (const bool withAddress : {false, true}) {
-        SCOPED_TRACE(withAddress);
+    for (const int mode : {0, 1, 2}) {   // no address; an address; an address and a material
+        SCOPED_TRACE(mode);
+        const bool withAddress = mode > 0;
         ScriptRef<UIToolkit::UITexture> widget = MakeObject("picture")->AddComponent<UIToolkit::UITexture>();
+        ScriptRef<OrvexEngine::Material> look;
+        if (mode == 2) {
+            look = New<OrvexEngine::Material>(OrvexEngine::Shader::Find("Unlit/Texture"_s));
+            widget->set_material(look);
+        }
         ScriptRef<GameObject> go = widget->get_gameObject();
         go->SetActive(false);
         ScriptRef<UIToolkit::TextureDownloader> downloader = go->AddComponent<UIToolkit::TextureDownloader>();
@@ -88,13 +97,16 @@ TEST_F(UIExampleBehaviourTest, ATextureIsDownloadedOnlyFromAGivenAddress) {
         }
         ASSERT_TRUE(OrvexTest::PollHttpUntil([&] {
             RunFrame();
-            return OrvexEngine::Object::op_Implicit(widget->get_material());
+            return OrvexEngine::Object::op_Implicit(widget->get_material()) && widget->get_material().Get() != look.Get();
         }));
-        EXPECT_EQ(requests.load(), 1);
+        EXPECT_EQ(requests.load(), mode);
         ScriptRef<OrvexEngine::Texture> texture = widget->get_material()->get_mainTexture();
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->get_width(), 2);
         EXPECT_EQ(texture->get_height(), 3);
+        EXPECT_EQ(widget->get_transform()->get_localScale().y, 3.0f);
+        ASSERT_TRUE(widget->get_material()->get_shader());
+        EXPECT_EQ(ToUtf8(widget->get_material()->get_shader()->get_name()), mode == 2 ? "Unlit/Texture" : "Unlit/Transparent Colored");
     }
 }
 

@@ -41,6 +41,11 @@ TEST_F(UIListTest, GrowsTo32ThenDoublesAndToArrayTrimsToTheCount) {
     five->Add(5);
     EXPECT_EQ(five->Capacity(), 32);
 
+    auto three = New<IntList>();
+    for (int32_t i = 0; i < 3; ++i) three->Add(i);
+    three->Insert(5, 9);   // past the end: lands at position 3
+    EXPECT_EQ(Live(*three), (std::vector<int32_t>{0, 1, 2, 9}));
+
     auto empty = New<IntList>();
     empty->Add(1);
     empty->Clear();
@@ -95,7 +100,7 @@ TEST_F(UIListTest, EnumerationVisitsEntriesAppendedDuringTheWalk) {
     EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
-TEST_F(UIListTest, SortIsStableAndASortedListCostsOnePass) {
+TEST_F(UIListTest, SortIsStableASortedListCostsOnePassAndAnInconsistentOneEnds) {
     // Keys in the tens, insertion order in the units.
     auto list = New<IntList>();
     for (int32_t v : {31, 10, 32, 11, 20, 12}) list->Add(v);
@@ -106,6 +111,13 @@ TEST_F(UIListTest, SortIsStableAndASortedListCostsOnePass) {
     calls = 0;
     list->Sort(byTens);
     EXPECT_EQ(calls, 5);   // a sorted list costs a single pass
+
+    // A comparison that always answers "greater" would swap for ever: the sort stops after one
+    // pass per entry.
+    calls = 0;
+    list->Sort([&calls](int32_t, int32_t) { ++calls; return 1; });
+    EXPECT_EQ(calls, 6 * 5);
+    EXPECT_EQ(list->size, 6);
 
     auto widgets = New<UIList<ScriptRef<UIToolkit::UIWidget>>>();
     EXPECT_FALSE(widgets->Contains(nullptr));
