@@ -1,9 +1,11 @@
 // The height-layered blur drawn into 64x64 frames: what lies above the reference blurs in the
 // first layer and what lies below it by its depth in the second, the work textures follow the
-// resolution and all go back to the pool, the stand-in reference is the camera, and the
-// support class hands back a matching material and refuses unsupported shaders.
+// resolution and all go back to the pool, the stand-in reference is the camera, a reference's
+// collider gives three quarters of its half height, and the support class hands back a matching
+// material and refuses unsupported shaders.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -14,11 +16,15 @@
 #include "Managed/SecondaryScripts/HeightLayeredBlurEffect.h"
 #include "Managed/SecondaryScripts/ImageEffectSupport.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/SecondaryScripts/EffectDrawingFixture.h"
+#include "Tests/Managed/SecondaryScripts/ScriptedWorld.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 #include "Tools/DataBuilder/SecondaryEffectShaders.h"
@@ -116,6 +122,26 @@ TEST_F(HeightLayeredBlur, AReferenceWithoutAColliderGivesItsHeightAndScale) {
     EXPECT_FLOAT_EQ(reference.g, 2.0f);
     EXPECT_FLOAT_EQ(reference.a, 0.55f) << "no collider: the stand-in's half height instead of a failure";
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
+TEST_F(HeightLayeredBlur, AReferenceWithAColliderGivesThreeQuartersOfItsHalfHeight) {
+    OrvexTest::PhysicsSlot physics;   // outlives the reference, which goes at the end
+    ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
+    GameObject& body = scene.Make("Reference");
+    body.GetTransformPtr()->SetPosition(Vector3f(0, 3, 0));
+    body.GetTransformPtr()->SetLocalScale(Vector3f(1, 2, 1));
+    std::string error;
+    auto* box = static_cast<BoxCollider*>(AddComponentByName(body, "BoxCollider", &error));
+    ASSERT_NE(box, nullptr) << error;
+    box->SetSize(Vector3f(1, 4, 1));   // 8 high once scaled: half height 4
+    effect->reference = Managed<OrvexEngine::Component>(body.GetTransformPtr());
+    FlatDepthTexture(1);
+    TopAndBottom(effect);
+    const OrvexEngine::Color reference = effect->compositeMaterial->GetColor(ScriptString::FromUtf8("_HeightReference"));
+    EXPECT_FLOAT_EQ(reference.r, 2.75f);
+    EXPECT_FLOAT_EQ(reference.g, 2.0f);
+    EXPECT_NEAR(reference.a, 3.0f, 1e-4f);
+    DestroyObjectHighLevel(&body);
 }
 
 TEST_F(HeightLayeredBlur, WorkTexturesFollowTheResolution) {
