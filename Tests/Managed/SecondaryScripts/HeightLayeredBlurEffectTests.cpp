@@ -109,38 +109,29 @@ TEST_F(HeightLayeredBlur, TheCameraStandsInForAMissingReference) {
     EXPECT_FLOAT_EQ(effect->cameraAspect, 1.0f);
 }
 
-TEST_F(HeightLayeredBlur, AReferenceWithoutAColliderGivesItsHeightAndScale) {
+TEST_F(HeightLayeredBlur, AReferenceGivesItsHeightAndScaleAndItsColliderThreeQuartersOfItsHalfHeight) {
+    OrvexTest::PhysicsSlot physics;   // outlives the collider, which goes at the end
     ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
-    GameObject& marker = scene.Make("Reference");
-    marker.GetTransformPtr()->SetPosition(Vector3f(0, 3, 0));
-    marker.GetTransformPtr()->SetLocalScale(Vector3f(1, 2, 1));
-    effect->reference = Managed<OrvexEngine::Component>(marker.GetTransformPtr());
-    FlatDepthTexture(1);
-    TopAndBottom(effect);
-    const OrvexEngine::Color reference = effect->compositeMaterial->GetColor(ScriptString::FromUtf8("_HeightReference"));
-    EXPECT_FLOAT_EQ(reference.r, 2.75f);
-    EXPECT_FLOAT_EQ(reference.g, 2.0f);
-    EXPECT_FLOAT_EQ(reference.a, 0.55f) << "no collider: the stand-in's half height instead of a failure";
-    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
-}
-
-TEST_F(HeightLayeredBlur, AReferenceWithAColliderGivesThreeQuartersOfItsHalfHeight) {
-    OrvexTest::PhysicsSlot physics;   // outlives the reference, which goes at the end
-    ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
-    GameObject& body = scene.Make("Reference");
-    body.GetTransformPtr()->SetPosition(Vector3f(0, 3, 0));
-    body.GetTransformPtr()->SetLocalScale(Vector3f(1, 2, 1));
+    GameObject& plain = scene.Make("Reference");
+    GameObject& body = scene.Make("Body");
     std::string error;
     auto* box = static_cast<BoxCollider*>(AddComponentByName(body, "BoxCollider", &error));
     ASSERT_NE(box, nullptr) << error;
     box->SetSize(Vector3f(1, 4, 1));   // 8 high once scaled: half height 4
-    effect->reference = Managed<OrvexEngine::Component>(body.GetTransformPtr());
-    FlatDepthTexture(1);
-    TopAndBottom(effect);
-    const OrvexEngine::Color reference = effect->compositeMaterial->GetColor(ScriptString::FromUtf8("_HeightReference"));
-    EXPECT_FLOAT_EQ(reference.r, 2.75f);
-    EXPECT_FLOAT_EQ(reference.g, 2.0f);
-    EXPECT_NEAR(reference.a, 3.0f, 1e-4f);
+    // Without a collider, the stand-in's half height instead of a failure.
+    const struct { GameObject* object; float halfHeight; } cases[] = {{&plain, 0.55f}, {&body, 3.0f}};
+    for (const auto& c : cases) {
+        c.object->GetTransformPtr()->SetPosition(Vector3f(0, 3, 0));
+        c.object->GetTransformPtr()->SetLocalScale(Vector3f(1, 2, 1));
+        effect->reference = Managed<OrvexEngine::Component>(c.object->GetTransformPtr());
+        FlatDepthTexture(1);
+        TopAndBottom(effect);
+        const OrvexEngine::Color reference = effect->compositeMaterial->GetColor(ScriptString::FromUtf8("_HeightReference"));
+        EXPECT_FLOAT_EQ(reference.r, 2.75f) << c.object->GetName();
+        EXPECT_FLOAT_EQ(reference.g, 2.0f) << c.object->GetName();
+        EXPECT_NEAR(reference.a, c.halfHeight, 1e-4f) << c.object->GetName();
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    }
     DestroyObjectHighLevel(&body);
 }
 
