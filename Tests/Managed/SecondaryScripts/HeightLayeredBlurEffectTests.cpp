@@ -1,9 +1,11 @@
 // The height-layered blur drawn into 64x64 frames: what lies above the reference blurs in the
 // first layer and what lies below it by its depth in the second, the work textures follow the
-// resolution and all go back to the pool, the stand-in reference is the camera, and the
-// support class hands back a matching material and refuses unsupported shaders.
+// resolution and all go back to the pool, the stand-in reference is the camera, a reference's
+// collider gives three quarters of its half height, and the support class hands back a matching
+// material and refuses unsupported shaders.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -14,11 +16,15 @@
 #include "Managed/SecondaryScripts/HeightLayeredBlurEffect.h"
 #include "Managed/SecondaryScripts/ImageEffectSupport.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/SecondaryScripts/EffectDrawingFixture.h"
+#include "Tests/Managed/SecondaryScripts/ScriptedWorld.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 #include "Tools/DataBuilder/SecondaryEffectShaders.h"
@@ -103,19 +109,30 @@ TEST_F(HeightLayeredBlur, TheCameraStandsInForAMissingReference) {
     EXPECT_FLOAT_EQ(effect->cameraAspect, 1.0f);
 }
 
-TEST_F(HeightLayeredBlur, AReferenceWithoutAColliderGivesItsHeightAndScale) {
+TEST_F(HeightLayeredBlur, AReferenceGivesItsHeightAndScaleAndItsColliderThreeQuartersOfItsHalfHeight) {
+    OrvexTest::PhysicsSlot physics;   // outlives the collider, which goes at the end
     ScriptRef<HeightLayeredBlurEffect> effect = MakeEffect();
-    GameObject& marker = scene.Make("Reference");
-    marker.GetTransformPtr()->SetPosition(Vector3f(0, 3, 0));
-    marker.GetTransformPtr()->SetLocalScale(Vector3f(1, 2, 1));
-    effect->reference = Managed<OrvexEngine::Component>(marker.GetTransformPtr());
-    FlatDepthTexture(1);
-    TopAndBottom(effect);
-    const OrvexEngine::Color reference = effect->compositeMaterial->GetColor(ScriptString::FromUtf8("_HeightReference"));
-    EXPECT_FLOAT_EQ(reference.r, 2.75f);
-    EXPECT_FLOAT_EQ(reference.g, 2.0f);
-    EXPECT_FLOAT_EQ(reference.a, 0.55f) << "no collider: the stand-in's half height instead of a failure";
-    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    GameObject& plain = scene.Make("Reference");
+    GameObject& body = scene.Make("Body");
+    std::string error;
+    auto* box = static_cast<BoxCollider*>(AddComponentByName(body, "BoxCollider", &error));
+    ASSERT_NE(box, nullptr) << error;
+    box->SetSize(Vector3f(1, 4, 1));   // 8 high once scaled: half height 4
+    // Without a collider, the stand-in's half height instead of a failure.
+    const struct { GameObject* object; float halfHeight; } cases[] = {{&plain, 0.55f}, {&body, 3.0f}};
+    for (const auto& c : cases) {
+        c.object->GetTransformPtr()->SetPosition(Vector3f(0, 3, 0));
+        c.object->GetTransformPtr()->SetLocalScale(Vector3f(1, 2, 1));
+        effect->reference = Managed<OrvexEngine::Component>(c.object->GetTransformPtr());
+        FlatDepthTexture(1);
+        TopAndBottom(effect);
+        const OrvexEngine::Color reference = effect->compositeMaterial->GetColor(ScriptString::FromUtf8("_HeightReference"));
+        EXPECT_FLOAT_EQ(reference.r, 2.75f) << c.object->GetName();
+        EXPECT_FLOAT_EQ(reference.g, 2.0f) << c.object->GetName();
+        EXPECT_NEAR(reference.a, c.halfHeight, 1e-4f) << c.object->GetName();
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    }
+    DestroyObjectHighLevel(&body);
 }
 
 TEST_F(HeightLayeredBlur, WorkTexturesFollowTheResolution) {

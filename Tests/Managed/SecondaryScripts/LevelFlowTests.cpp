@@ -1,6 +1,7 @@
 // The level flow on the camera: the fader's black start that warms up its shaders, one frame each
-// with nulls skipped, before a two-second fade; a fade that takes the view over from a running one;
-// the intro's fade from white; and the exit zone that brakes the player, fades the audio over its
+// with nulls skipped, before a two-second fade, and its warning of a material without the fade
+// colour; a fade that takes the view over from a running one; the intro's fade from white; and the
+// exit zone that brakes the player, fades the audio over its
 // fade time and has the camera fade to white.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/SecondaryScripts/ScriptedWorld.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -78,9 +81,9 @@ protected:
         return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&object));
     }
     // A material made from shader text, with the shader of its own, both gone with the test.
-    ScriptRef<OrvexEngine::Material> FadeMaterial(const char* shaderName) {
+    ScriptRef<OrvexEngine::Material> FadeMaterial(const char* shaderName, const char* properties = "_Color (\"Fade\", Color) = (1,1,1,1)") {
         materials.push_back(New<OrvexEngine::Material>(ScriptString::FromUtf8(
-            std::string("Shader \"") + shaderName + "\" { Properties { _Color (\"Fade\", Color) = (1,1,1,1) } SubShader { Pass { } } }")));
+            std::string("Shader \"") + shaderName + "\" { Properties { " + properties + " } SubShader { Pass { } } }")));
         return materials.back();
     }
     int Covers() { return camera.GetTransformPtr()->GetChildrenCount(); }
@@ -147,6 +150,18 @@ TEST_F(CameraFlow, ThreeShadersWithANullGiveTwoWarmUpFramesThenATwoSecondFade) {
     EXPECT_NEAR(fade, 2.0, 0.05);
     EXPECT_LE(Alpha(), 0.0f) << "the last step may pass zero";
     EXPECT_EQ(Covers(), 0);
+}
+
+TEST_F(CameraFlow, AFadeMaterialWithoutTheFadeColourIsWarnedOfOnTheCameraAndStillCovers) {
+    fader->fadeMaterial = FadeMaterial("Test/Uncoloured", "");
+    OrvexTest::LogCapture log;
+    camera.Activate();
+    ASSERT_EQ(OrvexTest::CountLogged(log, "no fade colour"), 1);
+    for (const OrvexTest::LoggedMessage& logged : log.Get())
+        if (logged.message.find("no fade colour") != std::string::npos)
+            EXPECT_EQ(logged.instanceID, camera.GetTransformPtr()->GetInstanceID()) << "the fader's transform as context";
+    EXPECT_TRUE(fader->fadeCube);
+    EXPECT_EQ(Covers(), 1);
 }
 
 TEST_F(CameraFlow, AFadeStartedDuringAnotherTakesTheViewOverAndLeavesItClear) {

@@ -1,6 +1,7 @@
 // The legacy-animation drivers in the behaviour scene, driven by their engine events: the four-way
 // blend by the angle of the motor's wanted movement, its step rule, and the velocity-matched
-// animator's clip choice, its turn on the spot and its lean under a stopped clock.
+// animator's clip choice, its turn on the spot, its slow walk, its paused frame and its lean under a
+// stopped clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -219,6 +220,43 @@ TEST_F(VelocityMatching, TheLeanStaysOffWhileTheClockIsStopped) {
     EXPECT_TRUE(clips.State("lean").GetEnabled());
     EXPECT_EQ(clips.State("lean").GetLayer(), 4);
     EXPECT_FLOAT_EQ(clips.State("lean").GetSpeed(), 0.6f);
+}
+
+TEST_F(VelocityMatching, AtPointFourUnitsASecondTheIdleRisesAndTheTwistStandsWhileAClipIsStillChosen) {
+    Motions({{"walk", Heading(0, 1.5f)}});
+    // Sideways, no clip's velocity points along the travel: moving, the twist would turn towards it.
+    const struct { float speed; bool standing; } cases[] = {{0.4f, true}, {1.0f, false}};
+    for (const auto& c : cases) {
+        float idle = animator->idleWeight;
+        for (int i = 0; i < 10; ++i) {
+            Move(Heading(90, c.speed));
+            if (c.standing) EXPECT_GT(animator->idleWeight, idle) << i;
+            idle = animator->idleWeight;
+        }
+        EXPECT_NEAR(animator->localSpeed, c.speed, 1e-3f);
+        EXPECT_EQ(Chosen(), 0) << c.speed;
+        EXPECT_TRUE(clips.State("walk").GetEnabled());
+        if (c.standing) EXPECT_EQ(animator->bodyTwist, 0.0f);
+        else EXPECT_GT(animator->bodyTwist, 45.0f);
+    }
+}
+
+TEST_F(VelocityMatching, APausedFrameKeepsTheMeasuredMotionAndTheBlendsFinite) {
+    Motions({{"walk", Heading(0, 1.5f)}});
+    for (int i = 0; i < 5; ++i) Move(Heading(0, 1.5f));
+    const float idle = animator->idleWeight;
+    scene.time.SetTimeScale(0);
+    scene.RunFrame();
+    EXPECT_EQ(animator->idleWeight, idle);
+    EXPECT_EQ(clips.State("idle").GetWeight(), idle);
+    EXPECT_NEAR(animator->localSpeed, 1.5f, 1e-3f);
+    EXPECT_EQ(Chosen(), 0);
+    EXPECT_FALSE(std::isnan(animator->bodyTwist));
+    scene.time.SetTimeScale(1);
+    Move(Heading(0, 1.5f));
+    EXPECT_NEAR(animator->localSpeed, 1.5f, 1e-3f) << "measured from the position before the pause";
+    EXPECT_FALSE(std::isnan(animator->idleWeight));
+    EXPECT_FALSE(std::isnan(clips.State("idle").GetWeight()));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

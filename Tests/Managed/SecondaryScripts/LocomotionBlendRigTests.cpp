@@ -1,5 +1,6 @@
 // The four-way tryout rig pushes its body in the chosen direction and blends from the velocity it
-// reads back; at no speed it stops the body and leaves the weights alone.
+// reads back; at no speed it stops the body and leaves the weights alone. Its direction slider
+// snaps to the nearest eighth of a turn within 10 degrees.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Rigidbody.h"
@@ -7,6 +8,7 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Physics/Rigidbody.h"
+#include "Tests/Managed/SecondaryScripts/BareSliderPanel.h"
 #include "Tests/Managed/SecondaryScripts/LegacyClipSet.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
@@ -41,6 +43,20 @@ TEST(LocomotionBlendRig, APushAtNinetyDegreesPlaysTheRightClipAndNoSpeedKeepsThe
     EXPECT_EQ(clips.State("left").GetSpeed(), 0.0f);
     EXPECT_NEAR(clips.State("right").GetWeight(), 1.0f, 1e-3f);
     EXPECT_EQ(clips.State("left").GetWeight(), 0.0f);
+}
+
+TEST(LocomotionBlendRig, TheDirectionSliderSnapsWithinTenDegreesOfAnEighthTurn) {
+    OrvexTest::PhysicsScene scene;
+    GameObject& walker = scene.Make("walker", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+    auto rig = ScriptRef<LocomotionBlendTestRig>::FromObject(scene.AddScript(walker, LocomotionBlendTestRig::StaticClass()).GetInstance());
+    OrvexTest::BareSliderPanel panel{[&] { rig->drawControls(); }};
+    // 37 lies 8 from 45, inside the window; 30 lies 15 from both neighbours.
+    const struct { float dragged, kept; } cases[] = {{30, 30}, {37, 45}, {52, 45}, {355, 360}, {8, 0}, {100, 90}, {300, 300}};
+    for (const auto& c : cases) {
+        panel.Drag(0, 0, 360, rig->moveAngle, c.dragged);
+        EXPECT_NEAR(rig->moveAngle, c.kept, 1e-3f) << c.dragged;
+    }
+    EXPECT_EQ(rig->speedFactor, 0.0f) << "the speed slider was left alone";
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,6 +1,6 @@
 // The small material animations over frames: the clock-locked scroll while shown, one shared copy
 // jumped by every instance, the tint set after its frames, the marker shrinking and dimming by the
-// player's distance, the glow by the view angle and the toggled float.
+// player's distance, the glow by the view angle, the toggled float and the scroll stepped per frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "Managed/SecondaryScripts/MaterialFloatToggle.h"
 #include "Managed/SecondaryScripts/ProximityShrinkMarker.h"
 #include "Managed/SecondaryScripts/SharedRandomOffsetMaterial.h"
+#include "Managed/SecondaryScripts/TextureScroller.h"
 #include "Managed/SecondaryScripts/ViewAngleGlow.h"
 #include "Managed/SecondaryScripts/VisibleUvScroller.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -186,6 +187,19 @@ TEST_F(MaterialAnimations, TogglingTwiceReturnsTheFloatAndTheSharedMaterialFollo
     world.RunFrame();
     EXPECT_FLOAT_EQ(toggle->value, 0.3f);
     EXPECT_FLOAT_EQ(RendererOf(object)->get_sharedMaterial()->GetFloat("_Blend"_s), 0.3f);
+}
+
+TEST_F(MaterialAnimations, TheTextureScrollerStepsItsOwnCopyOncePerFrameWhateverTheFrameLasts) {
+    GameObject& object = Shown("Scrolled");
+    auto scroller = world.Add<SecondaryGame::TextureScroller>(object);
+    scroller->step = OrvexEngine::Vector2(0.25f, -0.125f);
+    for (int refreshes : {1, 2, 4}) world.RunFrame(refreshes);   // three frames of three lengths
+    ScriptRef<OrvexEngine::Material> own = RendererOf(object)->get_material();
+    EXPECT_FLOAT_EQ(own->get_mainTextureOffset().x, 0.75f);
+    EXPECT_FLOAT_EQ(own->get_mainTextureOffset().y, -0.375f);
+    EXPECT_NE(own.Object(), ObjectToScriptingObject(made.back()));
+    EXPECT_EQ(ScriptedWorld::Managed<OrvexEngine::Material>(*made.back())->get_mainTextureOffset().x, 0.0f)
+        << "the shared material stays put";
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,6 +1,7 @@
 // Proximity triggers under the physics steps: the guarded object wakes on the player's entry and
 // sleeps on its exit, the activator and the object swap places, the grown sphere holds a player
-// standing at 1.05 of the radius only when it came from inside, and each touch spawns one more copy.
+// standing at 1.05 of the radius only when it came from inside, and each touch spawns one more copy
+// turned as the spawner is.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/SecondaryScripts/ProximityActivator.h"
 #include "Managed/SecondaryScripts/SpawnOnPlayerTouch.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -101,10 +103,13 @@ int Clones(const char* name) {
     return count;
 }
 
-TEST_F(PlayerTouches, EveryTouchOfTheSpawnerMakesOneMoreCopyAtItsPlace) {
+TEST_F(PlayerTouches, EveryTouchOfTheSpawnerMakesOneMoreCopyAtItsPlaceTurnedAsItIs) {
     GameObject& pad = scene.Make("pad", Vector3f(0, 0, 0), "BoxCollider", nullptr);
     scene.Get<BoxCollider>(pad, kClassBoxCollider).SetIsTrigger(true);
     pad.GetTransformPtr()->SetPosition(Vector3f(0, 0, 0));
+    Quaternionf turned;
+    EulerToQuaternion(Vector3f(0.3f, 1.2f, 0), turned);
+    pad.GetTransformPtr()->SetRotation(turned);
     GameObject& crate = scene.Make("crate", Vector3f(0, 5, 5), nullptr);
     ScriptRef<SpawnOnPlayerTouch> spawner = Attach<SpawnOnPlayerTouch>(scene, pad);
     spawner->prefab = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&crate));
@@ -120,6 +125,11 @@ TEST_F(PlayerTouches, EveryTouchOfTheSpawnerMakesOneMoreCopyAtItsPlace) {
         GameObject& made = *static_cast<GameObject*>(object);
         if (std::strcmp(made.GetName(), "crate(Clone)") != 0) continue;
         EXPECT_EQ(made.GetTransformPtr()->GetPosition(), Vector3f(0, 0, 0));
+        const Quaternionf rotation = made.GetTransformPtr()->GetRotation();
+        EXPECT_NEAR(rotation.x, turned.x, 1e-5f);
+        EXPECT_NEAR(rotation.y, turned.y, 1e-5f);
+        EXPECT_NEAR(rotation.z, turned.z, 1e-5f);
+        EXPECT_NEAR(rotation.w, turned.w, 1e-5f);
         DestroyObjectHighLevel(&made, true);
     }
 }
