@@ -95,8 +95,14 @@ void CopyRootMotionRecord(RootMotionRecord& destination, const RootMotionRecord&
 
 float ComputeClipTime(float normalizedTime, float startTime, float stopTime, float cycleOffset, bool loop, bool reverse,
                       float* normalizedTimeUsed, float* cycles) {
-    float whole = 0.0f;
-    const float fraction = std::modf(normalizedTime + cycleOffset, &whole);
+    // modf's results (signed zeros, infinities, NaN kept) without its library call: below 2^23 a
+    // float truncates exactly through a 32-bit integer; above it every float is whole.
+    const float v = normalizedTime + cycleOffset;
+    float whole = v, fraction = std::isnan(v) ? v : std::copysign(0.0f, v);
+    if (std::fabs(v) < 8388608.0f) {
+        whole = std::copysign(float(int32_t(v)), v);
+        fraction = std::copysign(v - whole, v);
+    }
     float n = loop ? fraction : std::clamp(normalizedTime, 0.0f, 1.0f);
     if (reverse) n = 1.0f - n;
     if (normalizedTimeUsed != nullptr) *normalizedTimeUsed = n;
