@@ -62,6 +62,12 @@ void SampleNetworkSession::Awake() {
         MasterServer::set_ipAddress(Text("127.0.0.1"));
         MasterServer::set_port(masterPort);
     }
+    const int32_t facilitatorPort = PlayerPrefs::GetInt(Text("network.facilitatorPort"));
+    if (facilitatorPort != 0) {
+        Network::set_useNat(true);
+        Network::set_natFacilitatorIP(Text("127.0.0.1"));
+        Network::set_natFacilitatorPort(facilitatorPort);
+    }
     const int32_t proxyPort = PlayerPrefs::GetInt(Text("network.proxyPort"));
     if (proxyPort == 0) return;
     Network::set_useProxy(true);
@@ -95,6 +101,7 @@ void SampleNetworkSession::JoinListedHost() {
         ScriptRef<HostData> host = hosts->Get(i);
         if (ToUtf8(host->get_gameName()) != kGameName) continue;
         Report(host->get_port() == port ? "found the host in the list on its port" : "found the host in the list on another port", kListed);
+        if (host->get_useNat()) print(Text("SampleNetworkSession: the listed host uses NAT, identifier " + ToUtf8(host->get_guid())));
         print(Text("SampleNetworkSession: connecting, " + std::to_string(Network::Connect(host))));
         return;
     }

@@ -8,6 +8,7 @@
 // leaves and quits.
 // With a master server's port in the preferences (on 127.0.0.1) the server registers as a host and
 // the client joins the host it finds in the host list, asking again while the list lacks it.
+// With a facilitator's port (on 127.0.0.1) both use NAT, and the server is listed as a NAT host.
 // Each step is logged once.
 #pragma once
 #include <cstdint>
