@@ -31,7 +31,8 @@ constexpr int32_t kFramesBeforeLeaving = 10;
 constexpr int32_t kConnectAttempts = 5;
 constexpr const char* kGameType = "OrvexNetworkSession";
 constexpr const char* kGameName = "Network session";
-// The server may not have registered yet: the list is asked for again, a bounded number of times.
+// The server may not have registered yet (the list lacks it, or the master server does not know
+// the game type and sends no list): the list is asked for again, a bounded number of times.
 constexpr float kHostListRetrySeconds = 0.5f;
 constexpr int32_t kHostListRequests = 40;
 constexpr int32_t kHostListReceived = 4;
@@ -83,7 +84,6 @@ void SampleNetworkSession::Connect() {
 
 void SampleNetworkSession::RequestHostList() {
     using namespace ORVEX_FILE_ID;
-    hostListRequestedAt = -1.0f;
     if (++hostListRequests > kHostListRequests) {
         print(Text("SampleNetworkSession: the host never appeared in the host list"));
         Application::Quit();
@@ -91,6 +91,7 @@ void SampleNetworkSession::RequestHostList() {
     }
     if (hostListRequests == 1) print(Text("SampleNetworkSession: asking for the host list"));
     MasterServer::RequestHostList(Text(kGameType));
+    hostListRequestedAt = Time::get_realtimeSinceStartup();
 }
 
 // Joins by what the list gives for the host: its addresses and port.
@@ -100,18 +101,18 @@ void SampleNetworkSession::JoinListedHost() {
     for (int32_t i = 0; hosts && i < hosts->GetLength(); ++i) {
         ScriptRef<HostData> host = hosts->Get(i);
         if (ToUtf8(host->get_gameName()) != kGameName) continue;
+        hostListRequestedAt = -1.0f;
         Report(host->get_port() == port ? "found the host in the list on its port" : "found the host in the list on another port", kListed);
         if (host->get_useNat()) print(Text("SampleNetworkSession: the listed host uses NAT, identifier " + ToUtf8(host->get_guid())));
         print(Text("SampleNetworkSession: connecting, " + std::to_string(Network::Connect(host))));
         return;
     }
-    hostListRequestedAt = Time::get_realtimeSinceStartup();
 }
 
 void SampleNetworkSession::OnMasterServerEvent(int32_t event) {
     using namespace ORVEX_FILE_ID;
     if (server && event == kHostRegistered) Report("registered with the master server", kRegistered);
-    else if (!server && event == kHostListReceived && !Network::get_isClient()) JoinListedHost();
+    else if (!server && event == kHostListReceived && hostListRequestedAt >= 0.0f) JoinListedHost();
 }
 
 void SampleNetworkSession::Start() {
@@ -144,6 +145,8 @@ void SampleNetworkSession::OnPlayerConnected(NetworkPlayer player) {
 }
 
 void SampleNetworkSession::OnPlayerDisconnected(NetworkPlayer player) {
+    // The spawn's destruction may have arrived in the same network frame as the leaving.
+    ReportClientSpawn();
     print(ORVEX_FILE_ID::Text("SampleNetworkSession: player " + std::to_string(player.index) + " left"));
     Network::Disconnect(200);
     Application::Quit();
@@ -173,6 +176,11 @@ void SampleNetworkSession::ServerUpdate() {
         position.x += 0.05f;
         transform->set_position(position);
     }
+    ReportClientSpawn();
+}
+
+void SampleNetworkSession::ReportClientSpawn() {
+    using namespace ORVEX_FILE_ID;
     ScriptRef<GameObject> spawned = Find("NetworkSpawn(Clone)");
     if (spawned) {
         Report("the client's spawn arrived", kSpawnArrived);

@@ -42,6 +42,7 @@ private:
     void RequestHostList();
     void JoinListedHost();
     void ServerUpdate();
+    void ReportClientSpawn();
     void ClientUpdate();
     void Report(const char* step, int32_t bit);
 
@@ -53,6 +54,7 @@ private:
     int32_t connectAttempts;
     bool listed;
     int32_t hostListRequests;
+    // When the host list was last asked for; -1 while none is awaited.
     float hostListRequestedAt;
     ScriptRef<OrvexEngine::GameObject> spawn;
 };
