@@ -6,6 +6,9 @@
 // (asking again while the server is not up yet), reports the greeting, the crate's and the ball's
 // state, takes view IDs past its first batches, spawns the prefab, moves it and destroys it, then
 // leaves and quits.
+// With a master server's port in the preferences (on 127.0.0.1) the server registers as a host and
+// the client joins the host it finds in the host list, asking again while the list lacks it.
+// With a facilitator's port (on 127.0.0.1) both use NAT, and the server is listed as a NAT host.
 // Each step is logged once.
 #pragma once
 #include <cstdint>
@@ -31,11 +34,15 @@ public:
     void OnPlayerDisconnected(OrvexEngine::NetworkPlayer player);
     void OnConnectedToServer();
     void OnFailedToConnect(int32_t error);
+    void OnMasterServerEvent(int32_t event);
     void Greet(const ScriptRef<ScriptString>& text);
 
 private:
     void Connect();
+    void RequestHostList();
+    void JoinListedHost();
     void ServerUpdate();
+    void ReportClientSpawn();
     void ClientUpdate();
     void Report(const char* step, int32_t bit);
 
@@ -45,6 +52,10 @@ private:
     int32_t viewIDsTaken;
     int32_t framesSinceSpawn;
     int32_t connectAttempts;
+    bool listed;
+    int32_t hostListRequests;
+    // When the host list was last asked for; -1 while none is awaited.
+    float hostListRequestedAt;
     ScriptRef<OrvexEngine::GameObject> spawn;
 };
 

@@ -1,7 +1,9 @@
 // Two players on one machine, each a process of its own on the network session's data folder:
 // one the server, one its client on 127.0.0.1, their roles and the port in their preferences;
-// once directly and once through the proxy's stand-in, a third process. Each run is bounded by a
-// time limit.
+// once directly, once through the proxy's stand-in, a third process, and twice joining the host
+// the client finds in the host list of the master server's stand-in, a third process: once listed
+// directly and once as a NAT host with the facilitator's stand-in as a fourth process. Each run is
+// bounded by a time limit.
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <span>
 #include <string>
 
 #include "Tests/Integration/PlayerRun.h"
@@ -37,11 +40,19 @@ int FreePort() {
     return port;
 }
 
-void WriteRole(const OrvexTest::TemporaryFolder& folder, const char* role, int port, int proxyPort) {
+// The outside services a run goes through; 0 for none.
+struct Services {
+    int proxyPort = 0;
+    int masterPort = 0;
+    int facilitatorPort = 0;
+};
+
+void WriteRole(const OrvexTest::TemporaryFolder& folder, const char* role, int port, Services services) {
     const std::string preferences = folder.Join("Home/Library/Preferences");
     std::filesystem::create_directories(preferences);
     std::ofstream file(preferences + "/UserDefaults");
-    file << "orvex-user-defaults 1\ns network.role " << role << "\ni network.port " << port << "\ni network.proxyPort " << proxyPort << "\n";
+    file << "orvex-user-defaults 1\ns network.role " << role << "\ni network.port " << port << "\ni network.proxyPort " << services.proxyPort
+         << "\ni network.masterPort " << services.masterPort << "\ni network.facilitatorPort " << services.facilitatorPort << "\n";
 }
 
 struct SessionRun {
@@ -50,11 +61,11 @@ struct SessionRun {
 };
 
 // Server and client at once, each with a home of its own.
-SessionRun RunSession(const std::string& data, int proxyPort) {
+SessionRun RunSession(const std::string& data, Services services) {
     const OrvexTest::TemporaryFolder serverHome, clientHome;
     const int port = FreePort();
-    WriteRole(serverHome, "server", port, proxyPort);
-    WriteRole(clientHome, "client", port, proxyPort);
+    WriteRole(serverHome, "server", port, services);
+    WriteRole(clientHome, "client", port, services);
     // Ticks run far faster than the network: the scripts quit once their session is over, and
     // the time limit bounds a run that never gets there.
     const std::string ticks = "--ticks 100000000";
@@ -70,10 +81,15 @@ protected:
         const std::string data = s_Folder->Join("Data");
         s_Built = RunNetworkSessionDataFolderBuild(data);
         if (!s_Built) return;
-        s_Runs[0] = RunSession(data, 0);
-        NetworkTest::StandInProcess proxy;
+        s_Runs[0] = RunSession(data, {});
+        NetworkTest::StandInProcess proxy, master, facilitator;
         s_ProxyStarted = proxy.Start(ORVEX_NET_SERVICE_TOOL, "proxy");
-        if (s_ProxyStarted) s_Runs[1] = RunSession(data, proxy.Port());
+        if (s_ProxyStarted) s_Runs[1] = RunSession(data, {.proxyPort = proxy.Port()});
+        s_MasterStarted = master.Start(ORVEX_NET_SERVICE_TOOL, "master");
+        s_FacilitatorStarted = facilitator.Start(ORVEX_NET_SERVICE_TOOL, "facilitator");
+        if (!s_MasterStarted) return;
+        s_Runs[2] = RunSession(data, {.masterPort = master.Port()});
+        if (s_FacilitatorStarted) s_Runs[3] = RunSession(data, {.masterPort = master.Port(), .facilitatorPort = facilitator.Port()});
     }
     static void TearDownTestSuite() {
         delete s_Folder;
@@ -83,13 +99,17 @@ protected:
     static inline OrvexTest::TemporaryFolder* s_Folder = nullptr;
     static inline bool s_Built = false;
     static inline bool s_ProxyStarted = false;
-    // Direct, then through the proxy.
-    static inline SessionRun s_Runs[2];
+    static inline bool s_MasterStarted = false;
+    static inline bool s_FacilitatorStarted = false;
+    // Direct, through the proxy, then to the listed host, directly and as a NAT host.
+    static inline SessionRun s_Runs[4];
 };
 
 TEST_F(NetworkSessionRun, TheClientJoinsTakesTheBufferedCallTheStateAndMoreViewIDs) {
     ASSERT_TRUE(s_Built);
     ASSERT_TRUE(s_ProxyStarted);
+    ASSERT_TRUE(s_MasterStarted);
+    ASSERT_TRUE(s_FacilitatorStarted);
     for (const SessionRun& run : s_Runs) {
         const std::string& log = run.client.log;
         EXPECT_EQ(run.client.status, 0) << log;
@@ -106,6 +126,8 @@ TEST_F(NetworkSessionRun, TheClientJoinsTakesTheBufferedCallTheStateAndMoreViewI
 TEST_F(NetworkSessionRun, TheServerSeesThePlayerItsSpawnAndItsLeaving) {
     ASSERT_TRUE(s_Built);
     ASSERT_TRUE(s_ProxyStarted);
+    ASSERT_TRUE(s_MasterStarted);
+    ASSERT_TRUE(s_FacilitatorStarted);
     for (const SessionRun& run : s_Runs) {
         EXPECT_EQ(run.server.status, 0) << run.server.log;
         ExpectInOrder(run.server.log, {"SampleNetworkSession: server started, 0", "SampleNetworkSession: player 1 connected",
@@ -113,6 +135,19 @@ TEST_F(NetworkSessionRun, TheServerSeesThePlayerItsSpawnAndItsLeaving) {
                                        "SampleNetworkSession: the client's spawn was destroyed", "SampleNetworkSession: player 1 left"});
     }
     EXPECT_NE(s_Runs[1].server.log.find("SampleNetworkSession: server initialized, -2"), std::string::npos) << s_Runs[1].server.log;
+}
+
+TEST_F(NetworkSessionRun, TheServerRegistersAndTheClientJoinsItFromTheHostList) {
+    ASSERT_TRUE(s_Built);
+    ASSERT_TRUE(s_MasterStarted);
+    ASSERT_TRUE(s_FacilitatorStarted);
+    for (const SessionRun& listed : std::span(s_Runs).subspan(2)) {
+        EXPECT_NE(listed.server.log.find("SampleNetworkSession: registered with the master server"), std::string::npos) << listed.server.log;
+        ExpectInOrder(listed.client.log, {"SampleNetworkSession: asking for the host list", "SampleNetworkSession: found the host in the list on its port",
+                                          "SampleNetworkSession: connecting, 0", "SampleNetworkSession: connected to the server"});
+    }
+    EXPECT_EQ(s_Runs[2].client.log.find("SampleNetworkSession: the listed host uses NAT"), std::string::npos) << s_Runs[2].client.log;
+    EXPECT_NE(s_Runs[3].client.log.find("SampleNetworkSession: the listed host uses NAT, identifier "), std::string::npos) << s_Runs[3].client.log;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
