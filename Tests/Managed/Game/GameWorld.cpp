@@ -42,6 +42,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Managed/Game/EncounterRecordRelease.h"
+#include "Tests/Managed/Game/TrailEmitterReset.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -277,6 +278,7 @@ void GameWorldTest::ClearManagers() {
     DestroyObjectOf(SoundManager::instance);
     DestroyObjectOf(NameGenerator::instance);
     DestroyObjectOf(LevelSceneDirectory::instance);
+    OrvexTest::ResetTrailEmitter();
     LevelSceneDirectory::instance = nullptr;
     AppManager::instance = nullptr;
     AppManager::launchTime = -1.0f;
