@@ -293,6 +293,14 @@ void GameWorldTest::ClearManagers() {
     LevelManager::SingletonInstance = nullptr;
     LevelManager::Records = nullptr;
     LevelManager::CurrentRecord = nullptr;
+    // The level settings the app manager applies from the configuration, back to the class's own.
+    LevelManager::ComboWindow = 5.0f;
+    LevelManager::ComboBonusPerLevel = 0.0f;
+    LevelManager::PointsPerLife = 100;
+    LevelManager::PointsPerBlock = 500;
+    LevelManager::LevelExtraValue = 100;
+    LevelManager::ComboLevel = 0;
+    LevelManager::ComboKills = 0;
     SoundManager::instance = nullptr;
     NameGenerator::instance = nullptr;
     NameGenerator::Reset();
