@@ -41,6 +41,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Managed/Game/ScopedPhysicsManager.h"
+#include "Tests/Managed/Game/TrailEmitterReset.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleParticles.h"
@@ -288,12 +289,7 @@ TEST_F(BattleFigureTest, TheTrailEmitterTheWeaponsFindShedsShortLivedRedParticle
         built = AddTrailEmitter(level, assets);
         return built != nullptr && level.Finish();
     }));
-    // The trail's class state as a fresh player has it, whatever earlier tests tracked or made
-    // (a second trail behaviour would share the emission clock and shed nothing of its own).
-    if (Game::IsLive(Game::TrailEmitter::instance)) OrvexEngine::Object::DestroyImmediate(Game::TrailEmitter::instance->get_gameObject());
-    Game::TrailEmitter::instance = nullptr;
-    Game::TrailEmitter::Tracked = nullptr;
-    Game::TrailEmitter::LastEmitTime = 0;
+    OrvexTest::ResetTrailEmitter();
     GameObject& trailObject = Clone(*built);
     auto own = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&trailObject));
     const ScriptRef<Game::TrailEmitter> trail = Game::TrailEmitter::get_Instance();
@@ -325,7 +321,7 @@ TEST_F(BattleFigureTest, TheTrailEmitterTheWeaponsFindShedsShortLivedRedParticle
     trail->Unregister(target);
     frames(90);
     EXPECT_TRUE(emitter->GetParticles().empty());
-    Game::TrailEmitter::instance = nullptr;
+    OrvexTest::ResetTrailEmitter();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

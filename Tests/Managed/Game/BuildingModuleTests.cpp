@@ -13,6 +13,8 @@
 #include "Managed/Game/BuildingPullModule.h"
 #include "Managed/Game/ClimbAwayModule.h"
 #include "Managed/Game/DeliveryStep.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/NameGenerator.h"
 #include "Managed/Game/RewardExitModule.h"
 #include "Managed/Game/StepEffect.h"
 #include "Managed/Game/TimedBuildingPullModule.h"
@@ -157,6 +159,10 @@ protected:
         PullListener::Heard().clear();
         BuildingManager::SingletonInstance = nullptr;
         Game::BlockPool::SingletonInstance = nullptr;
+        // The blocks draw their names from the generator, which they make where there is none.
+        if (Game::IsLive(Game::NameGenerator::instance)) OrvexEngine::Object::DestroyImmediate(Game::NameGenerator::instance->get_gameObject());
+        Game::NameGenerator::instance = nullptr;
+        Game::NameGenerator::Reset();
         ModuleTest::TearDown();
     }
     static Lines Heard() { return std::exchange(PullListener::Heard(), {}); }

@@ -146,6 +146,8 @@ struct GameContentBuild {
     std::vector<std::string> buildLog;
     bool built = false;
     GameContentBuild() {
+        // The project's tags go into an empty table, whatever the test first asking for the build registered.
+        ResetTagsAndLayers();
         OrvexTest::LogCapture log;
         BuildObjects objects;
         built = BuildLevelsDataFolder(folder.Join("Data"), GameLevelScenes(), [&](BuildObjectTable& table) {

@@ -42,6 +42,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Managed/Game/EncounterRecordRelease.h"
+#include "Tests/Managed/Game/TrailEmitterReset.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -277,6 +278,7 @@ void GameWorldTest::ClearManagers() {
     DestroyObjectOf(SoundManager::instance);
     DestroyObjectOf(NameGenerator::instance);
     DestroyObjectOf(LevelSceneDirectory::instance);
+    OrvexTest::ResetTrailEmitter();
     LevelSceneDirectory::instance = nullptr;
     AppManager::instance = nullptr;
     AppManager::launchTime = -1.0f;
@@ -291,6 +293,14 @@ void GameWorldTest::ClearManagers() {
     LevelManager::SingletonInstance = nullptr;
     LevelManager::Records = nullptr;
     LevelManager::CurrentRecord = nullptr;
+    // The level settings the app manager applies from the configuration, back to the class's own.
+    LevelManager::ComboWindow = 5.0f;
+    LevelManager::ComboBonusPerLevel = 0.0f;
+    LevelManager::PointsPerLife = 100;
+    LevelManager::PointsPerBlock = 500;
+    LevelManager::LevelExtraValue = 100;
+    LevelManager::ComboLevel = 0;
+    LevelManager::ComboKills = 0;
     SoundManager::instance = nullptr;
     NameGenerator::instance = nullptr;
     NameGenerator::Reset();

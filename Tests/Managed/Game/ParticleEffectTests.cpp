@@ -14,6 +14,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/BattleWorld.h"
 #include "Tests/Managed/Game/StepPaths.h"
+#include "Tests/Managed/Game/TrailEmitterReset.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -84,8 +85,7 @@ TEST_F(ParticleEffectTest, ATrailDropsADestroyedObjectAtItsNextEmissionAndKeepsT
     EXPECT_EQ(Game::TrailEmitter::Tracked->get_Item(0).Get(), kept->get_transform().Get());
     trail->Unregister(kept->get_transform());
     EXPECT_EQ(Game::TrailEmitter::Tracked->get_Count(), 0);
-    OrvexEngine::Object::DestroyImmediate(trail->get_gameObject());
-    Game::TrailEmitter::instance = nullptr;
+    OrvexTest::ResetTrailEmitter();
 }
 
 TEST(TrailEmitter, APointTurnsAboutItsPivot) {

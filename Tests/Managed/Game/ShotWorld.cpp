@@ -11,6 +11,7 @@
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Tests/Managed/Game/TrailEmitterReset.h"
 
 namespace OrvexTest {
 
@@ -29,6 +30,7 @@ ShotWorld::ShotWorld(BehaviourScene& shotScene) : scene(shotScene) {
 ShotWorld::~ShotWorld() {
     listener->Stop();
     ShotListener::Take();
+    ResetTrailEmitter();   // the one the weapons' start made
     ResetTagsAndLayers();
 }
 

@@ -20,6 +20,8 @@ using namespace Game;
 
 class ToggleItemTest : public testing::Test {
 protected:
+    // An activated level value toggle leaves its value as the level manager's spawn multiplier.
+    void TearDown() override { LevelManager::SpawnMultiplier = 1; }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
     }

@@ -263,6 +263,10 @@ TEST_F(VisualBehaviourTest, TheTouchCameraFollowsWithItsFixedSmoothingAndDistanc
 // The outside service is not carried: every query raises, so each GUI event ends at the first one.
 class ServiceStatusOverlayTest : public OrvexTest::GUIPassTest {
 protected:
+    void SetUp() override {
+        GUIPassTest::SetUp();
+        if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);   // the overlay reads the screen's width
+    }
     OrvexTest::BehaviourScene scene;
 };
 
