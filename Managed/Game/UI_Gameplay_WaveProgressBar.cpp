@@ -14,8 +14,10 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace Game {
 
@@ -94,6 +96,23 @@ void UI_Gameplay_WaveProgressBar::BuildMarkers(int32_t total, int32_t count) {
     }
 }
 
+// The bar's demonstration, which nothing starts in play: after 1 s four markers for ten enemies
+// in three waves, after 2 s more one enemy leaves play each second until the bar is full.
+Enumerator UI_Gameplay_WaveProgressBar::DemoSequence() {
+    auto first = New<OrvexEngine::WaitForSeconds>(1.0f);
+    co_yield first;
+    BuildMarkers(10, 3);
+    auto settle = New<OrvexEngine::WaitForSeconds>(2.0f);
+    co_yield settle;
+    for (int32_t step = 0; step < 10; ++step) {
+        OnEnemyFinished(nullptr);
+        auto wait = New<OrvexEngine::WaitForSeconds>(1.0f);
+        co_yield wait;
+    }
+    ScriptRef<ScriptObject> nextFrame;
+    co_yield nextFrame;
+}
+
 }  // namespace Game
 
 ORVEX_REGISTER(Game::UI_Gameplay_WaveProgressBar, Game::kGameImage, "", "UI_Gameplay_WaveProgressBar") {
@@ -103,5 +122,6 @@ ORVEX_REGISTER(Game::UI_Gameplay_WaveProgressBar, Game::kGameImage, "", "UI_Game
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Public, OnWavesAnnounced), {"waves"})
      .method(ORVEX_METHOD(Public, OnEnemyFinished), {"enemy"}).method(ORVEX_METHOD(Public, BuildMarkers), {"total", "count"})
+     .method(ORVEX_METHOD(Public, DemoSequence))
      .method(ORVEX_METHOD(Private, FillTo), {"duration"});
 }

@@ -31,6 +31,7 @@ public:
     void OnWavesAnnounced(const ScriptRef<Waves>& waves);
     void OnEnemyFinished(const ScriptRef<EnemyBehavior>& enemy);
     void BuildMarkers(int32_t total, int32_t count);
+    Enumerator DemoSequence();
 
 private:
     void Awake();

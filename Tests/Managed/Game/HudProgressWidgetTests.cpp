@@ -191,6 +191,28 @@ TEST_F(WaveProgressBarTest, MarkersAreSpacedEvenlyFromTheStartToTheFullWidthOfTh
     EXPECT_EQ(bar->waveCount, 3);
 }
 
+TEST_F(WaveProgressBarTest, TheDemonstrationPlacesMarkersAtOneSecondThenFillsATenthEachSecondFromThreeSeconds) {
+    ScriptRef<UI_AnimationToggle> marker = Add<UI_AnimationToggle>(scene.Make("Marker"));
+    bar->markerPrefab = marker;
+    const int32_t before = bar->get_transform()->get_childCount();
+    bar->StartCoroutine("DemoSequence"_s);
+    Seconds(0.9f);
+    EXPECT_EQ(bar->get_transform()->get_childCount(), before);
+    Seconds(0.2f);
+    EXPECT_EQ(bar->get_transform()->get_childCount() - before, 4);
+    EXPECT_EQ(bar->totalEnemies, 10);
+    Seconds(1.8f);
+    EXPECT_EQ(bar->finishedEnemies, 0);
+    for (int32_t step = 1; step <= 10; ++step) {
+        Seconds(step == 1 ? 0.2f : 1.0f);
+        EXPECT_EQ(bar->finishedEnemies, step) << step;
+        EXPECT_FLOAT_EQ(bar->targetFraction, 0.1f * static_cast<float>(step)) << step;
+    }
+    Seconds(2.0f);
+    EXPECT_EQ(bar->finishedEnemies, 10);
+    EXPECT_EQ(slider->get_sliderValue(), 1.0f);
+}
+
 class CounterPipRowTest : public HudWidgetTest {
 protected:
     void SetUp() override {
