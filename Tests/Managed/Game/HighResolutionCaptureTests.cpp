@@ -76,6 +76,12 @@ protected:
         struct End { ~End() { GetGfxDevice().EndFrame(); } } end;
         (capture.Get()->*run)();
     }
+    // A frame whose end-of-frame calls run inside the drawing frame, as the player loop runs them.
+    void DrawnFrame() {
+        GetGfxDevice().BeginFrame();
+        struct End { ~End() { GetGfxDevice().EndFrame(); } } end;
+        RunFrame();
+    }
     // The one file the capture wrote.
     std::string Written(const std::string& extension) {
         std::vector<std::string> found;
@@ -242,6 +248,16 @@ TEST_F(HighResolutionCaptureTest, ASideNoHeaderCanDescribeIsRefusedAndNothingCha
     EXPECT_FALSE(capture->byteImage);
     EXPECT_TRUE(fs::is_empty(folder.Path()));
     EXPECT_EQ(Quality::get_anisotropicFiltering(), AnisotropicFiltering::Disable);
+}
+
+// The end-of-frame capture writes nothing when started, one file at the frame's end, and then ends.
+TEST_F(HighResolutionCaptureTest, TheEndOfFrameCaptureWritesOneFileAtTheFramesEndAndEnds) {
+    capture->StartCoroutine(ScriptRef<System::Collections::IEnumerator>(capture->CaptureAtEndOfFrame().TakeObject()));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    DrawnFrame();
+    Written(".jpg");
+    for (int frame = 0; frame < 3; ++frame) DrawnFrame();
+    Written(".jpg");
 }
 
 TEST_F(HighResolutionCaptureTest, AnUploadPostsOneMultipartFormOnlyToAConfiguredAddress) {
