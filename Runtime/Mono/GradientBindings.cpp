@@ -28,12 +28,15 @@ Gradient& GetRef(ScriptObject* self) {
 // The keys of a managed array, or false (logged) when the array cannot be stored.
 template <class Key> bool CopyKeys(ScriptArray* array, const char* kindName, const char* maxName, std::vector<Key>& keys) {
     if (!array) {
-        DebugStringToConsole((std::string("SetKeys: Invalid input ") + kindName + " array").c_str(), 0, "", 0, kLogModeError);
+        std::string message = "SetKeys: Invalid input ";
+        message.append(kindName).append(" array");
+        DebugStringToConsole(message.c_str(), 0, "", 0, kLogModeError);
         return false;
     }
     if (array->GetLength() > Gradient::kMaxKeys) {
-        const std::string message = std::string("Max number of ") + maxName + " keys is " + std::to_string(Gradient::kMaxKeys) +
-                                    " (given " + std::to_string(array->GetLength()) + ")";
+        std::string message = "Max number of ";
+        message.append(maxName).append(" keys is ").append(std::to_string(Gradient::kMaxKeys));
+        message.append(" (given ").append(std::to_string(array->GetLength())).append(")");
         DebugStringToConsole(message.c_str(), 0, "", 0, kLogModeError);
         return false;
     }
