@@ -60,7 +60,9 @@ EasingCurves::Vector3 EasingCurves::TransformPosition(const ScriptRef<OrvexEngin
 
 ScriptRef<TimerSequence> EasingCurves::NewTimer(float duration) { return TimerSequence::Create(duration); }
 
-ScriptRef<CounterSequence> EasingCurves::NewCounter(int32_t start, int32_t end, int32_t step) { return CounterSequence::Create(start, end, step); }
+ScriptRef<CounterSequence> EasingCurves::NewCounter(int32_t start, int32_t end, int32_t step) {
+    return CounterSequence::Create(start, end, step);
+}
 
 ScriptRef<EaseSequence> EasingCurves::NewEase(const EaseRef& ease, Vector3 start, Vector3 end, float duration) {
     return NewEaseDriven(ease, start, end, duration, NewTimer(duration));

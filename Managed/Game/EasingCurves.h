@@ -77,8 +77,10 @@ public:
     // type), then converted.
     template <class T> static Vector3 NodePoint(System::ArrayList& nodes, NodeToPoint<T>& toPoint, int32_t index) {
         const ScriptRef<ScriptObject> node = nodes.get_Item(index);
-        if constexpr (Orvex::Script::IsScriptRef<T>::value) return toPoint.Invoke(script_cast<typename Orvex::Script::IsScriptRef<T>::Element>(node));
-        else return toPoint.Invoke(Unbox<T>(node));
+        if constexpr (Orvex::Script::IsScriptRef<T>::value)
+            return toPoint.Invoke(script_cast<typename Orvex::Script::IsScriptRef<T>::Element>(node));
+        else
+            return toPoint.Invoke(Unbox<T>(node));
     }
 
     // One step of a walk over step values: `point` gets the next value; false once the steps

@@ -277,7 +277,8 @@ TEST(EasingCurves, AWalkEndsWhenItsStepsEndOrAStepFailsAndTheStepsGoWithIt) {
 TEST(EasingCurves, ACoroutineStartedOnASequenceStepsEachFrameUntilItEnds) {
     OrvexTest::BehaviourScene scene;
     auto host = ScriptRef<Game::SceneMarker>::FromObject(scene.Add(scene.Make("Host"), Game::SceneMarker::StaticClass()).GetInstance());
-    ScriptRef<Game::EaseSequence> eased = EasingCurves::NewEase(EasingCurves::Ease(EasingKind::Linear), Vector3(0, 0, 0), Vector3(1, 0, 0), 0.5f);
+    auto ease = EasingCurves::Ease(EasingKind::Linear);
+    ScriptRef<Game::EaseSequence> eased = EasingCurves::NewEase(ease, Vector3(0, 0, 0), Vector3(1, 0, 0), 0.5f);
     ASSERT_TRUE(host->StartCoroutine(eased->GetEnumerator()));
     EXPECT_EQ(eased->GetState(), 1);
     OrvexTest::ExpectNear(eased->current, Vector3(0, 0, 0));
