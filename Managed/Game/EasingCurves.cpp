@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "Managed/Game/CounterSequence.h"
+#include "Managed/Game/EasedPathSequence.h"
+#include "Managed/Game/EaseSequence.h"
 #include "Managed/Game/GameImage.h"
-#include "Managed/OrvexEngine/Time.h"
+#include "Managed/Game/SplinePathSequence.h"
+#include "Managed/Game/TimerSequence.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-#include "Platform/ScriptRuntime/Objects/New.h"
-#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace Game {
 
@@ -24,23 +26,6 @@ float HalfFraction(float elapsed, float duration) { return elapsed > duration ? 
 const char* const kEaseNames[kEasingKindCount] = {
     "Linear", "QuadIn", "QuadOut", "QuadInOut", "CubicIn", "CubicOut", "CubicInOut", "QuartIn", "QuartOut", "QuartInOut", "QuintIn",
     "QuintOut", "QuintInOut", "SineIn", "SineOut", "SineInOut", "ExpoIn", "ExpoOut", "ExpoInOut", "CircIn", "CircOut", "CircInOut"};
-
-// A node in the type its path reads: unboxed, or cast for a reference (InvalidCastException for
-// a node of another type).
-template <class T> T NodeAs(const ScriptRef<ScriptObject>& node) {
-    if constexpr (Orvex::Script::IsScriptRef<T>::value) return script_cast<typename Orvex::Script::IsScriptRef<T>::Element>(node);
-    else return Unbox<T>(node);
-}
-
-template <class T> OrvexEngine::Vector3 PointAt(System::ArrayList& nodes, System::Func<T, OrvexEngine::Vector3>& toPoint, int32_t index) {
-    return toPoint.Invoke(NodeAs<T>(nodes.get_Item(index)));
-}
-
-void DisposeSteps(System::Collections::IEnumerator& steps) {
-    if (auto* disposable = dynamic_cast<System::IDisposable*>(&steps)) disposable->Dispose();
-}
-
-template <class T> ScriptRef<ScriptObject> Boxed(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
 
 }  // namespace ORVEX_FILE_ID
 }  // namespace
@@ -73,102 +58,60 @@ EasingCurves::Vector3 EasingCurves::CatmullRom(Vector3 previous, Vector3 start, 
 
 EasingCurves::Vector3 EasingCurves::TransformPosition(const ScriptRef<OrvexEngine::Transform>& node) { return node->get_position(); }
 
-Enumerator EasingCurves::NewTimer(float duration) {
-    if (duration <= 0.0f) co_return;
-    for (float elapsed = 0.0f;; elapsed += OrvexEngine::Time::get_deltaTime()) {
-        ScriptRef<ScriptObject> value = Boxed(elapsed);
-        co_yield value;
-        if (elapsed >= duration) co_return;
-    }
+ScriptRef<TimerSequence> EasingCurves::NewTimer(float duration) { return TimerSequence::Create(duration); }
+
+ScriptRef<CounterSequence> EasingCurves::NewCounter(int32_t start, int32_t end, int32_t step) {
+    return CounterSequence::Create(start, end, step);
 }
 
-Enumerator EasingCurves::NewCounter(int32_t start, int32_t end, int32_t step) {
-    for (int32_t value = start; value <= end; value += step) {
-        ScriptRef<ScriptObject> next = Boxed(static_cast<float>(value));
-        co_yield next;
-    }
+ScriptRef<EaseSequence> EasingCurves::NewEase(const EaseRef& ease, Vector3 start, Vector3 end, float duration) {
+    return NewEaseDriven(ease, start, end, duration, NewTimer(duration));
 }
 
-Enumerator EasingCurves::NewEase(EaseRef ease, Vector3 start, Vector3 end, float duration) {
-    return NewEaseDriven(ease, start, end, duration, ScriptRef<System::Collections::IEnumerator>(NewTimer(duration).TakeObject()));
+ScriptRef<EaseSequence> EasingCurves::NewEaseSlices(const EaseRef& ease, Vector3 start, Vector3 end, int32_t slices) {
+    return NewEaseDriven(ease, start, end, static_cast<float>(slices + 1), NewCounter(0, slices + 1, 1));
 }
 
-Enumerator EasingCurves::NewEaseSlices(EaseRef ease, Vector3 start, Vector3 end, int32_t slices) {
-    return NewEaseDriven(ease, start, end, static_cast<float>(slices + 1),
-                         ScriptRef<System::Collections::IEnumerator>(NewCounter(0, slices + 1, 1).TakeObject()));
+ScriptRef<EaseSequence> EasingCurves::NewEaseDriven(const EaseRef& ease, Vector3 start, Vector3 end, float duration, const Steps& steps) {
+    return EaseSequence::Create(ease, start, end, steps, duration);
 }
 
-Enumerator EasingCurves::NewEaseDriven(EaseRef ease, Vector3 start, Vector3 end, float total,
-                                       ScriptRef<System::Collections::IEnumerator> driver) {
-    while (driver->MoveNext()) {
-        const float step = Unbox<float>(driver->get_Current());
-        ScriptRef<ScriptObject> point = Boxed(EaseVector(ease, start, end - start, step, total));
-        co_yield point;
-    }
-}
-
-template <class T> Enumerator EasingCurves::NewBezier(EaseRef ease, Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, float duration) {
-    return NewBezierDriven<T>(ease, nodes, toPoint, duration, ScriptRef<System::Collections::IEnumerator>(NewTimer(duration).TakeObject()));
-}
-
-template <class T> Enumerator EasingCurves::NewBezierSlices(EaseRef ease, Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, int32_t slices) {
-    return NewBezierDriven<T>(ease, nodes, toPoint, static_cast<float>(slices + 1),
-                              ScriptRef<System::Collections::IEnumerator>(NewCounter(0, slices + 1, 1).TakeObject()));
-}
-
-// The control points are refilled from the nodes at every step: Bezier reduces them in place,
-// and moving transforms are followed.
 template <class T>
-Enumerator EasingCurves::NewBezierDriven(EaseRef ease, Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, float total,
-                                         ScriptRef<System::Collections::IEnumerator> driver) {
-    if (nodes->get_Count() < 2) co_return;
-    ScriptRef<Points> points = Points::Create(nodes->get_Count());
-    while (driver->MoveNext()) {
-        const float step = Unbox<float>(driver->get_Current());
-        for (int32_t i = 0; i < nodes->get_Count(); ++i) {
-            if (i >= points->GetLength()) RaiseSystemException("IndexOutOfRangeException", "Index was outside the bounds of the array.");
-            (*points)[i] = PointAt(*nodes, *toPoint, i);
-        }
-        ScriptRef<ScriptObject> point = Boxed(Bezier(ease, points, step, total));
-        co_yield point;
-    }
-    DisposeSteps(*driver);
+ScriptRef<EasedPathSequence<T>> EasingCurves::NewBezier(const EaseRef& ease, const Nodes& nodes, const ScriptRef<NodeToPoint<T>>& toPoint,
+                                                        float duration) {
+    return NewBezierDriven<T>(ease, nodes, toPoint, duration, NewTimer(duration));
 }
 
-template <class T> Enumerator EasingCurves::NewCatmullRom(Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, int32_t slices, bool loop) {
+template <class T>
+ScriptRef<EasedPathSequence<T>> EasingCurves::NewBezierSlices(const EaseRef& ease, const Nodes& nodes, const ScriptRef<NodeToPoint<T>>& toPoint,
+                                                              int32_t slices) {
+    return NewBezierDriven<T>(ease, nodes, toPoint, static_cast<float>(slices + 1), NewCounter(0, slices + 1, 1));
+}
+
+template <class T>
+ScriptRef<EasedPathSequence<T>> EasingCurves::NewBezierDriven(const EaseRef& ease, const Nodes& nodes, const ScriptRef<NodeToPoint<T>>& toPoint,
+                                                              float duration, const Steps& steps) {
+    return EasedPathSequence<T>::Create(ease, nodes, toPoint, duration, steps);
+}
+
+template <class T>
+ScriptRef<SplinePathSequence<T>> EasingCurves::NewCatmullRom(const Nodes& nodes, const ScriptRef<NodeToPoint<T>>& toPoint, int32_t slices,
+                                                             bool loop) {
     if (loop && slices < 0) RaiseSystemException("ArgumentOutOfRangeException", "A closed path needs at least one point per segment.");
-    return CatmullRomWalk<T>(nodes, toPoint, slices, loop);
+    return SplinePathSequence<T>::Create(nodes, toPoint, slices, loop);
 }
 
-// Each segment runs from just after its start node to its end node; the open ends repeat the
-// first and last nodes, a loop wraps round from the last node to the first and starts again.
-// The nodes are read for every point, so moving transforms are followed.
-template <class T> Enumerator EasingCurves::CatmullRomWalk(Nodes nodes, ScriptRef<NodeToPoint<T>> toPoint, int32_t slices, bool loop) {
-    if (nodes->get_Count() < 2) co_return;
-    ScriptRef<ScriptObject> first = Boxed(PointAt(*nodes, *toPoint, 0));
-    co_yield first;
-    const int32_t last = nodes->get_Count() - 1;
-    for (int32_t segment = 0; loop || segment < last; ++segment) {
-        if (loop && segment > last) segment = 0;
-        const int32_t previous = segment == 0 ? (loop ? last : 0) : segment - 1;
-        const int32_t end = segment == last ? (loop ? 0 : segment) : segment + 1;
-        const int32_t next = end == last ? (loop ? 0 : end) : end + 1;
-        const int32_t stepCount = slices + 1;
-        for (int32_t step = 1; step <= stepCount; ++step) {
-            ScriptRef<ScriptObject> point =
-                Boxed(CatmullRom(PointAt(*nodes, *toPoint, previous), PointAt(*nodes, *toPoint, segment), PointAt(*nodes, *toPoint, end),
-                                 PointAt(*nodes, *toPoint, next), static_cast<float>(step), static_cast<float>(stepCount)));
-            co_yield point;
-        }
-    }
-}
-
-template Enumerator EasingCurves::NewBezier<OrvexEngine::Vector3>(EaseRef, Nodes, ScriptRef<NodeToPoint<OrvexEngine::Vector3>>, float);
-template Enumerator EasingCurves::NewBezier<ScriptRef<OrvexEngine::Transform>>(EaseRef, Nodes, ScriptRef<NodeToPoint<ScriptRef<OrvexEngine::Transform>>>, float);
-template Enumerator EasingCurves::NewBezierSlices<OrvexEngine::Vector3>(EaseRef, Nodes, ScriptRef<NodeToPoint<OrvexEngine::Vector3>>, int32_t);
-template Enumerator EasingCurves::NewBezierSlices<ScriptRef<OrvexEngine::Transform>>(EaseRef, Nodes, ScriptRef<NodeToPoint<ScriptRef<OrvexEngine::Transform>>>, int32_t);
-template Enumerator EasingCurves::NewCatmullRom<OrvexEngine::Vector3>(Nodes, ScriptRef<NodeToPoint<OrvexEngine::Vector3>>, int32_t, bool);
-template Enumerator EasingCurves::NewCatmullRom<ScriptRef<OrvexEngine::Transform>>(Nodes, ScriptRef<NodeToPoint<ScriptRef<OrvexEngine::Transform>>>, int32_t, bool);
+// The node types in use: vectors and transforms.
+#define ORVEX_EASING_PATHS(T)                                                                                                      \
+    template ScriptRef<EasedPathSequence<T>> EasingCurves::NewBezier<T>(const EaseRef&, const Nodes&, const ScriptRef<NodeToPoint<T>>&, float); \
+    template ScriptRef<EasedPathSequence<T>> EasingCurves::NewBezierSlices<T>(const EaseRef&, const Nodes&, const ScriptRef<NodeToPoint<T>>&,   \
+                                                                              int32_t);                                               \
+    template ScriptRef<EasedPathSequence<T>> EasingCurves::NewBezierDriven<T>(const EaseRef&, const Nodes&, const ScriptRef<NodeToPoint<T>>&,   \
+                                                                              float, const Steps&);                                   \
+    template ScriptRef<SplinePathSequence<T>> EasingCurves::NewCatmullRom<T>(const Nodes&, const ScriptRef<NodeToPoint<T>>&, int32_t, bool);
+ORVEX_EASING_PATHS(OrvexEngine::Vector3)
+ORVEX_EASING_PATHS(ScriptRef<OrvexEngine::Transform>)
+#undef ORVEX_EASING_PATHS
 
 float EasingCurves::Linear(float s, float d, float elapsed, float duration) { return d * Fraction(elapsed, duration) + s; }
 float EasingCurves::QuadIn(float s, float d, float elapsed, float duration) {
@@ -279,17 +222,15 @@ ORVEX_REGISTER(Game::EasingCurves, Game::kGameImage, "", "EasingCurves") {
      .method(ORVEX_STATIC_METHOD(Public, NewTimer), {"duration"}).method(ORVEX_STATIC_METHOD(Public, NewCounter), {"start", "end", "step"})
      .method(ORVEX_STATIC_METHOD(Public, NewEase), {"ease", "start", "end", "duration"})
      .method(ORVEX_STATIC_METHOD(Public, NewEaseSlices), {"ease", "start", "end", "slices"})
-     .method(ORVEX_STATIC_METHOD(Public, NewEaseDriven), {"ease", "start", "end", "total", "driver"})
+     .method(ORVEX_STATIC_METHOD(Public, NewEaseDriven), {"ease", "start", "end", "duration", "steps"})
      .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezier, Vector3), {"ease", "nodes", "toPoint", "duration"})
      .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezier, TransformRef), {"ease", "nodes", "toPoint", "duration"})
      .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierSlices, Vector3), {"ease", "nodes", "toPoint", "slices"})
      .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierSlices, TransformRef), {"ease", "nodes", "toPoint", "slices"})
-     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierDriven, Vector3), {"ease", "nodes", "toPoint", "total", "driver"})
-     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierDriven, TransformRef), {"ease", "nodes", "toPoint", "total", "driver"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierDriven, Vector3), {"ease", "nodes", "toPoint", "duration", "steps"})
+     .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewBezierDriven, TransformRef), {"ease", "nodes", "toPoint", "duration", "steps"})
      .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewCatmullRom, Vector3), {"nodes", "toPoint", "slices", "loop"})
      .method(ORVEX_GENERIC_STATIC_METHOD(Public, NewCatmullRom, TransformRef), {"nodes", "toPoint", "slices", "loop"})
-     .method(ORVEX_GENERIC_STATIC_METHOD(Private, CatmullRomWalk, Vector3), {"nodes", "toPoint", "slices", "loop"})
-     .method(ORVEX_GENERIC_STATIC_METHOD(Private, CatmullRomWalk, TransformRef), {"nodes", "toPoint", "slices", "loop"})
      .method(ORVEX_STATIC_METHOD(Public, Linear), ease).method(ORVEX_STATIC_METHOD(Public, QuadIn), ease)
      .method(ORVEX_STATIC_METHOD(Public, QuadOut), ease).method(ORVEX_STATIC_METHOD(Public, QuadInOut), ease)
      .method(ORVEX_STATIC_METHOD(Public, CubicIn), ease).method(ORVEX_STATIC_METHOD(Public, CubicOut), ease)
