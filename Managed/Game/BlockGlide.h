@@ -11,7 +11,7 @@ namespace Game {
 
 class BlockGlide {
 public:
-    BlockGlide(OrvexEngine::Vector3 start, OrvexEngine::Vector3 end, float duration);
+    BlockGlide(OrvexEngine::Vector3 from, OrvexEngine::Vector3 to, float duration);
     bool Moving() const { return t < 1.0f; }
     // Advances by the frame's time and moves the block there.
     void Step(const ScriptRef<OrvexEngine::Transform>& block);
