@@ -1,5 +1,6 @@
 #include "Managed/Game/BuildingPullModule.h"
 
+#include "Managed/Game/BlockGlide.h"
 #include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingBlock.h"
 #include "Managed/Game/BuildingManager.h"
@@ -10,15 +11,9 @@
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-
-namespace { namespace ORVEX_FILE_ID {
-
-
-}}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
 
@@ -77,21 +72,15 @@ void BuildingPullModule::Stop(bool release) {
 }
 
 Enumerator BuildingPullModule::PullRoutine(float duration) {
+    LogLine("Building pull carries its block: " + ToUtf8(OwnerName()));
     if (!IsLive(recordTransform) || !HasOwner()) co_return;
-    const float rate = 1.0f / duration;
-    float t = 0.0f;
-    const Vector3 from = recordTransform->get_position();
     const Vector3 to = owner->get_transform()->get_position();
-    Vector3 previous = from;
-    while (t < 1.0f) {
-        ScriptRef<ScriptObject> frame;
-        co_yield frame;
+    BlockGlide glide(recordTransform->get_position(), to, duration);
+    while (glide.Moving()) {
+        glide.Step(recordTransform);
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
         if (!IsLive(recordTransform)) co_return;
-        t += rate * OrvexEngine::Time::get_deltaTime();
-        const Vector3 current = Vector3::Lerp(from, to, t);
-        // The block spins while carried, so the step is taken in world axes.
-        recordTransform->Translate(current - previous, OrvexEngine::Space::World);
-        previous = current;
     }
     recordTransform->set_position(to);
     RaiseEvent(BuildingTaken, OwnerName());

@@ -1,6 +1,7 @@
 #include "Managed/Game/DeliveryStep.h"
 
 #include "Managed/Game/AnimationStepRecordB.h"
+#include "Managed/Game/BlockGlide.h"
 #include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingBlock.h"
 #include "Managed/Game/BuildingManager.h"
@@ -12,7 +13,6 @@
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepEffect.h"
 #include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -88,14 +88,9 @@ Enumerator DeliveryStep::DeliveryRoutine(float duration) {
     const Vector3 to = ownTransform->get_position();
     // A duration of 0 or less arrives at once.
     if (duration > 0.0f) {
-        const float rate = 1.0f / duration;
-        float t = 0.0f;
-        Vector3 last = from;
-        while (t < 1.0f) {
-            t += rate * OrvexEngine::Time::get_deltaTime();
-            // The block spins while carried, so the step is taken in world axes.
-            recordTransform->Translate(Vector3::Lerp(from, to, t) - last, OrvexEngine::Space::World);
-            last = recordTransform->get_position();
+        BlockGlide glide(from, to, duration);
+        while (glide.Moving()) {
+            glide.Step(recordTransform);
             ScriptRef<ScriptObject> nextFrame;
             co_yield nextFrame;
             if (!IsLive(recordTransform)) co_return;
@@ -105,6 +100,7 @@ Enumerator DeliveryStep::DeliveryRoutine(float duration) {
     RaiseEvent(DeliveryArrived, OwnName());
     RaiseEvent(onArrived);
     if (IsLive(buildingRecord)) buildingRecord->StopAndHide();
+    // The record stays: the stop that follows hands it to the building for good.
     settings->repeatCount = 0;
 }
 

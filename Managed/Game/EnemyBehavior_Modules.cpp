@@ -75,8 +75,6 @@ void EnemyBehavior_Modules::Spawn(int32_t pathStart, const ScriptRef<StepDriver>
     StopModules(false);
     ResetModulesForLife();
     EnemyBehavior::Spawn(pathStart, path, angle, startRadius, minorWave, spawnerSlot, spawner, pendingIntro);
-    // An exit that swelled the last life leaves the pooled instance at its size.
-    get_transform()->set_localScale(OrvexEngine::Vector3(1.0f, 1.0f, 1.0f));
     SetDriverTicking(false);
     speedFactor = orbitSpeed;
     if (!IsLive(fsm)) {

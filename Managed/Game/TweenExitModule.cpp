@@ -32,13 +32,13 @@ void TweenExitModule::ctor() {
 void TweenExitModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     RewardExitModule::Init(enemy);
     moduleName = ScriptRef<ScriptString>("TweenExitModule"_s);
-    StartCoroutine("ExitRoutine"_s);
+    StartCoroutine(ScriptRef<System::Collections::IEnumerator>(ExitRoutine().TakeObject()));
     owner->PlayClip(ScriptRef<ScriptString>(Name<Names::kEnemyDeathClip>()));
 }
 
 Enumerator TweenExitModule::ExitRoutine() {
     if (!HasOwner()) co_return;
-    Tween::TweenKit::ResizeToward(
+    Tween::TweenKit::JitterPlace(
         owner->get_gameObject(),
         TweenTable({{Tween::Arg::axisX(), TweenValue(tweenScale)}, {Tween::Arg::axisY(), TweenValue(tweenScale)},
                     {Tween::Arg::axisZ(), TweenValue(tweenScale)}, {Tween::Arg::duration(), TweenValue(tweenTime)},

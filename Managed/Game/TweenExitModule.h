@@ -1,4 +1,4 @@
-// A reward exit that grows the owner with a tween while its death clip plays, then tells its state
+// A reward exit that shakes the owner with a tween while its death clip plays, then tells its state
 // machine (event 14) and removes it with its award.
 #pragma once
 #include "Managed/Game/RewardExitModule.h"

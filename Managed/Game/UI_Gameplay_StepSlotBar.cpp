@@ -22,6 +22,8 @@ namespace { namespace ORVEX_FILE_ID {
 // A taken slot counts down the player unit's recovery delay.
 constexpr float kUnitRecoveryDelay = 8.0f;
 constexpr float kSlotDepth = 3.0f;
+constexpr float kFirstEmptyCheck = 5.0f;
+constexpr float kEmptyCheckPeriod = 3.0f;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -82,6 +84,15 @@ Enumerator UI_Gameplay_StepSlotBar::PipIntroSequence(int32_t start) {
     }
 }
 
+Enumerator UI_Gameplay_StepSlotBar::WaitUntilEmpty() {
+    auto first = New<OrvexEngine::WaitForSeconds>(kFirstEmptyCheck);
+    co_yield first;
+    while (slotCount > 0) {
+        auto wait = New<OrvexEngine::WaitForSeconds>(kEmptyCheckPeriod);
+        co_yield wait;
+    }
+}
+
 void UI_Gameplay_StepSlotBar::OnStepStarted(const ScriptRef<ScriptString>& name) {
     // A name that still holds a slot lets it go first, or that slot would stay busy for good.
     OnStepEnded(name);
@@ -106,5 +117,5 @@ ORVEX_REGISTER(Game::UI_Gameplay_StepSlotBar, Game::kGameImage, "", "UI_Gameplay
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Build), {"count"})
      .method(ORVEX_METHOD(Public, OnStepStarted), {"name"}).method(ORVEX_METHOD(Public, OnStepEnded), {"name"})
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
-     .method(ORVEX_METHOD(Private, PipIntroSequence), {"start"});
+     .method(ORVEX_METHOD(Private, PipIntroSequence), {"start"}).method(ORVEX_METHOD(Public, WaitUntilEmpty));
 }

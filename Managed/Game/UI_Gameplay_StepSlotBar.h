@@ -38,6 +38,8 @@ public:
     void Build(int32_t count);
     void OnStepStarted(const ScriptRef<ScriptString>& name);
     void OnStepEnded(const ScriptRef<ScriptString>& name);
+    // Waits until the row has no slots left, looking every few seconds; it changes nothing.
+    Enumerator WaitUntilEmpty();
 
 private:
     void OnEnable();

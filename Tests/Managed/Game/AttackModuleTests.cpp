@@ -6,12 +6,15 @@
 #include "Managed/Game/BarrelAlternatingModule.h"
 #include "Managed/Game/BoneVolleyModule.h"
 #include "Managed/Game/EnemyProjectile.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/ModuleParameters.h"
 #include "Managed/Game/AimedPooledShotModule.h"
 #include "Managed/Game/PooledShotModule.h"
 #include "Managed/Game/SinkingEnemyProjectile.h"
 #include "Managed/Game/VolleyModule.h"
+#include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Quaternion.h"
@@ -21,6 +24,8 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Tests/Managed/Game/ClipOwner.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/ModuleTest.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/VectorExpect.h"
@@ -141,6 +146,26 @@ TEST_F(AttackModuleTest, ABarrelModuleFiresLeftRightLeftAfterAQuarterSecondThenE
         EXPECT_FLOAT_EQ(shots[i].shot->AngularSpeed, left ? -18.0f : 18.0f);   // the left shot's curve is mirrored
     }
     for (const Shot& s : shots) OrvexEngine::Object::DestroyImmediate(s.shot->get_gameObject());
+}
+
+TEST_F(AttackModuleTest, ABarrelModulePlaysItsBarrelClipThreeSecondsAfterItStarts) {
+    GameObject& object = scene.Make("Barrels");
+    OrvexTest::ClipOwner clips;
+    const ScriptRef<OrvexEngine::Animation> animation = clips.Animate(OrvexTest::StepPaths::Managed(object), {"idle", Game::Names::kModuleBarrelClip});
+    const ScriptRef<Game::BarrelAlternatingModule> module = Add<Game::BarrelAlternatingModule>(object);
+    OrvexTest::LogCapture log;
+    Frames(1);   // its start: the clip's state is prepared and the warm-up begins
+    const float started = Now();
+    ASSERT_TRUE(module->barrelState);
+    int frames = 0;
+    while (!animation->IsPlaying(Game::Name<Game::Names::kModuleBarrelClip>()) && frames < 400) {
+        EXPECT_FALSE(OrvexTest::Logged(log, "Barrels warmed up"));
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_GE(Now() - started, 3.0f - 1e-4f);
+    EXPECT_LT(Now() - started, 3.0f + Dt());
+    EXPECT_EQ(OrvexTest::CountLogged(log, "Barrels warmed up"), 1);
 }
 
 // A rig child with its two muzzles, as the volley module looks it up.

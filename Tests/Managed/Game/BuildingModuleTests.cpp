@@ -22,12 +22,16 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Tween/TweenArgNames.h"
+#include "Managed/Tween/TweenKit.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/EnemyListener.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/ModuleTest.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/VectorExpect.h"
@@ -205,6 +209,22 @@ TEST_F(BuildingModuleTest, ATwoSecondPullCarriesTheBlockUpToTheEnemyAndReportsIt
     EXPECT_EQ(ModuleEnemy::Take(), (Events{3}));
 }
 
+// The pull says it begins and takes its first step at once, before its first frame's wait: every
+// frame carries the block its share of the way.
+TEST_F(BuildingModuleTest, APullLogsItsStartAndStepsBeforeEachFrame) {
+    OrvexTest::LogCapture log;
+    ModuleEnemyWith<Game::TimedBuildingPullModule> made = Puller<Game::TimedBuildingPullModule>(2.0f);
+    EXPECT_TRUE(OrvexTest::Logged(log, "Building pull carries its block: Puller"));
+    const ScriptRef<OrvexEngine::Transform> block = made.module->recordTransform;
+    ASSERT_TRUE(block);
+    float elapsed = Dt();
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_NEAR(block->get_position().y, 10.0f + 20.0f * elapsed / 2.0f, 1e-3f) << frame;
+        Frames(1);
+        elapsed += Dt();
+    }
+}
+
 TEST_F(BuildingModuleTest, AStopThatReleasesGivesTheBlockBackWhileAPlainStopOnlyStops) {
     {
         ModuleEnemyWith<Game::TimedBuildingPullModule> made = Puller<Game::TimedBuildingPullModule>(2.0f);
@@ -259,13 +279,22 @@ TEST_F(BuildingModuleTest, AHoldStoppedWithReleaseDropsTheBlockWhereTheOwnerIs) 
     EXPECT_FALSE(made.module->initialized);
 }
 
-TEST_F(BuildingModuleTest, AnExitPaysOnBindingAndTheTweenExitRemovesTheOwnerWithItsAward) {
+TEST_F(BuildingModuleTest, AnExitPaysOnBindingAndTheTweenExitShakesThenRemovesTheOwnerWithItsAward) {
     ScriptRef<OrvexTest::EnemyListener> enemies = New<OrvexTest::EnemyListener>();
     enemies->Listen(nullptr);
     ModuleEnemyWith<Game::TweenExitModule> made = Make<Game::TweenExitModule>("Leaver", 40.0f, 20.0f);
     OrvexTest::EnemyListener::Take();
     made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
     EXPECT_EQ(OrvexTest::EnemyListener::Take(), (Lines{"killed Leaver"}));
+    // The shake of a hit enemy, by the exit's amount on every axis for its time, in local axes.
+    const ScriptRef<Tween::TweenKit> shake = made.enemy->get_gameObject()->GetComponent<Tween::TweenKit>();
+    ASSERT_TRUE(shake);
+    EXPECT_EQ(ToUtf8(shake->kind), "jitter");
+    EXPECT_EQ(ToUtf8(shake->variant), "place");
+    EXPECT_EQ(shake->duration, 0.5f);
+    EXPECT_TRUE(shake->useLocal);
+    for (ScriptString* axis : {Tween::Arg::axisX(), Tween::Arg::axisY(), Tween::Arg::axisZ()})
+        EXPECT_EQ(Unbox<float>(shake->args->get_Item(ScriptRef<ScriptObject>(axis))), 2.0f) << ToUtf8(ScriptRef<ScriptString>(axis));
     made.module->Run();   // an exit does not move
     Frames(25);
     EXPECT_TRUE(ModuleEnemy::Take().empty());
@@ -275,7 +304,7 @@ TEST_F(BuildingModuleTest, AnExitPaysOnBindingAndTheTweenExitRemovesTheOwnerWith
     EXPECT_TRUE(made.enemy->get_Dying());
     EXPECT_TRUE(made.enemy->awardOnRemove);
     EXPECT_FALSE(made.enemy->get_Escaped());
-    EXPECT_GT(made.enemy->get_transform()->get_localScale().x, 1.5f);
+    OrvexTest::ExpectNear(made.enemy->get_transform()->get_localScale(), {1.0f, 1.0f, 1.0f});   // shaken, not grown
 
     made.module->Stop(false);   // the owner is left at the planet's centre, unturned
     EXPECT_FLOAT_EQ(made.enemy->moduleRadius, 1.0f);

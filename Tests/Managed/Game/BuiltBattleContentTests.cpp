@@ -292,7 +292,7 @@ TEST_F(BuiltBattleContentTest, AGunnerWavesAtItsRadiusFiringBurstsThenLeavesWith
     EXPECT_GE(shots, 6);
     EXPECT_LE(shots, 20);
     EXPECT_EQ(WaveListener::Count("EnemyKilled"), 1);
-    EXPECT_GT(gunner->get_transform()->get_localScale().x, 1.5f);   // swollen as it left
+    EXPECT_FLOAT_EQ(gunner->get_transform()->get_localScale().x, 1.0f);   // shaken as it left, not swollen
     // Its next life, from the pool, starts at its own size.
     world.Frames(30);
     ASSERT_FALSE(world.gamePool->IsSpawned(gunner->get_transform()));

@@ -8,6 +8,7 @@
 #include "Managed/Game/UI_Gameplay_StepSlotBar.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/TweenColor.h"
 #include "Managed/UIToolkit/UIFilledSprite.h"
@@ -16,6 +17,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/VectorExpect.h"
+#include "Tests/Managed/Game/WaitingCaller.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -201,6 +203,25 @@ TEST_F(StepSlotBarTest, ASlotWithoutItsFillStillRunsAStepThrough) {
     EXPECT_FALSE(slot->IsBusy());
     EXPECT_TRUE(slot->iconWidget->get_enabled());
     EXPECT_FALSE(slot->overlayWidget->get_enabled());
+}
+
+// The row's wait for an empty row looks after 5 s and then every 3 s while slots remain; the
+// row's own count decides, changed by a new build.
+TEST_F(StepSlotBarTest, WaitingUntilTheRowIsEmptyLooksAfterFiveSecondsThenEveryThree) {
+    struct Case { int32_t count; float emptiedAt; float endsAt; };
+    for (const Case c : {Case{0, 0.0f, 5.0f}, Case{2, 6.5f, 8.0f}}) {
+        Build(c.count);
+        const ScriptRef<OrvexTest::WaitingCaller> caller = Add<OrvexTest::WaitingCaller>(scene.Make("Caller"));
+        const float started = OrvexEngine::Time::get_time();
+        caller->Await(bar->WaitUntilEmpty());
+        for (int frame = 0; !caller->resumed && frame < 20 * kFramesPerSecond; ++frame) {
+            if (bar->slotCount > 0 && OrvexEngine::Time::get_time() - started >= c.emptiedAt) bar->Build(0);
+            scene.RunFrame();
+        }
+        ASSERT_TRUE(caller->resumed) << c.count;
+        EXPECT_GE(caller->resumedAt - started, c.endsAt - 1e-3f) << c.count;
+        EXPECT_LT(caller->resumedAt - started, c.endsAt + OrvexEngine::Time::get_deltaTime()) << c.count;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
