@@ -157,7 +157,8 @@ void GameFlowController::ShowOutcome(bool levelWon) {
 }
 
 Enumerator GameFlowController::AnnounceOutcome(bool levelWon) {
-    LogLine(std::string("Game flow: ") + Names::kOutcomeMethod);
+    std::string line = "Game flow: ";
+    LogLine(line.append(Names::kOutcomeMethod));
     auto wait = New<OrvexEngine::WaitForSeconds>(outcomeDelay);
     co_yield wait;
     RaiseEvent(OutcomeShown, levelWon);
