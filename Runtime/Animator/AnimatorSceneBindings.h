@@ -50,9 +50,19 @@ struct ControllerBindings {
     const kinemar::ClipSet* animationSet = nullptr;
 };
 
+// The Transform each transform value is written to, by kind in value order (null: none), so
+// that the write-back reads a few packed lines per Animator.
+struct TransformValueTargets {
+    uint32_t positionCount = 0, rotationCount = 0, scaleCount = 0;
+    Transform** positions = nullptr;  // then the rotations' and the scales', in one block
+    Transform** rotations = nullptr;
+    Transform** scales = nullptr;
+};
+
 struct AnimatorGenericBindings {
     uint32_t transformBindingCount = 0;
     BoundProperty* transformTargets = nullptr;  // bindKind: the attribute; targetObject: the Transform
+    TransformValueTargets transformValueTargets;
     uint32_t genericBindingCount = 0;
     BoundProperty* genericTargets = nullptr;
     uint32_t genericPPtrBindingCount = 0;
