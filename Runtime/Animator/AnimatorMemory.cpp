@@ -340,14 +340,13 @@ ClipMemories* CreateClipMemories(const ClipSet& clips, const uint32_t* storedCur
         memories->m_Memories[i] = CreateClipMemory(muscle->m_Clip.data, curves, allocator);
         longest = std::max(longest, curves);
     }
-    memories->m_Output = CreateClipOutput(longest, allocator);
+    memories->m_OutputCount = longest;
     return memories;
 }
 
 void DestroyClipMemories(ClipMemories* memories, memory::Allocator& allocator) {
     if (memories == nullptr) return;
     ORVEX_FILE_ID::DestroyEach(memories->m_Memories, memories->m_Count, allocator, DestroyClipMemory);
-    DestroyClipOutput(memories->m_Output, allocator);
     memory::Free(allocator, memories);
 }
 

@@ -125,12 +125,12 @@ struct alignas(16) EvaluationScratch {
     bool m_FeetIKRequested = false;
 };
 
-// Per clip of the controller its sampling memory (null for a slot without a clip), and one
-// output as long as the largest curve count.
+// Per clip of the controller its sampling memory (null for a slot without a clip), and the
+// largest curve count: a leaf samples into its thread's scratch output of that length.
 struct ClipMemories {
     uint32_t m_Count = 0;
     ClipMemory** m_Memories = nullptr;
-    ClipOutput* m_Output = nullptr;
+    uint32_t m_OutputCount = 0;
 };
 
 // The small constructors; each returns null, initialising nothing, when the allocator does.

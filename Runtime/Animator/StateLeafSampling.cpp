@@ -2,6 +2,7 @@
 // animated values, the additive reference and loop-blend correction, the clip's root motion and
 // (human rig) pose, and the played-clip record that events fire from.
 #include <cmath>
+#include <vector>
 
 #include "Runtime/Animator/AnimatorEvaluation.h"
 #include "Runtime/Animator/HumanPoseFromClip.h"
@@ -15,6 +16,16 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace kinemar;
+
+// The calling thread's output of `curveCount` values, for a clip sampled and read at once: one
+// buffer serves every Animator the thread evaluates, so it stays in cache.
+ClipOutput& ThreadClipOutput(uint32_t curveCount) {
+    thread_local std::vector<float> values;
+    thread_local ClipOutput output;
+    if (values.size() < curveCount) values.resize(curveCount);
+    output = {values.data(), curveCount};
+    return output;
+}
 
 template <class Section, class Fill>
 void FillSection(Section& values, BlobArray<bool>& mask, const int16_t* curves, const Section& defaults, Fill fill) {
@@ -170,8 +181,9 @@ void SampleStateLeaves(const EvaluationBindings& bindings, const EvaluationInput
         const float cycleOffset = muscle.m_CycleOffset + leaves.m_CycleOffset[l];
         const float clipTime = ComputeClipTime(state.m_NormalizedTime, muscle.m_StartTime, muscle.m_StopTime, cycleOffset,
                                                muscle.m_LoopTime, leaves.m_Reverse[l], &u, nullptr);
-        EvaluateClip(muscle.m_Clip.data, clipTime, *memory, *clipMemories.m_Output);
-        FillValuesFromClip(defaults, entry, *clipMemories.m_Output, clips.m_ObjectTableEntrySize, values, *controller.m_LeafMask);
+        ClipOutput& sampled = ThreadClipOutput(clipMemories.m_OutputCount);
+        EvaluateClip(muscle.m_Clip.data, clipTime, *memory, sampled);
+        FillValuesFromClip(defaults, entry, sampled, clips.m_ObjectTableEntrySize, values, *controller.m_LeafMask);
         OrValueArrayMask(*controller.m_LayerMask, *controller.m_LeafMask);
         const bool loopBlend = muscle.m_LoopTime && muscle.m_LoopBlend;
         if (additive || loopBlend)
@@ -179,7 +191,7 @@ void SampleStateLeaves(const EvaluationBindings& bindings, const EvaluationInput
 
         if (rootMotion) {
             if (human) {
-                EvaluateHumanRootMotion(muscle, leafInput, clipMemories.m_Output->m_Values, *motion, *pose, *memory);
+                EvaluateHumanRootMotion(muscle, leafInput, sampled.m_Values, *motion, *pose, *memory);
                 if (additive) {
                     HumanPose& reference = *scratch.m_AdditiveReferencePose;
                     HumanPoseFromStartValues(muscle, muscle.m_ValueArrayDelta.data(), reference);
