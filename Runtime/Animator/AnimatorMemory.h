@@ -84,7 +84,7 @@ struct PlayedClipRecord {
 // Slot k holds the k-th leaf sampled for the current layer.
 struct LeafSlots {
     uint32_t m_Count = 0;
-    ValueArray** m_Values = nullptr;
+    ValueArray** m_Values = nullptr;  // the evaluating thread's scratch, set for each evaluation
     float* m_Weights = nullptr;
     RootMotionRecord** m_Motions = nullptr;  // with root motion
     HumanPose** m_Poses = nullptr;           // human rig
@@ -104,6 +104,7 @@ struct ControllerScratch {
     PlayedClipRecord* m_PlayedClips = nullptr;
     ValueArray* m_StartValues = nullptr;
     ValueArray* m_StopValues = nullptr;
+    // The evaluating thread's scratch, set for each evaluation.
     ValueArrayMask* m_LeafMask = nullptr;
     ValueArrayMask* m_LayerMask = nullptr;
     ValueArrayMask* m_OutputMask = nullptr;  // set: no layer has written the value yet
