@@ -174,11 +174,13 @@ void SendOnAnimatorIK(Animator& animator, int layer) {
 void FirstPass(Animator* const* animators, size_t count, float deltaTime, float unscaledDeltaTime) {
     AnimatorList selected(kMemAnimation);
     selected.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        if (animators[i]->IsBound()) selected.push_back(animators[i]);
-    for (Animator* animator : selected)
+    for (size_t i = 0; i < count; ++i) {
+        Animator* animator = animators[i];
+        if (!animator->IsBound()) continue;
+        selected.push_back(animator);
         animator->GetBindings().m_EvaluationInput->m_DeltaTime =
             animator->GetUpdateMode() == kUpdateUnscaledTime ? unscaledDeltaTime : deltaTime;
+    }
     RunWave(selected, &EvaluateAnimatorJob);
     for (Animator* animator : selected)
         if (HasControllerMemory(*animator)) FireAnimationEvents(*animator);
@@ -197,7 +199,7 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
         all.push_back(&animator);
         ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
         scratch.m_WriteBackNeeded = true;
-        if (animator.IsHuman()) {
+        if (IsHumanRig(*animator.GetBindings().m_AvatarConstant)) {
             human.push_back(&animator);
             scratch.m_IKPassNow = true;
         }

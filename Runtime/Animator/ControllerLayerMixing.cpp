@@ -102,7 +102,7 @@ void MixControllerLayers(const EvaluationBindings& bindings, const EvaluationInp
     const AvatarConstant& avatar = *bindings.avatar;
     const bool human = IsHumanRig(avatar), rootBone = HasRootMotionBone(avatar), rootMotion = human || rootBone;
     ControllerScratch& controller = *scratch.m_ControllerScratch;
-    const ValueArrayScratch shared = ThreadValueArrayScratch(*bindings.defaultValues, controller.m_LeafSlots->m_Count, 3);
+    const ValueArrayScratch shared = ThreadValueArrayScratch(*output.m_Values, controller.m_LeafSlots->m_Count, 3);
     controller.m_LeafSlots->m_Values = shared.arrays;
     controller.m_LeafMask = shared.masks[0];
     controller.m_LayerMask = shared.masks[1];
