@@ -52,12 +52,23 @@ void BlendValueArrays(const ValueArray* defaults, ValueArray& output, const Valu
     }
     float4* positionOut = output.m_PositionValues.begin();
     const bool* positionMask = mask.m_PositionValues.begin();
+#if defined(__SSE__)
+    // Lane by lane the scalar sum's operations in its order.
+    for (uint32_t i = 0; i < output.m_PositionValues.m_Count; ++i) {
+        if (!positionMask[i]) continue;
+        __m128 sum = _mm_setzero_ps();
+        for (uint32_t k = 0; k < count; ++k) sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[k]), _mm_load_ps(&positions[k][i].x)));
+        if (fillDefault) sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(rest), _mm_load_ps(&defaults->m_PositionValues[i].x)));
+        _mm_store_ps(&positionOut[i].x, sum);
+    }
+#else
     for (uint32_t i = 0; i < output.m_PositionValues.m_Count; ++i) {
         if (!positionMask[i]) continue;
         float4 sum;
         for (uint32_t k = 0; k < count; ++k) sum = sum + weights[k] * positions[k][i];
         positionOut[i] = fillDefault ? sum + rest * defaults->m_PositionValues[i] : sum;
     }
+#endif
     float4* rotationOut = output.m_QuaternionValues.begin();
     const bool* rotationMask = mask.m_QuaternionValues.begin();
     const uint32_t rotationCount = output.m_QuaternionValues.m_Count;
