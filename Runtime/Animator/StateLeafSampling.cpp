@@ -1,6 +1,7 @@
 // A state's leaves sampled into leaf slots: per leaf the clip time, the clip's curves turned into
 // animated values, the additive reference and loop-blend correction, the clip's root motion and
 // (human rig) pose, and the played-clip record that events fire from.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,16 +28,34 @@ ClipOutput& ThreadClipOutput(uint32_t curveCount) {
     return output;
 }
 
+// The flag stores may alias anything: the count and arrays are held apart so that they are read
+// once, not after every flag.
 template <class Section, class Fill>
 void FillSection(Section& values, BlobArray<bool>& mask, const int16_t* curves, const Section& defaults, Fill fill) {
-    auto* out = values.begin();
-    const auto* fallback = defaults.begin();
-    bool* present = mask.begin();
-    for (uint32_t i = 0; i < values.m_Count; ++i) {
-        const int16_t curve = curves != nullptr ? curves[i] : int16_t(-1);
+    auto* __restrict out = values.begin();
+    const auto* __restrict fallback = defaults.begin();
+    bool* __restrict present = mask.begin();
+    const uint32_t count = values.m_Count;
+    if (curves == nullptr) {
+        std::fill_n(present, count, false);
+        std::copy_n(fallback, count, out);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const int16_t curve = curves[i];
         present[i] = curve != -1;
         out[i] = curve != -1 ? fill(uint32_t(curve)) : fallback[i];
     }
+}
+
+float4 LoadFloat4(const float* f) {
+#if defined(__SSE__)
+    float4 v;
+    _mm_store_ps(&v.x, _mm_loadu_ps(f));
+    return v;
+#else
+    return {f[0], f[1], f[2], f[3]};
+#endif
 }
 
 // The values of a root-motion chain node, or the avatar's pose where nothing animates them.
@@ -104,7 +123,7 @@ void FillValuesFromClip(const ValueArray& defaults, const ClipSetClip& clip, con
     FillSection(values.m_PositionValues, leafMask.m_PositionValues, clip.m_PositionIndex, defaults.m_PositionValues,
                 [f](uint32_t i) { return float4{f[i], f[i + 1], f[i + 2], 0.0f}; });
     FillSection(values.m_QuaternionValues, leafMask.m_QuaternionValues, clip.m_QuaternionIndex, defaults.m_QuaternionValues,
-                [f](uint32_t i) { return float4{f[i], f[i + 1], f[i + 2], f[i + 3]}; });
+                [f](uint32_t i) { return LoadFloat4(f + i); });
     FillSection(values.m_ScaleValues, leafMask.m_ScaleValues, clip.m_ScaleIndex, defaults.m_ScaleValues,
                 [f](uint32_t i) { return float4{f[i], f[i + 1], f[i + 2], 1.0f}; });
     FillSection(values.m_FloatValues, leafMask.m_FloatValues, clip.m_FloatIndex, defaults.m_FloatValues, [f](uint32_t i) { return f[i]; });
