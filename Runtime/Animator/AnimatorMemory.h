@@ -111,6 +111,7 @@ struct ControllerScratch {
     bool* m_ConsumedTriggers = nullptr;      // one per bool or trigger parameter
     bool m_IKPassNow = false;
     bool m_WriteBackNeeded = false;
+    bool m_TransformChangesMarked = false;  // the write-back job marked its transforms changed
 };
 
 struct alignas(16) EvaluationScratch {

@@ -491,6 +491,20 @@ void SendAnimatorTransformChanged(Transform& root, const AnimatorGenericBindings
     if (skeleton != nullptr) send(skeleton->skeletonChangedMask & ~mask);
 }
 
+bool MarkAnimatorTransformsChanged(Transform& root, const AnimatorGenericBindings* generic, const SkeletonTransformBindings* skeleton) {
+    const uint32_t mask = (generic != nullptr ? generic->transformChangedMask : 0u) | (skeleton != nullptr ? skeleton->skeletonChangedMask : 0u);
+    if (mask == 0) return true;
+    if (mask & kChangeHierarchy) return false;
+    for (CachedRef<Transform>& entry : root.GetChildrenInternal()) {
+        if (entry.IsUnresolved()) return false;
+        Transform* child = entry.Get();
+        if (child == nullptr) continue;
+        if (child->GetChildrenCount() != 0 || child->SupportsTransformChangedMessage()) return false;
+        child->MarkChangedRecursively();
+    }
+    return true;
+}
+
 void WriteFloatValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values) {
     Object* pending = nullptr;
     const uint32_t count = std::min(bindings.genericBindingCount, values.m_FloatValues.m_Count);

@@ -104,5 +104,9 @@ void WriteRootTransformValues(const AnimatorGenericBindings& bindings, const kin
 void WriteTransformValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values, const Transform* skip);
 void SendAnimatorTransformChanged(Transform& root, const AnimatorGenericBindings* generic,
                                   const SkeletonTransformBindings* skeleton, bool childrenOnly);
+// What SendAnimatorTransformChanged does for the root's children where that is only marking
+// them changed (each a leaf that no component listens on, no hierarchy change): marked, true. A
+// worker may call it on its Animator's transforms; false leaves the sending to the main thread.
+bool MarkAnimatorTransformsChanged(Transform& root, const AnimatorGenericBindings* generic, const SkeletonTransformBindings* skeleton);
 void WriteFloatValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values);
 void WritePPtrValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values);
