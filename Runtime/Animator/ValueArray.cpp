@@ -152,6 +152,16 @@ struct ScratchCursor {
 
 size_t Float4Span(size_t bytes) { return (bytes + sizeof(float4) - 1) / sizeof(float4); }
 
+// The sections a mask shares with a value array, from the ints on.
+template <class Record>
+void LayFlaggedSections(ScratchCursor& cursor, Record& record, const uint32_t* sections) {
+    cursor.Lay(record.m_IntValues, sections[1]);
+    cursor.Lay(record.m_FloatValues, sections[2]);
+    cursor.Lay(record.m_PositionValues, sections[3]);
+    cursor.Lay(record.m_QuaternionValues, sections[4]);
+    cursor.Lay(record.m_ScaleValues, sections[5]);
+}
+
 void LayScratch(ScratchSet& set, const uint32_t* sections, uint32_t arrayCount, uint32_t maskCount) {
     std::copy_n(sections, 6, set.sections);
     set.arrayCount = arrayCount;
@@ -174,20 +184,12 @@ void LayScratch(ScratchSet& set, const uint32_t* sections, uint32_t arrayCount, 
     for (uint32_t i = 0; i < arrayCount; ++i) {
         ValueArray& values = set.arrays[i];
         cursor.Lay(values.m_BoolValues, sections[0]);
-        cursor.Lay(values.m_IntValues, sections[1]);
-        cursor.Lay(values.m_FloatValues, sections[2]);
-        cursor.Lay(values.m_PositionValues, sections[3]);
-        cursor.Lay(values.m_QuaternionValues, sections[4]);
-        cursor.Lay(values.m_ScaleValues, sections[5]);
+        LayFlaggedSections(cursor, values, sections);
         set.arrayPointers[i] = &values;
     }
     for (uint32_t i = 0; i < maskCount; ++i) {
         ValueArrayMask& mask = set.masks[i];
-        cursor.Lay(mask.m_IntValues, sections[1]);
-        cursor.Lay(mask.m_FloatValues, sections[2]);
-        cursor.Lay(mask.m_PositionValues, sections[3]);
-        cursor.Lay(mask.m_QuaternionValues, sections[4]);
-        cursor.Lay(mask.m_ScaleValues, sections[5]);
+        LayFlaggedSections(cursor, mask, sections);
         set.maskPointers[i] = &mask;
     }
 }
