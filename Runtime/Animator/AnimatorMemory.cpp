@@ -11,9 +11,10 @@ namespace kinemar {
 namespace {
 namespace ORVEX_FILE_ID {
 
+// At least the type's own alignment: a chained allocator packs records as tightly as asked.
 template <class T>
 T* Allocate(memory::Allocator& allocator, size_t alignment) {
-    void* block = allocator.Allocate(sizeof(T), alignment);
+    void* block = allocator.Allocate(sizeof(T), alignment < alignof(T) ? alignof(T) : alignment);
     return block == nullptr ? nullptr : new (block) T();
 }
 

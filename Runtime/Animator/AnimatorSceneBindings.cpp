@@ -127,8 +127,9 @@ void OnGenericTargetEvent(void* userData, Object* object, int kind) {
     auto& bindings = *static_cast<AnimatorGenericBindings*>(userData);
     ClearTargets(bindings.transformTargets, bindings.transformBindingCount, object);
     TransformValueTargets& values = bindings.transformValueTargets;
-    std::replace(values.positions, values.positions + values.positionCount + values.rotationCount + values.scaleCount,
-                 static_cast<Transform*>(object), static_cast<Transform*>(nullptr));
+    // The object may be of any class: compared as an object, never cast down.
+    std::replace_if(values.positions, values.positions + values.positionCount + values.rotationCount + values.scaleCount,
+                    [object](Transform* target) { return target != nullptr && static_cast<Object*>(target) == object; }, nullptr);
     ClearTargets(bindings.genericTargets, bindings.genericBindingCount, object);
     ClearTargets(bindings.genericPPtrTargets, bindings.genericPPtrBindingCount, object);
 }
