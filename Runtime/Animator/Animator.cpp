@@ -29,6 +29,7 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace kinemar;
 
 constexpr uint32_t kSampleBlockSize = 262144;
+constexpr uint32_t kBindingBlockSize = 16384;
 constexpr uint32_t kTransformTypeFlag = 0x800000;
 
 Animator& Receiver(void* receiver) { return *static_cast<Animator*>(receiver); }
@@ -45,7 +46,7 @@ float4 Float4(const Quaternionf& q) { return {q.x, q.y, q.z, q.w}; }
 
 Animator::Animator(MemoryLabel label)
     : Behaviour(label),
-      m_Allocator(kMemAnimation),
+      m_Allocator(ORVEX_FILE_ID::kBindingBlockSize),
       m_SampleAllocator(ORVEX_FILE_ID::kSampleBlockSize),
       m_Renderers(kMemDynamicArray),
       m_AvatarUser(this),
@@ -233,6 +234,7 @@ void Animator::DestroyBindings(AnimatorBindings& bindings, kinemar::memory::Allo
 void Animator::ClearBindings() {
     EventManager::InvokeEvent(*this, kObjectEventAnimatorClearBound);
     DestroyBindings(m_Bindings, m_Allocator);
+    m_Allocator.Reset();
     m_ControllerUser.Clear();
     m_AvatarUser.Clear();
     ClearSampleBindings();

@@ -117,7 +117,8 @@ private:
     int32_t m_AnimatorsIndex = -1;
     int32_t m_FixedAnimatorsIndex = -1;
     bool m_Visible = false;
-    kinemar::memory::KinemarAllocator m_Allocator;
+    // The bound records, laid end to end and freed together when the bindings clear.
+    kinemar::memory::ChainedAllocator m_Allocator;
     AnimatorBindings m_Bindings;
     kinemar::memory::ChainedAllocator m_SampleAllocator;
     AnimatorBindings m_SampleBindings;

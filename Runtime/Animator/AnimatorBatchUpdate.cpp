@@ -111,8 +111,12 @@ int WriteBackJob(void* userData) {
         b.m_AvatarMemory->m_SkeletonPoseOutputReady = true;
         return 0;
     }
-    if (IsHumanRig(avatar) && output.m_AvatarSkeletonPose != nullptr) WriteSkeletonTransforms(*b.m_AvatarBindings, *output.m_AvatarSkeletonPose);
+    const bool human = IsHumanRig(avatar);
+    if (human && output.m_AvatarSkeletonPose != nullptr) WriteSkeletonTransforms(*b.m_AvatarBindings, *output.m_AvatarSkeletonPose);
     WriteTransformValues(*b.m_GenericBindings, *output.m_Values, nullptr);
+    // While the transforms are in cache; a human rig writes again after each IK pass.
+    scratch.m_TransformChangesMarked = !human && animator.GetGameObjectPtr()->IsActive() &&
+                                       MarkAnimatorTransformsChanged(OwnTransform(animator), b.m_GenericBindings, b.m_AvatarBindings);
     return 0;
 }
 
@@ -174,11 +178,13 @@ void SendOnAnimatorIK(Animator& animator, int layer) {
 void FirstPass(Animator* const* animators, size_t count, float deltaTime, float unscaledDeltaTime) {
     AnimatorList selected(kMemAnimation);
     selected.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        if (animators[i]->IsBound()) selected.push_back(animators[i]);
-    for (Animator* animator : selected)
+    for (size_t i = 0; i < count; ++i) {
+        Animator* animator = animators[i];
+        if (!animator->IsBound()) continue;
+        selected.push_back(animator);
         animator->GetBindings().m_EvaluationInput->m_DeltaTime =
             animator->GetUpdateMode() == kUpdateUnscaledTime ? unscaledDeltaTime : deltaTime;
+    }
     RunWave(selected, &EvaluateAnimatorJob);
     for (Animator* animator : selected)
         if (HasControllerMemory(*animator)) FireAnimationEvents(*animator);
@@ -197,7 +203,8 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
         all.push_back(&animator);
         ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
         scratch.m_WriteBackNeeded = true;
-        if (animator.IsHuman()) {
+        scratch.m_TransformChangesMarked = false;
+        if (IsHumanRig(*animator.GetBindings().m_AvatarConstant)) {
             human.push_back(&animator);
             scratch.m_IKPassNow = true;
         }
@@ -226,7 +233,8 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
         AnimatorBindings& b = animator->GetBindings();
         Transform& transform = OwnTransform(*animator);
         if (animator->GetHasTransformHierarchy()) {
-            SendAnimatorTransformChanged(transform, b.m_GenericBindings, b.m_AvatarBindings, true);
+            if (!b.m_EvaluationScratch->m_ControllerScratch->m_TransformChangesMarked)
+                SendAnimatorTransformChanged(transform, b.m_GenericBindings, b.m_AvatarBindings, true);
         } else if (b.m_AvatarConstant != nullptr && b.m_AvatarMemory->m_SkeletonPoseOutputReady &&
                    b.m_EvaluationOutput->m_AvatarSkeletonPose != nullptr) {
             WriteExposedTransforms(*b.m_AvatarBindings, *b.m_EvaluationOutput->m_AvatarSkeletonPose);

@@ -11,9 +11,10 @@ namespace kinemar {
 namespace {
 namespace ORVEX_FILE_ID {
 
+// At least the type's own alignment: a chained allocator packs records as tightly as asked.
 template <class T>
 T* Allocate(memory::Allocator& allocator, size_t alignment) {
-    void* block = allocator.Allocate(sizeof(T), alignment);
+    void* block = allocator.Allocate(sizeof(T), alignment < alignof(T) ? alignof(T) : alignment);
     return block == nullptr ? nullptr : new (block) T();
 }
 
@@ -238,7 +239,6 @@ uint32_t GetLeafSlotCount(const ControllerConstant& controller) {
 LeafSlots* CreateLeafSlots(uint32_t count, bool hasRootMotion, bool hasHuman, memory::Allocator& allocator) {
     auto* slots = ORVEX_FILE_ID::Allocate<LeafSlots>(allocator, 4);
     slots->m_Count = count;
-    slots->m_Values = memory::ConstructArray<ValueArray*>(allocator, count);
     slots->m_Weights = memory::ConstructArray<float>(allocator, count);
     if (hasRootMotion || hasHuman) slots->m_Motions = memory::ConstructArray<RootMotionRecord*>(allocator, count);
     if (hasHuman) slots->m_Poses = memory::ConstructArray<HumanPose*>(allocator, count);
@@ -248,7 +248,6 @@ LeafSlots* CreateLeafSlots(uint32_t count, bool hasRootMotion, bool hasHuman, me
 void DestroyLeafSlots(LeafSlots* slots, memory::Allocator& allocator) {
     using namespace ORVEX_FILE_ID;
     if (slots == nullptr) return;
-    DestroyEach(slots->m_Values, slots->m_Count, allocator, DestroyValueArray);
     DestroyEach(slots->m_Motions, slots->m_Count, allocator, FreeRecord);
     DestroyEach(slots->m_Poses, slots->m_Count, allocator, FreeRecord);
     memory::Free(allocator, slots->m_Weights);
@@ -280,7 +279,6 @@ ControllerScratch* CreateControllerScratch(const ControllerConstant& controller,
     const bool rootMotion = avatar.m_RootMotionBoneIndex != -1;
     LeafSlots* slots = CreateLeafSlots(slotCount, rootMotion, human, allocator);
     for (uint32_t k = 0; k < slotCount; ++k) {
-        slots->m_Values[k] = CreateValueArray(animatedValues, allocator);
         if (slots->m_Motions != nullptr) slots->m_Motions[k] = NewRootMotionRecord(allocator);
         if (slots->m_Poses != nullptr) slots->m_Poses[k] = NewHumanPose(allocator);
     }
@@ -293,9 +291,6 @@ ControllerScratch* CreateControllerScratch(const ControllerConstant& controller,
     scratch->m_StopValues = CreateValueArray(animatedValues, allocator);
     scratch->m_PlayedClipCapacity = controller.m_LayerArray.m_Count * slotCount;
     scratch->m_PlayedClips = ConstructPlayedClipRecords(allocator, scratch->m_PlayedClipCapacity, 4);
-    scratch->m_LeafMask = CreateValueArrayMask(animatedValues, allocator);
-    scratch->m_LayerMask = CreateValueArrayMask(animatedValues, allocator);
-    scratch->m_OutputMask = CreateValueArrayMask(animatedValues, allocator);
 
     uint32_t triggers = 0;
     if (!controller.m_Values.IsNull())
@@ -321,9 +316,6 @@ void DestroyControllerScratch(ControllerScratch* scratch, memory::Allocator& all
     memory::Free(allocator, scratch->m_StateMachineWorkspaces);
     DestroyValueArray(scratch->m_StartValues, allocator);
     DestroyValueArray(scratch->m_StopValues, allocator);
-    DestroyValueArrayMask(scratch->m_LeafMask, allocator);
-    DestroyValueArrayMask(scratch->m_LayerMask, allocator);
-    DestroyValueArrayMask(scratch->m_OutputMask, allocator);
     memory::Free(allocator, scratch->m_ConsumedTriggers);
     memory::Free(allocator, scratch);
 }
@@ -340,14 +332,13 @@ ClipMemories* CreateClipMemories(const ClipSet& clips, const uint32_t* storedCur
         memories->m_Memories[i] = CreateClipMemory(muscle->m_Clip.data, curves, allocator);
         longest = std::max(longest, curves);
     }
-    memories->m_Output = CreateClipOutput(longest, allocator);
+    memories->m_OutputCount = longest;
     return memories;
 }
 
 void DestroyClipMemories(ClipMemories* memories, memory::Allocator& allocator) {
     if (memories == nullptr) return;
     ORVEX_FILE_ID::DestroyEach(memories->m_Memories, memories->m_Count, allocator, DestroyClipMemory);
-    DestroyClipOutput(memories->m_Output, allocator);
     memory::Free(allocator, memories);
 }
 

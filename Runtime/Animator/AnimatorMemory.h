@@ -84,7 +84,7 @@ struct PlayedClipRecord {
 // Slot k holds the k-th leaf sampled for the current layer.
 struct LeafSlots {
     uint32_t m_Count = 0;
-    ValueArray** m_Values = nullptr;
+    ValueArray** m_Values = nullptr;  // the evaluating thread's scratch, set for each evaluation
     float* m_Weights = nullptr;
     RootMotionRecord** m_Motions = nullptr;  // with root motion
     HumanPose** m_Poses = nullptr;           // human rig
@@ -104,12 +104,14 @@ struct ControllerScratch {
     PlayedClipRecord* m_PlayedClips = nullptr;
     ValueArray* m_StartValues = nullptr;
     ValueArray* m_StopValues = nullptr;
+    // The evaluating thread's scratch, set for each evaluation.
     ValueArrayMask* m_LeafMask = nullptr;
     ValueArrayMask* m_LayerMask = nullptr;
     ValueArrayMask* m_OutputMask = nullptr;  // set: no layer has written the value yet
     bool* m_ConsumedTriggers = nullptr;      // one per bool or trigger parameter
     bool m_IKPassNow = false;
     bool m_WriteBackNeeded = false;
+    bool m_TransformChangesMarked = false;  // the write-back job marked its transforms changed
 };
 
 struct alignas(16) EvaluationScratch {
@@ -125,12 +127,12 @@ struct alignas(16) EvaluationScratch {
     bool m_FeetIKRequested = false;
 };
 
-// Per clip of the controller its sampling memory (null for a slot without a clip), and one
-// output as long as the largest curve count.
+// Per clip of the controller its sampling memory (null for a slot without a clip), and the
+// largest curve count: a leaf samples into its thread's scratch output of that length.
 struct ClipMemories {
     uint32_t m_Count = 0;
     ClipMemory** m_Memories = nullptr;
-    ClipOutput* m_Output = nullptr;
+    uint32_t m_OutputCount = 0;
 };
 
 // The small constructors; each returns null, initialising nothing, when the allocator does.

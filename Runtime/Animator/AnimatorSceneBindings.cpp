@@ -126,6 +126,10 @@ void OnGenericTargetEvent(void* userData, Object* object, int kind) {
     if (kind != kObjectEventWillDestroy) return;
     auto& bindings = *static_cast<AnimatorGenericBindings*>(userData);
     ClearTargets(bindings.transformTargets, bindings.transformBindingCount, object);
+    TransformValueTargets& values = bindings.transformValueTargets;
+    // The object may be of any class: compared as an object, never cast down.
+    std::replace_if(values.positions, values.positions + values.positionCount + values.rotationCount + values.scaleCount,
+                    [object](Transform* target) { return target != nullptr && static_cast<Object*>(target) == object; }, nullptr);
     ClearTargets(bindings.genericTargets, bindings.genericBindingCount, object);
     ClearTargets(bindings.genericPPtrTargets, bindings.genericPPtrBindingCount, object);
 }
@@ -199,6 +203,19 @@ AnimatorGenericBindings* BindGenerics(GenericBindingBuild& build, Transform& ava
             result->transformChangedMask |= attribute == 3 ? 11u : 3u;
             if (transforms[i] == &avatarRoot)
                 (attribute == 1 ? result->rootPositionIndex : attribute == 2 ? result->rootRotationIndex : result->rootScaleIndex) = index;
+        }
+        TransformValueTargets& targets = result->transformValueTargets;
+        targets.positionCount = uint32_t(counters.position);
+        targets.rotationCount = uint32_t(counters.rotation);
+        targets.scaleCount = uint32_t(counters.scale);
+        targets.positions = memory::ConstructArray<Transform*>(allocator, writeCount);
+        targets.rotations = targets.positions + targets.positionCount;
+        targets.scales = targets.rotations + targets.rotationCount;
+        counters = KindCounters{};
+        for (uint32_t i = 0; i < writeCount; ++i) {
+            const uint32_t attribute = clips.transformBindings[i].attribute;
+            Transform** section = attribute == 1 ? targets.positions : attribute == 2 ? targets.rotations : targets.scales;
+            section[counters.Of(attribute)++] = transforms[i];
         }
     }
     result->genericBindingCount = clips.genericBindingCount;
@@ -384,6 +401,7 @@ void DestroyAnimatorGenericBindings(AnimatorGenericBindings* bindings, kinemar::
         memory::Free(allocator, controller);
     }
     memory::Free(allocator, bindings->transformTargets);
+    memory::Free(allocator, bindings->transformValueTargets.positions);
     memory::Free(allocator, bindings->genericTargets);
     memory::Free(allocator, bindings->genericPPtrTargets);
     memory::Free(allocator, bindings);
@@ -434,31 +452,28 @@ void WriteRootTransformValues(const AnimatorGenericBindings& bindings, const kin
 
 void WriteTransformValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values, const Transform* skip) {
     using namespace ORVEX_FILE_ID;
-    KindCounters counters;
+    const TransformValueTargets& targets = bindings.transformValueTargets;
     const float4* positions = values.m_PositionValues.begin();
+    for (uint32_t i = 0; i < targets.positionCount; ++i)
+        if (Transform* transform = targets.positions[i]; transform != nullptr && transform != skip)
+            transform->SetLocalPositionSilently(ToVector3(positions[i]));
+    // Rotations are normalised four at a time.
     const float4* rotations = values.m_QuaternionValues.begin();
-    const float4* scales = values.m_ScaleValues.begin();
-    const uint32_t rotationCount = values.m_QuaternionValues.m_Count;
-    // Rotations are met in value order: they are normalised four at a time as the first of each
-    // four comes up.
-    float4 normalized[4];
-    for (uint32_t i = 0; i < bindings.transformBindingCount; ++i) {
-        const BoundProperty& target = bindings.transformTargets[i];
-        const uint32_t attribute = uint32_t(target.bindKind);
-        const size_t index = size_t(counters.Of(attribute)++);
-        if (attribute == 2 && index % 4 == 0 && index < rotationCount)
-            NormalizeFourQuaternions(rotations, uint32_t(index), rotationCount, normalized);
-        auto* transform = static_cast<Transform*>(target.targetObject);
-        if (transform == nullptr || transform == skip) continue;
-        if (attribute == 1) {
-            transform->SetLocalPositionSilently(ToVector3(positions[index]));
-        } else if (attribute == 2) {
-            const float4& q = normalized[index % 4];
+    const uint32_t rotationCount = std::min(targets.rotationCount, values.m_QuaternionValues.m_Count);
+    for (uint32_t first = 0; first < rotationCount; first += 4) {
+        float4 normalized[4];
+        NormalizeFourQuaternions(rotations, first, values.m_QuaternionValues.m_Count, normalized);
+        for (uint32_t j = 0; j < 4 && first + j < rotationCount; ++j) {
+            Transform* transform = targets.rotations[first + j];
+            if (transform == nullptr || transform == skip) continue;
+            const float4& q = normalized[j];
             transform->SetLocalRotationSilently(Quaternionf(q.x, q.y, q.z, q.w));
-        } else {
-            transform->SetLocalScaleSilently(ToVector3(scales[index]));
         }
     }
+    const float4* scales = values.m_ScaleValues.begin();
+    for (uint32_t i = 0; i < targets.scaleCount; ++i)
+        if (Transform* transform = targets.scales[i]; transform != nullptr && transform != skip)
+            transform->SetLocalScaleSilently(ToVector3(scales[i]));
 }
 
 void SendAnimatorTransformChanged(Transform& root, const AnimatorGenericBindings* generic, const SkeletonTransformBindings* skeleton,
@@ -475,6 +490,20 @@ void SendAnimatorTransformChanged(Transform& root, const AnimatorGenericBindings
     const uint32_t mask = generic != nullptr ? generic->transformChangedMask : 0u;
     send(mask);
     if (skeleton != nullptr) send(skeleton->skeletonChangedMask & ~mask);
+}
+
+bool MarkAnimatorTransformsChanged(Transform& root, const AnimatorGenericBindings* generic, const SkeletonTransformBindings* skeleton) {
+    const uint32_t mask = (generic != nullptr ? generic->transformChangedMask : 0u) | (skeleton != nullptr ? skeleton->skeletonChangedMask : 0u);
+    if (mask == 0) return true;
+    if (mask & kChangeHierarchy) return false;
+    for (CachedRef<Transform>& entry : root.GetChildrenInternal()) {
+        if (entry.IsUnresolved()) return false;
+        Transform* child = entry.Get();
+        if (child == nullptr) continue;
+        if (child->GetChildrenCount() != 0 || child->SupportsTransformChangedMessage()) return false;
+        child->MarkChangedRecursively();
+    }
+    return true;
 }
 
 void WriteFloatValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values) {

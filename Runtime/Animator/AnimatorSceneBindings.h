@@ -50,9 +50,19 @@ struct ControllerBindings {
     const kinemar::ClipSet* animationSet = nullptr;
 };
 
+// The Transform each transform value is written to, by kind in value order (null: none), so
+// that the write-back reads a few packed lines per Animator.
+struct TransformValueTargets {
+    uint32_t positionCount = 0, rotationCount = 0, scaleCount = 0;
+    Transform** positions = nullptr;  // then the rotations' and the scales', in one block
+    Transform** rotations = nullptr;
+    Transform** scales = nullptr;
+};
+
 struct AnimatorGenericBindings {
     uint32_t transformBindingCount = 0;
     BoundProperty* transformTargets = nullptr;  // bindKind: the attribute; targetObject: the Transform
+    TransformValueTargets transformValueTargets;
     uint32_t genericBindingCount = 0;
     BoundProperty* genericTargets = nullptr;
     uint32_t genericPPtrBindingCount = 0;
@@ -94,5 +104,9 @@ void WriteRootTransformValues(const AnimatorGenericBindings& bindings, const kin
 void WriteTransformValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values, const Transform* skip);
 void SendAnimatorTransformChanged(Transform& root, const AnimatorGenericBindings* generic,
                                   const SkeletonTransformBindings* skeleton, bool childrenOnly);
+// What SendAnimatorTransformChanged does for the root's children where that is only marking
+// them changed (each a leaf that no component listens on, no hierarchy change): marked, true. A
+// worker may call it on its Animator's transforms; false leaves the sending to the main thread.
+bool MarkAnimatorTransformsChanged(Transform& root, const AnimatorGenericBindings* generic, const SkeletonTransformBindings* skeleton);
 void WriteFloatValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values);
 void WritePPtrValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values);

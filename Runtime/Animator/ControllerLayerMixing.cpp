@@ -102,6 +102,11 @@ void MixControllerLayers(const EvaluationBindings& bindings, const EvaluationInp
     const AvatarConstant& avatar = *bindings.avatar;
     const bool human = IsHumanRig(avatar), rootBone = HasRootMotionBone(avatar), rootMotion = human || rootBone;
     ControllerScratch& controller = *scratch.m_ControllerScratch;
+    const ValueArrayScratch shared = ThreadValueArrayScratch(*output.m_Values, controller.m_LeafSlots->m_Count, 3);
+    controller.m_LeafSlots->m_Values = shared.arrays;
+    controller.m_LeafMask = shared.masks[0];
+    controller.m_LayerMask = shared.masks[1];
+    controller.m_OutputMask = shared.masks[2];
     // The output mask starts all set; a layer 0 sampled into the output overwrites it whole, so
     // it is set only when something reads it first.
     bool outputMaskSet = false;

@@ -1,7 +1,9 @@
 // A state's leaves sampled into leaf slots: per leaf the clip time, the clip's curves turned into
 // animated values, the additive reference and loop-blend correction, the clip's root motion and
 // (human rig) pose, and the played-clip record that events fire from.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Runtime/Animator/AnimatorEvaluation.h"
 #include "Runtime/Animator/HumanPoseFromClip.h"
@@ -16,16 +18,44 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace kinemar;
 
+// The calling thread's output of `curveCount` values, for a clip sampled and read at once: one
+// buffer serves every Animator the thread evaluates, so it stays in cache.
+ClipOutput& ThreadClipOutput(uint32_t curveCount) {
+    thread_local std::vector<float> values;
+    thread_local ClipOutput output;
+    if (values.size() < curveCount) values.resize(curveCount);
+    output = {values.data(), curveCount};
+    return output;
+}
+
+// The flag stores may alias anything: the count and arrays are held apart so that they are read
+// once, not after every flag.
 template <class Section, class Fill>
 void FillSection(Section& values, BlobArray<bool>& mask, const int16_t* curves, const Section& defaults, Fill fill) {
-    auto* out = values.begin();
-    const auto* fallback = defaults.begin();
-    bool* present = mask.begin();
-    for (uint32_t i = 0; i < values.m_Count; ++i) {
-        const int16_t curve = curves != nullptr ? curves[i] : int16_t(-1);
+    auto* __restrict out = values.begin();
+    const auto* __restrict fallback = defaults.begin();
+    bool* __restrict present = mask.begin();
+    const uint32_t count = values.m_Count;
+    if (curves == nullptr) {
+        std::fill_n(present, count, false);
+        std::copy_n(fallback, count, out);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const int16_t curve = curves[i];
         present[i] = curve != -1;
         out[i] = curve != -1 ? fill(uint32_t(curve)) : fallback[i];
     }
+}
+
+float4 LoadFloat4(const float* f) {
+#if defined(__SSE__)
+    float4 v;
+    _mm_store_ps(&v.x, _mm_loadu_ps(f));
+    return v;
+#else
+    return {f[0], f[1], f[2], f[3]};
+#endif
 }
 
 // The values of a root-motion chain node, or the avatar's pose where nothing animates them.
@@ -93,7 +123,7 @@ void FillValuesFromClip(const ValueArray& defaults, const ClipSetClip& clip, con
     FillSection(values.m_PositionValues, leafMask.m_PositionValues, clip.m_PositionIndex, defaults.m_PositionValues,
                 [f](uint32_t i) { return float4{f[i], f[i + 1], f[i + 2], 0.0f}; });
     FillSection(values.m_QuaternionValues, leafMask.m_QuaternionValues, clip.m_QuaternionIndex, defaults.m_QuaternionValues,
-                [f](uint32_t i) { return float4{f[i], f[i + 1], f[i + 2], f[i + 3]}; });
+                [f](uint32_t i) { return LoadFloat4(f + i); });
     FillSection(values.m_ScaleValues, leafMask.m_ScaleValues, clip.m_ScaleIndex, defaults.m_ScaleValues,
                 [f](uint32_t i) { return float4{f[i], f[i + 1], f[i + 2], 1.0f}; });
     FillSection(values.m_FloatValues, leafMask.m_FloatValues, clip.m_FloatIndex, defaults.m_FloatValues, [f](uint32_t i) { return f[i]; });
@@ -170,8 +200,9 @@ void SampleStateLeaves(const EvaluationBindings& bindings, const EvaluationInput
         const float cycleOffset = muscle.m_CycleOffset + leaves.m_CycleOffset[l];
         const float clipTime = ComputeClipTime(state.m_NormalizedTime, muscle.m_StartTime, muscle.m_StopTime, cycleOffset,
                                                muscle.m_LoopTime, leaves.m_Reverse[l], &u, nullptr);
-        EvaluateClip(muscle.m_Clip.data, clipTime, *memory, *clipMemories.m_Output);
-        FillValuesFromClip(defaults, entry, *clipMemories.m_Output, clips.m_ObjectTableEntrySize, values, *controller.m_LeafMask);
+        ClipOutput& sampled = ThreadClipOutput(clipMemories.m_OutputCount);
+        EvaluateClip(muscle.m_Clip.data, clipTime, *memory, sampled);
+        FillValuesFromClip(defaults, entry, sampled, clips.m_ObjectTableEntrySize, values, *controller.m_LeafMask);
         OrValueArrayMask(*controller.m_LayerMask, *controller.m_LeafMask);
         const bool loopBlend = muscle.m_LoopTime && muscle.m_LoopBlend;
         if (additive || loopBlend)
@@ -179,7 +210,7 @@ void SampleStateLeaves(const EvaluationBindings& bindings, const EvaluationInput
 
         if (rootMotion) {
             if (human) {
-                EvaluateHumanRootMotion(muscle, leafInput, clipMemories.m_Output->m_Values, *motion, *pose, *memory);
+                EvaluateHumanRootMotion(muscle, leafInput, sampled.m_Values, *motion, *pose, *memory);
                 if (additive) {
                     HumanPose& reference = *scratch.m_AdditiveReferencePose;
                     HumanPoseFromStartValues(muscle, muscle.m_ValueArrayDelta.data(), reference);

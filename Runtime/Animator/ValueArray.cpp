@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -125,9 +127,86 @@ void CopyValue(const ValueConstant& from, const ValueArray& source, const ValueC
     }
 }
 
+// The thread's scratch set: its records and one block of storage, laid anew only when the
+// shape or the counts change, grown only when the block is too small.
+struct ScratchSet {
+    uint32_t sections[6] = {};  // bools, ints, floats, positions, rotations, scales
+    uint32_t arrayCount = 0, maskCount = 0;
+    std::unique_ptr<ValueArray[]> arrays;
+    std::unique_ptr<ValueArrayMask[]> masks;
+    std::unique_ptr<ValueArray*[]> arrayPointers;
+    std::unique_ptr<ValueArrayMask*[]> maskPointers;
+    uint32_t recordCapacity = 0;
+    std::vector<float4> storage;
+};
+
+// Hands out 16-byte-aligned spans of the storage.
+struct ScratchCursor {
+    float4* next;
+    template <class T>
+    void Lay(BlobArray<T>& array, uint32_t count) {
+        array.Set(reinterpret_cast<T*>(next), count);
+        next += (size_t(count) * sizeof(T) + sizeof(float4) - 1) / sizeof(float4);
+    }
+};
+
+size_t Float4Span(size_t bytes) { return (bytes + sizeof(float4) - 1) / sizeof(float4); }
+
+// The sections a mask shares with a value array, from the ints on.
+template <class Record>
+void LayFlaggedSections(ScratchCursor& cursor, Record& record, const uint32_t* sections) {
+    cursor.Lay(record.m_IntValues, sections[1]);
+    cursor.Lay(record.m_FloatValues, sections[2]);
+    cursor.Lay(record.m_PositionValues, sections[3]);
+    cursor.Lay(record.m_QuaternionValues, sections[4]);
+    cursor.Lay(record.m_ScaleValues, sections[5]);
+}
+
+void LayScratch(ScratchSet& set, const uint32_t* sections, uint32_t arrayCount, uint32_t maskCount) {
+    std::copy_n(sections, 6, set.sections);
+    set.arrayCount = arrayCount;
+    set.maskCount = maskCount;
+    const uint32_t records = std::max(arrayCount, maskCount);
+    if (records > set.recordCapacity) {
+        set.arrays = std::make_unique<ValueArray[]>(records);
+        set.masks = std::make_unique<ValueArrayMask[]>(records);
+        set.arrayPointers = std::make_unique<ValueArray*[]>(records);
+        set.maskPointers = std::make_unique<ValueArrayMask*[]>(records);
+        set.recordCapacity = records;
+    }
+    const size_t arraySpan = Float4Span(sections[0]) + Float4Span(sections[1] * sizeof(int32_t)) +
+                             Float4Span(sections[2] * sizeof(float)) + sections[3] + sections[4] + sections[5];
+    size_t maskSpan = 0;
+    for (int k = 1; k < 6; ++k) maskSpan += Float4Span(sections[k]);
+    const size_t total = arraySpan * arrayCount + maskSpan * maskCount;
+    if (set.storage.size() < total) set.storage.resize(total);
+    ScratchCursor cursor{set.storage.data()};
+    for (uint32_t i = 0; i < arrayCount; ++i) {
+        ValueArray& values = set.arrays[i];
+        cursor.Lay(values.m_BoolValues, sections[0]);
+        LayFlaggedSections(cursor, values, sections);
+        set.arrayPointers[i] = &values;
+    }
+    for (uint32_t i = 0; i < maskCount; ++i) {
+        ValueArrayMask& mask = set.masks[i];
+        LayFlaggedSections(cursor, mask, sections);
+        set.maskPointers[i] = &mask;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace kinemar {
+
+ValueArrayScratch ThreadValueArrayScratch(const ValueArray& shape, uint32_t arrayCount, uint32_t maskCount) {
+    using namespace ORVEX_FILE_ID;
+    thread_local ScratchSet set;
+    const uint32_t sections[6] = {shape.m_BoolValues.m_Count,     shape.m_IntValues.m_Count,        shape.m_FloatValues.m_Count,
+                                  shape.m_PositionValues.m_Count, shape.m_QuaternionValues.m_Count, shape.m_ScaleValues.m_Count};
+    if (!std::equal(sections, sections + 6, set.sections) || arrayCount != set.arrayCount || maskCount != set.maskCount)
+        LayScratch(set, sections, arrayCount, maskCount);
+    return {set.arrayPointers.get(), set.maskPointers.get()};
+}
 
 uint32_t* ValueCounts::Of(uint32_t type) {
     switch (type) {

@@ -50,6 +50,15 @@ void InvertValueArrayMask(ValueArrayMask& mask);
 // The complement of `source` (booleans excluded); `destination` may be `source`.
 void CopyInvertedValueArrayMask(ValueArrayMask& destination, const ValueArrayMask& source);
 
+// Value arrays and masks shaped as one array, for the calling thread's scratch use within one
+// evaluation: one set serves every Animator the thread evaluates, so it stays in cache. Contents
+// are unspecified; the set holds until the thread's next call.
+struct ValueArrayScratch {
+    ValueArray** arrays = nullptr;
+    ValueArrayMask** masks = nullptr;
+};
+ValueArrayScratch ThreadValueArrayScratch(const ValueArray& shape, uint32_t arrayCount, uint32_t maskCount);
+
 // Copies values between two descriptions through an index map: per destination entry the
 // source entry (gather), or per source entry the destination entry (scatter); -1 skips, as does
 // a type mismatch.

@@ -19,6 +19,13 @@ inline __attribute__((always_inline)) __m128 AddOrSubtract(__m128 negative, __m1
     return _mm_or_ps(_mm_and_ps(negative, _mm_sub_ps(sum, step)), _mm_andnot_ps(negative, _mm_add_ps(sum, step)));
 }
 
+// The first step from a zero sum: no dot is negative, so the sum is 0 + w q.
+inline __attribute__((always_inline)) QuaternionLanes FirstRotationLanes(const QuaternionLanes& q, float weight) {
+    const __m128 w = _mm_set1_ps(weight), zero = _mm_setzero_ps();
+    return {_mm_add_ps(zero, _mm_mul_ps(w, q.x)), _mm_add_ps(zero, _mm_mul_ps(w, q.y)), _mm_add_ps(zero, _mm_mul_ps(w, q.z)),
+            _mm_add_ps(zero, _mm_mul_ps(w, q.w))};
+}
+
 inline __attribute__((always_inline)) void AddRotationLanes(QuaternionLanes& sum, const QuaternionLanes& q, float weight) {
     const __m128 negative = _mm_cmplt_ps(DotLanes(sum, q), _mm_setzero_ps());
     const __m128 w = _mm_set1_ps(weight);
@@ -52,19 +59,31 @@ void BlendValueArrays(const ValueArray* defaults, ValueArray& output, const Valu
     }
     float4* positionOut = output.m_PositionValues.begin();
     const bool* positionMask = mask.m_PositionValues.begin();
+#if defined(__SSE__)
+    // Lane by lane the scalar sum's operations in its order.
+    for (uint32_t i = 0; i < output.m_PositionValues.m_Count; ++i) {
+        if (!positionMask[i]) continue;
+        __m128 sum = _mm_setzero_ps();
+        for (uint32_t k = 0; k < count; ++k) sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[k]), _mm_load_ps(&positions[k][i].x)));
+        if (fillDefault) sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(rest), _mm_load_ps(&defaults->m_PositionValues[i].x)));
+        _mm_store_ps(&positionOut[i].x, sum);
+    }
+#else
     for (uint32_t i = 0; i < output.m_PositionValues.m_Count; ++i) {
         if (!positionMask[i]) continue;
         float4 sum;
         for (uint32_t k = 0; k < count; ++k) sum = sum + weights[k] * positions[k][i];
         positionOut[i] = fillDefault ? sum + rest * defaults->m_PositionValues[i] : sum;
     }
+#endif
     float4* rotationOut = output.m_QuaternionValues.begin();
     const bool* rotationMask = mask.m_QuaternionValues.begin();
     const uint32_t rotationCount = output.m_QuaternionValues.m_Count;
 #if defined(__SSE__)
     for (uint32_t i = 0; i < rotationCount; i += 4) {
         QuaternionLanes sum{_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
-        for (uint32_t k = 0; k < count; ++k) AddRotationLanes(sum, LoadQuaternionLanes(rotations[k], i, rotationCount), weights[k]);
+        if (count > 0) sum = FirstRotationLanes(LoadQuaternionLanes(rotations[0], i, rotationCount), weights[0]);
+        for (uint32_t k = 1; k < count; ++k) AddRotationLanes(sum, LoadQuaternionLanes(rotations[k], i, rotationCount), weights[k]);
         if (fillDefault) AddRotationLanes(sum, LoadQuaternionLanes(defaults->m_QuaternionValues.begin(), i, rotationCount), rest);
         __m128 rows[4];
         NormalizeQuaternionLanes(sum, rows);

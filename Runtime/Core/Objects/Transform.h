@@ -99,6 +99,8 @@ public:
         RecalculateTransformType();
     }
     bool GetHasChanged() const { return m_HasChanged; }
+    // Whether a component of its game object takes the transform-changed message.
+    bool SupportsTransformChangedMessage() const { return m_SupportsTransformChanged; }
     void SetHasChanged(bool changed) { m_HasChanged = changed; }
     int GetOwnScaleKind() const { return m_InternalTransformType; }
     bool IsMatrixCacheValid() const { return m_CachedTransformMatrixValid; }

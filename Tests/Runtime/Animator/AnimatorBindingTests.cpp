@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/AnimationSetBindings.h"
@@ -289,4 +290,26 @@ TEST_F(CharacterScene, TransformChangesSentToTheChildrenNeverReachTheAnimatorsOw
     SendAnimatorTransformChanged(own, animator.GetBindings().m_GenericBindings, animator.GetBindings().m_AvatarBindings, true);
     EXPECT_FALSE(own.GetHasChanged());
     EXPECT_TRUE(root.GetHasChanged());
+}
+
+TEST_F(CharacterScene, AWorkerMarksTheChildrenChangedOnlyWhereNoMessageOrDescendantNeedsTheMainThread) {
+    Animator& animator = MakeCharacter(nullptr);
+    ASSERT_TRUE(animator.IsBound());
+    const AnimatorBindings& b = animator.GetBindings();
+    // The rig's root has children of its own.
+    EXPECT_FALSE(MarkAnimatorTransformsChanged(*animator.GetGameObjectPtr()->GetTransformPtr(), b.m_GenericBindings, b.m_AvatarBindings));
+    GameObject* holder = CreateGameObjectWithHideFlags("Holder", true, 0, "Transform", nullptr);
+    GameObject* leaf = CreateGameObjectWithHideFlags("Leaf", true, 0, "Transform", nullptr);
+    Transform& leafTransform = *leaf->GetTransformPtr();
+    leafTransform.SetParent(holder->GetTransformPtr());
+    leafTransform.SetHasChanged(false);
+    EXPECT_TRUE(MarkAnimatorTransformsChanged(*holder->GetTransformPtr(), b.m_GenericBindings, b.m_AvatarBindings));
+    EXPECT_TRUE(leafTransform.GetHasChanged());
+    EXPECT_FALSE(leafTransform.IsMatrixCacheValid());
+    // A component that takes the message needs the send.
+    std::string error;
+    ASSERT_NE(AddComponentByName(*leaf, "Animator", &error), nullptr) << error;
+    ASSERT_TRUE(leafTransform.SupportsTransformChangedMessage());
+    EXPECT_FALSE(MarkAnimatorTransformsChanged(*holder->GetTransformPtr(), b.m_GenericBindings, b.m_AvatarBindings));
+    DestroyObjectHighLevel(holder);
 }
