@@ -3,6 +3,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstdlib>
+
 #include "Platform/GL/GLDebugOutput.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -24,8 +26,15 @@ void LogEGLError(const char* what) {
     ErrorString(FormatString("EGL: %s failed (0x%04X)", what, (unsigned)eglGetError()));
 }
 
+// The software driver's threaded rasterizer (Mesa 22.3's llvmpipe) frees a fence while its
+// rasterizer thread is still signalling it: the drawing thread sees the fence's count reached
+// and drops it before that thread has broadcast and unlocked, and those late writes land in
+// whatever reuses the memory. Asked before the driver starts, it rasterizes on the drawing thread.
+void RasterizeOnTheDrawingThread() { setenv("LP_NUM_THREADS", "0", 1); }
+
 EGLDisplay GetDisplay() {
     if (s_Display != EGL_NO_DISPLAY) return s_Display;
+    RasterizeOnTheDrawingThread();
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay == nullptr) {

@@ -1,6 +1,5 @@
 #include "Tests/Support/InProcessPlayer.h"
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -48,8 +47,6 @@ namespace OrvexTest {
 bool StartPlayerInProcess(OrvexAppController& controller, const std::string& dataFolder, const std::string& fontsFolder, int gles,
                           const std::string& events) {
     using namespace ORVEX_FILE_ID;
-    // One rasteriser thread, as in the tests, so that a frame does not spread over the shared machine.
-    setenv("LP_NUM_THREADS", "1", 0);
     // Keeps both libraries linked, with every class and call they register.
     if (OrvexEngineAnchor() == 0 || OrvexManagedAnchor() == 0) return false;
     AudioOutputSettings audio;

@@ -428,7 +428,14 @@ KnownObjectsScope::KnownObjectsScope(int firstID, int lastID, Object* const* obj
 KnownObjectsScope::~KnownObjectsScope() { s_Innermost = m_Previous; }
 
 Object* ResolveInstanceID(int instanceID) {
-    if (Object* object = ResolveLoadedInstanceID(instanceID)) return object;
+    if (Thread::CurrentThreadIsMainThread()) {
+        if (Object* object = ResolveLoadedInstanceID(instanceID)) return object;
+    } else {
+        // Only the main thread reads the map without its lock: a loading thread setting a
+        // behaviour's script would otherwise read it while a main-thread insert rehashes it.
+        Mutex::AutoLock lock(ORVEX_FILE_ID::ObjectMutex());
+        if (Object* object = ResolveLoadedInstanceID(instanceID)) return object;
+    }
     return LoadPersistentObject(instanceID);
 }
 

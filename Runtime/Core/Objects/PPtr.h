@@ -5,7 +5,8 @@
 
 #include "Runtime/Core/Objects/Object.h"
 
-// Main-thread resolution: the live object, else the object read from its file (positive IDs).
+// The live object, else the object read from its file (positive IDs). Threads other than the
+// main one read the instance-ID map under the object lock.
 Object* ResolveInstanceID(int instanceID);
 // The live object only: the table of the objects a load just made, else the instance-ID map.
 // Inline: a load's checks resolve every component of every game object. `known` is the calling

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,23 @@ TEST_F(GLContextTest, NoopTableAnswersZeroAndFindsNoEntryPoints) {
     ASSERT_TRUE(LoadGLFunctions());
     EXPECT_FALSE(IsUsingNoopGLFunctions());
     EXPECT_NE(gGL.GetString(GL_RENDERER), nullptr);
+}
+
+// The software driver draws on the calling thread: its threaded rasterizer frees fences that
+// its rasterizer thread is still signalling. A cleared and finished frame leaves no rasterizer
+// thread in the process, whatever the environment asked for.
+TEST_F(GLContextTest, TheDriverRasterizesOnTheDrawingThread) {
+    gGL.ClearColor(0, 0, 1, 1);
+    gGL.Clear(GL_COLOR_BUFFER_BIT);
+    gGL.Finish();
+    std::vector<std::string> rasterizers;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("llvmpipe-", 0) == 0) rasterizers.push_back(name);
+    }
+    EXPECT_TRUE(rasterizers.empty()) << rasterizers.size() << " rasterizer threads, the first " << rasterizers[0];
 }
 
 #if ORVEX_CHECKED

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -125,6 +127,30 @@ TEST(ObjectInstanceIDs, LookupsOfNullAndDestroyedIDsGiveNull) {
     EXPECT_EQ(Object::IDToPointer(id), nullptr);
     EXPECT_EQ(PPtr<Component>(id).Get(), nullptr);
     EXPECT_FALSE(Object::IsObjectAvailable(id));
+}
+
+// Another thread resolves under the object lock: while the main thread holds it, that thread's
+// resolve waits, and then finds what the main thread registered meanwhile. A loading thread sets
+// behaviours' scripts this way while the main thread integrates objects into the map.
+TEST(ObjectInstanceIDs, ResolvesOnAnotherThreadWaitForTheObjectLock) {
+    constexpr int kID = 7002;
+    std::atomic<bool> started{false};
+    std::atomic<bool> resolved{false};
+    Object* found = nullptr;
+    Object::LockObjectMutex();
+    std::thread resolver([&] {
+        started = true;
+        found = ResolveInstanceID(kID);
+        resolved = true;
+    });
+    while (!started) std::this_thread::yield();
+    Object* object = Object::Produce(kClassComponent, kID, kMemBaseObject, kCreateDefault);
+    const bool resolvedUnderTheLock = resolved;
+    Object::UnlockObjectMutex();
+    resolver.join();
+    EXPECT_FALSE(resolvedUnderTheLock);
+    EXPECT_EQ(found, object);
+    Object::DestroySingleObject(object);
 }
 
 // The one-compare test of a reference held as an ID agrees with the ID it gives back: an odd ID
