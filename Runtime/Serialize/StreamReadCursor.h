@@ -193,7 +193,7 @@ private:
         // A word comes back in a register: its caller keeps no stack slot for it.
         if constexpr (sizeof(T) <= sizeof(uint64_t)) {
             const uint64_t bytes = TakeSlowBytes(sizeof(T));
-            std::memcpy(&value, &bytes, sizeof(T));
+            std::memcpy(static_cast<void*>(&value), &bytes, sizeof(T));
         } else {
             ReadSlow(&value, sizeof(T));
         }

@@ -122,7 +122,7 @@ bool AddCamera(SceneBuild& scene, const BuildObjectTable& table, GameObject& tar
 
 bool RunCameraDataFolderBuild(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    const LevelScenes levels = {std::string("Assets/") + kCameraScene + ".scene"};
+    const LevelScenes levels = {LevelScenePath(kCameraScene)};
     return RunLevelsDataFolderBuild(folder, levels, [&](BuildObjects& objects, BuildObjectTable& table) {
         BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kScriptPathID);
         SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);

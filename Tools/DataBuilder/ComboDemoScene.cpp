@@ -117,7 +117,7 @@ bool BuildComboDemo(BuildObjects& objects, BuildObjectTable& table) {
 }}  // namespace ::ORVEX_FILE_ID
 
 bool RunComboDemoDataFolderBuild(const std::string& folder) {
-    const LevelScenes levels = {std::string("Assets/") + kComboDemoScene + ".scene"};
+    const LevelScenes levels = {LevelScenePath(kComboDemoScene)};
     return RunLevelsDataFolderBuild(folder, levels,
                                     [](BuildObjects& objects, BuildObjectTable& table) { return ORVEX_FILE_ID::BuildComboDemo(objects, table); });
 }

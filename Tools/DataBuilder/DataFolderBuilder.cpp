@@ -556,6 +556,11 @@ bool RunBuild(const std::string& folder, const std::function<bool(const DataFold
 
 }}  // namespace ::ORVEX_FILE_ID
 
+std::string LevelScenePath(const char* name) {
+    std::string path = "Assets/";
+    return path.append(name).append(".scene");
+}
+
 std::string LevelFileName(int level) {
     return level == 0 ? std::string(ORVEX_FILE_ID::kGlobalManagersFile) : FormatString("level%d", level - 1);
 }

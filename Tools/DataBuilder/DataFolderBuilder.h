@@ -43,6 +43,8 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
 // The scene paths of a build's levels, in level order ("Assets/Title.scene": the level is named
 // "Title").
 using LevelScenes = std::vector<std::string>;
+// The scene path of the level named `name`.
+std::string LevelScenePath(const char* name);
 // The file of a level's scene ("mainData" for level 0, "level<i-1>" for level i) and of its shared
 // assets ("sharedassets<i>.assets", whose path ID 1 is the level's PreloadData).
 std::string LevelFileName(int level);

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -66,8 +67,6 @@ void SetQualityLevels(QualitySettings& quality) {
 // The player settings' default orientation of the game's screens, which are laid out landscape.
 constexpr int kLandscapeLeftSetting = 3;
 
-std::string ScenePath(const char* name) { return std::string("Assets/") + name + ".scene"; }
-
 }}  // namespace ::ORVEX_FILE_ID
 
 // Everything meets everything, but the interface's touch targets and the shield contacts each meet
@@ -88,17 +87,17 @@ std::string PlanetLevelScene(const char* planetId) { return std::string(Game::Na
 LevelScenes GameLevelScenes(GameLevelOrder order) {
     using namespace Game::Names;
     LevelScenes levels;
-    for (const char* name : {kMainMenuScene, kLoadingScene, kSectorMapScene}) levels.push_back(ORVEX_FILE_ID::ScenePath(name));
+    for (const char* name : {kMainMenuScene, kLoadingScene, kSectorMapScene}) levels.push_back(LevelScenePath(name));
     // Every planet's battle, the first planet's last, where the battle-first order takes it from.
     for (const char* planet : kBattlePlanets)
-        if (PlanetLevelScene(planet) != kDefaultLevelScene) levels.push_back(ORVEX_FILE_ID::ScenePath(PlanetLevelScene(planet).c_str()));
-    levels.push_back(ORVEX_FILE_ID::ScenePath(kDefaultLevelScene));
+        if (PlanetLevelScene(planet) != kDefaultLevelScene) levels.push_back(LevelScenePath(PlanetLevelScene(planet).c_str()));
+    levels.push_back(LevelScenePath(kDefaultLevelScene));
     if (order == GameLevelOrder::kBattleFirst) std::rotate(levels.begin(), levels.end() - 1, levels.end());
     return levels;
 }
 
 int GameLevelIndex(const LevelScenes& levels, const char* sceneName) {
-    const auto found = std::find(levels.begin(), levels.end(), ORVEX_FILE_ID::ScenePath(sceneName));
+    const auto found = std::find(levels.begin(), levels.end(), LevelScenePath(sceneName));
     return found == levels.end() ? -1 : int(found - levels.begin());
 }
 

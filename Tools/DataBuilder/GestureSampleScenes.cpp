@@ -55,8 +55,6 @@ const ColorRGBAf kBackground(0.12f, 0.14f, 0.2f, 1);
 // The mode button of the pinch-and-twist sample, right of the target, in virtual units.
 const OrvexEngine::Rect kModeButton(420, 70, 160, 50);
 
-std::string ScenePath(const char* name) { return std::string("Assets/") + name + ".scene"; }
-
 // The looks of the samples' objects: one per object of the gesture events sample, the pinch
 // sample's own and one for each of its gestures.
 struct SampleAssets {
@@ -264,8 +262,8 @@ bool BuildGestureSamples(BuildObjects& objects, BuildObjectTable& table) {
 
 bool RunGestureSamplesDataFolderBuild(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    const LevelScenes levels = {ScenePath(GestureSampleNames::kMenuScene), ScenePath(kGestureEventsSampleScene),
-                                ScenePath(kFingerHoldSampleScene), ScenePath(kPinchTwistSampleScene)};
+    const LevelScenes levels = {LevelScenePath(GestureSampleNames::kMenuScene), LevelScenePath(kGestureEventsSampleScene),
+                                LevelScenePath(kFingerHoldSampleScene), LevelScenePath(kPinchTwistSampleScene)};
     return RunLevelsDataFolderBuild(folder, levels, [](BuildObjects& objects, BuildObjectTable& table) {
         return ORVEX_FILE_ID::BuildGestureSamples(objects, table);
     });

@@ -239,7 +239,7 @@ Vector2f InventoryDemoStoragePoint(int place) {
 }
 
 bool RunInventoryDemoDataFolderBuild(const std::string& folder) {
-    const LevelScenes levels = {std::string("Assets/") + kInventoryDemoScene + ".scene"};
+    const LevelScenes levels = {LevelScenePath(kInventoryDemoScene)};
     return RunLevelsDataFolderBuild(folder, levels,
                                     [](BuildObjects& objects, BuildObjectTable& table) { return ORVEX_FILE_ID::BuildInventoryDemo(objects, table); });
 }

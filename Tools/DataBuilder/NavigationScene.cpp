@@ -88,7 +88,7 @@ bool AddScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table)
 
 bool RunNavigationDataFolderBuild(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    const LevelScenes levels = {std::string("Assets/") + kSceneName + ".scene"};
+    const LevelScenes levels = {LevelScenePath(kSceneName)};
     return RunLevelsDataFolderBuild(folder, levels, [&](BuildObjects& objects, BuildObjectTable& table) {
         BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kExtraAssetPathID + 1);
         SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);

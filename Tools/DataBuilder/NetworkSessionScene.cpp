@@ -76,7 +76,7 @@ bool AddCrateAndBall(SceneBuild& scene) {
 
 bool RunNetworkSessionDataFolderBuild(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    const LevelScenes levels = {std::string("Assets/") + kNetworkSessionScene + ".scene"};
+    const LevelScenes levels = {LevelScenePath(kNetworkSessionScene)};
     return RunLevelsDataFolderBuild(folder, levels, [&](BuildObjects& objects, BuildObjectTable& table) {
         BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kExtraAssetPathID);
         GameObject* spawn = AddSpawnPrefab(objects, table, scripts);

@@ -220,7 +220,7 @@ bool BuildTargetingDemo(BuildObjects& objects, BuildObjectTable& table) {
 }}  // namespace ::ORVEX_FILE_ID
 
 bool RunTargetingDemoDataFolderBuild(const std::string& folder) {
-    const LevelScenes levels = {std::string("Assets/") + kTargetingDemoScene + ".scene"};
+    const LevelScenes levels = {LevelScenePath(kTargetingDemoScene)};
     return RunLevelsDataFolderBuild(folder, levels,
                                     [](BuildObjects& objects, BuildObjectTable& table) { return ORVEX_FILE_ID::BuildTargetingDemo(objects, table); });
 }

@@ -112,8 +112,8 @@ bool AddSecondScene(SceneBuild& scene) { return AddRunner(scene) && AddVerdictTe
 
 bool RunTestToolsDataFolderBuild(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    const LevelScenes levels = {std::string("Assets/") + kTestToolsFirstScene + ".scene",
-                                std::string("Assets/") + kTestToolsSecondScene + ".scene"};
+    const LevelScenes levels = {LevelScenePath(kTestToolsFirstScene),
+                                LevelScenePath(kTestToolsSecondScene)};
     return RunLevelsDataFolderBuild(folder, levels, [&](BuildObjects& objects, BuildObjectTable& table) {
         BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kExtraAssetPathID);
         SceneBuild first(objects, table, scripts, 0, kExtraScenePathID);

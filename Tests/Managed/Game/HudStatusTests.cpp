@@ -310,7 +310,7 @@ TEST_F(IconFillTest, AnEasedRefillRunsAtOneOverWhatIsLeftAndFlashesWhenReady) {
         }
         EXPECT_LE(Since(icon), c.readyBy + 2.0f * OrvexEngine::Time::get_deltaTime()) << c.fill;
         EXPECT_GE(Since(icon), c.readyBy) << c.fill;
-        if (c.fill == 1.0f) EXPECT_EQ(steps, 1);
+        if (c.fill == 1.0f) { EXPECT_EQ(steps, 1); }
         EXPECT_FALSE(icon->IsBusy());
         EXPECT_FALSE(icon->fillSprite->get_enabled());
         EXPECT_TRUE(icon->iconWidget->get_enabled());

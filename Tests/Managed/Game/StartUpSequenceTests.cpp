@@ -53,7 +53,7 @@ TEST_F(StartUpSequenceTest, TheLogosShowForFiveOneAndTwoSecondsThenTheFinalObjec
         scene.RunFrame();
         if (!screens[showing]->get_activeSelf()) {
             shownUntil.push_back(OrvexEngine::Time::get_time() - start);
-            if (++showing < 3) EXPECT_TRUE(screens[showing]->get_activeSelf()) << showing;
+            if (++showing < 3) { EXPECT_TRUE(screens[showing]->get_activeSelf()) << showing; }
         }
     }
     ASSERT_EQ(shownUntil.size(), 3u);

@@ -43,7 +43,7 @@ TEST_F(SequenceLayerTest, TheLargestDividingIntervalWinsAndRandomFillsTheRest) {
     Sort();
     const std::pair<int32_t, MeshDeformSequenceSource*> expected[] = {{0, three.Get()}, {1, nullptr}, {2, two.Get()}, {3, three.Get()},
                                                                       {4, two.Get()},   {5, nullptr}, {6, three.Get()}};
-    for (const auto [index, entry] : expected) EXPECT_EQ(layer->GetEveryNthSource(index).Get(), entry) << index;
+    for (const auto& [index, entry] : expected) EXPECT_EQ(layer->GetEveryNthSource(index).Get(), entry) << index;
     layer->BuildSequence(6.5f);
     EXPECT_EQ(Sequence(), (std::vector<MeshDeformSequenceSource*>{three.Get(), random.Get(), two.Get(), three.Get(), two.Get(), random.Get(),
                                                                    three.Get()}));

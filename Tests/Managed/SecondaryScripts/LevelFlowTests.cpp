@@ -158,8 +158,9 @@ TEST_F(CameraFlow, AFadeMaterialWithoutTheFadeColourIsWarnedOfOnTheCameraAndStil
     camera.Activate();
     ASSERT_EQ(OrvexTest::CountLogged(log, "no fade colour"), 1);
     for (const OrvexTest::LoggedMessage& logged : log.Get())
-        if (logged.message.find("no fade colour") != std::string::npos)
+        if (logged.message.find("no fade colour") != std::string::npos) {
             EXPECT_EQ(logged.instanceID, camera.GetTransformPtr()->GetInstanceID()) << "the fader's transform as context";
+        }
     EXPECT_TRUE(fader->fadeCube);
     EXPECT_EQ(Covers(), 1);
 }

@@ -230,7 +230,7 @@ TEST_F(VelocityMatching, AtPointFourUnitsASecondTheIdleRisesAndTheTwistStandsWhi
         float idle = animator->idleWeight;
         for (int i = 0; i < 10; ++i) {
             Move(Heading(90, c.speed));
-            if (c.standing) EXPECT_GT(animator->idleWeight, idle) << i;
+            if (c.standing) { EXPECT_GT(animator->idleWeight, idle) << i; }
             idle = animator->idleWeight;
         }
         EXPECT_NEAR(animator->localSpeed, c.speed, 1e-3f);

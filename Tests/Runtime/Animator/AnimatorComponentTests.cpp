@@ -55,7 +55,7 @@ TEST_F(CharacterScene, TheDefaultStatePlaysOntoTheBoundTransformsFrameByFrame) {
         const PlayedClipRecord& played = FirstPlayed(animator);
         EXPECT_EQ(played.m_ClipIndex, 0);
         EXPECT_FLOAT_EQ(played.m_Weight, 1.0f);
-        if (previous >= 0.0f) EXPECT_NEAR(played.m_ClipTime - previous, 0.1f, 1e-4f) << frame;
+        if (previous >= 0.0f) { EXPECT_NEAR(played.m_ClipTime - previous, 0.1f, 1e-4f) << frame; }
         previous = played.m_ClipTime;
         const std::vector<float> curves = Sample(idle, played.m_ClipTime);
         const Vector3f hips = Bone(animator, "Root/Hips").GetLocalPosition();

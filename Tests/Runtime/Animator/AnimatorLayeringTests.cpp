@@ -257,8 +257,9 @@ TEST_F(CharacterScene, TheManagersPassesFollowTheTimeScaleAndTheFixedStep) {
         hooks.AnimatorFixedPass2();
         hooks.AnimatorPass1();
         hooks.AnimatorPass2();
-        if (c.framePassRuns || c.fixedPassRuns)
+        if (c.framePassRuns || c.fixedPassRuns) {
             EXPECT_EQ(ClipTimeOfLayer(animator, 0) > 0.0f, c.advances) << c.name;
+        }
         animator.RemoveFromManager();
     }
     SetManagerPtrInContext(kTimeManagerIndex, nullptr);

@@ -68,7 +68,7 @@ uint32_t CustomAttribute(int classID, int slot, const char* attribute) {
     uint32_t word = 0;
     IAnimationBinding* binding = GetAnimationBindingRegistry().Find(classID, slot);
     EXPECT_NE(binding, nullptr);
-    if (binding != nullptr) EXPECT_TRUE(binding->GenerateBinding(attribute, false, word)) << attribute;
+    if (binding != nullptr) { EXPECT_TRUE(binding->GenerateBinding(attribute, false, word)) << attribute; }
     return word;
 }
 

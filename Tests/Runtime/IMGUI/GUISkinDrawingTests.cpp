@@ -62,7 +62,7 @@ protected:
         if (!s_ScriptsStarted) s_ScriptsStarted = StartEngineAssembly();
         ASSERT_TRUE(s_ScriptsStarted);
         OrvexEngine::Event::Internal_MakeMasterEventCurrent();
-        if (!s_Folder) ASSERT_TRUE(WriteBuiltinSkin());
+        if (!s_Folder) { ASSERT_TRUE(WriteBuiltinSkin()); }
     }
     // The clip texture is made once for the process; the skin's file goes with the suite.
     static void TearDownTestSuite() {
