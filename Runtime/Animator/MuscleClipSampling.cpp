@@ -88,7 +88,8 @@ void DestroyClipMemory(ClipMemory* record, memory::Allocator& allocator) {
 
 ClipOutput* CreateClipOutput(uint32_t curveCount, memory::Allocator& allocator) {
     auto* output = memory::Construct<ClipOutput>(allocator);
-    output->m_Values = memory::ConstructArray<float>(allocator, curveCount);
+    // One float spare: leaf filling loads a position's three values as four.
+    output->m_Values = memory::ConstructArray<float>(allocator, curveCount + 1);
     output->m_Count = curveCount;
     return output;
 }

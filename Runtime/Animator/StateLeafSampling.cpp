@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Runtime/Animator/AnimatorEvaluation.h"
 #include "Runtime/Animator/HumanPoseFromClip.h"
@@ -19,11 +22,12 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace kinemar;
 
 // The calling thread's output of `curveCount` values, for a clip sampled and read at once: one
-// buffer serves every Animator the thread evaluates, so it stays in cache.
+// buffer serves every Animator the thread evaluates, so it stays in cache. It keeps one float
+// spare past the values, as CreateClipOutput does.
 ClipOutput& ThreadClipOutput(uint32_t curveCount) {
     thread_local std::vector<float> values;
     thread_local ClipOutput output;
-    if (values.size() < curveCount) values.resize(curveCount);
+    if (values.size() < curveCount + 1) values.resize(curveCount + 1);
     output = {values.data(), curveCount};
     return output;
 }
@@ -55,6 +59,18 @@ float4 LoadFloat4(const float* f) {
     return v;
 #else
     return {f[0], f[1], f[2], f[3]};
+#endif
+}
+
+// Three values and a zero: one load of four, the fourth cleared (a clip output keeps a spare
+// float past its last value, so the load stays inside it).
+float4 LoadFloat3(const float* f) {
+#if defined(__SSE2__)
+    float4 v;
+    _mm_store_ps(&v.x, _mm_and_ps(_mm_loadu_ps(f), _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1))));
+    return v;
+#else
+    return {f[0], f[1], f[2], 0.0f};
 #endif
 }
 
@@ -121,7 +137,7 @@ void FillValuesFromClip(const ValueArray& defaults, const ClipSetClip& clip, con
     using namespace ORVEX_FILE_ID;
     const float* f = clipOutput.m_Values;
     FillSection(values.m_PositionValues, leafMask.m_PositionValues, clip.m_PositionIndex, defaults.m_PositionValues,
-                [f](uint32_t i) { return float4{f[i], f[i + 1], f[i + 2], 0.0f}; });
+                [f](uint32_t i) { return LoadFloat3(f + i); });
     FillSection(values.m_QuaternionValues, leafMask.m_QuaternionValues, clip.m_QuaternionIndex, defaults.m_QuaternionValues,
                 [f](uint32_t i) { return LoadFloat4(f + i); });
     FillSection(values.m_ScaleValues, leafMask.m_ScaleValues, clip.m_ScaleIndex, defaults.m_ScaleValues,
