@@ -76,12 +76,10 @@ public:
     OffsetPtr(const OffsetPtr&) = delete;
     OffsetPtr& operator=(const OffsetPtr&) = delete;
 
-    T* Get() const {
-        return m_Offset == 0 ? nullptr
-                             : reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(this)) + m_Offset);
-    }
+    // Address arithmetic on integers: the target lies outside the pointer's own object.
+    T* Get() const { return m_Offset == 0 ? nullptr : reinterpret_cast<T*>(reinterpret_cast<uintptr_t>(this) + m_Offset); }
     void Set(T* target) {
-        m_Offset = target == nullptr ? 0 : reinterpret_cast<char*>(target) - reinterpret_cast<char*>(this);
+        m_Offset = target == nullptr ? 0 : ptrdiff_t(reinterpret_cast<uintptr_t>(target) - reinterpret_cast<uintptr_t>(this));
     }
     bool IsNull() const { return m_Offset == 0; }
     T* operator->() const { return Get(); }

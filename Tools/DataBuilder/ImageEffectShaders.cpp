@@ -145,7 +145,7 @@ std::string ContrastReduceShader() {
 
 std::string ContrastAdaptShader() {
     return EffectShader("Hidden/Contrast Adapt", "    _CurTex (\"Measured\", 2D) = \"white\" {}\n",
-                        Pass("", std::string("uniform sampler2D _CurTex; uniform highp vec4 _AdaptParams;\n") + kRemembered +
+                        Pass("", std::string("uniform sampler2D _CurTex; uniform highp vec4 _AdaptParams;\n").append(kRemembered) +
                                      "void main() { highp float measured = clamp(texture2D(_CurTex, vec2(0.5)).r, _AdaptParams.y, _AdaptParams.z);\n"
                                      "highp float scaled = mix(Remembered(_MainTex), measured, _AdaptParams.x) * 255.0;\n"
                                      "gl_FragColor = vec4(floor(scaled) / 255.0, fract(scaled), 0.0, 1.0); }"));
@@ -153,7 +153,7 @@ std::string ContrastAdaptShader() {
 
 std::string ContrastApplyShader() {
     return EffectShader("Hidden/Contrast Apply", "    _AdaptTex (\"Remembered\", 2D) = \"grey\" {}\n",
-                        Pass("", std::string("uniform sampler2D _AdaptTex;\n") + kRemembered +
+                        Pass("", std::string("uniform sampler2D _AdaptTex;\n").append(kRemembered) +
                                      "void main() { lowp vec4 c = texture2D(_MainTex, uv);\n"
                                      "gl_FragColor = vec4(c.rgb * (0.5 / max(Remembered(_AdaptTex), 0.01)), c.a); }"));
 }

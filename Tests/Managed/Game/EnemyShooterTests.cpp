@@ -38,7 +38,7 @@ namespace OrvexTest {
 class CarrierEventRecorder final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(CarrierEventRecorder);
 public:
-    void OnCarrierDestroyed() { EnemyListener::Heard().push_back("carrier destroyed"); }
+    void OnCarrierDestroyed() { EnemyListener::Heard().emplace_back("carrier destroyed"); }
 };
 
 }  // namespace OrvexTest

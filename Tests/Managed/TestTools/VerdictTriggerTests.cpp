@@ -20,7 +20,7 @@ protected:
         trigger->triggerKind = kind;
         return trigger;
     }
-    size_t Passes() const { return CountContaining(m_Log, std::string(TestTools::TestSignals::kPassMarker) + " (Root)"); }
+    size_t Passes() const { return CountContaining(m_Log, std::string(TestTools::TestSignals::kPassMarker).append(" (Root)")); }
     size_t Fails() const { return CountContaining(m_Log, std::string(TestTools::TestSignals::kFailMarker) + " (Root)"); }
 
     OrvexTest::LogCapture m_Log;

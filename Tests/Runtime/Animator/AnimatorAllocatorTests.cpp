@@ -88,7 +88,7 @@ TEST(OffsetPtr, ATreeCopiedByteForByteStaysValidAndOffsetsSpanBlocksFarApart) {
     EXPECT_NE(copied->next.Get(), target);
 
     OffsetPtr<uint8_t> far;
-    uint8_t* distant = reinterpret_cast<uint8_t*>(&far) + (int64_t(5) << 32);
+    uint8_t* distant = reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(&far) + (uint64_t(5) << 32));
     far.Set(distant);
     EXPECT_EQ(far.Get(), distant);
     far.Set(nullptr);

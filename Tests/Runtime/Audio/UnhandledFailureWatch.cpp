@@ -21,8 +21,8 @@ bool StartsWith(const char* text, const std::string& prefix) { return std::strnc
 int CountLines(int, const char* format, va_list args) {
     char text[1024];
     std::vsnprintf(text, sizeof text, format, args);
-    if (StartsWith(text, std::string("Unhandled Exception: System.Exception: ") + OrvexTest::kFailureMessage)) ++s_Unhandled;
-    if (StartsWith(text, std::string("Inner Exception: System.Exception: ") + OrvexTest::kFailureCauseMessage)) ++s_Inner;
+    if (StartsWith(text, std::string("Unhandled Exception: System.Exception: ").append(OrvexTest::kFailureMessage))) ++s_Unhandled;
+    if (StartsWith(text, std::string("Inner Exception: System.Exception: ").append(OrvexTest::kFailureCauseMessage))) ++s_Inner;
     if (std::strstr(text, OrvexTest::kFailureMessage) != nullptr) ++s_Failure;
     return 0;
 }

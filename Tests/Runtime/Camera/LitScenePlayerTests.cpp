@@ -231,7 +231,7 @@ std::vector<OrvexTest::Pixel> CaptureScene(bool (LitScene::*place)(BuildObjectTa
     const std::string device = "screen 64x64\nstatusbar 0\n";
     if (!WriteBytesToFile(device.data(), device.size(), folder.Join("device.txt"))) return {};
     const char* gles = std::getenv("ORVEX_GLES");
-    const std::string command = std::string("'") + ORVEX_PLAYER_PATH + "' --data '" + data + "' --home '" +
+    const std::string command = std::string("'").append(ORVEX_PLAYER_PATH).append("' --data '") + data + "' --home '" +
                                 folder.Join("Home") + "' --device '" + folder.Join("device.txt") + "' --gles " +
                                 (gles != nullptr ? gles : "2") + " --ticks 3 --capture 2 --out '" +
                                 folder.Join("Frames") + "'";

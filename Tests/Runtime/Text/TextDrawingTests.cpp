@@ -82,7 +82,7 @@ InkBox FindInk() {
 }
 
 std::vector<uint8_t> ReadFace(const char* face) {
-    std::ifstream file(std::string("/usr/share/fonts/truetype/dejavu/") + face + ".ttf", std::ios::binary);
+    std::ifstream file(std::string("/usr/share/fonts/truetype/dejavu/").append(face).append(".ttf"), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

@@ -19,7 +19,7 @@ void RecordHook() {
                                          "AnimatorFixedPass1", "AnimatorFixedPass2", "PhysicsInterpolate",
                                          "NavigationUpdate", "AnimatorPass1", "AnimatorPass2", "CanvasPrepare",
                                          "CanvasBeforeRender", "CanvasRenderOverlay"};
-    BehaviourCalls().push_back(std::string("hook:") + kNames[kIndex]);
+    BehaviourCalls().push_back(std::string("hook:").append(kNames[kIndex]));
 }
 
 class PlayerLoopTest : public testing::Test {
