@@ -54,18 +54,25 @@ function(orvex_shared_library name)
     orvex_use_engine_pch(${name})
 endfunction()
 
-# orvex_test(NAME LABEL label SOURCES ... LIBS ... [SHARDS n] [WHOLE suites...] [COST seconds] [GLES])
+# orvex_test(NAME LABEL label SOURCES ... LIBS ... [SHARDS n] [WHOLE suites...] [SETUP suite] [COST seconds]
+#            [TIMEOUT seconds] [GLES])
 # One GoogleTest executable per subsystem folder, registered as one CTest test. Each WHOLE suite is
 # a test of its own, run in one process, so its tests can share a player run they all check; the
-# shards deal the other tests among them. COST, about the seconds one test (or shard) takes, lets
-# CTest start the long ones first where it has no timings of its own yet (a fresh clone), so that
-# none of them is left running alone at the end.
+# shards deal the other tests among them (without SHARDS, every test is in a WHOLE suite). The SETUP
+# suite, one of the WHOLE ones, plays a run the other WHOLE suites read back from the build folder:
+# CTest runs it first (a fixture), so one run serves tests in several processes. COST, about the
+# seconds one test (or shard) takes, lets CTest start the long ones first where it has no timings of
+# its own yet (a fresh clone), so that none of them is left running alone at the end. TIMEOUT
+# (default 600) is the limit of each of its tests.
 function(orvex_test name)
-    cmake_parse_arguments(ARG "GLES" "LABEL;SHARDS;COST" "SOURCES;LIBS;WHOLE" ${ARGN})
+    cmake_parse_arguments(ARG "GLES" "LABEL;SHARDS;COST;SETUP;TIMEOUT" "SOURCES;LIBS;WHOLE" ${ARGN})
     set(exe ${name}Tests)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE OrvexTestSupport ${ARG_LIBS} GTest::gtest GTest::gmock)
     orvex_test_code(${exe})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 600)
+    endif()
     set(variants plain)
     if(ARG_GLES)
         set(variants gles2 gles3)
@@ -80,7 +87,14 @@ function(orvex_test name)
         endif()
         set(others "")
         foreach(suite IN LISTS ARG_WHOLE)
-            orvex_register_test(${test}.${suite} ${exe} ${ARG_LABEL} "${env};GTEST_FILTER=${suite}.*" "${ARG_COST}")
+            orvex_register_test(${test}.${suite} ${exe} ${ARG_LABEL} "${env};GTEST_FILTER=${suite}.*" "${ARG_COST}" ${ARG_TIMEOUT})
+            if(ARG_SETUP)
+                if(suite STREQUAL ARG_SETUP)
+                    set_tests_properties(${test}.${suite} PROPERTIES FIXTURES_SETUP ${test})
+                else()
+                    set_tests_properties(${test}.${suite} PROPERTIES FIXTURES_REQUIRED ${test})
+                endif()
+            endif()
             string(APPEND others ":${suite}.*")
         endforeach()
         if(others)
@@ -91,10 +105,10 @@ function(orvex_test name)
             math(EXPR last "${ARG_SHARDS} - 1")
             foreach(shard RANGE ${last})
                 orvex_register_test(${test}.${shard} ${exe} ${ARG_LABEL}
-                    "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}" "${ARG_COST}")
+                    "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}" "${ARG_COST}" ${ARG_TIMEOUT})
             endforeach()
-        else()
-            orvex_register_test(${test} ${exe} ${ARG_LABEL} "${env}" "${ARG_COST}")
+        elseif(NOT ARG_WHOLE)
+            orvex_register_test(${test} ${exe} ${ARG_LABEL} "${env}" "${ARG_COST}" ${ARG_TIMEOUT})
         endif()
     endforeach()
 endfunction()
@@ -109,9 +123,9 @@ endfunction()
 # programs' output, which whole-player tests compare between runs.
 set(ORVEX_TEST_LSAN "LSAN_OPTIONS=suppressions=${ORVEX_ROOT}/Tests/Support/ThirdPartyLeaks.supp:intercept_tls_get_addr=0:print_suppressions=0")
 
-function(orvex_register_test test exe label env cost)
+function(orvex_register_test test exe label env cost timeout)
     add_test(NAME ${test} COMMAND ${exe} --gtest_brief=1)
-    set_tests_properties(${test} PROPERTIES LABELS ${label} TIMEOUT 600 ENVIRONMENT "${env};${ORVEX_TEST_LSAN}")
+    set_tests_properties(${test} PROPERTIES LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT "${env};${ORVEX_TEST_LSAN}")
     if(cost)
         set_tests_properties(${test} PROPERTIES COST ${cost})
     endif()
@@ -128,7 +142,8 @@ function(orvex_label_needs label target)
 endfunction()
 
 # orvex_fuzz(NAME LABEL label SOURCES ... LIBS ... CORPUS dir)
-# The normal build replays the checked-in corpus as a test; the fuzz build links libFuzzer.
+# Both builds replay the checked-in corpus as a test (Fuzz.NAME): the normal build through a replay
+# main, the fuzz build, sanitized, through libFuzzer, which runs each input once and stops.
 function(orvex_fuzz name)
     cmake_parse_arguments(ARG "" "LABEL;CORPUS" "SOURCES;LIBS" ${ARGN})
     set(exe ${name}Fuzz)
@@ -137,13 +152,18 @@ function(orvex_fuzz name)
     orvex_use_engine_pch(${exe})
     if(ORVEX_FUZZ)
         target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+        add_test(NAME Fuzz.${name} COMMAND ${exe} -runs=0 ${ARG_CORPUS})
     else()
         target_link_libraries(${exe} PRIVATE OrvexFuzzReplay)
         add_test(NAME Fuzz.${name} COMMAND ${exe} ${ARG_CORPUS})
-        set_tests_properties(Fuzz.${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600
-            ENVIRONMENT "${ORVEX_TEST_LSAN}")
-        orvex_label_needs(${ARG_LABEL} ${exe})
     endif()
+    set_tests_properties(Fuzz.${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600 ENVIRONMENT "${ORVEX_TEST_LSAN}")
+    orvex_label_needs(${ARG_LABEL} ${exe})
+    # orvex-fuzz-entries builds every entry and nothing else (no tools, no data folders).
+    if(NOT TARGET orvex-fuzz-entries)
+        add_custom_target(orvex-fuzz-entries)
+    endif()
+    add_dependencies(orvex-fuzz-entries ${exe})
 endfunction()
 
 # orvex_bench(NAME SOURCES ... LIBS ...)

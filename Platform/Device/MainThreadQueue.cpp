@@ -5,8 +5,18 @@ void MainThreadQueue::Post(std::function<void()> task) {
     m_Tasks.push_back(std::move(task));
 }
 
+void MainThreadQueue::AddSettler(std::function<void()> waitUntilIdle) {
+    Mutex::AutoLock lock(m_Mutex);
+    m_Settlers.push_back(std::move(waitUntilIdle));
+}
+
 size_t MainThreadQueue::Drain() {
-    std::vector<std::function<void()>> tasks;
+    std::vector<std::function<void()>> settlers, tasks;
+    {
+        Mutex::AutoLock lock(m_Mutex);
+        settlers = m_Settlers;
+    }
+    for (std::function<void()>& settle : settlers) settle();
     {
         Mutex::AutoLock lock(m_Mutex);
         tasks.swap(m_Tasks);

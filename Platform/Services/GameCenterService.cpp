@@ -6,6 +6,7 @@
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/UserDefaults.h"
 #include "Platform/Services/StateFileText.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
@@ -509,7 +510,13 @@ bool GameCenterService::FinishView() {
     return true;
 }
 
+// Its completions reach the main thread through the main queue, which waits for the worker
+// before each drain: a completion arrives on the tick after its request however the threads run.
 GameCenterService& GetGameCenterService() {
-    static GameCenterService service;
+    static GameCenterService& service = [] () -> GameCenterService& {
+        static GameCenterService made;
+        GetMainThreadQueue().AddSettler([] { made.WaitUntilIdle(); });
+        return made;
+    }();
     return service;
 }

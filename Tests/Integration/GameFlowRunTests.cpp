@@ -5,7 +5,8 @@
 // same home starts from it; the frames show each screen; two runs tell and show the same, also
 // without address randomisation; the flow plays in a window on a virtual X server as it does
 // headless; nothing the game does leaves the machine; and the log tells of no missing shot pool or
-// ad layer. The flow from a fresh home is played once for every test that checks it.
+// ad layer. The flow from a fresh home is played once for every test that checks it; each other
+// suite plays one run of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -204,21 +205,24 @@ struct FreshHomeFlow {
     OrvexTest::TemporaryFolder folder;
     FlowFrames frames;
     PlayerRun run;
-    std::vector<OrvexTest::TestHttpRequest> requests;   // what the proxy heard
+    std::vector<OrvexTest::TestHttpRequest> requests;   // what the proxy heard, when played here
 
-    FreshHomeFlow() {
+    explicit FreshHomeFlow(bool play) {
+        const std::string kept = std::string(ORVEX_KEPT_RUNS_DIR) + "/GameFlowFreshHome";
+        if (!play && OrvexTest::RestoreRun(kept, folder, run)) return;
         OrvexTest::TestHttpServer proxy([](const OrvexTest::TestHttpRequest&) { return OrvexTest::TestHttpServer::Answer(502, ""); });
         const std::string url = proxy.Url("");
         run = PlayFlow(folder, frames.CaptureOptions(folder), "env http_proxy=" + url + " https_proxy=" + url + " all_proxy=" + url + " ");
         requests = proxy.Requests();
+        OrvexTest::KeepRun(folder, run, kept);
     }
 };
 
-// Played by the first test of a process that asks, then kept for the others: each run of the flow
-// takes a minute. The shards deal the tests in turn, in the order they are written here, so the
-// first and third share one run and the second and fourth another.
-const FreshHomeFlow& FreshHomeFlowRun() {
-    static const FreshHomeFlow flow;
+// Each run of the flow takes a minute, so the fresh home's is played once: the first suite plays
+// it and keeps it in the build folder, and the other suites, each a test process of its own that
+// CTest runs after it, read it back.
+const FreshHomeFlow& FreshHomeFlowRun(bool play = false) {
+    static const FreshHomeFlow flow(play);
     return flow;
 }
 
@@ -227,9 +231,9 @@ const FreshHomeFlow& FreshHomeFlowRun() {
 // From a fresh home the flow shows each screen in turn and the preferences keep what the player did;
 // every request the game would make goes to the proxy the run is given, which hears none, a link
 // the game opens is only recorded, and the log tells of no missing shot pool or ad layer.
-TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSettingsAndSendsNothing) {
+TEST(FreshHome, PlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSettingsAndSendsNothing) {
     using namespace ORVEX_FILE_ID;
-    const FreshHomeFlow& flow = FreshHomeFlowRun();
+    const FreshHomeFlow& flow = FreshHomeFlowRun(true);
     const OrvexTest::TemporaryFolder& folder = flow.folder;
     const FlowFrames& frames = flow.frames;
     const PlayerRun& run = flow.run;
@@ -293,7 +297,7 @@ TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSe
 
 // After the flow, a second run on the same home goes from the title to the map, where the won
 // planet's neighbour is revealed with its path bar full at once, and into the store.
-TEST(GameFlowRun, ASecondRunOnTheSameHomeShowsTheNeighbourRevealedWithItsPathFullAtOnceAndOpensTheStore) {
+TEST(SecondRun, OnTheSameHomeShowsTheNeighbourRevealedWithItsPathFullAtOnceAndOpensTheStore) {
     using namespace ORVEX_FILE_ID;
     const FreshHomeFlow& flow = FreshHomeFlowRun();
     const PlayerRun& first = flow.run;
@@ -332,7 +336,7 @@ TEST(GameFlowRun, ASecondRunOnTheSameHomeShowsTheNeighbourRevealedWithItsPathFul
 // what the headless run from a fresh home does. The window run's new memory is zeroed while the
 // headless run's holds what earlier blocks left, so nothing that reads memory it never wrote passes
 // unseen. Skipped where xvfb-run is not installed.
-TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
+TEST(Window, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
     using namespace ORVEX_FILE_ID;
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed: the window run is skipped";
     const FreshHomeFlow& flow = FreshHomeFlowRun();
@@ -359,7 +363,7 @@ TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
 // Each run of the flow from a fresh home, the second with address-space randomisation off and
 // later by the machine's clock, logs the same flow from the title on and saves the same frames:
 // nothing the game does follows the machine's date, an address or a thread's timing.
-TEST(GameFlowRun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRandomisation) {
+TEST(Rerun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRandomisation) {
     using namespace ORVEX_FILE_ID;
     const FreshHomeFlow& flow = FreshHomeFlowRun();
     const FlowFrames& frames = flow.frames;

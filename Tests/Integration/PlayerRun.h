@@ -20,6 +20,13 @@ struct PlayerRun {
 PlayerRun RunPlayer(const TemporaryFolder& folder, const std::string& extra, const std::string& dataFolder,
                     const std::string& launcher = "");
 
+// A run kept for the tests of other processes: `folder`'s files, the log and the exit status go to
+// the folder `kept`, replacing whatever an earlier run left there.
+void KeepRun(const TemporaryFolder& folder, const PlayerRun& run, const std::string& kept);
+
+// Copies a kept run's files into `folder` and reads its log and status; false when none is kept.
+bool RestoreRun(const std::string& kept, const TemporaryFolder& folder, PlayerRun& run);
+
 // Each line is found after the one before it.
 void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines);
 
