@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "Platform/Device/MainThreadQueue.h"
@@ -62,6 +64,26 @@ TEST(MainThreadQueue, AcceptsTasksFromOtherThreads) {
     worker.join();
     queue.Drain();
     EXPECT_EQ(count, 100);
+}
+
+// A worker that answers late, as a loaded machine makes it, still has its answer run by the first
+// drain after the request: the drain waits for the worker it was given.
+TEST(MainThreadQueue, ADrainWaitsForItsWorkersSoALateAnswerArrivesOnTheSameTick) {
+    MainThreadQueue queue;
+    std::atomic<bool> requested{false};
+    std::atomic<bool> answered{false};
+    bool ran = false;
+    std::thread worker([&] {
+        while (!requested) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        queue.Post([&] { ran = true; });
+        answered = true;
+    });
+    queue.AddSettler([&] { while (requested && !answered) std::this_thread::yield(); });
+    requested = true;
+    EXPECT_EQ(queue.Drain(), 1u);
+    EXPECT_TRUE(ran);
+    worker.join();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
