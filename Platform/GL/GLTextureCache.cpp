@@ -31,13 +31,13 @@ struct OrvexCacheTexture {
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kMaxPixelBufferSize = 8192;
+constexpr GLenum kBGRA = 0x80E1;  // GL_BGRA_EXT
 
 // Every cache not yet freed, so that a lost context's textures can be made again.
 std::vector<OrvexTextureCache*>& LiveCaches() {
     static std::vector<OrvexTextureCache*> caches;
     return caches;
 }
-constexpr GLenum kBGRA = 0x80E1;  // GL_BGRA_EXT
 
 // BGRA and RGBA differ by the order of the first and third bytes, both ways.
 void SwapRedAndBlue(const uint8_t* from, uint8_t* to, size_t pixels) {
