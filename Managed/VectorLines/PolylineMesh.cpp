@@ -123,10 +123,9 @@ void Polyline::PlaceCaps(bool inSpace) {
         v[base + 6] = CapOuter(k - 2, k - 1, k - 3, length, inSpace);
         v[base + 7] = CapOuter(k - 1, k - 1, k - 3, length, inSpace);
     }
-    if (hideBefore > 0 || hideFrom < count) {
-        CopyCapColors();
-        mesh->set_colors(meshColors);
-    }
+    // Whether or not the line is shown whole, so that the caps follow the colour it was painted.
+    CopyCapColors();
+    mesh->set_colors(meshColors);
 }
 
 void Polyline::CopyCapColors() {

@@ -7,6 +7,7 @@
 
 #include "Platform/GL/GLDebugOutput.h"
 #include "Platform/GL/GLFunctions.h"
+#include "Platform/GL/GLTextureCache.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -138,15 +139,17 @@ bool OrvexDropGLContext(OrvexGLContext* context) {
     if (context == nullptr) return false;
     EGLContext fresh = MakeEGLContext(context->apiLevel, EGL_NO_CONTEXT);
     if (fresh == EGL_NO_CONTEXT) return false;
-    const bool current = s_Current == context;
-    if (current) OrvexMakeContextCurrent(nullptr);
+    OrvexGLContext* const previous = s_Current;
+    if (previous == context) OrvexMakeContextCurrent(nullptr);
     eglDestroyContext(s_Display, context->context);
     context->context = fresh;
-    if (!current) return true;
     OrvexMakeContextCurrent(context);
 #if ORVEX_CHECKED
     InstallGLDebugOutput();
 #endif
+    // The texture cache's textures lived in the old context: they are made again in the new one.
+    OrvexRecreateCacheTextures(context);
+    if (previous != context) OrvexMakeContextCurrent(previous);
     return true;
 }
 

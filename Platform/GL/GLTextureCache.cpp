@@ -1,5 +1,6 @@
 #include "Platform/GL/GLTextureCache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -9,7 +10,7 @@
 struct OrvexTextureCache {
     OrvexGLContext* context = nullptr;
     std::vector<uint32_t> releasedNames;
-    int liveTextures = 0;
+    std::vector<OrvexCacheTexture*> liveTextures;
     bool released = false;
 };
 
@@ -31,6 +32,12 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kMaxPixelBufferSize = 8192;
 constexpr GLenum kBGRA = 0x80E1;  // GL_BGRA_EXT
+
+// Every cache not yet freed, so that a lost context's textures can be made again.
+std::vector<OrvexTextureCache*>& LiveCaches() {
+    static std::vector<OrvexTextureCache*> caches;
+    return caches;
+}
 
 // BGRA and RGBA differ by the order of the first and third bytes, both ways.
 void SwapRedAndBlue(const uint8_t* from, uint8_t* to, size_t pixels) {
@@ -76,7 +83,10 @@ void ReadTexture(OrvexPixelBuffer& buffer, uint32_t name) {
 }
 
 void FreeCacheIfDone(OrvexTextureCache* cache) {
-    if (cache->released && cache->liveTextures == 0) ORVEX_DELETE(cache, kMemGfxDevice);
+    if (!cache->released || !cache->liveTextures.empty()) return;
+    std::vector<OrvexTextureCache*>& caches = LiveCaches();
+    caches.erase(std::find(caches.begin(), caches.end(), cache));
+    ORVEX_DELETE(cache, kMemGfxDevice);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -87,6 +97,7 @@ OrvexTextureCacheResult OrvexCreateTextureCache(OrvexGLContext* context, OrvexTe
     if (context == nullptr) return kOrvexTextureCacheNoContext;
     OrvexTextureCache* cache = ORVEX_NEW(OrvexTextureCache, kMemGfxDevice)();
     cache->context = context;
+    ORVEX_FILE_ID::LiveCaches().push_back(cache);
     *out = cache;
     return kOrvexTextureCacheOK;
 }
@@ -156,7 +167,7 @@ OrvexTextureCacheResult OrvexCreateCacheTexture(OrvexTextureCache* cache, OrvexP
     FillTexture(*buffer, texture->name, true);
     ++buffer->references;
     buffer->texture = texture;
-    ++cache->liveTextures;
+    cache->liveTextures.push_back(texture);
     *out = texture;
     return kOrvexTextureCacheOK;
 }
@@ -168,12 +179,25 @@ void OrvexReleaseCacheTexture(OrvexCacheTexture* texture) {
     if (texture == nullptr) return;
     OrvexTextureCache* cache = texture->cache;
     cache->releasedNames.push_back(texture->name);
-    --cache->liveTextures;
+    std::erase(cache->liveTextures, texture);
     texture->buffer->texture = nullptr;
     OrvexReleasePixelBuffer(texture->buffer);
     ORVEX_DELETE(texture, kMemGfxDevice);
     if (cache->released) {
         OrvexFlushTextureCache(cache);
         FreeCacheIfDone(cache);
+    }
+}
+
+void OrvexRecreateCacheTextures(OrvexGLContext* context) {
+    for (OrvexTextureCache* cache : ORVEX_FILE_ID::LiveCaches()) {
+        if (cache->context != context) continue;
+        // The names waiting for a flush went with the old context; deleting them now could delete
+        // what the new context has made under the same numbers.
+        cache->releasedNames.clear();
+        for (OrvexCacheTexture* texture : cache->liveTextures) {
+            gGL.GenTextures(1, &texture->name);
+            ORVEX_FILE_ID::FillTexture(*texture->buffer, texture->name, true);
+        }
     }
 }

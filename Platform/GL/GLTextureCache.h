@@ -52,3 +52,8 @@ uint32_t OrvexGetCacheTextureName(const OrvexCacheTexture* texture);
 // The name stays with the cache until its next flush (or the cache's release), as GL may still
 // read it.
 void OrvexReleaseCacheTexture(OrvexCacheTexture* texture);
+
+// After the context was lost (OrvexDropGLContext, with the new context current): every live texture
+// of the context's caches gets a new name in the new context, filled from its buffer, and the
+// released names are forgotten. Callers read the names again with OrvexGetCacheTextureName.
+void OrvexRecreateCacheTextures(OrvexGLContext* context);

@@ -8,10 +8,12 @@
 #include "Runtime/Core/Objects/ObjectProduction.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/ProceduralMaterial.h"
 #include "Runtime/Graphics/SubstanceSystem.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions.h"
 #include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 #include "Runtime/GfxDevice/Quillet/TexEnv.h"
@@ -70,8 +72,26 @@ void ProceduralTexture::FinishLoad(int awakeMode) {
 
 void ProceduralTexture::UploadToDevice() {
     if (m_BakedParameters.width == 0) return;
-    // Without the baked pixels in memory nothing is uploaded until the next generation.
-    if (!m_BakedData.empty()) UploadBakedData();
+    if (!m_BakedData.empty()) {
+        UploadBakedData();
+        return;
+    }
+    // The baked pixels went with the first upload: reading the file again brings them back, and
+    // its load completion uploads them (once the old device texture is let go, as a lost context
+    // keeps it recorded). Settings and linked outputs changed since loading outlive the reread.
+    PersistentManager* manager = GetPersistentManagerPtr();
+    if (manager == nullptr) {
+        ErrorStringObject(FormatString("Procedural texture '%s' has no pixels to upload again", GetName()), GetInstanceID());
+        return;
+    }
+    const GLTextureSettings settings = m_TextureSettings;
+    const uint64_t textureUID = m_SubstanceTextureUID, alphaSourceUID = m_AlphaSourceUID;
+    ReleaseDeviceTexture();
+    manager->RereadFromFile(*this);
+    m_SubstanceTextureUID = textureUID;
+    m_AlphaSourceUID = alphaSourceUID;
+    m_TextureSettings = settings;
+    if (m_UploadState != kUploadNone) ApplySettings();
 }
 
 void ProceduralTexture::UploadPixels(const uint8_t* data, size_t size, int width, int height, int format,

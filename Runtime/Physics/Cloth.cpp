@@ -371,6 +371,15 @@ void Cloth::SyncTornVertices() {
         m_RenderNormals[i] = m_Normals[simulated];
     }
     const uint32_t kitIndices = std::min<uint32_t>(m_KitIndexCount, uint32_t(m_Indices.size()));
+    // The kit tears by pointing corners of existing triangles at the new vertices: a render corner
+    // follows its simulated corner to the torn vertex's render copy, so the cut shows.
+    const uint32_t corners = std::min({kitIndices, m_KnownIndexCount, m_RenderIndexCount});
+    for (uint32_t k = 0; k < corners; ++k) {
+        const uint32_t simulated = m_Indices[k];
+        if (simulated < m_WeldedCount) continue;
+        const uint32_t render = m_MeshVertexCount + (simulated - m_WeldedCount);
+        if (render < m_RenderVertexCount) m_RenderIndices[k] = uint16_t(render);
+    }
     while (m_KnownIndexCount < kitIndices && m_RenderIndexCount < m_RenderIndices.size()) {
         const uint32_t index = m_Indices[m_KnownIndexCount++];
         m_RenderIndices[m_RenderIndexCount++] =

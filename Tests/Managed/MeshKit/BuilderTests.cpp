@@ -10,10 +10,15 @@
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/MeshCollider.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Runtime/Core/Objects/ClassIDs.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Physics/MeshCollider.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/MeshKit/CountedLayer.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -241,6 +246,25 @@ TEST_F(BuilderTest, HelpOpensOnlyAnAddressThatIsSet) {
     EXPECT_EQ(opened[0].rfind("https://docs.invalid/kit/", 0), 0u);
     EXPECT_NE(opened[1], opened[2]);
     opened.clear();
+}
+
+// The object's mesh collider takes each built mesh once the builder is asked to update it, and
+// keeps what it had before.
+TEST_F(BuilderTest, UpdateColliderHandsTheBuiltMeshToTheMeshCollider) {
+    OrvexTest::ScopedPhysicsManager physics;
+    Built b = MakeBuilder("collided");
+    AddLayer(b.object, 4);
+    ScriptRef<OrvexEngine::MeshCollider> collider = Handle(b.object)->AddComponent<OrvexEngine::MeshCollider>();
+    auto* engineCollider = static_cast<::MeshCollider*>(b.object.QueryComponentDerived(kClassMeshCollider));
+    ASSERT_NE(engineCollider, nullptr);
+    b.builder->Rebuild();
+    EXPECT_EQ(engineCollider->GetSharedMesh(), nullptr);
+    b.builder->updateCollider = true;
+    b.builder->Rebuild();
+    EXPECT_EQ(b.builder->meshCollider.Object(), collider.Object());
+    ASSERT_NE(engineCollider->GetSharedMesh(), nullptr);
+    EXPECT_EQ(engineCollider->GetSharedMesh()->GetInstanceID(), b.builder->mesh->GetInstanceID());
+    OrvexEngine::Object::DestroyImmediate(collider);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

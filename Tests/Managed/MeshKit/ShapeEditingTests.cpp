@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Managed/Game/VectorCurve.h"
+#include "Managed/Game/VectorCurvePoint.h"
 #include "Managed/MeshKit/KeyedInterpolator.h"
 #include "Managed/MeshKit/MeshDeformPointTrack.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
+#include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -66,6 +69,37 @@ TEST_F(ShapeEditingTest, CentringAndScaling) {
     ExpectNear(PointOf(0, 1)->position, Vector3(2, 0, 0));
     shape->ScaleUniform(0.5f);
     ExpectNear(PointOf(0, 0)->position, Vector3(-1, 0, 0));
+}
+
+// The shape scales its tracks' curves through their own operations, found by name: uniformly with
+// the points, and per axis; a track without a curve is passed over.
+TEST_F(ShapeEditingTest, ScalingAShapeScalesItsTracksCurves) {
+    shape->AddSpline(Positions({{1, 0, 0}, {3, 0, 0}}), false);
+    ScriptRef<Game::VectorCurve> curve = New<Game::VectorCurve>();
+    curve->keys = ScriptArrayOf<float>::Create(2);
+    (*curve->keys)[1] = 1;
+    curve->points = ScriptArrayOf<ScriptRef<Game::VectorCurvePoint>>::Create(2);
+    for (int32_t i = 0; i < 2; ++i) {
+        ScriptRef<Game::VectorCurvePoint> point = New<Game::VectorCurvePoint>();
+        point->position = Vector3(1, 2, 4) * float(i + 1);
+        point->outTangent = Vector3(0.001f, 0, 0);
+        curve->points->Set(i, point);
+    }
+    curve->Rebuild();
+    ScriptRef<MeshDeformPointTrack> track = New<MeshDeformPointTrack>(), empty = New<MeshDeformPointTrack>();
+    track->curve = curve;
+    const ScriptRef<MeshKit::MeshDeformSpline> spline = shape->splines->get_Item(0);
+    spline->tracks = New<System::List<ScriptRef<MeshDeformPointTrack>>>();
+    spline->tracks->Add(empty);
+    spline->tracks->Add(track);
+    shape->ScaleUniform(2);
+    ExpectNear(PointOf(0, 1)->position, Vector3(6, 0, 0));
+    ExpectNear(curve->points->Get(1)->position, Vector3(4, 8, 16));
+    ExpectNear(curve->points->Get(0)->outTangent, Vector3(0.002f, 0, 0));
+    ExpectNear(curve->EvaluatePoint(1), Vector3(4, 8, 16));
+    shape->ScalePerAxis(Vector3(1, 3, 0.5f));
+    ExpectNear(curve->points->Get(0)->position, Vector3(2, 12, 4));
+    ExpectNear(curve->EvaluatePoint(0), Vector3(2, 12, 4));
 }
 
 TEST_F(ShapeEditingTest, AFlatHandleIndexNamesASplinePointAndHandle) {

@@ -5,9 +5,15 @@
 #include "Managed/MeshKit/MeshDeformPathFollower.h"
 #include "Managed/MeshKit/MeshDeformTube.h"
 #include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/MeshCollider.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Runtime/Core/Objects/ClassIDs.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Physics/MeshCollider.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -83,6 +89,22 @@ TEST_F(TubeTest, OptionsThatLeaveTheSweepAsItWas) {
     EXPECT_NEAR(Vector3::Dot((*normals)[0], edge), 0, 1e-5f);
     EXPECT_GT(Vector3::Dot((*normals)[0], (*tube->profilePoints)[0]), 0);
     ExpectNear((*tube->profileNormals)[8], Vector3(0, 0, 0));
+}
+
+TEST_F(TubeTest, UpdateColliderHandsTheSweptMeshToTheMeshCollider) {
+    OrvexTest::ScopedPhysicsManager physics;
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    ScriptRef<OrvexEngine::MeshCollider> collider = tube->get_gameObject()->AddComponent<OrvexEngine::MeshCollider>();
+    tube->updateCollider = true;
+    tube->RebuildAll();
+    ASSERT_TRUE(tube->mesh);
+    EXPECT_EQ(tube->meshCollider.Object(), collider.Object());
+    auto* engineCollider = static_cast<::MeshCollider*>(
+        static_cast<GameObject*>(Object::IDToPointer(tube->get_gameObject()->GetInstanceID()))->QueryComponentDerived(kClassMeshCollider));
+    ASSERT_NE(engineCollider, nullptr);
+    ASSERT_NE(engineCollider->GetSharedMesh(), nullptr);
+    EXPECT_EQ(engineCollider->GetSharedMesh()->GetInstanceID(), tube->mesh->GetInstanceID());
+    OrvexEngine::Object::DestroyImmediate(collider);
 }
 
 TEST_F(TubeTest, WithoutAMeshFilterNothingIsBuiltAndTheTubeStaysDirty) {

@@ -134,6 +134,26 @@ TEST_F(MeshFinishingTest, WithTheEndHiddenAtTheCountTheEndCapContinuesTheLastSeg
     EXPECT_EQ((*line->meshColors)[v + 7].b, 1);
 }
 
+// Strips and separate segments shown whole, painted one colour after their first render: the caps
+// come out in it too.
+TEST_F(MeshFinishingTest, ALinePaintedOneColourDrawsItsCapsInThatColour) {
+    for (const LineKind kind : {LineKind::Strip, LineKind::Segments}) {
+        SCOPED_TRACE(int(kind));
+        ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(10, 0), Vector2(20, 0), Vector2(30, 0)}, kind, {1},
+                                            Color(1, 0, 0, 1));
+        UseCaps(line, CapPlacement::BothEnds, 1, 1);
+        line->RenderFlat();
+        line->Paint(Color(0, 0, 1, 1));
+        line->RenderFlat();
+        const auto colors = line->mesh->get_colors();
+        ASSERT_EQ(colors->GetLength(), line->bodyVertexCount + 8);
+        for (int32_t i = 0; i < colors->GetLength(); ++i) {
+            EXPECT_EQ((*colors)[i].r, 0) << i;
+            EXPECT_EQ((*colors)[i].b, 1) << i;
+        }
+    }
+}
+
 TEST_F(MeshFinishingTest, AStretchedTextureFollowsTheLengthAlongTheLine) {
     ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(3, 0), Vector2(3, 4)}, LineKind::Strip, {1});
     line->stretchTexture = true;

@@ -160,4 +160,46 @@ TEST_F(GLTextureCacheTest, ACacheReleasedBeforeItsTextureGoesWithTheTexture) {
     OrvexReleasePixelBuffer(buffer);
 }
 
+// A lost context takes the cache's textures: each live one comes back under a new name with its
+// buffer's pixels, and names released before the loss are never deleted in the new context, where
+// the same numbers name what was made since. A context not current when lost comes back as well.
+TEST_F(GLTextureCacheTest, TexturesOfALostContextComeBackFromTheirBuffers) {
+    for (const bool current : {true, false}) {
+        SCOPED_TRACE(current);
+        OrvexPixelBuffer* buffer = OrvexCreatePixelBuffer(4, 2);
+        WritePixel(buffer, 1, 0, {10, 20, 30, 40});
+        OrvexCacheTexture* texture = MakeTexture(buffer);
+        OrvexPixelBuffer* other = OrvexCreatePixelBuffer(2, 2);
+        OrvexReleaseCacheTexture(MakeTexture(other));
+        OrvexReleasePixelBuffer(other);
+        if (!current) {
+            ASSERT_TRUE(OrvexMakeContextCurrent(nullptr));
+        }
+        ASSERT_TRUE(OrvexDropGLContext(m_Context));
+        EXPECT_EQ(OrvexGetCurrentContext(), current ? m_Context : nullptr);
+        ASSERT_TRUE(OrvexMakeContextCurrent(m_Context));
+        const uint32_t name = OrvexGetCacheTextureName(texture);
+        ASSERT_EQ(gGL.IsTexture(name), GL_TRUE);
+        EXPECT_EQ(Texel(name, 1, 0), (std::array<uint8_t, 4>{30, 20, 10, 40}));
+        // Writes after the loss still reach the texture.
+        WritePixel(buffer, 2, 1, {0, 255, 0, 255});
+        EXPECT_EQ(Texel(name, 2, 1), (std::array<uint8_t, 4>{0, 255, 0, 255}));
+        GLuint made[4] = {};
+        gGL.GenTextures(4, made);
+        for (GLuint madeName : made) {
+            gGL.BindTexture(GL_TEXTURE_2D, madeName);
+            gGL.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        gGL.BindTexture(GL_TEXTURE_2D, 0);
+        OrvexFlushTextureCache(m_Cache);
+        for (GLuint madeName : made) EXPECT_EQ(gGL.IsTexture(madeName), GL_TRUE) << madeName;
+        EXPECT_EQ(gGL.IsTexture(name), GL_TRUE);
+        gGL.DeleteTextures(4, made);
+        OrvexReleaseCacheTexture(texture);
+        OrvexReleasePixelBuffer(buffer);
+        OrvexFlushTextureCache(m_Cache);
+        EXPECT_EQ(gGL.IsTexture(name), GL_FALSE);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -15,6 +15,7 @@
 #include "Runtime/Camera/RenderLoops/PrePassRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/MinMaxAABB.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
@@ -243,11 +244,16 @@ void ReadAsLightmapped(Light& light, int mode) {
 
 // The wall's left half is lightmapped (by a black lightmap), its right half not. A baked light
 // lights only what its lightmaps left out, unless dual lightmaps give it its second pass, which
-// lights the lightmapped pixels within the shadow distance too; a light baked alone (mode 2) is
-// not drawn at all.
+// lights the lightmapped pixels within the shadow distance too, and not those beyond it; a light
+// baked alone (mode 2) is not drawn at all.
 TEST_F(PrePassLightShapeTest, ALightmappedLightLightsTheLightmappedPixelsOnlyInItsSecondPass) {
     MakeWall();
     if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    auto* quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
+    quality->Reset();
+    SetManagerPtrInContext(kQualitySettingsIndex, quality);
+    float& shadowDistance = quality->GetLevels()[size_t(quality->GetQualityLevel())].shadowDistance;
+    shadowDistance = 100.0f;
     auto* lightmaps = static_cast<LightmapSettings*>(Object::Produce(kClassLightmapSettings, 0, kMemDefault, kCreateDefault));
     std::vector<LightmapData> maps(1);
     maps[0].m_Lightmap = GetBlackTexture();
@@ -258,19 +264,28 @@ TEST_F(PrePassLightShapeTest, ALightmappedLightLightsTheLightmappedPixelsOnlyInI
     RenderFrame();
     const std::array<int, 2> dark = {ReadPixel(20, 32)[0], ReadPixel(44, 32)[0]};
     Light& light = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    // The wall stands 5 in front of the camera.
     const struct {
         int mode, lightmapsMode;
+        float shadowDistance;
         bool leftLit, rightLit;
-    } cases[] = {{1, kSingleLightmapsMode, false, true}, {1, kDualLightmapsMode, true, true}, {2, kDualLightmapsMode, false, false}};
+    } cases[] = {{1, kSingleLightmapsMode, 100, false, true},
+                 {1, kDualLightmapsMode, 100, true, true},
+                 {1, kDualLightmapsMode, 2, false, true},
+                 {2, kDualLightmapsMode, 100, false, false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.lightmapsMode << " " << c.shadowDistance);
         ReadAsLightmapped(light, c.mode);
         lightmaps->SetLightmapsMode(c.lightmapsMode);
+        shadowDistance = c.shadowDistance;
         RenderFrame();
-        EXPECT_EQ(ReadPixel(20, 32)[0] > dark[0] + 60, c.leftLit) << c.mode << " " << c.lightmapsMode;
-        EXPECT_EQ(ReadPixel(44, 32)[0] > dark[1] + 60, c.rightLit) << c.mode << " " << c.lightmapsMode;
+        EXPECT_EQ(ReadPixel(20, 32)[0] > dark[0] + 60, c.leftLit);
+        EXPECT_EQ(ReadPixel(44, 32)[0] > dark[1] + 60, c.rightLit);
     }
     SetManagerPtrInContext(kLightmapSettingsIndex, nullptr);
     Object::DestroySingleObject(lightmaps);
+    SetManagerPtrInContext(kQualitySettingsIndex, nullptr);
+    Object::DestroySingleObject(quality);
 }
 
 TEST(PrePassLightShape, QuadsForLightsCrossingBothPlanesAndDirectionalOnesSpheresBySizePyramidsForSpots) {

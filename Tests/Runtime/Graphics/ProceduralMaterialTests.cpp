@@ -6,9 +6,13 @@
 #include "Platform/ProceduralKit/ProceduralKit.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Graphics/ProceduralTestWorld.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/SerializedFileWriter.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -234,6 +238,51 @@ TEST_F(ProceduralMaterialTest, TheReadableCopyHoldsAndRecordsOneLevel) {
     EXPECT_EQ(texture->GetUploadState(), ProceduralTexture::kUploadBaked);
     EXPECT_EQ(texture->CountMipmaps(), 1);
     EXPECT_EQ(OrvexTest::ReadTextureTexel(texture->GetTextureID(), 0, 2, 0), (std::array<int, 4>{255, 255, 255, 255}));
+}
+
+// A texture of a baked material gave its pixels up with the first upload: reloading textures, with
+// or without letting the device copies go first (a texture reload, a lost context), reads its file
+// again and shows the baked pixels, with the settings changed since loading, and keeps no copy.
+TEST_F(ProceduralMaterialTest, BakedTexturesWithoutTheirPixelsReadTheirFileAgainWhenTexturesReload) {
+    const char* const kFile = "sharedassets1.assets";
+    OrvexTest::TemporaryFolder folder;
+    CreatePersistentManager();
+    GetPersistentManager().SetPathRedirect(kFile, folder.Join(kFile));
+    // Baked pixels to write: the readable copy of a generated checker.
+    ProceduralTexture* source = NewOutput(kCheckerUID);
+    ProceduralMaterial* generator = NewMaterial(NewArchive(), {source});
+    generator->AddFlags(kProceduralGenerateAll);
+    generator->FinishLoad(kAwakeFromCode);
+    Drain();
+    Frame(false);
+    ASSERT_FALSE(source->GetBakedData().empty());
+    source->SetMaterialPPtr(0);
+    BuildObjectTable table;
+    ASSERT_TRUE(table.Assign(*source, kFile, 1));
+    ASSERT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
+
+    auto* texture =
+        static_cast<ProceduralTexture*>(LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(kFile, 1)));
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->GetUploadState(), ProceduralTexture::kUploadBaked);
+    EXPECT_TRUE(texture->GetBakedData().empty());
+    ProceduralMaterial* baked = NewMaterial(NewArchive(), {texture}, kProceduralLoadBaked);
+    texture->SetFilterMode(kTexFilterNearest);
+    for (const bool unload : {true, false}) {
+        SCOPED_TRACE(unload);
+        OrvexTest::LogCapture log;
+        Texture::ReloadAll(unload, true, false);
+        EXPECT_EQ(texture->GetUploadState(), ProceduralTexture::kUploadBaked);
+        EXPECT_TRUE(texture->GetBakedData().empty());
+        EXPECT_EQ(texture->GetFilterMode(), kTexFilterNearest);
+        EXPECT_EQ(texture->GetDataWidth(), 4);
+        EXPECT_EQ(OrvexTest::ReadTextureTexel(texture->GetTextureID(), 0, 2, 0), (std::array<int, 4>{255, 255, 255, 255}));
+        EXPECT_EQ(OrvexTest::ReadTextureTexel(texture->GetTextureID(), 0, 0, 0), (std::array<int, 4>{0, 0, 0, 255}));
+        EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    }
+    Destroy(baked);
+    Object::DestroySingleObject(texture);
+    DestroyPersistentManager();
 }
 
 TEST_F(ProceduralMaterialTest, AnImageInputWithoutATextureIsOpaqueWhite) {

@@ -127,6 +127,19 @@ TEST_F(InteractiveClothTest, WithAWeldMapTornVerticesFollowTheIndexRuleWithinBot
         EXPECT_EQ(drawn.z, simulated.z);
     }
     for (uint32_t i = 0; i < cloth.GetRenderIndexCount(); ++i) ASSERT_LT(cloth.GetRenderIndices()[i], cloth.GetRenderVertexCount());
+    // The cut shows: every drawn corner is where its simulated corner is, torn ones included.
+    const uint16_t* simulatedCorners = cloth.GetKitCloth()->GetDesc().meshData.indices;
+    uint32_t tornCorners = 0;
+    for (uint32_t i = 0; i < cloth.GetRenderIndexCount(); ++i) {
+        const uint16_t corner = cloth.GetRenderIndices()[i];
+        tornCorners += corner >= 30 ? 1 : 0;
+        const Vector3f simulated = cloth.GetKitCloth()->GetPosition(simulatedCorners[i]);
+        const Vector3f& drawn = cloth.GetRenderPositions()[corner];
+        EXPECT_EQ(drawn.x, simulated.x) << i;
+        EXPECT_EQ(drawn.y, simulated.y) << i;
+        EXPECT_EQ(drawn.z, simulated.z) << i;
+    }
+    EXPECT_GT(tornCorners, 0u);
 }
 
 TEST_F(InteractiveClothTest, DuplicatesThatMatchTheirWeldedVertexRenderFromTheSimulatedBuffers) {

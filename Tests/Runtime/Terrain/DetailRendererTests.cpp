@@ -9,6 +9,7 @@
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Terrain/DetailRenderer.h"
 #include "Runtime/Terrain/TerrainObjects.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Terrain/TerrainRenderingFixture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -147,14 +148,33 @@ TEST_F(DetailRendering, DenseGrassFillsTheFrameAndADensityOfZeroDrawsNone) {
     EXPECT_TRUE(OrvexTest::PixelNear(OrvexTest::ReadPixel(32, 32), 0, 0, 0, 255));
 }
 
+// What the owners hold afterwards is nothing or live, and what they made goes with them.
 TEST_F(DetailRendering, ObjectsDestroyedBeforeTheirOwnersLeaveNothingDangling) {
     PlaceCamera(32, 5, 32);
     m_Renderer->RenderDetails(*m_Camera, 10.0f, 0, 1.0f, false);
+    ASSERT_FALSE(m_Renderer->GetPatchCache(kDetailGrass).empty());
+    OrvexTest::LogCapture log;
     // As a shutdown that destroys objects in its own order might.
     Object::DestroySingleObject(m_Data->GetDetailDatabase().GetAtlasTexture());
     Object::DestroySingleObject(m_Renderer->GetMaterial(kDetailGrass));
     for (const auto& [key, entry] : m_Renderer->GetPatchCache(kDetailGrass)) Object::DestroySingleObject(entry.mesh.Get());
     m_Renderer->RenderDetails(*m_Camera, 10.0f, 0, 1.0f, true);
+    EXPECT_TRUE(IsNothingOrLive(m_Data->GetDetailDatabase().GetAtlasTexture()));
+    std::vector<int> made;
+    for (int mode = 0; mode < kDetailRenderModeCount; ++mode) {
+        Material* material = m_Renderer->GetMaterial(mode);
+        const bool live = IsNothingOrLive(material);
+        EXPECT_TRUE(live) << mode;
+        if (material != nullptr && live) made.push_back(material->GetInstanceID());
+        for (const auto& [key, entry] : m_Renderer->GetPatchCache(mode)) {
+            EXPECT_TRUE(IsNothingOrLive(entry.mesh.Get())) << mode;
+            if (entry.mesh.Get() != nullptr) made.push_back(entry.mesh.GetInstanceID());
+        }
+    }
+    EXPECT_EQ(m_Renderer->GetMaterial(kDetailGrass), nullptr);
+    EXPECT_FALSE(made.empty());
     m_Renderer.reset();
     m_Data.reset();
+    EXPECT_TRUE(NoneAlive(made));
+    for (const OrvexTest::LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
 }

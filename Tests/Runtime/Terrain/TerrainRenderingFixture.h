@@ -1,6 +1,7 @@
 // The terrain renderers' tests: the cameras' drawing fixture, with plain-coloured stand-ins for the
 // detail shaders and the trees' own shaders entered in the script mapper under their names.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,19 @@ protected:
             name);
     }
     static Shader* FindShader(const char* name) { return TestScriptMapper().FindShader(name); }
+
+    // A held object is nothing or one of the live objects, found without touching it, so a
+    // pointer left to a destroyed object fails here in any build.
+    static bool IsNothingOrLive(const Object* held) {
+        if (held == nullptr) return true;
+        dynamic_array<Object*> live(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassObject, &live, false);
+        return std::find(live.begin(), live.end(), held) != live.end();
+    }
+    // None of the instance IDs names a live object any more.
+    static bool NoneAlive(const std::vector<int>& instanceIDs) {
+        return std::none_of(instanceIDs.begin(), instanceIDs.end(), [](int id) { return Object::IDToPointer(id) != nullptr; });
+    }
 };
 
 }  // namespace OrvexTest

@@ -266,6 +266,7 @@ TEST_F(TreeRendering, ObjectsDestroyedBeforeTheirOwnersLeaveNothingDangling) {
     m_Camera->TransformChanged();
     auto trees = std::make_unique<TerrainTreeRenderer>(Catalog(), Vector3f(0, 0, 0), -1);
     trees->Render(*m_Camera, {}, 20.0f, 100.0f, 0.0f, 0);
+    OrvexTest::LogCapture log;
     // As a shutdown that destroys objects in its own order might.
     TreeRenderPrototype& prototype = Catalog().GetRenderPrototypes()[0];
     Object::DestroySingleObject(prototype.materials[0].Get());
@@ -273,8 +274,23 @@ TEST_F(TreeRendering, ObjectsDestroyedBeforeTheirOwnersLeaveNothingDangling) {
     Object::DestroySingleObject(trees->GetBillboardMaterial());
     Object::DestroySingleObject(trees->GetImposters()->GetTexture());
     trees->Render(*m_Camera, {}, 20.0f, 100.0f, 0.0f, 0);
+    // What the owners hold afterwards is nothing or live, and what they made goes with them.
+    std::vector<int> made;
+    auto check = [&](Object* held) {
+        const bool live = IsNothingOrLive(held);
+        EXPECT_TRUE(live);
+        if (held != nullptr && live) made.push_back(held->GetInstanceID());
+    };
+    for (TreeRenderPrototype& each : Catalog().GetRenderPrototypes()) {
+        for (PPtr<Material>& material : each.materials) check(material.Get());
+        for (PPtr<Material>& material : each.billboardMaterials) check(material.Get());
+    }
+    check(trees->GetBillboardMaterial());
+    check(trees->GetImposters()->GetTexture());
     trees.reset();
     m_Data.reset();
+    EXPECT_TRUE(NoneAlive(made));
+    for (const OrvexTest::LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
 }
 
 TEST_F(TreeRendering, TheDetailAndTreeShadersWorkOnThisDevice) {
