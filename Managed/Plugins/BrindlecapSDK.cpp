@@ -97,9 +97,36 @@ bool IsWebAddress(const Str& text) {
            System::String::StartsWith(text, T("https://"), System::StringComparison::OrdinalIgnoreCase);
 }
 
+// The page of a session answer, on the platforms that can show one.
+void OpenAnsweredPage(const Str& address) {
+    switch (CurrentTarget()) {
+        case Target::Device:
+            if (address && IsWebAddress(address)) s_OpenWebView.Get()(ToUtf8(address).c_str());
+            else LogWarning("the session's portal entry is no web address; it is not opened");
+            break;
+        case Target::OtherPlatform: OtherPlatformBridge("OpenWebView"); break;
+        case Target::Quiet:
+        case Target::Unsupported: RaiseSystemException("Exception", kUnsupported);
+    }
+}
+
+// Decodes an answer text and hands the object to the callback.
+void Answer(const ScriptRef<BrindlecapSDK::AnswerHandler>& callback, const Str& text) {
+    ScriptRef<BrindlecapSDK::Record> answer = as_cast<BrindlecapSDK::Record>(Plugins::GamesJson::decode(text));
+    if (answer) callback->Invoke(answer);
+    else LogWarning("the answer is no JSON object");
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Plugins {
+using OrvexEngine::Application;
+using System::String::Concat;
+
 // The game's application manager lives in an image built on this one: reached by name. Its
 // launch action is the handler of remote setting texts.
-void RunLaunchAction() {
+void BrindlecapSDK::RunLaunchAction() {
+    using namespace ORVEX_FILE_ID;
     ScriptClass* manager = Domain::Get() != nullptr ? Domain::Get()->FindClass("", "AppManager") : nullptr;
     if (manager == nullptr || BindMethod(manager, "OnRemoteSettingText", true, {ScriptRef<ScriptObject>(T(kLaunchAction))}) == nullptr) {
         LogWarning("the game has no launch action");
@@ -111,11 +138,12 @@ void RunLaunchAction() {
     InvokeMember(manager, "OnRemoteSettingText", instance.Object(), action);
 }
 
-}}  // namespace ::ORVEX_FILE_ID
-
-namespace Plugins {
-using OrvexEngine::Application;
-using System::String::Concat;
+bool BrindlecapSDK::IsGranted(const ScriptRef<Record>& answer) {
+    ScriptRef<ScriptObject> granted;
+    if (!answer || !answer->TryGetValue(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kGrantedKey), granted)) return false;
+    Str flag = as_cast<ScriptString>(granted);
+    return flag && flag->Equals(std::string_view(ORVEX_FILE_ID::kTrueText));
+}
 
 void BrindlecapSDK::EnsureStatics() { ORVEX_FILE_ID::s_StaticInit.Run([] { CreateInstance(); }); }
 
@@ -176,13 +204,10 @@ void BrindlecapSDK::HandleLaunchAnswer(const ScriptRef<Record>& answer) {
 }
 
 Enumerator BrindlecapSDK::HandleLaunchResponse(ScriptRef<Record> answer) {
-    ScriptRef<ScriptObject> granted;
-    if (!answer->TryGetValue(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kGrantedKey), granted)) co_return;
-    Str flag = as_cast<ScriptString>(granted);
-    if (!flag || !flag->Equals(std::string_view(ORVEX_FILE_ID::kTrueText))) co_return;
+    if (!IsGranted(answer)) co_return;
     auto wait = New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kLaunchActionDelay);
     co_yield wait;
-    ORVEX_FILE_ID::RunLaunchAction();
+    RunLaunchAction();
 }
 
 Enumerator BrindlecapSDK::PumpPending() {
@@ -229,7 +254,11 @@ bool BrindlecapSDK::HasAddress(const Str& address) {
 
 Enumerator BrindlecapSDK::Post(Str url, ScriptRef<Record> record, ScriptRef<AnswerHandler> callback) {
     ORVEX_FILE_ID::Log("posting to " + ToUtf8(url));
-    if (!IsNetworkReachable() || !HasAddress(url)) co_return;
+    if (!IsNetworkReachable() || !HasAddress(url)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+        co_return;
+    }
     auto bytes = ScriptRef<OrvexEngine::WWW::Bytes>::FromObject(System::Text::Encoding::get_UTF8()->GetBytes(GamesJson::encode(record)).Object());
     auto headers = New<OrvexEngine::WWW::Headers>();
     headers->set_Item(ORVEX_FILE_ID::T("Content-Type"), ORVEX_FILE_ID::T("application/json"));
@@ -242,22 +271,27 @@ Enumerator BrindlecapSDK::Post(Str url, ScriptRef<Record> record, ScriptRef<Answ
         co_return;
     }
     Str text = request->get_text();
+    // A handler that fails ends here, logged; the post itself went through.
     if (callback && !System::String::IsNullOrEmpty(text)) {
-        ScriptRef<Record> answer = as_cast<Record>(GamesJson::decode(text));
-        if (answer) callback->Invoke(answer);
-        else ORVEX_FILE_ID::LogWarning("the answer is no JSON object");
+        try {
+            ORVEX_FILE_ID::Answer(callback, text);
+        } catch (const ScriptException& e) {
+            ORVEX_FILE_ID::LogWarning("the answer's handler failed: " + ToUtf8(e.GetException()->get_Message()));
+        }
     }
     ORVEX_FILE_ID::Log("posted");
 }
 
 Enumerator BrindlecapSDK::Get(Str url, ScriptRef<AnswerHandler> callback) {
-    if (!IsNetworkReachable() || System::String::IsNullOrEmpty(url)) co_return;
+    ORVEX_FILE_ID::Log("fetching " + ToUtf8(url));
+    if (!IsNetworkReachable() || System::String::IsNullOrEmpty(url)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+        co_return;
+    }
     auto request = New<OrvexEngine::WWW>(url);
     co_yield request;
-    if (!callback) co_return;
-    ScriptRef<Record> answer = as_cast<Record>(GamesJson::decode(request->get_text()));
-    if (answer) callback->Invoke(answer);
-    else ORVEX_FILE_ID::LogWarning("the answer is no JSON object");
+    if (callback) ORVEX_FILE_ID::Answer(callback, request->get_text());
 }
 
 BrindlecapSDK::Routine BrindlecapSDK::PostIf(const Str& url, const ScriptRef<Record>& record, const ScriptRef<AnswerHandler>& callback,
@@ -297,14 +331,13 @@ void BrindlecapSDK::StartSession(double a, double b, int32_t c, int32_t d, int32
 
 void BrindlecapSDK::HandleSessionAnswer(const ScriptRef<Record>& answer) {
     ORVEX_FILE_ID::Log("session answer");
-    SessionToken = script_cast<ScriptString>(answer->get_Item(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kTokenKey)));
+    // No token, or one that is no text, leaves no session: the next start is sent again. The
+    // page and notice entries count either way.
+    ScriptRef<ScriptObject> token;
+    SessionToken = answer->TryGetValue(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kTokenKey), token) ? as_cast<ScriptString>(token) : Str();
     ScriptRef<ScriptObject> portal;
-    if (answer->TryGetValue(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kPortalKey), portal)) {
-        Str address = as_cast<ScriptString>(portal);
-        if (address && ORVEX_FILE_ID::IsWebAddress(address) && ORVEX_FILE_ID::CurrentTarget() == ORVEX_FILE_ID::Target::Device) ORVEX_FILE_ID::s_OpenWebView.Get()(ToUtf8(address).c_str());
-        else if (!address || !ORVEX_FILE_ID::IsWebAddress(address)) ORVEX_FILE_ID::LogWarning("the session's portal entry is no web address; it is not opened");
-    }
-    if (answer->ContainsKey(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kNoticeKey))) RaiseSystemException("NotImplementedException", "Service notices are not supported.");
+    if (answer->TryGetValue(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kPortalKey), portal)) ORVEX_FILE_ID::OpenAnsweredPage(as_cast<ScriptString>(portal));
+    else if (answer->ContainsKey(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kNoticeKey))) RaiseSystemException("NotImplementedException", "Service notices are not supported.");
 }
 
 Enumerator BrindlecapSDK::EnsureSession(ScriptRef<Operation> callback) {

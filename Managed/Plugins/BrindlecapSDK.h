@@ -90,6 +90,10 @@ public:
     static void LogEventAfter(const Str& text1, const Str& text2, const Str& text3, int32_t attempts);
     static void OpenPortalAfter(int32_t attempts);
 
+    // Whether an answer grants the launch reward, which the launch action then hands out.
+    static bool IsGranted(const ScriptRef<Record>& answer);
+    static void RunLaunchAction();
+
     static void HandleSessionAnswer(const ScriptRef<Record>& answer);
     static void HandleLaunchAnswer(const ScriptRef<Record>& answer);
     static bool HasNoSession();

@@ -46,16 +46,20 @@ void TargetFollowDemo::Start() {
     StartCoroutine("Follow"_s);
 }
 
+// A new place after every start delay, for as long as the demo runs.
 Enumerator TargetFollowDemo::PlaceTarget() {
-    auto wait = New<OrvexEngine::WaitForSeconds>(startDelay);
-    co_yield wait;
-    followTarget->set_position(ownTransform->get_position() + OrvexEngine::Random::get_insideUnitSphere() * ORVEX_FILE_ID::kPlacementRadius);
+    for (;;) {
+        auto wait = New<OrvexEngine::WaitForSeconds>(startDelay);
+        co_yield wait;
+        followTarget->set_position(ownTransform->get_position() + OrvexEngine::Random::get_insideUnitSphere() * ORVEX_FILE_ID::kPlacementRadius);
+    }
 }
 
 Enumerator TargetFollowDemo::Follow() {
     using namespace ORVEX_FILE_ID;
     auto wait = New<OrvexEngine::WaitForSeconds>(startDelay + kFollowLag);
     co_yield wait;
+    co_yield nullptr;
     for (;;) {
         const Vector3 own = ownTransform->get_position();
         const Vector3 offset = followTarget->get_position() - own;

@@ -1,6 +1,6 @@
 // For the targeting library's demonstration scene: keeps a smooth position constraint of its object
-// a short step from it toward a smooth look-at constraint, which it places at a random point
-// nearby once the start delay has passed.
+// a short step from it toward a smooth look-at constraint, which it places at a new random point
+// nearby each time the start delay has passed.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/Plugins/BrindlecapSDK.h"
+#include "Managed/Plugins/ReplyChecker.h"
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/GameWorld.h"
@@ -59,6 +61,21 @@ TEST_F(MakerLaunch, OnlyAGrantedLaunchHandsTheActionOnFiveSecondsLater) {
     EXPECT_EQ(Handed(log), 0u);
     RunSeconds(1.0f);
     EXPECT_EQ(Handed(log), 1u);
+}
+
+// A reply text that grants the launch reaches the same action, two seconds after it is checked;
+// a refusal or a text that is no JSON object reaches nothing.
+TEST_F(MakerLaunch, AGrantingReplyTextHandsTheActionOnTwoSecondsLater) {
+    auto host = New<OrvexEngine::GameObject>("Replies"_s);
+    ScriptRef<Plugins::ReplyChecker> checker = host->AddComponent<Plugins::ReplyChecker>();
+    OrvexTest::LogCapture log;
+    for (const char* reply : {"{\"granted\":\"false\"}", "granted", "{\"granted\":\"true\"}"})
+        checker->StartCoroutine("CheckReplyText"_s, ScriptString::FromUtf8(reply));
+    RunSeconds(1.5f);
+    EXPECT_EQ(Handed(log), 0u);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Handed(log), 1u);
+    OrvexTest::ReleaseMadeManager(checker);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -19,6 +19,9 @@
 #include "Managed/Plugins/OtherPlatformTrigger.h"
 #include "Platform/Http/HttpRequest.h"
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Plugins/MakerServiceStandIn.h"
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -206,7 +209,7 @@ TEST_F(MakerSDK, OnlyAWebAddressInTheSessionAnswerIsOpened) {
 }
 
 TEST_F(MakerSDK, WaitingOperationsAreDroppedAfterTheBoundedSessionAttemptsAndThePumpGoesOn) {
-    service.giveToken = false;  // answers without a token fail their handler
+    service.giveToken = false;  // answers without a token leave no session
     Wake();
     log.Clear();
     BrindlecapSDK::LogEvent(Text("Shop"), Text("Open"), Text(""));
@@ -214,15 +217,63 @@ TEST_F(MakerSDK, WaitingOperationsAreDroppedAfterTheBoundedSessionAttemptsAndThe
     RunSeconds(4.0f);
     EXPECT_EQ(service.Posts("/session").size(), static_cast<size_t>(BrindlecapSDK::kMaxSessionAttempts));
     EXPECT_TRUE(service.Posts("/event").empty());
-    int failures = 0;
-    for (const auto& line : log.Get()) failures += line.message.find("operation failed") != std::string::npos;
-    EXPECT_EQ(failures, BrindlecapSDK::kMaxSessionAttempts);
+    EXPECT_FALSE(BrindlecapSDK::SessionToken);
+    EXPECT_FALSE(LoggedLine("failed")) << "an answer without a token is read, not failed";
     EXPECT_TRUE(LoggedLine("the event is dropped"));
 
     // The pump still runs: once the service answers, a new event gets through.
     service.giveToken = true;
     BrindlecapSDK::LogEvent(Text("Shop"), Text("Close"), Text(""));
     ASSERT_TRUE(RunUntil([&] { return service.Posts("/event").size() == 1; }, 300));
+}
+
+// A session answer without a token, or with one that is no text, leaves no session and still
+// has its page opened; the notice entry counts only without a page.
+TEST_F(MakerSDK, ASessionAnswerWithoutATextTokenLeavesNoSessionAndStillShowsItsPage) {
+    Wake();
+    for (bool numberToken : {false, true}) {
+        Native().calls.clear();
+        BrindlecapSDK::SessionToken = Text("old");
+        auto answer = New<BrindlecapSDK::Record>();
+        if (numberToken) answer->set_Item(Text("token"), System::Collections::Generic::BoxItem(int32_t(7)));
+        answer->set_Item(Text("portal"), Text("https://maker.test/news"));
+        answer->set_Item(Text("notice"), Text("ignored beside a page"));
+        EXPECT_EQ(OrvexTest::RaisedMessage([&] { BrindlecapSDK::HandleSessionAnswer(answer); }), "") << numberToken;
+        EXPECT_FALSE(BrindlecapSDK::SessionToken) << numberToken;
+        EXPECT_EQ(Native().calls, std::vector<std::string>{"web https://maker.test/news"}) << numberToken;
+    }
+    auto notice = New<BrindlecapSDK::Record>();
+    notice->set_Item(Text("notice"), Text("news"));
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { BrindlecapSDK::HandleSessionAnswer(notice); }),
+              "NotImplementedException: Service notices are not supported.");
+    EXPECT_FALSE(BrindlecapSDK::SessionToken);
+}
+
+// The handler's failure stays inside the post, which still ends as posted; the token read
+// before the failure stays.
+TEST_F(MakerSDK, APostWhoseAnswerHandlerFailsLogsTheFailureAndEnds) {
+    service.notice = true;
+    Wake();
+    log.Clear();
+    BrindlecapSDK::StartSession(0, 0, 0, 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return LoggedLine("posted"); }, 60));
+    EXPECT_EQ(ToUtf8(BrindlecapSDK::SessionToken), "token-1");
+    EXPECT_TRUE(LoggedLine("the answer's handler failed: Service notices are not supported."));
+    EXPECT_FALSE(LoggedLine("operation failed"));
+}
+
+// Without the service a request still costs its frame, as every queued routine does.
+TEST_F(MakerSDK, RequestsWithoutTheServiceWaitOneFrameAndEnd) {
+    Wake();
+    Native().reachable = false;
+    auto record = New<BrindlecapSDK::Record>();
+    for (Enumerator request : {BrindlecapSDK::Post(Text(service.Url("/event")), record, nullptr),
+                               BrindlecapSDK::Get(Text(service.Url("/event")), nullptr)}) {
+        ASSERT_TRUE(request->MoveNext());
+        EXPECT_FALSE(request->get_Current());
+        EXPECT_FALSE(request->MoveNext());
+    }
+    EXPECT_TRUE(service.Posts("/event").empty());
 }
 
 TEST_F(MakerSDK, OperationsWaitingTogetherShareEachSessionStart) {

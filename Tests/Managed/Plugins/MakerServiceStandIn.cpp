@@ -18,6 +18,7 @@ TestHttpAnswer MakerServiceStandIn::Answer(const TestHttpRequest& request) {
         const std::string token = "token-" + std::to_string(++m_Sessions);
         std::string body = giveToken ? "{\"token\":\"" + token + "\"" : "{\"status\":\"busy\"";
         if (!portal.empty()) body += ",\"portal\":\"" + portal + "\"";
+        if (notice) body += ",\"notice\":\"news\"";
         return TestHttpServer::Answer(200, body + "}");
     }
     if (request.target == "/launch") return TestHttpServer::Answer(200, "{\"granted\":\"true\"}");

@@ -20,6 +20,8 @@ public:
 
     // A session answer without its token when false.
     std::atomic<bool> giveToken{true};
+    // A session answer with the notice entry when true.
+    std::atomic<bool> notice{false};
     // The portal entry of the session answers; none when empty.
     std::string portal;
 

@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/TestTools/Samples/ActivateAfterDelay.h"
 #include "Managed/TestTools/Samples/DeactivateAfterDelay.h"
 #include "Managed/TestTools/Samples/LevelResultsScreen.h"
@@ -163,12 +164,45 @@ TEST_F(SampleTest, TheFollowDemoSetsUpItsConstraintsAndKeepsTheFollowerAStepTowa
     EXPECT_EQ(looking->speed, 2.5f);
     EXPECT_EQ(looking->upAxis.y, 1.0f);
     EXPECT_EQ(looking->pointAxis.z, 1.0f);
-    RunFor(0.2f);
+    RunFor(0.15f);  // before the target's next place
     const Vector3 own = Handle(holder)->get_transform()->get_position();
     const Vector3 step = follower->get_position() - own;
     EXPECT_NEAR(step.get_magnitude(), 0.1f, 1e-3f);
     EXPECT_GT(Vector3::Dot(step, looking->get_position() - own), 0.0f) << "toward the placed target";
     // The constraints' hidden targets go with the scene.
+    for (const ScriptRef<OrvexEngine::Transform>& hidden : {follower->get_internalTarget(), looking->get_internalTarget()})
+        m_Scene.Track(*ScriptingObjectToObject<GameObject>(hidden->get_gameObject().Get()));
+}
+
+TEST_F(SampleTest, TheFollowDemoPlacesItsTargetAfterEveryDelayAndFollowsFromTheFrameAfterItsWait) {
+    GameObject& holder = m_Scene.Make("Demo");
+    ScriptRef<Plugins::SmoothTransformConstraint> follower = AddScript<Plugins::SmoothTransformConstraint>(m_Scene, holder);
+    ScriptRef<Plugins::SmoothLookAtConstraint> looking = AddScript<Plugins::SmoothLookAtConstraint>(m_Scene, holder);
+    ScriptRef<TargetFollowDemo> demo = AddScript<TargetFollowDemo>(m_Scene, holder);
+    m_Scene.RunFrame();
+    const Vector3 own = Handle(holder)->get_transform()->get_position();
+
+    Enumerator placing = demo->PlaceTarget();
+    Vector3 places[2];
+    for (Vector3& place : places) {
+        ASSERT_TRUE(placing->MoveNext());
+        EXPECT_TRUE(as_cast<OrvexEngine::WaitForSeconds>(placing->get_Current()));
+        ASSERT_TRUE(placing->MoveNext()) << "placed again after the next delay";
+        place = looking->get_position();
+        EXPECT_LE((place - own).get_magnitude(), 100.0f + 1e-3f);
+    }
+    EXPECT_NE(places[0], places[1]);
+
+    looking->set_position(own + Vector3{5, 0, 0});
+    follower->set_position(own + Vector3{0, 3, 0});
+    Enumerator following = demo->Follow();
+    ASSERT_TRUE(following->MoveNext());
+    EXPECT_TRUE(as_cast<OrvexEngine::WaitForSeconds>(following->get_Current()));
+    ASSERT_TRUE(following->MoveNext());
+    EXPECT_FALSE(following->get_Current()) << "one frame after the wait";
+    EXPECT_EQ(follower->get_position(), own + Vector3(0, 3, 0));
+    ASSERT_TRUE(following->MoveNext());
+    EXPECT_EQ(follower->get_position(), own + Vector3(0.1f, 0, 0));
     for (const ScriptRef<OrvexEngine::Transform>& hidden : {follower->get_internalTarget(), looking->get_internalTarget()})
         m_Scene.Track(*ScriptingObjectToObject<GameObject>(hidden->get_gameObject().Get()));
 }
