@@ -233,6 +233,10 @@ private:
     int ConnectToServer(const char* ip, uint16_t port, const char* password);
     bool ResolveProxyAddress();
     bool IsProxied(const NetKit::Address& address) const;
+    // A relayed join is checked against the incoming password as the kit checks a direct one; a
+    // refused client hears the kit's wrong-password outcome through the proxy.
+    bool ProxiedJoinAllowed(const std::string& password) const;
+    void RefuseProxiedJoin(const NetKit::Address& client);
     // To a player, behind the relay envelope when the proxy reaches it.
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
     // State to a player; a client behind the proxy marks it for the proxy.
