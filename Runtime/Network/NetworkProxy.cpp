@@ -43,6 +43,13 @@ bool NetworkManager::IsProxied(const NetKit::Address& address) const {
     return player != nullptr && player->proxied;
 }
 
+void NetworkManager::ProxiedClientLeft(const NetKit::Address& client) {
+    const Player* player = FindPlayer(client);
+    if (player == nullptr) return;
+    NET_LOG("A proxied client has disconnected from this server. Player ID %d, IP %s", player->playerID, client.ToString().c_str());
+    DropPlayer(player->playerID);
+}
+
 bool NetworkManager::ProxiedJoinAllowed(const std::string& password) const {
     const std::string expected = m_Peer->GetIncomingPassword();
     // The kit's own comparison: keyed hashes compared in constant time.
@@ -144,13 +151,7 @@ void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
             if (!error.empty()) NET_ERROR("Error receiving proxy RPC: %s", error.c_str());
             break;
         }
-        case NetKit::kMessageDisconnection: {
-            const Player* player = FindPlayer(inner.sender);
-            if (player == nullptr) break;
-            NET_LOG("A proxied client has disconnected from this server. Player ID %d, IP %s", player->playerID, inner.sender.ToString().c_str());
-            DropPlayer(player->playerID);
-            break;
-        }
+        case NetKit::kMessageDisconnection: ProxiedClientLeft(inner.sender); break;
         case NetworkMessages::kStateUpdate:
         case NetworkMessages::kInitialState: ReceiveState(inner); break;
         case NetworkMessages::kJoinRequest: {

@@ -250,6 +250,27 @@ TEST_F(NatAndProxyTest, ARelayedJoinIsCheckedForTheServersPasswordAsADirectOneIs
     m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
 }
 
+TEST_F(NatAndProxyTest, LosingTheProxyLetsTheProxiedPlayersGo) {
+    NetworkTest::Client proxy;
+    ASSERT_TRUE(Join(proxy, 2));
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    for (uint16_t port : {4001, 4002}) {
+        NetKit::BitStream relayed;
+        relayed.WriteU8(NetworkMessages::kRelayed);
+        relayed.WriteAddress(NetKit::Address::FromOctets(127, 0, 0, 9, port));
+        NetworkMessages::WriteJoinRequest(relayed);
+        m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), relayed));
+    }
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 3);
+    NetKit::BitStream lost;
+    lost.WriteU8(NetKit::kMessageConnectionLost);
+    m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), lost));
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 1);
+    EXPECT_FALSE(m_Manager.GetPlayers()[0].proxied);
+    EXPECT_TRUE(Logged("A proxied client has disconnected from this server. Player ID 3, IP 127.0.0.9:4002"));
+}
+
 TEST_F(NatAndProxyTest, InternalAddressesThatNeverAnswerFailTheConnectAfterFiveSeconds) {
     m_Manager.Disconnect(0);
     m_Manager.ReplacePeer(Manual());
