@@ -8,8 +8,8 @@ namespace { namespace ORVEX_FILE_ID {
 // How far ahead of the oldest missing message a peer may run; beyond it a number is refused.
 constexpr uint32_t kReliableWindow = 1u << 20;
 constexpr uint32_t kOrderWindow = 1u << 16;
-// Reliable numbers held above the oldest missing one; an honest peer with a few whole messages
-// in flight stays far below it.
+// Reliable numbers held above the oldest missing one before the set counts as full; a full set
+// still takes the oldest missing number and those that fill a gap below its highest.
 constexpr size_t kMaxOutOfTurn = 1u << 16;
 // Bytes one connection may hold for messages not yet whole or not yet in turn.
 constexpr size_t kMaxHeldBytes = 8 * size_t(kMaxMessageBytes);
