@@ -8,8 +8,8 @@ namespace { namespace ORVEX_FILE_ID {
 // How far ahead of the oldest missing message a peer may run; beyond it a number is refused.
 constexpr uint32_t kReliableWindow = 1u << 20;
 constexpr uint32_t kOrderWindow = 1u << 16;
-// Reliable numbers held above the oldest missing one; an honest peer with a few whole messages
-// in flight stays far below it.
+// Reliable numbers held above the oldest missing one before the set counts as full; a full set
+// still takes the oldest missing number and those that fill a gap below its highest.
 constexpr size_t kMaxOutOfTurn = 1u << 16;
 // Bytes one connection may hold for messages not yet whole or not yet in turn.
 constexpr size_t kMaxHeldBytes = 8 * size_t(kMaxMessageBytes);
@@ -30,7 +30,6 @@ bool Connection::Queue(const uint8_t* data, size_t length, Priority priority, Re
     if (reliability == Reliability::kUnreliableSequenced) header.orderIndex = m_NextSequence[size_t(channel)]++;
     std::deque<Outgoing>& queue = m_Queues[size_t(priority)];
     if (length <= kFragmentBytes) {
-        if (header.Acknowledged()) header.reliableNumber = m_NextReliable++;
         queue.push_back({header, std::vector<uint8_t>(data, data + length), 0});
         return true;
     }
@@ -41,7 +40,6 @@ bool Connection::Queue(const uint8_t* data, size_t length, Priority priority, Re
     header.fragmentCount = uint32_t((length + kFragmentBytes - 1) / kFragmentBytes);
     for (uint32_t index = 0; index < header.fragmentCount; ++index) {
         header.fragmentIndex = index;
-        header.reliableNumber = m_NextReliable++;
         const size_t start = size_t(index) * kFragmentBytes;
         const size_t end = std::min(length, start + kFragmentBytes);
         queue.push_back({header, std::vector<uint8_t>(data + start, data + end), 0});
@@ -74,6 +72,9 @@ void Connection::Flush(uint64_t nowMs, const SendFunction& send, PeerStatistics&
             const bool acknowledged = queue.front().header.Acknowledged();
             if (acknowledged && inFlight >= ORVEX_FILE_ID::kMaxInFlight) break;
             inFlight += acknowledged;
+            // Numbered as they leave, so the receiver sees a gap only where a datagram went
+            // astray, never where a message still waits in a queue of lower priority.
+            if (acknowledged) queue.front().header.reliableNumber = m_NextReliable++;
             fresh.push_back(std::move(queue.front()));
             queue.pop_front();
         }
@@ -106,6 +107,7 @@ void Connection::Flush(uint64_t nowMs, const SendFunction& send, PeerStatistics&
         put(message);
         if (message.header.Acknowledged()) {
             message.nextResendMs = resendAt;
+            message.firstSentMs = nowMs;
             const uint32_t number = message.header.reliableNumber;
             m_Resend.emplace(number, std::move(message));
         }
@@ -142,32 +144,38 @@ bool Connection::FreshDatagram(uint32_t number) {
     return true;
 }
 
-bool Connection::FirstSight(uint32_t number, PeerStatistics& statistics) {
-    if (number - m_ReliableBase >= ORVEX_FILE_ID::kReliableWindow) {
+Connection::Sight Connection::Look(uint32_t number) const {
+    const uint32_t ahead = number - m_ReliableBase;
+    if (ahead >= ORVEX_FILE_ID::kReliableWindow) {
         // Below the base it arrived before; far above it no honest peer can be.
-        if (int32_t(number - m_ReliableBase) < 0) {
-            ++statistics.duplicatesDropped;
-            m_AcksToSend.push_back(number);
-        } else {
-            ++statistics.datagramsRefused;
-        }
-        return false;
+        return int32_t(ahead) < 0 ? Sight::kSeen : Sight::kRefused;
     }
-    if (m_ReliableAbove.size() >= ORVEX_FILE_ID::kMaxOutOfTurn && !m_ReliableAbove.count(number)) {
-        // Not acknowledged: the sender tries again once the gap has closed.
-        ++statistics.datagramsRefused;
-        return false;
-    }
+    if (m_ReliableAbove.count(number)) return Sight::kSeen;
+    // The base always gets in: it is what closes the gap. A full set still takes what fills a gap
+    // below the highest number it holds and refuses only what lies beyond; the sender tries again.
+    if (ahead != 0 && m_ReliableAbove.size() >= ORVEX_FILE_ID::kMaxOutOfTurn && ahead > *m_ReliableAbove.rbegin() - m_ReliableBase)
+        return Sight::kRefused;
+    return Sight::kNew;
+}
+
+void Connection::Take(uint32_t number) {
     m_AcksToSend.push_back(number);
-    if (!m_ReliableAbove.insert(number).second) {
-        ++statistics.duplicatesDropped;
-        return false;
-    }
+    m_ReliableAbove.insert(number);
+    if (number != m_ReliableBase) return;
+    ++m_Advances;
     while (!m_ReliableAbove.empty() && *m_ReliableAbove.begin() == m_ReliableBase) {
         m_ReliableAbove.erase(m_ReliableAbove.begin());
         ++m_ReliableBase;
     }
-    return true;
+}
+
+bool Connection::Waiting() const { return !m_ReliableAbove.empty() || m_HeldOrderedCount > 0; }
+
+bool Connection::Stalled(uint64_t nowMs) const {
+    if (Waiting() && nowMs > m_LastAdvanceMs + timeoutMs) return true;
+    for (const auto& [number, message] : m_Resend)
+        if (nowMs > message.firstSentMs + timeoutMs) return true;
+    return false;
 }
 
 void Connection::Receive(const ConnectedDatagram& datagram, uint64_t nowMs, std::vector<DeliveredMessage>& out,
@@ -178,87 +186,123 @@ void Connection::Receive(const ConnectedDatagram& datagram, uint64_t nowMs, std:
         ++statistics.duplicatesDropped;
         return;
     }
+    const bool waitingBefore = Waiting();
+    const uint64_t advancesBefore = m_Advances;
     for (const MessageView& message : datagram.messages) {
-        if (message.header.Acknowledged() && !FirstSight(message.header.reliableNumber, statistics)) continue;
-        if (!message.header.split) {
-            Accept(message.header, message.payload, message.length, out, statistics);
-            continue;
-        }
         const MessageHeader& header = message.header;
-        auto found = m_Reassembly.find(header.splitId);
-        if (found == m_Reassembly.end()) {
-            if (m_HeldBytes + header.totalLength > ORVEX_FILE_ID::kMaxHeldBytes) {
-                ++statistics.fragmentsDropped;
+        if (header.Acknowledged()) {
+            const Sight sight = Look(header.reliableNumber);
+            if (sight == Sight::kSeen) {
+                // Its acknowledgement may have been lost: it goes out again.
+                m_AcksToSend.push_back(header.reliableNumber);
+                ++statistics.duplicatesDropped;
                 continue;
             }
-            Reassembly entry;
-            entry.header = header;
-            entry.data.resize(header.totalLength);
-            entry.have.assign(header.fragmentCount, false);
-            m_HeldBytes += header.totalLength;
-            found = m_Reassembly.emplace(header.splitId, std::move(entry)).first;
+            if (sight == Sight::kRefused) {
+                ++statistics.datagramsRefused;
+                continue;
+            }
         }
-        Reassembly& entry = found->second;
-        const MessageHeader& first = entry.header;
-        if (first.totalLength != header.totalLength || first.reliability != header.reliability || first.channel != header.channel ||
-            first.orderIndex != header.orderIndex || entry.have[header.fragmentIndex]) {
-            ++statistics.fragmentsDropped;
-            continue;
-        }
-        std::copy(message.payload, message.payload + message.length, entry.data.begin() + ptrdiff_t(size_t(header.fragmentIndex) * kFragmentBytes));
-        entry.have[header.fragmentIndex] = true;
-        if (++entry.received < entry.header.fragmentCount) continue;
-        std::vector<uint8_t> whole = std::move(entry.data);
-        MessageHeader wholeHeader = entry.header;
-        wholeHeader.split = false;
-        m_HeldBytes -= whole.size();
-        m_Reassembly.erase(found);
-        Accept(wholeHeader, whole.data(), uint32_t(whole.size()), out, statistics);
+        const bool taken = header.split ? TakeFragment(message, out, statistics) : Accept(header, message.payload, message.length, out, statistics);
+        // Only what was taken is acknowledged: a refused message must come again.
+        if (taken && header.Acknowledged()) Take(header.reliableNumber);
     }
+    if (!waitingBefore || !Waiting() || m_Advances != advancesBefore) m_LastAdvanceMs = nowMs;
 }
 
-void Connection::Accept(const MessageHeader& header, const uint8_t* payload, uint32_t length, std::vector<DeliveredMessage>& out,
+bool Connection::TakeFragment(const MessageView& message, std::vector<DeliveredMessage>& out, PeerStatistics& statistics) {
+    const MessageHeader& header = message.header;
+    if (!InOrderWindow(header)) {
+        ++statistics.datagramsRefused;
+        return false;
+    }
+    auto found = m_Reassembly.find(header.splitId);
+    if (found == m_Reassembly.end()) {
+        if (m_HeldBytes + header.totalLength > ORVEX_FILE_ID::kMaxHeldBytes) {
+            ++statistics.fragmentsDropped;
+            return false;
+        }
+        Reassembly entry;
+        entry.header = header;
+        entry.data.resize(header.totalLength);
+        entry.have.assign(header.fragmentCount, false);
+        m_HeldBytes += header.totalLength;
+        found = m_Reassembly.emplace(header.splitId, std::move(entry)).first;
+    }
+    Reassembly& entry = found->second;
+    const MessageHeader& first = entry.header;
+    if (first.totalLength != header.totalLength || first.reliability != header.reliability || first.channel != header.channel ||
+        first.orderIndex != header.orderIndex || entry.have[header.fragmentIndex]) {
+        ++statistics.fragmentsDropped;
+        return false;
+    }
+    std::copy(message.payload, message.payload + message.length, entry.data.begin() + ptrdiff_t(size_t(header.fragmentIndex) * kFragmentBytes));
+    entry.have[header.fragmentIndex] = true;
+    if (++entry.received < entry.header.fragmentCount) return true;
+    std::vector<uint8_t> whole = std::move(entry.data);
+    MessageHeader wholeHeader = entry.header;
+    wholeHeader.split = false;
+    m_HeldBytes -= whole.size();
+    m_Reassembly.erase(found);
+    // Its place was checked above and its bytes were already counted: the whole message is taken.
+    Accept(wholeHeader, whole.data(), uint32_t(whole.size()), out, statistics);
+    return true;
+}
+
+bool Connection::InOrderWindow(const MessageHeader& header) const {
+    if (header.reliability != Reliability::kReliableOrdered) return true;
+    const size_t channel = header.channel;
+    if (header.orderIndex - m_ExpectedOrder[channel] >= ORVEX_FILE_ID::kOrderWindow) return false;
+    return m_HeldOrdered[channel].count(header.orderIndex) == 0;
+}
+
+bool Connection::Accept(const MessageHeader& header, const uint8_t* payload, uint32_t length, std::vector<DeliveredMessage>& out,
                         PeerStatistics& statistics) {
     const size_t channel = header.channel;
     switch (header.reliability) {
         case Reliability::kUnreliable:
         case Reliability::kReliable: break;
         case Reliability::kUnreliableSequenced:
+            // Dropping a stale one is what this kind promises: it is taken all the same.
             if (m_AnySequence[channel] && int32_t(header.orderIndex - m_HighestSequence[channel]) <= 0) {
                 ++statistics.staleSequencedDropped;
-                return;
+                return true;
             }
             m_AnySequence[channel] = true;
             m_HighestSequence[channel] = header.orderIndex;
             break;
         case Reliability::kReliableOrdered: {
-            const uint32_t ahead = header.orderIndex - m_ExpectedOrder[channel];
-            if (ahead >= ORVEX_FILE_ID::kOrderWindow) {
+            // Behind its channel, a place already taken, or far ahead: no honest sender's message.
+            if (!InOrderWindow(header)) {
                 ++statistics.datagramsRefused;
-                return;
+                return false;
             }
-            if (ahead > 0) {
+            if (header.orderIndex != m_ExpectedOrder[channel]) {
                 if (m_HeldBytes + length > ORVEX_FILE_ID::kMaxHeldBytes) {
                     ++statistics.fragmentsDropped;
-                    return;
+                    return false;
                 }
                 m_HeldBytes += length;
+                ++m_HeldOrderedCount;
                 m_HeldOrdered[channel].emplace(header.orderIndex, DeliveredMessage{header.internal, std::vector<uint8_t>(payload, payload + length)});
-                return;
+                return true;
             }
             out.push_back({header.internal, std::vector<uint8_t>(payload, payload + length)});
             ++m_ExpectedOrder[channel];
+            ++m_Advances;
             auto& held = m_HeldOrdered[channel];
             while (!held.empty() && held.begin()->first == m_ExpectedOrder[channel]) {
                 m_HeldBytes -= held.begin()->second.data.size();
+                --m_HeldOrderedCount;
                 out.push_back(std::move(held.begin()->second));
                 held.erase(held.begin());
                 ++m_ExpectedOrder[channel];
             }
-            return;
+            return true;
         }
     }
     out.push_back({header.internal, std::vector<uint8_t>(payload, payload + length)});
+    return true;
 }
 
 void Connection::RecordRoundTrip(uint64_t sentMs, uint64_t remoteMs, uint64_t nowMs) {

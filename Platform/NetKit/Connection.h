@@ -60,6 +60,10 @@ public:
     void Receive(const ConnectedDatagram& datagram, uint64_t nowMs, std::vector<DeliveredMessage>& out, PeerStatistics& statistics);
     // Queued or sent and not yet acknowledged.
     bool HasUnacknowledged() const;
+    // The reliable stream has not moved for the time-out, either way: a message sent that long
+    // ago is still unacknowledged, or what arrived out of turn has waited that long for the gap
+    // before it. Such a connection cannot recover.
+    bool Stalled(uint64_t nowMs) const;
     void RecordRoundTrip(uint64_t sentMs, uint64_t remoteMs, uint64_t nowMs);
     // A remote clock reading in our clock.
     uint64_t ToLocalTime(uint64_t remoteMs) const { return uint64_t(int64_t(remoteMs) - clockOffsetMs); }
@@ -69,6 +73,7 @@ private:
         MessageHeader header;
         std::vector<uint8_t> payload;
         uint64_t nextResendMs = 0;
+        uint64_t firstSentMs = 0;
     };
     struct Reassembly {
         MessageHeader header;
@@ -77,9 +82,20 @@ private:
         uint32_t received = 0;
     };
 
-    void Accept(const MessageHeader& header, const uint8_t* payload, uint32_t length, std::vector<DeliveredMessage>& out,
+    enum class Sight { kNew, kSeen, kRefused };
+
+    // A whole message, delivered or held for its turn; false when refused (it is then not
+    // acknowledged, and the sender tries again).
+    bool Accept(const MessageHeader& header, const uint8_t* payload, uint32_t length, std::vector<DeliveredMessage>& out,
                 PeerStatistics& statistics);
-    bool FirstSight(uint32_t reliableNumber, PeerStatistics& statistics);
+    bool TakeFragment(const MessageView& message, std::vector<DeliveredMessage>& out, PeerStatistics& statistics);
+    // Whether an ordered message may take its place in its channel: not behind it, not too far
+    // ahead, and its place not already taken.
+    bool InOrderWindow(const MessageHeader& header) const;
+    Sight Look(uint32_t reliableNumber) const;
+    // Records an accepted or held reliable number and acknowledges it.
+    void Take(uint32_t reliableNumber);
+    bool Waiting() const;
     bool FreshDatagram(uint32_t number);
     uint64_t ResendIntervalMs() const;
 
@@ -104,6 +120,9 @@ private:
     std::array<bool, kChannelCount> m_AnySequence{};
     std::map<uint32_t, Reassembly> m_Reassembly;
     size_t m_HeldBytes = 0;  // in reassembly and waiting for their turn
+    size_t m_HeldOrderedCount = 0;
+    uint64_t m_Advances = 0;     // the reliable base moved or an ordered message was delivered
+    uint64_t m_LastAdvanceMs = 0;  // or the last time nothing waited
 };
 
 }  // namespace NetKit

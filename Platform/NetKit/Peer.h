@@ -16,6 +16,7 @@
 #include "Platform/NetKit/Connection.h"
 #include "Platform/NetKit/FaultyLink.h"
 #include "Platform/NetKit/Handshake.h"
+#include "Platform/NetKit/LogThrottle.h"
 #include "Platform/NetKit/NetClock.h"
 #include "Platform/NetKit/Packet.h"
 #include "Platform/NetKit/SendOptions.h"
@@ -153,6 +154,7 @@ private:
     void SendAttempt(PendingConnect& pending);
     void SendOffline(const OfflineMessage& message, const Address& to);
     void Refuse(const Address& from, const char* why);
+    void ReportRefused(uint64_t count);
     void Outcome(uint8_t id, const Address& from, uint64_t senderId);
     Connection* Find(const Address& address);
     const Connection* Find(const Address& address) const;
@@ -183,6 +185,9 @@ private:
     std::vector<Ban> m_Bans;
     std::deque<PacketPtr> m_Incoming;
     PeerStatistics m_Statistics;
+    LogThrottle m_RefusalLog;
+    Address m_LastRefusedFrom;
+    const char* m_LastRefusedWhy = "";
     std::vector<uint8_t> m_ReceiveBuffer;
 
     // Caller's thread only.

@@ -75,7 +75,19 @@ void Peer::QueueInternal(Connection& connection, const std::vector<uint8_t>& pay
 
 void Peer::Refuse(const Address& from, const char* why) {
     ++m_Statistics.datagramsRefused;
-    WarningString(FormatString("Refused a datagram from %s: %s", from.ToString().c_str(), why));
+    m_LastRefusedFrom = from;
+    m_LastRefusedWhy = why;
+    ReportRefused(m_RefusalLog.Note(Now()));
+}
+
+void Peer::ReportRefused(uint64_t count) {
+    // A flood of junk must not become a flood of warnings.
+    const std::string from = m_LastRefusedFrom.ToString();
+    if (count == 1)
+        WarningString(FormatString("Refused a datagram from %s: %s", from.c_str(), m_LastRefusedWhy));
+    else if (count > 1)
+        WarningString(FormatString("Refused %llu datagrams since the last report, the latest from %s: %s", (unsigned long long)count, from.c_str(),
+                                   m_LastRefusedWhy));
 }
 
 void Peer::Outcome(uint8_t id, const Address& from, uint64_t senderId) {
@@ -120,6 +132,7 @@ void Peer::StepLocked(uint64_t nowMs) {
         }
         HandleDatagram(m_ReceiveBuffer.data(), size_t(length), from, nowMs);
     }
+    ReportRefused(m_RefusalLog.Due(nowMs));
 
     for (size_t i = 0; i < m_Pending.size();) {
         PendingConnect& pending = m_Pending[i];
@@ -145,7 +158,7 @@ void Peer::StepLocked(uint64_t nowMs) {
             gone.push_back(c.address);
             continue;
         }
-        if (nowMs > c.lastReceiveMs + c.timeoutMs) {
+        if (nowMs > c.lastReceiveMs + c.timeoutMs || c.Stalled(nowMs)) {
             if (c.state == Connection::State::kConnected) Outcome(kMessageConnectionLost, c.address, c.remoteId);
             gone.push_back(c.address);
             continue;

@@ -319,13 +319,17 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             NET_ERROR("We are banned from the system we attempted to connect to.");
             FailedToConnect(number);
             break;
-        case NetKit::kMessageWrongPassword:
-            if (packet.sender == m_ProxyAddress)
+        case NetKit::kMessageWrongPassword: {
+            // Once a joining client is connected to the proxy, the refusal is the server's, passed on.
+            const bool relayed = packet.sender == m_ProxyAddress && m_UseProxy && m_PeerType == kDisconnected && m_Peer->IsConnected(m_ProxyAddress);
+            if (packet.sender == m_ProxyAddress && !relayed)
                 NET_ERROR("The proxy server is using a password and has refused our connection because we did not set it correctly.");
             else
                 NET_ERROR("The remote system is using a password and has refused our connection because we did not set the correct password.");
+            if (relayed) m_Peer->CloseConnection(m_ProxyAddress, true);
             FailedToConnect(number);
             break;
+        }
         case NetKit::kMessageTampered: NET_ERROR("A packet has been tampered with in transit."); break;
         case NetKit::kMessagePong:
             NET_REPORT_LOG("Received pong from %s", sender.c_str());
@@ -387,8 +391,15 @@ void NetworkManager::JoinRequest(const NetKit::Packet& packet, const NetKit::Add
         return;
     }
     uint32_t version = 0;
-    if (!NetworkMessages::ReadJoinRequest(packet.Data(), packet.Length(), version)) {
+    std::string password;
+    if (!NetworkMessages::ReadJoinRequest(packet.Data(), packet.Length(), version, origin != nullptr ? &password : nullptr)) {
         NET_ERROR("Malformed join request from %s refused.", packet.sender.ToString().c_str());
+        return;
+    }
+    // A direct join passed the password check when its connection was made; a relayed one has
+    // only the proxy's connection behind it.
+    if (origin != nullptr && !ProxiedJoinAllowed(password)) {
+        RefuseProxiedJoin(joining);
         return;
     }
     const int playerID = ++m_LastPlayerID;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/NetKit/LogThrottle.h"
 #include "Platform/NetKit/Peer.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/PPtr.h"
@@ -233,10 +234,16 @@ private:
     int ConnectToServer(const char* ip, uint16_t port, const char* password);
     bool ResolveProxyAddress();
     bool IsProxied(const NetKit::Address& address) const;
+    // A relayed join is checked against the incoming password as the kit checks a direct one; a
+    // refused client hears the kit's wrong-password outcome through the proxy.
+    bool ProxiedJoinAllowed(const std::string& password) const;
+    void ProxiedClientLeft(const NetKit::Address& client);
+    void RefuseProxiedJoin(const NetKit::Address& client);
     // To a player, behind the relay envelope when the proxy reaches it.
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
     // State to a player; a client behind the proxy marks it for the proxy.
     bool SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address);
+    void ReportSendFailure(NetKit::LogThrottle& throttle, const char* text, int instanceID);
     bool CallPlayer(const std::string& name, const uint8_t* bits, uint32_t bitCount, const NetKit::Address& address, const uint64_t* timestamp);
     // The end of a connection to the tester, the facilitator or the proxy; false for any other.
     bool ServiceConnectionEnded(const NetKit::Packet& packet, uint8_t number);
@@ -300,6 +307,9 @@ private:
     bool m_UseProxy = false;
     std::string m_ProxyPassword;
     uint16_t m_RelayPort = 0;
+    // A send that keeps failing is logged once a second, with how often it failed meanwhile.
+    NetKit::LogThrottle m_StateSendFailures;
+    NetKit::LogThrottle m_InitialSendFailures;
     std::unique_ptr<ConnectionTester> m_ConnectionTester;
     int m_TesterStatus = -1;
     NetKit::Address m_ConnectionTesterAddress{0xFFFFFFFFu, 10737};

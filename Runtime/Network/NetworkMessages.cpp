@@ -66,15 +66,30 @@ void WriteJoinRequest(NetKit::BitStream& stream) {
     stream.WriteU32(NetworkManager::kProtocolVersion);
 }
 
-void WriteProxiedJoinRequest(NetKit::BitStream& stream, const NetKit::Address& server, const std::string& password, bool useNat) {
-    stream.WriteU8(kProxiedJoinRequest);
-    stream.WriteU32(1);
-    stream.WriteAddress(server);
+void WritePassword(NetKit::BitStream& stream, const std::string& password) {
     stream.WriteBool(!password.empty());
     if (!password.empty()) {
         stream.WriteU32(uint32_t(password.size()));
         stream.WriteBytes(password.data(), password.size());
     }
+}
+
+bool ReadPassword(NetKit::BitStream& stream, std::string& password) {
+    bool present = false;
+    uint32_t length = 0;
+    password.clear();
+    if (!stream.ReadBool(present)) return false;
+    if (!present) return true;
+    if (!stream.ReadU32(length) || length > stream.GetNumberOfUnreadBits() / 8) return false;
+    password.resize(length);
+    return stream.ReadBytes(password.data(), length);
+}
+
+void WriteProxiedJoinRequest(NetKit::BitStream& stream, const NetKit::Address& server, const std::string& password, bool useNat) {
+    stream.WriteU8(kProxiedJoinRequest);
+    stream.WriteU32(1);
+    stream.WriteAddress(server);
+    WritePassword(stream, password);
     stream.WriteBool(useNat);
     stream.WriteU32(1);
 }
@@ -84,10 +99,14 @@ void WriteRelayEnvelope(NetKit::BitStream& stream, const NetKit::Address& client
     stream.WriteAddress(client);
 }
 
-bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion) {
+bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion, std::string* password) {
     NetKit::BitStream stream(data, length);
     uint8_t number = 0;
-    return stream.ReadU8(number) && number == kJoinRequest && stream.ReadU32(protocolVersion);
+    if (!stream.ReadU8(number) || number != kJoinRequest || !stream.ReadU32(protocolVersion)) return false;
+    if (password == nullptr) return true;
+    // A relayed join without the password field is one without a password.
+    password->clear();
+    return stream.GetNumberOfUnreadBits() < 8 || ReadPassword(stream, *password);
 }
 
 void WriteClientInit(NetKit::BitStream& stream, const ClientInitMessage& message) {

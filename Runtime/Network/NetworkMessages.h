@@ -69,7 +69,11 @@ uint8_t MessageNumber(const uint8_t* data, size_t length);
 uint32_t BatchCountFor(int minimumIDs, uint32_t batchSize);
 
 void WriteJoinRequest(NetKit::BitStream& stream);
-bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion);
+// A join request the proxy relays carries, behind the version, the password its client gave in its
+// proxied join request, in the same form: a flag, then the length (u32) and the bytes.
+bool ReadJoinRequest(const uint8_t* data, size_t length, uint32_t& protocolVersion, std::string* password = nullptr);
+void WritePassword(NetKit::BitStream& stream, const std::string& password);
+bool ReadPassword(NetKit::BitStream& stream, std::string& password);
 // 132 to the proxy: the game server's address, the password when there is one, the use-NAT flag.
 void WriteProxiedJoinRequest(NetKit::BitStream& stream, const NetKit::Address& server, const std::string& password, bool useNat);
 // 134 and the proxied client's address, which the proxy strips before passing on what follows.

@@ -148,6 +148,14 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
         m_PeerType = kDisconnected;
         m_Players.clear();
     }
+    if (IsServer()) {
+        // The proxy was the proxied players' only way here: without it they are gone, and sending
+        // to them could only fail from now on.
+        std::vector<NetKit::Address> proxied;
+        for (const Player& player : m_Players)
+            if (player.proxied) proxied.push_back(player.address);
+        for (const NetKit::Address& client : proxied) ProxiedClientLeft(client);
+    }
     return true;
 }
 

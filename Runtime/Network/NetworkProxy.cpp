@@ -3,6 +3,7 @@
 // a client talks to the proxy as if it were the server. The proxy's messages are taken only from
 // the proxy's own address while the proxy is in use: anyone else could claim to relay for any client.
 #include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/Handshake.h"
 #include "Platform/NetKit/MessageIds.h"
 #include "Platform/NetKit/RemoteCallFormat.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -40,6 +41,28 @@ bool NetworkManager::ResolveProxyAddress() {
 bool NetworkManager::IsProxied(const NetKit::Address& address) const {
     const Player* player = IsServer() ? FindPlayer(address) : nullptr;
     return player != nullptr && player->proxied;
+}
+
+void NetworkManager::ProxiedClientLeft(const NetKit::Address& client) {
+    const Player* player = FindPlayer(client);
+    if (player == nullptr) return;
+    NET_LOG("A proxied client has disconnected from this server. Player ID %d, IP %s", player->playerID, client.ToString().c_str());
+    DropPlayer(player->playerID);
+}
+
+bool NetworkManager::ProxiedJoinAllowed(const std::string& password) const {
+    const std::string expected = m_Peer->GetIncomingPassword();
+    // The kit's own comparison: keyed hashes compared in constant time.
+    return expected.empty() || NetKit::ProofsMatch(NetKit::PasswordProof(password, 0, 0, 0), NetKit::PasswordProof(expected, 0, 0, 0));
+}
+
+void NetworkManager::RefuseProxiedJoin(const NetKit::Address& client) {
+    NET_LOG("Refused the proxied join of %s: wrong password", client.ToString().c_str());
+    NetKit::BitStream refusal;
+    NetworkMessages::WriteRelayEnvelope(refusal, client);
+    refusal.WriteU8(NetKit::kMessageWrongPassword);
+    if (!m_Peer->Send(refusal, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, m_ProxyAddress, false))
+        NET_ERROR("Failed to send the refusal to proxied client %s", client.ToString().c_str());
 }
 
 bool NetworkManager::SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability,
@@ -128,13 +151,7 @@ void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
             if (!error.empty()) NET_ERROR("Error receiving proxy RPC: %s", error.c_str());
             break;
         }
-        case NetKit::kMessageDisconnection: {
-            const Player* player = FindPlayer(inner.sender);
-            if (player == nullptr) break;
-            NET_LOG("A proxied client has disconnected from this server. Player ID %d, IP %s", player->playerID, inner.sender.ToString().c_str());
-            DropPlayer(player->playerID);
-            break;
-        }
+        case NetKit::kMessageDisconnection: ProxiedClientLeft(inner.sender); break;
         case NetworkMessages::kStateUpdate:
         case NetworkMessages::kInitialState: ReceiveState(inner); break;
         case NetworkMessages::kJoinRequest: {

@@ -143,7 +143,7 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         if (PackState(view, stream, delta ? &newState : nullptr, last.data(), int(last.size()), NetworkMessages::kStateUpdate)) {
             for (const Player* player : updates)
                 if (!SendStateTo(stream, reliability, player->address))
-                    ErrorStringObject("Failed to send state update", view.GetInstanceID());
+                    ReportSendFailure(m_StateSendFailures, "Failed to send state update", view.GetInstanceID());
             NET_TRACE("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                       view.GetViewID().ToString().c_str());
             if (delta) view.LastSentState() = std::move(newState);
@@ -154,11 +154,19 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);
         for (const Player* player : initials)
             if (!SendStateTo(stream, NetKit::Reliability::kReliableOrdered, player->address))
-                ErrorStringObject("Failed to send initial update", view.GetInstanceID());
+                ReportSendFailure(m_InitialSendFailures, "Failed to send initial update", view.GetInstanceID());
         NET_TRACE("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                   view.GetViewID().ToString().c_str());
         if (delta) view.LastSentState() = std::move(newState);
     }
+}
+
+void NetworkManager::ReportSendFailure(NetKit::LogThrottle& throttle, const char* text, int instanceID) {
+    const uint64_t count = throttle.Note(m_Peer->GetTime());
+    if (count == 1)
+        ErrorStringObject(text, instanceID);
+    else if (count > 1)
+        ErrorStringObject(FormatString("%s (%llu times since the last report)", text, (unsigned long long)count), instanceID);
 }
 
 void NetworkManager::ReceiveState(const NetKit::Packet& packet) {

@@ -19,9 +19,9 @@ constexpr uint32_t kProtocolVersion = 1;
 // The envelope's number and the client's address.
 constexpr size_t kEnvelopeBytes = 7;
 
-// The server named by a proxied join request; the password and NAT flag that follow are read
-// only to know the request whole.
-bool ReadJoin(const NetKit::Packet& packet, NetKit::Address& server) {
+// The server named by a proxied join request and the password for it; the NAT flag that follows
+// is read only to know the request whole.
+bool ReadJoin(const NetKit::Packet& packet, NetKit::Address& server, std::string& password) {
     NetKit::BitStream stream(packet.Data(), packet.Length());
     uint32_t version = 0;
     bool hasPassword = false;
@@ -29,7 +29,9 @@ bool ReadJoin(const NetKit::Packet& packet, NetKit::Address& server) {
     if (!stream.SkipBits(8) || !stream.ReadU32(version) || !stream.ReadAddress(server) || !stream.ReadBool(hasPassword)) return false;
     if (hasPassword) {
         uint32_t length = 0;
-        if (!stream.ReadU32(length) || length > stream.GetNumberOfUnreadBits() / 8 || !stream.SkipBits(length * 8)) return false;
+        if (!stream.ReadU32(length) || length > stream.GetNumberOfUnreadBits() / 8) return false;
+        password.resize(length);
+        if (!stream.ReadBytes(password.data(), length)) return false;
     }
     return stream.ReadBool(useNat) && stream.ReadU32(version);
 }
@@ -95,7 +97,7 @@ void ProxyStandIn::GrantRelay(const NetKit::Address& server) {
     if (found == m_Servers.end()) return;
     for (const Client& waiting : m_WaitingJoins)
         if (waiting.server == server) {
-            m_Clients.push_back({waiting.address, server});
+            m_Clients.push_back({waiting.address, server, waiting.password});
             RelayJoin(m_Clients.back());
         }
     std::erase_if(m_WaitingJoins, [&](const Client& each) { return each.server == server; });
@@ -110,18 +112,19 @@ void ProxyStandIn::ExpireWaitingJoins() {
 
 void ProxyStandIn::Join(const NetKit::Packet& packet) {
     NetKit::Address server;
+    std::string password;
     const auto waiting = [&](const Client& each) { return each.address == packet.sender; };
     // A client joins once; a malformed request is let go.
-    if (!ORVEX_FILE_ID::ReadJoin(packet, server) || FindClient(packet.sender) != nullptr || IsServer(packet.sender) ||
+    if (!ORVEX_FILE_ID::ReadJoin(packet, server, password) || FindClient(packet.sender) != nullptr || IsServer(packet.sender) ||
         std::any_of(m_WaitingJoins.begin(), m_WaitingJoins.end(), waiting)) {
         m_Peer.CloseConnection(packet.sender, true);
         return;
     }
     if (!IsServer(server)) {
-        m_WaitingJoins.push_back({packet.sender, server, m_Peer.GetTime() + kJoinWaitMs});
+        m_WaitingJoins.push_back({packet.sender, server, password, m_Peer.GetTime() + kJoinWaitMs});
         return;
     }
-    m_Clients.push_back({packet.sender, server});
+    m_Clients.push_back({packet.sender, server, password});
     RelayJoin(m_Clients.back());
 }
 
@@ -129,6 +132,12 @@ void ProxyStandIn::RelayJoin(const Client& client) {
     NetKit::BitStream join;
     join.WriteU8(ORVEX_FILE_ID::kJoinRequest);
     join.WriteU32(ORVEX_FILE_ID::kProtocolVersion);
+    // The server checks the password itself, as it would on a direct connect.
+    join.WriteBool(!client.password.empty());
+    if (!client.password.empty()) {
+        join.WriteU32(uint32_t(client.password.size()));
+        join.WriteBytes(client.password.data(), client.password.size());
+    }
     Relay(client, join.GetData(), join.GetNumberOfBytesUsed());
 }
 

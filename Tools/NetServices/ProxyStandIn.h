@@ -1,11 +1,12 @@
 // A proxy server for this machine. A game server connects and asks for a relay (136), and is
 // granted a relay port of its own; a client connects and names the server it wants (132), after
 // which each of its messages reaches that server wrapped with the client's address (135), its
-// join request as a relayed 131 and its leaving as a relayed 19. A client that names a server not
-// here yet waits for it a while. What the server wraps for one of its clients (134) is unwrapped
-// and passed on; when a server leaves, its clients are let go.
+// join request as a relayed 131 with the password it gave, and its leaving as a relayed 19. A
+// client that names a server not here yet waits for it a while. What the server wraps for one of
+// its clients (134) is unwrapped and passed on; when a server leaves, its clients are let go.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Platform/NetKit/Peer.h"
@@ -33,6 +34,7 @@ private:
     struct Client {
         NetKit::Address address;
         NetKit::Address server;
+        std::string password;      // passed on with its join, for the server to check
         uint64_t waitUntilMs = 0;  // while its server is not here yet
     };
     void Handle(const NetKit::Packet& packet);

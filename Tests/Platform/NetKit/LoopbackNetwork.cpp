@@ -39,6 +39,7 @@ void LoopbackNetwork::Round(uint64_t stepMs) {
         while (NetKit::PacketPtr packet = node->leaveCalls ? node->peer->ReceiveLeavingCalls() : node->peer->Receive())
             node->inbox.push_back(std::move(packet));
     }
+    for (const auto& step : m_Steps) step();
     for (auto& node : m_Nodes)
         if (node->stepping) node->clockMs += stepMs;
 }

@@ -34,11 +34,14 @@ public:
     void Run(int rounds, uint64_t stepMs = 10);
     // Connects `from` to `to` and runs until both sides heard of it.
     bool Connect(Node& from, Node& to, const char* password = nullptr);
+    // Something else that moves in every round, after the peers: a relay between them.
+    void AddStep(std::function<void()> step) { m_Steps.push_back(std::move(step)); }
 
 private:
     void Round(uint64_t stepMs);
 
     std::vector<std::unique_ptr<Node>> m_Nodes;
+    std::vector<std::function<void()>> m_Steps;
 };
 
 }  // namespace NetKitTest

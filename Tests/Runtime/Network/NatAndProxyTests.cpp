@@ -205,6 +205,72 @@ TEST_F(NatAndProxyTest, ARelayedJoinMakesAProxiedPlayerWhoseClientInitGoesBackIn
     EXPECT_EQ(m_Manager.GetPlayerCount(), 2);
 }
 
+TEST_F(NatAndProxyTest, ARelayedJoinIsCheckedForTheServersPasswordAsADirectOneIs) {
+    struct Case {
+        const char* name;
+        const char* password;  // null: a join request without the password field
+        bool joins;
+    };
+    const Case cases[] = {
+        {"no password field", nullptr, false},
+        {"no password", "", false},
+        {"wrong password", "guess", false},
+        {"right password", "secret", true},
+    };
+    NetworkTest::Client proxy;
+    ASSERT_TRUE(Join(proxy, 2));
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    m_Manager.GetPeer().SetIncomingPassword("secret", 6);
+    uint16_t port = 4000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NetKit::Address origin = NetKit::Address::FromOctets(127, 0, 0, 9, ++port);
+        NetKit::BitStream relayed;
+        relayed.WriteU8(NetworkMessages::kRelayed);
+        relayed.WriteAddress(origin);
+        NetworkMessages::WriteJoinRequest(relayed);
+        if (c.password) NetworkMessages::WritePassword(relayed, c.password);
+        const int players = m_Manager.GetPlayerCount();
+        const size_t heard = proxy.inbox.size();
+        m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), relayed));
+        EXPECT_EQ(m_Manager.GetPlayerCount(), players + (c.joins ? 1 : 0));
+        // The client hears through the proxy what a direct join hears from the kit: the client
+        // init, or the wrong-password outcome.
+        ASSERT_TRUE(RunUntil([&] { return proxy.inbox.size() > heard; }));
+        const NetKit::Packet& answer = *proxy.inbox[heard];
+        NetKit::BitStream stream(answer.Data(), answer.Length());
+        NetKit::Address client;
+        ASSERT_TRUE(stream.SkipBits(8) && stream.ReadAddress(client));
+        EXPECT_EQ(answer.data[0], NetworkMessages::kRelayEnvelope);
+        EXPECT_EQ(client, origin);
+        ASSERT_GT(answer.Length(), 7u);
+        EXPECT_EQ(answer.data[7], c.joins ? uint8_t(NetworkMessages::kClientInit) : uint8_t(NetKit::kMessageWrongPassword));
+    }
+    m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
+}
+
+TEST_F(NatAndProxyTest, LosingTheProxyLetsTheProxiedPlayersGo) {
+    NetworkTest::Client proxy;
+    ASSERT_TRUE(Join(proxy, 2));
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy.peer->GetMyBoundAddress());
+    for (uint16_t port : {4001, 4002}) {
+        NetKit::BitStream relayed;
+        relayed.WriteU8(NetworkMessages::kRelayed);
+        relayed.WriteAddress(NetKit::Address::FromOctets(127, 0, 0, 9, port));
+        NetworkMessages::WriteJoinRequest(relayed);
+        m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), relayed));
+    }
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 3);
+    NetKit::BitStream lost;
+    lost.WriteU8(NetKit::kMessageConnectionLost);
+    m_Manager.Dispatch(PacketFrom(proxy.peer->GetMyBoundAddress(), lost));
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 1);
+    EXPECT_FALSE(m_Manager.GetPlayers()[0].proxied);
+    EXPECT_TRUE(Logged("A proxied client has disconnected from this server. Player ID 3, IP 127.0.0.9:4002"));
+}
+
 TEST_F(NatAndProxyTest, InternalAddressesThatNeverAnswerFailTheConnectAfterFiveSeconds) {
     m_Manager.Disconnect(0);
     m_Manager.ReplacePeer(Manual());

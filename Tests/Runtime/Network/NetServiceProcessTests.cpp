@@ -201,6 +201,29 @@ TEST_F(ServicePair, AClientJoinsAServerThroughTheProxyAndTheyTalkThroughIt) {
     EXPECT_TRUE(NetworkTest::Logged("A proxied client has disconnected from this server. Player ID 1"));
 }
 
+TEST_F(ServicePair, AProxiedClientWithoutTheServersPasswordIsRefusedAsADirectOneIs) {
+    StandInProcess proxy;
+    ASSERT_TRUE(proxy.Start(ORVEX_NET_SERVICE_TOOL, "proxy"));
+    for (NetworkManager* manager : {&m_Server, &m_Client}) {
+        manager->SetUseProxy(true);
+        manager->SetProxyAddress(Local(proxy.Port()));
+    }
+    ASSERT_EQ(m_Server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    m_Server.GetPeer().SetIncomingPassword("secret", 6);
+    ASSERT_TRUE(WaitFor([&] { return m_Server.GetRelayPort() != 0; }));
+
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "guess", "127.0.0.1"), 0);
+    const char* refused = "The remote system is using a password and has refused our connection because we did not set the correct password.";
+    ASSERT_TRUE(WaitFor([&] { return NetworkTest::Logged(refused); }));
+    EXPECT_FALSE(m_Client.IsClient());
+    EXPECT_EQ(m_Server.GetPlayerCount(), 0);
+    EXPECT_TRUE(WaitFor([&] { return !m_Client.GetPeer().IsConnected(Local(proxy.Port())); }));
+
+    m_Client.Disconnect(0);
+    ASSERT_EQ(m_Client.Connect("127.0.0.1", m_Server.GetPort(), "secret", "127.0.0.1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return m_Client.IsClient() && m_Server.GetPlayerCount() == 1; }));
+}
+
 }  // namespace
 
 namespace {

@@ -242,4 +242,26 @@ TEST_F(StateSyncTest, ClientsDestroyOnlyTheirOwnViews) {
     EXPECT_EQ(a.destroys, 0);
 }
 
+TEST_F(StateSyncTest, ASendThatKeepsFailingIsLoggedOnceASecondWithItsCount) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    // The kit forgets the connection while the player stays: every update from now on fails.
+    m_Manager.GetPeer().CloseConnection(client.peer->GetMyBoundAddress(), false);
+    NetworkTest::Log()->Clear();
+    const uint64_t start = m_ClockMs;
+    for (int i = 0; i < 300; ++i) {
+        m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(float(i), 0.f, 0.f));
+        Round();
+    }
+    size_t lines = 0, counted = 0;
+    for (const OrvexTest::LoggedMessage& entry : NetworkTest::Log()->Get()) {
+        lines += entry.message.find("Failed to send state update") != std::string::npos;
+        counted += entry.message.find("times since the last report") != std::string::npos;
+    }
+    EXPECT_GE(lines, 2u);
+    EXPECT_LE(lines, (m_ClockMs - start) / 1000 + 1);
+    EXPECT_GE(counted, 1u);
+}
+
 }  // namespace
