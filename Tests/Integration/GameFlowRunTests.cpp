@@ -114,8 +114,22 @@ struct FlowFrames {
     int levelComplete = kFlowContinueTick - 10;
     int store = kFlowStoreBuyTick - 10;
     int bought = kFlowEndTick - 10;
+    // Every other frame while the tutorial's first popup closes on the first hit and its second opens.
+    int popupsFrom = kFlowBattleStartTick + 242;
+    int popupsTo = kFlowBattleStartTick + 362;
+    static constexpr int kPopupsStep = 2;
 
-    std::vector<int> All() const { return {title, map, briefing, tutorial, battle, levelComplete, store, bought}; }
+    std::vector<int> Popups() const {
+        std::vector<int> ticks;
+        for (int tick = popupsFrom; tick <= popupsTo; tick += kPopupsStep) ticks.push_back(tick);
+        return ticks;
+    }
+    std::vector<int> All() const {
+        std::vector<int> ticks = {title, map, briefing, tutorial, battle, levelComplete, store, bought};
+        const std::vector<int> popups = Popups();
+        ticks.insert(ticks.end(), popups.begin(), popups.end());
+        return ticks;
+    }
     std::string CaptureOptions(const OrvexTest::TemporaryFolder& folder) const {
         std::string ticks;
         for (int tick : All()) ticks += (ticks.empty() ? "" : ",") + std::to_string(tick);
@@ -276,6 +290,18 @@ TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSe
     EXPECT_GE(OrvexTest::ChangedPixels(FramePath(folder, frames.tutorial), FramePath(folder, frames.battle), BattleFlowTutorialPopupPoint(), 12),
               kChangedText);
     EXPECT_EQ(IntOf(stored, Names::kTutorialDoneKey), 1);
+    // The popups come one at a time: between the first's card, closing, and the second's, opening in
+    // its place, the place shows the battle for a while (a point of the card clear of its text).
+    const FlowPoint card{BattleFlowTutorialPopupPoint().x, BattleFlowTutorialPopupPoint().y - 15.0f};
+    const OrvexTest::Pixel backing = PixelAt(FramePath(folder, frames.tutorial), card);
+    std::vector<bool> shown;
+    for (int tick : frames.Popups()) shown.push_back(Difference(PixelAt(FramePath(folder, tick), card), backing) < 30);
+    const auto gone = std::find(shown.begin(), shown.end(), false);
+    const auto back = std::find(gone, shown.end(), true);
+    EXPECT_TRUE(shown.front()) << "the first popup";
+    EXPECT_TRUE(shown.back()) << "the second popup";
+    EXPECT_GE((back - gone) * FlowFrames::kPopupsStep, 12) << "ticks between the popups";
+    EXPECT_EQ(std::find(back, shown.end(), false), shown.end()) << "the second popup stays";
     // The win without a life lost and the tier bought completed their achievements on the Game
     // Center stand-in; the kill counters reported their progress short of it.
     const std::vector<GameCenterAchievement> achievements = StoredAchievements(folder);
