@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -236,6 +237,15 @@ const FreshHomeFlow& FreshHomeFlowRun() {
     return flow;
 }
 
+// Every file under a run's home, by its path there, with its bytes.
+std::map<std::string, std::string> HomeFiles(const OrvexTest::TemporaryFolder& folder) {
+    std::map<std::string, std::string> files;
+    const std::filesystem::path home = folder.Join("Home");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+        if (entry.is_regular_file()) files[std::filesystem::relative(entry.path(), home).string()] = ReadBytes(entry.path().string());
+    return files;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // From a fresh home the flow shows each screen in turn and the preferences keep what the player did;
@@ -294,14 +304,14 @@ TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSe
     // its place, the place shows the battle for a while (a point of the card clear of its text).
     const FlowPoint card{BattleFlowTutorialPopupPoint().x, BattleFlowTutorialPopupPoint().y - 15.0f};
     const OrvexTest::Pixel backing = PixelAt(FramePath(folder, frames.tutorial), card);
-    std::vector<bool> shown;
-    for (int tick : frames.Popups()) shown.push_back(Difference(PixelAt(FramePath(folder, tick), card), backing) < 30);
-    const auto gone = std::find(shown.begin(), shown.end(), false);
-    const auto back = std::find(gone, shown.end(), true);
-    EXPECT_TRUE(shown.front()) << "the first popup";
-    EXPECT_TRUE(shown.back()) << "the second popup";
+    std::vector<bool> cardShown;
+    for (int tick : frames.Popups()) cardShown.push_back(Difference(PixelAt(FramePath(folder, tick), card), backing) < 30);
+    const auto gone = std::find(cardShown.begin(), cardShown.end(), false);
+    const auto back = std::find(gone, cardShown.end(), true);
+    EXPECT_TRUE(cardShown.front()) << "the first popup";
+    EXPECT_TRUE(cardShown.back()) << "the second popup";
     EXPECT_GE((back - gone) * FlowFrames::kPopupsStep, 12) << "ticks between the popups";
-    EXPECT_EQ(std::find(back, shown.end(), false), shown.end()) << "the second popup stays";
+    EXPECT_EQ(std::find(back, cardShown.end(), false), cardShown.end()) << "the second popup stays";
     // The win without a life lost and the tier bought completed their achievements on the Game
     // Center stand-in; the kill counters reported their progress short of it.
     const std::vector<GameCenterAchievement> achievements = StoredAchievements(folder);
@@ -383,8 +393,9 @@ TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
 }
 
 // Each run of the flow from a fresh home, the second with address-space randomisation off and
-// later by the machine's clock, logs the same flow from the title on and saves the same frames:
-// nothing the game does follows the machine's date, an address or a thread's timing.
+// later by the machine's clock, logs the same flow from the title on, saves the same frames and
+// leaves the same home, byte for byte (the services' stores keep the device's dates): nothing the
+// game does follows the machine's date, an address or a thread's timing.
 TEST(GameFlowRun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRandomisation) {
     using namespace ORVEX_FILE_ID;
     const FreshHomeFlow& flow = FreshHomeFlowRun();
@@ -406,4 +417,11 @@ TEST(GameFlowRun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRan
     EXPECT_EQ(logs[1], logs[0]);
     EXPECT_FALSE(frameBytes[0].empty());
     EXPECT_TRUE(frameBytes[1] == frameBytes[0]);
+    const std::map<std::string, std::string> home = HomeFiles(flow.folder), rerunHome = HomeFiles(rerunFolder);
+    EXPECT_NE(home.count("Library/GameCenter/GameCenterStore"), 0u);
+    for (const auto& [path, bytes] : home) {
+        const auto same = rerunHome.find(path);
+        EXPECT_TRUE(same != rerunHome.end() && same->second == bytes) << path;
+    }
+    EXPECT_EQ(rerunHome.size(), home.size());
 }

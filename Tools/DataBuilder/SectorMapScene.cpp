@@ -322,7 +322,7 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
     manager.interfaceCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     manager.interfaceRoot = ObjectHandle(*interface);
     GameObject* notice = AddCurrency(ui, *interface, manager) && AddPausePanel(ui, *interface, managerObject, manager)
-                             ? AddNoticeCard(ui, *interface, 0)
+                             ? AddNoticeCard(ui, *interface, 0, Vector3f(0, 0, 0))
                              : nullptr;
     if (notice == nullptr) return nullptr;
     SetDepth(*notice, kNoticeDepth);
