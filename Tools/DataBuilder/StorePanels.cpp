@@ -251,6 +251,8 @@ FlowPoint StoreTabPoint(int view) {
     return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kTabsPlace + Vector2f(ORVEX_FILE_ID::TabX(view), 0));
 }
 
+FlowPoint StoreEntryNamePoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreEntryNamePlace * kStoreSelectedEntryScale); }
+
 FlowPoint StoreBuyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreBuyButtonPlace * kStoreSelectedEntryScale); }
 
 bool AddStorePanels(UIPrefabBuild& ui, const BuildObjectTable& table) {
