@@ -133,8 +133,8 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     const BattleShaders& own = assets.shaders;
     const ColorRGBAf shotColour(0.3f, 0.8f, 1.0f, 1.0f), fireColour(1.0f, 0.55f, 0.1f, 1.0f);
     assets.planet = WithTexture(MakeMaterial(objects, own.ground, "Planet", ColorRGBAf(1, 1, 1, 1)), assets.textures.ground, kGroundTiling);
-    assets.secondPlanet =
-        WithTexture(MakeMaterial(objects, own.ground, "PlanetSecond", ColorRGBAf(0.62f, 0.62f, 0.68f, 1)), assets.textures.ground, kGroundTiling);
+    const ColorRGBAf secondGround(0.62f, 0.62f, 0.68f, 1.0f);
+    assets.secondPlanet = WithTexture(MakeMaterial(objects, own.ground, "PlanetSecond", secondGround), assets.textures.ground, kGroundTiling);
     assets.vehicle = MakeMaterial(objects, &diffuse, "Vehicle", ColorRGBAf(0.9f, 0.85f, 0.2f, 1.0f));
     assets.enemy = MakeRimLit(objects, own.rimLit, "Enemy", ColorRGBAf(0.8f, 0.2f, 0.25f, 1.0f));
     assets.shot = MakeMaterial(objects, own.glow, "Shot", shotColour, "_TintColor");

@@ -66,12 +66,15 @@ GameObject* AddTutorialPopupPrefab(UIPrefabBuild& build, const char* name) {
     if (card == nullptr || !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, 0), kPopupSize, 1)) return nullptr;
     const ScriptRef<UIToolkit::UILabel> text = build.Label(*card, "Text", "", Vector2f(0, 0), kPopupTextHeight, 3);
     if (!text || !SetSaved(*text, "lineWidth", kPopupTextWidth) || !SetSaved(*text, "maxLineCount", int32_t(2))) return nullptr;
+    const Vector3f closed(0, 0, 1), over(1.1f, 1.1f, 1), open(1, 1, 1);
     AnimationClip* clip = build.Clip({{Names::kTutorialPopupClip, kWrapClampForever,
-                                       {{"Card", "m_LocalScale", {{0, Vector3f(0, 0, 1)}, {kClosedHold, Vector3f(0, 0, 1)}, {kClosedHold + 0.25f, Vector3f(1.1f, 1.1f, 1)},
-                                                                 {kClosedHold + 0.35f, Vector3f(1, 1, 1)}}}}, {}}, 0.0f, {}});
+                                       {{"Card", "m_LocalScale", {{0, closed}, {kClosedHold, closed}, {kClosedHold + 0.25f, over}, {kClosedHold + 0.35f, open}}}},
+                                       {}},
+                                      0.0f,
+                                      {}});
     if (clip == nullptr || !build.Animate(*root, {clip}, false)) return nullptr;
     popup->animation = SceneBuild::Handle<OrvexEngine::Animation>(*root->QueryComponentExactClassID(kClassAnimation));
     popup->clipName = ScriptString::FromUtf8(Names::kTutorialPopupClip);
-    card->GetTransformPtr()->SetLocalScale(Vector3f(0, 0, 1));
+    card->GetTransformPtr()->SetLocalScale(closed);
     return root;
 }

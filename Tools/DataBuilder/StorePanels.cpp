@@ -245,13 +245,18 @@ FlowPoint StoreCurrencyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE
 
 FlowPoint StoreDisplayPoint() { return ORVEX_FILE_ID::StoreFlowPoint(Vector2f(ORVEX_FILE_ID::kDisplayPlace.x, ORVEX_FILE_ID::kDisplayPlace.y)); }
 
-FlowPoint StoreNoticePoint() { return ORVEX_FILE_ID::StoreFlowPoint(Vector2f(ORVEX_FILE_ID::kNoticePlace.x - 250, ORVEX_FILE_ID::kNoticePlace.y + 30)); }
+FlowPoint StoreNoticePoint() {
+    using namespace ORVEX_FILE_ID;
+    return StoreFlowPoint(Vector2f(kNoticePlace.x - 250, kNoticePlace.y + 30));
+}
 
 FlowPoint StoreTabPoint(int view) {
     return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kTabsPlace + Vector2f(ORVEX_FILE_ID::TabX(view), 0));
 }
 
-FlowPoint StoreEntryNamePoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreEntryNamePlace * kStoreSelectedEntryScale); }
+FlowPoint StoreEntryNamePoint() {
+    return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreEntryNamePlace * kStoreSelectedEntryScale);
+}
 
 FlowPoint StoreBuyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreBuyButtonPlace * kStoreSelectedEntryScale); }
 

@@ -34,8 +34,8 @@ constexpr int kPipDepth = kMarkDepth + 1;
 GameObject* AddIcon(UIPrefabBuild& ui, const WeaponIcon& icon, int tier) {
     const std::string name = std::string("Icon") + icon.id + std::to_string(tier + 1);
     GameObject* root = ui.Root(name.c_str(), Names::kHudLayer);
-    if (root == nullptr || !ui.Sprite(*root, Game::Names::kWeaponIconMarkChild, icon.sprite, Vector2f(0, 0), Vector2f(kMarkSize, kMarkSize), kMarkDepth))
-        return nullptr;
+    const Vector2f markSize(kMarkSize, kMarkSize);
+    if (root == nullptr || !ui.Sprite(*root, Game::Names::kWeaponIconMarkChild, icon.sprite, Vector2f(0, 0), markSize, kMarkDepth)) return nullptr;
     // The pips sit centred in a row under the mark.
     const float first = -0.5f * kPipSpacing * float(tier);
     for (int pip = 0; pip <= tier; ++pip)
