@@ -119,8 +119,10 @@ bool RunApplication(const PlayerOptions& options, std::vector<DeviceEvent> event
         if (DeviceView* view = OrvexGetMainView()) SetDeviceInputView(view);
         if (!window.IsOpen()) device.Tick();
         else if (!window.RunRefresh()) break;
+        ReportUndrawnCaptures(device.TickCount(), false);
     }
     if (!terminated) device.DeliverLifeCycle(kDeviceTerminate);
+    ReportUndrawnCaptures(device.TickCount(), true);
     GetNotificationCenter().RemoveObserver(token);
     ResetViewHierarchy();
     DisplayManager::Shutdown();

@@ -97,9 +97,11 @@ void DisplayConnection::Present() {
     PreparePresentRenderingSurface(surface, main ? main->surface.context : surface.context);
     {
         OrvexContextScope scope(surface.context);
-        const std::string path = PresentCapturePath(GetDevice().TickCount());
-        if (!path.empty() && surface.systemFB)
-            CaptureFramebufferToPNG(surface.systemFB, static_cast<int>(surface.systemW), static_cast<int>(surface.systemH), path);
+        const int64_t tick = GetDevice().TickCount();
+        const std::string path = PresentCapturePath(tick);
+        if (!path.empty() && surface.systemFB &&
+            CaptureFramebufferToPNG(surface.systemFB, static_cast<int>(surface.systemW), static_cast<int>(surface.systemH), path))
+            NotePresentCaptured(tick);
         // In a window, the main display's frame is shown there.
         SDLWindowBackend* window = GetActiveWindowBackend();
         if (window && surface.systemFB && this == DisplayManager::Instance().MainDisplay() &&

@@ -19,6 +19,17 @@ PresentCaptureSettings& Settings() {
     return settings;
 }
 
+// The capture ticks whose frame was saved, and the first tick not yet checked for a missing one.
+struct CaptureRecord {
+    std::set<int64_t> saved;
+    int64_t checkedUntil = 0;
+};
+
+CaptureRecord& Record() {
+    static CaptureRecord record;
+    return record;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool ReadFramebufferPixels(uint32_t framebuffer, int width, int height, std::vector<uint8_t>& pixels) {
@@ -54,13 +65,36 @@ bool CaptureFramebufferToPNG(uint32_t framebuffer, int width, int height, const 
     return true;
 }
 
-void SetPresentCapture(const PresentCaptureSettings& settings) { ORVEX_FILE_ID::Settings() = settings; }
+void SetPresentCapture(const PresentCaptureSettings& settings) {
+    ORVEX_FILE_ID::Settings() = settings;
+    ORVEX_FILE_ID::Record() = ORVEX_FILE_ID::CaptureRecord();
+}
 const PresentCaptureSettings& GetPresentCapture() { return ORVEX_FILE_ID::Settings(); }
 
 std::string PresentCapturePath(int64_t tick) {
     const PresentCaptureSettings& settings = ORVEX_FILE_ID::Settings();
     if (settings.folder.empty() || settings.ticks.count(tick) == 0) return std::string();
     return FormatString("%s/frame-%li.png", settings.folder.c_str(), (long)tick);
+}
+
+void NotePresentCaptured(int64_t tick) { ORVEX_FILE_ID::Record().saved.insert(tick); }
+
+void ReportUndrawnCaptures(int64_t nextTick, bool runEnded) {
+    using namespace ORVEX_FILE_ID;
+    const PresentCaptureSettings& settings = Settings();
+    CaptureRecord& record = Record();
+    if (settings.folder.empty()) return;
+    const int64_t until = runEnded ? INT64_MAX : nextTick;
+    for (auto tick = settings.ticks.lower_bound(record.checkedUntil); tick != settings.ticks.end() && *tick < until; ++tick) {
+        if (record.saved.count(*tick) != 0) continue;
+        if (*tick < nextTick)
+            LogString(FormatString("Capture: nothing was drawn on tick %li (the app was inactive or in the background): no frame-%li.png",
+                                   (long)*tick, (long)*tick));
+        else
+            LogString(FormatString("Capture: the run ended on tick %li, before tick %li: no frame-%li.png", (long)nextTick, (long)*tick,
+                                   (long)*tick));
+    }
+    record.checkedUntil = until;
 }
 
 bool ParseCaptureTicks(const std::string& text, std::set<int64_t>& ticks) {

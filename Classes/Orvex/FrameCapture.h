@@ -15,10 +15,17 @@ struct PresentCaptureSettings {
     std::string folder;
     std::set<int64_t> ticks;
 };
+// Setting them starts a new record of which ticks were saved and reported.
 void SetPresentCapture(const PresentCaptureSettings& settings);
 const PresentCaptureSettings& GetPresentCapture();
 // The file for a tick when its present is to be saved, else empty.
 std::string PresentCapturePath(int64_t tick);
+// Records that the tick's frame was saved.
+void NotePresentCaptured(int64_t tick);
+// Logs, once each, the capture ticks before `nextTick` whose frame was never saved (nothing was
+// drawn on them: the app was inactive or in the background); once the run has ended, also those
+// it never reached.
+void ReportUndrawnCaptures(int64_t nextTick, bool runEnded);
 
 // Parses "T1,T2,..." (non-negative tick numbers); false (logged) on anything else.
 bool ParseCaptureTicks(const std::string& text, std::set<int64_t>& ticks);

@@ -113,6 +113,9 @@ void EnemyBehavior_HatchBoss::OnStateChanged(EnemyFSM::FSMState state) {
             break;
         case EnemyFSM::FSMState::Aiming:
             DragNextBuilding();
+            // The reel is left turned by a chance amount before it spins, so that where it stops,
+            // and with it the puzzle's key, changes from puzzle to puzzle.
+            SetKey(OrvexEngine::Random::Range(0.0f, static_cast<float>(kKeyPeriod)));
             RollKey();
             break;
         case EnemyFSM::FSMState::Engaged:

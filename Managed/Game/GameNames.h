@@ -339,7 +339,8 @@ inline constexpr char kMapPlanetIdleCoroutine[] = "LightPips";
 inline constexpr char kMapPlanetPanelPrefab[] = "Map_PlanetPanel";
 inline constexpr char kMapPlanetPanelShowMethod[] = "ShowPlanetPanel";
 inline constexpr char kMapScorePrefix[] = "BEST ";
-inline constexpr char kMapStarPadPrefix[] = "0";
+// Pads a one-digit earned count to the width of two digits.
+inline constexpr char kMapStarPadPrefix[] = " ";
 inline constexpr char kMapStartPlanetKey[] = "alpha";
 inline constexpr char kMapStoreBackdropPrefab[] = "Map_StoreBackdrop";
 inline constexpr char kMapStorePrefab[] = "Map_Store";

@@ -15,6 +15,10 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int64_t kSecondsPerDay = 86400;
 
+// The device's date at the call, before the work goes to the worker: a headless run's dates are its
+// virtual clock's, whenever the worker gets to them.
+int64_t DeviceDateSeconds() { return static_cast<int64_t>(GetDeviceClock().CurrentDate()); }
+
 // The store is a user-defaults file of indexed records: "<kind>.<index>.<field>".
 std::string Key(const char* kind, size_t index, const char* field) {
     return std::string(kind) + "." + std::to_string(index) + "." + field;
@@ -378,6 +382,7 @@ void GameCenterService::LoadAchievements(std::function<void(std::vector<GameCent
 }
 
 void GameCenterService::ReportAchievement(GameCenterAchievement achievement, std::function<void(bool)> done) {
+    achievement.lastReportedDate = ORVEX_FILE_ID::DeviceDateSeconds();
     Post([this, achievement = std::move(achievement), done]() mutable {
         bool error;
         {
@@ -386,7 +391,6 @@ void GameCenterService::ReportAchievement(GameCenterAchievement achievement, std
             if (!error) {
                 achievement.percentComplete = std::clamp(achievement.percentComplete, 0.0, 100.0);
                 achievement.completed = achievement.percentComplete >= 100.0;
-                achievement.lastReportedDate = CurrentWallClockSeconds();
                 auto& stored = LoadedStore().achievements;
                 auto found = std::find_if(stored.begin(), stored.end(), [&](const GameCenterAchievement& a) {
                     return a.identifier == achievement.identifier;
@@ -416,6 +420,7 @@ void GameCenterService::ResetAchievements(std::function<void(bool)> done) {
 }
 
 void GameCenterService::ReportScore(GameCenterScore score, std::function<void(bool)> done) {
+    score.date = ORVEX_FILE_ID::DeviceDateSeconds();
     Post([this, score = std::move(score), done]() mutable {
         bool error;
         {
@@ -423,7 +428,6 @@ void GameCenterService::ReportScore(GameCenterScore score, std::function<void(bo
             error = !SignedIn() || Fails(kGameCenterReportScore);
             if (!error) {
                 score.playerIdentifier = m_Settings.localIdentifier;
-                score.date = CurrentWallClockSeconds();
                 score.formattedValue = std::to_string(score.value);
                 auto& stored = LoadedStore().scores;
                 auto found = std::find_if(stored.begin(), stored.end(), [&](const GameCenterScore& s) {
@@ -440,14 +444,13 @@ void GameCenterService::ReportScore(GameCenterScore score, std::function<void(bo
 
 void GameCenterService::LoadScores(GameCenterLeaderboardQuery query,
                                    std::function<void(GameCenterLeaderboardPage, bool)> done) {
-    Post([this, query = std::move(query), done] {
+    Post([this, query = std::move(query), done, now = ORVEX_FILE_ID::DeviceDateSeconds()] {
         GameCenterLeaderboardPage page;
         bool error;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             error = !SignedIn() || Fails(kGameCenterLoadScores);
             if (!error) {
-                const int64_t now = CurrentWallClockSeconds();
                 std::vector<GameCenterScore> matching;
                 for (const GameCenterScore& s : LoadedStore().scores) {
                     if (s.category != query.category || !ORVEX_FILE_ID::InTimeScope(s.date, query.timeScope, now)) continue;

@@ -128,6 +128,37 @@ TEST_F(AppControllerTest, ThreeHeadlessTicksSaveThreeStandInFrames) {
     EXPECT_NE(console.find("-> applicationDidBecomeActive()\n"), std::string::npos);
 }
 
+// A capture tick on which the paused app draws nothing, and one the run never reaches, are each
+// logged once; the ticks that drew, the paused frame's among them, are not.
+TEST_F(AppControllerTest, CaptureTicksWithoutAFrameAreLoggedOnce) {
+    PresentCaptureSettings capture;
+    capture.folder = m_Folder.Path();
+    capture.ticks = {0, 1, 2, 3, 4, 9};
+    SetPresentCapture(capture);
+    GetDevice().Launch();
+    const auto tick = [] {
+        GetDevice().Tick();
+        ReportUndrawnCaptures(GetDevice().TickCount(), false);
+    };
+    tick();
+    tick();
+    GetDevice().DeliverLifeCycle(kDeviceResignActive);  // draws the paused frame, on tick 2
+    tick();
+    tick();
+    GetDevice().DeliverLifeCycle(kDeviceBecomeActive);
+    tick();
+    ReportUndrawnCaptures(GetDevice().TickCount(), false);
+    ReportUndrawnCaptures(GetDevice().TickCount(), true);
+    const std::string console = m_Console.Text();
+    size_t lines = 0;
+    for (size_t at = console.find("Capture: "); at != std::string::npos; at = console.find("Capture: ", at + 1)) ++lines;
+    EXPECT_EQ(lines, 2u) << console;
+    EXPECT_NE(console.find("Capture: nothing was drawn on tick 3 (the app was inactive or in the background): no frame-3.png"),
+              std::string::npos) << console;
+    EXPECT_NE(console.find("Capture: the run ended on tick 5, before tick 9: no frame-9.png"), std::string::npos) << console;
+    for (int drawn : {0, 1, 2, 4}) EXPECT_TRUE(IsFileCreated(m_Folder.Join("frame-" + std::to_string(drawn) + ".png"))) << drawn;
+}
+
 TEST_F(AppControllerTest, SecondActivationBeforeTheStartStartsGraphicsOnce) {
     GetDevice().Launch();
     GetDevice().DeliverLifeCycle(kDeviceResignActive);

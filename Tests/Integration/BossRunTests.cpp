@@ -7,6 +7,7 @@
 // shown again, and its hatches gone with it. The run is played once for the suite's tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -45,6 +46,8 @@ constexpr FlowPoint kLeftHatch{140, 216};
 // A square of this radius round a probe's point, and how many of its pixels must differ clearly.
 constexpr int kProbeRadius = 5;
 constexpr int kClearlyChanged = 30;
+// The square round the key strip's point in which its symbol shows.
+constexpr int kSymbolRadius = 2;
 
 int GLESLevel() {
     const char* setting = std::getenv("ORVEX_GLES");
@@ -114,9 +117,15 @@ TEST(BossRun, TheFramesShowTheLidsRiseTheBossHiddenByItsHurtAndItsHatchesGoneWit
     EXPECT_GE(ChangedPixels(played.Frame(kBossHurt), played.Frame(kBossShownAgain), kBossHull, kProbeRadius), kClearlyChanged);
     const OrvexTest::Pixel hidden = PixelAt(played.Frame(kBossHurt), kBossHull), shown = PixelAt(played.Frame(kBossShownAgain), kBossHull);
     EXPECT_GT(shown.r, hidden.r + 100) << "the red hull";
+    // Whichever key the strip shows, its symbol is bright over the strip's dark cell.
     for (const int tick : {kBossHurt, kBossShownAgain}) {
-        const OrvexTest::Pixel strip = PixelAt(played.Frame(tick), kKeyStrip);
-        EXPECT_GT(strip.b, 150) << "the key strip's ring at " << tick;
+        int bright = 0;
+        for (int dy = -kSymbolRadius; dy <= kSymbolRadius; ++dy)
+            for (int dx = -kSymbolRadius; dx <= kSymbolRadius; ++dx) {
+                const OrvexTest::Pixel p = PixelAt(played.Frame(tick), {kKeyStrip.x + dx, kKeyStrip.y + dy});
+                if (std::max({p.r, p.g, p.b}) > 150) ++bright;
+            }
+        EXPECT_GE(bright, 4) << "the key strip's symbol at " << tick;
     }
     // Destroyed, the boss is gone and its hatches with it.
     EXPECT_GE(ChangedPixels(played.Frame(kBossShownAgain), played.Frame(kBossGone), kBossHull, kProbeRadius), kClearlyChanged);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -115,8 +116,22 @@ struct FlowFrames {
     int levelComplete = kFlowContinueTick - 10;
     int store = kFlowStoreBuyTick - 10;
     int bought = kFlowEndTick - 10;
+    // Every other frame while the tutorial's first popup closes on the first hit and its second opens.
+    int popupsFrom = kFlowBattleStartTick + 242;
+    int popupsTo = kFlowBattleStartTick + 362;
+    static constexpr int kPopupsStep = 2;
 
-    std::vector<int> All() const { return {title, map, briefing, tutorial, battle, levelComplete, store, bought}; }
+    std::vector<int> Popups() const {
+        std::vector<int> ticks;
+        for (int tick = popupsFrom; tick <= popupsTo; tick += kPopupsStep) ticks.push_back(tick);
+        return ticks;
+    }
+    std::vector<int> All() const {
+        std::vector<int> ticks = {title, map, briefing, tutorial, battle, levelComplete, store, bought};
+        const std::vector<int> popups = Popups();
+        ticks.insert(ticks.end(), popups.begin(), popups.end());
+        return ticks;
+    }
     std::string CaptureOptions(const OrvexTest::TemporaryFolder& folder) const {
         std::string ticks;
         for (int tick : All()) ticks += (ticks.empty() ? "" : ",") + std::to_string(tick);
@@ -226,6 +241,15 @@ const FreshHomeFlow& FreshHomeFlowRun(bool play = false) {
     return flow;
 }
 
+// Every file under a run's home, by its path there, with its bytes.
+std::map<std::string, std::string> HomeFiles(const OrvexTest::TemporaryFolder& folder) {
+    std::map<std::string, std::string> files;
+    const std::filesystem::path home = folder.Join("Home");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+        if (entry.is_regular_file()) files[std::filesystem::relative(entry.path(), home).string()] = ReadBytes(entry.path().string());
+    return files;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // From a fresh home the flow shows each screen in turn and the preferences keep what the player did;
@@ -280,6 +304,18 @@ TEST(FreshHome, PlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSettingsAndSen
     EXPECT_GE(OrvexTest::ChangedPixels(FramePath(folder, frames.tutorial), FramePath(folder, frames.battle), BattleFlowTutorialPopupPoint(), 12),
               kChangedText);
     EXPECT_EQ(IntOf(stored, Names::kTutorialDoneKey), 1);
+    // The popups come one at a time: between the first's card, closing, and the second's, opening in
+    // its place, the place shows the battle for a while (a point of the card clear of its text).
+    const FlowPoint card{BattleFlowTutorialPopupPoint().x, BattleFlowTutorialPopupPoint().y - 15.0f};
+    const OrvexTest::Pixel backing = PixelAt(FramePath(folder, frames.tutorial), card);
+    std::vector<bool> cardShown;
+    for (int tick : frames.Popups()) cardShown.push_back(Difference(PixelAt(FramePath(folder, tick), card), backing) < 30);
+    const auto gone = std::find(cardShown.begin(), cardShown.end(), false);
+    const auto back = std::find(gone, cardShown.end(), true);
+    EXPECT_TRUE(cardShown.front()) << "the first popup";
+    EXPECT_TRUE(cardShown.back()) << "the second popup";
+    EXPECT_GE((back - gone) * FlowFrames::kPopupsStep, 12) << "ticks between the popups";
+    EXPECT_EQ(std::find(back, cardShown.end(), false), cardShown.end()) << "the second popup stays";
     // The win without a life lost and the tier bought completed their achievements on the Game
     // Center stand-in; the kill counters reported their progress short of it.
     const std::vector<GameCenterAchievement> achievements = StoredAchievements(folder);
@@ -361,8 +397,9 @@ TEST(Window, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
 }
 
 // Each run of the flow from a fresh home, the second with address-space randomisation off and
-// later by the machine's clock, logs the same flow from the title on and saves the same frames:
-// nothing the game does follows the machine's date, an address or a thread's timing.
+// later by the machine's clock, logs the same flow from the title on, saves the same frames and
+// leaves the same home, byte for byte (the services' stores keep the device's dates): nothing the
+// game does follows the machine's date, an address or a thread's timing.
 TEST(Rerun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRandomisation) {
     using namespace ORVEX_FILE_ID;
     const FreshHomeFlow& flow = FreshHomeFlowRun();
@@ -384,4 +421,11 @@ TEST(Rerun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRandomisa
     EXPECT_EQ(logs[1], logs[0]);
     EXPECT_FALSE(frameBytes[0].empty());
     EXPECT_TRUE(frameBytes[1] == frameBytes[0]);
+    const std::map<std::string, std::string> home = HomeFiles(flow.folder), rerunHome = HomeFiles(rerunFolder);
+    EXPECT_NE(home.count("Library/GameCenter/GameCenterStore"), 0u);
+    for (const auto& [path, bytes] : home) {
+        const auto same = rerunHome.find(path);
+        EXPECT_TRUE(same != rerunHome.end() && same->second == bytes) << path;
+    }
+    EXPECT_EQ(rerunHome.size(), home.size());
 }

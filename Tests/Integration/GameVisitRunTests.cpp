@@ -62,6 +62,7 @@ TEST(GameVisitRun, TheStoreWithoutCoinsShowsTheNoticeFollowsAddedCoinsKeepsTheBo
     EXPECT_GT(Difference(PixelAt(visit.Frame(notice), StoreNoticePoint()), PixelAt(visit.Frame(beforeBuy), StoreNoticePoint())),
               kClearDifference)
         << "the notice's card";
+    EXPECT_EQ(ChangedPixels(visit.Frame(notice), visit.Frame(beforeBuy), StoreEntryNamePoint(), 6), 0) << "the entry's name, beside the notice";
     EXPECT_GE(ChangedPixels(visit.Frame(notice), visit.Frame(added), StoreCurrencyPoint(), 12), kChangedText) << "the coin count";
     EXPECT_GT(Difference(PixelAt(visit.Frame(bought), StoreEntryPoint()), PixelAt(visit.Frame(showroom), StoreEntryPoint())),
               kClearDifference)

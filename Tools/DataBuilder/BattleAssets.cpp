@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "Managed/Game/GameNames.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/MathConstants.h"
 #include "Runtime/Core/Math/Vector2.h"
@@ -99,7 +101,7 @@ Material* MakeRimLit(BuildObjects& objects, Shader* shader, const char* name, co
 
 std::vector<Object*> BattleAssets::All() const {
     std::vector<Object*> all = {sphere, cube, shaders.ground, shaders.rimLit, shaders.glow, shaders.particleGlow,
-                                textures.ground, textures.glow, planet, vehicle, enemy, shot, coin, building, spark,
+                                textures.ground, textures.glow, planet, secondPlanet, vehicle, enemy, shot, coin, building, spark,
                                 hitSparks, deathSparks, buildingSparks, lockedWeapon};
     for (Object* asset : all)
         if (asset == nullptr) return {};
@@ -107,6 +109,18 @@ std::vector<Object*> BattleAssets::All() const {
     if (clipList.empty()) return {};
     all.insert(all.end(), clipList.begin(), clipList.end());
     return all;
+}
+
+Material* PlanetLookOf(const BattleAssets& assets, const char* planetId) {
+    const struct {
+        const char* id;
+        Material* BattleAssets::*look;
+    } looks[] = {{Game::Names::kFirstPlanetId, &BattleAssets::planet},
+                 {Game::Names::kSecondPlanetId, &BattleAssets::secondPlanet},
+                 {Game::Names::kSpecialPlanetId, &BattleAssets::coin}};
+    for (const auto& entry : looks)
+        if (std::strcmp(entry.id, planetId) == 0) return assets.*entry.look;
+    return nullptr;
 }
 
 BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
@@ -119,6 +133,8 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     const BattleShaders& own = assets.shaders;
     const ColorRGBAf shotColour(0.3f, 0.8f, 1.0f, 1.0f), fireColour(1.0f, 0.55f, 0.1f, 1.0f);
     assets.planet = WithTexture(MakeMaterial(objects, own.ground, "Planet", ColorRGBAf(1, 1, 1, 1)), assets.textures.ground, kGroundTiling);
+    const ColorRGBAf secondGround(0.62f, 0.62f, 0.68f, 1.0f);
+    assets.secondPlanet = WithTexture(MakeMaterial(objects, own.ground, "PlanetSecond", secondGround), assets.textures.ground, kGroundTiling);
     assets.vehicle = MakeMaterial(objects, &diffuse, "Vehicle", ColorRGBAf(0.9f, 0.85f, 0.2f, 1.0f));
     assets.enemy = MakeRimLit(objects, own.rimLit, "Enemy", ColorRGBAf(0.8f, 0.2f, 0.25f, 1.0f));
     assets.shot = MakeMaterial(objects, own.glow, "Shot", shotColour, "_TintColor");

@@ -21,6 +21,7 @@ struct BattleAssets {
     Mesh* sphere = nullptr;
     Mesh* cube = nullptr;
     Material* planet = nullptr;
+    Material* secondPlanet = nullptr;
     Material* vehicle = nullptr;
     Material* enemy = nullptr;
     Material* shot = nullptr;
@@ -47,6 +48,8 @@ struct BattleAssets {
 };
 
 BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse);
+// A planet's look, the same on the map and in its battle; null for an id the game does not have.
+Material* PlanetLookOf(const BattleAssets& assets, const char* planetId);
 
 class GameObject;
 class SceneBuild;

@@ -141,14 +141,22 @@ GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name,
 constexpr float kResultsOpenTime = 0.25f;
 constexpr float kResultsCloseTime = 0.2f;
 constexpr char kResultsCardPath[] = "Card";
-const Vector2f kResultsCardSize(260, 200);
 constexpr float kResultsFirstLineY = 84.0f;
 constexpr float kResultsLineStep = 26.0f;
 constexpr float kResultsCaptionX = -70.0f;
 constexpr float kResultsValueX = 50.0f;
 constexpr float kResultsText = 14.0f;
-// Centred on the middle line.
-const Vector2f kResultsCardCentre(0, kResultsFirstLineY - 3 * kResultsLineStep);
+// The card shows four rows: the score, the tally line, the total and the base. The three lines
+// between the score and the tally line always stay empty; they share the tally line's row.
+constexpr int kResultsRows = 4;
+int ResultsRow(int32_t line) {
+    using Screen = Game::UI_Gameplay_ResultsScreen;
+    return line == Screen::kBaseLine ? 0 : line <= Screen::kTallyLine ? 1 : line - Screen::kTallyLine + 1;
+}
+float ResultsRowY(int row) { return kResultsFirstLineY - kResultsLineStep * float(row); }
+const Vector2f kResultsCardSize(260, kResultsLineStep * float(kResultsRows + 1));
+// Centred between the first and the last row.
+const Vector2f kResultsCardCentre(0, ResultsRowY(0) - 0.5f * kResultsLineStep * float(kResultsRows - 1));
 // Above every widget of the display.
 constexpr int kResultsDepth = 6;
 
@@ -157,6 +165,14 @@ const char* ResultsCaption(int32_t line) {
     using Screen = Game::UI_Gameplay_ResultsScreen;
     return line == Screen::kBaseLine ? "Score" : line == Screen::kLastLine ? "Base" : "";
 }
+// The tally line's and the total's captions, which the screen empties with its own: the card
+// carries them beside its caption column.
+struct FixedCaption {
+    int32_t line;
+    const char* text;
+};
+const FixedCaption kFixedResultsCaptions[] = {{Game::UI_Gameplay_ResultsScreen::kTallyLine, "Bonus"},
+                                              {Game::UI_Gameplay_ResultsScreen::kTotalLine, "Total"}};
 
 UIClipRecipe CardScaleClip(const char* name, float from, float to, float seconds) {
     return {{name, kWrapClampForever, {{kResultsCardPath, "m_LocalScale", {{0, Vector3f(from, from, 1)}, {seconds, Vector3f(to, to, 1)}}}}, {}},
@@ -180,12 +196,16 @@ bool AddResultsScreen(UIPrefabBuild& build, GameObject& hud) {
     screen->valueLabels = Screen::Labels::Create(Screen::kLineCount);
     screen->captionLabels = Screen::Labels::Create(Screen::kLineCount);
     for (int32_t i = 0; i < Screen::kLineCount; ++i) {
-        const float y = kResultsFirstLineY - kResultsLineStep * float(i);
+        const float y = ResultsRowY(ResultsRow(i));
         screen->valueLabels->Set(i, build.Label(*card, "Value", "", Vector2f(kResultsValueX, y), kResultsText, kResultsDepth + 1));
         screen->captionLabels->Set(i, build.Label(*card, "Caption", ResultsCaption(i), Vector2f(kResultsCaptionX, y), kResultsText,
                                                   kResultsDepth + 1));
         if (!screen->valueLabels->Get(i) || !screen->captionLabels->Get(i)) return false;
     }
+    for (const FixedCaption& fixed : kFixedResultsCaptions)
+        if (!build.Label(*card, "FixedCaption", fixed.text, Vector2f(kResultsCaptionX, ResultsRowY(ResultsRow(fixed.line))), kResultsText,
+                         kResultsDepth + 1))
+            return false;
     AnimationClip* open = build.Clip(CardScaleClip(Names::kResultsOpenClip, 0, 1, kResultsOpenTime));
     AnimationClip* close = open != nullptr ? build.Clip(CardScaleClip(Names::kResultsCloseClip, 1, 0, kResultsCloseTime)) : nullptr;
     if (close == nullptr || !build.Animate(*root, {open, close}, false)) return false;

@@ -86,7 +86,8 @@ bool AddPlanet(SceneBuild& scene, const BattleAssets& assets, const char* planet
     GameObject* surface = planet != nullptr ? scene.AddGameObject("Surface", Vector3f(0, 0, 0), Names::kGroundLayer, planet) : nullptr;
     SphereCollider* collider = surface != nullptr ? scene.AddComponent<SphereCollider>(*planet, kClassSphereCollider) : nullptr;
     ScriptRef<Game::FauxGravityAttractor> attractor = collider != nullptr ? scene.AddScript<Game::FauxGravityAttractor>(*planet) : nullptr;
-    if (!attractor || !SetTagByName(*planet, Names::kGroundTag) || !AddPrimitive(scene, *surface, *assets.sphere, *assets.planet))
+    Material* look = PlanetLookOf(assets, planetId);
+    if (!attractor || look == nullptr || !SetTagByName(*planet, Names::kGroundTag) || !AddPrimitive(scene, *surface, *assets.sphere, *look))
         return false;
     collider->SetRadius(kPlanetRadius);
     TransformOf(*surface).SetLocalScale(Vector3f(kPlanetRadius, kPlanetRadius, kPlanetRadius));

@@ -47,9 +47,10 @@ FlowPoint MapResumeButtonFlowPoint();
 FlowPoint MapSettingsButtonFlowPoint();
 FlowPoint MapMusicSwitchFlowPoint();
 FlowPoint MapSettingsDoneFlowPoint();
-// The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), and
-// that entry's buy button (shown while the weapon is not owned; it buys the first tier).
+// The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), that
+// entry's name and its buy button (shown while the weapon is not owned; it buys the first tier).
 FlowPoint StoreEntryPoint();
+FlowPoint StoreEntryNamePoint();
 FlowPoint StoreBuyPoint();
 // The store's footer button that adds its debug amount to the coins, and its tabs by view: the
 // upgrades (0), the showroom (1) and the loadout (2).

@@ -25,6 +25,8 @@ using OrvexEngine::Color;
 // shows a capital 8 pixels high.
 constexpr float kScoreTextHeight = 3.4f;
 constexpr int kScoreLayer = 0;
+// How long the pop-up's card takes to close when its clip plays back.
+constexpr float kClosedHold = 0.35f;
 const Color kScoreStart(1.0f, 0.9f, 0.3f, 1.0f);
 const Color kScoreEnd(1.0f, 0.95f, 0.6f, 0.0f);
 // The card stays clear of the radar in the display's top right corner; its text wraps onto a
@@ -53,7 +55,9 @@ GameObject* AddFloatingScorePrefab(UIPrefabBuild& build, const char* name) {
     return score->label && score->trailLabel1 && score->trailLabel2 && score->trailLabel3 ? root : nullptr;
 }
 
-// The pop-up's card scales in from nothing; the tutorial plays it back to close it.
+// The pop-up's card scales in from nothing; the tutorial plays it back to close it. The clip holds
+// the card closed for as long as its growth takes, so that a card played back has gone before the
+// next step's card, played forward in its place at once, starts to grow: one pop-up at a time.
 GameObject* AddTutorialPopupPrefab(UIPrefabBuild& build, const char* name) {
     using namespace ORVEX_FILE_ID;
     GameObject* root = build.Root(name, Names::kHudLayer);
@@ -62,11 +66,15 @@ GameObject* AddTutorialPopupPrefab(UIPrefabBuild& build, const char* name) {
     if (card == nullptr || !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, 0), kPopupSize, 1)) return nullptr;
     const ScriptRef<UIToolkit::UILabel> text = build.Label(*card, "Text", "", Vector2f(0, 0), kPopupTextHeight, 3);
     if (!text || !SetSaved(*text, "lineWidth", kPopupTextWidth) || !SetSaved(*text, "maxLineCount", int32_t(2))) return nullptr;
+    const Vector3f closed(0, 0, 1), over(1.1f, 1.1f, 1), open(1, 1, 1);
     AnimationClip* clip = build.Clip({{Names::kTutorialPopupClip, kWrapClampForever,
-                                       {{"Card", "m_LocalScale", {{0, Vector3f(0, 0, 1)}, {0.25f, Vector3f(1.1f, 1.1f, 1)}, {0.35f, Vector3f(1, 1, 1)}}}}, {}}, 0.0f, {}});
+                                       {{"Card", "m_LocalScale", {{0, closed}, {kClosedHold, closed}, {kClosedHold + 0.25f, over}, {kClosedHold + 0.35f, open}}}},
+                                       {}},
+                                      0.0f,
+                                      {}});
     if (clip == nullptr || !build.Animate(*root, {clip}, false)) return nullptr;
     popup->animation = SceneBuild::Handle<OrvexEngine::Animation>(*root->QueryComponentExactClassID(kClassAnimation));
     popup->clipName = ScriptString::FromUtf8(Names::kTutorialPopupClip);
-    card->GetTransformPtr()->SetLocalScale(Vector3f(0, 0, 1));
+    card->GetTransformPtr()->SetLocalScale(closed);
     return root;
 }

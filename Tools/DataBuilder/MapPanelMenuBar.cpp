@@ -113,7 +113,8 @@ GameObject* AddSideButtons(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
 
 // A switch's looks, one child per state name, over its button.
 GameObject* AddSwitchLooks(UIPrefabBuild& ui, GameObject& button, const char* name) {
-    GameObject* looks = ui.Node(button, name, Vector2f(70, 0));
+    // Beside the button, clear of its word.
+    GameObject* looks = ui.Node(button, name, Vector2f(155, 0));
     if (looks == nullptr) return nullptr;
     const struct {
         const char* state;

@@ -15,9 +15,10 @@ constexpr float kCardTextHeight = 36.0f;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-GameObject* AddNoticeCard(UIPrefabBuild& ui, GameObject& parent, int depth) {
+GameObject* AddNoticeCard(UIPrefabBuild& ui, GameObject& parent, int depth, const Vector3f& place) {
     using namespace ORVEX_FILE_ID;
     GameObject* notice = ui.Node(parent, "Notice");
+    if (notice != nullptr) notice->GetTransformPtr()->SetLocalPosition(place);
     ScriptRef<Game::CurrencyNotice> shower =
         notice != nullptr && ui.Panel(*notice) ? ui.Scene().AddScript<Game::CurrencyNotice>(*notice) : nullptr;
     GameObject* card = shower ? ui.Button(*notice, "Card", "", Vector2f(0, 0), kCardSize, notice, "Close", depth, kCardTextHeight) : nullptr;

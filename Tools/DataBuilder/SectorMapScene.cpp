@@ -112,12 +112,10 @@ struct PlanetPlace {
     const char* id;
     const char* title;
     Vector3f position;
-    Material* BattleAssets::*look;
 };
-const PlanetPlace kPlanets[] = {
-    {Names::kFirstPlanetId, Names::kFirstPlanetName, Vector3f(0, -1.3f, 0), &BattleAssets::planet},
-    {Names::kSecondPlanetId, Names::kSecondPlanetName, Vector3f(2.0f, 0.4f, 0), &BattleAssets::building},
-    {Names::kSpecialPlanetId, Names::kSpecialPlanetName, Vector3f(-2.0f, 0.6f, 0), &BattleAssets::coin}};
+const PlanetPlace kPlanets[] = {{Names::kFirstPlanetId, Names::kFirstPlanetName, Vector3f(0, -1.3f, 0)},
+                                {Names::kSecondPlanetId, Names::kSecondPlanetName, Vector3f(2.0f, 0.4f, 0)},
+                                {Names::kSpecialPlanetId, Names::kSpecialPlanetName, Vector3f(-2.0f, 0.6f, 0)}};
 // Each path bar leads from the first planet of the pair to the second, as the records link them.
 const int kPaths[][2] = {{0, 1}, {1, 2}, {1, 0}, {2, 1}};
 
@@ -203,7 +201,8 @@ MapPlanet AddPlanet(UIPrefabBuild& ui, const BattleAssets& assets, GameObject& r
     MapPlanet made;
     made.object = scene.AddGameObject(place.id, place.position, 0, &root);
     GameObject* surface = made.object != nullptr ? scene.AddGameObject("Surface", Vector3f(0, 0, 0), 0, made.object) : nullptr;
-    if (surface == nullptr || !AddPrimitive(scene, *surface, *assets.sphere, *(assets.*place.look)) ||
+    Material* look = PlanetLookOf(assets, place.id);
+    if (surface == nullptr || look == nullptr || !AddPrimitive(scene, *surface, *assets.sphere, *look) ||
         AddSphereCollider(scene, *made.object, kPlanetRadius, false, true) == nullptr || !ui.Animate(*made.object, {&reveal}, false))
         return {};
     TransformOf(*surface).SetLocalScale(Vector3f(kPlanetRadius, kPlanetRadius, kPlanetRadius));
@@ -322,7 +321,7 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
     manager.interfaceCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     manager.interfaceRoot = ObjectHandle(*interface);
     GameObject* notice = AddCurrency(ui, *interface, manager) && AddPausePanel(ui, *interface, managerObject, manager)
-                             ? AddNoticeCard(ui, *interface, 0)
+                             ? AddNoticeCard(ui, *interface, 0, Vector3f(0, 0, 0))
                              : nullptr;
     if (notice == nullptr) return nullptr;
     SetDepth(*notice, kNoticeDepth);

@@ -107,7 +107,7 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
         !ui.SpriteOn(*highlight, Names::kSpritePanelFrame, Vector2f(kEntryWidth + 14, kEntryHeight + 14), kBackDepth, kHighlight))
         return nullptr;
     highlight->SetActive(false);
-    entry->nameLabel = ui.Label(*root, "Name", "", Vector2f(0, 120), kSmallTextHeight, kTextDepth, true);
+    entry->nameLabel = ui.Label(*root, "Name", "", kStoreEntryNamePlace, kSmallTextHeight, kTextDepth, true);
     entry->tierBadge = AddTierBadge(ui, *root);
     entry->levelLabel = ui.Label(*root, "Level", "", Vector2f(kLeftColumn, -42), kSmallTextHeight, kTextDepth);
     ScriptRef<UIToolkit::UILabel> lockedText = ui.Label(*root, "Locked", "LOCKED", Vector2f(kLeftColumn, -42), kSmallTextHeight, kTextDepth);

@@ -14,3 +14,5 @@ GameObject* AddStoreUpgradeView(UIPrefabBuild& ui, GameObject& parent, int layer
 // `kStoreSelectedEntryScale`; its buy button sits this far below the entry's centre at unit scale.
 inline constexpr float kStoreSelectedEntryScale = 1.1f;
 inline const Vector2f kStoreBuyButtonPlace(75, -110);
+// The entry's name across its top.
+inline const Vector2f kStoreEntryNamePlace(0, 120);

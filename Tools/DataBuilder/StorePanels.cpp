@@ -61,8 +61,10 @@ const Vector2f kCurrencyPlace(380, 0);
 const Vector2f kTabsPlace(0, 220);
 const Vector2f kFooterPlace(0, -310);
 const Vector2f kAddCurrencyPlace(40, 0);
-// Over every other widget of the store.
+// Over every other widget of the store, between its tabs and the cards' titles, and in front of
+// the display's model there.
 constexpr int kNoticeDepth = 60;
+const Vector3f kNoticePlace(0, kDisplayPlace.y, kDisplayPlace.z - 150);
 
 // Slides the panel in from `from` to where it rests.
 AnimationClip* OpenClip(UIPrefabBuild& ui, const char* name, const Vector2f& from, const Vector2f& rest) {
@@ -209,7 +211,7 @@ GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
         views != nullptr ? AddSlidingPanel(ui, *root, "Footer", Names::kStorePanelClip3, kFooterPlace, {0, -460}, animations[3]) : nullptr;
     if (footer == nullptr || !AddTopBar(ui, *top, *store, *menu) || !AddTabs(ui, *tabs, *bar) || !AddViews(ui, *views, layer, *menu) ||
         !AddFooter(ui, *footer, *store, *menu) || !AddDisplay(ui, *root, *menu) || !AddStoreCamera(ui, *root, layer, *menu) ||
-        AddNoticeCard(ui, *root, kNoticeDepth) == nullptr)
+        AddNoticeCard(ui, *root, kNoticeDepth, kNoticePlace) == nullptr)
         return nullptr;
     for (int32_t i = 0; i < Game::StoreMenu::kAnimatedPanelCount; ++i) menu->animatedPanels->Set(i, animations[i]);
     return store;
@@ -243,10 +245,17 @@ FlowPoint StoreCurrencyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE
 
 FlowPoint StoreDisplayPoint() { return ORVEX_FILE_ID::StoreFlowPoint(Vector2f(ORVEX_FILE_ID::kDisplayPlace.x, ORVEX_FILE_ID::kDisplayPlace.y)); }
 
-FlowPoint StoreNoticePoint() { return ORVEX_FILE_ID::StoreFlowPoint(Vector2f(-250, 30)); }
+FlowPoint StoreNoticePoint() {
+    using namespace ORVEX_FILE_ID;
+    return StoreFlowPoint(Vector2f(kNoticePlace.x - 250, kNoticePlace.y + 30));
+}
 
 FlowPoint StoreTabPoint(int view) {
     return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kTabsPlace + Vector2f(ORVEX_FILE_ID::TabX(view), 0));
+}
+
+FlowPoint StoreEntryNamePoint() {
+    return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreEntryNamePlace * kStoreSelectedEntryScale);
 }
 
 FlowPoint StoreBuyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreBuyButtonPlace * kStoreSelectedEntryScale); }

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/StorePanelLooks.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -26,17 +27,20 @@ constexpr int kTierCount = 3;
 constexpr float kMarkSize = 48.0f;
 constexpr float kPipSize = 10.0f;
 constexpr float kPipSpacing = 14.0f;
+// The store's entries hold the icons: the mark and its pips draw over the entry's frame.
+constexpr int kMarkDepth = StoreLooks::kFrameDepth + 1;
+constexpr int kPipDepth = kMarkDepth + 1;
 
 GameObject* AddIcon(UIPrefabBuild& ui, const WeaponIcon& icon, int tier) {
     const std::string name = std::string("Icon") + icon.id + std::to_string(tier + 1);
     GameObject* root = ui.Root(name.c_str(), Names::kHudLayer);
-    if (root == nullptr || !ui.Sprite(*root, Game::Names::kWeaponIconMarkChild, icon.sprite, Vector2f(0, 0), Vector2f(kMarkSize, kMarkSize), 1))
-        return nullptr;
+    const Vector2f markSize(kMarkSize, kMarkSize);
+    if (root == nullptr || !ui.Sprite(*root, Game::Names::kWeaponIconMarkChild, icon.sprite, Vector2f(0, 0), markSize, kMarkDepth)) return nullptr;
     // The pips sit centred in a row under the mark.
     const float first = -0.5f * kPipSpacing * float(tier);
     for (int pip = 0; pip <= tier; ++pip)
         if (!ui.Sprite(*root, "Tier", Names::kSpritePipLit, Vector2f(first + kPipSpacing * float(pip), -0.5f * kMarkSize - kPipSize),
-                       Vector2f(kPipSize, kPipSize), 2))
+                       Vector2f(kPipSize, kPipSize), kPipDepth))
             return nullptr;
     return root;
 }

@@ -259,11 +259,13 @@ TEST_F(GunshipGroupDataTest, TheBuiltHatchBossFightsThroughItsStateMachineUntilI
         EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Seeking);
         play(200);
         EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Aiming);
-        // The reel stops on the key below its position, the blockers switch and the hatches open.
+        // The reel stops on a key below three quarters, which the puzzle takes, the blockers switch
+        // and the hatches open.
         play(330);
         EXPECT_EQ(boss->fsm->state, EnemyFSM::FSMState::Engaged);
-        EXPECT_FLOAT_EQ(boss->keyOffset.x, 0.0f);
-        EXPECT_FLOAT_EQ(boss->keyMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).x, 0.0f);
+        EXPECT_TRUE(boss->keyOffset.x == 0.0f || boss->keyOffset.x == 0.25f || boss->keyOffset.x == 0.5f) << boss->keyOffset.x;
+        EXPECT_FLOAT_EQ(boss->puzzleKey, boss->keyOffset.x);
+        EXPECT_FLOAT_EQ(boss->keyMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).x, boss->keyOffset.x);
         EXPECT_FALSE(boss->firstBlocker->blocking);
         EXPECT_TRUE(boss->secondBlocker->blocking);
         std::vector<ScriptRef<EnemyBehavior_Hatch>> keyed, decoys;

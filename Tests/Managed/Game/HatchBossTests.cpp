@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
@@ -18,6 +19,7 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -131,6 +133,25 @@ TEST_F(HatchBossTest, TheReelReducesItsPositionModuloThreeQuartersAndStopsOnTheQ
         EXPECT_NEAR(q, c.remainder, 1e-5f) << c.position;
         EXPECT_FLOAT_EQ(EnemyBehavior_HatchBoss::ReelStop(q), c.stop) << c.position;
     }
+}
+
+// Each spin starts from a reel turned by chance, so the puzzles' keys vary; each is where the reel
+// stopped, and three quarters stays a decoy.
+TEST_F(HatchBossTest, ThePuzzleKeyIsWhereEachSpinStopsAndChangesFromPuzzleToPuzzle) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(9.0f);
+    boss->StartUp();
+    OrvexEngine::Random::set_seed(11);
+    std::set<float> keys;
+    for (int roll = 0; roll < 8; ++roll) {
+        boss->OnStateChanged(EnemyFSM::FSMState::Aiming);
+        world.Frames(250);   // past the spin's 4 s
+        boss->OnStateChanged(EnemyFSM::FSMState::Engaged);
+        EXPECT_FLOAT_EQ(boss->puzzleKey, boss->keyOffset.x) << roll;
+        EXPECT_FLOAT_EQ(boss->keyMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).x, boss->puzzleKey) << roll;
+        keys.insert(boss->puzzleKey);
+    }
+    EXPECT_EQ(keys, (std::set<float>{0.0f, 0.25f, 0.5f}));
+    RecordingFSM::Take();
 }
 
 TEST_F(HatchBossTest, EveryPatternGivesThePuzzleKeyToThreeHatchesOrMoreAndThreeQuartersStaysADecoy) {

@@ -505,7 +505,7 @@ protected:
     }
 };
 
-TEST_F(SectorMapStarsTest, SevenEarnedStarsArePaddedAndTheSpecialPlanetCountsForNothing) { ExpectTotals("100,3", "50,4", "07", 7); }
+TEST_F(SectorMapStarsTest, SevenEarnedStarsArePaddedAndTheSpecialPlanetCountsForNothing) { ExpectTotals("100,3", "50,4", " 7", 7); }
 
 TEST_F(SectorMapStarsTest, TwelveEarnedStarsAreShownAsTheyAre) { ExpectTotals("100,6", "50,6", "12", 12); }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Services/GameCenterService.h"
 #include "Runtime/Core/Platform/Directory.h"
@@ -206,6 +207,33 @@ TEST_F(GameCenterServiceTest, AchievementsAreStoredClampedAndReset) {
     service.WaitUntilIdle();
     EXPECT_FALSE(failed);
     EXPECT_TRUE(service.StoredAchievements().empty());
+}
+
+// Dates are the device's, as a headless run's virtual clock gives them, so two runs keep the same
+// store; the leaderboard's day is counted from the device's date too.
+TEST_F(GameCenterServiceTest, ReportsAreDatedAndLeaderboardDaysCountedByTheDeviceClock) {
+    constexpr int64_t kStart = 1700000000;
+    GetDeviceClock().Reset(true, kStart, 1);
+    for (int i = 0; i < 2 * kDeviceRefreshRate; ++i) GetDeviceClock().AdvanceRefresh();
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(ReportScore("board", 10));
+    GameCenterAchievement achievement;
+    achievement.identifier = "first";
+    achievement.percentComplete = 50;
+    service.ReportAchievement(achievement, [](bool) {});
+    service.WaitUntilIdle();
+    ASSERT_EQ(service.StoredScores().size(), 1u);
+    EXPECT_EQ(service.StoredScores()[0].date, kStart + 2);
+    ASSERT_EQ(service.StoredAchievements().size(), 1u);
+    EXPECT_EQ(service.StoredAchievements()[0].lastReportedDate, kStart + 2);
+
+    GameCenterLeaderboardQuery today;
+    today.category = "board";
+    today.timeScope = 0;
+    EXPECT_EQ(Load(today).scores.size(), 1u);
+    GetDeviceClock().Reset(true, kStart + 2 * 86400, 1);
+    EXPECT_TRUE(Load(today).scores.empty());
+    GetDeviceClock().Reset(true, 0, 0);
 }
 
 TEST_F(GameCenterServiceTest, PlayersAndPhotosComeFromTheSettings) {
