@@ -15,11 +15,13 @@
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/LevelSceneDirectory.h"
+#include "Managed/Game/LoadingScreen.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/RealTimeWait.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/TutorialState.h"
@@ -159,9 +161,11 @@ void HUDController::BuildPanels() {
 
 void HUDController::OnEnable() { SubscribeAll(); }
 
-// A battle left for the background comes back paused, under the pause menu.
+// A battle left for the background comes back paused, under the pause menu. While the loading
+// scene still closes over it, the battle has not begun for the player, and the closing waits on
+// game time, which a pause would stop with the loading scene over the menu.
 void HUDController::OnApplicationPause(bool paused) {
-    if (paused && menuContext == MenuContext::Playing) SetMenuContext(MenuContext::Paused);
+    if (paused && menuContext == MenuContext::Playing && !LoadingScreen::IsLoading) SetMenuContext(MenuContext::Paused);
 }
 
 void HUDController::OnDisable() { UnsubscribeAll(); }
@@ -199,8 +203,13 @@ void HUDController::WireSources(bool subscribe) {
     Toggle(subscribe, &HintSource::add_ShowHint, &HintSource::remove_ShowHint, self, "OnHintRequested");
 }
 
+// The notice goes by itself after as long as the store's does, on real time, since a refused buy
+// in the pause menu shows it while the game stands still; a later notice shows for its full time.
 void HUDController::OnProgressNotice() {
-    if (IsLive(noticeWidget)) CurrencyNotice::ShowText(noticeWidget->get_gameObject());
+    if (!IsLive(noticeWidget)) return;
+    CurrencyNotice::ShowText(noticeWidget->get_gameObject());
+    noticeWidget->StopAllCoroutines();
+    RealTimeWait::CallLater(*noticeWidget, Names::kNoticeCloseMethod, CurrencyNotice::kShownSeconds);
 }
 
 void HUDController::StartFailureSequence() { StartCoroutine(Name<Names::kHudFailureCoroutine>()); }
@@ -282,6 +291,16 @@ void HUDController::LoadScene(const Str& scene) {
         return;
     }
     LogLine("HUD: leaving for " + ToUtf8(scene));
+    ChangeScene(scene);
+}
+
+// A second scene loaded while the first comes in would run both.
+void HUDController::ChangeScene(const Str& scene) {
+    if (leavingScene) {
+        LogWarningLine("HUD: already leaving the level; " + ToUtf8(scene) + " is not loaded");
+        return;
+    }
+    leavingScene = true;
     sceneChanger->targetScene = scene;
     sceneChanger->LoadTargetScene();
 }
@@ -294,9 +313,8 @@ void HUDController::RestartLevel() {
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, false);
     if (!IsLive(sceneChanger)) return;
     const Str scene = LevelSceneDirectory::Instance()->GetLevelSceneName();
-    sceneChanger->targetScene = scene;
     LogLine("HUD: restarting " + ToUtf8(scene));
-    sceneChanger->LoadTargetScene();
+    ChangeScene(scene);
 }
 
 // Leaving the failed context reports the failure, as the map button's request does.
@@ -779,7 +797,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
-     .field(ORVEX_FIELD(Private, levelResultShown))
+     .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, leavingScene))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"})

@@ -112,6 +112,8 @@ public:
     bool hintOpen;
     // The level's result was computed and reported for this level.
     bool levelResultShown;
+    // A scene change was asked for: the level leaves once, for the first scene asked.
+    bool leavingScene;
 
     void ctor();
 
@@ -186,6 +188,7 @@ private:
     void ApplyMenuContext(MenuContext next, MenuContext previous);
     void PlayOwnClip(const ScriptRef<OrvexEngine::AnimationClip>& clip);
     void LoadScene(const Str& scene);
+    void ChangeScene(const Str& scene);
     void StartTurning(int32_t side, float strength);
     void StopTurningIfHeld();
     bool ReleaseTurnFinger(int32_t finger);

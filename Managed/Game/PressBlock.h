@@ -1,0 +1,17 @@
+// Holds back the toolkit's press messages while a panel comes up: a touch that began before the
+// panel was there, or that its opening frame saw land, was meant for what lay under it.
+#pragma once
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+#include "Platform/ScriptRuntime/Objects/ScriptObject.h"
+
+namespace Game {
+
+class PressBlock final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(PressBlock);
+public:
+    // Blocks the press messages for at least that many seconds of real time and until every touch
+    // that is down has lifted; they are sent again from the frame after.
+    static Enumerator Hold(float seconds);
+};
+
+}  // namespace Game
