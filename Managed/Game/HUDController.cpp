@@ -23,6 +23,7 @@
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/RealTimeWait.h"
 #include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/TutorialState.h"
 #include "Managed/Game/TutorialStep.h"
@@ -205,12 +206,17 @@ void HUDController::WireSources(bool subscribe) {
 
 // The notice goes by itself after as long as the store's does, on real time, since a refused buy
 // in the pause menu shows it while the game stands still; a later notice shows for its full time.
+// The widget carries the wait, so that a tap that puts the card away ends it.
 void HUDController::OnProgressNotice() {
     if (!IsLive(noticeWidget)) return;
     CurrencyNotice::ShowText(noticeWidget->get_gameObject());
     noticeWidget->StopAllCoroutines();
-    RealTimeWait::CallLater(*noticeWidget, Names::kNoticeCloseMethod, CurrencyNotice::kShownSeconds);
+    const ScriptRef<System::Action<>> hide = BindDelegate<System::Action<>>(ScriptRef<HUDController>(this), "HideNotice");
+    noticeWidget->StartCoroutine(
+        ScriptRef<System::Collections::IEnumerator>(RealTimeWait::CallAfter(CurrencyNotice::kShownSeconds, hide).TakeObject()));
 }
+
+void HUDController::HideNotice() { ORVEX_FILE_ID::SetObjectActive(noticeWidget, false); }
 
 void HUDController::StartFailureSequence() { StartCoroutine(Name<Names::kHudFailureCoroutine>()); }
 
@@ -294,13 +300,13 @@ void HUDController::LoadScene(const Str& scene) {
     ChangeScene(scene);
 }
 
-// A second scene loaded while the first comes in would run both.
+// A second scene loaded while the first comes in would run both: the level leaves for the first
+// scene asked while its carrier is on its way.
 void HUDController::ChangeScene(const Str& scene) {
-    if (leavingScene) {
+    if (IsLive(OrvexEngine::Object::FindObjectOfType<SceneLoadCarrier>())) {
         LogWarningLine("HUD: already leaving the level; " + ToUtf8(scene) + " is not loaded");
         return;
     }
-    leavingScene = true;
     sceneChanger->targetScene = scene;
     sceneChanger->LoadTargetScene();
 }
@@ -797,7 +803,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
-     .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, leavingScene))
+     .field(ORVEX_FIELD(Private, levelResultShown))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"})
@@ -818,6 +824,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .method(ORVEX_METHOD(Public, OnHintRequested), {"index", "data"}).method(ORVEX_METHOD(Public, ShowPendingHint))
      .method(ORVEX_METHOD(Public, OnHintClosed)).method(ORVEX_METHOD(Public, OnBuildingCount), {"count"})
      .method(ORVEX_METHOD(Public, StartFailureSequence)).method(ORVEX_METHOD(Public, OnProgressNotice))
+     .method(ORVEX_METHOD(Public, HideNotice))
      .method(ORVEX_METHOD(Public, GetSelectedIndex)).method(ORVEX_METHOD(Public, SetSelectedIndex), {"value"})
      .method(ORVEX_METHOD(Public, SetAdvanceOnResults), {"value"}).method(ORVEX_METHOD(Public, SetTurningFlag), {"side"})
      .method(ORVEX_METHOD(Public, TintGreen), {"widget"}).method(ORVEX_METHOD(Public, TintRed), {"widget"})

@@ -112,8 +112,6 @@ public:
     bool hintOpen;
     // The level's result was computed and reported for this level.
     bool levelResultShown;
-    // A scene change was asked for: the level leaves once, for the first scene asked.
-    bool leavingScene;
 
     void ctor();
 
@@ -144,6 +142,7 @@ public:
     void OnHintClosed();
     void OnBuildingCount(int32_t count);
     void OnProgressNotice();
+    void HideNotice();
     void StartFailureSequence();
     int32_t GetSelectedIndex();
     void SetSelectedIndex(int32_t value);

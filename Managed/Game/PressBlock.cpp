@@ -11,10 +11,10 @@ namespace Game {
 Enumerator PressBlock::Hold(float seconds) {
     UIToolkit::UIButtonMessage::sendingBlocked = true;
     const float since = RealTimeWait::Now();
-    do {
+    while (!RealTimeWait::Passed(since, seconds) || OrvexEngine::Input::get_touchCount() > 0) {
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
-    } while (!RealTimeWait::Passed(since, seconds) || OrvexEngine::Input::get_touchCount() > 0);
+    }
     UIToolkit::UIButtonMessage::Unblock();
 }
 

@@ -10,7 +10,7 @@ class PressBlock final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(PressBlock);
 public:
     // Blocks the press messages for at least that many seconds of real time and until every touch
-    // that is down has lifted; they are sent again from the frame after.
+    // that is down has lifted; with no time to wait and no touch down, it blocks nothing.
     static Enumerator Hold(float seconds);
 };
 

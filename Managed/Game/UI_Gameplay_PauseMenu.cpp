@@ -26,6 +26,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 // A level code starts with three characters that the title leaves out.
 constexpr int32_t kDroppedCodeCharacters = 3;
+// The touches made while the app was away reach the game over its first frames back.
+constexpr float kAwayTouchesSeconds = 0.1f;
 
 void ShowState(const ScriptRef<Game::SwitchLooks::Looks>& states, bool on) {
     Game::SwitchLooks::Show(states, on ? Game::Name<Game::Names::kSwitchOnState>() : Game::Name<Game::Names::kSwitchOffState>());
@@ -44,17 +46,18 @@ void UI_Gameplay_PauseMenu::ctor() {
 
 void UI_Gameplay_PauseMenu::Start() { TakeSummary(); }
 
-void UI_Gameplay_PauseMenu::OnEnable() { BlockPresses(); }
+// A finger still down from the battle when the menu opens presses none of its controls.
+void UI_Gameplay_PauseMenu::OnEnable() { BlockPresses(0.0f); }
 
-// The game pauses itself when it goes inactive and shows the menu when it comes back: the fingers
-// then on the battle, and the taps made while the app was away, press none of its controls.
+// The game pauses itself when it goes inactive and shows the menu when it comes back: the taps
+// made while the app was away come in a burst then, meant for the battle.
 void UI_Gameplay_PauseMenu::OnApplicationPause(bool paused) {
-    if (!paused) BlockPresses();
+    if (!paused) BlockPresses(kAwayTouchesSeconds);
 }
 
-void UI_Gameplay_PauseMenu::BlockPresses() {
+void UI_Gameplay_PauseMenu::BlockPresses(float seconds) {
     StopAllCoroutines();
-    StartCoroutine(ScriptRef<System::Collections::IEnumerator>(PressBlock::Hold(0.0f).TakeObject()));
+    StartCoroutine(ScriptRef<System::Collections::IEnumerator>(PressBlock::Hold(seconds).TakeObject()));
 }
 
 void UI_Gameplay_PauseMenu::OnDisable() {
@@ -145,7 +148,7 @@ ORVEX_REGISTER(Game::UI_Gameplay_PauseMenu, Game::kGameImage, "", "UI_Gameplay_P
      .field(ORVEX_FIELD(Public, musicOn)).field(ORVEX_FIELD(Public, soundOn)).field(ORVEX_FIELD(Public, openAnswer))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, TakeSummary))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, ClosePrompt))
-     .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"}).method(ORVEX_METHOD(Private, BlockPresses))
+     .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"}).method(ORVEX_METHOD(Private, BlockPresses), {"seconds"})
      .method(ORVEX_METHOD(Public, Refresh))
      .method(ORVEX_METHOD(Public, OnResumePressed)).method(ORVEX_METHOD(Public, OnQuitPressed))
      .method(ORVEX_METHOD(Public, OnRestartPressed)).method(ORVEX_METHOD(Public, ShowMusicSwitch))

@@ -54,7 +54,7 @@ private:
     void Start();
     void OnEnable();
     void OnApplicationPause(bool paused);
-    void BlockPresses();
+    void BlockPresses(float seconds);
     // What the menu opened goes with it: the prompt closes unanswered.
     void OnDisable();
     void ClosePrompt();

@@ -24,9 +24,9 @@ using namespace GameHudLook;
 namespace Names = Game::Names;
 
 // The display's touches go to the nearest box a ray meets, and the panels' boxes all lie in one
-// plane: a prompt and a notice stand in front of the panels they are drawn over, so that the
-// touches on them are theirs, whatever was opened first. The prompt's box takes the touches its
-// answers do not, from behind them.
+// plane: the prompt's answers and the notice's card stand in front of the panels they are drawn
+// over, so that the touches on them are theirs, whatever was opened first. The prompt's box takes
+// the touches its answers do not, from just behind them.
 constexpr float kPromptFront = 2.0f;
 constexpr float kNoticeFront = 4.0f;
 constexpr float kBehindAnswers = 1.0f;
@@ -70,14 +70,15 @@ bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table) {
     GameObject* root = PanelRoot(build, Names::kHudPauseDetailResource);
     const ScriptRef<Game::UI_Gameplay_TwoChoicePrompt> prompt =
         root != nullptr ? build.Scene().AddScript<Game::UI_Gameplay_TwoChoicePrompt>(*root) : nullptr;
-    GameObject* box = prompt ? build.Node(*root, "Box") : nullptr;
-    GameObject* blocker = box != nullptr ? build.Node(*box, "Blocker") : nullptr;
-    if (blocker == nullptr || !AddBacking(build, *box, kPromptSize, kPromptDepth) || build.Collider(*blocker, kPromptSize) == nullptr) return false;
-    InFront(*box, kPromptFront);
-    InFront(*blocker, -kBehindAnswers);
-    prompt->messageLabel = build.Label(*box, "Message", Names::kPauseConfirmText, Vector2f(0, 50), kBodyText, kPromptDepth + 2);
-    build.Button(*box, "Yes", "Yes", kPromptYesPlace, kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1, kBodyText);
-    build.Button(*box, "No", "No", kPromptNoPlace, kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1, kBodyText);
+    GameObject* blocker = prompt ? build.Node(*root, "Blocker") : nullptr;
+    if (blocker == nullptr || !AddBacking(build, *root, kPromptSize, kPromptDepth) || build.Collider(*blocker, kPromptSize) == nullptr) return false;
+    prompt->messageLabel = build.Label(*root, "Message", Names::kPauseConfirmText, Vector2f(0, 50), kBodyText, kPromptDepth + 2);
+    GameObject* yes = build.Button(*root, "Yes", "Yes", kPromptYesPlace, kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1, kBodyText);
+    GameObject* no = build.Button(*root, "No", "No", kPromptNoPlace, kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1, kBodyText);
+    if (yes == nullptr || no == nullptr) return false;
+    InFront(*blocker, kPromptFront - kBehindAnswers);
+    InFront(*yes, kPromptFront);
+    InFront(*no, kPromptFront);
     return prompt->messageLabel && AddLayoutResource(table, Names::kHudPauseDetailResource, *root);
 }
 
