@@ -1,5 +1,5 @@
-// Holds back the toolkit's press messages while a panel comes up: a touch that began before the
-// panel was there, or that its opening frame saw land, was meant for what lay under it.
+// Holds back the toolkit's press messages while a panel comes up: a touch that was down before the
+// panel was there, or that came in while the app was away, was meant for what lay under it.
 #pragma once
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Objects/ScriptObject.h"
