@@ -98,7 +98,11 @@ void CoinPickup::HomeOn(const ScriptRef<OrvexEngine::Transform>& target) {
     CancelInvoke(Name<Names::kCoinShrinkMethod>());
 }
 
-void CoinPickup::Update() { UpdateCoin(); }
+// The coin's steps are counted in frames, not in time: a paused game holds it where it is, so that
+// no coin is collected and counted while the game stands still.
+void CoinPickup::Update() {
+    if (OrvexEngine::Time::get_timeScale() > 0.0f) UpdateCoin();
+}
 
 void CoinPickup::UpdateCoin() {
     switch (State) {

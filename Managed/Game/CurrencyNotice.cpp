@@ -10,12 +10,6 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-constexpr float kShownSeconds = 2.5f;
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace Game {
 
 void CurrencyNotice::Show(int32_t missing) {
@@ -39,7 +33,7 @@ void CurrencyNotice::OnDisable() { ProgressManager::remove_NoticeRaised(BindDele
 void CurrencyNotice::OnNotice() {
     ShowText(card);
     CancelInvoke("Close"_s);
-    Invoke("Close"_s, ORVEX_FILE_ID::kShownSeconds);
+    Invoke("Close"_s, kShownSeconds);
 }
 
 void CurrencyNotice::Close() {

@@ -13,6 +13,9 @@ class CurrencyNotice final : public OrvexEngine::MonoBehaviour {
 public:
     ScriptRef<OrvexEngine::GameObject> card;
 
+    // How long a notice stays up.
+    static constexpr float kShownSeconds = 2.5f;
+
     // Prepares the shortfall notice of the missing amount and raises it.
     static void Show(int32_t missing);
     // Writes the notice's text into the first label under `shown` and shows it.

@@ -15,12 +15,15 @@
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/LevelSceneDirectory.h"
+#include "Managed/Game/LoadingScreen.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/RealTimeWait.h"
 #include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/TutorialState.h"
 #include "Managed/Game/TutorialStep.h"
@@ -159,9 +162,11 @@ void HUDController::BuildPanels() {
 
 void HUDController::OnEnable() { SubscribeAll(); }
 
-// A battle left for the background comes back paused, under the pause menu.
+// A battle left for the background comes back paused, under the pause menu. While the loading
+// scene still closes over it, the battle has not begun for the player, and the closing waits on
+// game time, which a pause would stop with the loading scene over the menu.
 void HUDController::OnApplicationPause(bool paused) {
-    if (paused && menuContext == MenuContext::Playing) SetMenuContext(MenuContext::Paused);
+    if (paused && menuContext == MenuContext::Playing && !LoadingScreen::IsLoading) SetMenuContext(MenuContext::Paused);
 }
 
 void HUDController::OnDisable() { UnsubscribeAll(); }
@@ -199,9 +204,19 @@ void HUDController::WireSources(bool subscribe) {
     Toggle(subscribe, &HintSource::add_ShowHint, &HintSource::remove_ShowHint, self, "OnHintRequested");
 }
 
+// The notice goes by itself after as long as the store's does, on real time, since a refused buy
+// in the pause menu shows it while the game stands still; a later notice shows for its full time.
+// The widget carries the wait, so that a tap that puts the card away ends it.
 void HUDController::OnProgressNotice() {
-    if (IsLive(noticeWidget)) CurrencyNotice::ShowText(noticeWidget->get_gameObject());
+    if (!IsLive(noticeWidget)) return;
+    CurrencyNotice::ShowText(noticeWidget->get_gameObject());
+    noticeWidget->StopAllCoroutines();
+    const ScriptRef<System::Action<>> hide = BindDelegate<System::Action<>>(ScriptRef<HUDController>(this), "HideNotice");
+    noticeWidget->StartCoroutine(
+        ScriptRef<System::Collections::IEnumerator>(RealTimeWait::CallAfter(CurrencyNotice::kShownSeconds, hide).TakeObject()));
 }
+
+void HUDController::HideNotice() { ORVEX_FILE_ID::SetObjectActive(noticeWidget, false); }
 
 void HUDController::StartFailureSequence() { StartCoroutine(Name<Names::kHudFailureCoroutine>()); }
 
@@ -282,6 +297,16 @@ void HUDController::LoadScene(const Str& scene) {
         return;
     }
     LogLine("HUD: leaving for " + ToUtf8(scene));
+    ChangeScene(scene);
+}
+
+// A second scene loaded while the first comes in would run both: the level leaves for the first
+// scene asked while its carrier is on its way.
+void HUDController::ChangeScene(const Str& scene) {
+    if (IsLive(OrvexEngine::Object::FindObjectOfType<SceneLoadCarrier>())) {
+        LogWarningLine("HUD: already leaving the level; " + ToUtf8(scene) + " is not loaded");
+        return;
+    }
     sceneChanger->targetScene = scene;
     sceneChanger->LoadTargetScene();
 }
@@ -294,9 +319,8 @@ void HUDController::RestartLevel() {
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, false);
     if (!IsLive(sceneChanger)) return;
     const Str scene = LevelSceneDirectory::Instance()->GetLevelSceneName();
-    sceneChanger->targetScene = scene;
     LogLine("HUD: restarting " + ToUtf8(scene));
-    sceneChanger->LoadTargetScene();
+    ChangeScene(scene);
 }
 
 // Leaving the failed context reports the failure, as the map button's request does.
@@ -800,6 +824,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .method(ORVEX_METHOD(Public, OnHintRequested), {"index", "data"}).method(ORVEX_METHOD(Public, ShowPendingHint))
      .method(ORVEX_METHOD(Public, OnHintClosed)).method(ORVEX_METHOD(Public, OnBuildingCount), {"count"})
      .method(ORVEX_METHOD(Public, StartFailureSequence)).method(ORVEX_METHOD(Public, OnProgressNotice))
+     .method(ORVEX_METHOD(Public, HideNotice))
      .method(ORVEX_METHOD(Public, GetSelectedIndex)).method(ORVEX_METHOD(Public, SetSelectedIndex), {"value"})
      .method(ORVEX_METHOD(Public, SetAdvanceOnResults), {"value"}).method(ORVEX_METHOD(Public, SetTurningFlag), {"side"})
      .method(ORVEX_METHOD(Public, TintGreen), {"widget"}).method(ORVEX_METHOD(Public, TintRed), {"widget"})

@@ -142,6 +142,7 @@ public:
     void OnHintClosed();
     void OnBuildingCount(int32_t count);
     void OnProgressNotice();
+    void HideNotice();
     void StartFailureSequence();
     int32_t GetSelectedIndex();
     void SetSelectedIndex(int32_t value);
@@ -186,6 +187,7 @@ private:
     void ApplyMenuContext(MenuContext next, MenuContext previous);
     void PlayOwnClip(const ScriptRef<OrvexEngine::AnimationClip>& clip);
     void LoadScene(const Str& scene);
+    void ChangeScene(const Str& scene);
     void StartTurning(int32_t side, float strength);
     void StopTurningIfHeld();
     bool ReleaseTurnFinger(int32_t finger);

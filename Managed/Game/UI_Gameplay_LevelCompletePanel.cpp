@@ -12,6 +12,7 @@
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PressBlock.h"
 #include "Managed/Game/RealTimeWait.h"
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveList.h"
@@ -70,6 +71,13 @@ void UI_Gameplay_LevelCompletePanel::OnEnable() {
     StartCoroutine(Name<Names::kPressBlockCoroutine>());
 }
 
+// The taps made while the app was away are no presses of the panel's controls either.
+void UI_Gameplay_LevelCompletePanel::OnApplicationPause(bool paused) {
+    if (paused) return;
+    StopCoroutine(Name<Names::kPressBlockCoroutine>());
+    StartCoroutine(Name<Names::kPressBlockCoroutine>());
+}
+
 void UI_Gameplay_LevelCompletePanel::OnDisable() {
     UI_Gameplay_ObjectiveList::remove_Closed(SummaryHandler(this));
     Orvex::Script::RemoveHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::CoinsChanged,
@@ -78,16 +86,9 @@ void UI_Gameplay_LevelCompletePanel::OnDisable() {
     UIToolkit::UIButtonMessage::Unblock();
 }
 
-// The toolkit's own block waits in game time, which stands still while the panel shows.
-Enumerator UI_Gameplay_LevelCompletePanel::BlockPresses() {
-    UIToolkit::UIButtonMessage::sendingBlocked = true;
-    const float since = RealTimeWait::Now();
-    while (!RealTimeWait::Passed(since, kPressBlockSeconds)) {
-        ScriptRef<ScriptObject> nextFrame;
-        co_yield nextFrame;
-    }
-    UIToolkit::UIButtonMessage::Unblock();
-}
+// The toolkit's own block waits in game time, which stands still while the panel shows; the
+// fingers still down from the battle are waited for as well.
+Enumerator UI_Gameplay_LevelCompletePanel::BlockPresses() { return PressBlock::Hold(kPressBlockSeconds); }
 
 void UI_Gameplay_LevelCompletePanel::ShowResult(const ScriptRef<LevelResult>& result) {
     tally->Prepare(result);
@@ -202,5 +203,6 @@ ORVEX_REGISTER(Game::UI_Gameplay_LevelCompletePanel, Game::kGameImage, "", "UI_G
      .method(ORVEX_METHOD(Public, BeginReveal)).method(ORVEX_METHOD(Public, OnCurrencyChanged), {"ignored"})
      .method(ORVEX_METHOD(Public, FinishSummary)).method(ORVEX_METHOD(Public, OnQuit)).method(ORVEX_METHOD(Public, OnRetry))
      .method(ORVEX_METHOD(Public, OnContinue))
-     .method(ORVEX_METHOD(Private, Reveal)).method(ORVEX_METHOD(Private, CloseList)).method(ORVEX_METHOD(Private, BlockPresses));
+     .method(ORVEX_METHOD(Private, Reveal)).method(ORVEX_METHOD(Private, CloseList)).method(ORVEX_METHOD(Private, BlockPresses))
+     .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"});
 }

@@ -46,6 +46,7 @@ public:
     void ctor();
     void OnEnable();
     void OnDisable();
+    void OnApplicationPause(bool paused);
     void ShowResult(const ScriptRef<LevelResult>& result);
     void StartSummary();
     void BeginReveal();

@@ -12,6 +12,7 @@ namespace Game {
 
 class HUDController;
 class UI_Gameplay_ObjectiveSummary;
+class UI_Gameplay_PauseMenuAnswer;
 class UI_Gameplay_TwoChoicePrompt;
 
 class UI_Gameplay_PauseMenu final : public OrvexEngine::MonoBehaviour {
@@ -31,6 +32,8 @@ public:
     ScriptRef<SwitchStates> soundStates;
     bool musicOn;
     bool soundOn;
+    // The handlers of the question the prompt asks now; none while it is closed.
+    ScriptRef<UI_Gameplay_PauseMenuAnswer> openAnswer;
 
     void ctor();
     void Refresh();
@@ -49,6 +52,12 @@ public:
 
 private:
     void Start();
+    void OnEnable();
+    void OnApplicationPause(bool paused);
+    void BlockPresses(float seconds);
+    // What the menu opened goes with it: the prompt closes unanswered.
+    void OnDisable();
+    void ClosePrompt();
     void TakeSummary();
     void OpenPrompt(bool quit);
 };

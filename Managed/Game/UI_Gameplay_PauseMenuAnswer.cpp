@@ -8,7 +8,7 @@
 
 namespace Game {
 
-void UI_Gameplay_PauseMenuAnswer::Subscribe(const ScriptRef<UI_Gameplay_PauseMenu>& menu,
+ScriptRef<UI_Gameplay_PauseMenuAnswer> UI_Gameplay_PauseMenuAnswer::Subscribe(const ScriptRef<UI_Gameplay_PauseMenu>& menu,
                                             const ScriptRef<UI_Gameplay_TwoChoicePrompt>& prompt, bool quit) {
     ScriptRef<UI_Gameplay_PauseMenuAnswer> answer = New<UI_Gameplay_PauseMenuAnswer>();
     answer->menu = menu;
@@ -18,14 +18,19 @@ void UI_Gameplay_PauseMenuAnswer::Subscribe(const ScriptRef<UI_Gameplay_PauseMen
     answer->cancelledHandler = BindDelegate<System::Action<>>(answer, "OnCancelled");
     prompt->add_Cancelled(answer->cancelledHandler);
     prompt->add_Confirmed(answer->confirmedHandler);
+    return answer;
 }
 
 void UI_Gameplay_PauseMenuAnswer::OnConfirmed() { Answer(true); }
 void UI_Gameplay_PauseMenuAnswer::OnCancelled() { Answer(false); }
 
-void UI_Gameplay_PauseMenuAnswer::Answer(bool confirmed) {
+void UI_Gameplay_PauseMenuAnswer::Withdraw() {
     prompt->remove_Cancelled(cancelledHandler);
     prompt->remove_Confirmed(confirmedHandler);
+}
+
+void UI_Gameplay_PauseMenuAnswer::Answer(bool confirmed) {
+    Withdraw();
     menu->AnswerPrompt(confirmed, quit);
 }
 
@@ -34,5 +39,6 @@ void UI_Gameplay_PauseMenuAnswer::Answer(bool confirmed) {
 ORVEX_REGISTER(Game::UI_Gameplay_PauseMenuAnswer, Game::kGameImage, "", "UI_Gameplay_PauseMenuAnswer") {
     c.field(ORVEX_FIELD(Public, menu)).field(ORVEX_FIELD(Public, prompt)).field(ORVEX_FIELD(Public, confirmedHandler))
      .field(ORVEX_FIELD(Public, cancelledHandler)).field(ORVEX_FIELD(Public, quit))
-     .method(ORVEX_METHOD(Public, OnConfirmed)).method(ORVEX_METHOD(Public, OnCancelled));
+     .method(ORVEX_METHOD(Public, OnConfirmed)).method(ORVEX_METHOD(Public, OnCancelled))
+     .method(ORVEX_METHOD(Public, Withdraw));
 }

@@ -1,5 +1,5 @@
 // The handlers one opening of the pause menu's prompt subscribes: both are removed by whichever
-// answer comes, so every opening leaves nothing behind.
+// answer comes, or when the menu withdraws the question, so every opening leaves nothing behind.
 #pragma once
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Objects/ScriptObject.h"
@@ -20,10 +20,12 @@ public:
     bool quit;
 
     // Binds both handlers and adds them to the prompt's events.
-    static void Subscribe(const ScriptRef<UI_Gameplay_PauseMenu>& menu, const ScriptRef<UI_Gameplay_TwoChoicePrompt>& prompt,
+    static ScriptRef<UI_Gameplay_PauseMenuAnswer> Subscribe(const ScriptRef<UI_Gameplay_PauseMenu>& menu, const ScriptRef<UI_Gameplay_TwoChoicePrompt>& prompt,
                           bool quit);
     void OnConfirmed();
     void OnCancelled();
+    // Removes both handlers: the question goes unanswered.
+    void Withdraw();
 
 private:
     void Answer(bool confirmed);

@@ -448,6 +448,17 @@ BattlePausePoints BattleFlowPausePoints() {
             panel(kPauseRestartPlace),                         panel(kPauseQuitPlace),    panel(kPromptYesPlace),  panel(kPromptNoPlace)};
 }
 
+FlowPoint BattleFlowPauseRowPoint(int row) {
+    using namespace ORVEX_FILE_ID;
+    return HudScreenPoint(kLandscapeLayout, PauseRowPlace(row) * PanelScale(kLandscapeLayout));
+}
+
+FlowPoint BattleFlowNoticePoint() {
+    using namespace ORVEX_FILE_ID;
+    constexpr float kOffText = 0.4f;
+    return HudScreenPoint(kLandscapeLayout, Vector2f(-kNoticeCardSize.x * kOffText, 0) * PanelScale(kLandscapeLayout));
+}
+
 FlowPoint BattleFlowTutorialPopupPoint() {
     using namespace ORVEX_FILE_ID;
     return HudScreenPoint(kLandscapeLayout, kTutorialPopupPlace * PanelScale(kLandscapeLayout));

@@ -1,4 +1,5 @@
 #include "Tools/DataBuilder/GameFlowEvents.h"
+#include "Tools/DataBuilder/GameFaultEvents.h"
 #include "Tools/DataBuilder/GameVisitEvents.h"
 
 #include <cmath>
@@ -33,11 +34,7 @@ struct GameFlowTaps {
 constexpr int kTapTicks = 2;
 constexpr char kEndLine[] = "life terminate";
 
-std::string TouchLine(int tick, const char* phase, FlowPoint at) {
-    char line[96];
-    std::snprintf(line, sizeof(line), "%d touch %s 0 %g %g\n", tick, phase, double(at.x), double(at.y));
-    return line;
-}
+
 
 // Blank lines and comments, as the event file's reader skips them.
 bool IsSkipped(const std::string& line) {
@@ -195,9 +192,17 @@ bool ReadBattleEvents(const char* name, std::string& events) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+void AddTouch(std::string& text, int tick, const char* phase, int finger, FlowPoint at) {
+    char line[96];
+    std::snprintf(line, sizeof(line), "%d touch %s %d %g %g\n", tick, phase, finger, double(at.x), double(at.y));
+    text += line;
+}
+
 void AddTap(std::string& text, const char* what, int tick, FlowPoint at) {
     using namespace ORVEX_FILE_ID;
-    text += std::string("# ") + what + "\n" + TouchLine(tick, "began", at) + TouchLine(tick + kTapTicks, "ended", at);
+    text += std::string("# ") + what + "\n";
+    AddTouch(text, tick, "began", 0, at);
+    AddTouch(text, tick + kTapTicks, "ended", 0, at);
 }
 
 bool WriteGameFlowFiles(const std::string& folder) {
@@ -214,5 +219,6 @@ bool WriteGameFlowFiles(const std::string& folder) {
     return WriteText(DeviceText(), PathJoin(folder, kGameFlowDeviceFile)) &&
            WriteText(events, PathJoin(folder, kGameFlowEventsFile)) && WriteText(lossVisit, PathJoin(folder, kLossVisitEventsFile)) &&
            WriteText(pauseVisit, PathJoin(folder, kPauseVisitEventsFile)) && WriteText(bossRun, PathJoin(folder, kBossRunEventsFile)) &&
+           WriteText(PauseFaultVisitText(), PathJoin(folder, kPauseFaultVisitEventsFile)) &&
            WriteGameVisitFiles(folder);
 }

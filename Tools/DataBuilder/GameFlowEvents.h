@@ -59,6 +59,8 @@ inline constexpr int kPauseVisitQuitTick = kPauseVisitSoundAgainTick + 60;
 inline constexpr int kPauseVisitYesTick = kPauseVisitQuitTick + 60;
 inline constexpr int kPauseVisitEndTick = kPauseVisitYesTick + 480;
 
+// One touch event of `finger` at `tick`, `phase` as the event file names it: its line of an event file.
+void AddTouch(std::string& text, int tick, const char* phase, int finger, FlowPoint at);
 // A tap of the flow's finger at `tick`, told by the comment `what`: its two lines of an event file.
 void AddTap(std::string& text, const char* what, int tick, FlowPoint at);
 

@@ -88,5 +88,9 @@ struct BattlePausePoints {
     FlowPoint promptNo;
 };
 BattlePausePoints BattleFlowPausePoints();
+// The pause menu's objective row 0, 1 or 2 from the top, and a point of the display's notice card
+// off its text.
+FlowPoint BattleFlowPauseRowPoint(int row);
+FlowPoint BattleFlowNoticePoint();
 // The text of the tutorial's pop-up on the flow's display.
 FlowPoint BattleFlowTutorialPopupPoint();

@@ -10,6 +10,7 @@
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Tools/DataBuilder/GameHudLevelComplete.h"
 #include "Tools/DataBuilder/GameHudLook.h"
 #include "Tools/DataBuilder/GameHudObjectiveRow.h"
@@ -22,11 +23,28 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace GameHudLook;
 namespace Names = Game::Names;
 
+// The display's touches go to the nearest box a ray meets, and the panels' boxes all lie in one
+// plane: the prompt's answers and the notice's card stand in front of the panels they are drawn
+// over, so that the touches on them are theirs, whatever was opened first. The prompt's box takes
+// the touches its answers do not, from just behind them.
+constexpr float kPromptFront = 2.0f;
+constexpr float kNoticeFront = 4.0f;
+constexpr float kBehindAnswers = 1.0f;
+const Vector2f kPromptSize(520, 260);
+
+void InFront(GameObject& object, float distance) {
+    Transform& transform = *object.GetTransformPtr();
+    const Vector3f at = transform.GetLocalPosition();
+    transform.SetLocalPosition(Vector3f(at.x, at.y, at.z - distance));
+}
+
 // The notice: the progress manager's text on a card that a tap puts away.
 bool AddNotice(UIPrefabBuild& build, const BuildObjectTable& table) {
     GameObject* root = PanelRoot(build, Names::kHudNoticeResource);
     if (root == nullptr || !build.Scene().AddScript<Game::UI_Gameplay_PopupCloser>(*root)) return false;
-    build.Button(*root, "Card", "", Vector2f(0, 0), Vector2f(640, 96), root, Names::kNoticeCloseMethod, kNoticeDepth, kBodyText);
+    GameObject* card = build.Button(*root, "Card", "", Vector2f(0, 0), kNoticeCardSize, root, Names::kNoticeCloseMethod, kNoticeDepth, kBodyText);
+    if (card == nullptr) return false;
+    InFront(*card, kNoticeFront);
     return AddLayoutResource(table, Names::kHudNoticeResource, *root);
 }
 
@@ -52,10 +70,15 @@ bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table) {
     GameObject* root = PanelRoot(build, Names::kHudPauseDetailResource);
     const ScriptRef<Game::UI_Gameplay_TwoChoicePrompt> prompt =
         root != nullptr ? build.Scene().AddScript<Game::UI_Gameplay_TwoChoicePrompt>(*root) : nullptr;
-    if (!prompt || !AddBacking(build, *root, Vector2f(520, 260), kPromptDepth)) return false;
+    GameObject* blocker = prompt ? build.Node(*root, "Blocker") : nullptr;
+    if (blocker == nullptr || !AddBacking(build, *root, kPromptSize, kPromptDepth) || build.Collider(*blocker, kPromptSize) == nullptr) return false;
     prompt->messageLabel = build.Label(*root, "Message", Names::kPauseConfirmText, Vector2f(0, 50), kBodyText, kPromptDepth + 2);
-    build.Button(*root, "Yes", "Yes", kPromptYesPlace, kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1, kBodyText);
-    build.Button(*root, "No", "No", kPromptNoPlace, kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1, kBodyText);
+    GameObject* yes = build.Button(*root, "Yes", "Yes", kPromptYesPlace, kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1, kBodyText);
+    GameObject* no = build.Button(*root, "No", "No", kPromptNoPlace, kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1, kBodyText);
+    if (yes == nullptr || no == nullptr) return false;
+    InFront(*blocker, kPromptFront - kBehindAnswers);
+    InFront(*yes, kPromptFront);
+    InFront(*no, kPromptFront);
     return prompt->messageLabel && AddLayoutResource(table, Names::kHudPauseDetailResource, *root);
 }
 

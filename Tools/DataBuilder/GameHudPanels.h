@@ -13,6 +13,8 @@ inline constexpr Vector2f kRetryPanelMapPlace(130, -70);
 // Where the pause menu's confirmation prompt places its two answers.
 inline constexpr Vector2f kPromptYesPlace(-120, -60);
 inline constexpr Vector2f kPromptNoPlace(120, -60);
+// The notice's card, centred on the display.
+inline constexpr Vector2f kNoticeCardSize(640, 96);
 
 // False, logged, when a panel cannot be made.
 bool AddGameHudPanels(UIPrefabBuild& build, const BuildObjectTable& table);

@@ -22,8 +22,7 @@ namespace Names = Game::Names;
 
 constexpr int kDepth = kPauseDepth;
 constexpr float kTitleY = 272;
-constexpr float kFirstRowY = 148;
-constexpr float kRowSpacing = 116;
+constexpr float kFirstRowY = PauseRowPlace(0).y;
 constexpr Vector2f kSwitchSize(240, 60);
 
 // One look of a switch: a child named like the state it shows, on a backing of its own colour.
@@ -54,7 +53,7 @@ bool AddSummary(UIPrefabBuild& build, GameObject& root, const ObjectiveRowClips&
     Game::UI_Gameplay_ObjectiveSummary::Row* rows[] = {&summary->rowA, &summary->rowB, &summary->rowC};
     const char* names[] = {"RowA", "RowB", "RowC"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* row = build.Node(root, names[i], Vector2f(0, kFirstRowY - kRowSpacing * i));
+        GameObject* row = build.Node(root, names[i], PauseRowPlace(i));
         if (row == nullptr) return false;
         *rows[i] = AddObjectiveRow(build, *row, rowClips, kDepth + 1);
         if (!*rows[i]) return false;

@@ -129,6 +129,23 @@ TEST_F(CoinPickupTest, AVehicleNearTheEndOfTheRiseTakesTheCoinIntoTheBalance) {
     EXPECT_FALSE(Game::IsLive(coin));
 }
 
+// While the game is paused its coins hold still, and none is counted until play goes on.
+TEST_F(CoinPickupTest, AHomingCoinHoldsStillWhileTheGameIsPausedAndIsCountedOncePlayGoesOn) {
+    PlaceVehicle(Vector3{0.0f, 30.0f, 0.0f});
+    ScriptRef<CoinPickup> coin = DropCoin(Vector3{2.0f, 30.0f, 0.0f}, 0.5f);
+    coin->Amount = 25;
+    scene.RunFrame();
+    ASSERT_EQ(coin->State, CoinPickup::kHoming);
+    const Vector3 held = coin->get_transform()->get_position();
+    OrvexEngine::Time::set_timeScale(0.0f);
+    for (int frame = 0; frame < 60; ++frame) scene.RunFrame();
+    EXPECT_EQ(coin->get_transform()->get_position(), held);
+    EXPECT_EQ(LevelManager::get_Coins(), 0);
+    OrvexEngine::Time::set_timeScale(1.0f);
+    Wait(0.5f);
+    EXPECT_EQ(LevelManager::get_Coins(), 25);
+}
+
 TEST_F(CoinPickupTest, ATouchByTheCollectorsTagTakesAWaitingCoinAndOtherTagsDoNot) {
     ScriptRef<CoinPickup> coin = DropCoin(Vector3{0.0f, 30.0f, 0.0f}, 0.5f);
     scene.RunFrame();

@@ -167,6 +167,36 @@ TEST_F(PauseMenuTest, EachPromptOpeningLeavesNoHandlerBehindAndOnlyAConfirmation
     EXPECT_EQ(HudRequestRecorder::heard, (Requests{"LevelFinished false", "LevelRestarting", "GameResumed"}));
 }
 
+// A question asked beside the open one replaces it, whichever comes first: the one yes does the last
+// thing asked. Hiding the menu takes its open prompt away unanswered.
+TEST_F(PauseMenuTest, OneYesDoesTheLastThingAskedAndHidingTheMenuClosesItsPrompt) {
+    ScriptRef<HudRequestRecorder> recorder = New<HudRequestRecorder>();
+    recorder->Listen(true);
+    menu->OnQuitPressed();
+    menu->OnRestartPressed();
+    menu->prompt->OnConfirmPressed();
+    EXPECT_EQ(HudRequestRecorder::heard, (Requests{"LevelFinished false", "LevelRestarting"}));
+    EXPECT_FALSE(PromptHasHandlers());
+    {
+        OrvexTest::LogCapture log;
+        menu->OnRestartPressed();
+        menu->OnQuitPressed();
+        menu->prompt->OnConfirmPressed();
+        size_t leaving = 0;
+        for (const OrvexTest::LoggedMessage& message : log.Get())
+            leaving += message.message.rfind("HUD: no scene changer to leave for", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(leaving, 1u);
+    }
+    EXPECT_EQ(HudRequestRecorder::heard, (Requests{"LevelFinished false", "LevelRestarting"}));
+    menu->OnRestartPressed();
+    menu->get_gameObject()->SetActive(false);
+    EXPECT_FALSE(PromptShown());
+    EXPECT_FALSE(PromptHasHandlers());
+    menu->prompt->OnConfirmPressed();
+    recorder->Listen(false);
+    EXPECT_EQ(HudRequestRecorder::heard, (Requests{"LevelFinished false", "LevelRestarting"}));
+}
+
 TEST(HintPopup, FillPlacesTheRecordsTextsNumbersAndIcon) {
     OrvexTest::BehaviourScene scene;
     auto add = [&scene]<class T>(GameObject& object, T*) {
