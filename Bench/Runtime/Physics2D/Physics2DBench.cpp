@@ -13,24 +13,8 @@ using namespace PhysicsTestScenes;
 
 constexpr int kSettleSteps = 300;
 
-// Sleeping is off so that every measured step solves the whole resting scene.
-void KeepAwake(p2World& world) {
-    for (p2Body* b = world.GetBodyList(); b; b = b->GetNext())
-        b->m_flags &= ~p2Body::e_autoSleepFlag;
-}
-
 void BuildPile(p2World& world) {
-    AddGround(world, 20.0f);
-    AddBox(world, p2_staticBody, p2Vec2(-15.5f, 20.0f), 0.5f, 20.0f);
-    AddBox(world, p2_staticBody, p2Vec2(15.5f, 20.0f), 0.5f, 20.0f);
-    for (int i = 0; i < 1000; ++i) {
-        float x = -14.0f + (float)(i % 28) + 0.1f * (float)((i / 28) % 3);
-        float y = 0.6f + 0.9f * (float)(i / 28);
-        if (i % 2 == 0)
-            AddBox(world, p2_dynamicBody, p2Vec2(x, y), 0.4f, 0.4f);
-        else
-            AddCircle(world, p2_dynamicBody, p2Vec2(x, y), 0.4f);
-    }
+    AddPile(world, 1000, 28);
 }
 
 void BuildPyramid(p2World& world) {
