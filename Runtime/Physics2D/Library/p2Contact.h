@@ -27,6 +27,8 @@ public:
         e_enabledFlag = 0x0004,
         e_filterFlag = 0x0008,
         e_toiFlag = 0x0020,
+        // Waiting in the continuous-collision pass for its impact time to be found.
+        e_toiPendingFlag = 0x0040,
     };
 
     virtual void Evaluate(p2Manifold* manifold, const p2Transform& xfA, const p2Transform& xfB) = 0;
@@ -64,6 +66,10 @@ public:
     p2Manifold m_manifold;
     int32_t m_toiCount;
     float m_toi;
+    // The continuous-collision pass's: the contact's place in the world's list, and in its queue of
+    // impacts (-1 when out of it).
+    int32_t m_toiOrder;
+    int32_t m_toiQueueIndex;
     float m_friction;
     float m_restitution;
     float m_tangentSpeed;
