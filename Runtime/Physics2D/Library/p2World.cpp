@@ -307,60 +307,62 @@ void p2World::Solve(const p2StepInfo& step) {
     m_contactManager.FindNewContacts();
 }
 
-// Finds the impact time of each pending contact that takes part in the pass, in list order, and
-// queues those within the step. Finding one advances the sweep of a body that lags the other to the
-// other's time, so the order is that of a walk of the list.
+// Finds the impact time of a contact that takes part in the pass and queues it when it lies within
+// the step. Finding one advances the sweep of a body that lags the other to the other's time, so
+// contacts have theirs found in the order of a walk of the list.
+void p2World::FindImpact(p2Contact* c) {
+    if (!c->IsEnabled() || c->m_toiCount > p2MaxSubSteps || (c->m_flags & p2Contact::e_toiFlag))
+        return;
+    p2Fixture* fA = c->GetFixtureA();
+    p2Fixture* fB = c->GetFixtureB();
+    if (fA->IsSensor() || fB->IsSensor())
+        return;
+    p2Body* bA = fA->GetBody();
+    p2Body* bB = fB->GetBody();
+    int32_t typeA = bA->m_type;
+    int32_t typeB = bB->m_type;
+    bool activeA = bA->IsAwake() && typeA != p2_staticBody;
+    bool activeB = bB->IsAwake() && typeB != p2_staticBody;
+    if (!activeA && !activeB)
+        return;
+    bool collideA = bA->IsBullet() || typeA != p2_dynamicBody;
+    bool collideB = bB->IsBullet() || typeB != p2_dynamicBody;
+    if (!collideA && !collideB)
+        return;
+
+    float alpha0 = bA->m_sweep.alpha0;
+    if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0) {
+        alpha0 = bB->m_sweep.alpha0;
+        bA->m_sweep.Advance(alpha0);
+    } else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0) {
+        alpha0 = bA->m_sweep.alpha0;
+        bB->m_sweep.Advance(alpha0);
+    }
+
+    p2TimeOfImpactInput input;
+    input.proxyA.SetShape(fA->GetShape(), c->GetChildIndexA());
+    input.proxyB.SetShape(fB->GetShape(), c->GetChildIndexB());
+    input.sweepA = bA->m_sweep;
+    input.sweepB = bB->m_sweep;
+    input.tMax = 1.0f;
+
+    p2TimeOfImpactOutput output;
+    p2ComputeTimeOfImpact(&output, &input);
+    float beta = output.t;
+    float alpha = 1.0f;
+    if (output.state == p2TimeOfImpactOutput::e_touching)
+        alpha = p2MinT(alpha0 + (1.0f - alpha0) * beta, 1.0f);
+    c->m_toi = alpha;
+    c->m_flags |= p2Contact::e_toiFlag;
+    if (alpha < 1.0f)
+        m_toiQueue.Push(c);
+}
+
 void p2World::FindPendingImpacts() {
     int32_t count = 0;
     p2Contact* const* pending = m_toiQueue.TakePending(&count);
-    for (int32_t i = 0; i < count; ++i) {
-        p2Contact* c = pending[i];
-        if (!c->IsEnabled() || c->m_toiCount > p2MaxSubSteps || (c->m_flags & p2Contact::e_toiFlag))
-            continue;
-        p2Fixture* fA = c->GetFixtureA();
-        p2Fixture* fB = c->GetFixtureB();
-        if (fA->IsSensor() || fB->IsSensor())
-            continue;
-        p2Body* bA = fA->GetBody();
-        p2Body* bB = fB->GetBody();
-        int32_t typeA = bA->m_type;
-        int32_t typeB = bB->m_type;
-        bool activeA = bA->IsAwake() && typeA != p2_staticBody;
-        bool activeB = bB->IsAwake() && typeB != p2_staticBody;
-        if (!activeA && !activeB)
-            continue;
-        bool collideA = bA->IsBullet() || typeA != p2_dynamicBody;
-        bool collideB = bB->IsBullet() || typeB != p2_dynamicBody;
-        if (!collideA && !collideB)
-            continue;
-
-        float alpha0 = bA->m_sweep.alpha0;
-        if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0) {
-            alpha0 = bB->m_sweep.alpha0;
-            bA->m_sweep.Advance(alpha0);
-        } else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0) {
-            alpha0 = bA->m_sweep.alpha0;
-            bB->m_sweep.Advance(alpha0);
-        }
-
-        p2TimeOfImpactInput input;
-        input.proxyA.SetShape(fA->GetShape(), c->GetChildIndexA());
-        input.proxyB.SetShape(fB->GetShape(), c->GetChildIndexB());
-        input.sweepA = bA->m_sweep;
-        input.sweepB = bB->m_sweep;
-        input.tMax = 1.0f;
-
-        p2TimeOfImpactOutput output;
-        p2ComputeTimeOfImpact(&output, &input);
-        float beta = output.t;
-        float alpha = 1.0f;
-        if (output.state == p2TimeOfImpactOutput::e_touching)
-            alpha = p2MinT(alpha0 + (1.0f - alpha0) * beta, 1.0f);
-        c->m_toi = alpha;
-        c->m_flags |= p2Contact::e_toiFlag;
-        if (alpha < 1.0f)
-            m_toiQueue.Push(c);
-    }
+    for (int32_t i = 0; i < count; ++i)
+        FindImpact(pending[i]);
 }
 
 void p2World::MarkContactsPending(p2Body* body) {
@@ -398,7 +400,7 @@ void p2World::SolveTOI(const p2StepInfo& step) {
         c->m_toi = 1.0f;
         c->m_toiOrder = firstOrder++;
         c->m_toiQueueIndex = -1;
-        m_toiQueue.AddPending(c);
+        FindImpact(c);
     }
     firstOrder = 0;
 

@@ -65,6 +65,8 @@ public:
 private:
     void Solve(const p2StepInfo& step);
     void SolveTOI(const p2StepInfo& step);
+    void FindImpact(p2Contact* contact);
+    // The impacts of the pending contacts, in list order.
     void FindPendingImpacts();
     // The contacts of bodies an impact moved or woke have their impact times found again.
     void MarkContactsPending(p2Body* body);
