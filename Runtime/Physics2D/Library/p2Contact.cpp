@@ -49,7 +49,7 @@ const ContactRegistry& GetRegistry() {
 }} // namespace
 
 p2Contact::p2Contact(p2Fixture* fA, int32_t indexA, p2Fixture* fB, int32_t indexB) {
-    m_flags = e_enabledFlag;
+    m_flags = e_enabledFlag | (fA->IsSensor() || fB->IsSensor() ? e_sensorFlag : 0u);
     m_fixtureA = fA;
     m_fixtureB = fB;
     m_indexA = indexA;

@@ -29,6 +29,8 @@ public:
         e_toiFlag = 0x0020,
         // Waiting in the continuous-collision pass for its impact time to be found.
         e_toiPendingFlag = 0x0040,
+        // Either fixture is a sensor (fixed when the fixtures are made): read without them.
+        e_sensorFlag = 0x0080,
     };
 
     virtual void Evaluate(p2Manifold* manifold, const p2Transform& xfA, const p2Transform& xfB) = 0;
@@ -46,6 +48,7 @@ public:
     const p2Manifold* GetManifold() const { return &m_manifold; }
     bool IsTouching() const { return (m_flags & e_touchingFlag) != 0; }
     bool IsEnabled() const { return (m_flags & e_enabledFlag) != 0; }
+    bool IsSensor() const { return (m_flags & e_sensorFlag) != 0; }
     p2Contact* GetNext() const { return m_next; }
     p2Fixture* GetFixtureA() const { return m_fixtureA; }
     p2Fixture* GetFixtureB() const { return m_fixtureB; }

@@ -263,7 +263,7 @@ void p2World::Solve(const p2StepInfo& step) {
                     continue;
                 if (!contact->IsEnabled() || !contact->IsTouching())
                     continue;
-                if (contact->m_fixtureA->m_isSensor || contact->m_fixtureB->m_isSensor)
+                if (contact->IsSensor())
                     continue;
                 island.Add(contact);
                 contact->m_flags |= p2Contact::e_islandFlag;
@@ -313,10 +313,10 @@ void p2World::Solve(const p2StepInfo& step) {
 void p2World::FindImpact(p2Contact* c) {
     if (!c->IsEnabled() || c->m_toiCount > p2MaxSubSteps || (c->m_flags & p2Contact::e_toiFlag))
         return;
+    if (c->IsSensor())
+        return;
     p2Fixture* fA = c->GetFixtureA();
     p2Fixture* fB = c->GetFixtureB();
-    if (fA->IsSensor() || fB->IsSensor())
-        return;
     p2Body* bA = fA->GetBody();
     p2Body* bB = fB->GetBody();
     int32_t typeA = bA->m_type;
@@ -475,7 +475,7 @@ void p2World::SolveTOI(const p2StepInfo& step) {
                 p2Body* other = ce->other;
                 if (other->m_type == p2_dynamicBody && !body->IsBullet() && !other->IsBullet())
                     continue;
-                if (contact->m_fixtureA->m_isSensor || contact->m_fixtureB->m_isSensor)
+                if (contact->IsSensor())
                     continue;
 
                 p2Sweep backup = other->m_sweep;
@@ -550,7 +550,7 @@ void p2World::Step(float dt, int32_t velocityIterations, int32_t positionIterati
 
     // Sensors see this step's positions.
     for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
-        if (c->IsEnabled() && (c->m_fixtureA->m_isSensor || c->m_fixtureB->m_isSensor))
+        if (c->IsEnabled() && c->IsSensor())
             c->Update(m_contactManager.m_contactListener);
     }
 
