@@ -393,16 +393,17 @@ void p2World::SolveTOI(const p2StepInfo& step) {
         b->m_flags &= ~p2Body::e_islandFlag;
         b->m_sweep.alpha0 = 0.0f;
     }
-    int32_t firstOrder = 0;
+    int32_t order = 0;
     for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
         c->m_flags &= ~(p2Contact::e_toiFlag | p2Contact::e_islandFlag);
         c->m_toiCount = 0;
         c->m_toi = 1.0f;
-        c->m_toiOrder = firstOrder++;
+        c->m_toiOrder = order++;
         c->m_toiQueueIndex = -1;
         FindImpact(c);
     }
-    firstOrder = 0;
+    // Contacts made during the pass go in front of the list's head: their places count down from it.
+    int32_t firstOrder = 0;
 
     // Handle one impact at a time, always the earliest in the world.
     for (;;) {
