@@ -15,10 +15,10 @@ constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kRadiansPerDegree = 0.017453292f;
 }}  // namespace ::ORVEX_FILE_ID
 
+// The product's figures are single precision throughout.
 Quaternion operator*(Quaternion lhs, Quaternion rhs) {
-    const double x1 = lhs.x, y1 = lhs.y, z1 = lhs.z, w1 = lhs.w;
-    return {ToSingle(w1 * rhs.x + x1 * rhs.w + y1 * rhs.z - z1 * rhs.y), ToSingle(w1 * rhs.y + y1 * rhs.w + z1 * rhs.x - x1 * rhs.z),
-            ToSingle(w1 * rhs.z + z1 * rhs.w + x1 * rhs.y - y1 * rhs.x), ToSingle(w1 * rhs.w - x1 * rhs.x - y1 * rhs.y - z1 * rhs.z)};
+    return {lhs.w * rhs.x + lhs.x * rhs.w + lhs.y * rhs.z - lhs.z * rhs.y, lhs.w * rhs.y + lhs.y * rhs.w + lhs.z * rhs.x - lhs.x * rhs.z,
+            lhs.w * rhs.z + lhs.z * rhs.w + lhs.x * rhs.y - lhs.y * rhs.x, lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
 }
 
 Vector3 operator*(Quaternion q, Vector3 v) {

@@ -1,13 +1,12 @@
 // A typed Action<int> invoke and a static event raised to one subscriber, against a direct C++
 // virtual call of the same body. Goal: both within 3x of the virtual call.
+#include "Bench/Support/PairedRatio.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace BenchScripts {
 class Gauge : public ScriptObject {
@@ -87,43 +86,44 @@ void DirectVirtualCall(benchmark::State& state) {
 }
 BENCHMARK(DirectVirtualCall);
 
-// The three paths in one run, as nanoseconds per call and ratios to the virtual call.
+// The three paths in one run, alternated, as nanoseconds per call and the medians of the
+// repetitions' ratios to the virtual call.
 void DelegateOverVirtualRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const Setup& s = GetSetup();
     Action* action = s.action.Get();
     Gauge* gauge = s.gauge.Get();
     constexpr int kCalls = 100000;
-    double invokeSeconds = 0, raiseSeconds = 0, virtualSeconds = 0;
+    OrvexBench::PairedRatio invokeRatio, raiseRatio;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kCalls; ++i) {
-            action->Invoke(3);
-            benchmark::DoNotOptimize(s.gauge->level);
-        }
-        const auto invoked = Clock::now();
-        for (int i = 0; i < kCalls; ++i) {
-            RaiseEvent(BenchScripts::Broadcaster::Changed, 3);
-            benchmark::DoNotOptimize(s.gauge->level);
-        }
-        const auto raised = Clock::now();
-        for (int i = 0; i < kCalls; ++i) {
-            benchmark::DoNotOptimize(gauge);   // the call stays a virtual one
-            gauge->Hear(3);
-            benchmark::DoNotOptimize(gauge->level);
-            benchmark::ClobberMemory();
-        }
-        const auto end = Clock::now();
-        invokeSeconds += std::chrono::duration<double>(invoked - start).count();
-        raiseSeconds += std::chrono::duration<double>(raised - invoked).count();
-        virtualSeconds += std::chrono::duration<double>(end - raised).count();
+        const double invoke = OrvexBench::SecondsOf([&] {
+            for (int i = 0; i < kCalls; ++i) {
+                action->Invoke(3);
+                benchmark::DoNotOptimize(s.gauge->level);
+            }
+        });
+        const double raise = OrvexBench::SecondsOf([&] {
+            for (int i = 0; i < kCalls; ++i) {
+                RaiseEvent(BenchScripts::Broadcaster::Changed, 3);
+                benchmark::DoNotOptimize(s.gauge->level);
+            }
+        });
+        const double direct = OrvexBench::SecondsOf([&] {
+            for (int i = 0; i < kCalls; ++i) {
+                benchmark::DoNotOptimize(gauge);   // the call stays a virtual one
+                gauge->Hear(3);
+                benchmark::DoNotOptimize(gauge->level);
+                benchmark::ClobberMemory();
+            }
+        });
+        invokeRatio.Add(invoke, direct);
+        raiseRatio.Add(raise, direct);
     }
     const double calls = double(state.iterations()) * kCalls;
-    state.counters["invoke_ns"] = invokeSeconds / calls * 1e9;
-    state.counters["raise_ns"] = raiseSeconds / calls * 1e9;
-    state.counters["virtual_ns"] = virtualSeconds / calls * 1e9;
-    state.counters["invoke_ratio"] = invokeSeconds / virtualSeconds;
-    state.counters["raise_ratio"] = raiseSeconds / virtualSeconds;
+    state.counters["invoke_ns"] = invokeRatio.MeasuredSeconds() / calls * 1e9;
+    state.counters["raise_ns"] = raiseRatio.MeasuredSeconds() / calls * 1e9;
+    state.counters["virtual_ns"] = invokeRatio.ReferenceSeconds() / calls * 1e9;
+    invokeRatio.Report(state, "invoke_ratio");
+    raiseRatio.Report(state, "raise_ratio");
 }
 BENCHMARK(DelegateOverVirtualRatio);
 

@@ -1,12 +1,11 @@
 // A script event method called through Invoke by its method record, against a direct C++
 // virtual call of the same body. Goal: Invoke within 3x of the virtual call.
+#include "Bench/Support/PairedRatio.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace BenchScripts {
 class Mover : public ScriptObject {
@@ -70,36 +69,36 @@ void DirectVirtualCall(benchmark::State& state) {
 }
 BENCHMARK(DirectVirtualCall);
 
-// Both paths in one run, reported as nanoseconds per call and their ratio.
+// Both paths in one run, alternated, reported as nanoseconds per call and the median of the
+// repetitions' ratios.
 void InvokeOverVirtualRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Mover* m = MakeMover();
     ScriptObject* object = m;
     benchmark::DoNotOptimize(object);
     const ScriptMethod* update = Mover::StaticClass()->FindMethod("Update");
     ScriptRef<ScriptObject> exception;
     constexpr int kCalls = 100000;
-    double invokeSeconds = 0, virtualSeconds = 0;
+    OrvexBench::PairedRatio ratio;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        for (int i = 0; i < kCalls; ++i) {
-            Invoke(update, m, nullptr, &exception);
-            benchmark::DoNotOptimize(m->result);
-        }
-        const auto middle = Clock::now();
-        for (int i = 0; i < kCalls; ++i) {
-            static_cast<Mover*>(object)->Update();
-            benchmark::DoNotOptimize(m->result);
-            benchmark::ClobberMemory();
-        }
-        const auto end = Clock::now();
-        invokeSeconds += std::chrono::duration<double>(middle - start).count();
-        virtualSeconds += std::chrono::duration<double>(end - middle).count();
+        const double invoke = OrvexBench::SecondsOf([&] {
+            for (int i = 0; i < kCalls; ++i) {
+                Invoke(update, m, nullptr, &exception);
+                benchmark::DoNotOptimize(m->result);
+            }
+        });
+        const double direct = OrvexBench::SecondsOf([&] {
+            for (int i = 0; i < kCalls; ++i) {
+                static_cast<Mover*>(object)->Update();
+                benchmark::DoNotOptimize(m->result);
+                benchmark::ClobberMemory();
+            }
+        });
+        ratio.Add(invoke, direct);
     }
     const double calls = double(state.iterations()) * kCalls;
-    state.counters["invoke_ns"] = invokeSeconds / calls * 1e9;
-    state.counters["virtual_ns"] = virtualSeconds / calls * 1e9;
-    state.counters["ratio"] = invokeSeconds / virtualSeconds;
+    state.counters["invoke_ns"] = ratio.MeasuredSeconds() / calls * 1e9;
+    state.counters["virtual_ns"] = ratio.ReferenceSeconds() / calls * 1e9;
+    ratio.Report(state, "ratio");
 }
 BENCHMARK(InvokeOverVirtualRatio);
 

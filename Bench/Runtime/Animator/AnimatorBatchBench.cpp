@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Bench/Support/PairedRatio.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/Animator.h"
 #include "Runtime/Animator/AnimatorController.h"
@@ -179,7 +180,7 @@ void AnimatorBatch(benchmark::State& state) {
     ThreadInitializeMemory();
     static const bool started = (OrvexTest::StartObjectModel(), true);
     (void)started;
-    double batch = 0.0, sampling = 0.0;
+    OrvexBench::PairedRatio ratio;
     {
         Scene scene;
         for (int i = 0; i < 10; ++i) {
@@ -187,12 +188,12 @@ void AnimatorBatch(benchmark::State& state) {
             scene.Sampling();
         }
         for (auto _ : state) {
-            batch += scene.Batch();
-            sampling += scene.Sampling();
+            const double batch = scene.Batch();
+            ratio.Add(batch, scene.Sampling());
         }
     }
-    state.counters["batch_to_sampling"] = sampling > 0.0 ? batch / sampling : 0.0;
-    state.counters["us_per_animator"] = 1e6 * batch / double(state.iterations()) / double(kAnimators);
+    ratio.Report(state, "batch_to_sampling");
+    state.counters["us_per_animator"] = 1e6 * ratio.MeasuredSeconds() / double(state.iterations()) / double(kAnimators);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,10 +3,10 @@
 // the ratio is the engine's overhead (goal: 1.3 or less on both devices).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "Bench/Support/PairedRatio.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
@@ -236,28 +236,22 @@ Bench& GetBench() {
     return *bench;
 }
 
-double SecondsOf(void (*draw)(Bench&), Bench& bench) {
-    const auto start = std::chrono::steady_clock::now();
-    draw(bench);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Engine and bare frames alternate, so both see the same machine load.
+// Engine and bare frames alternate, so both of a pair see the same machine load.
 void BM_Scene500Meshes(benchmark::State& state) {
     Bench& bench = GetBench();
     if (!bench.ready) {
         state.SkipWithError("no GL context or device");
         return;
     }
-    double engineSeconds = 0, bareSeconds = 0;
+    OrvexBench::PairedRatio ratio;
     for (auto _ : state) {
-        engineSeconds += SecondsOf([](Bench& b) { b.engine.DrawFrame(); }, bench);
-        bareSeconds += SecondsOf([](Bench& b) { b.bare.DrawFrame(); }, bench);
+        const double engine = OrvexBench::SecondsOf([&] { bench.engine.DrawFrame(); });
+        ratio.Add(engine, OrvexBench::SecondsOf([&] { bench.bare.DrawFrame(); }));
     }
     const double frames = double(state.iterations());
-    state.counters["engine_ms"] = 1e3 * engineSeconds / frames;
-    state.counters["bare_ms"] = 1e3 * bareSeconds / frames;
-    state.counters["engine_to_bare"] = engineSeconds / bareSeconds;
+    state.counters["engine_ms"] = 1e3 * ratio.MeasuredSeconds() / frames;
+    state.counters["bare_ms"] = 1e3 * ratio.ReferenceSeconds() / frames;
+    ratio.Report(state, "engine_to_bare");
     state.counters["meshes"] = kColumns * kRows;
     state.counters["engine_pixels"] = bench.enginePixels;
     state.counters["bare_pixels"] = bench.barePixels;

@@ -1,9 +1,13 @@
-// Step time of two resting scenes, with their contact counts and the time per contact, so that
-// solver changes show their cost: a 1,000-body pile in a box and a 200-box pyramid.
+// Step time of resting scenes, with their contact counts and the time per contact, so that solver
+// changes show their cost: a 1,000-body pile in a box, a 200-box pyramid, and a pile widened with its
+// body count (250, 1,000 and 4,000 bodies at the same height) with the time per body (goal: a body
+// at 4,000 within 1.5 times a body at 250). The piles are stepped each on its own: stepped in turn,
+// the large pile's step leaves the small one's from caches it does not fill alone.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <memory>
 
+#include "Bench/Support/PairedRatio.h"
 #include "Runtime/Physics2D/Library/p2Contact.h"
 #include "Tests/Runtime/Physics2D/PhysicsTestScenes.h"
 
@@ -13,24 +17,8 @@ using namespace PhysicsTestScenes;
 
 constexpr int kSettleSteps = 300;
 
-// Sleeping is off so that every measured step solves the whole resting scene.
-void KeepAwake(p2World& world) {
-    for (p2Body* b = world.GetBodyList(); b; b = b->GetNext())
-        b->m_flags &= ~p2Body::e_autoSleepFlag;
-}
-
 void BuildPile(p2World& world) {
-    AddGround(world, 20.0f);
-    AddBox(world, p2_staticBody, p2Vec2(-15.5f, 20.0f), 0.5f, 20.0f);
-    AddBox(world, p2_staticBody, p2Vec2(15.5f, 20.0f), 0.5f, 20.0f);
-    for (int i = 0; i < 1000; ++i) {
-        float x = -14.0f + (float)(i % 28) + 0.1f * (float)((i / 28) % 3);
-        float y = 0.6f + 0.9f * (float)(i / 28);
-        if (i % 2 == 0)
-            AddBox(world, p2_dynamicBody, p2Vec2(x, y), 0.4f, 0.4f);
-        else
-            AddCircle(world, p2_dynamicBody, p2Vec2(x, y), 0.4f);
-    }
+    AddPile(world, 1000, 28);
 }
 
 void BuildPyramid(p2World& world) {
@@ -38,24 +26,38 @@ void BuildPyramid(p2World& world) {
     AddPyramid(world, 20, 200);
 }
 
-void StepScene(benchmark::State& state, void (*build)(p2World&)) {
-    p2World world(p2Vec2(0.0f, -10.0f));
-    build(world);
-    KeepAwake(world);
-    RunSteps(world, kSettleSteps);
-    double seconds = 0.0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        world.Step(kStep, kVelocityIterations, kPositionIterations);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+// A scene built, kept awake and settled, so that every measured step solves the whole resting scene.
+template <class Build>
+std::unique_ptr<p2World> SettledScene(Build build) {
+    auto world = std::make_unique<p2World>(p2Vec2(0.0f, -10.0f));
+    build(*world);
+    KeepAwake(*world);
+    RunSteps(*world, kSettleSteps);
+    return world;
+}
+
+double StepSeconds(p2World& world) {
+    return OrvexBench::SecondsOf([&] { world.Step(kStep, kVelocityIterations, kPositionIterations); });
+}
+
+void ReportScene(benchmark::State& state, p2World& world, double seconds) {
     int touching = 0;
     for (p2Contact* c = world.GetContactList(); c; c = c->GetNext())
         touching += c->IsTouching() ? 1 : 0;
+    const double stepSeconds = seconds / (double)state.iterations();
     state.counters["bodies"] = (double)world.GetBodyCount();
     state.counters["contacts"] = (double)touching;
-    state.counters["us_per_contact"] =
-        touching > 0 ? 1e6 * seconds / (double)state.iterations() / (double)touching : 0.0;
+    state.counters["us_per_contact"] = touching > 0 ? 1e6 * stepSeconds / (double)touching : 0.0;
+    state.counters["us_per_body"] = 1e6 * stepSeconds / (double)world.GetBodyCount();
+}
+
+template <class Build>
+void StepScene(benchmark::State& state, Build build) {
+    std::unique_ptr<p2World> world = SettledScene(build);
+    double seconds = 0.0;
+    for (auto _ : state)
+        seconds += StepSeconds(*world);
+    ReportScene(state, *world, seconds);
 }
 
 void BM_Pile1000(benchmark::State& state) {
@@ -66,7 +68,17 @@ void BM_Pyramid200(benchmark::State& state) {
     StepScene(state, BuildPyramid);
 }
 
+void BuildWidenedPile(p2World& world, int bodies) {
+    AddPile(world, bodies, WidenedPileColumns(bodies));
+}
+
+void BM_WidenedPile(benchmark::State& state) {
+    const int bodies = (int)state.range(0);
+    StepScene(state, [bodies](p2World& world) { BuildWidenedPile(world, bodies); });
+}
+
 BENCHMARK(BM_Pile1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pyramid200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidenedPile)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }} // namespace

@@ -1,19 +1,21 @@
 // Load throughput of serialized files of many small objects through the persistent manager,
-// against a raw read of the same bytes in the same run; both in MB/s, their ratio and the time per
-// object (goals: a whole-file load at least 10% of the raw read, on-demand loading at least 8%).
+// each against a raw read of the same bytes just before it (both from the page cache); both in MB/s,
+// the median of the repetitions' ratios and the time per object (goals: a whole-file load at least
+// 25% of the raw read, on-demand loading at least 15%, the level at least 12% and its destruction
+// within 1.5 times its load).
 // Two files: 50 MB of small assets, loaded object by object on demand and as a whole as a level
 // loads; and a level of 20,000 game objects, each with a transform and two components.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "Bench/Support/PairedRatio.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -138,29 +140,29 @@ const BenchFile& GetLevelFile() {
     return file;
 }
 
+// The file is read from the page cache, as the load after it reads it: both warm.
 double RawReadSeconds(const BenchFile& file, std::vector<uint8_t>& buffer) {
-    const auto start = std::chrono::steady_clock::now();
-    File in;
-    if (in.Open(file.path, kFileRead)) in.Read(buffer.data(), buffer.size());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return OrvexBench::SecondsOf([&] {
+        File in;
+        if (in.Open(file.path, kFileRead)) in.Read(buffer.data(), buffer.size());
+        benchmark::DoNotOptimize(buffer.data());
+    });
 }
 
-void ReportLoad(benchmark::State& state, const BenchFile& file, double rawSeconds, double loadSeconds) {
+// `rawToLoad` pairs each load with the raw read of the same bytes just before it.
+void ReportLoad(benchmark::State& state, const BenchFile& file, const OrvexBench::PairedRatio& rawToLoad) {
     const double megabytes = double(file.size) * double(state.iterations()) / (1024.0 * 1024.0);
-    state.counters["load_MBps"] = megabytes / loadSeconds;
-    state.counters["raw_MBps"] = megabytes / rawSeconds;
-    state.counters["load_to_raw"] = rawSeconds / loadSeconds;
+    state.counters["load_MBps"] = megabytes / rawToLoad.ReferenceSeconds();
+    state.counters["raw_MBps"] = megabytes / rawToLoad.MeasuredSeconds();
+    rawToLoad.Report(state, "load_to_raw");
     state.counters["objects"] = file.objectCount;
-    state.counters["ns_per_object"] = 1e9 * loadSeconds / (double(file.objectCount) * double(state.iterations()));
+    state.counters["ns_per_object"] = 1e9 * rawToLoad.ReferenceSeconds() / (double(file.objectCount) * double(state.iterations()));
 }
 
 void BM_RawRead(benchmark::State& state) {
     const BenchFile& file = GetBenchFile();
     std::vector<uint8_t> buffer(file.size);
-    for (auto _ : state) {
-        RawReadSeconds(file, buffer);
-        benchmark::DoNotOptimize(buffer.data());
-    }
+    for (auto _ : state) RawReadSeconds(file, buffer);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size));
 }
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
@@ -168,53 +170,60 @@ BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 void BM_LoadAllObjects(benchmark::State& state) {
     const BenchFile& file = GetBenchFile();
     std::vector<uint8_t> buffer(file.size);
-    double rawSeconds = 0.0;
-    double loadSeconds = 0.0;
+    OrvexBench::PairedRatio rawToLoad;
     std::vector<Object*> loaded;
     loaded.reserve(size_t(file.objectCount));
     for (auto _ : state) {
-        rawSeconds += RawReadSeconds(file, buffer);
+        const double raw = RawReadSeconds(file, buffer);
         CreatePersistentManager();
         GetPersistentManager().SetPathRedirect(kFileName, file.path);
-        const auto start = std::chrono::steady_clock::now();
-        for (int pathID = 1; pathID <= file.objectCount; ++pathID) {
-            const int id = GetPersistentManager().IDForPathAndPathID(kFileName, pathID);
-            Object* object = Object::IDToPointer(id);
-            if (object == nullptr) object = LoadPersistentObject(id);
-            loaded.push_back(object);
-        }
-        loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rawToLoad.Add(raw, OrvexBench::SecondsOf([&] {
+            for (int pathID = 1; pathID <= file.objectCount; ++pathID) {
+                const int id = GetPersistentManager().IDForPathAndPathID(kFileName, pathID);
+                Object* object = Object::IDToPointer(id);
+                if (object == nullptr) object = LoadPersistentObject(id);
+                loaded.push_back(object);
+            }
+        }));
         state.PauseTiming();
         for (Object* object : loaded) Object::DestroySingleObject(object);
         loaded.clear();
         DestroyPersistentManager();
         state.ResumeTiming();
     }
-    ReportLoad(state, file, rawSeconds, loadSeconds);
+    ReportLoad(state, file, rawToLoad);
 }
 BENCHMARK(BM_LoadAllObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A whole file as a level loads it: read with preallocated IDs, then registered and awakened in
-// load order; `destroy` runs untimed after each load.
-void LoadWholeFile(benchmark::State& state, const BenchFile& file, const char* fileName, void (*destroy)()) {
+// Each repetition of a whole file's load as a level loads it: the raw read of its bytes, the load
+// (read with preallocated IDs, then registered and awakened in load order) and the destruction of
+// what it loaded.
+struct WholeFileTimes {
+    OrvexBench::PairedRatio rawToLoad;
+    OrvexBench::PairedRatio destroyToLoad;
+};
+
+WholeFileTimes LoadWholeFile(benchmark::State& state, const BenchFile& file, const char* fileName, void (*destroy)()) {
     std::vector<uint8_t> buffer(file.size);
-    double rawSeconds = 0.0;
-    double loadSeconds = 0.0;
+    WholeFileTimes times;
     for (auto _ : state) {
-        rawSeconds += RawReadSeconds(file, buffer);
+        const double raw = RawReadSeconds(file, buffer);
         CreatePersistentManager();
         GetPersistentManager().SetPathRedirect(fileName, file.path);
-        const auto start = std::chrono::steady_clock::now();
-        LoadProgress progress;
-        GetPersistentManager().LoadFileOnLoadingThread(fileName, nullptr, nullptr, -1, true, progress);
-        GetPersistentManager().IntegrateEverything();
-        loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double load = OrvexBench::SecondsOf([&] {
+            LoadProgress progress;
+            GetPersistentManager().LoadFileOnLoadingThread(fileName, nullptr, nullptr, -1, true, progress);
+            GetPersistentManager().IntegrateEverything();
+        });
+        const double destroyed = OrvexBench::SecondsOf(destroy);
+        state.SetIterationTime(load);
+        times.rawToLoad.Add(raw, load);
+        times.destroyToLoad.Add(destroyed, load);
         state.PauseTiming();
-        destroy();
         DestroyPersistentManager();
         state.ResumeTiming();
     }
-    ReportLoad(state, file, rawSeconds, loadSeconds);
+    return times;
 }
 
 void DestroyLoaded(int classID, bool highLevel) {
@@ -228,14 +237,30 @@ void DestroyLoaded(int classID, bool highLevel) {
     }
 }
 
-void BM_LoadWholeFile(benchmark::State& state) {
-    LoadWholeFile(state, GetBenchFile(), kFileName, [] { DestroyLoaded(kClassTestAsset, false); });
+void DestroyLevel() {
+    DestroyLoaded(kClassGameObject, true);
 }
-BENCHMARK(BM_LoadWholeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadWholeFile(benchmark::State& state) {
+    const BenchFile& file = GetBenchFile();
+    ReportLoad(state, file, LoadWholeFile(state, file, kFileName, [] { DestroyLoaded(kClassTestAsset, false); }).rawToLoad);
+}
+BENCHMARK(BM_LoadWholeFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_LoadLevelOfGameObjects(benchmark::State& state) {
-    LoadWholeFile(state, GetLevelFile(), kLevelName, [] { DestroyLoaded(kClassGameObject, true); });
+    const BenchFile& file = GetLevelFile();
+    ReportLoad(state, file, LoadWholeFile(state, file, kLevelName, DestroyLevel).rawToLoad);
 }
-BENCHMARK(BM_LoadLevelOfGameObjects)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadLevelOfGameObjects)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The level's game objects destroyed as a level change destroys them, against the load that made them.
+void BM_DestroyLevelOfGameObjects(benchmark::State& state) {
+    const BenchFile& file = GetLevelFile();
+    const WholeFileTimes times = LoadWholeFile(state, file, kLevelName, DestroyLevel);
+    times.destroyToLoad.Report(state, "destroy_to_load");
+    state.counters["destroy_ms"] = 1e3 * times.destroyToLoad.MeasuredSeconds() / double(state.iterations());
+    state.counters["load_ms"] = 1e3 * times.destroyToLoad.ReferenceSeconds() / double(state.iterations());
+}
+BENCHMARK(BM_DestroyLevelOfGameObjects)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,5 +1,6 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -9,6 +10,9 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 
 namespace { namespace ORVEX_FILE_ID {
+
+// How many objects ahead a destruction asks for an object's map slot.
+constexpr int kSlotLookahead = 4;
 
 constexpr const char kDestroyTwice[] =
     "Destroying object multiple times. Don't use DestroyImmediate on the same object in OnDisable or OnDestroy.";
@@ -162,8 +166,14 @@ void DestroyGameObjectHierarchy(GameObject& gameObject) {
 }
 
 void DestroyObjects(Object** objects, int count) {
+    using namespace ORVEX_FILE_ID;
     Object::LockObjectMutex();
+    // Each object's map slot lies at a random place of the table: asked for a few objects ahead.
+    for (int i = 0; i < std::min(count, kSlotLookahead); ++i)
+        if (objects[i] != nullptr) Object::PrefetchInstanceIDSlotNoLock(objects[i]->GetInstanceID());
     for (int i = 0; i < count; ++i) {
+        if (i + kSlotLookahead < count && objects[i + kSlotLookahead] != nullptr)
+            Object::PrefetchInstanceIDSlotNoLock(objects[i + kSlotLookahead]->GetInstanceID());
         if (objects[i] == nullptr) continue;
         Object::CleanupBeforeDelete(objects[i]);
         Object::DeleteObjectNoCleanup(objects[i]);

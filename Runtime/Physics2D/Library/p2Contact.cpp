@@ -49,7 +49,7 @@ const ContactRegistry& GetRegistry() {
 }} // namespace
 
 p2Contact::p2Contact(p2Fixture* fA, int32_t indexA, p2Fixture* fB, int32_t indexB) {
-    m_flags = e_enabledFlag;
+    m_flags = e_enabledFlag | (fA->IsSensor() || fB->IsSensor() ? e_sensorFlag : 0u);
     m_fixtureA = fA;
     m_fixtureB = fB;
     m_indexA = indexA;
@@ -61,6 +61,8 @@ p2Contact::p2Contact(p2Fixture* fA, int32_t indexA, p2Fixture* fB, int32_t index
     m_nodeB = {nullptr, nullptr, nullptr, nullptr};
     m_toiCount = 0;
     m_toi = 0.0f;
+    m_toiOrder = 0;
+    m_toiQueueIndex = -1;
     m_friction = std::sqrt(m_fixtureA->m_friction * m_fixtureB->m_friction);
     m_restitution = p2MaxT(m_fixtureA->m_restitution, m_fixtureB->m_restitution);
     m_tangentSpeed = 0.0f;

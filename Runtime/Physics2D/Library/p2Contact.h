@@ -27,6 +27,10 @@ public:
         e_enabledFlag = 0x0004,
         e_filterFlag = 0x0008,
         e_toiFlag = 0x0020,
+        // Waiting in the continuous-collision pass for its impact time to be found.
+        e_toiPendingFlag = 0x0040,
+        // Either fixture is a sensor (fixed when the fixtures are made): read without them.
+        e_sensorFlag = 0x0080,
     };
 
     virtual void Evaluate(p2Manifold* manifold, const p2Transform& xfA, const p2Transform& xfB) = 0;
@@ -44,6 +48,7 @@ public:
     const p2Manifold* GetManifold() const { return &m_manifold; }
     bool IsTouching() const { return (m_flags & e_touchingFlag) != 0; }
     bool IsEnabled() const { return (m_flags & e_enabledFlag) != 0; }
+    bool IsSensor() const { return (m_flags & e_sensorFlag) != 0; }
     p2Contact* GetNext() const { return m_next; }
     p2Fixture* GetFixtureA() const { return m_fixtureA; }
     p2Fixture* GetFixtureB() const { return m_fixtureB; }
@@ -64,6 +69,10 @@ public:
     p2Manifold m_manifold;
     int32_t m_toiCount;
     float m_toi;
+    // The continuous-collision pass's: the contact's place in the world's list, and in its queue of
+    // impacts (-1 when out of it).
+    int32_t m_toiOrder;
+    int32_t m_toiQueueIndex;
     float m_friction;
     float m_restitution;
     float m_tangentSpeed;

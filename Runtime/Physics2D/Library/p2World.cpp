@@ -263,7 +263,7 @@ void p2World::Solve(const p2StepInfo& step) {
                     continue;
                 if (!contact->IsEnabled() || !contact->IsTouching())
                     continue;
-                if (contact->m_fixtureA->m_isSensor || contact->m_fixtureB->m_isSensor)
+                if (contact->IsSensor())
                     continue;
                 island.Add(contact);
                 contact->m_flags |= p2Contact::e_islandFlag;
@@ -307,6 +307,84 @@ void p2World::Solve(const p2StepInfo& step) {
     m_contactManager.FindNewContacts();
 }
 
+// Finds the impact time of a contact that takes part in the pass and queues it when it lies within
+// the step. Finding one advances the sweep of a body that lags the other to the other's time, so
+// contacts have theirs found in the order of a walk of the list.
+void p2World::FindImpact(p2Contact* c) {
+    if (!c->IsEnabled() || c->m_toiCount > p2MaxSubSteps || (c->m_flags & p2Contact::e_toiFlag))
+        return;
+    if (c->IsSensor())
+        return;
+    p2Fixture* fA = c->GetFixtureA();
+    p2Fixture* fB = c->GetFixtureB();
+    p2Body* bA = fA->GetBody();
+    p2Body* bB = fB->GetBody();
+    int32_t typeA = bA->m_type;
+    int32_t typeB = bB->m_type;
+    bool activeA = bA->IsAwake() && typeA != p2_staticBody;
+    bool activeB = bB->IsAwake() && typeB != p2_staticBody;
+    if (!activeA && !activeB)
+        return;
+    bool collideA = bA->IsBullet() || typeA != p2_dynamicBody;
+    bool collideB = bB->IsBullet() || typeB != p2_dynamicBody;
+    if (!collideA && !collideB)
+        return;
+
+    float alpha0 = bA->m_sweep.alpha0;
+    if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0) {
+        alpha0 = bB->m_sweep.alpha0;
+        bA->m_sweep.Advance(alpha0);
+    } else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0) {
+        alpha0 = bA->m_sweep.alpha0;
+        bB->m_sweep.Advance(alpha0);
+    }
+
+    p2TimeOfImpactInput input;
+    input.proxyA.SetShape(fA->GetShape(), c->GetChildIndexA());
+    input.proxyB.SetShape(fB->GetShape(), c->GetChildIndexB());
+    input.sweepA = bA->m_sweep;
+    input.sweepB = bB->m_sweep;
+    input.tMax = 1.0f;
+
+    p2TimeOfImpactOutput output;
+    p2ComputeTimeOfImpact(&output, &input);
+    float beta = output.t;
+    float alpha = 1.0f;
+    if (output.state == p2TimeOfImpactOutput::e_touching)
+        alpha = p2MinT(alpha0 + (1.0f - alpha0) * beta, 1.0f);
+    c->m_toi = alpha;
+    c->m_flags |= p2Contact::e_toiFlag;
+    if (alpha < 1.0f)
+        m_toiQueue.Push(c);
+}
+
+void p2World::FindPendingImpacts() {
+    int32_t count = 0;
+    p2Contact* const* pending = m_toiQueue.TakePending(&count);
+    for (int32_t i = 0; i < count; ++i)
+        FindImpact(pending[i]);
+}
+
+void p2World::MarkContactsPending(p2Body* body) {
+    for (p2ContactLink* ce = body->m_contactList; ce; ce = ce->next) {
+        if ((ce->contact->m_flags & p2Contact::e_toiFlag) == 0)
+            m_toiQueue.AddPending(ce->contact);
+    }
+}
+
+void p2World::NumberNewContacts(p2Contact* knownHead, int32_t* firstOrder) {
+    int32_t count = 0;
+    for (p2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next)
+        ++count;
+    int32_t order = *firstOrder - count;
+    *firstOrder = order;
+    for (p2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next) {
+        c->m_toiOrder = order++;
+        c->m_toiQueueIndex = -1;
+        m_toiQueue.AddPending(c);
+    }
+}
+
 void p2World::SolveTOI(const p2StepInfo& step) {
     using namespace ORVEX_FILE_ID;
     p2Island island(kMaxTOIBodies, p2MaxTOIContacts, 0, &m_stackAllocator, m_contactManager.m_contactListener);
@@ -315,77 +393,31 @@ void p2World::SolveTOI(const p2StepInfo& step) {
         b->m_flags &= ~p2Body::e_islandFlag;
         b->m_sweep.alpha0 = 0.0f;
     }
+    int32_t order = 0;
     for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
         c->m_flags &= ~(p2Contact::e_toiFlag | p2Contact::e_islandFlag);
         c->m_toiCount = 0;
         c->m_toi = 1.0f;
+        c->m_toiOrder = order++;
+        c->m_toiQueueIndex = -1;
+        FindImpact(c);
     }
+    // Contacts made during the pass go in front of the list's head: their places count down from it.
+    int32_t firstOrder = 0;
 
     // Handle one impact at a time, always the earliest in the world.
     for (;;) {
-        p2Contact* minContact = nullptr;
-        float minAlpha = 1.0f;
-        for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
-            if (!c->IsEnabled())
-                continue;
-            if (c->m_toiCount > p2MaxSubSteps)
-                continue;
-
-            float alpha = 1.0f;
-            if (c->m_flags & p2Contact::e_toiFlag) {
-                alpha = c->m_toi;
-            } else {
-                p2Fixture* fA = c->GetFixtureA();
-                p2Fixture* fB = c->GetFixtureB();
-                if (fA->IsSensor() || fB->IsSensor())
-                    continue;
-                p2Body* bA = fA->GetBody();
-                p2Body* bB = fB->GetBody();
-                int32_t typeA = bA->m_type;
-                int32_t typeB = bB->m_type;
-                bool activeA = bA->IsAwake() && typeA != p2_staticBody;
-                bool activeB = bB->IsAwake() && typeB != p2_staticBody;
-                if (!activeA && !activeB)
-                    continue;
-                bool collideA = bA->IsBullet() || typeA != p2_dynamicBody;
-                bool collideB = bB->IsBullet() || typeB != p2_dynamicBody;
-                if (!collideA && !collideB)
-                    continue;
-
-                float alpha0 = bA->m_sweep.alpha0;
-                if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0) {
-                    alpha0 = bB->m_sweep.alpha0;
-                    bA->m_sweep.Advance(alpha0);
-                } else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0) {
-                    alpha0 = bA->m_sweep.alpha0;
-                    bB->m_sweep.Advance(alpha0);
-                }
-
-                p2TimeOfImpactInput input;
-                input.proxyA.SetShape(fA->GetShape(), c->GetChildIndexA());
-                input.proxyB.SetShape(fB->GetShape(), c->GetChildIndexB());
-                input.sweepA = bA->m_sweep;
-                input.sweepB = bB->m_sweep;
-                input.tMax = 1.0f;
-
-                p2TimeOfImpactOutput output;
-                p2ComputeTimeOfImpact(&output, &input);
-                float beta = output.t;
-                if (output.state == p2TimeOfImpactOutput::e_touching)
-                    alpha = p2MinT(alpha0 + (1.0f - alpha0) * beta, 1.0f);
-                else
-                    alpha = 1.0f;
-                c->m_toi = alpha;
-                c->m_flags |= p2Contact::e_toiFlag;
-            }
-            if (alpha < minAlpha) {
-                minContact = c;
-                minAlpha = alpha;
-            }
+        FindPendingImpacts();
+        p2Contact* minContact = m_toiQueue.Earliest();
+        // A contact turned off since its time was found waits, as it would in a walk of the list.
+        while (minContact != nullptr && (!minContact->IsEnabled() || minContact->m_toiCount > p2MaxSubSteps)) {
+            m_toiQueue.Remove(minContact);
+            minContact = m_toiQueue.Earliest();
         }
-
-        if (minContact == nullptr || 1.0f - 10.0f * p2Epsilon < minAlpha)
+        if (minContact == nullptr || 1.0f - 10.0f * p2Epsilon < minContact->m_toi)
             break;
+        const float minAlpha = minContact->m_toi;
+        m_toiQueue.Remove(minContact);
 
         p2Fixture* fA = minContact->GetFixtureA();
         p2Fixture* fB = minContact->GetFixtureB();
@@ -399,6 +431,7 @@ void p2World::SolveTOI(const p2StepInfo& step) {
         minContact->Update(m_contactManager.m_contactListener);
         minContact->m_flags &= ~p2Contact::e_toiFlag;
         ++minContact->m_toiCount;
+        m_toiQueue.AddPending(minContact);
 
         if (!minContact->IsEnabled() || !minContact->IsTouching()) {
             minContact->m_flags &= ~(p2Contact::e_enabledFlag | p2Contact::e_toiFlag);
@@ -409,8 +442,16 @@ void p2World::SolveTOI(const p2StepInfo& step) {
             continue;
         }
 
-        bA->SetAwake(true);
-        bB->SetAwake(true);
+        // Bodies woken here bring contacts that took no part in the pass while both sides slept.
+        p2Body* woken[kMaxTOIBodies];
+        int32_t wokenCount = 0;
+        auto wake = [&](p2Body* body) {
+            if (!body->IsAwake())
+                woken[wokenCount++] = body;
+            body->SetAwake(true);
+        };
+        wake(bA);
+        wake(bB);
         island.Clear();
         island.Add(bA);
         island.Add(bB);
@@ -435,7 +476,7 @@ void p2World::SolveTOI(const p2StepInfo& step) {
                 p2Body* other = ce->other;
                 if (other->m_type == p2_dynamicBody && !body->IsBullet() && !other->IsBullet())
                     continue;
-                if (contact->m_fixtureA->m_isSensor || contact->m_fixtureB->m_isSensor)
+                if (contact->IsSensor())
                     continue;
 
                 p2Sweep backup = other->m_sweep;
@@ -453,7 +494,7 @@ void p2World::SolveTOI(const p2StepInfo& step) {
                     continue;
                 other->m_flags |= p2Body::e_islandFlag;
                 if (other->m_type != p2_staticBody)
-                    other->SetAwake(true);
+                    wake(other);
                 island.Add(other);
             }
         }
@@ -473,11 +514,20 @@ void p2World::SolveTOI(const p2StepInfo& step) {
             if (body->m_type != p2_dynamicBody)
                 continue;
             body->SynchronizeFixtures();
-            for (p2ContactLink* ce = body->m_contactList; ce; ce = ce->next)
+            for (p2ContactLink* ce = body->m_contactList; ce; ce = ce->next) {
                 ce->contact->m_flags &= ~(p2Contact::e_toiFlag | p2Contact::e_islandFlag);
+                m_toiQueue.Remove(ce->contact);
+                m_toiQueue.AddPending(ce->contact);
+            }
         }
+        for (int32_t i = 0; i < wokenCount; ++i)
+            MarkContactsPending(woken[i]);
+        p2Contact* knownHead = m_contactManager.m_contactList;
         m_contactManager.FindNewContacts();
+        NumberNewContacts(knownHead, &firstOrder);
     }
+    // Nothing stays queued: a contact may be destroyed before the next pass.
+    m_toiQueue.Clear();
 }
 
 void p2World::Step(float dt, int32_t velocityIterations, int32_t positionIterations) {
@@ -501,7 +551,7 @@ void p2World::Step(float dt, int32_t velocityIterations, int32_t positionIterati
 
     // Sensors see this step's positions.
     for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
-        if (c->IsEnabled() && (c->m_fixtureA->m_isSensor || c->m_fixtureB->m_isSensor))
+        if (c->IsEnabled() && c->IsSensor())
             c->Update(m_contactManager.m_contactListener);
     }
 

@@ -3,6 +3,7 @@
 #include "Runtime/Physics2D/Library/p2BlockAllocator.h"
 #include "Runtime/Physics2D/Library/p2ContactManager.h"
 #include "Runtime/Physics2D/Library/p2StackAllocator.h"
+#include "Runtime/Physics2D/Library/p2TOIQueue.h"
 #include "Runtime/Physics2D/Library/p2TimeStep.h"
 
 class p2Body;
@@ -59,10 +60,18 @@ public:
     p2Vec2 m_gravity;
     float m_previousInverseDt;
     p2DestructionListener* m_destructionListener;
+    p2TOIQueue m_toiQueue;
 
 private:
     void Solve(const p2StepInfo& step);
     void SolveTOI(const p2StepInfo& step);
+    void FindImpact(p2Contact* contact);
+    // The impacts of the pending contacts, in list order.
+    void FindPendingImpacts();
+    // The contacts of bodies an impact moved or woke have their impact times found again.
+    void MarkContactsPending(p2Body* body);
+    // Contacts made since the list's head was `knownHead` take their places in front of it.
+    void NumberNewContacts(p2Contact* knownHead, int32_t* firstOrder);
     // Destroys the joint itself, without telling the destruction listener.
     void DestroyJointNow(p2Joint* joint);
 };

@@ -74,6 +74,30 @@ int AddPyramid(p2World& world, int rows, int maxBoxes) {
     return count;
 }
 
+void AddPile(p2World& world, int bodies, int columns) {
+    const float half = 0.5f * (float)columns;
+    AddGround(world, half + 6.0f);
+    AddBox(world, p2_staticBody, p2Vec2(-half - 1.5f, 20.0f), 0.5f, 20.0f);
+    AddBox(world, p2_staticBody, p2Vec2(half + 1.5f, 20.0f), 0.5f, 20.0f);
+    for (int i = 0; i < bodies; ++i) {
+        float x = -half + (float)(i % columns) + 0.1f * (float)((i / columns) % 3);
+        float y = 0.6f + 0.9f * (float)(i / columns);
+        if (i % 2 == 0)
+            AddBox(world, p2_dynamicBody, p2Vec2(x, y), 0.4f, 0.4f);
+        else
+            AddCircle(world, p2_dynamicBody, p2Vec2(x, y), 0.4f);
+    }
+}
+
+int WidenedPileColumns(int bodies) {
+    return bodies * 7 / 250;
+}
+
+void KeepAwake(p2World& world) {
+    for (p2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        b->m_flags &= ~p2Body::e_autoSleepFlag;
+}
+
 void RunSteps(p2World& world, int steps, float dt) {
     for (int i = 0; i < steps; ++i)
         world.Step(dt, kVelocityIterations, kPositionIterations);

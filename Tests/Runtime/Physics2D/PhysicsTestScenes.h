@@ -23,6 +23,12 @@ p2Body* AddGround(p2World& world, float halfWidth = 40.0f);
 // Rows of unit boxes, bottom row `rows` wide, resting on the ground, up to maxBoxes boxes (the
 // top rows are left off); returns the number of boxes.
 int AddPyramid(p2World& world, int rows, int maxBoxes = 1 << 30);
+// Alternating boxes and circles stacked `columns` wide between two walls on a ground; a pile widened
+// with its body count at 7 columns for every 250 bodies keeps the same height.
+void AddPile(p2World& world, int bodies, int columns);
+int WidenedPileColumns(int bodies);
+// Sleeping is off so that every step solves the whole resting scene.
+void KeepAwake(p2World& world);
 
 void RunSteps(p2World& world, int steps, float dt = kStep);
 // Deepest overlap among all touching contacts (positive means penetration).
