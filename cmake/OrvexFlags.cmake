@@ -29,14 +29,17 @@ if(ORVEX_FUZZ)
     set(ORVEX_NO_UNDEFINED_LINK "")
     # clang 14 cannot emit the function sanitizer's data for the split parts of a C++20 coroutine
     # ("Cannot represent a difference across sections"), and the managed libraries are full of them.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined)
+    add_compile_options(-fno-sanitize=function -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
     add_compile_definitions(ORVEX_CHECKED=1)
-    # CI only checks that the fuzz build builds and replays a corpus: unoptimised and without debug
-    # information, the entry that links the engine and the managed libraries builds cold on 2
-    # cores in 6 minutes instead of 20.
     if(ORVEX_FUZZ_CHECK)
-        add_compile_options(-O0 -g0)
+        # CI builds every entry with the fuzz compiler and replays its corpus under the sanitizers:
+        # unoptimised, without debug information and without the coverage feedback that only a
+        # fuzzing run needs (a fifth of the build), the entries that link the engine and the
+        # managed libraries build cold on 2 cores in about 6 minutes instead of 20.
+        add_compile_options(-fsanitize=address,undefined -O0 -g0)
+    else()
+        add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
     endif()
 elseif(ORVEX_SANITIZE)
     add_compile_options(-fsanitize=${ORVEX_SANITIZE} -fno-sanitize-recover=undefined)
