@@ -158,10 +158,17 @@ void JsonNode::Parse(const Str& json, int32_t depth, ReadBudget& budget) {
 }
 
 // Splits at the commas outside nested containers and quotes; brackets inside quotes are text.
+// A bracket that closes at the outer level, after one that already did so with no comma or colon
+// between (text after the container's own closing bracket), would hand on the span from the same
+// start again, longer each time: such a span reads as null, so that the pieces read at one level
+// never overlap and a read takes time in proportion to its text at each level.
 void JsonNode::ScanContainer(std::u16string_view json, int32_t depth, ReadBudget& budget) {
+    constexpr size_t kNoClose = std::u16string_view::npos;
+    size_t closedToken = kNoClose;
+    size_t token = 0;
     const auto piece = [&](size_t first, size_t last) {
         ScriptRef<JsonNode> node = New<JsonNode>();
-        if (budget.exhausted) {
+        if (budget.exhausted || token == closedToken) {
             items->Add(node);
             return;
         }
@@ -170,7 +177,6 @@ void JsonNode::ScanContainer(std::u16string_view json, int32_t depth, ReadBudget
         items->Add(node);
     };
     int32_t nesting = 0;
-    size_t token = 0;
     bool inQuote = false, inMember = false;
     for (size_t i = 1; i < json.size();) {
         const char16_t c = json[i];
@@ -196,6 +202,7 @@ void JsonNode::ScanContainer(std::u16string_view json, int32_t depth, ReadBudget
                 token = i;
             } else if (c == u']' || c == u'}') {
                 piece(token + 1, i);
+                closedToken = token;
             }
         }
         if ((c == u']' || c == u'}') && !inQuote) --nesting;

@@ -18,8 +18,7 @@ public:
 
     // Reading and printing both stop this deep.
     static constexpr int32_t kMaxDepth = 1000;
-    // Reading copies each token once for every level it lies in, and a container whose closing
-    // brackets repeat hands the same span on again for each of them: one read copies at most this
+    // Reading copies each token once for every level it lies in: one read copies at most this
     // many units, and what lies beyond reads as null.
     static constexpr size_t kMaxReadUnits = size_t(1) << 22;
 
