@@ -22,8 +22,7 @@ using Str = JsonNode::Str;
 constexpr std::u16string_view kLineBreak = u"\n";
 constexpr std::u16string_view kIndent = u"\t";
 
-// What the reader drops before reading: the printer's line break and indent among them. Each
-// nested token is read again, most often with nothing left to drop.
+// What the reader drops before reading: the printer's line break and indent among them.
 Str StripLayout(Str json) {
     if (UnitsOf(json).find_first_of(u"\r\n\t\f\b") == std::u16string_view::npos) return json;
     for (ScriptString* piece : {"\r\n"_s, "\n"_s, "\r"_s, "\t"_s, "\f"_s, "\b"_s})
@@ -92,19 +91,24 @@ void JsonNode::ctor(const ScriptRef<StringMap>& table) {
     for (const auto& pair : *table) AppendMember(pair.Key, pair.Value);
 }
 
+// The layout characters go once from the whole text: none is left in any piece of it.
 void JsonNode::ctor(const Str& json) {
+    using namespace ORVEX_FILE_ID;
     MakeLists();
     ReadBudget budget;
-    Parse(json, 0, budget);
+    const Str stripped = StripLayout(json ? json : Str(System::String::get_Empty()));
+    Parse(UnitsOf(stripped), 0, budget);
 }
 
-void JsonNode::Parse(const Str& json, int32_t depth, ReadBudget& budget) {
+// Reads a piece of the stripped text in place: only what a node keeps (a text, a name) and what
+// a leaf is converted from are copied, so each level of a nested text costs one scan of it.
+void JsonNode::Parse(std::u16string_view units, int32_t depth, ReadBudget& budget) {
     using namespace ORVEX_FILE_ID;
     if (depth > kMaxDepth) {
         LogWarningLine("JsonNode: nesting deeper than " + std::to_string(kMaxDepth) + " levels read as null");
         return;
     }
-    budget.units += json ? size_t(json->GetLength()) : 0;
+    budget.units += units.size();
     if (budget.units > kMaxReadUnits) {
         if (!budget.exhausted)
             LogWarningLine("JsonNode: the text takes more than " + std::to_string(kMaxReadUnits) +
@@ -112,18 +116,20 @@ void JsonNode::Parse(const Str& json, int32_t depth, ReadBudget& budget) {
         budget.exhausted = true;
         return;
     }
-    const Str stripped = StripLayout(json ? json : Str(System::String::get_Empty()));
-    const std::u16string_view units = UnitsOf(stripped);
     if (units.empty()) return;
-    if (EqualsIgnoringCase(stripped, "true"_s)) {
-        kind = JsonKind::Boolean;
-        booleanValue = true;
-        return;
-    }
-    if (EqualsIgnoringCase(stripped, "false"_s)) {
-        kind = JsonKind::Boolean;
-        booleanValue = false;
-        return;
+    // Only a text of a keyword's length can equal it, ignoring case.
+    if (units.size() == 4 || units.size() == 5) {
+        const Str keyword = StringFromUnits(units);
+        if (EqualsIgnoringCase(keyword, "true"_s)) {
+            kind = JsonKind::Boolean;
+            booleanValue = true;
+            return;
+        }
+        if (EqualsIgnoringCase(keyword, "false"_s)) {
+            kind = JsonKind::Boolean;
+            booleanValue = false;
+            return;
+        }
     }
     if (units == u"null") return;
     if (units == u"Infinity" || units == u"-Infinity") {
@@ -137,22 +143,25 @@ void JsonNode::Parse(const Str& json, int32_t depth, ReadBudget& budget) {
         text = units.size() < 2 ? Str(System::String::get_Empty()) : StringFromUnits(units.substr(1, units.size() - 2));
         return;
     }
-    double value = 0;
-    if (System::Double::TryParse(stripped, value)) {
-        kind = JsonKind::Number;
-        number = value;
+    // No number's text opens with a bracket: only a leaf is converted.
+    if (units[0] != u'[' && units[0] != u'{') {
+        const Str leaf = StringFromUnits(units);
+        double value = 0;
+        if (System::Double::TryParse(leaf, value)) {
+            kind = JsonKind::Number;
+            number = value;
+            return;
+        }
+        LogWarningLine("JsonNode: unreadable text " + ToUtf8(leaf));
         return;
     }
     if (units[0] == u'[') {
         kind = JsonKind::Array;
         items = New<Items>();
-    } else if (units[0] == u'{') {
+    } else {
         kind = JsonKind::Object;
         items = New<Items>();
         memberNames = New<Names>();
-    } else {
-        LogWarningLine("JsonNode: unreadable text " + ToUtf8(stripped));
-        return;
     }
     ScanContainer(units, depth, budget);
 }
@@ -172,8 +181,7 @@ void JsonNode::ScanContainer(std::u16string_view json, int32_t depth, ReadBudget
             items->Add(node);
             return;
         }
-        node->Parse(first < last ? StringFromUnits(json.substr(first, last - first)) : Str(System::String::get_Empty()), depth + 1,
-                    budget);
+        node->Parse(first < last ? json.substr(first, last - first) : std::u16string_view(), depth + 1, budget);
         items->Add(node);
     };
     int32_t nesting = 0;

@@ -125,12 +125,12 @@ TEST(JsonNodeReading, NestingBeyondTheLimitReadsAsNullWithAWarning) {
     EXPECT_EQ(levels, JsonNode::kMaxDepth + 1);
 }
 
-// Reading copies every token once per level; past the limit on what one read copies, the rest of
+// Reading scans every token once per level; past the limit on what one read scans, the rest of
 // the text reads as null, with one warning.
 TEST(JsonNodeReading, ATextThatTakesTooMuchReadingEndsInNull) {
     const std::string large(JsonNode::kMaxReadUnits * 5 / 8, 'x');
     OrvexTest::LogCapture log;
-    // The array's text and its first item fit; the second item's copy goes past the limit.
+    // The array's text and its first item fit; the second item's scan goes past the limit.
     Node node = Read("[1,\"" + large + "\",2]");
     ASSERT_EQ(node->kind, JsonKind::Array);
     ASSERT_EQ(node->get_ItemCount(), 3);
@@ -159,7 +159,7 @@ TEST(JsonNodeReading, SpansHandedOnAgainAfterTheClosingBracketReadAsNull) {
         EXPECT_EQ(node->get_Item(3)->kind, JsonKind::Null);
         EXPECT_EQ(Warnings(log), 0u);
     }
-    // Read whole, these spans would add up to far more than one read may copy.
+    // Read whole, these spans would add up to far more than one read may scan.
     std::string repeated = "{\"a\":\"b\"}";
     for (int i = 0; i < 20000; ++i) repeated += "{\"a\":\"b\"}";
     OrvexTest::LogCapture log;
