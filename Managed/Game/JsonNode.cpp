@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -91,29 +93,77 @@ void JsonNode::ctor(const ScriptRef<StringMap>& table) {
     for (const auto& pair : *table) AppendMember(pair.Key, pair.Value);
 }
 
+// One read of a stripped text: what it may still scan, and where the separators and closing
+// brackets lie that act in a container's scan, by the nesting they act at. Every container read
+// starts where the scan around it stands outside quotes, so its own scan meets exactly the units
+// that the outermost scan meets at its nesting: the read takes them from this table rather than
+// scanning the text again at each level.
+struct JsonNode::Reading {
+    std::u16string_view text;
+    size_t units = 0;
+    bool exhausted = false;
+    // Positions by nesting, each nesting's in text order; the runs start at `firstEvent`.
+    std::vector<uint32_t> events;
+    std::vector<size_t> firstEvent;
+
+    explicit Reading(std::u16string_view stripped) : text(stripped) {
+        std::vector<std::pair<uint32_t, uint32_t>> found;
+        int64_t nesting = 0;
+        bool inQuote = false;
+        for (size_t i = 1; i < text.size();) {
+            const char16_t c = text[i];
+            if (c == u'\\' || c == u'\t' || c == u'\n' || c == u'\r') {
+                i += 2;
+                continue;
+            }
+            if (c == u'"') inQuote = !inQuote;
+            else if ((c == u'[' || c == u'{') && !inQuote) ++nesting;
+            const bool acts = c == u':' || c == u',' || c == u']' || c == u'}';
+            if (acts && !inQuote && nesting >= 0) found.emplace_back(uint32_t(nesting), uint32_t(i));
+            if ((c == u']' || c == u'}') && !inQuote) --nesting;
+            ++i;
+        }
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        events.reserve(found.size());
+        for (const auto& [level, position] : found) {
+            while (firstEvent.size() <= level) firstEvent.push_back(events.size());
+            events.push_back(position);
+        }
+        firstEvent.push_back(events.size());
+    }
+    // The positions that act at a nesting, from `from` on.
+    std::pair<const uint32_t*, const uint32_t*> At(int32_t nesting, size_t from) const {
+        if (size_t(nesting) + 1 >= firstEvent.size()) return {nullptr, nullptr};
+        const uint32_t* begin = events.data() + firstEvent[size_t(nesting)];
+        const uint32_t* end = events.data() + firstEvent[size_t(nesting) + 1];
+        return {std::lower_bound(begin, end, uint32_t(from)), end};
+    }
+};
+
 // The layout characters go once from the whole text: none is left in any piece of it.
 void JsonNode::ctor(const Str& json) {
     using namespace ORVEX_FILE_ID;
     MakeLists();
-    ReadBudget budget;
     const Str stripped = StripLayout(json ? json : Str(System::String::get_Empty()));
-    Parse(UnitsOf(stripped), 0, budget);
+    Reading reading(UnitsOf(stripped));
+    Parse(0, reading.text.size(), 0, reading);
 }
 
 // Reads a piece of the stripped text in place: only what a node keeps (a text, a name) and what
-// a leaf is converted from are copied, so each level of a nested text costs one scan of it.
-void JsonNode::Parse(std::u16string_view units, int32_t depth, ReadBudget& budget) {
+// a leaf is converted from are copied.
+void JsonNode::Parse(size_t first, size_t last, int32_t depth, Reading& reading) {
     using namespace ORVEX_FILE_ID;
     if (depth > kMaxDepth) {
         LogWarningLine("JsonNode: nesting deeper than " + std::to_string(kMaxDepth) + " levels read as null");
         return;
     }
-    budget.units += units.size();
-    if (budget.units > kMaxReadUnits) {
-        if (!budget.exhausted)
+    const std::u16string_view units = reading.text.substr(first, last - first);
+    reading.units += units.size();
+    if (reading.units > kMaxReadUnits) {
+        if (!reading.exhausted)
             LogWarningLine("JsonNode: the text takes more than " + std::to_string(kMaxReadUnits) +
                            " characters of reading; the rest reads as null");
-        budget.exhausted = true;
+        reading.exhausted = true;
         return;
     }
     if (units.empty()) return;
@@ -163,58 +213,46 @@ void JsonNode::Parse(std::u16string_view units, int32_t depth, ReadBudget& budge
         items = New<Items>();
         memberNames = New<Names>();
     }
-    ScanContainer(units, depth, budget);
+    ScanContainer(first, last, depth, reading);
 }
 
 // Splits at the commas outside nested containers and quotes; brackets inside quotes are text.
 // A bracket that closes at the outer level, after one that already did so with no comma or colon
 // between (text after the container's own closing bracket), would hand on the span from the same
 // start again, longer each time: such a span reads as null, so that the pieces read at one level
-// never overlap and a read takes time in proportion to its text at each level.
-void JsonNode::ScanContainer(std::u16string_view json, int32_t depth, ReadBudget& budget) {
+// never overlap and a read takes time in proportion to its text.
+void JsonNode::ScanContainer(size_t first, size_t last, int32_t depth, Reading& reading) {
+    const std::u16string_view json = reading.text.substr(first, last - first);
     constexpr size_t kNoClose = std::u16string_view::npos;
     size_t closedToken = kNoClose;
     size_t token = 0;
-    const auto piece = [&](size_t first, size_t last) {
+    const auto piece = [&](size_t from, size_t to) {
         ScriptRef<JsonNode> node = New<JsonNode>();
-        if (budget.exhausted || token == closedToken) {
-            items->Add(node);
-            return;
-        }
-        node->Parse(first < last ? json.substr(first, last - first) : std::u16string_view(), depth + 1, budget);
+        if (!reading.exhausted && token != closedToken) node->Parse(first + from, first + std::max(from, to), depth + 1, reading);
         items->Add(node);
     };
-    int32_t nesting = 0;
-    bool inQuote = false, inMember = false;
-    for (size_t i = 1; i < json.size();) {
+    bool inMember = false;
+    auto [at, end] = reading.At(depth, first + 1);
+    for (; at != end && *at < last; ++at) {
+        const size_t i = *at - first;
         const char16_t c = json[i];
-        if (c == u'\\' || c == u'\t' || c == u'\n' || c == u'\r') {
-            i += 2;
-            continue;
-        }
-        if (c == u'"') inQuote = !inQuote;
-        else if ((c == u'[' || c == u'{') && !inQuote) ++nesting;
-        if (nesting == 0 && !inQuote) {
-            if (c == u':' && !inMember) {
-                inMember = true;
-                if (i >= token + 3) {
-                    memberNames->Add(StringFromUnits(json.substr(token + 2, i - token - 3)));
-                } else {
-                    LogLine("JsonNode: no member name at " + std::to_string(i) + " / " + std::to_string(json.size()) + " / " +
-                            ToUtf8(StringFromUnits(json)));
-                }
-                token = i;
-            } else if (c == u',') {
-                inMember = false;
-                piece(token + 1, i);
-                token = i;
-            } else if (c == u']' || c == u'}') {
-                piece(token + 1, i);
-                closedToken = token;
+        if (c == u':' && !inMember) {
+            inMember = true;
+            if (i >= token + 3) {
+                memberNames->Add(StringFromUnits(json.substr(token + 2, i - token - 3)));
+            } else {
+                LogLine("JsonNode: no member name at " + std::to_string(i) + " / " + std::to_string(json.size()) + " / " +
+                        ToUtf8(StringFromUnits(json)));
             }
+            token = i;
+        } else if (c == u',') {
+            inMember = false;
+            piece(token + 1, i);
+            token = i;
+        } else if (c == u']' || c == u'}') {
+            piece(token + 1, i);
+            closedToken = token;
         }
-        if ((c == u']' || c == u'}') && !inQuote) --nesting;
-        ++i;
     }
 }
 

@@ -72,12 +72,9 @@ public:
 
 private:
     void MakeLists();
-    struct ReadBudget {
-        size_t units = 0;
-        bool exhausted = false;
-    };
-    void Parse(std::u16string_view units, int32_t depth, ReadBudget& budget);
-    void ScanContainer(std::u16string_view json, int32_t depth, ReadBudget& budget);
+    struct Reading;
+    void Parse(size_t first, size_t last, int32_t depth, Reading& reading);
+    void ScanContainer(size_t first, size_t last, int32_t depth, Reading& reading);
     void RenderInto(std::u16string& out, int32_t depth);
     static void Merge(JsonNode* left, JsonNode* right);
 };
