@@ -3,9 +3,7 @@
 // resolve only to an object of T's class or a class derived from it: an ID read from a file can
 // name an object of any class, which then reads as null.
 #pragma once
-#include <atomic>
 #include <cstdint>
-#include <type_traits>
 
 #include "Runtime/Core/Objects/Object.h"
 
@@ -25,27 +23,11 @@ inline Object* ResolveLoadedInstanceID(int instanceID) {
     return ResolveLoadedInstanceID(instanceID, KnownObjectsScope::GetInnermost());
 }
 
-// T's registered class ID, found by T's class name once T is registered; -1 before.
-template <class T>
-int RegisteredClassIDOf() {
-    static std::atomic<int> s_ClassID{-1};
-    int classID = s_ClassID.load(std::memory_order_relaxed);
-    if (classID < 0) {
-        classID = Object::StringToClassID(T::GetClassStringStatic());
-        s_ClassID.store(classID, std::memory_order_relaxed);
-    }
-    return classID;
-}
-
-// The object as a T, or null when it is of another class.
+// The object as a T, or null when it is of another class. The C++ class decides, so a class
+// without a registration of its own (a sprite) is found as well.
 template <class T>
 T* ObjectAs(Object* object) {
-    if constexpr (std::is_same_v<T, Object>) {
-        return object;
-    } else {
-        if (object == nullptr || !object->IsDerivedFrom(RegisteredClassIDOf<T>())) return nullptr;
-        return static_cast<T*>(object);
-    }
+    return dynamic_cast<T*>(object);
 }
 
 template <class T>
