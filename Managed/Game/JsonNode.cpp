@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -22,8 +24,7 @@ using Str = JsonNode::Str;
 constexpr std::u16string_view kLineBreak = u"\n";
 constexpr std::u16string_view kIndent = u"\t";
 
-// What the reader drops before reading: the printer's line break and indent among them. Each
-// nested token is read again, most often with nothing left to drop.
+// What the reader drops before reading: the printer's line break and indent among them.
 Str StripLayout(Str json) {
     if (UnitsOf(json).find_first_of(u"\r\n\t\f\b") == std::u16string_view::npos) return json;
     for (ScriptString* piece : {"\r\n"_s, "\n"_s, "\r"_s, "\t"_s, "\f"_s, "\b"_s})
@@ -92,38 +93,93 @@ void JsonNode::ctor(const ScriptRef<StringMap>& table) {
     for (const auto& pair : *table) AppendMember(pair.Key, pair.Value);
 }
 
+// One read of a stripped text: what it may still scan, and where the separators and closing
+// brackets lie that act in a container's scan, by the nesting they act at. Every container read
+// starts where the scan around it stands outside quotes, so its own scan meets exactly the units
+// that the outermost scan meets at its nesting: the read takes them from this table rather than
+// scanning the text again at each level.
+struct JsonNode::Reading {
+    std::u16string_view text;
+    size_t units = 0;
+    bool exhausted = false;
+    // Positions by nesting, each nesting's in text order; the runs start at `firstEvent`.
+    std::vector<uint32_t> events;
+    std::vector<size_t> firstEvent;
+
+    explicit Reading(std::u16string_view stripped) : text(stripped) {
+        std::vector<std::pair<uint32_t, uint32_t>> found;
+        int64_t nesting = 0;
+        bool inQuote = false;
+        for (size_t i = 1; i < text.size();) {
+            const char16_t c = text[i];
+            if (c == u'\\' || c == u'\t' || c == u'\n' || c == u'\r') {
+                i += 2;
+                continue;
+            }
+            if (c == u'"') inQuote = !inQuote;
+            else if ((c == u'[' || c == u'{') && !inQuote) ++nesting;
+            const bool acts = c == u':' || c == u',' || c == u']' || c == u'}';
+            if (acts && !inQuote && nesting >= 0) found.emplace_back(uint32_t(nesting), uint32_t(i));
+            if ((c == u']' || c == u'}') && !inQuote) --nesting;
+            ++i;
+        }
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        events.reserve(found.size());
+        for (const auto& [level, position] : found) {
+            while (firstEvent.size() <= level) firstEvent.push_back(events.size());
+            events.push_back(position);
+        }
+        firstEvent.push_back(events.size());
+    }
+    // The positions that act at a nesting, from `from` on.
+    std::pair<const uint32_t*, const uint32_t*> At(int32_t nesting, size_t from) const {
+        if (size_t(nesting) + 1 >= firstEvent.size()) return {nullptr, nullptr};
+        const uint32_t* begin = events.data() + firstEvent[size_t(nesting)];
+        const uint32_t* end = events.data() + firstEvent[size_t(nesting) + 1];
+        return {std::lower_bound(begin, end, uint32_t(from)), end};
+    }
+};
+
+// The layout characters go once from the whole text: none is left in any piece of it.
 void JsonNode::ctor(const Str& json) {
+    using namespace ORVEX_FILE_ID;
     MakeLists();
-    ReadBudget budget;
-    Parse(json, 0, budget);
+    const Str stripped = StripLayout(json ? json : Str(System::String::get_Empty()));
+    Reading reading(UnitsOf(stripped));
+    Parse(0, reading.text.size(), 0, reading);
 }
 
-void JsonNode::Parse(const Str& json, int32_t depth, ReadBudget& budget) {
+// Reads a piece of the stripped text in place: only what a node keeps (a text, a name) and what
+// a leaf is converted from are copied.
+void JsonNode::Parse(size_t first, size_t last, int32_t depth, Reading& reading) {
     using namespace ORVEX_FILE_ID;
     if (depth > kMaxDepth) {
         LogWarningLine("JsonNode: nesting deeper than " + std::to_string(kMaxDepth) + " levels read as null");
         return;
     }
-    budget.units += json ? size_t(json->GetLength()) : 0;
-    if (budget.units > kMaxReadUnits) {
-        if (!budget.exhausted)
+    const std::u16string_view units = reading.text.substr(first, last - first);
+    reading.units += units.size();
+    if (reading.units > kMaxReadUnits) {
+        if (!reading.exhausted)
             LogWarningLine("JsonNode: the text takes more than " + std::to_string(kMaxReadUnits) +
                            " characters of reading; the rest reads as null");
-        budget.exhausted = true;
+        reading.exhausted = true;
         return;
     }
-    const Str stripped = StripLayout(json ? json : Str(System::String::get_Empty()));
-    const std::u16string_view units = UnitsOf(stripped);
     if (units.empty()) return;
-    if (EqualsIgnoringCase(stripped, "true"_s)) {
-        kind = JsonKind::Boolean;
-        booleanValue = true;
-        return;
-    }
-    if (EqualsIgnoringCase(stripped, "false"_s)) {
-        kind = JsonKind::Boolean;
-        booleanValue = false;
-        return;
+    // Only a text of a keyword's length can equal it, ignoring case.
+    if (units.size() == 4 || units.size() == 5) {
+        const Str keyword = StringFromUnits(units);
+        if (EqualsIgnoringCase(keyword, "true"_s)) {
+            kind = JsonKind::Boolean;
+            booleanValue = true;
+            return;
+        }
+        if (EqualsIgnoringCase(keyword, "false"_s)) {
+            kind = JsonKind::Boolean;
+            booleanValue = false;
+            return;
+        }
     }
     if (units == u"null") return;
     if (units == u"Infinity" || units == u"-Infinity") {
@@ -137,69 +193,66 @@ void JsonNode::Parse(const Str& json, int32_t depth, ReadBudget& budget) {
         text = units.size() < 2 ? Str(System::String::get_Empty()) : StringFromUnits(units.substr(1, units.size() - 2));
         return;
     }
-    double value = 0;
-    if (System::Double::TryParse(stripped, value)) {
-        kind = JsonKind::Number;
-        number = value;
+    // No number's text opens with a bracket: only a leaf is converted.
+    if (units[0] != u'[' && units[0] != u'{') {
+        const Str leaf = StringFromUnits(units);
+        double value = 0;
+        if (System::Double::TryParse(leaf, value)) {
+            kind = JsonKind::Number;
+            number = value;
+            return;
+        }
+        LogWarningLine("JsonNode: unreadable text " + ToUtf8(leaf));
         return;
     }
     if (units[0] == u'[') {
         kind = JsonKind::Array;
         items = New<Items>();
-    } else if (units[0] == u'{') {
+    } else {
         kind = JsonKind::Object;
         items = New<Items>();
         memberNames = New<Names>();
-    } else {
-        LogWarningLine("JsonNode: unreadable text " + ToUtf8(stripped));
-        return;
     }
-    ScanContainer(units, depth, budget);
+    ScanContainer(first, last, depth, reading);
 }
 
 // Splits at the commas outside nested containers and quotes; brackets inside quotes are text.
-void JsonNode::ScanContainer(std::u16string_view json, int32_t depth, ReadBudget& budget) {
-    const auto piece = [&](size_t first, size_t last) {
+// A bracket that closes at the outer level, after one that already did so with no comma or colon
+// between (text after the container's own closing bracket), would hand on the span from the same
+// start again, longer each time: such a span reads as null, so that the pieces read at one level
+// never overlap and a read takes time in proportion to its text.
+void JsonNode::ScanContainer(size_t first, size_t last, int32_t depth, Reading& reading) {
+    const std::u16string_view json = reading.text.substr(first, last - first);
+    constexpr size_t kNoClose = std::u16string_view::npos;
+    size_t closedToken = kNoClose;
+    size_t token = 0;
+    const auto piece = [&](size_t from, size_t to) {
         ScriptRef<JsonNode> node = New<JsonNode>();
-        if (budget.exhausted) {
-            items->Add(node);
-            return;
-        }
-        node->Parse(first < last ? StringFromUnits(json.substr(first, last - first)) : Str(System::String::get_Empty()), depth + 1,
-                    budget);
+        if (!reading.exhausted && token != closedToken) node->Parse(first + from, first + std::max(from, to), depth + 1, reading);
         items->Add(node);
     };
-    int32_t nesting = 0;
-    size_t token = 0;
-    bool inQuote = false, inMember = false;
-    for (size_t i = 1; i < json.size();) {
+    bool inMember = false;
+    auto [at, end] = reading.At(depth, first + 1);
+    for (; at != end && *at < last; ++at) {
+        const size_t i = *at - first;
         const char16_t c = json[i];
-        if (c == u'\\' || c == u'\t' || c == u'\n' || c == u'\r') {
-            i += 2;
-            continue;
-        }
-        if (c == u'"') inQuote = !inQuote;
-        else if ((c == u'[' || c == u'{') && !inQuote) ++nesting;
-        if (nesting == 0 && !inQuote) {
-            if (c == u':' && !inMember) {
-                inMember = true;
-                if (i >= token + 3) {
-                    memberNames->Add(StringFromUnits(json.substr(token + 2, i - token - 3)));
-                } else {
-                    LogLine("JsonNode: no member name at " + std::to_string(i) + " / " + std::to_string(json.size()) + " / " +
-                            ToUtf8(StringFromUnits(json)));
-                }
-                token = i;
-            } else if (c == u',') {
-                inMember = false;
-                piece(token + 1, i);
-                token = i;
-            } else if (c == u']' || c == u'}') {
-                piece(token + 1, i);
+        if (c == u':' && !inMember) {
+            inMember = true;
+            if (i >= token + 3) {
+                memberNames->Add(StringFromUnits(json.substr(token + 2, i - token - 3)));
+            } else {
+                LogLine("JsonNode: no member name at " + std::to_string(i) + " / " + std::to_string(json.size()) + " / " +
+                        ToUtf8(StringFromUnits(json)));
             }
+            token = i;
+        } else if (c == u',') {
+            inMember = false;
+            piece(token + 1, i);
+            token = i;
+        } else if (c == u']' || c == u'}') {
+            piece(token + 1, i);
+            closedToken = token;
         }
-        if ((c == u']' || c == u'}') && !inQuote) --nesting;
-        ++i;
     }
 }
 

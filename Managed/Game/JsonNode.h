@@ -18,9 +18,8 @@ public:
 
     // Reading and printing both stop this deep.
     static constexpr int32_t kMaxDepth = 1000;
-    // Reading copies each token once for every level it lies in, and a container whose closing
-    // brackets repeat hands the same span on again for each of them: one read copies at most this
-    // many units, and what lies beyond reads as null.
+    // Reading scans each token once for every level it lies in: one read scans at most this many
+    // units, and what lies beyond reads as null.
     static constexpr size_t kMaxReadUnits = size_t(1) << 22;
 
     ScriptRef<Items> items;
@@ -73,12 +72,9 @@ public:
 
 private:
     void MakeLists();
-    struct ReadBudget {
-        size_t units = 0;
-        bool exhausted = false;
-    };
-    void Parse(const Str& json, int32_t depth, ReadBudget& budget);
-    void ScanContainer(std::u16string_view json, int32_t depth, ReadBudget& budget);
+    struct Reading;
+    void Parse(size_t first, size_t last, int32_t depth, Reading& reading);
+    void ScanContainer(size_t first, size_t last, int32_t depth, Reading& reading);
     void RenderInto(std::u16string& out, int32_t depth);
     static void Merge(JsonNode* left, JsonNode* right);
 };

@@ -4,10 +4,12 @@
 #include "Managed/MeshKit/JpegPixelSource.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -60,6 +62,15 @@ constexpr float kDctScale[8] = {1.0f, 1.387039845f, 1.306562965f, 1.175875602f, 
 
 constexpr int32_t kValueOffset = 32767;
 
+// The frame header holds each dimension in 16 bits, and a frame of no rows or columns opens in no
+// decoder.
+constexpr int32_t kMaxDimension = 65535;
+
+void CheckDimension(int32_t value, const char* name) {
+    if (value < 1 || value > kMaxDimension)
+        RaiseSystemException("ArgumentOutOfRangeException", std::string("Argument is out of range.\nParameter name: ") + name);
+}
+
 ScriptRef<ScriptArrayOf<int32_t>> IntArray(std::initializer_list<int32_t> values) {
     ScriptRef<ScriptArrayOf<int32_t>> array = ScriptArrayOf<int32_t>::Create(static_cast<int32_t>(values.size()));
     int32_t i = 0;
@@ -91,6 +102,8 @@ namespace MeshKit {
 
 
 void JpegEncoder::ctor(const ScriptRef<ScriptArrayOf<Color>>& pixels, int32_t width, int32_t height, float quality) {
+    ORVEX_FILE_ID::CheckDimension(width, "width");
+    ORVEX_FILE_ID::CheckDimension(height, "height");
     zigzag = ScriptArrayOf<int32_t>::Create(64);
     for (int32_t i = 0; i < 64; ++i) (*zigzag)[i] = ORVEX_FILE_ID::kZigzag[i];
     lumQuant = ScriptArrayOf<int32_t>::Create(64);

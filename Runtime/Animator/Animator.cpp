@@ -111,17 +111,9 @@ void Animator::OnTransformChanged(int mask) {
     if (mask & kChangeScale) x.s = ORVEX_FILE_ID::Float4(transform->GetLossyScale(), 1.0f);
 }
 
-// A reference naming another kind of object (a corrupt file) counts as none.
-Avatar* Animator::GetAvatar() const {
-    Object* object = ResolveInstanceID(m_Avatar.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassAvatar) ? static_cast<Avatar*>(object) : nullptr;
-}
+Avatar* Animator::GetAvatar() const { return m_Avatar.Get(); }
 
-RuntimeAnimatorController* Animator::GetRuntimeAnimatorController() const {
-    Object* object = ResolveInstanceID(m_Controller.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassRuntimeAnimatorController) ? static_cast<RuntimeAnimatorController*>(object)
-                                                                                       : nullptr;
-}
+RuntimeAnimatorController* Animator::GetRuntimeAnimatorController() const { return m_Controller.Get(); }
 
 bool Animator::IsHuman() const {
     const Avatar* avatar = GetAvatar();

@@ -30,10 +30,8 @@ void AnimatorOverrideController::FinishLoad(int /*awakeMode*/) {
 }
 
 RuntimeAnimatorController* AnimatorOverrideController::GetController() const {
-    Object* object = ResolveInstanceID(m_Controller.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassRuntimeAnimatorController) && object != this
-               ? static_cast<RuntimeAnimatorController*>(object)
-               : nullptr;
+    RuntimeAnimatorController* controller = m_Controller.Get();
+    return controller != this ? controller : nullptr;
 }
 
 std::vector<PPtr<AnimationClip>> AnimatorOverrideController::GetOriginalClips() const {

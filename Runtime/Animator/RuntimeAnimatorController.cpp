@@ -21,8 +21,7 @@ RuntimeAnimatorController::~RuntimeAnimatorController() {
 void RuntimeAnimatorController::NotifyUsers() { m_ObjectUsers.SendMessage(kMsgOnDidModifyAnimatorController); }
 
 AnimationClip* ResolveClipReference(const PPtr<AnimationClip>& reference) {
-    Object* object = ResolveInstanceID(reference.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassAnimationClip) ? static_cast<AnimationClip*>(object) : nullptr;
+    return reference.Get();
 }
 
 AnimationClip* RuntimeAnimatorController::GetAnimationClip(size_t index) const {

@@ -50,11 +50,6 @@ bool IsScriptableType(int type) {
     return type == kScriptTypeScriptableObjectDerived || type == kScriptTypeEditorScriptableObjectDerived;
 }
 
-MonoScript* ResolveScript(const PPtr<MonoScript>& script) {
-    Object* object = ResolveInstanceID(script.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassMonoScript) ? static_cast<MonoScript*>(object) : nullptr;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 MonoBehaviour::MonoBehaviour(MemoryLabel label) : Behaviour(label) {}
@@ -91,7 +86,7 @@ void MonoBehaviour::SetScript(const PPtr<MonoScript>& script, ScriptObject* inst
         return;
     }
     m_Script = script;
-    MonoScript* resolved = ORVEX_FILE_ID::ResolveScript(script);
+    MonoScript* resolved = script.Get();
     RebuildMonoInstanceAndRejoin(resolved != nullptr ? resolved->GetClass() : nullptr, instance);
 }
 
@@ -120,7 +115,7 @@ void MonoBehaviour::SetClass(ScriptClass* klass, ScriptObject* instance) {
 }
 
 void MonoBehaviour::CopyScriptFrom(MonoBehaviour& source) {
-    if (ORVEX_FILE_ID::ResolveScript(source.m_Script) != nullptr)
+    if (source.m_Script.Get() != nullptr)
         SetScript(source.m_Script);
     else
         SetClass(source.GetClass());
@@ -136,14 +131,14 @@ ScriptClass* MonoBehaviour::GetScriptClass() {
 ScriptClass* MonoBehaviour::GetClass() const { return m_ScriptCache != nullptr ? m_ScriptCache->klass : nullptr; }
 
 std::string MonoBehaviour::GetScriptFullName() const {
-    if (MonoScript* script = ORVEX_FILE_ID::ResolveScript(m_Script)) return script->GetScriptFullClassName();
+    if (MonoScript* script = m_Script.Get()) return script->GetScriptFullClassName();
     const ScriptClass* klass = GetClass();
     if (klass == nullptr) return std::string();
     return klass->nameSpace.empty() ? klass->name : klass->nameSpace + "." + klass->name;
 }
 
 std::string MonoBehaviour::GetScriptClassName() const {
-    if (MonoScript* script = ORVEX_FILE_ID::ResolveScript(m_Script)) return script->GetScriptClassName();
+    if (MonoScript* script = m_Script.Get()) return script->GetScriptClassName();
     const ScriptClass* klass = GetClass();
     return klass != nullptr ? klass->name : std::string();
 }
@@ -180,7 +175,7 @@ void MonoBehaviour::ReleaseMonoInstance() {
 
 void MonoBehaviour::SetScriptCache(ScriptClass* klass) {
     if (m_ScriptCache != nullptr) return;
-    MonoScript* script = ORVEX_FILE_ID::ResolveScript(m_Script);
+    MonoScript* script = m_Script.Get();
     if (script != nullptr) klass = script->GetClass();
     m_ScriptCache = CreateMonoScriptCache(klass, script != nullptr && script->IsEditorScript(), this);
     RegisterMonoScriptCache(m_ScriptCache);
@@ -334,7 +329,7 @@ void MonoBehaviour::FixedUpdate() { CallUpdateMethod(kFixedUpdate); }
 void MonoBehaviour::LateUpdate() { CallUpdateMethod(kLateUpdate); }
 
 bool MonoBehaviour::CallDisableOnScriptableObject() {
-    if (GetInstance() == nullptr || ORVEX_FILE_ID::ResolveScript(m_Script) == nullptr) return true;
+    if (GetInstance() == nullptr || m_Script.Get() == nullptr) return true;
     InstanceGuard guard(*this);
     if (!ORVEX_FILE_ID::IsScriptableType(GetScriptType())) return guard.Alive();
     if (const ScriptingMethod* disable = GetMethod(kOnDisable)) CallMethodInactive(disable);
@@ -392,7 +387,7 @@ void MonoBehaviour::ResetWithAuthoredDefaults() {
 }
 
 int MonoBehaviour::GetExecutionOrder() const {
-    MonoScript* script = ORVEX_FILE_ID::ResolveScript(m_Script);
+    MonoScript* script = m_Script.Get();
     return script != nullptr ? script->GetExecutionOrder() : 0;
 }
 

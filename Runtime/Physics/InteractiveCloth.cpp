@@ -11,19 +11,8 @@
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicsManager.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-// A stored reference may name an object of any class: only one of the class named is used.
-template <class T>
-T* ResolveAs(const PPtr<T>& reference, int classID) {
-    Object* object = ResolveInstanceID(reference.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(classID) ? static_cast<T*>(object) : nullptr;
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 Collider* InteractiveCloth::GetAttachedCollider(size_t index) const {
-    return index < m_AttachedColliders.size() ? ORVEX_FILE_ID::ResolveAs(m_AttachedColliders[index].collider, kClassCollider)
+    return index < m_AttachedColliders.size() ? m_AttachedColliders[index].collider.Get()
                                               : nullptr;
 }
 
@@ -86,7 +75,7 @@ void InteractiveCloth::SetAttachmentResponse(float value) {
 void InteractiveCloth::CreateCloth() {
     ReleaseCloth();
     m_BuiltFromMesh = m_Mesh.GetInstanceID();
-    Mesh* mesh = ORVEX_FILE_ID::ResolveAs(m_Mesh, kClassMesh);
+    Mesh* mesh = m_Mesh.Get();
     PhysicsKit::Scene* scene = GetMainScene();
     if (mesh == nullptr || scene == nullptr) return;
     m_Torn = false;

@@ -49,11 +49,6 @@ void ForEachLoadedMaterial(Function function) {
     for (Object* object : materials) function(*static_cast<Material*>(object));
 }
 
-Texture* ResolveTexture(const PPtr<Texture>& reference) {
-    Object* object = ResolveInstanceID(reference.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassTexture) ? static_cast<Texture*>(object) : nullptr;
-}
-
 Quillet::PropertySheet* CopySheet(const Quillet::PropertySheet& source, bool* changedFlag) {
     Quillet::PropertySheet* sheet = new Quillet::PropertySheet(source);
     sheet->SetOwnerChangedFlag(changedFlag);
@@ -185,10 +180,7 @@ Material* Material::GetInstantiatedMaterial(Material* material, int rendererID) 
     return copy;
 }
 
-Shader* Material::ResolveShader() const {
-    Object* object = ResolveInstanceID(m_Shader.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassShader) ? static_cast<Shader*>(object) : nullptr;
-}
+Shader* Material::ResolveShader() const { return m_Shader.Get(); }
 
 Shader* Material::GetShader() const {
     Shader* shader = ResolveShader();
@@ -372,7 +364,7 @@ void Material::SetTexture(int32_t id, Texture* texture) {
 Texture* Material::GetTexture(int32_t id) {
     GetProperties();
     auto saved = m_SavedProperties.m_TexEnvs.find(id);
-    return saved != m_SavedProperties.m_TexEnvs.end() ? ORVEX_FILE_ID::ResolveTexture(saved->second.m_Texture) : nullptr;
+    return saved != m_SavedProperties.m_TexEnvs.end() ? saved->second.m_Texture.Get() : nullptr;
 }
 
 void Material::SetTextureOffset(int32_t id, float x, float y) {

@@ -103,11 +103,6 @@ void TransferSavedMap(TransferFunction& transfer, Map& map, const char* name) {
     }
 }
 
-Texture* ResolveTexture(const PPtr<Texture>& reference) {
-    Object* object = ResolveInstanceID(reference.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassTexture) ? static_cast<Texture*>(object) : nullptr;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 template <class TransferFunction>
@@ -173,7 +168,7 @@ void OrvexPropertySheet::AssignDefinedPropertiesTo(Quillet::PropertySheet& sheet
         auto saved = m_TexEnvs.find(id);
         if (saved == m_TexEnvs.end()) continue;
         const OrvexTexEnv& texEnv = saved->second;
-        sheet.SetTextureWithPlacement(id, ORVEX_FILE_ID::ResolveTexture(texEnv.m_Texture), texEnv.m_Scale.x,
+        sheet.SetTextureWithPlacement(id, texEnv.m_Texture.Get(), texEnv.m_Scale.x,
                                       texEnv.m_Scale.y, texEnv.m_Offset.x, texEnv.m_Offset.y);
     }
 }

@@ -77,11 +77,6 @@ struct StoredNameToObjectMap {
     }
 };
 
-Shader* ResolveShader(const PPtr<Shader>& reference) {
-    Object* object = ResolveInstanceID(reference.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassShader) ? static_cast<Shader*>(object) : nullptr;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 void ScriptMapper::RegisterClass() {
@@ -125,7 +120,7 @@ Shader* ScriptMapper::FindShaderNamed(const std::string& name) const {
     Shader* result = nullptr;
     auto range = m_NameIndex.equal_range(name);
     for (auto entry = range.first; entry != range.second; ++entry) {
-        Shader* shader = ResolveShader(entry->second);
+        Shader* shader = entry->second.Get();
         if (shader == nullptr) continue;
         if (result == nullptr || (shader->GetHideFlags() & kHiddenEngineFlags) != kHiddenEngineFlags) result = shader;
     }
@@ -161,7 +156,7 @@ Shader* FindShaderForDependency(const std::string& name, std::vector<PPtr<Shader
         // Parsing a dependency may append to the list: walk a copy.
         const std::vector<PPtr<Shader>> stored = dependencies;
         for (const PPtr<Shader>& reference : stored) {
-            Shader* shader = ResolveShader(reference);
+            Shader* shader = reference.Get();
             if (shader == nullptr) continue;
             shader->ParseIfUnparsed();
             const std::string shaderName = shader->GetName();

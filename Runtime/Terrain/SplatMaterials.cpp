@@ -33,10 +33,7 @@ void CopyTemplate(Material& material, Material* templateMaterial) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-TerrainData* SplatMaterials::GetTerrainData() const {
-    Object* object = ResolveInstanceID(m_Terrain.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassTerrainData) ? static_cast<TerrainData*>(object) : nullptr;
-}
+TerrainData* SplatMaterials::GetTerrainData() const { return m_Terrain.Get(); }
 
 void SplatMaterials::Cleanup() {
     m_BasemapShader = m_FirstPassShader = m_AddPassShader = PPtr<Shader>();

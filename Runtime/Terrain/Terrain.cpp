@@ -27,10 +27,7 @@ void HandleTerrainChanged(void* receiver, int, MessageData& data) {
 
 Terrain::~Terrain() { Detach(); }
 
-TerrainData* Terrain::GetTerrainData() const {
-    Object* object = ResolveInstanceID(m_Record.terrain.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassTerrainData) ? static_cast<TerrainData*>(object) : nullptr;
-}
+TerrainData* Terrain::GetTerrainData() const { return m_Record.terrain.Get(); }
 
 void Terrain::AddToManager() {
     ITerrainManager* manager = GetTerrainManager();

@@ -80,13 +80,12 @@ TerrainCameraRenderers* TerrainManager::GetCameraRenderers(SceneTerrain& terrain
     if (TerrainCameraRenderers* found = FindCameraEntry(terrain)) return found;
     Camera* camera = CurrentCamera();
     if (camera == nullptr || !CameraDrawsTerrain(*camera, terrain)) return nullptr;
-    Object* object = ResolveInstanceID(terrain.terrain.GetInstanceID());
-    if (object == nullptr || !object->IsDerivedFrom(kClassTerrainData)) return nullptr;
-    TerrainData& data = *static_cast<TerrainData*>(object);
+    TerrainData* data = terrain.terrain.Get();
+    if (data == nullptr) return nullptr;
     TerrainCameraRenderers entry;
     entry.camera = camera;
     entry.patches = std::make_unique<TerrainPatchRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
-    entry.trees = std::make_unique<TerrainTreeRenderer>(data.GetTreeCatalog(), terrain.position, terrain.lightmapIndex);
+    entry.trees = std::make_unique<TerrainTreeRenderer>(data->GetTreeCatalog(), terrain.position, terrain.lightmapIndex);
     entry.details = std::make_unique<DetailRenderer>(terrain.terrain, terrain.position, terrain.lightmapIndex);
     entry.lastFrame = CurrentFrame();
     terrain.cameraRenderers.push_back(std::move(entry));

@@ -77,10 +77,7 @@ TerrainPatchRenderer::~TerrainPatchRenderer() {
     ReleaseBuffers();
 }
 
-TerrainData* TerrainPatchRenderer::GetTerrainData() const {
-    Object* object = ResolveInstanceID(m_Terrain.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassTerrainData) ? static_cast<TerrainData*>(object) : nullptr;
-}
+TerrainData* TerrainPatchRenderer::GetTerrainData() const { return m_Terrain.Get(); }
 
 void TerrainPatchRenderer::BuildNodes() {
     m_Nodes.clear();

@@ -48,11 +48,6 @@ FT_Face OpenMemoryFace(const std::shared_ptr<std::vector<uint8_t>>& bytes) {
     return face;
 }
 
-Font* ResolveFont(const PPtr<Font>& reference) {
-    Object* object = ResolveInstanceID(reference.GetInstanceID());
-    return object != nullptr && object->IsDerivedFrom(kClassFont) ? static_cast<Font*>(object) : nullptr;
-}
-
 // Removes the first occurrence of `word` from the name; true when there was one.
 bool RemoveWord(std::string& name, const char* word) {
     const size_t at = name.find(word);
@@ -120,7 +115,7 @@ FT_FaceRec_* FindFace(FontFaceTable& faces, const std::string& family, int style
     const auto own = faces.find(key);
     if (own != faces.end()) return own->second.face;
     for (const PPtr<Font>& reference : fallbackFonts) {
-        Font* fallback = ResolveFont(reference);
+        Font* fallback = reference.Get();
         if (fallback == nullptr) continue;
         const auto found = fallback->GetFaceTable().find(key);
         if (found != fallback->GetFaceTable().end()) return found->second.face;

@@ -51,8 +51,7 @@ void TextMesh::FinishLoad(int awakeMode) {
 }
 
 Font* TextMesh::GetFont() const {
-    Object* font = ResolveInstanceID(m_Font.GetInstanceID());
-    if (font != nullptr && font->IsDerivedFrom(kClassFont)) return static_cast<Font*>(font);
+    if (Font* font = m_Font.Get()) return font;
     return GetBuiltinDefaultFont();
 }
 

@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MeshKitFuzz::Start();
     OrvexTest::LogCapture quiet;
     ORVEX_FILE_ID::Check(MeshKit::MeshDeformXmlParser::Parse(MeshKitFuzz::ToText(data, size)), 0);
-    ScriptSafePoint();   // as at the end of a frame: a markup tree holds cycles
+    // As at the end of a frame, the cycle pass run every time: a markup tree holds cycles, and what
+    // an input made is gone before the next, so the fuzzer's leak check has nothing to scan for.
+    ScriptSafePoint(0);
     return 0;
 }

@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         importer->Import(MeshKitFuzz::ToText(data, size), shape, 1, false, 0);
         importer->Import(MeshKitFuzz::ToText(data, size), shape, 0.5f, true, shape->splines->get_Count());
     }
-    ScriptSafePoint();   // as at the end of a frame: a markup tree holds cycles
+    // As at the end of a frame, the cycle pass run every time: a markup tree holds cycles, and what
+    // an input made is gone before the next, so the fuzzer's leak check has nothing to scan for.
+    ScriptSafePoint(0);
     return 0;
 }

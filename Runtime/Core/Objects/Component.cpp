@@ -9,9 +9,8 @@
 
 // Out of line, so that the check of a component its game object lists stays small.
 __attribute__((noinline)) void Component::CheckLinkAndListing() {
-    // The link comes from the file: it must name a game object. A link already held as a pointer
-    // was resolved by the game object's own check (or by code) and needs no lookup by ID.
-    GameObject* gameObject = m_GameObject.IsUnresolved() ? m_GameObject.GetChecked(kClassGameObject) : m_GameObject.Get();
+    // The link comes from the file: one that names no game object resolves to null.
+    GameObject* gameObject = m_GameObject.Get();
     if (gameObject == nullptr) return;
     for (int i = 0; i < gameObject->GetComponentCount(); ++i)
         if (gameObject->GetComponentPtrAtIndex(i) == this) return;

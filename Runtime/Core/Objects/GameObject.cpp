@@ -429,19 +429,14 @@ void GameObject::RepairComponents() {
         m_Component.erase(m_Component.begin() + static_cast<ptrdiff_t>(i));
     }
     for (size_t i = 0; i < m_Component.size();) {
-        // An ID is resolved as a plain object first: the file may name an object that is no
-        // component. An entry held as a pointer holds a live component.
-        CachedRef<Component>& entry = m_Component[i].component;
-        const bool unresolved = entry.IsUnresolved();
-        Object* object = unresolved ? ResolveInstanceID(entry.GetInstanceID()) : entry.Get();
-        if (object == nullptr || (unresolved && !object->IsDerivedFrom(kClassComponent))) {
+        // The file may name an object that is no component: the entry then resolves to null.
+        Component* component = m_Component[i].component.Get();
+        if (component == nullptr) {
             ErrorStringObject("Failed to load component (" + Object::ClassIDToString(m_Component[i].classID) + ")! Removing it!",
                               selfID);
             m_Component.erase(m_Component.begin() + static_cast<ptrdiff_t>(i));
             continue;
         }
-        Component* component = static_cast<Component*>(object);
-        m_Component[i].component = component;
         // The stored class ID comes from the file: the component's own class wins.
         if (m_Component[i].classID != component->GetClassIDFromFlags()) {
             ErrorStringObject(FormatString("Component class ID %d does not match its class %s. Fixing!",
@@ -454,7 +449,8 @@ void GameObject::RepairComponents() {
             // The stored link names this object: hold it as a pointer, so the component's own
             // check and later uses need not look the ID up again.
             component->SetGameObjectInternal(this);
-        } else if (linkID == 0) {
+        } else if (linkID == 0 || component->GetGameObjectPtr() == nullptr) {
+            // A link that names no game object (an object of another class) is as broken as none.
             component->SetGameObjectInternal(this);
             ErrorStringObject("Component (" + Object::GetClassName(component) +
                                   ") has a broken GameObject reference. Fixing!",

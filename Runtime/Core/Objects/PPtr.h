@@ -1,5 +1,7 @@
 // Object references: PPtr<T> holds an instance ID and resolves it on every use; CachedRef<T>
-// holds null, a resolved pointer, or an instance ID with bit 0 set that is resolved once.
+// holds null, a resolved pointer, or an instance ID with bit 0 set that is resolved once. Both
+// resolve only to an object of T's class or a class derived from it: an ID read from a file can
+// name an object of any class, which then reads as null.
 #pragma once
 #include <cstdint>
 
@@ -21,6 +23,13 @@ inline Object* ResolveLoadedInstanceID(int instanceID) {
     return ResolveLoadedInstanceID(instanceID, KnownObjectsScope::GetInnermost());
 }
 
+// The object as a T, or null when it is of another class. The C++ class decides, so a class
+// without a registration of its own (a sprite) is found as well.
+template <class T>
+T* ObjectAs(Object* object) {
+    return dynamic_cast<T*>(object);
+}
+
 template <class T>
 class PPtr {
 public:
@@ -31,7 +40,7 @@ public:
     int GetInstanceID() const { return m_InstanceID; }
     void SetInstanceID(int instanceID) { m_InstanceID = instanceID; }
 
-    T* Get() const { return static_cast<T*>(ResolveInstanceID(m_InstanceID)); }
+    T* Get() const { return ObjectAs<T>(ResolveInstanceID(m_InstanceID)); }
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
     bool IsNull() const { return m_InstanceID == 0; }
@@ -59,23 +68,13 @@ public:
     void SetInstanceID(int instanceID) {
         m_Word = instanceID == 0 ? 0 : static_cast<uintptr_t>(static_cast<intptr_t>(instanceID | 1));
     }
+    // Resolves a held ID once; an ID that names no object of T's class becomes null.
     T* Get() {
-        if (IsUnresolved()) m_Word = reinterpret_cast<uintptr_t>(static_cast<T*>(ResolveInstanceID(GetInstanceID())));
+        if (IsUnresolved()) m_Word = reinterpret_cast<uintptr_t>(ObjectAs<T>(ResolveInstanceID(GetInstanceID())));
         return reinterpret_cast<T*>(m_Word);
     }
     operator T*() { return Get(); }
     T* operator->() { return Get(); }
-    // Resolves like Get(), but only to an object of the class or a class derived from it; a
-    // reference that names anything else (a corrupt file) becomes null.
-    T* GetChecked(int classID) {
-        Object* object = ResolveInstanceID(GetInstanceID());
-        if (object == nullptr || !object->IsDerivedFrom(classID)) {
-            m_Word = 0;
-            return nullptr;
-        }
-        m_Word = reinterpret_cast<uintptr_t>(static_cast<T*>(object));
-        return static_cast<T*>(object);
-    }
     CachedRef& operator=(T* object) {
         m_Word = reinterpret_cast<uintptr_t>(object);
         return *this;

@@ -174,9 +174,8 @@ uint32_t Transform::StartWalk() {
 
 Transform* Transform::UnvisitedChild(size_t index, uint32_t walk) {
     CachedRef<Transform>& entry = m_Children[index];
-    Object* object = entry.IsUnresolved() ? ResolveLoadedInstanceID(entry.GetInstanceID()) : entry.Get();
-    if (object == nullptr || !object->IsDerivedFrom(kClassTransform)) return nullptr;
-    Transform* child = static_cast<Transform*>(object);
+    Transform* child = entry.IsUnresolved() ? ObjectAs<Transform>(ResolveLoadedInstanceID(entry.GetInstanceID())) : entry.Get();
+    if (child == nullptr) return nullptr;
     if (child->m_VisitedInWalk == walk) return nullptr;
     child->m_VisitedInWalk = walk;
     return child;
@@ -407,10 +406,10 @@ bool IsOwnAncestor(Transform* start) {
     Transform* slow = start;
     Transform* fast = start;
     while (fast != nullptr) {
-        fast = fast->GetFatherInternal().GetChecked(kClassTransform);
+        fast = fast->GetFatherInternal().Get();
         if (fast == nullptr) return false;
-        fast = fast->GetFatherInternal().GetChecked(kClassTransform);
-        slow = slow->GetFatherInternal().GetChecked(kClassTransform);
+        fast = fast->GetFatherInternal().Get();
+        slow = slow->GetFatherInternal().Get();
         if (fast == slow) break;
     }
     if (fast == nullptr) return false;
@@ -418,7 +417,7 @@ bool IsOwnAncestor(Transform* start) {
     Transform* walk = slow;
     do {
         if (walk == start) return true;
-        walk = walk->GetFatherInternal().GetChecked(kClassTransform);
+        walk = walk->GetFatherInternal().Get();
     } while (walk != slow);
     return false;
 }
@@ -437,7 +436,7 @@ __attribute__((noinline)) void RepairRotation(Quaternionf& rotation) {
 // that lists the transform among its children.
 __attribute__((noinline)) void CheckParentLink(Transform& transform) {
     CachedRef<Transform>& father = transform.GetFatherInternal();
-    if (father.GetInstanceID() != 0 && father.GetChecked(kClassTransform) == nullptr)
+    if (father.Get() == nullptr)
         ErrorStringObject("CheckConsistency: Transform parent can't be loaded", transform.GetInstanceID());
     // A transform that is its own ancestor would make every walk endless: cut it loose. A root
     // is none.
@@ -459,14 +458,12 @@ __attribute__((noinline)) void CheckParentLink(Transform& transform) {
 __attribute__((noinline)) void CheckChildLinks(Transform& transform) {
     Transform::TransformList& children = transform.GetChildrenInternal();
     for (size_t i = 0; i < children.size();) {
-        Object* object = ResolveInstanceID(children[i].GetInstanceID());
-        if (object == nullptr || !object->IsDerivedFrom(kClassTransform)) {
+        Transform* child = children[i].Get();
+        if (child == nullptr) {
             ErrorStringObject("CheckConsistency: Transform child can't be loaded", transform.GetInstanceID());
             children.erase(children.begin() + static_cast<ptrdiff_t>(i));
             continue;
         }
-        Transform* child = static_cast<Transform*>(object);
-        children[i] = child;
         if (child->GetFatherInternal().Get() != &transform) {
             ErrorStringObject("CheckConsistency: Transform child has another parent", child->GetInstanceID());
             children.erase(children.begin() + static_cast<ptrdiff_t>(i));

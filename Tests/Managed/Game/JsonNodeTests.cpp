@@ -125,12 +125,12 @@ TEST(JsonNodeReading, NestingBeyondTheLimitReadsAsNullWithAWarning) {
     EXPECT_EQ(levels, JsonNode::kMaxDepth + 1);
 }
 
-// Reading copies every token once per level; past the limit on what one read copies, the rest of
+// Reading scans every token once per level; past the limit on what one read scans, the rest of
 // the text reads as null, with one warning.
 TEST(JsonNodeReading, ATextThatTakesTooMuchReadingEndsInNull) {
     const std::string large(JsonNode::kMaxReadUnits * 5 / 8, 'x');
     OrvexTest::LogCapture log;
-    // The array's text and its first item fit; the second item's copy goes past the limit.
+    // The array's text and its first item fit; the second item's scan goes past the limit.
     Node node = Read("[1,\"" + large + "\",2]");
     ASSERT_EQ(node->kind, JsonKind::Array);
     ASSERT_EQ(node->get_ItemCount(), 3);
@@ -141,6 +141,34 @@ TEST(JsonNodeReading, ATextThatTakesTooMuchReadingEndsInNull) {
     // Below the limit the same text reads whole.
     Node small = Read("[1,\"" + std::string(100, 'x') + "\"]");
     EXPECT_EQ(ToUtf8(small->get_Item(1)->text), std::string(100, 'x'));
+}
+
+// Text after a container's own closing bracket that opens and closes again would hand on the
+// span from the same start once more for each close, each longer than the last.
+TEST(JsonNodeReading, SpansHandedOnAgainAfterTheClosingBracketReadAsNull) {
+    {
+        OrvexTest::LogCapture log;
+        Node node = Read("[1][,3][4]");
+        ASSERT_EQ(node->kind, JsonKind::Array);
+        ASSERT_EQ(node->get_ItemCount(), 4);
+        EXPECT_EQ(node->get_Item(0)->number, 1);
+        // "1][" and "3][4" start where "1" and "3" did; "3" starts after a comma.
+        EXPECT_EQ(node->get_Item(1)->kind, JsonKind::Null);
+        EXPECT_EQ(node->get_Item(2)->kind, JsonKind::Number);
+        EXPECT_EQ(node->get_Item(2)->number, 3);
+        EXPECT_EQ(node->get_Item(3)->kind, JsonKind::Null);
+        EXPECT_EQ(Warnings(log), 0u);
+    }
+    // Read whole, these spans would add up to far more than one read may scan.
+    std::string repeated = "{\"a\":\"b\"}";
+    for (int i = 0; i < 20000; ++i) repeated += "{\"a\":\"b\"}";
+    OrvexTest::LogCapture log;
+    Node node = Read(repeated);
+    ASSERT_EQ(node->kind, JsonKind::Object);
+    ASSERT_EQ(node->get_ItemCount(), 20001);
+    EXPECT_EQ(ToUtf8(node->get_Item(0)->text), "b");
+    for (int32_t i = 1; i < node->get_ItemCount(); ++i) ASSERT_EQ(node->get_Item(i)->kind, JsonKind::Null) << i;
+    EXPECT_EQ(Warnings(log), 0u);
 }
 
 TEST(JsonNodePrinting, MembersIndentByDepthAndEmptyContainersPrintAsNull) {

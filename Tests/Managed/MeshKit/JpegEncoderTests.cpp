@@ -10,6 +10,7 @@
 
 #include "Managed/MeshKit/JpegByteBuffer.h"
 #include "Managed/MeshKit/JpegEncoder.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 
@@ -270,6 +271,25 @@ TEST(JpegEncoderTest, BytesBeforeEncodingAreOneZeroAndAnError) {
     EXPECT_TRUE(MeshKitTests::Logged(log, "GetBytes"));
     encoder->Encode();
     EXPECT_GT(encoder->GetBytes()->GetLength(), 600);
+}
+
+// A frame of no rows or columns, or more than its 16-bit header holds, is no file a decoder opens.
+TEST(JpegEncoderTest, ASizeOutsideOneTo65535IsRefusedAsAnArgumentError) {
+    const struct { int32_t width, height; const char* parameter; } cases[] = {
+        {0, 0, "width"}, {128, 0, "height"}, {0, 128, "width"}, {-8, -8, "width"}, {8, -1, "height"}, {65536, 1, "width"},
+    };
+    for (const auto& c : cases) {
+        std::string raised;
+        try {
+            New<JpegEncoder>(ScriptArrayOf<Color>::Create(1), c.width, c.height, 50);
+        } catch (const ScriptException& e) {
+            raised = std::string(e.GetException()->GetClass()->name) + ": " + ToUtf8(e.GetException()->get_Message());
+        }
+        EXPECT_EQ(raised, std::string("ArgumentOutOfRangeException: Argument is out of range.\nParameter name: ") + c.parameter)
+            << c.width << "x" << c.height;
+    }
+    // The largest size a frame header holds is taken.
+    EXPECT_NO_THROW(New<JpegEncoder>(ScriptArrayOf<Color>::Create(1), 65535, 65535, 50));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -36,6 +36,8 @@ enum : int { kOwner = 1, kOwnerTransform, kUnlisted, kFirst, kFirstTransform, kS
 // Path IDs in the level file whose child lists form a cycle; the child comes first, so that its
 // check loads the parent, whose finishing step meets the child's unchecked list.
 enum : int { kChildOwner = 1, kChildTransform, kParentOwner, kParentTransform };
+// Path IDs in the level file whose links name objects of other classes.
+enum : int { kHolder = 1, kHolderTransform, kHeld, kHeldTransform };
 // Path IDs in the level file of a list whose later entries need repair.
 enum : int { kLister = 1, kListerTransform, kOther, kOtherTransform, kStray, kMisfiled };
 
@@ -110,6 +112,30 @@ protected:
         parentList = listed;
         child->GetChildrenInternal().clear();
         for (GameObject* gameObject : {childOwner, parentOwner}) DestroyObjectHighLevel(gameObject);
+    }
+
+    // "Holder"'s transform lists "Held"'s as its child, whose parent link names "Holder" itself, a
+    // game object, and whose game-object link names "Holder"'s transform.
+    void WriteLevelWithLinksToOtherClasses() {
+        GameObject* holder = CreateGameObject("Holder", "Transform", nullptr);
+        GameObject* held = CreateGameObject("Held", "Transform", nullptr);
+        Transform* holderTransform = holder->GetTransformPtr();
+        Transform* heldTransform = held->GetTransformPtr();
+        holderTransform->GetChildrenInternal().push_back(CachedRef<Transform>(heldTransform));
+        heldTransform->GetFatherInternal().SetInstanceID(holder->GetInstanceID());
+
+        BuildObjectTable table;
+        const std::pair<Object*, int> placed[] = {{holder, kHolder}, {holderTransform, kHolderTransform},
+                                                  {held, kHeld}, {heldTransform, kHeldTransform}};
+        for (const auto& [object, pathID] : placed) ASSERT_TRUE(table.Assign(*object, kLevel, pathID));
+        // After the table names the objects: naming a component resolves its link.
+        heldTransform->SetGameObjectInstanceIDInternal(holderTransform->GetInstanceID());
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+
+        holderTransform->GetChildrenInternal().clear();
+        heldTransform->SetParentInternal(nullptr);
+        heldTransform->SetGameObjectInternal(held);
+        for (GameObject* gameObject : {holder, held}) DestroyObjectHighLevel(gameObject);
     }
 
     // "Lister" lists its transform, then a Linker that names "Other", then a Linker stored under
@@ -272,6 +298,28 @@ TEST_F(LoadConsistencyTest, AChildListNamingTheParentLoadsWithTheConsistencyMess
         }
         GetPersistentManager().UnloadFile(kLevel);
     }
+}
+
+// A link that names an object of another class is broken: it is repaired with the message of a
+// broken link and never taken for an object of its own class.
+TEST_F(LoadConsistencyTest, LinksNamingObjectsOfAnotherClassAreRepairedAsBroken) {
+    WriteLevelWithLinksToOtherClasses();
+    m_Log.Clear();
+    const std::map<int, int> ids = LoadLevelFile({kHolder, kHolderTransform, kHeld, kHeldTransform});
+    auto* held = Get<GameObject>(ids.at(kHeld));
+    auto* holderTransform = Get<Transform>(ids.at(kHolderTransform));
+    auto* heldTransform = Get<Transform>(ids.at(kHeldTransform));
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(holderTransform, nullptr);
+    ASSERT_NE(heldTransform, nullptr);
+    EXPECT_EQ(heldTransform->GetParent(), nullptr);
+    EXPECT_EQ(holderTransform->GetChildrenCount(), 0);
+    EXPECT_EQ(Count("CheckConsistency: Transform child has another parent"), 1);
+    EXPECT_EQ(heldTransform->GetGameObjectPtr(), held);
+    EXPECT_EQ(held->GetTransformPtr(), heldTransform);
+    EXPECT_EQ(Count("Component (Transform) has a broken GameObject reference. Fixing!"), 1);
+    holderTransform->SendTransformChanged(kChangePosition);
+    heldTransform->SendTransformChanged(kChangePosition);
 }
 
 TEST_F(LoadConsistencyTest, AMainThreadReadOfTheComponentAttachesItToItsGameObject) {

@@ -129,6 +129,25 @@ TEST(ObjectInstanceIDs, LookupsOfNullAndDestroyedIDsGiveNull) {
     EXPECT_FALSE(Object::IsObjectAvailable(id));
 }
 
+// An ID read from a file can name an object of any class: a reference resolves only to an object
+// of its own class or of one derived from it.
+TEST(ObjectInstanceIDs, ReferencesToAnObjectOfAnotherClassResolveToNull) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Transform* t = g.GetTransformPtr();
+    EXPECT_EQ(PPtr<Transform>(g.GetInstanceID()).Get(), nullptr);
+    EXPECT_EQ(PPtr<GameObject>(t->GetInstanceID()).Get(), nullptr);
+    EXPECT_EQ(PPtr<Component>(t->GetInstanceID()).Get(), t);
+    EXPECT_EQ(PPtr<Object>(g.GetInstanceID()).Get(), &g);
+    CachedRef<Transform> cached;
+    cached.SetInstanceID(g.GetInstanceID());
+    EXPECT_EQ(cached.Get(), nullptr);
+    EXPECT_TRUE(cached.IsNull());
+    cached.SetInstanceID(t->GetInstanceID());
+    EXPECT_EQ(cached.Get(), t);
+    EXPECT_FALSE(cached.IsUnresolved());
+}
+
 // Another thread resolves under the object lock: while the main thread holds it, that thread's
 // resolve waits, and then finds what the main thread registered meanwhile. A loading thread sets
 // behaviours' scripts this way while the main thread integrates objects into the map.

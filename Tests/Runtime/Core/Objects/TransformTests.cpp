@@ -308,6 +308,37 @@ TEST(TransformConsistency, NonFiniteRotationsBecomeTheIdentity) {
     }
 }
 
+// As a corrupt level links them: a child's parent reference names a game object, and a child's
+// game-object reference names a transform. Neither is taken for an object of its own class.
+TEST(TransformConsistency, LinksNamingAnObjectOfAnotherClassAreBroken) {
+    SceneBuilder scene;
+    GameObject& p = scene.Make("P");
+    GameObject& c = scene.Make("C", &p);
+    GameObject& other = scene.Make("Other");
+    Transform& tp = *p.GetTransformPtr();
+    Transform& tc = *c.GetTransformPtr();
+    tc.GetFatherInternal().SetInstanceID(p.GetInstanceID());
+    {
+        LogCapture log;
+        tp.CheckConsistency();
+        EXPECT_EQ(tp.GetChildrenCount(), 0);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message, "CheckConsistency: Transform child has another parent");
+        EXPECT_EQ(tc.GetParent(), nullptr);
+    }
+    // Linked again, the child's game object named by the parent transform's ID: a change of the
+    // hierarchy above it notifies no game object through that link.
+    tc.SetParent(&tp, 0);
+    tc.SetGameObjectInstanceIDInternal(tp.GetInstanceID());
+    {
+        LogCapture log;
+        EXPECT_TRUE(tp.SetParent(other.GetTransformPtr(), 0));
+        EXPECT_EQ(tc.GetGameObjectPtr(), nullptr);
+        EXPECT_EQ(tc.GetParent(), &tp);
+    }
+    tc.SetGameObjectInternal(&c);
+}
+
 TEST(TransformConsistency, ParentCyclesAreBrokenOnLoad) {
     SceneBuilder scene;
     GameObject& a = scene.Make("A");
