@@ -14,6 +14,7 @@
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Integration/PlayerRun.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/ProceduralDemoScene.h"
 #include "Tools/DataBuilder/SpritesDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -35,6 +36,27 @@ int CountPixels(const std::string& frame, const Vector2f& at, int radius, const 
     for (int y = std::max(0, int(at.y) - radius); y <= std::min(height - 1, int(at.y) + radius); ++y)
         for (int x = std::max(0, int(at.x) - radius); x <= std::min(width - 1, int(at.x) + radius); ++x)
             if (test(pixels[size_t(y) * size_t(width) + size_t(x)])) ++count;
+    return count;
+}
+
+Pixel PixelAt(const std::string& frame, const Vector2f& at) {
+    int width = 0, height = 0;
+    const std::vector<Pixel> pixels = OrvexTest::ReadPNG(frame, width, height);
+    const int x = int(at.x), y = int(at.y);
+    return pixels.empty() || x < 0 || y < 0 || x >= width || y >= height ? Pixel{0, 0, 0, 0} : pixels[size_t(y) * size_t(width) + size_t(x)];
+}
+
+// How many pixels of the square of `radius` round `at` differ between two frames; -1 when they cannot be read.
+int DifferingPixels(const std::string& frameA, const std::string& frameB, const Vector2f& at, int radius) {
+    int widthA = 0, heightA = 0, widthB = 0, heightB = 0;
+    const std::vector<Pixel> a = OrvexTest::ReadPNG(frameA, widthA, heightA), b = OrvexTest::ReadPNG(frameB, widthB, heightB);
+    if (a.empty() || widthA != widthB || heightA != heightB) return -1;
+    int count = 0;
+    for (int y = std::max(0, int(at.y) - radius); y <= std::min(heightA - 1, int(at.y) + radius); ++y)
+        for (int x = std::max(0, int(at.x) - radius); x <= std::min(widthA - 1, int(at.x) + radius); ++x) {
+            const Pixel p = a[size_t(y) * size_t(widthA) + size_t(x)], q = b[size_t(y) * size_t(widthA) + size_t(x)];
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++count;
+        }
     return count;
 }
 
@@ -99,6 +121,47 @@ TEST_F(SpritesDemoRun, TheTessellatedPolygonsHolesAndTheSpritesHoleStayEmpty) {
     EXPECT_GT(CountPixels(frame, outline, 25, OutlineColour), 60);
     EXPECT_EQ(CountPixels(frame, outline, 8, OutlineColour), 0);
     EXPECT_EQ(CountPixels(frame, outline + Vector2f(30, 0), 2, OutlineColour), 0);
+}
+
+// The context is lost at tick 150; frames are presented on even ticks.
+class ProceduralDemoRun : public RendererDemoRun {
+protected:
+    static constexpr int kLoss = 150;
+    static void SetUpTestSuite() {
+        s_Folder = new OrvexTest::TemporaryFolder;
+        const std::string path = s_Folder->Join("Lose.events");
+        std::ofstream(path) << kLoss << " gl lose\n";
+        Play("procedural", "46,136,170,230", "--events '" + path + "'");
+    }
+};
+
+bool CheckerDark(Pixel p) { return p.b > 80 && p.b < 140 && p.r < 50 && p.g < 50; }
+bool CheckerLight(Pixel p) { return p.r > 220 && p.g > 220 && p.b > 220; }
+
+TEST_F(ProceduralDemoRun, ThePulseFollowsItsTimeInputAndBothMaterialsSurviveTheContextLoss) {
+    ExpectCleanRun();
+    // The pulse runs from red to green over its period: a quarter of the way at tick 46, over half
+    // of it at tick 136; after the loss, from two thirds to nearly all of it.
+    const Vector2f pulse = ProceduralDemoPulsePoint();
+    const Pixel early = PixelAt(Frame(46), pulse), later = PixelAt(Frame(136), pulse);
+    const Pixel afterLoss = PixelAt(Frame(170), pulse), last = PixelAt(Frame(230), pulse);
+    EXPECT_GT(early.r, later.r + 40);
+    EXPECT_GT(later.g, early.g + 40);
+    EXPECT_GT(last.g, afterLoss.g + 30);
+    for (const Pixel& p : {early, later, afterLoss, last}) {
+        EXPECT_GT(p.r + p.g, 150) << int(p.r) << "," << int(p.g) << "," << int(p.b);
+        EXPECT_LT(p.b, 50) << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    }
+    // The pulse's face is one colour.
+    EXPECT_GT(CountPixels(Frame(136), pulse, 40, [&](Pixel p) { return p.r == later.r && p.g == later.g && p.b == later.b; }), 75 * 75);
+
+    // The checker's 4 by 4 cells, 29 pixels across, the same before and after the loss.
+    const Vector2f checker = ProceduralDemoCheckerPoint();
+    for (int tick : {136, 170, 230}) {
+        EXPECT_GT(CountPixels(Frame(tick), checker, 50, CheckerDark), 3500) << tick;
+        EXPECT_GT(CountPixels(Frame(tick), checker, 50, CheckerLight), 3500) << tick;
+    }
+    EXPECT_EQ(DifferingPixels(Frame(136), Frame(170), checker, 50), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

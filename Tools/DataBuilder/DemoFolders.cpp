@@ -6,6 +6,7 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
+#include "Tools/DataBuilder/ProceduralDemoScene.h"
 #include "Tools/DataBuilder/SpritesDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 
@@ -18,7 +19,8 @@ struct Demo {
 
 const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
                         {"inventory", RunInventoryDemoDataFolderBuild},
-                        {"sprites", RunSpritesDemoDataFolderBuild}};
+                        {"sprites", RunSpritesDemoDataFolderBuild},
+                        {"procedural", RunProceduralDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
