@@ -9,6 +9,7 @@
 #include "Tools/DataBuilder/ProceduralDemoScene.h"
 #include "Tools/DataBuilder/SpritesDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
+#include "Tools/DataBuilder/VectorLinesDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -20,7 +21,8 @@ struct Demo {
 const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
                         {"inventory", RunInventoryDemoDataFolderBuild},
                         {"sprites", RunSpritesDemoDataFolderBuild},
-                        {"procedural", RunProceduralDemoDataFolderBuild}};
+                        {"procedural", RunProceduralDemoDataFolderBuild},
+                        {"vectorlines", RunVectorLinesDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
