@@ -34,6 +34,13 @@ template <class V> ScriptRef<ScriptArrayOf<V>> ArrayOf(std::initializer_list<V> 
 
 Color ColourOf(const VectorLinesDemoColour& c) { return Color(c.r, c.g, c.b, 1); }
 
+// A line of one width whose layer is chosen when it is first drawn.
+template <class Point>
+ScriptRef<Polyline> MakeLine(const char* name, const ScriptRef<ScriptArrayOf<Point>>& points, LineKind kind, float halfWidth,
+                             const VectorLinesDemoColour& colour, const ScriptRef<OrvexEngine::Material>& material) {
+    return New<Polyline>(ScriptString::FromUtf8(name), points, kind, ArrayOf<float>({halfWidth}), ColourOf(colour), material, -1);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace SampleScripts {
@@ -51,44 +58,37 @@ ScriptRef<OrvexEngine::Material> VectorLinesDemoDriver::MakeLineMaterial() {
 void VectorLinesDemoDriver::Start() {
     using namespace ORVEX_FILE_ID;
     const ScriptRef<OrvexEngine::Material> material = MakeLineMaterial();
-    const auto flat = [&](const char* name, ScriptRef<ScriptArrayOf<Vector2>> points, LineKind kind, float halfWidth, Color colour) {
-        return New<Polyline>(ScriptString::FromUtf8(name), points, kind, ArrayOf<float>({halfWidth}), colour, material, -1);
-    };
-    const auto space = [&](const char* name, ScriptRef<ScriptArrayOf<Vector3>> points, float halfWidth, Color colour) {
-        return New<Polyline>(ScriptString::FromUtf8(name), points, LineKind::Strip, ArrayOf<float>({halfWidth}), colour, material, -1);
-    };
+    constexpr float flatWidth = kVectorLinesDemoFlatHalfWidth, spaceWidth = kVectorLinesDemoSpaceHalfWidth;
 
     // Over the scene, in screen pixels from the bottom left.
     Polyline::capStyles = New<Polyline::CapStyleMap>();
     Polyline::capStyles->Add("square"_s, New<VectorLines::CapStyle>(1.0f, 1.0f));
-    ScriptRef<Polyline> zigzag = flat("Zigzag", ArrayOf<Vector2>({Vector2(40, 400), Vector2(100, 460), Vector2(160, 400), Vector2(220, 460), Vector2(280, 400)}),
-                                      LineKind::Strip, kVectorLinesDemoFlatHalfWidth, ColourOf(kVectorLinesDemoZigzag));
+    const auto zigzagPoints =
+        ArrayOf<Vector2>({Vector2(40, 400), Vector2(100, 460), Vector2(160, 400), Vector2(220, 460), Vector2(280, 400)});
+    ScriptRef<Polyline> zigzag = MakeLine("Zigzag", zigzagPoints, LineKind::Strip, flatWidth, kVectorLinesDemoZigzag, material);
     zigzag->joinStyle = VectorLines::JoinStyle::Miter;
     zigzag->capStyleKey = "square"_s;
     zigzag->capPlacement = VectorLines::CapPlacement::BothEnds;
     zigzag->RenderFlat();
-    ScriptRef<Polyline> bend = flat("Bend", ArrayOf<Vector2>({Vector2(40, 360), Vector2(160, 360), Vector2(160, 100)}), LineKind::Strip,
-                                    kVectorLinesDemoFlatHalfWidth, ColourOf(kVectorLinesDemoBend));
+    const auto bendPoints = ArrayOf<Vector2>({Vector2(40, 360), Vector2(160, 360), Vector2(160, 100)});
+    ScriptRef<Polyline> bend = MakeLine("Bend", bendPoints, LineKind::Strip, flatWidth, kVectorLinesDemoBend, material);
     bend->joinStyle = VectorLines::JoinStyle::Bridge;
     bend->RenderFlat();
-    flat("Dots", ArrayOf<Vector2>({Vector2(40, 40), Vector2(80, 40), Vector2(120, 40), Vector2(160, 40), Vector2(200, 40)}), LineKind::Dots,
-         kVectorLinesDemoFlatHalfWidth, ColourOf(kVectorLinesDemoDots))
-        ->RenderFlat();
+    const auto dotPoints = ArrayOf<Vector2>({Vector2(40, 40), Vector2(80, 40), Vector2(120, 40), Vector2(160, 40), Vector2(200, 40)});
+    MakeLine("Dots", dotPoints, LineKind::Dots, flatWidth, kVectorLinesDemoDots, material)->RenderFlat();
 
     // In the scene: the rail's near run at 10 units from the camera, its far run at 30.
-    ScriptRef<Polyline> rail = space("Rail",
-                                     ArrayOf<Vector3>({Vector3(-3, kVectorLinesDemoRailHeight, 0), Vector3(3, kVectorLinesDemoRailHeight, 0),
-                                                       Vector3(3, kVectorLinesDemoRailHeight, kVectorLinesDemoFarRunZ),
-                                                       Vector3(-3, kVectorLinesDemoRailHeight, kVectorLinesDemoFarRunZ)}),
-                                     kVectorLinesDemoSpaceHalfWidth, ColourOf(kVectorLinesDemoRail));
+    constexpr float y = kVectorLinesDemoRailHeight, far = kVectorLinesDemoFarRunZ;
+    const auto railPoints = ArrayOf<Vector3>({Vector3(-3, y, 0), Vector3(3, y, 0), Vector3(3, y, far), Vector3(-3, y, far)});
+    ScriptRef<Polyline> rail = MakeLine("Rail", railPoints, LineKind::Strip, spaceWidth, kVectorLinesDemoRail, material);
     rail->joinStyle = VectorLines::JoinStyle::Miter;
     rail->RenderInSpace();
     // Two upright posts, one near (full colour) and one far past the fade distance (the fade colour).
     VectorLines::LineRegistry::fadeColor = ColourOf(kVectorLinesDemoFaded);
     for (const float z : {kVectorLinesDemoNearPostZ, kVectorLinesDemoFarPostZ}) {
         const Vector3 foot(kVectorLinesDemoPostX, -1, z);
-        ScriptRef<Polyline> post = space("Post", ArrayOf<Vector3>({foot, foot + Vector3(0, 2, 0)}), kVectorLinesDemoSpaceHalfWidth,
-                                         ColourOf(kVectorLinesDemoPost));
+        ScriptRef<Polyline> post =
+            MakeLine("Post", ArrayOf<Vector3>({foot, foot + Vector3(0, 2, 0)}), LineKind::Strip, spaceWidth, kVectorLinesDemoPost, material);
         post->RenderInSpace();
         ScriptRef<OrvexEngine::GameObject> measured = New<OrvexEngine::GameObject>("PostFade"_s);
         measured->get_transform()->set_position(foot);

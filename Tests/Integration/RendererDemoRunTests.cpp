@@ -44,7 +44,8 @@ Pixel PixelAt(const std::string& frame, const Vector2f& at) {
     int width = 0, height = 0;
     const std::vector<Pixel> pixels = OrvexTest::ReadPNG(frame, width, height);
     const int x = int(at.x), y = int(at.y);
-    return pixels.empty() || x < 0 || y < 0 || x >= width || y >= height ? Pixel{0, 0, 0, 0} : pixels[size_t(y) * size_t(width) + size_t(x)];
+    if (pixels.empty() || x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    return pixels[size_t(y) * size_t(width) + size_t(x)];
 }
 
 // How many pixels of the square of `radius` round `at` differ between two frames; -1 when they cannot be read.
@@ -79,9 +80,11 @@ protected:
         s_Folder = nullptr;
     }
     static std::string Frame(int tick) { return s_Folder->Join("Frames/frame-") + std::to_string(tick) + ".png"; }
+    // The one entry a quiet run logs is the device's registration for remote notifications.
     static void ExpectCleanRun() {
         EXPECT_EQ(s_Run.status, 0) << s_Run.log;
         EXPECT_EQ(CountOf(s_Run.log, "Exception"), 0u) << s_Run.log;
+        EXPECT_EQ(CountOf(s_Run.log, "(Filename:"), CountOf(s_Run.log, "Registered for remote notifications")) << s_Run.log;
     }
 
     static inline OrvexTest::TemporaryFolder* s_Folder = nullptr;
@@ -172,7 +175,8 @@ protected:
 
 std::function<bool(Pixel)> Coloured(const VectorLinesDemoColour& colour) {
     return [=](Pixel p) {
-        return std::abs(p.r - int(colour.r * 255)) < 12 && std::abs(p.g - int(colour.g * 255)) < 12 && std::abs(p.b - int(colour.b * 255)) < 12;
+        const auto near = [](int value, float channel) { return std::abs(value - int(channel * 255)) < 12; };
+        return near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b);
     };
 }
 
@@ -196,7 +200,8 @@ TEST_F(VectorLinesDemoRun, LinesKeepTheirPixelWidthWithTheirJoinsCapsDotsAndFadi
     const int flatWidth = int(2 * kVectorLinesDemoFlatHalfWidth), spaceWidth = int(2 * kVectorLinesDemoSpaceHalfWidth);
     // The rail's near run, 10 units away, and its far run, 30 units away, both the line's width.
     const auto rail = Coloured(kVectorLinesDemoRail);
-    const Vector2f near = ScreenOf(-1.5f, kVectorLinesDemoRailHeight, 0), far = ScreenOf(-0.5f, kVectorLinesDemoRailHeight, kVectorLinesDemoFarRunZ);
+    const Vector2f near = ScreenOf(-1.5f, kVectorLinesDemoRailHeight, 0);
+    const Vector2f far = ScreenOf(-0.5f, kVectorLinesDemoRailHeight, kVectorLinesDemoFarRunZ);
     EXPECT_EQ(ColumnCount(frame, int(near.x), int(near.y) - 15, int(near.y) + 15, rail), spaceWidth);
     EXPECT_EQ(ColumnCount(frame, int(far.x), int(far.y) - 15, int(far.y) + 15, rail), spaceWidth);
     // The overlay's bend crosses the rail over it.

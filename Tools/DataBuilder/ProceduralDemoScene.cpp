@@ -79,7 +79,8 @@ ProceduralPackage MakeDemoPackage() {
 ProceduralMaterial* MakeDemoMaterial(BuildObjects& objects, const ProceduralPackage& package, const SubstanceArchive& archive,
                                      Shader& shader, const char* name, uint32_t uid, bool animated, std::vector<Object*>& made) {
     ProceduralMaterial* material = objects.Make<ProceduralMaterial>(kClassProceduralMaterial);
-    ProceduralTexture* texture = material != nullptr ? MakeProceduralOutput(objects, (std::string(name) + "Texture").c_str(), uid, 1) : nullptr;
+    const std::string textureName = std::string(name) + "Texture";
+    ProceduralTexture* texture = material != nullptr ? MakeProceduralOutput(objects, textureName.c_str(), uid, 1) : nullptr;
     if (texture == nullptr) {
         ErrorString(std::string("Could not make the demonstration's procedural material ") + name);
         return nullptr;
@@ -120,8 +121,9 @@ bool BuildProceduralDemo(BuildObjects& objects, BuildObjectTable& table) {
     archive->SetPackageData(bytes.data(), bytes.size());
     assets.made.insert(assets.made.end(), {unlit, archive});
     Material* pulse = MakeDemoMaterial(objects, package, *archive, *unlit, "DemoPulse", kPulseOutputUID, true, assets.made);
-    Material* checker =
-        pulse != nullptr ? MakeDemoMaterial(objects, package, *archive, *unlit, "DemoChecker", kCheckerOutputUID, false, assets.made) : nullptr;
+    Material* checker = pulse != nullptr ? MakeDemoMaterial(objects, package, *archive, *unlit, "DemoChecker", kCheckerOutputUID,
+                                                             false, assets.made)
+                                         : nullptr;
     if (checker == nullptr) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)) &&

@@ -177,6 +177,7 @@ Vector2f SpritesDemoOutlineHolePoint() { return ORVEX_FILE_ID::ScreenPoint(ORVEX
 
 bool RunSpritesDemoDataFolderBuild(const std::string& folder) {
     const LevelScenes levels = {LevelScenePath(kSpritesDemoScene)};
-    return RunLevelsDataFolderBuild(folder, levels,
-                                    [](BuildObjects& objects, BuildObjectTable& table) { return ORVEX_FILE_ID::BuildSpritesDemo(objects, table); });
+    return RunLevelsDataFolderBuild(folder, levels, [](BuildObjects& objects, BuildObjectTable& table) {
+        return ORVEX_FILE_ID::BuildSpritesDemo(objects, table);
+    });
 }
