@@ -6,7 +6,10 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
+#include "Tools/DataBuilder/ProceduralDemoScene.h"
+#include "Tools/DataBuilder/SpritesDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
+#include "Tools/DataBuilder/VectorLinesDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -16,7 +19,10 @@ struct Demo {
 };
 
 const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
-                        {"inventory", RunInventoryDemoDataFolderBuild}};
+                        {"inventory", RunInventoryDemoDataFolderBuild},
+                        {"sprites", RunSpritesDemoDataFolderBuild},
+                        {"procedural", RunProceduralDemoDataFolderBuild},
+                        {"vectorlines", RunVectorLinesDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 

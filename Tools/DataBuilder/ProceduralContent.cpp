@@ -22,8 +22,9 @@ ProceduralNode Node(uint8_t kind, float cells) {
     return node;
 }
 
-// The material's record of one of the graph's inputs, at the graph's own index.
-SubstanceInput InputOf(const ProceduralInput& graphInput, uint32_t index) {
+}}  // namespace ::ORVEX_FILE_ID
+
+SubstanceInput ProceduralInputRecord(const ProceduralInput& graphInput, uint32_t index, const std::set<uint32_t>& altered) {
     SubstanceInput input;
     input.name = graphInput.name;
     input.label = graphInput.name;
@@ -34,11 +35,11 @@ SubstanceInput InputOf(const ProceduralInput& graphInput, uint32_t index) {
     input.maximum = graphInput.maximum;
     input.flags = kInputClamp;
     std::copy(graphInput.value.begin(), graphInput.value.end(), input.value.scalar);
-    input.alteredTexturesUID = {kSampleCheckerOutputUID, kSampleNoiseOutputUID};
+    input.alteredTexturesUID = altered;
     return input;
 }
 
-ProceduralTexture* MakeOutput(BuildObjects& objects, const char* name, uint32_t uid, int usage) {
+ProceduralTexture* MakeProceduralOutput(BuildObjects& objects, const char* name, uint32_t uid, int usage) {
     ProceduralTexture* texture = objects.Make<ProceduralTexture>(kClassProceduralTexture);
     if (texture == nullptr) return nullptr;
     texture->SetName(name);
@@ -49,8 +50,6 @@ ProceduralTexture* MakeOutput(BuildObjects& objects, const char* name, uint32_t 
     texture->SetAlphaSourceIsGrayscale(false);
     return texture;
 }
-
-}}  // namespace ::ORVEX_FILE_ID
 
 ProceduralPackage MakeSampleProceduralPackage() {
     using namespace ORVEX_FILE_ID;
@@ -75,8 +74,8 @@ SampleProceduralAssets MakeSampleProceduralAssets(BuildObjects& objects, Shader&
     const ProceduralPackage package = MakeSampleProceduralPackage();
     assets.archive = objects.Make<SubstanceArchive>(kClassSubstanceArchive);
     assets.material = objects.Make<ProceduralMaterial>(kClassProceduralMaterial);
-    assets.checker = MakeOutput(objects, "SampleChecker", kSampleCheckerOutputUID, 1);
-    assets.noise = MakeOutput(objects, "SampleNoise", kSampleNoiseOutputUID, 2);
+    assets.checker = MakeProceduralOutput(objects, "SampleChecker", kSampleCheckerOutputUID, 1);
+    assets.noise = MakeProceduralOutput(objects, "SampleNoise", kSampleNoiseOutputUID, 2);
     if (assets.archive == nullptr || assets.material == nullptr || assets.checker == nullptr || assets.noise == nullptr)
         return SampleProceduralAssets();
     const std::vector<uint8_t> bytes = WriteProceduralPackage(package);
@@ -95,7 +94,8 @@ SampleProceduralAssets MakeSampleProceduralAssets(BuildObjects& objects, Shader&
     for (int i = 0; i < 16; ++i) hash.bytes[i] = uint8_t(0x5A + 7 * i);
     material.SetContentHash(hash);
     for (uint32_t i = 0; i < package.graphs[0].inputs.size(); ++i)
-        material.GetInputs().push_back(InputOf(package.graphs[0].inputs[i], i));
+        material.GetInputs().push_back(
+            ProceduralInputRecord(package.graphs[0].inputs[i], i, {kSampleCheckerOutputUID, kSampleNoiseOutputUID}));
     for (ProceduralTexture* texture : {assets.checker, assets.noise}) {
         material.GetTexturePPtrs().emplace_back(texture->GetInstanceID());
         texture->SetMaterialPPtr(material.GetInstanceID());

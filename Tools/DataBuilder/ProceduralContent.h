@@ -3,9 +3,11 @@
 // cached loading behaviour that shows the checker and the noise with a given shader.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "Platform/ProceduralKit/ProceduralPackage.h"
+#include "Runtime/Graphics/SubstanceInput.h"
 
 class BuildObjects;
 class Object;
@@ -19,6 +21,12 @@ constexpr uint32_t kSampleNoiseOutputUID = 1002;
 constexpr uint32_t kSampleTimeOutputUID = 1003;
 // 2^5 = 32 pixels a side.
 constexpr int kSampleProceduralSizeLog2 = 5;
+
+// A material's record of the graph's input at the graph's own index, clamped, whose changes
+// regenerate the outputs `altered`.
+SubstanceInput ProceduralInputRecord(const ProceduralInput& graphInput, uint32_t index, const std::set<uint32_t>& altered);
+// An output texture of the graph's output `uid`, RGBA32; null when it cannot be made.
+ProceduralTexture* MakeProceduralOutput(BuildObjects& objects, const char* name, uint32_t uid, int usage);
 
 ProceduralPackage MakeSampleProceduralPackage();
 
