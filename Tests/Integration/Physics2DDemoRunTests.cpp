@@ -46,19 +46,18 @@ std::string DragEvents(const OrvexTest::TemporaryFolder& folder) {
 
 struct Tally {
     bool found = false;
-    float x = 0, y = 0, moved = 0;
+    float x = 0, y = 0, z = 0, moved = 0;
     int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerExits = 0;
 };
 
+// The body's two reports: where it lies and what it received.
 Tally TallyOf(const std::string& log, const std::string& name) {
     Tally tally;
-    const size_t at = log.find("\n" + name + " lies at ");
-    if (at == std::string::npos) return tally;
-    tally.found = std::sscanf(log.c_str() + at + 1 + name.size(),
-                              " lies at %f %f, moved %f in the last second, after %d enters, %d stays, %d exits, %d trigger enters, "
-                              "%d trigger exits",
-                              &tally.x, &tally.y, &tally.moved, &tally.enters, &tally.stays, &tally.exits, &tally.triggerEnters,
-                              &tally.triggerExits) == 8;
+    const size_t lies = log.find("\n" + name + " lies at "), received = log.find("\n" + name + " received ");
+    if (lies == std::string::npos || received == std::string::npos) return tally;
+    tally.found = std::sscanf(log.c_str() + lies + 1 + name.size(), " lies at %f %f %f, moved %f", &tally.x, &tally.y, &tally.z, &tally.moved) == 4 &&
+                  std::sscanf(log.c_str() + received + 1 + name.size(), " received %d enters, %d stays, %d exits, %d trigger enters, %d trigger exits",
+                              &tally.enters, &tally.stays, &tally.exits, &tally.triggerEnters, &tally.triggerExits) == 5;
     return tally;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Managed/Game/Demos/BodyDrag2D.h"
 #include "Managed/Game/Demos/ContactTally2D.h"
+#include "Managed/Game/Demos/RestReport.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -80,8 +81,9 @@ Rigidbody2D* AddBody(SceneBuild& scene, GameObject& object, bool tallied) {
     Rigidbody2D* body = scene.AddComponent<Rigidbody2D>(object, kClassRigidbody2D);
     if (body == nullptr || !tallied) return body;
     ScriptRef<Game::ContactTally2D> tally = scene.AddScript<Game::ContactTally2D>(object);
-    if (!tally) return nullptr;
-    tally->reportAt = kPhysics2DDemoReportSeconds;
+    ScriptRef<Game::RestReport> rest = tally ? scene.AddScript<Game::RestReport>(object) : nullptr;
+    if (!rest) return nullptr;
+    tally->reportAt = rest->reportAt = kPhysics2DDemoReportSeconds;
     return body;
 }
 

@@ -7,12 +7,9 @@
 #include "Managed/OrvexEngine/Collision2D.h"
 #include "Managed/OrvexEngine/Physics2DClasses.h"
 #include "Managed/OrvexEngine/Time.h"
-#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
-
-using OrvexEngine::Vector3;
 
 void ContactTally2D::ctor() { reportAt = 5.0f; }
 
@@ -23,18 +20,11 @@ void ContactTally2D::OnTriggerEnter2D(const ScriptRef<OrvexEngine::Collider2D>&)
 void ContactTally2D::OnTriggerExit2D(const ScriptRef<OrvexEngine::Collider2D>&) { ++triggerExits; }
 
 void ContactTally2D::Update() {
-    const float now = OrvexEngine::Time::get_timeSinceLevelLoad();
-    const Vector3 at = get_transform()->get_position();
-    if (!sampled && now >= reportAt - 1.0f) {
-        secondBefore = at;
-        sampled = true;
-    }
-    if (reported || now < reportAt) return;
+    if (reported || OrvexEngine::Time::get_timeSinceLevelLoad() < reportAt) return;
     reported = true;
-    char counts[200];
-    std::snprintf(counts, sizeof counts, " lies at %.2f %.2f, moved %.3f in the last second, after %d enters, %d stays, %d exits, "
-                  "%d trigger enters, %d trigger exits", double(at.x), double(at.y), double((at - secondBefore).get_magnitude()),
-                  int(enters), int(stays), int(exits), int(triggerEnters), int(triggerExits));
+    char counts[160];
+    std::snprintf(counts, sizeof counts, " received %d enters, %d stays, %d exits, %d trigger enters, %d trigger exits", int(enters),
+                  int(stays), int(exits), int(triggerEnters), int(triggerExits));
     LogLine(ToUtf8(get_name()) + counts);
 }
 
@@ -43,8 +33,7 @@ void ContactTally2D::Update() {
 ORVEX_REGISTER(Game::ContactTally2D, Game::kGameImage, "", "ContactTally2D") {
     c.field(ORVEX_FIELD(Public, reportAt)).field(ORVEX_FIELD(Private, enters)).field(ORVEX_FIELD(Private, stays))
      .field(ORVEX_FIELD(Private, exits)).field(ORVEX_FIELD(Private, triggerEnters)).field(ORVEX_FIELD(Private, triggerExits))
-     .field(ORVEX_FIELD(Private, secondBefore)).field(ORVEX_FIELD(Private, sampled)).field(ORVEX_FIELD(Private, reported))
-     .ctor(ORVEX_METHOD(Public, ctor))
+     .field(ORVEX_FIELD(Private, reported)).ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Private, OnCollisionEnter2D), {"collision"}).method(ORVEX_METHOD(Private, OnCollisionStay2D), {"collision"})
      .method(ORVEX_METHOD(Private, OnCollisionExit2D), {"collision"}).method(ORVEX_METHOD(Private, OnTriggerEnter2D), {"other"})
      .method(ORVEX_METHOD(Private, OnTriggerExit2D), {"other"}).method(ORVEX_METHOD(Private, Update));

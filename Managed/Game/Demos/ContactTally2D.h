@@ -1,9 +1,7 @@
 // Counts the 2-D contact and trigger messages its body receives and, once the level has run for
-// `reportAt` seconds, logs the counts with where the body lies and how far it moved in the last
-// second (none for a body at rest).
+// `reportAt` seconds, logs the counts.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
-#include "Managed/OrvexEngine/Vector3.h"
 
 namespace OrvexEngine { class Collider2D; class Collision2D; }
 
@@ -18,8 +16,6 @@ public:
     int32_t exits;
     int32_t triggerEnters;
     int32_t triggerExits;
-    OrvexEngine::Vector3 secondBefore;
-    bool sampled;
     bool reported;
 
     void ctor();
