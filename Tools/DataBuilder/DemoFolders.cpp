@@ -7,6 +7,7 @@
 #include "Tools/DataBuilder/ComboDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
 #include "Tools/DataBuilder/Physics2DDemoScene.h"
+#include "Tools/DataBuilder/Physics3DDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -18,7 +19,8 @@ struct Demo {
 
 const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
                         {"inventory", RunInventoryDemoDataFolderBuild},
-                        {"physics2d", RunPhysics2DDemoDataFolderBuild}};
+                        {"physics2d", RunPhysics2DDemoDataFolderBuild},
+                        {"physics3d", RunPhysics3DDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
