@@ -8,6 +8,7 @@
 #include "Tools/DataBuilder/InventoryDemoScene.h"
 #include "Tools/DataBuilder/Physics2DDemoScene.h"
 #include "Tools/DataBuilder/Physics3DDemoScene.h"
+#include "Tools/DataBuilder/RopeDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -20,7 +21,8 @@ struct Demo {
 const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
                         {"inventory", RunInventoryDemoDataFolderBuild},
                         {"physics2d", RunPhysics2DDemoDataFolderBuild},
-                        {"physics3d", RunPhysics3DDemoDataFolderBuild}};
+                        {"physics3d", RunPhysics3DDemoDataFolderBuild},
+                        {"rope", RunRopeDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
