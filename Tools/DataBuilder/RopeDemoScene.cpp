@@ -4,9 +4,12 @@
 
 #include "Managed/Game/Demos/AnchorShuttle.h"
 #include "Managed/MeshKit/MeshDeformRope.h"
+#include "Managed/MeshKit/MeshDeformTube.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BuildObjects.h"
@@ -22,6 +25,8 @@ constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr float kPostWidth = 0.3f;
 constexpr float kRopeRadius = 0.08f;
 constexpr int kRopeSegments = 24;
+constexpr float kTubeDiameter = 0.25f;
+constexpr float kTubeHandleLength = 2.0f;
 // Heavy enough for its masses that the springs' damping stays stable over a time step.
 constexpr float kRopeMass = 1.0f;
 // Stiff enough to hang nearly taut before the post moves.
@@ -31,22 +36,32 @@ struct Looks {
     Material* floor = nullptr;
     Material* post = nullptr;
     Material* rope = nullptr;
-    // Empty until the rope's tube visual fills it every frame.
+    Material* tube = nullptr;
+    // Empty until the rope's tube visual, and the tube, fill them.
     Mesh* ropeMesh = nullptr;
+    Mesh* tubeMesh = nullptr;
 };
 
-Looks MakeLooks(BuildObjects& objects, DemoAssets& assets) {
-    Looks looks{assets.Colour(objects, "Floor", ColorRGBAf(0.35f, 0.38f, 0.35f, 1)),
-                assets.Colour(objects, "Post", ColorRGBAf(0.55f, 0.58f, 0.62f, 1)),
-                assets.Colour(objects, "Rope", ColorRGBAf(0.95f, 0.85f, 0.2f, 1)), objects.Make<Mesh>(kClassMesh)};
-    if (looks.ropeMesh != nullptr) {
-        looks.ropeMesh->SetName("RopeMesh");
-        assets.made.push_back(looks.ropeMesh);
-    }
-    return looks;
+Mesh* MakeEmptyMesh(BuildObjects& objects, DemoAssets& assets, const char* name) {
+    Mesh* mesh = objects.Make<Mesh>(kClassMesh);
+    if (mesh == nullptr) return nullptr;
+    mesh->SetName(name);
+    assets.made.push_back(mesh);
+    return mesh;
 }
 
-bool AllMade(const Looks& looks) { return looks.floor != nullptr && looks.post != nullptr && looks.rope != nullptr && looks.ropeMesh != nullptr; }
+Looks MakeLooks(BuildObjects& objects, DemoAssets& assets) {
+    return {assets.Colour(objects, "Floor", ColorRGBAf(0.35f, 0.38f, 0.35f, 1)),
+            assets.Colour(objects, "Post", ColorRGBAf(0.55f, 0.58f, 0.62f, 1)),
+            assets.Colour(objects, "Rope", ColorRGBAf(0.95f, 0.85f, 0.2f, 1)),
+            assets.Colour(objects, "Tube", ColorRGBAf(0.2f, 0.8f, 0.85f, 1)),
+            MakeEmptyMesh(objects, assets, "RopeMesh"), MakeEmptyMesh(objects, assets, "TubeMesh")};
+}
+
+bool AllMade(const Looks& looks) {
+    return looks.floor != nullptr && looks.post != nullptr && looks.rope != nullptr && looks.tube != nullptr && looks.ropeMesh != nullptr &&
+           looks.tubeMesh != nullptr;
+}
 
 // A post standing on the floor with its top at `tie`: the tie is the post's own transform.
 GameObject* AddPost(SceneBuild& scene, const DemoAssets& assets, const Looks& looks, const char* name, const Vector3f& tie) {
@@ -76,6 +91,32 @@ bool AddRope(SceneBuild& scene, const Looks& looks, GameObject& left, GameObject
     return true;
 }
 
+// An anchor of the tube at `at` (under `parent`) facing along `side` x: the path leaves each
+// anchor the way it faces, so the start faces +x and the end back along -x.
+GameObject* AddTubeAnchor(SceneBuild& scene, const char* name, const Vector3f& at, GameObject* parent, float side) {
+    GameObject* anchor = scene.AddGameObject(name, at, 0, parent);
+    if (anchor != nullptr) anchor->GetTransformPtr()->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0, 1, 0), side * 1.5707964f));
+    return anchor;
+}
+
+// Behind the rope, a tube from the floor by the left post up to the right post, its end carried
+// along by the post, so that it bends anew while the post slides.
+bool AddTube(SceneBuild& scene, const Looks& looks, GameObject& right) {
+    GameObject* start = AddTubeAnchor(scene, "TubeStart", kRopeDemoTubeStart, nullptr, 1.0f);
+    GameObject* end = start != nullptr ? AddTubeAnchor(scene, "TubeEnd", kRopeDemoTubeEndOnPost, &right, -1.0f) : nullptr;
+    GameObject* object = end != nullptr ? scene.AddGameObject("Tube") : nullptr;
+    ScriptRef<MeshKit::MeshDeformTube> tube =
+        object != nullptr && AddPrimitive(scene, *object, *looks.tubeMesh, *looks.tube) ? scene.AddScript<MeshKit::MeshDeformTube>(*object) : nullptr;
+    if (!tube) return false;
+    tube->startAnchor = SceneBuild::Handle<OrvexEngine::GameObject>(*start);
+    tube->endAnchor = SceneBuild::Handle<OrvexEngine::GameObject>(*end);
+    tube->mesh = SceneBuild::Handle<OrvexEngine::Mesh>(*looks.tubeMesh);
+    tube->circleDiameter = kTubeDiameter;
+    tube->circleSides = 12;
+    tube->startHandleLength = tube->endHandleLength = kTubeHandleLength;
+    return true;
+}
+
 bool AddStage(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     GameObject* left = AddPost(scene, assets, looks, "LeftPost", kRopeDemoLeftTie);
     GameObject* right = left != nullptr ? AddPost(scene, assets, looks, "RightPost", kRopeDemoRightTieStart) : nullptr;
@@ -86,7 +127,7 @@ bool AddStage(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     slide->startAt = kRopeDemoSlideStart;
     slide->seconds = kRopeDemoSlideSeconds;
     return AddDemoBlock(scene, assets, nullptr, "Floor", Vector3f(0, -0.1f, 0), Vector3f(12, 0.2f, 3), *looks.floor) != nullptr &&
-           AddRope(scene, looks, *left, *right);
+           AddRope(scene, looks, *left, *right) && AddTube(scene, looks, *right);
 }
 
 bool BuildRopeDemo(BuildObjects& objects, BuildObjectTable& table) {
