@@ -93,7 +93,6 @@ TEST_F(Physics2DDemoRun, ThePileFallsThroughTheGateAndSettlesOnTheFloorWithItsMe
             EXPECT_EQ(tally.triggerExits, 1) << name;
             // Still touching what it rests on: one enter more than exits at least, and a stay a step meanwhile.
             EXPECT_GE(tally.enters - tally.exits, 1) << name;
-            EXPECT_GE(tally.exits, 0) << name;
             EXPECT_GT(tally.stays, 100) << name;
             // Down in the pile between the walls, at rest or all but.
             EXPECT_GT(tally.y, kPhysics2DDemoFloorTop) << name;
