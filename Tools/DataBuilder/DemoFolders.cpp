@@ -6,7 +6,10 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
+#include "Tools/DataBuilder/Physics2DDemoScene.h"
+#include "Tools/DataBuilder/Physics3DDemoScene.h"
 #include "Tools/DataBuilder/ProceduralDemoScene.h"
+#include "Tools/DataBuilder/RopeDemoScene.h"
 #include "Tools/DataBuilder/SpritesDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 #include "Tools/DataBuilder/VectorLinesDemoScene.h"
@@ -22,7 +25,10 @@ const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo",
                         {"inventory", RunInventoryDemoDataFolderBuild},
                         {"sprites", RunSpritesDemoDataFolderBuild},
                         {"procedural", RunProceduralDemoDataFolderBuild},
-                        {"vectorlines", RunVectorLinesDemoDataFolderBuild}};
+                        {"vectorlines", RunVectorLinesDemoDataFolderBuild},
+                        {"physics2d", RunPhysics2DDemoDataFolderBuild},
+                        {"physics3d", RunPhysics3DDemoDataFolderBuild},
+                        {"rope", RunRopeDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 

@@ -1,0 +1,138 @@
+// The 2-D physics demonstration played headless: the pile falls through the gate and settles with
+// its messages counted, a finger carries the spring's weight away and the spring pulls it back, and
+// a second run repeats the first one's frames exactly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "Tests/Integration/MotionDemoRun.h"
+#include "Tools/DataBuilder/Physics2DDemoScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::CountOf;
+using OrvexTest::ExpectInOrder;
+using OrvexTest::Pixel;
+using OrvexTest::ScreenPoint;
+
+constexpr int kTicks = 400;
+constexpr int kDragTick = 120;
+constexpr int kHeldTick = 130;
+constexpr int kLastTick = 390;
+// While the pile falls through the gate and the bar swings down: the frame the second run repeats.
+constexpr int kRepeatedTick = 40;
+constexpr Vector2f kCarriedTo{4.0f, 4.5f};
+
+ScreenPoint OnScreen(const Vector2f& point) {
+    return OrvexTest::PlanePointOnScreen(point.x, point.y, kPhysics2DDemoViewHeight, kPhysics2DDemoViewDistance);
+}
+
+bool JointedColour(Pixel p) { return p.r > p.g + 40 && p.b > p.g + 40 && std::abs(p.r - p.b) < 30; }
+
+std::string DragEvents(const OrvexTest::TemporaryFolder& folder) {
+    const std::string path = folder.Join("Drag.events");
+    std::ofstream events(path);
+    const ScreenPoint from = OnScreen(kPhysics2DDemoWeightRest), to = OnScreen(kCarriedTo);
+    events << kDragTick << " touch began 1 " << from.x << " " << from.y << "\n";
+    for (int step = 1; step <= 4; ++step)
+        events << kDragTick + 2 * step << " touch moved 1 " << from.x + (to.x - from.x) * step / 4 << " "
+               << from.y + (to.y - from.y) * step / 4 << "\n";
+    events << kDragTick + 12 << " touch ended 1 " << to.x << " " << to.y << "\n";
+    return path;
+}
+
+struct Tally {
+    bool found = false;
+    float x = 0, y = 0, z = 0, moved = 0;
+    int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerExits = 0;
+};
+
+// The body's two reports: where it lies and what it received.
+Tally TallyOf(const std::string& log, const std::string& name) {
+    Tally tally;
+    const size_t lies = log.find("\n" + name + " lies at "), received = log.find("\n" + name + " received ");
+    if (lies == std::string::npos || received == std::string::npos) return tally;
+    tally.found = std::sscanf(log.c_str() + lies + 1 + name.size(), " lies at %f %f %f, moved %f", &tally.x, &tally.y, &tally.z, &tally.moved) == 4 &&
+                  std::sscanf(log.c_str() + received + 1 + name.size(), " received %d enters, %d stays, %d exits, %d trigger enters, %d trigger exits",
+                              &tally.enters, &tally.stays, &tally.exits, &tally.triggerEnters, &tally.triggerExits) == 5;
+    return tally;
+}
+
+class Physics2DDemoRun : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_Folder = new OrvexTest::TemporaryFolder;
+        s_Run = new OrvexTest::MotionDemoRun("physics2d", kTicks,
+                                             std::to_string(kRepeatedTick) + "," + std::to_string(kHeldTick) + "," + std::to_string(kLastTick),
+                                             "--events '" + DragEvents(*s_Folder) + "'");
+    }
+    static void TearDownTestSuite() {
+        delete s_Run;
+        delete s_Folder;
+    }
+
+    static inline OrvexTest::TemporaryFolder* s_Folder = nullptr;
+    static inline OrvexTest::MotionDemoRun* s_Run = nullptr;
+};
+
+TEST_F(Physics2DDemoRun, ThePileFallsThroughTheGateAndSettlesOnTheFloorWithItsMessagesCounted) {
+    const std::string& log = s_Run->run.log;
+    ASSERT_EQ(s_Run->run.status, 0) << log;
+    EXPECT_EQ(CountOf(log, "Exception"), 0u) << log;
+    EXPECT_EQ(CountOf(log, "couldn't be called"), 0u) << log;
+    for (const char* kind : {kPhysics2DDemoBox, kPhysics2DDemoBall, kPhysics2DDemoPentagon})
+        for (int column = 0; column < kPhysics2DDemoPileColumns; ++column) {
+            const std::string name = kind + std::to_string(column);
+            const Tally tally = TallyOf(log, name);
+            ASSERT_TRUE(tally.found) << name << "\n" << log;
+            // Through the trigger once, in and out.
+            EXPECT_EQ(tally.triggerEnters, 1) << name;
+            EXPECT_EQ(tally.triggerExits, 1) << name;
+            // Still touching what it rests on: one enter more than exits at least, and a stay a step meanwhile.
+            EXPECT_GE(tally.enters - tally.exits, 1) << name;
+            EXPECT_GT(tally.stays, 100) << name;
+            // Down in the pile between the walls, at rest or all but.
+            EXPECT_GT(tally.y, kPhysics2DDemoFloorTop) << name;
+            EXPECT_LT(tally.y, kPhysics2DDemoFloorTop + 3.0f) << name;
+            EXPECT_LT(std::fabs(tally.x), 5.5f) << name;
+            EXPECT_LT(tally.moved, 0.1f) << name;
+        }
+}
+
+TEST_F(Physics2DDemoRun, TheFingerCarriesTheWeightAwayAndTheSpringPullsItBack) {
+    const std::string& log = s_Run->run.log;
+    ExpectInOrder(log, {std::string("Picked up ") + kPhysics2DDemoWeight, std::string("Dropped ") + kPhysics2DDemoWeight + " at "});
+    float x = 0, y = 0;
+    const size_t dropped = log.find(std::string("Dropped ") + kPhysics2DDemoWeight + " at ");
+    ASSERT_NE(dropped, std::string::npos) << log;
+    ASSERT_EQ(std::sscanf(log.c_str() + dropped, "Dropped %*s at %f %f", &x, &y), 2);
+    EXPECT_NEAR(x, kCarriedTo.x, 0.1f);
+    EXPECT_NEAR(y, kCarriedTo.y, 0.1f);
+    // Held: drawn under the finger, gone from its place; later back under the spring's anchor,
+    // swinging there.
+    const ScreenPoint rest = OnScreen(kPhysics2DDemoWeightRest), carried = OnScreen(kCarriedTo);
+    EXPECT_GT(CountInSquare(s_Run->Frame(kHeldTick), carried, 6, JointedColour), 100);
+    EXPECT_EQ(CountInSquare(s_Run->Frame(kHeldTick), rest, 6, JointedColour), 0);
+    EXPECT_GT(CountInSquare(s_Run->Frame(kLastTick), rest, 20, JointedColour), 100);
+    EXPECT_EQ(CountInSquare(s_Run->Frame(kLastTick), carried, 6, JointedColour), 0);
+}
+
+TEST_F(Physics2DDemoRun, ASecondRunDrawsTheSameFrame) {
+    const OrvexTest::MotionDemoRun again("physics2d", kRepeatedTick + 10, std::to_string(kRepeatedTick));
+    ASSERT_EQ(again.run.status, 0) << again.run.log;
+    int width = 0, height = 0, widthAgain = 0, heightAgain = 0;
+    const std::vector<Pixel> first = OrvexTest::ReadPNG(s_Run->Frame(kRepeatedTick), width, height);
+    const std::vector<Pixel> second = OrvexTest::ReadPNG(again.Frame(kRepeatedTick), widthAgain, heightAgain);
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(width, widthAgain);
+    ASSERT_EQ(height, heightAgain);
+    size_t differing = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        if (first[i].r != second[i].r || first[i].g != second[i].g || first[i].b != second[i].b) ++differing;
+    EXPECT_EQ(differing, 0u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
