@@ -6,6 +6,7 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
+#include "Tools/DataBuilder/LightsDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -16,7 +17,7 @@ struct Demo {
 };
 
 const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
-                        {"inventory", RunInventoryDemoDataFolderBuild}};
+                        {"inventory", RunInventoryDemoDataFolderBuild}, {"lights", RunLightsDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
