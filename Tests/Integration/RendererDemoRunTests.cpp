@@ -1,6 +1,7 @@
 // The renderer's demonstrations, each played once by the player as its own process on the device
 // of the test's registration, their frames saved and looked at: the lights demonstration's three
-// rendering paths with the sun's, the spot light's and the point light's shadows.
+// rendering paths with the sun's, the spot light's and the point light's shadows; the flares
+// demonstration's flare, halos and chain of image effects.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,15 +38,24 @@ public:
     int Brightness(ScreenPoint at) const { return Mean(at, [](Pixel p) { return p.r + p.g + p.b; }); }
     // How much bluer than red the square round `at` is.
     int Blueness(ScreenPoint at) const { return Mean(at, [](Pixel p) { return p.b - p.r; }); }
-    // How many pixels differ from `other`'s by more than 60 in red, green and blue summed.
-    int ChangedPixels(const Frame& other) const {
+    // How many pixels of the square of `radius` round `at` (all of the frame with a negative
+    // radius) differ from `other`'s by more than 60 in red, green and blue summed.
+    int ChangedPixels(const Frame& other, ScreenPoint at = {0, 0}, int radius = -1) const {
         if (other.m_Pixels.size() != m_Pixels.size()) return -1;
         int changed = 0;
-        for (size_t i = 0; i < m_Pixels.size(); ++i) {
-            const Pixel a = m_Pixels[i], b = other.m_Pixels[i];
-            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++changed;
-        }
+        for (int y = 0; y < m_Height; ++y)
+            for (int x = 0; x < m_Width; ++x) {
+                if (radius >= 0 && (std::abs(x - at.x) > radius || std::abs(y - at.y) > radius)) continue;
+                const size_t i = size_t(y) * size_t(m_Width) + size_t(x);
+                const Pixel a = m_Pixels[i], b = other.m_Pixels[i];
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++changed;
+            }
         return changed;
+    }
+    // The colour at `at` itself; transparent black off the frame.
+    Pixel At(ScreenPoint at) const {
+        if (at.x < 0 || at.y < 0 || at.x >= m_Width || at.y >= m_Height) return {0, 0, 0, 0};
+        return m_Pixels[size_t(at.y) * size_t(m_Width) + size_t(at.x)];
     }
 
 private:
@@ -111,6 +121,26 @@ const DemoPlay& LightsPlayed() {
     return played;
 }
 
+// The flares demonstration switches on one more effect every 60 ticks from tick 54: a frame before
+// the first and one with each.
+constexpr int kNoEffectTick = 30, kGlowTick = 84, kSwirlTick = 144, kDesaturateTick = 204, kInvertTick = 264;
+constexpr int kFlaresRunTicks = 270;
+// The lamp's halo; the beacon's over the night sky, and the sky away from both; the flare's last
+// element, past the middle of the view from the lamp, and the green block beside it; the red block;
+// the middle of the view and a corner, far outside the swirl.
+constexpr ScreenPoint kLampHalo{90, 170}, kBeaconHalo{275, 205}, kSky{300, 60}, kBetweenTheHalos{180, 120};
+constexpr ScreenPoint kFlareElement{190, 265}, kGreenBlock{150, 270}, kRedBlock{30, 280}, kMiddle{160, 240}, kCorner{20, 20};
+
+const DemoPlay& FlaresPlayed() {
+    std::string captures;
+    for (const int tick : {kNoEffectTick, kGlowTick, kSwirlTick, kDesaturateTick, kInvertTick})
+        captures += (captures.empty() ? "" : ",") + std::to_string(tick);
+    static const DemoPlay played("flares", kFlaresRunTicks, captures);
+    return played;
+}
+
+int Brightness(Pixel p) { return p.r + p.g + p.b; }
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(LightsDemoRun, TheCameraGoesThroughTheThreeRenderingPathsWithoutAFault) {
@@ -156,4 +186,48 @@ TEST(LightsDemoRun, ASecondRunDrawsTheSameFrames) {
     const std::string first = ReadFile(LightsPlayed().FramePath(kForwardTick)), second = ReadFile(again.FramePath(kForwardTick));
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == second) << "the forward frame differs between runs";
+}
+
+TEST(FlaresDemoRun, TheCameraSwitchesOnItsImageEffectsInTurnWithoutAFault) {
+    using namespace ORVEX_FILE_ID;
+    const OrvexTest::PlayerRun& run = FlaresPlayed().run;
+    ASSERT_EQ(run.status, 0) << run.log;
+    OrvexTest::ExpectInOrder(run.log, {"Switched on BloomGlowEffect", "Switched on SwirlDistortionEffect", "Switched on SquaredStrengthEffect",
+                                       "Switched on PlainShaderEffect"});
+    EXPECT_EQ(OrvexTest::CountOf(run.log, "Exception"), 0u) << run.log;
+    EXPECT_EQ(OrvexTest::CountOf(run.log, "could not be loaded"), 0u) << run.log;
+}
+
+TEST(FlaresDemoRun, TheLampShowsItsHaloAndFlareAndTheBeaconItsHalo) {
+    using namespace ORVEX_FILE_ID;
+    const Frame frame = FlaresPlayed().At(kNoEffectTick);
+    ASSERT_TRUE(frame.Read());
+    EXPECT_GT(frame.Brightness(kLampHalo), 700);
+    EXPECT_GT(frame.Brightness(kBeaconHalo), frame.Brightness(kSky) + 120);
+    EXPECT_GT(frame.Blueness(kBeaconHalo), 40);
+    // The flare's element is a pale glow over the green block, not the block's green.
+    EXPECT_GT(frame.Brightness(kFlareElement), frame.Brightness(kGreenBlock) + 250);
+    EXPECT_GT(frame.At(kFlareElement).r, 180);
+}
+
+TEST(FlaresDemoRun, EachImageEffectChangesTheFrameAsItShould) {
+    using namespace ORVEX_FILE_ID;
+    const Frame none = FlaresPlayed().At(kNoEffectTick), glow = FlaresPlayed().At(kGlowTick), swirl = FlaresPlayed().At(kSwirlTick);
+    const Frame desaturated = FlaresPlayed().At(kDesaturateTick), inverted = FlaresPlayed().At(kInvertTick);
+    for (const Frame* frame : {&none, &glow, &swirl, &desaturated, &inverted}) ASSERT_TRUE(frame->Read());
+    // The glow spreads the bright halos' light over the dark sky.
+    for (const ScreenPoint at : {kSky, kBetweenTheHalos}) EXPECT_GT(glow.Brightness(at), none.Brightness(at) + 30) << at.x << "," << at.y;
+    // The swirl turns the middle of the view and leaves the corners.
+    EXPECT_GT(swirl.ChangedPixels(glow, kMiddle, 50), 500);
+    EXPECT_EQ(swirl.ChangedPixels(glow, kCorner, 15), 0);
+    // Fully desaturated, the red block is grey at its luminance.
+    const Pixel red = swirl.At(kRedBlock), grey = desaturated.At(kRedBlock);
+    EXPECT_GT(red.r, red.g + 80);
+    EXPECT_LE(std::abs(grey.r - grey.g) + std::abs(grey.g - grey.b), 2);
+    EXPECT_NEAR(grey.g, 0.299 * red.r + 0.587 * red.g + 0.114 * red.b, 4);
+    // Inverted, each colour is its complement.
+    for (const ScreenPoint at : {kLampHalo, kBeaconHalo, kSky, kFlareElement, kRedBlock, kMiddle}) {
+        const Pixel before = desaturated.At(at), after = inverted.At(at);
+        EXPECT_NEAR(Brightness(after), 3 * 255 - Brightness(before), 6) << at.x << "," << at.y;
+    }
 }

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
+#include "Tools/DataBuilder/FlaresDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
 #include "Tools/DataBuilder/LightsDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
@@ -17,7 +18,8 @@ struct Demo {
 };
 
 const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
-                        {"inventory", RunInventoryDemoDataFolderBuild}, {"lights", RunLightsDemoDataFolderBuild}};
+                        {"inventory", RunInventoryDemoDataFolderBuild}, {"lights", RunLightsDemoDataFolderBuild},
+                        {"flares", RunFlaresDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 

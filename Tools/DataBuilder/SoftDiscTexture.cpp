@@ -11,7 +11,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 
-Texture2D* MakeSoftDiscTexture(BuildObjects& objects, const char* name, int size) {
+Texture2D* MakeSoftDiscTexture(BuildObjects& objects, const char* name, int size, bool colourFalls) {
     Texture2D* texture = objects.Make<Texture2D>(kClassTexture2D);
     if (texture == nullptr || !texture->InitTexture(size, size, kTexFormatRGBA32, 0, 1, 0)) {
         ErrorString(FormatString("Could not make the texture '%s'", name));
@@ -24,8 +24,9 @@ Texture2D* MakeSoftDiscTexture(BuildObjects& objects, const char* name, int size
         for (int x = 0; x < size; ++x, pixel += 4) {
             const float distance = std::hypot(float(x) - centre, float(y) - centre) / (centre + 0.5f);
             const float fade = std::max(0.0f, 1.0f - distance);
-            pixel[0] = pixel[1] = pixel[2] = 255;
-            pixel[3] = uint8_t(std::lround(std::clamp(fade * fade, 0.0f, 1.0f) * 255.0f));
+            const uint8_t alpha = uint8_t(std::lround(std::clamp(fade * fade, 0.0f, 1.0f) * 255.0f));
+            pixel[0] = pixel[1] = pixel[2] = colourFalls ? alpha : 255;
+            pixel[3] = alpha;
         }
     texture->GetSettings().m_WrapMode = kTexWrapClamp;
     texture->GetSettings().m_FilterMode = kTexFilterBilinear;
