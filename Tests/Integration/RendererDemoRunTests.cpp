@@ -1,9 +1,11 @@
 // The renderer's demonstrations, each played once by the player as its own process on the device
 // of the test's registration, their frames saved and looked at: the lights demonstration's three
 // rendering paths with the sun's, the spot light's and the point light's shadows; the flares
-// demonstration's flare, halos and chain of image effects.
+// demonstration's flare, halos and chain of image effects; the terrain demonstration's trees,
+// near as meshes and far as imposters, and its grass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -51,6 +53,14 @@ public:
                 if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++changed;
             }
         return changed;
+    }
+    // How many pixels of the rows from `top` to before `bottom` pass `test`.
+    template <class Test>
+    int CountInRows(int top, int bottom, Test test) const {
+        int count = 0;
+        for (int y = std::max(top, 0); y < std::min(bottom, m_Height); ++y)
+            for (int x = 0; x < m_Width; ++x) count += test(m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)]) ? 1 : 0;
+        return count;
     }
     // The colour at `at` itself; transparent black off the frame.
     Pixel At(ScreenPoint at) const {
@@ -141,6 +151,20 @@ const DemoPlay& FlaresPlayed() {
 
 int Brightness(Pixel p) { return p.r + p.g + p.b; }
 
+// The terrain demonstration's camera starts beside the nearest trees and flies up and back: late
+// in the run the trees along the horizon are more than the imposter distance away.
+constexpr int kNearTick = 10, kFarTick = 190;
+constexpr int kTerrainRunTicks = 200;
+
+// The trees' flat green and the grass tufts' bright yellow-green.
+bool TreeColour(Pixel p) { return std::abs(p.r - 50) < 25 && std::abs(p.g - 115) < 30 && std::abs(p.b - 40) < 25; }
+bool TuftColour(Pixel p) { return p.g > 215 && p.b < 90; }
+
+const DemoPlay& TerrainPlayed() {
+    static const DemoPlay played("terrain", kTerrainRunTicks, std::to_string(kNearTick) + "," + std::to_string(kFarTick));
+    return played;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(LightsDemoRun, TheCameraGoesThroughTheThreeRenderingPathsWithoutAFault) {
@@ -230,4 +254,26 @@ TEST(FlaresDemoRun, EachImageEffectChangesTheFrameAsItShould) {
         const Pixel before = desaturated.At(at), after = inverted.At(at);
         EXPECT_NEAR(Brightness(after), 3 * 255 - Brightness(before), 6) << at.x << "," << at.y;
     }
+}
+
+TEST(TerrainDemoRun, TheTerrainPlaysWithoutAFault) {
+    using namespace ORVEX_FILE_ID;
+    const OrvexTest::PlayerRun& run = TerrainPlayed().run;
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(OrvexTest::CountOf(run.log, "Exception"), 0u) << run.log;
+    // The tree shader finds its billboard shader, which draws the imposters.
+    EXPECT_EQ(OrvexTest::CountOf(run.log, "not found"), 0u) << run.log;
+    EXPECT_EQ(OrvexTest::CountOf(run.log, "couldn't be"), 0u) << run.log;
+}
+
+TEST(TerrainDemoRun, NearTreesAndGrassShowBesideTheCameraAndFarTreesAsImpostersOnTheHorizon) {
+    using namespace ORVEX_FILE_ID;
+    const Frame near = TerrainPlayed().At(kNearTick), far = TerrainPlayed().At(kFarTick);
+    ASSERT_TRUE(near.Read());
+    ASSERT_TRUE(far.Read());
+    // Close by, the trees' meshes fill much of the lower view and grass tufts stand in front of them.
+    EXPECT_GT(near.CountInRows(300, 400, TreeColour), 5000);
+    EXPECT_GT(near.CountInRows(380, 480, TuftColour), 500);
+    // Far off, the trees along the horizon are billboards of their imposters.
+    EXPECT_GT(far.CountInRows(200, 280, TreeColour), 3000);
 }

@@ -9,6 +9,7 @@
 #include "Tools/DataBuilder/InventoryDemoScene.h"
 #include "Tools/DataBuilder/LightsDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
+#include "Tools/DataBuilder/TerrainDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -19,7 +20,7 @@ struct Demo {
 
 const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
                         {"inventory", RunInventoryDemoDataFolderBuild}, {"lights", RunLightsDemoDataFolderBuild},
-                        {"flares", RunFlaresDemoDataFolderBuild}};
+                        {"flares", RunFlaresDemoDataFolderBuild}, {"terrain", RunTerrainDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
