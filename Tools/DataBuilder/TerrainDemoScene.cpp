@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "Managed/Game/Demos/SteadyFlight.h"
@@ -11,9 +10,6 @@
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/GfxDevice/GfxDeviceTypes.h"
-#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/Material.h"
@@ -28,6 +24,7 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
 #include "Tools/DataBuilder/ImageEffectShaders.h"
+#include "Tools/DataBuilder/PaintedTexture.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -44,25 +41,7 @@ constexpr int kDetailCells = 8;
 constexpr int kTuftsPerCell = 3;
 constexpr int kTreeRows = 8;
 
-using Painter = std::function<void(int x, int y, uint8_t* rgba)>;
-
 uint8_t Byte(float value) { return uint8_t(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255.0f)); }
-
-Texture2D* PaintedTexture(BuildObjects& objects, const char* name, int size, bool repeat, const Painter& paint) {
-    Texture2D* texture = objects.Make<Texture2D>(kClassTexture2D);
-    if (texture == nullptr || !texture->InitTexture(size, size, kTexFormatRGBA32, 0, 1, 0)) {
-        ErrorString(FormatString("Could not make the texture '%s'", name));
-        return nullptr;
-    }
-    texture->SetName(name);
-    uint8_t* pixel = texture->GetRawImageData();
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x, pixel += 4) paint(x, y, pixel);
-    texture->GetSettings().m_WrapMode = repeat ? kTexWrapRepeat : kTexWrapClamp;
-    texture->GetSettings().m_FilterMode = kTexFilterBilinear;
-    texture->UpdateImageDataDontTouchMipmaps();
-    return texture;
-}
 
 // Grey-brown rock in bands.
 void PaintRock(int x, int y, uint8_t* rgba) {
@@ -135,9 +114,9 @@ struct Made {
 
 bool MakeAssets(BuildObjects& objects, const BuildObjectTable& table, std::vector<Object*>& placed, Made& made) {
     made.grass = MakeBattleTextures(objects).ground;
-    made.rock = PaintedTexture(objects, "TerrainRock", kRockSize, true, PaintRock);
-    made.control = PaintedTexture(objects, "TerrainControl", kControlSize, false, PaintControl);
-    made.tuft = PaintedTexture(objects, "GrassTuft", kTuftSize, false, PaintTuft);
+    made.rock = MakePaintedTexture(objects, "TerrainRock", kRockSize, true, PaintRock);
+    made.control = MakePaintedTexture(objects, "TerrainControl", kControlSize, false, PaintControl);
+    made.tuft = MakePaintedTexture(objects, "GrassTuft", kTuftSize, false, PaintTuft);
     made.treeMesh = MakeTreeMesh(objects);
     Object* treeShader = FindImageEffectAsset(table, kClassShader, "Nature/Soft Occlusion");
     made.treeLook = treeShader != nullptr ? objects.Make<Material>(kClassMaterial) : nullptr;
