@@ -140,6 +140,8 @@ constexpr int kFlaresRunTicks = 270;
 // the middle of the view and a corner, far outside the swirl.
 constexpr ScreenPoint kLampHalo{90, 170}, kBeaconHalo{275, 205}, kSky{300, 60}, kBetweenTheHalos{180, 120};
 constexpr ScreenPoint kFlareElement{190, 265}, kGreenBlock{150, 270}, kRedBlock{30, 280}, kMiddle{160, 240}, kCorner{20, 20};
+// Where the screen hides the second lamp.
+constexpr ScreenPoint kHiddenLamp{260, 152};
 
 const DemoPlay& FlaresPlayed() {
     std::string captures;
@@ -222,7 +224,7 @@ TEST(FlaresDemoRun, TheCameraSwitchesOnItsImageEffectsInTurnWithoutAFault) {
     EXPECT_EQ(OrvexTest::CountOf(run.log, "could not be loaded"), 0u) << run.log;
 }
 
-TEST(FlaresDemoRun, TheLampShowsItsHaloAndFlareAndTheBeaconItsHalo) {
+TEST(FlaresDemoRun, TheLampShowsItsHaloAndFlareTheBeaconItsHaloAndTheHiddenLampNoFlare) {
     using namespace ORVEX_FILE_ID;
     const Frame frame = FlaresPlayed().At(kNoEffectTick);
     ASSERT_TRUE(frame.Read());
@@ -232,6 +234,8 @@ TEST(FlaresDemoRun, TheLampShowsItsHaloAndFlareAndTheBeaconItsHalo) {
     // The flare's element is a pale glow over the green block, not the block's green.
     EXPECT_GT(frame.Brightness(kFlareElement), frame.Brightness(kGreenBlock) + 250);
     EXPECT_GT(frame.At(kFlareElement).r, 180);
+    // Behind the screen, the second lamp's flare is not drawn over it: the screen keeps its dim grey.
+    EXPECT_LT(frame.Brightness(kHiddenLamp), 150);
 }
 
 TEST(FlaresDemoRun, EachImageEffectChangesTheFrameAsItShould) {

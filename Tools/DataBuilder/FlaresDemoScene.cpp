@@ -16,6 +16,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
@@ -56,7 +57,7 @@ Flare* MakeFlare(BuildObjects& objects, std::vector<Object*>& made) {
     return flare;
 }
 
-Light* AddHaloLight(SceneBuild& scene, const char* name, const Vector3f& at, const ColorRGBAf& colour, float range) {
+Light* AddPointLight(SceneBuild& scene, const char* name, const Vector3f& at, const ColorRGBAf& colour, float range, bool halo) {
     GameObject* object = scene.AddGameObject(name, at);
     Light* light = object != nullptr ? scene.AddComponent<Light>(*object, kClassLight) : nullptr;
     if (light == nullptr) return nullptr;
@@ -64,16 +65,21 @@ Light* AddHaloLight(SceneBuild& scene, const char* name, const Vector3f& at, con
     light->SetColor(colour);
     light->SetRange(range);
     light->SetIntensity(1.5f);
-    light->SetDrawHalo(true);
+    light->SetDrawHalo(halo);
     return light;
 }
 
+// The hidden lamp's flare would shine over the screen in front of it, were the screen's collider
+// not in the way of the view.
 bool AddLights(SceneBuild& scene, Light& sun, Flare& flare) {
     sun.SetIntensity(0.2f);
-    Light* lamp = AddHaloLight(scene, "Lamp", Vector3f(-1.5f, 2.2f, 5), ColorRGBAf(1.0f, 0.8f, 0.5f, 1), 2.5f);
-    Light* beacon = AddHaloLight(scene, "Beacon", Vector3f(2.2f, 1.2f, 3), ColorRGBAf(0.4f, 0.7f, 1.0f, 1), 2.0f);
-    if (lamp == nullptr || beacon == nullptr || scene.AddLevelObject<HaloManager>(kClassHaloManager) == nullptr) return false;
+    Light* lamp = AddPointLight(scene, "Lamp", Vector3f(-1.5f, 2.2f, 5), ColorRGBAf(1.0f, 0.8f, 0.5f, 1), 2.5f, true);
+    Light* beacon = AddPointLight(scene, "Beacon", Vector3f(2.2f, 1.2f, 3), ColorRGBAf(0.4f, 0.7f, 1.0f, 1), 2.0f, true);
+    Light* hidden = AddPointLight(scene, "HiddenLamp", Vector3f(2.6f, 2.6f, 7), ColorRGBAf(1.0f, 0.8f, 0.5f, 1), 2.0f, false);
+    if (lamp == nullptr || beacon == nullptr || hidden == nullptr || scene.AddLevelObject<HaloManager>(kClassHaloManager) == nullptr)
+        return false;
     lamp->SetFlare(&flare);
+    hidden->SetFlare(&flare);
     return true;
 }
 
@@ -86,12 +92,16 @@ bool AddBlocks(SceneBuild& scene, DemoAssets& assets, BuildObjects& objects) {
     const Block blocks[] = {{"Floor", Vector3f(0, -0.1f, 5), Vector3f(14, 0.2f, 14), ColorRGBAf(0.35f, 0.35f, 0.4f, 1)},
                             {"RedBlock", Vector3f(-2.2f, 0.5f, 3), Vector3f(1, 1, 1), ColorRGBAf(0.9f, 0.15f, 0.1f, 1)},
                             {"GreenBlock", Vector3f(0, 0.6f, 4), Vector3f(1.2f, 1.2f, 1.2f), ColorRGBAf(0.15f, 0.8f, 0.2f, 1)},
-                            {"BlueBlock", Vector3f(2.4f, 0.4f, 5), Vector3f(0.8f, 0.8f, 0.8f), ColorRGBAf(0.15f, 0.3f, 0.95f, 1)}};
+                            {"BlueBlock", Vector3f(2.4f, 0.4f, 5), Vector3f(0.8f, 0.8f, 0.8f), ColorRGBAf(0.15f, 0.3f, 0.95f, 1)},
+                            {"Screen", Vector3f(2.25f, 2.65f, 5.5f), Vector3f(1.2f, 1.2f, 0.2f), ColorRGBAf(0.3f, 0.3f, 0.3f, 1)}};
+    GameObject* screen = nullptr;
     for (const Block& block : blocks) {
         Material* look = assets.Colour(objects, block.name, block.colour);
-        if (look == nullptr || AddDemoBlock(scene, assets, nullptr, block.name, block.at, block.size, *look) == nullptr) return false;
+        screen = look != nullptr ? AddDemoBlock(scene, assets, nullptr, block.name, block.at, block.size, *look) : nullptr;
+        if (screen == nullptr) return false;
     }
-    return true;
+    // The last block, the screen, also stops the flares' rays.
+    return scene.AddComponent<BoxCollider>(*screen, kClassBoxCollider) != nullptr;
 }
 
 ScriptRef<OrvexEngine::Shader> EffectShader(const BuildObjectTable& table, const char* name) {

@@ -1,5 +1,5 @@
 // The flares demonstration, one level: coloured blocks on a dark floor at night, a lamp with a
-// halo and a lens flare and a beacon with a halo. Every second the camera switches on one more of
+// halo and a lens flare, a beacon with a halo, and a second flared lamp hidden behind a screen. Every second the camera switches on one more of
 // its image effects, each drawn over the ones before: the bloom glow, the swirl, the desaturation
 // and the colour inversion.
 #pragma once
