@@ -111,20 +111,22 @@ lowp float SampleShadow(highp vec4 coord, highp vec3 p) { return 1.0; }
 )GLSL";
 
 // The receivers' shadow variants: a directional light's as the screen-space keyword selects them
-// on these devices, a spot light's by depth, a point light's by cube.
-std::vector<std::vector<std::string>> ShadowVariants(bool depthAndCube) {
+// on these devices, a spot light's by depth, a point light's by cube. The additive pass also tells
+// a spot light, whose cone and cookie it applies, from the others.
+std::vector<std::vector<std::string>> ShadowVariants(bool additive) {
     std::vector<std::vector<std::string>> sets = {{}};
-    std::vector<std::string> kinds = {"SHADOWS_SCREEN"};
-    if (depthAndCube) kinds.push_back("SHADOWS_DEPTH");
-    for (const std::string& kind : kinds)
+    if (additive) sets.push_back({"SPOT"});
+    std::vector<std::vector<std::string>> kinds = {{"SHADOWS_SCREEN"}};
+    if (additive) kinds.push_back({"SPOT", "SHADOWS_DEPTH"});
+    for (const std::vector<std::string>& kind : kinds)
         for (const bool native : {false, true})
             for (const bool soft : {false, true}) {
-                std::vector<std::string> set = {kind};
+                std::vector<std::string> set = kind;
                 if (native) set.push_back("SHADOWS_NATIVE");
                 if (soft) set.push_back("SHADOWS_SOFT");
                 sets.push_back(set);
             }
-    if (depthAndCube) sets.push_back({"SHADOWS_CUBE"});
+    if (additive) sets.push_back({"SHADOWS_CUBE"});
     return sets;
 }
 
@@ -196,15 +198,21 @@ std::string DiffuseShader() {
         std::string(kShadowReceiving) + kLitFragment +
             "gl_FragColor = vec4(albedo.rgb * (ambient + light * SampleShadow(shadowCoord, worldPos)), albedo.a); }",
         ShadowVariants(false));
+    // A spot light's matrix projects onto its cookie: in front of the light and inside the cone,
+    // the cookie at xy / w + 0.5 shapes the light; elsewhere it is dark.
     const std::string additive = Programs(
-        shadowed,
+        shadowed + " highp vec4 lightCoord;",
         common + "uniform vec4 _LightColor0; uniform mat4 _LightMatrix0;\nvoid main() {\n" + uvAndPosition +
             "vec3 toLight = _WorldSpaceLightPos0.xyz - p * _WorldSpaceLightPos0.w;\n"
-            "vec3 lightSpace = (_LightMatrix0 * vec4(p, 1.0)).xyz;\n"
+            "lightCoord = _LightMatrix0 * vec4(p, 1.0); vec3 lightSpace = lightCoord.xyz;\n"
             "float atten = _WorldSpaceLightPos0.w > 0.5 ? clamp(1.0 - dot(lightSpace, lightSpace), 0.0, 1.0) : 1.0;\n"
             "light = _LightColor0.rgb * max(0.0, dot(n, normalize(toLight))) * atten; }",
-        std::string(kShadowReceiving) + kLitFragment +
-            "gl_FragColor = vec4(albedo.rgb * light * SampleShadow(shadowCoord, worldPos), 0.0); }",
+        std::string(kShadowReceiving) + "#ifdef SPOT\nuniform sampler2D _LightTexture0;\n#endif\n" + kLitFragment +
+            "lowp float cookie = 1.0;\n"
+            "#ifdef SPOT\nhighp vec2 c = lightCoord.xy / lightCoord.w + 0.5;\n"
+            "bool inCone = lightCoord.w > 0.0 && all(greaterThanEqual(c, vec2(0.0))) && all(lessThanEqual(c, vec2(1.0)));\n"
+            "cookie = inCone ? texture2D(_LightTexture0, c).w : 0.0;\n#endif\n"
+            "gl_FragColor = vec4(albedo.rgb * light * cookie * SampleShadow(shadowCoord, worldPos), 0.0); }",
         ShadowVariants(true));
     const std::string vertexLit = Programs(
         "mediump vec2 uv; lowp vec3 light;",

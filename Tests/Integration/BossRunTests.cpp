@@ -49,11 +49,6 @@ constexpr int kClearlyChanged = 30;
 // The square round the key strip's point in which its symbol shows.
 constexpr int kSymbolRadius = 2;
 
-int GLESLevel() {
-    const char* setting = std::getenv("ORVEX_GLES");
-    return setting != nullptr && std::string(setting) == "2" ? 2 : 3;
-}
-
 struct BossRun {
     OrvexTest::TemporaryFolder folder;
     OrvexTest::PlayerRun run;
@@ -65,7 +60,7 @@ struct BossRun {
         for (int tick : {kBeforePuzzle, kLidsRisen, kBossHurt, kBossShownAgain, kBossGone})
             ticks += (ticks.empty() ? "" : ",") + std::to_string(tick);
         run = OrvexTest::RunPlayer(folder,
-                                   "--gles " + std::to_string(GLESLevel()) + " --ticks " + std::to_string(kRunEnd + 60) + " --device '" +
+                                   "--gles " + std::to_string(OrvexTest::GLESLevelOfTheRun()) + " --ticks " + std::to_string(kRunEnd + 60) + " --device '" +
                                        flow + kGameFlowDeviceFile + "' --events '" + flow + kBossRunEventsFile + "' --capture " + ticks +
                                        " --out '" + folder.Join("Frames") + "'",
                                    ORVEX_SAMPLE_DATA_DIR);
@@ -107,7 +102,7 @@ TEST(BossRun, TheFramesShowTheLidsRiseTheBossHiddenByItsHurtAndItsHatchesGoneWit
     using namespace ORVEX_FILE_ID;
     const BossRun& played = Played();
     ASSERT_EQ(played.run.status, 0) << played.run.log;
-    SCOPED_TRACE("gles " + std::to_string(GLESLevel()));
+    SCOPED_TRACE("gles " + std::to_string(OrvexTest::GLESLevelOfTheRun()));
     // The puzzle opens: the lids beside the waiting vehicle rise; the boss over it stays as it was.
     for (const FlowPoint lid : {kLeftLid, kRightLid})
         EXPECT_GE(ChangedPixels(played.Frame(kBeforePuzzle), played.Frame(kLidsRisen), lid, kProbeRadius), kClearlyChanged)

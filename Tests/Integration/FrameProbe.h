@@ -1,7 +1,9 @@
 // What a saved frame of a whole-player run shows at a point of the flow's screen, and how far two
 // frames differ there.
 #pragma once
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,24 @@ inline int ChangedPixels(const std::string& frameA, const std::string& frameB, F
             if (Difference(a[i], b[i]) > kClearDifference) ++changed;
         }
     return changed;
+}
+
+struct ScreenPoint {
+    int x, y;
+};
+
+// How many pixels of the square of `radius` round `at` (the whole frame for a negative radius)
+// pass the test; -1 when the frame cannot be read.
+inline int CountInSquare(const std::string& frame, ScreenPoint at, int radius, const std::function<bool(Pixel)>& test) {
+    int width = 0, height = 0;
+    const std::vector<Pixel> pixels = ReadPNG(frame, width, height);
+    if (pixels.empty()) return -1;
+    const bool whole = radius < 0;
+    int count = 0;
+    for (int y = whole ? 0 : std::max(0, at.y - radius); y <= (whole ? height - 1 : std::min(height - 1, at.y + radius)); ++y)
+        for (int x = whole ? 0 : std::max(0, at.x - radius); x <= (whole ? width - 1 : std::min(width - 1, at.x + radius)); ++x)
+            if (test(pixels[size_t(y) * size_t(width) + size_t(x)])) ++count;
+    return count;
 }
 
 }  // namespace OrvexTest

@@ -2,12 +2,19 @@
 // shows.
 #pragma once
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace OrvexTest {
 
 class TemporaryFolder;
+
+// The OpenGL ES level of the test's registration (ORVEX_GLES, "2" or else 3).
+inline int GLESLevelOfTheRun() {
+    const char* setting = std::getenv("ORVEX_GLES");
+    return setting != nullptr && std::string(setting) == "2" ? 2 : 3;
+}
 
 struct PlayerRun {
     int status = -1;

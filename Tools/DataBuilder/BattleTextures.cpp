@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/SoftDiscTexture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -83,27 +84,8 @@ Texture2D* MakeGround(BuildObjects& objects) {
     return texture;
 }
 
-// White, its alpha falling from the centre to nothing at the rim.
-Texture2D* MakeGlow(BuildObjects& objects) {
-    Texture2D* texture = MakeTexture(objects, "SoftGlow", kGlowSize);
-    if (texture == nullptr) return nullptr;
-    uint8_t* pixel = texture->GetRawImageData();
-    const float centre = (kGlowSize - 1) * 0.5f;
-    for (int y = 0; y < kGlowSize; ++y)
-        for (int x = 0; x < kGlowSize; ++x, pixel += 4) {
-            const float distance = std::hypot(x - centre, y - centre) / (centre + 0.5f);
-            const float fade = std::max(0.0f, 1.0f - distance);
-            pixel[0] = pixel[1] = pixel[2] = 255;
-            pixel[3] = Byte(fade * fade);
-        }
-    texture->GetSettings().m_WrapMode = kTexWrapClamp;
-    texture->GetSettings().m_FilterMode = kTexFilterBilinear;
-    texture->UpdateImageDataDontTouchMipmaps();
-    return texture;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 BattleTextures MakeBattleTextures(BuildObjects& objects) {
-    return {ORVEX_FILE_ID::MakeGround(objects), ORVEX_FILE_ID::MakeGlow(objects)};
+    return {ORVEX_FILE_ID::MakeGround(objects), MakeSoftDiscTexture(objects, "SoftGlow", ORVEX_FILE_ID::kGlowSize)};
 }

@@ -110,7 +110,7 @@ bool BuildComboDemo(BuildObjects& objects, BuildObjectTable& table) {
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     if (ground == nullptr || !AddFigure(scene, assets, objects, clips)) return false;
     assets.made.insert(assets.made.end(), clips.begin(), clips.end());
-    return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, Vector3f(0, 6, -7), Vector3f(0, 1, 0)) &&
+    return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, Vector3f(0, 6, -7), Vector3f(0, 1, 0)).camera != nullptr &&
            AddDemoBlock(scene, assets, nullptr, "Ground", Vector3f(0, -0.1f, 0), Vector3f(30, 0.2f, 30), *ground) != nullptr && scene.Finish();
 }
 

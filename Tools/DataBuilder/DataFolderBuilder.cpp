@@ -14,6 +14,7 @@
 #include "Platform/ScriptRuntime/Metadata/ImageStub.h"
 #include "Platform/ScriptRuntime/SecondaryScripts/SecondaryScriptsImages.h"
 #include "Runtime/Camera/LightVolumeMeshes.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -64,6 +65,7 @@
 #include "Tools/DataBuilder/TerrainAssets.h"
 #include "Tools/DataBuilder/ImageEffectShaders.h"
 #include "Tools/DataBuilder/ImageEffectTextures.h"
+#include "Tools/DataBuilder/SoftDiscTexture.h"
 #include "Tools/DataBuilder/UIShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -181,6 +183,13 @@ bool AddLightVolumeMeshes(BuildObjects& objects, BuildObjectTable& table, const 
             return false;
     }
     return true;
+}
+
+// The cookie that shapes spot lights which name none of their own.
+bool AddSpotCookie(BuildObjects& objects, BuildObjectTable& table, const std::string& resources) {
+    constexpr int kSpotCookieSize = 64;
+    Texture2D* cookie = MakeSoftDiscTexture(objects, kSpotCookieResourceName, kSpotCookieSize);
+    return cookie != nullptr && table.Assign(*cookie, resources, BuiltinResourcePathID(kClassTexture2D, kSpotCookieResourceName));
 }
 
 bool AddPreloadData(BuildObjects& objects, BuildObjectTable& table, const std::string& file,
@@ -513,6 +522,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
         AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&
         AddGUIShaders(objects, table, resources) && AddLightVolumeMeshes(objects, table, resources) &&
+        AddSpotCookie(objects, table, resources) &&
         LoadBuildScripts(folder) &&
         AddGameSkin(objects, table, resources, *defaultFont);
     if (!placed || (extend && !extend(table))) return false;

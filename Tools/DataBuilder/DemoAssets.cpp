@@ -87,13 +87,15 @@ Mesh* MakeRingMesh(BuildObjects& objects) {
     return mesh;
 }
 
-Quaternionf LookAlong(const Vector3f& direction) {
+}}  // namespace ::ORVEX_FILE_ID
+
+Quaternionf DemoLookAlong(const Vector3f& direction) {
     Quaternionf rotation;
-    LookRotation(direction, Vector3f(0, 1, 0), rotation);
+    // Straight up or down, the view's top faces +Z.
+    const bool vertical = std::abs(direction.x) < 1e-6f && std::abs(direction.z) < 1e-6f;
+    LookRotation(direction, vertical ? Vector3f(0, 0, 1) : Vector3f(0, 1, 0), rotation);
     return rotation;
 }
-
-}}  // namespace ::ORVEX_FILE_ID
 
 Material* DemoAssets::Colour(BuildObjects& objects, const char* name, const ColorRGBAf& colour) {
     return ORVEX_FILE_ID::MakeMaterial(objects, made, diffuse, name, "_Color", colour);
@@ -120,21 +122,21 @@ bool PlaceDemoAssets(const DemoAssets& assets, BuildObjectTable& table, int firs
     return table.AssignConsecutive(assets.made, LevelSharedAssetsFileName(0), firstPathID) && AddToLevelPreload(table, assets.made);
 }
 
-bool AddDemoView(SceneBuild& scene, const Vector3f& eye, const Vector3f& at) {
+DemoView AddDemoView(SceneBuild& scene, const Vector3f& eye, const Vector3f& at) {
     RenderSettings* settings = scene.AddLevelObject<RenderSettings>(kClassRenderSettings);
     GameObject* sunObject = scene.AddGameObject("Sun");
     Light* sun = sunObject != nullptr ? scene.AddComponent<Light>(*sunObject, kClassLight) : nullptr;
     GameObject* view = sun != nullptr ? scene.AddGameObject("Main Camera", eye) : nullptr;
     Camera* camera = view != nullptr ? scene.AddComponent<Camera>(*view, kClassCamera) : nullptr;
-    if (settings == nullptr || camera == nullptr) return false;
+    if (settings == nullptr || camera == nullptr) return {};
     settings->SetAmbientLight(ORVEX_FILE_ID::kAmbient);
     sun->SetType(kLightDirectional);
-    sunObject->GetTransformPtr()->SetLocalRotation(ORVEX_FILE_ID::LookAlong(Vector3f(0.4f, -1.0f, 0.5f)));
+    sunObject->GetTransformPtr()->SetLocalRotation(DemoLookAlong(Vector3f(0.4f, -1.0f, 0.5f)));
     view->SetTag(kMainCameraTag);
-    view->GetTransformPtr()->SetLocalRotation(ORVEX_FILE_ID::LookAlong(at - eye));
+    view->GetTransformPtr()->SetLocalRotation(DemoLookAlong(at - eye));
     camera->SetClearFlags(kClearSolidColor);
     camera->SetBackgroundColor(ORVEX_FILE_ID::kBackground);
-    return true;
+    return {camera, sun};
 }
 
 GameObject* AddDemoBlock(SceneBuild& scene, const DemoAssets& assets, GameObject* parent, const char* name, const Vector3f& at,

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 
 class BuildObjectTable;
 class BuildObjects;
+class Camera;
 class GameObject;
+class Light;
 class Material;
 class Mesh;
 class Object;
@@ -34,8 +37,15 @@ struct DemoAssets {
 DemoAssets MakeDemoAssets(BuildObjects& objects, const BuildObjectTable& table, bool& ok);
 // Places the assets made so far in level 0's shared assets from `firstPathID` on, preloaded with the level.
 bool PlaceDemoAssets(const DemoAssets& assets, BuildObjectTable& table, int firstPathID);
-// The main camera at `eye` looking at `at`, a sun and the ambient light; false, logged, when they cannot be placed.
-bool AddDemoView(SceneBuild& scene, const Vector3f& eye, const Vector3f& at);
+// The turn that points an object's forward axis along `direction`.
+Quaternionf DemoLookAlong(const Vector3f& direction);
+// The view's camera and its sun, both null when they cannot be placed.
+struct DemoView {
+    Camera* camera = nullptr;
+    Light* sun = nullptr;
+};
+// The main camera at `eye` looking at `at`, a sun and the ambient light; logged when they cannot be placed.
+DemoView AddDemoView(SceneBuild& scene, const Vector3f& eye, const Vector3f& at);
 // A child of `parent` at `at` showing the cube scaled to `size` in `look`; null, logged, when it cannot be made.
 GameObject* AddDemoBlock(SceneBuild& scene, const DemoAssets& assets, GameObject* parent, const char* name, const Vector3f& at,
                          const Vector3f& size, Material& look);

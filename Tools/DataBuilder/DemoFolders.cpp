@@ -5,13 +5,16 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
+#include "Tools/DataBuilder/FlaresDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
+#include "Tools/DataBuilder/LightsDemoScene.h"
 #include "Tools/DataBuilder/Physics2DDemoScene.h"
 #include "Tools/DataBuilder/Physics3DDemoScene.h"
 #include "Tools/DataBuilder/ProceduralDemoScene.h"
 #include "Tools/DataBuilder/RopeDemoScene.h"
 #include "Tools/DataBuilder/SpritesDemoScene.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
+#include "Tools/DataBuilder/TerrainDemoScene.h"
 #include "Tools/DataBuilder/VectorLinesDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -21,14 +24,19 @@ struct Demo {
     bool (*build)(const std::string& folder);
 };
 
-const Demo kDemos[] = {{"targeting", RunTargetingDemoDataFolderBuild}, {"combo", RunComboDemoDataFolderBuild},
-                        {"inventory", RunInventoryDemoDataFolderBuild},
-                        {"sprites", RunSpritesDemoDataFolderBuild},
-                        {"procedural", RunProceduralDemoDataFolderBuild},
-                        {"vectorlines", RunVectorLinesDemoDataFolderBuild},
-                        {"physics2d", RunPhysics2DDemoDataFolderBuild},
-                        {"physics3d", RunPhysics3DDemoDataFolderBuild},
-                        {"rope", RunRopeDemoDataFolderBuild}};
+const Demo kDemos[] = {
+    {"targeting", RunTargetingDemoDataFolderBuild},
+    {"combo", RunComboDemoDataFolderBuild},
+    {"inventory", RunInventoryDemoDataFolderBuild},
+    {"lights", RunLightsDemoDataFolderBuild},
+    {"flares", RunFlaresDemoDataFolderBuild},
+    {"terrain", RunTerrainDemoDataFolderBuild},
+    {"sprites", RunSpritesDemoDataFolderBuild},
+    {"procedural", RunProceduralDemoDataFolderBuild},
+    {"vectorlines", RunVectorLinesDemoDataFolderBuild},
+    {"physics2d", RunPhysics2DDemoDataFolderBuild},
+    {"physics3d", RunPhysics3DDemoDataFolderBuild},
+    {"rope", RunRopeDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 

@@ -233,7 +233,7 @@ bool BuildPhysics2DDemo(BuildObjects& objects, BuildObjectTable& table) {
     if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     const Vector3f at(0, kPhysics2DDemoViewHeight, 0);
-    GameObject* finger = AddDemoView(scene, at - Vector3f(0, 0, kPhysics2DDemoViewDistance), at) ? scene.AddGameObject("Finger") : nullptr;
+    GameObject* finger = AddDemoView(scene, at - Vector3f(0, 0, kPhysics2DDemoViewDistance), at).camera != nullptr ? scene.AddGameObject("Finger") : nullptr;
     return finger != nullptr && scene.AddScript<Game::BodyDrag2D>(*finger) && AddStage(scene, assets, looks) && AddPile(scene, assets, looks) &&
            AddHingedBar(scene, assets, looks) && AddSpringWeight(scene, assets, looks) && AddDistancePair(scene, assets, looks) &&
            AddSliderBlock(scene, assets, looks) && AddCart(scene, assets, looks) && scene.Finish();

@@ -141,7 +141,7 @@ bool BuildPhysics3DDemo(BuildObjects& objects, BuildObjectTable& table) {
     if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     const Vector3f at(0, kPhysics3DDemoViewHeight, 0);
-    return AddDemoView(scene, at - Vector3f(0, 0, kPhysics3DDemoViewDistance), at) &&
+    return AddDemoView(scene, at - Vector3f(0, 0, kPhysics3DDemoViewDistance), at).camera != nullptr &&
            AddBox(scene, assets, "Floor", Vector3f(0, -0.25f, 0), Vector3f(14, 0.5f, 4), *looks.floor) != nullptr &&
            AddChain(scene, assets, looks) && AddShelfAndCrate(scene, assets, looks) && scene.Finish();
 }

@@ -126,7 +126,7 @@ bool BuildProceduralDemo(BuildObjects& objects, BuildObjectTable& table) {
                                          : nullptr;
     if (checker == nullptr) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)) &&
+    return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)).camera != nullptr &&
            AddCube(scene, assets, "PulseCube", kPulseCube, *pulse) && AddCube(scene, assets, "CheckerCube", kCheckerCube, *checker) &&
            scene.Finish();
 }

@@ -139,7 +139,7 @@ bool BuildRopeDemo(BuildObjects& objects, BuildObjectTable& table) {
     if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     const Vector3f at(0, kRopeDemoViewHeight, 0);
-    return AddDemoView(scene, at - Vector3f(0, 0, kRopeDemoViewDistance), at) && AddStage(scene, assets, looks) && scene.Finish();
+    return AddDemoView(scene, at - Vector3f(0, 0, kRopeDemoViewDistance), at).camera != nullptr && AddStage(scene, assets, looks) && scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

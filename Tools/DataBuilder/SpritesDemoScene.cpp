@@ -159,7 +159,7 @@ bool BuildSpritesDemo(BuildObjects& objects, BuildObjectTable& table) {
     if (outlineLook == nullptr) return false;
     assets.made.insert(assets.made.end(), {polygon, sprite.mesh, sprite.outline});
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)) &&
+    return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)).camera != nullptr &&
            AddShape(scene, "Polygon", kPolygonCentre, *polygon, *polygonLook) &&
            AddShape(scene, "SpriteMesh", kSpriteCentre, *sprite.mesh, *spriteLook) &&
            AddShape(scene, "SpriteOutline", kOutlineCentre, *sprite.outline, *outlineLook) && scene.Finish();

@@ -209,7 +209,7 @@ bool BuildTargetingDemo(BuildObjects& objects, BuildObjectTable& table) {
         !AddToLevelPreload(table, {prefabs.missile, prefabs.blast, prefabs.debris}))
         return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return AddDemoView(scene, Vector3f(0, 11, -9), Vector3f(0, 0, 5)) &&
+    return AddDemoView(scene, Vector3f(0, 11, -9), Vector3f(0, 0, 5)).camera != nullptr &&
            AddDemoBlock(scene, assets, nullptr, "Ground", Vector3f(0, -0.1f, 5), Vector3f(24, 0.2f, 24), *looks.ground) != nullptr &&
            AddTurret(scene, assets, looks, prefabs) &&
            AddDummy<Game::TargetDummy>(scene, assets, prefabs, kTargetingDemoDummy, Vector3f(-3, 1, 6), *looks.plainDummy) &&

@@ -1,9 +1,11 @@
 #include "Tools/DataBuilder/TerrainAssets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Terrain/DetailAndTreeShaderTexts.h"
@@ -14,6 +16,22 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kSampleLevels = 1;
+
+// The build's script mapper does not know these shaders yet while they are parsed, so a shader's
+// dependency on another of them (the tree shader's billboard shader) is stored here, where the
+// player looks it up.
+void StoreTerrainDependencies(const std::vector<Shader*>& shaders) {
+    for (Shader* shader : shaders) {
+        const Quillet::RuntimeShader* parsed = shader->GetRuntimeShader();
+        if (parsed == nullptr) continue;
+        for (const auto& [key, name] : parsed->GetDependencies())
+            for (Shader* other : shaders) {
+                std::vector<PPtr<Shader>>& stored = shader->GetDependencies();
+                if (name == other->GetName() && std::find(stored.begin(), stored.end(), PPtr<Shader>(other)) == stored.end())
+                    stored.push_back(PPtr<Shader>(other));
+            }
+    }
+}
 
 // Gentle hills: a few units high over 64 x 64.
 int16_t SampleHeight(int x, int z) {
@@ -34,6 +52,7 @@ bool MakeTerrainAssets(BuildObjects& objects, TerrainAssets& assets) {
             shader->SetScript(text.text);
             assets.shaders.push_back(shader);
         }
+    StoreTerrainDependencies(assets.shaders);
     assets.sample = objects.Make<TerrainData>(kClassTerrainData);
     if (assets.sample == nullptr) {
         ErrorString("Could not make the sample terrain");

@@ -16,7 +16,7 @@ constexpr int kFirstScriptPathID = kExtraAssetPathID;
 bool BuildVectorLinesDemo(BuildObjects& objects, BuildObjectTable& table) {
     BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kFirstScriptPathID);
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    GameObject* lines = AddDemoView(scene, Vector3f(0, 0, -10), Vector3f(0, 0, 0)) ? scene.AddGameObject("Lines") : nullptr;
+    GameObject* lines = AddDemoView(scene, Vector3f(0, 0, -10), Vector3f(0, 0, 0)).camera != nullptr ? scene.AddGameObject("Lines") : nullptr;
     return lines != nullptr && scene.AddScript<SampleScripts::VectorLinesDemoDriver>(*lines) && scene.Finish();
 }
 

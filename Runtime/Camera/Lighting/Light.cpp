@@ -290,8 +290,11 @@ void Light::SetLightColorAndTexture(float scale) const {
     SetBuiltinVector(color, Vector4f(m_FinalColor.r * scale, m_FinalColor.g * scale, m_FinalColor.b * scale,
                                      m_FinalColor.a * scale));
     static const Quillet::FastPropertyName lightTexture("_LightTexture0");
-    if (Texture* texture = m_LightTexture.Get(); texture != nullptr && Quillet::g_GlobalProperties != nullptr)
-        Quillet::g_GlobalProperties->SetTexture(lightTexture.index, texture);
+    Texture* texture = m_LightTexture.Get();
+    // A spot light set up before its level's render settings loaded takes their cookie now.
+    if (texture == nullptr && m_Type == kLightSpot)
+        if (RenderSettings* settings = GetRenderSettingsPtr()) texture = settings->GetSpotCookie();
+    if (texture != nullptr && Quillet::g_GlobalProperties != nullptr) Quillet::g_GlobalProperties->SetTexture(lightTexture.index, texture);
 }
 
 Texture* Light::GetCookieTexture() const { return m_Cookie; }

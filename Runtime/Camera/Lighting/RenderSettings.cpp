@@ -9,6 +9,7 @@
 #include "Runtime/Camera/SerializedColor.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
@@ -108,7 +109,11 @@ float RenderSettings::CalcFogFactor(float distance) const {
 }
 
 Texture* RenderSettings::GetSpotCookie() const {
-    Texture2D* cookie = m_SpotCookie.Get();
+    if (Texture2D* cookie = m_SpotCookie.Get()) return cookie;
+    // Looked up once; a build without the builtin cookie lights the whole cone white.
+    static const PPtr<Texture2D> builtin(
+        static_cast<Texture2D*>(GetBuiltinResourceManager().GetResource(kClassTexture2D, kSpotCookieResourceName)));
+    Texture2D* cookie = builtin.Get();
     return cookie != nullptr ? cookie : GetWhiteTexture();
 }
 

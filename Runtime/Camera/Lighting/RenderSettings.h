@@ -7,6 +7,9 @@
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 
+// The builtin resource that lights spot lights when neither they nor the level name a cookie.
+constexpr const char* kSpotCookieResourceName = "Soft.psd";
+
 class LightmapSettings;
 class Material;
 class Texture;

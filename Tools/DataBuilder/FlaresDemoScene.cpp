@@ -1,0 +1,159 @@
+#include "Tools/DataBuilder/FlaresDemoScene.h"
+
+#include <vector>
+
+#include "Managed/Game/BloomGlowEffect.h"
+#include "Managed/Game/Demos/BehaviourSequence.h"
+#include "Managed/Game/PlainShaderEffect.h"
+#include "Managed/Game/SquaredStrengthEffect.h"
+#include "Managed/Game/SwirlDistortionEffect.h"
+#include "Managed/OrvexEngine/Shader.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/FlareLayer.h"
+#include "Runtime/Camera/HaloManager.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/BuildScripts.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/ImageEffectShaders.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/SoftDiscTexture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kFirstScriptPathID = kExtraAssetPathID;
+constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
+constexpr int kFlareTextureSize = 64;
+// A layout of 2 is a grid of one cell: every element shows the whole texture.
+constexpr int kOneCellLayout = 2;
+// Enough to spread the halos' light over the blocks without washing them out.
+constexpr float kGlowStrength = 0.5f;
+
+// A glow on the lamp, a faint small one on the way to the middle of the view and one past it, as
+// far beyond the middle as the lamp is halfway to it.
+Flare* MakeFlare(BuildObjects& objects, std::vector<Object*>& made) {
+    Texture2D* texture = MakeSoftDiscTexture(objects, "FlareGlow", kFlareTextureSize, true);
+    Flare* flare = texture != nullptr ? objects.Make<Flare>(kClassFlare) : nullptr;
+    if (flare == nullptr) return nullptr;
+    flare->SetName("LampFlare");
+    flare->SetTexture(texture);
+    flare->SetTextureLayout(kOneCellLayout);
+    std::vector<FlareElement> elements(3);
+    const float positions[] = {0.0f, 0.75f, 1.5f}, sizes[] = {40.0f, 10.0f, 16.0f};
+    for (size_t i = 0; i < elements.size(); ++i) {
+        elements[i].m_Position = positions[i];
+        elements[i].m_Size = sizes[i];
+    }
+    elements[1].m_Color = ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f);
+    flare->SetElements(elements);
+    made.push_back(texture);
+    made.push_back(flare);
+    return flare;
+}
+
+Light* AddPointLight(SceneBuild& scene, const char* name, const Vector3f& at, const ColorRGBAf& colour, float range, bool halo) {
+    GameObject* object = scene.AddGameObject(name, at);
+    Light* light = object != nullptr ? scene.AddComponent<Light>(*object, kClassLight) : nullptr;
+    if (light == nullptr) return nullptr;
+    light->SetType(kLightPoint);
+    light->SetColor(colour);
+    light->SetRange(range);
+    light->SetIntensity(1.5f);
+    light->SetDrawHalo(halo);
+    return light;
+}
+
+// The hidden lamp's flare would shine over the screen in front of it, were the screen's collider
+// not in the way of the view.
+bool AddLights(SceneBuild& scene, Light& sun, Flare& flare) {
+    sun.SetIntensity(0.2f);
+    Light* lamp = AddPointLight(scene, "Lamp", Vector3f(-1.5f, 2.2f, 5), ColorRGBAf(1.0f, 0.8f, 0.5f, 1), 2.5f, true);
+    Light* beacon = AddPointLight(scene, "Beacon", Vector3f(2.2f, 1.2f, 3), ColorRGBAf(0.4f, 0.7f, 1.0f, 1), 2.0f, true);
+    Light* hidden = AddPointLight(scene, "HiddenLamp", Vector3f(2.6f, 2.6f, 7), ColorRGBAf(1.0f, 0.8f, 0.5f, 1), 2.0f, false);
+    if (lamp == nullptr || beacon == nullptr || hidden == nullptr || scene.AddLevelObject<HaloManager>(kClassHaloManager) == nullptr)
+        return false;
+    lamp->SetFlare(&flare);
+    hidden->SetFlare(&flare);
+    return true;
+}
+
+bool AddBlocks(SceneBuild& scene, DemoAssets& assets, BuildObjects& objects) {
+    struct Block {
+        const char* name;
+        Vector3f at, size;
+        ColorRGBAf colour;
+    };
+    const Block blocks[] = {{"Floor", Vector3f(0, -0.1f, 5), Vector3f(14, 0.2f, 14), ColorRGBAf(0.35f, 0.35f, 0.4f, 1)},
+                            {"RedBlock", Vector3f(-2.2f, 0.5f, 3), Vector3f(1, 1, 1), ColorRGBAf(0.9f, 0.15f, 0.1f, 1)},
+                            {"GreenBlock", Vector3f(0, 0.6f, 4), Vector3f(1.2f, 1.2f, 1.2f), ColorRGBAf(0.15f, 0.8f, 0.2f, 1)},
+                            {"BlueBlock", Vector3f(2.4f, 0.4f, 5), Vector3f(0.8f, 0.8f, 0.8f), ColorRGBAf(0.15f, 0.3f, 0.95f, 1)},
+                            {"Screen", Vector3f(2.25f, 2.65f, 5.5f), Vector3f(1.2f, 1.2f, 0.2f), ColorRGBAf(0.3f, 0.3f, 0.3f, 1)}};
+    GameObject* screen = nullptr;
+    for (const Block& block : blocks) {
+        Material* look = assets.Colour(objects, block.name, block.colour);
+        screen = look != nullptr ? AddDemoBlock(scene, assets, nullptr, block.name, block.at, block.size, *look) : nullptr;
+        if (screen == nullptr) return false;
+    }
+    // The last block, the screen, also stops the flares' rays.
+    return scene.AddComponent<BoxCollider>(*screen, kClassBoxCollider) != nullptr;
+}
+
+ScriptRef<OrvexEngine::Shader> EffectShader(const BuildObjectTable& table, const char* name) {
+    Object* shader = FindImageEffectAsset(table, kClassShader, name);
+    return shader != nullptr ? SceneBuild::Handle<OrvexEngine::Shader>(*shader) : nullptr;
+}
+
+// Switched off until the sequence switches it on.
+template <class T>
+ScriptRef<T> AddEffect(SceneBuild& scene, GameObject& camera) {
+    ScriptRef<T> effect = scene.AddScript<T>(camera);
+    if (effect) effect->set_enabled(false);
+    return effect;
+}
+
+// The effects in the order they are drawn and switched on, then the sequence that switches them on.
+bool AddEffects(SceneBuild& scene, const BuildObjectTable& table, Camera& camera) {
+    GameObject& object = camera.GetGameObject();
+    ScriptRef<Game::BloomGlowEffect> glow = AddEffect<Game::BloomGlowEffect>(scene, object);
+    ScriptRef<Game::SwirlDistortionEffect> swirl = glow ? AddEffect<Game::SwirlDistortionEffect>(scene, object) : nullptr;
+    ScriptRef<Game::SquaredStrengthEffect> desaturate = swirl ? AddEffect<Game::SquaredStrengthEffect>(scene, object) : nullptr;
+    ScriptRef<Game::PlainShaderEffect> invert = desaturate ? AddEffect<Game::PlainShaderEffect>(scene, object) : nullptr;
+    ScriptRef<Game::BehaviourSequence> sequence = invert ? scene.AddScript<Game::BehaviourSequence>(object) : nullptr;
+    if (!sequence || scene.AddComponent<FlareLayer>(object, kClassFlareLayer) == nullptr) return false;
+    glow->glowCompositeShader = EffectShader(table, "Hidden/Glow Compose");
+    glow->glowBlurShader = EffectShader(table, "Hidden/Glow Blur");
+    glow->glowDownsampleShader = EffectShader(table, "Hidden/Glow Downsample");
+    glow->glowStrength = kGlowStrength;
+    swirl->shader = EffectShader(table, "Hidden/Swirl Effect");
+    desaturate->shader = EffectShader(table, "Hidden/Desaturate Effect");
+    desaturate->strength = 1.0f;
+    invert->shader = EffectShader(table, "Hidden/Invert Effect");
+    sequence->framesPerStep = kFlaresDemoFramesPerEffect;
+    return glow->glowCompositeShader && glow->glowBlurShader && glow->glowDownsampleShader && swirl->shader && desaturate->shader &&
+           invert->shader;
+}
+
+bool BuildFlaresDemo(BuildObjects& objects, BuildObjectTable& table) {
+    BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kFirstScriptPathID);
+    bool made = false;
+    DemoAssets assets = MakeDemoAssets(objects, table, made);
+    Flare* flare = made ? MakeFlare(objects, assets.made) : nullptr;
+    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
+    if (flare == nullptr || !AddBlocks(scene, assets, objects) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
+    const DemoView view = AddDemoView(scene, Vector3f(0, 3, -4), Vector3f(0, 1, 4));
+    return view.camera != nullptr && AddLights(scene, *view.sun, *flare) && AddEffects(scene, table, *view.camera) && scene.Finish();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool RunFlaresDemoDataFolderBuild(const std::string& folder) {
+    const LevelScenes levels = {LevelScenePath(kFlaresDemoScene)};
+    return RunLevelsDataFolderBuild(folder, levels,
+                                    [](BuildObjects& objects, BuildObjectTable& table) { return ORVEX_FILE_ID::BuildFlaresDemo(objects, table); });
+}
