@@ -20,6 +20,9 @@ struct PlayerRun {
 PlayerRun RunPlayer(const TemporaryFolder& folder, const std::string& extra, const std::string& dataFolder,
                     const std::string& launcher = "");
 
+// The same for the player run from `workingFolder` with `arguments` alone.
+PlayerRun RunPlayerFrom(const std::string& workingFolder, const std::string& arguments);
+
 // Each line is found after the one before it.
 void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines);
 

@@ -22,6 +22,7 @@
 
 #include "Managed/ManagedLibrary.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/File.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/ProceduralMaterial.h"
 #include "Runtime/Shaders/Shader.h"
@@ -185,7 +186,7 @@ int main(int argc, char** argv) {
          procedural = false;
     int preloadedAssets = 0;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = argv[++i];
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = CommandLineAbsolutePath(argv[++i]);
         else if (std::strcmp(argv[i], "--async-loader") == 0) asyncLoader = true;
         else if (std::strcmp(argv[i], "--preloaded-assets") == 0 && i + 1 < argc) preloadedAssets = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--damaged-level") == 0) damaged = true;
