@@ -65,8 +65,8 @@ std::string ColoredShader(const std::string& name, const Blending& blending, Cli
 
 // Writes depth where the texture is not transparent, and no colour.
 std::string DepthCutoutShader() {
-    const std::string vertex = std::string(kVertexInputs) +
-                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }";
+    const std::string vertex = std::string(kVertexInputs).append(
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }");
     const std::string fragment =
         "uniform sampler2D _MainTex;\nvoid main() { if (texture2D(_MainTex, uv).a < 0.01) discard; gl_FragColor = vec4(0.0); }";
     return std::string("Shader \"") + UIDrawCall::kDepthShaderName +
