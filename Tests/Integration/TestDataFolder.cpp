@@ -110,7 +110,7 @@ bool AddLevelTour(BuildObjects& objects, BuildObjectTable& table, const std::str
         !AddScriptedGameObject(objects, table, kLevelZeroFile, scenePathID, "SampleLevelTour", *tour) ||
         !AddScriptedGameObject(objects, table, kLevelTwoFile, kExtraScenePathID, "SampleLifeLogger", *logger))
         return false;
-    build->levels.push_back(kLevelTwoScene);
+    build->levels.emplace_back(kLevelTwoScene);
     preload->m_Assets.push_back(PPtr<Object>(logger));
     return table.Assign(*preload, kSharedAssetsTwo, 1) && WriteSerializedFileToFolder(table, kLevelTwoFile, folder) &&
            WriteSerializedFileToFolder(table, kSharedAssetsTwo, folder);
