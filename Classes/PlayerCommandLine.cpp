@@ -6,6 +6,7 @@
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceTextLines.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -15,18 +16,22 @@ bool Fail(const std::string& what) {
     return false;
 }
 
+constexpr char kWavAudio[] = "wav:";
+
 bool ValidAudio(const std::string& audio) {
-    return audio == "none" || audio == "sdl" || (StringStartsWith(audio, "wav:") && audio.size() > 4);
+    return audio == "none" || audio == "sdl" || (StringStartsWith(audio, kWavAudio) && audio.size() > std::strlen(kWavAudio));
 }
 
+// Paths are taken from the folder the player is run in: the engine later resolves relative paths
+// against the data folder instead.
 bool ApplyOption(const std::string& name, const std::string& value, PlayerOptions& o) {
     int64_t number = 0;
-    if (name == "--data") o.dataFolder = value;
-    else if (name == "--home") o.homeFolder = value;
-    else if (name == "--device") o.deviceFile = value;
-    else if (name == "--events") o.eventsFile = value;
-    else if (name == "--out") o.outFolder = value;
-    else if (name == "--log") o.logFile = value;
+    if (name == "--data") o.dataFolder = CommandLineAbsolutePath(value);
+    else if (name == "--home") o.homeFolder = CommandLineAbsolutePath(value);
+    else if (name == "--device") o.deviceFile = CommandLineAbsolutePath(value);
+    else if (name == "--events") o.eventsFile = CommandLineAbsolutePath(value);
+    else if (name == "--out") o.outFolder = CommandLineAbsolutePath(value);
+    else if (name == "--log") o.logFile = CommandLineAbsolutePath(value);
     else if (name == "--gles") {
         if (value != "2" && value != "3") return Fail("--gles takes 2 or 3");
         o.glesLevel = value[0] - '0';
@@ -40,7 +45,9 @@ bool ApplyOption(const std::string& name, const std::string& value, PlayerOption
         if (!ParseCaptureTicks(value, o.captureTicks)) return false;
     } else if (name == "--audio") {
         if (!ValidAudio(value)) return Fail("--audio takes none, wav:FILE or sdl");
-        o.audio = value;
+        o.audio = StringStartsWith(value, kWavAudio)
+                      ? kWavAudio + CommandLineAbsolutePath(value.substr(std::strlen(kWavAudio)))
+                      : value;
     } else if (name == "--start-time") {
         if (!ParseISO8601(value, o.startTime)) return false;
         o.startTimeGiven = true;

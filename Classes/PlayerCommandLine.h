@@ -26,7 +26,8 @@ struct PlayerOptions {
 };
 
 // False, with a logged error naming the option, on an unknown option, a missing or bad
-// value, or --capture without --out.
+// value, or --capture without --out. Every path (wav:FILE's too) comes out absolute, taken from
+// the working folder.
 bool ParsePlayerCommandLine(int argc, const char* const* argv, PlayerOptions& options);
 
 // Game time is the virtual clock, one display refresh per tick, headless and wherever an event

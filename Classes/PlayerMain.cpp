@@ -1,8 +1,6 @@
 #include "Classes/PlayerMain.h"
 
 #include <csignal>
-#include <filesystem>
-#include <system_error>
 
 #include "Classes/DeviceIdentity.h"
 #include "Classes/DeviceInputBridge.h"
@@ -26,6 +24,7 @@
 #include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
 #include "Runtime/Physics/PhysicsManager.h"
@@ -39,18 +38,9 @@ namespace { namespace ORVEX_FILE_ID {
 // scripts' random numbers, so a date taken from the machine would make each run play differently.
 constexpr int64_t kHeadlessStartTime = 1388534400;   // 2014-01-01T00:00:00Z
 
-// Command-line paths are relative to the process's working directory.
-std::string AbsolutePath(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    std::string text = error ? path : absolute.lexically_normal().string();
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
-}
-
 bool ChooseDataFolder(const PlayerOptions& options, const char* sampleDataFolder, std::string& dataFolder) {
     if (!options.dataFolder.empty()) {
-        dataFolder = AbsolutePath(options.dataFolder);
+        dataFolder = options.dataFolder;
         if (IsDirectoryCreated(dataFolder)) return true;
         DeviceSystemLog("orvex-player: the data folder '%s' does not exist\n", dataFolder.c_str());
         return false;
@@ -85,7 +75,7 @@ bool HasScriptedLaunch(const std::vector<DeviceEvent>& events) {
 }
 
 bool SetUpFolders(const PlayerOptions& options, const std::string& dataFolder) {
-    const std::string home = AbsolutePath(options.homeFolder.empty() ? DefaultDeviceHomeFolder() : options.homeFolder);
+    const std::string home = options.homeFolder.empty() ? CommandLineAbsolutePath(DefaultDeviceHomeFolder()) : options.homeFolder;
     if (!CreateDeviceFolder(home) || !CreateDeviceFolder(PathJoin(home, "Documents"))) return false;
     SetDeviceHomeFolder(home);
     SetDeviceBundleFolder(DeleteLastPathNameComponent(dataFolder), dataFolder);
@@ -93,7 +83,7 @@ bool SetUpFolders(const PlayerOptions& options, const std::string& dataFolder) {
     OpenStandardUserDefaults();  // a damaged file is reported and the run starts with none
     if (options.outFolder.empty()) return true;
     PresentCaptureSettings capture;
-    capture.folder = AbsolutePath(options.outFolder);
+    capture.folder = options.outFolder;
     capture.ticks = options.captureTicks;
     SetPresentCapture(capture);
     return CreateDeviceFolder(capture.folder);

@@ -2,9 +2,16 @@
 # inline code in shared headers, and per-folder flags silently disable precompiled-header reuse.
 # The one exception, the tests' optimisation level, has its own precompiled header.
 add_compile_options(
-    -Wall -Wextra
     -fPIC -fwrapv -ffp-contract=off -fno-omit-frame-pointer
     -fmacro-prefix-map=${ORVEX_ROOT}/=)
+# Our code is all C++; the only C in the build is the LZMA SDK's sources from the system, which
+# are not ours to mend, so they compile without warnings.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wall> $<$<COMPILE_LANGUAGE:CXX>:-Wextra> $<$<COMPILE_LANGUAGE:C>:-w>)
+# scripts/setup turns it on in every configuration, so a new warning fails the build (and CI).
+option(ORVEX_WERROR "Compiler warnings fail the build" OFF)
+if(ORVEX_WERROR)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Werror>)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fno-lifetime-dse -Werror=invalid-pch)
 endif()

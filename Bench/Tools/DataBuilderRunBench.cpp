@@ -12,7 +12,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 void GameDataFolderBuild(benchmark::State& state) {
     OrvexTest::TemporaryFolder folder;
-    const std::string command = std::string("'") + ORVEX_DATABUILDER_PATH + "' --out '" + folder.Join("Data") + "' >/dev/null 2>&1";
+    const std::string command = std::string("'" ORVEX_DATABUILDER_PATH "' --out '").append(folder.Join("Data")).append("' >/dev/null 2>&1");
     for (auto _ : state)
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("the data builder failed");

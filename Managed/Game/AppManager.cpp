@@ -118,7 +118,7 @@ void AppManager::Initialize() {
     }
     ScriptRef<GameConfig> config = OrvexEngine::Resources::Load<GameConfig>(Name<Names::kGameConfigResource>());
     if (!IsLive(config)) {
-        LogErrorLine(std::string("AppManager: the game configuration \"") + Names::kGameConfigResource + "\" is missing");
+        LogErrorLine(std::string("AppManager: the game configuration \"").append(Names::kGameConfigResource).append("\" is missing"));
         return;
     }
     tuningValue = config->general->tuningValue;

@@ -15,7 +15,7 @@ public:
 
     void ctor(const ScriptRef<ScriptArrayOf<Keyframe>>& keys);
     void ctor();
-    void Finalize();
+    void Finalize() override;
     float Evaluate(float time);
     ScriptRef<ScriptArrayOf<Keyframe>> get_keys();
     void set_keys(const ScriptRef<ScriptArrayOf<Keyframe>>& value);

@@ -14,7 +14,7 @@ public:
     void* nativeEvent;
     int32_t ownsNativeEvent;
 
-    void Finalize();
+    void Finalize() override;
 
 private:
     void Destroy();

@@ -13,7 +13,7 @@ public:
     bool get_isDone();
     // 0 to 1.
     float get_progress();
-    void Finalize();
+    void Finalize() override;
 
 private:
     void InternalDestroy();

@@ -8,7 +8,7 @@ class Coroutine final : public YieldInstruction {
     ORVEX_SCRIPT_CLASS(Coroutine);
 public:
     void* m_Ptr;
-    void Finalize();
+    void Finalize() override;
 
 private:
     // Lets the record go; a coroutine still running keeps running.

@@ -30,7 +30,7 @@ public:
     void ctor();
     // An independent copy of the other's record.
     void ctor(const ScriptRef<GUIStyle>& other);
-    void Finalize();
+    void Finalize() override;
 
     ScriptRef<GUIStyleState> get_normal();
     ScriptRef<RectOffset> get_margin();

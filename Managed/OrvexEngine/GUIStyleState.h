@@ -17,7 +17,7 @@ public:
 
     void ctor();
     void ctor(const ScriptRef<GUIStyle>& sourceStyle, void* source);
-    void Finalize();
+    void Finalize() override;
     void set_textColor(Color value);
 };
 

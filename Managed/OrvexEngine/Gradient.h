@@ -14,7 +14,7 @@ public:
     void* m_Ptr;
     // A new native value with its defaults.
     void ctor();
-    void Finalize();
+    void Finalize() override;
     Color Evaluate(float time);
     ScriptRef<ScriptArrayOf<GradientColorKey>> get_colorKeys();
     // Null or more than eight keys are logged and change nothing.

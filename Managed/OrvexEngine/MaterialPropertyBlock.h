@@ -12,7 +12,7 @@ public:
     void* m_Ptr;
 
     void ctor();
-    void Finalize();
+    void Finalize() override;
     void AddColor(int32_t name, Color value);
     // Empties the block and keeps its storage.
     void Clear();

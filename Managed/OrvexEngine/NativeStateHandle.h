@@ -13,8 +13,8 @@ public:
     void* m_Ptr;
 
     void ctor() {}
-    bool Equals(const ScriptRef<ScriptObject>& o);
-    int32_t GetHashCode();
+    bool Equals(const ScriptRef<ScriptObject>& o) override;
+    int32_t GetHashCode() override;
     static bool op_Equality(const ScriptRef<NativeStateHandle>& x, const ScriptRef<NativeStateHandle>& y);
     static bool op_Inequality(const ScriptRef<NativeStateHandle>& x, const ScriptRef<NativeStateHandle>& y);
     static bool op_Implicit(const ScriptRef<NativeStateHandle>& exists);

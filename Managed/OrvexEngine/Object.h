@@ -26,9 +26,9 @@ public:
     void* m_CachedPtr;
 
     int32_t GetInstanceID() { return m_InstanceID; }
-    int32_t GetHashCode() { return m_InstanceID; }
+    int32_t GetHashCode() override { return m_InstanceID; }
     // Anything that is not an engine object counts as null.
-    bool Equals(const ScriptRef<ScriptObject>& other);
+    bool Equals(const ScriptRef<ScriptObject>& other) override;
     static bool op_Equality(const ScriptRef<Object>& x, const ScriptRef<Object>& y);
     static bool op_Inequality(const ScriptRef<Object>& x, const ScriptRef<Object>& y);
     // The truth value of a handle: its engine object is alive.

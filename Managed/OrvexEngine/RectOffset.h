@@ -22,7 +22,7 @@ public:
     // Shows the style's record: creates and copies nothing.
     void ctor(const ScriptRef<GUIStyle>& sourceStyle, void* source);
     void ctor(int32_t left, int32_t right, int32_t top, int32_t bottom);
-    void Finalize();
+    void Finalize() override;
     int32_t get_left();
     void set_left(int32_t value);
     int32_t get_right();

@@ -25,7 +25,7 @@ public:
 
     void ctor();
     void ctor(int32_t initialCapacity);
-    void Finalize();
+    void Finalize() override;
     void Init();
     void Dispose();
 

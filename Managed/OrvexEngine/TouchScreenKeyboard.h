@@ -34,7 +34,7 @@ public:
     bool get_done();
     // The engine record goes; the keyboard stays on screen. Harmless when already gone.
     void Destroy();
-    void Finalize();
+    void Finalize() override;
 };
 
 }  // namespace OrvexEngine

@@ -33,7 +33,7 @@ public:
     // ArgumentNullException for null.
     static ScriptRef<Headers> ParseHTTPHeaderString(const ScriptRef<ScriptString>& input);
     void Dispose() override;
-    void Finalize();
+    void Finalize() override;
     static ScriptRef<ScriptString> EscapeURL(const ScriptRef<ScriptString>& s);
     static ScriptRef<ScriptString> EscapeURL(const ScriptRef<ScriptString>& s, const ScriptRef<System::Text::Encoding>& e);
     // OrvexException before the download is done.

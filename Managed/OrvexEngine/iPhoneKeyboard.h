@@ -9,7 +9,7 @@ class iPhoneKeyboard final : public ScriptObject {
 public:
     void* m_Ptr;
     void Destroy();
-    void Finalize();
+    void Finalize() override;
 };
 
 }  // namespace OrvexEngine

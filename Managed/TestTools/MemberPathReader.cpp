@@ -167,7 +167,7 @@ ScriptRef<MemberPathReader::TextList> MemberPathReader::ListMemberPaths(const Sc
     const ScriptRef<TextList> objectPaths = ListTypeMemberPaths(objectType, depth - 1);
     ScriptRef<TextList> paths = New<TextList>();
     if (acceptedTypes->GetLength() == 0 || IsAccepted(objectType)) paths->Add(Text(kGameObjectEntry));
-    AddPrefixed(paths, std::string(kGameObjectEntry) + ".", objectPaths);
+    AddPrefixed(paths, std::string(kGameObjectEntry).append("."), objectPaths);
     const ScriptRef<Types> components = ListComponentTypes(gameObject);
     for (int32_t i = 0; i < components->GetLength(); ++i) {
         const ScriptRef<System::Type> type = components->Get(i);

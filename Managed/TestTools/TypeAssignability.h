@@ -10,6 +10,9 @@ namespace TestTools {
 class TypeAssignability final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(TypeAssignability);
 public:
+    // The object's own Equals and GetHashCode stay in view beside the comparison's.
+    using ScriptObject::Equals;
+    using ScriptObject::GetHashCode;
     bool Equals(const ScriptRef<System::Type>& first, const ScriptRef<System::Type>& second);
     int32_t GetHashCode(const ScriptRef<System::Type>& type);
 };

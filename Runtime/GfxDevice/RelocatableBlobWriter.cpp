@@ -22,8 +22,7 @@ bool RelocatableBlobWriter::UsesWidePointers(int targetPlatform) {
 }
 
 RelocatableBlobWriter::RelocatableBlobWriter(dynamic_array<uint8_t>& output, uint32_t transferFlags, int targetPlatform)
-    : m_TransferFlags(transferFlags),
-      m_Output(&output),
+    : m_Output(&output),
       m_TargetPlatform(targetPlatform),
       m_WidePointers(UsesWidePointers(targetPlatform)),
       m_Swap((transferFlags & TransferSwapBytes) != 0) {}

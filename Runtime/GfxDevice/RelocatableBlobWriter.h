@@ -50,7 +50,6 @@ public:
 private:
     void WriteOffset(size_t fieldPosition, int64_t offset);
 
-    uint32_t m_TransferFlags;
     dynamic_array<uint8_t>* m_Output;
     int m_TargetPlatform;
     bool m_NextBlock = true;

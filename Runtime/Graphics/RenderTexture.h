@@ -113,7 +113,6 @@ private:
     bool m_ColorSurfaceFlag = false;
     bool m_ScriptOwned = false;
     bool m_DepthVariant = false;
-    bool m_FlipHint = true;
     TextureID m_DepthTextureID;
     RenderSurfaceBase* m_ColorSurface = nullptr;
     RenderSurfaceBase* m_ResolveSurface = nullptr;

@@ -109,7 +109,6 @@ private:
     bool m_Renderable = true;
     bool m_UseLightProbes = false;
     PPtr<Transform> m_LightProbeAnchor;
-    int32_t m_LightProbeCache = -1;
     uint32_t m_SortingLayerID = 0;
     int16_t m_SortingOrder = 0;
     int16_t m_SortingLayerIndex = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "Classes/PlayerCommandLine.h"
@@ -12,26 +14,53 @@ bool Parse(std::vector<const char*> args, PlayerOptions& options) {
     return ParsePlayerCommandLine(static_cast<int>(args.size()), args.data(), options);
 }
 
+// The working folder, as the options' paths are made absolute against it.
+std::string Below(const std::string& path) { return std::filesystem::current_path().string() + "/" + path; }
+
 TEST(PlayerCommandLine, ReadsEveryOption) {
     PlayerOptions o;
     ASSERT_TRUE(Parse({"--data", "d", "--home", "h", "--window", "--open-links", "--gles", "2", "--device", "dev.txt", "--events", "ev.txt",
                        "--ticks", "30", "--capture", "1,10", "--out", "o", "--audio", "wav:a.wav",
                        "--start-time", "2020-01-01T00:00:00Z", "--seed", "9", "--log", "l.txt"}, o));
-    EXPECT_EQ(o.dataFolder, "d");
-    EXPECT_EQ(o.homeFolder, "h");
+    EXPECT_EQ(o.dataFolder, Below("d"));
+    EXPECT_EQ(o.homeFolder, Below("h"));
     EXPECT_TRUE(o.window);
     EXPECT_TRUE(o.openLinks);
     EXPECT_EQ(o.glesLevel, 2);
-    EXPECT_EQ(o.deviceFile, "dev.txt");
-    EXPECT_EQ(o.eventsFile, "ev.txt");
+    EXPECT_EQ(o.deviceFile, Below("dev.txt"));
+    EXPECT_EQ(o.eventsFile, Below("ev.txt"));
     EXPECT_EQ(o.ticks, 30);
     EXPECT_EQ(o.captureTicks, (std::set<int64_t>{1, 10}));
-    EXPECT_EQ(o.outFolder, "o");
-    EXPECT_EQ(o.audio, "wav:a.wav");
+    EXPECT_EQ(o.outFolder, Below("o"));
+    EXPECT_EQ(o.audio, "wav:" + Below("a.wav"));
     EXPECT_TRUE(o.startTimeGiven);
     EXPECT_EQ(o.startTime, 1577836800);
     EXPECT_EQ(o.seed, 9u);
-    EXPECT_EQ(o.logFile, "l.txt");
+    EXPECT_EQ(o.logFile, Below("l.txt"));
+}
+
+// Absolute paths stay as given, apart from a trailing "/" and "." or ".." steps.
+TEST(PlayerCommandLine, AbsolutePathsStayAndOthersAreTakenFromTheWorkingFolder) {
+    const struct {
+        const char* given;
+        std::string taken;
+    } cases[] = {
+        {"/data/Game", "/data/Game"},
+        {"/data/Game/", "/data/Game"},
+        {"/data/./Old/../Game", "/data/Game"},
+        {"Game/../Data", Below("Data")},
+        {"./Data/", Below("Data")},
+        {"../Data", std::filesystem::current_path().parent_path().string() + "/Data"},
+    };
+    for (const auto& c : cases) {
+        PlayerOptions o;
+        ASSERT_TRUE(Parse({"--data", c.given, "--audio", (std::string("wav:") + c.given).c_str()}, o));
+        EXPECT_EQ(o.dataFolder, c.taken) << c.given;
+        EXPECT_EQ(o.audio, "wav:" + c.taken) << c.given;
+    }
+    PlayerOptions o;
+    ASSERT_TRUE(Parse({"--audio", "sdl"}, o));
+    EXPECT_EQ(o.audio, "sdl");
 }
 
 TEST(PlayerCommandLine, DefaultsWithNoArguments) {

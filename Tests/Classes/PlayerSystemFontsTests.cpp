@@ -39,7 +39,7 @@ TEST_F(PlayerSystemFontsTest, TheBuildsFontFolderGivesTheDeviceTheCoreDejaVuFace
     for (const auto& face : kFaces) {
         const OSFontLocation* found = FindOSFont(face.family, face.style);
         ASSERT_NE(found, nullptr) << face.family << " " << face.style;
-        EXPECT_EQ(found->path, std::string(ORVEX_SYSTEM_FONTS_DIR) + "/" + face.file);
+        EXPECT_EQ(found->path, std::string(ORVEX_SYSTEM_FONTS_DIR "/").append(face.file));
     }
 }
 

@@ -55,7 +55,7 @@ struct BossRun {
 
     BossRun() {
         OrvexTest::WriteFirstPlanetWonHome(folder);
-        const std::string flow = std::string(ORVEX_GAME_FLOW_DIR) + "/";
+        const std::string flow = ORVEX_GAME_FLOW_DIR "/";
         std::string ticks;
         for (int tick : {kBeforePuzzle, kLidsRisen, kBossHurt, kBossShownAgain, kBossGone})
             ticks += (ticks.empty() ? "" : ",") + std::to_string(tick);

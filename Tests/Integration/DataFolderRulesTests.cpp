@@ -1,5 +1,6 @@
 // The data builder's tool writes the engine's sample folder and the game's as the player reads
-// them: every serialized file keeps the format's rules, and two builds give the same bytes.
+// them: every serialized file keeps the format's rules, and two builds give the same bytes, whether
+// the folder is named absolutely or from the tool's working folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/GameFlowEvents.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -31,9 +33,11 @@ const char* const kStubs[] = {"Managed/OrvexEngine.dll", "Managed/SampleScripts.
                               "Managed/Game.dll"};
 constexpr uint32_t kObjectAlignment = 16;
 
-bool BuildFolder(const std::string& folder, const Sample& sample) {
-    const std::string command =
-        std::string("'") + ORVEX_DATABUILDER_PATH + "' " + sample.option + " --out '" + folder + "' >/dev/null 2>&1";
+// The builder run from `workingFolder` (when given) with `options` after the sample's.
+bool BuildFolder(const std::string& folder, const Sample& sample, const std::string& workingFolder = "",
+                 const std::string& options = "") {
+    const std::string command = (workingFolder.empty() ? "" : "cd '" + workingFolder + "' && ") + "'" + ORVEX_DATABUILDER_PATH +
+                                "' " + sample.option + " --out '" + folder + "' " + options + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
 }
 
@@ -76,13 +80,16 @@ void ExpectFileRules(const std::string& path) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-TEST(DataFolderRules, TwoBuildsWriteTheSameBytes) {
+// The second build names its folders from the tool's working folder: the data folder and the game
+// flow's files land below it.
+TEST(DataFolderRules, TwoBuildsWriteTheSameBytesWhetherTheFolderIsAbsoluteOrRelative) {
     using namespace ORVEX_FILE_ID;
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(*sample.option != '\0' ? sample.option : "the game");
         OrvexTest::TemporaryFolder folder;
         ASSERT_TRUE(BuildFolder(folder.Join("First"), sample));
-        ASSERT_TRUE(BuildFolder(folder.Join("Second"), sample));
+        ASSERT_TRUE(BuildFolder("Second", sample, folder.Path(), "--flow Flow"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.Join("Flow/") + kGameFlowDeviceFile));
         const std::set<std::string> files = FilesBelow(folder.Join("First"));
         EXPECT_EQ(files, FilesBelow(folder.Join("Second")));
         for (const char* file : sample.serializedFiles) EXPECT_EQ(files.count(file), 1u) << file;

@@ -69,8 +69,9 @@ class DemoRun : public testing::Test {
 protected:
     static void Play(const char* demo, const char* ticks, const std::string& extra = "") {
         if (s_Folder == nullptr) s_Folder = new OrvexTest::TemporaryFolder;
-        s_Run = OrvexTest::RunPlayer(*s_Folder, std::string("--capture ") + ticks + " --out '" + s_Folder->Join("Frames") + "' " + extra,
-                                     std::string(ORVEX_DEMO_DATA_DIR) + "/" + demo);
+        s_Run = OrvexTest::RunPlayer(
+            *s_Folder, std::string("--capture ").append(ticks).append(" --out '").append(s_Folder->Join("Frames")).append("' ").append(extra),
+            std::string(ORVEX_DEMO_DATA_DIR "/").append(demo));
     }
     static void TearDownTestSuite() {
         delete s_Folder;
@@ -177,8 +178,8 @@ protected:
 
 TEST_F(TargetingDemoRun, TheMissilesBreakTheNearerDummyWithFourHitsThenTheOther) {
     EXPECT_EQ(s_Run.status, 0) << s_Run.log;
-    const std::string plainHit = std::string(kTargetingDemoDummy) + " hit by Missile(Clone)";
-    const std::string pollingHit = std::string(kTargetingDemoPollingDummy) + " hit by Missile(Clone)";
+    const std::string plainHit = std::string(kTargetingDemoDummy).append(" hit by Missile(Clone)");
+    const std::string pollingHit = std::string(kTargetingDemoPollingDummy).append(" hit by Missile(Clone)");
     ExpectInOrder(s_Run.log, {plainHit, plainHit, plainHit, plainHit, pollingHit, pollingHit, pollingHit, pollingHit});
     // A broken dummy takes no more hits; the plain one also logs each collider that hit it.
     EXPECT_EQ(CountOf(s_Run.log, plainHit), 4u) << s_Run.log;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Managed/ManagedLibrary.h"
+#include "Runtime/Core/Platform/File.h"
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/NavigationScene.h"
 
@@ -12,5 +13,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
-    return RunNavigationDataFolderBuild(argv[2]) ? 0 : 1;
+    return RunNavigationDataFolderBuild(CommandLineAbsolutePath(argv[2])) ? 0 : 1;
 }

@@ -82,7 +82,7 @@ TEST(NavigationRun, TwoAgentsWalkAroundTheMovedCrateOneOverTheLinkTheOtherToItsS
     using namespace ORVEX_FILE_ID;
     static const OrvexTest::TemporaryFolder folder;
     const std::string data = folder.Join("Data");
-    const std::string command = std::string(ORVEX_NAVIGATION_DATA_PATH) + " --out '" + data + "'";
+    const std::string command = std::string(ORVEX_NAVIGATION_DATA_PATH " --out '").append(data).append("'");
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     // The engine holds the controller to the end of the process.
     static OrvexAppController* controller = new OrvexAppController;

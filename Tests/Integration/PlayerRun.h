@@ -27,6 +27,9 @@ struct PlayerRun {
 PlayerRun RunPlayer(const TemporaryFolder& folder, const std::string& extra, const std::string& dataFolder,
                     const std::string& launcher = "");
 
+// The same for the player run from `workingFolder` with `arguments` alone.
+PlayerRun RunPlayerFrom(const std::string& workingFolder, const std::string& arguments);
+
 // A run kept for the tests of other processes: `folder`'s files, the log and the exit status go to
 // the folder `kept`, replacing whatever an earlier run left there.
 void KeepRun(const TemporaryFolder& folder, const PlayerRun& run, const std::string& kept);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,30 @@ TEST(SampleDataRun, CapturedFramesAreWrittenAsPNG) {
     EXPECT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(IsFileCreated(folder.Join("Frames/frame-2.png"))) << run.log;
     EXPECT_TRUE(IsFileCreated(folder.Join("Frames/frame-4.png"))) << run.log;
+}
+
+// Every path the player is given is taken from the folder it runs in, though the engine's own
+// relative paths resolve against the data folder.
+TEST(SampleDataRun, EveryPathOptionIsTakenFromTheWorkingFolder) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    std::filesystem::create_directory_symlink(ORVEX_ENGINE_SAMPLE_DATA_DIR, folder.Join("Data"));
+    const std::string device = "screen 200x120\nscale 1\n", events = "6 life inactive\n8 life active\n";
+    ASSERT_TRUE(WriteBytesToFile(device.data(), device.size(), folder.Join("Phone.device")));
+    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("Run.events")));
+    const PlayerRun run = OrvexTest::RunPlayerFrom(
+        folder.Path(), "--data Data --home Home --device Phone.device --events Run.events --ticks 600 --capture 2 --out Frames "
+                       "--audio wav:Run.wav --log Run.log");
+    EXPECT_EQ(run.status, 0) << run.log;
+    std::string log;
+    ASSERT_TRUE(ReadStringFromFile(log, folder.Join("Run.log"))) << run.log;
+    ExpectInOrder(log, {"SampleTraveller: paused true", "SampleTraveller: paused false", "SampleTraveller: quitting after 8 updates"});
+    EXPECT_TRUE(IsFileCreated(folder.Join("Home/Documents/SampleScreenshot.png"))) << log;
+    EXPECT_GT(GetFileLength(folder.Join("Run.wav")), 44) << log;
+    Frame frame;
+    frame.pixels = OrvexTest::ReadPNG(folder.Join("Frames/frame-2.png"), frame.width, frame.height);
+    EXPECT_EQ(frame.width, 200) << log;
+    EXPECT_EQ(frame.height, 120) << log;
 }
 
 TEST(SampleDataRun, EachLevelsFrameShowsTheLitCubeOnTheBackground) {

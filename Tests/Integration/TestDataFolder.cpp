@@ -22,6 +22,7 @@
 
 #include "Managed/ManagedLibrary.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/File.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/ProceduralMaterial.h"
 #include "Runtime/Shaders/Shader.h"
@@ -109,7 +110,7 @@ bool AddLevelTour(BuildObjects& objects, BuildObjectTable& table, const std::str
         !AddScriptedGameObject(objects, table, kLevelZeroFile, scenePathID, "SampleLevelTour", *tour) ||
         !AddScriptedGameObject(objects, table, kLevelTwoFile, kExtraScenePathID, "SampleLifeLogger", *logger))
         return false;
-    build->levels.push_back(kLevelTwoScene);
+    build->levels.emplace_back(kLevelTwoScene);
     preload->m_Assets.push_back(PPtr<Object>(logger));
     return table.Assign(*preload, kSharedAssetsTwo, 1) && WriteSerializedFileToFolder(table, kLevelTwoFile, folder) &&
            WriteSerializedFileToFolder(table, kSharedAssetsTwo, folder);
@@ -185,7 +186,7 @@ int main(int argc, char** argv) {
          procedural = false;
     int preloadedAssets = 0;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = argv[++i];
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = CommandLineAbsolutePath(argv[++i]);
         else if (std::strcmp(argv[i], "--async-loader") == 0) asyncLoader = true;
         else if (std::strcmp(argv[i], "--preloaded-assets") == 0 && i + 1 < argc) preloadedAssets = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--damaged-level") == 0) damaged = true;

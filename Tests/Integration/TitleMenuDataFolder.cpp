@@ -35,6 +35,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/File.h"
 #include "Tests/Integration/TitleMenuData.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
     std::string folder;
     bool emptyTarget = false, loadingFirst = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = argv[++i];
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = CommandLineAbsolutePath(argv[++i]);
         else if (std::strcmp(argv[i], "--empty-target") == 0) emptyTarget = true;
         else if (std::strcmp(argv[i], "--loading-first") == 0) loadingFirst = true;
         else return Usage();

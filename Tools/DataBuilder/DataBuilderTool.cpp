@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Managed/ManagedLibrary.h"
+#include "Runtime/Core/Platform/File.h"
 #include "Tools/DataBuilder/BattleDataFolder.h"
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
@@ -42,11 +43,13 @@ int main(int argc, char** argv) {
     bool gestureSamples = false;
     bool secondaryFlow = false;
     GameLevelOrder order = GameLevelOrder::kTitleFirst;
+    // The folders are taken from where the tool is run: the build resolves relative paths against
+    // the folder it writes.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
-            folder = argv[++i];
+            folder = CommandLineAbsolutePath(argv[++i]);
         else if (std::strcmp(argv[i], "--flow") == 0 && i + 1 < argc)
-            flowFolder = argv[++i];
+            flowFolder = CommandLineAbsolutePath(argv[++i]);
         else if (std::strcmp(argv[i], "--demo") == 0 && i + 1 < argc)
             demo = argv[++i];
         else if (std::strcmp(argv[i], "--engine-sample") == 0)

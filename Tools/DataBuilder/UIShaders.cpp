@@ -65,15 +65,17 @@ std::string ColoredShader(const std::string& name, const Blending& blending, Cli
 
 // Writes depth where the texture is not transparent, and no colour.
 std::string DepthCutoutShader() {
-    const std::string vertex = std::string(kVertexInputs) +
-                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }";
+    const std::string vertex = std::string(kVertexInputs).append(
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }");
     const std::string fragment =
         "uniform sampler2D _MainTex;\nvoid main() { if (texture2D(_MainTex, uv).a < 0.01) discard; gl_FragColor = vec4(0.0); }";
-    return std::string("Shader \"") + UIDrawCall::kDepthShaderName +
-           "\" {\nProperties {\n    _MainTex (\"Base (RGB), Alpha (A)\", 2D) = \"white\" {}\n}\n"
-           "SubShader {\n    Tags { \"Queue\" = \"Background\" \"IgnoreProjector\" = \"True\" }\n"
-           "    Pass {\n        Cull Off Lighting Off ZWrite On ColorMask 0 Fog { Mode Off }\n" +
-           BuiltinPassPrograms("mediump vec2 uv;", vertex, fragment) + "\n    }\n}\nFallback Off\n}\n";
+    return std::string("Shader \"")
+        .append(UIDrawCall::kDepthShaderName)
+        .append("\" {\nProperties {\n    _MainTex (\"Base (RGB), Alpha (A)\", 2D) = \"white\" {}\n}\n"
+                "SubShader {\n    Tags { \"Queue\" = \"Background\" \"IgnoreProjector\" = \"True\" }\n"
+                "    Pass {\n        Cull Off Lighting Off ZWrite On ColorMask 0 Fog { Mode Off }\n")
+        .append(BuiltinPassPrograms("mediump vec2 uv;", vertex, fragment))
+        .append("\n    }\n}\nFallback Off\n}\n");
 }
 
 std::vector<UIShaderText> BuildTexts() {

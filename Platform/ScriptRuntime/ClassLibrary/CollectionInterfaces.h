@@ -78,11 +78,16 @@ public:
 };
 
 // A collection of key-value pairs: the pair members (count, read-only flag, add, contains and
-// remove of a pair, clear) are its collection's.
+// remove of a pair, clear) are its collection's. The pair's Add and Remove stay in view beside the
+// key's, so a pair never reaches the key's overload through a conversion.
 template <class K, class V> class IDictionary : public ICollection<KeyValuePair<K, V>> {
     ORVEX_GENERIC_INTERFACE(IDictionary);
 public:
+    using KeyItemType = K;
+    using ValueItemType = V;
     using PairType = KeyValuePair<K, V>;
+    using ICollection<PairType>::Add;
+    using ICollection<PairType>::Remove;
     virtual V get_Item(const K& key) = 0;
     virtual void set_Item(const K& key, const V& value) = 0;
     virtual void Add(const K& key, const V& value) = 0;
@@ -114,7 +119,9 @@ ORVEX_REGISTER_GENERIC(System::Collections::Generic::IList, kCoreLibraryImage, "
 ORVEX_REGISTER_GENERIC(System::Collections::Generic::IDictionary, kCoreLibraryImage, "System.Collections.Generic", "IDictionary`2") {
     c.template implements<System::Collections::Generic::ICollection<typename Self::PairType>>()
      .method(ORVEX_INTERFACE_METHOD(get_Item), {"key"})
-     .method(ORVEX_INTERFACE_METHOD(set_Item), {"key", "value"}).method(ORVEX_INTERFACE_METHOD(Add), {"key", "value"})
-     .method(ORVEX_INTERFACE_METHOD(ContainsKey), {"key"}).method(ORVEX_INTERFACE_METHOD(Remove), {"key"})
+     .method(ORVEX_INTERFACE_METHOD(set_Item), {"key", "value"})
+     .method(ORVEX_INTERFACE_OVERLOAD(Add, void(const typename Self::KeyItemType&, const typename Self::ValueItemType&)), {"key", "value"})
+     .method(ORVEX_INTERFACE_METHOD(ContainsKey), {"key"})
+     .method(ORVEX_INTERFACE_OVERLOAD(Remove, bool(const typename Self::KeyItemType&)), {"key"})
      .method(ORVEX_INTERFACE_METHOD(TryGetValue), {"key", "value"});
 }

@@ -35,6 +35,8 @@ int32_t StringComparer::Compare(const ScriptRef<ScriptString>& x, const ScriptRe
 }  // namespace System
 
 ORVEX_REGISTER(System::StringComparer, kCoreLibraryImage, "System", "StringComparer") {
-    c.method(ORVEX_STATIC_METHOD(Public, get_Ordinal)).method(ORVEX_METHOD(Public, Equals), {"x", "y"})
-     .method(ORVEX_METHOD(Public, GetHashCode), {"obj"}).method(ORVEX_METHOD(Public, Compare), {"x", "y"});
+    c.method(ORVEX_STATIC_METHOD(Public, get_Ordinal))
+     .method(ORVEX_OVERLOAD(Public, Equals, bool(const ScriptRef<ScriptString>&, const ScriptRef<ScriptString>&)), {"x", "y"})
+     .method(ORVEX_OVERLOAD(Public, GetHashCode, int32_t(const ScriptRef<ScriptString>&)), {"obj"})
+     .method(ORVEX_METHOD(Public, Compare), {"x", "y"});
 }

@@ -6,6 +6,10 @@ namespace System {
 class StringComparer final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(StringComparer);
 public:
+    // The object's own Equals and GetHashCode stay in view beside the comparison's: a call with the
+    // object's arguments reaches the object's, as in the managed class.
+    using ScriptObject::Equals;
+    using ScriptObject::GetHashCode;
     // Code unit by code unit, with case.
     static ScriptRef<StringComparer> get_Ordinal();
     bool Equals(const ScriptRef<ScriptString>& x, const ScriptRef<ScriptString>& y);

@@ -529,6 +529,13 @@ template <class I> ScriptClass* GenericInstanceClass() {
         ::kAccessPublic, #name, [](Self* orvexSelf, auto&&... orvexArgs) -> decltype(auto) {               \
             return orvexSelf->name(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); })
 
+// One overload of an interface's method, chosen by its signature:
+// ORVEX_INTERFACE_OVERLOAD(Remove, bool(const K&)).
+#define ORVEX_INTERFACE_OVERLOAD(name, Sig)                                                            \
+    ::Orvex::Script::MethodSignature<Self, typename ::Orvex::Script::MemberPointerOf<Self, Sig>::Type>::Make( \
+        ::kAccessPublic, #name, [](Self* orvexSelf, auto&&... orvexArgs) -> decltype(auto) {               \
+            return orvexSelf->name(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); })
+
 // One instantiation of a generic member method, recorded as generic with its type arguments:
 // ORVEX_GENERIC_METHOD(Public, GetComponent, OrvexEngine::Transform).
 #define ORVEX_GENERIC_METHOD(access, name, ...)                                                        \

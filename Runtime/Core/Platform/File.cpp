@@ -1,6 +1,8 @@
 #include "Runtime/Core/Platform/File.h"
 
 #include <atomic>
+#include <filesystem>
+#include <system_error>
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
@@ -32,6 +34,15 @@ bool IsAbsoluteFilePath(const std::string& path) { return !path.empty() && path[
 
 std::string PathToAbsolutePath(const std::string& path) {
     return IsAbsoluteFilePath(path) ? path : PathJoin(GetCurrentDirectory(), path);
+}
+
+std::string CommandLineAbsolutePath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::string text = error ? path : absolute.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
 }
 
 FILE* OpenFileHandle(const std::string& path, FileOpenMode mode) {

@@ -25,6 +25,9 @@ void ResetCurrentDirectory();
 bool IsAbsoluteFilePath(const std::string& path);
 // The path itself when absolute, else joined to the current directory.
 std::string PathToAbsolutePath(const std::string& path);
+// A path given on a command line made absolute once, against the process's working folder (which
+// the current directory above is not), normalised and without a trailing "/"; empty stays empty.
+std::string CommandLineAbsolutePath(const std::string& path);
 
 // The stream of the absolute path in `mode`, or null (also for a mode outside the four).
 FILE* OpenFileHandle(const std::string& path, FileOpenMode mode);

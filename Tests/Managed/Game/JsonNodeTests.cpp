@@ -112,7 +112,7 @@ TEST(JsonNodeReading, NestingBeyondTheLimitReadsAsNullWithAWarning) {
     Node node;
     {
         OrvexTest::LogCapture log;
-        node = Read(std::string(depth, '[') + "1" + std::string(depth, ']'));
+        node = Read(std::string(depth, '[').append("1").append(depth, ']'));
         EXPECT_EQ(Warnings(log), 1u);
     }
     int levels = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -203,9 +204,8 @@ TEST(AudioKitDecoders, FilesOpenByUtf8AndWidePathsAndBySlice) {
     ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(wide.data()), kModeWidePath | kModeStream, nullptr, wideClip), kOk);
 
     // A clip stored inside a bigger file, at an offset.
-    std::vector<uint8_t> packed(100, 0xEE);
-    packed.insert(packed.end(), wave.begin(), wave.end());
-    packed.resize(packed.size() + 50, 0xEE);
+    std::vector<uint8_t> packed(100 + wave.size() + 50, 0xEE);
+    std::copy(wave.begin(), wave.end(), packed.begin() + 100);
     const std::string packedPath = folder.Join("packed.resource");
     ORVEX_FILE_ID::WriteFile(packedPath, packed);
     ClipInfo info;

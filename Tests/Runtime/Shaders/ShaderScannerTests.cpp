@@ -162,7 +162,7 @@ struct ErrorCase {
 TEST(ShaderScanner, DirectivesAndUnclosedCommentsReportErrors) {
     const std::string longLine = "#line " + std::string(300, '9') + "\nPass";
     const std::string zeros = "#line " + std::string(300, '0') + "7\n#warning w\n";
-    const std::string huge = std::string(400, '9') + " Pass";
+    const std::string huge = std::string(400, '9').append(" Pass");
     const ErrorCase cases[] = {
         {"#warning   careful here \nPass", {"careful here @1w"}, 1},
         {"Pass\n#warning", {"Parse error: #warning not terminated@2e"}, 1},

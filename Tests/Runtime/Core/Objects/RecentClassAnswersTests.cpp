@@ -29,7 +29,9 @@ TEST(RecentClassAnswers, KeepsEngineClassesForGoodAndTheLastFourOthers) {
     for (const auto& c : cases) {
         const int* found = answers.Find(c.classID);
         ASSERT_EQ(found != nullptr, c.kept) << c.classID;
-        if (found != nullptr) EXPECT_EQ(*found, c.answer) << c.classID;
+        if (found != nullptr) {
+            EXPECT_EQ(*found, c.answer) << c.classID;
+        }
     }
 }
 
