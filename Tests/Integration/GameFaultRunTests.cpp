@@ -27,7 +27,7 @@ struct FaultRun {
     OrvexTest::PlayerRun run;
 
     FaultRun() {
-        const std::string flow = std::string(ORVEX_GAME_FLOW_DIR) + "/";
+        const std::string flow = ORVEX_GAME_FLOW_DIR "/";
         std::string ticks;
         for (int tick : {kFaultResumeTick - kBefore, kFaultPauseAgainTick - kBefore, kFaultRowTick - kBefore, kFaultRowTick + kShown,
                          kFaultNoticeGoneTick})
