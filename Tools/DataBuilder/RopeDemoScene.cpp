@@ -31,6 +31,7 @@ constexpr float kTubeHandleLength = 2.0f;
 constexpr float kRopeMass = 1.0f;
 // Stiff enough to hang nearly taut before the post moves.
 constexpr float kRopeStiffness = 20.0f;
+constexpr float kRopeDrag = 0.97f;
 
 struct Looks {
     Material* floor = nullptr;
@@ -86,6 +87,10 @@ bool AddRope(SceneBuild& scene, const Looks& looks, GameObject& left, GameObject
     rope->holdStart = false;
     rope->stiffness = kRopeStiffness;
     rope->constraintIterations = 8;
+    // Verlet keeps the momentum the ties give the masses, so the rope swings on once the post has
+    // stopped; its drag, the share of the last step's motion kept, brings it to rest in seconds.
+    rope->integratorType = MeshKit::MeshDeformRopeIntegratorType::Verlet;
+    rope->drag = kRopeDrag;
     rope->radius = kRopeRadius;
     rope->showGizmos = false;
     return true;
