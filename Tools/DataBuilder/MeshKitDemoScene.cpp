@@ -30,6 +30,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoTube.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -76,16 +77,11 @@ struct Looks {
 };
 
 Looks MakeLooks(BuildObjects& objects, DemoAssets& assets) {
-    Looks looks{assets.Colour(objects, "SvgShape", ColorRGBAf(0.95f, 0.55f, 0.15f, 1)),
-                assets.Colour(objects, "MarkupShape", ColorRGBAf(0.85f, 0.25f, 0.8f, 1)),
-                assets.Colour(objects, "Sweep", ColorRGBAf(0.95f, 0.85f, 0.2f, 1)),
-                assets.Colour(objects, "Loft", ColorRGBAf(0.25f, 0.45f, 0.95f, 1)),
-                assets.Colour(objects, "Tube", ColorRGBAf(0.25f, 0.85f, 0.3f, 1)), objects.Make<Mesh>(kClassMesh)};
-    if (looks.tubeMesh != nullptr) {
-        looks.tubeMesh->SetName("TubeMesh");
-        assets.made.push_back(looks.tubeMesh);
-    }
-    return looks;
+    return {assets.Colour(objects, "SvgShape", ColorRGBAf(0.95f, 0.55f, 0.15f, 1)),
+            assets.Colour(objects, "MarkupShape", ColorRGBAf(0.85f, 0.25f, 0.8f, 1)),
+            assets.Colour(objects, "Sweep", ColorRGBAf(0.95f, 0.85f, 0.2f, 1)),
+            assets.Colour(objects, "Loft", ColorRGBAf(0.25f, 0.45f, 0.95f, 1)),
+            assets.Colour(objects, "Tube", ColorRGBAf(0.25f, 0.85f, 0.3f, 1)), assets.Empty(objects, "TubeMesh")};
 }
 
 bool AllMade(const Looks& looks) {
@@ -229,16 +225,10 @@ ScriptRef<ScriptArrayOf<OrvexEngine::Keyframe>> BulgeKeys() {
 bool AddTube(SceneBuild& scene, const Looks& looks) {
     GameObject* start = AddTubeAnchor(scene, "TubeStart", kMeshKitDemoTubeStart);
     GameObject* end = start != nullptr ? AddTubeAnchor(scene, "TubeEnd", kMeshKitDemoTubeEnd) : nullptr;
-    GameObject* object = end != nullptr ? scene.AddGameObject("Tube") : nullptr;
     ScriptRef<MeshKit::MeshDeformTube> tube =
-        object != nullptr && AddPrimitive(scene, *object, *looks.tubeMesh, *looks.tube) ? scene.AddScript<MeshKit::MeshDeformTube>(*object) : nullptr;
+        end != nullptr ? AddDemoTube(scene, *start, *end, {looks.tubeMesh, looks.tube, kMeshKitDemoTubeDiameter, kMeshKitDemoTubeHandleLength})
+                       : nullptr;
     if (!tube) return false;
-    tube->startAnchor = SceneBuild::Handle<OrvexEngine::GameObject>(*start);
-    tube->endAnchor = SceneBuild::Handle<OrvexEngine::GameObject>(*end);
-    tube->mesh = SceneBuild::Handle<OrvexEngine::Mesh>(*looks.tubeMesh);
-    tube->circleDiameter = kMeshKitDemoTubeDiameter;
-    tube->circleSides = 12;
-    tube->startHandleLength = tube->endHandleLength = kMeshKitDemoTubeHandleLength;
     tube->useRadiusCurve = true;
     tube->radiusCurve->set_keys(BulgeKeys());
     tube->animateCurveOffset = true;
