@@ -23,8 +23,9 @@ inline const Vector3f kMeshKitDemoTubeStart(0.9f, -4.6f, 0.0f);
 inline const Vector3f kMeshKitDemoTubeEnd(3.5f, -4.6f, 0.0f);
 
 // The SVG outline, turned half a turn by the import's mirror and the sweep's section plane: a C
-// open to the left, 3 units wide from its notch's mouth to its bulging back, 2.4 high. Offsets
-// from its builder: inside its notch, on its back, on its two arms and in its curved bulge.
+// open to the left, 3 units wide from its notch's mouth to its bulging back, 2.4 high, centred by
+// the import on the mean of its knots. Offsets from its builder: inside its notch, on its back, on
+// its two arms and in its curved bulge.
 inline const Vector3f kMeshKitDemoSvgNotch(-0.2f, 0.0f, 0.0f);
 inline const Vector3f kMeshKitDemoSvgBack(1.0f, 0.0f, 0.0f);
 inline const Vector3f kMeshKitDemoSvgUpperArm(-0.2f, 0.8f, 0.0f);
