@@ -164,14 +164,19 @@ private:
     void WriteBuffers() const;
     void ApplyConstraints();
     bool PressureInUse() const;
+    float RestLength(uint32_t a, uint32_t b) const;
+    // Pins the particles held by shapes without a body (toBodies false), or anchors those held by a
+    // body's shapes where they lie now (true).
+    void AttachParticles(btSoftBody& body, bool toBodies) const;
 
     Scene& m_Scene;
     ClothDesc m_Desc;
     std::unique_ptr<btSoftBody> m_Body;
     std::vector<Vector3f> m_Positions;
+    // Where each particle lies in the cooked cloth; a torn copy's is its parent's.
+    std::vector<Vector3f> m_RestPositions;
     std::vector<Vector3f> m_Velocities;
     std::vector<uint32_t> m_Triangles;
-    std::vector<float> m_RestLengths;  // per triangle edge, as cooked
     std::vector<uint16_t> m_Parents;
     std::vector<Attachment> m_Attachments;
     std::vector<ContactStandIn> m_StandIns;
