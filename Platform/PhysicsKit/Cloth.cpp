@@ -291,7 +291,7 @@ void Cloth::SetPositions(const Vector3f* positions, uint32_t count, uint32_t str
     std::vector<Vector3f> given;
     ORVEX_FILE_ID::ReadStrided(given, positions, std::min<uint32_t>(count, (uint32_t)m_Positions.size()), stride);
     for (size_t i = 0; i < given.size(); ++i) {
-        m_Positions[i] = given[i];
+        m_Positions[i] = m_RestPositions[i] = given[i];
         m_Velocities[i] = Vector3f();
         if (m_Body && (int)i < m_Body->m_nodes.size()) {
             btSoftBody::Node& node = m_Body->m_nodes[(int)i];
@@ -299,6 +299,7 @@ void Cloth::SetPositions(const Vector3f* positions, uint32_t count, uint32_t str
             node.m_v = btVector3(0, 0, 0);
         }
     }
+    if (m_Body) m_Body->updateConstants();
     WriteBuffers();
 }
 

@@ -119,7 +119,8 @@ public:
     Vector3f GetExternalAcceleration() const { return m_Desc.externalAcceleration; }
     float GetDensity() const { return m_Desc.density; }
 
-    // Moves the particles (count of them at most, at stride bytes) and stops them.
+    // Moves the particles (count of them at most, at stride bytes) and stops them; the cloth takes
+    // the shape they make as its rest.
     void SetPositions(const Vector3f* positions, uint32_t count, uint32_t stride);
     // Per-particle constraints around points that move with a skinned mesh; each step keeps a
     // constrained particle within its coefficients' maxDistance of its constrain position.

@@ -180,9 +180,15 @@ TEST_F(ClothTest, AClothRebuiltWhileStretchedKeepsItsCookedLengths) {
     ASSERT_NE(cloth, nullptr);
     Actor* bar = Static(Box(Vector3f(1.5f, 0.1f, 0.1f)), Vector3f(0, 5, -1));
     cloth->AttachToShape(*bar->GetShape(0), 0);
+    // Held for a step where drawn out, then let go.
     std::vector<Vector3f> drawnOut(positions.begin(), positions.begin() + kSide * kSide);
     for (Vector3f& p : drawnOut) p.z = -1.0f + (p.z + 1.0f) * 1.5f;
-    cloth->SetPositions(drawnOut.data(), uint32_t(drawnOut.size()), sizeof(Vector3f));
+    std::vector<ClothConstrainCoefficients> held(drawnOut.size());
+    for (ClothConstrainCoefficients& c : held) c.maxDistance = 0.0f;
+    cloth->SetConstrainPositions(drawnOut.data(), uint32_t(drawnOut.size()), sizeof(Vector3f));
+    cloth->SetConstrainCoefficients(held.data(), uint32_t(held.size()), sizeof(ClothConstrainCoefficients));
+    Step(1);
+    cloth->SetConstrainCoefficients(nullptr, 0, sizeof(ClothConstrainCoefficients));
     auto length = [&] { return Magnitude(positions[kSide * kSide - 3] - positions[2]); };
     ASSERT_NEAR(length(), 3.0f, 1e-3f);
     cloth->SetBendingStiffness(0.5f);
