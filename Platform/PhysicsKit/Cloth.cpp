@@ -99,10 +99,8 @@ Cloth::Cloth(Scene& scene, const ClothDesc& desc) : userData(desc.userData), m_S
     btTransform pose = ToBt(desc.globalPose);
     for (const Vector3f& v : desc.clothMesh->GetVertices()) m_Positions.push_back(FromBt(pose * ToBt(v)));
     m_Velocities.assign(m_Positions.size(), Vector3f());
+    m_RestPositions = m_Positions;
     m_Triangles = desc.clothMesh->GetIndices();
-    for (size_t t = 0; t < m_Triangles.size(); t += 3)
-        for (int e = 0; e < 3; ++e)
-            m_RestLengths.push_back(Magnitude(m_Positions[m_Triangles[t + e]] - m_Positions[m_Triangles[t + (e + 1) % 3]]));
     for (size_t i = 0; i < m_Positions.size(); ++i) m_Parents.push_back((uint16_t)i);
     m_Sleeping = desc.wakeUpCounter <= 0.0f;
     Build();
@@ -124,8 +122,10 @@ void Cloth::Build() {
     Remove();
     m_Body.reset();
     SceneWorld& world = m_Scene.GetWorld();
+    // Made at rest, so that its links and bends keep the cooked lengths however stretched the cloth
+    // is now (the library takes each one's rest length from where its particles lie).
     std::vector<btScalar> xyz;
-    for (const Vector3f& p : m_Positions) xyz.insert(xyz.end(), {p.x, p.y, p.z});
+    for (const Vector3f& p : m_RestPositions) xyz.insert(xyz.end(), {p.x, p.y, p.z});
     std::vector<int> triangles(m_Triangles.begin(), m_Triangles.end());
     m_Body.reset(btSoftBodyHelpers::CreateFromTriMesh(world.world.getWorldInfo(), xyz.data(), triangles.data(),
                                                      (int)(triangles.size() / 3), false));
@@ -148,27 +148,43 @@ void Cloth::Build() {
     body.getCollisionShape()->setMargin(std::max(m_Desc.thickness, 1e-3f));
     float area = 0.0f;
     for (size_t t = 0; t < m_Triangles.size(); t += 3)
-        area += TriangleArea(m_Positions[m_Triangles[t]], m_Positions[m_Triangles[t + 1]], m_Positions[m_Triangles[t + 2]]);
+        area += TriangleArea(m_RestPositions[m_Triangles[t]], m_RestPositions[m_Triangles[t + 1]], m_RestPositions[m_Triangles[t + 2]]);
     body.setTotalMass(std::max(area * m_Desc.density, 1e-6f), true);
-    for (int i = 0; i < body.m_nodes.size() && (size_t)i < m_Velocities.size(); ++i) body.m_nodes[i].m_v = ToBt(m_Velocities[i]);
-    for (const Attachment& attachment : m_Attachments) {
-        btRigidBody* rigid = attachment.shape->GetActor().GetBody();
-        for (uint32_t particle : attachment.particles) {
-            if ((int)particle >= body.m_nodes.size()) continue;
-            if (rigid && !attachment.shape->GetActor().IsKinematic())
-                body.appendAnchor((int)particle, rigid, false,
-                                  (attachment.flags & kAttachmentTwoWay) ? m_Desc.attachmentResponseCoefficient : 0.0f);
-            else if (rigid)
-                body.appendAnchor((int)particle, rigid, false, 0.0f);
-            else
-                body.setMass((int)particle, 0.0f);
-        }
+    AttachParticles(body, false);
+    // The library would take the lengths afresh at its first step, from wherever the particles are then.
+    body.updateConstants();
+    body.m_bUpdateRtCst = false;
+    if (body.m_cfg.collisions & btSoftBody::fCollision::VF_SS) body.initializeFaceTree();
+    for (int i = 0; i < body.m_nodes.size() && (size_t)i < m_Positions.size(); ++i) {
+        btSoftBody::Node& node = body.m_nodes[i];
+        node.m_x = node.m_q = ToBt(m_Positions[i]);
+        node.m_v = ToBt(m_Velocities[i]);
     }
+    body.updateNormals();
+    body.updateBounds();
+    AttachParticles(body, true);
     if (!m_Sleeping && !(m_Desc.flags & kClothStatic)) {
         world.world.addSoftBody(m_Body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         m_InWorld = true;
     }
 }
+
+void Cloth::AttachParticles(btSoftBody& body, bool toBodies) const {
+    for (const Attachment& attachment : m_Attachments) {
+        btRigidBody* rigid = attachment.shape->GetActor().GetBody();
+        if ((rigid != nullptr) != toBodies) continue;
+        const bool twoWay = (attachment.flags & kAttachmentTwoWay) && !attachment.shape->GetActor().IsKinematic();
+        for (uint32_t particle : attachment.particles) {
+            if ((int)particle >= body.m_nodes.size()) continue;
+            if (rigid)
+                body.appendAnchor((int)particle, rigid, false, twoWay ? m_Desc.attachmentResponseCoefficient : 0.0f);
+            else
+                body.setMass((int)particle, 0.0f);
+        }
+    }
+}
+
+float Cloth::RestLength(uint32_t a, uint32_t b) const { return Magnitude(m_RestPositions[b] - m_RestPositions[a]); }
 
 bool Cloth::PressureInUse() const { return (m_Desc.flags & kClothPressure) && ORVEX_FILE_ID::IsClosed(m_Triangles); }
 
@@ -275,7 +291,7 @@ void Cloth::SetPositions(const Vector3f* positions, uint32_t count, uint32_t str
     std::vector<Vector3f> given;
     ORVEX_FILE_ID::ReadStrided(given, positions, std::min<uint32_t>(count, (uint32_t)m_Positions.size()), stride);
     for (size_t i = 0; i < given.size(); ++i) {
-        m_Positions[i] = given[i];
+        m_Positions[i] = m_RestPositions[i] = given[i];
         m_Velocities[i] = Vector3f();
         if (m_Body && (int)i < m_Body->m_nodes.size()) {
             btSoftBody::Node& node = m_Body->m_nodes[(int)i];
@@ -283,6 +299,7 @@ void Cloth::SetPositions(const Vector3f* positions, uint32_t count, uint32_t str
             node.m_v = btVector3(0, 0, 0);
         }
     }
+    if (m_Body) m_Body->updateConstants();
     WriteBuffers();
 }
 
@@ -388,8 +405,7 @@ bool Cloth::TearOnce() {
         for (int e = 0; e < 3; ++e) {
             uint32_t a = m_Triangles[t + e], b = m_Triangles[t + (e + 1) % 3];
             Vector3f edge = m_Positions[b] - m_Positions[a];
-            float rest = m_RestLengths[t + e];
-            if (!(Magnitude(edge) > rest * m_Desc.tearFactor)) continue;
+            if (!(Magnitude(edge) > RestLength(a, b) * m_Desc.tearFactor)) continue;
             Vector3f normal = Cross(m_Positions[m_Triangles[t + 1]] - m_Positions[m_Triangles[t]],
                                     m_Positions[m_Triangles[t + 2]] - m_Positions[m_Triangles[t]]);
             Vector3f across = Cross(edge, normal);
@@ -407,6 +423,7 @@ bool Cloth::TearOnce() {
             if (moved.empty() || kept == 0) continue;
             uint32_t copy = (uint32_t)m_Positions.size();
             m_Positions.push_back(m_Positions[a]);
+            m_RestPositions.push_back(m_RestPositions[a]);
             m_Velocities.push_back(m_Velocities[a]);
             m_Parents.push_back((uint16_t)a);
             for (size_t index : moved) m_Triangles[index] = copy;
@@ -425,7 +442,7 @@ bool Cloth::TearAttachments() {
     for (size_t t = 0; t < m_Triangles.size(); t += 3) {
         for (int e = 0; e < 3; ++e) {
             uint32_t a = m_Triangles[t + e], b = m_Triangles[t + (e + 1) % 3];
-            if (!(Magnitude(m_Positions[b] - m_Positions[a]) > m_RestLengths[t + e] * m_Desc.attachmentTearFactor)) continue;
+            if (!(Magnitude(m_Positions[b] - m_Positions[a]) > RestLength(a, b) * m_Desc.attachmentTearFactor)) continue;
             overstretched[a] = true;
             overstretched[b] = true;
             any = true;

@@ -119,7 +119,8 @@ public:
     Vector3f GetExternalAcceleration() const { return m_Desc.externalAcceleration; }
     float GetDensity() const { return m_Desc.density; }
 
-    // Moves the particles (count of them at most, at stride bytes) and stops them.
+    // Moves the particles (count of them at most, at stride bytes) and stops them; the cloth takes
+    // the shape they make as its rest.
     void SetPositions(const Vector3f* positions, uint32_t count, uint32_t stride);
     // Per-particle constraints around points that move with a skinned mesh; each step keeps a
     // constrained particle within its coefficients' maxDistance of its constrain position.
@@ -164,14 +165,19 @@ private:
     void WriteBuffers() const;
     void ApplyConstraints();
     bool PressureInUse() const;
+    float RestLength(uint32_t a, uint32_t b) const;
+    // Pins the particles held by shapes without a body (toBodies false), or anchors those held by a
+    // body's shapes where they lie now (true).
+    void AttachParticles(btSoftBody& body, bool toBodies) const;
 
     Scene& m_Scene;
     ClothDesc m_Desc;
     std::unique_ptr<btSoftBody> m_Body;
     std::vector<Vector3f> m_Positions;
+    // Where each particle lies in the cooked cloth; a torn copy's is its parent's.
+    std::vector<Vector3f> m_RestPositions;
     std::vector<Vector3f> m_Velocities;
     std::vector<uint32_t> m_Triangles;
-    std::vector<float> m_RestLengths;  // per triangle edge, as cooked
     std::vector<uint16_t> m_Parents;
     std::vector<Attachment> m_Attachments;
     std::vector<ContactStandIn> m_StandIns;

@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Tools/DataBuilder/ClothDemoScene.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
 #include "Tools/DataBuilder/FlaresDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
@@ -38,7 +39,8 @@ const Demo kDemos[] = {
     {"physics2d", RunPhysics2DDemoDataFolderBuild},
     {"physics3d", RunPhysics3DDemoDataFolderBuild},
     {"rope", RunRopeDemoDataFolderBuild},
-    {"meshkit", RunMeshKitDemoDataFolderBuild}};
+    {"meshkit", RunMeshKitDemoDataFolderBuild},
+    {"cloth", RunClothDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 

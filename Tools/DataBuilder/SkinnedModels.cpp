@@ -43,11 +43,6 @@ const ColorRGBAf kShades[int(Shade::Count)] = {
     {0.55f, 0.6f, 0.68f, 1},  {0.2f, 0.2f, 0.24f, 1},  {0.95f, 0.93f, 0.86f, 1}, {0.06f, 0.06f, 0.08f, 1},
     {0.95f, 0.82f, 0.2f, 1},  {0.14f, 0.13f, 0.12f, 1}, {0.45f, 0.78f, 0.95f, 1}, {1.0f, 0.4f, 0.12f, 1}};
 
-Vector2f CellCentre(Shade shade) {
-    const int cell = int(shade);
-    return Vector2f((float(cell % kPaletteCells) + 0.5f) / kPaletteCells, (float(cell / kPaletteCells) + 0.5f) / kPaletteCells);
-}
-
 uint8_t Byte(float value) { return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 Texture2D* MakePalette(BuildObjects& objects) {
@@ -113,7 +108,7 @@ struct PartFrame {
                             unitNormal.z / std::max(part.size.z, 1e-4f));
         mesh.positions.push_back(part.centre + RotateVectorByQuat(turn, local));
         mesh.normals.push_back(Normalize(RotateVectorByQuat(turn, bent)));
-        mesh.uvs.push_back(CellCentre(part.shade));
+        mesh.uvs.push_back(PaletteCellCentre(part.shade));
         BoneInfluence influence{};
         const float along = std::clamp(unit.y + 0.5f, 0.0f, 1.0f);
         const float top = part.blendBone >= 0 ? along * along * (3.0f - 2.0f * along) : 0.0f;
@@ -141,6 +136,19 @@ void AddBox(MeshData& mesh, const PartFrame& frame) {
             frame.Add(mesh, (face[0] + face[1] * corner[0] + face[2] * corner[1]) * 0.5f, face[0]);
         AddQuad(mesh, first, uint16_t(first + 1), uint16_t(first + 2), uint16_t(first + 3));
     }
+}
+
+void AddSheet(MeshData& mesh, const PartFrame& frame) {
+    constexpr int kRow = kModelSheetCells + 1;
+    const uint16_t first = uint16_t(mesh.positions.size());
+    for (int y = 0; y < kRow; ++y)
+        for (int x = 0; x < kRow; ++x)
+            frame.Add(mesh, Vector3f(float(x) / kModelSheetCells - 0.5f, float(y) / kModelSheetCells - 0.5f, 0), Vector3f(0, 0, -1));
+    for (int y = 0; y < kModelSheetCells; ++y)
+        for (int x = 0; x < kModelSheetCells; ++x) {
+            const uint16_t lowerLeft = uint16_t(first + y * kRow + x), upperLeft = uint16_t(lowerLeft + kRow);
+            AddQuad(mesh, uint16_t(lowerLeft + 1), lowerLeft, upperLeft, uint16_t(upperLeft + 1));
+        }
 }
 
 // The outline's normal at point i, in its (radius, height) plane: the mean of its two segments'
@@ -206,6 +214,12 @@ GameObject* ChildNamed(GameObject& parent, const std::string& name) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+Vector2f PaletteCellCentre(Shade shade) {
+    using namespace ORVEX_FILE_ID;
+    const int cell = int(shade);
+    return Vector2f((float(cell % kPaletteCells) + 0.5f) / kPaletteCells, (float(cell / kPaletteCells) + 0.5f) / kPaletteCells);
+}
 
 std::vector<Vector2f> BallOutline() {
     std::vector<Vector2f> outline;
@@ -282,6 +296,8 @@ bool FillSkinnedMesh(Mesh& mesh, const ModelRecipe& recipe) {
         EulerToQuaternion(part.turn * (kPI / 180.0f), frame.turn);
         if (part.shape == PartShape::Box)
             AddBox(data, frame);
+        else if (part.shape == PartShape::Sheet)
+            AddSheet(data, frame);
         else
             AddLathe(data, frame);
     }

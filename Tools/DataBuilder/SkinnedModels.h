@@ -27,13 +27,19 @@ enum class Shade : int {
     Crimson, Violet, Moss, Amber, Steel, Charcoal, Bone, Ink, Sun, Tyre, Glass, Ember, Count
 };
 
+// Where the shade's cell lies in the palette, for meshes of other makes drawn with the figures' material.
+Vector2f PaletteCellCentre(Shade shade);
+
 struct ModelBone {
     std::string name;
     int parent;         // -1 for bone 0, the model itself
     Vector3f position;  // in the parent's space, at rest (the bones rest unturned)
 };
 
-enum class PartShape { Box, Lathe };
+// A sheet lies in its part's x-y plane, its front facing -z, in kModelSheetCells cells a side:
+// its vertices run in rows of kModelSheetCells + 1 from its bottom edge to its top, left to right.
+enum class PartShape { Box, Lathe, Sheet };
+inline constexpr int kModelSheetCells = 8;
 
 struct ModelPart {
     PartShape shape;
@@ -42,7 +48,7 @@ struct ModelPart {
     // When not -1, the weight moves from `bone` at the part's bottom to this bone at its top.
     int blendBone = -1;
     Vector3f centre;     // in the model's space
-    Vector3f size;       // a box's extents; a lathed shape's two diameters (x, z) and height (y)
+    Vector3f size;       // a box's extents; a lathed shape's two diameters (x, z) and height (y); a sheet's width and height
     Vector3f turn;       // degrees about x, y and z, turning the part's own axes
     // A lathed shape's outline from bottom to top: (radius 0..1, height -0.5..0.5); a point given
     // twice makes a sharp edge.

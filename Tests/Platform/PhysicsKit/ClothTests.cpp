@@ -151,21 +151,52 @@ TEST_F(ClothTest, StretchedTearableClothSplitsParticlesAndReportsTheirParents) {
     desc.tearFactor = 1.3f;
     desc.stretchingStiffness = 0.02f;
     desc.solverIterations = 1;
+    // Room for a few torn particles more than the cloth's own.
+    constexpr uint32_t kRoom = 29;
+    desc.meshData.maxVertices = kRoom;
     Cloth* cloth = scene->CreateCloth(desc);
     Actor* bar = Static(Box(Vector3f(1.5f, 0.1f, 0.1f)), Vector3f(0, 5, -1));
     cloth->AttachToShape(*bar->GetShape(0), 0);
     cloth->SetExternalAcceleration(Vector3f(0, -2000, 0));
     Step(10);
     ASSERT_GT(vertexCount, 25u);
-    EXPECT_LE(vertexCount, (uint32_t)positions.size());
+    EXPECT_LE(vertexCount, kRoom);
     EXPECT_EQ(parentCount, vertexCount);
     for (uint32_t i = 0; i < 25; ++i) EXPECT_EQ(parents[i], i);
     for (uint32_t i = 25; i < vertexCount; ++i) EXPECT_LT(parents[i], i) << i;  // torn from an older particle
     // Tearing stops when the receive buffers are full.
     Step(40);
-    EXPECT_EQ(vertexCount, (uint32_t)positions.size());
+    EXPECT_EQ(vertexCount, kRoom);
     EXPECT_EQ(indexCount, 96u);
     for (uint32_t i = 0; i < indexCount; ++i) EXPECT_LT(indices[i], vertexCount);
+}
+
+// Every change that rebuilds the cloth (bending, flags, a wake after sleep, a tear) keeps the
+// cooked lengths: a cloth rebuilt while drawn out to half as long again shrinks back once let go.
+TEST_F(ClothTest, AClothRebuiltWhileStretchedKeepsItsCookedLengths) {
+    ClothDesc desc = Desc(Vector3f(0, 5, 0));
+    desc.flags = kClothDamping;
+    Cloth* cloth = scene->CreateCloth(desc);
+    ASSERT_NE(cloth, nullptr);
+    Actor* bar = Static(Box(Vector3f(1.5f, 0.1f, 0.1f)), Vector3f(0, 5, -1));
+    cloth->AttachToShape(*bar->GetShape(0), 0);
+    // Held for a step where drawn out, then let go.
+    std::vector<Vector3f> drawnOut(positions.begin(), positions.begin() + kSide * kSide);
+    for (Vector3f& p : drawnOut) p.z = -1.0f + (p.z + 1.0f) * 1.5f;
+    std::vector<ClothConstrainCoefficients> held(drawnOut.size());
+    for (ClothConstrainCoefficients& c : held) c.maxDistance = 0.0f;
+    cloth->SetConstrainPositions(drawnOut.data(), uint32_t(drawnOut.size()), sizeof(Vector3f));
+    cloth->SetConstrainCoefficients(held.data(), uint32_t(held.size()), sizeof(ClothConstrainCoefficients));
+    Step(1);
+    cloth->SetConstrainCoefficients(nullptr, 0, sizeof(ClothConstrainCoefficients));
+    auto length = [&] { return Magnitude(positions[kSide * kSide - 3] - positions[2]); };
+    ASSERT_NEAR(length(), 3.0f, 1e-3f);
+    cloth->SetBendingStiffness(0.5f);
+    cloth->PutToSleep();
+    cloth->WakeUp(0.4f);
+    cloth->SetFlags(cloth->GetFlags() | kClothBending);
+    Step(100);
+    EXPECT_NEAR(length(), 2.0f, 0.05f);
 }
 
 TEST_F(ClothTest, TearableAttachmentLetsGoPastItsTearFactor) {
