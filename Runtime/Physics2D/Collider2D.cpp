@@ -49,6 +49,13 @@ Matrix4x4f InverseBodyFrame(Transform& transform) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+// The object model deactivates a component before destroying it; fixtures still built here (the
+// player's last clean-up deletes objects one by one) go all the same, so that the world never keeps
+// a fixture of a collider that is gone.
+Collider2D::~Collider2D() {
+    if (!m_Fixtures.empty() && GetPhysics2DWorld() != nullptr) ReleaseFixtures();
+}
+
 void Collider2D::Reset() {
     Behaviour::Reset();
     m_Material = nullptr;
@@ -65,6 +72,10 @@ void Collider2D::FinishLoad(int awakeMode) {
 
 void Collider2D::Deactivate(int operation) {
     Behaviour::Deactivate(operation);
+    ReleaseFixtures();
+}
+
+void Collider2D::ReleaseFixtures() {
     DestroyFixtures(false);
     if (Physics2DManager* manager = GetPhysics2DManagerPtr()) {
         manager->EraseColliderContacts(*this);

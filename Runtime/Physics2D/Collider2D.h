@@ -21,6 +21,7 @@ public:
     enum ShapeRejection : uint8_t { kShapeAccepted = 0, kShapeRejected = 1, kPieceRejected = 2 };
 
     explicit Collider2D(MemoryLabel label) : Behaviour(label) {}
+    ~Collider2D() override;
 
     int GetClassID() const override { return kClassCollider2D; }
     void Reset() override;
@@ -37,7 +38,9 @@ public:
     void Recreate(bool keepContacts, Rigidbody2D* ignore);
     // Keeping contacts lets the pair's messages continue as stays when the new fixtures touch.
     void DestroyFixtures(bool keepContacts);
-    // The world is going: the fixtures go with it.
+    // The fixtures go, and the contacts and ignored pairs that name the collider.
+    void ReleaseFixtures();
+    // The world or the body is going: the fixtures go with it.
     void ForgetFixtures() { m_Fixtures.clear(); }
     // The body the fixtures go on, and the matrix from the collider's local space into its frame.
     p2Body* FindBodyAndMatrix(Rigidbody2D* ignore, Matrix4x4f& matrix);

@@ -70,9 +70,22 @@ Rigidbody2D::Rigidbody2D(MemoryLabel label) : Component(label) {
     m_InterpolationNode.owner = this;
 }
 
+// The object model deactivates a component before destroying it, which releases its body; a body
+// still built here (the player's last clean-up deletes objects one by one) goes all the same, and the
+// colliders and joints still pointing into it forget what goes with it.
 Rigidbody2D::~Rigidbody2D() {
+    if (m_Body != nullptr && GetPhysics2DWorld() != nullptr) DropBody();
     BodyList2D::Unlink(m_DepthListNode);
     BodyList2D::Unlink(m_InterpolationNode);
+}
+
+void Rigidbody2D::DropBody() {
+    for (p2Fixture* fixture = m_Body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
+        if (auto* collider = static_cast<Collider2D*>(fixture->GetUserData())) collider->ForgetFixtures();
+    for (Joint2D* joint : ORVEX_FILE_ID::JointComponentsOf(*m_Body)) joint->ForgetLibraryJoint();
+    if (Physics2DManager* manager = GetPhysics2DManagerPtr()) manager->EraseRigidbodyContacts(*this);
+    GetPhysics2DWorld()->DestroyBody(m_Body);
+    m_Body = nullptr;
 }
 
 void Rigidbody2D::Reset() {

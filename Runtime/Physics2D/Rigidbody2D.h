@@ -99,6 +99,9 @@ public:
     float m_Inertia = 1.0f;
 
 private:
+    // Destroys the body without rebuilding its colliders elsewhere.
+    void DropBody();
+
     void RebuildColliders(bool keepContacts);
 
     float m_Mass = 1.0f;

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
 #include "Runtime/Physics2D/CircleCollider2D.h"
+#include "Runtime/Physics2D/HingeJoint2D.h"
+#include "Runtime/Physics2D/Library/p2Fixture.h"
+#include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Physics2DManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
@@ -131,6 +135,39 @@ TEST(Rigidbody2D, ConsistencyCheckClampsTheSettings) {
     EXPECT_EQ(body.GetInterpolate(), Rigidbody2D::kNoInterpolation);
     body.SetMass(0.0f);
     EXPECT_FLOAT_EQ(body.GetMass(), 0.0001f);
+}
+
+// The player's last clean-up deletes the objects one by one without deactivating them, the game
+// object first and then its components in any order: the world keeps nothing of what they held.
+TEST(Rigidbody2D, ComponentsDeletedWithoutDeactivationTakeTheirFixturesBodiesAndJointsAlong) {
+    for (const bool colliderFirst : {true, false}) {
+        SCOPED_TRACE(colliderFirst ? "collider first" : "body first");
+        Physics2DScene scene;
+        GameObject& ground = MakeGround(scene);
+        GameObject& anchor = scene.Make("anchor", Vector3f(2, 3, 0), "Rigidbody2D", nullptr);
+        p2World& world = *GetPhysics2DWorld();
+        const int bodies = world.GetBodyCount();
+        GameObject& swing = scene.Make("swing", Vector3f(0, 3, 0), "Rigidbody2D", "BoxCollider2D", "HingeJoint2D", nullptr);
+        scene.Get<HingeJoint2D>(swing, kClassHingeJoint2D).SetConnectedBody(&scene.Get<Rigidbody2D>(anchor, kClassRigidbody2D));
+        scene.Step(5);
+        ASSERT_EQ(world.GetBodyCount(), bodies + 1);
+        ASSERT_EQ(world.GetJointCount(), 1);
+        Object* collider = &scene.Get<BoxCollider2D>(swing, kClassBoxCollider2D);
+        Object* body = &scene.Get<Rigidbody2D>(swing, kClassRigidbody2D);
+        Object* joint = &scene.Get<HingeJoint2D>(swing, kClassHingeJoint2D);
+        Object* transform = swing.GetTransformPtr();
+        Object::DestroySingleObject(&swing);
+        for (Object* component : colliderFirst ? std::vector<Object*>{collider, joint, body, transform}
+                                               : std::vector<Object*>{body, joint, collider, transform})
+            Object::DestroySingleObject(component);
+        EXPECT_EQ(world.GetBodyCount(), bodies);
+        EXPECT_EQ(world.GetJointCount(), 0);
+        for (p2Body* left = world.GetBodyList(); left != nullptr; left = left->GetNext())
+            for (p2Fixture* fixture = left->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
+                EXPECT_NE(fixture->GetUserData(), collider);
+        scene.Step(5);
+        EXPECT_NE(ground.QueryComponentDerived(kClassBoxCollider2D), nullptr);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
