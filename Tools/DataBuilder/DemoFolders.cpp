@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Tools/DataBuilder/AnimatorDemoScene.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
 #include "Tools/DataBuilder/FlaresDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
@@ -36,7 +37,8 @@ const Demo kDemos[] = {
     {"vectorlines", RunVectorLinesDemoDataFolderBuild},
     {"physics2d", RunPhysics2DDemoDataFolderBuild},
     {"physics3d", RunPhysics3DDemoDataFolderBuild},
-    {"rope", RunRopeDemoDataFolderBuild}};
+    {"rope", RunRopeDemoDataFolderBuild},
+    {"animator", RunAnimatorDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
