@@ -52,7 +52,7 @@ uint32_t ReadSize(Tree& tree, Allocator& scratch) {
         MemoryCacheWriter writer(bytes);
         BinaryWriteTransfer transfer;
         transfer.GetCursor().Init(writer);
-        TransferAllocatorScope scope(transfer, scratch);
+        kinemar::TransferAllocatorScope scope(transfer, scratch);
         tree.Transfer(transfer);
         transfer.GetCursor().FinishWriting();
     }
@@ -62,7 +62,7 @@ uint32_t ReadSize(Tree& tree, Allocator& scratch) {
     MemoryCacheReader reader(bytes);
     BinaryReadTransfer transfer;
     transfer.GetCursor().Init(reader, 0, bytes.size());
-    TransferAllocatorScope scope(transfer, reading);
+    kinemar::TransferAllocatorScope scope(transfer, reading);
     kinemar::memory::Construct<Tree>(reading)->Transfer(transfer);
     // A chained block serves an allocation only with room for its largest alignment's padding.
     constexpr uint32_t kAlignmentRoom = 15;
