@@ -2,7 +2,7 @@
 // walk and run at the middle of Speed, its masked arm layer waves and rests in turn on exit times
 // while the legs go on, each wave's animation event reaching its script; root motion carries the
 // mover along the ledge at its stride's pace; foot IK puts the retargeted humanoid's left foot on
-// the step, where the humanoid without IK leaves it off.
+// the step, where the humanoid without IK leaves it off; a second run draws the same frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +25,8 @@ constexpr float kTickSeconds = 1.0f / 60.0f;
 // Halfway through the first wave, and halfway through the rest after it.
 constexpr int kWavingTick = 24;
 constexpr int kRestingTick = 78;
+// In the wave's hand-over to the rest: the frame a second run repeats.
+constexpr int kHandOverTick = 54;
 constexpr int kLastTick = 320;
 
 ScreenPoint OnScreen(const Vector3f& point) {
@@ -66,7 +68,8 @@ class AnimatorDemoRun : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_Run = new OrvexTest::MotionDemoRun("animator", kTicks,
-                                             std::to_string(kWavingTick) + "," + std::to_string(kRestingTick) + "," + std::to_string(kLastTick));
+                                             std::to_string(kWavingTick) + "," + std::to_string(kHandOverTick) + "," +
+                                                 std::to_string(kRestingTick) + "," + std::to_string(kLastTick));
     }
     static void TearDownTestSuite() { delete s_Run; }
 
@@ -77,7 +80,9 @@ TEST_F(AnimatorDemoRun, TheBlendTreePosesTheLegsBetweenWalkAndRunAtTheMiddleOfSp
     const std::string& log = s_Run->run.log;
     ASSERT_EQ(s_Run->run.status, 0) << log;
     EXPECT_EQ(CountOf(log, "Exception"), 0u) << log;
-    EXPECT_EQ(CountOf(log, "rror"), 0u) << log;
+    // Nothing logged but the device's registration and the scripts' reports.
+    EXPECT_EQ(CountOf(log, "(Filename:"), CountOf(log, "Registered for remote notifications") + CountOf(log, "(Filename: OrvexEngineDebug"))
+        << log;
     const std::string key = "\nLeftLeg swung ";
     ASSERT_EQ(CountOf(log, key), 1u) << log;
     float widest = 0;
@@ -93,14 +98,17 @@ TEST_F(AnimatorDemoRun, TheMaskedArmWavesAndRestsInTurnOnExitTimesAndEachWavesEv
     const int expected = int((float(kTicks) * kTickSeconds - kAnimatorDemoWaveEventTime) / cycle) + 1;
     ASSERT_EQ(int(waves.size()), expected) << s_Run->run.log;
     for (size_t i = 0; i < waves.size(); ++i) EXPECT_NEAR(waves[i], kAnimatorDemoWaveEventTime + cycle * float(i), 2.0f * kTickSeconds) << i;
-    // Raised above the shoulder while it waves, hanging while it rests.
-    const float radians = kAnimatorDemoWaveAngle * 3.14159265f / 180.0f;
+    // Raised above the shoulder while it waves, swung back while it rests.
     const Vector3f shoulder = kAnimatorDemoStriderAt + Vector3f(0, kAnimatorDemoHipsHeight + 0.6f, 0);
-    const ScreenPoint raised = OnScreen(shoulder + Vector3f(std::sin(radians), -std::cos(radians), 0) * (0.75f * kAnimatorDemoArmLength));
-    EXPECT_GT(CountInSquare(s_Run->Frame(kWavingTick), raised, 4, WavingArmColour), 8);
-    EXPECT_EQ(CountInSquare(s_Run->Frame(kRestingTick), raised, 4, WavingArmColour), 0);
-    const ScreenPoint hanging = OnScreen(shoulder - Vector3f(0, 0.5f * kAnimatorDemoArmLength, 0));
-    EXPECT_GT(CountInSquare(s_Run->Frame(kRestingTick), hanging, 2, WavingArmColour), 4);
+    const auto alongArm = [&shoulder](float degrees) {
+        const float radians = degrees * 3.14159265f / 180.0f;
+        return OnScreen(shoulder + Vector3f(std::sin(radians), -std::cos(radians), 0) * (0.75f * kAnimatorDemoArmLength));
+    };
+    const ScreenPoint raised = alongArm(kAnimatorDemoWaveAngle), resting = alongArm(kAnimatorDemoRestAngle);
+    EXPECT_GT(CountInSquare(s_Run->Frame(kWavingTick), raised, 3, WavingArmColour), 8);
+    EXPECT_EQ(CountInSquare(s_Run->Frame(kWavingTick), resting, 3, WavingArmColour), 0);
+    EXPECT_GT(CountInSquare(s_Run->Frame(kRestingTick), resting, 3, WavingArmColour), 8);
+    EXPECT_EQ(CountInSquare(s_Run->Frame(kRestingTick), raised, 3, WavingArmColour), 0);
 }
 
 TEST_F(AnimatorDemoRun, RootMotionCarriesTheMoverAlongTheLedgeAtItsStridesPace) {
@@ -133,6 +141,12 @@ TEST_F(AnimatorDemoRun, FootIKPutsTheRetargetedHumanoidsLeftFootOnTheStepWhereTh
         // A standing pose: the foot stays where it is.
         EXPECT_LT(ankle.moved, 1e-3f);
     }
+}
+
+TEST_F(AnimatorDemoRun, ASecondRunDrawsTheSameFrame) {
+    const OrvexTest::MotionDemoRun again("animator", kHandOverTick + 10, std::to_string(kHandOverTick));
+    ASSERT_EQ(again.run.status, 0) << again.run.log;
+    OrvexTest::ExpectSameFrame(s_Run->Frame(kHandOverTick), again.Frame(kHandOverTick));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,7 +1,10 @@
 // One whole-player run of a motion demonstration's folder on the device of the test's
-// registration, its log and its saved frames, shared by the checks of one suite; and what a frame
-// shows round the screen point of a point in the demonstration's plane.
+// registration, its log and its saved frames, shared by the checks of one suite; what a frame
+// shows round the screen point of a point in the demonstration's plane; and whether two runs
+// saved a frame alike.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -36,6 +39,20 @@ struct MotionDemoRun {
 inline ScreenPoint PlanePointOnScreen(float x, float y, float height, float distance) {
     const float pixelsPerUnit = 240.0f / (std::tan(0.5235988f) * distance);
     return {int(std::lround(160.0f + x * pixelsPerUnit)), int(std::lround(240.0f - (y - height) * pixelsPerUnit))};
+}
+
+// Two runs' saves of one frame: the same size and every pixel alike.
+inline void ExpectSameFrame(const std::string& frame, const std::string& again) {
+    int width = 0, height = 0, widthAgain = 0, heightAgain = 0;
+    const std::vector<Pixel> first = ReadPNG(frame, width, height);
+    const std::vector<Pixel> second = ReadPNG(again, widthAgain, heightAgain);
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(width, widthAgain);
+    ASSERT_EQ(height, heightAgain);
+    size_t differing = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        if (first[i].r != second[i].r || first[i].g != second[i].g || first[i].b != second[i].b) ++differing;
+    EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace OrvexTest

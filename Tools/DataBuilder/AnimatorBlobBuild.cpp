@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Runtime/Animator/BlendTree.h"
+#include "Runtime/Animator/PosePrimitives.h"
 #include "Runtime/Animator/SkeletonPoseBuffers.h"
 #include "Runtime/Animator/StateMachine.h"
 
@@ -11,12 +12,54 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace AnimatorBuild;
 using namespace kinemar;
 
+float4 Unit(const float4& v) { return (1.0f / std::sqrt(Dot(v, v))) * v; }
+
+// The turn taking x onto `along` and z as near `side` as it goes.
+float4 FrameAlong(const float4& along, const float4& side) {
+    const float4 x = Unit(along);
+    const float4 z = Unit(side - Dot(side, x) * x);
+    const float4 y = Cross(z, x);
+    // The quaternion of the matrix whose columns are x, y and z, from its largest diagonal term.
+    const float trace = x.x + y.y + z.z;
+    if (trace > 0.0f) {
+        const float s = 0.5f / std::sqrt(trace + 1.0f);
+        return {(y.z - z.y) * s, (z.x - x.z) * s, (x.y - y.x) * s, 0.25f / s};
+    }
+    if (x.x > y.y && x.x > z.z) {
+        const float s = 2.0f * std::sqrt(1.0f + x.x - y.y - z.z);
+        return {0.25f * s, (y.x + x.y) / s, (z.x + x.z) / s, (y.z - z.y) / s};
+    }
+    if (y.y > z.z) {
+        const float s = 2.0f * std::sqrt(1.0f + y.y - x.x - z.z);
+        return {(y.x + x.y) / s, 0.25f * s, (z.y + y.z) / s, (z.x - x.z) / s};
+    }
+    const float s = 2.0f * std::sqrt(1.0f + z.z - x.x - y.y);
+    return {(z.x + x.z) / s, (z.y + y.z) / s, 0.25f * s, (x.y - y.x) / s};
+}
+
+// Where bone `i`'s axis points in its own space: to its first child; a foot's forward along the
+// foot, another leaf's on along its own bone.
+float4 BoneDirection(const std::vector<Bone>& rig, size_t i) {
+    for (const Bone& child : rig)
+        if (child.parent == int(i)) return child.position;
+    constexpr int kLeftFoot = 5, kRightFoot = 6;
+    if (rig[i].human == kLeftFoot || rig[i].human == kRightFoot) return {0.0f, 0.0f, 1.0f, 0.0f};
+    return rig[i].position;
+}
+
 // Per node of the human skeleton (its root first, which never turns by muscles): limits of every
-// human node's axes, the hips carrying none of their own muscles.
-std::vector<Axes> HumanAxes(const std::vector<Bone>& rig) {
+// human node's axes, the hips carrying none of their own muscles. With `alongBones` each node's
+// axes turn so that x (the twist) runs along its bone and z (the front-back swing) across the body.
+std::vector<Axes> HumanAxes(const std::vector<Bone>& rig, bool alongBones) {
     std::vector<Axes> axes;
-    for (const Bone& bone : rig) {
+    for (size_t i = 0; i < rig.size(); ++i) {
+        const Bone& bone = rig[i];
         Axes node;
+        const float4 along = BoneDirection(rig, i);
+        if (alongBones && bone.human >= 0 && Dot(along, along) > 0.0f) {
+            const bool acrossBody = std::fabs(along.x) > 0.9f * std::sqrt(Dot(along, along));
+            node.m_PreQ = node.m_PostQ = FrameAlong(along, acrossBody ? float4{0.0f, 0.0f, 1.0f, 0.0f} : float4{1.0f, 0.0f, 0.0f, 0.0f});
+        }
         const float reach = bone.human <= 0 ? 0.0f : 0.8f;
         node.m_Limit.m_Min = {-reach, -0.6f * reach, -0.5f * reach, 0.0f};
         node.m_Limit.m_Max = {reach, 0.6f * reach, 0.5f * reach, 0.0f};
@@ -113,10 +156,10 @@ AvatarConstant* BuildGenericAvatar(const std::vector<Bone>& bones, int rootMotio
     return avatar;
 }
 
-AvatarConstant* BuildHumanoidAvatar(const std::vector<Bone>& belowRoot, Allocator& allocator) {
+AvatarConstant* BuildHumanoidAvatar(const std::vector<Bone>& belowRoot, Allocator& allocator, bool axesAlongBones) {
     using namespace ORVEX_FILE_ID;
     const std::vector<Bone> rig = UnderRoot(belowRoot);
-    const std::vector<Axes> axes = HumanAxes(rig);
+    const std::vector<Axes> axes = HumanAxes(rig, axesAlongBones);
     auto* avatar = memory::Construct<AvatarConstant>(allocator);
     Skeleton* skeleton = MakeSkeleton(rig, allocator);
     avatar->m_AvatarSkeleton.Set(skeleton);

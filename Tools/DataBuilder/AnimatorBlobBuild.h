@@ -98,8 +98,9 @@ std::vector<Bone> UnderRoot(const std::vector<Bone>& bones);
 // `bones`, which start with the root node.
 kinemar::AvatarConstant* BuildGenericAvatar(const std::vector<Bone>& bones, int rootMotionBone, Allocator& allocator);
 // A humanoid rig from its bones below the root, the first of them the hips, which give the
-// human's scale by their height; a grip handle rides the right hand.
-kinemar::AvatarConstant* BuildHumanoidAvatar(const std::vector<Bone>& belowRoot, Allocator& allocator);
+// human's scale by their height; a grip handle rides the right hand. With `axesAlongBones` each
+// bone's muscle axes run along it, as the limb IK's twist steps take them to.
+kinemar::AvatarConstant* BuildHumanoidAvatar(const std::vector<Bone>& belowRoot, Allocator& allocator, bool axesAlongBones = false);
 
 // ---- Controller records ---------------------------------------------------------------------
 

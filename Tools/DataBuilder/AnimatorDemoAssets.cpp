@@ -272,7 +272,7 @@ AnimatorDemoAssets MakeAnimatorDemoAssets(BuildObjects& objects, bool& ok) {
     AnimationClip* walk = MakeSwingClip(objects, "Walk", kAnimatorDemoWalkSeconds, Gait(kAnimatorDemoWalkSwing, 15.0f));
     AnimationClip* run = MakeSwingClip(objects, "Run", kAnimatorDemoRunSeconds, Gait(kAnimatorDemoRunSwing, 35.0f));
     AnimationClip* wave = MakeSwingClip(objects, "Wave", kAnimatorDemoArmSeconds, ArmPose(kAnimatorDemoWaveAngle, 15.0f));
-    AnimationClip* rest = MakeSwingClip(objects, "Rest", kAnimatorDemoArmSeconds, ArmPose(0.0f, 0.0f));
+    AnimationClip* rest = MakeSwingClip(objects, "Rest", kAnimatorDemoArmSeconds, ArmPose(kAnimatorDemoRestAngle, 0.0f));
     AnimationClip* stride = MakeSwingClip(objects, "Stride", kAnimatorDemoStrideSeconds, Gait(kAnimatorDemoWalkSwing, 15.0f), kAnimatorDemoStrideLength);
     AnimationClip* stance = MakeStance(objects);
     for (AnimationClip* clip : {walk, run, wave, rest, stride, stance})
@@ -294,7 +294,7 @@ AnimatorDemoAssets MakeAnimatorDemoAssets(BuildObjects& objects, bool& ok) {
                                            [](Allocator& allocator) { return OneClipController("Standing", "Stance", false, allocator); });
     assets.strideRig = MakeAvatar(objects, "StrideRig", FigureRig(), [](Allocator& allocator) { return BuildGenericAvatar(FigureRig(), kFigureHips, allocator); });
     assets.climberRig = MakeAvatar(objects, "ClimberRig", UnderRoot(ClimberBones()),
-                                   [](Allocator& allocator) { return BuildHumanoidAvatar(ClimberBones(), allocator); });
+                                   [](Allocator& allocator) { return BuildHumanoidAvatar(ClimberBones(), allocator, true); });
     if (assets.strider == nullptr || assets.stride == nullptr || assets.climbWithIK == nullptr || assets.climbWithoutIK == nullptr ||
         assets.strideRig == nullptr || assets.climberRig == nullptr) {
         ErrorString("The animator demonstration's controllers or rigs could not be made");

@@ -55,8 +55,10 @@ inline constexpr float kAnimatorDemoRunSwing = 50.0f;
 inline constexpr float kAnimatorDemoWalkSeconds = 1.0f;
 inline constexpr float kAnimatorDemoRunSeconds = 0.6f;
 inline constexpr float kAnimatorDemoSpeed = 0.5f;
-// The raised arm's angle from hanging while it waves.
+// The arm's angle from hanging while it waves, raised forward, and while it rests, swung back out
+// from behind the torso.
 inline constexpr float kAnimatorDemoWaveAngle = 150.0f;
+inline constexpr float kAnimatorDemoRestAngle = -40.0f;
 // Wave and rest each play a second and hand over at this share of it, blending for a fifth of it.
 inline constexpr float kAnimatorDemoArmSeconds = 1.0f;
 inline constexpr float kAnimatorDemoArmExitTime = 0.8f;
