@@ -78,7 +78,8 @@ inline constexpr float kAnimatorDemoStepTop = 0.3f;
 inline const Vector3f kAnimatorDemoLeftFootAt(-0.12f, kAnimatorDemoStepTop + kAnimatorDemoAnkleHeight, 0.0f);
 inline const Vector3f kAnimatorDemoRightFootAt(0.12f, kAnimatorDemoAnkleHeight, 0.0f);
 inline constexpr const char* kAnimatorDemoClimberLeftFoot = "Pelvis/LeftThigh/LeftShin/LeftAnkle";
-// The humanoid's rig: other names than the sample humanoid's, longer thighs, a higher pelvis.
+// The humanoid's rig: other names than the sample humanoid's, longer thighs, a higher pelvis, and
+// muscle axes along its bones (made so in MakeAnimatorDemoAssets).
 inline const AnimatorDemoBone kAnimatorDemoClimberBones[] = {
     {"Pelvis", Vector3f(0, kAnimatorDemoClimberHips, 0), 0},
     {"Pelvis/LeftThigh", Vector3f(-0.12f, -0.05f, 0), 1},
