@@ -2,7 +2,8 @@
 // walk and run at the middle of Speed, its masked arm layer waves and rests in turn on exit times
 // while the legs go on, each wave's animation event reaching its script; root motion carries the
 // mover along the ledge at its stride's pace; foot IK puts the retargeted humanoid's left foot on
-// the step, where the humanoid without IK leaves it off; a second run draws the same frame.
+// the step and its right one on the floor, where the humanoid without IK leaves them sunk; a
+// second run draws the same frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,20 +127,27 @@ TEST_F(AnimatorDemoRun, RootMotionCarriesTheMoverAlongTheLedgeAtItsStridesPace) 
     EXPECT_EQ(CountInSquare(s_Run->Frame(kLastTick), OnScreen(kAnimatorDemoMoverStart + torso), 3, MoverColour), 0);
 }
 
-TEST_F(AnimatorDemoRun, FootIKPutsTheRetargetedHumanoidsLeftFootOnTheStepWhereThePoseAloneMissesIt) {
-    const std::vector<Lying> ankles = LyingOf(s_Run->run.log, "LeftAnkle");
-    ASSERT_EQ(ankles.size(), 2u) << s_Run->run.log;
-    for (const Lying& ankle : ankles) {
-        const bool withIK = std::fabs(ankle.at.x - kAnimatorDemoClimberWithIKAt.x) < 1.0f;
-        const Vector3f target = (withIK ? kAnimatorDemoClimberWithIKAt : kAnimatorDemoClimberWithoutIKAt) + kAnimatorDemoLeftFootAt;
-        const float off = Magnitude(ankle.at - target);
-        if (withIK) {
-            EXPECT_LT(off, 0.02f) << ankle.at.x << " " << ankle.at.y << " " << ankle.at.z;
-        } else {
-            EXPECT_GT(off, 0.05f) << ankle.at.x << " " << ankle.at.y << " " << ankle.at.z;
+TEST_F(AnimatorDemoRun, FootIKPutsTheRetargetedHumanoidsFeetOnTheStepAndTheFloorWhereThePoseAloneMissesThem) {
+    struct Foot {
+        const char* ankle;
+        Vector3f goal;
+    };
+    for (const Foot& foot : {Foot{"LeftAnkle", kAnimatorDemoLeftFootAt}, Foot{"RightAnkle", kAnimatorDemoRightFootAt}}) {
+        const std::vector<Lying> ankles = LyingOf(s_Run->run.log, foot.ankle);
+        ASSERT_EQ(ankles.size(), 2u) << s_Run->run.log;
+        for (const Lying& ankle : ankles) {
+            const bool withIK = std::fabs(ankle.at.x - kAnimatorDemoClimberWithIKAt.x) < 1.0f;
+            const float off = Magnitude(ankle.at - (withIK ? kAnimatorDemoClimberWithIKAt : kAnimatorDemoClimberWithoutIKAt) - foot.goal);
+            if (withIK) {
+                EXPECT_LT(off, 0.02f) << foot.ankle << " " << ankle.at.x << " " << ankle.at.y << " " << ankle.at.z;
+            } else {
+                // The pose made for the other rig's proportions sinks this one's feet.
+                EXPECT_GT(off, 0.1f) << foot.ankle << " " << ankle.at.x << " " << ankle.at.y << " " << ankle.at.z;
+                EXPECT_LT(ankle.at.y, foot.goal.y);
+            }
+            // A standing pose: the foot stays where it is.
+            EXPECT_LT(ankle.moved, 1e-3f);
         }
-        // A standing pose: the foot stays where it is.
-        EXPECT_LT(ankle.moved, 1e-3f);
     }
 }
 

@@ -143,7 +143,7 @@ std::unique_ptr<ClipMuscleConstant> MakeStanceClip() {
     const float scale = kAnimatorDemoClimberHips;
     const float4 footLength = ClimberBones()[3].position;
     const float length = std::sqrt(footLength.x * footLength.x + footLength.y * footLength.y);
-    const float4 root{0.0f, 0.85f, 0.0f, 0.0f};
+    const float4 root{0.0f, 0.95f, 0.0f, 0.0f};
     const float4 goalQ{0.0f, -0.70710677f, 0.0f, 0.70710677f};
     std::vector<float> frame = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, root.x, root.y, root.z, 0.0f, 0.0f, 0.0f, 1.0f};
     for (const Vector3f& foot : {kAnimatorDemoLeftFootAt, kAnimatorDemoRightFootAt})

@@ -78,6 +78,7 @@ inline constexpr float kAnimatorDemoStepTop = 0.3f;
 inline const Vector3f kAnimatorDemoLeftFootAt(-0.12f, kAnimatorDemoStepTop + kAnimatorDemoAnkleHeight, 0.0f);
 inline const Vector3f kAnimatorDemoRightFootAt(0.12f, kAnimatorDemoAnkleHeight, 0.0f);
 inline constexpr const char* kAnimatorDemoClimberLeftFoot = "Pelvis/LeftThigh/LeftShin/LeftAnkle";
+inline constexpr const char* kAnimatorDemoClimberRightFoot = "Pelvis/RightThigh/RightShin/RightAnkle";
 // The humanoid's rig: other names than the sample humanoid's, longer thighs, a higher pelvis, and
 // muscle axes along its bones (made so in MakeAnimatorDemoAssets).
 inline const AnimatorDemoBone kAnimatorDemoClimberBones[] = {
@@ -87,7 +88,7 @@ inline const AnimatorDemoBone kAnimatorDemoClimberBones[] = {
     {kAnimatorDemoClimberLeftFoot, Vector3f(0, -0.45f, 0), 5},
     {"Pelvis/RightThigh", Vector3f(0.12f, -0.05f, 0), 2},
     {"Pelvis/RightThigh/RightShin", Vector3f(0, -0.52f, 0), 4},
-    {"Pelvis/RightThigh/RightShin/RightAnkle", Vector3f(0, -0.45f, 0), 6},
+    {kAnimatorDemoClimberRightFoot, Vector3f(0, -0.45f, 0), 6},
     {"Pelvis/Waist", Vector3f(0, 0.15f, 0), 7},
     {"Pelvis/Waist/Ribs", Vector3f(0, 0.22f, 0), 8},
     {"Pelvis/Waist/Ribs/Nape", Vector3f(0, 0.28f, 0), 9},

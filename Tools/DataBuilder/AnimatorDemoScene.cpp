@@ -137,11 +137,11 @@ bool AddClimber(SceneBuild& scene, const DemoAssets& assets, const Looks& looks,
     const Vector3f foot(0, -kAnimatorDemoAnkleHeight * 0.5f, 0.06f), footSize(0.12f, kAnimatorDemoAnkleHeight, 0.26f);
     const Vector3f stepAt = at + Vector3f(kAnimatorDemoLeftFootAt.x, kAnimatorDemoStepTop * 0.5f, 0);
     return AddDemoBlock(scene, assets, bones[kAnimatorDemoClimberLeftFoot], "Foot", foot, footSize, *looks.climber) != nullptr &&
-           AddDemoBlock(scene, assets, bones["Pelvis/RightThigh/RightShin/RightAnkle"], "Foot", foot, footSize, *looks.climber) != nullptr &&
+           AddDemoBlock(scene, assets, bones[kAnimatorDemoClimberRightFoot], "Foot", foot, footSize, *looks.climber) != nullptr &&
            AddDemoBlock(scene, assets, bones["Pelvis/Waist/Ribs/Nape/Skull"], "Head", Vector3f(0, 0.1f, 0), Vector3f(0.2f, 0.22f, 0.22f),
                         *looks.climber) != nullptr &&
            AddDemoBlock(scene, assets, nullptr, "Step", stepAt, Vector3f(0.4f, kAnimatorDemoStepTop, 0.6f), *looks.step) != nullptr &&
-           AddRestReport(scene, bones[kAnimatorDemoClimberLeftFoot]);
+           AddRestReport(scene, bones[kAnimatorDemoClimberLeftFoot]) && AddRestReport(scene, bones[kAnimatorDemoClimberRightFoot]);
 }
 
 bool BuildAnimatorDemo(BuildObjects& objects, BuildObjectTable& table) {
