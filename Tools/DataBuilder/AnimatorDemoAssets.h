@@ -3,9 +3,10 @@
 // a 1-D blend tree mixes by "Speed", and a wave and a rest of the right arm that a second layer,
 // masked to that arm, plays in turn through transitions on exit times, the wave announcing itself
 // through an animation event. A stride carries the same figure forward by root motion through a
-// generic rig. A humanoid stance made for the sample humanoid's rig stands, retargeted, on a rig
-// of other names and proportions, its left foot's goal on a step: one controller reaches the goal
-// by foot IK, the other plays the pose alone.
+// generic rig. A humanoid stance, a muscle clip in the human's own space, stands retargeted on a
+// rig of other names, proportions and muscle axes than the sample humanoid's, its left foot's
+// goal on a step: one controller reaches the feet's goals by foot IK, the other plays the pose
+// alone.
 #pragma once
 #include <vector>
 

@@ -2,9 +2,9 @@
 // controllers (the assets of AnimatorDemoAssets.h): on the floor the strider walks on the spot,
 // its legs blending walk and run at the middle of Speed while its right arm, on a masked layer,
 // waves and rests in turn and each wave's event reaches its script; on the ledge above the
-// strider's twin strides along by root motion; beside the strider two humanoids retargeted from
-// the sample humanoid's rig stand with the left foot raised over a step, the first putting it on
-// the step by foot IK, the second without.
+// strider's twin strides along by root motion; beside the strider two humanoids on a rig other
+// than the sample humanoid's stand retargeted with the left foot raised over a step, the first
+// putting it on the step by foot IK, the second without.
 #pragma once
 #include <string>
 
