@@ -23,6 +23,9 @@ using OrvexTest::ScreenPoint;
 
 constexpr int kTicks = 330;
 constexpr float kTickSeconds = 1.0f / 60.0f;
+// A quarter of the blended stride's cycle (between the walk's second and the run's 0.6 s), where
+// the left leg swings widest forward.
+constexpr int kStridingTick = 12;
 // Halfway through the first wave, and halfway through the rest after it.
 constexpr int kWavingTick = 24;
 constexpr int kRestingTick = 78;
@@ -30,9 +33,18 @@ constexpr int kRestingTick = 78;
 constexpr int kHandOverTick = 54;
 constexpr int kLastTick = 320;
 
+// Nearer the camera by its depth below 0.
 ScreenPoint OnScreen(const Vector3f& point) {
-    return OrvexTest::PlanePointOnScreen(point.x, point.y, kAnimatorDemoViewHeight, kAnimatorDemoViewDistance);
+    return OrvexTest::PlanePointOnScreen(point.x, point.y, kAnimatorDemoViewHeight, kAnimatorDemoViewDistance + point.z);
 }
+
+// The point `reach` along a limb hanging from `joint` turned `degrees` about z.
+ScreenPoint AlongLimb(const Vector3f& joint, float degrees, float reach) {
+    const float radians = degrees * 3.14159265f / 180.0f;
+    return OnScreen(joint + Vector3f(std::sin(radians), -std::cos(radians), 0) * reach);
+}
+
+bool LegColour(Pixel p) { return p.r > p.g + 50 && p.g > p.b + 40; }
 
 bool WavingArmColour(Pixel p) { return p.r > p.g + 80 && p.b > p.g + 80; }
 bool MoverColour(Pixel p) { return p.b > p.r + 80 && p.b > p.g + 60; }
@@ -69,7 +81,7 @@ class AnimatorDemoRun : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_Run = new OrvexTest::MotionDemoRun("animator", kTicks,
-                                             std::to_string(kWavingTick) + "," + std::to_string(kHandOverTick) + "," +
+                                             std::to_string(kStridingTick) + "," + std::to_string(kWavingTick) + "," + std::to_string(kHandOverTick) + "," +
                                                  std::to_string(kRestingTick) + "," + std::to_string(kLastTick));
     }
     static void TearDownTestSuite() { delete s_Run; }
@@ -89,7 +101,16 @@ TEST_F(AnimatorDemoRun, TheBlendTreePosesTheLegsBetweenWalkAndRunAtTheMiddleOfSp
     float widest = 0;
     ASSERT_EQ(std::sscanf(log.c_str() + log.find(key) + key.size(), "%f", &widest), 1);
     // Both clips sway in step on the blend's one cycle, so the halfway mix swings halfway.
-    EXPECT_NEAR(widest, kAnimatorDemoWalkSwing + (kAnimatorDemoRunSwing - kAnimatorDemoWalkSwing) * kAnimatorDemoSpeed, 1.5f);
+    const float blended = kAnimatorDemoWalkSwing + (kAnimatorDemoRunSwing - kAnimatorDemoWalkSwing) * kAnimatorDemoSpeed;
+    EXPECT_NEAR(widest, blended, 1.5f);
+    // Drawn so: the leg along the blended swing, neither along the walk's nor along the run's.
+    // The left leg, before the right one.
+    const Vector3f hip = kAnimatorDemoStriderAt + Vector3f(0, kAnimatorDemoHipsHeight, 0) + kAnimatorDemoFigureBones[1].position;
+    const float reach = 0.85f * kAnimatorDemoLegLength;
+    const std::string frame = s_Run->Frame(kStridingTick);
+    EXPECT_GT(CountInSquare(frame, AlongLimb(hip, blended, reach), 1, LegColour), 6);
+    EXPECT_EQ(CountInSquare(frame, AlongLimb(hip, kAnimatorDemoWalkSwing, reach), 1, LegColour), 0);
+    EXPECT_EQ(CountInSquare(frame, AlongLimb(hip, kAnimatorDemoRunSwing, reach), 1, LegColour), 0);
 }
 
 TEST_F(AnimatorDemoRun, TheMaskedArmWavesAndRestsInTurnOnExitTimesAndEachWavesEventReachesTheScript) {
@@ -101,11 +122,8 @@ TEST_F(AnimatorDemoRun, TheMaskedArmWavesAndRestsInTurnOnExitTimesAndEachWavesEv
     for (size_t i = 0; i < waves.size(); ++i) EXPECT_NEAR(waves[i], kAnimatorDemoWaveEventTime + cycle * float(i), 2.0f * kTickSeconds) << i;
     // Raised above the shoulder while it waves, swung back while it rests.
     const Vector3f shoulder = kAnimatorDemoStriderAt + Vector3f(0, kAnimatorDemoHipsHeight + 0.6f, 0);
-    const auto alongArm = [&shoulder](float degrees) {
-        const float radians = degrees * 3.14159265f / 180.0f;
-        return OnScreen(shoulder + Vector3f(std::sin(radians), -std::cos(radians), 0) * (0.75f * kAnimatorDemoArmLength));
-    };
-    const ScreenPoint raised = alongArm(kAnimatorDemoWaveAngle), resting = alongArm(kAnimatorDemoRestAngle);
+    const float reach = 0.75f * kAnimatorDemoArmLength;
+    const ScreenPoint raised = AlongLimb(shoulder, kAnimatorDemoWaveAngle, reach), resting = AlongLimb(shoulder, kAnimatorDemoRestAngle, reach);
     EXPECT_GT(CountInSquare(s_Run->Frame(kWavingTick), raised, 3, WavingArmColour), 8);
     EXPECT_EQ(CountInSquare(s_Run->Frame(kWavingTick), resting, 3, WavingArmColour), 0);
     EXPECT_GT(CountInSquare(s_Run->Frame(kRestingTick), resting, 3, WavingArmColour), 8);
