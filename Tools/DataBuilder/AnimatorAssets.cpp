@@ -1,10 +1,8 @@
 #include "Tools/DataBuilder/AnimatorAssets.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,112 +12,18 @@
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/BlendTree.h"
 #include "Runtime/Animator/HumanBodyTables.h"
-#include "Runtime/Animator/SkeletonPoseBuffers.h"
 #include "Runtime/Animator/StateMachine.h"
 #include "Runtime/Animator/ValueArray.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
-#include "Runtime/Serialize/TransferFunctions.h"
+#include "Tools/DataBuilder/AnimatorBlobBuild.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace kinemar;
-using memory::Allocator;
+using namespace AnimatorBuild;
 namespace Names = AnimatorAssetNames;
 
-using NameTable = std::map<uint32_t, std::string>;
-
-uint32_t Hash(const std::string& name) { return NameHash(name); }
-
-template <class T>
-void Fill(BlobArray<T>& array, const std::vector<T>& values, Allocator& allocator) {
-    T* elements = memory::ConstructArray<T>(allocator, values.size(), SerializeTraits<BlobArray<T>>::Alignment());
-    std::copy(values.begin(), values.end(), elements);
-    array.Set(elements, uint32_t(values.size()));
-}
-
-template <class T>
-void FillRecords(BlobArray<OffsetPtr<T>>& array, const std::vector<T*>& records, Allocator& allocator) {
-    auto* slots = memory::ConstructArray<OffsetPtr<T>>(allocator, records.size());
-    for (size_t i = 0; i < records.size(); ++i) slots[i].Set(records[i]);
-    array.Set(slots, uint32_t(records.size()));
-}
-
-// The bytes a read of the tree takes from its owner: the tree written (which completes any empty
-// record) and read back, both into scratch buffers.
-template <class Tree>
-uint32_t ReadSize(Tree& tree, Allocator& scratch) {
-    dynamic_array<uint8_t> bytes(kMemTempAlloc);
-    {
-        MemoryCacheWriter writer(bytes);
-        BinaryWriteTransfer transfer;
-        transfer.GetCursor().Init(writer);
-        TransferAllocatorScope scope(transfer, scratch);
-        tree.Transfer(transfer);
-        transfer.GetCursor().FinishWriting();
-    }
-    std::unique_ptr<float4[]> buffer(new float4[bytes.size() * 4 / sizeof(float4) + 64]);
-    memory::InPlaceAllocator reading(buffer.get(), (bytes.size() * 4 / sizeof(float4) + 64) * sizeof(float4));
-    MemoryCacheReader reader(bytes);
-    BinaryReadTransfer transfer;
-    transfer.GetCursor().Init(reader, 0, bytes.size());
-    TransferAllocatorScope scope(transfer, reading);
-    memory::Construct<Tree>(reading)->Transfer(transfer);
-    // A chained block serves an allocation only with room for its largest alignment's padding.
-    constexpr uint32_t kAlignmentRoom = 15;
-    return uint32_t(reading.GetUsed()) + kAlignmentRoom;
-}
-
-// A tree laid out by its recipe into the owner's one block, sized for what a read of it takes.
-template <class Tree>
-Tree* BuildInOneBlock(memory::ChainedAllocator& owner, uint32_t& size, Tree* (*build)(Allocator&)) {
-    memory::ChainedAllocator scratch(owner.GetBlockSize());
-    size = ReadSize(*build(scratch), scratch);
-    owner.Reserve(size);
-    return build(owner);
-}
-
 // ---- Skeletons ---------------------------------------------------------------------------
-
-struct Bone {
-    std::string path;
-    int parent;
-    float4 position;
-    int human = -1;  // the human bone it is, -1 for none
-};
-
-xform At(const float4& position) {
-    xform x;
-    x.t = position;
-    return x;
-}
-
-Skeleton* MakeSkeleton(const std::vector<Bone>& bones, Allocator& allocator, const std::vector<Axes>* axes = nullptr) {
-    auto* skeleton = memory::Construct<Skeleton>(allocator);
-    std::vector<Node> nodes;
-    std::vector<uint32_t> ids;
-    for (size_t i = 0; i < bones.size(); ++i) {
-        nodes.push_back({bones[i].parent, axes != nullptr && i < axes->size() ? int32_t(i) : -1});
-        ids.push_back(Hash(bones[i].path));
-    }
-    Fill(skeleton->m_Node, nodes, allocator);
-    Fill(skeleton->m_ID, ids, allocator);
-    if (axes != nullptr) Fill(skeleton->m_AxesArray, *axes, allocator);
-    return skeleton;
-}
-
-SkeletonPose* MakePose(const std::vector<Bone>& bones, Allocator& allocator) {
-    auto* pose = memory::Construct<SkeletonPose>(allocator);
-    std::vector<xform> local;
-    for (const Bone& bone : bones) local.push_back(At(bone.position));
-    Fill(pose->m_X, local, allocator);
-    return pose;
-}
-
-void NameBones(const std::vector<Bone>& bones, NameTable& tos) {
-    for (const Bone& bone : bones) tos.emplace(Hash(bone.path), bone.path);
-}
 
 const std::vector<Bone>& GenericBones() {
     static const std::vector<Bone> bones = {
@@ -133,33 +37,7 @@ const std::vector<Bone>& GenericBones() {
 }
 constexpr int kGenericRootMotionBone = 2;
 
-AvatarConstant* BuildGenericAvatar(Allocator& allocator) {
-    const std::vector<Bone>& bones = GenericBones();
-    auto* avatar = memory::Construct<AvatarConstant>(allocator);
-    avatar->m_AvatarSkeleton.Set(MakeSkeleton(bones, allocator));
-    avatar->m_AvatarSkeletonPose.Set(MakePose(bones, allocator));
-    avatar->m_DefaultPose.Set(MakePose(bones, allocator));
-    std::vector<uint32_t> ids;
-    for (const Bone& bone : bones) ids.push_back(Hash(bone.path));
-    Fill(avatar->m_SkeletonNameIDArray, ids, allocator);
-    // A generic rig: a human without a skeleton.
-    auto* human = memory::Construct<Human>(allocator);
-    human->m_Skeleton.Set(memory::Construct<Skeleton>(allocator));
-    human->m_SkeletonPose.Set(memory::Construct<SkeletonPose>(allocator));
-    human->m_LeftHand.Set(memory::Construct<Hand>(allocator));
-    human->m_RightHand.Set(memory::Construct<Hand>(allocator));
-    avatar->m_Human.Set(human);
-    // Root motion rides the hips: the chain from the root down to them.
-    const std::vector<Bone> chain(bones.begin(), bones.begin() + kGenericRootMotionBone + 1);
-    avatar->m_RootMotionBoneIndex = kGenericRootMotionBone;
-    avatar->m_RootMotionBoneX = At(bones[kGenericRootMotionBone].position);
-    avatar->m_RootMotionSkeleton.Set(MakeSkeleton(chain, allocator));
-    avatar->m_RootMotionSkeletonPose.Set(MakePose(chain, allocator));
-    std::vector<int32_t> chainIndices;
-    for (int i = 0; i <= kGenericRootMotionBone; ++i) chainIndices.push_back(i);
-    Fill(avatar->m_RootMotionSkeletonIndexArray, chainIndices, allocator);
-    return avatar;
-}
+AvatarConstant* BuildGenericRig(Allocator& allocator) { return BuildGenericAvatar(GenericBones(), kGenericRootMotionBone, allocator); }
 
 // The humanoid's bones below the root that both its skeletons start with.
 const std::vector<Bone>& HumanBones() {
@@ -185,71 +63,7 @@ const std::vector<Bone>& HumanBones() {
     return bones;
 }
 
-// Limits of every human node's axes: the hips carry none of their own muscles.
-std::vector<Bone> HumanoidAvatarBones();
-
-// Per node of the human skeleton (its root first, which never turns by muscles).
-std::vector<Axes> HumanAxes() {
-    std::vector<Axes> axes;
-    for (const Bone& bone : HumanoidAvatarBones()) {
-        Axes node;
-        const float reach = bone.human <= 0 ? 0.0f : 0.8f;
-        node.m_Limit.m_Min = {-reach, -0.6f * reach, -0.5f * reach, 0.0f};
-        node.m_Limit.m_Max = {reach, 0.6f * reach, 0.5f * reach, 0.0f};
-        node.m_Length = std::sqrt(bone.position.x * bone.position.x + bone.position.y * bone.position.y);
-        // Legs and arms swing then twist; the spine turns by angles.
-        node.m_Type = bone.human >= 7 && bone.human <= 10 ? 3 : 1;
-        if (bone.path.find("Left") != std::string::npos) node.m_Sgn = {-1.0f, 1.0f, -1.0f, 1.0f};
-        axes.push_back(node);
-    }
-    return axes;
-}
-
-std::vector<Bone> HumanoidAvatarBones() {
-    std::vector<Bone> bones = {{"", -1, {}}};
-    for (Bone bone : HumanBones()) {
-        bone.parent += 1;
-        bones.push_back(bone);
-    }
-    return bones;
-}
-
-AvatarConstant* BuildHumanoidAvatar(Allocator& allocator) {
-    const std::vector<Bone> rig = HumanoidAvatarBones();
-    const std::vector<Axes> axes = HumanAxes();
-    auto* avatar = memory::Construct<AvatarConstant>(allocator);
-    Skeleton* skeleton = MakeSkeleton(rig, allocator);
-    avatar->m_AvatarSkeleton.Set(skeleton);
-    avatar->m_AvatarSkeletonPose.Set(MakePose(rig, allocator));
-    avatar->m_DefaultPose.Set(MakePose(rig, allocator));
-    std::vector<uint32_t> ids;
-    for (const Bone& bone : rig) ids.push_back(Hash(bone.path));
-    Fill(avatar->m_SkeletonNameIDArray, ids, allocator);
-
-    auto* human = memory::Construct<Human>(allocator);
-    Skeleton* humanSkeleton = MakeSkeleton(rig, allocator, &axes);
-    human->m_Skeleton.Set(humanSkeleton);
-    human->m_SkeletonPose.Set(MakePose(rig, allocator));
-    human->m_LeftHand.Set(memory::Construct<Hand>(allocator));
-    human->m_RightHand.Set(memory::Construct<Hand>(allocator));
-    for (size_t i = 0; i < HumanBones().size(); ++i) human->m_HumanBoneIndex.elements[size_t(HumanBones()[i].human)] = int32_t(i + 1);
-    human->m_Scale = HumanBones()[0].position.y;
-    Handle grip;
-    grip.m_X = At({0.0f, -0.05f, 0.05f, 0.0f});
-    grip.m_ParentHumanIndex = 17;
-    grip.m_ID = Hash("RightGrip");
-    Fill(human->m_Handles, {grip}, allocator);
-    avatar->m_Human.Set(human);
-
-    const uint32_t humanCount = humanSkeleton->GetNodeCount(), rigCount = skeleton->GetNodeCount();
-    auto* map = memory::ConstructArray<int32_t>(allocator, humanCount);
-    MapNodesByID(map, *humanSkeleton, *skeleton);
-    avatar->m_HumanSkeletonIndexArray.Set(map, humanCount);
-    auto* reverse = memory::ConstructArray<int32_t>(allocator, rigCount);
-    InvertNodeMap(reverse, map, *humanSkeleton, *skeleton);
-    avatar->m_HumanSkeletonReverseIndexArray.Set(reverse, rigCount);
-    return avatar;
-}
+AvatarConstant* BuildHumanoidRig(Allocator& allocator) { return BuildHumanoidAvatar(HumanBones(), allocator); }
 
 // ---- Muscle clips ------------------------------------------------------------------------
 
@@ -353,25 +167,14 @@ constexpr Parameter kParameters[] = {{Names::kSpeed, kFloatType},
 
 uint32_t ClipID(int clip) { return Hash(Names::kClips[clip]); }
 
-BlendTreeNodeConstant* Leaf(int clip, Allocator& allocator) {
-    BlendTreeNodeConstant* node = CreateBlendTreeNodeConstant(allocator);
-    node->m_ClipID = ClipID(clip);
-    node->m_ClipIndex = uint32_t(clip);
-    node->m_Duration = 1.0f;
-    return node;
-}
+BlendTreeNodeConstant* Leaf(int clip, Allocator& allocator) { return ClipLeaf(ClipID(clip), uint32_t(clip), allocator); }
 
-BlendTreeConstant* Tree(std::vector<BlendTreeNodeConstant*> nodes, Allocator& allocator) {
-    auto* tree = memory::Construct<BlendTreeConstant>(allocator);
-    FillRecords(tree->m_NodeArray, nodes, allocator);
-    return tree;
-}
-
+// A 2-D blend over Speed and Direction.
 BlendTreeNodeConstant* BlendNode(uint32_t type, size_t children, Allocator& allocator) {
     BlendTreeNodeConstant* node = CreateBlendTreeNodeConstant(allocator);
     node->m_BlendType = type;
     node->m_BlendEventID = Hash(Names::kSpeed);
-    if (type != kBlend1d) node->m_BlendEventYID = Hash(Names::kDirection);
+    node->m_BlendEventYID = Hash(Names::kDirection);
     std::vector<uint32_t> indices;
     for (size_t i = 0; i < children; ++i) indices.push_back(uint32_t(i + 1));
     Fill(node->m_ChildIndices, indices, allocator);
@@ -379,11 +182,7 @@ BlendTreeNodeConstant* BlendNode(uint32_t type, size_t children, Allocator& allo
 }
 
 BlendTreeConstant* LocomotionTree(Allocator& allocator) {
-    BlendTreeNodeConstant* root = BlendNode(kBlend1d, 3, allocator);
-    auto* thresholds = memory::Construct<Blend1dDataConstant>(allocator);
-    Fill(thresholds->m_ChildThresholdArray, {0.0f, 1.0f, 2.0f}, allocator);
-    root->m_Blend1dData.Set(thresholds);
-    return Tree({root, Leaf(0, allocator), Leaf(1, allocator), Leaf(2, allocator)}, allocator);
+    return Blend1dTree(Hash(Names::kSpeed), {0.0f, 1.0f, 2.0f}, {Leaf(0, allocator), Leaf(1, allocator), Leaf(2, allocator)}, allocator);
 }
 
 float Angle(const Vector2Pair& from, const Vector2Pair& to) {
@@ -440,34 +239,10 @@ BlendTreeConstant* StrafeTree(uint32_t type, bool withCentre, Allocator& allocat
     root->m_Blend2dData.Set(TwoDimensionalData(type, positions, allocator));
     std::vector<BlendTreeNodeConstant*> nodes = {root};
     for (int clip : clips) nodes.push_back(Leaf(clip, allocator));
-    return Tree(nodes, allocator);
+    return NodeTree(nodes, allocator);
 }
 
-// A state playing one clip, its leaf naming the clip's place in the controller's list.
-BlendTreeConstant* SingleClipTree(int clip, Allocator& allocator) {
-    BlendTreeConstant* tree = CreateSingleClipBlendTree(ClipID(clip), allocator);
-    tree->m_NodeArray[0]->m_ClipIndex = uint32_t(clip);
-    return tree;
-}
-
-ConditionConstant* Condition(ConditionMode mode, const char* parameter, float threshold, Allocator& allocator) {
-    auto* condition = memory::Construct<ConditionConstant>(allocator);
-    condition->m_ConditionMode = mode;
-    condition->m_EventID = parameter != nullptr ? Hash(parameter) : 0;
-    condition->m_EventThreshold = threshold;
-    if (mode == kConditionModeExitTime) condition->m_ExitTime = threshold;
-    return condition;
-}
-
-TransitionConstant* Transition(uint32_t destination, float duration, bool atomic, std::vector<ConditionConstant*> conditions,
-                               Allocator& allocator) {
-    auto* transition = memory::Construct<TransitionConstant>(allocator);
-    FillRecords(transition->m_ConditionConstantArray, conditions, allocator);
-    transition->m_DestinationState = destination;
-    transition->m_TransitionDuration = duration;
-    transition->m_Atomic = atomic;
-    return transition;
-}
+BlendTreeConstant* ClipTree(int clip, Allocator& allocator) { return SingleClipTree(ClipID(clip), uint32_t(clip), allocator); }
 
 enum StateIndex : uint32_t { kIdle, kLocomotion, kStrafe, kJumping, kStateCount };
 constexpr uint32_t kMotionSets = 2;
@@ -478,24 +253,24 @@ std::string StatePath(uint32_t state) { return std::string(kBaseLayer) + "." + N
 StateMachineConstant* BuildStateMachine(Allocator& allocator) {
     using C = ConditionMode;
     std::vector<std::vector<TransitionConstant*>> transitions(kStateCount);
-    transitions[kIdle] = {Transition(kLocomotion, 0.25f, false, {Condition(C::kConditionModeGreater, Names::kSpeed, 0.1f, allocator)}, allocator)};
+    transitions[kIdle] = {Transition(kLocomotion, 0.25f, false, {Condition(C::kConditionModeGreater, Hash(Names::kSpeed), 0.1f, allocator)}, allocator)};
     transitions[kLocomotion] = {
-        Transition(kIdle, 0.25f, false, {Condition(C::kConditionModeLess, Names::kSpeed, 0.1f, allocator)}, allocator),
-        Transition(kStrafe, 0.2f, false, {Condition(C::kConditionModeEquals, Names::kMode, 1.0f, allocator)}, allocator),
-        Transition(kJumping, 0.1f, true, {Condition(C::kConditionModeIfNot, Names::kGrounded, 0.0f, allocator)}, allocator)};
+        Transition(kIdle, 0.25f, false, {Condition(C::kConditionModeLess, Hash(Names::kSpeed), 0.1f, allocator)}, allocator),
+        Transition(kStrafe, 0.2f, false, {Condition(C::kConditionModeEquals, Hash(Names::kMode), 1.0f, allocator)}, allocator),
+        Transition(kJumping, 0.1f, true, {Condition(C::kConditionModeIfNot, Hash(Names::kGrounded), 0.0f, allocator)}, allocator)};
     transitions[kStrafe] = {
-        Transition(kLocomotion, 0.2f, false, {Condition(C::kConditionModeNotEqual, Names::kMode, 1.0f, allocator)}, allocator)};
+        Transition(kLocomotion, 0.2f, false, {Condition(C::kConditionModeNotEqual, Hash(Names::kMode), 1.0f, allocator)}, allocator)};
     transitions[kJumping] = {Transition(kIdle, 0.1f, true,
-                                        {Condition(C::kConditionModeExitTime, nullptr, 0.9f, allocator),
-                                         Condition(C::kConditionModeIf, Names::kGrounded, 0.0f, allocator)},
+                                        {Condition(C::kConditionModeExitTime, 0, 0.9f, allocator),
+                                         Condition(C::kConditionModeIf, Hash(Names::kGrounded), 0.0f, allocator)},
                                         allocator)};
-    TransitionConstant* anyState = Transition(kJumping, 0.1f, true, {Condition(C::kConditionModeIf, Names::kJump, 0.0f, allocator)}, allocator);
+    TransitionConstant* anyState = Transition(kJumping, 0.1f, true, {Condition(C::kConditionModeIf, Hash(Names::kJump), 0.0f, allocator)}, allocator);
     // Motion set 0 plays the base layer, motion set 1 the synced upper-body layer.
     std::vector<std::vector<BlendTreeConstant*>> trees = {
-        {SingleClipTree(0, allocator), nullptr},
+        {ClipTree(0, allocator), nullptr},
         {LocomotionTree(allocator), StrafeTree(kBlend2dFreeformCartesian, false, allocator)},
         {StrafeTree(kBlend2dFreeformDirectional, true, allocator), StrafeTree(kBlend2dSimpleDirectional, true, allocator)},
-        {SingleClipTree(3, allocator), nullptr},
+        {ClipTree(3, allocator), nullptr},
     };
     std::vector<StateConstant*> states;
     for (uint32_t s = 0; s < kStateCount; ++s) {
@@ -585,17 +360,17 @@ AnimatorAssets MakeAnimatorAssets(BuildObjects& objects) {
 
     uint32_t size = 0;
     assets.genericAvatar->SetName("GenericRig");
-    AvatarConstant* generic = BuildInOneBlock(assets.genericAvatar->GetAllocator(), size, BuildGenericAvatar);
+    AvatarConstant* generic = BuildInOneBlock(assets.genericAvatar->GetAllocator(), size, BuildGenericRig);
     assets.genericAvatar->SetAvatarConstant(generic, size);
     NameTable genericNames;
     NameBones(GenericBones(), genericNames);
     assets.genericAvatar->SetTOS(genericNames);
 
     assets.humanoidAvatar->SetName("Humanoid");
-    AvatarConstant* humanoid = BuildInOneBlock(assets.humanoidAvatar->GetAllocator(), size, BuildHumanoidAvatar);
+    AvatarConstant* humanoid = BuildInOneBlock(assets.humanoidAvatar->GetAllocator(), size, BuildHumanoidRig);
     assets.humanoidAvatar->SetAvatarConstant(humanoid, size);
     NameTable humanNames;
-    NameBones(HumanoidAvatarBones(), humanNames);
+    NameBones(UnderRoot(HumanBones()), humanNames);
     assets.humanoidAvatar->SetTOS(humanNames);
 
     std::vector<PPtr<AnimationClip>> clipReferences;

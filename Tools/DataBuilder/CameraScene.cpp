@@ -19,6 +19,7 @@
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Shaders/Material.h"

@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Tools/DataBuilder/AnimatorDemoScene.h"
 #include "Tools/DataBuilder/ClothDemoScene.h"
 #include "Tools/DataBuilder/ComboDemoScene.h"
 #include "Tools/DataBuilder/FlaresDemoScene.h"
@@ -40,7 +41,8 @@ const Demo kDemos[] = {
     {"physics3d", RunPhysics3DDemoDataFolderBuild},
     {"rope", RunRopeDemoDataFolderBuild},
     {"meshkit", RunMeshKitDemoDataFolderBuild},
-    {"cloth", RunClothDemoDataFolderBuild}};
+    {"cloth", RunClothDemoDataFolderBuild},
+    {"animator", RunAnimatorDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
