@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/Graphics/Texture2D.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -11,6 +14,29 @@ constexpr int kConservativeSimplification = 1;
 constexpr float kSpriteDepthExtent = 0.1f;
 constexpr uint32_t kAlwaysDrawnChannels = 0x0D;  // position, colour, first texture coordinate
 constexpr uint32_t kRequestableChannels = 0x22;  // normal, tangent
+
+// The 2-D types of the record as their floats.
+struct SavedVector2 {
+    Vector2f& value;
+    static const char* GetTypeString() { return "Vector2f"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(value.x, "x");
+        transfer.Transfer(value.y, "y");
+    }
+};
+
+struct SavedRect {
+    Rectf& value;
+    static const char* GetTypeString() { return "Rectf"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(value.x, "x");
+        transfer.Transfer(value.y, "y");
+        transfer.Transfer(value.width, "width");
+        transfer.Transfer(value.height, "height");
+    }
+};
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -45,3 +71,40 @@ AABB Sprite::GetBounds(float x, float y) const {
 uint32_t GetSpriteDrawChannels(const ChannelBindingSet& channels) {
     return (channels.usedSources & kRequestableChannels) | kAlwaysDrawnChannels;
 }
+
+void Sprite::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassNamedObject) == nullptr) NamedObject::RegisterClass();
+    Object::RegisterClass(kClassSprite, kClassNamedObject, "Sprite", sizeof(Sprite), &ProduceObject<Sprite>, false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(Sprite, kClassSprite, &Sprite::RegisterClass, nullptr, nullptr, nullptr)
+
+template <class TransferFunction>
+void SpriteVertex::Transfer(TransferFunction& transfer) {
+    transfer.Transfer(position, "pos");
+    SavedVector2 savedUV{uv};
+    transfer.Transfer(savedUV, "uv");
+}
+
+template <class TransferFunction>
+void SpriteRenderData::Transfer(TransferFunction& transfer) {
+    transfer.Transfer(texture, "texture");
+    transfer.Transfer(vertices, "vertices");
+    transfer.Transfer(indices, "indices");
+    transfer.Align();
+}
+
+// The record's fields in their order: rectangle, pivot offset, render data, scale, extrude.
+template <class TransferFunction>
+void Sprite::Transfer(TransferFunction& transfer) {
+    NamedObject::Transfer(transfer);
+    SavedRect rect{m_Rect};
+    transfer.Transfer(rect, "m_Rect");
+    SavedVector2 offset{m_Offset};
+    transfer.Transfer(offset, "m_Offset");
+    transfer.Transfer(m_RenderData, "m_RD");
+    transfer.Transfer(m_PixelsToUnits, "m_PixelsToUnits");
+    transfer.Transfer(m_Extrude, "m_Extrude");
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Sprite)

@@ -50,6 +50,15 @@ int DifferingPixels(const std::string& frameA, const std::string& frameB, const 
     return count;
 }
 
+// Pixels of a colour with red, green and blue from 0 to 1.
+template <class Colour>
+std::function<bool(Pixel)> Coloured(const Colour& colour) {
+    return [=](Pixel p) {
+        const auto near = [](int value, float channel) { return std::abs(value - int(channel * 255)) < 12; };
+        return near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b);
+    };
+}
+
 // The demonstrations' clear colour, (0.12, 0.14, 0.18).
 bool Background(Pixel p) { return std::abs(p.r - 31) < 8 && std::abs(p.g - 36) < 8 && std::abs(p.b - 46) < 8; }
 
@@ -115,6 +124,22 @@ TEST_F(SpritesDemoRun, TheTessellatedPolygonsHolesAndTheSpritesHoleStayEmpty) {
     EXPECT_EQ(CountPixels(frame, outline + Vector2f(30, 0), 2, OutlineColour), 0);
 }
 
+// The sprite renderers' ring, from about 21 to 39 pixels off its centre, shows in each renderer's own
+// tint, which only the sprite batch's vertex colours carry; the texture's clear middle stays clear.
+TEST_F(SpritesDemoRun, TheSpriteBatchDrawsEachRenderersRingInItsTint) {
+    const std::string frame = Frame(30);
+    for (int i = 0; i < kSpritesDemoBatchedSprites; ++i) {
+        const Vector2f centre = SpritesDemoBatchedSpritePoint(i);
+        const auto tint = Coloured(SpritesDemoBatchedSpriteTint(i));
+        EXPECT_GT(CountPixels(frame, centre, 40, tint), 2800) << i;
+        EXPECT_EQ(CountPixels(frame, centre, 12, Background), 25 * 25) << i;
+        // The ring's band, right of the hole, in the tint.
+        EXPECT_EQ(CountPixels(frame, centre + Vector2f(30, 0), 3, tint), 49) << i;
+    }
+    // Each ring keeps to its own tint: the next one's never shows in it.
+    EXPECT_EQ(CountPixels(frame, SpritesDemoBatchedSpritePoint(0), 40, Coloured(SpritesDemoBatchedSpriteTint(1))), 0);
+}
+
 // The context is lost at tick 150; frames are presented on even ticks.
 class ProceduralDemoRun : public RendererDemoRun {
 protected:
@@ -160,13 +185,6 @@ class VectorLinesDemoRun : public RendererDemoRun {
 protected:
     static void SetUpTestSuite() { Play("vectorlines", "40"); }
 };
-
-std::function<bool(Pixel)> Coloured(const VectorLinesDemoColour& colour) {
-    return [=](Pixel p) {
-        const auto near = [](int value, float channel) { return std::abs(value - int(channel * 255)) < 12; };
-        return near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b);
-    };
-}
 
 // Where a point of the scene shows: the view looks along +z from 10 units in front of the origin
 // with a 60 degree field on the 320x480 screen.
