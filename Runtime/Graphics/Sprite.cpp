@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Serialize/Vector2fTransfer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -14,29 +15,6 @@ constexpr int kConservativeSimplification = 1;
 constexpr float kSpriteDepthExtent = 0.1f;
 constexpr uint32_t kAlwaysDrawnChannels = 0x0D;  // position, colour, first texture coordinate
 constexpr uint32_t kRequestableChannels = 0x22;  // normal, tangent
-
-// The 2-D types of the record as their floats.
-struct SavedVector2 {
-    Vector2f& value;
-    static const char* GetTypeString() { return "Vector2f"; }
-    template <class TransferFunction>
-    void Transfer(TransferFunction& transfer) {
-        transfer.Transfer(value.x, "x");
-        transfer.Transfer(value.y, "y");
-    }
-};
-
-struct SavedRect {
-    Rectf& value;
-    static const char* GetTypeString() { return "Rectf"; }
-    template <class TransferFunction>
-    void Transfer(TransferFunction& transfer) {
-        transfer.Transfer(value.x, "x");
-        transfer.Transfer(value.y, "y");
-        transfer.Transfer(value.width, "width");
-        transfer.Transfer(value.height, "height");
-    }
-};
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -82,8 +60,7 @@ ORVEX_REGISTER_CLASS_CALLBACKS(Sprite, kClassSprite, &Sprite::RegisterClass, nul
 template <class TransferFunction>
 void SpriteVertex::Transfer(TransferFunction& transfer) {
     transfer.Transfer(position, "pos");
-    SavedVector2 savedUV{uv};
-    transfer.Transfer(savedUV, "uv");
+    transfer.Transfer(uv, "uv");
 }
 
 template <class TransferFunction>
@@ -98,10 +75,8 @@ void SpriteRenderData::Transfer(TransferFunction& transfer) {
 template <class TransferFunction>
 void Sprite::Transfer(TransferFunction& transfer) {
     NamedObject::Transfer(transfer);
-    SavedRect rect{m_Rect};
-    transfer.Transfer(rect, "m_Rect");
-    SavedVector2 offset{m_Offset};
-    transfer.Transfer(offset, "m_Offset");
+    transfer.Transfer(m_Rect, "m_Rect");
+    transfer.Transfer(m_Offset, "m_Offset");
     transfer.Transfer(m_RenderData, "m_RD");
     transfer.Transfer(m_PixelsToUnits, "m_PixelsToUnits");
     transfer.Transfer(m_Extrude, "m_Extrude");

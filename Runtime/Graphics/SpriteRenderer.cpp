@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Serialize/SerializedColor.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -69,19 +70,6 @@ uint8_t PackChannel(float value) {
 }
 
 float SpriteGammaToLinear(float value) { return value < 1 ? GammaToLinearSpace(value) : value; }
-
-// The tint as its four floats.
-struct SavedColor {
-    ColorRGBAf& value;
-    static const char* GetTypeString() { return "ColorRGBA"; }
-    template <class TransferFunction>
-    void Transfer(TransferFunction& transfer) {
-        transfer.Transfer(value.r, "r");
-        transfer.Transfer(value.g, "g");
-        transfer.Transfer(value.b, "b");
-        transfer.Transfer(value.a, "a");
-    }
-};
 
 bool SpriteRendererLocalBounds(GameObject& gameObject, AABB& bounds) {
     auto* renderer = static_cast<SpriteRenderer*>(gameObject.QueryComponentExactClassID(kClassSpriteRenderer));
@@ -202,7 +190,7 @@ template <class TransferFunction>
 void SpriteRenderer::Transfer(TransferFunction& transfer) {
     Renderer::Transfer(transfer);
     transfer.Transfer(m_Sprite, "m_Sprite");
-    SavedColor color{m_Color};
+    SerializedColor color{m_Color};
     transfer.Transfer(color, "m_Color");
 }
 

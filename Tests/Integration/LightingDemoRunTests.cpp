@@ -142,9 +142,10 @@ constexpr ScreenPoint kLampHalo{90, 170}, kBeaconHalo{275, 205}, kSky{300, 60}, 
 constexpr ScreenPoint kFlareElement{190, 265}, kGreenBlock{150, 270}, kRedBlock{30, 280}, kMiddle{160, 240}, kCorner{20, 20};
 // Where the screen hides the second lamp.
 constexpr ScreenPoint kHiddenLamp{260, 152};
-// The white sun far up the sky, its flare's glow round it and the flare's small element a third of
-// the way to the middle of the view.
-constexpr ScreenPoint kSun{60, 50}, kSunGlow{60, 80}, kSunElement{95, 116};
+// The white sun far up the sky and its flare's glow above and left of it, away from the lamp's; the
+// flare's small element a third of the way to the middle of the view, over the lamp's faint glow,
+// and that glow on either side of it.
+constexpr ScreenPoint kSun{60, 50}, kSunGlow[] = {{60, 20}, {30, 50}}, kSunElement{95, 116}, kBesideTheSunElement[] = {{80, 116}, {110, 116}};
 
 const DemoPlay& FlaresPlayed() {
     std::string captures;
@@ -209,7 +210,8 @@ TEST(LightsDemoRun, TheVertexLitPathLightsTheFloorAtItsCornersWithoutShadows) {
 }
 
 // Only the plate's lightmap, through its second texture coordinates and its part of the lightmap,
-// draws the band: every light lights the flat plate evenly.
+// draws the band: every light lights the flat plate evenly. The sun is baked into the lightmap, so
+// it lights the floor beside the plate in real time and never the plate's band.
 TEST(LightsDemoRun, TheLightmappedPlateShowsItsBakedLightBesideTheDynamicFloorInEachPath) {
     using namespace ORVEX_FILE_ID;
     for (const int tick : {kForwardTick, kVertexLitTick, kPrePassTick}) {
@@ -217,9 +219,10 @@ TEST(LightsDemoRun, TheLightmappedPlateShowsItsBakedLightBesideTheDynamicFloorIn
         ASSERT_TRUE(frame.Read()) << tick;
         for (const ScreenPoint glow : kPlateGlow) {
             EXPECT_GT(frame.Brightness(glow), frame.Brightness(kPlateBand) + 250) << glow.x << " at tick " << tick;
-            // Warmer than the floor the lights reach in real time.
-            EXPECT_LT(frame.Blueness(glow), frame.Blueness(kBesideThePlate) - 40) << glow.x << " at tick " << tick;
+            // The lightmap's warm light, over what the real-time lights add to the band.
+            EXPECT_LT(frame.Blueness(glow), frame.Blueness(kPlateBand) - 40) << glow.x << " at tick " << tick;
         }
+        EXPECT_LT(frame.Brightness(kPlateBand) + 250, frame.Brightness(kBesideThePlate)) << tick;
     }
 }
 
@@ -263,8 +266,9 @@ TEST(FlaresDemoRun, TheSunShowsTheFlareOfItsDirectionalLight) {
     const Frame frame = FlaresPlayed().At(kNoEffectTick);
     ASSERT_TRUE(frame.Read());
     EXPECT_GT(frame.Brightness(kSun), 700);
-    EXPECT_GT(frame.Brightness(kSunGlow), frame.Brightness(kSky) + 150);
-    EXPECT_GT(frame.Brightness(kSunElement), frame.Brightness(kSky) + 60);
+    for (const ScreenPoint glow : kSunGlow) EXPECT_GT(frame.Brightness(glow), frame.Brightness(kSky) + 60) << glow.x << "," << glow.y;
+    for (const ScreenPoint beside : kBesideTheSunElement)
+        EXPECT_GT(frame.Brightness(kSunElement), frame.Brightness(beside) + 150) << beside.x << "," << beside.y;
 }
 
 TEST(FlaresDemoRun, EachImageEffectChangesTheFrameAsItShould) {

@@ -35,8 +35,9 @@ struct Looks {
     Material* block = nullptr;
 };
 
-// The baked plate: a lightmapped panel on the floor in front of the blocks, lit only by its
-// lightmap's right half, a warm glow with a dark band baked across its middle.
+// The baked plate: a lightmapped panel on the floor in front of the blocks showing its lightmap's
+// right half, a warm glow with a dark band baked across its middle. The sun is baked into it, so it
+// lights the plate only through the lightmap.
 const Vector3f kPlateAt(0, 0.02f, -6);
 constexpr float kPlateWidth = 3.0f, kPlateDepth = 1.5f;
 constexpr int kLightmapWidth = 32, kLightmapHeight = 8;
@@ -117,6 +118,8 @@ Light* AddLight(SceneBuild& scene, const char* name, int type, const Vector3f& a
 bool AddLights(SceneBuild& scene, Light& sun) {
     sun.SetIntensity(0.45f);
     sun.SetShadows(Shadows(kShadowSoft));
+    // Baked (with the default lightmapping mode): in real time it lights the dynamic objects alone.
+    sun.SetActuallyLightmapped(true);
     Light* spot = AddLight(scene, "SpotLight", kLightSpot, Vector3f(0, 7, 3), Vector3f(0, -1, 0), ColorRGBAf(1.0f, 0.85f, 0.6f, 1), 2.5f);
     Light* point = AddLight(scene, "PointLight", kLightPoint, Vector3f(5, 2.5f, -2), Vector3f(0, -1, 0), ColorRGBAf(0.6f, 0.8f, 1.0f, 1), 1.6f);
     if (spot == nullptr || point == nullptr) return false;
