@@ -32,6 +32,8 @@ struct DemoAssets {
     // A material of `shader` with `colour` in its colour property; null, logged, when it cannot be made.
     Material* Colour(BuildObjects& objects, const char* name, const ColorRGBAf& colour);
     Material* Tint(BuildObjects& objects, const char* name, const ColorRGBAf& colour);
+    // An empty mesh that a script fills as the level plays; null when it cannot be made.
+    Mesh* Empty(BuildObjects& objects, const char* name);
 };
 
 // Unlit: the material's main texture as it is ("white" without one), so that the frames show its pixels.

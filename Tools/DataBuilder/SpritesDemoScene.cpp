@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Graphics/SpriteOutline.h"
