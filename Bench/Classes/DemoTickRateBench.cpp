@@ -78,7 +78,8 @@ void BM_DemoTicks(benchmark::State& state, const std::string& folder) {
 }
 
 // The folders under the demonstrations' data, by name; a demonstration is measured once it is listed.
-constexpr const char* kDemos[] = {"lights", "flares", "terrain", "sprites", "procedural", "vectorlines", "physics2d", "physics3d", "rope"};
+constexpr const char* kDemos[] = {"lights", "flares", "terrain", "sprites", "procedural", "vectorlines",
+                                  "physics2d", "physics3d", "rope", "meshkit"};
 
 const bool s_Registered = [] {
     for (const char* demo : kDemos) {

@@ -145,7 +145,8 @@ constexpr ScreenPoint kHiddenLamp{260, 152};
 // The white sun far up the sky and its flare's glow above and left of it, away from the lamp's; the
 // flare's small element a third of the way to the middle of the view, over the lamp's faint glow,
 // and that glow on either side of it.
-constexpr ScreenPoint kSun{60, 50}, kSunGlow[] = {{60, 20}, {30, 50}}, kSunElement{95, 116}, kBesideTheSunElement[] = {{80, 116}, {110, 116}};
+constexpr ScreenPoint kSun{60, 50}, kSunGlow[] = {{60, 20}, {30, 50}};
+constexpr ScreenPoint kSunElement{95, 116}, kBesideTheSunElement[] = {{80, 116}, {110, 116}};
 
 const DemoPlay& FlaresPlayed() {
     std::string captures;
