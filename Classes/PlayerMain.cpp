@@ -26,6 +26,7 @@
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Graphics/SubstanceSystem.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
@@ -151,6 +152,8 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
                               : virtualClock         ? kHeadlessStartTime
                                                      : CurrentWallClockSeconds();
     GetDevice().Start(profile, virtualClock, startTime, options.seed);
+    // The procedural worker keeps step with the clock's ticks.
+    SetSubstanceLockstep(virtualClock);
     InstallDeviceGUIDGenerator();
     SetShellMaxGLESLevel(options.glesLevel);
     if (!SetUpFolders(options, dataFolder)) return 1;

@@ -1,9 +1,9 @@
 #include "Runtime/Camera/Flare.h"
 
-#include "Runtime/Camera/SerializedColor.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/GfxDevice/Texture.h"
+#include "Runtime/Serialize/SerializedColor.h"
 
 void Flare::Reset() {
     NamedObject::Reset();

@@ -17,6 +17,7 @@ namespace { namespace ORVEX_FILE_ID {
 SubstanceSystem* s_System = nullptr;
 
 constexpr double kPollSeconds = 0.001;
+std::atomic<bool> s_Lockstep{false};
 
 bool BelongsToMaterial(const ProceduralMaterial* material, const void* owner) { return material == owner; }
 
@@ -287,6 +288,7 @@ void SubstanceSystem::FrameUpdate(bool cancelQueued) {
         const std::vector<ProceduralMaterial*> animated = m_Animated;
         for (ProceduralMaterial* material : animated) material->UpdateAnimation(now);
     }
+    if (s_Lockstep.load(std::memory_order_acquire) && !cancelQueued) FinishWorkBeforeCompletion();
     for (int uploads = 0; uploads < kUploadsPerFrame; ++uploads) {
         GenerationJob* job = nullptr;
         {
@@ -306,6 +308,22 @@ void SubstanceSystem::FrameUpdate(bool cancelQueued) {
         m_QueuedCount.store(0);
     }
 }
+
+bool SubstanceSystem::HasWorkBeforeCompletion() {
+    Mutex::AutoLock linkLock(m_LinkMutex);
+    Mutex::AutoLock queueLock(m_QueueMutex);
+    return GetLinkWaitingCount() != 0 || !m_Queue.empty() || m_HasCurrentJob.load(std::memory_order_acquire);
+}
+
+void SubstanceSystem::FinishWorkBeforeCompletion() {
+    while (HasWorkBeforeCompletion()) {
+        int idle = 0;
+        if (m_WakeFlag.compare_exchange_strong(idle, 1, std::memory_order_seq_cst)) m_WakeSemaphore.Signal();
+        Thread::Sleep(ORVEX_FILE_ID::kPollSeconds);
+    }
+}
+
+void SetSubstanceLockstep(bool lockstep) { ORVEX_FILE_ID::s_Lockstep.store(lockstep, std::memory_order_release); }
 
 bool SubstanceSystem::HasNoWork() const {
     return GetLinkWaitingCount() == 0 && GetStagedCount() == 0 && GetQueuedCount() == 0 && GetCompletedCount() == 0 &&

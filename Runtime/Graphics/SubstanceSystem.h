@@ -41,6 +41,11 @@ struct ProgressCounter {
 // 64, 128 and 256 MiB for levels 0 to 2, 0 (no limit) for level 3, 1 byte for any other level.
 uint32_t BudgetForLevel(int level);
 
+// On the player's virtual clock every frame update waits, before its uploads, until the worker has
+// linked and computed what waits: each run shows the same images on the same ticks, however the
+// threads are scheduled. Off by default.
+void SetSubstanceLockstep(bool lockstep);
+
 class SubstanceSystem {
 public:
     // Uploads per frame: the worker's round of 40, plus one.
@@ -107,6 +112,10 @@ private:
     void Forget(bool (*belongs)(const ProceduralMaterial*, const void*), const void* owner,
                 bool (*shares)(const ProceduralMaterial* current, const void* owner));
     bool IsOnLinkList(const ProceduralMaterial* material);
+    // Links, queued jobs or a running one (under the link and queue mutexes, which the worker
+    // holds while it moves a material or a job on).
+    bool HasWorkBeforeCompletion();
+    void FinishWorkBeforeCompletion();
 
     PkContext* m_Context = nullptr;
     std::map<uint32_t, ProceduralTexture*> m_OutputMap;

@@ -1,7 +1,6 @@
 #include "Runtime/IMGUI/GUITexture.h"
 
 #include "Runtime/Camera/DeviceMatrixScope.h"
-#include "Runtime/Camera/SerializedColor.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -11,6 +10,7 @@
 #include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/IMGUI/DrawGUITexture.h"
+#include "Runtime/Serialize/SerializedColor.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/LineStrip.h"

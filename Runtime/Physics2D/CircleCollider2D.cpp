@@ -8,7 +8,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/Library/p2CircleShape.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
-#include "Runtime/Physics2D/Vector2fTransfer.h"
+#include "Runtime/Serialize/Vector2fTransfer.h"
 #include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {

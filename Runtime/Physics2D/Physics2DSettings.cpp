@@ -10,8 +10,8 @@
 #include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
-#include "Runtime/Physics2D/Vector2fTransfer.h"
 #include "Runtime/Serialize/TransferNameRegistry.h"
+#include "Runtime/Serialize/Vector2fTransfer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -7,7 +7,7 @@
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Graphics/SpriteRenderer.h"
-#include "Runtime/Physics2D/Vector2fTransfer.h"
+#include "Runtime/Serialize/Vector2fTransfer.h"
 #include "Runtime/Shaders/Renderer.h"
 
 void PolygonCollider2D::Reset() {

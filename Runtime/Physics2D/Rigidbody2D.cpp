@@ -19,7 +19,7 @@
 #include "Runtime/Physics2D/Physics2DManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
-#include "Runtime/Physics2D/Vector2fTransfer.h"
+#include "Runtime/Serialize/Vector2fTransfer.h"
 
 // The animator's root-motion record: the fields read here, in its order.
 struct AnimatorMoveBuiltin {

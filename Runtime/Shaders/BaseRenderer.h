@@ -62,6 +62,8 @@ public:
     // -1 and indices above 255 store "none"; the latter is an error.
     void SetLightmapIndexChecked(int index);
     const Vector4f& GetLightmapTilingOffset() const { return m_LightmapTilingOffset; }
+    // Scale x, y and offset x, y of the lightmap's part the renderer uses.
+    void SetLightmapTilingOffset(const Vector4f& tilingOffset) { m_LightmapTilingOffset = tilingOffset; }
     bool GetCastShadows() const { return m_CastShadows; }
     void SetCastShadows(bool cast) { m_CastShadows = cast; }
     bool GetReceiveShadows() const { return m_ReceiveShadows; }

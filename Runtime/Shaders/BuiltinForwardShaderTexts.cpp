@@ -190,14 +190,22 @@ std::string DiffuseShader() {
         "vec3 p = (_Object2World * _glesVertex).xyz; vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);\n"
         "worldPos = p; shadowCoord = _World2Shadow * vec4(p, 1.0);\n";
     const std::string shadowed = "mediump vec2 uv; lowp vec3 light; highp vec3 worldPos; highp vec4 shadowCoord;";
+    // A lightmapped object takes its lightmap (doubled) in place of the ambient colour and the main
+    // light, which the lightmap holds.
+    std::vector<std::vector<std::string>> baseVariants = ShadowVariants(false);
+    baseVariants.push_back({"LIGHTMAP_ON"});
     const std::string base = Programs(
-        shadowed + " lowp vec3 ambient;",
-        common + "uniform vec4 _LightColor0; uniform vec4 glstate_lightmodel_ambient;\nvoid main() {\n" + uvAndPosition +
+        shadowed + " lowp vec3 ambient; mediump vec2 lightmapUV;",
+        common + "uniform vec4 _LightColor0; uniform vec4 glstate_lightmodel_ambient;\n"
+                 "#ifdef LIGHTMAP_ON\nattribute vec4 _glesMultiTexCoord1; uniform vec4 orvex_LightmapST;\n#endif\nvoid main() {\n" +
+            uvAndPosition +
             "ambient = glstate_lightmodel_ambient.rgb * 2.0;\n"
-            "light = _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz)); }",
-        std::string(kShadowReceiving) + kLitFragment +
-            "gl_FragColor = vec4(albedo.rgb * (ambient + light * SampleShadow(shadowCoord, worldPos)), albedo.a); }",
-        ShadowVariants(false));
+            "light = _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz));\n"
+            "#ifdef LIGHTMAP_ON\nlightmapUV = _glesMultiTexCoord1.xy * orvex_LightmapST.xy + orvex_LightmapST.zw;\n#endif\n}",
+        std::string(kShadowReceiving) + "#ifdef LIGHTMAP_ON\nuniform sampler2D orvex_Lightmap;\n#endif\n" + kLitFragment +
+            "#ifdef LIGHTMAP_ON\ngl_FragColor = vec4(albedo.rgb * texture2D(orvex_Lightmap, lightmapUV).rgb * 2.0, albedo.a);\n"
+            "#else\ngl_FragColor = vec4(albedo.rgb * (ambient + light * SampleShadow(shadowCoord, worldPos)), albedo.a);\n#endif\n}",
+        baseVariants);
     // A spot light's matrix projects onto its cookie: in front of the light and inside the cone,
     // the cookie at xy / w + 0.5 shapes the light; elsewhere it is dark.
     const std::string additive = Programs(

@@ -13,7 +13,7 @@
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/GeometryTransferTraits.h"
-#include "Runtime/Physics2D/Vector2fTransfer.h"
+#include "Runtime/Serialize/Vector2fTransfer.h"
 #include "Runtime/Serialize/PPtrSerializeTraits.h"
 #include "Runtime/Terrain/TerrainTransferTraits.h"
 

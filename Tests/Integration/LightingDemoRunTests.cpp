@@ -120,6 +120,11 @@ constexpr ScreenPoint kSpotPool{160, 210}, kPointPool{290, 330}, kPointPoolEdge{
 // Inside the square round the spot light's cone but outside the cone, where only the sun lights the floor.
 constexpr ScreenPoint kBesideTheCone[] = {{245, 150}, {75, 150}};
 
+// The lightmapped plate on the floor before the blocks: its baked glow on either side of the dark band
+// baked across its middle, and the dynamic floor beside it.
+constexpr ScreenPoint kPlateGlow[] = {{130, 403}, {190, 403}};
+constexpr ScreenPoint kPlateBand{160, 403}, kBesideThePlate{95, 403};
+
 const DemoPlay& LightsPlayed() {
     static const DemoPlay played("lights", kLightsRunTicks, std::to_string(kForwardTick) + "," + std::to_string(kVertexLitTick) + "," +
                                                                 std::to_string(kPrePassTick));
@@ -137,6 +142,11 @@ constexpr ScreenPoint kLampHalo{90, 170}, kBeaconHalo{275, 205}, kSky{300, 60}, 
 constexpr ScreenPoint kFlareElement{190, 265}, kGreenBlock{150, 270}, kRedBlock{30, 280}, kMiddle{160, 240}, kCorner{20, 20};
 // Where the screen hides the second lamp.
 constexpr ScreenPoint kHiddenLamp{260, 152};
+// The white sun far up the sky and its flare's glow above and left of it, away from the lamp's; the
+// flare's small element a third of the way to the middle of the view, over the lamp's faint glow,
+// and that glow on either side of it.
+constexpr ScreenPoint kSun{60, 50}, kSunGlow[] = {{60, 20}, {30, 50}};
+constexpr ScreenPoint kSunElement{95, 116}, kBesideTheSunElement[] = {{80, 116}, {110, 116}};
 
 const DemoPlay& FlaresPlayed() {
     std::string captures;
@@ -200,6 +210,23 @@ TEST(LightsDemoRun, TheVertexLitPathLightsTheFloorAtItsCornersWithoutShadows) {
     EXPECT_GT(vertexLit.ChangedPixels(forward), 2000);
 }
 
+// Only the plate's lightmap, through its second texture coordinates and its part of the lightmap,
+// draws the band: every light lights the flat plate evenly. The sun is baked into the lightmap, so
+// it lights the floor beside the plate in real time and never the plate's band.
+TEST(LightsDemoRun, TheLightmappedPlateShowsItsBakedLightBesideTheDynamicFloorInEachPath) {
+    using namespace ORVEX_FILE_ID;
+    for (const int tick : {kForwardTick, kVertexLitTick, kPrePassTick}) {
+        const Frame frame = LightsPlayed().At(tick);
+        ASSERT_TRUE(frame.Read()) << tick;
+        for (const ScreenPoint glow : kPlateGlow) {
+            EXPECT_GT(frame.Brightness(glow), frame.Brightness(kPlateBand) + 250) << glow.x << " at tick " << tick;
+            // The lightmap's warm light, over what the real-time lights add to the band.
+            EXPECT_LT(frame.Blueness(glow), frame.Blueness(kPlateBand) - 40) << glow.x << " at tick " << tick;
+        }
+        EXPECT_LT(frame.Brightness(kPlateBand) + 250, frame.Brightness(kBesideThePlate)) << tick;
+    }
+}
+
 TEST(LightsDemoRun, ASecondRunDrawsTheSameFrames) {
     using namespace ORVEX_FILE_ID;
     const DemoPlay again("lights", kForwardTick + 2, std::to_string(kForwardTick));
@@ -231,6 +258,18 @@ TEST(FlaresDemoRun, TheLampShowsItsHaloAndFlareTheBeaconItsHaloAndTheHiddenLampN
     EXPECT_GT(frame.At(kFlareElement).r, 180);
     // Behind the screen, the second lamp's flare is not drawn over it: the screen keeps its dim grey.
     EXPECT_LT(frame.Brightness(kHiddenLamp), 150);
+}
+
+// The sun is an object, not a light: its flare is the infinite one of the directional light along
+// its direction, which lights nothing.
+TEST(FlaresDemoRun, TheSunShowsTheFlareOfItsDirectionalLight) {
+    using namespace ORVEX_FILE_ID;
+    const Frame frame = FlaresPlayed().At(kNoEffectTick);
+    ASSERT_TRUE(frame.Read());
+    EXPECT_GT(frame.Brightness(kSun), 700);
+    for (const ScreenPoint glow : kSunGlow) EXPECT_GT(frame.Brightness(glow), frame.Brightness(kSky) + 60) << glow.x << "," << glow.y;
+    for (const ScreenPoint beside : kBesideTheSunElement)
+        EXPECT_GT(frame.Brightness(kSunElement), frame.Brightness(beside) + 150) << beside.x << "," << beside.y;
 }
 
 TEST(FlaresDemoRun, EachImageEffectChangesTheFrameAsItShould) {

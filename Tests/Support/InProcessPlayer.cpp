@@ -22,6 +22,7 @@
 #include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/EngineLibrary.h"
+#include "Runtime/Graphics/SubstanceSystem.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -55,6 +56,7 @@ bool StartPlayerInProcess(OrvexAppController& controller, const std::string& dat
     SetAudioOutputSettings(audio);
     HeadlessDevice& device = GetDevice();
     device.Start(PlayerDevice(gles), true, 0, 0);
+    SetSubstanceLockstep(true);
     InstallDeviceGUIDGenerator();
     SetShellMaxGLESLevel(gles);
     const std::string& home = PlayerHome();

@@ -90,6 +90,16 @@ Mesh* MakeRingMesh(BuildObjects& objects) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+std::string DemoUnlitTextureShaderText() {
+    return "Shader \"Demo/Unlit Texture\" {\nProperties {\n    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n"
+           "    Tags { \"RenderType\" = \"Opaque\" }\n    Pass {\n        Lighting Off\n" +
+           BuiltinPassPrograms("mediump vec2 uv;",
+                               "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0;\nuniform mat4 glstate_matrix_mvp;\n"
+                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                               "uniform sampler2D _MainTex;\nvoid main() { gl_FragColor = vec4(texture2D(_MainTex, uv).rgb, 1.0); }") +
+           "\n    }\n}\nFallback Off\n}\n";
+}
+
 Quaternionf DemoLookAlong(const Vector3f& direction) {
     Quaternionf rotation;
     // Straight up or down, the view's top faces +Z.

@@ -1,6 +1,7 @@
 // What the demonstration folders share: a cube to build every shape from, flat "Diffuse" colours,
 // a see-through tint for rings and ribbons, and a lit view looking at the stage.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "Runtime/Core/Math/ColorRGBA.h"
@@ -35,6 +36,8 @@ struct DemoAssets {
     Mesh* Empty(BuildObjects& objects, const char* name);
 };
 
+// Unlit: the material's main texture as it is ("white" without one), so that the frames show its pixels.
+std::string DemoUnlitTextureShaderText();
 // The cube, the ring, the tint shader and the build's "Diffuse"; `ok` false, logged, when one is missing.
 DemoAssets MakeDemoAssets(BuildObjects& objects, const BuildObjectTable& table, bool& ok);
 // Places the assets made so far in level 0's shared assets from `firstPathID` on, preloaded with the level.

@@ -14,9 +14,12 @@
 #include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
@@ -35,26 +38,78 @@ constexpr int kOneCellLayout = 2;
 // Enough to spread the halos' light over the blocks without washing them out.
 constexpr float kGlowStrength = 0.5f;
 
-// A glow on the lamp, a faint small one on the way to the middle of the view and one past it, as
-// far beyond the middle as the lamp is halfway to it.
-Flare* MakeFlare(BuildObjects& objects, std::vector<Object*>& made) {
-    Texture2D* texture = MakeSoftDiscTexture(objects, "FlareGlow", kFlareTextureSize, true);
-    Flare* flare = texture != nullptr ? objects.Make<Flare>(kClassFlare) : nullptr;
+// The view looks down at the blocks from above and behind them.
+const Vector3f kEye(0, 3, -4), kLookAt(0, 1, 4);
+// The sun: a white block far up the sky to the left of the view, along this direction from the eye.
+const Vector3f kSunDirection(-0.24f, 0.2f, 1.08f);
+constexpr float kSunDistance = 40.0f, kSunSide = 2.0f;
+
+struct FlareElementLook {
+    float position, size;
+    ColorRGBAf colour;
+};
+
+// Elements of the one texture, tinted by the light's colour.
+Flare* MakeFlare(BuildObjects& objects, std::vector<Object*>& made, Texture2D& texture, const char* name,
+                 const std::vector<FlareElementLook>& looks) {
+    Flare* flare = objects.Make<Flare>(kClassFlare);
     if (flare == nullptr) return nullptr;
-    flare->SetName("LampFlare");
-    flare->SetTexture(texture);
+    flare->SetName(name);
+    flare->SetTexture(&texture);
     flare->SetTextureLayout(kOneCellLayout);
-    std::vector<FlareElement> elements(3);
-    const float positions[] = {0.0f, 0.75f, 1.5f}, sizes[] = {40.0f, 10.0f, 16.0f};
+    std::vector<FlareElement> elements(looks.size());
     for (size_t i = 0; i < elements.size(); ++i) {
-        elements[i].m_Position = positions[i];
-        elements[i].m_Size = sizes[i];
+        elements[i].m_Position = looks[i].position;
+        elements[i].m_Size = looks[i].size;
+        elements[i].m_Color = looks[i].colour;
     }
-    elements[1].m_Color = ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f);
     flare->SetElements(elements);
-    made.push_back(texture);
     made.push_back(flare);
     return flare;
+}
+
+struct Flares {
+    Flare* lamp = nullptr;
+    Flare* sun = nullptr;
+};
+
+// The lamp's: a glow on the lamp, a faint small one on the way to the middle of the view and one past
+// it, as far beyond the middle as the lamp is halfway to it. The sun's: a glow round the sun and a
+// faint small one a third of the way to the middle.
+Flares MakeFlares(BuildObjects& objects, std::vector<Object*>& made) {
+    Texture2D* texture = MakeSoftDiscTexture(objects, "FlareGlow", kFlareTextureSize, true);
+    if (texture == nullptr) return {};
+    made.push_back(texture);
+    const ColorRGBAf white(1, 1, 1, 1), faint(0.5f, 0.5f, 0.5f, 1);
+    return {MakeFlare(objects, made, *texture, "LampFlare", {{0.0f, 40.0f, white}, {0.75f, 10.0f, faint}, {1.5f, 16.0f, white}}),
+            MakeFlare(objects, made, *texture, "SunFlare", {{0.0f, 12.0f, white}, {0.35f, 4.0f, faint}})};
+}
+
+// A white block that lights nothing, far off: its flare is an infinite one, of a directional light
+// on it along its direction towards the view that lights nothing either (its culling mask is empty).
+bool AddSun(SceneBuild& scene, const DemoAssets& assets, Material& white, Flare& flare) {
+    const Vector3f direction = Normalize(kSunDirection);
+    GameObject* sun = AddDemoBlock(scene, assets, nullptr, "Sun", kEye + direction * kSunDistance, Vector3f(kSunSide, kSunSide, kSunSide), white);
+    Light* light = sun != nullptr ? scene.AddComponent<Light>(*sun, kClassLight) : nullptr;
+    if (light == nullptr) return false;
+    sun->GetTransformPtr()->SetLocalRotation(DemoLookAlong(-direction));
+    light->SetType(kLightDirectional);
+    light->SetColor(ColorRGBAf(1.0f, 0.9f, 0.7f, 1));
+    light->SetCullingMask(0);
+    light->SetFlare(&flare);
+    return true;
+}
+
+// The unlit shader's white, as bright as the frame goes.
+Material* MakeWhite(BuildObjects& objects, std::vector<Object*>& made) {
+    Shader* unlit = objects.Make<Shader>(kClassShader);
+    Material* white = unlit != nullptr ? objects.Make<Material>(kClassMaterial) : nullptr;
+    if (white == nullptr) return nullptr;
+    unlit->SetScript(DemoUnlitTextureShaderText());
+    white->SetName("SunWhite");
+    white->SetShader(unlit);
+    made.insert(made.end(), {unlit, white});
+    return white;
 }
 
 Light* AddPointLight(SceneBuild& scene, const char* name, const Vector3f& at, const ColorRGBAf& colour, float range, bool halo) {
@@ -143,11 +198,13 @@ bool BuildFlaresDemo(BuildObjects& objects, BuildObjectTable& table) {
     BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kFirstScriptPathID);
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
-    Flare* flare = made ? MakeFlare(objects, assets.made) : nullptr;
+    const Flares flares = made ? MakeFlares(objects, assets.made) : Flares();
+    Material* white = flares.lamp != nullptr && flares.sun != nullptr ? MakeWhite(objects, assets.made) : nullptr;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    if (flare == nullptr || !AddBlocks(scene, assets, objects) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
-    const DemoView view = AddDemoView(scene, Vector3f(0, 3, -4), Vector3f(0, 1, 4));
-    return view.camera != nullptr && AddLights(scene, *view.sun, *flare) && AddEffects(scene, table, *view.camera) && scene.Finish();
+    if (white == nullptr || !AddBlocks(scene, assets, objects) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
+    const DemoView view = AddDemoView(scene, kEye, kLookAt);
+    return view.camera != nullptr && AddLights(scene, *view.sun, *flares.lamp) && AddSun(scene, assets, *white, *flares.sun) &&
+           AddEffects(scene, table, *view.camera) && scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -8,10 +8,13 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Math/Vector2.h"
+#include "Runtime/Core/Math/Vector4.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/BuildScripts.h"
@@ -32,33 +35,63 @@ struct Looks {
     Material* block = nullptr;
 };
 
-// A flat square of tiles in the ground plane, `size` wide and centred on the origin, facing up.
-Mesh* MakeFloorMesh(BuildObjects& objects, float size) {
+// The baked plate: a lightmapped panel on the floor in front of the blocks showing its lightmap's
+// right half, a warm glow with a dark band baked across its middle. The sun is baked into it, so it
+// lights the plate only through the lightmap.
+const Vector3f kPlateAt(0, 0.02f, -6);
+constexpr float kPlateWidth = 3.0f, kPlateDepth = 1.5f;
+constexpr int kLightmapWidth = 32, kLightmapHeight = 8;
+const Vector4f kPlateLightmapTilingOffset(0.5f, 1, 0.5f, 0);
+
+// A flat rectangle of square tiles in the ground plane, `width` by `depth` and centred on the
+// origin, facing up; both texture coordinate sets run over it from 0 to 1.
+Mesh* MakeFlatMesh(BuildObjects& objects, const char* name, float width, float depth, int tilesAcross, int tilesDeep) {
     Mesh* mesh = objects.Make<Mesh>(kClassMesh);
     if (mesh == nullptr) return nullptr;
     std::vector<Vector3f> positions;
     std::vector<Vector2f> uvs;
     std::vector<uint16_t> indices;
-    constexpr int kCorners = kFloorTiles + 1;
-    for (int row = 0; row < kCorners; ++row)
-        for (int column = 0; column < kCorners; ++column) {
-            const Vector2f at(float(column) / kFloorTiles, float(row) / kFloorTiles);
-            positions.push_back(Vector3f((at.x - 0.5f) * size, 0, (at.y - 0.5f) * size));
+    const int corners = tilesAcross + 1;
+    for (int row = 0; row <= tilesDeep; ++row)
+        for (int column = 0; column < corners; ++column) {
+            const Vector2f at(float(column) / float(tilesAcross), float(row) / float(tilesDeep));
+            positions.push_back(Vector3f((at.x - 0.5f) * width, 0, (at.y - 0.5f) * depth));
             uvs.push_back(at);
         }
-    for (int row = 0; row < kFloorTiles; ++row)
-        for (int column = 0; column < kFloorTiles; ++column) {
-            const uint16_t at = uint16_t(row * kCorners + column), above = uint16_t(at + kCorners);
+    for (int row = 0; row < tilesDeep; ++row)
+        for (int column = 0; column < tilesAcross; ++column) {
+            const uint16_t at = uint16_t(row * corners + column), above = uint16_t(at + corners);
             for (uint16_t corner : {at, above, uint16_t(above + 1), at, uint16_t(above + 1), uint16_t(at + 1)}) indices.push_back(corner);
         }
     const std::vector<Vector3f> normals(positions.size(), Vector3f(0, 1, 0));
-    mesh->SetName("DemoFloor");
+    mesh->SetName(name);
     mesh->SetVertices(positions.data(), positions.size());
     mesh->SetNormals(normals.data(), normals.size());
     mesh->SetUv(0, uvs.data(), uvs.size());
+    mesh->SetUv(1, uvs.data(), uvs.size());
     mesh->SetSubMeshCount(1);
     mesh->SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
     return mesh;
+}
+
+// Black on its left half, which the plate never shows; on the right a warm glow with a dark band
+// in the middle of that half.
+Texture2D* MakeLightmap(BuildObjects& objects) {
+    Texture2D* lightmap = objects.Make<Texture2D>(kClassTexture2D);
+    if (lightmap == nullptr || !lightmap->InitTexture(kLightmapWidth, kLightmapHeight, kTexFormatRGBA32, 0, 1, 0)) return nullptr;
+    lightmap->SetName("DemoLightmap");
+    uint8_t* texel = lightmap->GetRawImageData();
+    for (int y = 0; y < kLightmapHeight; ++y)
+        for (int x = 0; x < kLightmapWidth; ++x, texel += 4) {
+            const float u = (float(x) + 0.5f) / kLightmapWidth;
+            const bool glow = u > 0.5f && (u < 0.68f || u > 0.82f);
+            texel[0] = glow ? 150 : 0;
+            texel[1] = glow ? 120 : 0;
+            texel[2] = glow ? 80 : 0;
+            texel[3] = 255;
+        }
+    lightmap->UpdateImageDataDontTouchMipmaps();
+    return lightmap;
 }
 
 ShadowSettings Shadows(int type) {
@@ -85,6 +118,8 @@ Light* AddLight(SceneBuild& scene, const char* name, int type, const Vector3f& a
 bool AddLights(SceneBuild& scene, Light& sun) {
     sun.SetIntensity(0.45f);
     sun.SetShadows(Shadows(kShadowSoft));
+    // Baked (with the default lightmapping mode): in real time it lights the dynamic objects alone.
+    sun.SetActuallyLightmapped(true);
     Light* spot = AddLight(scene, "SpotLight", kLightSpot, Vector3f(0, 7, 3), Vector3f(0, -1, 0), ColorRGBAf(1.0f, 0.85f, 0.6f, 1), 2.5f);
     Light* point = AddLight(scene, "PointLight", kLightPoint, Vector3f(5, 2.5f, -2), Vector3f(0, -1, 0), ColorRGBAf(0.6f, 0.8f, 1.0f, 1), 1.6f);
     if (spot == nullptr || point == nullptr) return false;
@@ -117,6 +152,23 @@ bool AddFloor(SceneBuild& scene, Mesh& floor, const Looks& looks) {
     return true;
 }
 
+// The scene's one lightmap and the plate that uses its right half; the plate casts no shadow (a
+// baked object's shadows are in its lightmap).
+bool AddBakedPlate(SceneBuild& scene, Mesh& plate, Texture2D& lightmap, const Looks& looks) {
+    LightmapSettings* settings = scene.AddLevelObject<LightmapSettings>(kClassLightmapSettings);
+    GameObject* object = settings != nullptr ? scene.AddGameObject("BakedPlate", kPlateAt) : nullptr;
+    if (object == nullptr || !AddPrimitive(scene, *object, plate, *looks.floor)) return false;
+    LightmapData data;
+    data.m_Lightmap = PPtr<Texture2D>(&lightmap);
+    settings->SetLightmaps({data});
+    settings->SetLightmapsMode(kSingleLightmapsMode);
+    auto* renderer = static_cast<MeshRenderer*>(object->QueryComponentExactClassID(kClassMeshRenderer));
+    renderer->SetCastShadows(false);
+    renderer->SetLightmapIndex(0);
+    renderer->SetLightmapTilingOffset(kPlateLightmapTilingOffset);
+    return true;
+}
+
 bool AddPathCycle(SceneBuild& scene, Camera& camera) {
     ScriptRef<Game::RenderPathCycle> cycle = scene.AddScript<Game::RenderPathCycle>(camera.GetGameObject());
     if (!cycle) return false;
@@ -130,16 +182,18 @@ bool BuildLightsDemo(BuildObjects& objects, BuildObjectTable& table) {
     BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
-    Mesh* floor = made ? MakeFloorMesh(objects, float(kFloorTiles)) : nullptr;
-    if (floor != nullptr) assets.made.push_back(floor);
-    const Looks looks = floor != nullptr ? Looks{assets.Colour(objects, "Floor", ColorRGBAf(0.8f, 0.8f, 0.78f, 1)),
+    Mesh* floor = made ? MakeFlatMesh(objects, "DemoFloor", float(kFloorTiles), float(kFloorTiles), kFloorTiles, kFloorTiles) : nullptr;
+    Mesh* plate = floor != nullptr ? MakeFlatMesh(objects, "DemoPlate", kPlateWidth, kPlateDepth, 1, 1) : nullptr;
+    Texture2D* lightmap = plate != nullptr ? MakeLightmap(objects) : nullptr;
+    if (lightmap != nullptr) assets.made.insert(assets.made.end(), {floor, plate, lightmap});
+    const Looks looks = lightmap != nullptr ? Looks{assets.Colour(objects, "Floor", ColorRGBAf(0.8f, 0.8f, 0.78f, 1)),
                                                  assets.Colour(objects, "Block", ColorRGBAf(0.75f, 0.3f, 0.25f, 1))}
                                          : Looks{};
     if (looks.floor == nullptr || looks.block == nullptr || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     const DemoView view = AddDemoView(scene, Vector3f(0, 13, -11), Vector3f(0, 0, 1));
     return view.camera != nullptr && AddLights(scene, *view.sun) && AddFloor(scene, *floor, looks) && AddBlocks(scene, assets, looks) &&
-           AddPathCycle(scene, *view.camera) && scene.Finish();
+           AddBakedPlate(scene, *plate, *lightmap, looks) && AddPathCycle(scene, *view.camera) && scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

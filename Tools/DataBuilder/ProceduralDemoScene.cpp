@@ -12,7 +12,6 @@
 #include "Runtime/Graphics/ProceduralMaterial.h"
 #include "Runtime/Graphics/ProceduralTexture.h"
 #include "Runtime/Graphics/SubstanceArchive.h"
-#include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -36,17 +35,6 @@ const float kPixelsPerUnit = 240.0f / (10.0f * std::tan(30.0f * 3.14159265f / 18
 constexpr float kCubeSide = 2.4f;
 const Vector3f kPulseCube(-1.6f, 0, 0);
 const Vector3f kCheckerCube(1.6f, 0, 0);
-
-// Unlit: the material's main texture as it is, so that the frames show the kit's pixels.
-std::string UnlitTextureShaderText() {
-    return "Shader \"Demo/Unlit Texture\" {\nProperties {\n    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n"
-           "    Tags { \"RenderType\" = \"Opaque\" }\n    Pass {\n        Lighting Off\n" +
-           BuiltinPassPrograms("mediump vec2 uv;",
-                               "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0;\nuniform mat4 glstate_matrix_mvp;\n"
-                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
-                               "uniform sampler2D _MainTex;\nvoid main() { gl_FragColor = vec4(texture2D(_MainTex, uv).rgb, 1.0); }") +
-           "\n    }\n}\nFallback Off\n}\n";
-}
 
 // The pulse, red to green by the fraction of "$time" over the period, and a checker of 4 cells,
 // dark blue and white.
@@ -114,7 +102,7 @@ bool BuildProceduralDemo(BuildObjects& objects, BuildObjectTable& table) {
     Shader* unlit = made ? objects.Make<Shader>(kClassShader) : nullptr;
     SubstanceArchive* archive = unlit != nullptr ? objects.Make<SubstanceArchive>(kClassSubstanceArchive) : nullptr;
     if (archive == nullptr) return false;
-    unlit->SetScript(UnlitTextureShaderText());
+    unlit->SetScript(DemoUnlitTextureShaderText());
     const ProceduralPackage package = MakeDemoPackage();
     const std::vector<uint8_t> bytes = WriteProceduralPackage(package);
     archive->SetName(kGraphName);

@@ -10,7 +10,7 @@
 #include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
-#include "Runtime/Camera/SerializedColor.h"
+#include "Runtime/Serialize/SerializedColor.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"

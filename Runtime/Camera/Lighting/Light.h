@@ -57,6 +57,8 @@ public:
     const ShadowSettings& GetShadows() const { return m_Shadows; }
     void SetShadows(const ShadowSettings& shadows) { m_Shadows = shadows; }
     bool IsActuallyLightmapped() const { return m_ActuallyLightmapped; }
+    // Marks the light as baked into the scene's lightmaps.
+    void SetActuallyLightmapped(bool baked) { m_ActuallyLightmapped = baked; }
     int GetLightmappingMode() const { return m_Lightmapping; }
     bool HasCookie() const { return m_Cookie.GetInstanceID() != 0; }
     Texture* GetCookieTexture() const;

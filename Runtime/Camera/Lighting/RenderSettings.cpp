@@ -6,7 +6,7 @@
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
-#include "Runtime/Camera/SerializedColor.h"
+#include "Runtime/Serialize/SerializedColor.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"

@@ -204,6 +204,26 @@ TEST_F(SubstanceSystemTest, TimeAnimatesAtMostOncePerUpdateInterval) {
     }
 }
 
+// The player's virtual clock: what waits for the worker when a frame update starts, and the time
+// change it makes itself, are linked, computed and uploaded before it returns, whatever the threads'
+// timing.
+TEST_F(SubstanceSystemTest, InLockstepEachFrameUpdateUploadsTheWorkWaitingForIt) {
+    struct Lockstep {
+        Lockstep() { SetSubstanceLockstep(true); }
+        ~Lockstep() { SetSubstanceLockstep(false); }
+    } lockstep;
+    ProceduralTexture* time = NewOutput(OrvexTest::kTimeUID);
+    ProceduralMaterial* material = NewMaterial(NewArchive(), {time});
+    material->FinishLoad(kAwakeFromCode);
+    for (const float now : {0.0f, 0.5f, 1.0f}) {
+        material->UpdateAnimation(now);
+        System().FrameUpdate(false);
+        EXPECT_TRUE(System().HasNoWork()) << now;
+        EXPECT_EQ(FindInput(*material, "$time")->value.scalar[0], now);
+        EXPECT_EQ(time->GetUploadState(), ProceduralTexture::kUploadGenerated) << now;
+    }
+}
+
 TEST_F(SubstanceSystemTest, AnOutputWithoutItsTextureIsReported) {
     ProceduralTexture* checker = NewOutput(kCheckerUID);
     ProceduralMaterial* material = NewMaterial(NewArchive(), {checker});

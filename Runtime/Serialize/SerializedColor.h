@@ -1,4 +1,4 @@
-// The "ColorRGBA" node of the rendering classes' colour fields.
+// The "ColorRGBA" node of the classes' colour fields.
 #pragma once
 #include "Runtime/Core/Math/ColorRGBA.h"
 
