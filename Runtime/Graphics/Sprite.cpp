@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
-#include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Serialize/Vector2fTransfer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -49,37 +45,3 @@ AABB Sprite::GetBounds(float x, float y) const {
 uint32_t GetSpriteDrawChannels(const ChannelBindingSet& channels) {
     return (channels.usedSources & kRequestableChannels) | kAlwaysDrawnChannels;
 }
-
-void Sprite::RegisterClass() {
-    if (Object::ClassIDToRTTI(kClassNamedObject) == nullptr) NamedObject::RegisterClass();
-    Object::RegisterClass(kClassSprite, kClassNamedObject, "Sprite", sizeof(Sprite), &ProduceObject<Sprite>, false);
-}
-
-ORVEX_REGISTER_CLASS_CALLBACKS(Sprite, kClassSprite, &Sprite::RegisterClass, nullptr, nullptr, nullptr)
-
-template <class TransferFunction>
-void SpriteVertex::Transfer(TransferFunction& transfer) {
-    transfer.Transfer(position, "pos");
-    transfer.Transfer(uv, "uv");
-}
-
-template <class TransferFunction>
-void SpriteRenderData::Transfer(TransferFunction& transfer) {
-    transfer.Transfer(texture, "texture");
-    transfer.Transfer(vertices, "vertices");
-    transfer.Transfer(indices, "indices");
-    transfer.Align();
-}
-
-// The record's fields in their order: rectangle, pivot offset, render data, scale, extrude.
-template <class TransferFunction>
-void Sprite::Transfer(TransferFunction& transfer) {
-    NamedObject::Transfer(transfer);
-    transfer.Transfer(m_Rect, "m_Rect");
-    transfer.Transfer(m_Offset, "m_Offset");
-    transfer.Transfer(m_RenderData, "m_RD");
-    transfer.Transfer(m_PixelsToUnits, "m_PixelsToUnits");
-    transfer.Transfer(m_Extrude, "m_Extrude");
-}
-
-ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Sprite)

@@ -1,11 +1,10 @@
 // A sprite: a rectangle of a texture drawn as its own mesh, with a pivot and a pixels-per-unit
-// scale. An asset of its own; the data builder fills its render data from the generated mesh.
+// scale. It has no serialized form; code builds it and fills its render data.
 #pragma once
 #include <cstdint>
 
 #include "Runtime/Core/Math/AABB.h"
-#include "Runtime/Core/Objects/NamedObject.h"
-#include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Graphics/SpriteOutline.h"
 
 struct ChannelBindingSet;
@@ -14,15 +13,11 @@ struct SpriteRenderData {
     PPtr<Texture2D> texture;
     dynamic_array<SpriteVertex> vertices{kMemSprites};
     dynamic_array<uint16_t> indices{kMemSprites};
-
-    static const char* GetTypeString() { return "SpriteRenderData"; }
-    template <class TransferFunction>
-    void Transfer(TransferFunction& transfer);
 };
 
-class Sprite : public NamedObject {
+class Sprite : public Object {
 public:
-    explicit Sprite(MemoryLabel label) : NamedObject(label) {}
+    explicit Sprite(MemoryLabel label) : Object(label) {}
     int GetClassID() const override { return kClassSprite; }
     int GetRuntimeMemorySize() const override { return int(sizeof(*this)); }
 
@@ -52,10 +47,6 @@ public:
     }
     int GetBatchHandle() const { return m_BatchHandle; }
     bool IsDrawnInBatch() const { return m_DrawnInBatch; }
-
-    static void RegisterClass();
-
-    ORVEX_DECLARE_OBJECT_SERIALIZE(Sprite)
 
 private:
     Rectf m_Rect;

@@ -58,10 +58,6 @@ struct OutlinePath {
 struct SpriteVertex {
     Vector3f position;
     Vector2f uv;
-
-    static const char* GetTypeString() { return "SpriteVertex"; }
-    template <class TransferFunction>
-    void Transfer(TransferFunction& transfer);
 };
 static_assert(sizeof(SpriteVertex) == 20, "sprite vertices are packed position and texture coordinate");
 

@@ -5,12 +5,10 @@
 
 #include "Runtime/Core/Math/SpriteVertexKernels.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/Graphics/MeshRenderer.h"
-#include "Runtime/Serialize/SerializedColor.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -158,17 +156,6 @@ void SpriteRenderer::Render(int subsetIndex, const ChannelBindingSet& channels) 
                     uint32_t(sprite->GetRenderData().vertices.size()), channels);
 }
 
-void SpriteRenderer::UpdateLocalAABB() {
-    Sprite* sprite = m_Sprite;
-    m_LocalAABB = sprite != nullptr ? sprite->GetBounds(0, 0) : AABB(Vector3f(0, 0, 0), Vector3f(0, 0, 0));
-}
-
-void SpriteRenderer::RegisterClass() {
-    if (Object::ClassIDToRTTI(kClassRenderer) == nullptr) Renderer::RegisterClass();
-    Object::RegisterClass(kClassSpriteRenderer, kClassRenderer, "SpriteRenderer", sizeof(SpriteRenderer),
-                          &ProduceObject<SpriteRenderer>, false);
-}
-
 void SpriteRenderer::InitializeClass() {
     SetBatchRenderMultiple(kRendererKindSprite, &SpriteRenderer::RenderMultiple);
     RendererBoundsSources sources = GetRendererBoundsSources();
@@ -183,15 +170,6 @@ void SpriteRenderer::CleanupClass() {
     SetRendererBoundsSources(sources);
 }
 
-ORVEX_REGISTER_CLASS_CALLBACKS(SpriteRenderer, kClassSpriteRenderer, &SpriteRenderer::RegisterClass,
-                               &SpriteRenderer::InitializeClass, nullptr, &SpriteRenderer::CleanupClass)
-
-template <class TransferFunction>
-void SpriteRenderer::Transfer(TransferFunction& transfer) {
-    Renderer::Transfer(transfer);
-    transfer.Transfer(m_Sprite, "m_Sprite");
-    SerializedColor color{m_Color};
-    transfer.Transfer(color, "m_Color");
-}
-
-ORVEX_IMPLEMENT_OBJECT_SERIALIZE(SpriteRenderer)
+// The class stays unregistered; only its hooks are installed at start-up.
+ORVEX_REGISTER_CLASS_CALLBACKS(SpriteRenderer, kClassSpriteRenderer, nullptr, &SpriteRenderer::InitializeClass,
+                               nullptr, &SpriteRenderer::CleanupClass)

@@ -1,5 +1,5 @@
-// Draws a sprite's mesh with a tint; the batch renderer hands runs of sprite renderers to
-// RenderMultiple, which draws them in dynamic batches.
+// Draws a sprite's mesh with a tint. Not a registered class: code makes it; the batch renderer
+// hands runs of sprite renderers to RenderMultiple, which draws them in dynamic batches.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -18,24 +18,16 @@ public:
     int GetClassID() const override { return kClassSpriteRenderer; }
 
     PPtr<Sprite> GetSprite() const { return m_Sprite; }
-    void SetSprite(PPtr<Sprite> sprite) {
-        m_Sprite = sprite;
-        SetDirty();
-    }
+    void SetSprite(PPtr<Sprite> sprite) { m_Sprite = sprite; }
     const ColorRGBAf& GetColor() const { return m_Color; }
     void SetColor(const ColorRGBAf& color) { m_Color = color; }
 
     // A draw alone: the sprite with the device's current world matrix.
     void Render(int subsetIndex, const ChannelBindingSet& channels) override;
     static void RenderMultiple(const BatchInstance* instances, size_t count, const ChannelBindingSet& channels);
-    // The sprite's box with its pivot at the origin; empty without a sprite.
-    void UpdateLocalAABB() override;
 
-    static void RegisterClass();
     static void InitializeClass();
     static void CleanupClass();
-
-    ORVEX_DECLARE_OBJECT_SERIALIZE(SpriteRenderer)
 
 private:
     PPtr<Sprite> m_Sprite;

@@ -129,22 +129,6 @@ TEST_F(SpritesDemoRun, TheTessellatedPolygonsHolesAndTheSpritesHoleStayEmpty) {
     EXPECT_EQ(CountPixels(frame, outline + Vector2f(30, 0), 2, OutlineColour), 0);
 }
 
-// The sprite renderers' ring, from about 21 to 39 pixels off its centre, shows in each renderer's own
-// tint, which only the sprite batch's vertex colours carry; the texture's clear middle stays clear.
-TEST_F(SpritesDemoRun, TheSpriteBatchDrawsEachRenderersRingInItsTint) {
-    const std::string frame = Frame(30);
-    for (int i = 0; i < kSpritesDemoBatchedSprites; ++i) {
-        const Vector2f centre = SpritesDemoBatchedSpritePoint(i);
-        const auto tint = Coloured(SpritesDemoBatchedSpriteTint(i));
-        EXPECT_GT(CountPixels(frame, centre, 40, tint), 2800) << i;
-        EXPECT_EQ(CountPixels(frame, centre, 12, Background), 25 * 25) << i;
-        // The ring's band, right of the hole, in the tint.
-        EXPECT_EQ(CountPixels(frame, centre + Vector2f(30, 0), 3, tint), 49) << i;
-    }
-    // Each ring keeps to its own tint: the next one's never shows in it.
-    EXPECT_EQ(CountPixels(frame, SpritesDemoBatchedSpritePoint(0), 40, Coloured(SpritesDemoBatchedSpriteTint(1))), 0);
-}
-
 // The context is lost at tick 150; frames are presented on even ticks.
 class ProceduralDemoRun : public RendererDemoRun {
 protected:

@@ -7,17 +7,11 @@
 #include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Mesh.h"
-#include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Graphics/SpriteOutline.h"
-#include "Runtime/Graphics/SpriteRenderer.h"
 #include "Runtime/Graphics/Tessellator.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Shaders/BuiltinShaderTexts.h"
-#include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
@@ -47,13 +41,6 @@ constexpr float kSpritePixelsPerUnit = 32.0f;
 const Vector2f kSpriteCentre(-1.3f, -1.6f);
 const Vector2f kOutlineCentre(1.3f, -1.6f);
 constexpr float kOutlineWidth = 0.05f;
-// The sprite renderers' row along the bottom of the view.
-constexpr float kBatchedRowY = -4.2f;
-constexpr float kBatchedSpacing = 2.2f;
-const ColorRGBAf kBatchedTints[kSpritesDemoBatchedSprites] = {
-    ColorRGBAf(1.0f, 0.25f, 0.25f, 1), ColorRGBAf(0.3f, 0.55f, 1.0f, 1), ColorRGBAf(1.0f, 0.9f, 0.2f, 1)};
-
-Vector2f BatchedSpriteCentre(int sprite) { return Vector2f(kBatchedSpacing * float(sprite - 1), kBatchedRowY); }
 
 Vector2f ScreenPoint(const Vector2f& world) { return Vector2f(160.0f + world.x * kPixelsPerUnit, 240.0f - world.y * kPixelsPerUnit); }
 
@@ -134,94 +121,24 @@ Mesh* MakeOutlineMesh(BuildObjects& objects, const OutlinePathList& paths) {
     return MakeFlatMesh(objects, "DemoSpriteOutline", positions, indices);
 }
 
-// Draws the sprite's texture in the vertex colour, which the sprite batch sets to each renderer's tint.
-std::string SpriteShaderText() {
-    return "Shader \"Demo/Sprite\" {\nProperties {\n    _MainTex (\"Sprite\", 2D) = \"white\" {}\n}\nSubShader {\n"
-           "    Tags { \"Queue\" = \"Transparent\" \"IgnoreProjector\" = \"True\" \"RenderType\" = \"Transparent\" }\n"
-           "    Pass {\n        Cull Off Lighting Off ZWrite Off Fog { Mode Off }\n        Blend SrcAlpha OneMinusSrcAlpha\n" +
-           BuiltinPassPrograms("lowp vec4 color; mediump vec2 uv;",
-                               "attribute vec4 _glesVertex; attribute vec4 _glesColor; attribute vec4 _glesMultiTexCoord0;\n"
-                               "uniform mat4 glstate_matrix_mvp;\n"
-                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; color = _glesColor; uv = _glesMultiTexCoord0.xy; }",
-                               "uniform sampler2D _MainTex;\nvoid main() { gl_FragColor = texture2D(_MainTex, uv) * color; }") +
-           "\n    }\n}\nFallback Off\n}\n";
-}
-
-struct SpriteAssets {
+struct SpriteMeshes {
     Mesh* mesh = nullptr;
     Mesh* outline = nullptr;
-    Sprite* sprite = nullptr;
-    Material* look = nullptr;
 };
 
-// The sprite asset over the whole ring texture, its render data the generated mesh with texture
-// coordinates from the outline's texture mapping (pixels a unit and the pivot's texel).
-Sprite* MakeSprite(BuildObjects& objects, Texture2D& texture, dynamic_array<SpriteVertex>& vertices,
-                   const dynamic_array<uint16_t>& indices, const float mapping[4]) {
-    Sprite* sprite = objects.Make<Sprite>(kClassSprite);
-    if (sprite == nullptr) return nullptr;
-    sprite->SetName("DemoRingSprite");
-    sprite->SetRect(Rectf(0, 0, kSpriteTexels, kSpriteTexels));
-    sprite->SetPixelsToUnits(kSpritePixelsPerUnit);
-    for (SpriteVertex& vertex : vertices)
-        vertex.uv = Vector2f((vertex.position.x * mapping[0] + mapping[1]) / float(kSpriteTexels),
-                             (vertex.position.y * mapping[2] + mapping[3]) / float(kSpriteTexels));
-    SpriteRenderData& data = sprite->GetRenderData();
-    data.texture = PPtr<Texture2D>(&texture);
-    data.vertices = vertices;
-    data.indices = indices;
-    return sprite;
-}
-
-Material* MakeSpriteLook(BuildObjects& objects, Texture2D& texture, std::vector<Object*>& made) {
-    Shader* shader = objects.Make<Shader>(kClassShader);
-    Material* look = shader != nullptr ? objects.Make<Material>(kClassMaterial) : nullptr;
-    if (look == nullptr) return nullptr;
-    shader->SetScript(SpriteShaderText());
-    look->SetName("BatchedSpriteLook");
-    look->SetShader(shader);
-    look->GetSavedProperties().m_TexEnvs[Quillet::FastPropertyName("_MainTex").index].m_Texture = PPtr<Texture>(&texture);
-    made.insert(made.end(), {shader, look});
-    return look;
-}
-
-// The sprite's generated mesh and outline paths, as the sprite code makes them from its texture,
-// and the sprite itself with the look its renderers draw it in.
-SpriteAssets MakeSpriteAssets(BuildObjects& objects, std::vector<Object*>& made) {
+// The sprite's generated mesh and outline paths, as the sprite code makes them from its texture.
+SpriteMeshes MakeSpriteMeshes(BuildObjects& objects) {
     Texture2D* texture = MakeRingTexture(objects);
     if (texture == nullptr) return {};
-    made.push_back(texture);
     OutlinePathList paths;
     dynamic_array<SpriteVertex> vertices(kMemSprites);
     dynamic_array<uint16_t> indices(kMemSprites);
-    float mapping[4] = {};
     GenerateSpriteOutline(PPtr<Texture2D>(texture), kSpritePixelsPerUnit, Rectf(0, 0, kSpriteTexels, kSpriteTexels), Vector2f(0, 0), 0.5f,
-                          200, true, 1, 1, &paths, &vertices, &indices, nullptr, mapping);
+                          200, true, 1, 1, &paths, &vertices, &indices, nullptr, nullptr);
     std::vector<Vector3f> positions;
     for (const SpriteVertex& vertex : vertices) positions.push_back(vertex.position);
-    SpriteAssets assets{MakeFlatMesh(objects, "DemoSpriteMesh", positions, std::vector<uint16_t>(indices.begin(), indices.end())),
-                        MakeOutlineMesh(objects, paths), MakeSprite(objects, *texture, vertices, indices, mapping),
-                        MakeSpriteLook(objects, *texture, made)};
-    if (assets.mesh == nullptr || assets.outline == nullptr || assets.sprite == nullptr || assets.look == nullptr) {
-        ErrorString("Could not make the demonstration's sprite");
-        return {};
-    }
-    made.insert(made.end(), {assets.mesh, assets.outline, assets.sprite});
-    return assets;
-}
-
-bool AddBatchedSprites(SceneBuild& scene, const SpriteAssets& sprite) {
-    for (int i = 0; i < kSpritesDemoBatchedSprites; ++i) {
-        const Vector2f at = BatchedSpriteCentre(i);
-        GameObject* object = scene.AddGameObject("BatchedSprite", Vector3f(at.x, at.y, 0));
-        SpriteRenderer* renderer = object != nullptr ? scene.AddComponent<SpriteRenderer>(*object, kClassSpriteRenderer) : nullptr;
-        if (renderer == nullptr) return false;
-        renderer->SetSprite(PPtr<Sprite>(sprite.sprite));
-        renderer->SetColor(kBatchedTints[i]);
-        renderer->SetMaterialCount(1);
-        renderer->SetMaterial(PPtr<Material>(sprite.look), 0);
-    }
-    return true;
+    return {MakeFlatMesh(objects, "DemoSpriteMesh", positions, std::vector<uint16_t>(indices.begin(), indices.end())),
+            MakeOutlineMesh(objects, paths)};
 }
 
 bool AddShape(SceneBuild& scene, const char* name, const Vector2f& at, Mesh& mesh, Material& look) {
@@ -234,18 +151,19 @@ bool BuildSpritesDemo(BuildObjects& objects, BuildObjectTable& table) {
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
     Mesh* polygon = made ? MakePolygonMesh(objects) : nullptr;
-    if (polygon != nullptr) assets.made.push_back(polygon);
-    const SpriteAssets sprite = polygon != nullptr ? MakeSpriteAssets(objects, assets.made) : SpriteAssets();
-    Material* polygonLook = sprite.look != nullptr ? assets.Tint(objects, "PolygonLook", ColorRGBAf(0.2f, 0.9f, 0.3f, 1)) : nullptr;
+    const SpriteMeshes sprite = polygon != nullptr ? MakeSpriteMeshes(objects) : SpriteMeshes();
+    Material* polygonLook = sprite.mesh != nullptr && sprite.outline != nullptr
+                                ? assets.Tint(objects, "PolygonLook", ColorRGBAf(0.2f, 0.9f, 0.3f, 1))
+                                : nullptr;
     Material* spriteLook = polygonLook != nullptr ? assets.Tint(objects, "SpriteLook", ColorRGBAf(1.0f, 0.55f, 0.1f, 1)) : nullptr;
     Material* outlineLook = spriteLook != nullptr ? assets.Tint(objects, "OutlineLook", ColorRGBAf(1, 1, 1, 1)) : nullptr;
     if (outlineLook == nullptr) return false;
+    assets.made.insert(assets.made.end(), {polygon, sprite.mesh, sprite.outline});
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)).camera != nullptr &&
            AddShape(scene, "Polygon", kPolygonCentre, *polygon, *polygonLook) &&
            AddShape(scene, "SpriteMesh", kSpriteCentre, *sprite.mesh, *spriteLook) &&
-           AddShape(scene, "SpriteOutline", kOutlineCentre, *sprite.outline, *outlineLook) && AddBatchedSprites(scene, sprite) &&
-           scene.Finish();
+           AddShape(scene, "SpriteOutline", kOutlineCentre, *sprite.outline, *outlineLook) && scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -257,8 +175,6 @@ Vector2f SpritesDemoPolygonHolePoint(int hole) {
 
 Vector2f SpritesDemoSpriteHolePoint() { return ORVEX_FILE_ID::ScreenPoint(ORVEX_FILE_ID::kSpriteCentre); }
 Vector2f SpritesDemoOutlineHolePoint() { return ORVEX_FILE_ID::ScreenPoint(ORVEX_FILE_ID::kOutlineCentre); }
-Vector2f SpritesDemoBatchedSpritePoint(int sprite) { return ORVEX_FILE_ID::ScreenPoint(ORVEX_FILE_ID::BatchedSpriteCentre(sprite)); }
-ColorRGBAf SpritesDemoBatchedSpriteTint(int sprite) { return ORVEX_FILE_ID::kBatchedTints[sprite]; }
 
 bool RunSpritesDemoDataFolderBuild(const std::string& folder) {
     const LevelScenes levels = {LevelScenePath(kSpritesDemoScene)};
