@@ -123,9 +123,24 @@ endfunction()
 # programs' output, which whole-player tests compare between runs.
 set(ORVEX_TEST_LSAN "LSAN_OPTIONS=suppressions=${ORVEX_ROOT}/Tests/Support/ThirdPartyLeaks.supp:intercept_tls_get_addr=0:print_suppressions=0")
 
+# The sanitizer build runs the whole-player tests three to four times slower than the checked build
+# their limits were measured on; the limits scale with it.
+if(ORVEX_SANITIZE)
+    set(ORVEX_TEST_TIME_SCALE 4)
+else()
+    set(ORVEX_TEST_TIME_SCALE 1)
+endif()
+
+# A test's limit, in seconds of the checked build.
+function(orvex_test_timeout test seconds)
+    math(EXPR scaled "${seconds} * ${ORVEX_TEST_TIME_SCALE}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${scaled})
+endfunction()
+
 function(orvex_register_test test exe label env cost timeout)
     add_test(NAME ${test} COMMAND ${exe} --gtest_brief=1)
-    set_tests_properties(${test} PROPERTIES LABELS ${label} TIMEOUT ${timeout} ENVIRONMENT "${env};${ORVEX_TEST_LSAN}")
+    set_tests_properties(${test} PROPERTIES LABELS ${label} ENVIRONMENT "${env};${ORVEX_TEST_LSAN}")
+    orvex_test_timeout(${test} ${timeout})
     if(cost)
         set_tests_properties(${test} PROPERTIES COST ${cost})
     endif()
