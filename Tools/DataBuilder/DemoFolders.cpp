@@ -16,6 +16,7 @@
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 #include "Tools/DataBuilder/TerrainDemoScene.h"
 #include "Tools/DataBuilder/VectorLinesDemoScene.h"
+#include "Tools/DataBuilder/VehicleDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -36,7 +37,8 @@ const Demo kDemos[] = {
     {"vectorlines", RunVectorLinesDemoDataFolderBuild},
     {"physics2d", RunPhysics2DDemoDataFolderBuild},
     {"physics3d", RunPhysics3DDemoDataFolderBuild},
-    {"rope", RunRopeDemoDataFolderBuild}};
+    {"rope", RunRopeDemoDataFolderBuild},
+    {"vehicle", RunVehicleDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 
