@@ -27,6 +27,20 @@ struct AnimatorAssets {
 
 AnimatorAssets MakeAnimatorAssets(BuildObjects& objects);
 
+// A walk on the generic avatar: a clip whose motion curves carry the hips forward at `speed`
+// units a second, looping each second, with gravity weighing on its root motion, and a controller
+// of one layer whose one state plays it. The walker's rig is Root/Hips/Spine/Head below it.
+struct GenericWalkAssets {
+    Avatar* avatar = nullptr;
+    AnimationClip* walk = nullptr;
+    AnimatorController* controller = nullptr;
+
+    // Every asset in a fixed order; empty when one could not be made.
+    std::vector<Object*> All() const;
+};
+
+GenericWalkAssets MakeGenericWalkAssets(BuildObjects& objects, float speed);
+
 // The names the controller is made of, for its users.
 namespace AnimatorAssetNames {
 inline constexpr char kSpeed[] = "Speed";

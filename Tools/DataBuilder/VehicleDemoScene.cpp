@@ -2,16 +2,23 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "Managed/Game/Demos/GroundReport.h"
 #include "Managed/Game/Demos/LegContactReport.h"
 #include "Managed/Game/Demos/VehicleDriver.h"
+#include "Runtime/Animator/Animator.h"
+#include "Runtime/Animator/AnimatorController.h"
+#include "Runtime/Animator/Avatar.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/CharacterJoint.h"
 #include "Runtime/Physics/RaycastCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/WheelCollider.h"
+#include "Tools/DataBuilder/AnimatorAssets.h"
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
@@ -170,9 +177,39 @@ bool AddBoard(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     return true;
 }
 
+// ---- The walker ------------------------------------------------------------------------
+
+// The generic rig under the walker, each bone at its place in the avatar, the body drawn on the
+// hips and the head on the head bone.
+bool AddWalkerRig(SceneBuild& scene, const DemoAssets& assets, const Looks& looks, GameObject& walker) {
+    GameObject* root = scene.AddGameObject("Root", Vector3f(0, 0, 0), 0, &walker);
+    GameObject* hips = root != nullptr ? scene.AddGameObject("Hips", Vector3f(0, 1.0f, 0), 0, root) : nullptr;
+    GameObject* spine = hips != nullptr ? scene.AddGameObject("Spine", Vector3f(0, 0.3f, 0), 0, hips) : nullptr;
+    GameObject* head = spine != nullptr ? scene.AddGameObject("Head", Vector3f(0, 0.5f, 0), 0, spine) : nullptr;
+    return head != nullptr && AddDemoBlock(scene, assets, hips, "Body", Vector3f(0, -0.15f, 0), Vector3f(0.5f, 1.3f, 0.35f), *looks.walker) &&
+           AddDemoBlock(scene, assets, head, "Face", Vector3f(0, 0, 0), Vector3f(0.3f, 0.3f, 0.3f), *looks.walker);
+}
+
+bool AddWalker(SceneBuild& scene, const DemoAssets& assets, const Looks& looks, const GenericWalkAssets& walk) {
+    GameObject* walker = scene.AddGameObject(kVehicleDemoWalker, kVehicleDemoWalkerAt);
+    CharacterController* controller = walker != nullptr ? scene.AddComponent<CharacterController>(*walker, kClassCharacterController) : nullptr;
+    Animator* animator = controller != nullptr ? scene.AddComponent<Animator>(*walker, kClassAnimator) : nullptr;
+    if (animator == nullptr || !AddWalkerRig(scene, assets, looks, *walker) || !scene.AddScript<Game::GroundReport>(*walker) ||
+        !AddPhysicsDemoRestReport(scene, *walker, kVehicleDemoReportSeconds))
+        return false;
+    // Feet at the transform, two metres tall.
+    controller->SetCenter(Vector3f(0, 1.0f, 0));
+    controller->SetHeight(2.0f);
+    controller->SetRadius(0.3f);
+    animator->SetAvatar(walk.avatar);
+    animator->SetRuntimeAnimatorController(PPtr<RuntimeAnimatorController>(walk.controller));
+    return true;
+}
+
 // ---- The stage ---------------------------------------------------------------------------
 
-// The walker's course: a step, the floor again, a ramp and a landing as high as the ramp's top.
+// The walker's course: a step, the floor again, a ramp, and a landing as high as the ramp's top with
+// a wall at its far end.
 bool AddCourse(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     const float x = kVehicleDemoWalkerAt.x, width = 2.0f;
     const float rampLength = kVehicleDemoRampEnd - kVehicleDemoRampStart;
@@ -182,7 +219,9 @@ bool AddCourse(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) 
     if (AddPhysicsDemoBox(scene, assets, kVehicleDemoStep, Vector3f(x, kVehicleDemoStepHeight * 0.5f, kVehicleDemoStepStart + stepLength * 0.5f),
                           Vector3f(width, kVehicleDemoStepHeight, stepLength), *looks.course) == nullptr ||
         AddPhysicsDemoBox(scene, assets, kVehicleDemoLanding, Vector3f(x, rise * 0.5f, kVehicleDemoRampEnd + landingLength * 0.5f),
-                          Vector3f(width, rise, landingLength), *looks.course) == nullptr)
+                          Vector3f(width, rise, landingLength), *looks.course) == nullptr ||
+        AddPhysicsDemoBox(scene, assets, "Wall", Vector3f(x, rise + 0.75f, kVehicleDemoLandingEnd - 0.15f), Vector3f(width, 1.5f, 0.3f),
+                          *looks.course) == nullptr)
         return false;
     // A slab whose top runs from the floor at the ramp's start to the landing's edge.
     constexpr float kThickness = 0.2f;
@@ -200,12 +239,15 @@ bool BuildVehicleDemo(BuildObjects& objects, BuildObjectTable& table) {
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
     const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
+    const GenericWalkAssets walk = MakeGenericWalkAssets(objects, kVehicleDemoWalkSpeed);
+    const std::vector<Object*> walkAssets = walk.All();
+    assets.made.insert(assets.made.end(), walkAssets.begin(), walkAssets.end());
+    if (!made || !AllMade(looks) || walkAssets.empty() || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     return AddDemoView(scene, kVehicleDemoEye, kVehicleDemoLookAt).camera != nullptr &&
            AddPhysicsDemoBox(scene, assets, kVehicleDemoFloor, Vector3f(0, -0.25f, 0), Vector3f(16, 0.5f, 18), *looks.floor) != nullptr &&
            AddCourse(scene, assets, looks) && AddFigure(scene, assets, looks) && AddCar(scene, assets, looks) && AddBoard(scene, assets, looks) &&
-           scene.Finish();
+           AddWalker(scene, assets, looks, walk) && scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

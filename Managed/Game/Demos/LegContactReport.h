@@ -1,6 +1,6 @@
-// Keeps, from each collision-stay message, how many of the contacts came from the colliders of
-// its children (its legs) and what they touch; once the level has run for `reportAt` seconds,
-// logs the last count.
+// Notes which of its children's colliders (its legs) touch something in the collision-stay
+// messages of its object; once the level has run for `reportAt` seconds, logs how many legs
+// touched in the second before and what the last of them stood on.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 
@@ -16,8 +16,10 @@ public:
     void ctor();
 
 private:
-    int32_t legContacts;
+    // Bit i: child i touched since the window opened.
+    int32_t touchingLegs;
     ScriptRef<ScriptString> touched;
+    bool windowOpen;
     bool reported;
 
     void OnCollisionStay(const ScriptRef<OrvexEngine::Collision>& collision);

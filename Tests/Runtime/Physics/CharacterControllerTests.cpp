@@ -8,6 +8,7 @@
 
 #include "Platform/PhysicsKit/Controller.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -191,6 +192,20 @@ TEST(CharacterController, RootMotionFallsUnderGravityUntilItLands) {
         controller.ApplyBuiltinRootMotion(motion);
     EXPECT_EQ(controller.GetVerticalSpeed(), 0.0f);
     EXPECT_NEAR(transform.GetPosition().y, 1.08f, 0.1f);
+}
+
+TEST(CharacterController, TakesTheAnimatorsRootMotionThroughItsGameObjectsMessage) {
+    PhysicsScene scene;
+    CharacterController& controller = MakeWalker(scene);
+    Transform& transform = *controller.GetGameObject().GetTransformPtr();
+    AnimatorRootMotion motion;
+    motion.deltaPosition = Vector3f(0.25f, 0, 0);
+    MessageData data;
+    data.type = MessageIdentifier::kAnimatorMoveBuiltin;
+    data.data = reinterpret_cast<intptr_t>(&motion);
+    controller.GetGameObject().SendMessage(kMsgOnAnimatorMoveBuiltin, data);
+    EXPECT_EQ(motion.handled, 1);
+    EXPECT_NEAR(transform.GetPosition().x, 0.25f, 1e-4f);
 }
 
 TEST(CharacterController, GravityWeightBlendsTheAnimationsOwnVerticalMotion) {
