@@ -35,7 +35,7 @@ inline constexpr int kVehicleDemoLegs = 4;
 inline constexpr const char* kVehicleDemoWalker = "Walker";
 // The walker's feet, facing +z; the step, the ramp and the landing lie ahead of it.
 inline const Vector3f kVehicleDemoWalkerAt(4.0f, 0.0f, -6.0f);
-inline constexpr float kVehicleDemoWalkSpeed = 3.0f;
+inline constexpr float kVehicleDemoWalkSpeed = 1.2f;
 inline constexpr const char* kVehicleDemoStep = "Step";
 inline constexpr float kVehicleDemoStepHeight = 0.2f;
 inline constexpr float kVehicleDemoStepStart = -4.0f;
