@@ -18,6 +18,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 using OrvexTest::CountOf;
 using OrvexTest::ExpectInOrder;
+using OrvexTest::Lying;
+using OrvexTest::LyingOf;
 using OrvexTest::Pixel;
 using OrvexTest::ScreenPoint;
 
@@ -54,21 +56,6 @@ std::string FingerEvents(const OrvexTest::TemporaryFolder& folder) {
            << kTurnFrom << " touch began 1 " << kLeftX << " " << kFingerY << "\n"
            << kTurnTo << " touch ended 1 " << kLeftX << " " << kFingerY << "\n";
     return path;
-}
-
-struct Lying {
-    bool found = false;
-    Vector3f at;
-    float moved = 0;
-};
-
-Lying LyingOf(const std::string& log, const std::string& name) {
-    Lying lying;
-    const size_t line = log.find("\n" + name + " lies at ");
-    if (line == std::string::npos) return lying;
-    lying.found = std::sscanf(log.c_str() + line + 1 + name.size(), " lies at %f %f %f, moved %f", &lying.at.x, &lying.at.y, &lying.at.z,
-                              &lying.moved) == 4;
-    return lying;
 }
 
 // The distances the car logged, one a finger.
@@ -197,16 +184,7 @@ TEST_F(VehicleDemoRun, ASecondRunDrawsTheSameFrame) {
     const OrvexTest::MotionDemoRun again("vehicle", kRepeatedTick + 10, std::to_string(kRepeatedTick),
                                          "--events '" + FingerEvents(*s_Folder) + "'");
     ASSERT_EQ(again.run.status, 0) << again.run.log;
-    int width = 0, height = 0, widthAgain = 0, heightAgain = 0;
-    const std::vector<Pixel> first = OrvexTest::ReadPNG(s_Run->Frame(kRepeatedTick), width, height);
-    const std::vector<Pixel> second = OrvexTest::ReadPNG(again.Frame(kRepeatedTick), widthAgain, heightAgain);
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(width, widthAgain);
-    ASSERT_EQ(height, heightAgain);
-    size_t differing = 0;
-    for (size_t i = 0; i < first.size(); ++i)
-        if (first[i].r != second[i].r || first[i].g != second[i].g || first[i].b != second[i].b) ++differing;
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(OrvexTest::DifferingPixels(s_Run->Frame(kRepeatedTick), again.Frame(kRepeatedTick)), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

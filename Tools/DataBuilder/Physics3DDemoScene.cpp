@@ -59,8 +59,9 @@ bool AddChain(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     for (int i = 0; i < kPhysics3DDemoLinks; ++i) {
         const Vector3f at = kPhysics3DDemoPivot + Vector3f(kPhysics3DDemoLinkLength * (float(i) + 0.5f), 0, 0);
         const std::string name = "Link" + std::to_string(i);
-        GameObject* object = AddPhysicsDemoBox(scene, assets, name.c_str(), at, Vector3f(kPhysics3DDemoLinkLength, kLinkThickness, kLinkThickness),
-                                    i == 3 ? *looks.spring : *looks.link);
+        GameObject* object = AddPhysicsDemoBox(scene, assets, name.c_str(), at,
+                                               Vector3f(kPhysics3DDemoLinkLength, kLinkThickness, kLinkThickness),
+                                               i == 3 ? *looks.spring : *looks.link);
         Rigidbody* body = AddPhysicsDemoBody(scene, object, 1.0f);
         if (body == nullptr) return false;
         body->SetDrag(kChainDrag);
@@ -90,11 +91,15 @@ bool AddChain(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
 // The shelf, fixed to the world until the crate falling on it breaks its joint.
 bool AddShelfAndCrate(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     GameObject* shelf = AddPhysicsDemoBox(scene, assets, kPhysics3DDemoShelf, kPhysics3DDemoShelfAt, kShelfSize, *looks.shelf);
-    FixedJoint* joint = AddPhysicsDemoBody(scene, shelf, 1.0f) != nullptr ? AddPhysicsDemoJoint<FixedJoint>(scene, *shelf, kClassFixedJoint, nullptr, Vector3f(0, 0, 0))
-                                                               : nullptr;
-    if (joint == nullptr || !scene.AddScript<Game::JointBreakReport>(*shelf) || !AddPhysicsDemoRestReport(scene, *shelf, kPhysics3DDemoReportSeconds)) return false;
+    FixedJoint* joint = AddPhysicsDemoBody(scene, shelf, 1.0f) != nullptr
+                            ? AddPhysicsDemoJoint<FixedJoint>(scene, *shelf, kClassFixedJoint, nullptr, Vector3f(0, 0, 0))
+                            : nullptr;
+    if (joint == nullptr || !scene.AddScript<Game::JointBreakReport>(*shelf) ||
+        !AddPhysicsDemoRestReport(scene, *shelf, kPhysics3DDemoReportSeconds))
+        return false;
     joint->SetBreakForce(kPhysics3DDemoShelfBreakForce);
-    GameObject* crate = AddPhysicsDemoBox(scene, assets, kPhysics3DDemoCrate, kPhysics3DDemoShelfAt + Vector3f(0, 3.5f, 0), Vector3f(1, 1, 1), *looks.crate);
+    GameObject* crate = AddPhysicsDemoBox(scene, assets, kPhysics3DDemoCrate, kPhysics3DDemoShelfAt + Vector3f(0, 3.5f, 0), Vector3f(1, 1, 1),
+                                          *looks.crate);
     return AddPhysicsDemoBody(scene, crate, kCrateMass) != nullptr && AddPhysicsDemoRestReport(scene, *crate, kPhysics3DDemoReportSeconds);
 }
 
