@@ -579,23 +579,13 @@ constexpr char kGenericWalkLayer[] = "Walk Layer";
 
 // Two frames a second apart: the hips (bound to the rig), then the motion's position and rotation.
 std::unique_ptr<ClipMuscleConstant> MakeGenericWalkClip(float speed) {
-    auto clip = std::make_unique<ClipMuscleConstant>();
-    clip->m_StopTime = 1.0f;
-    clip->m_LoopTime = true;
+    std::unique_ptr<ClipMuscleConstant> clip = MakeRampMuscleClip({0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f},
+                                                                  {0.0f, 1.0f, speed, 0.0f, 0.0f, speed, 0.0f, 0.0f, 0.0f, 1.0f});
     // Gravity weighs fully on the root motion.
     clip->m_LoopBlendPositionY = true;
     clip->m_MotionStopX.t = float4{0.0f, 0.0f, speed, 0.0f};
-    const std::vector<float> first = {0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
-    const std::vector<float> last = {0.0f, 1.0f, speed, 0.0f, 0.0f, speed, 0.0f, 0.0f, 0.0f, 1.0f};
     constexpr int kHipsCurves = 3;
     for (int slot = 0; slot < 7; ++slot) clip->m_IndexArray.elements[size_t(slot)] = kHipsCurves + slot;
-    DenseClip& dense = clip->m_Clip.data.m_DenseClip;
-    dense.m_CurveCount = uint32_t(first.size());
-    dense.m_FrameCount = 2;
-    dense.m_SampleRate = 1.0f;
-    dense.m_SampleArray = first;
-    dense.m_SampleArray.insert(dense.m_SampleArray.end(), last.begin(), last.end());
-    for (size_t k = 0; k < first.size(); ++k) clip->m_ValueArrayDelta.push_back({first[k], last[k]});
     return clip;
 }
 
@@ -614,6 +604,20 @@ ControllerConstant* BuildGenericWalkController(Allocator& allocator) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+std::unique_ptr<ClipMuscleConstant> MakeRampMuscleClip(const std::vector<float>& first, const std::vector<float>& last) {
+    auto clip = std::make_unique<ClipMuscleConstant>();
+    clip->m_StopTime = 1.0f;
+    clip->m_LoopTime = true;
+    kinemar::DenseClip& dense = clip->m_Clip.data.m_DenseClip;
+    dense.m_CurveCount = uint32_t(first.size());
+    dense.m_FrameCount = 2;
+    dense.m_SampleRate = 1.0f;
+    dense.m_SampleArray = first;
+    dense.m_SampleArray.insert(dense.m_SampleArray.end(), last.begin(), last.end());
+    for (size_t k = 0; k < first.size(); ++k) clip->m_ValueArrayDelta.push_back({first[k], last[k]});
+    return clip;
+}
 
 std::vector<Object*> GenericWalkAssets::All() const {
     if (avatar == nullptr || walk == nullptr || controller == nullptr) return {};
