@@ -39,6 +39,10 @@ constexpr float kFigureDrag = 0.3f;
 constexpr float kFigureAngularDrag = 1.0f;
 constexpr float kCarDrag = 1.0f;
 constexpr float kCarMass = 100.0f;
+// Newtons ahead, and radians a second of turn with the finger at the screen's edge.
+constexpr float kCarDriveForce = 200.0f;
+constexpr float kCarTurnRate = 0.6f;
+constexpr float kWalkSpeed = 1.2f;
 const Vector3f kCarSize(1.6f, 0.4f, 2.8f);
 const Vector3f kBoardSize(2.0f, kVehicleDemoBoardThickness, 1.2f);
 
@@ -144,8 +148,8 @@ bool AddCar(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     ScriptRef<Game::VehicleDriver> driver = body != nullptr ? scene.AddScript<Game::VehicleDriver>(*car) : nullptr;
     if (!driver || !AddPhysicsDemoRestReport(scene, *car, kVehicleDemoReportSeconds)) return false;
     body->SetDrag(kCarDrag);
-    driver->driveForce = kVehicleDemoCarDriveForce;
-    driver->turnRate = kVehicleDemoCarTurnRate;
+    driver->driveForce = kCarDriveForce;
+    driver->turnRate = kCarTurnRate;
     const float x = kCarSize.x * 0.5f, y = -kCarSize.y * 0.5f, z = kCarSize.z * 0.5f - 0.4f;
     return AddWheel(scene, assets, looks, *car, "WheelFrontLeft", Vector3f(-x, y, z)) &&
            AddWheel(scene, assets, looks, *car, "WheelFrontRight", Vector3f(x, y, z)) &&
@@ -239,7 +243,7 @@ bool BuildVehicleDemo(BuildObjects& objects, BuildObjectTable& table) {
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
     const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    const GenericWalkAssets walk = MakeGenericWalkAssets(objects, kVehicleDemoWalkSpeed);
+    const GenericWalkAssets walk = MakeGenericWalkAssets(objects, kWalkSpeed);
     const std::vector<Object*> walkAssets = walk.All();
     assets.made.insert(assets.made.end(), walkAssets.begin(), walkAssets.end());
     if (!made || !AllMade(looks) || walkAssets.empty() || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;

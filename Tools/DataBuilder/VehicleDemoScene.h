@@ -23,8 +23,6 @@ inline const Vector3f kVehicleDemoFigureAt(0.0f, 2.2f, -4.0f);
 inline constexpr const char* kVehicleDemoCar = "Car";
 // The car faces +z.
 inline const Vector3f kVehicleDemoCarAt(-3.5f, 0.7f, -6.0f);
-inline constexpr float kVehicleDemoCarDriveForce = 200.0f;
-inline constexpr float kVehicleDemoCarTurnRate = 0.6f;
 
 inline constexpr const char* kVehicleDemoBoard = "Stilts";
 inline const Vector3f kVehicleDemoBoardAt(0.0f, 2.5f, 3.0f);
@@ -33,9 +31,9 @@ inline constexpr float kVehicleDemoLegLength = 1.0f;
 inline constexpr int kVehicleDemoLegs = 4;
 
 inline constexpr const char* kVehicleDemoWalker = "Walker";
-// The walker's feet, facing +z; the step, the ramp and the landing lie ahead of it.
+// The walker's feet, facing +z; the step, the ramp and the landing lie ahead of it, its walk 1.2 a
+// second.
 inline const Vector3f kVehicleDemoWalkerAt(4.0f, 0.0f, -6.0f);
-inline constexpr float kVehicleDemoWalkSpeed = 1.2f;
 inline constexpr const char* kVehicleDemoStep = "Step";
 inline constexpr float kVehicleDemoStepHeight = 0.2f;
 inline constexpr float kVehicleDemoStepStart = -4.0f;
