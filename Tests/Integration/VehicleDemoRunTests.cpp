@@ -26,8 +26,9 @@ using OrvexTest::ScreenPoint;
 constexpr int kTicks = 600;
 constexpr int kFirstTick = 2;
 constexpr int kLastTick = 590;
-// While the figure falls and the car starts: the frame the second run repeats.
-constexpr int kRepeatedTick = 60;
+// The frames the second run repeats: while the figure falls and the car starts, and while the car
+// turns and the walker climbs.
+constexpr int kRepeatedTicks[] = {60, 300};
 // The finger: straight ahead from the screen's middle, then off to the left.
 constexpr int kStraightFrom = 30, kStraightTo = 210, kTurnFrom = 240, kTurnTo = 360;
 constexpr int kMiddleX = 160, kLeftX = 40, kFingerY = 300;
@@ -81,7 +82,8 @@ protected:
     static void SetUpTestSuite() {
         s_Folder = new OrvexTest::TemporaryFolder;
         s_Run = new OrvexTest::MotionDemoRun("vehicle", kTicks,
-                                             std::to_string(kFirstTick) + "," + std::to_string(kRepeatedTick) + "," + std::to_string(kLastTick),
+                                             std::to_string(kFirstTick) + "," + std::to_string(kRepeatedTicks[0]) + "," +
+                                                 std::to_string(kRepeatedTicks[1]) + "," + std::to_string(kLastTick),
                                              "--events '" + FingerEvents(*s_Folder) + "'");
     }
     static void TearDownTestSuite() {
@@ -180,11 +182,12 @@ TEST_F(VehicleDemoRun, TheWalkersCharacterControllerClimbsTheStepAndWalksUpTheRa
     EXPECT_EQ(CountInSquare(s_Run->Frame(kLastTick), OnScreen(kVehicleDemoWalkerAt + body), 3, WalkerColour), 0);
 }
 
-TEST_F(VehicleDemoRun, ASecondRunDrawsTheSameFrame) {
-    const OrvexTest::MotionDemoRun again("vehicle", kRepeatedTick + 10, std::to_string(kRepeatedTick),
+TEST_F(VehicleDemoRun, ASecondRunDrawsTheSameFrames) {
+    const OrvexTest::MotionDemoRun again("vehicle", kRepeatedTicks[1] + 10,
+                                         std::to_string(kRepeatedTicks[0]) + "," + std::to_string(kRepeatedTicks[1]),
                                          "--events '" + FingerEvents(*s_Folder) + "'");
     ASSERT_EQ(again.run.status, 0) << again.run.log;
-    EXPECT_EQ(OrvexTest::DifferingPixels(s_Run->Frame(kRepeatedTick), again.Frame(kRepeatedTick)), 0);
+    for (int tick : kRepeatedTicks) EXPECT_EQ(OrvexTest::DifferingPixels(s_Run->Frame(tick), again.Frame(tick)), 0) << tick;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
