@@ -80,7 +80,11 @@ void OrvexNotifyPresent(const OrvexFrameStats*) {
     if (DisplayConnection* main = controller->MainDisplay()) main->Present();
 }
 
-void OrvexNotifyFramerateChange(int targetFrameRate) { GetDevice().SetFrameInterval(DisplayLinkIntervalOnChange(targetFrameRate)); }
+// The display link is the application controller's: without one there is nothing to retune.
+void OrvexNotifyFramerateChange(int targetFrameRate) {
+    if (OrvexGetAppController() == nullptr) return;
+    GetDevice().SetFrameInterval(DisplayLinkIntervalOnChange(targetFrameRate));
+}
 
 void ShellReportFrameStats(GfxDeviceStats& deviceStats) {
     OrvexFrameStats stats;

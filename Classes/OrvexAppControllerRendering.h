@@ -72,7 +72,8 @@ struct OrvexFrameStats {
 };
 
 // The engine's ways back into the shell: present the main display (dropped while the shell's
-// state says so), and a new target frame rate for the display link.
+// state says so), and a new target frame rate for the display link; both reach the application
+// controller and do nothing without one.
 void OrvexNotifyPresent(const OrvexFrameStats* stats);
 void OrvexNotifyFramerateChange(int targetFrameRate);
 // Called by the graphics devices' present: fills the record and presents.

@@ -34,9 +34,6 @@ set(ORVEX_NO_UNDEFINED_LINK -Wl,-z,defs)
 if(ORVEX_FUZZ)
     # Libraries are instrumented without -z defs: clang's sanitizer runtimes are not visible to it.
     set(ORVEX_NO_UNDEFINED_LINK "")
-    # clang 14 cannot emit the function sanitizer's data for the split parts of a C++20 coroutine
-    # ("Cannot represent a difference across sections"), and the managed libraries are full of them.
-    add_compile_options(-fno-sanitize=function -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
     add_compile_definitions(ORVEX_CHECKED=1)
     if(ORVEX_FUZZ_CHECK)
@@ -48,6 +45,10 @@ if(ORVEX_FUZZ)
     else()
         add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
     endif()
+    # clang 14 cannot emit the function sanitizer's data for the split parts of a C++20 coroutine
+    # ("Cannot represent a difference across sections"), and the managed libraries are full of them.
+    # The option follows the -fsanitize= ones: a later -fsanitize=undefined would turn it back on.
+    add_compile_options(-fno-sanitize=function -fno-sanitize-recover=undefined)
 elseif(ORVEX_SANITIZE)
     add_compile_options(-fsanitize=${ORVEX_SANITIZE} -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=${ORVEX_SANITIZE})

@@ -4,7 +4,9 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr const char* kFirstPassName = "Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass";
+// The first pass carries the terrain shader's current name; the splat materials still ask for it by
+// its old name, which the script mapper's legacy names lead here.
+constexpr const char* kFirstPassName = "Nature/Terrain/Diffuse";
 constexpr const char* kAddPassName = "Hidden/TerrainEngine/Splatmap/Lightmap-AddPass";
 
 // Four layers, each tiled by its own scale and offset, weighted by the control texture's channels.
@@ -36,20 +38,29 @@ std::string SplatProperties() {
     return properties + "}\n";
 }
 
+// A template material of the first pass finds the add pass and the base map's shader through them.
+constexpr const char* kFirstPassDependencies =
+    "Dependency \"AddPassShader\" = \"Hidden/TerrainEngine/Splatmap/Lightmap-AddPass\"\n"
+    "Dependency \"BaseMapShader\" = \"Diffuse\"\n";
+
 std::string SplatShader(const std::string& name, bool addPass) {
     const std::string queue = addPass ? "Geometry-99" : "Geometry-100";
     const std::string state = addPass ? "        ZWrite Off ZTest LEqual Blend One One\n" : "";
-    return "Shader \"" + name + "\" {\n" + SplatProperties() + "SubShader {\n    Tags { \"SplatCount\" = \"4\" \"Queue\" = \"" +
-           queue + "\" \"RenderType\" = \"Opaque\" }\n    Pass {\n" + state + SplatPrograms() + "\n    }\n}\nFallback Off\n}\n";
+    std::string text = "Shader \"" + name + "\" {\n" + SplatProperties();
+    if (!addPass) text += kFirstPassDependencies;
+    text += "SubShader {\n    Tags { \"SplatCount\" = \"4\" \"Queue\" = \"" + queue + "\" \"RenderType\" = \"Opaque\" }\n    Pass {\n";
+    text += state + SplatPrograms() + "\n    }\n}\nFallback Off\n}\n";
+    return text;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
 const std::vector<TerrainShaderText>& TerrainShaderTexts() {
     using namespace ORVEX_FILE_ID;
+    // The add pass first: the first pass's dependency names it.
     static const std::vector<TerrainShaderText> texts = {
-        {kFirstPassName, SplatShader(kFirstPassName, false)},
         {kAddPassName, SplatShader(kAddPassName, true)},
+        {kFirstPassName, SplatShader(kFirstPassName, false)},
     };
     return texts;
 }

@@ -40,6 +40,18 @@ inline int ChangedPixels(const std::string& frameA, const std::string& frameB, F
     return changed;
 }
 
+// How many pixels differ at all between two frames of one size; -1 when they cannot both be read
+// or their sizes differ.
+inline int DifferingPixels(const std::string& frameA, const std::string& frameB) {
+    int widthA = 0, heightA = 0, widthB = 0, heightB = 0;
+    const std::vector<Pixel> a = ReadPNG(frameA, widthA, heightA), b = ReadPNG(frameB, widthB, heightB);
+    if (a.empty() || widthA != widthB || heightA != heightB) return -1;
+    int differing = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) ++differing;
+    return differing;
+}
+
 struct ScreenPoint {
     int x, y;
 };

@@ -1,7 +1,8 @@
 // The rope demonstration played headless: the rope lies nearly taut between the posts, and once
 // the right post has slid in it hangs in a curve whose sag its kept length gives, its lowest point
-// moved along with the post; the tube behind it reaches from its start to the post, wherever the
-// post stands.
+// moved along with the post, after swinging on past that point when the post stopped; the tube
+// behind it reaches from its start to the post, wherever the post stands; a second run draws the
+// same frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,9 @@ using OrvexTest::ScreenPoint;
 
 constexpr int kTicks = 300;
 constexpr int kTautTick = 20;
+// Some twenty ticks after the post has stopped, the rope's lowest point is at the far end of its
+// first swing.
+constexpr int kSwingTick = 68;
 constexpr int kHangingTick = 290;
 
 // Seen from the camera's eye, a point behind the rope's plane z = 0 lies in a plane that much farther away.
@@ -69,7 +73,8 @@ Drawn RopeIn(const std::string& frame) {
 class RopeDemoRun : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_Run = new OrvexTest::MotionDemoRun("rope", kTicks, std::to_string(kTautTick) + "," + std::to_string(kHangingTick));
+        s_Run = new OrvexTest::MotionDemoRun("rope", kTicks,
+                                             std::to_string(kTautTick) + "," + std::to_string(kSwingTick) + "," + std::to_string(kHangingTick));
     }
     static void TearDownTestSuite() { delete s_Run; }
 
@@ -96,6 +101,14 @@ TEST_F(RopeDemoRun, TheRopeLiesNearlyTautThenSagsAsTheRightPostSlidesIn) {
     EXPECT_NEAR(hanging.lowest.x, OnScreen((kRopeDemoLeftTie + kRopeDemoRightTieEnd) * 0.5f).x, 6);
 }
 
+TEST_F(RopeDemoRun, TheRopeSwingsOnPastWhereItHangsOnceThePostHasStopped) {
+    const Drawn swinging = RopeIn(s_Run->Frame(kSwingTick)), hanging = RopeIn(s_Run->Frame(kHangingTick));
+    ASSERT_GT(swinging.pixels, 300);
+    ASSERT_GT(hanging.pixels, 300);
+    // The post moved left and stopped; the rope's lowest point carries on past where it comes to rest.
+    EXPECT_LT(swinging.lowest.x, hanging.lowest.x - 0.3f * PixelsPerUnit());
+}
+
 TEST_F(RopeDemoRun, TheTubeReachesFromItsStartToThePostWhereverThePostStands) {
     const Vector3f endAtStart = kRopeDemoRightTieStart + kRopeDemoTubeEndOnPost, endAtEnd = kRopeDemoRightTieEnd + kRopeDemoTubeEndOnPost;
     for (const auto& [tick, end] : {std::pair{kTautTick, endAtStart}, std::pair{kHangingTick, endAtEnd}}) {
@@ -104,6 +117,12 @@ TEST_F(RopeDemoRun, TheTubeReachesFromItsStartToThePostWhereverThePostStands) {
         EXPECT_NEAR(columns.first, OnScreen(kRopeDemoTubeStart).x, 6) << tick;
         EXPECT_NEAR(columns.second, OnScreen(end).x, 6) << tick;
     }
+}
+
+TEST_F(RopeDemoRun, ASecondRunDrawsTheSameFrame) {
+    const OrvexTest::MotionDemoRun again("rope", kSwingTick + 10, std::to_string(kSwingTick));
+    ASSERT_EQ(again.run.status, 0) << again.run.log;
+    EXPECT_EQ(OrvexTest::DifferingPixels(s_Run->Frame(kSwingTick), again.Frame(kSwingTick)), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

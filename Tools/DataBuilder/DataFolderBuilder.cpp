@@ -465,7 +465,7 @@ bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownL
     const std::vector<Texture2D*> effectTextures = MakeImageEffectTextures(objects);
     const std::vector<TextAsset*> uiLanguages = MakeUILanguages(objects);
     TerrainAssets terrainAssets;
-    if (!MakeTerrainAssets(objects, terrainAssets)) return false;
+    if (diffuse == nullptr || !MakeTerrainAssets(objects, *diffuse, terrainAssets)) return false;
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
         depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || shadowBlur == nullptr ||
         shadowBlurRotated == nullptr || flareShader == nullptr || haloShader == nullptr || prePassLighting == nullptr ||

@@ -105,6 +105,14 @@ Material* DemoAssets::Tint(BuildObjects& objects, const char* name, const ColorR
     return ORVEX_FILE_ID::MakeMaterial(objects, made, tint, name, Game::SwingTrail::kTintProperty, colour);
 }
 
+Mesh* DemoAssets::Empty(BuildObjects& objects, const char* name) {
+    Mesh* mesh = objects.Make<Mesh>(kClassMesh);
+    if (mesh == nullptr) return nullptr;
+    mesh->SetName(name);
+    made.push_back(mesh);
+    return mesh;
+}
+
 DemoAssets MakeDemoAssets(BuildObjects& objects, const BuildObjectTable& table, bool& ok) {
     DemoAssets assets;
     assets.diffuse = FindDiffuse(table);

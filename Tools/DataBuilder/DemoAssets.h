@@ -31,6 +31,8 @@ struct DemoAssets {
     // A material of `shader` with `colour` in its colour property; null, logged, when it cannot be made.
     Material* Colour(BuildObjects& objects, const char* name, const ColorRGBAf& colour);
     Material* Tint(BuildObjects& objects, const char* name, const ColorRGBAf& colour);
+    // An empty mesh that a script fills as the level plays; null when it cannot be made.
+    Mesh* Empty(BuildObjects& objects, const char* name);
 };
 
 // The cube, the ring, the tint shader and the build's "Diffuse"; `ok` false, logged, when one is missing.

@@ -8,6 +8,7 @@
 #include "Tools/DataBuilder/FlaresDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
 #include "Tools/DataBuilder/LightsDemoScene.h"
+#include "Tools/DataBuilder/MeshKitDemoScene.h"
 #include "Tools/DataBuilder/Physics2DDemoScene.h"
 #include "Tools/DataBuilder/Physics3DDemoScene.h"
 #include "Tools/DataBuilder/ProceduralDemoScene.h"
@@ -38,6 +39,7 @@ const Demo kDemos[] = {
     {"physics2d", RunPhysics2DDemoDataFolderBuild},
     {"physics3d", RunPhysics3DDemoDataFolderBuild},
     {"rope", RunRopeDemoDataFolderBuild},
+    {"meshkit", RunMeshKitDemoDataFolderBuild},
     {"vehicle", RunVehicleDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -4,7 +4,6 @@
 
 #include "Managed/Game/Demos/AnchorShuttle.h"
 #include "Managed/MeshKit/MeshDeformRope.h"
-#include "Managed/MeshKit/MeshDeformTube.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Runtime/Core/Math/Quaternion.h"
@@ -16,6 +15,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoTube.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -31,6 +31,7 @@ constexpr float kTubeHandleLength = 2.0f;
 constexpr float kRopeMass = 1.0f;
 // Stiff enough to hang nearly taut before the post moves.
 constexpr float kRopeStiffness = 20.0f;
+constexpr float kRopeDrag = 0.97f;
 
 struct Looks {
     Material* floor = nullptr;
@@ -42,20 +43,12 @@ struct Looks {
     Mesh* tubeMesh = nullptr;
 };
 
-Mesh* MakeEmptyMesh(BuildObjects& objects, DemoAssets& assets, const char* name) {
-    Mesh* mesh = objects.Make<Mesh>(kClassMesh);
-    if (mesh == nullptr) return nullptr;
-    mesh->SetName(name);
-    assets.made.push_back(mesh);
-    return mesh;
-}
-
 Looks MakeLooks(BuildObjects& objects, DemoAssets& assets) {
     return {assets.Colour(objects, "Floor", ColorRGBAf(0.35f, 0.38f, 0.35f, 1)),
             assets.Colour(objects, "Post", ColorRGBAf(0.55f, 0.58f, 0.62f, 1)),
             assets.Colour(objects, "Rope", ColorRGBAf(0.95f, 0.85f, 0.2f, 1)),
             assets.Colour(objects, "Tube", ColorRGBAf(0.2f, 0.8f, 0.85f, 1)),
-            MakeEmptyMesh(objects, assets, "RopeMesh"), MakeEmptyMesh(objects, assets, "TubeMesh")};
+            assets.Empty(objects, "RopeMesh"), assets.Empty(objects, "TubeMesh")};
 }
 
 bool AllMade(const Looks& looks) {
@@ -86,6 +79,10 @@ bool AddRope(SceneBuild& scene, const Looks& looks, GameObject& left, GameObject
     rope->holdStart = false;
     rope->stiffness = kRopeStiffness;
     rope->constraintIterations = 8;
+    // Verlet keeps the momentum the ties give the masses, so the rope swings on once the post has
+    // stopped; its drag, the share of the last step's motion kept, brings it to rest in seconds.
+    rope->integratorType = MeshKit::MeshDeformRopeIntegratorType::Verlet;
+    rope->drag = kRopeDrag;
     rope->radius = kRopeRadius;
     rope->showGizmos = false;
     return true;
@@ -104,17 +101,7 @@ GameObject* AddTubeAnchor(SceneBuild& scene, const char* name, const Vector3f& a
 bool AddTube(SceneBuild& scene, const Looks& looks, GameObject& right) {
     GameObject* start = AddTubeAnchor(scene, "TubeStart", kRopeDemoTubeStart, nullptr, 1.0f);
     GameObject* end = start != nullptr ? AddTubeAnchor(scene, "TubeEnd", kRopeDemoTubeEndOnPost, &right, -1.0f) : nullptr;
-    GameObject* object = end != nullptr ? scene.AddGameObject("Tube") : nullptr;
-    ScriptRef<MeshKit::MeshDeformTube> tube =
-        object != nullptr && AddPrimitive(scene, *object, *looks.tubeMesh, *looks.tube) ? scene.AddScript<MeshKit::MeshDeformTube>(*object) : nullptr;
-    if (!tube) return false;
-    tube->startAnchor = SceneBuild::Handle<OrvexEngine::GameObject>(*start);
-    tube->endAnchor = SceneBuild::Handle<OrvexEngine::GameObject>(*end);
-    tube->mesh = SceneBuild::Handle<OrvexEngine::Mesh>(*looks.tubeMesh);
-    tube->circleDiameter = kTubeDiameter;
-    tube->circleSides = 12;
-    tube->startHandleLength = tube->endHandleLength = kTubeHandleLength;
-    return true;
+    return end != nullptr && AddDemoTube(scene, *start, *end, {looks.tubeMesh, looks.tube, kTubeDiameter, kTubeHandleLength});
 }
 
 bool AddStage(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {

@@ -1,6 +1,7 @@
 // The rope demonstration, one level seen from the front: a rope of the mesh deformation kit, drawn
 // as a tube, is laid taut between two posts; then the right post slides in toward the left one,
-// and the rope, its length kept, sags into a hanging curve that follows the post and comes to rest.
+// and the rope, its length kept, sags into a hanging curve that follows the post, swings on past
+// where it hangs once the post has stopped, and comes to rest.
 // Behind it a tube of the kit runs from the floor up to the right post, bending anew as it slides.
 #pragma once
 #include <string>

@@ -18,14 +18,16 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int kSampleLevels = 1;
 
 // The build's script mapper does not know these shaders yet while they are parsed, so a shader's
-// dependency on another of them (the tree shader's billboard shader) is stored here, where the
-// player looks it up.
-void StoreTerrainDependencies(const std::vector<Shader*>& shaders) {
+// dependency on another of them or on the builtin Diffuse (the tree shader's billboard shader, the
+// splat shader's add pass and base-map shader) is stored here, where the player looks it up.
+void StoreTerrainDependencies(const std::vector<Shader*>& shaders, Shader& diffuse) {
+    std::vector<Shader*> known = shaders;
+    known.push_back(&diffuse);
     for (Shader* shader : shaders) {
         const Quillet::RuntimeShader* parsed = shader->GetRuntimeShader();
         if (parsed == nullptr) continue;
         for (const auto& [key, name] : parsed->GetDependencies())
-            for (Shader* other : shaders) {
+            for (Shader* other : known) {
                 std::vector<PPtr<Shader>>& stored = shader->GetDependencies();
                 if (name == other->GetName() && std::find(stored.begin(), stored.end(), PPtr<Shader>(other)) == stored.end())
                     stored.push_back(PPtr<Shader>(other));
@@ -40,7 +42,7 @@ int16_t SampleHeight(int x, int z) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool MakeTerrainAssets(BuildObjects& objects, TerrainAssets& assets) {
+bool MakeTerrainAssets(BuildObjects& objects, Shader& diffuse, TerrainAssets& assets) {
     using namespace ORVEX_FILE_ID;
     for (const auto* texts : {&TerrainShaderTexts(), &DetailAndTreeShaderTexts()})
         for (const TerrainShaderText& text : *texts) {
@@ -52,7 +54,7 @@ bool MakeTerrainAssets(BuildObjects& objects, TerrainAssets& assets) {
             shader->SetScript(text.text);
             assets.shaders.push_back(shader);
         }
-    StoreTerrainDependencies(assets.shaders);
+    StoreTerrainDependencies(assets.shaders, diffuse);
     assets.sample = objects.Make<TerrainData>(kClassTerrainData);
     if (assets.sample == nullptr) {
         ErrorString("Could not make the sample terrain");

@@ -14,7 +14,8 @@ struct TerrainAssets {
     TerrainData* sample = nullptr;
 };
 
-// False (logged) when an object could not be made.
-bool MakeTerrainAssets(BuildObjects& objects, TerrainAssets& assets);
+// False (logged) when an object could not be made. `diffuse` is the builtin shader the splat shader
+// names for its base map.
+bool MakeTerrainAssets(BuildObjects& objects, Shader& diffuse, TerrainAssets& assets);
 // The sample terrain at `firstPathID`, the shaders at consecutive path IDs after it.
 bool PlaceTerrainAssets(BuildObjectTable& table, const TerrainAssets& assets, const std::string& file, int firstPathID);

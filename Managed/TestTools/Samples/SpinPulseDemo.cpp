@@ -23,8 +23,7 @@ void SpinPulseDemo::ctor() {
     speed = 5.0f;
     legDuration = 0.6f;
     startDelay = 1.5f;
-    largeScale = Vector3{2, 2, 2};
-    normalScale = Vector3{1, 1, 1};
+    targetScale = Vector3{2, 2, 2};
 }
 
 void SpinPulseDemo::Awake() { ownTransform = get_transform(); }
@@ -44,18 +43,21 @@ Enumerator SpinPulseDemo::Spin() {
     }
 }
 
+// Up and down a leg at a time, each after the start delay; the scale eases toward the one target
+// on both legs.
 Enumerator SpinPulseDemo::Pulse() {
-    auto wait = New<OrvexEngine::WaitForSeconds>(startDelay);
-    co_yield wait;
-    const float started = OrvexEngine::Time::get_time();
-    while (OrvexEngine::Time::get_time() - started < legDuration) {
-        const float frame = OrvexEngine::Time::get_deltaTime();
-        ownTransform->Translate(Vector3{0, rising ? frame * speed : -frame * speed, 0});
-        ownTransform->set_localScale(Vector3::Lerp(ownTransform->get_localScale(), rising ? largeScale : normalScale, frame * ORVEX_FILE_ID::kScaleRate));
-        co_yield nullptr;
+    for (;;) {
+        auto wait = New<OrvexEngine::WaitForSeconds>(startDelay);
+        co_yield wait;
+        const float started = OrvexEngine::Time::get_time();
+        while (OrvexEngine::Time::get_time() - started < legDuration) {
+            const float frame = OrvexEngine::Time::get_deltaTime();
+            ownTransform->Translate(Vector3{0, rising ? frame * speed : -frame * speed, 0});
+            ownTransform->set_localScale(Vector3::Lerp(ownTransform->get_localScale(), targetScale, frame * ORVEX_FILE_ID::kScaleRate));
+            co_yield nullptr;
+        }
+        rising = !rising;
     }
-    rising = !rising;
-    StartCoroutine("Pulse"_s);
 }
 
 }  // namespace TestTools::Samples
@@ -63,7 +65,7 @@ Enumerator SpinPulseDemo::Pulse() {
 ORVEX_REGISTER(TestTools::Samples::SpinPulseDemo, TestTools::kTestToolsImage, "", "SpinPulseDemo") {
     c.field(ORVEX_FIELD(Private, ownTransform)).field(ORVEX_FIELD(Public, spin)).field(ORVEX_FIELD(Public, rising))
      .field(ORVEX_FIELD(Public, speed)).field(ORVEX_FIELD(Public, legDuration)).field(ORVEX_FIELD(Public, startDelay))
-     .field(ORVEX_FIELD(Public, largeScale)).field(ORVEX_FIELD(Public, normalScale))
+     .field(ORVEX_FIELD(Public, targetScale))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Awake)).method(ORVEX_METHOD(Public, Start))
      .method(ORVEX_METHOD(Public, Spin)).method(ORVEX_METHOD(Public, Pulse));
 }

@@ -1,5 +1,5 @@
-// Spins its object a fixed angle every frame, and makes it bob up and down while its scale pulses
-// between a large and its normal size, each leg after the start delay.
+// Spins its object a fixed angle every frame, and makes it bob up and down, each leg after the start
+// delay, while its scale eases toward the target scale.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Vector3.h"
@@ -18,8 +18,7 @@ public:
     float speed;
     float legDuration;
     float startDelay;
-    OrvexEngine::Vector3 largeScale;
-    OrvexEngine::Vector3 normalScale;
+    OrvexEngine::Vector3 targetScale;
 
     void ctor();
     void Awake();

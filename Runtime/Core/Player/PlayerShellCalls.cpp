@@ -2,6 +2,7 @@
 // calls, and the runtime statics and screenshots, installed when the library loads.
 #include "Classes/Orvex/ShellGfxDevice.h"
 #include "Classes/DeviceScriptHost.h"
+#include "Classes/OrvexAppControllerRendering.h"
 #include "Classes/ShellEngine.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/HeadlessDevice.h"
@@ -60,6 +61,10 @@ ShellRuntimeCalls MakePlayerRuntimeCalls() {
     return calls;
 }
 
-const bool s_Installed = (SetShellEngineCalls(MakePlayerEngineCalls()), SetShellRuntimeCalls(MakePlayerRuntimeCalls()), true);
+// Scripts setting the target frame rate retune the display link.
+void NotifyShellOfTargetFrameRate() { OrvexNotifyFramerateChange(GetTargetFrameRate()); }
+
+const bool s_Installed = (SetShellEngineCalls(MakePlayerEngineCalls()), SetShellRuntimeCalls(MakePlayerRuntimeCalls()),
+                          SetTargetFrameRateChangedHook(&NotifyShellOfTargetFrameRate), true);
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -36,6 +36,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Core/Player/PlayerStartup.h"
 #include "Runtime/Core/Player/Screenshot.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
@@ -329,6 +330,17 @@ TEST_F(ViewHierarchyTest, FrameRateChangesAndPresentsReachTheDisplayLinkAndTheMa
     const int paused = DisplayManager::Instance().MainDisplay()->presentCount;
     OrvexNotifyPresent(nullptr);
     EXPECT_EQ(DisplayManager::Instance().MainDisplay()->presentCount, paused);
+}
+
+TEST_F(ViewHierarchyTest, ScriptsSettingTheTargetFrameRateRetuneTheDisplayLink) {
+    CreateViewHierarchy();
+    StartGame();
+    const int before = GetTargetFrameRate();
+    SetTargetFrameRate(20);
+    EXPECT_EQ(GetDevice().GetDisplayLink().frameInterval, 3);
+    SetTargetFrameRate(0);
+    EXPECT_EQ(GetDevice().GetDisplayLink().frameInterval, 1);
+    SetTargetFrameRate(before);
 }
 
 TEST_F(ViewHierarchyTest, TheEnginesContextComesFromTheMainDisplay) {

@@ -149,6 +149,26 @@ TEST_F(SampleTest, TheSpinPulseDemoTurnsAFixedAngleEachFrameAndRisesWhileItGrows
     EXPECT_TRUE(demo->rising);
 }
 
+TEST_F(SampleTest, TheSpinPulseDemoKeepsGrowingTowardItsOneTargetScaleOnTheWayDown) {
+    GameObject& bouncer = m_Scene.Make("Bouncer");
+    ScriptRef<SpinPulseDemo> demo = AddScript<SpinPulseDemo>(m_Scene, bouncer);
+    demo->startDelay = 0.1f;
+    const ScriptRef<OrvexEngine::Transform> transform = Handle(bouncer)->get_transform();
+    // Frames until the leg's direction flips, a few seconds at most.
+    auto runLeg = [&] {
+        const bool rising = demo->rising;
+        for (int frame = 0; frame < 300 && demo->rising == rising; ++frame) m_Scene.RunFrame();
+        EXPECT_NE(demo->rising, rising);
+    };
+    runLeg();
+    const float up = transform->get_position().y, grownUp = transform->get_localScale().x;
+    runLeg();
+    EXPECT_LT(transform->get_position().y, up - 2.0f) << "down by about speed x leg";
+    EXPECT_GT(transform->get_localScale().x, grownUp);
+    EXPECT_LE(transform->get_localScale().x, demo->targetScale.x);
+    EXPECT_TRUE(demo->rising);
+}
+
 TEST_F(SampleTest, TheFollowDemoSetsUpItsConstraintsAndKeepsTheFollowerAStepTowardTheTarget) {
     GameObject& holder = m_Scene.Make("Demo");
     ScriptRef<Plugins::SmoothTransformConstraint> follower = AddScript<Plugins::SmoothTransformConstraint>(m_Scene, holder);

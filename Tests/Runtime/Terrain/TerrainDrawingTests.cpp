@@ -6,7 +6,9 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Terrain/SplatMaterials.h"
 #include "Runtime/Terrain/Terrain.h"
 #include "Runtime/Terrain/TerrainObjects.h"
@@ -118,7 +120,8 @@ TEST_F(TerrainDrawingTest, FiveLayersMakeTwoWeightTexturesAndTwoPassMaterials) {
     int passes = 0;
     Material** slots = materials.GetSplatMaterials(nullptr, passes);
     ASSERT_EQ(passes, 2);
-    EXPECT_EQ(slots[0]->GetShader()->GetName(), std::string("Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass"));
+    // Asked for by its old name, the first pass is the terrain shader.
+    EXPECT_EQ(slots[0]->GetShader()->GetName(), std::string("Nature/Terrain/Diffuse"));
     EXPECT_EQ(slots[1]->GetShader()->GetName(), std::string("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass"));
     EXPECT_EQ(slots[0]->GetTexture(Property("_Control")), splats.GetAlphaTexture(0));
     EXPECT_EQ(slots[1]->GetTexture(Property("_Control")), splats.GetAlphaTexture(1));
@@ -126,6 +129,30 @@ TEST_F(TerrainDrawingTest, FiveLayersMakeTwoWeightTexturesAndTwoPassMaterials) {
     EXPECT_EQ(slots[1]->GetTexture(Property("_Splat1")), nullptr);  // left as it was
     EXPECT_EQ(slots[1]->GetActualRenderQueue(), slots[0]->GetActualRenderQueue() + 2);
     EXPECT_EQ(slots[2], nullptr);
+}
+
+TEST_F(TerrainDrawingTest, ATemplateOfTheTerrainShaderTakesTheAddPassAndBaseMapShadersItNames) {
+    EnsureTerrainShaders();
+    AddLayers({ColorRGBA32(255, 0, 0, 255), ColorRGBA32(0, 255, 0, 255), ColorRGBA32(0, 0, 255, 255),
+               ColorRGBA32(9, 9, 9, 255), ColorRGBA32(0, 0, 200, 255)});
+    Shader* terrain = TestScriptMapper().FindShader("Nature/Terrain/Diffuse");
+    Shader* addPass = TestScriptMapper().FindShader("Hidden/TerrainEngine/Splatmap/Lightmap-AddPass");
+    Shader* diffuse = TestScriptMapper().FindShader("Diffuse");
+    ASSERT_NE(terrain, nullptr);
+    ASSERT_NE(addPass, nullptr);
+    EXPECT_EQ(terrain->FindDependency("AddPassShader"), addPass);
+    EXPECT_EQ(terrain->FindDependency("BaseMapShader"), diffuse);
+    Material* look = Material::CreateMaterial(*terrain, 0);
+    {
+        SplatMaterials materials(m_Data.get());
+        int passes = 0;
+        Material** slots = materials.GetSplatMaterials(look, passes);
+        ASSERT_EQ(passes, 2);
+        EXPECT_EQ(slots[0]->GetShader(), terrain);
+        EXPECT_EQ(slots[1]->GetShader(), addPass);
+        EXPECT_EQ(materials.GetBasemapMaterial(look)->GetShader(), diffuse);
+    }
+    Object::DestroySingleObject(look);
 }
 
 TEST_F(TerrainDrawingTest, NearGroundShowsEveryPassOfTheSplatLayersAdded) {

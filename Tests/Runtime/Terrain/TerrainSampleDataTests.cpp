@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Core/Objects/GameManager.h"
@@ -28,13 +29,24 @@ TEST(TerrainSampleData, TheTerrainShadersAreMappedAndTheSampleAssetsPatchDataCom
     Object* mapperObject = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID("mainData", kScriptMapperIndex + 1));
     ASSERT_NE(mapperObject, nullptr);
     ScriptMapper& mapper = *static_cast<ScriptMapper*>(mapperObject);
-    std::vector<std::string> names = {"Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass", "Hidden/TerrainEngine/Splatmap/Lightmap-AddPass"};
-    for (const TerrainShaderText& text : DetailAndTreeShaderTexts()) names.push_back(text.name);
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        Shader* shader = mapper.FindShader(name);
+    // Each shader as the terrain asks for it, and the name it carries: the first pass's old name leads to
+    // the terrain shader.
+    std::vector<std::pair<std::string, std::string>> names = {
+        {"Hidden/TerrainEngine/Splatmap/Lightmap-FirstPass", "Nature/Terrain/Diffuse"},
+        {"Hidden/TerrainEngine/Splatmap/Lightmap-AddPass", "Hidden/TerrainEngine/Splatmap/Lightmap-AddPass"}};
+    for (const TerrainShaderText& text : DetailAndTreeShaderTexts()) names.push_back({text.name, text.name});
+    for (const auto& [asked, named] : names) {
+        SCOPED_TRACE(asked);
+        Shader* shader = mapper.FindShader(asked);
         ASSERT_NE(shader, nullptr);
-        EXPECT_EQ(shader->GetName(), name);
+        EXPECT_EQ(shader->GetName(), named);
+    }
+    // The player reads a built shader's dependencies from its own list: the splat shader keeps its add
+    // pass and its base map's shader there.
+    const std::vector<PPtr<Shader>>& stored = mapper.FindShader("Nature/Terrain/Diffuse")->GetDependencies();
+    for (const char* dependency : {"Hidden/TerrainEngine/Splatmap/Lightmap-AddPass", "Diffuse"}) {
+        SCOPED_TRACE(dependency);
+        EXPECT_NE(std::find(stored.begin(), stored.end(), PPtr<Shader>(mapper.FindShader(dependency))), stored.end());
     }
     Object* object = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID("sharedassets0.assets", 700));
     ASSERT_NE(object, nullptr);
