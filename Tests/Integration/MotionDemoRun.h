@@ -1,7 +1,7 @@
 // One whole-player run of a motion demonstration's folder on the device of the test's
 // registration, its log and its saved frames, shared by the checks of one suite; what a frame
-// shows round the screen point of a point in the demonstration's plane; and how far two runs'
-// frames differ, and where a body's rest report says it lies.
+// shows round the screen point of a point in the demonstration's plane; and where a body's rest
+// report says it lies.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -55,17 +55,6 @@ inline Lying LyingOf(const std::string& log, const std::string& name) {
     lying.found = std::sscanf(log.c_str() + line + 1 + name.size(), " lies at %f %f %f, moved %f", &lying.at.x, &lying.at.y, &lying.at.z,
                               &lying.moved) == 4;
     return lying;
-}
-
-// How many pixels differ between two saved frames; -1 when either cannot be read or their sizes differ.
-inline long DifferingPixels(const std::string& frameA, const std::string& frameB) {
-    int widthA = 0, heightA = 0, widthB = 0, heightB = 0;
-    const std::vector<Pixel> a = ReadPNG(frameA, widthA, heightA), b = ReadPNG(frameB, widthB, heightB);
-    if (a.empty() || widthA != widthB || heightA != heightB) return -1;
-    long differing = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) ++differing;
-    return differing;
 }
 
 }  // namespace OrvexTest
