@@ -63,7 +63,7 @@ bool Controller::SetHeight(float height) {
     return true;
 }
 
-bool Controller::IsHighEdge(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const {
+bool Controller::EdgeTop(const SweepHit& hit, const Vector3f& normal, uint32_t groups, RaycastHit& top) const {
     using namespace ORVEX_FILE_ID;
     // Look down onto the touched point from above: a surface there that is not the one the sweep
     // touched (whose normal it reported) means the capsule met an edge, whose top is the height.
@@ -74,11 +74,26 @@ bool Controller::IsHighEdge(const SweepHit& hit, const Vector3f& normal, uint32_
     Vector3f origin = hit.point + inwards * (kEdgeProbeInset / horizontal) + Vector3f(0.0f, above, 0.0f);
     std::vector<RaycastHit> hits;
     m_Scene.RaycastAll(origin, Vector3f(0.0f, -1.0f, 0.0f), above + kEdgeProbeInset, groups, hits);
-    const RaycastHit* top = nullptr;
+    const RaycastHit* found = nullptr;
     for (const RaycastHit& h : hits)
-        if (h.shape && !h.shape->IsTrigger() && &h.shape->GetActor() != &m_Actor && (!top || h.distance < top->distance)) top = &h;
-    if (!top || Dot(top->normal, normal) > kSameSurfaceCosine) return false;
-    return top->point.y - footY > m_Desc.stepOffset + m_Desc.skinWidth;
+        if (h.shape && !h.shape->IsTrigger() && &h.shape->GetActor() != &m_Actor && (!found || h.distance < found->distance)) found = &h;
+    if (!found || Dot(found->normal, normal) > kSameSurfaceCosine) return false;
+    top = *found;
+    return true;
+}
+
+bool Controller::IsHighEdge(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const {
+    RaycastHit top;
+    return EdgeTop(hit, normal, groups, top) && top.point.y - footY > m_Desc.stepOffset + m_Desc.skinWidth;
+}
+
+float Controller::LandingUp(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const {
+    // The round bottom meets an edge at a slant however flat the edge's top is: a step no higher
+    // than the offset lands on that top.
+    RaycastHit top;
+    if (normal.y >= m_Desc.slopeLimit || !EdgeTop(hit, normal, groups, top) || top.point.y - footY > m_Desc.stepOffset + m_Desc.skinWidth)
+        return normal.y;
+    return top.normal.y;
 }
 
 bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t groups, Pass pass, float footY, float& lowestUp) {
@@ -114,7 +129,7 @@ bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t 
         // Stop short of the surface by the skin width.
         float travel = std::max(0.0f, hit.t * length - m_Desc.skinWidth);
         position = position + dir * travel;
-        lowestUp = std::min(lowestUp, normal.y);
+        lowestUp = std::min(lowestUp, pass == Pass::kDown ? LandingUp(hit, normal, groups, footY) : normal.y);
         // With constrained climbing, landing on an edge higher than the step offset counts as a landing
         // on an unwalkable slope, so that the step is not taken.
         bool constrained = m_Desc.climbingMode == kClimbConstrained;

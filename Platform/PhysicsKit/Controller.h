@@ -81,7 +81,13 @@ private:
     // the steepest hit normal's up component.
     // footY is the bottom of the capsule when the move began.
     bool SlideMove(Vector3f& position, const Vector3f& motion, uint32_t groups, Pass pass, float footY, float& lowestUp);
+    // The surface under an edge the capsule touched, seen from above; false when the touched point
+    // lies on a face rather than an edge.
+    bool EdgeTop(const SweepHit& hit, const Vector3f& normal, uint32_t groups, RaycastHit& top) const;
     bool IsHighEdge(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const;
+    // The up component of what a downward sweep landed on: the top of an edge no higher than the
+    // step offset, else the touched surface.
+    float LandingUp(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const;
     uint32_t MoveOnce(const Vector3f& displacement, uint32_t groups, float stepOffset, bool& steepLanding);
 
     Scene& m_Scene;

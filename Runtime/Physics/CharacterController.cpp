@@ -282,12 +282,16 @@ void CharacterController::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassCollider) == nullptr) Collider::RegisterClass();
     Object::RegisterClass(kClassCharacterController, kClassCollider, "CharacterController", sizeof(CharacterController),
                           &ProduceObject<CharacterController>, false);
+}
+
+// After the message identifiers exist: a handler registered before them is lost.
+void CharacterController::InitializeClass() {
     RegisterMessageHandler(kClassCharacterController, kMsgOnAnimatorMoveBuiltin, &ORVEX_FILE_ID::HandleAnimatorMove,
                            kMsgOnAnimatorMoveBuiltin.parameterKind);
 }
 
 ORVEX_REGISTER_CLASS_CALLBACKS(CharacterController, kClassCharacterController, &CharacterController::RegisterClass,
-                               nullptr, nullptr, nullptr)
+                               &CharacterController::InitializeClass, nullptr, nullptr)
 
 // None of the collider's own fields are stored: a controller is always enabled and never a trigger.
 template <class TransferFunction>

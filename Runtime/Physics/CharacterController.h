@@ -28,6 +28,7 @@ public:
     int GetClassID() const override { return kClassCharacterController; }
 
     static void RegisterClass();
+    static void InitializeClass();
     ORVEX_DECLARE_OBJECT_SERIALIZE(CharacterController)
 
     void SetIsTrigger(bool trigger) override;

@@ -14,6 +14,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 using OrvexTest::CountOf;
 using OrvexTest::ExpectInOrder;
+using OrvexTest::Lying;
+using OrvexTest::LyingOf;
 using OrvexTest::Pixel;
 using OrvexTest::ScreenPoint;
 
@@ -27,21 +29,6 @@ ScreenPoint OnScreen(const Vector3f& point) {
 
 bool ShelfColour(Pixel p) { return p.r > p.g + 40 && p.b > p.g + 40 && std::abs(p.r - p.b) < 30; }
 bool LinkColour(Pixel p) { return p.b > p.r + 60 && p.b > p.g + 30; }
-
-struct Lying {
-    bool found = false;
-    Vector3f at;
-    float moved = 0;
-};
-
-Lying LyingOf(const std::string& log, const std::string& name) {
-    Lying lying;
-    const size_t line = log.find("\n" + name + " lies at ");
-    if (line == std::string::npos) return lying;
-    lying.found = std::sscanf(log.c_str() + line + 1 + name.size(), " lies at %f %f %f, moved %f", &lying.at.x, &lying.at.y, &lying.at.z,
-                              &lying.moved) == 4;
-    return lying;
-}
 
 class Physics3DDemoRun : public testing::Test {
 protected:

@@ -9,6 +9,7 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/AnimatorController.h"
+#include "Runtime/Animator/AnimatorMemory.h"
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/BlendTree.h"
 #include "Runtime/Animator/HumanBodyTables.h"
@@ -335,7 +336,99 @@ NameTable ControllerNames() {
     return tos;
 }
 
+void FillGenericAvatar(Avatar& avatar) {
+    uint32_t size = 0;
+    avatar.SetName("GenericRig");
+    AvatarConstant* generic = BuildInOneBlock(avatar.GetAllocator(), size, BuildGenericRig);
+    avatar.SetAvatarConstant(generic, size);
+    NameTable names;
+    NameBones(GenericBones(), names);
+    avatar.SetTOS(names);
+}
+
+// ---- The generic walk ----------------------------------------------------------------------
+
+constexpr char kGenericWalk[] = "GenericWalk";
+constexpr char kGenericWalkState[] = "Walk";
+constexpr char kGenericWalkLayer[] = "Walk Layer";
+
+// Two frames a second apart: the hips (bound to the rig), then the motion's position and rotation.
+std::unique_ptr<ClipMuscleConstant> MakeGenericWalkClip(float speed) {
+    std::unique_ptr<ClipMuscleConstant> clip = MakeRampMuscleClip({0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f},
+                                                                  {0.0f, 1.0f, speed, 0.0f, 0.0f, speed, 0.0f, 0.0f, 0.0f, 1.0f});
+    // Gravity weighs fully on the root motion.
+    clip->m_LoopBlendPositionY = true;
+    clip->m_MotionStopX.t = float4{0.0f, 0.0f, speed, 0.0f};
+    constexpr int kHipsCurves = 3;
+    for (int slot = 0; slot < 7; ++slot) clip->m_IndexArray.elements[size_t(slot)] = kHipsCurves + slot;
+    return clip;
+}
+
+ControllerConstant* BuildGenericWalkController(Allocator& allocator) {
+    BlendTreeConstant* tree = CreateSingleClipBlendTree(Hash(kGenericWalk), allocator);
+    tree->m_NodeArray[0]->m_ClipIndex = 0;
+    const std::string path = std::string(kGenericWalkLayer) + "." + kGenericWalkState;
+    StateConstant* state = CreateStateConstant(nullptr, 0, 1.0f, true, false, 0.0f, &tree, 1, Hash(kGenericWalkState), Hash(path), 0,
+                                               true, allocator);
+    StateMachineConstant* machine = CreateStateMachineConstant(&state, 1, 0, nullptr, 0, 1, allocator);
+    LayerConstant* layer = CreateLayerConstant(0, 0, allocator);
+    layer->m_DefaultWeight = 1.0f;
+    HumanPoseMaskSetAll(layer->m_BodyMask);
+    ValueArrayConstant* values = CreateValueArrayConstantFromTypes(nullptr, 0, allocator);
+    return CreateControllerConstantFromParts(1, &layer, 1, &machine, values, CreateValueArray(*values, allocator), allocator);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+std::unique_ptr<ClipMuscleConstant> MakeRampMuscleClip(const std::vector<float>& first, const std::vector<float>& last) {
+    auto clip = std::make_unique<ClipMuscleConstant>();
+    clip->m_StopTime = 1.0f;
+    clip->m_LoopTime = true;
+    kinemar::DenseClip& dense = clip->m_Clip.data.m_DenseClip;
+    dense.m_CurveCount = uint32_t(first.size());
+    dense.m_FrameCount = 2;
+    dense.m_SampleRate = 1.0f;
+    dense.m_SampleArray = first;
+    dense.m_SampleArray.insert(dense.m_SampleArray.end(), last.begin(), last.end());
+    for (size_t k = 0; k < first.size(); ++k) clip->m_ValueArrayDelta.push_back({first[k], last[k]});
+    return clip;
+}
+
+std::vector<Object*> GenericWalkAssets::All() const {
+    if (avatar == nullptr || walk == nullptr || controller == nullptr) return {};
+    return {avatar, walk, controller};
+}
+
+GenericWalkAssets MakeGenericWalkAssets(BuildObjects& objects, float speed) {
+    using namespace ORVEX_FILE_ID;
+    GenericWalkAssets assets;
+    assets.avatar = objects.Make<Avatar>(kClassAvatar);
+    assets.walk = objects.Make<AnimationClip>(kClassAnimationClip);
+    assets.controller = objects.Make<AnimatorController>(kClassAnimatorController);
+    if (assets.All().empty()) return assets;
+    FillGenericAvatar(*assets.avatar);
+
+    assets.walk->SetName(kGenericWalk);
+    assets.walk->SetAnimationType(AnimationClip::kGeneric);
+    std::unique_ptr<ClipMuscleConstant> walk = MakeGenericWalkClip(speed);
+    const uint32_t walkSize = uint32_t(sizeof(ClipMuscleConstant) + 4 * walk->m_Clip.data.m_DenseClip.m_SampleArray.size());
+    assets.walk->SetMuscleClip(std::move(walk), walkSize);
+    GenericBinding hips;
+    hips.path = Hash(GenericBones()[kGenericRootMotionBone].path);
+    hips.attribute = 1;  // the local position
+    hips.classID = kClassTransform;
+    assets.walk->GetBindingConstant().genericBindings.push_back(hips);
+
+    uint32_t size = 0;
+    assets.controller->SetName(kGenericWalk);
+    ControllerConstant* controller = BuildInOneBlock(assets.controller->GetAllocator(), size, BuildGenericWalkController);
+    assets.controller->SetControllerConstant(controller, size);
+    const std::string path = std::string(kGenericWalkLayer) + "." + kGenericWalkState;
+    assets.controller->SetTOS({{Hash(kGenericWalk), kGenericWalk}, {Hash(kGenericWalkState), kGenericWalkState}, {Hash(path), path},
+                               {Hash(kGenericWalkLayer), kGenericWalkLayer}});
+    assets.controller->SetAnimationClips({PPtr<AnimationClip>(assets.walk)});
+    return assets;
+}
 
 std::vector<Object*> AnimatorAssets::All() const {
     if (genericAvatar == nullptr || humanoidAvatar == nullptr || controller == nullptr) return {};
@@ -359,12 +452,7 @@ AnimatorAssets MakeAnimatorAssets(BuildObjects& objects) {
     if (assets.genericAvatar == nullptr || assets.humanoidAvatar == nullptr || assets.controller == nullptr) return assets;
 
     uint32_t size = 0;
-    assets.genericAvatar->SetName("GenericRig");
-    AvatarConstant* generic = BuildInOneBlock(assets.genericAvatar->GetAllocator(), size, BuildGenericRig);
-    assets.genericAvatar->SetAvatarConstant(generic, size);
-    NameTable genericNames;
-    NameBones(GenericBones(), genericNames);
-    assets.genericAvatar->SetTOS(genericNames);
+    FillGenericAvatar(*assets.genericAvatar);
 
     assets.humanoidAvatar->SetName("Humanoid");
     AvatarConstant* humanoid = BuildInOneBlock(assets.humanoidAvatar->GetAllocator(), size, BuildHumanoidRig);

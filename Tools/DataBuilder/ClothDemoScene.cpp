@@ -16,6 +16,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/PhysicsDemoParts.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SkinnedModels.h"
 
@@ -128,7 +129,7 @@ bool AddFlag(SceneBuild& scene, const Looks& looks, const char* name, float bott
 // A kinematic block carried from behind the flag's plane through `cut` toward the camera.
 bool AddBlock(SceneBuild& scene, const DemoAssets& assets, const Looks& looks, const char* name, const Vector3f& cut, float startAt) {
     const Vector3f from = cut + Vector3f(0, 0, kThrowFrom), to = cut + Vector3f(0, 0, kThrowTo);
-    GameObject* block = AddDemoBox(scene, assets, name, from, Vector3f(kBlockSize, kBlockSize, kBlockSize), *looks.block);
+    GameObject* block = AddPhysicsDemoBox(scene, assets, name, from, Vector3f(kBlockSize, kBlockSize, kBlockSize), *looks.block);
     Rigidbody* body = block != nullptr ? scene.AddComponent<Rigidbody>(*block, kClassRigidbody) : nullptr;
     ScriptRef<Game::AnchorShuttle> flight = body != nullptr ? scene.AddScript<Game::AnchorShuttle>(*block) : nullptr;
     if (!flight) return false;
@@ -141,7 +142,7 @@ bool AddBlock(SceneBuild& scene, const DemoAssets& assets, const Looks& looks, c
 }
 
 bool AddFlags(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
-    GameObject* pole = AddDemoBox(scene, assets, "Pole", Vector3f(kClothDemoPoleX, kPoleHeight * 0.5f, 0),
+    GameObject* pole = AddPhysicsDemoBox(scene, assets, "Pole", Vector3f(kClothDemoPoleX, kPoleHeight * 0.5f, 0),
                                   Vector3f(kPoleWidth, kPoleHeight, kPoleWidth), *looks.pole);
     auto* collider = pole != nullptr ? static_cast<Collider*>(pole->QueryComponentDerived(kClassCollider)) : nullptr;
     return collider != nullptr && AddFlag(scene, looks, "UpperFlag", kClothDemoUpperFlagBottom, {Shade::Amber}, *collider) &&

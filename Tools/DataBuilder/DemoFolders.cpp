@@ -19,6 +19,7 @@
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 #include "Tools/DataBuilder/TerrainDemoScene.h"
 #include "Tools/DataBuilder/VectorLinesDemoScene.h"
+#include "Tools/DataBuilder/VehicleDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -42,7 +43,8 @@ const Demo kDemos[] = {
     {"rope", RunRopeDemoDataFolderBuild},
     {"meshkit", RunMeshKitDemoDataFolderBuild},
     {"cloth", RunClothDemoDataFolderBuild},
-    {"animator", RunAnimatorDemoDataFolderBuild}};
+    {"animator", RunAnimatorDemoDataFolderBuild},
+    {"vehicle", RunVehicleDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 

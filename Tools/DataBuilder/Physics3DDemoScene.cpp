@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Managed/Game/Demos/JointBreakReport.h"
-#include "Managed/Game/Demos/RestReport.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Physics/FixedJoint.h"
 #include "Runtime/Physics/HingeJoint.h"
@@ -12,6 +11,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/PhysicsDemoParts.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -50,29 +50,6 @@ bool AllMade(const Looks& looks) {
     return true;
 }
 
-Rigidbody* AddBody(SceneBuild& scene, GameObject* object, float mass) {
-    Rigidbody* body = object != nullptr ? scene.AddComponent<Rigidbody>(*object, kClassRigidbody) : nullptr;
-    if (body != nullptr) body->SetMass(mass);
-    return body;
-}
-
-bool AddRestReport(SceneBuild& scene, GameObject& object) {
-    ScriptRef<Game::RestReport> report = scene.AddScript<Game::RestReport>(object);
-    if (report) report->reportAt = kPhysics3DDemoReportSeconds;
-    return bool(report);
-}
-
-// A joint of class T on `object`, tied at its local `anchor` to `connected` (the world when null).
-template <class T>
-T* AddJoint(SceneBuild& scene, GameObject& object, int classID, Rigidbody* connected, const Vector3f& anchor) {
-    T* joint = scene.AddComponent<T>(object, classID);
-    if (joint == nullptr) return nullptr;
-    joint->SetConnectedBody(connected);
-    joint->SetAnchor(anchor);
-    joint->SetAxis(Vector3f(0, 0, 1));
-    return joint;
-}
-
 // The links laid level from the pivot: a hinge to the world, a hinge, a fixed joint, a spring and
 // a hinge, each at the link's near end.
 bool AddChain(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
@@ -81,17 +58,18 @@ bool AddChain(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     for (int i = 0; i < kPhysics3DDemoLinks; ++i) {
         const Vector3f at = kPhysics3DDemoPivot + Vector3f(kPhysics3DDemoLinkLength * (float(i) + 0.5f), 0, 0);
         const std::string name = "Link" + std::to_string(i);
-        GameObject* object = AddDemoBox(scene, assets, name.c_str(), at, Vector3f(kPhysics3DDemoLinkLength, kLinkThickness, kLinkThickness),
-                                        i == 3 ? *looks.spring : *looks.link);
-        Rigidbody* body = AddBody(scene, object, 1.0f);
+        GameObject* object = AddPhysicsDemoBox(scene, assets, name.c_str(), at,
+                                               Vector3f(kPhysics3DDemoLinkLength, kLinkThickness, kLinkThickness),
+                                               i == 3 ? *looks.spring : *looks.link);
+        Rigidbody* body = AddPhysicsDemoBody(scene, object, 1.0f);
         if (body == nullptr) return false;
         body->SetDrag(kChainDrag);
         body->SetAngularDrag(kChainDrag);
         bool joined = false;
         if (i == 2) {
-            joined = AddJoint<FixedJoint>(scene, *object, kClassFixedJoint, before, nearEnd) != nullptr;
+            joined = AddPhysicsDemoJoint<FixedJoint>(scene, *object, kClassFixedJoint, before, nearEnd) != nullptr;
         } else if (i == 3) {
-            SpringJoint* spring = AddJoint<SpringJoint>(scene, *object, kClassSpringJoint, before, nearEnd);
+            SpringJoint* spring = AddPhysicsDemoJoint<SpringJoint>(scene, *object, kClassSpringJoint, before, nearEnd);
             if (spring != nullptr) {
                 // No slack: the spring pulls from the first stretch.
                 spring->SetMaxDistance(0.0f);
@@ -100,10 +78,10 @@ bool AddChain(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
             }
             joined = spring != nullptr;
         } else {
-            joined = AddJoint<HingeJoint>(scene, *object, kClassHingeJoint, before, nearEnd) != nullptr;
+            joined = AddPhysicsDemoJoint<HingeJoint>(scene, *object, kClassHingeJoint, before, nearEnd) != nullptr;
         }
         if (!joined) return false;
-        if (i == kPhysics3DDemoLinks - 1 && !AddRestReport(scene, *object)) return false;
+        if (i == kPhysics3DDemoLinks - 1 && !AddPhysicsDemoRestReport(scene, *object, kPhysics3DDemoReportSeconds)) return false;
         before = body;
     }
     return true;
@@ -111,13 +89,17 @@ bool AddChain(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
 
 // The shelf, fixed to the world until the crate falling on it breaks its joint.
 bool AddShelfAndCrate(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
-    GameObject* shelf = AddDemoBox(scene, assets, kPhysics3DDemoShelf, kPhysics3DDemoShelfAt, kShelfSize, *looks.shelf);
-    FixedJoint* joint = AddBody(scene, shelf, 1.0f) != nullptr ? AddJoint<FixedJoint>(scene, *shelf, kClassFixedJoint, nullptr, Vector3f(0, 0, 0))
-                                                               : nullptr;
-    if (joint == nullptr || !scene.AddScript<Game::JointBreakReport>(*shelf) || !AddRestReport(scene, *shelf)) return false;
+    GameObject* shelf = AddPhysicsDemoBox(scene, assets, kPhysics3DDemoShelf, kPhysics3DDemoShelfAt, kShelfSize, *looks.shelf);
+    FixedJoint* joint = AddPhysicsDemoBody(scene, shelf, 1.0f) != nullptr
+                            ? AddPhysicsDemoJoint<FixedJoint>(scene, *shelf, kClassFixedJoint, nullptr, Vector3f(0, 0, 0))
+                            : nullptr;
+    if (joint == nullptr || !scene.AddScript<Game::JointBreakReport>(*shelf) ||
+        !AddPhysicsDemoRestReport(scene, *shelf, kPhysics3DDemoReportSeconds))
+        return false;
     joint->SetBreakForce(kPhysics3DDemoShelfBreakForce);
-    GameObject* crate = AddDemoBox(scene, assets, kPhysics3DDemoCrate, kPhysics3DDemoShelfAt + Vector3f(0, 3.5f, 0), Vector3f(1, 1, 1), *looks.crate);
-    return AddBody(scene, crate, kCrateMass) != nullptr && AddRestReport(scene, *crate);
+    GameObject* crate = AddPhysicsDemoBox(scene, assets, kPhysics3DDemoCrate, kPhysics3DDemoShelfAt + Vector3f(0, 3.5f, 0), Vector3f(1, 1, 1),
+                                          *looks.crate);
+    return AddPhysicsDemoBody(scene, crate, kCrateMass) != nullptr && AddPhysicsDemoRestReport(scene, *crate, kPhysics3DDemoReportSeconds);
 }
 
 bool BuildPhysics3DDemo(BuildObjects& objects, BuildObjectTable& table) {
@@ -130,7 +112,7 @@ bool BuildPhysics3DDemo(BuildObjects& objects, BuildObjectTable& table) {
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     const Vector3f at(0, kPhysics3DDemoViewHeight, 0);
     return AddDemoView(scene, at - Vector3f(0, 0, kPhysics3DDemoViewDistance), at).camera != nullptr &&
-           AddDemoBox(scene, assets, "Floor", Vector3f(0, -0.25f, 0), Vector3f(14, 0.5f, 4), *looks.floor) != nullptr &&
+           AddPhysicsDemoBox(scene, assets, "Floor", Vector3f(0, -0.25f, 0), Vector3f(14, 0.5f, 4), *looks.floor) != nullptr &&
            AddChain(scene, assets, looks) && AddShelfAndCrate(scene, assets, looks) && scene.Finish();
 }
 

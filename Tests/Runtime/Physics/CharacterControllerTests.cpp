@@ -8,6 +8,7 @@
 
 #include "Platform/PhysicsKit/Controller.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -41,22 +42,28 @@ GameObject& MakeBlock(PhysicsScene& scene, const char* name, const Vector3f& cen
 }
 
 // Walks +x in small moves, with a little gravity so that it stays on what it stands on.
-void Walk(CharacterController& controller, float distance) {
-    for (float done = 0.0f; done < distance; done += 0.05f) controller.Move(Vector3f(0.05f, -0.02f, 0));
+// Moves of `stride` along +x, each `fall` down.
+void Walk(CharacterController& controller, float distance, float stride = 0.05f, float fall = 0.02f) {
+    for (float done = 0.0f; done < distance; done += stride) controller.Move(Vector3f(stride, -fall, 0));
 }
 
 TEST(CharacterController, ClimbsStepsUnderItsOffsetOnly) {
     struct Case {
         float step;
+        float stride;
+        float fall;
         bool climbs;
     };
-    for (const Case c : {Case{0.2f, true}, Case{0.5f, false}}) {
-        SCOPED_TRACE(c.step);
+    // A walk of 1.2 units a second at 60 moves a second, each falling by one step of gravity: the
+    // round bottom meets the step's edge at a slant before it is over the top.
+    const Case cases[] = {{0.2f, 0.05f, 0.02f, true}, {0.2f, 0.02f, 0.0027f, true}, {0.5f, 0.05f, 0.02f, false}, {0.5f, 0.02f, 0.0027f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.step << " by " << c.stride << ", falling " << c.fall);
         PhysicsScene scene;
         scene.MakeGround();
         MakeBlock(scene, "step", Vector3f(3, c.step / 2.0f, 0), Vector3f(2, c.step, 4));
         CharacterController& controller = MakeWalker(scene);
-        Walk(controller, 3.0f);
+        Walk(controller, 3.0f, c.stride, c.fall);
         const Vector3f position = controller.GetGameObject().GetTransformPtr()->GetPosition();
         if (c.climbs) {
             EXPECT_GT(position.x, 2.5f);
@@ -191,6 +198,20 @@ TEST(CharacterController, RootMotionFallsUnderGravityUntilItLands) {
         controller.ApplyBuiltinRootMotion(motion);
     EXPECT_EQ(controller.GetVerticalSpeed(), 0.0f);
     EXPECT_NEAR(transform.GetPosition().y, 1.08f, 0.1f);
+}
+
+TEST(CharacterController, TakesTheAnimatorsRootMotionThroughItsGameObjectsMessage) {
+    PhysicsScene scene;
+    CharacterController& controller = MakeWalker(scene);
+    Transform& transform = *controller.GetGameObject().GetTransformPtr();
+    AnimatorRootMotion motion;
+    motion.deltaPosition = Vector3f(0.25f, 0, 0);
+    MessageData data;
+    data.type = MessageIdentifier::kAnimatorMoveBuiltin;
+    data.data = reinterpret_cast<intptr_t>(&motion);
+    controller.GetGameObject().SendMessage(kMsgOnAnimatorMoveBuiltin, data);
+    EXPECT_EQ(motion.handled, 1);
+    EXPECT_NEAR(transform.GetPosition().x, 0.25f, 1e-4f);
 }
 
 TEST(CharacterController, GravityWeightBlendsTheAnimationsOwnVerticalMotion) {
