@@ -38,4 +38,16 @@ inline ScreenPoint PlanePointOnScreen(float x, float y, float height, float dist
     return {int(std::lround(160.0f + x * pixelsPerUnit)), int(std::lround(240.0f - (y - height) * pixelsPerUnit))};
 }
 
+// How many pixels differ at all between two saved frames; -1 when either cannot be read or their
+// sizes differ.
+inline long DifferingPixels(const std::string& frameA, const std::string& frameB) {
+    int widthA = 0, heightA = 0, widthB = 0, heightB = 0;
+    const std::vector<Pixel> a = ReadPNG(frameA, widthA, heightA), b = ReadPNG(frameB, widthB, heightB);
+    if (a.empty() || widthA != widthB || heightA != heightB) return -1;
+    long differing = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) ++differing;
+    return differing;
+}
+
 }  // namespace OrvexTest

@@ -123,16 +123,7 @@ TEST_F(Physics2DDemoRun, TheFingerCarriesTheWeightAwayAndTheSpringPullsItBack) {
 TEST_F(Physics2DDemoRun, ASecondRunDrawsTheSameFrame) {
     const OrvexTest::MotionDemoRun again("physics2d", kRepeatedTick + 10, std::to_string(kRepeatedTick));
     ASSERT_EQ(again.run.status, 0) << again.run.log;
-    int width = 0, height = 0, widthAgain = 0, heightAgain = 0;
-    const std::vector<Pixel> first = OrvexTest::ReadPNG(s_Run->Frame(kRepeatedTick), width, height);
-    const std::vector<Pixel> second = OrvexTest::ReadPNG(again.Frame(kRepeatedTick), widthAgain, heightAgain);
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(width, widthAgain);
-    ASSERT_EQ(height, heightAgain);
-    size_t differing = 0;
-    for (size_t i = 0; i < first.size(); ++i)
-        if (first[i].r != second[i].r || first[i].g != second[i].g || first[i].b != second[i].b) ++differing;
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(OrvexTest::DifferingPixels(s_Run->Frame(kRepeatedTick), again.Frame(kRepeatedTick)), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -17,6 +17,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
@@ -145,4 +146,15 @@ GameObject* AddDemoBlock(SceneBuild& scene, const DemoAssets& assets, GameObject
     if (block == nullptr || !AddPrimitive(scene, *block, *assets.cube, look)) return nullptr;
     block->GetTransformPtr()->SetLocalScale(size);
     return block;
+}
+
+GameObject* AddDemoSolid(SceneBuild& scene, const DemoAssets& assets, const char* name, const Vector3f& at, const Vector3f& size,
+                         Material& look) {
+    GameObject* object = scene.AddGameObject(name, at);
+    BoxCollider* box = object != nullptr && AddDemoBlock(scene, assets, object, "Look", Vector3f(0, 0, 0), size, look) != nullptr
+                           ? scene.AddComponent<BoxCollider>(*object, kClassBoxCollider)
+                           : nullptr;
+    if (box == nullptr) return nullptr;
+    box->SetSize(size);
+    return object;
 }

@@ -49,3 +49,7 @@ DemoView AddDemoView(SceneBuild& scene, const Vector3f& eye, const Vector3f& at)
 // A child of `parent` at `at` showing the cube scaled to `size` in `look`; null, logged, when it cannot be made.
 GameObject* AddDemoBlock(SceneBuild& scene, const DemoAssets& assets, GameObject* parent, const char* name, const Vector3f& at,
                          const Vector3f& size, Material& look);
+// A box of `size` at `at` on the scene's root that collides, drawn by a child block; null, logged,
+// when it cannot be made.
+GameObject* AddDemoSolid(SceneBuild& scene, const DemoAssets& assets, const char* name, const Vector3f& at, const Vector3f& size,
+                         Material& look);

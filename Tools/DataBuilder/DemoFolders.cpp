@@ -8,6 +8,7 @@
 #include "Tools/DataBuilder/FlaresDemoScene.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
 #include "Tools/DataBuilder/LightsDemoScene.h"
+#include "Tools/DataBuilder/NavigationDemoScene.h"
 #include "Tools/DataBuilder/Physics2DDemoScene.h"
 #include "Tools/DataBuilder/Physics3DDemoScene.h"
 #include "Tools/DataBuilder/ProceduralDemoScene.h"
@@ -36,7 +37,8 @@ const Demo kDemos[] = {
     {"vectorlines", RunVectorLinesDemoDataFolderBuild},
     {"physics2d", RunPhysics2DDemoDataFolderBuild},
     {"physics3d", RunPhysics3DDemoDataFolderBuild},
-    {"rope", RunRopeDemoDataFolderBuild}};
+    {"rope", RunRopeDemoDataFolderBuild},
+    {"navigation", RunNavigationDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 

@@ -5,7 +5,6 @@
 #include "Managed/Game/Demos/JointBreakReport.h"
 #include "Managed/Game/Demos/RestReport.h"
 #include "Runtime/Core/Objects/GameObject.h"
-#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/FixedJoint.h"
 #include "Runtime/Physics/HingeJoint.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -51,17 +50,6 @@ bool AllMade(const Looks& looks) {
     return true;
 }
 
-// A box of `size` at `at` that collides, drawn by a child block.
-GameObject* AddBox(SceneBuild& scene, const DemoAssets& assets, const char* name, const Vector3f& at, const Vector3f& size, Material& look) {
-    GameObject* object = scene.AddGameObject(name, at);
-    BoxCollider* box = object != nullptr && AddDemoBlock(scene, assets, object, "Look", Vector3f(0, 0, 0), size, look) != nullptr
-                           ? scene.AddComponent<BoxCollider>(*object, kClassBoxCollider)
-                           : nullptr;
-    if (box == nullptr) return nullptr;
-    box->SetSize(size);
-    return object;
-}
-
 Rigidbody* AddBody(SceneBuild& scene, GameObject* object, float mass) {
     Rigidbody* body = object != nullptr ? scene.AddComponent<Rigidbody>(*object, kClassRigidbody) : nullptr;
     if (body != nullptr) body->SetMass(mass);
@@ -93,8 +81,8 @@ bool AddChain(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     for (int i = 0; i < kPhysics3DDemoLinks; ++i) {
         const Vector3f at = kPhysics3DDemoPivot + Vector3f(kPhysics3DDemoLinkLength * (float(i) + 0.5f), 0, 0);
         const std::string name = "Link" + std::to_string(i);
-        GameObject* object = AddBox(scene, assets, name.c_str(), at, Vector3f(kPhysics3DDemoLinkLength, kLinkThickness, kLinkThickness),
-                                    i == 3 ? *looks.spring : *looks.link);
+        GameObject* object = AddDemoSolid(scene, assets, name.c_str(), at, Vector3f(kPhysics3DDemoLinkLength, kLinkThickness, kLinkThickness),
+                                          i == 3 ? *looks.spring : *looks.link);
         Rigidbody* body = AddBody(scene, object, 1.0f);
         if (body == nullptr) return false;
         body->SetDrag(kChainDrag);
@@ -123,12 +111,13 @@ bool AddChain(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
 
 // The shelf, fixed to the world until the crate falling on it breaks its joint.
 bool AddShelfAndCrate(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
-    GameObject* shelf = AddBox(scene, assets, kPhysics3DDemoShelf, kPhysics3DDemoShelfAt, kShelfSize, *looks.shelf);
+    GameObject* shelf = AddDemoSolid(scene, assets, kPhysics3DDemoShelf, kPhysics3DDemoShelfAt, kShelfSize, *looks.shelf);
     FixedJoint* joint = AddBody(scene, shelf, 1.0f) != nullptr ? AddJoint<FixedJoint>(scene, *shelf, kClassFixedJoint, nullptr, Vector3f(0, 0, 0))
                                                                : nullptr;
     if (joint == nullptr || !scene.AddScript<Game::JointBreakReport>(*shelf) || !AddRestReport(scene, *shelf)) return false;
     joint->SetBreakForce(kPhysics3DDemoShelfBreakForce);
-    GameObject* crate = AddBox(scene, assets, kPhysics3DDemoCrate, kPhysics3DDemoShelfAt + Vector3f(0, 3.5f, 0), Vector3f(1, 1, 1), *looks.crate);
+    GameObject* crate =
+        AddDemoSolid(scene, assets, kPhysics3DDemoCrate, kPhysics3DDemoShelfAt + Vector3f(0, 3.5f, 0), Vector3f(1, 1, 1), *looks.crate);
     return AddBody(scene, crate, kCrateMass) != nullptr && AddRestReport(scene, *crate);
 }
 
@@ -142,7 +131,7 @@ bool BuildPhysics3DDemo(BuildObjects& objects, BuildObjectTable& table) {
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     const Vector3f at(0, kPhysics3DDemoViewHeight, 0);
     return AddDemoView(scene, at - Vector3f(0, 0, kPhysics3DDemoViewDistance), at).camera != nullptr &&
-           AddBox(scene, assets, "Floor", Vector3f(0, -0.25f, 0), Vector3f(14, 0.5f, 4), *looks.floor) != nullptr &&
+           AddDemoSolid(scene, assets, "Floor", Vector3f(0, -0.25f, 0), Vector3f(14, 0.5f, 4), *looks.floor) != nullptr &&
            AddChain(scene, assets, looks) && AddShelfAndCrate(scene, assets, looks) && scene.Finish();
 }
 

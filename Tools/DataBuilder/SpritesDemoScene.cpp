@@ -7,6 +7,7 @@
 #include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/SpriteOutline.h"
 #include "Runtime/Graphics/Tessellator.h"
