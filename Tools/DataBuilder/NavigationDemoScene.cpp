@@ -85,8 +85,9 @@ NavMesh* BakeLevelMesh(BuildObjects& objects, DemoAssets& assets, uint32_t& link
     set.tiles[kLinkTile].offMeshLinks.push_back(link);
     NavBakedMesh baked;
     std::string error;
-    if (!BakeNavTileSet(set, {{kWallCentre, kWallHalfSize}}, baked, error)) {
-        ErrorString("The navigation demonstration's mesh cannot be baked: " + error);
+    const bool made = BakeNavTileSet(set, {{kWallCentre, kWallHalfSize}}, baked, error);
+    if (!made || baked.offMeshLinks.empty()) {
+        ErrorString("The navigation demonstration's mesh cannot be baked: " + (made ? std::string("it has no off-mesh link") : error));
         return nullptr;
     }
     NavMesh* navMesh = objects.Make<NavMesh>(kClassNavMesh);
