@@ -63,8 +63,18 @@ void Collider2D::FinishLoad(int awakeMode) {
         Recreate(awakeMode == 16, nullptr);
 }
 
+// Freed without being deactivated (at shutdown, its game object gone first): its fixtures leave
+// the world with it.
+Collider2D::~Collider2D() {
+    if (GetPhysics2DWorld() != nullptr) LeaveWorld();
+}
+
 void Collider2D::Deactivate(int operation) {
     Behaviour::Deactivate(operation);
+    LeaveWorld();
+}
+
+void Collider2D::LeaveWorld() {
     DestroyFixtures(false);
     if (Physics2DManager* manager = GetPhysics2DManagerPtr()) {
         manager->EraseColliderContacts(*this);

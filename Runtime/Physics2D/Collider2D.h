@@ -21,6 +21,7 @@ public:
     enum ShapeRejection : uint8_t { kShapeAccepted = 0, kShapeRejected = 1, kPieceRejected = 2 };
 
     explicit Collider2D(MemoryLabel label) : Behaviour(label) {}
+    ~Collider2D() override;
 
     int GetClassID() const override { return kClassCollider2D; }
     void Reset() override;
@@ -66,6 +67,9 @@ protected:
     uint8_t m_ShapeRejected = kShapeAccepted;
 
 private:
+    // Drops the fixtures, their contacts and the pairs that ignore the collider.
+    void LeaveWorld();
+
     PPtr<PhysicsMaterial2D> m_Material;
     bool m_IsTrigger = false;
     std::vector<p2Fixture*> m_Fixtures;

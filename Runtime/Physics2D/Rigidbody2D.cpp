@@ -70,7 +70,10 @@ Rigidbody2D::Rigidbody2D(MemoryLabel label) : Component(label) {
     m_InterpolationNode.owner = this;
 }
 
+// Freed without being deactivated (at shutdown, its game object gone first): the body and what
+// the colliders built on it leave the world with the component.
 Rigidbody2D::~Rigidbody2D() {
+    if (m_Body != nullptr && GetPhysics2DWorld() != nullptr) DropBody(false, true);
     BodyList2D::Unlink(m_DepthListNode);
     BodyList2D::Unlink(m_InterpolationNode);
 }
@@ -172,22 +175,25 @@ void Rigidbody2D::EnsureBody() {
 
 void Rigidbody2D::ReleaseBody(int operation) {
     if (m_Body == nullptr) return;
+    GameObject* gameObject = GetGameObjectPtr();
+    DropBody(gameObject != nullptr && gameObject->IsActive(),
+             operation == kWillDestroySingleComponentDeactivate || operation == kWillDestroyGameObjectDeactivate);
+}
+
+void Rigidbody2D::DropBody(bool moveColliders, bool forgetJoints) {
     std::vector<Collider2D*> colliders;
     for (p2Fixture* fixture = m_Body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
         auto* collider = static_cast<Collider2D*>(fixture->GetUserData());
         if (collider != nullptr && std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
             colliders.push_back(collider);
     }
-    GameObject* gameObject = GetGameObjectPtr();
-    const bool active = gameObject != nullptr && gameObject->IsActive();
     for (Collider2D* collider : colliders) {
-        if (active) collider->Recreate(false, this);
+        if (moveColliders) collider->Recreate(false, this);
         else collider->DestroyFixtures(false);
     }
     Physics2DManager* manager = GetPhysics2DManagerPtr();
     if (manager != nullptr) manager->EraseRigidbodyContacts(*this);
-    const bool forget = operation == kWillDestroySingleComponentDeactivate || operation == kWillDestroyGameObjectDeactivate;
-    for (Joint2D* joint : ORVEX_FILE_ID::JointComponentsOf(*m_Body)) joint->DestroyLibraryJoint(forget);
+    for (Joint2D* joint : ORVEX_FILE_ID::JointComponentsOf(*m_Body)) joint->DestroyLibraryJoint(forgetJoints);
     // Fixtures that no collider claims go with the body.
     GetPhysics2DWorld()->DestroyBody(m_Body);
     m_Body = nullptr;

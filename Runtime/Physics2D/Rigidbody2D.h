@@ -99,6 +99,10 @@ public:
     float m_Inertia = 1.0f;
 
 private:
+    // ReleaseBody's work: the colliders moved up (else their fixtures dropped), the joints'
+    // library joints dropped (forgetting their bodies when told), the body destroyed.
+    void DropBody(bool moveColliders, bool forgetJoints);
+
     void RebuildColliders(bool keepContacts);
 
     float m_Mass = 1.0f;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -14,6 +16,7 @@
 #include "Runtime/Physics2D/Library/p2CircleShape.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
 #include "Runtime/Physics2D/Library/p2PolygonShape.h"
+#include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
@@ -168,6 +171,31 @@ TEST(Collider2D, DestroyingTheRigidBodyMovesItsCollidersToTheNextBodyUp) {
     ASSERT_EQ(collider.GetAttachedRigidbody(), &scene.Get<Rigidbody2D>(child, kClassRigidbody2D));
     DestroyObjectHighLevel(&scene.Get<Rigidbody2D>(child, kClassRigidbody2D));
     EXPECT_EQ(collider.GetAttachedRigidbody(), &scene.Get<Rigidbody2D>(parent, kClassRigidbody2D));
+}
+
+// Shutdown frees game objects first and their components after, none of them deactivated, while
+// the world lives on until the module's clean-up.
+TEST(Collider2D, ComponentsFreedWithoutDeactivationTakeTheirFixturesAndBodiesOutOfTheWorld) {
+    for (const bool bodyFirst : {false, true}) {
+        Physics2DScene scene;
+        p2World& world = *GetPhysics2DWorld();
+        const int bodies = world.GetBodyCount();
+        GameObject& crate = scene.Make("crate", Vector3f(0, 2, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+        GameObject& post = scene.Make("post", Vector3f(3, 0, 0), "CircleCollider2D", nullptr);
+        scene.Step();
+        ASSERT_EQ(world.GetBodyCount(), bodies + 1);
+        std::vector<Object*> components = {&scene.Get<Rigidbody2D>(crate, kClassRigidbody2D), &scene.Get<Collider2D>(crate, kClassCollider2D),
+                                           &scene.Get<Collider2D>(post, kClassCollider2D)};
+        if (!bodyFirst) std::swap(components[0], components[1]);
+        Object::DestroySingleObject(&crate);
+        Object::DestroySingleObject(&post);
+        for (Object* component : components) Object::DestroySingleObject(component);
+        EXPECT_EQ(world.GetBodyCount(), bodies) << bodyFirst;
+        int fixtures = 0;
+        for (p2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext())
+            for (p2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) ++fixtures;
+        EXPECT_EQ(fixtures, 0) << bodyFirst;
+    }
 }
 
 TEST(Collider2D, FixturesTakeTheMaterialThenTheDefaultThenTheBuiltInValues) {
