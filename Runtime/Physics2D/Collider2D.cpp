@@ -74,12 +74,13 @@ void Collider2D::Deactivate(int operation) {
     LeaveWorld();
 }
 
+// The contacts go first: ending them then asks nothing of objects that may already be freed.
 void Collider2D::LeaveWorld() {
-    DestroyFixtures(false);
     if (Physics2DManager* manager = GetPhysics2DManagerPtr()) {
         manager->EraseColliderContacts(*this);
         manager->ForgetIgnoredPairs(*this);
     }
+    DestroyFixtures(false);
 }
 
 void Collider2D::AddToManager() {

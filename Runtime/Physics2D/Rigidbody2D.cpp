@@ -187,12 +187,13 @@ void Rigidbody2D::DropBody(bool moveColliders, bool forgetJoints) {
         if (collider != nullptr && std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
             colliders.push_back(collider);
     }
+    // The contacts go first: ending them then asks nothing of objects that may already be freed.
+    Physics2DManager* manager = GetPhysics2DManagerPtr();
+    if (manager != nullptr) manager->EraseRigidbodyContacts(*this);
     for (Collider2D* collider : colliders) {
         if (moveColliders) collider->Recreate(false, this);
         else collider->DestroyFixtures(false);
     }
-    Physics2DManager* manager = GetPhysics2DManagerPtr();
-    if (manager != nullptr) manager->EraseRigidbodyContacts(*this);
     for (Joint2D* joint : ORVEX_FILE_ID::JointComponentsOf(*m_Body)) joint->DestroyLibraryJoint(forgetJoints);
     // Fixtures that no collider claims go with the body.
     GetPhysics2DWorld()->DestroyBody(m_Body);

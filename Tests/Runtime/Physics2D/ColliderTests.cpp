@@ -185,7 +185,7 @@ TEST(Collider2D, ComponentsFreedWithoutDeactivationTakeTheirFixturesAndBodiesOut
         scene.Step();
         ASSERT_EQ(world.GetBodyCount(), bodies + 1);
         std::vector<Object*> components = {&scene.Get<Rigidbody2D>(crate, kClassRigidbody2D), &scene.Get<Collider2D>(crate, kClassCollider2D),
-                                           &scene.Get<Collider2D>(post, kClassCollider2D)};
+                                           &scene.Get<Collider2D>(post, kClassCollider2D), crate.GetTransformPtr(), post.GetTransformPtr()};
         if (!bodyFirst) std::swap(components[0], components[1]);
         Object::DestroySingleObject(&crate);
         Object::DestroySingleObject(&post);
