@@ -27,7 +27,7 @@
 #include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Graphics/SubstanceSystem.h"
-#include "Runtime/Navigation/NavMeshSettings.h"
+#include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Animator/AnimatorModule.h"

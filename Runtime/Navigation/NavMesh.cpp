@@ -1,6 +1,5 @@
 #include "Runtime/Navigation/NavMesh.h"
 
-#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Navigation/HeightMeshQuery.h"
@@ -62,8 +61,6 @@ void NavMesh::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassNamedObject) == nullptr) NamedObject::RegisterClass();
     Object::RegisterClass(kClassNavMesh, kClassNamedObject, "NavMesh", sizeof(NavMesh), &ProduceObject<NavMesh>, false);
 }
-
-ORVEX_REGISTER_CLASS_CALLBACKS(NavMesh, kClassNavMesh, &NavMesh::RegisterClass, nullptr, nullptr, nullptr)
 
 template <class TransferFunction>
 void NavMesh::Transfer(TransferFunction& transfer) {

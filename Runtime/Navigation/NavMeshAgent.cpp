@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Runtime/Core/Math/Quaternion.h"
-#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -339,9 +338,6 @@ void NavMeshAgent::InitializeClass() {
     RegisterMessageHandler(kClassNavMeshAgent, kMsgOnTransformChanged, &ORVEX_FILE_ID::HandleTransformChanged,
                            kMsgOnTransformChanged.parameterKind);
 }
-
-ORVEX_REGISTER_CLASS_CALLBACKS(NavMeshAgent, kClassNavMeshAgent, &NavMeshAgent::RegisterClass, &NavMeshAgent::InitializeClass, nullptr,
-                               nullptr)
 
 template <class TransferFunction>
 void NavMeshAgent::Transfer(TransferFunction& transfer) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 
@@ -99,8 +98,6 @@ void NavMeshLayers::RegisterClass() {
     Object::RegisterClass(kClassNavMeshLayers, kClassGlobalGameManager, "NavMeshLayers", sizeof(NavMeshLayers),
                           &ProduceObject<NavMeshLayers>, false);
 }
-
-ORVEX_REGISTER_CLASS_CALLBACKS(NavMeshLayers, kClassNavMeshLayers, &NavMeshLayers::RegisterClass, nullptr, nullptr, nullptr)
 
 template <class TransferFunction>
 void NavMeshLayers::Transfer(TransferFunction& transfer) {

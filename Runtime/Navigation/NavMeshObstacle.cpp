@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Runtime/Core/Math/Matrix3x3.h"
-#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -217,9 +216,6 @@ void NavMeshObstacle::InitializeClass() {
     RegisterMessageHandler(kClassNavMeshObstacle, kMsgOnTransformChanged, &HandleTransformChanged, kMsgOnTransformChanged.parameterKind);
     RegisterMessageHandler(kClassNavMeshObstacle, kMsgOnDidVelocityChange, &HandleVelocityChanged, kMsgOnDidVelocityChange.parameterKind);
 }
-
-ORVEX_REGISTER_CLASS_CALLBACKS(NavMeshObstacle, kClassNavMeshObstacle, &NavMeshObstacle::RegisterClass, &NavMeshObstacle::InitializeClass,
-                               nullptr, nullptr)
 
 template <class TransferFunction>
 void NavMeshObstacle::Transfer(TransferFunction& transfer) {

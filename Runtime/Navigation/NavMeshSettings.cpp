@@ -1,7 +1,5 @@
 #include "Runtime/Navigation/NavMeshSettings.h"
 
-#include "Runtime/Core/Memory/RuntimeInitializeCallbacks.h"
-#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 #include "Runtime/Navigation/NavMesh.h"
@@ -55,9 +53,6 @@ void NavMeshSettings::RegisterClass() {
                           &ProduceObject<NavMeshSettings>, false);
 }
 
-ORVEX_REGISTER_CLASS_CALLBACKS(NavMeshSettings, kClassNavMeshSettings, &NavMeshSettings::RegisterClass, &InitializeNavMeshManager,
-                               nullptr, &CleanupNavMeshManager)
-
 template <class TransferFunction>
 void NavMeshSettings::Transfer(TransferFunction& transfer) {
     LevelGameManager::Transfer(transfer);
@@ -65,11 +60,3 @@ void NavMeshSettings::Transfer(TransferFunction& transfer) {
 }
 
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(NavMeshSettings)
-
-void RegisterNavigationModule() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    // The classes register through their own callbacks; the module has nothing to start.
-    RegisterRuntimeInitializeCallback({nullptr, nullptr});
-}

@@ -33,6 +33,3 @@ private:
 };
 
 NavMeshSettings* GetNavMeshSettings();
-
-// Appends the navigation module to the runtime's module list; its classes register themselves.
-void RegisterNavigationModule();

@@ -1,6 +1,5 @@
 #include "Runtime/Navigation/OffMeshLink.h"
 
-#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -120,8 +119,6 @@ void OffMeshLink::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassBehaviour) == nullptr) Behaviour::RegisterClass();
     Object::RegisterClass(kClassOffMeshLink, kClassBehaviour, "OffMeshLink", sizeof(OffMeshLink), &ProduceObject<OffMeshLink>, false);
 }
-
-ORVEX_REGISTER_CLASS_CALLBACKS(OffMeshLink, kClassOffMeshLink, &OffMeshLink::RegisterClass, nullptr, nullptr, nullptr)
 
 template <class TransferFunction>
 void OffMeshLink::Transfer(TransferFunction& transfer) {

@@ -167,11 +167,12 @@ uint8_t* BuildTileData(const DynamicMesh& mesh, const NavTile& tile, const Vecto
     return blob;
 }
 
-void CarveTile(NavTileMesh& mesh, const NavTile& tile, const CarveBox* boxes, int count) {
-    if (tile.header == nullptr) return;
+uint8_t* CarvedTileData(const NavTile& tile, const CarveBox* boxes, int count, int& outSize) {
+    outSize = 0;
+    if (tile.header == nullptr) return nullptr;
     const NavMeshTileHeader& header = *tile.header;
     // The link end points are the tile's last vertices; a tile without them is left as baked.
-    if (header.vertexCount < 2 * header.offMeshLinkCount) return;
+    if (header.vertexCount < 2 * header.offMeshLinkCount) return nullptr;
     const TileCarveFrame frame{(header.boundsMin + header.boundsMax) * 0.5f, header.walkerRadius, header.walkerHeight};
     std::vector<CarveHull> hulls;
     hulls.reserve(size_t(count));
@@ -181,10 +182,14 @@ void CarveTile(NavTileMesh& mesh, const NavTile& tile, const CarveBox* boxes, in
     }
     DynamicMesh dynamicMesh;
     dynamicMesh.Build(tile, frame.centre);
-    if (!dynamicMesh.Carve(hulls)) return;
+    if (!dynamicMesh.Carve(hulls)) return nullptr;
     dynamicMesh.CleanupAndConnect();
+    return BuildTileData(dynamicMesh, tile, frame.centre, outSize);
+}
+
+void CarveTile(NavTileMesh& mesh, const NavTile& tile, const CarveBox* boxes, int count) {
     int size = 0;
-    uint8_t* blob = BuildTileData(dynamicMesh, tile, frame.centre, size);
+    uint8_t* blob = CarvedTileData(tile, boxes, count, size);
     if (blob == nullptr) return;
     const NavPolyRef ref = mesh.tileRef(&tile);
     mesh.dropTile(ref, nullptr, nullptr);

@@ -17,6 +17,9 @@ struct CarveBox {
 
 // The boxes are cut in the order given. A tile nothing cuts keeps its baked form.
 void CarveTile(NavTileMesh& mesh, const NavTile& tile, const CarveBox* boxes, int count);
+// The tile with the boxes cut out, as a new blob from the navigation allocator that is not yet in
+// any mesh; null when they cut nothing.
+uint8_t* CarvedTileData(const NavTile& tile, const CarveBox* boxes, int count, int& outSize);
 
 // A tile blob of the carved polygons and the tile's own off-mesh links, from the navigation
 // allocator; null when it cannot be allocated.

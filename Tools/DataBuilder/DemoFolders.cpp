@@ -11,6 +11,7 @@
 #include "Tools/DataBuilder/InventoryDemoScene.h"
 #include "Tools/DataBuilder/LightsDemoScene.h"
 #include "Tools/DataBuilder/MeshKitDemoScene.h"
+#include "Tools/DataBuilder/NavigationDemoScene.h"
 #include "Tools/DataBuilder/Physics2DDemoScene.h"
 #include "Tools/DataBuilder/Physics3DDemoScene.h"
 #include "Tools/DataBuilder/ProceduralDemoScene.h"
@@ -44,7 +45,8 @@ const Demo kDemos[] = {
     {"meshkit", RunMeshKitDemoDataFolderBuild},
     {"cloth", RunClothDemoDataFolderBuild},
     {"animator", RunAnimatorDemoDataFolderBuild},
-    {"vehicle", RunVehicleDemoDataFolderBuild}};
+    {"vehicle", RunVehicleDemoDataFolderBuild},
+    {"navigation", RunNavigationDemoDataFolderBuild}};
 
 }}  // namespace ::ORVEX_FILE_ID
 

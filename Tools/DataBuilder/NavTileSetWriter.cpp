@@ -254,16 +254,24 @@ bool WriteNavTileData(const NavAuthoredTileSet& set, const NavAuthoredTile& tile
 }
 
 bool WriteNavTileSet(const NavAuthoredTileSet& set, std::vector<uint8_t>& out, std::string& error) {
+    std::vector<std::vector<uint8_t>> tiles(set.tiles.size());
+    for (size_t i = 0; i < set.tiles.size(); ++i)
+        if (!WriteNavTileData(set, set.tiles[i], tiles[i], error)) return false;
+    return AssembleNavTileSet(set, tiles, out, error);
+}
+
+bool AssembleNavTileSet(const NavAuthoredTileSet& set, const std::vector<std::vector<uint8_t>>& tiles, std::vector<uint8_t>& out,
+                        std::string& error) {
     using namespace ORVEX_FILE_ID;
     out.clear();
     NavMeshTileSetHeader header{};
     header.magic = kNavTileSetMagic;
     header.version = kNavTileSetVersion;
-    header.tileCount = int32_t(set.tiles.size());
+    header.tileCount = int32_t(tiles.size());
     header.params.origin = set.origin;
     header.params.tileWidth = set.tileWidth;
     header.params.tileDepth = set.tileDepth;
-    header.params.maxTiles = set.maxTiles > 0 ? set.maxTiles : std::max(1, int(set.tiles.size()));
+    header.params.maxTiles = set.maxTiles > 0 ? set.maxTiles : std::max(1, int(tiles.size()));
     header.params.maxPolys = polygonCapacity(set);
     const uint32_t tileBits = navLog2(navNextPow2(uint32_t(header.params.maxTiles)));
     const uint32_t polyBits = navLog2(navNextPow2(uint32_t(header.params.maxPolys)));
@@ -272,12 +280,10 @@ bool WriteNavTileSet(const NavAuthoredTileSet& set, std::vector<uint8_t>& out, s
         return false;
     }
     append(out, &header, 1);
-    for (size_t i = 0; i < set.tiles.size(); ++i) {
-        std::vector<uint8_t> data;
-        if (!WriteNavTileData(set, set.tiles[i], data, error)) return false;
-        const NavMeshTileSetEntry entry{(1u << (tileBits + polyBits)) | (uint32_t(i) << polyBits), int32_t(data.size())};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const NavMeshTileSetEntry entry{(1u << (tileBits + polyBits)) | (uint32_t(i) << polyBits), int32_t(tiles[i].size())};
         append(out, &entry, 1);
-        append(out, data.data(), data.size());
+        append(out, tiles[i].data(), tiles[i].size());
     }
     return true;
 }

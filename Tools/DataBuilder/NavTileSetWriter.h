@@ -52,3 +52,7 @@ NavAuthoredTile NavGridTile(const NavAuthoredTileSet& set, int tileX, int tileY,
 bool WriteNavTileData(const NavAuthoredTileSet& set, const NavAuthoredTile& tile, std::vector<uint8_t>& out, std::string& error);
 // The whole set, tile i in slot i with salt 1.
 bool WriteNavTileSet(const NavAuthoredTileSet& set, std::vector<uint8_t>& out, std::string& error);
+// The set of ready tile blobs on the grid of `set` (whose tiles only size the polygon room), blob i
+// in slot i with salt 1.
+bool AssembleNavTileSet(const NavAuthoredTileSet& set, const std::vector<std::vector<uint8_t>>& tiles, std::vector<uint8_t>& out,
+                        std::string& error);

@@ -18,6 +18,26 @@
 
 using namespace NavigationTest;
 
+TEST(NavigationModule, ItsSixClassesAreRegisteredWithTheirBasesAndNames) {
+    struct Expected {
+        int classID, baseID;
+        const char* name;
+    };
+    for (const Expected& expected : {Expected{kClassNavMeshLayers, kClassGlobalGameManager, "NavMeshLayers"},
+                                     Expected{kClassNavMesh, kClassNamedObject, "NavMesh"},
+                                     Expected{kClassNavMeshAgent, kClassBehaviour, "NavMeshAgent"},
+                                     Expected{kClassNavMeshSettings, kClassLevelGameManager, "NavMeshSettings"},
+                                     Expected{kClassOffMeshLink, kClassBehaviour, "OffMeshLink"},
+                                     Expected{kClassNavMeshObstacle, kClassBehaviour, "NavMeshObstacle"}}) {
+        const RTTI* rtti = Object::ClassIDToRTTI(expected.classID);
+        ASSERT_NE(rtti, nullptr) << expected.name;
+        EXPECT_EQ(rtti->className, expected.name);
+        ASSERT_NE(rtti->base, nullptr) << expected.name;
+        EXPECT_EQ(rtti->base->classID, expected.baseID) << expected.name;
+        EXPECT_NE(rtti->factory, nullptr) << expected.name;
+    }
+}
+
 TEST(NavMeshManager, TheSettingsClassCreatesTheManagerAndFillsTheNavigationHook) {
     ASSERT_NE(GetNavMeshManager(), nullptr);
     EXPECT_NE(GetPlayerLoopHooks().NavigationUpdate, nullptr);

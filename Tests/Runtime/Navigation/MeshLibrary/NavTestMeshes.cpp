@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "Tests/Support/EngineMemoryEnvironment.h"
 
@@ -41,7 +42,9 @@ std::vector<uint8_t> writeTile(const NavAuthoredTileSet& set, const NavAuthoredT
     return out;
 }
 
-MeshFixture::MeshFixture(const NavAuthoredTileSet& set, int maxNodes) : blob(writeSet(set)) {
+MeshFixture::MeshFixture(const NavAuthoredTileSet& set, int maxNodes) : MeshFixture(writeSet(set), maxNodes) {}
+
+MeshFixture::MeshFixture(std::vector<uint8_t> setBlob, int maxNodes) : blob(std::move(setBlob)) {
     mesh = NavTileMesh::create();
     status = mesh->initFromTileSet(blob.data(), int(blob.size()));
     query = NavTileQuery::createQuery(mesh, maxNodes);

@@ -22,6 +22,8 @@ std::vector<uint8_t> writeTile(const NavAuthoredTileSet& set, const NavAuthoredT
 // Owns a mesh built from a set, and a query over it.
 struct MeshFixture {
     explicit MeshFixture(const NavAuthoredTileSet& set, int maxNodes = 2048);
+    // From a written set.
+    explicit MeshFixture(std::vector<uint8_t> setBlob, int maxNodes = 2048);
     ~MeshFixture();
     MeshFixture(const MeshFixture&) = delete;
     MeshFixture& operator=(const MeshFixture&) = delete;

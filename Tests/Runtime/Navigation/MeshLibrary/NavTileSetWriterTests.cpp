@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
+#include "Tools/DataBuilder/NavMeshBake.h"
 
 using namespace NavTestMeshes;
 
@@ -100,6 +101,30 @@ TEST(NavTileSetWriter, OffMeshLinksLandInTheNeighbourTile) {
     // Dropping the far tile takes back the link's landing there.
     ASSERT_EQ(f.mesh->dropTile(f.mesh->tileRef(&b), nullptr, nullptr), kNavSucceeded);
     EXPECT_EQ(linkCount(a, a.polygons[1]), 1);
+}
+
+TEST(NavMeshBake, CutsTheSolidsOutOfTheTilesTheyStandOnAndKeepsTheTilesLinks) {
+    NavAuthoredTileSet set;
+    NavAuthoredTile left = gridTile(set, 0, 0, 2);
+    left.offMeshLinks.push_back(NavAuthoredOffMeshLink{Vector3f(2, 0, 8), Vector3f(12, 0, 8)});
+    set.tiles = {left, gridTile(set, 1, 0, 2)};
+    NavBakedMesh baked;
+    std::string error;
+    ASSERT_TRUE(BakeNavTileSet(set, {{Vector3f(5, 0.5f, 5), Vector3f(1, 0.5f, 1)}}, baked, error)) << error;
+    MeshFixture f(baked.blob);
+    ASSERT_EQ(f.status, kNavSucceeded);
+    // The box and a walker's radius round it are cut; what lies beyond, and the other tile, stay.
+    EXPECT_EQ(f.polyAt(Vector3f(5, 0, 5)), 0u);
+    EXPECT_EQ(f.polyAt(Vector3f(5, 0, 6.3f)), 0u);
+    EXPECT_NE(f.polyAt(Vector3f(5, 0, 7)), 0u);
+    EXPECT_NE(f.polyAt(Vector3f(2, 0, 2)), 0u);
+    EXPECT_NE(f.polyAt(Vector3f(15, 0, 5)), 0u);
+    ASSERT_EQ(baked.offMeshLinks.size(), 1u);
+    EXPECT_EQ(baked.offMeshLinks[0], f.mesh->tileOffMeshLinkRef(0, 0));
+    // A solid beside the tiles leaves them as written.
+    NavBakedMesh untouched;
+    ASSERT_TRUE(BakeNavTileSet(set, {{Vector3f(50, 0.5f, 5), Vector3f(1, 0.5f, 1)}}, untouched, error)) << error;
+    EXPECT_EQ(untouched.blob, writeSet(set));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
