@@ -79,7 +79,7 @@ void BM_DemoTicks(benchmark::State& state, const std::string& folder) {
 
 // The folders under the demonstrations' data, by name; a demonstration is measured once it is listed.
 constexpr const char* kDemos[] = {"lights", "flares", "terrain", "sprites", "procedural", "vectorlines",
-                                  "physics2d", "physics3d", "rope", "meshkit", "cloth", "animator", "vehicle"};
+                                  "physics2d", "physics3d", "rope", "meshkit", "cloth", "animator", "vehicle", "navigation"};
 
 const bool s_Registered = [] {
     for (const char* demo : kDemos) {
