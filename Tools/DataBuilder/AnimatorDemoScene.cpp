@@ -12,15 +12,13 @@
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/AnimatorDemoAssets.h"
-#include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr float kLimbThickness = 0.12f;
 constexpr float kLedgeThickness = 0.2f;
 
@@ -145,24 +143,23 @@ bool AddClimber(SceneBuild& scene, const DemoAssets& assets, const Looks& looks,
 }
 
 bool BuildAnimatorDemo(BuildObjects& objects, BuildObjectTable& table) {
-    const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
-    bool made = false, animated = false;
-    DemoAssets assets = MakeDemoAssets(objects, table, made);
-    const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    const AnimatorDemoAssets animation = made ? MakeAnimatorDemoAssets(objects, animated) : AnimatorDemoAssets{};
-    if (!made || !animated || !AllMade(looks)) return false;
-    assets.made.insert(assets.made.end(), animation.made.begin(), animation.made.end());
-    if (!PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
-    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    const Vector3f at(0, kAnimatorDemoViewHeight, 0);
-    return AddDemoView(scene, at - Vector3f(0, 0, kAnimatorDemoViewDistance), at).camera != nullptr &&
-           AddDemoBlock(scene, assets, nullptr, "Floor", Vector3f(0, -0.1f, 0), Vector3f(11, 0.2f, 3), *looks.ground) != nullptr &&
-           AddStrider(scene, assets, looks, *animation.strider) && AddMover(scene, assets, looks, animation) &&
-           AddClimber(scene, assets, looks, kAnimatorDemoClimberWithIK, kAnimatorDemoClimberWithIKAt, *animation.climbWithIK, *animation.climberRig) &&
-           AddClimber(scene, assets, looks, kAnimatorDemoClimberWithoutIK, kAnimatorDemoClimberWithoutIKAt, *animation.climbWithoutIK,
-                      *animation.climberRig) &&
-           scene.Finish();
+    AnimatorDemoAssets animation;
+    const auto addAnimation = [&objects, &animation](DemoAssets& assets) {
+        bool animated = false;
+        animation = MakeAnimatorDemoAssets(objects, animated);
+        if (animated) assets.made.insert(assets.made.end(), animation.made.begin(), animation.made.end());
+        return animated;
+    };
+    return BuildDemoStage(objects, table, MakeLooks, AllMade, addAnimation, [&animation](SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
+        const Vector3f at(0, kAnimatorDemoViewHeight, 0);
+        return AddDemoView(scene, at - Vector3f(0, 0, kAnimatorDemoViewDistance), at).camera != nullptr &&
+               AddDemoBlock(scene, assets, nullptr, "Floor", Vector3f(0, -0.1f, 0), Vector3f(11, 0.2f, 3), *looks.ground) != nullptr &&
+               AddStrider(scene, assets, looks, *animation.strider) && AddMover(scene, assets, looks, animation) &&
+               AddClimber(scene, assets, looks, kAnimatorDemoClimberWithIK, kAnimatorDemoClimberWithIKAt, *animation.climbWithIK, *animation.climberRig) &&
+               AddClimber(scene, assets, looks, kAnimatorDemoClimberWithoutIK, kAnimatorDemoClimberWithoutIKAt, *animation.climbWithoutIK,
+                          *animation.climberRig) &&
+               scene.Finish();
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID

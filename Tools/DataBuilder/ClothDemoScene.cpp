@@ -13,17 +13,15 @@
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SkinnedCloth.h"
 #include "Tools/DataBuilder/BuildObjects.h"
-#include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/PhysicsDemoParts.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SkinnedModels.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 // A flag's cells along and up it.
 constexpr int kFlagColumns = 16;
 constexpr int kFlagRows = 8;
@@ -200,17 +198,12 @@ bool AddFigure(SceneBuild& scene, const Looks& looks) {
 }
 
 bool BuildClothDemo(BuildObjects& objects, BuildObjectTable& table) {
-    const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
-    bool made = false;
-    DemoAssets assets = MakeDemoAssets(objects, table, made);
-    const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
-    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    const Vector3f at(0, kClothDemoViewHeight, 0);
-    return AddDemoView(scene, at - Vector3f(0, 0, kClothDemoViewDistance), at).camera != nullptr &&
-           AddDemoBlock(scene, assets, nullptr, "Floor", Vector3f(0, -0.1f, 0), Vector3f(12, 0.2f, 3), *looks.floor) != nullptr &&
-           AddFlags(scene, assets, looks) && AddFigure(scene, looks) && scene.Finish();
+    return BuildDemoStage(objects, table, MakeLooks, AllMade, [](SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
+        const Vector3f at(0, kClothDemoViewHeight, 0);
+        return AddDemoView(scene, at - Vector3f(0, 0, kClothDemoViewDistance), at).camera != nullptr &&
+               AddDemoBlock(scene, assets, nullptr, "Floor", Vector3f(0, -0.1f, 0), Vector3f(12, 0.2f, 3), *looks.floor) != nullptr &&
+               AddFlags(scene, assets, looks) && AddFigure(scene, looks) && scene.Finish();
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -18,12 +18,11 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr float kBladeLength = 1.8f;
 // The ribbon covers the outer two thirds of the blade.
 constexpr float kRibbonHeight = 1.2f;
@@ -99,7 +98,7 @@ bool AddFigure(SceneBuild& scene, DemoAssets& assets, BuildObjects& objects, con
 
 bool BuildComboDemo(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
+    BuildScripts scripts(objects, table, shared, kDemoFirstScriptPathID);
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
     std::vector<AnimationClip*> clips;
@@ -110,7 +109,7 @@ bool BuildComboDemo(BuildObjects& objects, BuildObjectTable& table) {
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     if (ground == nullptr || !AddFigure(scene, assets, objects, clips)) return false;
     assets.made.insert(assets.made.end(), clips.begin(), clips.end());
-    return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, Vector3f(0, 6, -7), Vector3f(0, 1, 0)).camera != nullptr &&
+    return PlaceDemoAssets(assets, table, kDemoFirstAssetPathID) && AddDemoView(scene, Vector3f(0, 6, -7), Vector3f(0, 1, 0)).camera != nullptr &&
            AddDemoBlock(scene, assets, nullptr, "Ground", Vector3f(0, -0.1f, 0), Vector3f(30, 0.2f, 30), *ground) != nullptr && scene.Finish();
 }
 

@@ -24,14 +24,13 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/ImageEffectShaders.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SoftDiscTexture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr int kFlareTextureSize = 64;
 // A layout of 2 is a grid of one cell: every element shows the whole texture.
 constexpr int kOneCellLayout = 2;
@@ -195,13 +194,13 @@ bool AddEffects(SceneBuild& scene, const BuildObjectTable& table, Camera& camera
 }
 
 bool BuildFlaresDemo(BuildObjects& objects, BuildObjectTable& table) {
-    BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kFirstScriptPathID);
+    BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kDemoFirstScriptPathID);
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
     const Flares flares = made ? MakeFlares(objects, assets.made) : Flares();
     Material* white = flares.lamp != nullptr && flares.sun != nullptr ? MakeWhite(objects, assets.made) : nullptr;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    if (white == nullptr || !AddBlocks(scene, assets, objects) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
+    if (white == nullptr || !AddBlocks(scene, assets, objects) || !PlaceDemoAssets(assets, table, kDemoFirstAssetPathID)) return false;
     const DemoView view = AddDemoView(scene, kEye, kLookAt);
     return view.camera != nullptr && AddLights(scene, *view.sun, *flares.lamp) && AddSun(scene, assets, *white, *flares.sun) &&
            AddEffects(scene, table, *view.camera) && scene.Finish();

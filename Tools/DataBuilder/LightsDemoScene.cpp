@@ -21,12 +21,11 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 // The floor is this many tiles a side, each a unit wide, so the vertex-lit path has corners to light.
 constexpr int kFloorTiles = 24;
 constexpr int kShadowHard = 1, kShadowSoft = 2;
@@ -180,7 +179,7 @@ bool AddPathCycle(SceneBuild& scene, Camera& camera) {
 
 bool BuildLightsDemo(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
+    BuildScripts scripts(objects, table, shared, kDemoFirstScriptPathID);
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
     Mesh* floor = made ? MakeFlatMesh(objects, "DemoFloor", float(kFloorTiles), float(kFloorTiles), kFloorTiles, kFloorTiles) : nullptr;
@@ -190,7 +189,7 @@ bool BuildLightsDemo(BuildObjects& objects, BuildObjectTable& table) {
     const Looks looks = lightmap != nullptr ? Looks{assets.Colour(objects, "Floor", ColorRGBAf(0.8f, 0.8f, 0.78f, 1)),
                                                  assets.Colour(objects, "Block", ColorRGBAf(0.75f, 0.3f, 0.25f, 1))}
                                          : Looks{};
-    if (looks.floor == nullptr || looks.block == nullptr || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
+    if (looks.floor == nullptr || looks.block == nullptr || !PlaceDemoAssets(assets, table, kDemoFirstAssetPathID)) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     const DemoView view = AddDemoView(scene, Vector3f(0, 13, -11), Vector3f(0, 0, 1));
     return view.camera != nullptr && AddLights(scene, *view.sun) && AddFloor(scene, *floor, looks) && AddBlocks(scene, assets, looks) &&

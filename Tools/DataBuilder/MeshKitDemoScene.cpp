@@ -28,9 +28,9 @@
 #include "Runtime/Shaders/Material.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BuildObjects.h"
-#include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/DemoTube.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
@@ -40,8 +40,6 @@ using MeshKit::MeshDeformShape;
 using OrvexEngine::Vector3;
 using Shape = ScriptRef<MeshDeformShape>;
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr float kExtrusionDepth = 0.4f;
 
 // A C drawn with lines, a relative lineto, horizontal and vertical runs and a closing curve that
@@ -241,20 +239,15 @@ bool AddTube(SceneBuild& scene, const Looks& looks) {
 }
 
 bool BuildMeshKitDemo(BuildObjects& objects, BuildObjectTable& table) {
-    const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
-    bool made = false;
-    DemoAssets assets = MakeDemoAssets(objects, table, made);
-    const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
-    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    if (AddDemoView(scene, Vector3f(0, 0, -kMeshKitDemoViewDistance), Vector3f(0, 0, 0)).camera == nullptr) return false;
-    if (!AddExtrusion(scene, "SvgShape", kMeshKitDemoSvgAt, *looks.svg, ImportSvg) ||
-        !AddExtrusion(scene, "MarkupShape", kMeshKitDemoMarkupAt, *looks.markup, ImportMarkup)) {
-        ErrorString("The mesh kit demonstration's imported shapes could not be made");
-        return false;
-    }
-    return AddWaveSweep(scene, looks) && AddLoft(scene, looks) && AddTube(scene, looks) && scene.Finish();
+    return BuildDemoStage(objects, table, MakeLooks, AllMade, [](SceneBuild& scene, const DemoAssets&, const Looks& looks) {
+        if (AddDemoView(scene, Vector3f(0, 0, -kMeshKitDemoViewDistance), Vector3f(0, 0, 0)).camera == nullptr) return false;
+        if (!AddExtrusion(scene, "SvgShape", kMeshKitDemoSvgAt, *looks.svg, ImportSvg) ||
+            !AddExtrusion(scene, "MarkupShape", kMeshKitDemoMarkupAt, *looks.markup, ImportMarkup)) {
+            ErrorString("The mesh kit demonstration's imported shapes could not be made");
+            return false;
+        }
+        return AddWaveSweep(scene, looks) && AddLoft(scene, looks) && AddTube(scene, looks) && scene.Finish();
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -17,9 +17,9 @@
 #include "Runtime/Navigation/OffMeshLink.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
-#include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/PhysicsDemoParts.h"
 #include "Tools/DataBuilder/NavMeshBake.h"
 #include "Tools/DataBuilder/NavTileSetWriter.h"
@@ -29,8 +29,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 using Agents = ScriptRef<ScriptArrayOf<ScriptRef<OrvexEngine::NavMeshAgent>>>;
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 // Two tiles across, two of ground and one of ledge deep, each of three by three squares.
 constexpr float kTileSize = 12.0f;
 constexpr int kTilesAcross = 2;
@@ -183,24 +181,23 @@ bool AddDirector(SceneBuild& scene, const Agents& agents) {
 }
 
 bool BuildNavigationDemo(BuildObjects& objects, BuildObjectTable& table) {
-    const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
-    bool made = false;
-    DemoAssets assets = MakeDemoAssets(objects, table, made);
-    const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
     uint32_t linkRef = 0;
-    NavMesh* navMesh = made && AllMade(looks) ? BakeLevelMesh(objects, assets, linkRef) : nullptr;
-    if (navMesh == nullptr || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
-    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    NavMeshSettings* settings = scene.AddLevelObject<NavMeshSettings>(kClassNavMeshSettings);
-    if (settings == nullptr) return false;
-    settings->SetNavMesh(navMesh);
-    const Vector3f eye = kNavigationDemoViewCentre + Vector3f(0, kNavigationDemoViewHeight, 0);
-    if (AddDemoView(scene, eye, kNavigationDemoViewCentre).camera == nullptr || !AddLevel(scene, assets, looks) ||
-        !AddLink(scene, assets, looks, linkRef))
-        return false;
-    const Agents agents = AddAgents(scene, assets, looks);
-    return agents && AddCrate(scene, assets, looks, agents) && AddDirector(scene, agents) && scene.Finish();
+    NavMesh* navMesh = nullptr;
+    const auto bake = [&objects, &linkRef, &navMesh](DemoAssets& assets) {
+        navMesh = BakeLevelMesh(objects, assets, linkRef);
+        return navMesh != nullptr;
+    };
+    return BuildDemoStage(objects, table, MakeLooks, AllMade, bake, [&linkRef, &navMesh](SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
+        NavMeshSettings* settings = scene.AddLevelObject<NavMeshSettings>(kClassNavMeshSettings);
+        if (settings == nullptr) return false;
+        settings->SetNavMesh(navMesh);
+        const Vector3f eye = kNavigationDemoViewCentre + Vector3f(0, kNavigationDemoViewHeight, 0);
+        if (AddDemoView(scene, eye, kNavigationDemoViewCentre).camera == nullptr || !AddLevel(scene, assets, looks) ||
+            !AddLink(scene, assets, looks, linkRef))
+            return false;
+        const Agents agents = AddAgents(scene, assets, looks);
+        return agents && AddCrate(scene, assets, looks, agents) && AddDirector(scene, agents) && scene.Finish();
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -18,15 +18,13 @@
 #include "Runtime/Physics2D/SliderJoint2D.h"
 #include "Runtime/Physics2D/SpringJoint2D.h"
 #include "Runtime/Physics2D/WheelJoint2D.h"
-#include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 // The walls' inner faces, and the floor's thickness below its top.
 constexpr float kWallX = 5.5f;
 constexpr float kFloorThickness = 0.5f;
@@ -225,18 +223,13 @@ bool AddCart(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
 }
 
 bool BuildPhysics2DDemo(BuildObjects& objects, BuildObjectTable& table) {
-    const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
-    bool made = false;
-    DemoAssets assets = MakeDemoAssets(objects, table, made);
-    const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
-    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    const Vector3f at(0, kPhysics2DDemoViewHeight, 0);
-    GameObject* finger = AddDemoView(scene, at - Vector3f(0, 0, kPhysics2DDemoViewDistance), at).camera != nullptr ? scene.AddGameObject("Finger") : nullptr;
-    return finger != nullptr && scene.AddScript<Game::BodyDrag2D>(*finger) && AddStage(scene, assets, looks) && AddPile(scene, assets, looks) &&
-           AddHingedBar(scene, assets, looks) && AddSpringWeight(scene, assets, looks) && AddDistancePair(scene, assets, looks) &&
-           AddSliderBlock(scene, assets, looks) && AddCart(scene, assets, looks) && scene.Finish();
+    return BuildDemoStage(objects, table, MakeLooks, AllMade, [](SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
+        const Vector3f at(0, kPhysics2DDemoViewHeight, 0);
+        GameObject* finger = AddDemoView(scene, at - Vector3f(0, 0, kPhysics2DDemoViewDistance), at).camera != nullptr ? scene.AddGameObject("Finger") : nullptr;
+        return finger != nullptr && scene.AddScript<Game::BodyDrag2D>(*finger) && AddStage(scene, assets, looks) && AddPile(scene, assets, looks) &&
+               AddHingedBar(scene, assets, looks) && AddSpringWeight(scene, assets, looks) && AddDistancePair(scene, assets, looks) &&
+               AddSliderBlock(scene, assets, looks) && AddCart(scene, assets, looks) && scene.Finish();
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID

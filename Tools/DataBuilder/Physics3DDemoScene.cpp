@@ -8,9 +8,9 @@
 #include "Runtime/Physics/HingeJoint.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SpringJoint.h"
-#include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/PhysicsDemoParts.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
@@ -20,8 +20,6 @@ using Orvex::FixedJoint;
 using Orvex::HingeJoint;
 using Orvex::SpringJoint;
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr float kLinkThickness = 0.3f;
 // Enough drag that the chain comes to hang within the run.
 constexpr float kChainDrag = 1.0f;
@@ -103,17 +101,12 @@ bool AddShelfAndCrate(SceneBuild& scene, const DemoAssets& assets, const Looks& 
 }
 
 bool BuildPhysics3DDemo(BuildObjects& objects, BuildObjectTable& table) {
-    const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
-    bool made = false;
-    DemoAssets assets = MakeDemoAssets(objects, table, made);
-    const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
-    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    const Vector3f at(0, kPhysics3DDemoViewHeight, 0);
-    return AddDemoView(scene, at - Vector3f(0, 0, kPhysics3DDemoViewDistance), at).camera != nullptr &&
-           AddPhysicsDemoBox(scene, assets, "Floor", Vector3f(0, -0.25f, 0), Vector3f(14, 0.5f, 4), *looks.floor) != nullptr &&
-           AddChain(scene, assets, looks) && AddShelfAndCrate(scene, assets, looks) && scene.Finish();
+    return BuildDemoStage(objects, table, MakeLooks, AllMade, [](SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
+        const Vector3f at(0, kPhysics3DDemoViewHeight, 0);
+        return AddDemoView(scene, at - Vector3f(0, 0, kPhysics3DDemoViewDistance), at).camera != nullptr &&
+               AddPhysicsDemoBox(scene, assets, "Floor", Vector3f(0, -0.25f, 0), Vector3f(14, 0.5f, 4), *looks.floor) != nullptr &&
+               AddChain(scene, assets, looks) && AddShelfAndCrate(scene, assets, looks) && scene.Finish();
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -19,13 +19,12 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/ProceduralContent.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 const char* const kGraphName = "DemoProcedural";
 constexpr uint32_t kPulseOutputUID = 2001;
 constexpr uint32_t kCheckerOutputUID = 2002;
@@ -96,7 +95,7 @@ bool AddCube(SceneBuild& scene, const DemoAssets& assets, const char* name, cons
 }
 
 bool BuildProceduralDemo(BuildObjects& objects, BuildObjectTable& table) {
-    BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kFirstScriptPathID);
+    BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kDemoFirstScriptPathID);
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
     Shader* unlit = made ? objects.Make<Shader>(kClassShader) : nullptr;
@@ -114,7 +113,7 @@ bool BuildProceduralDemo(BuildObjects& objects, BuildObjectTable& table) {
                                          : nullptr;
     if (checker == nullptr) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)).camera != nullptr &&
+    return PlaceDemoAssets(assets, table, kDemoFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)).camera != nullptr &&
            AddCube(scene, assets, "PulseCube", kPulseCube, *pulse) && AddCube(scene, assets, "CheckerCube", kCheckerCube, *checker) &&
            scene.Finish();
 }

@@ -12,16 +12,14 @@
 #include "Runtime/Graphics/Mesh.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BuildObjects.h"
-#include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/DemoTube.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr float kPostWidth = 0.3f;
 constexpr float kRopeRadius = 0.08f;
 constexpr int kRopeSegments = 24;
@@ -118,15 +116,10 @@ bool AddStage(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
 }
 
 bool BuildRopeDemo(BuildObjects& objects, BuildObjectTable& table) {
-    const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
-    bool made = false;
-    DemoAssets assets = MakeDemoAssets(objects, table, made);
-    const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
-    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    const Vector3f at(0, kRopeDemoViewHeight, 0);
-    return AddDemoView(scene, at - Vector3f(0, 0, kRopeDemoViewDistance), at).camera != nullptr && AddStage(scene, assets, looks) && scene.Finish();
+    return BuildDemoStage(objects, table, MakeLooks, AllMade, [](SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
+        const Vector3f at(0, kRopeDemoViewHeight, 0);
+        return AddDemoView(scene, at - Vector3f(0, 0, kRopeDemoViewDistance), at).camera != nullptr && AddStage(scene, assets, looks) && scene.Finish();
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID

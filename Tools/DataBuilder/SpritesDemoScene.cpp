@@ -18,12 +18,11 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 // The view looks along +z from 10 units away with the default 60 degree field: a unit at z = 0
 // covers 240 / (10 tan 30) pixels of the 320x480 screen.
 const Vector3f kEye(0, 0, -10);
@@ -147,7 +146,7 @@ bool AddShape(SceneBuild& scene, const char* name, const Vector2f& at, Mesh& mes
 }
 
 bool BuildSpritesDemo(BuildObjects& objects, BuildObjectTable& table) {
-    BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kFirstScriptPathID);
+    BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kDemoFirstScriptPathID);
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
     Mesh* polygon = made ? MakePolygonMesh(objects) : nullptr;
@@ -160,7 +159,7 @@ bool BuildSpritesDemo(BuildObjects& objects, BuildObjectTable& table) {
     if (outlineLook == nullptr) return false;
     assets.made.insert(assets.made.end(), {polygon, sprite.mesh, sprite.outline});
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return PlaceDemoAssets(assets, table, kFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)).camera != nullptr &&
+    return PlaceDemoAssets(assets, table, kDemoFirstAssetPathID) && AddDemoView(scene, kEye, Vector3f(0, 0, 0)).camera != nullptr &&
            AddShape(scene, "Polygon", kPolygonCentre, *polygon, *polygonLook) &&
            AddShape(scene, "SpriteMesh", kSpriteCentre, *sprite.mesh, *spriteLook) &&
            AddShape(scene, "SpriteOutline", kOutlineCentre, *sprite.outline, *outlineLook) && scene.Finish();

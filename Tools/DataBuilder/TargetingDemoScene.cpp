@@ -23,14 +23,13 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace Plugins;
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr int kFirstPrefabPathID = kExtraAssetPathID + 200;
 constexpr int kDummyLayer = 8;
 // The body's constraints that freeze its position and rotation on every axis.
@@ -198,11 +197,11 @@ bool AddTurret(SceneBuild& scene, const DemoAssets& assets, const Looks& looks, 
 
 bool BuildTargetingDemo(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
+    BuildScripts scripts(objects, table, shared, kDemoFirstScriptPathID);
     bool made = false;
     DemoAssets assets = MakeDemoAssets(objects, table, made);
     const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
+    if (!made || !AllMade(looks) || !PlaceDemoAssets(assets, table, kDemoFirstAssetPathID)) return false;
     SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     Prefabs prefabs;
     if (!AddPrefabs(prefabScene, assets, looks, prefabs) || !prefabScene.Finish() ||

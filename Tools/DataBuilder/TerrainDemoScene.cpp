@@ -24,14 +24,13 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/ImageEffectShaders.h"
 #include "Tools/DataBuilder/PaintedTexture.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr int kFirstPrefabPathID = kExtraAssetPathID + 200;
 constexpr int kControlSize = 64;
 constexpr int kRockSize = 64;
@@ -185,11 +184,11 @@ GameObject* AddTreePrefab(SceneBuild& prefabs, const Made& made) {
 
 bool BuildTerrainDemo(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
+    BuildScripts scripts(objects, table, shared, kDemoFirstScriptPathID);
     auto* terrain = static_cast<TerrainData*>(FindImageEffectAsset(table, kClassTerrainData, "SampleTerrain"));
     std::vector<Object*> placed;
     Made made;
-    if (terrain == nullptr || !MakeAssets(objects, table, placed, made) || !table.AssignConsecutive(placed, shared, kFirstAssetPathID) ||
+    if (terrain == nullptr || !MakeAssets(objects, table, placed, made) || !table.AssignConsecutive(placed, shared, kDemoFirstAssetPathID) ||
         !AddToLevelPreload(table, placed))
         return false;
     SceneBuild prefabs(objects, table, scripts, 0, shared, kFirstPrefabPathID);

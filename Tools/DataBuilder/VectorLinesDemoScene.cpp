@@ -7,14 +7,14 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
 
 bool BuildVectorLinesDemo(BuildObjects& objects, BuildObjectTable& table) {
-    BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kFirstScriptPathID);
+    BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kDemoFirstScriptPathID);
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     GameObject* lines = AddDemoView(scene, Vector3f(0, 0, -10), Vector3f(0, 0, 0)).camera != nullptr ? scene.AddGameObject("Lines") : nullptr;
     return lines != nullptr && scene.AddScript<SampleScripts::VectorLinesDemoDriver>(*lines) && scene.Finish();

@@ -19,9 +19,9 @@
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/WheelCollider.h"
 #include "Tools/DataBuilder/AnimatorAssets.h"
-#include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
+#include "Tools/DataBuilder/DemoStage.h"
 #include "Tools/DataBuilder/PhysicsDemoParts.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
@@ -29,8 +29,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 using Orvex::CharacterJoint;
 
-constexpr int kFirstScriptPathID = kExtraAssetPathID;
-constexpr int kFirstAssetPathID = kExtraAssetPathID + 100;
 constexpr float kDegrees = 3.1415927f / 180.0f;
 // The figure leans this far over about the z axis as it drops.
 constexpr float kFigureLean = 40.0f * kDegrees;
@@ -238,20 +236,19 @@ bool AddCourse(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) 
 }
 
 bool BuildVehicleDemo(BuildObjects& objects, BuildObjectTable& table) {
-    const std::string shared = LevelSharedAssetsFileName(0);
-    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
-    bool made = false;
-    DemoAssets assets = MakeDemoAssets(objects, table, made);
-    const Looks looks = made ? MakeLooks(objects, assets) : Looks{};
-    const GenericWalkAssets walk = MakeGenericWalkAssets(objects, kWalkSpeed);
-    const std::vector<Object*> walkAssets = walk.All();
-    assets.made.insert(assets.made.end(), walkAssets.begin(), walkAssets.end());
-    if (!made || !AllMade(looks) || walkAssets.empty() || !PlaceDemoAssets(assets, table, kFirstAssetPathID)) return false;
-    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return AddDemoView(scene, kVehicleDemoEye, kVehicleDemoLookAt).camera != nullptr &&
-           AddPhysicsDemoBox(scene, assets, kVehicleDemoFloor, Vector3f(0, -0.25f, 0), Vector3f(16, 0.5f, 18), *looks.floor) != nullptr &&
-           AddCourse(scene, assets, looks) && AddFigure(scene, assets, looks) && AddCar(scene, assets, looks) && AddBoard(scene, assets, looks) &&
-           AddWalker(scene, assets, looks, walk) && scene.Finish();
+    GenericWalkAssets walk;
+    const auto addWalk = [&objects, &walk](DemoAssets& assets) {
+        walk = MakeGenericWalkAssets(objects, kWalkSpeed);
+        const std::vector<Object*> walkAssets = walk.All();
+        assets.made.insert(assets.made.end(), walkAssets.begin(), walkAssets.end());
+        return !walkAssets.empty();
+    };
+    return BuildDemoStage(objects, table, MakeLooks, AllMade, addWalk, [&walk](SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
+        return AddDemoView(scene, kVehicleDemoEye, kVehicleDemoLookAt).camera != nullptr &&
+               AddPhysicsDemoBox(scene, assets, kVehicleDemoFloor, Vector3f(0, -0.25f, 0), Vector3f(16, 0.5f, 18), *looks.floor) != nullptr &&
+               AddCourse(scene, assets, looks) && AddFigure(scene, assets, looks) && AddCar(scene, assets, looks) && AddBoard(scene, assets, looks) &&
+               AddWalker(scene, assets, looks, walk) && scene.Finish();
+    });
 }
 
 }}  // namespace ::ORVEX_FILE_ID
