@@ -3,7 +3,21 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/ScriptHost.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The exception that stopped at the invocation whose frame is at `depth`, handed to the
+// caller or the log once the frames are back at the caller's.
+[[gnu::cold]] void StopAtInvocation(const ScriptRef<System::Exception>& raised, size_t depth, ScriptRef<ScriptObject>* exception) {
+    Orvex::Script::PopFramesTo(depth);
+    if (exception) *exception = raised;
+    else LogScriptException(raised);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// The result is returned straight from the call, so it goes into the caller's slot unmoved.
 ScriptRef<ScriptObject> Invoke(const ScriptMethod* method, ScriptObject* self, void** args, ScriptRef<ScriptObject>* exception) {
+    using namespace ORVEX_FILE_ID;
     if (exception) *exception = nullptr;
     if (!IsThreadAttachedToScripting()) {
         ScriptLogError("Thread is not attached to scripting runtime");
@@ -13,22 +27,22 @@ ScriptRef<ScriptObject> Invoke(const ScriptMethod* method, ScriptObject* self, v
         ScriptLogError("Invoke was given no method");
         return nullptr;
     }
-    const size_t depth = Orvex::Script::PushFrame(method);
-    ScriptRef<System::Exception> raised;
+    const Orvex::Script::InvokedFrame frame(method);
     try {
         if (!self && !method->isStatic) Orvex::Script::ThrowNullReference();
-        ScriptRef<ScriptObject> result = method->invoker(method, self, args);
-        Orvex::Script::PopFramesTo(depth);
-        return result;
+        if (method->plainEntry) {
+            method->plainEntry(self);
+            return nullptr;
+        }
+        return method->invoker(method, self, args);
     } catch (const ScriptException& e) {
-        raised = e.GetException();
-        if (raised) raised->CutTrace(depth);
+        ScriptRef<System::Exception> raised = e.GetException();
+        if (raised) raised->CutTrace(frame.depth);
+        StopAtInvocation(raised, frame.depth, exception);
     } catch (...) {
-        raised = TranslateStandardException(std::current_exception());
+        ScriptRef<System::Exception> raised = TranslateStandardException(std::current_exception());
         if (raised) raised->CaptureTrace(ScriptSourceLocation::Current());
+        StopAtInvocation(raised, frame.depth, exception);
     }
-    Orvex::Script::PopFramesTo(depth);
-    if (exception) *exception = raised;
-    else LogScriptException(raised);
     return nullptr;
 }

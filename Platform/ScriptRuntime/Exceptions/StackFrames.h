@@ -51,6 +51,14 @@ inline void PopFramesTo(size_t depth) {
     ThreadState& t = t_ScriptThread;
     if (t.depth > depth) t.depth = static_cast<uint32_t>(depth);
 }
+// An invoked method's frame, popped on every way out of the scope that pushed it.
+struct InvokedFrame {
+    const size_t depth;
+    explicit InvokedFrame(const ScriptMethod* method) : depth(PushFrame(method)) {}
+    ~InvokedFrame() { PopFramesTo(depth); }
+    InvokedFrame(const InvokedFrame&) = delete;
+    InvokedFrame& operator=(const InvokedFrame&) = delete;
+};
 // Raw stack-trace lines, innermost first, of the frames from `depth` up, topped by `where`.
 std::vector<std::string> CaptureTrace(const ScriptSourceLocation& where);
 std::string FormatFrame(const Frame& frame, const char* file, int line);
