@@ -39,12 +39,17 @@ struct ThreadState {
     uint32_t depth;
     Frame frames[kMaxRecordedFrames];
 };
-extern thread_local ThreadState t_ScriptThread __attribute__((tls_model("initial-exec")));
+// Constant-initialised, so that code outside the runtime reaches it without a per-access init check.
+extern constinit thread_local ThreadState t_ScriptThread __attribute__((tls_model("initial-exec")));
 
 inline size_t FrameDepth() { return t_ScriptThread.depth; }
 inline size_t PushFrame(const ScriptMethod* method) {
     ThreadState& t = t_ScriptThread;
-    if (t.depth < kMaxRecordedFrames) t.frames[t.depth] = Frame{method, nullptr, nullptr, 0};
+    // A frame's line means something only with its file, and its name only without a method.
+    if (t.depth < kMaxRecordedFrames) {
+        t.frames[t.depth].method = method;
+        t.frames[t.depth].file = nullptr;
+    }
     return t.depth++;
 }
 inline void PopFramesTo(size_t depth) {
