@@ -1,5 +1,5 @@
 // A script event method called through Invoke by its method record, against a direct C++
-// virtual call of the same body. Goal: Invoke within 3x of the virtual call.
+// virtual call of the same body. Goal: Invoke within 2x of the virtual call.
 #include "Bench/Support/PairedRatio.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"

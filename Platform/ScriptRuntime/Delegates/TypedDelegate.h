@@ -49,10 +49,7 @@ private:
         else return const_cast<void*>(static_cast<const void*>(&value));
     }
     static R Call(Delegate& d, const A&... args) {
-        struct FramePop {
-            size_t depth;
-            ~FramePop() { Orvex::Script::PopFramesTo(depth); }
-        } frame{Orvex::Script::PushFrame(d.m_Method)};
+        const Orvex::Script::InvokedFrame frame(d.m_Method);
         if (d.m_Direct) return reinterpret_cast<R (*)(ScriptObject*, const A&...)>(d.m_Direct)(d.m_target.Object(), args...);
         void* slots[sizeof...(A) + 1] = {Slot(args)...};
         ScriptRef<ScriptObject> result = d.m_Method->invoker(d.m_Method, d.m_target.Object(), slots);

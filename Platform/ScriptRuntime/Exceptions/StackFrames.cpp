@@ -73,7 +73,7 @@ std::string SourceRelativePath(const char* file) {
 
 namespace Orvex::Script {
 
-thread_local ThreadState t_ScriptThread __attribute__((tls_model("initial-exec")));
+constinit thread_local ThreadState t_ScriptThread __attribute__((tls_model("initial-exec"))) = {};
 
 std::string FormatFrame(const Frame& frame, const char* file, int line) {
     using namespace ORVEX_FILE_ID;

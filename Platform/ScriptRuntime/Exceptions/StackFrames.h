@@ -39,18 +39,31 @@ struct ThreadState {
     uint32_t depth;
     Frame frames[kMaxRecordedFrames];
 };
-extern thread_local ThreadState t_ScriptThread __attribute__((tls_model("initial-exec")));
+// Constant-initialised, so that code outside the runtime reaches it without a per-access init check.
+extern constinit thread_local ThreadState t_ScriptThread __attribute__((tls_model("initial-exec")));
 
 inline size_t FrameDepth() { return t_ScriptThread.depth; }
 inline size_t PushFrame(const ScriptMethod* method) {
     ThreadState& t = t_ScriptThread;
-    if (t.depth < kMaxRecordedFrames) t.frames[t.depth] = Frame{method, nullptr, nullptr, 0};
+    // A frame's line means something only with its file, and its name only without a method.
+    if (t.depth < kMaxRecordedFrames) {
+        t.frames[t.depth].method = method;
+        t.frames[t.depth].file = nullptr;
+    }
     return t.depth++;
 }
 inline void PopFramesTo(size_t depth) {
     ThreadState& t = t_ScriptThread;
     if (t.depth > depth) t.depth = static_cast<uint32_t>(depth);
 }
+// An invoked method's frame, popped on every way out of the scope that pushed it.
+struct InvokedFrame {
+    const size_t depth;
+    explicit InvokedFrame(const ScriptMethod* method) : depth(PushFrame(method)) {}
+    ~InvokedFrame() { PopFramesTo(depth); }
+    InvokedFrame(const InvokedFrame&) = delete;
+    InvokedFrame& operator=(const InvokedFrame&) = delete;
+};
 // Raw stack-trace lines, innermost first, of the frames from `depth` up, topped by `where`.
 std::vector<std::string> CaptureTrace(const ScriptSourceLocation& where);
 std::string FormatFrame(const Frame& frame, const char* file, int line);

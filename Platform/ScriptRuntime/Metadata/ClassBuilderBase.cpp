@@ -26,6 +26,7 @@ ScriptMethod& ClassBuilderBase::AddMethod(const MethodDecl& d, std::initializer_
     m->invoker = d.invoker;
     m->direct = d.direct;
     m->directSignature = d.directSignature;
+    m->plainEntry = d.plainEntry;
     m->isGeneric = d.genericArgumentCount != 0;
     m->genericArguments.assign(d.genericArguments, d.genericArguments + d.genericArgumentCount);
     m_Class.methods.push_back(std::move(m));

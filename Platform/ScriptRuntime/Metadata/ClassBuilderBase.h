@@ -28,6 +28,7 @@ struct MethodDecl {
     ScriptInvoker invoker = nullptr;
     void (*direct)() = nullptr;
     const char* directSignature = nullptr;
+    void (*plainEntry)(ScriptObject* self) = nullptr;
     // Generic methods: the type arguments of this instantiation (static storage).
     const ScriptClassResolver* genericArguments = nullptr;
     uint32_t genericArgumentCount = 0;

@@ -251,6 +251,7 @@ MethodDecl MakeMethodDecl(uint32_t access, const char* name, bool isStatic, bool
         d.direct = reinterpret_cast<void (*)()>(&DirectThunk<Self, Lambda, R, std::remove_cvref_t<A>...>);
         d.directSignature = DirectSignatureName<R, std::remove_cvref_t<A>...>();
         d.invoker = &DirectInvoker<R, std::remove_cvref_t<A>...>;
+        if constexpr (std::is_void_v<R> && sizeof...(A) == 0) d.plainEntry = &DirectThunk<Self, Lambda, void>;
     } else {
         d.invoker = &Invoker<Self, Lambda, R, A...>;
     }

@@ -82,6 +82,9 @@ public:
     // name of its decayed C++ signature; null for by-ref parameters and coroutines.
     void (*direct)() = nullptr;
     const char* directSignature = nullptr;
+    // The typed entry again when the method takes and returns nothing (the event methods), so
+    // that Invoke calls it without the boxed entry's extra call; null otherwise.
+    void (*plainEntry)(ScriptObject* self) = nullptr;
     // Generic methods: the record of one instantiation, with its type arguments.
     bool isGeneric = false;
     std::vector<ScriptClassResolver> genericArguments;
