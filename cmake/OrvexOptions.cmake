@@ -36,7 +36,7 @@ endif()
 
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
-if(NOT ORVEX_FUZZ)
+if(NOT ORVEX_FUZZ OR ORVEX_FUZZ_CHECK)
     find_package(GTest REQUIRED)
 endif()
 if(ORVEX_BENCH)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Managed/OrvexEngine/Resources.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/ResourceManager.h"

@@ -16,6 +16,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Particles/ParticleEmitter.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 

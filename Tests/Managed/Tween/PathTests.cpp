@@ -11,6 +11,7 @@
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Tween/GizmoRecorder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"

@@ -19,6 +19,7 @@
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/SkinnedMeshRenderer.h"
 #include "Runtime/Graphics/SkinnedMeshUpdate.h"
+#include "Runtime/Shaders/Material.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tools/DataBuilder/AnimatorAssets.h"

@@ -9,6 +9,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -38,9 +39,14 @@ template <class T> ScriptObject* TypeOf() { return System::Type::Of(ClassOf<T>()
 
 class ScriptComponentTest : public testing::Test {
 protected:
-    void SetUp() override { InstallScriptComponentServices(); }
+    // The services in place before (the script domain's own, when it is up) are put back, so that the
+    // tests after these still clone and add scripts.
+    void SetUp() override {
+        m_PreviousServices = GetIScriptComponents();
+        InstallScriptComponentServices();
+    }
     void TearDown() override {
-        UninstallScriptComponentServices();
+        SetIScriptComponents(m_PreviousServices);
         for (int id : m_Scripts)
             if (Object* script = Object::IDToPointer(id)) Object::DestroySingleObject(script);
     }
@@ -67,6 +73,7 @@ protected:
     BehaviourScene scene;
 
 private:
+    IScriptComponents* m_PreviousServices = nullptr;
     std::vector<int> m_Scripts;
 };
 
