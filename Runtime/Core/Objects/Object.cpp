@@ -194,6 +194,19 @@ void RegisterBatchNoLock(const LoadedObject* objects, size_t count) {
         RegisterEachNoLock<kEnterPresence>(objects, count);
 }
 
+// The live objects of a class or a class derived from it, in ascending instance-ID order.
+int FindDerivedObjectPointersByID(int classID, dynamic_array<Object*>& out) {
+    dynamic_array<std::pair<int, Object*>> found(kMemTempAlloc);
+    for (InstanceIDMap::const_iterator it = s_IDToObject->begin(); it != s_IDToObject->end(); ++it)
+        if (it->second != nullptr && Object::IsDerivedFromClassID(it->second->GetClassIDFromFlags(), classID))
+            found.push_back(*it);
+    std::sort(found.begin(), found.end(),
+              [](const std::pair<int, Object*>& a, const std::pair<int, Object*>& b) { return a.first < b.first; });
+    out.reserve(found.size());
+    for (const std::pair<int, Object*>& entry : found) out.push_back(entry.second);
+    return int(found.size());
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 constinit __attribute__((tls_model("initial-exec"))) thread_local PendingObjectRequest t_PendingObjectRequest;
@@ -473,6 +486,8 @@ int Object::FindAllDerivedObjects(int classID, dynamic_array<int>* out, bool sor
 int Object::FindAllDerivedObjectPointers(int classID, dynamic_array<Object*>* out, bool sorted) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return 0;
+    // Into an empty list, sorted: by the map's keys, so that sorting reads no object.
+    if (out != nullptr && sorted && out->empty()) return FindDerivedObjectPointersByID(classID, *out);
     int count = 0;
     for (InstanceIDMap::const_iterator it = s_IDToObject->begin(); it != s_IDToObject->end(); ++it) {
         if (it->second == nullptr || !IsDerivedFromClassID(it->second->GetClassIDFromFlags(), classID)) continue;
