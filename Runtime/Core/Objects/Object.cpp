@@ -207,6 +207,56 @@ int FindDerivedObjectPointersByID(int classID, dynamic_array<Object*>& out) {
     return int(found.size());
 }
 
+// The map's rules for its bucket count, as the library applies them: the fewest buckets (a power
+// of two, at least 4) that hold `entries` under the growth threshold, and the count a table of
+// `buckets` shrinks to when it keeps `live` entries.
+size_t BucketsHolding(size_t entries) {
+    const float growAt = s_IDToObject->max_load_factor();
+    size_t buckets = 4;
+    while (entries >= size_t(float(buckets) * growAt)) buckets *= 2;
+    return buckets;
+}
+constexpr size_t kBucketsShrunkAtLeast = 32;
+size_t ShrunkBuckets(size_t live, size_t buckets) {
+    const float shrinkAt = s_IDToObject->min_load_factor();
+    size_t shrunk = buckets / 2;
+    while (shrunk > kBucketsShrunkAtLeast && float(live) < float(shrunk) * shrinkAt) shrunk /= 2;
+    return shrunk;
+}
+
+// Whether room for `count` more entries makes the map shrink away its erased entries and then
+// grow back to the bucket count it has: what a level's unload and the next level's load do. The
+// table is then purged where it is, without two copies of it.
+bool ReserveEndsInSameTableNoLock(size_t count) {
+    const size_t live = s_IDToObject->size(), buckets = s_IDToObject->bucket_count();
+    const float shrinkAt = s_IDToObject->min_load_factor();
+    if (s_MapHasNoErased || buckets <= kBucketsShrunkAtLeast || float(live) >= float(buckets) * shrinkAt) return false;
+    return std::max(ShrunkBuckets(live, buckets), BucketsHolding(live + count)) == buckets;
+}
+
+// Takes the live entries out of the table in bucket order, empties it and enters them again. The
+// table is walked a line at a time without a branch per bucket: most buckets are empty or erased.
+void PurgeErasedInPlaceNoLock() {
+    const InstanceIDMap::value_type* const table = &*s_IDToObject->begin(0);
+    const size_t buckets = s_IDToObject->bucket_count();
+    struct LiveEntry {
+        int instanceID;
+        Object* object;
+    };
+    dynamic_array<LiveEntry> live(kMemTempAlloc);
+    live.resize_uninitialized(s_IDToObject->size() + 1);
+    size_t kept = 0;
+    for (size_t i = 0; i < buckets; ++i) {
+        const int key = table[i].first;
+        live.data()[kept] = LiveEntry{key, table[i].second};
+        // Only the two reserved keys, -1 and -2, are below -2 + 2 unsigned.
+        kept += uint32_t(key - kDeletedKey) > uint32_t(kEmptyKey - kDeletedKey) ? 1 : 0;
+    }
+    s_IDToObject->clear_no_resize();
+    for (size_t i = 0; i < kept; ++i) s_IDToObject->insert(InstanceIDMap::value_type(live[i].instanceID, live[i].object));
+    s_MapHasNoErased = true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 constinit __attribute__((tls_model("initial-exec"))) thread_local PendingObjectRequest t_PendingObjectRequest;
@@ -271,6 +321,10 @@ void Object::RegisterInstanceIDNoLock(Object* object) {
 void Object::ReserveInstanceIDsNoLock(size_t count) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
+    if (ReserveEndsInSameTableNoLock(count)) {
+        PurgeErasedInPlaceNoLock();
+        return;
+    }
     const size_t tables = InstanceIDTablesMade();
     s_IDToObject->resize(s_IDToObject->size() + count);
     // A new table was made for a copy.
