@@ -73,7 +73,7 @@ Mutex& ObjectMutex() {
 Mutex& s_ObjectMutexAtStart = ObjectMutex();
 
 // How many objects ahead a batch registration asks for an object's map slot.
-constexpr size_t kRegisterLookahead = 32;
+constexpr size_t kRegisterLookahead = 64;
 // How many objects of a batch the table has room for go in under one growth check.
 constexpr size_t kRegisterRun = 16;
 // How many objects of a batch enter their presence bits together, after their map inserts: while
@@ -194,17 +194,54 @@ void RegisterBatchNoLock(const LoadedObject* objects, size_t count) {
         RegisterEachNoLock<kEnterPresence>(objects, count);
 }
 
-// The live objects of a class or a class derived from it, in ascending instance-ID order.
-int FindDerivedObjectPointersByID(int classID, dynamic_array<Object*>& out) {
-    dynamic_array<std::pair<int, Object*>> found(kMemTempAlloc);
-    for (InstanceIDMap::const_iterator it = s_IDToObject->begin(); it != s_IDToObject->end(); ++it)
-        if (it->second != nullptr && Object::IsDerivedFromClassID(it->second->GetClassIDFromFlags(), classID))
-            found.push_back(*it);
-    std::sort(found.begin(), found.end(),
-              [](const std::pair<int, Object*>& a, const std::pair<int, Object*>& b) { return a.first < b.first; });
-    out.reserve(found.size());
-    for (const std::pair<int, Object*>& entry : found) out.push_back(entry.second);
-    return int(found.size());
+// A live entry of the map, as a walk of its table takes it out.
+struct LiveEntry {
+    int instanceID;
+    Object* object;
+};
+
+// Whether a bucket's key is an instance ID: only the two reserved keys, -1 and -2, are below 2
+// once 2 is added, unsigned.
+inline bool IsLiveKey(int key) { return uint32_t(key - kDeletedKey) > uint32_t(kEmptyKey - kDeletedKey); }
+
+// The live entries of buckets [begin, end) appended at `into` in bucket order, without a branch
+// per bucket (most buckets are empty or erased); answers how many. Room for end - begin + 1.
+size_t GatherLiveEntriesNoLock(size_t begin, size_t end, LiveEntry* into) {
+    const InstanceIDMap::value_type* const table = &*s_IDToObject->begin(0);
+    size_t kept = 0;
+    for (size_t i = begin; i < end; ++i) {
+        const int key = table[i].first;
+        into[kept] = LiveEntry{key, table[i].second};
+        kept += IsLiveKey(key) ? 1 : 0;
+    }
+    return kept;
+}
+
+// Calls `visit` with each live entry whose object's class is or derives from `classID`, in map
+// order. The table is walked a block of buckets ahead of the tests, and the objects of the block
+// are asked for then: each test would otherwise wait for its object, which lies anywhere.
+template <class Visit>
+void ForEachDerivedEntryNoLock(int classID, Visit visit) {
+    constexpr size_t kBlock = 64;
+    const size_t buckets = s_IDToObject->bucket_count();
+    const size_t blockCount = (buckets + kBlock - 1) / kBlock;
+    LiveEntry blocks[2][kBlock + 1];
+    size_t counts[2] = {0, 0};
+    const auto gather = [&](size_t block) {
+        LiveEntry* const into = blocks[block & 1];
+        const size_t kept = GatherLiveEntriesNoLock(block * kBlock, std::min(buckets, (block + 1) * kBlock), into);
+        for (size_t k = 0; k < kept; ++k) __builtin_prefetch(into[k].object);
+        counts[block & 1] = kept;
+    };
+    if (blockCount != 0) gather(0);
+    for (size_t block = 0; block < blockCount; ++block) {
+        if (block + 1 < blockCount) gather(block + 1);
+        const LiveEntry* const entries = blocks[block & 1];
+        for (size_t k = 0; k < counts[block & 1]; ++k) {
+            Object* const object = entries[k].object;
+            if (object != nullptr && Object::IsDerivedFromClassID(object->GetClassIDFromFlags(), classID)) visit(entries[k]);
+        }
+    }
 }
 
 // The map's rules for its bucket count, as the library applies them: the fewest buckets (a power
@@ -234,24 +271,11 @@ bool ReserveEndsInSameTableNoLock(size_t count) {
     return std::max(ShrunkBuckets(live, buckets), BucketsHolding(live + count)) == buckets;
 }
 
-// Takes the live entries out of the table in bucket order, empties it and enters them again. The
-// table is walked a line at a time without a branch per bucket: most buckets are empty or erased.
+// Takes the live entries out of the table in bucket order, empties it and enters them again.
 void PurgeErasedInPlaceNoLock() {
-    const InstanceIDMap::value_type* const table = &*s_IDToObject->begin(0);
-    const size_t buckets = s_IDToObject->bucket_count();
-    struct LiveEntry {
-        int instanceID;
-        Object* object;
-    };
     dynamic_array<LiveEntry> live(kMemTempAlloc);
     live.resize_uninitialized(s_IDToObject->size() + 1);
-    size_t kept = 0;
-    for (size_t i = 0; i < buckets; ++i) {
-        const int key = table[i].first;
-        live.data()[kept] = LiveEntry{key, table[i].second};
-        // Only the two reserved keys, -1 and -2, are below -2 + 2 unsigned.
-        kept += uint32_t(key - kDeletedKey) > uint32_t(kEmptyKey - kDeletedKey) ? 1 : 0;
-    }
+    const size_t kept = GatherLiveEntriesNoLock(0, s_IDToObject->bucket_count(), live.data());
     s_IDToObject->clear_no_resize();
     for (size_t i = 0; i < kept; ++i) s_IDToObject->insert(InstanceIDMap::value_type(live[i].instanceID, live[i].object));
     s_MapHasNoErased = true;
@@ -528,11 +552,10 @@ int Object::FindAllDerivedObjects(int classID, dynamic_array<int>* out, bool sor
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return 0;
     int count = 0;
-    for (InstanceIDMap::const_iterator it = s_IDToObject->begin(); it != s_IDToObject->end(); ++it) {
-        if (it->second == nullptr || !IsDerivedFromClassID(it->second->GetClassIDFromFlags(), classID)) continue;
+    ForEachDerivedEntryNoLock(classID, [&](const LiveEntry& entry) {
         ++count;
-        if (out != nullptr) out->push_back(it->first);
-    }
+        if (out != nullptr) out->push_back(entry.instanceID);
+    });
     if (out != nullptr && sorted && count > 0) std::sort(out->begin(), out->end());
     return count;
 }
@@ -541,13 +564,20 @@ int Object::FindAllDerivedObjectPointers(int classID, dynamic_array<Object*>* ou
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return 0;
     // Into an empty list, sorted: by the map's keys, so that sorting reads no object.
-    if (out != nullptr && sorted && out->empty()) return FindDerivedObjectPointersByID(classID, *out);
-    int count = 0;
-    for (InstanceIDMap::const_iterator it = s_IDToObject->begin(); it != s_IDToObject->end(); ++it) {
-        if (it->second == nullptr || !IsDerivedFromClassID(it->second->GetClassIDFromFlags(), classID)) continue;
-        ++count;
-        if (out != nullptr) out->push_back(it->second);
+    if (out != nullptr && sorted && out->empty()) {
+        dynamic_array<LiveEntry> found(kMemTempAlloc);
+        ForEachDerivedEntryNoLock(classID, [&](const LiveEntry& entry) { found.push_back(entry); });
+        std::sort(found.begin(), found.end(),
+                  [](const LiveEntry& a, const LiveEntry& b) { return a.instanceID < b.instanceID; });
+        out->reserve(found.size());
+        for (const LiveEntry& entry : found) out->push_back(entry.object);
+        return int(found.size());
     }
+    int count = 0;
+    ForEachDerivedEntryNoLock(classID, [&](const LiveEntry& entry) {
+        ++count;
+        if (out != nullptr) out->push_back(entry.object);
+    });
     if (out != nullptr && sorted && count > 0)
         std::sort(out->begin(), out->end(),
                   [](const Object* a, const Object* b) { return a->GetInstanceID() < b->GetInstanceID(); });
