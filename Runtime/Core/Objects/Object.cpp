@@ -73,7 +73,7 @@ Mutex& ObjectMutex() {
 Mutex& s_ObjectMutexAtStart = ObjectMutex();
 
 // How many objects ahead a batch registration asks for an object's map slot.
-constexpr size_t kRegisterLookahead = 64;
+constexpr size_t kRegisterLookahead = 32;
 // How many objects of a batch the table has room for go in under one growth check.
 constexpr size_t kRegisterRun = 16;
 // How many objects of a batch enter their presence bits together, after their map inserts: while
