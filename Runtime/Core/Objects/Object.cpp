@@ -244,6 +244,36 @@ void ForEachDerivedEntryNoLock(int classID, Visit visit) {
     }
 }
 
+// Entries with objects in ascending instance-ID order. IDs about as dense as the entries (a
+// loaded level's) are placed by ID in a table and taken out in order: no comparisons.
+void SortByInstanceID(dynamic_array<LiveEntry>& entries) {
+    constexpr size_t kPlacedAtLeast = 64;
+    constexpr int64_t kSpreadLimit = 4;
+    const auto byID = [](const LiveEntry& a, const LiveEntry& b) { return a.instanceID < b.instanceID; };
+    if (entries.size() < kPlacedAtLeast) {
+        std::sort(entries.begin(), entries.end(), byID);
+        return;
+    }
+    int lowest = entries[0].instanceID, highest = lowest, odd = 0;
+    for (const LiveEntry& entry : entries) {
+        lowest = std::min(lowest, entry.instanceID);
+        highest = std::max(highest, entry.instanceID);
+        odd |= entry.instanceID & 1;
+    }
+    const int64_t span = (int64_t(highest) - lowest) / 2 + 1;
+    if (odd != 0 || span > kSpreadLimit * int64_t(entries.size())) {
+        std::sort(entries.begin(), entries.end(), byID);
+        return;
+    }
+    // The map holds each ID once.
+    dynamic_array<Object*> places(kMemTempAlloc);
+    places.resize(size_t(span), nullptr);
+    for (const LiveEntry& entry : entries) places[size_t((int64_t(entry.instanceID) - lowest) / 2)] = entry.object;
+    size_t taken = 0;
+    for (size_t place = 0; place < places.size(); ++place)
+        if (places[place] != nullptr) entries[taken++] = LiveEntry{int(lowest + 2 * int64_t(place)), places[place]};
+}
+
 // The map's rules for its bucket count, as the library applies them: the fewest buckets (a power
 // of two, at least 4) that hold `entries` under the growth threshold, and the count a table of
 // `buckets` shrinks to when it keeps `live` entries.
@@ -567,8 +597,7 @@ int Object::FindAllDerivedObjectPointers(int classID, dynamic_array<Object*>* ou
     if (out != nullptr && sorted && out->empty()) {
         dynamic_array<LiveEntry> found(kMemTempAlloc);
         ForEachDerivedEntryNoLock(classID, [&](const LiveEntry& entry) { found.push_back(entry); });
-        std::sort(found.begin(), found.end(),
-                  [](const LiveEntry& a, const LiveEntry& b) { return a.instanceID < b.instanceID; });
+        SortByInstanceID(found);
         out->reserve(found.size());
         for (const LiveEntry& entry : found) out->push_back(entry.object);
         return int(found.size());

@@ -378,6 +378,28 @@ TEST(ObjectQueries, DerivedObjectsAreCountedAndSortedAscending) {
     EXPECT_TRUE(std::equal(pointers.begin(), pointers.end(), ordered.begin()));
 }
 
+// Many objects of dense IDs, one far from them and one of another class: every match once, in
+// ascending ID order, as many as the count of matches.
+TEST(ObjectQueries, ManyDerivedObjectsComeSortedByID) {
+    std::vector<Object*> made;
+    for (int i = 0; i < 300; ++i)
+        made.push_back(Object::Produce(kClassComponent, 9000000 + 2 * ((i * 7) % 300), kMemBaseObject, kCreateDefault));
+    made.push_back(Object::Produce(kClassComponent, 9002000, kMemBaseObject, kCreateDefault));
+    Object* other = Object::Produce(kClassGameObject, 0, kMemBaseObject, kCreateDefault);
+    dynamic_array<Object*> pointers(kMemTempAlloc);
+    const int count = Object::FindAllDerivedObjectPointers(kClassComponent, &pointers, true);
+    EXPECT_EQ(count, Object::FindAllDerivedObjects(kClassComponent, nullptr, false));
+    ASSERT_EQ(pointers.size(), size_t(count));
+    EXPECT_TRUE(std::is_sorted(pointers.begin(), pointers.end(), [](const Object* a, const Object* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    }));
+    EXPECT_TRUE(std::adjacent_find(pointers.begin(), pointers.end()) == pointers.end());
+    for (Object* object : made) EXPECT_EQ(std::count(pointers.begin(), pointers.end(), object), 1);
+    EXPECT_EQ(std::count(pointers.begin(), pointers.end(), other), 0);
+    for (Object* object : made) Object::DestroySingleObject(object);
+    Object::DestroySingleObject(other);
+}
+
 TEST(ObjectFlags, HideFlagsKeepFourBitsAndLeaveTheRest) {
     Object* object = ORVEX_FILE_ID::MakeComponent();
     const MemoryLabel label = object->GetMemoryLabel();
