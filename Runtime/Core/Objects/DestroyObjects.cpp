@@ -75,8 +75,8 @@ void Collect(GameObject& gameObject, Object** list, int capacity, int& count, bo
     append(&gameObject);
 }
 
-// The map slots of the root and its components, which the destruction erases last: asked for
-// before the deactivation and the collection, so that they have come by then.
+// The map slots of the root and its components, which the destruction erases at its end: asked
+// for before the deactivation and the collection, so that they have come by then.
 void PrefetchMapSlots(const GameObject& gameObject) {
     Object::PrefetchInstanceIDSlotNoLock(gameObject.GetInstanceID());
     for (const GameObject::ComponentPair& pair : gameObject.GetComponentContainer())
