@@ -149,6 +149,10 @@ bool PersistentManager::FindIdentifier(int instanceID, SerializedObjectIdentifie
 }
 
 SerializedFile* PersistentManager::GetSerializedFile(int fileIndex) {
+    return GetSerializedFile(fileIndex, Thread::CurrentThreadIsMainThread());
+}
+
+SerializedFile* PersistentManager::GetSerializedFile(int fileIndex, bool reserveForReads) {
     using namespace ORVEX_FILE_ID;
     Mutex::AutoLock lock(m_MainMutex);
     if (fileIndex < 0 || static_cast<size_t>(fileIndex) >= m_Files.size()) return nullptr;
@@ -174,7 +178,7 @@ SerializedFile* PersistentManager::GetSerializedFile(int fileIndex) {
     RegisterExternals(fileIndex, *file);
     // The main thread registers what it reads at once: the instance-ID map makes room for the
     // file's objects now, so that reading them one by one never rehashes it midway.
-    if (Thread::CurrentThreadIsMainThread()) {
+    if (reserveForReads) {
         Object::LockObjectMutex();
         Object::ReserveInstanceIDsNoLock(file->GetObjectCount());
         Object::UnlockObjectMutex();

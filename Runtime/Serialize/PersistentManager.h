@@ -45,6 +45,8 @@ public:
     // Raises the highest persistent ID to 10000 and moves runtime IDs below -10000.
     void SetHighestIDFloor();
 
+    // Opening a file on the main thread makes room in the instance-ID map for its objects, which
+    // the main thread registers as it reads them.
     SerializedFile* GetSerializedFile(int fileIndex);
     SerializedFile* GetSerializedFile(const std::string& path);
     bool IsFileLoaded(const std::string& path);
@@ -110,6 +112,9 @@ protected:
     Mutex& GetMainMutex() { return m_MainMutex; }
 
 private:
+    // Without the room when `reserveForReads` is false: a loading-thread load's objects are
+    // registered together when they are integrated, which makes the room then.
+    SerializedFile* GetSerializedFile(int fileIndex, bool reserveForReads);
     struct FileSlot {
         SerializedFile* file = nullptr;
         int highestPathID = 0;

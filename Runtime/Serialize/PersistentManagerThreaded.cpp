@@ -355,7 +355,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     using namespace ORVEX_FILE_ID;
     Mutex::AutoLock mainLock(m_MainMutex);
     const int fileIndex = IndexForPath(path, true);
-    SerializedFile* file = GetSerializedFile(fileIndex);
+    SerializedFile* file = GetSerializedFile(fileIndex, false);
     if (file == nullptr) return true;
     // The whole file's path IDs, then its instance IDs: both are written in full before use.
     std::unique_ptr<int[]> allIDs;

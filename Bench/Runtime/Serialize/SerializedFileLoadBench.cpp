@@ -226,9 +226,10 @@ WholeFileTimes LoadWholeFile(benchmark::State& state, const BenchFile& file, con
     return times;
 }
 
+// In instance-ID order, as a level's unload takes them.
 void DestroyLoaded(int classID, bool highLevel) {
     dynamic_array<Object*> loaded(kMemTempAlloc);
-    Object::FindAllDerivedObjectPointers(classID, &loaded, false);
+    Object::FindAllDerivedObjectPointers(classID, &loaded, true);
     for (Object* object : loaded) {
         if (highLevel)
             DestroyObjectHighLevel(object, true);

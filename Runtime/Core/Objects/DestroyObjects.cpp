@@ -75,6 +75,14 @@ void Collect(GameObject& gameObject, Object** list, int capacity, int& count, bo
     append(&gameObject);
 }
 
+// The map slots of the root and its components, which the destruction erases at its end: asked
+// for before the deactivation and the collection, so that they have come by then.
+void PrefetchMapSlots(const GameObject& gameObject) {
+    Object::PrefetchInstanceIDSlotNoLock(gameObject.GetInstanceID());
+    for (const GameObject::ComponentPair& pair : gameObject.GetComponentContainer())
+        Object::PrefetchInstanceIDSlotNoLock(pair.component.GetInstanceID());
+}
+
 void DestroyComponent(Component& component, bool force) {
     const int instanceID = component.GetInstanceID();
     IScriptingObjects* scripting = GetIScriptingObjects();
@@ -154,6 +162,7 @@ void DestroyObjectHighLevel(Object* object, bool force) {
 
 void DestroyGameObjectHierarchy(GameObject& gameObject) {
     using namespace ORVEX_FILE_ID;
+    PrefetchMapSlots(gameObject);
     gameObject.Deactivate(kWillDestroyGameObjectDeactivate);
     const int capacity = PrepareAndCount(gameObject);
     if (Transform* transform = gameObject.GetTransformPtr()) transform->RemoveFromParent();

@@ -76,6 +76,7 @@ public:
     Component& GetComponentAtIndex(int index) { return *m_Component[static_cast<size_t>(index)].component.Get(); }
     Component* GetComponentPtrAtIndex(int index) { return m_Component[static_cast<size_t>(index)].component.Get(); }
     int GetComponentClassIDAtIndex(int index) const { return m_Component[static_cast<size_t>(index)].classID; }
+    const Container& GetComponentContainer() const { return m_Component; }
     // For edits of the list as it stands: the mask is computed again when next due.
     Container& GetComponentContainerInternal() {
         m_SupportedMessagesStamp = 0;

@@ -194,6 +194,123 @@ void RegisterBatchNoLock(const LoadedObject* objects, size_t count) {
         RegisterEachNoLock<kEnterPresence>(objects, count);
 }
 
+// A live entry of the map, as a walk of its table takes it out.
+struct LiveEntry {
+    int instanceID;
+    Object* object;
+};
+
+// Whether a bucket's key is an instance ID: only the two reserved keys, -1 and -2, are below 2
+// once 2 is added, unsigned.
+inline bool IsLiveKey(int key) { return uint32_t(key - kDeletedKey) > uint32_t(kEmptyKey - kDeletedKey); }
+
+// The live entries of buckets [begin, end) appended at `into` in bucket order, without a branch
+// per bucket (most buckets are empty or erased); answers how many. Room for end - begin + 1.
+size_t GatherLiveEntriesNoLock(size_t begin, size_t end, LiveEntry* into) {
+    const InstanceIDMap::value_type* const table = &*s_IDToObject->begin(0);
+    size_t kept = 0;
+    for (size_t i = begin; i < end; ++i) {
+        const int key = table[i].first;
+        into[kept] = LiveEntry{key, table[i].second};
+        kept += IsLiveKey(key) ? 1 : 0;
+    }
+    return kept;
+}
+
+// Calls `visit` with each live entry whose object's class is or derives from `classID`, in map
+// order. The table is walked a block of buckets ahead of the tests, and the objects of the block
+// are asked for then: each test would otherwise wait for its object, which lies anywhere.
+template <class Visit>
+void ForEachDerivedEntryNoLock(int classID, Visit visit) {
+    constexpr size_t kBlock = 64;
+    const size_t buckets = s_IDToObject->bucket_count();
+    const size_t blockCount = (buckets + kBlock - 1) / kBlock;
+    LiveEntry blocks[2][kBlock + 1];
+    size_t counts[2] = {0, 0};
+    const auto gather = [&](size_t block) {
+        LiveEntry* const into = blocks[block & 1];
+        const size_t kept = GatherLiveEntriesNoLock(block * kBlock, std::min(buckets, (block + 1) * kBlock), into);
+        for (size_t k = 0; k < kept; ++k) __builtin_prefetch(into[k].object);
+        counts[block & 1] = kept;
+    };
+    if (blockCount != 0) gather(0);
+    for (size_t block = 0; block < blockCount; ++block) {
+        if (block + 1 < blockCount) gather(block + 1);
+        const LiveEntry* const entries = blocks[block & 1];
+        for (size_t k = 0; k < counts[block & 1]; ++k) {
+            Object* const object = entries[k].object;
+            if (object != nullptr && Object::IsDerivedFromClassID(object->GetClassIDFromFlags(), classID)) visit(entries[k]);
+        }
+    }
+}
+
+// Entries with objects in ascending instance-ID order. IDs about as dense as the entries (a
+// loaded level's) are placed by ID in a table and taken out in order: no comparisons.
+void SortByInstanceID(dynamic_array<LiveEntry>& entries) {
+    constexpr size_t kPlacedAtLeast = 64;
+    constexpr int64_t kSpreadLimit = 4;
+    const auto byID = [](const LiveEntry& a, const LiveEntry& b) { return a.instanceID < b.instanceID; };
+    if (entries.size() < kPlacedAtLeast) {
+        std::sort(entries.begin(), entries.end(), byID);
+        return;
+    }
+    int lowest = entries[0].instanceID, highest = lowest, odd = 0;
+    for (const LiveEntry& entry : entries) {
+        lowest = std::min(lowest, entry.instanceID);
+        highest = std::max(highest, entry.instanceID);
+        odd |= entry.instanceID & 1;
+    }
+    const int64_t span = (int64_t(highest) - lowest) / 2 + 1;
+    if (odd != 0 || span > kSpreadLimit * int64_t(entries.size())) {
+        std::sort(entries.begin(), entries.end(), byID);
+        return;
+    }
+    // The map holds each ID once.
+    dynamic_array<Object*> places(kMemTempAlloc);
+    places.resize(size_t(span), nullptr);
+    for (const LiveEntry& entry : entries) places[size_t((int64_t(entry.instanceID) - lowest) / 2)] = entry.object;
+    size_t taken = 0;
+    for (size_t place = 0; place < places.size(); ++place)
+        if (places[place] != nullptr) entries[taken++] = LiveEntry{int(lowest + 2 * int64_t(place)), places[place]};
+}
+
+// The map's rules for its bucket count, as the library applies them: the fewest buckets (a power
+// of two, at least 4) that hold `entries` under the growth threshold, and the count a table of
+// `buckets` shrinks to when it keeps `live` entries.
+size_t BucketsHolding(size_t entries) {
+    const float growAt = s_IDToObject->max_load_factor();
+    size_t buckets = 4;
+    while (entries >= size_t(float(buckets) * growAt)) buckets *= 2;
+    return buckets;
+}
+constexpr size_t kBucketsShrunkAtLeast = 32;
+size_t ShrunkBuckets(size_t live, size_t buckets) {
+    const float shrinkAt = s_IDToObject->min_load_factor();
+    size_t shrunk = buckets / 2;
+    while (shrunk > kBucketsShrunkAtLeast && float(live) < float(shrunk) * shrinkAt) shrunk /= 2;
+    return shrunk;
+}
+
+// Whether room for `count` more entries makes the map shrink away its erased entries and then
+// grow back to the bucket count it has: what a level's unload and the next level's load do. The
+// table is then purged where it is, without two copies of it.
+bool ReserveEndsInSameTableNoLock(size_t count) {
+    const size_t live = s_IDToObject->size(), buckets = s_IDToObject->bucket_count();
+    const float shrinkAt = s_IDToObject->min_load_factor();
+    if (s_MapHasNoErased || buckets <= kBucketsShrunkAtLeast || float(live) >= float(buckets) * shrinkAt) return false;
+    return std::max(ShrunkBuckets(live, buckets), BucketsHolding(live + count)) == buckets;
+}
+
+// Takes the live entries out of the table in bucket order, empties it and enters them again.
+void PurgeErasedInPlaceNoLock() {
+    dynamic_array<LiveEntry> live(kMemTempAlloc);
+    live.resize_uninitialized(s_IDToObject->size() + 1);
+    const size_t kept = GatherLiveEntriesNoLock(0, s_IDToObject->bucket_count(), live.data());
+    s_IDToObject->clear_no_resize();
+    for (size_t i = 0; i < kept; ++i) s_IDToObject->insert(InstanceIDMap::value_type(live[i].instanceID, live[i].object));
+    s_MapHasNoErased = true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 constinit __attribute__((tls_model("initial-exec"))) thread_local PendingObjectRequest t_PendingObjectRequest;
@@ -258,6 +375,10 @@ void Object::RegisterInstanceIDNoLock(Object* object) {
 void Object::ReserveInstanceIDsNoLock(size_t count) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
+    if (ReserveEndsInSameTableNoLock(count)) {
+        PurgeErasedInPlaceNoLock();
+        return;
+    }
     const size_t tables = InstanceIDTablesMade();
     s_IDToObject->resize(s_IDToObject->size() + count);
     // A new table was made for a copy.
@@ -461,11 +582,10 @@ int Object::FindAllDerivedObjects(int classID, dynamic_array<int>* out, bool sor
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return 0;
     int count = 0;
-    for (InstanceIDMap::const_iterator it = s_IDToObject->begin(); it != s_IDToObject->end(); ++it) {
-        if (it->second == nullptr || !IsDerivedFromClassID(it->second->GetClassIDFromFlags(), classID)) continue;
+    ForEachDerivedEntryNoLock(classID, [&](const LiveEntry& entry) {
         ++count;
-        if (out != nullptr) out->push_back(it->first);
-    }
+        if (out != nullptr) out->push_back(entry.instanceID);
+    });
     if (out != nullptr && sorted && count > 0) std::sort(out->begin(), out->end());
     return count;
 }
@@ -473,12 +593,20 @@ int Object::FindAllDerivedObjects(int classID, dynamic_array<int>* out, bool sor
 int Object::FindAllDerivedObjectPointers(int classID, dynamic_array<Object*>* out, bool sorted) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return 0;
-    int count = 0;
-    for (InstanceIDMap::const_iterator it = s_IDToObject->begin(); it != s_IDToObject->end(); ++it) {
-        if (it->second == nullptr || !IsDerivedFromClassID(it->second->GetClassIDFromFlags(), classID)) continue;
-        ++count;
-        if (out != nullptr) out->push_back(it->second);
+    // Into an empty list, sorted: by the map's keys, so that sorting reads no object.
+    if (out != nullptr && sorted && out->empty()) {
+        dynamic_array<LiveEntry> found(kMemTempAlloc);
+        ForEachDerivedEntryNoLock(classID, [&](const LiveEntry& entry) { found.push_back(entry); });
+        SortByInstanceID(found);
+        out->reserve(found.size());
+        for (const LiveEntry& entry : found) out->push_back(entry.object);
+        return int(found.size());
     }
+    int count = 0;
+    ForEachDerivedEntryNoLock(classID, [&](const LiveEntry& entry) {
+        ++count;
+        if (out != nullptr) out->push_back(entry.object);
+    });
     if (out != nullptr && sorted && count > 0)
         std::sort(out->begin(), out->end(),
                   [](const Object* a, const Object* b) { return a->GetInstanceID() < b->GetInstanceID(); });

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -77,6 +79,42 @@ bool RegisterBatchAndWriteMapOrder(const BatchCase& batchCase, bool asBatch, con
     out << GetInstanceIDMapBucketCount() << '\n';
     for (int id : ids) out << id << ' ';
     return bool(out);
+}
+
+// A level's unload in miniature: a few objects kept, many destroyed, then room reserved for as
+// many as were destroyed and those registered as a load does. False at the first check that fails:
+// the table keeps its bucket count and is never replaced, and every lookup answers as before.
+bool ReserveAfterAnUnloadKeepsTheTable() {
+    int nextID = 7000000;
+    std::vector<Object*> kept;
+    for (int i = 0; i < 100; ++i, nextID += 2)
+        kept.push_back(Object::Produce(kClassComponent, nextID, kMemBaseObject, kCreateDefault));
+    std::vector<int> destroyed;
+    const int doomed = int(0.3 * double(GetInstanceIDMapBucketCount()));
+    for (int i = 0; i < doomed; ++i, nextID += 2)
+        destroyed.push_back(Object::Produce(kClassComponent, nextID, kMemBaseObject, kCreateDefault)->GetInstanceID());
+    const size_t buckets = GetInstanceIDMapBucketCount();
+    for (int id : destroyed) Object::DestroySingleObject(Object::IDToPointer(id));
+    // The unload left few enough live entries for the map to shrink.
+    if (Object::FindAllDerivedObjects(kClassObject, nullptr, false) * 5 >= int(buckets)) return false;
+    std::vector<LoadedObject> batch;
+    for (int i = 0; i < doomed; ++i, nextID += 2)
+        batch.push_back(LoadedObject{Object::Produce(kClassComponent, nextID, kMemBaseObject, kCreateDeferred), nextID,
+                                     kClassComponent});
+    const size_t tables = InstanceIDTablesMade();
+    Object::LockObjectMutex();
+    Object::ReserveInstanceIDsNoLock(batch.size());
+    const bool keptTable = GetInstanceIDMapBucketCount() == buckets && InstanceIDTablesMade() == tables;
+    Object::RegisterLoadedNoLock(batch.data(), batch.size());
+    Object::UnlockObjectMutex();
+    if (!keptTable || GetInstanceIDMapBucketCount() != buckets || InstanceIDTablesMade() != tables) return false;
+    for (Object* object : kept)
+        if (Object::IDToPointer(object->GetInstanceID()) != object) return false;
+    for (int id : destroyed)
+        if (Object::IDToPointer(id) != nullptr) return false;
+    for (const LoadedObject& item : batch)
+        if (Object::IDToPointer(item.instanceID) != item.object) return false;
+    return Object::FindAllDerivedObjects(kClassComponent, nullptr, false) >= int(kept.size() + batch.size());
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -304,6 +342,12 @@ TEST(ObjectInstanceIDs, BatchRegistrationLeavesTheMapAsSingleInserts) {
     GTEST_FLAG_SET(death_test_style, style);
 }
 
+// Run in a child: the map's state is the case's alone, and the process's map stays as it was.
+TEST(ObjectInstanceIDs, RoomForALoadAfterAnUnloadPurgesTheTableWhereItIs) {
+    using namespace ORVEX_FILE_ID;
+    EXPECT_EXIT(std::_Exit(ReserveAfterAnUnloadKeepsTheTable() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(ObjectInstanceIDs, ProduceRefusesUnknownAndAbstractClasses) {
     EXPECT_EQ(Object::Produce(9999, 0, kMemBaseObject, kCreateDefault), nullptr);
     EXPECT_EQ(Object::Produce(kClassObject, 0, kMemBaseObject, kCreateDefault), nullptr);
@@ -324,6 +368,36 @@ TEST(ObjectQueries, DerivedObjectsAreCountedAndSortedAscending) {
     EXPECT_EQ(pointers[0], b.GetTransformPtr());
     EXPECT_EQ(Object::FindAllDerivedObjects(kClassObject, nullptr, false), 4);
     EXPECT_EQ(&a, Object::IDToPointer(ids[1]));
+    // Into a list that holds entries already: the whole list is sorted.
+    EXPECT_EQ(Object::FindAllDerivedObjectPointers(kClassGameObject, &pointers, true), 2);
+    ASSERT_EQ(pointers.size(), 4u);
+    const Object* const expected[] = {&b, b.GetTransformPtr(), &a, a.GetTransformPtr()};
+    std::vector<const Object*> ordered(std::begin(expected), std::end(expected));
+    std::sort(ordered.begin(), ordered.end(),
+              [](const Object* x, const Object* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+    EXPECT_TRUE(std::equal(pointers.begin(), pointers.end(), ordered.begin()));
+}
+
+// Many objects of dense IDs, one far from them and one of another class: every match once, in
+// ascending ID order, as many as the count of matches.
+TEST(ObjectQueries, ManyDerivedObjectsComeSortedByID) {
+    std::vector<Object*> made;
+    for (int i = 0; i < 300; ++i)
+        made.push_back(Object::Produce(kClassComponent, 9000000 + 2 * ((i * 7) % 300), kMemBaseObject, kCreateDefault));
+    made.push_back(Object::Produce(kClassComponent, 9002000, kMemBaseObject, kCreateDefault));
+    Object* other = Object::Produce(kClassGameObject, 0, kMemBaseObject, kCreateDefault);
+    dynamic_array<Object*> pointers(kMemTempAlloc);
+    const int count = Object::FindAllDerivedObjectPointers(kClassComponent, &pointers, true);
+    EXPECT_EQ(count, Object::FindAllDerivedObjects(kClassComponent, nullptr, false));
+    ASSERT_EQ(pointers.size(), size_t(count));
+    EXPECT_TRUE(std::is_sorted(pointers.begin(), pointers.end(), [](const Object* a, const Object* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    }));
+    EXPECT_TRUE(std::adjacent_find(pointers.begin(), pointers.end()) == pointers.end());
+    for (Object* object : made) EXPECT_EQ(std::count(pointers.begin(), pointers.end(), object), 1);
+    EXPECT_EQ(std::count(pointers.begin(), pointers.end(), other), 0);
+    for (Object* object : made) Object::DestroySingleObject(object);
+    Object::DestroySingleObject(other);
 }
 
 TEST(ObjectFlags, HideFlagsKeepFourBitsAndLeaveTheRest) {
