@@ -32,6 +32,7 @@ void PushNode(p2ContactLink* node, p2ContactLink** head) {
 p2ContactManager::p2ContactManager() {
     m_contactList = nullptr;
     m_contactCount = 0;
+    m_sensorContactCount = 0;
     m_contactFilter = &ORVEX_FILE_ID::g_defaultFilter;
     m_contactListener = &ORVEX_FILE_ID::g_defaultListener;
     m_allocator = nullptr;
@@ -53,6 +54,8 @@ void p2ContactManager::Destroy(p2Contact* c) {
     UnlinkNode(&c->m_nodeA, &bodyA->m_contactList);
     UnlinkNode(&c->m_nodeB, &bodyB->m_contactList);
 
+    if (c->IsSensor())
+        --m_sensorContactCount;
     p2Contact::Destroy(c, m_allocator);
     --m_contactCount;
 }
@@ -160,4 +163,6 @@ void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
         bodyB->SetAwake(true);
     }
     ++m_contactCount;
+    if (c->IsSensor())
+        ++m_sensorContactCount;
 }

@@ -228,12 +228,9 @@ void p2World::Solve(const p2StepInfo& step) {
     p2Island island(m_bodyCount, m_contactManager.m_contactCount, m_jointCount, &m_stackAllocator,
                     m_contactManager.m_contactListener);
 
+    // Contacts and joints leave each island unmarked (below), so between steps none is marked.
     for (p2Body* b = m_bodyList; b; b = b->m_next)
         b->m_flags &= ~p2Body::e_islandFlag;
-    for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
-        c->m_flags &= ~p2Contact::e_islandFlag;
-    for (p2Joint* j = m_jointList; j; j = j->m_next)
-        j->m_islandFlag = false;
 
     int32_t stackSize = m_bodyCount;
     p2Body** stack = (p2Body**)m_stackAllocator.Allocate((int32_t)((int64_t)stackSize * (int64_t)sizeof(p2Body*)));
@@ -291,11 +288,17 @@ void p2World::Solve(const p2StepInfo& step) {
 
         island.Solve(step, m_gravity, true);
 
+        // A static body may join other islands. A contact or joint is reached only from its non-static
+        // bodies, which stay marked, so unmarking it now keeps it out of later islands all the same.
         for (int32_t i = 0; i < island.m_bodyCount; ++i) {
             p2Body* b = island.m_bodies[i];
             if (b->m_type == p2_staticBody)
                 b->m_flags &= ~p2Body::e_islandFlag;
         }
+        for (int32_t i = 0; i < island.m_contactCount; ++i)
+            island.m_contacts[i]->m_flags &= ~p2Contact::e_islandFlag;
+        for (int32_t i = 0; i < island.m_jointCount; ++i)
+            island.m_joints[i]->m_islandFlag = false;
     }
     m_stackAllocator.Free(stack);
 
@@ -550,9 +553,11 @@ void p2World::Step(float dt, int32_t velocityIterations, int32_t positionIterati
         Solve(step);
 
     // Sensors see this step's positions.
-    for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
-        if (c->IsEnabled() && c->IsSensor())
-            c->Update(m_contactManager.m_contactListener);
+    if (m_contactManager.m_sensorContactCount > 0) {
+        for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
+            if (c->IsEnabled() && c->IsSensor())
+                c->Update(m_contactManager.m_contactListener);
+        }
     }
 
     if (step.dt > 0.0f)
