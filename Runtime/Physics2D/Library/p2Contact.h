@@ -69,9 +69,10 @@ public:
     p2Manifold m_manifold;
     int32_t m_toiCount;
     float m_toi;
-    // The continuous-collision pass's: the contact's place in the world's list, and in its queue of
-    // impacts (-1 when out of it).
-    int32_t m_toiOrder;
+    // The contact's place in the world's list, given when it is made: below every older contact's, as new
+    // contacts go in front. The continuous-collision pass orders by it.
+    int64_t m_toiOrder;
+    // Its place in the continuous-collision pass's queue of impacts (-1 when out of it).
     int32_t m_toiQueueIndex;
     float m_friction;
     float m_restitution;

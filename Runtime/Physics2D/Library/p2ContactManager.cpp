@@ -33,6 +33,7 @@ p2ContactManager::p2ContactManager() {
     m_contactList = nullptr;
     m_contactCount = 0;
     m_sensorContactCount = 0;
+    m_headOrder = 0;
     m_contactFilter = &ORVEX_FILE_ID::g_defaultFilter;
     m_contactListener = &ORVEX_FILE_ID::g_defaultListener;
     m_allocator = nullptr;
@@ -145,6 +146,7 @@ void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
     bodyA = fixtureA->GetBody();
     bodyB = fixtureB->GetBody();
 
+    c->m_toiOrder = --m_headOrder;
     c->m_prev = nullptr;
     c->m_next = m_contactList;
     if (m_contactList != nullptr)

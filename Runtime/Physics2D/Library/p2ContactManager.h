@@ -22,6 +22,8 @@ public:
     // Contacts with a sensor on either side, which the step updates once more: it walks the list for them
     // only when there are some.
     int32_t m_sensorContactCount;
+    // The list place of the contact made last; the next takes one less.
+    int64_t m_headOrder;
     p2ContactFilter* m_contactFilter;
     p2ContactListener* m_contactListener;
     p2BlockAllocator* m_allocator;

@@ -356,7 +356,7 @@ void p2World::FindImpact(p2Contact* c) {
     if (output.state == p2TimeOfImpactOutput::e_touching)
         alpha = p2MinT(alpha0 + (1.0f - alpha0) * beta, 1.0f);
     c->m_toi = alpha;
-    c->m_flags |= p2Contact::e_toiFlag;
+    m_toiQueue.MarkFound(c);
     if (alpha < 1.0f)
         m_toiQueue.Push(c);
 }
@@ -375,17 +375,9 @@ void p2World::MarkContactsPending(p2Body* body) {
     }
 }
 
-void p2World::NumberNewContacts(p2Contact* knownHead, int32_t* firstOrder) {
-    int32_t count = 0;
+void p2World::MarkNewContactsPending(p2Contact* knownHead) {
     for (p2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next)
-        ++count;
-    int32_t order = *firstOrder - count;
-    *firstOrder = order;
-    for (p2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next) {
-        c->m_toiOrder = order++;
-        c->m_toiQueueIndex = -1;
         m_toiQueue.AddPending(c);
-    }
 }
 
 void p2World::SolveTOI(const p2StepInfo& step) {
@@ -396,17 +388,15 @@ void p2World::SolveTOI(const p2StepInfo& step) {
         b->m_flags &= ~p2Body::e_islandFlag;
         b->m_sweep.alpha0 = 0.0f;
     }
-    int32_t order = 0;
-    for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
-        c->m_flags &= ~(p2Contact::e_toiFlag | p2Contact::e_islandFlag);
-        c->m_toiCount = 0;
-        c->m_toi = 1.0f;
-        c->m_toiOrder = order++;
-        c->m_toiQueueIndex = -1;
-        FindImpact(c);
+    // Between passes no contact carries a mark or count of the pass. Only a contact with a bullet or a
+    // body that is not dynamic takes part, and it is in that body's list; with every sweep at its start,
+    // finding one time moves no body, so the order they are found in here is free.
+    for (p2Body* b = m_bodyList; b; b = b->m_next) {
+        if (b->m_type == p2_dynamicBody && !b->IsBullet())
+            continue;
+        for (p2ContactLink* ce = b->m_contactList; ce; ce = ce->next)
+            FindImpact(ce->contact);
     }
-    // Contacts made during the pass go in front of the list's head: their places count down from it.
-    int32_t firstOrder = 0;
 
     // Handle one impact at a time, always the earliest in the world.
     for (;;) {
@@ -527,9 +517,9 @@ void p2World::SolveTOI(const p2StepInfo& step) {
             MarkContactsPending(woken[i]);
         p2Contact* knownHead = m_contactManager.m_contactList;
         m_contactManager.FindNewContacts();
-        NumberNewContacts(knownHead, &firstOrder);
+        MarkNewContactsPending(knownHead);
     }
-    // Nothing stays queued: a contact may be destroyed before the next pass.
+    // Nothing stays queued or marked: a contact may be destroyed before the next pass.
     m_toiQueue.Clear();
 }
 
