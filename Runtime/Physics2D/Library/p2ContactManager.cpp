@@ -64,16 +64,12 @@ void p2ContactManager::Destroy(p2Contact* c) {
 void p2ContactManager::Collide() {
     p2Contact* c = m_contactList;
     while (c) {
-        p2Fixture* fixtureA = c->GetFixtureA();
-        p2Fixture* fixtureB = c->GetFixtureB();
-        int32_t indexA = c->GetChildIndexA();
-        int32_t indexB = c->GetChildIndexB();
-        p2Body* bodyA = fixtureA->GetBody();
-        p2Body* bodyB = fixtureB->GetBody();
+        p2Body* bodyA = c->GetBodyA();
+        p2Body* bodyB = c->GetBodyB();
 
         if (c->m_flags & p2Contact::e_filterFlag) {
             if (!bodyB->ShouldCollide(bodyA) ||
-                (m_contactFilter && !m_contactFilter->ShouldCollide(fixtureA, fixtureB))) {
+                (m_contactFilter && !m_contactFilter->ShouldCollide(c->GetFixtureA(), c->GetFixtureB()))) {
                 p2Contact* cNuke = c;
                 c = cNuke->GetNext();
                 Destroy(cNuke);
@@ -89,9 +85,7 @@ void p2ContactManager::Collide() {
             continue;
         }
 
-        int32_t proxyIdA = fixtureA->m_proxies[indexA].proxyId;
-        int32_t proxyIdB = fixtureB->m_proxies[indexB].proxyId;
-        if (!m_broadPhase.TestOverlap(proxyIdA, proxyIdB)) {
+        if (!m_broadPhase.TestOverlap(c->m_proxyIdA, c->m_proxyIdB)) {
             p2Contact* cNuke = c;
             c = cNuke->GetNext();
             Destroy(cNuke);

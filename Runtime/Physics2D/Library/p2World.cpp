@@ -318,10 +318,8 @@ void p2World::FindImpact(p2Contact* c) {
         return;
     if (c->IsSensor())
         return;
-    p2Fixture* fA = c->GetFixtureA();
-    p2Fixture* fB = c->GetFixtureB();
-    p2Body* bA = fA->GetBody();
-    p2Body* bB = fB->GetBody();
+    p2Body* bA = c->GetBodyA();
+    p2Body* bB = c->GetBodyB();
     int32_t typeA = bA->m_type;
     int32_t typeB = bB->m_type;
     bool activeA = bA->IsAwake() && typeA != p2_staticBody;
@@ -343,8 +341,8 @@ void p2World::FindImpact(p2Contact* c) {
     }
 
     p2TimeOfImpactInput input;
-    input.proxyA.SetShape(fA->GetShape(), c->GetChildIndexA());
-    input.proxyB.SetShape(fB->GetShape(), c->GetChildIndexB());
+    input.proxyA.SetShape(c->GetFixtureA()->GetShape(), c->GetChildIndexA());
+    input.proxyB.SetShape(c->GetFixtureB()->GetShape(), c->GetChildIndexB());
     input.sweepA = bA->m_sweep;
     input.sweepB = bB->m_sweep;
     input.tMax = 1.0f;
