@@ -54,6 +54,8 @@ p2Contact::p2Contact(p2Fixture* fA, int32_t indexA, p2Fixture* fB, int32_t index
     m_fixtureB = fB;
     m_indexA = indexA;
     m_indexB = indexB;
+    m_proxyIdA = fA->m_proxies[indexA].proxyId;
+    m_proxyIdB = fB->m_proxies[indexB].proxyId;
     m_manifold.pointCount = 0;
     m_prev = nullptr;
     m_next = nullptr;
@@ -100,9 +102,9 @@ void p2Contact::Update(p2ContactListener* listener) {
 
     bool touching = false;
     bool wasTouching = (m_flags & e_touchingFlag) != 0;
-    bool sensor = m_fixtureA->IsSensor() || m_fixtureB->IsSensor();
-    p2Body* bodyA = m_fixtureA->GetBody();
-    p2Body* bodyB = m_fixtureB->GetBody();
+    bool sensor = IsSensor();
+    p2Body* bodyA = GetBodyA();
+    p2Body* bodyB = GetBodyB();
     const p2Transform& xfA = bodyA->GetTransform();
     const p2Transform& xfB = bodyB->GetTransform();
 

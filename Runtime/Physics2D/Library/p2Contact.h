@@ -52,6 +52,9 @@ public:
     p2Contact* GetNext() const { return m_next; }
     p2Fixture* GetFixtureA() const { return m_fixtureA; }
     p2Fixture* GetFixtureB() const { return m_fixtureB; }
+    // Each side's link names the body on the other side: the bodies without a reach through the fixtures.
+    p2Body* GetBodyA() const { return m_nodeB.other; }
+    p2Body* GetBodyB() const { return m_nodeA.other; }
     int32_t GetChildIndexA() const { return m_indexA; }
     int32_t GetChildIndexB() const { return m_indexB; }
     float GetFriction() const { return m_friction; }
@@ -66,12 +69,16 @@ public:
     p2Fixture* m_fixtureB;
     int32_t m_indexA;
     int32_t m_indexB;
+    // The two fixture children's broad-phase proxies, which stay while the contact does.
+    int32_t m_proxyIdA;
+    int32_t m_proxyIdB;
     p2Manifold m_manifold;
     int32_t m_toiCount;
     float m_toi;
-    // The continuous-collision pass's: the contact's place in the world's list, and in its queue of
-    // impacts (-1 when out of it).
-    int32_t m_toiOrder;
+    // The contact's place in the world's list, given when it is made: below every older contact's, as new
+    // contacts go in front. The continuous-collision pass orders by it.
+    int64_t m_toiOrder;
+    // Its place in the continuous-collision pass's queue of impacts (-1 when out of it).
     int32_t m_toiQueueIndex;
     float m_friction;
     float m_restitution;

@@ -32,6 +32,8 @@ void PushNode(p2ContactLink* node, p2ContactLink** head) {
 p2ContactManager::p2ContactManager() {
     m_contactList = nullptr;
     m_contactCount = 0;
+    m_sensorContactCount = 0;
+    m_headOrder = 0;
     m_contactFilter = &ORVEX_FILE_ID::g_defaultFilter;
     m_contactListener = &ORVEX_FILE_ID::g_defaultListener;
     m_allocator = nullptr;
@@ -53,6 +55,8 @@ void p2ContactManager::Destroy(p2Contact* c) {
     UnlinkNode(&c->m_nodeA, &bodyA->m_contactList);
     UnlinkNode(&c->m_nodeB, &bodyB->m_contactList);
 
+    if (c->IsSensor())
+        --m_sensorContactCount;
     p2Contact::Destroy(c, m_allocator);
     --m_contactCount;
 }
@@ -60,16 +64,12 @@ void p2ContactManager::Destroy(p2Contact* c) {
 void p2ContactManager::Collide() {
     p2Contact* c = m_contactList;
     while (c) {
-        p2Fixture* fixtureA = c->GetFixtureA();
-        p2Fixture* fixtureB = c->GetFixtureB();
-        int32_t indexA = c->GetChildIndexA();
-        int32_t indexB = c->GetChildIndexB();
-        p2Body* bodyA = fixtureA->GetBody();
-        p2Body* bodyB = fixtureB->GetBody();
+        p2Body* bodyA = c->GetBodyA();
+        p2Body* bodyB = c->GetBodyB();
 
         if (c->m_flags & p2Contact::e_filterFlag) {
             if (!bodyB->ShouldCollide(bodyA) ||
-                (m_contactFilter && !m_contactFilter->ShouldCollide(fixtureA, fixtureB))) {
+                (m_contactFilter && !m_contactFilter->ShouldCollide(c->GetFixtureA(), c->GetFixtureB()))) {
                 p2Contact* cNuke = c;
                 c = cNuke->GetNext();
                 Destroy(cNuke);
@@ -85,9 +85,7 @@ void p2ContactManager::Collide() {
             continue;
         }
 
-        int32_t proxyIdA = fixtureA->m_proxies[indexA].proxyId;
-        int32_t proxyIdB = fixtureB->m_proxies[indexB].proxyId;
-        if (!m_broadPhase.TestOverlap(proxyIdA, proxyIdB)) {
+        if (!m_broadPhase.TestOverlap(c->m_proxyIdA, c->m_proxyIdB)) {
             p2Contact* cNuke = c;
             c = cNuke->GetNext();
             Destroy(cNuke);
@@ -142,6 +140,7 @@ void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
     bodyA = fixtureA->GetBody();
     bodyB = fixtureB->GetBody();
 
+    c->m_toiOrder = --m_headOrder;
     c->m_prev = nullptr;
     c->m_next = m_contactList;
     if (m_contactList != nullptr)
@@ -160,4 +159,6 @@ void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
         bodyB->SetAwake(true);
     }
     ++m_contactCount;
+    if (c->IsSensor())
+        ++m_sensorContactCount;
 }

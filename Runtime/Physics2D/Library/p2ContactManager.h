@@ -19,6 +19,11 @@ public:
     p2BroadPhase m_broadPhase;
     p2Contact* m_contactList;
     int32_t m_contactCount;
+    // Contacts with a sensor on either side, which the step updates once more: it walks the list for them
+    // only when there are some.
+    int32_t m_sensorContactCount;
+    // The list place of the contact made last; the next takes one less.
+    int64_t m_headOrder;
     p2ContactFilter* m_contactFilter;
     p2ContactListener* m_contactListener;
     p2BlockAllocator* m_allocator;

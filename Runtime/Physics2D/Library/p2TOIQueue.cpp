@@ -9,6 +9,7 @@
 p2TOIQueue::~p2TOIQueue() {
     p2Free(m_heap);
     p2Free(m_pending);
+    p2Free(m_found);
 }
 
 void p2TOIQueue::Clear() {
@@ -16,8 +17,19 @@ void p2TOIQueue::Clear() {
         m_heap[i]->m_toiQueueIndex = -1;
     for (int32_t i = 0; i < m_pendingCount; ++i)
         m_pending[i]->m_flags &= ~p2Contact::e_toiPendingFlag;
+    for (int32_t i = 0; i < m_foundCount; ++i) {
+        m_found[i]->m_flags &= ~p2Contact::e_toiFlag;
+        m_found[i]->m_toiCount = 0;
+    }
     m_heapCount = 0;
     m_pendingCount = 0;
+    m_foundCount = 0;
+}
+
+void p2TOIQueue::MarkFound(p2Contact* contact) {
+    contact->m_flags |= p2Contact::e_toiFlag;
+    Reserve(m_found, m_foundCapacity, m_foundCount + 1);
+    m_found[m_foundCount++] = contact;
 }
 
 void p2TOIQueue::Reserve(p2Contact**& items, int32_t& capacity, int32_t needed) {

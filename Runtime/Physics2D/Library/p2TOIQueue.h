@@ -13,8 +13,11 @@ public:
     p2TOIQueue(const p2TOIQueue&) = delete;
     p2TOIQueue& operator=(const p2TOIQueue&) = delete;
 
-    // Both lists emptied; the contacts are not touched.
+    // Everything emptied; the found contacts lose their marks and counts of the pass.
     void Clear();
+
+    // A contact whose impact time the pass has found (marked so, until its bodies move).
+    void MarkFound(p2Contact* contact);
 
     // A contact whose impact time is unknown, to be found in the next TakePending (once however
     // often it is asked for).
@@ -43,4 +46,8 @@ private:
     p2Contact** m_pending = nullptr;
     int32_t m_pendingCount = 0;
     int32_t m_pendingCapacity = 0;
+    // Every contact found this pass, some more than once.
+    p2Contact** m_found = nullptr;
+    int32_t m_foundCount = 0;
+    int32_t m_foundCapacity = 0;
 };

@@ -228,12 +228,9 @@ void p2World::Solve(const p2StepInfo& step) {
     p2Island island(m_bodyCount, m_contactManager.m_contactCount, m_jointCount, &m_stackAllocator,
                     m_contactManager.m_contactListener);
 
+    // Contacts and joints leave each island unmarked (below), so between steps none is marked.
     for (p2Body* b = m_bodyList; b; b = b->m_next)
         b->m_flags &= ~p2Body::e_islandFlag;
-    for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
-        c->m_flags &= ~p2Contact::e_islandFlag;
-    for (p2Joint* j = m_jointList; j; j = j->m_next)
-        j->m_islandFlag = false;
 
     int32_t stackSize = m_bodyCount;
     p2Body** stack = (p2Body**)m_stackAllocator.Allocate((int32_t)((int64_t)stackSize * (int64_t)sizeof(p2Body*)));
@@ -291,11 +288,17 @@ void p2World::Solve(const p2StepInfo& step) {
 
         island.Solve(step, m_gravity, true);
 
+        // A static body may join other islands. A contact or joint is reached only from its non-static
+        // bodies, which stay marked, so unmarking it now keeps it out of later islands all the same.
         for (int32_t i = 0; i < island.m_bodyCount; ++i) {
             p2Body* b = island.m_bodies[i];
             if (b->m_type == p2_staticBody)
                 b->m_flags &= ~p2Body::e_islandFlag;
         }
+        for (int32_t i = 0; i < island.m_contactCount; ++i)
+            island.m_contacts[i]->m_flags &= ~p2Contact::e_islandFlag;
+        for (int32_t i = 0; i < island.m_jointCount; ++i)
+            island.m_joints[i]->m_islandFlag = false;
     }
     m_stackAllocator.Free(stack);
 
@@ -315,10 +318,8 @@ void p2World::FindImpact(p2Contact* c) {
         return;
     if (c->IsSensor())
         return;
-    p2Fixture* fA = c->GetFixtureA();
-    p2Fixture* fB = c->GetFixtureB();
-    p2Body* bA = fA->GetBody();
-    p2Body* bB = fB->GetBody();
+    p2Body* bA = c->GetBodyA();
+    p2Body* bB = c->GetBodyB();
     int32_t typeA = bA->m_type;
     int32_t typeB = bB->m_type;
     bool activeA = bA->IsAwake() && typeA != p2_staticBody;
@@ -340,8 +341,8 @@ void p2World::FindImpact(p2Contact* c) {
     }
 
     p2TimeOfImpactInput input;
-    input.proxyA.SetShape(fA->GetShape(), c->GetChildIndexA());
-    input.proxyB.SetShape(fB->GetShape(), c->GetChildIndexB());
+    input.proxyA.SetShape(c->GetFixtureA()->GetShape(), c->GetChildIndexA());
+    input.proxyB.SetShape(c->GetFixtureB()->GetShape(), c->GetChildIndexB());
     input.sweepA = bA->m_sweep;
     input.sweepB = bB->m_sweep;
     input.tMax = 1.0f;
@@ -353,7 +354,7 @@ void p2World::FindImpact(p2Contact* c) {
     if (output.state == p2TimeOfImpactOutput::e_touching)
         alpha = p2MinT(alpha0 + (1.0f - alpha0) * beta, 1.0f);
     c->m_toi = alpha;
-    c->m_flags |= p2Contact::e_toiFlag;
+    m_toiQueue.MarkFound(c);
     if (alpha < 1.0f)
         m_toiQueue.Push(c);
 }
@@ -372,17 +373,9 @@ void p2World::MarkContactsPending(p2Body* body) {
     }
 }
 
-void p2World::NumberNewContacts(p2Contact* knownHead, int32_t* firstOrder) {
-    int32_t count = 0;
+void p2World::MarkNewContactsPending(p2Contact* knownHead) {
     for (p2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next)
-        ++count;
-    int32_t order = *firstOrder - count;
-    *firstOrder = order;
-    for (p2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next) {
-        c->m_toiOrder = order++;
-        c->m_toiQueueIndex = -1;
         m_toiQueue.AddPending(c);
-    }
 }
 
 void p2World::SolveTOI(const p2StepInfo& step) {
@@ -393,17 +386,15 @@ void p2World::SolveTOI(const p2StepInfo& step) {
         b->m_flags &= ~p2Body::e_islandFlag;
         b->m_sweep.alpha0 = 0.0f;
     }
-    int32_t order = 0;
-    for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
-        c->m_flags &= ~(p2Contact::e_toiFlag | p2Contact::e_islandFlag);
-        c->m_toiCount = 0;
-        c->m_toi = 1.0f;
-        c->m_toiOrder = order++;
-        c->m_toiQueueIndex = -1;
-        FindImpact(c);
+    // Between passes no contact carries a mark or count of the pass. Only a contact with a bullet or a
+    // body that is not dynamic takes part, and it is in that body's list; with every sweep at its start,
+    // finding one time moves no body, so the order they are found in here is free.
+    for (p2Body* b = m_bodyList; b; b = b->m_next) {
+        if (b->m_type == p2_dynamicBody && !b->IsBullet())
+            continue;
+        for (p2ContactLink* ce = b->m_contactList; ce; ce = ce->next)
+            FindImpact(ce->contact);
     }
-    // Contacts made during the pass go in front of the list's head: their places count down from it.
-    int32_t firstOrder = 0;
 
     // Handle one impact at a time, always the earliest in the world.
     for (;;) {
@@ -524,9 +515,9 @@ void p2World::SolveTOI(const p2StepInfo& step) {
             MarkContactsPending(woken[i]);
         p2Contact* knownHead = m_contactManager.m_contactList;
         m_contactManager.FindNewContacts();
-        NumberNewContacts(knownHead, &firstOrder);
+        MarkNewContactsPending(knownHead);
     }
-    // Nothing stays queued: a contact may be destroyed before the next pass.
+    // Nothing stays queued or marked: a contact may be destroyed before the next pass.
     m_toiQueue.Clear();
 }
 
@@ -550,9 +541,11 @@ void p2World::Step(float dt, int32_t velocityIterations, int32_t positionIterati
         Solve(step);
 
     // Sensors see this step's positions.
-    for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
-        if (c->IsEnabled() && c->IsSensor())
-            c->Update(m_contactManager.m_contactListener);
+    if (m_contactManager.m_sensorContactCount > 0) {
+        for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
+            if (c->IsEnabled() && c->IsSensor())
+                c->Update(m_contactManager.m_contactListener);
+        }
     }
 
     if (step.dt > 0.0f)

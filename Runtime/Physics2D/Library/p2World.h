@@ -70,8 +70,8 @@ private:
     void FindPendingImpacts();
     // The contacts of bodies an impact moved or woke have their impact times found again.
     void MarkContactsPending(p2Body* body);
-    // Contacts made since the list's head was `knownHead` take their places in front of it.
-    void NumberNewContacts(p2Contact* knownHead, int32_t* firstOrder);
+    // Contacts made since the list's head was `knownHead` have their impact times found.
+    void MarkNewContactsPending(p2Contact* knownHead);
     // Destroys the joint itself, without telling the destruction listener.
     void DestroyJointNow(p2Joint* joint);
 };

@@ -80,4 +80,32 @@ TEST(P2TOIQueue, PendingContactsComeOnceEachInListOrder) {
     EXPECT_EQ(taken, 0);
 }
 
+// Bullets fired through a small pile: impacts many a step, contacts made and destroyed by them.
+TEST(P2TOIQueue, StepsLeaveNoContactMarkedAndListPlacesRisingAlongTheList) {
+    p2World world(p2Vec2(0.0f, -10.0f));
+    AddPile(world, 40, 8);
+    for (int i = 0; i < 6; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        p2Body* bullet = AddCircle(world, p2_dynamicBody, p2Vec2(side * 4.5f, 1.0f + 1.3f * (float)i), 0.1f);
+        bullet->m_flags |= p2Body::e_bulletFlag;
+        bullet->SetLinearVelocity(p2Vec2(-side * 300.0f, -20.0f));
+    }
+    RunSteps(world, 1);
+    const int64_t firstHeadOrder = world.GetContactList()->m_toiOrder;
+    for (int step = 0; step < 60; ++step) {
+        RunSteps(world, 1);
+        const p2Contact* previous = nullptr;
+        for (const p2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            EXPECT_EQ(c->m_flags & (p2Contact::e_toiFlag | p2Contact::e_toiPendingFlag | p2Contact::e_islandFlag), 0u);
+            EXPECT_EQ(c->m_toiCount, 0);
+            EXPECT_EQ(c->m_toiQueueIndex, -1);
+            if (previous != nullptr) {
+                EXPECT_LT(previous->m_toiOrder, c->m_toiOrder);
+            }
+            previous = c;
+        }
+    }
+    EXPECT_LT(world.GetContactList()->m_toiOrder, firstHeadOrder);  // contacts were made meanwhile
+}
+
 }} // namespace
