@@ -16,16 +16,11 @@ const ScriptField* FindInstanceField(const ScriptClass* klass, const char* name)
 
 namespace ScriptingWrapper {
 
-std::atomic<uint32_t> g_InstanceIDOffset{0};
-std::atomic<uint32_t> g_CachedPtrOffset{0};
-
-bool InitializeLayout(const ScriptClass* objectClass) {
+bool CheckLayout(const ScriptClass* objectClass) {
     const ScriptField* id = objectClass ? ORVEX_FILE_ID::FindInstanceField(objectClass, "m_InstanceID") : nullptr;
     const ScriptField* ptr = objectClass ? ORVEX_FILE_ID::FindInstanceField(objectClass, "m_CachedPtr") : nullptr;
-    if (!id || !ptr || id->kind != ScriptKind::I4 || ptr->kind != ScriptKind::IntPtr) return false;
-    g_InstanceIDOffset.store(id->offset);
-    g_CachedPtrOffset.store(ptr->offset);
-    return true;
+    return id && ptr && id->kind == ScriptKind::I4 && ptr->kind == ScriptKind::IntPtr && id->offset == kInstanceIDOffset &&
+           ptr->offset == kCachedPtrOffset;
 }
 
 }  // namespace ScriptingWrapper
