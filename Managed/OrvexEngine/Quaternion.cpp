@@ -12,14 +12,7 @@ namespace OrvexEngine {
 
 namespace { namespace ORVEX_FILE_ID {
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kRadiansPerDegree = 0.017453292f;
 }}  // namespace ::ORVEX_FILE_ID
-
-// The product's figures are single precision throughout.
-Quaternion operator*(Quaternion lhs, Quaternion rhs) {
-    return {lhs.w * rhs.x + lhs.x * rhs.w + lhs.y * rhs.z - lhs.z * rhs.y, lhs.w * rhs.y + lhs.y * rhs.w + lhs.z * rhs.x - lhs.x * rhs.z,
-            lhs.w * rhs.z + lhs.z * rhs.w + lhs.x * rhs.y - lhs.y * rhs.x, lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
-}
 
 Vector3 operator*(Quaternion q, Vector3 v) {
     const float x2 = q.x * 2, y2 = q.y * 2, z2 = q.z * 2;
@@ -86,15 +79,10 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 }
 
 Vector3 Quaternion::get_eulerAngles() const { return Internal_ToEulerRad(*this) * ORVEX_FILE_ID::kDegreesPerRadian; }
-void Quaternion::set_eulerAngles(Vector3 value) { *this = Internal_FromEulerRad(value * ORVEX_FILE_ID::kRadiansPerDegree); }
-Quaternion Quaternion::Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
-Quaternion Quaternion::Euler(Vector3 euler) { return Internal_FromEulerRad(euler * ORVEX_FILE_ID::kRadiansPerDegree); }
+void Quaternion::set_eulerAngles(Vector3 value) { *this = Internal_FromEulerRad(value * kRadiansPerDegree); }
 
 Vector3 Quaternion::Internal_ToEulerRad(Quaternion rotation) {
     return ORVEX_ICALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_ToEulerRad", Vector3(Quaternion*))(&rotation);
-}
-Quaternion Quaternion::Internal_FromEulerRad(Vector3 euler) {
-    return ORVEX_ICALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_FromEulerRad", Quaternion(Vector3*))(&euler);
 }
 void Quaternion::Internal_ToAxisAngleRad(Quaternion q, Vector3& axis, float& angle) {
     ORVEX_ICALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_ToAxisAngleRad", void(Quaternion*, Vector3*, float*))(&q, &axis,

@@ -2,10 +2,12 @@
 // vector rotation assume unit length.
 #pragma once
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 
 namespace OrvexEngine {
 
 struct Quaternion {
+    static constexpr float kRadiansPerDegree = 0.017453292f;
     float x, y, z, w;
 
     Quaternion() = default;
@@ -31,18 +33,24 @@ struct Quaternion {
     static float Angle(Quaternion a, Quaternion b);
     Vector3 get_eulerAngles() const;
     void set_eulerAngles(Vector3 value);
-    static Quaternion Euler(float x, float y, float z);
-    static Quaternion Euler(Vector3 euler);
+    // Degrees; inline, as scripts turn transforms by Euler angles every frame.
+    static Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+    static Quaternion Euler(Vector3 euler) { return Internal_FromEulerRad(euler * kRadiansPerDegree); }
     static Vector3 Internal_ToEulerRad(Quaternion rotation);
-    static Quaternion Internal_FromEulerRad(Vector3 euler);
+    static Quaternion Internal_FromEulerRad(Vector3 euler) {
+        return ORVEX_ICALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_FromEulerRad", Quaternion(Vector3*))(&euler);
+    }
     static void Internal_ToAxisAngleRad(Quaternion q, Vector3& axis, float& angle);
     int32_t GetHashCode() const;
     bool Equals(const ScriptRef<ScriptObject>& other) const;
 };
 static_assert(sizeof(Quaternion) == 16);
 
-// Applies rhs first, then lhs.
-Quaternion operator*(Quaternion lhs, Quaternion rhs);
+// Applies rhs first, then lhs. Single precision throughout; inline, as scripts rotate every frame.
+inline Quaternion operator*(Quaternion lhs, Quaternion rhs) {
+    return {lhs.w * rhs.x + lhs.x * rhs.w + lhs.y * rhs.z - lhs.z * rhs.y, lhs.w * rhs.y + lhs.y * rhs.w + lhs.z * rhs.x - lhs.x * rhs.z,
+            lhs.w * rhs.z + lhs.z * rhs.w + lhs.x * rhs.y - lhs.y * rhs.x, lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
+}
 Vector3 operator*(Quaternion rotation, Vector3 point);
 // dot(lhs, rhs) above 0.99999899; there is no inequality operator.
 bool operator==(Quaternion lhs, Quaternion rhs);

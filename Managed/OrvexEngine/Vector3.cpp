@@ -17,12 +17,6 @@ double SquaredLength(Vector3 v) { return double(v.x) * v.x + double(v.y) * v.y +
 [[noreturn]] void RaiseBadIndex() { RaiseSystemException("IndexOutOfRangeException", "Invalid Vector3 index!"); }
 }}  // namespace ::ORVEX_FILE_ID
 
-Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
-Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
-Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
-Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
 bool operator==(Vector3 lhs, Vector3 rhs) { return Vector3::SqrMagnitude(lhs - rhs) < 9.99999944e-11f; }
 bool operator!=(Vector3 lhs, Vector3 rhs) { return Vector3::SqrMagnitude(lhs - rhs) >= 9.99999944e-11f; }
 

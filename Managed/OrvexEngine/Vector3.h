@@ -56,12 +56,13 @@ struct Vector3 {
 };
 static_assert(sizeof(Vector3) == 12);
 
-Vector3 operator+(Vector3 a, Vector3 b);
-Vector3 operator-(Vector3 a, Vector3 b);
-Vector3 operator-(Vector3 a);
-Vector3 operator*(Vector3 a, float d);
-Vector3 operator*(float d, Vector3 a);
-Vector3 operator/(Vector3 a, float d);
+// The component-wise operators are inline: scripts use them on every frame's positions.
+inline Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
+inline Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
+inline Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
+inline Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
 // Within a squared distance of 9.99999944e-11; a NaN component makes both false.
 bool operator==(Vector3 lhs, Vector3 rhs);
 bool operator!=(Vector3 lhs, Vector3 rhs);

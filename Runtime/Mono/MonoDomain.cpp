@@ -72,8 +72,8 @@ bool InitializeMonoFromMain(const std::vector<std::string>& monoPaths, const std
     Domain* domain = Domain::Create(kRootDomainName, kRuntimeVersion);
     if (!domain) return false;
     Orvex::Script::Image* engine = domain->FindImage(kEngineImage);
-    if (!ScriptingWrapper::InitializeLayout(engine ? engine->FindClass("OrvexEngine", "Object") : nullptr))
-        ErrorString("The managed Object class lacks the wrapper fields m_InstanceID and m_CachedPtr");
+    if (!ScriptingWrapper::CheckLayout(engine ? engine->FindClass("OrvexEngine", "Object") : nullptr))
+        ErrorString("The managed Object class lacks the wrapper fields m_InstanceID and m_CachedPtr after the object header");
     InstallScriptingObjectServices();
     InstallScriptComponentServices();
     return true;

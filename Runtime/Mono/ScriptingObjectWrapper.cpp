@@ -66,6 +66,12 @@ Object* ScriptingObjectToObjectOfClass(ScriptObject* wrapper, int expectedClassI
     return object && object->IsDerivedFrom(expectedClassID) ? object : nullptr;
 }
 
+Object* ScriptingObjectToObjectOfClassOrThrow(ScriptObject* wrapper, int expectedClassID) {
+    Object* object = ScriptingObjectToObjectOfClass(wrapper, expectedClassID);
+    if (!object) RaiseNullExceptionObject(wrapper);
+    return object;
+}
+
 int ScriptingObjectInstanceID(ScriptObject* wrapper) { return ScriptingWrapper::GetInstanceID(wrapper); }
 
 bool IsScriptingObjectAlive(ScriptObject* wrapper) {

@@ -4,6 +4,7 @@
 #pragma once
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
+#include "Runtime/Mono/ScriptingWrapper.h"
 
 class ScriptObject;
 
@@ -17,18 +18,24 @@ ScriptObject* ConnectScriptingWrapper(ScriptObject* wrapper, Object* object);
 // The engine object of a wrapper when it is of the expected class (or derives from it); the
 // instance ID is resolved (loading a persistent object) when the native pointer is not set.
 Object* ScriptingObjectToObjectOfClass(ScriptObject* wrapper, int expectedClassID);
+// The same, raising the null-reference exception instead of answering null.
+Object* ScriptingObjectToObjectOfClassOrThrow(ScriptObject* wrapper, int expectedClassID);
 template <class T> int ScriptingExpectedClassID() {
     static const int classID = Object::StringToClassID(T::GetClassStringStatic());
     return classID;
 }
-template <class T> T* ScriptingObjectToObject(ScriptObject* wrapper) {
-    return static_cast<T*>(ScriptingObjectToObjectOfClass(wrapper, ScriptingExpectedClassID<T>()));
+// Every internal call on an engine object starts here: a bound wrapper answers inline, without
+// the class test; only the others pay for the call that resolves their instance ID.
+template <class T, Object* (*Resolve)(ScriptObject*, int)>
+inline __attribute__((always_inline)) T* BoundScriptingObjectOr(ScriptObject* wrapper) {
+    if (void* bound = ScriptingWrapper::GetBoundPtr(wrapper)) return static_cast<T*>(static_cast<Object*>(bound));
+    return static_cast<T*>(Resolve(wrapper, ScriptingExpectedClassID<T>()));
 }
-// Raises the null-reference exception instead of answering null.
-template <class T> T* ScriptingObjectToObjectOrThrow(ScriptObject* wrapper) {
-    T* object = ScriptingObjectToObject<T>(wrapper);
-    if (!object) RaiseNullExceptionObject(wrapper);
-    return object;
+template <class T> inline __attribute__((always_inline)) T* ScriptingObjectToObject(ScriptObject* wrapper) {
+    return BoundScriptingObjectOr<T, &ScriptingObjectToObjectOfClass>(wrapper);
+}
+template <class T> inline __attribute__((always_inline)) T* ScriptingObjectToObjectOrThrow(ScriptObject* wrapper) {
+    return BoundScriptingObjectOr<T, &ScriptingObjectToObjectOfClassOrThrow>(wrapper);
 }
 
 int ScriptingObjectInstanceID(ScriptObject* wrapper);

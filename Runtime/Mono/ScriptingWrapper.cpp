@@ -1,18 +1,9 @@
 #include "Runtime/Mono/ScriptingWrapper.h"
 
-#include <atomic>
-
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/GCHandle.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
-std::atomic<uint32_t> g_InstanceIDOffset{0};
-std::atomic<uint32_t> g_CachedPtrOffset{0};
-
-template <class T> std::atomic_ref<T> Field(ScriptObject* wrapper, const std::atomic<uint32_t>& offset) {
-    return std::atomic_ref<T>(*reinterpret_cast<T*>(reinterpret_cast<char*>(wrapper) + offset.load(std::memory_order_relaxed)));
-}
 
 const ScriptField* FindInstanceField(const ScriptClass* klass, const char* name) {
     for (const ScriptClass* k = klass; k; k = k->parent)
@@ -25,32 +16,11 @@ const ScriptField* FindInstanceField(const ScriptClass* klass, const char* name)
 
 namespace ScriptingWrapper {
 
-bool InitializeLayout(const ScriptClass* objectClass) {
-    using namespace ORVEX_FILE_ID;
-    const ScriptField* id = objectClass ? FindInstanceField(objectClass, "m_InstanceID") : nullptr;
-    const ScriptField* ptr = objectClass ? FindInstanceField(objectClass, "m_CachedPtr") : nullptr;
-    if (!id || !ptr || id->kind != ScriptKind::I4 || ptr->kind != ScriptKind::IntPtr) return false;
-    g_InstanceIDOffset.store(id->offset);
-    g_CachedPtrOffset.store(ptr->offset);
-    return true;
-}
-
-void* GetCachedPtr(ScriptObject* wrapper) {
-    using namespace ORVEX_FILE_ID;
-    return wrapper ? Field<void*>(wrapper, g_CachedPtrOffset).load(std::memory_order_acquire) : nullptr;
-}
-
-int32_t GetInstanceID(ScriptObject* wrapper) {
-    using namespace ORVEX_FILE_ID;
-    return wrapper ? Field<int32_t>(wrapper, g_InstanceIDOffset).load(std::memory_order_acquire) : 0;
-}
-
-void SetCachedPtr(ScriptObject* wrapper, void* pointer) {
-    ORVEX_FILE_ID::Field<void*>(wrapper, ORVEX_FILE_ID::g_CachedPtrOffset).store(pointer, std::memory_order_release);
-}
-
-void SetInstanceID(ScriptObject* wrapper, int32_t instanceID) {
-    ORVEX_FILE_ID::Field<int32_t>(wrapper, ORVEX_FILE_ID::g_InstanceIDOffset).store(instanceID, std::memory_order_release);
+bool CheckLayout(const ScriptClass* objectClass) {
+    const ScriptField* id = objectClass ? ORVEX_FILE_ID::FindInstanceField(objectClass, "m_InstanceID") : nullptr;
+    const ScriptField* ptr = objectClass ? ORVEX_FILE_ID::FindInstanceField(objectClass, "m_CachedPtr") : nullptr;
+    return id && ptr && id->kind == ScriptKind::I4 && ptr->kind == ScriptKind::IntPtr && id->offset == kInstanceIDOffset &&
+           ptr->offset == kCachedPtrOffset;
 }
 
 }  // namespace ScriptingWrapper

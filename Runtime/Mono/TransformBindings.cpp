@@ -8,7 +8,10 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kLookAtEpsilon = 0.00001f;
 
-Transform& Self(ScriptObject* self) { return *ScriptingObjectToObjectOrThrow<Transform>(self); }
+// Inline: every call of the class starts with it, and scripts move transforms every frame.
+inline __attribute__((always_inline)) Transform& Self(ScriptObject* self) {
+    return *ScriptingObjectToObjectOrThrow<Transform>(self);
+}
 
 // The up hint is dropped when the direction runs along it; a zero direction changes nothing.
 void LookAt(Transform& transform, const Vector3f& target, const Vector3f& up) {

@@ -1,6 +1,6 @@
 // A script's per-frame transform work on 1,000 transforms (read and write position and rotation,
 // Translate, Rotate) through the managed Transform, against the same engine operations called
-// from C++ on the same scene. Goal: the managed path within 2x of the C++ one.
+// from C++ on the same scene. Goal: the managed path within 1.5x of the C++ one.
 #include <benchmark/benchmark.h>
 
 #include <vector>

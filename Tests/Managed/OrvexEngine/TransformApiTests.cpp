@@ -1,8 +1,11 @@
 // Scripts moving, turning, parenting and searching transforms through the managed Transform.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -137,6 +140,26 @@ TEST_F(ManagedTransformApi, ParentingKeepsTheWorldPlacement) {
     // A null receiver raises before the engine is entered.
     ScriptRef<ManagedTransform> none;
     EXPECT_EQ(RaisedMessage([&] { none->get_position(); }).rfind("NullReferenceException", 0), 0u);
+}
+
+TEST_F(ManagedTransformApi, ADestroyedTransformRaisesTheNullReferenceFromEveryMember) {
+    GameObject& gameObject = scene.Make("Gone");
+    ScriptRef<ManagedTransform> gone = HandleOf(gameObject);
+    DestroyObjectHighLevel(&gameObject);
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(gone));
+    const std::function<void()> calls[] = {
+        [&] { gone->get_position(); },
+        [&] { gone->set_position({1, 2, 3}); },
+        [&] { gone->get_rotation(); },
+        [&] { gone->set_rotation(Quaternion::get_identity()); },
+        [&] { gone->get_localRotation(); },
+        [&] { gone->set_localRotation(Quaternion::get_identity()); },
+        [&] { gone->Translate({1, 0, 0}); },
+        [&] { gone->Rotate({0, 90, 0}); },
+        [&] { gone->TransformDirection({1, 0, 0}); },
+        [&] { gone->get_childCount(); },
+    };
+    for (const std::function<void()>& call : calls) EXPECT_EQ(RaisedMessage(call), "NullReferenceException");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -11,6 +11,7 @@
 #include "Runtime/Mono/ScriptingWrapper.h"
 #include "Runtime/Mono/TextAsset.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -108,6 +109,53 @@ TEST(ScriptingObjectWrapper, AnUnboundWrapperLoadsThePersistentObjectItNames) {
     EXPECT_EQ(persistent.reads, 1);
     SetIPersistentObjects(previous);
     Object::DestroySingleObject(loaded);
+}
+
+// The lookup every internal call starts with: an instance ID of 0 names nothing even beside a
+// native pointer; a native pointer is taken without a class test; only an unbound wrapper is looked
+// up, and then its object must be of the expected class. Nothing found raises NullReferenceException
+// with an empty message.
+TEST(ScriptingObjectWrapper, AWrapperResolvesByItsInstanceIDThenItsPointerThenTheObjectTable) {
+    TextAsset* asset = NewTextAsset();
+    enum class Id { Zero, Asset, Unused };
+    struct Case {
+        const char* name;
+        bool wrapper;
+        Id id;
+        bool pointer;
+        int expectedClassID;
+        bool found;
+    };
+    const Case cases[] = {
+        {"null wrapper", false, Id::Asset, false, kClassTextAsset, false},
+        {"instance ID 0 beside a pointer", true, Id::Zero, true, kClassTextAsset, false},
+        {"bound", true, Id::Asset, true, kClassTextAsset, true},
+        {"bound, another class expected", true, Id::Asset, true, kClassTransform, true},
+        {"unbound, a loaded object", true, Id::Asset, false, kClassTextAsset, true},
+        {"unbound, another class expected", true, Id::Asset, false, kClassTransform, false},
+        {"unbound, an unused instance ID", true, Id::Unused, false, kClassTextAsset, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptRef<ScriptObject> made = c.wrapper ? CreateScriptObject(OrvexEngine::Object::StaticClass()) : nullptr;
+        ScriptObject* wrapper = made.Object();
+        if (wrapper) {
+            // Instance IDs of objects made at run time count down, so one far below is unused.
+            const int id = c.id == Id::Zero ? 0 : c.id == Id::Asset ? asset->GetInstanceID() : asset->GetInstanceID() - 2000000;
+            ScriptingWrapper::SetInstanceID(wrapper, id);
+            ScriptingWrapper::SetCachedPtr(wrapper, c.pointer ? asset : nullptr);
+        }
+        Object* const expected = c.found ? asset : nullptr;
+        EXPECT_EQ(ScriptingObjectToObjectOfClass(wrapper, c.expectedClassID), expected);
+        if (c.expectedClassID == kClassTextAsset) {
+            EXPECT_EQ(ScriptingObjectToObject<TextAsset>(wrapper), expected);
+            EXPECT_EQ(OrvexTest::RaisedMessage([&] { ScriptingObjectToObjectOrThrow<TextAsset>(wrapper); }),
+                      c.found ? "" : "NullReferenceException");
+        }
+        EXPECT_EQ(OrvexTest::RaisedMessage([&] { ScriptingObjectToObjectOfClassOrThrow(wrapper, c.expectedClassID); }),
+                  c.found ? "" : "NullReferenceException");
+    }
+    Object::DestroySingleObject(asset);
 }
 
 TEST(ScriptingObjectWrapper, RacingCreatorsEndWithOneWrapper) {

@@ -190,7 +190,7 @@ private:
 // A script object without game object, its managed instance pinned by the engine.
 MonoBehaviour& NewScriptObject() {
     // The behaviour clears its instance's engine fields when it goes.
-    EXPECT_TRUE(ScriptingWrapper::InitializeLayout(Orvex::Script::ScriptClassOf<ScriptInstance>::Get()));
+    EXPECT_TRUE(ScriptingWrapper::CheckLayout(Orvex::Script::ScriptClassOf<ScriptInstance>::Get()));
     auto& behaviour = *static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
     const ScriptRef<ScriptInstance> instance = New<ScriptInstance>();
     behaviour.SetCachedScriptingObject(instance.Object());
