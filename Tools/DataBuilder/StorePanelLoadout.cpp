@@ -82,7 +82,7 @@ GameObject* AddUnlockSlotPrefab(UIPrefabBuild& ui, int layer) {
     return slot->priceLabel ? root : nullptr;
 }
 
-// The loadout's layout of a row of `slots`, seen from the view.
+// Where slot `slot` lies in the view once the loadout has laid out a row of `slots`.
 Vector2f SlotPlace(int slot, int slots) {
     const float width = float(slots) * kSlotWidth + 2.0f * kRowMargin + float(slots - 1) * kSlotSpacing;
     return Vector2f(-width / 2.0f + kSlotWidth / 2.0f + kRowMargin + float(slot) * (kSlotWidth + kSlotSpacing), 0);
