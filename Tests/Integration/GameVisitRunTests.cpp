@@ -15,7 +15,9 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using OrvexTest::ChangedPixels;
+using OrvexTest::CountInSquare;
 using OrvexTest::Difference;
+using OrvexTest::Pixel;
 using OrvexTest::PixelAt;
 
 std::string FlowFile(const char* name) { return std::string(ORVEX_GAME_FLOW_DIR) + "/" + name; }
@@ -43,7 +45,8 @@ constexpr int kChangedText = 8;
 
 // A fresh home holds no coins: the store's buy is refused with the notice on screen, and coins
 // added while the store is open show in its coin count at once. The buy they pay for keeps the
-// entry's weapon on the display in its owned look. Each tab then shows its own view.
+// entry's weapon on the display in its owned look. Each tab then shows its own view; the loadout's
+// row holds the one owned slot, with the default weapon's model in it, and the unlock slot.
 TEST(GameVisitRun, TheStoreWithoutCoinsShowsTheNoticeFollowsAddedCoinsKeepsTheBoughtModelAndShowsEachTabsOwnView) {
     using namespace ORVEX_FILE_ID;
     const int beforeBuy = kStoreVisitBuyTick - 10, notice = kStoreVisitBuyTick + 20, added = kStoreVisitAddTick + 30;
@@ -69,6 +72,14 @@ TEST(GameVisitRun, TheStoreWithoutCoinsShowsTheNoticeFollowsAddedCoinsKeepsTheBo
         << "the upgrade card, gone in the showroom";
     EXPECT_GE(ChangedPixels(visit.Frame(showroom), visit.Frame(loadout), StoreEntryPoint(), 20), kChangedText)
         << "the loadout's row in place of the showroom";
+
+    EXPECT_EQ(OrvexTest::CountOf(log, "StoreWeaponLoadout: slot 0 holds Blaster"), 1u) << log;
+    constexpr int kRowSlots = 2, kModelRadius = 4;
+    const Pixel slotFrame = PixelAt(visit.Frame(loadout), StoreLoadoutSlotFramePoint(0, kRowSlots));
+    const FlowPoint model = StoreLoadoutModelPoint(0, kRowSlots);
+    const int modelPixels = CountInSquare(visit.Frame(loadout), {int(model.x), int(model.y)}, kModelRadius,
+                                          [&](Pixel pixel) { return Difference(pixel, slotFrame) > kClearDifference; });
+    EXPECT_GE(modelPixels, (2 * kModelRadius + 1) * (2 * kModelRadius + 1) * 3 / 4) << "the weapon's model, against its slot's frame";
 }
 
 // The map's settings panel draws its switches and done button while open and takes them away when

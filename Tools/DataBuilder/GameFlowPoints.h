@@ -61,6 +61,10 @@ FlowPoint StoreTabPoint(int view);
 FlowPoint StoreCurrencyPoint();
 FlowPoint StoreDisplayPoint();
 FlowPoint StoreNoticePoint();
+// The loadout's row of `slots` slots: where the model in weapon slot `slot` shows, and a point of
+// that slot's frame below it.
+FlowPoint StoreLoadoutModelPoint(int slot, int slots);
+FlowPoint StoreLoadoutSlotFramePoint(int slot, int slots);
 // The battle display's taps, on the upright screen the battle-first runs play on and on the flow's:
 // the centres of the turn buttons and of the fire area, which the shipped runs tap, and the
 // level-complete panel's continue button, which steps its list of objectives, and its map button,

@@ -10,6 +10,7 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
@@ -22,10 +23,19 @@ namespace { namespace ORVEX_FILE_ID {
 namespace Names = Game::Names;
 using namespace StoreLooks;
 
-// The row's slots are the loadout's default width; the models sit in a holder this many pixels a unit.
+// The row's slots are the loadout's default width and gaps; the models sit in a holder this many pixels a unit.
 constexpr float kSlotWidth = 100.0f;
 constexpr float kSlotHeight = 120.0f;
+constexpr float kRowMargin = 20.0f;
+constexpr float kSlotSpacing = 10.0f;
+const Vector2f kHolderPlace(0, 10);
 constexpr float kModelScale = 50.0f;
+// A weapon goes in one unit along each of the holder's axes, so the holder is turned to lay that
+// diagonal towards the store's camera: the model shows over the holder's place, and in front of the
+// slot's frame and the store's backings, whose sprites would otherwise hide it; it stays there as
+// the holder's clips grow or shrink it.
+const Vector3f kModelPlaceInHolder(1, 1, 1);
+const Vector3f kTowardsStoreCamera(0, 0, -1);
 constexpr float kHolderClipTime = 0.25f;
 // The slots draw over the panel's backing.
 constexpr int kSlotDepth = kTextDepth + 4;
@@ -41,7 +51,7 @@ AnimationClip* HolderClip(UIPrefabBuild& ui, const char* name, float from, float
 GameObject* AddWeaponSlotPrefab(UIPrefabBuild& ui, int layer) {
     GameObject* root = ui.Root("StoreWeaponSlot", layer);
     ScriptRef<Game::StoreWeaponSlot_Weapon> slot = root != nullptr ? ui.Scene().AddScript<Game::StoreWeaponSlot_Weapon>(*root) : nullptr;
-    GameObject* holder = slot ? ui.Node(*root, "Holder", Vector2f(0, 10)) : nullptr;
+    GameObject* holder = slot ? ui.Node(*root, "Holder", kHolderPlace) : nullptr;
     AnimationClip* insert = HolderClip(ui, kInsertClip, 0, kModelScale);
     AnimationClip* remove = HolderClip(ui, kRemoveClip, kModelScale, 0);
     if (holder == nullptr || insert == nullptr || remove == nullptr ||
@@ -49,6 +59,9 @@ GameObject* AddWeaponSlotPrefab(UIPrefabBuild& ui, int layer) {
         ui.Collider(*root, Vector2f(kSlotWidth, kSlotHeight)) == nullptr ||
         !ui.Animate(*holder, {insert, remove}, false))
         return nullptr;
+    Quaternionf turned;
+    FromToRotation(kModelPlaceInHolder, kTowardsStoreCamera, turned);
+    holder->GetTransformPtr()->SetLocalRotation(turned);
     holder->GetTransformPtr()->SetLocalScale(Vector3f(kModelScale, kModelScale, kModelScale));
     slot->slotRoot = ObjectHandle(*root);
     slot->holder = TransformHandle(*holder);
@@ -67,6 +80,12 @@ GameObject* AddUnlockSlotPrefab(UIPrefabBuild& ui, int layer) {
     slot->slotRoot = ObjectHandle(*root);
     slot->priceLabel = ui.Label(*root, "Price", "", Vector2f(0, -34), kSmallTextHeight, kSlotDepth + 2);
     return slot->priceLabel ? root : nullptr;
+}
+
+// Where slot `slot` lies in the view once the loadout has laid out a row of `slots`.
+Vector2f SlotPlace(int slot, int slots) {
+    const float width = float(slots) * kSlotWidth + 2.0f * kRowMargin + float(slots - 1) * kSlotSpacing;
+    return Vector2f(-width / 2.0f + kSlotWidth / 2.0f + kRowMargin + float(slot) * (kSlotWidth + kSlotSpacing), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -93,5 +112,13 @@ ScriptRef<Game::StoreView_Loadout> AddStoreLoadoutView(UIPrefabBuild& ui, GameOb
     loadout->weaponSlotPrefab = TransformHandle(*weaponSlot);
     loadout->unlockSlotPrefab = TransformHandle(*unlockSlot);
     loadout->slotWidth = kSlotWidth;
+    loadout->margin = kRowMargin;
+    loadout->spacing = kSlotSpacing;
     return view;
+}
+
+Vector2f StoreLoadoutModelPlace(int slot, int slots) { return ORVEX_FILE_ID::SlotPlace(slot, slots) + ORVEX_FILE_ID::kHolderPlace; }
+
+Vector2f StoreLoadoutSlotFramePlace(int slot, int slots) {
+    return ORVEX_FILE_ID::SlotPlace(slot, slots) + Vector2f(0, -ORVEX_FILE_ID::kSlotHeight / 3.0f);
 }

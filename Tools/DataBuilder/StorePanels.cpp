@@ -258,6 +258,14 @@ FlowPoint StoreEntryNamePoint() {
     return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreEntryNamePlace * kStoreSelectedEntryScale);
 }
 
+FlowPoint StoreLoadoutModelPoint(int slot, int slots) {
+    return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + StoreLoadoutModelPlace(slot, slots));
+}
+
+FlowPoint StoreLoadoutSlotFramePoint(int slot, int slots) {
+    return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + StoreLoadoutSlotFramePlace(slot, slots));
+}
+
 FlowPoint StoreBuyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreBuyButtonPlace * kStoreSelectedEntryScale); }
 
 bool AddStorePanels(UIPrefabBuild& ui, const BuildObjectTable& table) {
