@@ -42,7 +42,8 @@ bool FileCacherRead::MoveReadAhead(size_t block) {
         it = it->second.inReadAhead ? m_Blocks.erase(it) : std::next(it);
     const size_t length = std::min(m_ReadAheadCapacity * m_BlockSize, m_FileLength - start);
     // Whatever could not be read stays zero rather than uninitialised.
-    if (m_File.Read(static_cast<int64_t>(start), m_ReadAhead, length) != length) std::memset(m_ReadAhead, 0, length);
+    const size_t read = m_File.Read(static_cast<int64_t>(start), m_ReadAhead, length);
+    if (read < length) std::memset(m_ReadAhead + read, 0, length - read);
     m_ReadAheadFirst = block;
     m_ReadAheadCount = (length + m_BlockSize - 1) / m_BlockSize;
     return true;
