@@ -16,18 +16,15 @@ FileCacherRead::FileCacherRead(const std::string& path, size_t blockSize, size_t
         ErrorString(FormatString("Could not open file %s for read", m_Path.c_str()));
         return;
     }
-    m_ReadAhead = static_cast<char*>(ORVEX_MALLOC(kMemFile, kReadAheadSize));
-    if (m_ReadAhead != nullptr && !m_File.SetStreamBuffer(m_ReadAhead, kReadAheadSize)) {
-        ORVEX_FREE(kMemFile, m_ReadAhead);
-        m_ReadAhead = nullptr;
-    }
+    m_ReadAheadCapacity = std::max<size_t>(1, kReadAheadSize / m_BlockSize);
+    m_ReadAhead = static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemFile, m_ReadAheadCapacity * m_BlockSize, 16));
 }
 
 FileCacherRead::~FileCacherRead() {
-    // The stream reads into the buffer until it is closed.
     m_File.Close();
     if (m_ReadAhead != nullptr) ORVEX_FREE(kMemFile, m_ReadAhead);
-    for (auto& entry : m_Blocks) ORVEX_FREE(kMemFile, entry.second.data);
+    for (auto& entry : m_Blocks)
+        if (!entry.second.inReadAhead) ORVEX_FREE(kMemFile, entry.second.data);
 }
 
 size_t FileCacherRead::BlockLength(size_t block) const {
@@ -35,20 +32,47 @@ size_t FileCacherRead::BlockLength(size_t block) const {
     return start < m_FileLength ? std::min(m_BlockSize, m_FileLength - start) : 0;
 }
 
+bool FileCacherRead::MoveReadAhead(size_t block) {
+    const size_t start = block * m_BlockSize;
+    if (m_ReadAhead == nullptr || start >= m_FileLength) return false;
+    for (const auto& entry : m_Blocks)
+        if (entry.second.inReadAhead && entry.second.lockCount != 0) return false;
+    // Unlocked blocks that pointed into the old bytes are dropped, not kept pointing at new ones.
+    for (auto it = m_Blocks.begin(); it != m_Blocks.end();)
+        it = it->second.inReadAhead ? m_Blocks.erase(it) : std::next(it);
+    const size_t length = std::min(m_ReadAheadCapacity * m_BlockSize, m_FileLength - start);
+    // Whatever could not be read stays zero rather than uninitialised.
+    const size_t read = m_File.Read(static_cast<int64_t>(start), m_ReadAhead, length);
+    if (read < length) std::memset(m_ReadAhead + read, 0, length - read);
+    m_ReadAheadFirst = block;
+    m_ReadAheadCount = (length + m_BlockSize - 1) / m_BlockSize;
+    return true;
+}
+
+FileCacherRead::CacheBlock FileCacherRead::ReadBlock(size_t block, uint8_t* spare) {
+    CacheBlock cached;
+    cached.index = block;
+    const bool held = m_ReadAheadCount != 0 && block >= m_ReadAheadFirst && block - m_ReadAheadFirst < m_ReadAheadCount;
+    if (held || MoveReadAhead(block)) {
+        if (spare != nullptr) ORVEX_FREE(kMemFile, spare);
+        cached.data = m_ReadAhead + (block - m_ReadAheadFirst) * m_BlockSize;
+        cached.inReadAhead = true;
+        return cached;
+    }
+    cached.data = spare != nullptr ? spare : static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemFile, m_BlockSize, 16));
+    const size_t length = BlockLength(block);
+    if (length != 0 && m_File.Read(static_cast<int64_t>(block * m_BlockSize), cached.data, length) != length) {
+        std::memset(cached.data, 0, length);
+    }
+    return cached;
+}
+
 void FileCacherRead::LockCacheBlock(size_t block, uint8_t** begin, uint8_t** end) {
     auto found = m_Blocks.find(block);
     if (found == m_Blocks.end()) {
         // A block read in sequence takes the memory of the one it pushes out.
-        uint8_t* reused = m_Blocks.size() >= m_MaximumBlocks ? EvictOne() : nullptr;
-        CacheBlock cached;
-        cached.data = reused != nullptr ? reused : static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemFile, m_BlockSize, 16));
-        cached.index = block;
-        const size_t length = BlockLength(block);
-        if (length != 0 && m_File.Read(static_cast<int64_t>(block * m_BlockSize), cached.data, length) != length) {
-            // Whatever could not be read stays zero rather than uninitialised.
-            std::memset(cached.data, 0, length);
-        }
-        found = m_Blocks.emplace(block, cached).first;
+        uint8_t* spare = m_Blocks.size() >= m_MaximumBlocks ? EvictOne() : nullptr;
+        found = m_Blocks.emplace(block, ReadBlock(block, spare)).first;
     }
     CacheBlock& cached = found->second;
     ++cached.lockCount;
@@ -60,7 +84,8 @@ void FileCacherRead::LockCacheBlock(size_t block, uint8_t** begin, uint8_t** end
 void FileCacherRead::UnlockCacheBlock(size_t block) {
     auto found = m_Blocks.find(block);
     if (found == m_Blocks.end()) return;
-    if (--found->second.lockCount == 0 && m_Blocks.size() > m_MaximumBlocks) ORVEX_FREE(kMemFile, EvictOne());
+    if (--found->second.lockCount != 0 || m_Blocks.size() <= m_MaximumBlocks) return;
+    if (uint8_t* owned = EvictOne()) ORVEX_FREE(kMemFile, owned);
 }
 
 uint8_t* FileCacherRead::EvictOne() {
@@ -71,9 +96,9 @@ uint8_t* FileCacherRead::EvictOne() {
         }
     }
     if (oldest == m_Blocks.end()) return nullptr;
-    uint8_t* data = oldest->second.data;
+    uint8_t* owned = oldest->second.inReadAhead ? nullptr : oldest->second.data;
     m_Blocks.erase(oldest);
-    return data;
+    return owned;
 }
 
 void FileCacherRead::ReadUncached(void* destination, size_t position, size_t size) {

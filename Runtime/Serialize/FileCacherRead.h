@@ -12,7 +12,8 @@ public:
     // Serialized files are read in 7168-byte blocks, at most 2 of them cached.
     static constexpr size_t kSerializedFileBlockSize = 7168;
     static constexpr size_t kSerializedFileCacheCount = 2;
-    // Blocks read in sequence come from one system read of this many bytes.
+    // Blocks read in sequence come from one system read of this many bytes, and are handed out
+    // where that read put them.
     static constexpr size_t kReadAheadSize = 256 * 1024;
 
     FileCacherRead(const std::string& path, size_t blockSize, size_t maximumBlocks);
@@ -32,12 +33,19 @@ private:
         size_t index = 0;
         int lockCount = 0;
         uint64_t lastUse = 0;
+        bool inReadAhead = false;
     };
 
-    // Drops the unlocked block locked longest ago and hands back its memory; null when every
-    // block is locked.
+    // Drops the unlocked block locked longest ago and hands back the memory it owned; null when
+    // every block is locked or the block lay in the read-ahead.
     uint8_t* EvictOne();
     size_t BlockLength(size_t block) const;
+    // The block's bytes: in the read-ahead when it holds them or can move to them, otherwise read
+    // into `spare` (or new memory when null). `spare` is freed when not used.
+    CacheBlock ReadBlock(size_t block, uint8_t* spare);
+    // Moves the read-ahead to start at `block`; refused while a block in it is locked, since the
+    // locker still reads those bytes.
+    bool MoveReadAhead(size_t block);
 
     std::map<size_t, CacheBlock> m_Blocks;
     size_t m_BlockSize;
@@ -46,5 +54,8 @@ private:
     uint64_t m_UseCounter = 0;
     std::string m_Path;
     File m_File;
-    char* m_ReadAhead = nullptr;
+    uint8_t* m_ReadAhead = nullptr;
+    size_t m_ReadAheadCapacity = 0;  // whole blocks
+    size_t m_ReadAheadFirst = 0;
+    size_t m_ReadAheadCount = 0;
 };

@@ -56,18 +56,18 @@ void ManagedFrame(Scene& scene) {
     }
 }
 
-// The engine calls the managed members above end in, in the same order; the turn is made per
-// call, as Rotate makes it.
+// The engine calls the managed members above end in, in the same order and with the same values;
+// the turn is made per call and just before the local rotation is read, as Rotate makes it.
 void EngineFrame(Scene& scene) {
     const Vector3f step(kStep.x, kStep.y, kStep.z);
     for (Transform* t : scene.engine) {
-        Quaternionf turn;
-        EulerToQuaternion(Vector3f(kTurn.x, kTurn.y, kTurn.z) * 0.0174532924f, turn);
         const Vector3f position = t->GetPosition();
         const Quaternionf rotation = t->GetRotation();
         t->SetPosition(position + step);
         t->SetRotation(rotation);
         t->SetPosition(t->GetPosition() + t->TransformDirection(step));
+        Quaternionf turn;
+        EulerToQuaternion(Vector3f(kTurn.x, kTurn.y, kTurn.z) * Quaternion::kRadiansPerDegree, turn);
         t->SetLocalRotation(t->GetLocalRotation() * turn);
     }
 }

@@ -140,10 +140,6 @@ bool File::Write(int64_t position, const void* data, size_t size) {
     return true;
 }
 
-bool File::SetStreamBuffer(char* buffer, size_t size) {
-    return m_Handle != nullptr && std::setvbuf(m_Handle, buffer, _IOFBF, size) == 0;
-}
-
 bool File::SeekIfNeeded(int64_t position) {
     if (position >= 0 && position == m_Position) return true;
     if (position < 0 || fseeko(m_Handle, static_cast<off_t>(position), SEEK_SET) != 0) {

@@ -52,9 +52,6 @@ public:
 
     bool Open(const std::string& path, FileOpenMode mode, int32_t flags = 0);
     bool Close();
-    // Reads and writes go through `buffer` (the caller's, kept until Close) from here on; call
-    // before the first transfer. False when the stream refuses it.
-    bool SetStreamBuffer(char* buffer, size_t size);
 
     // Bytes read; 0 on failure.
     size_t Read(void* buffer, size_t size);

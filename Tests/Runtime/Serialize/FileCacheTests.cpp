@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +20,29 @@ std::string WriteSequenceFile(const OrvexTest::TemporaryFolder& folder, size_t s
     const std::string path = folder.Join("data.bin");
     EXPECT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path));
     return path;
+}
+
+// A file of 4-byte words, each holding its own index, so any misplaced read shows.
+std::string WriteWordsFile(const OrvexTest::TemporaryFolder& folder, size_t wordCount) {
+    std::vector<uint32_t> words(wordCount);
+    for (size_t i = 0; i < wordCount; ++i) words[i] = uint32_t(i);
+    const std::string path = folder.Join("words.bin");
+    EXPECT_TRUE(WriteBytesToFile(words.data(), words.size() * 4, path));
+    return path;
+}
+
+// Locks `block` of a words file and checks its first and last word; the block stays locked.
+void LockAndExpectWords(FileCacherRead& cacher, size_t block) {
+    uint8_t* begin;
+    uint8_t* end;
+    cacher.LockCacheBlock(block, &begin, &end);
+    ASSERT_EQ(size_t(end - begin) % 4, 0u);
+    const size_t firstWord = block * cacher.GetCacheSize() / 4;
+    uint32_t first, last;
+    std::memcpy(&first, begin, 4);
+    std::memcpy(&last, end - 4, 4);
+    EXPECT_EQ(first, firstWord) << block;
+    EXPECT_EQ(last, firstWord + size_t(end - begin) / 4 - 1) << block;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -83,33 +107,45 @@ TEST(FileCacherRead, CursorReadsAcrossBlocksAndDirectly) {
 TEST(FileCacherRead, BlocksInAnyOrderHoldTheirOwnBytes) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder folder;
-    // Each 4-byte word holds its own index, so any misplaced read shows.
     const size_t wordCount = 3 * FileCacherRead::kReadAheadSize / 4 + 100;
-    std::vector<uint32_t> words(wordCount);
-    for (size_t i = 0; i < wordCount; ++i) words[i] = uint32_t(i);
-    const std::string path = folder.Join("words.bin");
-    ASSERT_TRUE(WriteBytesToFile(words.data(), words.size() * 4, path));
     const size_t blockSize = FileCacherRead::kSerializedFileBlockSize;
-    FileCacherRead cacher(path, blockSize, FileCacherRead::kSerializedFileCacheCount);
+    FileCacherRead cacher(WriteWordsFile(folder, wordCount), blockSize, FileCacherRead::kSerializedFileCacheCount);
     const size_t lastBlock = (wordCount * 4 - 1) / blockSize;
     const size_t order[] = {0, 1, lastBlock, 3, 4, 2, lastBlock - 40, 0};
     for (size_t block : order) {
-        uint8_t* begin;
-        uint8_t* end;
-        cacher.LockCacheBlock(block, &begin, &end);
-        ASSERT_EQ(size_t(end - begin) % 4, 0u);
-        const size_t firstWord = block * blockSize / 4;
-        uint32_t first, last;
-        std::memcpy(&first, begin, 4);
-        std::memcpy(&last, end - 4, 4);
-        EXPECT_EQ(first, firstWord) << block;
-        EXPECT_EQ(last, firstWord + size_t(end - begin) / 4 - 1) << block;
+        LockAndExpectWords(cacher, block);
         cacher.UnlockCacheBlock(block);
         uint32_t uncached = 0;
         const size_t wordAt = (block * 7919 + 13) % wordCount;
         cacher.ReadUncached(&uncached, wordAt * 4, 4);
         EXPECT_EQ(uncached, wordAt) << block;
     }
+}
+
+// A block still locked keeps its bytes while blocks far from it are read (as a nested read does),
+// and blocks read again after it is unlocked hold theirs.
+TEST(FileCacherRead, LockedBlockKeepsItsBytesWhileOthersAreRead) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    const size_t wordCount = 3 * FileCacherRead::kReadAheadSize / 4 + 100;
+    const size_t blockSize = FileCacherRead::kSerializedFileBlockSize;
+    FileCacherRead cacher(WriteWordsFile(folder, wordCount), blockSize, FileCacherRead::kSerializedFileCacheCount);
+    const size_t lastBlock = (wordCount * 4 - 1) / blockSize;
+    uint8_t* heldBegin;
+    uint8_t* heldEnd;
+    cacher.LockCacheBlock(1, &heldBegin, &heldEnd);
+    const std::vector<uint8_t> held(heldBegin, heldEnd);
+    for (size_t block : {lastBlock, lastBlock - 1, size_t(2), lastBlock / 2}) {
+        LockAndExpectWords(cacher, block);
+        cacher.UnlockCacheBlock(block);
+    }
+    EXPECT_TRUE(std::equal(held.begin(), held.end(), heldBegin, heldEnd));
+    cacher.UnlockCacheBlock(1);
+    for (size_t block : {lastBlock, size_t(1), size_t(0), lastBlock / 2, size_t(1)}) {
+        LockAndExpectWords(cacher, block);
+        cacher.UnlockCacheBlock(block);
+    }
+    EXPECT_LE(cacher.GetCachedBlockCount(), FileCacherRead::kSerializedFileCacheCount);
 }
 
 TEST(FileCacherRead, MissingFileLogsAndReadsAsCorrupt) {
