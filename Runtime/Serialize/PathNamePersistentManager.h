@@ -10,7 +10,7 @@
 
 class PathNamePersistentManager : public PersistentManager {
 public:
-    PathNamePersistentManager(uint32_t options, int cacheCount) : PersistentManager(options, cacheCount) {}
+    explicit PathNamePersistentManager(int cacheCount) : PersistentManager(cacheCount) {}
 
     int IndexForExternal(const FileIdentifier& external, bool create) override;
     int IndexForPath(std::string_view path, bool create) override;

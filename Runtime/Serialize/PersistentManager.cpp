@@ -46,7 +46,7 @@ private:
 
 }}  // namespace ::ORVEX_FILE_ID
 
-PersistentManager::PersistentManager(uint32_t options, int cacheCount) : m_CacheCount(cacheCount), m_Options(options) {
+PersistentManager::PersistentManager(int cacheCount) : m_CacheCount(cacheCount) {
     using namespace ORVEX_FILE_ID;
     m_ThreadLoadedByID.set_empty_key(kNoInstanceIDKey);
     m_ThreadLoadedByID.set_deleted_key(kErasedInstanceIDKey);

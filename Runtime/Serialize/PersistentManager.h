@@ -27,7 +27,7 @@ class MemoryPool;
 
 class PersistentManager : public IPersistentObjects {
 public:
-    PersistentManager(uint32_t options, int cacheCount);
+    explicit PersistentManager(int cacheCount);
     ~PersistentManager() override;
 
     // -1 for an unknown path when create is false. The two index lookups run inside the caller's
@@ -209,7 +209,6 @@ private:
     std::vector<std::pair<std::string, std::string>> m_PathRedirects;
     int m_CacheCount;
     std::vector<int> m_ActiveFiles;
-    uint32_t m_Options;
     Mutex m_MainMutex;
     Mutex m_IntegrationMutex;
 

@@ -12,7 +12,7 @@ PersistentManager* s_PersistentManager = nullptr;
 void CreatePersistentManager() {
     using namespace ORVEX_FILE_ID;
     if (s_PersistentManager != nullptr) return;
-    s_PersistentManager = ORVEX_NEW(PathNamePersistentManager, kMemSerialization)(0, 2);
+    s_PersistentManager = ORVEX_NEW(PathNamePersistentManager, kMemSerialization)(2);
     RegisterBuiltinTypeNameAliases();
     SetIPersistentObjects(s_PersistentManager);
 }

@@ -267,7 +267,7 @@ TEST_F(PersistentManagerTest, RefusesExternalPathsOutsideTheDataFolder) {
 }
 
 TEST(PathNamePersistentManager, IndexesPathsIgnoringAsciiCase) {
-    PathNamePersistentManager manager(0, 2);
+    PathNamePersistentManager manager(2);
     const int index = manager.IndexForPath("Level1", true);
     EXPECT_EQ(manager.IndexForPath("LEVEL1", true), index);
     EXPECT_EQ(manager.PathForIndex(index), "Level1");
