@@ -45,6 +45,15 @@ void LockAndExpectWords(FileCacherRead& cacher, size_t block) {
     EXPECT_EQ(last, firstWord + size_t(end - begin) / 4 - 1) << block;
 }
 
+// A words file larger than one read-ahead, with the serialized files' cache over it.
+struct ReadAheadSpanningCache {
+    OrvexTest::TemporaryFolder folder;
+    const size_t wordCount = 3 * FileCacherRead::kReadAheadSize / 4 + 100;
+    FileCacherRead cacher{WriteWordsFile(folder, wordCount), FileCacherRead::kSerializedFileBlockSize,
+                          FileCacherRead::kSerializedFileCacheCount};
+    const size_t lastBlock = (wordCount * 4 - 1) / FileCacherRead::kSerializedFileBlockSize;
+};
+
 }}  // namespace ::ORVEX_FILE_ID
 
 
@@ -106,11 +115,9 @@ TEST(FileCacherRead, CursorReadsAcrossBlocksAndDirectly) {
 // also in a file larger than one read-ahead.
 TEST(FileCacherRead, BlocksInAnyOrderHoldTheirOwnBytes) {
     using namespace ORVEX_FILE_ID;
-    OrvexTest::TemporaryFolder folder;
-    const size_t wordCount = 3 * FileCacherRead::kReadAheadSize / 4 + 100;
-    const size_t blockSize = FileCacherRead::kSerializedFileBlockSize;
-    FileCacherRead cacher(WriteWordsFile(folder, wordCount), blockSize, FileCacherRead::kSerializedFileCacheCount);
-    const size_t lastBlock = (wordCount * 4 - 1) / blockSize;
+    ReadAheadSpanningCache file;
+    FileCacherRead& cacher = file.cacher;
+    const size_t wordCount = file.wordCount, lastBlock = file.lastBlock;
     const size_t order[] = {0, 1, lastBlock, 3, 4, 2, lastBlock - 40, 0};
     for (size_t block : order) {
         LockAndExpectWords(cacher, block);
@@ -126,11 +133,9 @@ TEST(FileCacherRead, BlocksInAnyOrderHoldTheirOwnBytes) {
 // and blocks read again after it is unlocked hold theirs.
 TEST(FileCacherRead, LockedBlockKeepsItsBytesWhileOthersAreRead) {
     using namespace ORVEX_FILE_ID;
-    OrvexTest::TemporaryFolder folder;
-    const size_t wordCount = 3 * FileCacherRead::kReadAheadSize / 4 + 100;
-    const size_t blockSize = FileCacherRead::kSerializedFileBlockSize;
-    FileCacherRead cacher(WriteWordsFile(folder, wordCount), blockSize, FileCacherRead::kSerializedFileCacheCount);
-    const size_t lastBlock = (wordCount * 4 - 1) / blockSize;
+    ReadAheadSpanningCache file;
+    FileCacherRead& cacher = file.cacher;
+    const size_t lastBlock = file.lastBlock;
     uint8_t* heldBegin;
     uint8_t* heldEnd;
     cacher.LockCacheBlock(1, &heldBegin, &heldEnd);
