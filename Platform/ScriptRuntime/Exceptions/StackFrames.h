@@ -45,9 +45,11 @@ extern constinit thread_local ThreadState t_ScriptThread __attribute__((tls_mode
 inline size_t FrameDepth() { return t_ScriptThread.depth; }
 inline size_t PushFrame(const ScriptMethod* method) {
     ThreadState& t = t_ScriptThread;
-    // A frame's line means something only with its file, and its name only without a method.
+    // A frame's line means something only with its file. The name is cleared too: a marked frame
+    // that stood at this depth before has gone, and its name with it.
     if (t.depth < kMaxRecordedFrames) {
         t.frames[t.depth].method = method;
+        t.frames[t.depth].qualifiedName = nullptr;
         t.frames[t.depth].file = nullptr;
     }
     return t.depth++;

@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/Handheld.h"
 #include "Managed/OrvexEngine/Screen.h"
 #include "Managed/OrvexEngine/iPhone.h"
+#include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 
@@ -22,6 +23,7 @@ protected:
         if (m_Screen) ReleaseScreenManager();
         GetShellScreenState() = ShellScreenState();
         GetDevice().Stop();
+        GetDeviceClock() = m_Clock;   // later tests time their frames on the clock the program set
         ResetDeviceIdentity(std::string());
         ResetSystemSettings();
     }
@@ -41,6 +43,7 @@ protected:
     }
 
     bool m_Screen = false;
+    const DeviceClock m_Clock = GetDeviceClock();
 };
 
 TEST_F(ManagedDeviceTest, GenerationAndDensityFollowTheModelAndTheScreenScale) {

@@ -151,4 +151,17 @@ TEST(StackTraceFrames, OnlyTheFormattersOwnFrameIsSkippedBeyondTheRecord) {
     EXPECT_EQ(trace, "Game.Tracer:Unlocated()\n");
 }
 
+// A frame pushed without a method where a marked frame stood before shows nothing of that
+// frame's name, whose text went with it.
+TEST(StackTraceFrames, AFrameWithoutAMethodShowsNoEarlierMarkedFrame) {
+    using namespace Orvex::Script;
+    const size_t depth = FrameDepth();
+    while (FrameDepth() < 3) PushFrame(nullptr);
+    EXPECT_EQ(ToUtf8(StackTraceUtility::ExtractStackTrace()), "");   // its marked frame stood at this depth
+    PushFrame(nullptr);
+    const std::string trace = ToUtf8(StackTraceUtility::ExtractStackTrace());
+    PopFramesTo(depth);
+    EXPECT_EQ(trace, "");
+}
+
 }}  // namespace ::ORVEX_FILE_ID
