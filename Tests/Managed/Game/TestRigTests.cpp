@@ -144,6 +144,7 @@ TEST_F(LayerKeyTest, AVolleyFromARigTurnedThirtyDegreesLaunchesItsTwinShotsAt35A
     EXPECT_NEAR(pool->spawned->get_Item(0)->GetComponent<EnemyShotA>()->Angle, 35.0f, 1e-3f);
     EXPECT_NEAR(pool->spawned->get_Item(1)->GetComponent<EnemyShotA>()->Angle, 25.0f, 1e-3f);
     Plugins::PoolRegistry::get_Pools()->Destroy(poolName);
+    scene.RunFrame();   // the pool leaves the registry as its object is destroyed, at the frame's end
 }
 
 TEST(ComponentStateSelfTest, PassesBesideAFreshPartStateViewAndNamesAMissingOne) {

@@ -143,6 +143,10 @@ TEST(CaptureSession, MainQueueFramesFollowTheFrameDuration) {
     EXPECT_TRUE(recording.frames[0].mainThread);
     EXPECT_EQ(recording.frames[0].queue, "");
     EXPECT_EQ(recording.frames[0].width, 640);
+    // The camera keeps its configuration for the process, as a device's does.
+    ASSERT_TRUE(camera.LockForConfiguration());
+    camera.SetActiveMinFrameDuration(0);
+    camera.UnlockForConfiguration();
 }
 
 TEST(CaptureSession, AFrameQueuedForAnOutputThatIsGoneIsDropped) {

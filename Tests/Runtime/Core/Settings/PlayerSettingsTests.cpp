@@ -194,6 +194,8 @@ TEST_F(PlayerSettingsTest, DefaultCursorIsInstalledOnlyForATexture) {
 }
 
 TEST_F(PlayerSettingsTest, OldWebScreenFieldNamesAreRegistered) {
+    // A persistent manager destroyed by an earlier test took the start-up's registrations with it.
+    PlayerSettings::InitializeClass();
     const std::vector<std::string> width = GetRenamedFieldOldNames("PlayerSettings", "defaultScreenWidthWeb");
     const std::vector<std::string> height = GetRenamedFieldOldNames("PlayerSettings", "defaultScreenHeightWeb");
     EXPECT_NE(std::find(width.begin(), width.end(), "defaultWebScreenWidth"), width.end());
