@@ -315,6 +315,7 @@ TEST(ScriptCycles, AGarbageCycleIsCollectedAndAHeldOneIsNot) {
 
 TEST(ScriptThreads, AttachAndWorkFromThreeThreadsAtOnce) {
     EXPECT_TRUE(IsThreadAttachedToScripting());
+    DrainReleaseQueue();   // releases an earlier test left queued would otherwise fall into the count
     const int64_t before = GetLiveObjectCount(Node::StaticClass());
     auto work = [] {
         EXPECT_FALSE(IsThreadAttachedToScripting());

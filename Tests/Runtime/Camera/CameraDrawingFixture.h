@@ -22,6 +22,7 @@
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
@@ -55,6 +56,9 @@ protected:
         Renderer::UpdateAllRenderers();
         SetManagerPtrInContext(kRenderSettingsIndex, nullptr);
         Object::DestroySingleObject(m_Settings);
+        // Tests make the temporary-buffer pool when they need it; its buffers go while the
+        // object table they are found in still stands, not at the program's exit.
+        DestroyRenderBufferManager();
     }
 
     Material* MakeMaterial(const std::string& text) {

@@ -47,10 +47,6 @@ protected:
         if (GetRenderBufferManagerPtr() == nullptr) CreateRenderBufferManager();
         GetRenderBufferManager().Cleanup();
     }
-    void TearDown() override {
-        CameraQualityTest::TearDown();
-        DestroyRenderBufferManager();
-    }
 
     Material* Diffuse() {
         static Material* material = nullptr;

@@ -110,6 +110,8 @@ TEST(TerrainComponent, ItsSettingsReadBackByteForByte) {
     settings.lightmapIndex = 4;
     const dynamic_array<uint8_t> bytes = Write(written);
     Terrain& read = MakeTerrainComponent(*data);
+    // The bytes name the written component's game object as this one's.
+    GameObject* readOwner = read.GetGameObjectPtr();
     Read(read, bytes);
     EXPECT_EQ(read.GetSceneTerrain().treeDistance, 321.5f);
     EXPECT_EQ(read.GetSceneTerrain().pixelError, 7.25f);
@@ -120,5 +122,6 @@ TEST(TerrainComponent, ItsSettingsReadBackByteForByte) {
     ASSERT_EQ(again.size(), bytes.size());
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), again.begin()));
     DestroyObjectHighLevel(written.GetGameObjectPtr());
-    DestroyObjectHighLevel(read.GetGameObjectPtr());
+    DestroyObjectHighLevel(readOwner);
+    EXPECT_TRUE(GetTerrainManager()->GetActiveTerrains().empty());
 }

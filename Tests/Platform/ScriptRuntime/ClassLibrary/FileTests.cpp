@@ -195,7 +195,8 @@ TEST(Files, TemporaryCopiesOfEndedWritersAreRemovedAndNothingElse) {
     const Case cases[] = {
         {"", "save.dat.tmp-" + ended + "-0", true, true},
         {"", "save.dat.tmp-" + ended + "-17", true, true},
-        {"", "save.dat.tmp-" + running + "-3", false, false},   // a writer still at work
+        // A writer still at work; a count this program's own writes never reach, whose copy the write makes.
+        {"", "save.dat.tmp-" + running + "-1000000", false, false},
         {"", "save.dat.tmp-1-0", false, false},                  // a process that runs, not ours
         {"", "other.dat.tmp-" + ended + "-0", false, true},
         {"Nested/Deeper", "save.dat.tmp-" + ended + "-0", false, true},
