@@ -33,6 +33,7 @@ protected:
         return shades;
     }
     ScriptRef<EdgeSmoothEffect> MakeEffect(const std::vector<Shader*>& shaders) {
+        EXPECT_NE(ProduceBuiltinShader("Internal-BlitCopy.shader"), nullptr) << "the plain copy's shader";
         GameObject& object = scene.Make("Smooth Camera", false);
         auto effect = ScriptRef<EdgeSmoothEffect>::FromObject(scene.Add(object, EdgeSmoothEffect::StaticClass()).GetInstance());
         const Fields fields[] = {&EdgeSmoothEffect::defaultShader, &EdgeSmoothEffect::anisoShader, &EdgeSmoothEffect::secondShader,
