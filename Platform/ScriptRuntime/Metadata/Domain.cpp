@@ -7,6 +7,8 @@
 
 namespace { namespace ORVEX_FILE_ID {
 Domain* g_Domain = nullptr;
+// The domain outlives its shut-down (its classes stay registered), so a later start takes it up again.
+bool g_DomainShutDown = false;
 constexpr const char* kRuntimeVersion = "v2.0.50727";
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -57,7 +59,11 @@ ScriptClass& Orvex::Script::Image::AddClass(const std::string& nameSpace, const 
 
 Domain* Domain::Create(const std::string& name, const std::string& runtimeVersion) {
     using namespace ORVEX_FILE_ID;
-    if (g_Domain) return g_Domain;
+    if (g_Domain) {
+        // Taken up again after a shut-down, it attaches its new starter as its first start did.
+        if (g_DomainShutDown && AttachCurrentThreadToScripting()) g_DomainShutDown = false;
+        return g_Domain;
+    }
     if (runtimeVersion != kRuntimeVersion) {
         ScriptLogError("The script runtime does not provide version %s", runtimeVersion.c_str());
         return nullptr;
@@ -84,6 +90,7 @@ void Domain::Shutdown() {
     CollectCycles(true);
     DrainReleaseQueue();   // what the freed cycles held
     DetachCurrentThreadFromScripting();
+    ORVEX_FILE_ID::g_DomainShutDown = true;
 }
 
 Orvex::Script::Image* Domain::FindImage(const std::string& name) const {

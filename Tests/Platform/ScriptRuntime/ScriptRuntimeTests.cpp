@@ -352,6 +352,25 @@ TEST(ScriptThreads, AnUnattachedThreadCannotInvoke) {
     t.join();
 }
 
+// Each test program's suites may stop the runtime and start it again.
+TEST(ScriptThreads, ADomainStartedAgainAfterItsShutDownAttachesItsStarterOnce) {
+    Domain* const domain = Domain::Get();
+    Domain::Shutdown();
+    EXPECT_FALSE(IsThreadAttachedToScripting());
+    ASSERT_EQ(Domain::Create("Orvex Root Domain", "v2.0.50727"), domain);
+    EXPECT_TRUE(IsThreadAttachedToScripting());
+    // The call runs: its exception is the method's own.
+    ScriptRef<Node> n = NewNode();
+    ScriptRef<ScriptObject> exception;
+    Invoke(Node::StaticClass()->FindMethod("CallFail"), n.Get(), nullptr, &exception);
+    EXPECT_TRUE(exception);
+    // Asked for while it runs, it attaches nobody again: one shut-down detaches the thread.
+    ASSERT_EQ(Domain::Create("Orvex Root Domain", "v2.0.50727"), domain);
+    Domain::Shutdown();
+    EXPECT_FALSE(IsThreadAttachedToScripting());
+    ASSERT_EQ(Domain::Create("Orvex Root Domain", "v2.0.50727"), domain);
+}
+
 TEST(ScriptFields, TheReferenceStoreChecksTheFieldsClass) {
     ScriptRef<Node> owner = NewNode();
     const ScriptField& next = *Node::StaticClass()->FindField("next");
