@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +45,7 @@ struct BenchFile {
     std::string path;
     size_t size = 0;
     int objectCount = 0;
+    bool written = false;
 };
 
 // The written files go when the process ends, so runs do not pile them up in the temporary folder.
@@ -79,15 +81,17 @@ BenchFile WriteBenchFile(const char* fileName, const std::function<void(std::vec
                          const std::function<void(std::vector<Object*>&)>& destroy) {
     StartEngineObjects();
     BenchFile made;
-    made.path = (std::filesystem::temp_directory_path() /
-                 ("orvex-load-bench-" + std::to_string(getpid()) + "-" + fileName)).string();
+    std::error_code noTemporaryFolder;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(noTemporaryFolder);
+    if (noTemporaryFolder) return made;
+    made.path = (folder / ("orvex-load-bench-" + std::to_string(getpid()) + "-" + fileName)).string();
     std::vector<Object*> objects;
     make(objects);
     BuildObjectTable table;
     for (size_t i = 0; i < objects.size(); ++i) table.Assign(*objects[i], fileName, int(i + 1));
     dynamic_array<uint8_t> bytes(kMemSerialization);
-    if (WriteSerializedFile(table, fileName, bytes) && WriteBytesToFile(bytes.data(), bytes.size(), made.path))
-        RemoveAtExit(made.path);
+    made.written = WriteSerializedFile(table, fileName, bytes) && WriteBytesToFile(bytes.data(), bytes.size(), made.path);
+    if (made.written) RemoveAtExit(made.path);
     made.size = bytes.size();
     made.objectCount = int(objects.size());
     destroy(objects);
@@ -140,17 +144,31 @@ const BenchFile& GetLevelFile() {
     return file;
 }
 
-// The file is read from the page cache, as the load after it reads it: both warm.
+// The file is read from the page cache, as the load after it reads it: both warm. Negative when
+// the whole file could not be read: a short read would pass for a fast one.
 double RawReadSeconds(const BenchFile& file, std::vector<uint8_t>& buffer) {
-    return OrvexBench::SecondsOf([&] {
+    size_t read = 0;
+    const double seconds = OrvexBench::SecondsOf([&] {
         File in;
-        if (in.Open(file.path, kFileRead)) in.Read(buffer.data(), buffer.size());
+        if (in.Open(file.path, kFileRead)) read = in.Read(buffer.data(), buffer.size());
         benchmark::DoNotOptimize(buffer.data());
     });
+    return file.written && read == file.size ? seconds : -1.0;
 }
+
+// Figures of a file that was not written or read, or of a load that did not load it, would be
+// reported as a load's speed: the benchmark stops with the error instead.
+bool Failed(benchmark::State& state, bool failed, const char* error) {
+    if (failed) state.SkipWithError(error);
+    return failed;
+}
+constexpr const char* kRawReadError = "the benchmark's file could not be written or read";
+constexpr const char* kLoadError = "an object of the benchmark's file did not load";
+constexpr const char* kWholeLoadError = "the benchmark's file could not be opened and listed whole";
 
 // `rawToLoad` pairs each load with the raw read of the same bytes just before it.
 void ReportLoad(benchmark::State& state, const BenchFile& file, const OrvexBench::PairedRatio& rawToLoad) {
+    if (state.error_occurred()) return;
     const double megabytes = double(file.size) * double(state.iterations()) / (1024.0 * 1024.0);
     state.counters["load_MBps"] = megabytes / rawToLoad.ReferenceSeconds();
     state.counters["raw_MBps"] = megabytes / rawToLoad.MeasuredSeconds();
@@ -162,7 +180,8 @@ void ReportLoad(benchmark::State& state, const BenchFile& file, const OrvexBench
 void BM_RawRead(benchmark::State& state) {
     const BenchFile& file = GetBenchFile();
     std::vector<uint8_t> buffer(file.size);
-    for (auto _ : state) RawReadSeconds(file, buffer);
+    for (auto _ : state)
+        if (Failed(state, RawReadSeconds(file, buffer) < 0, kRawReadError)) break;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size));
 }
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
@@ -175,6 +194,7 @@ void BM_LoadAllObjects(benchmark::State& state) {
     loaded.reserve(size_t(file.objectCount));
     for (auto _ : state) {
         const double raw = RawReadSeconds(file, buffer);
+        if (Failed(state, raw < 0, kRawReadError)) break;
         CreatePersistentManager();
         GetPersistentManager().SetPathRedirect(kFileName, file.path);
         rawToLoad.Add(raw, OrvexBench::SecondsOf([&] {
@@ -186,10 +206,12 @@ void BM_LoadAllObjects(benchmark::State& state) {
             }
         }));
         state.PauseTiming();
+        const bool complete = std::find(loaded.begin(), loaded.end(), nullptr) == loaded.end();
         for (Object* object : loaded) Object::DestroySingleObject(object);
         loaded.clear();
         DestroyPersistentManager();
         state.ResumeTiming();
+        if (Failed(state, !complete, kLoadError)) break;
     }
     ReportLoad(state, file, rawToLoad);
 }
@@ -208,11 +230,14 @@ WholeFileTimes LoadWholeFile(benchmark::State& state, const BenchFile& file, con
     WholeFileTimes times;
     for (auto _ : state) {
         const double raw = RawReadSeconds(file, buffer);
+        if (Failed(state, raw < 0, kRawReadError)) break;
         CreatePersistentManager();
         GetPersistentManager().SetPathRedirect(fileName, file.path);
+        bool complete = false;
         const double load = OrvexBench::SecondsOf([&] {
             LoadProgress progress;
-            GetPersistentManager().LoadFileOnLoadingThread(fileName, nullptr, nullptr, -1, true, progress);
+            complete = !GetPersistentManager().LoadFileOnLoadingThread(fileName, nullptr, nullptr, -1, true, progress) &&
+                       progress.total == file.objectCount;
             GetPersistentManager().IntegrateEverything();
         });
         const double destroyed = OrvexBench::SecondsOf(destroy);
@@ -222,6 +247,7 @@ WholeFileTimes LoadWholeFile(benchmark::State& state, const BenchFile& file, con
         state.PauseTiming();
         DestroyPersistentManager();
         state.ResumeTiming();
+        if (Failed(state, !complete, kWholeLoadError)) break;
     }
     return times;
 }
@@ -258,6 +284,7 @@ BENCHMARK(BM_LoadLevelOfGameObjects)->Unit(benchmark::kMillisecond)->UseManualTi
 void BM_DestroyLevelOfGameObjects(benchmark::State& state) {
     const BenchFile& file = GetLevelFile();
     const WholeFileTimes times = LoadWholeFile(state, file, kLevelName, DestroyLevel);
+    if (state.error_occurred()) return;
     times.destroyToLoad.Report(state, "destroy_to_load");
     state.counters["destroy_ms"] = 1e3 * times.destroyToLoad.MeasuredSeconds() / double(state.iterations());
     state.counters["load_ms"] = 1e3 * times.destroyToLoad.ReferenceSeconds() / double(state.iterations());
