@@ -43,6 +43,8 @@ public:
     void Update(p2ContactListener* listener);
     void FlagForFiltering() { m_flags |= e_filterFlag; }
     void GetWorldManifold(p2WorldManifold* worldManifold) const;
+    // Fetches the bodies and fixtures an update or a solve of the contact reads.
+    void PrefetchReach() const;
 
     p2Manifold* GetManifold() { return &m_manifold; }
     const p2Manifold* GetManifold() const { return &m_manifold; }

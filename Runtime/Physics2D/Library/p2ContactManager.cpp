@@ -1,9 +1,9 @@
 #include "Runtime/Physics2D/Library/p2ContactManager.h"
 
-#include "Runtime/Core/Platform/PrefetchLines.h"
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2Contact.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
+#include "Runtime/Physics2D/Library/p2Prefetch.h"
 #include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -28,24 +28,11 @@ void PushNode(p2ContactLink* node, p2ContactLink** head) {
     *head = node;
 }
 
-// What updating a contact reads besides the contact itself: in a large world these are far apart
-// in memory, so the walk asks for them one contact ahead.
+// What the walk reads of a contact before updating it, besides the contact itself.
 void PrefetchReach(const p2Contact* c, const p2BroadPhase& broadPhase) {
-    const p2Body* bodyA = c->GetBodyA();
-    const p2Body* bodyB = c->GetBodyB();
-    PrefetchLines(bodyA, bodyA + 1);
-    PrefetchLines(bodyB, bodyB + 1);
-    PrefetchLines(c->m_fixtureA, c->m_fixtureA + 1);
-    PrefetchLines(c->m_fixtureB, c->m_fixtureB + 1);
-    const p2AABB& boxA = broadPhase.GetFatAABB(c->m_proxyIdA);
-    const p2AABB& boxB = broadPhase.GetFatAABB(c->m_proxyIdB);
-    PrefetchLines(&boxA, &boxA + 1);
-    PrefetchLines(&boxB, &boxB + 1);
-}
-
-void PrefetchContact(const p2Contact* c) {
-    if (c != nullptr)
-        PrefetchLines(c, c + 1);
+    c->PrefetchReach();
+    p2PrefetchObject(&broadPhase.GetFatAABB(c->m_proxyIdA));
+    p2PrefetchObject(&broadPhase.GetFatAABB(c->m_proxyIdB));
 }
 
 }} // namespace
@@ -86,13 +73,13 @@ void p2ContactManager::Collide() {
     using namespace ORVEX_FILE_ID;
     p2Contact* c = m_contactList;
     if (c != nullptr) {
-        PrefetchContact(c->m_next);
+        p2PrefetchObject(c->m_next);
         PrefetchReach(c, m_broadPhase);
     }
     while (c) {
         // The contact two ahead is fetched, and what the next one reaches.
         if (p2Contact* next = c->m_next) {
-            PrefetchContact(next->m_next);
+            p2PrefetchObject(next->m_next);
             PrefetchReach(next, m_broadPhase);
         }
         p2Body* bodyA = c->GetBodyA();

@@ -3,6 +3,7 @@
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2Contact.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
+#include "Runtime/Physics2D/Library/p2Prefetch.h"
 #include "Runtime/Physics2D/Library/p2SolverTuning.h"
 #include "Runtime/Physics2D/Library/p2StackAllocator.h"
 
@@ -23,6 +24,13 @@ struct p2ContactPositionConstraint {
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kMaxConditionNumber = 1000.0f;
+// How far ahead the walks of the island's contacts fetch them: an island's contacts lie apart in memory.
+constexpr int32_t kContactsAhead = 8;
+
+void PrefetchManifoldAhead(p2Contact* const* contacts, int32_t index, int32_t count) {
+    if (index + kContactsAhead < count)
+        p2PrefetchObject(contacts[index + kContactsAhead]->GetManifold());
+}
 
 struct p2PositionSolverManifold {
     p2Vec2 normal;
@@ -70,6 +78,7 @@ struct p2PositionSolverManifold {
 }} // namespace
 
 p2ContactSolver::p2ContactSolver(p2ContactSolverDef* def) {
+    using namespace ORVEX_FILE_ID;
     m_step = def->step;
     m_allocator = def->allocator;
     m_count = def->count;
@@ -82,6 +91,10 @@ p2ContactSolver::p2ContactSolver(p2ContactSolverDef* def) {
     m_contacts = def->contacts;
 
     for (int32_t i = 0; i < m_count; ++i) {
+        // The contact itself two strides ahead, then what it reaches one stride ahead.
+        p2PrefetchAhead(m_contacts, i, m_count, 2 * kContactsAhead);
+        if (i + kContactsAhead < m_count)
+            m_contacts[i + kContactsAhead]->PrefetchReach();
         p2Contact* contact = m_contacts[i];
         p2Fixture* fixtureA = contact->m_fixtureA;
         p2Fixture* fixtureB = contact->m_fixtureB;
@@ -150,8 +163,10 @@ p2ContactSolver::~p2ContactSolver() {
 }
 
 void p2ContactSolver::PrepareVelocityConstraints() {
+    using namespace ORVEX_FILE_ID;
     const float velocityThreshold = p2GetSolverTuning().velocityThreshold;
     for (int32_t i = 0; i < m_count; ++i) {
+        PrefetchManifoldAhead(m_contacts, i, m_count);
         p2ContactVelocityConstraint* vc = m_velocityConstraints + i;
         p2ContactPositionConstraint* pc = m_positionConstraints + i;
         float radiusA = pc->radiusA;
@@ -358,7 +373,9 @@ void p2ContactSolver::SolveVelocityConstraints() {
 }
 
 void p2ContactSolver::StoreImpulses() {
+    using namespace ORVEX_FILE_ID;
     for (int32_t i = 0; i < m_count; ++i) {
+        PrefetchManifoldAhead(m_contacts, i, m_count);
         p2ContactVelocityConstraint* vc = m_velocityConstraints + i;
         p2Manifold* manifold = m_contacts[vc->contactIndex]->GetManifold();
         for (int32_t j = 0; j < vc->pointCount; ++j) {
