@@ -96,9 +96,12 @@ public:
     p2World* GetWorld() const { return m_world; }
     void* GetUserData() const { return m_userData; }
 
+    // What the island search and the contact walks read of every body come first, on one cache line.
     int32_t m_type;
     uint16_t m_flags;
     int32_t m_islandIndex;
+    p2ContactLink* m_contactList;
+    p2JointLink* m_jointList;
     p2Transform m_xf;
     p2Sweep m_sweep;
     p2Vec2 m_linearVelocity;
@@ -110,8 +113,6 @@ public:
     p2Body* m_next;
     p2Fixture* m_fixtureList;
     int32_t m_fixtureCount;
-    p2JointLink* m_jointList;
-    p2ContactLink* m_contactList;
     float m_mass, m_invMass;
     float m_I, m_invI;
     float m_linearDamping;

@@ -8,6 +8,7 @@
 #include "Runtime/Physics2D/Library/p2GearJoint.h"
 #include "Runtime/Physics2D/Library/p2Island.h"
 #include "Runtime/Physics2D/Library/p2Joint.h"
+#include "Runtime/Physics2D/Library/p2Prefetch.h"
 #include "Runtime/Physics2D/Library/p2TimeOfImpact.h"
 #include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
 
@@ -269,6 +270,8 @@ void p2World::Solve(const p2StepInfo& step) {
                     continue;
                 stack[stackCount++] = other;
                 other->m_flags |= p2Body::e_islandFlag;
+                // Its contacts are walked when it comes off the stack; the first is asked for now.
+                p2PrefetchObject(other->m_contactList);
             }
 
             for (p2JointLink* je = b->m_jointList; je; je = je->next) {
