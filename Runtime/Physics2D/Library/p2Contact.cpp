@@ -4,7 +4,6 @@
 
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2Distance.h"
-#include "Runtime/Physics2D/Library/p2Prefetch.h"
 #include "Runtime/Physics2D/Library/p2ShapeContacts.h"
 #include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
 
@@ -155,11 +154,4 @@ void p2Contact::GetWorldManifold(p2WorldManifold* worldManifold) const {
     const p2Body* bodyB = m_fixtureB->GetBody();
     worldManifold->Initialize(&m_manifold, bodyA->GetTransform(), m_fixtureA->GetShape()->m_radius,
                               bodyB->GetTransform(), m_fixtureB->GetShape()->m_radius);
-}
-
-void p2Contact::PrefetchReach() const {
-    p2PrefetchObject(GetBodyA());
-    p2PrefetchObject(GetBodyB());
-    p2PrefetchObject(m_fixtureA);
-    p2PrefetchObject(m_fixtureB);
 }

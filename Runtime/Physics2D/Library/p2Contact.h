@@ -1,9 +1,10 @@
 #pragma once
 // One pair of fixture children whose fat boxes overlap: manifold, touching state, mixed material.
+#include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2Collision.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
+#include "Runtime/Physics2D/Library/p2Prefetch.h"
 
-class p2Body;
 class p2BlockAllocator;
 class p2Contact;
 class p2ContactListener;
@@ -44,7 +45,20 @@ public:
     void FlagForFiltering() { m_flags |= e_filterFlag; }
     void GetWorldManifold(p2WorldManifold* worldManifold) const;
     // Fetches the bodies and fixtures an update or a solve of the contact reads.
-    void PrefetchReach() const;
+    void PrefetchReach() const {
+        p2PrefetchObject(GetBodyA());
+        p2PrefetchObject(GetBodyB());
+        p2PrefetchObject(m_fixtureA);
+        p2PrefetchObject(m_fixtureB);
+    }
+    // Fetches a link and the flags of its contact, which lie just after the first link or just before
+    // the second, without waiting for the link to be read.
+    static void PrefetchLink(const p2ContactLink* link) {
+        if (link == nullptr)
+            return;
+        const char* bytes = reinterpret_cast<const char*>(link);
+        PrefetchLines(bytes - sizeof(uint64_t), bytes + sizeof(p2ContactLink) + sizeof(uint64_t));
+    }
 
     p2Manifold* GetManifold() { return &m_manifold; }
     const p2Manifold* GetManifold() const { return &m_manifold; }
@@ -62,10 +76,13 @@ public:
     float GetFriction() const { return m_friction; }
     float GetRestitution() const { return m_restitution; }
 
-    uint32_t m_flags;
     p2Contact* m_prev;
     p2Contact* m_next;
     p2ContactLink m_nodeA;
+    // Between the two links, so that a walk of a body's links finds it next to either (PrefetchLink).
+    uint32_t m_flags;
+    // Its place in the continuous-collision pass's queue of impacts (-1 when out of it).
+    int32_t m_toiQueueIndex;
     p2ContactLink m_nodeB;
     p2Fixture* m_fixtureA;
     p2Fixture* m_fixtureB;
@@ -80,8 +97,6 @@ public:
     // The contact's place in the world's list, given when it is made: below every older contact's, as new
     // contacts go in front. The continuous-collision pass orders by it.
     int64_t m_toiOrder;
-    // Its place in the continuous-collision pass's queue of impacts (-1 when out of it).
-    int32_t m_toiQueueIndex;
     float m_friction;
     float m_restitution;
     float m_tangentSpeed;

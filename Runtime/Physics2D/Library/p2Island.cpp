@@ -4,11 +4,15 @@
 #include "Runtime/Physics2D/Library/p2Contact.h"
 #include "Runtime/Physics2D/Library/p2ContactSolver.h"
 #include "Runtime/Physics2D/Library/p2Joint.h"
+#include "Runtime/Physics2D/Library/p2Prefetch.h"
 #include "Runtime/Physics2D/Library/p2SolverTuning.h"
 #include "Runtime/Physics2D/Library/p2StackAllocator.h"
 #include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
 
 namespace { namespace ORVEX_FILE_ID {
+
+// How far ahead the walks of a large island's bodies fetch them: the solve between leaves them cold.
+constexpr int32_t kBodiesAhead = 8;
 
 // Stack block of count elements, sized in 64 bits and refused when it cannot be addressed.
 template <typename T> T* AllocateArray(p2StackAllocator* allocator, int32_t count) {
@@ -81,8 +85,10 @@ void p2Island::IntegratePositions(float h) {
 }
 
 void p2Island::Solve(const p2StepInfo& step, const p2Vec2& gravity, bool allowSleep) {
+    using namespace ORVEX_FILE_ID;
     float h = step.dt;
     for (int32_t i = 0; i < m_bodyCount; ++i) {
+        p2PrefetchAhead(m_bodies, i, m_bodyCount, kBodiesAhead);
         p2Body* b = m_bodies[i];
         p2Vec2 c = b->m_sweep.c;
         float a = b->m_sweep.a;
@@ -146,6 +152,7 @@ void p2Island::Solve(const p2StepInfo& step, const p2Vec2& gravity, bool allowSl
     }
 
     for (int32_t i = 0; i < m_bodyCount; ++i) {
+        p2PrefetchAhead(m_bodies, i, m_bodyCount, kBodiesAhead);
         p2Body* body = m_bodies[i];
         if (body->m_type == p2_staticBody)
             continue;

@@ -8,7 +8,6 @@
 #include "Runtime/Physics2D/Library/p2GearJoint.h"
 #include "Runtime/Physics2D/Library/p2Island.h"
 #include "Runtime/Physics2D/Library/p2Joint.h"
-#include "Runtime/Physics2D/Library/p2Prefetch.h"
 #include "Runtime/Physics2D/Library/p2TimeOfImpact.h"
 #include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
 
@@ -256,6 +255,7 @@ void p2World::Solve(const p2StepInfo& step) {
                 continue; // static bodies do not propagate islands
 
             for (p2ContactLink* ce = b->m_contactList; ce; ce = ce->next) {
+                p2Contact::PrefetchLink(ce->next);
                 p2Contact* contact = ce->contact;
                 if (contact->m_flags & p2Contact::e_islandFlag)
                     continue;
@@ -271,7 +271,7 @@ void p2World::Solve(const p2StepInfo& step) {
                 stack[stackCount++] = other;
                 other->m_flags |= p2Body::e_islandFlag;
                 // Its contacts are walked when it comes off the stack; the first is asked for now.
-                p2PrefetchObject(other->m_contactList);
+                p2Contact::PrefetchLink(other->m_contactList);
             }
 
             for (p2JointLink* je = b->m_jointList; je; je = je->next) {
