@@ -96,7 +96,7 @@ public:
     p2World* GetWorld() const { return m_world; }
     void* GetUserData() const { return m_userData; }
 
-    // What the island search and the contact walks read of every body come first, on one cache line.
+    // What the island search and the contact walks read of every body come first, together.
     int32_t m_type;
     uint16_t m_flags;
     int32_t m_islandIndex;

@@ -72,12 +72,9 @@ void p2ContactManager::Destroy(p2Contact* c) {
 void p2ContactManager::Collide() {
     using namespace ORVEX_FILE_ID;
     p2Contact* c = m_contactList;
-    if (c != nullptr) {
-        p2PrefetchObject(c->m_next);
-        PrefetchReach(c, m_broadPhase);
-    }
     while (c) {
-        // The contact two ahead is fetched, and what the next one reaches.
+        // The contact two ahead is fetched, and what the next one reaches: in a large world they lie
+        // far apart, and an update takes about as long as fetching them.
         if (p2Contact* next = c->m_next) {
             p2PrefetchObject(next->m_next);
             PrefetchReach(next, m_broadPhase);
