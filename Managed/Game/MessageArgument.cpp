@@ -21,7 +21,7 @@ using Game::MessageArgumentKind;
 
 ScriptClass* EngineObjectClass() { return Orvex::Script::ScriptClassOf<OrvexEngine::Object>::Get(); }
 template <class T> ScriptClass* ValueClass() { return ClassOfType<T>(); }
-template <class T> ScriptRef<ScriptObject> Boxed(T value) { return Orvex::Script::BoxValue(ClassOfType<T>(), &value); }
+using Orvex::Script::Box;
 ScriptRef<System::Type> TypeOf(ScriptClass* klass) { return ScriptRef<System::Type>(System::Type::Of(klass)); }
 
 MessageArgumentKind KindOfClass(ScriptClass* klass) {
@@ -97,12 +97,12 @@ ScriptRef<ScriptObject> MessageArgument::ReadMember() {
 ScriptRef<ScriptObject> MessageArgument::GetValue() {
     if (!System::String::IsNullOrEmpty(memberName) && IsLive(memberSource)) return ReadMember();
     switch (kind) {
-        case MessageArgumentKind::Int: return Boxed(intValue);
-        case MessageArgumentKind::Float: return Boxed(floatValue);
+        case MessageArgumentKind::Int: return Box(intValue);
+        case MessageArgumentKind::Float: return Box(floatValue);
         case MessageArgumentKind::String: return stringValue;
         case MessageArgumentKind::ObjectReference: return objectValue;
-        case MessageArgumentKind::Vector3: return Boxed(vector3Value);
-        case MessageArgumentKind::Boolean: return Boxed(boolValue);
+        case MessageArgumentKind::Vector3: return Box(vector3Value);
+        case MessageArgumentKind::Boolean: return Box(boolValue);
         default: return nullptr;
     }
 }

@@ -16,7 +16,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 using Value = ScriptRef<ScriptObject>;
 
-template <class T> Value Boxed(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
+using Orvex::Script::Box;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -29,11 +29,11 @@ void PathTweenStarter::Start() {
     namespace Arg = Tween::Arg;
     const std::initializer_list<Value> items = {
         Value(Arg::waypoints()), Value::FromObject(Tween::NamedObjectRegistry::Find(Name<Names::kPathTweenPathName>()).Object()),
-        Value(Arg::duration()), Boxed<int32_t>(15),
-        Value(Arg::curve()), Boxed(TweenKit::EaseType(14)),
-        Value(Arg::faceAlongPath()), Boxed(true),
-        Value(Arg::faceDuration()), Boxed(0.5),
-        Value(Arg::startDelay()), Boxed(tweenDelay)};
+        Value(Arg::duration()), Box<int32_t>(15),
+        Value(Arg::curve()), Box(TweenKit::EaseType(14)),
+        Value(Arg::faceAlongPath()), Box(true),
+        Value(Arg::faceDuration()), Box(0.5),
+        Value(Arg::startDelay()), Box(tweenDelay)};
     auto pairs = ScriptArrayOf<Value>::Create(static_cast<int32_t>(items.size()));
     int32_t i = 0;
     for (const Value& item : items) pairs->Set(i++, item);

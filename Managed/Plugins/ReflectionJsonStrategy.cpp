@@ -4,6 +4,7 @@
 #include "Managed/Plugins/JsonDictionary.h"
 #include "Managed/Plugins/MemberGetter.h"
 #include "Managed/Plugins/MemberMap.h"
+#include "Managed/OrvexEngine/ValueEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/DateTime.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
@@ -23,11 +24,6 @@ constexpr BindingFlags kInstanceMembers = BindingFlags::Instance | BindingFlags:
 
 // Universal time with seven fraction digits; the two shorter forms are kept for readers.
 constexpr const char* kIso8601Patterns[] = {"yyyy-MM-dd\\THH:mm:ss.FFFFFFF\\Z", "yyyy-MM-dd\\THH:mm:ss\\Z", "yyyy-MM-dd\\THH:mm:ssK"};
-
-template <class T> const T* Unboxed(ScriptObject* value) {
-    const ScriptClass* k = Orvex::Script::ClassOfType<T>();
-    return value->GetClass() == k ? static_cast<const T*>(UnboxAddress(value, k)) : nullptr;
-}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -54,11 +50,11 @@ bool ReflectionJsonStrategy::ConvertKnownType(const Value& value, Value& result)
     result = nullptr;
     ScriptObject* o = value.Object();
     if (!o) return false;
-    if (const auto* time = Unboxed<System::DateTime>(o)) {
+    if (const auto* time = OrvexEngine::BoxedValueOf<System::DateTime>(value)) {
         result = ScriptString::FromUtf8(time->ToUniversalTime().ToString(ToUtf8(Iso8601Format->Get(0))));
         return true;
     }
-    if (const auto* guid = Unboxed<System::Guid>(o)) {
+    if (const auto* guid = OrvexEngine::BoxedValueOf<System::Guid>(value)) {
         result = guid->ToString();
         return true;
     }

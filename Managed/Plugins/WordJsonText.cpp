@@ -35,7 +35,7 @@ int32_t HexValue(int32_t c) {
 
 void AppendUtf8(std::u16string& out, const std::string& text) { out.append(text.begin(), text.end()); }
 
-template <class T> T Unboxed(ScriptObject* value) { return *static_cast<T*>(UnboxAddress(value, value->GetClass())); }
+template <class T> T BoxedValue(ScriptObject* value) { return *static_cast<T*>(UnboxAddress(value, value->GetClass())); }
 
 // Rules 6 to 10 of the writers: a character, a float widened to double, integers, doubles and
 // decimals, and anything else by its text form.
@@ -43,15 +43,15 @@ void WriteScalar(ScriptObject* value, std::u16string& out) {
     const ScriptClass* k = value->GetClass();
     const bool primitive = k->isValueType && !k->isEnum;
     if (primitive && k->kind == ScriptKind::Char) {
-        const char16_t c = Unboxed<char16_t>(value);
+        const char16_t c = BoxedValue<char16_t>(value);
         Text one = ScriptString::FromUtf16(&c, 1);
         Plugins::WordJsonText::WriteString(one.Get(), out);
         return;
     }
     if (primitive) {
         switch (k->kind) {
-            case ScriptKind::R4: AppendUtf8(out, FormatDouble(double(Unboxed<float>(value)), "R")); return;
-            case ScriptKind::R8: AppendUtf8(out, FormatDouble(Unboxed<double>(value), "R")); return;
+            case ScriptKind::R4: AppendUtf8(out, FormatDouble(double(BoxedValue<float>(value)), "R")); return;
+            case ScriptKind::R8: AppendUtf8(out, FormatDouble(BoxedValue<double>(value), "R")); return;
             case ScriptKind::I1: case ScriptKind::U1: case ScriptKind::I2: case ScriptKind::U2:
             case ScriptKind::I4: case ScriptKind::U4: case ScriptKind::I8: case ScriptKind::U8:
                 AppendUtf8(out, FormatScriptValue(value, ""));
@@ -60,7 +60,7 @@ void WriteScalar(ScriptObject* value, std::u16string& out) {
         }
     }
     if (k == Orvex::Script::ClassOfType<System::Decimal>()) {
-        AppendUtf8(out, FormatDouble(Unboxed<System::Decimal>(value).ToDouble(), "R"));
+        AppendUtf8(out, FormatDouble(BoxedValue<System::Decimal>(value).ToDouble(), "R"));
         return;
     }
     Text text = ScriptToString(value);
@@ -245,7 +245,7 @@ void WriteValue(const Value& value, const Shapes& shapes, std::u16string& out, i
     if (!o || depth > kNestingLimit) { out += u"null"; return; }
     const ScriptClass* k = o->GetClass();
     if (k->kind == ScriptKind::String) { WriteString(static_cast<const ScriptString*>(o), out); return; }
-    if (k->kind == ScriptKind::Boolean && k->isValueType) { out += Unboxed<bool>(o) ? u"true" : u"false"; return; }
+    if (k->kind == ScriptKind::Boolean && k->isValueType) { out += BoxedValue<bool>(o) ? u"true" : u"false"; return; }
     if (shapes.isArray(o)) {
         out += u'[';
         bool first = true;

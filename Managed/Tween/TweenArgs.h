@@ -36,6 +36,6 @@ inline ScriptRef<ScriptArrayOf<ScriptRef<ScriptObject>>> PairList(std::initializ
     for (const ScriptRef<ScriptObject>& item : items) list->Set(i++, item);
     return list;
 }
-template <class T> ScriptRef<ScriptObject> Box(const T& value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
+using Orvex::Script::Box;
 
 }  // namespace Tween

@@ -36,10 +36,6 @@ bool HasExactClass(const ScriptRef<ScriptObject>& value, ScriptClass* klass) {
     return value && value->GetClass() == klass;
 }
 
-template <class T> ScriptRef<ScriptObject> Boxed(T value) {
-    return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value);
-}
-
 // An enum key: a value of the enum itself, else its member name in any case; a failed cast or
 // parse warns and gives the fallback.
 template <class E> E ReadEnumKey(const TweenKit::Args& table, ScriptString* key, E fallback, ScriptString* warning) {
@@ -81,9 +77,9 @@ TweenKit::Args TweenKit::CleanArgs(const Args& table) {
     using ORVEX_FILE_ID::HasExactClass;
     for (const System::DictionaryEntry entry : *scratch) {
         if (HasExactClass(entry.Value, Orvex::Script::ClassOfType<int32_t>()))
-            table->set_Item(entry.Key, ORVEX_FILE_ID::Boxed(static_cast<float>(Unbox<int32_t>(entry.Value))));
+            table->set_Item(entry.Key, Orvex::Script::Box(static_cast<float>(Unbox<int32_t>(entry.Value))));
         else if (HasExactClass(entry.Value, Orvex::Script::ClassOfType<double>()))
-            table->set_Item(entry.Key, ORVEX_FILE_ID::Boxed(static_cast<float>(Unbox<double>(entry.Value))));
+            table->set_Item(entry.Key, Orvex::Script::Box(static_cast<float>(Unbox<double>(entry.Value))));
     }
     Args cleaned = New<System::Hashtable>();
     for (const System::DictionaryEntry entry : *table)

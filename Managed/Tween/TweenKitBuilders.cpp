@@ -32,7 +32,6 @@ using OrvexEngine::Vector3;
 using Args = TweenKit::Args;
 using Value = ScriptRef<ScriptObject>;
 
-template <class T> Value Boxed(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
 template <class T> T Read(const Args& table, ScriptString* key) { return Unbox<T>(table->get_Item(key)); }
 bool Has(const Args& table, ScriptString* key) { return table->ContainsKey(key); }
 
@@ -43,7 +42,7 @@ Args Pairs(std::initializer_list<Value> items) {
     return TweenKit::ArgsFromPairs(array);
 }
 Args AmountPairs(const Vector3& amount, float time) {
-    return Pairs({Arg::amount(), Boxed(amount), Arg::duration(), Boxed(time)});
+    return Pairs({Arg::amount(), Box(amount), Arg::duration(), Box(time)});
 }
 
 void LaunchAs(const TweenKit::GameObjectRef& target, const Args& table, ScriptString* kind, ScriptString* variant) {
@@ -53,7 +52,7 @@ void LaunchAs(const TweenKit::GameObjectRef& target, const Args& table, ScriptSt
 }
 
 void DefaultLinear(const Args& table) {
-    if (!Has(table, Arg::curve())) table->set_Item(Arg::curve(), Boxed(TweenKit::EaseType::Linear));
+    if (!Has(table, Arg::curve())) table->set_Item(Arg::curve(), Box(TweenKit::EaseType::Linear));
 }
 
 // The axis keys override the components of a vector.
@@ -76,7 +75,7 @@ Vector3 LocalScale(const ScriptRef<Transform>& t) { return t->get_localScale(); 
 
 // A transform under the key becomes its value now, so the tween does not follow it later.
 template <class Of> void CopyTransform(const Args& table, ScriptString* key, Of of) {
-    if (const ScriptRef<Transform> transform = as_cast<Transform>(table->get_Item(key))) table->set_Item(key, Boxed(of(transform)));
+    if (const ScriptRef<Transform> transform = as_cast<Transform>(table->get_Item(key))) table->set_Item(key, Box(of(transform)));
 }
 
 Vector3 Position(const ScriptRef<Transform>& t, bool local) { return local ? t->get_localPosition() : t->get_position(); }
@@ -114,7 +113,7 @@ void LaunchOnChildren(const TweenKit::GameObjectRef& target, const Args& table,
     const ScriptRef<Transform> transform = target->get_transform();
     for (int32_t i = 0; i < transform->get_childCount(); ++i) {
         const Args copy = New<System::Hashtable>(table);
-        copy->set_Item(Arg::childCopy(), Boxed(true));
+        copy->set_Item(Arg::childCopy(), Box(true));
         builder(transform->GetChild(i)->get_gameObject(), copy);
     }
 }
@@ -155,7 +154,7 @@ void TweenKit::NumericToward(const GameObjectRef& target, const Args& given) {
 
 void TweenKit::TintToward(const GameObjectRef& target, OrvexEngine::Color color, float time) {
     using namespace ORVEX_FILE_ID;
-    TintToward(target, Pairs({Arg::tint(), Boxed(color), Arg::duration(), Boxed(time)}));
+    TintToward(target, Pairs({Arg::tint(), Box(color), Arg::duration(), Box(time)}));
 }
 void TweenKit::TintToward(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -167,7 +166,7 @@ void TweenKit::TintToward(const GameObjectRef& target, const Args& given) {
 
 void TweenKit::TintReturn(const GameObjectRef& target, OrvexEngine::Color color, float time) {
     using namespace ORVEX_FILE_ID;
-    TintReturn(target, Pairs({Arg::tint(), Boxed(color), Arg::duration(), Boxed(time)}));
+    TintReturn(target, Pairs({Arg::tint(), Box(color), Arg::duration(), Box(time)}));
 }
 void TweenKit::TintReturn(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -193,24 +192,24 @@ void TweenKit::TintReturn(const GameObjectRef& target, const Args& given) {
         table->Remove(Arg::opacity());
     }
     WriteHolderColor(target, start);
-    table->set_Item(Arg::tint(), Boxed(current));
+    table->set_Item(Arg::tint(), Box(current));
     LaunchAs(target, table, Arg::tint(), Arg::toValue());
 }
 
 void TweenKit::FadeToward(const GameObjectRef& target, float alpha, float time) {
     using namespace ORVEX_FILE_ID;
-    FadeToward(target, Pairs({Arg::opacity(), Boxed(alpha), Arg::duration(), Boxed(time)}));
+    FadeToward(target, Pairs({Arg::opacity(), Box(alpha), Arg::duration(), Box(time)}));
 }
 void TweenKit::FadeToward(const GameObjectRef& target, const Args& table) { using namespace ORVEX_FILE_ID; TintToward(target, table); }
 void TweenKit::FadeReturn(const GameObjectRef& target, float alpha, float time) {
     using namespace ORVEX_FILE_ID;
-    FadeReturn(target, Pairs({Arg::opacity(), Boxed(alpha), Arg::duration(), Boxed(time)}));
+    FadeReturn(target, Pairs({Arg::opacity(), Box(alpha), Arg::duration(), Box(time)}));
 }
 void TweenKit::FadeReturn(const GameObjectRef& target, const Args& table) { using namespace ORVEX_FILE_ID; TintReturn(target, table); }
 
 void TweenKit::ScreenFadeToward(float amount, float time) {
     using namespace ORVEX_FILE_ID;
-    if (FadeLayerAlive()) ScreenFadeToward(Pairs({Arg::amount(), Boxed(amount), Arg::duration(), Boxed(time)}));
+    if (FadeLayerAlive()) ScreenFadeToward(Pairs({Arg::amount(), Box(amount), Arg::duration(), Box(time)}));
 }
 void TweenKit::ScreenFadeToward(const Args& table) {
     using namespace ORVEX_FILE_ID;
@@ -218,7 +217,7 @@ void TweenKit::ScreenFadeToward(const Args& table) {
 }
 void TweenKit::ScreenFadeReturn(float amount, float time) {
     using namespace ORVEX_FILE_ID;
-    if (FadeLayerAlive()) ScreenFadeReturn(Pairs({Arg::amount(), Boxed(amount), Arg::duration(), Boxed(time)}));
+    if (FadeLayerAlive()) ScreenFadeReturn(Pairs({Arg::amount(), Box(amount), Arg::duration(), Box(time)}));
 }
 void TweenKit::ScreenFadeReturn(const Args& table) {
     using namespace ORVEX_FILE_ID;
@@ -227,7 +226,7 @@ void TweenKit::ScreenFadeReturn(const Args& table) {
 
 void TweenKit::SoundToward(const GameObjectRef& target, float volume, float pitch, float time) {
     using namespace ORVEX_FILE_ID;
-    SoundToward(target, Pairs({Arg::volumeLevel(), Boxed(volume), Arg::pitchLevel(), Boxed(pitch), Arg::duration(), Boxed(time)}));
+    SoundToward(target, Pairs({Arg::volumeLevel(), Box(volume), Arg::pitchLevel(), Box(pitch), Arg::duration(), Box(time)}));
 }
 void TweenKit::SoundToward(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -238,7 +237,7 @@ void TweenKit::SoundToward(const GameObjectRef& target, const Args& given) {
 
 void TweenKit::SoundReturn(const GameObjectRef& target, float volume, float pitch, float time) {
     using namespace ORVEX_FILE_ID;
-    SoundReturn(target, Pairs({Arg::volumeLevel(), Boxed(volume), Arg::pitchLevel(), Boxed(pitch), Arg::duration(), Boxed(time)}));
+    SoundReturn(target, Pairs({Arg::volumeLevel(), Box(volume), Arg::pitchLevel(), Box(pitch), Arg::duration(), Box(time)}));
 }
 void TweenKit::SoundReturn(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -254,15 +253,15 @@ void TweenKit::SoundReturn(const GameObjectRef& target, const Args& given) {
     const float pitch = source->get_pitch();
     if (Has(table, Arg::volumeLevel())) source->set_volume(Read<float>(table, Arg::volumeLevel()));
     if (Has(table, Arg::pitchLevel())) source->set_pitch(Read<float>(table, Arg::pitchLevel()));
-    table->set_Item(Arg::volumeLevel(), Boxed(volume));
-    table->set_Item(Arg::pitchLevel(), Boxed(pitch));
+    table->set_Item(Arg::volumeLevel(), Box(volume));
+    table->set_Item(Arg::pitchLevel(), Box(pitch));
     DefaultLinear(table);
     LaunchAs(target, table, Arg::sound(), Arg::toValue());
 }
 
 void TweenKit::OneShotSound(const GameObjectRef& target, const ScriptRef<OrvexEngine::AudioClip>& clip, float delay) {
     using namespace ORVEX_FILE_ID;
-    OneShotSound(target, Pairs({Arg::clip(), clip, Arg::startDelay(), Boxed(delay)}));
+    OneShotSound(target, Pairs({Arg::clip(), clip, Arg::startDelay(), Box(delay)}));
 }
 void TweenKit::OneShotSound(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -271,7 +270,7 @@ void TweenKit::OneShotSound(const GameObjectRef& target, const Args& given) {
 
 void TweenKit::FaceToward(const GameObjectRef& target, OrvexEngine::Vector3 point, float time) {
     using namespace ORVEX_FILE_ID;
-    FaceToward(target, Pairs({Arg::lookAt(), Boxed(point), Arg::duration(), Boxed(time)}));
+    FaceToward(target, Pairs({Arg::lookAt(), Box(point), Arg::duration(), Box(time)}));
 }
 void TweenKit::FaceToward(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -280,7 +279,7 @@ void TweenKit::FaceToward(const GameObjectRef& target, const Args& given) {
 
 void TweenKit::FaceReturn(const GameObjectRef& target, OrvexEngine::Vector3 point, float time) {
     using namespace ORVEX_FILE_ID;
-    FaceReturn(target, Pairs({Arg::lookAt(), Boxed(point), Arg::duration(), Boxed(time)}));
+    FaceReturn(target, Pairs({Arg::lookAt(), Box(point), Arg::duration(), Box(time)}));
 }
 void TweenKit::FaceReturn(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -301,13 +300,13 @@ void TweenKit::FaceReturn(const GameObjectRef& target, const Args& given) {
         else if (Arg::Is(axis, Arg::axisZ())) kept = Vector3{remembered.x, remembered.y, turned.z};
         transform->set_eulerAngles(kept);
     }
-    table->set_Item(Arg::orientation(), Boxed(remembered));
+    table->set_Item(Arg::orientation(), Box(remembered));
     LaunchAs(target, table, Arg::spin(), Arg::toValue());
 }
 
 void TweenKit::TweenFromTransformArgs(const GameObjectRef& target, OrvexEngine::Vector3 point, float time) {
     using namespace ORVEX_FILE_ID;
-    TweenFromTransformArgs(target, Pairs({Arg::place(), Boxed(point), Arg::duration(), Boxed(time)}));
+    TweenFromTransformArgs(target, Pairs({Arg::place(), Box(point), Arg::duration(), Box(time)}));
 }
 void TweenKit::TweenFromTransformArgs(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -318,7 +317,7 @@ void TweenKit::TweenFromTransformArgs(const GameObjectRef& target, const Args& g
 
 void TweenKit::TranslateReturn(const GameObjectRef& target, OrvexEngine::Vector3 point, float time) {
     using namespace ORVEX_FILE_ID;
-    TranslateReturn(target, Pairs({Arg::place(), Boxed(point), Arg::duration(), Boxed(time)}));
+    TranslateReturn(target, Pairs({Arg::place(), Box(point), Arg::duration(), Box(time)}));
 }
 void TweenKit::TranslateReturn(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -350,7 +349,7 @@ void TweenKit::TranslateReturn(const GameObjectRef& target, const Args& given) {
         const Vector3 start = Has(table, Arg::place()) ? TransformOrVector(table, Arg::place(), &WorldPosition)
                                                        : WithAxes(remembered, table);
         SetPosition(transform, local, start);
-        table->set_Item(Arg::place(), Boxed(remembered));
+        table->set_Item(Arg::place(), Box(remembered));
     }
     LaunchAs(target, table, Arg::translate(), Arg::toValue());
 }
@@ -368,7 +367,7 @@ void TweenKit::TweenWithArgs(const GameObjectRef& target, const Args& given) {
 
 void TweenKit::ResizeToward(const GameObjectRef& target, OrvexEngine::Vector3 scale, float time) {
     using namespace ORVEX_FILE_ID;
-    ResizeToward(target, Pairs({Arg::resize(), Boxed(scale), Arg::duration(), Boxed(time)}));
+    ResizeToward(target, Pairs({Arg::resize(), Box(scale), Arg::duration(), Box(time)}));
 }
 void TweenKit::ResizeToward(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -378,7 +377,7 @@ void TweenKit::ResizeToward(const GameObjectRef& target, const Args& given) {
 }
 void TweenKit::ResizeReturn(const GameObjectRef& target, OrvexEngine::Vector3 scale, float time) {
     using namespace ORVEX_FILE_ID;
-    ResizeReturn(target, Pairs({Arg::resize(), Boxed(scale), Arg::duration(), Boxed(time)}));
+    ResizeReturn(target, Pairs({Arg::resize(), Box(scale), Arg::duration(), Box(time)}));
 }
 void TweenKit::ResizeReturn(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -387,7 +386,7 @@ void TweenKit::ResizeReturn(const GameObjectRef& target, const Args& given) {
     const Vector3 remembered = transform->get_localScale();
     const Vector3 start = Has(table, Arg::resize()) ? TransformOrVector(table, Arg::resize(), &LocalScale) : WithAxes(remembered, table);
     transform->set_localScale(start);
-    table->set_Item(Arg::resize(), Boxed(remembered));
+    table->set_Item(Arg::resize(), Box(remembered));
     LaunchAs(target, table, Arg::resize(), Arg::toValue());
 }
 void TweenKit::ResizeOffset(const GameObjectRef& target, OrvexEngine::Vector3 amount, float time) { using namespace ORVEX_FILE_ID; ResizeOffset(target, AmountPairs(amount, time)); }
@@ -403,7 +402,7 @@ void TweenKit::ResizeRelative(const GameObjectRef& target, const Args& given) {
 
 void TweenKit::SpinToward(const GameObjectRef& target, OrvexEngine::Vector3 angles, float time) {
     using namespace ORVEX_FILE_ID;
-    SpinToward(target, Pairs({Arg::orientation(), Boxed(angles), Arg::duration(), Boxed(time)}));
+    SpinToward(target, Pairs({Arg::orientation(), Box(angles), Arg::duration(), Box(time)}));
 }
 void TweenKit::SpinToward(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -413,7 +412,7 @@ void TweenKit::SpinToward(const GameObjectRef& target, const Args& given) {
 }
 void TweenKit::SpinReturn(const GameObjectRef& target, OrvexEngine::Vector3 angles, float time) {
     using namespace ORVEX_FILE_ID;
-    SpinReturn(target, Pairs({Arg::orientation(), Boxed(angles), Arg::duration(), Boxed(time)}));
+    SpinReturn(target, Pairs({Arg::orientation(), Box(angles), Arg::duration(), Box(time)}));
 }
 void TweenKit::SpinReturn(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
@@ -425,7 +424,7 @@ void TweenKit::SpinReturn(const GameObjectRef& target, const Args& given) {
                                                          : WithAxes(remembered, table);
     if (local) transform->set_localEulerAngles(start);
     else transform->set_eulerAngles(start);
-    table->set_Item(Arg::orientation(), Boxed(remembered));
+    table->set_Item(Arg::orientation(), Box(remembered));
     LaunchAs(target, table, Arg::spin(), Arg::toValue());
 }
 void TweenKit::SpinOffset(const GameObjectRef& target, OrvexEngine::Vector3 amount, float time) { using namespace ORVEX_FILE_ID; SpinOffset(target, AmountPairs(amount, time)); }
@@ -462,7 +461,7 @@ void TweenKit::ImpulsePlace(const GameObjectRef& target, OrvexEngine::Vector3 am
 void TweenKit::ImpulsePlace(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
     const Args table = CleanArgs(given);
-    table->set_Item(Arg::curve(), Boxed(EaseType::ImpulseCurve));
+    table->set_Item(Arg::curve(), Box(EaseType::ImpulseCurve));
     LaunchAs(target, table, Arg::impulse(), Arg::place());
 }
 void TweenKit::ImpulseOrientation(const GameObjectRef& target, OrvexEngine::Vector3 amount, float time) {
@@ -472,14 +471,14 @@ void TweenKit::ImpulseOrientation(const GameObjectRef& target, OrvexEngine::Vect
 void TweenKit::ImpulseOrientation(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
     const Args table = CleanArgs(given);
-    table->set_Item(Arg::curve(), Boxed(EaseType::ImpulseCurve));
+    table->set_Item(Arg::curve(), Box(EaseType::ImpulseCurve));
     LaunchAs(target, table, Arg::impulse(), Arg::orientation());
 }
 void TweenKit::ImpulseResize(const GameObjectRef& target, OrvexEngine::Vector3 amount, float time) { using namespace ORVEX_FILE_ID; ImpulseResize(target, AmountPairs(amount, time)); }
 void TweenKit::ImpulseResize(const GameObjectRef& target, const Args& given) {
     using namespace ORVEX_FILE_ID;
     const Args table = CleanArgs(given);
-    table->set_Item(Arg::curve(), Boxed(EaseType::ImpulseCurve));
+    table->set_Item(Arg::curve(), Box(EaseType::ImpulseCurve));
     LaunchAs(target, table, Arg::impulse(), Arg::resize());
 }
 

@@ -39,7 +39,6 @@ using OrvexEngine::Material;
 using OrvexEngine::Mathf;
 using OrvexEngine::Transform;
 namespace String = System::String;
-namespace F = ORVEX_FILE_ID;
 
 void UILabel::ctor() {
     UIWidget::ctor();
@@ -76,7 +75,7 @@ void UILabel::set_text(const ScriptRef<ScriptString>& value) {
         set_hasChanged(true);
         return;
     }
-    if (F::SameText(text, value)) return;
+    if (ORVEX_FILE_ID::SameText(text, value)) return;
     text = value;
     set_hasChanged(true);
     if (shrinkToFit) MakePixelPerfect();
@@ -139,7 +138,7 @@ void UILabel::set_effectStyle(Effect value) {
 }
 
 void UILabel::set_effectColor(Color value) {
-    if (F::SameColor(effectColor, value)) return;
+    if (ORVEX_FILE_ID::SameColor(effectColor, value)) return;
     effectColor = value;
     if (effectStyle != Effect::None) set_hasChanged(true);
 }
@@ -157,7 +156,7 @@ void UILabel::set_shrinkToFit(bool value) {
 }
 
 bool UILabel::get_hasChanged() {
-    return shouldBeProcessed || !F::SameText(text, lastText) || lineWidth != lastLineWidth ||
+    return shouldBeProcessed || !ORVEX_FILE_ID::SameText(text, lastText) || lineWidth != lastLineWidth ||
            supportEncoding != lastEncoding || maxLineCount != lastMaxLineCount || password != lastPassword ||
            showLastPasswordChar != lastShowLastChar || effectStyle != lastEffect;
 }
@@ -189,7 +188,7 @@ ScriptRef<ScriptString> UILabel::get_processedText() {
 }
 
 ScriptRef<ScriptString> UILabel::MaskedText() {
-    const int32_t count = F::Length(text);
+    const int32_t count = ORVEX_FILE_ID::Length(text);
     if (showLastPasswordChar && count > 0)
         return String::Concat(String::New(kMaskChar, count - 1), String::Substring(text, count - 1));
     return String::New(kMaskChar, count);
@@ -221,7 +220,7 @@ void UILabel::ProcessText() {
         } else if (lineWidth > 0) {
             processedText = font->WrapText(text, lineWidth / scale, shrinkToFit ? 0 : maxLineCount, supportEncoding, symbolStyle);
         } else if (!shrinkToFit && maxLineCount > 0) {
-            processedText = font->WrapText(text, F::kNoWrapWidth, maxLineCount, supportEncoding, symbolStyle);
+            processedText = font->WrapText(text, ORVEX_FILE_ID::kNoWrapWidth, maxLineCount, supportEncoding, symbolStyle);
         } else {
             processedText = text;
         }

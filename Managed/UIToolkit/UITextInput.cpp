@@ -54,7 +54,6 @@ using OrvexEngine::KeyCode;
 using OrvexEngine::TouchScreenKeyboard;
 using OrvexEngine::Vector3;
 namespace String = System::String;
-namespace F = ORVEX_FILE_ID;
 
 void UITextInput::ctor() {
     caret = "|"_s;
@@ -69,7 +68,7 @@ void UITextInput::ctor() {
 
 bool UITextInput::OnMobile() {
     const int32_t platform = int32_t(OrvexEngine::Application::get_platform());
-    return platform == int32_t(OrvexEngine::PlatformCode::IPhonePlayer) || platform == F::kOtherMobilePlatform;
+    return platform == int32_t(OrvexEngine::PlatformCode::IPhonePlayer) || platform == ORVEX_FILE_ID::kOtherMobilePlatform;
 }
 
 bool UITextInput::CanEdit() { return IsAlive(label) && get_enabled() && get_gameObject()->get_activeInHierarchy(); }
@@ -89,7 +88,7 @@ void UITextInput::set_text(const Str& value) {
     label->set_supportEncoding(false);
     label->set_text(isSelected ? String::Concat(shown, caret) : shown);
     label->set_showLastPasswordChar(isSelected);
-    label->set_color(isSelected || !F::SameText(shown, defaultText) ? activeColor : defaultColor);
+    label->set_color(isSelected || !ORVEX_FILE_ID::SameText(shown, defaultText) ? activeColor : defaultColor);
 }
 
 bool UITextInput::get_selected() {
@@ -104,7 +103,7 @@ void UITextInput::set_selected(bool value) {
 // Set up first, so a default text given before the first use is not replaced by the label's.
 void UITextInput::set_defaultText(const Str& value) {
     Init();
-    if (IsAlive(label) && F::SameText(label->get_text(), defaultText)) label->set_text(value);
+    if (IsAlive(label) && ORVEX_FILE_ID::SameText(label->get_text(), defaultText)) label->set_text(value);
     defaultText = value;
 }
 
@@ -129,7 +128,7 @@ void UITextInput::OnSelect(bool isSelected) {
     Init();
     if (!CanEdit()) return;
     if (isSelected) {
-        text = !useLabelTextAtStart && F::SameText(label->get_text(), defaultText) ? Str(String::get_Empty()) : label->get_text();
+        text = !useLabelTextAtStart && ORVEX_FILE_ID::SameText(label->get_text(), defaultText) ? Str(String::get_Empty()) : label->get_text();
         label->set_color(activeColor);
         if (isPassword) label->set_password(true);
         if (OnMobile()) {
@@ -171,17 +170,17 @@ void UITextInput::PlaceComposition() {
 void UITextInput::Update() {
     if (!keyboard) return;
     const Str typed = keyboard->get_text();
-    if (!F::SameText(typed, text)) {
+    if (!ORVEX_FILE_ID::SameText(typed, text)) {
         text = String::get_Empty();
-        const std::u16string units = F::Units(typed);
+        const std::u16string units = ORVEX_FILE_ID::Units(typed);
         std::u16string kept;
         for (char16_t ch : units) {
-            const char16_t accepted = validator ? validator->Invoke(F::FromUnits(kept), ch) : ch;
+            const char16_t accepted = validator ? validator->Invoke(ORVEX_FILE_ID::FromUnits(kept), ch) : ch;
             if (accepted != 0) kept += accepted;
         }
-        text = F::FromUnits(kept);
+        text = ORVEX_FILE_ID::FromUnits(kept);
         UpdateLabel();
-        if (!F::SameText(text, typed)) keyboard->set_text(text);
+        if (!ORVEX_FILE_ID::SameText(text, typed)) keyboard->set_text(text);
         NotifyChanged();
     }
     if (keyboard && keyboard->get_done()) {
@@ -210,7 +209,7 @@ void UITextInput::NotifyChanged() {
 }
 
 void UITextInput::Append(const Str& input) {
-    const std::u16string units = F::Units(input);
+    const std::u16string units = ORVEX_FILE_ID::Units(input);
     for (char16_t ch : units) {
         if (ch == kBackspace) {
             if (!String::IsNullOrEmpty(text)) {
@@ -225,13 +224,13 @@ void UITextInput::Append(const Str& input) {
             }
             const char16_t accepted = Validate(ch);
             if (accepted == 0) continue;
-            if (accepted != u'\r' && accepted != u'\n') text = F::FromUnits(F::Units(text) + accepted);
+            if (accepted != u'\r' && accepted != u'\n') text = ORVEX_FILE_ID::FromUnits(ORVEX_FILE_ID::Units(text) + accepted);
             else if (label->get_multiLine()) text = String::Concat(text, "\n"_s);
             NotifyChanged();
         } else if (ch >= 32) {
             const char16_t accepted = Validate(ch);
             if (accepted == 0) continue;
-            text = F::FromUnits(F::Units(text) + accepted);
+            text = ORVEX_FILE_ID::FromUnits(ORVEX_FILE_ID::Units(text) + accepted);
             NotifyChanged();
         }
     }
@@ -265,9 +264,9 @@ void UITextInput::UpdateLabel() {
         const float width = lineWidth / label->get_cachedTransform()->get_localScale().x;
         if (label->get_maxLineCount() == 1) {
             const Str fit = font->GetEndOfLineThatFits(shown, width, false, UIFont::SymbolStyle::None);
-            if (!F::SameText(fit, shown)) {
+            if (!ORVEX_FILE_ID::SameText(fit, shown)) {
                 shown = fit;
-                label->set_pivot(F::RightOfRow(savedPivot));
+                label->set_pivot(ORVEX_FILE_ID::RightOfRow(savedPivot));
                 ScriptRef<OrvexEngine::Transform> t = label->get_cachedTransform();
                 Vector3 pos = t->get_localPosition();
                 pos.x = savedPositionX + lineWidth;

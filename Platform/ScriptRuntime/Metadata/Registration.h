@@ -153,6 +153,9 @@ template <class T> ScriptClass* ClassOfType() {
     else return GetPrimitiveClass(kind);
 }
 
+// A value boxed in its own class.
+template <class T> ScriptRef<ScriptObject> Box(const T& value) { return BoxValue(ClassOfType<T>(), &value); }
+
 // A typed array's class is the array class of its element's class.
 template <class E> struct ScriptClassOf<ScriptArrayOf<E>> {
     static ScriptClass* Get() {

@@ -63,7 +63,7 @@ protected:
     void Prefab(const char* name, ScriptClass* klass) {
         GameObject& prefab = scene.Make(name);
         scene.Add(prefab, klass);
-        resourceEntries.emplace_back(ToUtf8(DeviceProfile::ResourceSuffix()) + Names::kLayoutPathSeparator + name, PPtr<Object>(&prefab));
+        resourceEntries.emplace_back(ToUtf8(Game::DeviceProfile::ResourceSuffix()) + Names::kLayoutPathSeparator + name, PPtr<Object>(&prefab));
     }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
