@@ -204,16 +204,27 @@ struct LiveEntry {
 // once 2 is added, unsigned.
 inline bool IsLiveKey(int key) { return uint32_t(key - kDeletedKey) > uint32_t(kEmptyKey - kDeletedKey); }
 
-// The live entries of buckets [begin, end) appended at `into` in bucket order, without a branch
-// per bucket (most buckets are empty or erased); answers how many. Room for end - begin + 1.
+// Appends bucket i's entry at `into` + kept, counted only when live: no branch per bucket.
+inline __attribute__((always_inline)) size_t KeepIfLive(const InstanceIDMap::value_type& bucket, LiveEntry* into, size_t kept) {
+    into[kept] = LiveEntry{bucket.first, bucket.second};
+    return kept + (IsLiveKey(bucket.first) ? 1 : 0);
+}
+
+// The live entries of buckets [begin, end) appended at `into` in bucket order; answers how many.
+// Room for end - begin + 1. Four buckets, a cache line, are tested at once and passed by when
+// none is live: after a level's unload nearly all are erased or empty.
 size_t GatherLiveEntriesNoLock(size_t begin, size_t end, LiveEntry* into) {
+    constexpr size_t kLine = 4;
     const InstanceIDMap::value_type* const table = &*s_IDToObject->begin(0);
     size_t kept = 0;
-    for (size_t i = begin; i < end; ++i) {
-        const int key = table[i].first;
-        into[kept] = LiveEntry{key, table[i].second};
-        kept += IsLiveKey(key) ? 1 : 0;
+    size_t i = begin;
+    for (; i + kLine <= end; i += kLine) {
+        const InstanceIDMap::value_type* const line = table + i;
+        if (!(IsLiveKey(line[0].first) | IsLiveKey(line[1].first) | IsLiveKey(line[2].first) | IsLiveKey(line[3].first)))
+            continue;
+        for (size_t k = 0; k < kLine; ++k) kept = KeepIfLive(line[k], into, kept);
     }
+    for (; i < end; ++i) kept = KeepIfLive(table[i], into, kept);
     return kept;
 }
 
