@@ -204,16 +204,18 @@ struct LiveEntry {
 // once 2 is added, unsigned.
 inline bool IsLiveKey(int key) { return uint32_t(key - kDeletedKey) > uint32_t(kEmptyKey - kDeletedKey); }
 
-// Appends bucket i's entry at `into` + kept, counted only when live: no branch per bucket.
-inline __attribute__((always_inline)) size_t KeepIfLive(const InstanceIDMap::value_type& bucket, LiveEntry* into, size_t kept) {
+// Appends the bucket's entry at `into` + kept, counted only when live: no branch per bucket.
+inline __attribute__((always_inline)) size_t KeepIfLive(const InstanceIDMap::value_type& bucket, LiveEntry* into,
+                                                        size_t kept) {
     into[kept] = LiveEntry{bucket.first, bucket.second};
     return kept + (IsLiveKey(bucket.first) ? 1 : 0);
 }
 
 // The live entries of buckets [begin, end) appended at `into` in bucket order; answers how many.
-// Room for end - begin + 1. Four buckets, a cache line, are tested at once and passed by when
-// none is live: after a level's unload nearly all are erased or empty. A walk of the whole table
-// (a purge) asks for the buckets a kilobyte on: the table has gone cold since the unload.
+// Room for end - begin + 1. Four buckets (a cache line of a table in huge pages) are tested at
+// once and passed by when none is live: after a level's unload nearly all are erased or empty.
+// A walk of the whole table (a purge) asks for the buckets a kilobyte on: the table has gone
+// cold since the unload.
 size_t GatherLiveEntriesNoLock(size_t begin, size_t end, LiveEntry* into) {
     constexpr size_t kLine = 4;
     constexpr size_t kAhead = 64;
@@ -223,7 +225,8 @@ size_t GatherLiveEntriesNoLock(size_t begin, size_t end, LiveEntry* into) {
     for (; i + kLine <= end; i += kLine) {
         const InstanceIDMap::value_type* const line = table + i;
         if (i + kAhead < end) __builtin_prefetch(line + kAhead);
-        if (!(IsLiveKey(line[0].first) | IsLiveKey(line[1].first) | IsLiveKey(line[2].first) | IsLiveKey(line[3].first)))
+        if (!(IsLiveKey(line[0].first) | IsLiveKey(line[1].first) | IsLiveKey(line[2].first) |
+              IsLiveKey(line[3].first)))
             continue;
         for (size_t k = 0; k < kLine; ++k) kept = KeepIfLive(line[k], into, kept);
     }
