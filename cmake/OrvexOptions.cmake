@@ -16,9 +16,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# Batched builds; file-local helpers live in namespace { namespace ORVEX_FILE_ID { ... } }.
+# Batched builds; file-local helpers live in namespace { namespace ORVEX_FILE_ID { ... } }. A batch
+# generates the inline and template code its files share once, so large batches build fastest cold.
 set(CMAKE_UNITY_BUILD ON)
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 64)
 set(CMAKE_UNITY_BUILD_UNIQUE_ID ORVEX_FILE_ID)
 
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)

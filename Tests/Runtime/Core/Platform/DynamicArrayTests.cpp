@@ -76,12 +76,13 @@ TEST(DynamicArray, ExternalStorageIsNeverFreedAndGrowingCopiesOut) {
 }
 
 TEST(DynamicArray, AppendingAnElementOfTheArrayWhileFullIsSafe) {
+    const std::string onTheHeap(40, 'x');  // long enough to live on the heap
     dynamic_array<std::string> a;
-    a.push_back(std::string(40, 'x'));  // long enough to live on the heap
+    a.push_back(onTheHeap);
     ASSERT_EQ(a.size(), a.capacity());
     a.push_back(a[0]);
     a.emplace_back(a.back());
-    EXPECT_EQ(Contents(a), (std::vector<std::string>(3, std::string(40, 'x'))));
+    EXPECT_EQ(Contents(a), (std::vector<std::string>(3, onTheHeap)));
 }
 
 TEST(DynamicArray, InsertAndEraseKeepOrderForNonTrivialElements) {
