@@ -17,9 +17,16 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Batched builds; file-local helpers live in namespace { namespace ORVEX_FILE_ID { ... } }. A batch
-# generates the inline and template code its files share once, so large batches build fastest cold.
+# generates the inline and template code its files share once, so large batches build fastest cold:
+# the checked builds, which CI builds cold, take 64 files a batch. The optimised build keeps 16, the
+# code its benchmarks measure: in batches of 64 the inliner's other choices made a level's
+# destruction half again as slow.
 set(CMAKE_UNITY_BUILD ON)
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 64)
+if(ORVEX_BUILD STREQUAL "release")
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+else()
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 64)
+endif()
 set(CMAKE_UNITY_BUILD_UNIQUE_ID ORVEX_FILE_ID)
 
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
