@@ -225,8 +225,8 @@ size_t GatherLiveEntriesNoLock(size_t begin, size_t end, LiveEntry* into) {
     for (; i + kLine <= end; i += kLine) {
         const InstanceIDMap::value_type* const line = table + i;
         if (i + kAhead < end) __builtin_prefetch(line + kAhead);
-        if (!(IsLiveKey(line[0].first) | IsLiveKey(line[1].first) | IsLiveKey(line[2].first) |
-              IsLiveKey(line[3].first)))
+        if ((unsigned(IsLiveKey(line[0].first)) | unsigned(IsLiveKey(line[1].first)) |
+             unsigned(IsLiveKey(line[2].first)) | unsigned(IsLiveKey(line[3].first))) == 0)
             continue;
         for (size_t k = 0; k < kLine; ++k) kept = KeepIfLive(line[k], into, kept);
     }
