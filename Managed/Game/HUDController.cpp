@@ -194,7 +194,7 @@ void HUDController::WireSources(bool subscribe) {
     Toggle(subscribe, &GameFlowController::add_LevelWon, &GameFlowController::remove_LevelWon, self, "OnLevelEnded");
     Toggle(subscribe, &GameFlowController::add_LevelFailed, &GameFlowController::remove_LevelFailed, self, "StartFailureSequence");
     Toggle(subscribe, &VYRN_Gameplay_UIRequest::add_MenuRequested, &VYRN_Gameplay_UIRequest::remove_MenuRequested, self,
-           "SetMenuContext");
+           "OnMenuRequested");
     if (!subscribe) battleController = nullptr;
     Toggle(subscribe, &BuildingManager::add_BlocksRecounted, &BuildingManager::remove_BlocksRecounted, self, "OnBuildingCount");
     Toggle(subscribe, &UI_Gameplay_ResultsScreen::add_ResultsFinished, &UI_Gameplay_ResultsScreen::remove_ResultsFinished, self,
@@ -255,6 +255,17 @@ void HUDController::SetMenuContext(MenuContext next) {
     }
     ApplyMenuContext(next, previous);
     menuContext = next;
+}
+
+// The results screen asks for play when its tally ends, and its clips run on real time, so that
+// may be behind a pause the player opened meanwhile (or the return from the background opened):
+// only the pause menu's Resume ends that pause.
+void HUDController::OnMenuRequested(MenuContext next) {
+    if (next == MenuContext::Playing && menuContext == MenuContext::Paused) {
+        LogLine("HUD: the pause holds until Resume");
+        return;
+    }
+    SetMenuContext(next);
 }
 
 void HUDController::ApplyMenuContext(MenuContext next, MenuContext previous) {
@@ -809,6 +820,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"})
      .method(ORVEX_METHOD(Private, SubscribeAll)).method(ORVEX_METHOD(Private, UnsubscribeAll))
      .method(ORVEX_METHOD(Public, OnLevelStarted)).method(ORVEX_METHOD(Public, SetMenuContext), {"next"})
+     .method(ORVEX_METHOD(Public, OnMenuRequested), {"next"})
      .method(ORVEX_METHOD(Public, ResumeFromPause)).method(ORVEX_METHOD(Public, OnRetryPressed))
      .method(ORVEX_METHOD(Public, OnQuitPressed)).method(ORVEX_METHOD(Public, QuitToMap))
      .method(ORVEX_METHOD(Public, RestartLevel)).method(ORVEX_METHOD(Public, RetryFailedLevel))

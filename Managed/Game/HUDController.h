@@ -117,6 +117,7 @@ public:
 
     void OnLevelStarted();
     void SetMenuContext(MenuContext next);
+    void OnMenuRequested(MenuContext next);
     void ResumeFromPause();
     void OnRetryPressed();
     void OnQuitPressed();

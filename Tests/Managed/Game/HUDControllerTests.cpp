@@ -402,6 +402,27 @@ TEST_F(HUDControllerTest, ContextsShowTheirPanelEnteringBeforeLeavingAndAnEqualR
     }
 }
 
+// The results screen's request for play when its tally ends, which runs on behind a pause, leaves
+// the pause menu open; the menu's Resume, and a request from any other context, still play on.
+TEST_F(HUDControllerTest, ARequestToPlayLeavesThePauseMenuOpenUntilResume) {
+    RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, Context::Paused);
+    TakeLines();
+    RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, Context::Playing);
+    EXPECT_EQ(hud->menuContext, Context::Paused);
+    EXPECT_TRUE(TakeLines().empty());
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_TRUE(TakeLines().empty());
+
+    hud->ResumeFromPause();
+    EXPECT_EQ(hud->menuContext, Context::Playing);
+    EXPECT_EQ(TakeLines(), (Lines{"GameResumed", "pause hidden"}));
+
+    RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, Context::PausedNoPanelA);
+    RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, Context::Playing);
+    EXPECT_EQ(hud->menuContext, Context::Playing);
+    EXPECT_EQ(TakeLines(), (Lines{"GamePaused", "GameResumed"}));
+}
+
 TEST_F(HUDControllerTest, OnlyPlayTakesTheFingers) {
     hud->SetMenuContext(Context::Paused);
     TakeLines();
