@@ -297,6 +297,44 @@ TEST_F(ThreadedLoadingTest, AnObjectAskedForBeyondTheCurrentRunIsReadOnce) {
     }
 }
 
+// A level's objects reach their buckets in load order: by path ID, where none was read ahead of
+// its run; an object asked for from the first run comes after that run's, where it was read.
+// An object integrated on its own before the hand-over is not among them.
+TEST_F(ThreadedLoadingTest, ALevelsBucketsTakeItsObjectsInLoadOrder) {
+    constexpr int kCount = 150;
+    std::vector<int> pathIDs;
+    for (int pathID = 1; pathID <= kCount; ++pathID) pathIDs.push_back(pathID);
+    WriteLevel(pathIDs, kCount - 1);
+    PersistentManager& manager = GetPersistentManager();
+    for (const bool askAhead : {false, true}) {
+        SCOPED_TRACE(askAhead ? "the last object asked for by the first" : "no object asked for");
+        TestAsset::s_LoadingThreadHook = nullptr;
+        if (askAhead)
+            TestAsset::s_LoadingThreadHook = [](TestAsset& asset) {
+                if (std::string(asset.GetName()) == "asset1")
+                    GetPersistentManager().LoadObjectOnLoadingThread(asset.m_Strong.GetInstanceID());
+            };
+        std::vector<int> ids(pathIDs.size(), 0);
+        LoadProgress progress;
+        ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs.data(), ids.data(), kCount, true, progress));
+        m_Registered.insert(m_Registered.end(), ids.begin(), ids.end());
+        ASSERT_NE(manager.GetThreadLoadedObjectAndIntegrate(ids[9]), nullptr);
+        // The first run of a load is 64 objects long.
+        std::vector<std::string> expected;
+        for (int pathID = 1; pathID <= kCount; ++pathID) {
+            if (pathID != 10 && !(askAhead && pathID == kCount)) expected.push_back("asset" + std::to_string(pathID));
+            if (askAhead && pathID == 64) expected.push_back("asset" + std::to_string(kCount));
+        }
+        AwakeFromLoadQueue buckets(kMemDefault);
+        manager.MoveToBuckets(buckets);
+        std::vector<std::string> names;
+        for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(1)) names.push_back(item.object->GetName());
+        EXPECT_EQ(names, expected);
+        buckets.RegisterAll();
+        PersistentManager::AwakeBuckets(buckets);
+    }
+}
+
 // Two loads of a level wait for integration together: each copy's objects are found by their own
 // IDs, whether taken one by one on demand (the first copy) or all at once (the second).
 TEST_F(ThreadedLoadingTest, TwoLevelLoadsWaitingTogetherKeepEachCopysObjects) {
