@@ -45,7 +45,7 @@ public:
     void FlagForFiltering() { m_flags |= e_filterFlag; }
     void GetWorldManifold(p2WorldManifold* worldManifold) const;
     // Fetches the bodies and fixtures an update or a solve of the contact reads.
-    void PrefetchReach() const {
+    __attribute__((always_inline)) void PrefetchReach() const {
         p2PrefetchObject(GetBodyA());
         p2PrefetchObject(GetBodyB());
         p2PrefetchObject(m_fixtureA);
@@ -53,11 +53,11 @@ public:
     }
     // Fetches a link and the flags of its contact, which lie just after the first link or just before
     // the second, without waiting for the link to be read.
-    static void PrefetchLink(const p2ContactLink* link) {
+    __attribute__((always_inline)) static void PrefetchLink(const p2ContactLink* link) {
         if (link == nullptr)
             return;
         const char* bytes = reinterpret_cast<const char*>(link);
-        PrefetchLines(bytes - sizeof(uint64_t), bytes + sizeof(p2ContactLink) + sizeof(uint64_t));
+        p2PrefetchSpan(bytes - sizeof(uint64_t), bytes + sizeof(p2ContactLink) + sizeof(uint64_t));
     }
 
     p2Manifold* GetManifold() { return &m_manifold; }

@@ -29,7 +29,7 @@ void PushNode(p2ContactLink* node, p2ContactLink** head) {
 }
 
 // What the walk reads of a contact before updating it, besides the contact itself.
-void PrefetchReach(const p2Contact* c, const p2BroadPhase& broadPhase) {
+__attribute__((always_inline)) inline void PrefetchReach(const p2Contact* c, const p2BroadPhase& broadPhase) {
     c->PrefetchReach();
     p2PrefetchObject(&broadPhase.GetFatAABB(c->m_proxyIdA));
     p2PrefetchObject(&broadPhase.GetFatAABB(c->m_proxyIdB));
