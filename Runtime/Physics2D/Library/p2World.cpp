@@ -292,14 +292,13 @@ void p2World::Solve(const p2StepInfo& step) {
         island.Solve(step, m_gravity, true);
 
         // A static body may join other islands. A contact or joint is reached only from its non-static
-        // bodies, which stay marked, so unmarking it now keeps it out of later islands all the same.
+        // bodies, which stay marked, so unmarking it now keeps it out of later islands all the same; the
+        // contact solver unmarks the contacts as it reads them.
         for (int32_t i = 0; i < island.m_bodyCount; ++i) {
             p2Body* b = island.m_bodies[i];
             if (b->m_type == p2_staticBody)
                 b->m_flags &= ~p2Body::e_islandFlag;
         }
-        for (int32_t i = 0; i < island.m_contactCount; ++i)
-            island.m_contacts[i]->m_flags &= ~p2Contact::e_islandFlag;
         for (int32_t i = 0; i < island.m_jointCount; ++i)
             island.m_joints[i]->m_islandFlag = false;
     }
