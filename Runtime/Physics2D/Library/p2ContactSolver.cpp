@@ -27,7 +27,8 @@ constexpr float kMaxConditionNumber = 1000.0f;
 // How far ahead the walks of the island's contacts fetch them: an island's contacts lie apart in memory.
 constexpr int32_t kContactsAhead = 8;
 
-__attribute__((always_inline)) inline void PrefetchManifoldAhead(p2Contact* const* contacts, int32_t index, int32_t count) {
+__attribute__((always_inline)) inline void PrefetchManifoldAhead(p2Contact* const* contacts, int32_t index,
+                                                                 int32_t count) {
     if (index + kContactsAhead < count)
         p2PrefetchObject(contacts[index + kContactsAhead]->GetManifold());
 }

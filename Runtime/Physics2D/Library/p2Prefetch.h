@@ -9,8 +9,8 @@
 // Every cache line that [begin, end) touches, whatever the span's alignment.
 __attribute__((always_inline)) inline void p2PrefetchSpan(const void* begin, const void* end) {
     constexpr uintptr_t kLineBytes = 64;
-    for (uintptr_t line = reinterpret_cast<uintptr_t>(begin) & ~(kLineBytes - 1); line < reinterpret_cast<uintptr_t>(end);
-         line += kLineBytes)
+    const uintptr_t endAddress = reinterpret_cast<uintptr_t>(end);
+    for (uintptr_t line = reinterpret_cast<uintptr_t>(begin) & ~(kLineBytes - 1); line < endAddress; line += kLineBytes)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
