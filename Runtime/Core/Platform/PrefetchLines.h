@@ -2,10 +2,12 @@
 #pragma once
 #include <cstdint>
 
-// Every cache line that [begin, end) touches, whatever the span's alignment.
-inline void PrefetchLines(const void* begin, const void* end) {
+// Every cache line that [begin, end) touches, whatever the span's alignment. Inline by force: a
+// function that only asks for lines has no effect the optimiser must keep, so a call of one that
+// is not inlined is dropped, and with it the requests.
+__attribute__((always_inline)) inline void PrefetchLines(const void* begin, const void* end) {
     constexpr uintptr_t kLineBytes = 64;
-    for (uintptr_t line = reinterpret_cast<uintptr_t>(begin) & ~(kLineBytes - 1); line < reinterpret_cast<uintptr_t>(end);
-         line += kLineBytes)
+    const uintptr_t endAddress = reinterpret_cast<uintptr_t>(end);
+    for (uintptr_t line = reinterpret_cast<uintptr_t>(begin) & ~(kLineBytes - 1); line < endAddress; line += kLineBytes)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }

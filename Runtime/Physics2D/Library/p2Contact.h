@@ -57,7 +57,7 @@ public:
         if (link == nullptr)
             return;
         const char* bytes = reinterpret_cast<const char*>(link);
-        p2PrefetchSpan(bytes - sizeof(uint64_t), bytes + sizeof(p2ContactLink) + sizeof(uint64_t));
+        PrefetchLines(bytes - sizeof(uint64_t), bytes + sizeof(p2ContactLink) + sizeof(uint64_t));
     }
 
     p2Manifold* GetManifold() { return &m_manifold; }
