@@ -309,7 +309,10 @@ Object* PersistentManager::LoadObject(int instanceID) {
     Object* existing = mainThread ? Object::IDToPointerNoLock(instanceID) : Object::IDToPointer(instanceID);
     if (existing != nullptr) return existing;
     Object* object = nullptr;
-    ReadIntoObject(identifier, instanceID, object);
+    {
+        const ObjectPool::HeldRunScope poolRuns(m_OnDemandRuns);
+        ReadIntoObject(identifier, instanceID, object);
+    }
     if (object != nullptr) FinishReadObject(*object, kAwakeFromRead);
     return object;
 }

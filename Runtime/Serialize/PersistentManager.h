@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Platform/Mutex.h"
@@ -228,6 +229,9 @@ private:
     size_t m_EntryTableCount = 0;
     google::dense_hash_set<int> m_BeingLoaded;
     MemoryPool* m_EntryPool = nullptr;
+    // The pool runs objects read on demand come from, kept from one read to the next; used
+    // under the main lock only.
+    ObjectPool::RunSet m_OnDemandRuns;
 };
 
 // Makes the path-name manager the global instance and installs it for the object model.

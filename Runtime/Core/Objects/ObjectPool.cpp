@@ -137,7 +137,7 @@ ObjectPool::Bubble& ObjectPool::BubbleOf(void* object) {
     return **reinterpret_cast<Bubble**>(static_cast<char*>(object) - kHeaderSize);
 }
 
-void* ObjectPool::AllocateLocked(RunScope::Run* run, const RTTI& record) {
+void* ObjectPool::AllocateLocked(RunSet::Run* run, const RTTI& record) {
     using namespace ORVEX_FILE_ID;
     LightweightMutex::AutoLock lock(m_Mutex);
     Bubble* bubble = m_WithRoom != nullptr ? m_WithRoom : AddBubble();
@@ -151,7 +151,7 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run, const RTTI& record) {
         // one, counted live at once.
         const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
         block = BlockAt(*bubble, bubble->used);
-        *run = RunScope::Run{this, {m_ClassID, m_Label}, bubble, block + m_BlockSize,
+        *run = RunSet::Run{this, {m_ClassID, m_Label}, bubble, block + m_BlockSize,
                              BlockAt(*bubble, bubble->used + taken), m_BlockSize,
                              ORVEX_FILE_ID::ObjectFlagsFor(bubble->inHeapBlock, m_ClassID, m_Label), &record,
                              run->following};
@@ -166,19 +166,19 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run, const RTTI& record) {
 
 ObjectPool::Block ObjectPool::AllocateForClass(const RTTI& record, MemoryLabel label) {
     const size_t objectSize = size_t(record.size);
-    RunScope* scope = s_CurrentRunScope;
-    RunScope::Run* run = scope != nullptr ? scope->SearchRun(record.classID, label) : nullptr;
+    RunSet* runs = s_CurrentRuns;
+    RunSet::Run* run = runs != nullptr ? runs->SearchRun(record.classID, label) : nullptr;
     // A run used up still names its pool, and its slot takes the next run.
     ObjectPool& pool =
         run != nullptr && run->pool != nullptr ? *run->pool : ForClass(record.classID, objectSize, label);
-    if (scope != nullptr && (run == nullptr || run->pool == nullptr)) run = &scope->SlotFor(pool);
+    if (runs != nullptr && (run == nullptr || run->pool == nullptr)) run = &runs->SlotFor(pool);
     void* memory = run != nullptr && run->next != run->end ? HandOutFromRun(*run) : pool.AllocateLocked(run, record);
     return Block{memory,
                  ORVEX_FILE_ID::ObjectFlagsFor(memory != nullptr && BubbleOf(memory).inHeapBlock, record.classID, label),
                  &record};
 }
 
-void ObjectPool::ReturnRun(RunScope::Run& run) {
+void ObjectPool::ReturnRun(RunSet::Run& run) {
     LightweightMutex::AutoLock lock(m_Mutex);
     Bubble& bubble = *run.bubble;
     const size_t next = IndexOf(bubble, run.next);
@@ -229,18 +229,16 @@ void ObjectPool::Settle(Bubble& bubble) {
     }
 }
 
-ObjectPool::RunScope::RunScope() : m_Previous(s_CurrentRunScope) {
+ObjectPool::RunSet::RunSet() {
     for (size_t i = 0; i < kRunCount; ++i) m_Runs[i].following = &m_Runs[(i + 1) % kRunCount];
-    s_CurrentRunScope = this;
 }
 
-ObjectPool::RunScope::~RunScope() {
-    s_CurrentRunScope = m_Previous;
+ObjectPool::RunSet::~RunSet() {
     for (Run& run : m_Runs)
         if (run.pool != nullptr && run.next != run.end) run.pool->ReturnRun(run);
 }
 
-ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
+ObjectPool::RunSet::Run& ObjectPool::RunSet::SlotFor(ObjectPool& pool) {
     Run* slot = nullptr;
     for (Run& run : m_Runs) {
         if (run.pool != &pool) continue;
@@ -257,7 +255,7 @@ ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
     return *slot;
 }
 
-ObjectPool::RunScope::Run* ObjectPool::RunScope::SearchRun(int classID, MemoryLabel label) {
+ObjectPool::RunSet::Run* ObjectPool::RunSet::SearchRun(int classID, MemoryLabel label) {
     for (Run& run : m_Runs)
         if (run.Serves(classID, label)) return &run;
     return nullptr;

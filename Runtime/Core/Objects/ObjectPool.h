@@ -21,15 +21,15 @@ public:
     // each object starts 16-byte aligned, its header in the 8 bytes before it.
     static constexpr size_t kHeaderSize = sizeof(void*);
 
-    // While a scope lives on a thread, the blocks that thread takes from a pool come from runs
-    // of fresh blocks reserved under one hold of the pool's lock; the blocks a run has left go
-    // back to their bubble when the scope ends. Loads open one around their reads.
-    class RunScope {
+    // Runs of fresh blocks, each reserved under one hold of its pool's lock, for the pools a
+    // thread takes blocks from while a scope has the set open; the blocks the runs have left go
+    // back to their bubbles when the set ends. Used by one thread at a time.
+    class RunSet {
     public:
-        RunScope();
-        ~RunScope();
-        RunScope(const RunScope&) = delete;
-        RunScope& operator=(const RunScope&) = delete;
+        RunSet();
+        ~RunSet();
+        RunSet(const RunSet&) = delete;
+        RunSet& operator=(const RunSet&) = delete;
 
     private:
         friend class ObjectPool;
@@ -79,7 +79,32 @@ public:
         Run m_Runs[kRunCount];
         size_t m_NextRun = 0;
         Run* m_Expected = m_Runs;
-        RunScope* m_Previous;
+    };
+
+    // While a scope lives on a thread, the blocks that thread takes from a pool come from the
+    // runs of a set its owner keeps beyond the scope: a caller producing one object a call (a read
+    // on demand) takes a pool's lock once a run rather than once an object.
+    class HeldRunScope {
+    public:
+        explicit HeldRunScope(RunSet& runs) : m_Previous(Open(runs)) {}
+        ~HeldRunScope() { s_CurrentRuns = m_Previous; }
+        HeldRunScope(const HeldRunScope&) = delete;
+        HeldRunScope& operator=(const HeldRunScope&) = delete;
+
+    private:
+        RunSet* m_Previous;
+    };
+    // The same with a set of the scope's own, which ends with it. Loads open one around their reads.
+    class RunScope {
+    public:
+        RunScope() = default;
+        RunScope(const RunScope&) = delete;
+        RunScope& operator=(const RunScope&) = delete;
+
+    private:
+        // Opened after the set is made, closed before it ends.
+        RunSet m_Runs;
+        HeldRunScope m_Open{m_Runs};
     };
 
     // An object's memory, and the whole flags word an object built there starts with: its class-ID
@@ -98,8 +123,8 @@ public:
     // finding the pool or the class's record; memory null when no open run has one left, and
     // AllocateForClass then serves. Inline: a load takes a block per object.
     static Block TakeFromOpenRun(int classID, MemoryLabel label) {
-        if (RunScope* scope = s_CurrentRunScope) {
-            RunScope::Run* run = scope->FindRun(classID, label);
+        if (RunSet* runs = s_CurrentRuns) {
+            RunSet::Run* run = runs->FindRun(classID, label);
             if (run != nullptr && run->next != run->end)
                 return Block{HandOutFromRun(*run), run->objectFlags, run->record};
         }
@@ -130,7 +155,7 @@ private:
         return block + kHeaderSize;
     }
     // The run's next block, handed out.
-    static void* HandOutFromRun(RunScope::Run& run) {
+    static void* HandOutFromRun(RunSet::Run& run) {
         char* block = run.next;
         run.next += run.blockSize;
         return HandOut(*run.bubble, block);
@@ -138,17 +163,23 @@ private:
     // An object's memory, under the lock; null when no bubble can be had (already reported).
     // `run` is this pool's slot of the thread's scope, with no blocks left, or null outside a
     // scope; a run it takes is for the record's objects.
-    void* AllocateLocked(RunScope::Run* run, const RTTI& record);
+    void* AllocateLocked(RunSet::Run* run, const RTTI& record);
     // The bubble of an object's memory handed out, from the block's header.
     static Bubble& BubbleOf(void* object);
     char* BlockAt(Bubble& bubble, size_t index) const;
     size_t IndexOf(Bubble& bubble, const char* block) const;
     // The blocks of the run not handed out go back to its bubble.
-    void ReturnRun(RunScope::Run& run);
+    void ReturnRun(RunSet::Run& run);
 
-    // The innermost run scope of this thread. The engine library is loaded with the program, so
-    // its thread-locals can take the static model.
-    __attribute__((tls_model("initial-exec"))) static inline thread_local RunScope* s_CurrentRunScope = nullptr;
+    // The run set of this thread's innermost scope. The engine library is loaded with the
+    // program, so its thread-locals can take the static model.
+    __attribute__((tls_model("initial-exec"))) static inline thread_local RunSet* s_CurrentRuns = nullptr;
+    // Makes `runs` the thread's current set; answers the one before.
+    static RunSet* Open(RunSet& runs) {
+        RunSet* previous = s_CurrentRuns;
+        s_CurrentRuns = &runs;
+        return previous;
+    }
 
     // Never taken twice by one thread: a cheap lock serves every allocation that has no run.
     LightweightMutex m_Mutex;

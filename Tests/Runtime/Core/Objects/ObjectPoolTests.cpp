@@ -189,6 +189,49 @@ TEST(ObjectPool, RunsReservedInsideAScopeGoBackWhenItEnds) {
     EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
 }
 
+// A set kept beyond its scopes serves one run across them: objects produced a scope at a time lie
+// block after block, a scope of its own inside one takes a run of its own, blocks taken between
+// the scopes lie past the run, and what the run has left goes back only when the set ends.
+TEST(ObjectPool, HeldRunsServeScopeAfterScopeAndGoBackWhenTheSetEnds) {
+    const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
+    ASSERT_NE(rtti, nullptr);
+    ObjectPool& pool = ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemBaseObject);
+    const size_t bubblesBefore = pool.GetBubbleCount();
+    const size_t bytesBefore = AllocatedUnder(kMemBaseObject);
+    const auto produce = [] { return Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault); };
+    {
+        ObjectPool::RunSet held;
+        std::vector<Object*> fromRun;
+        for (int i = 0; i < 3; ++i) {
+            const ObjectPool::HeldRunScope scope(held);
+            fromRun.push_back(produce());
+        }
+        Object* between = produce();
+        Object* inner = nullptr;
+        {
+            const ObjectPool::HeldRunScope scope(held);
+            {
+                const ObjectPool::RunScope own;
+                inner = produce();
+            }
+            fromRun.push_back(produce());
+        }
+        ASSERT_NE(between, nullptr);
+        ASSERT_NE(inner, nullptr);
+        const auto at = [&](size_t i) { return reinterpret_cast<char*>(fromRun[i]); };
+        const ptrdiff_t stride = at(1) - at(0);
+        EXPECT_GE(size_t(stride), size_t(rtti->size) + ObjectPool::kHeaderSize);
+        for (size_t i = 1; i < fromRun.size(); ++i) EXPECT_EQ(at(i), at(i - 1) + stride) << i;
+        EXPECT_NE(reinterpret_cast<char*>(between), at(3));
+        EXPECT_NE(reinterpret_cast<char*>(inner), at(3));
+        for (Object* object : fromRun) Object::DestroySingleObject(object);
+        Object::DestroySingleObject(between);
+        Object::DestroySingleObject(inner);
+    }
+    EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
+    EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore);
+}
+
 // Inside one scope, classes of several sizes taken in turn, more of them than a scope keeps runs
 // for, each get objects of their own class built in blocks of their own pool (the heap's for a
 // class whose factory allocates otherwise), and every block goes back once they are gone.
