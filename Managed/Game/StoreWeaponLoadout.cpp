@@ -183,8 +183,12 @@ void StoreWeaponLoadout::BuildSlots(int32_t owned, bool canBuyMore) {
         if (canBuyMore && position == missing - 1) AddUnlockSlot();
         else AddWeaponSlot();
     }
+    FitRow(wanted);
+}
+
+void StoreWeaponLoadout::FitRow(int32_t count) {
     if (!IsLive(background)) return;
-    const float width = wanted * slotWidth + 2.0f * margin + (wanted - 1) * spacing;
+    const float width = count * slotWidth + 2.0f * margin + (count - 1) * spacing;
     ScriptRef<OrvexEngine::Transform> backgroundTransform = background->get_transform();
     const Vector3 scale = backgroundTransform->get_localScale();
     ScriptRef<UIToolkit::TweenScale> tween =
@@ -229,7 +233,14 @@ void StoreWeaponLoadout::OnUnlockClicked(const ScriptRef<StoreWeaponSlot_Unlock>
     const bool canBuyMore = progress->get_SlotCount() < ProgressManager::maxSlotCount;
     LogLine(std::string("StoreWeaponLoadout: slot bought; ") + (canBuyMore ? "more to buy" : "all bought"));
     AddWeaponSlot();
-    Layout(IsLive(background) ? background->get_transform()->get_localScale().x : 0.0f);
+    if (!canBuyMore) {
+        Layout(IsLive(background) ? background->get_transform()->get_localScale().x : 0.0f);
+        return;
+    }
+    // The next slot is on offer at once: without its unlock slot the player would have to leave
+    // the store and come back to buy it.
+    AddUnlockSlot();
+    FitRow(slots->get_Count());
 }
 
 void StoreWeaponLoadout::OnWeaponSlotClicked(const ScriptRef<StoreWeaponSlot_Weapon>& slot) {

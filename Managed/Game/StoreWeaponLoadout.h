@@ -1,6 +1,7 @@
 // The store's loadout row: one weapon slot per owned slot with the equipped weapon's model, and
-// while more slots can be bought an unlock slot at the end that buys the next one. The row is
-// built when the loadout view opens and centred under a background of its width.
+// while more slots can be bought an unlock slot at the end that buys the next one (a bought slot's
+// successor is offered at once). The row is built when the loadout view opens and centred under a
+// background of its width.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
@@ -57,6 +58,8 @@ private:
     ScriptRef<StoreWeaponSlot_Unlock> AddUnlockSlot();
     void PlaceInRow(const ScriptRef<StoreWeaponSlot>& slot);
     void FillSlots();
+    // Tweens the background to the width of count slots and lays the row out for it.
+    void FitRow(int32_t count);
     void Layout(float width);
     void ToggleOpenedSubscriptions(bool subscribe);
     void DestroySlots();

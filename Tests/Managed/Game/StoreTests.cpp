@@ -490,6 +490,39 @@ TEST_F(StoreLoadoutTest, BuyingASlotSwapsTheUnlockSlotForAWeaponSlotAndAnUnaffor
     EXPECT_EQ(RowChildren(), 3);
 }
 
+TEST_F(StoreLoadoutTest, ABoughtSlotWithMoreToBuyOffersTheNextAtOnceInARowWidenedForIt) {
+    ProgressManager::Instance()->SetSlotCount(1);
+    Open();
+    ScriptRef<StoreWeaponSlot_Unlock> unlock = as_cast<StoreWeaponSlot_Unlock>(loadout->slots->get_Item(1));
+    ASSERT_TRUE(unlock);
+    LevelManager::set_Coins(unlock->price + 400);
+    {
+        OrvexTest::LogCapture quiet;
+        unlock->OnClick();
+        scene.RunFrame();
+    }
+    ASSERT_EQ(ProgressManager::Instance()->get_SlotCount(), 2);
+    ASSERT_EQ(loadout->slots->get_Count(), 3);
+    EXPECT_EQ(Count(StoreWeaponSlot_Weapon::StaticClass()), 2);
+    ScriptRef<StoreWeaponSlot_Unlock> next = as_cast<StoreWeaponSlot_Unlock>(loadout->slots->get_Item(2));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->price, 400);
+    EXPECT_FLOAT_EQ(loadout->row->get_transform()->get_localPosition().x, -110.0f);
+    EXPECT_FLOAT_EQ(next->get_transform()->get_localPosition().x, 220.0f);
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(loadout->background->get_transform()->get_localScale().x, 360.0f);
+    {
+        OrvexTest::LogCapture quiet;
+        next->OnClick();
+        scene.RunFrame();
+    }
+    EXPECT_EQ(ProgressManager::Instance()->get_SlotCount(), 3);
+    EXPECT_EQ(LevelManager::get_Coins(), 0);
+    EXPECT_EQ(Count(StoreWeaponSlot_Weapon::StaticClass()), 3);
+    EXPECT_EQ(Count(StoreWeaponSlot_Unlock::StaticClass()), 0);
+    EXPECT_EQ(RowChildren(), 3);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace { namespace ORVEX_FILE_ID {
