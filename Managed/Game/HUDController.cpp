@@ -164,9 +164,12 @@ void HUDController::OnEnable() { SubscribeAll(); }
 
 // A battle left for the background comes back paused, under the pause menu. While the loading
 // scene still closes over it, the battle has not begun for the player, and the closing waits on
-// game time, which a pause would stop with the loading scene over the menu.
+// game time, which a pause would stop with the loading scene over the menu. A won level's panel
+// opens without leaving play, and a pause menu would open over it, in its place.
 void HUDController::OnApplicationPause(bool paused) {
-    if (paused && menuContext == MenuContext::Playing && !LoadingScreen::IsLoading) SetMenuContext(MenuContext::Paused);
+    if (!paused || menuContext != MenuContext::Playing || LoadingScreen::IsLoading) return;
+    if (IsLive(levelCompletePanel) && levelCompletePanel->get_gameObject()->get_activeSelf()) return;
+    SetMenuContext(MenuContext::Paused);
 }
 
 void HUDController::OnDisable() { UnsubscribeAll(); }

@@ -26,6 +26,7 @@
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/TutorialState.h"
 #include "Managed/Game/UI_Gameplay_HintPopup.h"
+#include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
 #include "Managed/Game/UI_Gameplay_PauseMenu.h"
@@ -495,6 +496,26 @@ TEST_F(HUDControllerTest, LeavingForTheBackgroundDuringPlayPausesUnderThePauseMe
         EXPECT_EQ(hud->menuContext, c.after) << static_cast<int>(c.before) << " " << paused;
         EXPECT_EQ(TakeLines(), c.heard) << static_cast<int>(c.before) << " " << paused;
     }
+}
+
+// A won level's panel opens while the context stays in play: leaving for the background there
+// opens no pause menu over it.
+TEST_F(HUDControllerTest, LeavingForTheBackgroundWithTheLevelCompletePanelOpenPausesNothing) {
+    hud->levelCompletePanel = Panel<UI_Gameplay_LevelCompletePanel>("complete");
+    ASSERT_EQ(hud->menuContext, Context::Playing);
+    TakeLines();
+    const bool paused = true;
+    hud->get_gameObject()->SendMessage("OnApplicationPause"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &paused),
+                                       OrvexEngine::SendMessageOptions::RequireReceiver);
+    EXPECT_EQ(hud->menuContext, Context::Playing);
+    EXPECT_FALSE(hud->pausePanel->get_gameObject()->get_activeSelf());
+    EXPECT_TRUE(TakeLines().empty());
+    hud->levelCompletePanel->get_gameObject()->SetActive(false);
+    TakeLines();
+    hud->get_gameObject()->SendMessage("OnApplicationPause"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &paused),
+                                       OrvexEngine::SendMessageOptions::RequireReceiver);
+    EXPECT_EQ(hud->menuContext, Context::Paused);
+    EXPECT_EQ(TakeLines(), (Lines{"GamePaused", "pause shown"}));
 }
 
 TEST_F(HUDControllerTest, AFailedLevelShowsTheRetryPanelOneAndAHalfSecondsLaterWithTheFailureTrack) {
