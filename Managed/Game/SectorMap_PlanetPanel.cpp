@@ -28,6 +28,7 @@
 #include "Managed/OrvexEngine/Resources.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/ClassLibrary/NumberText.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
@@ -153,6 +154,9 @@ void SectorMap_PlanetPanel::BuildWeaponIndex() {
         }
         ScriptRef<GameObject> preview = as_cast<GameObject>(OrvexEngine::Object::Instantiate(
             ScriptRef<OrvexEngine::Object>(prefab), OrvexEngine::Vector3::get_zero(), OrvexEngine::Quaternion::get_identity()));
+        // A preview sits in a slot of the panel and draws with the panel's camera, which sees the
+        // panel's layer alone; the models' own layer would leave every slot looking empty.
+        UIToolkit::UITools::SetLayer(preview, get_gameObject()->get_layer());
         preview->SetActive(false);
         weaponPreviews->set_Item(weapon->id, preview);
     }

@@ -41,6 +41,12 @@ constexpr float kShakeTime = 0.25f;
 constexpr float kSlotSpacing = 150;
 constexpr float kWeaponSpacing = 170;
 const Vector2f kSlotSize(124, 124);
+// A slot puts a weapon's preview one unit along x and y and a thousand towards the camera from its
+// holder, at scale one: the holder makes a unit this many pixels, sets the preview's corner offset
+// back to the slot's middle, and shrinks depth so that the preview lies halfway between the slot's
+// frame and the interface camera (a thousand pixels in front of the panels), not on the camera.
+constexpr float kPreviewScale = 55.0f;
+constexpr float kPreviewDepthScale = 0.5f;
 const Vector2f kButtonSize(200, 70);
 const Vector2f kWeaponSize(150, 80);
 // The panel shows at less than its full size: its texts take this height to stay legible on the
@@ -108,6 +114,8 @@ ScriptRef<Game::UI_RewardSlot> AddSlot(UIPrefabBuild& ui, GameObject& slots, Gam
     if (!look->amountLabel || !ui.Sprite(*amount, "Coin", Names::kSpriteDisc, Vector2f(0, 18), Vector2f(40, 40), 3, Look::kGold) ||
         !ui.Sprite(*locked, "Lock", Names::kSpriteWhite, Vector2f(0, 0), Vector2f(60, 60), 3, Look::kDim))
         return nullptr;
+    held->GetTransformPtr()->SetLocalPosition(Vector3f(-kPreviewScale, -kPreviewScale, 0));
+    held->GetTransformPtr()->SetLocalScale(Vector3f(kPreviewScale, kPreviewScale, kPreviewDepthScale));
     look->emptyObject = ObjectHandle(*held);
     look->amountObject = ObjectHandle(*amount);
     look->lockedObject = ObjectHandle(*locked);

@@ -21,8 +21,10 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/OrvexEngine/Resources.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
@@ -157,6 +159,28 @@ TEST_F(PlanetPanelTest, TheSlotsShowTheEquippedWeaponThenEmptyOwnedSlotsThenOneP
     EXPECT_EQ(Slot(1)->state, kPriceState);
     EXPECT_EQ(ToUtf8(Slot(1)->amountLabel->get_text()), "200");
     EXPECT_EQ(Slot(2)->state, kLockedState);
+}
+
+// The models' prefabs keep a layer of their own, which the panel's camera does not draw.
+TEST_F(PlanetPanelTest, TheWeaponPreviewsTakeThePanelsLayerDownToTheirParts) {
+    constexpr int32_t kModelLayer = 3;
+    for (const auto& entry : resourceEntries) {
+        if (!entry.first.starts_with("weapons/")) continue;
+        ScriptRef<OrvexEngine::GameObject> prefab =
+            as_cast<OrvexEngine::GameObject>(OrvexEngine::Resources::Load(Text(entry.first)));
+        ASSERT_TRUE(IsLive(prefab)) << entry.first;
+        New<OrvexEngine::GameObject>("barrel"_s)->get_transform()->set_parent(prefab->get_transform());
+        UIToolkit::UITools::SetLayer(prefab, kModelLayer);
+    }
+    Build(1);
+    const int32_t panelLayer = panel->get_gameObject()->get_layer();
+    ASSERT_NE(panelLayer, kModelLayer);
+    ASSERT_EQ(panel->weaponPreviews->get_Count(), 2);
+    for (const auto& entry : *panel->weaponPreviews) {
+        EXPECT_EQ(entry.Value->get_layer(), panelLayer) << ToUtf8(entry.Key);
+        ASSERT_EQ(entry.Value->get_transform()->get_childCount(), 1);
+        EXPECT_EQ(entry.Value->get_transform()->GetChild(0)->get_gameObject()->get_layer(), panelLayer) << ToUtf8(entry.Key);
+    }
 }
 
 TEST_F(PlanetPanelTest, EquippingAWeaponHeldInTheFirstSlotIntoTheThirdEmptiesTheFirst) {
