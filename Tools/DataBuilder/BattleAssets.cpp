@@ -69,17 +69,6 @@ constexpr float kRimPower = 3.0f;
 // Times the ground repeats around the planet and from pole to pole: half the circle, square tiles.
 const Vector2f kGroundTiling(8.0f, 4.0f);
 
-// A material of `shader` with `colour` in `colourProperty`; null when the shader is.
-Material* MakeMaterial(BuildObjects& objects, Shader* shader, const char* name, const ColorRGBAf& colour,
-                       const char* colourProperty = "_Color") {
-    Material* material = shader != nullptr ? objects.Make<Material>(kClassMaterial) : nullptr;
-    if (material == nullptr) return nullptr;
-    material->SetName(name);
-    material->SetShader(shader);
-    material->GetSavedProperties().m_Colors[Quillet::FastPropertyName(colourProperty).index] = colour;
-    return material;
-}
-
 // Null when the material or the texture is.
 Material* WithTexture(Material* material, Texture2D* texture, const Vector2f& tiling = Vector2f(1.0f, 1.0f)) {
     if (material == nullptr || texture == nullptr) return nullptr;
@@ -90,7 +79,7 @@ Material* WithTexture(Material* material, Texture2D* texture, const Vector2f& ti
 }
 
 Material* MakeRimLit(BuildObjects& objects, Shader* shader, const char* name, const ColorRGBAf& colour) {
-    Material* material = MakeMaterial(objects, shader, name, colour);
+    Material* material = MakeColouredMaterial(objects, shader, name, colour);
     if (material == nullptr) return nullptr;
     material->GetSavedProperties().m_Colors[Quillet::FastPropertyName("_RimColor").index] = kRimColour;
     material->GetSavedProperties().m_Floats[Quillet::FastPropertyName("_RimPower").index] = kRimPower;
@@ -132,25 +121,34 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     assets.textures = MakeBattleTextures(objects);
     const BattleShaders& own = assets.shaders;
     const ColorRGBAf shotColour(0.3f, 0.8f, 1.0f, 1.0f), fireColour(1.0f, 0.55f, 0.1f, 1.0f);
-    assets.planet = WithTexture(MakeMaterial(objects, own.ground, "Planet", ColorRGBAf(1, 1, 1, 1)), assets.textures.ground, kGroundTiling);
+    assets.planet = WithTexture(MakeColouredMaterial(objects, own.ground, "Planet", ColorRGBAf(1, 1, 1, 1)), assets.textures.ground, kGroundTiling);
     const ColorRGBAf secondGround(0.62f, 0.62f, 0.68f, 1.0f);
-    assets.secondPlanet = WithTexture(MakeMaterial(objects, own.ground, "PlanetSecond", secondGround), assets.textures.ground, kGroundTiling);
-    assets.vehicle = MakeMaterial(objects, &diffuse, "Vehicle", ColorRGBAf(0.9f, 0.85f, 0.2f, 1.0f));
+    assets.secondPlanet = WithTexture(MakeColouredMaterial(objects, own.ground, "PlanetSecond", secondGround), assets.textures.ground, kGroundTiling);
+    assets.vehicle = MakeColouredMaterial(objects, &diffuse, "Vehicle", ColorRGBAf(0.9f, 0.85f, 0.2f, 1.0f));
     assets.enemy = MakeRimLit(objects, own.rimLit, "Enemy", ColorRGBAf(0.8f, 0.2f, 0.25f, 1.0f));
-    assets.shot = MakeMaterial(objects, own.glow, "Shot", shotColour, "_TintColor");
-    assets.coin = MakeMaterial(objects, &diffuse, "Coin", ColorRGBAf(1.0f, 0.8f, 0.1f, 1.0f));
-    assets.building = MakeMaterial(objects, &diffuse, "Building", ColorRGBAf(0.6f, 0.6f, 0.65f, 1.0f));
-    assets.spark = MakeMaterial(objects, own.glow, "Spark", fireColour, "_TintColor");
-    assets.hitSparks = WithTexture(MakeMaterial(objects, own.particleGlow, "HitSparks", shotColour, "_TintColor"), assets.textures.glow);
-    assets.deathSparks = WithTexture(MakeMaterial(objects, own.particleGlow, "DeathSparks", fireColour, "_TintColor"), assets.textures.glow);
+    assets.shot = MakeColouredMaterial(objects, own.glow, "Shot", shotColour, "_TintColor");
+    assets.coin = MakeColouredMaterial(objects, &diffuse, "Coin", ColorRGBAf(1.0f, 0.8f, 0.1f, 1.0f));
+    assets.building = MakeColouredMaterial(objects, &diffuse, "Building", ColorRGBAf(0.6f, 0.6f, 0.65f, 1.0f));
+    assets.spark = MakeColouredMaterial(objects, own.glow, "Spark", fireColour, "_TintColor");
+    assets.hitSparks = WithTexture(MakeColouredMaterial(objects, own.particleGlow, "HitSparks", shotColour, "_TintColor"), assets.textures.glow);
+    assets.deathSparks = WithTexture(MakeColouredMaterial(objects, own.particleGlow, "DeathSparks", fireColour, "_TintColor"), assets.textures.glow);
     // A building at peace glows pale green, a colour no shot or burst has.
     assets.buildingSparks =
-        WithTexture(MakeMaterial(objects, own.particleGlow, "BuildingSparks", ColorRGBAf(0.5f, 1.0f, 0.6f, 1.0f), "_TintColor"), assets.textures.glow);
-    assets.lockedWeapon = MakeMaterial(objects, &diffuse, "LockedWeapon", ColorRGBAf(0.22f, 0.22f, 0.25f, 1.0f));
+        WithTexture(MakeColouredMaterial(objects, own.particleGlow, "BuildingSparks", ColorRGBAf(0.5f, 1.0f, 0.6f, 1.0f), "_TintColor"), assets.textures.glow);
+    assets.lockedWeapon = MakeColouredMaterial(objects, &diffuse, "LockedWeapon", ColorRGBAf(0.22f, 0.22f, 0.25f, 1.0f));
     assets.sounds = MakeBattleSounds(objects);
     assets.clips = MakeBattleClips(objects);
     assets.models = MakeSkinnedModelAssets(objects, kRimColour, kRimPower);
     return assets;
+}
+
+Material* MakeColouredMaterial(BuildObjects& objects, Shader* shader, const char* name, const ColorRGBAf& colour, const char* colourProperty) {
+    Material* material = shader != nullptr ? objects.Make<Material>(kClassMaterial) : nullptr;
+    if (material == nullptr) return nullptr;
+    material->SetName(name);
+    material->SetShader(shader);
+    material->GetSavedProperties().m_Colors[Quillet::FastPropertyName(colourProperty).index] = colour;
+    return material;
 }
 
 bool AddPrimitive(SceneBuild& scene, GameObject& object, Mesh& mesh, Material& material) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "Runtime/Core/Math/ColorRGBA.h"
 #include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattleShaders.h"
 #include "Tools/DataBuilder/BattleSounds.h"
@@ -54,6 +55,8 @@ Material* PlanetLookOf(const BattleAssets& assets, const char* planetId);
 class GameObject;
 class SceneBuild;
 
+// A material of `shader` with `colour` in `colourProperty`; null when the shader is.
+Material* MakeColouredMaterial(BuildObjects& objects, Shader* shader, const char* name, const ColorRGBAf& colour, const char* colourProperty = "_Color");
 // A mesh filter and a renderer of `material` on `object`; false, logged, when they cannot be placed.
 bool AddPrimitive(SceneBuild& scene, GameObject& object, Mesh& mesh, Material& material);
 // The object's tag by its registered name; false, logged naming it, when the build lacks the tag.

@@ -35,6 +35,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -93,12 +94,17 @@ constexpr float kDoorOpenTime = 1.5f;
 const OrvexEngine::Rect kStickPad(0, 0, 160, 480);
 constexpr int kStickTextureSize = 8;
 
+// The bodies, the ground and the door are drawn as plain blocks, so that a run shows where they are.
 struct ArenaAssets {
     Mesh* cube = nullptr;
     Material* indicator = nullptr;
+    Material* ground = nullptr;
+    Material* player = nullptr;
+    Material* flyer = nullptr;
+    Material* door = nullptr;
     Texture2D* stick = nullptr;
     AnimationClip* doorOpen = nullptr;
-    std::vector<Object*> All() const { return {cube, indicator, stick, doorOpen}; }
+    std::vector<Object*> All() const { return {cube, indicator, stick, doorOpen, ground, player, flyer, door}; }
 };
 
 struct ArenaPrefabs {
@@ -112,6 +118,10 @@ ArenaAssets MakeArenaAssets(BuildObjects& objects, Shader& diffuse) {
     assets.cube = MakeCubeMesh(objects, "ArenaCube", 0.5f);
     assets.indicator = objects.Make<Material>(kClassMaterial);
     assets.stick = objects.Make<Texture2D>(kClassTexture2D);
+    assets.ground = MakeColouredMaterial(objects, &diffuse, "ArenaGround", ColorRGBAf(0.35f, 0.4f, 0.35f, 1));
+    assets.player = MakeColouredMaterial(objects, &diffuse, "ArenaPlayer", ColorRGBAf(0.2f, 0.5f, 1.0f, 1));
+    assets.flyer = MakeColouredMaterial(objects, &diffuse, "ArenaFlyer", ColorRGBAf(0.9f, 0.3f, 0.9f, 1));
+    assets.door = MakeColouredMaterial(objects, &diffuse, "ArenaDoor", ColorRGBAf(0.8f, 0.55f, 0.2f, 1));
     if (assets.indicator != nullptr) {
         assets.indicator->SetName("ChargeIndicator");
         assets.indicator->SetShader(&diffuse);
@@ -227,25 +237,42 @@ bool AddPools(SceneBuild& scene, const ArenaPrefabs& prefabs) {
     return true;
 }
 
-bool AddView(SceneBuild& scene) {
+// A collider's drawn block: a child scaled to `size`, so that the collider keeps its own size.
+bool AddLook(SceneBuild& scene, const ArenaAssets& assets, GameObject& object, const Vector3f& size, Material& material) {
+    GameObject* look = scene.AddGameObject("Look", Vector3f(0, 0, 0), object.GetLayer(), &object);
+    if (look == nullptr || !AddPrimitive(scene, *look, *assets.cube, material)) return false;
+    look->GetTransformPtr()->SetLocalScale(size);
+    return true;
+}
+
+bool AddView(SceneBuild& scene, const ArenaAssets& assets) {
+    const Vector3f groundSize(40, 1, 60);
     GameObject* ground = scene.AddGameObject("Ground", Vector3f(0, -0.5f, 15));
-    GameObject* view = ground != nullptr && AddBox(scene, *ground, Vector3f(40, 1, 60), false) != nullptr
+    GameObject* view = ground != nullptr && AddBox(scene, *ground, groundSize, false) != nullptr &&
+                               AddLook(scene, assets, *ground, groundSize, *assets.ground)
                            ? scene.AddGameObject("Main Camera", Vector3f(0, 20, -8))
                            : nullptr;
     Camera* camera = view != nullptr ? scene.AddComponent<Camera>(*view, kClassCamera) : nullptr;
-    if (camera == nullptr) return false;
+    GameObject* sunObject = camera != nullptr ? scene.AddGameObject("Sun") : nullptr;
+    Light* sun = sunObject != nullptr ? scene.AddComponent<Light>(*sunObject, kClassLight) : nullptr;
+    if (sun == nullptr) return false;
     view->SetTag(kMainCameraTag);
-    Quaternionf down;
+    Quaternionf down, slant;
     LookRotation(Vector3f(0, -1, 0.6f), Vector3f(0, 0, 1), down);
     view->GetTransformPtr()->SetLocalRotation(down);
+    sun->SetType(kLightDirectional);
+    LookRotation(Vector3f(0.4f, -1.0f, 0.5f), Vector3f(0, 1, 0), slant);
+    sunObject->GetTransformPtr()->SetLocalRotation(slant);
     return true;
 }
 
 // The player, its spawn point and the near checkpoint around it.
-GameObject* AddPlayer(SceneBuild& scene, const ArenaPrefabs& prefabs) {
+GameObject* AddPlayer(SceneBuild& scene, const ArenaAssets& assets, const ArenaPrefabs& prefabs) {
     GameObject* spawn = scene.AddGameObject("NearSpawn", Vector3f(0, kBodyRadius, 0));
     GameObject* player = spawn != nullptr ? scene.AddGameObject(kArenaPlayer, Vector3f(0, kBodyRadius, 0)) : nullptr;
-    ScriptRef<DirectMotor> motor = player != nullptr && SetTagByName(*player, "Player") ? AddMotor(scene, *player, kPlayerSpeed, true) : nullptr;
+    ScriptRef<DirectMotor> motor = player != nullptr && SetTagByName(*player, "Player") && AddPrimitive(scene, *player, *assets.cube, *assets.player)
+                                       ? AddMotor(scene, *player, kPlayerSpeed, true)
+                                       : nullptr;
     ScriptRef<TwinStickController> sticks = motor ? scene.AddScript<TwinStickController>(*player) : nullptr;
     ScriptRef<Damageable> health = sticks ? scene.AddScript<Damageable>(*player) : nullptr;
     ScriptRef<Respawner> respawner = health ? scene.AddScript<Respawner>(*player) : nullptr;
@@ -288,8 +315,10 @@ bool AddFarEnd(SceneBuild& scene, const ArenaAssets& assets, const ArenaPrefabs&
     ScriptRef<CheckpointZone> checkpoint =
         zone != nullptr && AddBox(scene, *zone, Vector3f(8, 2, 4), true) != nullptr ? scene.AddScript<CheckpointZone>(*zone) : nullptr;
     ScriptRef<TagZone> raise = checkpoint ? scene.AddScript<TagZone>(*zone) : nullptr;
+    const Vector3f doorSize(8, 3, 1);
     GameObject* door = raise ? scene.AddGameObject(kArenaDoor, kArenaDoorClosed) : nullptr;
-    ScriptRef<ReversibleAnimation> opener = door != nullptr && AddBox(scene, *door, Vector3f(8, 3, 1), false) != nullptr &&
+    ScriptRef<ReversibleAnimation> opener = door != nullptr && AddBox(scene, *door, doorSize, false) != nullptr &&
+                                                    AddLook(scene, assets, *door, doorSize, *assets.door) &&
                                                     AddClipAnimation(scene, *door, {assets.doorOpen}, false)
                                                 ? scene.AddScript<ReversibleAnimation>(*door)
                                                 : nullptr;
@@ -308,7 +337,7 @@ bool AddFarEnd(SceneBuild& scene, const ArenaAssets& assets, const ArenaPrefabs&
 }
 
 // Three flyers hovering over the far checkpoint, their motors off until the player comes in.
-bool AddSwarm(SceneBuild& scene) {
+bool AddSwarm(SceneBuild& scene, const ArenaAssets& assets) {
     GameObject* territory = scene.AddGameObject(kArenaSwarm, Vector3f(0, 2, 22), kIgnoreRaycastLayer);
     ScriptRef<SwarmAttackCoordinator> swarm = territory != nullptr && AddBox(scene, *territory, Vector3f(12, 4, 10), true) != nullptr
                                                   ? scene.AddScript<SwarmAttackCoordinator>(*territory)
@@ -318,7 +347,8 @@ bool AddSwarm(SceneBuild& scene) {
     swarm->members = ScriptArrayOf<ScriptRef<SteeringMotor>>::Create(3);
     for (int32_t i = 0; i < 3; ++i) {
         GameObject* flyer = scene.AddGameObject("Flyer", homes[i], kIgnoreRaycastLayer);
-        ScriptRef<DirectMotor> motor = flyer != nullptr ? AddMotor(scene, *flyer, kEnemySpeed, false) : nullptr;
+        ScriptRef<DirectMotor> motor =
+            flyer != nullptr && AddPrimitive(scene, *flyer, *assets.cube, *assets.flyer) ? AddMotor(scene, *flyer, kEnemySpeed, false) : nullptr;
         if (!motor) return false;
         motor->velocityGain = kFlyerVelocityGain;
         motor->set_enabled(false);
@@ -352,8 +382,8 @@ bool BuildArena(BuildObjects& objects, BuildObjectTable& table) {
         !AddToLevelPreload(table, {prefabs.stick, prefabs.blast, prefabs.waveKamikaze}))
         return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return AddView(scene) && AddPools(scene, prefabs) && AddPlayer(scene, prefabs) != nullptr && AddPatrol(scene, assets, prefabs) &&
-           AddFarEnd(scene, assets, prefabs) && AddSwarm(scene) &&
+    return AddView(scene, assets) && AddPools(scene, prefabs) && AddPlayer(scene, assets, prefabs) != nullptr && AddPatrol(scene, assets, prefabs) &&
+           AddFarEnd(scene, assets, prefabs) && AddSwarm(scene, assets) &&
            AddSecondaryWalker(scene, walkerClips, kArenaWalker, kArenaWalkerStart, Vector3f(kArenaWalkerPace, 0, 0), Vector3f(0, 0, 1)) !=
                nullptr &&
            scene.Finish();

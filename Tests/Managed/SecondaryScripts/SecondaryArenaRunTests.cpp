@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Classes/OrvexAppController.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -60,6 +61,37 @@ GameObject* Named(const char* name) {
     return nullptr;
 }
 
+// Whether the object draws itself or through a child: a collider's block is a scaled child, so that
+// the collider keeps its size.
+bool Drawn(GameObject& object) {
+    if (object.QueryComponentDerived(kClassRenderer) != nullptr) return true;
+    Transform& transform = *object.GetTransformPtr();
+    for (int i = 0; i < transform.GetChildrenCount(); ++i)
+        if (transform.GetChild(i)->GetGameObject().QueryComponentDerived(kClassRenderer) != nullptr) return true;
+    return false;
+}
+
+// The level's objects a player of the arena should see: how many there are, and the names of those
+// that do not draw.
+struct ShownBodies {
+    int count = 0;
+    std::vector<std::string> undrawn;
+};
+
+ShownBodies FindShownBodies() {
+    ShownBodies shown;
+    dynamic_array<Object*> objects;
+    Object::FindAllDerivedObjectPointers(kClassGameObject, &objects, false);
+    for (Object* object : objects) {
+        auto* body = static_cast<GameObject*>(object);
+        const std::string name = body->GetName();
+        if (name != kArenaPlayer && name != kArenaDoor && name != "Ground" && name != "Flyer" && name != "Kamikaze") continue;
+        shown.count += 1;
+        if (!Drawn(*body)) shown.undrawn.push_back(name);
+    }
+    return shown;
+}
+
 template <class T> ScriptRef<T> ScriptOn(GameObject& object) {
     return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&object))->GetComponent<T>();
 }
@@ -81,6 +113,8 @@ struct ArenaRun {
     float walkerForward = -1, walkerRight = -1, walkerBackward = -1, walkerLeft = -1;
     float walkerRightSpeed = 0, walkerBaseWeight = 0;
     Vector3f walkerEnd;
+    // On the first frame of the level.
+    ShownBodies shown;
     bool started = false;
 };
 
@@ -113,6 +147,7 @@ ArenaRun PlayArena() {
         GameObject* swarm = Named(kArenaSwarm);
         if (player == nullptr || door == nullptr || spawner == nullptr || swarm == nullptr) continue;
         const int64_t tick = device.TickCount();
+        if (run.shown.count == 0) run.shown = FindShownBodies();
         const Vector3f at = player->GetTransformPtr()->GetPosition();
         ScriptRef<Damageable> health = ScriptOn<Damageable>(*player);
         if (tick <= kFirstStop + 10) run.furthestFirstWalk = std::max(run.furthestFirstWalk, at.z);
@@ -172,6 +207,13 @@ TEST_F(SecondaryArena, TheFarCheckpointRaisesTheWaveUnderTheSwarmAndTheClearedWa
     EXPECT_GT(s_Run.doorOpenedAt - s_Run.doorMovedAt, 75);
     EXPECT_LE(s_Run.doorOpenedAt - s_Run.doorMovedAt, 90);
     EXPECT_NEAR(s_Run.doorTop, kArenaDoorClosed.y + kArenaDoorRise, 1e-3f);
+}
+
+// The player, the ground, the door, the three flyers and the patrolling kamikaze each draw a block.
+TEST_F(SecondaryArena, EveryBodyOfTheArenaIsDrawn) {
+    ASSERT_TRUE(s_Run.started);
+    EXPECT_EQ(s_Run.shown.count, 7);
+    EXPECT_TRUE(s_Run.shown.undrawn.empty()) << testing::PrintToString(s_Run.shown.undrawn);
 }
 
 // The walker's motor keeps it strafing right while it faces up the arena: the right clip alone, at
