@@ -35,7 +35,6 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -61,6 +60,7 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SecondaryEffectShaders.h"
+#include "Tools/DataBuilder/SecondaryLooks.h"
 #include "Tools/DataBuilder/SecondaryWalker.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -237,32 +237,19 @@ bool AddPools(SceneBuild& scene, const ArenaPrefabs& prefabs) {
     return true;
 }
 
-// A collider's drawn block: a child scaled to `size`, so that the collider keeps its own size.
-bool AddLook(SceneBuild& scene, const ArenaAssets& assets, GameObject& object, const Vector3f& size, Material& material) {
-    GameObject* look = scene.AddGameObject("Look", Vector3f(0, 0, 0), object.GetLayer(), &object);
-    if (look == nullptr || !AddPrimitive(scene, *look, *assets.cube, material)) return false;
-    look->GetTransformPtr()->SetLocalScale(size);
-    return true;
-}
-
 bool AddView(SceneBuild& scene, const ArenaAssets& assets) {
     const Vector3f groundSize(40, 1, 60);
     GameObject* ground = scene.AddGameObject("Ground", Vector3f(0, -0.5f, 15));
     GameObject* view = ground != nullptr && AddBox(scene, *ground, groundSize, false) != nullptr &&
-                               AddLook(scene, assets, *ground, groundSize, *assets.ground)
+                               AddSecondaryBlock(scene, *ground, *assets.cube, *assets.ground, groundSize)
                            ? scene.AddGameObject("Main Camera", Vector3f(0, 20, -8))
                            : nullptr;
     Camera* camera = view != nullptr ? scene.AddComponent<Camera>(*view, kClassCamera) : nullptr;
-    GameObject* sunObject = camera != nullptr ? scene.AddGameObject("Sun") : nullptr;
-    Light* sun = sunObject != nullptr ? scene.AddComponent<Light>(*sunObject, kClassLight) : nullptr;
-    if (sun == nullptr) return false;
+    if (camera == nullptr || !AddSecondarySun(scene)) return false;
     view->SetTag(kMainCameraTag);
-    Quaternionf down, slant;
+    Quaternionf down;
     LookRotation(Vector3f(0, -1, 0.6f), Vector3f(0, 0, 1), down);
     view->GetTransformPtr()->SetLocalRotation(down);
-    sun->SetType(kLightDirectional);
-    LookRotation(Vector3f(0.4f, -1.0f, 0.5f), Vector3f(0, 1, 0), slant);
-    sunObject->GetTransformPtr()->SetLocalRotation(slant);
     return true;
 }
 
@@ -318,7 +305,7 @@ bool AddFarEnd(SceneBuild& scene, const ArenaAssets& assets, const ArenaPrefabs&
     const Vector3f doorSize(8, 3, 1);
     GameObject* door = raise ? scene.AddGameObject(kArenaDoor, kArenaDoorClosed) : nullptr;
     ScriptRef<ReversibleAnimation> opener = door != nullptr && AddBox(scene, *door, doorSize, false) != nullptr &&
-                                                    AddLook(scene, assets, *door, doorSize, *assets.door) &&
+                                                    AddSecondaryBlock(scene, *door, *assets.cube, *assets.door, doorSize) &&
                                                     AddClipAnimation(scene, *door, {assets.doorOpen}, false)
                                                 ? scene.AddScript<ReversibleAnimation>(*door)
                                                 : nullptr;

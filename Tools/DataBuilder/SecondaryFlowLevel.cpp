@@ -39,6 +39,7 @@
 #include "Tools/DataBuilder/CubeMesh.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/SecondaryLooks.h"
 #include "Tools/DataBuilder/SecondaryWalker.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -64,14 +65,21 @@ std::string FadeShaderText() {
            "\n    }\n}\nFallback Off\n}\n";
 }
 
+// The ground, the player and the zones are drawn as plain blocks, so that a run shows the walk.
 struct FlowAssets {
     Shader* fade = nullptr;
     Material* cover = nullptr;
-    std::vector<Object*> All() const { return {fade, cover}; }
+    Material* ground = nullptr;
+    Material* player = nullptr;
+    Material* zone = nullptr;
+    std::vector<Object*> All() const { return {fade, cover, ground, player, zone}; }
 };
 
-FlowAssets MakeFlowAssets(BuildObjects& objects) {
+FlowAssets MakeFlowAssets(BuildObjects& objects, Shader* diffuse) {
     FlowAssets assets;
+    assets.ground = MakeColouredMaterial(objects, diffuse, "FlowGround", ColorRGBAf(0.3f, 0.35f, 0.3f, 1));
+    assets.player = MakeColouredMaterial(objects, diffuse, "FlowPlayer", ColorRGBAf(0.2f, 0.5f, 1.0f, 1));
+    assets.zone = MakeColouredMaterial(objects, diffuse, "FlowZone", ColorRGBAf(0.8f, 0.55f, 0.2f, 1));
     assets.fade = objects.Make<Shader>(kClassShader);
     assets.cover = objects.Make<Material>(kClassMaterial);
     if (assets.fade == nullptr || assets.cover == nullptr) return {};
@@ -84,7 +92,7 @@ FlowAssets MakeFlowAssets(BuildObjects& objects) {
 // The camera behind and above the way, with the listener and the fader that warms up the lit
 // shader and the fade's own, a null between them.
 bool AddFlowCamera(SceneBuild& scene, const FlowAssets& assets, Shader& diffuse) {
-    GameObject* view = scene.AddGameObject(kFlowCamera, Vector3f(0, 6, -8));
+    GameObject* view = AddSecondarySun(scene) ? scene.AddGameObject(kFlowCamera, Vector3f(0, 6, -8)) : nullptr;
     Camera* camera = view != nullptr ? scene.AddComponent<Camera>(*view, kClassCamera) : nullptr;
     ScriptRef<ScreenFader> fader = camera != nullptr && scene.AddComponent<Component>(*view, kClassAudioListener) != nullptr
                                        ? scene.AddScript<ScreenFader>(*view)
@@ -104,12 +112,13 @@ bool AddFlowCamera(SceneBuild& scene, const FlowAssets& assets, Shader& diffuse)
 // The player walks its motor along a one-point path straight through the zones (the walk on a
 // child, as on an enemy's rig); its stick controls stay off (the exit zone switches them off all
 // the same).
-GameObject* AddFlowPlayer(SceneBuild& scene) {
+GameObject* AddFlowPlayer(SceneBuild& scene, const FlowAssets& assets, Mesh& cube) {
     GameObject* pathObject = scene.AddGameObject("PlayerPath");
     ScriptRef<WaypointPath> path = pathObject != nullptr ? scene.AddScript<WaypointPath>(*pathObject) : nullptr;
     GameObject* point = path ? scene.AddGameObject("Waypoint", Vector3f(0, 0.5f, 40), 0, pathObject) : nullptr;
     ScriptRef<Waypoint> waypoint = point != nullptr ? scene.AddScript<Waypoint>(*point) : nullptr;
     GameObject* player = waypoint ? scene.AddGameObject(kFlowPlayer, Vector3f(0, 0.5f, 0)) : nullptr;
+    if (player == nullptr || !AddPrimitive(scene, *player, cube, *assets.player)) return nullptr;
     Rigidbody* body = player != nullptr && SetTagByName(*player, "Player") ? scene.AddComponent<Rigidbody>(*player, kClassRigidbody) : nullptr;
     ScriptRef<DirectMotor> motor =
         body != nullptr && AddSphereCollider(scene, *player, 0.5f, false, true) ? scene.AddScript<DirectMotor>(*player) : nullptr;
@@ -128,16 +137,21 @@ GameObject* AddFlowPlayer(SceneBuild& scene) {
     return player;
 }
 
+// The woken zone's mark on the floor, as wide as its activator's sphere.
+const Vector3f kZoneMark(4, 0.1f, 4);
+
 // A zone asleep until the player comes within its activator's sphere, 6 units up the way.
-bool AddWokenZone(SceneBuild& scene) {
+bool AddWokenZone(SceneBuild& scene, const FlowAssets& assets, Mesh& cube) {
     GameObject* zone = scene.AddGameObject(kFlowWokenZone, Vector3f(0, 0.5f, 6));
+    if (zone == nullptr || !AddSecondaryBlock(scene, *zone, cube, *assets.zone, kZoneMark)) return false;
     GameObject* sensor = zone != nullptr ? scene.AddGameObject("ZoneSensor", Vector3f(0, 0, 0), 0, zone) : nullptr;
     return sensor != nullptr && AddSphereCollider(scene, *sensor, 2.0f, true, true) &&
            scene.AddScript<ProximityActivator>(*sensor);
 }
 
-bool AddExit(SceneBuild& scene) {
+bool AddExit(SceneBuild& scene, const FlowAssets& assets, Mesh& cube) {
     GameObject* exit = scene.AddGameObject("LevelExit", Vector3f(0, 0.5f, 14));
+    if (exit == nullptr || !AddSecondaryBlock(scene, *exit, cube, *assets.zone, Vector3f(6, 0.1f, 2))) return false;
     BoxCollider* box = exit != nullptr ? scene.AddComponent<BoxCollider>(*exit, kClassBoxCollider) : nullptr;
     ScriptRef<LevelExitZone> zone = box != nullptr ? scene.AddScript<LevelExitZone>(*exit) : nullptr;
     if (!zone) return false;
@@ -155,26 +169,34 @@ bool AddEndLevel(SceneBuild& scene) {
     return scene.AddGameObject(kFlowEndMarker) != nullptr;
 }
 
-// The fader's cubes are the engine's primitive cube, whose mesh the builtin resources then need.
-bool AddPrimitiveCubeMesh(BuildObjects& objects, BuildObjectTable& table) {
+// The fader's cubes are the engine's primitive cube, whose mesh the builtin resources then need;
+// the level's blocks draw it too. Null when it cannot be made.
+Mesh* AddPrimitiveCubeMesh(BuildObjects& objects, BuildObjectTable& table) {
     const char* const name = "Cube.fbx";
     BuiltinResourceManager rows;
     rows.InitializeBuiltinResources();
     Mesh* mesh = MakeCubeMesh(objects, name, 0.5f);
-    return mesh != nullptr && table.Assign(*mesh, rows.GetResourcePath(), BuiltinResourcePathID(kClassMesh, name));
+    return mesh != nullptr && table.Assign(*mesh, rows.GetResourcePath(), BuiltinResourcePathID(kClassMesh, name)) ? mesh : nullptr;
+}
+
+// A floor under the way, drawn only: the player floats on its motor.
+bool AddFlowGround(SceneBuild& scene, const FlowAssets& assets, Mesh& cube) {
+    GameObject* ground = scene.AddGameObject("Ground", Vector3f(0, -0.05f, 15));
+    return ground != nullptr && AddSecondaryBlock(scene, *ground, cube, *assets.ground, Vector3f(24, 0.1f, 50));
 }
 
 bool BuildFlow(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);
     BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
     Shader* diffuse = FindDiffuse(table);
-    const FlowAssets assets = MakeFlowAssets(objects);
+    const FlowAssets assets = MakeFlowAssets(objects, diffuse);
     const SecondaryWalkerClips walkerClips = MakeSecondaryWalkerClips(objects);
     std::vector<Object*> assetList = assets.All();
     const std::vector<Object*> walkerAssets = walkerClips.All();
     assetList.insert(assetList.end(), walkerAssets.begin(), walkerAssets.end());
     const bool made = std::find(assetList.begin(), assetList.end(), nullptr) == assetList.end();
-    if (diffuse == nullptr || assets.fade == nullptr || !made || !AddPrimitiveCubeMesh(objects, table)) {
+    Mesh* cube = diffuse != nullptr && assets.fade != nullptr && made ? AddPrimitiveCubeMesh(objects, table) : nullptr;
+    if (cube == nullptr) {
         ErrorString("The level flow's assets could not be made");
         return false;
     }
@@ -183,7 +205,8 @@ bool BuildFlow(BuildObjects& objects, BuildObjectTable& table) {
     SceneBuild end(objects, table, scripts, 1, kExtraScenePathID);
     // The walker keeps clear of the zones, half speed up the level facing the way it walks.
     const bool walker = AddSecondaryWalker(flow, walkerClips, kFlowWalker, Vector3f(-6, 0.5f, 0), Vector3f(0, 0, 0.5f), Vector3f()) != nullptr;
-    return AddFlowCamera(flow, assets, *diffuse) && AddFlowPlayer(flow) != nullptr && AddWokenZone(flow) && AddExit(flow) && walker &&
+    return AddFlowCamera(flow, assets, *diffuse) && AddFlowGround(flow, assets, *cube) && AddFlowPlayer(flow, assets, *cube) != nullptr &&
+           AddWokenZone(flow, assets, *cube) && AddExit(flow, assets, *cube) && walker &&
            flow.Finish() && AddEndLevel(end) && end.Finish();
 }
 

@@ -78,6 +78,7 @@ struct FlowRun {
     float volumeAtWhite = 1;
     int64_t endLoadedAt = -1;
     Pixel firstFrame{}, clearFrame{}, lastFrame{};
+    bool playerDrawn = false;
     // The walker's clip weights on the level's last frame: forward, backward, left, right.
     std::array<float, 4> walkerWeights{-1, -1, -1, -1};
 };
@@ -106,6 +107,7 @@ FlowRun PlayFlow() {
         GameObject* player = Named(kFlowPlayer, true);
         if (camera == nullptr || player == nullptr) continue;
         ReadWalker(run);
+        run.playerDrawn = run.playerDrawn || player->QueryComponentDerived(kClassRenderer) != nullptr;
         ScriptRef<ScreenFader> fader = ScriptOn<ScreenFader>(*camera);
         const bool covered = OrvexEngine::Object::op_Implicit(fader->fadeCube);
         const float alpha = fader->fadeMaterial->GetColor("_Color"_s).a;
@@ -150,6 +152,11 @@ TEST_F(SecondaryFlow, TheFaderStaysBlackThroughTheWarmUpAndFadesInOverTwoSeconds
     EXPECT_NEAR(s_Run.coverAlpha[4 + 60], 0.5f, 0.02f) << "half way after a second";
     EXPECT_EQ(s_Run.firstFrame, (Pixel{0, 0, 0, 255})) << "the first frame shows black";
     EXPECT_NE(s_Run.clearFrame, s_Run.firstFrame) << "the faded-in view shows the scene";
+}
+
+TEST_F(SecondaryFlow, TheWalkingPlayerIsDrawn) {
+    ASSERT_TRUE(s_Run.started);
+    EXPECT_TRUE(s_Run.playerDrawn);
 }
 
 TEST_F(SecondaryFlow, TheWalkingPlayerWakesTheZoneAtItsTriggersBorder) {
