@@ -11,6 +11,7 @@
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -159,6 +160,14 @@ bool AddPrimitive(SceneBuild& scene, GameObject& object, Mesh& mesh, Material& m
     renderer->SetMaterialCount(1);
     renderer->SetMaterial(PPtr<Material>(&material), 0);
     return true;
+}
+
+GameObject* AddBlock(SceneBuild& scene, GameObject* parent, const char* name, const Vector3f& at, const Vector3f& size, Mesh& mesh,
+                     Material& material) {
+    GameObject* block = scene.AddGameObject(name, at, parent != nullptr ? parent->GetLayer() : 0, parent);
+    if (block == nullptr || !AddPrimitive(scene, *block, mesh, material)) return nullptr;
+    block->GetTransformPtr()->SetLocalScale(size);
+    return block;
 }
 
 bool SetTagByName(GameObject& object, const char* tag) {

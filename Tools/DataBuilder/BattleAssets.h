@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/Vector3.h"
 #include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattleShaders.h"
 #include "Tools/DataBuilder/BattleSounds.h"
@@ -59,6 +60,10 @@ class SceneBuild;
 Material* MakeColouredMaterial(BuildObjects& objects, Shader* shader, const char* name, const ColorRGBAf& colour, const char* colourProperty = "_Color");
 // A mesh filter and a renderer of `material` on `object`; false, logged, when they cannot be placed.
 bool AddPrimitive(SceneBuild& scene, GameObject& object, Mesh& mesh, Material& material);
+// A new object `name` at `at` under `parent` (on its layer; a root on layer 0 when null) drawing
+// `mesh` in `material`, scaled to `size`; null, logged, when it cannot be placed.
+GameObject* AddBlock(SceneBuild& scene, GameObject* parent, const char* name, const Vector3f& at, const Vector3f& size, Mesh& mesh,
+                     Material& material);
 // The object's tag by its registered name; false, logged naming it, when the build lacks the tag.
 bool SetTagByName(GameObject& object, const char* tag);
 

@@ -159,8 +159,5 @@ DemoView AddDemoView(SceneBuild& scene, const Vector3f& eye, const Vector3f& at)
 
 GameObject* AddDemoBlock(SceneBuild& scene, const DemoAssets& assets, GameObject* parent, const char* name, const Vector3f& at,
                          const Vector3f& size, Material& look) {
-    GameObject* block = scene.AddGameObject(name, at, parent != nullptr ? parent->GetLayer() : 0, parent);
-    if (block == nullptr || !AddPrimitive(scene, *block, *assets.cube, look)) return nullptr;
-    block->GetTransformPtr()->SetLocalScale(size);
-    return block;
+    return AddBlock(scene, parent, name, at, size, *assets.cube, look);
 }

@@ -119,7 +119,7 @@ GameObject* AddFlowPlayer(SceneBuild& scene, const FlowAssets& assets, Mesh& cub
     ScriptRef<Waypoint> waypoint = point != nullptr ? scene.AddScript<Waypoint>(*point) : nullptr;
     GameObject* player = waypoint ? scene.AddGameObject(kFlowPlayer, Vector3f(0, 0.5f, 0)) : nullptr;
     if (player == nullptr || !AddPrimitive(scene, *player, cube, *assets.player)) return nullptr;
-    Rigidbody* body = player != nullptr && SetTagByName(*player, "Player") ? scene.AddComponent<Rigidbody>(*player, kClassRigidbody) : nullptr;
+    Rigidbody* body = SetTagByName(*player, "Player") ? scene.AddComponent<Rigidbody>(*player, kClassRigidbody) : nullptr;
     ScriptRef<DirectMotor> motor =
         body != nullptr && AddSphereCollider(scene, *player, 0.5f, false, true) ? scene.AddScript<DirectMotor>(*player) : nullptr;
     ScriptRef<TwinStickController> sticks = motor ? scene.AddScript<TwinStickController>(*player) : nullptr;
@@ -144,7 +144,7 @@ const Vector3f kZoneMark(4, 0.1f, 4);
 bool AddWokenZone(SceneBuild& scene, const FlowAssets& assets, Mesh& cube) {
     GameObject* zone = scene.AddGameObject(kFlowWokenZone, Vector3f(0, 0.5f, 6));
     if (zone == nullptr || !AddSecondaryBlock(scene, *zone, cube, *assets.zone, kZoneMark)) return false;
-    GameObject* sensor = zone != nullptr ? scene.AddGameObject("ZoneSensor", Vector3f(0, 0, 0), 0, zone) : nullptr;
+    GameObject* sensor = scene.AddGameObject("ZoneSensor", Vector3f(0, 0, 0), 0, zone);
     return sensor != nullptr && AddSphereCollider(scene, *sensor, 2.0f, true, true) &&
            scene.AddScript<ProximityActivator>(*sensor);
 }
@@ -152,7 +152,7 @@ bool AddWokenZone(SceneBuild& scene, const FlowAssets& assets, Mesh& cube) {
 bool AddExit(SceneBuild& scene, const FlowAssets& assets, Mesh& cube) {
     GameObject* exit = scene.AddGameObject("LevelExit", Vector3f(0, 0.5f, 14));
     if (exit == nullptr || !AddSecondaryBlock(scene, *exit, cube, *assets.zone, Vector3f(6, 0.1f, 2))) return false;
-    BoxCollider* box = exit != nullptr ? scene.AddComponent<BoxCollider>(*exit, kClassBoxCollider) : nullptr;
+    BoxCollider* box = scene.AddComponent<BoxCollider>(*exit, kClassBoxCollider);
     ScriptRef<LevelExitZone> zone = box != nullptr ? scene.AddScript<LevelExitZone>(*exit) : nullptr;
     if (!zone) return false;
     box->SetSize(Vector3f(6, 2, 2));

@@ -8,10 +8,7 @@
 #include "Tools/DataBuilder/SceneBuild.h"
 
 bool AddSecondaryBlock(SceneBuild& scene, GameObject& object, Mesh& cube, Material& look, const Vector3f& size) {
-    GameObject* block = scene.AddGameObject("Look", Vector3f(0, 0, 0), object.GetLayer(), &object);
-    if (block == nullptr || !AddPrimitive(scene, *block, cube, look)) return false;
-    block->GetTransformPtr()->SetLocalScale(size);
-    return true;
+    return AddBlock(scene, &object, "Look", Vector3f(0, 0, 0), size, cube, look) != nullptr;
 }
 
 bool AddSecondarySun(SceneBuild& scene) {
