@@ -18,12 +18,21 @@ bool Fail(const std::string& what) {
 
 constexpr char kWavAudio[] = "wav:";
 
+constexpr const char* kValueOptions[] = {"--data",    "--home",  "--device", "--events", "--out",        "--log",
+                                         "--gles",    "--ticks", "--seed",   "--capture", "--audio", "--start-time"};
+
+bool TakesValue(const std::string& name) {
+    for (const char* option : kValueOptions)
+        if (name == option) return true;
+    return false;
+}
+
 bool ValidAudio(const std::string& audio) {
     return audio == "none" || audio == "sdl" || (StringStartsWith(audio, kWavAudio) && audio.size() > std::strlen(kWavAudio));
 }
 
 // Paths are taken from the folder the player is run in: the engine later resolves relative paths
-// against the data folder instead.
+// against the data folder instead. `name` is one of kValueOptions.
 bool ApplyOption(const std::string& name, const std::string& value, PlayerOptions& o) {
     int64_t number = 0;
     if (name == "--data") o.dataFolder = CommandLineAbsolutePath(value);
@@ -48,11 +57,9 @@ bool ApplyOption(const std::string& name, const std::string& value, PlayerOption
         o.audio = StringStartsWith(value, kWavAudio)
                       ? kWavAudio + CommandLineAbsolutePath(value.substr(std::strlen(kWavAudio)))
                       : value;
-    } else if (name == "--start-time") {
+    } else {  // --start-time
         if (!ParseISO8601(value, o.startTime)) return false;
         o.startTimeGiven = true;
-    } else {
-        return Fail(FormatString("unknown option '%s'", name.c_str()));
     }
     return true;
 }
@@ -68,6 +75,8 @@ bool ParsePlayerCommandLine(int argc, const char* const* argv, PlayerOptions& op
             (name == "--window" ? parsed.window : parsed.openLinks) = true;
             continue;
         }
+        // An unknown name is named as such even when nothing follows it (`--help`).
+        if (!TakesValue(name)) return Fail(FormatString("unknown option '%s'", name.c_str()));
         if (i + 1 >= argc || !argv[i + 1]) return Fail(FormatString("'%s' needs a value", name.c_str()));
         if (!ApplyOption(name, argv[++i], parsed)) return false;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/PlayerCommandLine.h"
@@ -86,6 +87,23 @@ TEST(PlayerCommandLine, RefusesBadArgumentsWithAnError) {
         EXPECT_FALSE(Parse(args, o)) << args[0];
         EXPECT_EQ(o.dataFolder, "kept");
         EXPECT_EQ(log.Get().size(), 1u) << args[0];
+    }
+}
+
+// A name the player does not know is called unknown wherever it stands, so `--help` alone does not
+// read as an option short of its value.
+TEST(PlayerCommandLine, NamesAnUnknownOptionAsUnknownEvenLast) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--help"}, "orvex-player: unknown option '--help'"},
+        {{"--ticks", "5", "-h"}, "orvex-player: unknown option '-h'"},
+        {{"--window", "--home"}, "orvex-player: '--home' needs a value"},
+    };
+    for (const auto& [args, message] : cases) {
+        OrvexTest::LogCapture log;
+        PlayerOptions o;
+        EXPECT_FALSE(Parse(args, o)) << message;
+        ASSERT_EQ(log.Get().size(), 1u) << message;
+        EXPECT_EQ(log.Get()[0].message, message);
     }
 }
 
