@@ -172,18 +172,33 @@ bool ParseUserDefaultsText(const std::string& text, UserDefaultsMap& values, std
 bool UserDefaults::Open(const std::string& path) {
     m_Values.clear();
     m_Path = path;
+    m_FileDamaged = false;
     if (!IsFileCreated(path)) return true;
     std::string text, error;
     if (ReadStringFromFile(text, path) && ParseUserDefaultsText(text, m_Values, error)) return true;
     if (error.empty()) error = "it cannot be read";
     ErrorString(FormatString("The user defaults file '%s' is damaged (%s); it is ignored", path.c_str(), error.c_str()));
     m_Values.clear();
+    m_FileDamaged = true;
     return false;
 }
 
 void UserDefaults::Close() {
     m_Values.clear();
     m_Path.clear();
+    m_FileDamaged = false;
+}
+
+bool UserDefaults::SetAsideDamagedFile() {
+    if (!m_FileDamaged || !IsFileCreated(m_Path)) return true;
+    const std::string aside = m_Path + ".damaged";
+    if (!MoveFileOrDirectory(m_Path, aside)) {
+        ErrorString(FormatString("The damaged user defaults file '%s' cannot be set aside; it is not written over", m_Path.c_str()));
+        return false;
+    }
+    m_FileDamaged = false;
+    WarningString(FormatString("The damaged user defaults file is kept as '%s'", aside.c_str()));
+    return true;
 }
 
 const UserDefaultsValue* UserDefaults::Find(const std::string& key) const {
@@ -205,6 +220,7 @@ std::vector<std::string> UserDefaults::Keys() const {
 // Temporary file, then rename: a crash never leaves a half-written file.
 bool UserDefaults::Save() {
     if (m_Path.empty()) return true;  // a store without a file lives in memory only
+    if (!SetAsideDamagedFile()) return false;
     const std::string text = WriteUserDefaultsText(m_Values);
     const std::string temporary = m_Path + ".tmp";
     if (CreateDeviceFolder(DeleteLastPathNameComponent(m_Path)) &&

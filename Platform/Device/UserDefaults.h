@@ -19,7 +19,8 @@ using UserDefaultsMap = std::map<std::string, UserDefaultsValue>;
 class UserDefaults {
 public:
     // Empties the store and reads `path` when it exists. A damaged file is reported and
-    // refused (the store stays empty); false then.
+    // refused (the store stays empty); false then. The first save sets it aside as
+    // `path` + ".damaged" rather than writing over what may still be recovered from it.
     bool Open(const std::string& path);
     // Empties the store and forgets the file (nothing is saved).
     void Close();
@@ -30,12 +31,16 @@ public:
     void Remove(const std::string& key);
     std::vector<std::string> Keys() const;
 
-    // Writes the file (creating its folder); false, with a logged error, when it cannot.
+    // Writes the file (creating its folder); false, with a logged error, when it cannot
+    // (also when a damaged file cannot be set aside: it is then left as it is).
     bool Save();
 
 private:
+    bool SetAsideDamagedFile();
+
     std::string m_Path;
     UserDefaultsMap m_Values;
+    bool m_FileDamaged = false;
 };
 
 // The file's text: a header line, then one `<kind> <key> <value>` line per entry (kind i, f

@@ -97,6 +97,49 @@ TEST_F(PreferencesStoreTest, DamagedFileIsReportedAndRefused) {
     }
 }
 
+TEST_F(PreferencesStoreTest, DamagedFileIsSetAsideAtTheFirstSaveNotWrittenOver) {
+    const std::string damaged = "orvex-user-defaults 1\ni coins 2x0\ni stars 3\n";
+    const std::string path = StandardUserDefaultsPath();
+    const std::string aside = path + ".damaged";
+    ASSERT_TRUE(CreateDeviceFolder(DevicePreferencesFolder()));
+    ASSERT_TRUE(WriteBytesToFile(damaged.data(), damaged.size(), path));
+    ASSERT_FALSE(OpenStandardUserDefaults());
+    EXPECT_EQ(PrefsGetInt("stars", 0), 0);
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(text, path));
+    EXPECT_EQ(text, damaged) << "opening alone leaves the file";
+    PrefsSetInt("coins", 5);
+    {
+        OrvexTest::LogCapture log;
+        PrefsSave();
+        EXPECT_TRUE(Logged(log, "is kept as"));
+    }
+    ASSERT_TRUE(ReadStringFromFile(text, aside));
+    EXPECT_EQ(text, damaged);
+    PrefsSetInt("coins", 6);
+    PrefsSave();
+    ASSERT_TRUE(ReadStringFromFile(text, aside));
+    EXPECT_EQ(text, damaged) << "later saves leave the set-aside copy";
+    ASSERT_TRUE(OpenStandardUserDefaults());
+    EXPECT_EQ(PrefsGetInt("coins", 0), 6);
+}
+
+TEST_F(PreferencesStoreTest, DamagedFileThatCannotBeSetAsideIsNotSavedOver) {
+    const std::string damaged = "garbage\n";
+    const std::string path = StandardUserDefaultsPath();
+    // A folder with content in the set-aside copy's place makes the move fail.
+    ASSERT_TRUE(CreateDeviceFolder(path + ".damaged/inside"));
+    ASSERT_TRUE(WriteBytesToFile(damaged.data(), damaged.size(), path));
+    ASSERT_FALSE(OpenStandardUserDefaults());
+    PrefsSetInt("coins", 5);
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(GetUserDefaults().Save());
+    EXPECT_TRUE(Logged(log, "cannot be set aside"));
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(text, path));
+    EXPECT_EQ(text, damaged);
+}
+
 TEST(UserDefaultsText, WriterOutputParsesBack) {
     UserDefaultsMap values;
     values["i"].intValue = 42;
