@@ -21,6 +21,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
@@ -197,13 +198,11 @@ void BM_LoadAllObjects(benchmark::State& state) {
         if (Failed(state, raw < 0, kRawReadError)) break;
         CreatePersistentManager();
         GetPersistentManager().SetPathRedirect(kFileName, file.path);
+        // Each object is resolved as a reference to it is on the main thread: the live object,
+        // else the one read from its file.
         rawToLoad.Add(raw, OrvexBench::SecondsOf([&] {
-            for (int pathID = 1; pathID <= file.objectCount; ++pathID) {
-                const int id = GetPersistentManager().IDForPathAndPathID(kFileName, pathID);
-                Object* object = Object::IDToPointer(id);
-                if (object == nullptr) object = LoadPersistentObject(id);
-                loaded.push_back(object);
-            }
+            for (int pathID = 1; pathID <= file.objectCount; ++pathID)
+                loaded.push_back(ResolveInstanceID(GetPersistentManager().IDForPathAndPathID(kFileName, pathID)));
         }));
         state.PauseTiming();
         const bool complete = std::find(loaded.begin(), loaded.end(), nullptr) == loaded.end();
