@@ -10,14 +10,17 @@
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelStartPanel.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PauseButton.h"
+#include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ResumeButton.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/UI_Gameplay_ItemSelector.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WorldSettings.h"
 #include "Managed/OrvexEngine/Time.h"
@@ -144,6 +147,8 @@ void GameFlowController::Wire(bool subscribe) {
            BindDelegate<System::Action<int32_t, int32_t>>(this, "ForwardToBattle"));
     Toggle(subscribe, &ProgressManager::add_LivesChanged, &ProgressManager::remove_LivesChanged,
            BindDelegate<System::Action<int32_t>>(this, "OnLivesChanged"));
+    Toggle(subscribe, &UI_Gameplay_ItemSelector::add_ItemChosen, &UI_Gameplay_ItemSelector::remove_ItemChosen,
+           BindDelegate<System::Action<int32_t>>(this, "OnItemChosen"));
 }
 
 void GameFlowController::ShowOutcome(bool levelWon) {
@@ -207,6 +212,11 @@ void GameFlowController::OnLivesChanged(int32_t lives) {
     if (lives == 0) RaiseEvent(LevelFailed);
 }
 
+// The display's slots count from 0, the vehicle's weapon slots from 1.
+void GameFlowController::OnItemChosen(int32_t index) {
+    if (IsLive(PlayerVehicle::Current)) PlayerVehicle::Current->SelectWeapon(index + 1);
+}
+
 void GameFlowController::RaiseTick() { RaiseEvent(Ticked, OrvexEngine::Time::get_deltaTime()); }
 
 void GameFlowController::EffectStarted() {
@@ -250,7 +260,7 @@ ORVEX_REGISTER(Game::GameFlowController, Game::kGameImage, "", "GameFlowControll
      .method(ORVEX_METHOD(Public, BeginWave)).method(ORVEX_METHOD(Public, StartFirstWave))
      .method(ORVEX_METHOD(Public, ForwardToBattle), {"first", "second"})
      .method(ORVEX_METHOD(Public, IsDirectorStarted)).method(ORVEX_METHOD(Public, ReleaseReferences))
-     .method(ORVEX_METHOD(Public, OnLivesChanged), {"lives"})
+     .method(ORVEX_METHOD(Public, OnLivesChanged), {"lives"}).method(ORVEX_METHOD(Public, OnItemChosen), {"index"})
      .method(ORVEX_STATIC_METHOD(Public, RaiseTick)).method(ORVEX_STATIC_METHOD(Public, EffectStarted))
      .method(ORVEX_STATIC_METHOD(Public, EffectEnded))
      .method(ORVEX_STATIC_METHOD(Public, BeginUnlessGated), {"controller"})

@@ -68,6 +68,8 @@ public:
     bool IsDirectorStarted();
     void ReleaseReferences();
     void OnLivesChanged(int32_t lives);
+    // The display's chosen weapon slot becomes the vehicle's weapon.
+    void OnItemChosen(int32_t index);
     static void RaiseTick();
     static void EffectStarted();
     // The flag clears with the last effect.

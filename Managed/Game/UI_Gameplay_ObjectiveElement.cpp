@@ -72,8 +72,9 @@ void UI_Gameplay_ObjectiveElement::OnTap() {
         MarkReady();
         return;
     }
+    // A completed objective has nothing left to buy: no coins are missing for it.
     const int32_t cost = objective->skipPrice;
-    if (LevelManager::CanAfford(cost)) return;
+    if (objective->state == Objective::Complete || LevelManager::CanAfford(cost)) return;
     const ScriptRef<ProgressManager> progress = ProgressManager::Instance();
     progress->PrepareShortfallNotice(cost - LevelManager::get_Coins());
     progress->RaiseNotice();

@@ -61,16 +61,17 @@ struct MapRun {
     std::vector<Frame> frames;
 };
 
-MapRun RunFromTitle(const std::string& mapTaps, int ticks, const std::vector<int>& captured) {
+MapRun RunFromTitle(const std::string& mapTaps, int ticks, const std::vector<int>& captured, const std::string& device = {},
+                    const FlowPoint& titlePlay = TitlePlayButtonPoint()) {
     OrvexTest::TemporaryFolder folder;
-    const std::string events = Tap(kTitleTapTick, TitlePlayButtonPoint()) + mapTaps;
+    const std::string events = Tap(kTitleTapTick, titlePlay) + mapTaps;
     MapRun made;
     if (!WriteBytesToFile(events.data(), events.size(), folder.Join("events"))) return made;
     std::string capture;
     for (int tick : captured) capture += (capture.empty() ? "" : ",") + std::to_string(tick);
     const std::string frames = folder.Join("Frames");
     made.run = OrvexTest::RunPlayer(
-        folder, "--ticks " + std::to_string(ticks) + " --events '" + folder.Join("events") + "' --capture " + capture + " --out '" + frames + "'",
+        folder, (device.empty() ? "" : "--device '" + device + "' ") + "--ticks " + std::to_string(ticks) + " --events '" + folder.Join("events") + "' --capture " + capture + " --out '" + frames + "'",
         ORVEX_SAMPLE_DATA_DIR);
     for (int tick : captured) made.frames.push_back(ReadFrame(frames + "/frame-" + std::to_string(tick) + ".png"));
     return made;
@@ -111,6 +112,32 @@ TEST(GameFlowMapRun, TheMenuBarsStoreButtonTurnsTheCameraAwayAndShowsTheStoreOve
     ASSERT_TRUE(FlowScreenFrames(made));
     EXPECT_TRUE(IsButtonFace(made.frames[0].At(FaceOf(MapStoreButtonFlowPoint()))));
     EXPECT_FALSE(IsPlanetGround(made.frames[1].At(MapFirstPlanetFlowPoint())));
+}
+
+// The 16:9 phone beside the builder's sources: 568 by 320 points in landscape, two pixels a point. The
+// screens centre their 480-point layouts on it.
+const std::string kWideDevice = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/../GameDevice16x9.device";
+constexpr float kWidePoints = 568.0f;
+constexpr int kWidePixelsPerPoint = 2;
+FlowPoint OnWideScreen(const FlowPoint& flow) { return {flow.x + (kWidePoints - kFlowScreenWidth) / 2, flow.y}; }
+FlowPoint WidePixel(const FlowPoint& point) { return {point.x * kWidePixelsPerPoint, point.y * kWidePixelsPerPoint}; }
+
+// The map's store and pause buttons slide off to the right while a briefing is open: on the widest
+// screen too, none of their orange is left at the frame's right edge.
+TEST(GameFlowMapRun, OnTheWidestScreenTheBriefingLeavesNoSideButtonAtTheRightEdge) {
+    const MapRun made = RunFromTitle(Tap(kPlanetTapTick, OnWideScreen(MapFirstPlanetFlowPoint())), kPanelTick + 10, {kPanelTick}, kWideDevice,
+                                     OnWideScreen(TitlePlayButtonPoint()));
+    ASSERT_EQ(made.run.status, 0) << made.run.log;
+    ASSERT_EQ(made.frames.size(), 1u);
+    const Frame& withPanel = made.frames[0];
+    ASSERT_EQ(withPanel.width, int(kWidePoints) * kWidePixelsPerPoint);
+    EXPECT_TRUE(IsButtonFace(withPanel.At(WidePixel(FaceOf(OnWideScreen(MapPlayButtonFlowPoint()))))));
+    constexpr int kEdgeColumns = 16;
+    int orange = 0;
+    for (int y = 0; y < withPanel.height; ++y)
+        for (int x = withPanel.width - kEdgeColumns; x < withPanel.width; ++x)
+            orange += IsButtonFace(withPanel.At({float(x), float(y)})) ? 1 : 0;
+    EXPECT_EQ(orange, 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -162,7 +162,7 @@ TEST_F(ObjectiveListTest, ARowShowsItsObjectiveAndHidesTheCostOnceComplete) {
 }
 
 // The objective manager answers a row's tap: a purchase it can pay completes the row; one it
-// cannot posts the shortfall once, unless the balance would cover it.
+// cannot posts the shortfall once, unless the balance would cover it or the row is complete.
 TEST_F(ObjectiveListTest, ATapBuysTheObjectiveOrPostsTheShortfallOnlyWhenTheBalanceIsShort) {
     const ScriptRef<Objective> o = MakeObjective("a", Objective::InProgress);
     rowPrefab->SetObjective(o);
@@ -193,6 +193,12 @@ TEST_F(ObjectiveListTest, ATapBuysTheObjectiveOrPostsTheShortfallOnlyWhenTheBala
     EXPECT_TRUE(rowPrefab->isComplete);
     EXPECT_TRUE(rowPrefab->ready);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    // The completed row tapped again, with less than its price left: nothing to buy, no notice.
+    ProgressManager::noticeText = nullptr;
+    rowPrefab->OnTap();
+    EXPECT_EQ(LevelManager::get_Coins(), 10);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    EXPECT_EQ(ProgressManager::noticeText, nullptr);
     UI_Gameplay_ObjectiveElement::remove_ElementReady(ready);
     ProgressManager::remove_NoticeRaised(ready);
     ProgressManager::noticeText = nullptr;

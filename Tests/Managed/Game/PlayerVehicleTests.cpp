@@ -10,11 +10,13 @@
 #include "Classes/InputManager.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/GameDataRegistry.h"
+#include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/Hazard.h"
 #include "Managed/Game/InputEventsHolder.h"
 #include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/UI_Gameplay_ItemSelector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -137,6 +139,30 @@ TEST_F(ArmedVehicleTest, TheFirstEquippedWeaponIsMountedAndTheOthersWaitTurnByTu
     vehicle->PreviousWeapon();
     EXPECT_EQ(vehicle->currentWeapon.Get(), laser.Get());
     EXPECT_EQ(vehicle->weaponIndex, 1);
+}
+
+// The display's slots count from 0: the game flow hands the chosen slot to the vehicle, whose
+// mounted weapon follows it, and stops listening once it is gone.
+TEST_F(ArmedVehicleTest, TheSlotChosenOnTheDisplayBecomesTheMountedWeaponThroughTheGameFlow) {
+    ProgressManager::Instance()->SetSlotCount(3);
+    ScriptRef<WeaponBehaviour> gun = Equip("gun");
+    ScriptRef<WeaponBehaviour> laser = Equip("laser");
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    GameObject& flowObject = scene.Make("flow");
+    scene.Add(flowObject, GameFlowController::StaticClass());
+    ASSERT_TRUE(UI_Gameplay_ItemSelector::ItemChosen);
+    UI_Gameplay_ItemSelector::ItemChosen->Invoke(1);
+    EXPECT_EQ(vehicle->currentWeapon.Get(), laser.Get());
+    EXPECT_TRUE(laser->Equipped);
+    EXPECT_TRUE(laser->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(gun->Equipped);
+    EXPECT_FALSE(gun->get_gameObject()->get_activeSelf());
+    UI_Gameplay_ItemSelector::ItemChosen->Invoke(0);
+    EXPECT_EQ(vehicle->currentWeapon.Get(), gun.Get());
+    EXPECT_TRUE(gun->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(laser->get_gameObject()->get_activeSelf());
+    Handle(flowObject)->SetActive(false);
+    EXPECT_FALSE(UI_Gameplay_ItemSelector::ItemChosen);
 }
 
 TEST_F(ArmedVehicleTest, WithOneWeaponSwitchingDoesNothing) {
