@@ -132,15 +132,17 @@ void ProgressManager::EnsureEquipped() {
     equippedWeapons->Sort(equippedOrder);
 }
 
+// The default is saved as selected too: a weapon the player then adds to another slot is saved as
+// selected, and the next sitting's `EnsureEquipped` would otherwise find that one alone.
 void ProgressManager::EquipDefault() {
     if (ownedWeapons->get_Count() > 0) {
         ScriptRef<WeaponDataVO> first = ownedWeapons->get_Item(0);
-        first->SetOwnedAndSave(true);
+        first->SetEquippedAndSave(true);
         equippedWeapons->Add(first);
         return;
     }
     for (ScriptRef<WeaponDataVO> w : *GameDataRegistry::Instance()->StartingRecords()) {
-        w->SetOwnedAndSave(true);
+        w->SetEquippedAndSave(true);
         equippedWeapons->Add(w);
     }
 }

@@ -8,6 +8,7 @@
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/Game/WeaponDataVO.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/Game/GameWorld.h"
 
@@ -184,6 +185,30 @@ TEST_F(ProgressManagerTest, ABoughtSlotAndWeaponAndTheCoinsSurviveARestart) {
     EXPECT_EQ(LevelManager::get_Coins(), 200);
     EXPECT_EQ(Weapon("laser")->GetLevel(), 0);
     EXPECT_EQ(restarted->get_OwnedWeapons()->get_Count(), 2);
+}
+
+// The default weapon, equipped because nothing was, stays in its slot in the next sitting beside a
+// weapon the briefing put in a bought second slot.
+TEST_F(ProgressManagerTest, TheDefaultWeaponKeepsItsSlotBesideAnAddedOneAfterARestart) {
+    ScriptRef<ProgressManager> progress = Start();
+    ASSERT_EQ(progress->get_EquippedWeapons()->get_Count(), 0);
+    progress->EquipDefault();
+    LevelManager::set_Coins(700);
+    ASSERT_TRUE(progress->BuyWeapon(Weapon("laser")));
+    progress->SetSlotCount(2);
+    // What the briefing's loadout does when the laser goes into the second slot.
+    Weapon("laser")->SetEquippedAndSave(true);
+    progress->AddEquipped(Weapon("laser"));
+    OrvexEngine::PlayerPrefs::SetInt(ProgressManager::SlotKey(Text("laser")), 1);
+    OrvexEngine::PlayerPrefs::Save();
+    ClearManagers();
+    ASSERT_TRUE(Restart());
+    MakeConfig();
+    Game::AppManager::Instance();
+    ScriptRef<ProgressManager::Records> equipped = ProgressManager::Instance()->get_EquippedWeapons();
+    ASSERT_EQ(equipped->get_Count(), 2);
+    EXPECT_EQ(ToUtf8(equipped->get_Item(0)->id), "gun");
+    EXPECT_EQ(ToUtf8(equipped->get_Item(1)->id), "laser");
 }
 
 }}  // namespace ::ORVEX_FILE_ID
