@@ -335,6 +335,61 @@ TEST_F(ThreadedLoadingTest, ALevelsBucketsTakeItsObjectsInLoadOrder) {
     }
 }
 
+// An object from past a level's range read amid the level's load (asset2's step asks for one by
+// its ordinary ID) comes after the objects whose entries were made before it (the first run's 64)
+// and before the ones made after it, both when the objects are integrated one a frame and when
+// the buckets take them at once.
+int s_PastRangeID = 0;
+std::vector<std::string> s_Finished;
+TEST_F(ThreadedLoadingTest, AnObjectReadAmidALevelFromPastItsRangeKeepsItsPlaceInLoadOrder) {
+    constexpr int kCount = 70;
+    std::vector<int> pathIDs;
+    for (int pathID = 1; pathID <= kCount + 2; ++pathID) pathIDs.push_back(pathID);
+    WriteLevel(pathIDs);
+    pathIDs.resize(kCount);
+    PersistentManager& manager = GetPersistentManager();
+    TestAsset::s_LoadingThreadHook = [](TestAsset& asset) {
+        if (std::string(asset.GetName()) == "asset2") GetPersistentManager().LoadObjectOnLoadingThread(s_PastRangeID);
+    };
+    TestAsset::s_FinishLoadHook = [](TestAsset& asset) { s_Finished.push_back(asset.GetName()); };
+    for (const bool perFrame : {true, false}) {
+        SCOPED_TRACE(perFrame ? "integrated one a frame" : "handed over to buckets");
+        const int pastPathID = perFrame ? kCount + 1 : kCount + 2;
+        s_PastRangeID = manager.IDForPathAndPathID(kLevel, pastPathID);
+        std::vector<std::string> expected;
+        for (int pathID = 1; pathID <= kCount; ++pathID) {
+            expected.push_back("asset" + std::to_string(pathID));
+            if (pathID == 64) expected.push_back("asset" + std::to_string(pastPathID));
+        }
+        s_Finished.clear();
+        std::vector<int> ids(pathIDs.size(), 0);
+        LoadProgress progress;
+        ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs.data(), ids.data(), kCount, true, progress));
+        m_Registered.insert(m_Registered.end(), ids.begin(), ids.end());
+        m_Registered.push_back(s_PastRangeID);
+        if (perFrame) {
+            Thread waiter;
+            waiter.Run(&WaitForIntegrationEntry, nullptr);
+            while (!manager.IsIntegrationAllowed()) Thread::Sleep(0.001);
+            while (manager.HasThreadLoadedObjects()) manager.IntegrateWithinBudget(0.0);
+            waiter.WaitForExit(false);
+            EXPECT_EQ(s_Finished, expected);
+        } else {
+            AwakeFromLoadQueue buckets(kMemDefault);
+            manager.MoveToBuckets(buckets);
+            std::vector<std::string> names;
+            for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(1)) names.push_back(item.object->GetName());
+            EXPECT_EQ(names, expected);
+            buckets.RegisterAll();
+            PersistentManager::AwakeBuckets(buckets);
+        }
+        EXPECT_FALSE(manager.HasThreadLoadedObjects());
+        for (int id : ids) EXPECT_NE(Object::IDToPointer(id), nullptr);
+        EXPECT_NE(Object::IDToPointer(s_PastRangeID), nullptr);
+    }
+    EXPECT_TRUE(m_Log.Get().empty());
+}
+
 // Two loads of a level wait for integration together: each copy's objects are found by their own
 // IDs, whether taken one by one on demand (the first copy) or all at once (the second).
 TEST_F(ThreadedLoadingTest, TwoLevelLoadsWaitingTogetherKeepEachCopysObjects) {
