@@ -122,6 +122,33 @@ TEST_F(ThreadedLoadingTest, PreallocatedIDsOfALongListSkipPathIDsThatNameNothing
     for (int i : {0, 2, 4, 6}) EXPECT_NE(Object::IDToPointer(ids[i]), nullptr) << i;
 }
 
+// A level's range starts at its lowest path ID; a path ID its file does not hold reads nothing,
+// and the hand-over passes its entry by: the buckets take the others in load order.
+TEST_F(ThreadedLoadingTest, ALevelsHandOverPassesByPathIDsItsFileDoesNotHold) {
+    WriteLevel({3, 4, 5});
+    PersistentManager& manager = GetPersistentManager();
+    const int pathIDs[4] = {3, 7, 4, 5};
+    int ids[4] = {};
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, ids, 4, true, progress));
+    m_Registered.assign(ids, ids + 4);
+    EXPECT_EQ(manager.FindThreadLoadedObject(ids[1]), nullptr);
+    AwakeFromLoadQueue buckets(kMemDefault);
+    manager.MoveToBuckets(buckets);
+    EXPECT_FALSE(manager.HasThreadLoadedObjects());
+    std::vector<std::string> names;
+    for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(1)) names.push_back(item.object->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"asset3", "asset4", "asset5"}));
+    buckets.RegisterAll();
+    PersistentManager::AwakeBuckets(buckets);
+    for (int i : {0, 2, 3}) {
+        const auto* asset = static_cast<const TestAsset*>(Object::IDToPointer(ids[i]));
+        ASSERT_NE(asset, nullptr) << i;
+        EXPECT_EQ(asset->m_AwakeModes, std::vector<int>{kThreadedAwake}) << i;
+    }
+    EXPECT_EQ(Object::IDToPointer(ids[1]), nullptr);
+}
+
 // A level's list entries are found by their place in its range: the places between the objects
 // of a sparse load answer nothing, though an earlier load's entries filled the same memory.
 TEST_F(ThreadedLoadingTest, TheRangePlacesBetweenASparseLoadsObjectsHoldNoEntries) {
