@@ -198,9 +198,10 @@ private:
     // The list's first entry in load order, or null when it is empty.
     ThreadLoadedEntry* FirstThreadLoadedNoLock();
     // A preallocated load's IDs are dense: while no other load's entries use it, the table holds
-    // the entries of its path IDs from the lowest to `highestPathID` by place instead of list entries. False when it is
-    // taken or the IDs are too sparse.
-    bool OpenEntryTable(int firstID, const int* pathIDs, size_t count, int highestPathID);
+    // the entries of its path IDs from the lowest to `highestPathID` by place instead of list entries
+    // (`ascending`: the path IDs are in ascending order). False when it is taken or the IDs are too
+    // sparse.
+    bool OpenEntryTable(int firstID, const int* pathIDs, size_t count, bool ascending, int highestPathID);
     void ReleaseEntryTableNoLock();
     // The table's place for the ID, or null when the ID is not the table's; the place may lie past
     // the written ones.

@@ -199,13 +199,15 @@ void PersistentManager::ReserveThreadLoaded(size_t count, bool trackBeingLoaded)
     if (trackBeingLoaded) m_BeingLoaded.resize(m_BeingLoaded.size() + count);
 }
 
-bool PersistentManager::OpenEntryTable(int firstID, const int* pathIDs, size_t count, int highestPathID) {
+bool PersistentManager::OpenEntryTable(int firstID, const int* pathIDs, size_t count, bool ascending, int highestPathID) {
     using namespace ORVEX_FILE_ID;
     // From the lowest path ID that names an object: a whole file's table then holds its objects
-    // from its first place on, as the buckets take them.
+    // from its first place on, as the buckets take them. An ascending list's is its first.
     int lowestPathID = highestPathID;
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i) {
         if (pathIDs[i] > 0 && pathIDs[i] < lowestPathID) lowestPathID = pathIDs[i];
+        if (ascending && pathIDs[i] > 0) break;
+    }
     lowestPathID = std::max(lowestPathID, 1);
     Mutex::AutoLock lock(m_IntegrationMutex);
     const size_t span = size_t(highestPathID >= lowestPathID ? highestPathID - lowestPathID + 1 : 0);
@@ -403,7 +405,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     }
     // Preallocated IDs are new: nothing else can be loading them, and until they are integrated
     // their list entries answer for them.
-    if (!preallocate || !OpenEntryTable(first, pathIDs, size_t(count), highestPathID))
+    if (!preallocate || !OpenEntryTable(first, pathIDs, size_t(count), wholeFile, highestPathID))
         ReserveThreadLoaded(size_t(count), !preallocate);
     {
         ObjectPool::RunScope poolRuns;
