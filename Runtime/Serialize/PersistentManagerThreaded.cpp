@@ -65,6 +65,15 @@ void CopyIDsToItem(const Entry& entry, LoadedObject& item) {
     std::memcpy(reinterpret_cast<char*>(&item) + offsetof(LoadedObject, instanceID), &ids, sizeof(ids));
 }
 
+// The entry's object and IDs as the queue's item; false when its read made no object.
+template <class Entry>
+bool ItemOfEntry(const Entry& entry, LoadedObject& item) {
+    item.object = entry.object.load(std::memory_order_acquire);
+    if (item.object == nullptr) return false;
+    CopyIDsToItem(entry, item);
+    return true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // Inline: the appends ask it for each ID.
@@ -96,9 +105,9 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::ClaimEntryTablePlaceNoL
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::TableEntryNoLock(int instanceID) {
     const uint64_t place = PlaceOfInstanceID(instanceID, m_EntryTableFirstID);
+    if (place >= m_EntryTableWritten) return nullptr;
     ThreadLoadedEntry* const entry = EntryTablePlaces() + place;
-    if (place >= m_EntryTableWritten || entry->instanceID == 0) return nullptr;
-    return entry;
+    return entry->instanceID != 0 ? entry : nullptr;
 }
 
 // Inlined into the appends: a whole file's load adds one entry per object.
@@ -466,10 +475,7 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
         size_t kept = 0;
         for (size_t place = m_EntryTableFirstKept; place != m_EntryTableWritten; ++place) {
             LoadedObject item;
-            item.object = places[place].object.load(std::memory_order_acquire);
-            if (item.object == nullptr) continue;
-            CopyIDsToItem(places[place], item);
-            new (items + kept++) LoadedObject(item);
+            if (ItemOfEntry(places[place], item)) new (items + kept++) LoadedObject(item);
         }
         m_EntryTable.resize_uninitialized(kept);
         buckets.Take(m_EntryTable);
@@ -479,13 +485,9 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
         AwakeFromLoadQueue::Item items[kAppendRun];
         size_t gathered = 0;
         const auto take = [&](const ThreadLoadedEntry& entry) {
-            if (Object* object = entry.object.load(std::memory_order_acquire)) {
-                items[gathered].object = object;
-                CopyIDsToItem(entry, items[gathered]);
-                if (++gathered == kAppendRun) {
-                    buckets.Add(items, gathered);
-                    gathered = 0;
-                }
+            if (ItemOfEntry(entry, items[gathered]) && ++gathered == kAppendRun) {
+                buckets.Add(items, gathered);
+                gathered = 0;
             }
         };
         MemoryPool::ReturnRun entryPool(*m_EntryPool);
