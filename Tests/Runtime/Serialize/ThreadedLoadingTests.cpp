@@ -57,6 +57,17 @@ protected:
         ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
         for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
     }
+    // Hands the thread-loaded objects over to buckets, registers and awakens them: the names of
+    // the assets' bucket in its order.
+    static std::vector<std::string> HandOverAssets() {
+        AwakeFromLoadQueue buckets(kMemDefault);
+        GetPersistentManager().MoveToBuckets(buckets);
+        std::vector<std::string> names;
+        for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(1)) names.push_back(item.object->GetName());
+        buckets.RegisterAll();
+        PersistentManager::AwakeBuckets(buckets);
+        return names;
+    }
     // The highest persistent ID handed out so far (asking for a new pair takes one more).
     int HighestID() { return GetPersistentManager().IDForPathAndPathID("probe" + std::to_string(m_Probes++), 1); }
     int ThreadLoadedCount(const std::vector<int>& ids) {
@@ -133,14 +144,8 @@ TEST_F(ThreadedLoadingTest, ALevelsHandOverPassesByPathIDsItsFileDoesNotHold) {
     ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, ids, 4, true, progress));
     m_Registered.assign(ids, ids + 4);
     EXPECT_EQ(manager.FindThreadLoadedObject(ids[1]), nullptr);
-    AwakeFromLoadQueue buckets(kMemDefault);
-    manager.MoveToBuckets(buckets);
+    EXPECT_EQ(HandOverAssets(), (std::vector<std::string>{"asset3", "asset4", "asset5"}));
     EXPECT_FALSE(manager.HasThreadLoadedObjects());
-    std::vector<std::string> names;
-    for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(1)) names.push_back(item.object->GetName());
-    EXPECT_EQ(names, (std::vector<std::string>{"asset3", "asset4", "asset5"}));
-    buckets.RegisterAll();
-    PersistentManager::AwakeBuckets(buckets);
     for (int i : {0, 2, 3}) {
         const auto* asset = static_cast<const TestAsset*>(Object::IDToPointer(ids[i]));
         ASSERT_NE(asset, nullptr) << i;
@@ -352,13 +357,7 @@ TEST_F(ThreadedLoadingTest, ALevelsBucketsTakeItsObjectsInLoadOrder) {
             if (pathID != 10 && !(askAhead && pathID == kCount)) expected.push_back("asset" + std::to_string(pathID));
             if (askAhead && pathID == 64) expected.push_back("asset" + std::to_string(kCount));
         }
-        AwakeFromLoadQueue buckets(kMemDefault);
-        manager.MoveToBuckets(buckets);
-        std::vector<std::string> names;
-        for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(1)) names.push_back(item.object->GetName());
-        EXPECT_EQ(names, expected);
-        buckets.RegisterAll();
-        PersistentManager::AwakeBuckets(buckets);
+        EXPECT_EQ(HandOverAssets(), expected);
     }
 }
 
@@ -402,13 +401,7 @@ TEST_F(ThreadedLoadingTest, AnObjectReadAmidALevelFromPastItsRangeKeepsItsPlaceI
             waiter.WaitForExit(false);
             EXPECT_EQ(s_Finished, expected);
         } else {
-            AwakeFromLoadQueue buckets(kMemDefault);
-            manager.MoveToBuckets(buckets);
-            std::vector<std::string> names;
-            for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(1)) names.push_back(item.object->GetName());
-            EXPECT_EQ(names, expected);
-            buckets.RegisterAll();
-            PersistentManager::AwakeBuckets(buckets);
+            EXPECT_EQ(HandOverAssets(), expected);
         }
         EXPECT_FALSE(manager.HasThreadLoadedObjects());
         for (int id : ids) EXPECT_NE(Object::IDToPointer(id), nullptr);
