@@ -149,8 +149,7 @@ private:
         std::atomic<bool> done{false};
         std::atomic<Object*> object{nullptr};
     };
-    static_assert(32 - Object::kClassIDShift <= 16 && sizeof(ThreadLoadedEntry) == sizeof(LoadedObject) &&
-                  alignof(ThreadLoadedEntry) == alignof(LoadedObject));
+    static_assert(32 - Object::kClassIDShift <= 16 && sizeof(ThreadLoadedEntry) == 16);
     // An entry outside the entry table: from the entry pool, linked into the list in load order
     // and filed in the map by ID. The integration lock guards the links.
     struct LinkedEntry {
@@ -198,10 +197,9 @@ private:
     // The list's first entry in load order, or null when it is empty.
     ThreadLoadedEntry* FirstThreadLoadedNoLock();
     // A preallocated load's IDs are dense: while no other load's entries use it, the table holds
-    // the entries of its path IDs from the lowest to `highestPathID` by place instead of list entries
-    // (`ascending`: the path IDs are in ascending order). False when it is taken or the IDs are too
-    // sparse.
-    bool OpenEntryTable(int firstID, const int* pathIDs, size_t count, bool ascending, int highestPathID);
+    // the entries of path IDs 0..highestPathID by place instead of list entries. False when it is
+    // taken or the IDs are too sparse.
+    bool OpenEntryTable(int firstID, int highestPathID, size_t count);
     void ReleaseEntryTableNoLock();
     // The table's place for the ID, or null when the ID is not the table's; the place may lie past
     // the written ones.
@@ -244,11 +242,7 @@ private:
     // Written only up to the places used so far: a file's entries take them in order, so each
     // line is written once, by its entries, and never read cold first. Places past the written
     // ones hold no entry.
-    // Its storage is the queue's items' size: a hand-over turns the entries into items where they
-    // are, under the label of the buckets that take them whole.
-    static constexpr MemoryLabel kEntryTableLabel = kMemDefault;
-    dynamic_array<LoadedObject> m_EntryTable{kEntryTableLabel};
-    ThreadLoadedEntry* EntryTablePlaces() { return reinterpret_cast<ThreadLoadedEntry*>(m_EntryTable.data()); }
+    dynamic_array<ThreadLoadedEntry> m_EntryTable{kMemSerialization};
     size_t m_EntryTableWritten = 0;
     int m_EntryTableFirstID = 0;
     // Entries in the table; the table is let go when the last one goes.

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -65,15 +66,6 @@ void CopyIDsToItem(const Entry& entry, LoadedObject& item) {
     std::memcpy(reinterpret_cast<char*>(&item) + offsetof(LoadedObject, instanceID), &ids, sizeof(ids));
 }
 
-// The entry's object and IDs as the queue's item; false when its read made no object.
-template <class Entry>
-bool ItemOfEntry(const Entry& entry, LoadedObject& item) {
-    item.object = entry.object.load(std::memory_order_acquire);
-    if (item.object == nullptr) return false;
-    CopyIDsToItem(entry, item);
-    return true;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 // Inline: the appends ask it for each ID.
@@ -95,7 +87,7 @@ inline __attribute__((always_inline)) bool PersistentManager::ClaimEntryTablePla
 }
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::ClaimEntryTablePlaceNoLock(int instanceID) {
-    ThreadLoadedEntry* const places = EntryTablePlaces();
+    ThreadLoadedEntry* const places = m_EntryTable.data();
     ThreadLoadedEntry* slot = EntryTableSlot(places, m_EntryTable.size(), m_EntryTableFirstID, instanceID);
     ThreadLoadedEntry* written = places + m_EntryTableWritten;
     if (slot == nullptr || m_FirstAfterTable != nullptr || !ClaimEntryTablePlace(slot, written)) return nullptr;
@@ -105,9 +97,8 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::ClaimEntryTablePlaceNoL
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::TableEntryNoLock(int instanceID) {
     const uint64_t place = PlaceOfInstanceID(instanceID, m_EntryTableFirstID);
-    if (place >= m_EntryTableWritten) return nullptr;
-    ThreadLoadedEntry* const entry = EntryTablePlaces() + place;
-    return entry->instanceID != 0 ? entry : nullptr;
+    if (place >= m_EntryTableWritten || m_EntryTable[place].instanceID == 0) return nullptr;
+    return &m_EntryTable[place];
 }
 
 // Inlined into the appends: a whole file's load adds one entry per object.
@@ -131,7 +122,8 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(
 PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int instanceID) {
     Mutex::AutoLock lock(m_IntegrationMutex);
     ThreadLoadedEntry* place = ClaimEntryTablePlaceNoLock(instanceID);
-    ThreadLoadedEntry* entry = place != nullptr ? AddTableEntryNoLock(place, instanceID) : LinkThreadLoadedNoLock(instanceID);
+    ThreadLoadedEntry* entry =
+        place != nullptr ? AddTableEntryNoLock(place, instanceID) : LinkThreadLoadedNoLock(instanceID);
     m_BeingLoaded.insert(instanceID);
     m_ThreadLoadedCount.fetch_add(1, std::memory_order_relaxed);
     return entry;
@@ -145,7 +137,8 @@ __attribute__((noinline)) size_t PersistentManager::AppendAtNextPlacesNoLock(con
     ThreadLoadedEntry* place = written;
     const size_t stop = std::min(count, size_t(placesEnd - place));
     size_t i = 0;
-    for (; i < stop && instanceIDs[i] == nextID; ++i, ++place, nextID += 2) entries[i] = new (place) ThreadLoadedEntry(instanceIDs[i]);
+    for (; i < stop && instanceIDs[i] == nextID; ++i, ++place, nextID += 2)
+        entries[i] = new (place) ThreadLoadedEntry(instanceIDs[i]);
     m_EntryTableCount += i;
     written = place;
     return i;
@@ -157,7 +150,7 @@ __attribute__((noinline)) int PersistentManager::AppendThreadLoadedRunNoLock(con
     int appended = 0;
     // The entry table is kept here for the run: the entries' stores would otherwise make it be
     // read again after each.
-    ThreadLoadedEntry* const places = EntryTablePlaces();
+    ThreadLoadedEntry* const places = m_EntryTable.data();
     const size_t placeCount = m_EntryTable.size();
     const int firstID = m_EntryTableFirstID;
     ThreadLoadedEntry* written = places + m_EntryTableWritten;
@@ -208,27 +201,19 @@ void PersistentManager::ReserveThreadLoaded(size_t count, bool trackBeingLoaded)
     if (trackBeingLoaded) m_BeingLoaded.resize(m_BeingLoaded.size() + count);
 }
 
-bool PersistentManager::OpenEntryTable(int firstID, const int* pathIDs, size_t count, bool ascending, int highestPathID) {
+bool PersistentManager::OpenEntryTable(int firstID, int highestPathID, size_t count) {
     using namespace ORVEX_FILE_ID;
-    // From the lowest path ID that names an object: a whole file's table then holds its objects
-    // from its first place on, as the buckets take them. An ascending list's is its first.
-    int lowestPathID = highestPathID;
-    for (size_t i = 0; i < count; ++i) {
-        if (pathIDs[i] > 0 && pathIDs[i] < lowestPathID) lowestPathID = pathIDs[i];
-        if (ascending && pathIDs[i] > 0) break;
-    }
-    lowestPathID = std::max(lowestPathID, 1);
     Mutex::AutoLock lock(m_IntegrationMutex);
-    const size_t span = size_t(highestPathID >= lowestPathID ? highestPathID - lowestPathID + 1 : 0);
+    const size_t span = size_t(highestPathID > 0 ? highestPathID : 0) + 1;
     if (m_EntryTableCount != 0 || span > kTablePathIDsPerObject * count + kAppendRun) return false;
     m_EntryTable.resize_uninitialized(span);
     m_EntryTableWritten = m_EntryTableFirstKept = 0;
-    m_EntryTableFirstID = firstID + 2 * lowestPathID;
+    m_EntryTableFirstID = firstID;
     return true;
 }
 
 void PersistentManager::ReleaseEntryTableNoLock() {
-    dynamic_array<LoadedObject>(kEntryTableLabel).swap(m_EntryTable);
+    dynamic_array<ThreadLoadedEntry>(kMemSerialization).swap(m_EntryTable);
     m_EntryTableWritten = m_EntryTableCount = m_EntryTableFirstKept = 0;
     m_FirstAfterTable = nullptr;
 }
@@ -259,9 +244,8 @@ __attribute__((noinline)) PersistentManager::ThreadLoadedEntry* PersistentManage
 PersistentManager::ThreadLoadedEntry* PersistentManager::FirstThreadLoadedNoLock() {
     if (m_ThreadLoadedFirst != m_FirstAfterTable) return &m_ThreadLoadedFirst->entry;
     if (m_EntryTableCount != 0) {
-        ThreadLoadedEntry* const places = EntryTablePlaces();
-        while (places[m_EntryTableFirstKept].instanceID == 0) ++m_EntryTableFirstKept;
-        return places + m_EntryTableFirstKept;
+        while (m_EntryTable[m_EntryTableFirstKept].instanceID == 0) ++m_EntryTableFirstKept;
+        return &m_EntryTable[m_EntryTableFirstKept];
     }
     return m_ThreadLoadedFirst != nullptr ? &m_ThreadLoadedFirst->entry : nullptr;
 }
@@ -414,8 +398,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     }
     // Preallocated IDs are new: nothing else can be loading them, and until they are integrated
     // their list entries answer for them.
-    if (!preallocate || !OpenEntryTable(first, pathIDs, size_t(count), wholeFile, highestPathID))
-        ReserveThreadLoaded(size_t(count), !preallocate);
+    if (!preallocate || !OpenEntryTable(first, highestPathID, size_t(count))) ReserveThreadLoaded(size_t(count), !preallocate);
     {
         ObjectPool::RunScope poolRuns;
         SerializedFile::ReadRun reads(*file);
@@ -466,47 +449,38 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     if (!m_EntryTable.empty())
         buckets.ExpectIDRange(m_EntryTableFirstID, m_EntryTableFirstID + 2 * int(m_EntryTable.size() - 1));
     // The whole list goes, in load order: the lookup table is emptied once rather than entry by
-    // entry. The entries know each object's IDs, so the cold objects are not read here.
-    if (m_ThreadLoadedFirst == nullptr) {
-        // The table's entries alone: they become the queue's items where they are, which the
-        // queue takes whole.
-        ThreadLoadedEntry* const places = EntryTablePlaces();
-        LoadedObject* const items = m_EntryTable.data();
-        size_t kept = 0;
-        for (size_t place = m_EntryTableFirstKept; place != m_EntryTableWritten; ++place) {
-            LoadedObject item;
-            if (ItemOfEntry(places[place], item)) new (items + kept++) LoadedObject(item);
-        }
-        m_EntryTable.resize_uninitialized(kept);
-        buckets.Take(m_EntryTable);
-    } else {
-        // The queue takes the objects a run at a time; the linked entries' blocks go back to the
-        // pool as one run.
-        AwakeFromLoadQueue::Item items[kAppendRun];
-        size_t gathered = 0;
-        const auto take = [&](const ThreadLoadedEntry& entry) {
-            if (ItemOfEntry(entry, items[gathered]) && ++gathered == kAppendRun) {
+    // entry. The entries know each object's IDs, so the cold objects are not read here. The
+    // queue takes the objects a run at a time; the linked entries' blocks go back to the pool as
+    // one run, the table's places in a walk of their own.
+    AwakeFromLoadQueue::Item items[kAppendRun];
+    size_t gathered = 0;
+    const auto take = [&](const ThreadLoadedEntry& entry) {
+        if (Object* object = entry.object.load(std::memory_order_acquire)) {
+            items[gathered].object = object;
+            CopyIDsToItem(entry, items[gathered]);
+            if (++gathered == kAppendRun) {
                 buckets.Add(items, gathered);
                 gathered = 0;
             }
-        };
-        MemoryPool::ReturnRun entryPool(*m_EntryPool);
-        const auto takeLinked = [&](LinkedEntry* linked, const LinkedEntry* stop) {
-            while (linked != stop) {
-                take(linked->entry);
-                LinkedEntry* next = linked->next;
-                linked->~LinkedEntry();
-                entryPool.Deallocate(linked);
-                linked = next;
-            }
-        };
-        LinkedEntry* const firstAfterTable = m_FirstAfterTable;
-        takeLinked(m_ThreadLoadedFirst, firstAfterTable);
-        const ThreadLoadedEntry* const places = EntryTablePlaces();
-        for (size_t place = m_EntryTableFirstKept; place != m_EntryTableWritten; ++place) take(places[place]);
-        takeLinked(firstAfterTable, nullptr);
-        buckets.Add(items, gathered);
-    }
+        }
+    };
+    MemoryPool::ReturnRun entryPool(*m_EntryPool);
+    const auto takeLinked = [&](LinkedEntry* linked, const LinkedEntry* stop) {
+        while (linked != stop) {
+            take(linked->entry);
+            LinkedEntry* next = linked->next;
+            linked->~LinkedEntry();
+            entryPool.Deallocate(linked);
+            linked = next;
+        }
+    };
+    LinkedEntry* const firstAfterTable = m_FirstAfterTable;
+    takeLinked(m_ThreadLoadedFirst, firstAfterTable);
+    const ThreadLoadedEntry* const places = m_EntryTable.data();
+    for (const ThreadLoadedEntry& entry : std::span(places + m_EntryTableFirstKept, places + m_EntryTableWritten))
+        take(entry);
+    takeLinked(firstAfterTable, nullptr);
+    buckets.Add(items, gathered);
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
     m_ThreadLoadedCount.store(0, std::memory_order_release);
     m_ThreadLoadedByID.clear();

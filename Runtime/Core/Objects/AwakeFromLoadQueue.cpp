@@ -81,27 +81,6 @@ void AwakeFromLoadQueue::Add(const Item* items, size_t count) {
         std::copy(begin, end, bucket.data() + size);
         begin = end;
     }
-    NoteAdded(items, count);
-}
-
-void AwakeFromLoadQueue::Take(dynamic_array<Item>& items) {
-    if (items.empty()) return;
-    const Item* const last = items.data() + items.size();
-    const int bucketIndex = KnownBucketForClass(items[0].classID);
-    dynamic_array<Item>& bucket = m_Buckets[bucketIndex];
-    if (!bucket.empty() || bucket.get_memory_label() != items.get_memory_label() ||
-        BucketRunEnd(items.data() + 1, last, bucketIndex) != last) {
-        Add(items.data(), items.size());
-        items.clear();
-        return;
-    }
-    if (!m_HasItems) NoteFirstItem();
-    bucket.swap(items);
-    items.clear();
-    NoteAdded(bucket.data(), bucket.size());
-}
-
-void AwakeFromLoadQueue::NoteAdded(const Item* items, size_t count) {
     if (m_FillingKnownObjects) FillKnownObjects(items, count);
     if (!m_FillingKnownObjects) m_KnownObjectsCurrent = false;
 }

@@ -31,9 +31,6 @@ public:
     // The same for a run of items, as a load hands them over: each bucket takes its share at
     // once, and the table of an expected range is filled with its state kept in registers.
     void Add(const Item* items, size_t count);
-    // The same for an array of items, which is left empty: when every item goes to one bucket that
-    // is empty, under the array's label, the bucket takes the array's storage whole.
-    void Take(dynamic_array<Item>& items);
     // Room for `count` entries in buckets 1 to 7.
     void Reserve(size_t count);
     // Before the first Add: the items will have IDs first, first + 2, ..., last, so the table of
@@ -90,9 +87,6 @@ private:
     bool BuildKnownObjects();
     // Opens a scope over the table of the items' objects, built on first use after an Add.
     void OpenKnownObjects(std::optional<KnownObjectsScope>& scope);
-    // After items were added: enters them in the table of the expected range, or marks the table
-    // to be built again.
-    void NoteAdded(const Item* items, size_t count);
     // Enters a run of items in the table of the expected range. Its items come in ascending ID
     // order: the next place is the common case, the rest is left to FillKnownObjectAfterGap.
     void FillKnownObjects(const Item* items, size_t count);

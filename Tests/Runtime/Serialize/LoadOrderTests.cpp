@@ -252,63 +252,6 @@ TEST(LoadOrder, ARunOfItemsFilesEachInItsBucketInOrder) {
     Object::DestroySingleObject(object);
 }
 
-// An array of items taken files them as adding them does. The bucket takes the array's storage
-// whole only when every item is its own, it is empty and the labels agree; the array is left
-// empty either way. References of a taken range resolve through the range's table.
-TEST(LoadOrder, TakenItemsFileAsAddedOnesAndABucketTakesTheirStorageWhenAllAreItsOwn) {
-    static std::vector<Object*> s_Resolved;
-    constexpr int kFirstID = 7400002;
-    constexpr size_t kCount = 8;
-    std::vector<TestAsset*> assets;
-    for (size_t i = 0; i < kCount; ++i)
-        assets.push_back(static_cast<TestAsset*>(
-            Object::Produce(kClassTestAsset, kFirstID + 2 * int(i), kMemBaseObject, kCreateDeferred)));
-    for (size_t i = 0; i < kCount; ++i) assets[i]->m_Strong = PPtr<Object>(assets[(i + 1) % kCount]);
-    const struct {
-        const char* name;
-        bool mixedClasses;
-        bool bucketHoldsOne;
-        MemoryLabel arrayLabel;
-        bool storageTaken;
-    } cases[] = {
-        {"one bucket's items", false, false, kMemTempAlloc, true},
-        {"items of two buckets", true, false, kMemTempAlloc, false},
-        {"a bucket that holds an item", false, true, kMemTempAlloc, false},
-        {"an array of another label", false, false, kMemDefault, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        dynamic_array<AwakeFromLoadQueue::Item> items(c.arrayLabel);
-        for (size_t i = 0; i < kCount; ++i)
-            items.push_back({assets[i], assets[i]->GetInstanceID(), c.mixedClasses && i % 3 == 1 ? kClassGameObject : kClassTestAsset});
-        const AwakeFromLoadQueue::Item* const storage = items.data();
-        AwakeFromLoadQueue taken(kMemTempAlloc), added(kMemTempAlloc);
-        taken.ExpectIDRange(kFirstID - (c.bucketHoldsOne ? 2 : 0), kFirstID + 2 * int(kCount - 1));
-        if (c.bucketHoldsOne) {
-            TestAsset* before = assets[kCount - 1];
-            taken.Add(*before, kFirstID - 2, kClassTestAsset);
-            added.Add(*before, kFirstID - 2, kClassTestAsset);
-        }
-        added.Add(items.data(), items.size());
-        taken.Take(items);
-        EXPECT_TRUE(items.empty());
-        for (int bucket = 0; bucket < AwakeFromLoadQueue::kBucketCount; ++bucket) {
-            std::vector<int> expected, filed;
-            for (const AwakeFromLoadQueue::Item& item : added.GetBucket(bucket)) expected.push_back(item.instanceID);
-            for (const AwakeFromLoadQueue::Item& item : taken.GetBucket(bucket)) filed.push_back(item.instanceID);
-            EXPECT_EQ(filed, expected) << bucket;
-        }
-        EXPECT_EQ(taken.GetBucket(1).data() == storage, c.storageTaken);
-        s_Resolved.clear();
-        TestAsset::s_CheckConsistencyHook = [](TestAsset& asset) { s_Resolved.push_back(asset.m_Strong.Get()); };
-        taken.CheckConsistency();
-        TestAsset::s_CheckConsistencyHook = nullptr;
-        ASSERT_EQ(s_Resolved.size(), kCount + (c.bucketHoldsOne ? 1 : 0));
-        for (Object* resolved : s_Resolved) EXPECT_NE(resolved, nullptr);
-    }
-    for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
-}
-
 // The items of an expected range come in ID order; one added below them (before or after the
 // consistency step ends the filling), or a reorder of the scripts, still awakens in ID order.
 TEST(LoadOrder, AwakensInInstanceOrderAfterItemsLeaveTheOrderOfAnExpectedRange) {

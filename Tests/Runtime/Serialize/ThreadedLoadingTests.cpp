@@ -133,8 +133,8 @@ TEST_F(ThreadedLoadingTest, PreallocatedIDsOfALongListSkipPathIDsThatNameNothing
     for (int i : {0, 2, 4, 6}) EXPECT_NE(Object::IDToPointer(ids[i]), nullptr) << i;
 }
 
-// A level's range starts at its lowest path ID; a path ID its file does not hold reads nothing,
-// and the hand-over passes its entry by: the buckets take the others in load order.
+// A path ID a level's file does not hold reads nothing, and the hand-over passes its entry by:
+// the buckets take the others in load order.
 TEST_F(ThreadedLoadingTest, ALevelsHandOverPassesByPathIDsItsFileDoesNotHold) {
     WriteLevel({3, 4, 5});
     PersistentManager& manager = GetPersistentManager();
