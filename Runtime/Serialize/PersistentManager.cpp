@@ -52,7 +52,7 @@ PersistentManager::PersistentManager(int cacheCount) : m_CacheCount(cacheCount) 
     m_ThreadLoadedByID.set_deleted_key(kErasedInstanceIDKey);
     m_BeingLoaded.set_empty_key(kNoInstanceIDKey);
     m_BeingLoaded.set_deleted_key(kErasedInstanceIDKey);
-    m_EntryPool = ORVEX_NEW(MemoryPool, kMemSerialization)(false, "Remapper pool", int(sizeof(ThreadLoadedEntry)),
+    m_EntryPool = ORVEX_NEW(MemoryPool, kMemSerialization)(false, "Remapper pool", int(sizeof(LinkedEntry)),
                                                            kEntryPoolBubbleSize, kMemSerialization);
 }
 

@@ -7,10 +7,12 @@
 #include <sparsehash/dense_hash_set>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -126,12 +128,13 @@ private:
         std::vector<int> instanceIDsByPathID;
     };
 
-    // One object read on the loading thread, waiting for integration. The integration lock
-    // guards the links; the object and the done mark are published on their own (the done mark
-    // last), so a read needs no lock round trip of its own. Two fit a cache line: a level's
-    // entries are written into fresh memory and walked cold again by the hand-over.
+    // One object read on the loading thread, waiting for integration. The object and the done mark
+    // are published on their own (the done mark last), so a read needs no lock round trip of its
+    // own. Four fit a cache line: a level's entries are written into fresh memory, in the entry
+    // table, and walked again by the hand-over.
     struct ThreadLoadedEntry {
         explicit ThreadLoadedEntry(int id) : instanceID(id) {}
+        // 0 for a place of the entry table that holds no entry.
         int instanceID;
         // The object's class, noted while it is read, so the hand-over need not read it again:
         // the class-ID bits of its flags word, which fit in 16.
@@ -145,10 +148,18 @@ private:
         uint8_t unusedBits : 6 = 0;
         std::atomic<bool> done{false};
         std::atomic<Object*> object{nullptr};
-        ThreadLoadedEntry* next = nullptr;
-        ThreadLoadedEntry* previous = nullptr;
     };
-    static_assert(32 - Object::kClassIDShift <= 16 && sizeof(ThreadLoadedEntry) == 32);
+    static_assert(32 - Object::kClassIDShift <= 16 && sizeof(ThreadLoadedEntry) == 16);
+    // An entry outside the entry table: from the entry pool, linked into the list in load order
+    // and filed in the map by ID. The integration lock guards the links.
+    struct LinkedEntry {
+        explicit LinkedEntry(int id) : entry(id) {}
+        ThreadLoadedEntry entry;
+        LinkedEntry* next = nullptr;
+        LinkedEntry* previous = nullptr;
+    };
+    // A linked entry is found from its entry, its first member.
+    static_assert(std::is_standard_layout_v<LinkedEntry> && offsetof(LinkedEntry, entry) == 0);
 
     void RegisterExternals(int fileIndex, SerializedFile& file);
     void CloseSlot(FileSlot& slot);
@@ -158,21 +169,22 @@ private:
     bool ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object);
 
     // Threaded loading; the entry functions take the integration lock around each list change.
+    // The thread-loaded list in load order: the linked entries before the table's (up to
+    // m_FirstAfterTable), the table's entries by place, then the linked entries from
+    // m_FirstAfterTable on. The table takes entries only in ascending place order, and only while no
+    // linked entry follows its own: its place order is then their load order.
     // Room for `count` more entries; `trackBeingLoaded` for the being-loaded set as well.
     void ReserveThreadLoaded(size_t count, bool trackBeingLoaded);
     ThreadLoadedEntry* AppendThreadLoaded(int instanceID);
-    // A new entry in `block`, from the entry pool, after `last`, the list's end, which it then is,
-    // filed under `slot` (the entry table's place for the ID) or, when that is null, in the map;
-    // with `trackBeingLoaded` the ID is marked being loaded too. The caller counts it.
-    ThreadLoadedEntry* LinkThreadLoadedNoLock(void* block, int instanceID, ThreadLoadedEntry** slot,
-                                              bool trackBeingLoaded, ThreadLoadedEntry*& last);
-    // Untracked entries for the run's IDs from the first, for as long as each is the ID of the
-    // table's first place not written (`written`, before `placesEnd`; `nextID` is its ID) and the
-    // pool has a block at hand; `last` is not null. The count taken. Its loop makes no call, so
-    // that a whole file's run keeps its values in registers.
+    // A new entry at the table's claimed place `place`; the caller counts it in the list.
+    ThreadLoadedEntry* AddTableEntryNoLock(ThreadLoadedEntry* place, int instanceID);
+    // A new linked entry at the list's end, filed in the map; the caller counts it in the list.
+    ThreadLoadedEntry* LinkThreadLoadedNoLock(int instanceID);
+    // Table entries for the run's IDs from the first, for as long as each is the ID of the
+    // table's first place not written (`written`, before `placesEnd`; `nextID` is its ID). The
+    // count taken. Its loop makes no call, so that a whole file's run keeps its values in registers.
     size_t AppendAtNextPlacesNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries,
-                                    ThreadLoadedEntry**& written, ThreadLoadedEntry** placesEnd, int64_t nextID,
-                                    ThreadLoadedEntry*& last);
+                                    ThreadLoadedEntry*& written, ThreadLoadedEntry* placesEnd, int64_t nextID);
     // Entries for a run of IDs under one hold of the lock; null for an ID of 0 and, with
     // `trackBeingLoaded`, for an ID being loaded already (by this run too), the others being
     // marked. Untracked IDs are new ones: their list entries alone answer for them.
@@ -182,18 +194,23 @@ private:
     int AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries);
     void UnlinkThreadLoaded(ThreadLoadedEntry* entry);
     ThreadLoadedEntry* FindThreadLoadedNoLock(int instanceID);
+    // The list's first entry in load order, or null when it is empty.
+    ThreadLoadedEntry* FirstThreadLoadedNoLock();
     // A preallocated load's IDs are dense: while no other load's entries use it, the table holds
-    // the entries of path IDs 0..highestPathID by index instead of the map. False when it is taken
-    // or the IDs are too sparse.
+    // the entries of path IDs 0..highestPathID by place instead of list entries. False when it is
+    // taken or the IDs are too sparse.
     bool OpenEntryTable(int firstID, int highestPathID, size_t count);
-    // The table's place for the ID, or null when the ID is not the table's.
-    ThreadLoadedEntry** EntryTableSlot(int instanceID);
-    // The same from the table's places, their count and its first ID; the place may lie past the
-    // written ones.
-    static ThreadLoadedEntry** EntryTableSlot(ThreadLoadedEntry** places, size_t placeCount, int firstID, int instanceID);
+    void ReleaseEntryTableNoLock();
+    // The table's place for the ID, or null when the ID is not the table's; the place may lie past
+    // the written ones.
+    static ThreadLoadedEntry* EntryTableSlot(ThreadLoadedEntry* places, size_t placeCount, int firstID, int instanceID);
     // True for a place at or past `written`, the end of the written places: the places skipped
-    // on the way are written null, and `written` moves past it, whose value the caller writes.
-    static bool ClaimEntryTablePlace(ThreadLoadedEntry** slot, ThreadLoadedEntry**& written);
+    // on the way are written empty, and `written` moves past it, which the caller then writes.
+    static bool ClaimEntryTablePlace(ThreadLoadedEntry* slot, ThreadLoadedEntry*& written);
+    // The ID's place, claimed, when the table takes it now; else null.
+    ThreadLoadedEntry* ClaimEntryTablePlaceNoLock(int instanceID);
+    // The ID's entry in the table, or null.
+    ThreadLoadedEntry* TableEntryNoLock(int instanceID);
     // Reads through `run` when given (its caller keeps the file active for the run), else through
     // the file alone.
     Object* ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID, ThreadLoadedEntry* entry,
@@ -214,19 +231,24 @@ private:
     Mutex m_IntegrationMutex;
 
     std::atomic<bool> m_AllowIntegration{false};
-    ThreadLoadedEntry* m_ThreadLoadedFirst = nullptr;
-    ThreadLoadedEntry* m_ThreadLoadedLast = nullptr;
+    LinkedEntry* m_ThreadLoadedFirst = nullptr;
+    LinkedEntry* m_ThreadLoadedLast = nullptr;
+    // The first linked entry loaded after the table's entries; null while none is (the table
+    // then takes entries).
+    LinkedEntry* m_FirstAfterTable = nullptr;
     // The list's length, readable without the integration lock.
     std::atomic<int> m_ThreadLoadedCount{0};
-    google::dense_hash_map<int, ThreadLoadedEntry*> m_ThreadLoadedByID;
+    google::dense_hash_map<int, LinkedEntry*> m_ThreadLoadedByID;
     // Written only up to the places used so far: a file's entries take them in order, so each
     // line is written once, by its entries, and never read cold first. Places past the written
     // ones hold no entry.
-    dynamic_array<ThreadLoadedEntry*> m_EntryTable{kMemSerialization};
+    dynamic_array<ThreadLoadedEntry> m_EntryTable{kMemSerialization};
     size_t m_EntryTableWritten = 0;
     int m_EntryTableFirstID = 0;
     // Entries in the table; the table is let go when the last one goes.
     size_t m_EntryTableCount = 0;
+    // No place before this one holds an entry.
+    size_t m_EntryTableFirstKept = 0;
     google::dense_hash_set<int> m_BeingLoaded;
     MemoryPool* m_EntryPool = nullptr;
     // The pool runs objects read on demand come from, kept from one read to the next; used

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -68,8 +69,8 @@ void CopyIDsToItem(const Entry& entry, LoadedObject& item) {
 }}  // namespace ::ORVEX_FILE_ID
 
 // Inline: the appends ask it for each ID.
-inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(
-    ThreadLoadedEntry** places, size_t placeCount, int firstID, int instanceID) {
+inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::EntryTableSlot(
+    ThreadLoadedEntry* places, size_t placeCount, int firstID, int instanceID) {
     const uint64_t place = PlaceOfInstanceID(instanceID, firstID);
     if (place >= placeCount) return nullptr;
     // A table with places has storage: told so, the callers' tests of the slot fold into this one.
@@ -77,75 +78,69 @@ inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry** Per
     return places + place;
 }
 
-inline __attribute__((always_inline)) bool PersistentManager::ClaimEntryTablePlace(ThreadLoadedEntry** slot,
-                                                                               ThreadLoadedEntry**& written) {
+inline __attribute__((always_inline)) bool PersistentManager::ClaimEntryTablePlace(ThreadLoadedEntry* slot,
+                                                                               ThreadLoadedEntry*& written) {
     if (slot < written) return false;
-    std::fill(written, slot, nullptr);
+    for (; written != slot; ++written) new (written) ThreadLoadedEntry(0);
     written = slot + 1;
     return true;
 }
 
-PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int instanceID) {
-    ThreadLoadedEntry** const places = m_EntryTable.data();
-    ThreadLoadedEntry** slot = EntryTableSlot(places, m_EntryTable.size(), m_EntryTableFirstID, instanceID);
-    if (slot == nullptr) return nullptr;
-    ThreadLoadedEntry** written = places + m_EntryTableWritten;
-    if (ClaimEntryTablePlace(slot, written)) {
-        *slot = nullptr;
-        m_EntryTableWritten = size_t(written - places);
-    }
+PersistentManager::ThreadLoadedEntry* PersistentManager::ClaimEntryTablePlaceNoLock(int instanceID) {
+    ThreadLoadedEntry* const places = m_EntryTable.data();
+    ThreadLoadedEntry* slot = EntryTableSlot(places, m_EntryTable.size(), m_EntryTableFirstID, instanceID);
+    ThreadLoadedEntry* written = places + m_EntryTableWritten;
+    if (slot == nullptr || m_FirstAfterTable != nullptr || !ClaimEntryTablePlace(slot, written)) return nullptr;
+    m_EntryTableWritten = size_t(written - places);
     return slot;
 }
 
-// Inlined into the appends: a load links one entry per object.
-inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(
-    void* block, int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded, ThreadLoadedEntry*& last) {
-    ThreadLoadedEntry* entry = new (block) ThreadLoadedEntry(instanceID);
-    entry->previous = last;
-    if (last != nullptr)
-        last->next = entry;
-    else
-        m_ThreadLoadedFirst = entry;
-    last = entry;
-    if (slot != nullptr) {
-        *slot = entry;
-        ++m_EntryTableCount;
-    } else {
-        ORVEX_FILE_ID::FileInMap(m_ThreadLoadedByID, instanceID, entry);
-    }
-    if (trackBeingLoaded) m_BeingLoaded.insert(instanceID);
-    return entry;
+PersistentManager::ThreadLoadedEntry* PersistentManager::TableEntryNoLock(int instanceID) {
+    const uint64_t place = PlaceOfInstanceID(instanceID, m_EntryTableFirstID);
+    if (place >= m_EntryTableWritten || m_EntryTable[place].instanceID == 0) return nullptr;
+    return &m_EntryTable[place];
+}
+
+// Inlined into the appends: a whole file's load adds one entry per object.
+inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::AddTableEntryNoLock(
+    ThreadLoadedEntry* place, int instanceID) {
+    ++m_EntryTableCount;
+    return new (place) ThreadLoadedEntry(instanceID);
+}
+
+PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(int instanceID) {
+    LinkedEntry* linked = new (m_EntryPool->Allocate()) LinkedEntry(instanceID);
+    linked->previous = m_ThreadLoadedLast;
+    (m_ThreadLoadedLast != nullptr ? m_ThreadLoadedLast->next : m_ThreadLoadedFirst) = linked;
+    m_ThreadLoadedLast = linked;
+    // Loaded after the table's entries: the table takes no more, whose places would come first.
+    if (m_EntryTableCount != 0 && m_FirstAfterTable == nullptr) m_FirstAfterTable = linked;
+    ORVEX_FILE_ID::FileInMap(m_ThreadLoadedByID, instanceID, linked);
+    return &linked->entry;
 }
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int instanceID) {
     Mutex::AutoLock lock(m_IntegrationMutex);
+    ThreadLoadedEntry* place = ClaimEntryTablePlaceNoLock(instanceID);
     ThreadLoadedEntry* entry =
-        LinkThreadLoadedNoLock(m_EntryPool->Allocate(), instanceID, EntryTableSlot(instanceID), true, m_ThreadLoadedLast);
+        place != nullptr ? AddTableEntryNoLock(place, instanceID) : LinkThreadLoadedNoLock(instanceID);
+    m_BeingLoaded.insert(instanceID);
     m_ThreadLoadedCount.fetch_add(1, std::memory_order_relaxed);
     return entry;
 }
 
 __attribute__((noinline)) size_t PersistentManager::AppendAtNextPlacesNoLock(const int* instanceIDs, size_t count,
                                                                           ThreadLoadedEntry** entries,
-                                                                          ThreadLoadedEntry**& written,
-                                                                          ThreadLoadedEntry** placesEnd, int64_t nextID,
-                                                                          ThreadLoadedEntry*& last) {
-    // Kept here rather than through the references, which the entries' stores could alias.
-    ThreadLoadedEntry** place = written;
-    ThreadLoadedEntry* end = last;
-    MemoryPool::HandOutRun entryPool(*m_EntryPool);
-    // Told so, the link takes neither the list's first entry nor the map, and makes no call.
-    if (end == nullptr) __builtin_unreachable();
+                                                                          ThreadLoadedEntry*& written,
+                                                                          ThreadLoadedEntry* placesEnd, int64_t nextID) {
+    // Kept here rather than through the reference, which the entries' stores could alias.
+    ThreadLoadedEntry* place = written;
     const size_t stop = std::min(count, size_t(placesEnd - place));
     size_t i = 0;
-    for (; i < stop && instanceIDs[i] == nextID; ++i, ++place, nextID += 2) {
-        void* block = entryPool.AllocateAtHand();
-        if (block == nullptr) break;
-        if (place == nullptr) __builtin_unreachable();
-        entries[i] = LinkThreadLoadedNoLock(block, instanceIDs[i], place, false, end);
-    }
+    for (; i < stop && instanceIDs[i] == nextID; ++i, ++place, nextID += 2)
+        entries[i] = new (place) ThreadLoadedEntry(instanceIDs[i]);
+    m_EntryTableCount += i;
     written = place;
-    last = end;
     return i;
 }
 
@@ -153,20 +148,20 @@ __attribute__((noinline)) size_t PersistentManager::AppendAtNextPlacesNoLock(con
 template <bool kTrackBeingLoaded>
 __attribute__((noinline)) int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries) {
     int appended = 0;
-    // The list's end and the entry table are kept here for the run: the entries' stores would
-    // otherwise make them be read again after each.
-    ThreadLoadedEntry* last = m_ThreadLoadedLast;
-    ThreadLoadedEntry** const places = m_EntryTable.data();
+    // The entry table is kept here for the run: the entries' stores would otherwise make it be
+    // read again after each.
+    ThreadLoadedEntry* const places = m_EntryTable.data();
     const size_t placeCount = m_EntryTable.size();
     const int firstID = m_EntryTableFirstID;
-    ThreadLoadedEntry** written = places + m_EntryTableWritten;
+    ThreadLoadedEntry* written = places + m_EntryTableWritten;
     for (size_t i = 0; i < count; ++i) {
+        const bool tableTakes = m_FirstAfterTable == nullptr;
         // Untracked IDs of a whole file's load take the table's places in order: from one that is
         // the next place's, the common run goes on without this loop's tests.
         const int64_t nextID = firstID + 2 * int64_t(written - places);
-        if (!kTrackBeingLoaded && last != nullptr && written != places + placeCount && instanceIDs[i] == nextID) {
-            const size_t taken = AppendAtNextPlacesNoLock(instanceIDs + i, count - i, entries + i, written,
-                                                          places + placeCount, nextID, last);
+        if (!kTrackBeingLoaded && tableTakes && written != places + placeCount && instanceIDs[i] == nextID) {
+            const size_t taken =
+                AppendAtNextPlacesNoLock(instanceIDs + i, count - i, entries + i, written, places + placeCount, nextID);
             appended += int(taken);
             i += taken;
             if (i == count) break;
@@ -176,18 +171,16 @@ __attribute__((noinline)) int PersistentManager::AppendThreadLoadedRunNoLock(con
         if (id != 0 && !(kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) {
             // An ID read on demand before its run came (a reference from an earlier run) has its
             // entry already: a second one would read the object twice under one ID.
-            ThreadLoadedEntry** slot = EntryTableSlot(places, placeCount, firstID, id);
-            if (slot != nullptr) {
-                if (ClaimEntryTablePlace(slot, written) || *slot == nullptr)
-                    added = LinkThreadLoadedNoLock(m_EntryPool->Allocate(), id, slot, kTrackBeingLoaded, last);
-            } else if (FindThreadLoadedNoLock(id) == nullptr) {
-                added = LinkThreadLoadedNoLock(m_EntryPool->Allocate(), id, nullptr, kTrackBeingLoaded, last);
-            }
+            ThreadLoadedEntry* slot = EntryTableSlot(places, placeCount, firstID, id);
+            if (slot != nullptr && m_FirstAfterTable == nullptr && ClaimEntryTablePlace(slot, written))
+                added = AddTableEntryNoLock(slot, id);
+            else if (!(slot != nullptr && slot < written && slot->instanceID != 0) && FindThreadLoadedNoLock(id) == nullptr)
+                added = LinkThreadLoadedNoLock(id);
+            if (added != nullptr && kTrackBeingLoaded) m_BeingLoaded.insert(id);
         }
         entries[i] = added;
         appended += added != nullptr ? 1 : 0;
     }
-    m_ThreadLoadedLast = last;
     m_EntryTableWritten = size_t(written - places);
     return appended;
 }
@@ -214,30 +207,47 @@ bool PersistentManager::OpenEntryTable(int firstID, int highestPathID, size_t co
     const size_t span = size_t(highestPathID > 0 ? highestPathID : 0) + 1;
     if (m_EntryTableCount != 0 || span > kTablePathIDsPerObject * count + kAppendRun) return false;
     m_EntryTable.resize_uninitialized(span);
-    m_EntryTableWritten = 0;
+    m_EntryTableWritten = m_EntryTableFirstKept = 0;
     m_EntryTableFirstID = firstID;
     return true;
 }
 
-// The caller holds the integration lock; the entry goes back to the pool.
+void PersistentManager::ReleaseEntryTableNoLock() {
+    dynamic_array<ThreadLoadedEntry>(kMemSerialization).swap(m_EntryTable);
+    m_EntryTableWritten = m_EntryTableCount = m_EntryTableFirstKept = 0;
+    m_FirstAfterTable = nullptr;
+}
+
+// The caller holds the integration lock; a linked entry goes back to the pool.
 void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
-    (entry->previous != nullptr ? entry->previous->next : m_ThreadLoadedFirst) = entry->next;
-    (entry->next != nullptr ? entry->next->previous : m_ThreadLoadedLast) = entry->previous;
-    if (ThreadLoadedEntry** slot = EntryTableSlot(entry->instanceID)) {
-        *slot = nullptr;
-        if (--m_EntryTableCount == 0) dynamic_array<ThreadLoadedEntry*>(kMemSerialization).swap(m_EntryTable);
+    if (TableEntryNoLock(entry->instanceID) == entry) {
+        new (entry) ThreadLoadedEntry(0);
+        if (--m_EntryTableCount == 0) ReleaseEntryTableNoLock();
     } else {
+        LinkedEntry* linked = reinterpret_cast<LinkedEntry*>(entry);
+        (linked->previous != nullptr ? linked->previous->next : m_ThreadLoadedFirst) = linked->next;
+        (linked->next != nullptr ? linked->next->previous : m_ThreadLoadedLast) = linked->previous;
+        if (m_FirstAfterTable == linked) m_FirstAfterTable = linked->next;
         m_ThreadLoadedByID.erase(entry->instanceID);
+        linked->~LinkedEntry();
+        m_EntryPool->Deallocate(linked);
     }
     m_ThreadLoadedCount.fetch_sub(1, std::memory_order_release);
-    entry->~ThreadLoadedEntry();
-    m_EntryPool->Deallocate(entry);
 }
 
 __attribute__((noinline)) PersistentManager::ThreadLoadedEntry* PersistentManager::FindThreadLoadedNoLock(int instanceID) {
-    if (ThreadLoadedEntry** slot = EntryTableSlot(instanceID)) return *slot;
+    if (ThreadLoadedEntry* entry = TableEntryNoLock(instanceID)) return entry;
     auto found = m_ThreadLoadedByID.find(instanceID);
-    return found != m_ThreadLoadedByID.end() ? found->second : nullptr;
+    return found != m_ThreadLoadedByID.end() ? &found->second->entry : nullptr;
+}
+
+PersistentManager::ThreadLoadedEntry* PersistentManager::FirstThreadLoadedNoLock() {
+    if (m_ThreadLoadedFirst != m_FirstAfterTable) return &m_ThreadLoadedFirst->entry;
+    if (m_EntryTableCount != 0) {
+        while (m_EntryTable[m_EntryTableFirstKept].instanceID == 0) ++m_EntryTableFirstKept;
+        return &m_EntryTable[m_EntryTableFirstKept];
+    }
+    return m_ThreadLoadedFirst != nullptr ? &m_ThreadLoadedFirst->entry : nullptr;
 }
 
 void PersistentManager::ClearBeingLoaded() {
@@ -248,7 +258,7 @@ void PersistentManager::ClearBeingLoaded() {
 // Objects nobody integrated are deleted with the list (they never entered the instance-ID map).
 void PersistentManager::ClearThreadLoaded() {
     Mutex::AutoLock lock(m_IntegrationMutex);
-    while (ThreadLoadedEntry* entry = m_ThreadLoadedFirst) {
+    while (ThreadLoadedEntry* entry = FirstThreadLoadedNoLock()) {
         if (Object* object = entry->object.load(std::memory_order_acquire)) {
             Object::LockObjectMutex();
             Object::CleanupBeforeDelete(object);
@@ -438,38 +448,50 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     // A whole-file load's IDs are its table's: the queue's table of objects by ID is filled on the way.
     if (!m_EntryTable.empty())
         buckets.ExpectIDRange(m_EntryTableFirstID, m_EntryTableFirstID + 2 * int(m_EntryTable.size() - 1));
-    // The whole list goes: the lookup table is emptied once rather than entry by entry. The
-    // entries know each object's IDs, so the cold objects are not read here. The queue takes
-    // the objects a run at a time; the entries' blocks go back to the pool as one run.
-    MemoryPool::ReturnRun entryPool(*m_EntryPool);
+    // The whole list goes, in load order: the lookup table is emptied once rather than entry by
+    // entry. The entries know each object's IDs, so the cold objects are not read here. The
+    // queue takes the objects a run at a time; the linked entries' blocks go back to the pool as
+    // one run, the table's places in a walk of their own.
     AwakeFromLoadQueue::Item items[kAppendRun];
-    ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
-    while (entry != nullptr) {
-        AwakeFromLoadQueue::Item* gathered = items;
-        for (; entry != nullptr && gathered != std::end(items);) {
-            if (Object* object = entry->object.load(std::memory_order_acquire)) {
-                gathered->object = object;
-                CopyIDsToItem(*entry, *gathered++);
+    size_t gathered = 0;
+    const auto take = [&](const ThreadLoadedEntry& entry) {
+        if (Object* object = entry.object.load(std::memory_order_acquire)) {
+            items[gathered].object = object;
+            CopyIDsToItem(entry, items[gathered]);
+            if (++gathered == kAppendRun) {
+                buckets.Add(items, gathered);
+                gathered = 0;
             }
-            ThreadLoadedEntry* next = entry->next;
-            entry->~ThreadLoadedEntry();
-            entryPool.Deallocate(entry);
-            entry = next;
         }
-        buckets.Add(items, size_t(gathered - items));
-    }
+    };
+    MemoryPool::ReturnRun entryPool(*m_EntryPool);
+    const auto takeLinked = [&](LinkedEntry* linked, const LinkedEntry* stop) {
+        while (linked != stop) {
+            take(linked->entry);
+            LinkedEntry* next = linked->next;
+            linked->~LinkedEntry();
+            entryPool.Deallocate(linked);
+            linked = next;
+        }
+    };
+    LinkedEntry* const firstAfterTable = m_FirstAfterTable;
+    takeLinked(m_ThreadLoadedFirst, firstAfterTable);
+    const ThreadLoadedEntry* const places = m_EntryTable.data();
+    for (const ThreadLoadedEntry& entry : std::span(places + m_EntryTableFirstKept, places + m_EntryTableWritten))
+        take(entry);
+    takeLinked(firstAfterTable, nullptr);
+    buckets.Add(items, gathered);
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
     m_ThreadLoadedCount.store(0, std::memory_order_release);
     m_ThreadLoadedByID.clear();
-    dynamic_array<ThreadLoadedEntry*>(kMemSerialization).swap(m_EntryTable);
-    m_EntryTableCount = 0;
+    ReleaseEntryTableNoLock();
 }
 
 void PersistentManager::IntegrateWithinBudget(double seconds) {
     using namespace ORVEX_FILE_ID;
     if (!IsIntegrationAllowed() || !m_IntegrationMutex.TryLock()) return;
     const auto start = std::chrono::steady_clock::now();
-    while (ThreadLoadedEntry* entry = m_ThreadLoadedFirst) {
+    while (ThreadLoadedEntry* entry = FirstThreadLoadedNoLock()) {
         if (!entry->done.load(std::memory_order_acquire)) {
             ErrorString("Stalling Integration because ThreadAwake for object is not completed");
             break;

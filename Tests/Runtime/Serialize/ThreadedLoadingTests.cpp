@@ -57,6 +57,17 @@ protected:
         ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
         for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
     }
+    // Hands the thread-loaded objects over to buckets, registers and awakens them: the names of
+    // the assets' bucket in its order.
+    static std::vector<std::string> HandOverAssets() {
+        AwakeFromLoadQueue buckets(kMemDefault);
+        GetPersistentManager().MoveToBuckets(buckets);
+        std::vector<std::string> names;
+        for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(1)) names.push_back(item.object->GetName());
+        buckets.RegisterAll();
+        PersistentManager::AwakeBuckets(buckets);
+        return names;
+    }
     // The highest persistent ID handed out so far (asking for a new pair takes one more).
     int HighestID() { return GetPersistentManager().IDForPathAndPathID("probe" + std::to_string(m_Probes++), 1); }
     int ThreadLoadedCount(const std::vector<int>& ids) {
@@ -120,6 +131,27 @@ TEST_F(ThreadedLoadingTest, PreallocatedIDsOfALongListSkipPathIDsThatNameNothing
     m_Registered = {ids[0], ids[2], ids[4], ids[6]};
     manager.IntegrateEverything();
     for (int i : {0, 2, 4, 6}) EXPECT_NE(Object::IDToPointer(ids[i]), nullptr) << i;
+}
+
+// A path ID a level's file does not hold reads nothing, and the hand-over passes its entry by:
+// the buckets take the others in load order.
+TEST_F(ThreadedLoadingTest, ALevelsHandOverPassesByPathIDsItsFileDoesNotHold) {
+    WriteLevel({3, 4, 5});
+    PersistentManager& manager = GetPersistentManager();
+    const int pathIDs[4] = {3, 7, 4, 5};
+    int ids[4] = {};
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, ids, 4, true, progress));
+    m_Registered.assign(ids, ids + 4);
+    EXPECT_EQ(manager.FindThreadLoadedObject(ids[1]), nullptr);
+    EXPECT_EQ(HandOverAssets(), (std::vector<std::string>{"asset3", "asset4", "asset5"}));
+    EXPECT_FALSE(manager.HasThreadLoadedObjects());
+    for (int i : {0, 2, 3}) {
+        const auto* asset = static_cast<const TestAsset*>(Object::IDToPointer(ids[i]));
+        ASSERT_NE(asset, nullptr) << i;
+        EXPECT_EQ(asset->m_AwakeModes, std::vector<int>{kThreadedAwake}) << i;
+    }
+    EXPECT_EQ(Object::IDToPointer(ids[1]), nullptr);
 }
 
 // A level's list entries are found by their place in its range: the places between the objects
@@ -325,14 +357,57 @@ TEST_F(ThreadedLoadingTest, ALevelsBucketsTakeItsObjectsInLoadOrder) {
             if (pathID != 10 && !(askAhead && pathID == kCount)) expected.push_back("asset" + std::to_string(pathID));
             if (askAhead && pathID == 64) expected.push_back("asset" + std::to_string(kCount));
         }
-        AwakeFromLoadQueue buckets(kMemDefault);
-        manager.MoveToBuckets(buckets);
-        std::vector<std::string> names;
-        for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(1)) names.push_back(item.object->GetName());
-        EXPECT_EQ(names, expected);
-        buckets.RegisterAll();
-        PersistentManager::AwakeBuckets(buckets);
+        EXPECT_EQ(HandOverAssets(), expected);
     }
+}
+
+// An object from past a level's range read amid the level's load (asset2's step asks for one by
+// its ordinary ID) comes after the objects whose entries were made before it (the first run's 64)
+// and before the ones made after it, both when the objects are integrated one a frame and when
+// the buckets take them at once.
+int s_PastRangeID = 0;
+std::vector<std::string> s_Finished;
+TEST_F(ThreadedLoadingTest, AnObjectReadAmidALevelFromPastItsRangeKeepsItsPlaceInLoadOrder) {
+    constexpr int kCount = 70;
+    std::vector<int> pathIDs;
+    for (int pathID = 1; pathID <= kCount + 2; ++pathID) pathIDs.push_back(pathID);
+    WriteLevel(pathIDs);
+    pathIDs.resize(kCount);
+    PersistentManager& manager = GetPersistentManager();
+    TestAsset::s_LoadingThreadHook = [](TestAsset& asset) {
+        if (std::string(asset.GetName()) == "asset2") GetPersistentManager().LoadObjectOnLoadingThread(s_PastRangeID);
+    };
+    TestAsset::s_FinishLoadHook = [](TestAsset& asset) { s_Finished.push_back(asset.GetName()); };
+    for (const bool perFrame : {true, false}) {
+        SCOPED_TRACE(perFrame ? "integrated one a frame" : "handed over to buckets");
+        const int pastPathID = perFrame ? kCount + 1 : kCount + 2;
+        s_PastRangeID = manager.IDForPathAndPathID(kLevel, pastPathID);
+        std::vector<std::string> expected;
+        for (int pathID = 1; pathID <= kCount; ++pathID) {
+            expected.push_back("asset" + std::to_string(pathID));
+            if (pathID == 64) expected.push_back("asset" + std::to_string(pastPathID));
+        }
+        s_Finished.clear();
+        std::vector<int> ids(pathIDs.size(), 0);
+        LoadProgress progress;
+        ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs.data(), ids.data(), kCount, true, progress));
+        m_Registered.insert(m_Registered.end(), ids.begin(), ids.end());
+        m_Registered.push_back(s_PastRangeID);
+        if (perFrame) {
+            Thread waiter;
+            waiter.Run(&WaitForIntegrationEntry, nullptr);
+            while (!manager.IsIntegrationAllowed()) Thread::Sleep(0.001);
+            while (manager.HasThreadLoadedObjects()) manager.IntegrateWithinBudget(0.0);
+            waiter.WaitForExit(false);
+            EXPECT_EQ(s_Finished, expected);
+        } else {
+            EXPECT_EQ(HandOverAssets(), expected);
+        }
+        EXPECT_FALSE(manager.HasThreadLoadedObjects());
+        for (int id : ids) EXPECT_NE(Object::IDToPointer(id), nullptr);
+        EXPECT_NE(Object::IDToPointer(s_PastRangeID), nullptr);
+    }
+    EXPECT_TRUE(m_Log.Get().empty());
 }
 
 // Two loads of a level wait for integration together: each copy's objects are found by their own
