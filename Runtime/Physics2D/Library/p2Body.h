@@ -100,6 +100,8 @@ public:
     int32_t m_type;
     uint16_t m_flags;
     int32_t m_islandIndex;
+    // Its place in the contact graph of the island search.
+    int32_t m_graphIndex;
     p2ContactLink* m_contactList;
     p2JointLink* m_jointList;
     p2Transform m_xf;

@@ -100,6 +100,8 @@ public:
     float m_friction;
     float m_restitution;
     float m_tangentSpeed;
+    // Its place in the contact graph of the island search.
+    int32_t m_graphIndex;
 
 protected:
     p2Contact(p2Fixture* fixtureA, int32_t indexA, p2Fixture* fixtureB, int32_t indexB);

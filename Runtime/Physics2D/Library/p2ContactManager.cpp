@@ -62,6 +62,7 @@ void p2ContactManager::Destroy(p2Contact* c) {
         m_contactList = c->m_next;
     UnlinkNode(&c->m_nodeA, &bodyA->m_contactList);
     UnlinkNode(&c->m_nodeB, &bodyB->m_contactList);
+    m_graph.RemoveContact(c);
 
     if (c->IsSensor())
         --m_sensorContactCount;
@@ -106,9 +107,14 @@ void p2ContactManager::Collide() {
             Destroy(cNuke);
             continue;
         }
-        c->Update(m_contactListener);
+        Update(c);
         c = c->GetNext();
     }
+}
+
+void p2ContactManager::Update(p2Contact* c) {
+    c->Update(m_contactListener);
+    m_graph.Refresh(c);
 }
 
 void p2ContactManager::FindNewContacts() {
@@ -168,6 +174,7 @@ void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
     c->m_nodeB.contact = c;
     c->m_nodeB.other = bodyA;
     PushNode(&c->m_nodeB, &bodyB->m_contactList);
+    m_graph.AddContact(c);
 
     if (!fixtureA->IsSensor() && !fixtureB->IsSensor()) {
         bodyA->SetAwake(true);
