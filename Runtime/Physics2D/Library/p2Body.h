@@ -104,6 +104,8 @@ public:
     int32_t m_graphIndex;
     p2ContactLink* m_contactList;
     p2JointLink* m_jointList;
+    // The walks of the body list read the link with the flags.
+    p2Body* m_next;
     p2Transform m_xf;
     p2Sweep m_sweep;
     p2Vec2 m_linearVelocity;
@@ -112,7 +114,6 @@ public:
     float m_torque;
     p2World* m_world;
     p2Body* m_prev;
-    p2Body* m_next;
     p2Fixture* m_fixtureList;
     int32_t m_fixtureCount;
     float m_mass, m_invMass;
