@@ -117,6 +117,10 @@ void p2ContactManager::Update(p2Contact* c) {
     m_graph.Refresh(c);
 }
 
+p2ContactListener* p2ContactManager::ImpulseListener() const {
+    return m_contactListener == &ORVEX_FILE_ID::g_defaultListener ? nullptr : m_contactListener;
+}
+
 void p2ContactManager::FindNewContacts() {
     m_broadPhase.UpdatePairs(this);
 }

@@ -18,6 +18,9 @@ public:
     void Collide();
     // The contact's update with the installed listener, and the island search told of its new state.
     void Update(p2Contact* contact);
+    // The listener that solved contacts' impulses go to, or null when it is the library's own, which
+    // does nothing with them: the islands then skip a walk of their constraints.
+    p2ContactListener* ImpulseListener() const;
 
     p2BroadPhase m_broadPhase;
     p2Contact* m_contactList;

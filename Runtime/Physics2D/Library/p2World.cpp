@@ -228,7 +228,7 @@ void p2World::DestroyJointNow(p2Joint* j) {
 
 void p2World::Solve(const p2StepInfo& step) {
     p2Island island(m_bodyCount, m_contactManager.m_contactCount, m_jointCount, &m_stackAllocator,
-                    m_contactManager.m_contactListener);
+                    m_contactManager.ImpulseListener());
     p2ContactGraph& graph = m_contactManager.m_graph;
 
     // Joints leave each island unmarked (below), so between steps none is marked; contacts are taken
@@ -240,13 +240,13 @@ void p2World::Solve(const p2StepInfo& step) {
     int32_t stackSize = m_bodyCount;
     p2Body** stack = (p2Body**)m_stackAllocator.Allocate((int32_t)((int64_t)stackSize * (int64_t)sizeof(p2Body*)));
     int32_t stackCount = 0;
-    auto push = [&](p2Body* body) {
+    auto push = [&](p2Body* body) __attribute__((always_inline)) {
         stack[stackCount++] = body;
         body->m_flags |= p2Body::e_islandFlag;
         graph.TakeBody(body->m_graphIndex);
     };
     // A contact that may join and is not taken joins, and brings its other body unless that is taken.
-    auto join = [&](int32_t contact, int32_t other) {
+    auto join = [&](int32_t contact, int32_t other) __attribute__((always_inline)) {
         if (!graph.TakeContact(contact))
             return;
         island.Add(graph.GetContact(contact));
@@ -394,7 +394,7 @@ void p2World::MarkNewContactsPending(p2Contact* knownHead) {
 
 void p2World::SolveTOI(const p2StepInfo& step) {
     using namespace ORVEX_FILE_ID;
-    p2Island island(kMaxTOIBodies, p2MaxTOIContacts, 0, &m_stackAllocator, m_contactManager.m_contactListener);
+    p2Island island(kMaxTOIBodies, p2MaxTOIContacts, 0, &m_stackAllocator, m_contactManager.ImpulseListener());
 
     for (p2Body* b = m_bodyList; b; b = b->m_next) {
         b->m_flags &= ~p2Body::e_islandFlag;
