@@ -19,8 +19,21 @@ template <typename T> void Regrow(T*& items, int32_t count, int32_t capacity) {
     items = moved;
 }
 
-int32_t GrownCapacity(int32_t capacity) {
-    return std::max(2 * capacity, kFirstCapacity);
+// The place freed last when there is one, else the next new one, after `grow` (given the new capacity)
+// when the arrays are full.
+template <typename Grow>
+int32_t TakePlace(const int32_t* freed, int32_t& freedCount, int32_t& used, int32_t capacity, Grow grow) {
+    if (freedCount > 0)
+        return freed[--freedCount];
+    if (used == capacity)
+        grow(std::max(2 * capacity, kFirstCapacity));
+    return used++;
+}
+
+// The block's first cache-line bound.
+template <typename T> T* LineAligned(void* block) {
+    constexpr uintptr_t mask = alignof(T) - 1;
+    return (T*)(((uintptr_t)block + mask) & ~mask);
 }
 
 }} // namespace
@@ -37,27 +50,21 @@ p2ContactGraph::~p2ContactGraph() {
 
 void p2ContactGraph::AddBody(p2Body* body) {
     using namespace ORVEX_FILE_ID;
-    int32_t index;
-    if (m_freeBodyCount > 0) {
-        index = m_freeBodies[--m_freeBodyCount];
-    } else {
-        if (m_bodySlots == m_bodyCapacity) {
-            const int32_t capacity = GrownCapacity(m_bodyCapacity);
-            Regrow(m_bodies, m_bodySlots, capacity);
-            Regrow(m_bodySearches, m_bodySlots, capacity);
-            Regrow(m_freeBodies, m_freeBodyCount, capacity);
-            // The links go on cache-line bounds, one line a body.
-            void* block = p2Alloc(size_t(capacity) * sizeof(BodyLinks) + alignof(BodyLinks));
-            BodyLinks* links = (BodyLinks*)(((uintptr_t)block + alignof(BodyLinks) - 1) & ~(uintptr_t)(alignof(BodyLinks) - 1));
-            if (m_bodySlots > 0)
-                memcpy((void*)links, (const void*)m_bodyLinks, size_t(m_bodySlots) * sizeof(BodyLinks));
-            p2Free(m_bodyLinksBlock);
-            m_bodyLinksBlock = block;
-            m_bodyLinks = links;
-            m_bodyCapacity = capacity;
-        }
-        index = m_bodySlots++;
-    }
+    auto grow = [&](int32_t capacity) {
+        Regrow(m_bodies, m_bodySlots, capacity);
+        Regrow(m_bodySearches, m_bodySlots, capacity);
+        Regrow(m_freeBodies, m_freeBodyCount, capacity);
+        // The links go on cache-line bounds, one line a body.
+        void* block = p2Alloc(size_t(capacity) * sizeof(BodyLinks) + alignof(BodyLinks));
+        BodyLinks* links = LineAligned<BodyLinks>(block);
+        if (m_bodySlots > 0)
+            memcpy((void*)links, (const void*)m_bodyLinks, size_t(m_bodySlots) * sizeof(BodyLinks));
+        p2Free(m_bodyLinksBlock);
+        m_bodyLinksBlock = block;
+        m_bodyLinks = links;
+        m_bodyCapacity = capacity;
+    };
+    const int32_t index = TakePlace(m_freeBodies, m_freeBodyCount, m_bodySlots, m_bodyCapacity, grow);
     m_bodies[index] = body;
     m_bodySearches[index] = 0;
     m_bodyLinks[index].count = 0;
@@ -71,19 +78,13 @@ void p2ContactGraph::RemoveBody(const p2Body* body) {
 
 void p2ContactGraph::AddContact(p2Contact* contact) {
     using namespace ORVEX_FILE_ID;
-    int32_t index;
-    if (m_freeContactCount > 0) {
-        index = m_freeContacts[--m_freeContactCount];
-    } else {
-        if (m_contactSlots == m_contactCapacity) {
-            const int32_t capacity = GrownCapacity(m_contactCapacity);
-            Regrow(m_contacts, m_contactSlots, capacity);
-            Regrow(m_contactStates, m_contactSlots, capacity);
-            Regrow(m_freeContacts, m_freeContactCount, capacity);
-            m_contactCapacity = capacity;
-        }
-        index = m_contactSlots++;
-    }
+    auto grow = [&](int32_t capacity) {
+        Regrow(m_contacts, m_contactSlots, capacity);
+        Regrow(m_contactStates, m_contactSlots, capacity);
+        Regrow(m_freeContacts, m_freeContactCount, capacity);
+        m_contactCapacity = capacity;
+    };
+    const int32_t index = TakePlace(m_freeContacts, m_freeContactCount, m_contactSlots, m_contactCapacity, grow);
     m_contacts[index] = contact;
     m_contactStates[index] = 0;
     contact->m_graphIndex = index;
