@@ -113,8 +113,12 @@ void p2ContactManager::Collide() {
 }
 
 void p2ContactManager::Update(p2Contact* c) {
+    // Most updates change neither flag, and the graph's record is then left unread.
+    constexpr uint32_t joinFlags = p2Contact::e_enabledFlag | p2Contact::e_touchingFlag;
+    const uint32_t before = c->m_flags & joinFlags;
     c->Update(m_contactListener);
-    m_graph.Refresh(c);
+    if ((c->m_flags & joinFlags) != before)
+        m_graph.Refresh(c);
 }
 
 p2ContactListener* p2ContactManager::ImpulseListener() const {
