@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2Contact.h"
@@ -46,6 +47,8 @@ p2ContactGraph::~p2ContactGraph() {
     p2Free(m_bodySearches);
     p2Free(m_bodyLinksBlock);
     p2Free(m_freeBodies);
+    p2Free(m_visits);
+    p2Free(m_lastVisits);
 }
 
 void p2ContactGraph::AddBody(p2Body* body) {
@@ -54,6 +57,8 @@ void p2ContactGraph::AddBody(p2Body* body) {
         Regrow(m_bodies, m_bodySlots, capacity);
         Regrow(m_bodySearches, m_bodySlots, capacity);
         Regrow(m_freeBodies, m_freeBodyCount, capacity);
+        Regrow(m_visits, std::min(m_visitCount, m_bodyCapacity), capacity);
+        Regrow(m_lastVisits, m_lastVisitCount, capacity);
         // The links go on cache-line bounds, one line a body.
         void* block = p2Alloc(size_t(capacity) * sizeof(BodyLinks) + alignof(BodyLinks));
         BodyLinks* links = LineAligned<BodyLinks>(block);
@@ -116,6 +121,9 @@ void p2ContactGraph::BeginSearch() {
         m_search = 0;
     }
     ++m_search;
+    std::swap(m_visits, m_lastVisits);
+    m_lastVisitCount = std::min(m_visitCount, m_bodyCapacity);
+    m_visitCount = 0;
 }
 
 // A new contact goes in front of the body's list, so in front here too.

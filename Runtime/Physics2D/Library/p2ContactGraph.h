@@ -41,6 +41,18 @@ public:
 
     // A new search: no contact or body is taken.
     void BeginSearch();
+    // Records that the search walks the body's contacts now, and asks for the links and the body that
+    // the last search walked a few bodies later: from step to step the islands mostly keep their order.
+    __attribute__((always_inline)) void Visit(int32_t body) {
+        if (m_visitCount < m_bodyCapacity)
+            m_visits[m_visitCount] = body;
+        const int32_t ahead = m_visitCount + kVisitsAhead;
+        if (ahead < m_lastVisitCount) {
+            PrefetchLinks(m_lastVisits[ahead]);
+            p2PrefetchObject(m_bodies[m_lastVisits[ahead]]);
+        }
+        ++m_visitCount;
+    }
     // Takes the contact for the island when it may join one and no island took it yet in this search.
     bool TakeContact(int32_t index) {
         const uint32_t state = m_contactStates[index];
@@ -66,6 +78,7 @@ private:
     static constexpr uint32_t kJoinable = 1;
     // Searches are numbered in the bits above the joinable bit.
     static constexpr uint32_t kLastSearch = 0x7fffffffu;
+    static constexpr int32_t kVisitsAhead = 6;
 
     void PushLink(p2Body* body, int32_t contact, int32_t other);
     void RemoveLink(p2Body* body, int32_t contact);
@@ -86,6 +99,11 @@ private:
     int32_t m_bodySlots = 0;
     int32_t m_freeBodyCount = 0;
     int32_t m_bodyCapacity = 0;
+    // The bodies in the order this search and the last one walked them, as far as the capacity goes.
+    int32_t* m_visits = nullptr;
+    int32_t* m_lastVisits = nullptr;
+    int32_t m_visitCount = 0;
+    int32_t m_lastVisitCount = 0;
 
     uint32_t m_search = 0;
 };

@@ -271,6 +271,7 @@ void p2World::Solve(const p2StepInfo& step) {
 
         while (stackCount > 0) {
             p2Body* b = stack[--stackCount];
+            graph.Visit(b->m_graphIndex);
             island.Add(b);
             b->SetAwake(true);
             if (b->m_type == p2_staticBody)
