@@ -13,6 +13,8 @@ struct p2Block {
 
 namespace { namespace ORVEX_FILE_ID {
 
+constexpr uintptr_t kCacheLine = 64;
+
 constexpr int kBlockSizes[p2BlockSizeCount] = {16, 32, 64, 96, 128, 160, 192, 224, 256, 320, 384, 448, 512, 640};
 
 struct SizeTable {
@@ -80,14 +82,19 @@ void* p2BlockAllocator::Allocate(int size) {
     chunk->blockSize = blockSize;
     int blockCount = p2ChunkSize / blockSize;
     char* base = (char*)chunk->blocks;
+    // The blocks start on a cache line when the chunk's idle tail leaves room: blocks of a size that
+    // is a multiple of the line (bodies) then each take whole lines, the fields read together in one.
+    const int lineOffset = (int)(-(uintptr_t)base & (kCacheLine - 1));
+    if (lineOffset <= p2ChunkSize - blockCount * blockSize)
+        base += lineOffset;
     for (int i = 0; i < blockCount - 1; ++i) {
         p2Block* block = (p2Block*)(base + blockSize * i);
         block->next = (p2Block*)(base + blockSize * (i + 1));
     }
     ((p2Block*)(base + blockSize * (blockCount - 1)))->next = nullptr;
-    m_freeLists[index] = chunk->blocks->next;
+    m_freeLists[index] = ((p2Block*)base)->next;
     ++m_chunkCount;
-    return chunk->blocks;
+    return base;
 }
 
 void p2BlockAllocator::Free(void* p, int size) {

@@ -100,8 +100,12 @@ public:
     int32_t m_type;
     uint16_t m_flags;
     int32_t m_islandIndex;
+    // Its place in the contact graph of the island search.
+    int32_t m_graphIndex;
     p2ContactLink* m_contactList;
     p2JointLink* m_jointList;
+    // The walks of the body list read the link with the flags.
+    p2Body* m_next;
     p2Transform m_xf;
     p2Sweep m_sweep;
     p2Vec2 m_linearVelocity;
@@ -110,7 +114,6 @@ public:
     float m_torque;
     p2World* m_world;
     p2Body* m_prev;
-    p2Body* m_next;
     p2Fixture* m_fixtureList;
     int32_t m_fixtureCount;
     float m_mass, m_invMass;

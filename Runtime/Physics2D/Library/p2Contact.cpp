@@ -65,6 +65,7 @@ p2Contact::p2Contact(p2Fixture* fA, int32_t indexA, p2Fixture* fB, int32_t index
     m_toi = 0.0f;
     m_toiOrder = 0;
     m_toiQueueIndex = -1;
+    m_graphIndex = -1;
     m_friction = std::sqrt(m_fixtureA->m_friction * m_fixtureB->m_friction);
     m_restitution = p2MaxT(m_fixtureA->m_restitution, m_fixtureB->m_restitution);
     m_tangentSpeed = 0.0f;

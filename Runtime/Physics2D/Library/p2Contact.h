@@ -81,8 +81,8 @@ public:
     p2ContactLink m_nodeA;
     // Between the two links, so that a walk of a body's links finds it next to either (PrefetchLink).
     uint32_t m_flags;
-    // Its place in the continuous-collision pass's queue of impacts (-1 when out of it).
-    int32_t m_toiQueueIndex;
+    // Its place in the contact graph of the island search, beside the flags whose changes it is told.
+    int32_t m_graphIndex;
     p2ContactLink m_nodeB;
     p2Fixture* m_fixtureA;
     p2Fixture* m_fixtureB;
@@ -100,6 +100,9 @@ public:
     float m_friction;
     float m_restitution;
     float m_tangentSpeed;
+    // Its place in the continuous-collision pass's queue of impacts (-1 when out of it), read with the
+    // impact time only in that pass.
+    int32_t m_toiQueueIndex;
 
 protected:
     p2Contact(p2Fixture* fixtureA, int32_t indexA, p2Fixture* fixtureB, int32_t indexB);

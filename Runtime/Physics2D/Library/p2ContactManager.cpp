@@ -28,6 +28,16 @@ void PushNode(p2ContactLink* node, p2ContactLink** head) {
     *head = node;
 }
 
+// Whether the contact is the one of the two fixture children, in either order.
+bool Joins(const p2Contact* c, const p2Fixture* fixtureA, int32_t indexA, const p2Fixture* fixtureB, int32_t indexB) {
+    const p2Fixture* fA = c->GetFixtureA();
+    const p2Fixture* fB = c->GetFixtureB();
+    const int32_t iA = c->GetChildIndexA();
+    const int32_t iB = c->GetChildIndexB();
+    return (fA == fixtureA && fB == fixtureB && iA == indexA && iB == indexB) ||
+           (fA == fixtureB && fB == fixtureA && iA == indexB && iB == indexA);
+}
+
 // What the walk reads of a contact before updating it, besides the contact itself.
 __attribute__((always_inline)) inline void PrefetchReach(const p2Contact* c, const p2BroadPhase& broadPhase) {
     c->PrefetchReach();
@@ -62,6 +72,7 @@ void p2ContactManager::Destroy(p2Contact* c) {
         m_contactList = c->m_next;
     UnlinkNode(&c->m_nodeA, &bodyA->m_contactList);
     UnlinkNode(&c->m_nodeB, &bodyB->m_contactList);
+    m_graph.RemoveContact(c);
 
     if (c->IsSensor())
         --m_sensorContactCount;
@@ -106,9 +117,22 @@ void p2ContactManager::Collide() {
             Destroy(cNuke);
             continue;
         }
-        c->Update(m_contactListener);
+        Update(c);
         c = c->GetNext();
     }
+}
+
+void p2ContactManager::Update(p2Contact* c) {
+    // Most updates change neither flag, and the graph's record is then left unread.
+    constexpr uint32_t joinFlags = p2Contact::e_enabledFlag | p2Contact::e_touchingFlag;
+    const uint32_t before = c->m_flags & joinFlags;
+    c->Update(m_contactListener);
+    if ((c->m_flags & joinFlags) != before)
+        m_graph.Refresh(c);
+}
+
+p2ContactListener* p2ContactManager::ImpulseListener() const {
+    return m_contactListener == &ORVEX_FILE_ID::g_defaultListener ? nullptr : m_contactListener;
 }
 
 void p2ContactManager::FindNewContacts() {
@@ -128,17 +152,19 @@ void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
     if (bodyA == bodyB)
         return;
 
-    for (p2ContactLink* edge = bodyB->GetContactList(); edge; edge = edge->next) {
-        if (edge->other != bodyA)
-            continue;
-        p2Fixture* fA = edge->contact->GetFixtureA();
-        p2Fixture* fB = edge->contact->GetFixtureB();
-        int32_t iA = edge->contact->GetChildIndexA();
-        int32_t iB = edge->contact->GetChildIndexB();
-        if (fA == fixtureA && fB == fixtureB && iA == indexA && iB == indexB)
-            return;
-        if (fA == fixtureB && fB == fixtureA && iA == indexB && iB == indexA)
-            return;
+    // The contacts of body B with body A, found from the graph's listing where it has one: it names the
+    // other body of each without reaching the contacts.
+    if (const p2ContactGraph::BodyLinks* listed = m_graph.ListedLinks(bodyB->m_graphIndex)) {
+        for (int32_t i = 0; i < listed->count; ++i) {
+            if (listed->links[i].other == bodyA->m_graphIndex &&
+                Joins(m_graph.GetContact(listed->links[i].contact), fixtureA, indexA, fixtureB, indexB))
+                return;
+        }
+    } else {
+        for (p2ContactLink* edge = bodyB->GetContactList(); edge; edge = edge->next) {
+            if (edge->other == bodyA && Joins(edge->contact, fixtureA, indexA, fixtureB, indexB))
+                return;
+        }
     }
 
     if (!bodyB->ShouldCollide(bodyA))
@@ -168,6 +194,7 @@ void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
     c->m_nodeB.contact = c;
     c->m_nodeB.other = bodyA;
     PushNode(&c->m_nodeB, &bodyB->m_contactList);
+    m_graph.AddContact(c);
 
     if (!fixtureA->IsSensor() && !fixtureB->IsSensor()) {
         bodyA->SetAwake(true);

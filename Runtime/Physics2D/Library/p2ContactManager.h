@@ -1,6 +1,7 @@
 #pragma once
 // Creates contacts for new broad-phase pairs, updates them once per step, destroys stale ones.
 #include "Runtime/Physics2D/Library/p2BroadPhase.h"
+#include "Runtime/Physics2D/Library/p2ContactGraph.h"
 
 class p2BlockAllocator;
 class p2Contact;
@@ -15,6 +16,11 @@ public:
     void FindNewContacts();
     void Destroy(p2Contact* contact);
     void Collide();
+    // The contact's update with the installed listener, and the island search told of its new state.
+    void Update(p2Contact* contact);
+    // The listener that solved contacts' impulses go to, or null when it is the library's own, which
+    // does nothing with them: the islands then skip a walk of their constraints.
+    p2ContactListener* ImpulseListener() const;
 
     p2BroadPhase m_broadPhase;
     p2Contact* m_contactList;
@@ -27,4 +33,5 @@ public:
     p2ContactFilter* m_contactFilter;
     p2ContactListener* m_contactListener;
     p2BlockAllocator* m_allocator;
+    p2ContactGraph m_graph;
 };

@@ -97,8 +97,8 @@ p2ContactSolver::p2ContactSolver(p2ContactSolverDef* def) {
         if (i + kContactsAhead < m_count)
             m_contacts[i + kContactsAhead]->PrefetchReach();
         p2Contact* contact = m_contacts[i];
-        // The island search is done with the contact: unmarked here, where it is read anyway, and not
-        // in a walk of its own after the solve has put it out of the cache.
+        // An impact's island marks its contacts: unmarked here, where they are read anyway, and not in
+        // a walk of their own after the solve has put them out of the cache.
         contact->m_flags &= ~p2Contact::e_islandFlag;
         p2Fixture* fixtureA = contact->m_fixtureA;
         p2Fixture* fixtureB = contact->m_fixtureB;

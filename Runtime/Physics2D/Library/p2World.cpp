@@ -98,6 +98,7 @@ p2Body* p2World::CreateBody(const p2BodyDef* def) {
         m_bodyList->m_prev = b;
     m_bodyList = b;
     ++m_bodyCount;
+    m_contactManager.m_graph.AddBody(b);
     return b;
 }
 
@@ -132,6 +133,7 @@ void p2World::DestroyBody(p2Body* b) {
     }
     b->m_fixtureList = nullptr;
     b->m_fixtureCount = 0;
+    m_contactManager.m_graph.RemoveBody(b);
 
     if (b->m_prev)
         b->m_prev->m_next = b->m_next;
@@ -226,14 +228,36 @@ void p2World::DestroyJointNow(p2Joint* j) {
 
 void p2World::Solve(const p2StepInfo& step) {
     p2Island island(m_bodyCount, m_contactManager.m_contactCount, m_jointCount, &m_stackAllocator,
-                    m_contactManager.m_contactListener);
+                    m_contactManager.ImpulseListener());
+    p2ContactGraph& graph = m_contactManager.m_graph;
 
-    // Contacts and joints leave each island unmarked (below), so between steps none is marked.
+    // Joints leave each island unmarked (below), so between steps none is marked; contacts are taken
+    // in the graph, for this search only.
     for (p2Body* b = m_bodyList; b; b = b->m_next)
         b->m_flags &= ~p2Body::e_islandFlag;
+    graph.BeginSearch();
 
     int32_t stackSize = m_bodyCount;
     p2Body** stack = (p2Body**)m_stackAllocator.Allocate((int32_t)((int64_t)stackSize * (int64_t)sizeof(p2Body*)));
+    int32_t stackCount = 0;
+    auto push = [&](p2Body* body) __attribute__((always_inline)) {
+        stack[stackCount++] = body;
+        body->m_flags |= p2Body::e_islandFlag;
+        graph.TakeBody(body->m_graphIndex);
+    };
+    // A contact that may join and is not taken joins, and brings its other body unless that is taken.
+    auto join = [&](int32_t contact, int32_t other) __attribute__((always_inline)) {
+        if (!graph.TakeContact(contact))
+            return;
+        island.Add(graph.GetContact(contact));
+        if (graph.IsBodyTaken(other))
+            return;
+        p2Body* body = graph.GetBody(other);
+        push(body);
+        // It is added and its contacts are walked when it comes off the stack; both are asked for now.
+        p2PrefetchObject(body);
+        graph.PrefetchLinks(other);
+    };
     for (p2Body* seed = m_bodyList; seed; seed = seed->m_next) {
         if (seed->m_flags & p2Body::e_islandFlag)
             continue;
@@ -243,35 +267,24 @@ void p2World::Solve(const p2StepInfo& step) {
             continue;
 
         island.Clear();
-        int32_t stackCount = 0;
-        stack[stackCount++] = seed;
-        seed->m_flags |= p2Body::e_islandFlag;
+        push(seed);
 
         while (stackCount > 0) {
             p2Body* b = stack[--stackCount];
+            graph.Visit(b->m_graphIndex);
             island.Add(b);
             b->SetAwake(true);
             if (b->m_type == p2_staticBody)
                 continue; // static bodies do not propagate islands
 
-            for (p2ContactLink* ce = b->m_contactList; ce; ce = ce->next) {
-                p2Contact::PrefetchLink(ce->next);
-                p2Contact* contact = ce->contact;
-                if (contact->m_flags & p2Contact::e_islandFlag)
-                    continue;
-                if (!contact->IsEnabled() || !contact->IsTouching())
-                    continue;
-                if (contact->IsSensor())
-                    continue;
-                island.Add(contact);
-                contact->m_flags |= p2Contact::e_islandFlag;
-                p2Body* other = ce->other;
-                if (other->m_flags & p2Body::e_islandFlag)
-                    continue;
-                stack[stackCount++] = other;
-                other->m_flags |= p2Body::e_islandFlag;
-                // Its contacts are walked when it comes off the stack; the first is asked for now.
-                p2Contact::PrefetchLink(other->m_contactList);
+            if (const p2ContactGraph::BodyLinks* listed = graph.ListedLinks(b->m_graphIndex)) {
+                for (int32_t i = 0; i < listed->count; ++i)
+                    join(listed->links[i].contact, listed->links[i].other);
+            } else {
+                for (p2ContactLink* ce = b->m_contactList; ce; ce = ce->next) {
+                    p2Contact::PrefetchLink(ce->next);
+                    join(ce->contact->m_graphIndex, ce->other->m_graphIndex);
+                }
             }
 
             for (p2JointLink* je = b->m_jointList; je; je = je->next) {
@@ -284,20 +297,20 @@ void p2World::Solve(const p2StepInfo& step) {
                 je->joint->m_islandFlag = true;
                 if (other->m_flags & p2Body::e_islandFlag)
                     continue;
-                stack[stackCount++] = other;
-                other->m_flags |= p2Body::e_islandFlag;
+                push(other);
             }
         }
 
         island.Solve(step, m_gravity, true);
 
-        // A static body may join other islands. A contact or joint is reached only from its non-static
-        // bodies, which stay marked, so unmarking it now keeps it out of later islands all the same; the
-        // contact solver unmarks the contacts as it reads them.
+        // A static body may join other islands. A joint is reached only from its non-static bodies,
+        // which stay marked, so unmarking it now keeps it out of later islands all the same.
         for (int32_t i = 0; i < island.m_bodyCount; ++i) {
             p2Body* b = island.m_bodies[i];
-            if (b->m_type == p2_staticBody)
+            if (b->m_type == p2_staticBody) {
                 b->m_flags &= ~p2Body::e_islandFlag;
+                graph.ReleaseBody(b->m_graphIndex);
+            }
         }
         for (int32_t i = 0; i < island.m_jointCount; ++i)
             island.m_joints[i]->m_islandFlag = false;
@@ -382,7 +395,7 @@ void p2World::MarkNewContactsPending(p2Contact* knownHead) {
 
 void p2World::SolveTOI(const p2StepInfo& step) {
     using namespace ORVEX_FILE_ID;
-    p2Island island(kMaxTOIBodies, p2MaxTOIContacts, 0, &m_stackAllocator, m_contactManager.m_contactListener);
+    p2Island island(kMaxTOIBodies, p2MaxTOIContacts, 0, &m_stackAllocator, m_contactManager.ImpulseListener());
 
     for (p2Body* b = m_bodyList; b; b = b->m_next) {
         b->m_flags &= ~p2Body::e_islandFlag;
@@ -421,13 +434,14 @@ void p2World::SolveTOI(const p2StepInfo& step) {
         bA->Advance(minAlpha);
         bB->Advance(minAlpha);
 
-        minContact->Update(m_contactManager.m_contactListener);
+        m_contactManager.Update(minContact);
         minContact->m_flags &= ~p2Contact::e_toiFlag;
         ++minContact->m_toiCount;
         m_toiQueue.AddPending(minContact);
 
         if (!minContact->IsEnabled() || !minContact->IsTouching()) {
             minContact->m_flags &= ~(p2Contact::e_enabledFlag | p2Contact::e_toiFlag);
+            m_contactManager.m_graph.Refresh(minContact);
             bA->m_sweep = backup1;
             bB->m_sweep = backup2;
             bA->SynchronizeTransform();
@@ -475,7 +489,7 @@ void p2World::SolveTOI(const p2StepInfo& step) {
                 p2Sweep backup = other->m_sweep;
                 if ((other->m_flags & p2Body::e_islandFlag) == 0)
                     other->Advance(minAlpha);
-                contact->Update(m_contactManager.m_contactListener);
+                m_contactManager.Update(contact);
                 if (!contact->IsEnabled() || !contact->IsTouching()) {
                     other->m_sweep = backup;
                     other->SynchronizeTransform();
@@ -546,7 +560,7 @@ void p2World::Step(float dt, int32_t velocityIterations, int32_t positionIterati
     if (m_contactManager.m_sensorContactCount > 0) {
         for (p2Contact* c = m_contactManager.m_contactList; c; c = c->m_next) {
             if (c->IsEnabled() && c->IsSensor())
-                c->Update(m_contactManager.m_contactListener);
+                m_contactManager.Update(c);
         }
     }
 
