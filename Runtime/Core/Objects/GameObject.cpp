@@ -180,6 +180,9 @@ __attribute__((noinline)) bool GameObject::IsParentActive(Transform& parent) {
 
 bool GameObject::IsActive() {
     if (m_IsActiveCached != 0xFF) return m_IsActiveCached != 0;
+    // Inactive while it is worked out: a file's parent links that loop, still unchecked while its
+    // components are fixed, end the walk here instead of overflowing the stack.
+    m_IsActiveCached = 0;
     m_IsActiveCached = ComputeIsActive() ? 1 : 0;
     return m_IsActiveCached != 0;
 }

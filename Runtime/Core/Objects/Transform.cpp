@@ -449,7 +449,9 @@ __attribute__((noinline)) void CheckParentLink(Transform& transform) {
     if (Transform* parent = father.Get()) {
         Transform::TransformList& siblings = parent->GetChildrenInternal();
         bool listed = false;
-        for (size_t i = 0; i < siblings.size() && !listed; ++i) listed = siblings[i].Get() == &transform;
+        // By ID: resolving a sibling could load it, and its own check grows this list.
+        for (size_t i = 0; i < siblings.size() && !listed; ++i)
+            listed = siblings[i].GetInstanceID() == transform.GetInstanceID();
         if (!listed) siblings.push_back(CachedRef<Transform>(&transform));
     }
 }
@@ -458,7 +460,13 @@ __attribute__((noinline)) void CheckParentLink(Transform& transform) {
 __attribute__((noinline)) void CheckChildLinks(Transform& transform) {
     Transform::TransformList& children = transform.GetChildrenInternal();
     for (size_t i = 0; i < children.size();) {
-        Transform* child = children[i].Get();
+        // Resolving may load the child, whose own check adds to or takes from this list: resolve a
+        // copy, and look again when the entry moved.
+        const int childID = children[i].GetInstanceID();
+        CachedRef<Transform> link = children[i];
+        Transform* child = link.Get();
+        if (i >= children.size() || children[i].GetInstanceID() != childID) continue;
+        children[i] = link;
         if (child == nullptr) {
             ErrorStringObject("CheckConsistency: Transform child can't be loaded", transform.GetInstanceID());
             children.erase(children.begin() + static_cast<ptrdiff_t>(i));

@@ -60,13 +60,15 @@ protected:
     }
 
     // "Owner" lists only its transform, though its Linker names it; the transforms of "First" and
-    // "Second" are each other's parent and child.
-    void WriteBrokenLevel() {
+    // "Second" are each other's parent and child. With `onCycle` a plain component in the Linker's
+    // place names "First".
+    void WriteBrokenLevel(bool onCycle = false) {
         GameObject* owner = CreateGameObject("Owner", "Transform", nullptr);
-        auto* unlisted = static_cast<Linker*>(Object::Produce(kClassLinker, 0, kMemBaseObject, kCreateDefault));
-        unlisted->SetGameObjectInternal(owner);
+        auto* unlisted = static_cast<Component*>(
+            Object::Produce(onCycle ? kClassComponent : kClassLinker, 0, kMemBaseObject, kCreateDefault));
         GameObject* first = CreateGameObject("First", "Transform", nullptr);
         GameObject* second = CreateGameObject("Second", "Transform", nullptr);
+        unlisted->SetGameObjectInternal(onCycle ? first : owner);
         Transform* a = first->GetTransformPtr();
         Transform* b = second->GetTransformPtr();
         a->SetParent(b);
@@ -241,6 +243,27 @@ TEST_F(LoadConsistencyTest, ALevelLoadAttachesTheUnlistedComponentAndBreaksThePa
     // Walks over the repaired hierarchy end.
     child->SendTransformChanged(kChangePosition);
     EXPECT_TRUE(std::isfinite(child->GetPosition().x));
+}
+
+// The component is attached while the parent links are still unchecked: the activity walk from
+// its game object up the looping parents must end, and the cycle is then cut as before.
+TEST_F(LoadConsistencyTest, AComponentAttachedToAGameObjectOnAParentCycleLoads) {
+    WriteBrokenLevel(true);
+    m_Log.Clear();
+    const std::map<int, int> ids = LoadLevelFile();
+
+    auto* first = Get<GameObject>(ids.at(kFirst));
+    auto* unlisted = Get<Component>(ids.at(kUnlisted));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(unlisted, nullptr);
+    EXPECT_TRUE(Lists(*first, unlisted));
+    EXPECT_EQ(Count("CheckConsistency: GameObject does not reference component Component. Fixing."), 1);
+    EXPECT_EQ(Count(kCycleLine), 1);
+    auto* a = Get<Transform>(ids.at(kFirstTransform));
+    auto* b = Get<Transform>(ids.at(kSecondTransform));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ((a->GetParent() == nullptr) + (b->GetParent() == nullptr), 1);
 }
 
 // Entries after sound ones are repaired as in any list, each with its message in list order.
