@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/Resources.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -63,6 +64,9 @@ void UI_Gameplay_ItemSlot::Attach(const ScriptRef<OrvexEngine::GameObject>& prev
     transform->set_rotation(OrvexEngine::Quaternion::get_identity());
     transform->set_localPosition(Vector3(0.0f, 0.0f, ORVEX_FILE_ID::kPreviewDepth));
     transform->set_localScale(Vector3::get_one());
+    // The display's camera sees the display's layer alone: with the models' own layer the slot
+    // would look empty.
+    UIToolkit::UITools::SetLayer(preview, look->get_gameObject()->get_layer());
     preview->SendMessage(Name<ORVEX_FILE_ID::kPreviewStart>(), OrvexEngine::SendMessageOptions::DontRequireReceiver);
 }
 

@@ -232,11 +232,13 @@ void WeaponBehaviour::HearFinishedShots(bool hear) {
                                          "OnProjectileFinished");
 }
 
-// A weapon being deactivated or destroyed is already on its way out: it is only unsubscribed.
+// A weapon being deactivated or destroyed is already on its way out: it is only unsubscribed. So is
+// one hidden with its parent, which keeps its own active flag to show again with it (a preview in a
+// display slot whose look is swapped out).
 void WeaponBehaviour::Unequip() {
     Equipped = false;
     Unsubscribe();
-    if (get_gameObject()->get_activeSelf()) get_gameObject()->SetActive(false);
+    if (get_gameObject()->get_activeInHierarchy()) get_gameObject()->SetActive(false);
 }
 
 void WeaponBehaviour::EquipOn(const ScriptRef<Transform>&) { Equip(); }

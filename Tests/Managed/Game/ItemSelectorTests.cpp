@@ -13,6 +13,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/TweenScale.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -129,6 +130,30 @@ TEST_F(ItemSelectorTest, AChoiceSwapsTheLooksPopsTheNameAndIsAnnouncedAndTheSame
 
     selector->Choose(1);
     EXPECT_EQ(ChoiceProbe::Heard().size(), 1u);
+}
+
+// The preview is a weapon model, on the models' layer, which the display's camera does not draw.
+TEST_F(ItemSelectorTest, TheSlotsPreviewsTakeTheLooksLayerAndStayInTheirLooksAcrossSwaps) {
+    constexpr int32_t kModelLayer = 3;
+    constexpr int32_t kDisplayLayer = 5;
+    GameObject& prefab = AddWeaponPrefab("weapons/gun0", "gun prefab");
+    scene.MakeChild("barrel", prefab);
+    UIToolkit::UITools::SetLayer(Handle(prefab), kModelLayer);
+    const ScriptRef<UI_Gameplay_ItemSlot> slot = Slot(0);
+    for (const auto& look : {slot->selectedLook, slot->unselectedLook}) look->get_gameObject()->set_layer(kDisplayLayer);
+    OrvexTest::LogCapture quiet;   // the model has no shots to fire
+    selector->Setup();
+    slot->Deselect();
+    slot->Select();
+    for (const auto& look : {slot->selectedLook, slot->unselectedLook}) {
+        ASSERT_EQ(look->get_transform()->get_childCount(), 1) << ToUtf8(look->get_name());
+        ScriptRef<OrvexEngine::GameObject> preview = look->get_transform()->GetChild(0)->get_gameObject();
+        EXPECT_TRUE(preview->get_activeSelf()) << ToUtf8(look->get_name());
+        EXPECT_EQ(preview->get_activeInHierarchy(), Shown(look)) << ToUtf8(look->get_name());
+        EXPECT_EQ(preview->get_layer(), kDisplayLayer);
+        ASSERT_EQ(preview->get_transform()->get_childCount(), 1);
+        EXPECT_EQ(preview->get_transform()->GetChild(0)->get_gameObject()->get_layer(), kDisplayLayer);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

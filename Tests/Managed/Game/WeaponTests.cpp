@@ -190,6 +190,21 @@ TEST_F(WeaponTest, AWeaponWithoutAPrefabNeverFires) {
     empty->Unequip();
 }
 
+// A display slot hides its weapon's preview with the look that holds it and shows it again with it.
+TEST_F(WeaponTest, AWeaponHiddenWithItsParentIsUnequippedAndShowsAgainWithIt) {
+    ScriptRef<OrvexEngine::GameObject> holder = OrvexTest::StepPaths::Managed(scene.Make("holder"));
+    weapon->get_transform()->set_parent(holder->get_transform());
+    holder->SetActive(false);
+    EXPECT_FALSE(weapon->Equipped);
+    holder->SetActive(true);
+    EXPECT_TRUE(weapon->get_gameObject()->get_activeInHierarchy());
+    Tap();
+    EXPECT_EQ(ShotsOut(), 0);   // shown, not equipped
+    world.Equip(weapon);
+    Tap();
+    EXPECT_EQ(ShotsOut(), 1);
+}
+
 // The store and the display's slots show weapons as models, in scenes with no projectile pool.
 TEST_F(WeaponTest, AWeaponWokenWithoutTheProjectilePoolIsQuietUntilEquippedWhereItCannotFire) {
     weapon->Unequip();
