@@ -4,6 +4,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
@@ -17,6 +18,7 @@ __attribute__((noinline)) void Component::CheckLinkAndListing() {
     ErrorStringObject(FormatString("CheckConsistency: GameObject does not reference component %s. Fixing.",
                                    Object::GetClassName(this).c_str()),
                       gameObject->GetInstanceID());
+    if (Transform* transform = gameObject->GetTransformPtr()) CutParentCycleAbove(*transform);
     gameObject->AddComponentInternal(this);
 }
 

@@ -422,6 +422,13 @@ bool IsOwnAncestor(Transform* start) {
     return false;
 }
 
+__attribute__((noinline)) void DetachFromParentCycle(Transform& transform) {
+    ErrorStringObject("CheckConsistency: Transform is its own ancestor; detached it from its parent",
+                      transform.GetInstanceID());
+    transform.RemoveFromParent();
+    transform.GetFatherInternal() = nullptr;
+}
+
 // The repairs below are out of line: a sound transform, a root without children, makes none of
 // their calls, and its check needs no saved registers.
 __attribute__((noinline)) void RepairRotation(Quaternionf& rotation) {
@@ -440,12 +447,7 @@ __attribute__((noinline)) void CheckParentLink(Transform& transform) {
         ErrorStringObject("CheckConsistency: Transform parent can't be loaded", transform.GetInstanceID());
     // A transform that is its own ancestor would make every walk endless: cut it loose. A root
     // is none.
-    if (!father.IsNull() && IsOwnAncestor(&transform)) {
-        ErrorStringObject("CheckConsistency: Transform is its own ancestor; detached it from its parent",
-                          transform.GetInstanceID());
-        transform.RemoveFromParent();
-        father = nullptr;
-    }
+    if (!father.IsNull() && IsOwnAncestor(&transform)) DetachFromParentCycle(transform);
     if (Transform* parent = father.Get()) {
         Transform::TransformList& siblings = parent->GetChildrenInternal();
         bool listed = false;
@@ -494,6 +496,26 @@ __attribute__((noinline)) void CheckChildLinks(Transform& transform) {
     }
 }
 }}  // namespace ::ORVEX_FILE_ID
+
+void CutParentCycleAbove(Transform& transform) {
+    using namespace ORVEX_FILE_ID;
+    Transform* slow = &transform;
+    Transform* fast = &transform;
+    do {
+        fast = fast->GetFatherInternal().Get();
+        if (fast == nullptr) return;
+        fast = fast->GetFatherInternal().Get();
+        if (fast == nullptr) return;
+        slow = slow->GetFatherInternal().Get();
+    } while (fast != slow);
+    // The first link of the cycle on the way up: as far from the start as from the meeting place.
+    Transform* entry = &transform;
+    while (entry != slow) {
+        entry = entry->GetFatherInternal().Get();
+        slow = slow->GetFatherInternal().Get();
+    }
+    DetachFromParentCycle(*entry);
+}
 
 void Transform::CheckConsistency() {
     using namespace ORVEX_FILE_ID;

@@ -209,5 +209,10 @@ struct RectTransformReparentHooks {
 };
 void SetRectTransformReparentHooks(const RectTransformReparentHooks* hooks);
 
+// A file's parent links may loop until each transform's check has run: a component attached before
+// then, whose finishing step may walk up them, first has the loop above `transform` cut, as the
+// check of the loop's first transform on the way up would cut it.
+void CutParentCycleAbove(Transform& transform);
+
 // Normalises a rotation; below length 1e-5 the result is the identity.
 Quaternionf NormalizeRotationGuarded(const Quaternionf& rotation);

@@ -60,12 +60,12 @@ protected:
     }
 
     // "Owner" lists only its transform, though its Linker names it; the transforms of "First" and
-    // "Second" are each other's parent and child. With `onCycle` a plain component in the Linker's
-    // place names "First".
-    void WriteBrokenLevel(bool onCycle = false) {
+    // "Second" are each other's parent and child. With `onCycle` the Linker names "First", and
+    // `linkerOnCycle` false puts a plain component in its place.
+    void WriteBrokenLevel(bool onCycle = false, bool linkerOnCycle = false) {
         GameObject* owner = CreateGameObject("Owner", "Transform", nullptr);
-        auto* unlisted = static_cast<Component*>(
-            Object::Produce(onCycle ? kClassComponent : kClassLinker, 0, kMemBaseObject, kCreateDefault));
+        auto* unlisted = static_cast<Component*>(Object::Produce(onCycle && !linkerOnCycle ? kClassComponent : kClassLinker, 0,
+                                                                 kMemBaseObject, kCreateDefault));
         GameObject* first = CreateGameObject("First", "Transform", nullptr);
         GameObject* second = CreateGameObject("Second", "Transform", nullptr);
         unlisted->SetGameObjectInternal(onCycle ? first : owner);
@@ -258,6 +258,27 @@ TEST_F(LoadConsistencyTest, AComponentAttachedToAGameObjectOnAParentCycleLoads) 
     ASSERT_NE(unlisted, nullptr);
     EXPECT_TRUE(Lists(*first, unlisted));
     EXPECT_EQ(Count("CheckConsistency: GameObject does not reference component Component. Fixing."), 1);
+    EXPECT_EQ(Count(kCycleLine), 1);
+    auto* a = Get<Transform>(ids.at(kFirstTransform));
+    auto* b = Get<Transform>(ids.at(kSecondTransform));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ((a->GetParent() == nullptr) + (b->GetParent() == nullptr), 1);
+}
+
+// The Linker's finishing step walks up its transform's parents, which still loop when the missing
+// component is attached: the loop is cut first, once.
+TEST_F(LoadConsistencyTest, AComponentWhoseFinishingWalksUpAParentCycleIsAttachedAfterTheCycleIsCut) {
+    WriteBrokenLevel(true, true);
+    m_Log.Clear();
+    const std::map<int, int> ids = LoadLevelFile();
+
+    auto* first = Get<GameObject>(ids.at(kFirst));
+    auto* linker = Get<Component>(ids.at(kUnlisted));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(linker, nullptr);
+    EXPECT_TRUE(Lists(*first, linker));
+    EXPECT_EQ(Count(kMissingComponentLine), 1);
     EXPECT_EQ(Count(kCycleLine), 1);
     auto* a = Get<Transform>(ids.at(kFirstTransform));
     auto* b = Get<Transform>(ids.at(kSecondTransform));
