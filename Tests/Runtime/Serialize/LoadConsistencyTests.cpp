@@ -41,6 +41,12 @@ enum : int { kHolder = 1, kHolderTransform, kHeld, kHeldTransform };
 // Path IDs in the level file of a list whose later entries need repair.
 enum : int { kLister = 1, kListerTransform, kOther, kOtherTransform, kStray, kMisfiled };
 
+bool Lists(GameObject& gameObject, Component* component) {
+    for (int i = 0; i < gameObject.GetComponentCount(); ++i)
+        if (gameObject.GetComponentPtrAtIndex(i) == component) return true;
+    return false;
+}
+
 class LoadConsistencyTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -196,6 +202,27 @@ protected:
         if (object != nullptr) m_Loaded.push_back(object->GetInstanceID());
         return object;
     }
+    // The broken level with its unlisted component on "First", loaded: the component is listed,
+    // its message and the cycle's are logged once, and one of the two transforms is a root.
+    void ExpectTheComponentOnTheCycleAttachedAndTheCycleCutOnce(bool linker, const char* missingLine) {
+        WriteBrokenLevel(true, linker);
+        m_Log.Clear();
+        const std::map<int, int> ids = LoadLevelFile();
+
+        auto* first = Get<GameObject>(ids.at(kFirst));
+        auto* unlisted = Get<Component>(ids.at(kUnlisted));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(unlisted, nullptr);
+        EXPECT_TRUE(Lists(*first, unlisted));
+        EXPECT_EQ(Count(missingLine), 1);
+        EXPECT_EQ(Count(kCycleLine), 1);
+        auto* a = Get<Transform>(ids.at(kFirstTransform));
+        auto* b = Get<Transform>(ids.at(kSecondTransform));
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ((a->GetParent() == nullptr) + (b->GetParent() == nullptr), 1);
+    }
+
     int Count(const std::string& text) const {
         int count = 0;
         for (const auto& message : m_Log.Get()) count += message.message.find(text) != std::string::npos;
@@ -206,12 +233,6 @@ protected:
     OrvexTest::LogCapture m_Log;
     std::vector<int> m_Loaded;
 };
-
-bool Lists(GameObject& gameObject, Component* component) {
-    for (int i = 0; i < gameObject.GetComponentCount(); ++i)
-        if (gameObject.GetComponentPtrAtIndex(i) == component) return true;
-    return false;
-}
 
 TEST_F(LoadConsistencyTest, ALevelLoadAttachesTheUnlistedComponentAndBreaksTheParentCycle) {
     WriteBrokenLevel();
@@ -248,43 +269,14 @@ TEST_F(LoadConsistencyTest, ALevelLoadAttachesTheUnlistedComponentAndBreaksThePa
 // The component is attached while the parent links are still unchecked: the activity walk from
 // its game object up the looping parents must end, and the cycle is then cut as before.
 TEST_F(LoadConsistencyTest, AComponentAttachedToAGameObjectOnAParentCycleLoads) {
-    WriteBrokenLevel(true);
-    m_Log.Clear();
-    const std::map<int, int> ids = LoadLevelFile();
-
-    auto* first = Get<GameObject>(ids.at(kFirst));
-    auto* unlisted = Get<Component>(ids.at(kUnlisted));
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(unlisted, nullptr);
-    EXPECT_TRUE(Lists(*first, unlisted));
-    EXPECT_EQ(Count("CheckConsistency: GameObject does not reference component Component. Fixing."), 1);
-    EXPECT_EQ(Count(kCycleLine), 1);
-    auto* a = Get<Transform>(ids.at(kFirstTransform));
-    auto* b = Get<Transform>(ids.at(kSecondTransform));
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ((a->GetParent() == nullptr) + (b->GetParent() == nullptr), 1);
+    ExpectTheComponentOnTheCycleAttachedAndTheCycleCutOnce(false,
+                                                           "CheckConsistency: GameObject does not reference component Component. Fixing.");
 }
 
 // The Linker's finishing step walks up its transform's parents, which still loop when the missing
 // component is attached: the loop is cut first, once.
 TEST_F(LoadConsistencyTest, AComponentWhoseFinishingWalksUpAParentCycleIsAttachedAfterTheCycleIsCut) {
-    WriteBrokenLevel(true, true);
-    m_Log.Clear();
-    const std::map<int, int> ids = LoadLevelFile();
-
-    auto* first = Get<GameObject>(ids.at(kFirst));
-    auto* linker = Get<Component>(ids.at(kUnlisted));
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(linker, nullptr);
-    EXPECT_TRUE(Lists(*first, linker));
-    EXPECT_EQ(Count(kMissingComponentLine), 1);
-    EXPECT_EQ(Count(kCycleLine), 1);
-    auto* a = Get<Transform>(ids.at(kFirstTransform));
-    auto* b = Get<Transform>(ids.at(kSecondTransform));
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ((a->GetParent() == nullptr) + (b->GetParent() == nullptr), 1);
+    ExpectTheComponentOnTheCycleAttachedAndTheCycleCutOnce(true, kMissingComponentLine);
 }
 
 // Entries after sound ones are repaired as in any list, each with its message in list order.
