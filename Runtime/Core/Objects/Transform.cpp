@@ -401,25 +401,25 @@ void Transform::Reset() {
 }
 
 namespace { namespace ORVEX_FILE_ID {
-// Floyd's walk over the parent links: true when `start` lies on a cycle of them.
-bool IsOwnAncestor(Transform* start) {
+// Floyd's walk over the parent links: the first transform on the way up from `start` that lies on
+// a cycle of them, or null when the walk reaches a root. `start` itself when it is its own ancestor.
+Transform* ParentCycleEntry(Transform* start) {
     Transform* slow = start;
     Transform* fast = start;
-    while (fast != nullptr) {
-        fast = fast->GetFatherInternal().Get();
-        if (fast == nullptr) return false;
-        fast = fast->GetFatherInternal().Get();
-        slow = slow->GetFatherInternal().Get();
-        if (fast == slow) break;
-    }
-    if (fast == nullptr) return false;
-    // On a cycle: check whether `start` is one of its members.
-    Transform* walk = slow;
     do {
-        if (walk == start) return true;
-        walk = walk->GetFatherInternal().Get();
-    } while (walk != slow);
-    return false;
+        fast = fast->GetFatherInternal().Get();
+        if (fast == nullptr) return nullptr;
+        fast = fast->GetFatherInternal().Get();
+        if (fast == nullptr) return nullptr;
+        slow = slow->GetFatherInternal().Get();
+    } while (fast != slow);
+    // The cycle's first link is as far from the start as from the meeting place.
+    Transform* entry = start;
+    while (entry != slow) {
+        entry = entry->GetFatherInternal().Get();
+        slow = slow->GetFatherInternal().Get();
+    }
+    return entry;
 }
 
 __attribute__((noinline)) void DetachFromParentCycle(Transform& transform) {
@@ -447,7 +447,7 @@ __attribute__((noinline)) void CheckParentLink(Transform& transform) {
         ErrorStringObject("CheckConsistency: Transform parent can't be loaded", transform.GetInstanceID());
     // A transform that is its own ancestor would make every walk endless: cut it loose. A root
     // is none.
-    if (!father.IsNull() && IsOwnAncestor(&transform)) DetachFromParentCycle(transform);
+    if (!father.IsNull() && ParentCycleEntry(&transform) == &transform) DetachFromParentCycle(transform);
     if (Transform* parent = father.Get()) {
         Transform::TransformList& siblings = parent->GetChildrenInternal();
         bool listed = false;
@@ -498,23 +498,7 @@ __attribute__((noinline)) void CheckChildLinks(Transform& transform) {
 }}  // namespace ::ORVEX_FILE_ID
 
 void CutParentCycleAbove(Transform& transform) {
-    using namespace ORVEX_FILE_ID;
-    Transform* slow = &transform;
-    Transform* fast = &transform;
-    do {
-        fast = fast->GetFatherInternal().Get();
-        if (fast == nullptr) return;
-        fast = fast->GetFatherInternal().Get();
-        if (fast == nullptr) return;
-        slow = slow->GetFatherInternal().Get();
-    } while (fast != slow);
-    // The first link of the cycle on the way up: as far from the start as from the meeting place.
-    Transform* entry = &transform;
-    while (entry != slow) {
-        entry = entry->GetFatherInternal().Get();
-        slow = slow->GetFatherInternal().Get();
-    }
-    DetachFromParentCycle(*entry);
+    if (Transform* entry = ORVEX_FILE_ID::ParentCycleEntry(&transform)) ORVEX_FILE_ID::DetachFromParentCycle(*entry);
 }
 
 void Transform::CheckConsistency() {
