@@ -49,6 +49,13 @@ constexpr char16_t kSavedScoreSeparators[] = {u',', u';', u'|'};
 
 Str Text(const std::string& text) { return ScriptString::FromUtf8(text); }
 
+// A balance and what is added to it: held at the integer's ends, since a wrapped sum turned a
+// full balance negative and the next purchase then cleared it.
+int32_t SaturatingSum(int32_t balance, int32_t amount) {
+    const int64_t sum = static_cast<int64_t>(balance) + amount;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 // The first piece of a saved "score<separator>stars" text; a piece that is not a number is
 // logged and counts nothing.
 int32_t SavedScoreOf(const Str& key, const Str& saved) {
@@ -120,10 +127,10 @@ void LevelManager::set_PendingCoins(int32_t value) { PendingCoins = value; }
 
 void LevelManager::AddCoinsEx(int32_t amount, bool, bool persist) {
     if (persist) {
-        set_Coins(get_Coins() + amount);
+        set_Coins(SaturatingSum(get_Coins(), amount));
         RaiseEvent(CoinsChanged, get_Coins());
     } else {
-        PendingCoins += amount;
+        PendingCoins = SaturatingSum(PendingCoins, amount);
         RaiseEvent(PendingCoinsChanged, PendingCoins);
     }
 }
@@ -154,7 +161,7 @@ void LevelManager::BuySlotAt(int32_t slot) { Spend(SlotPrice(slot)); }
 
 void LevelManager::GrantOnce(int32_t amount) {
     if (PrefsStore::GetInt(Text(kGrantKey)) == 1) return;
-    set_Coins(get_Coins() + amount);
+    set_Coins(SaturatingSum(get_Coins(), amount));
     PrefsStore::SetInt(Text(kGrantKey), 1);
     StoreMenu::RefreshItems();
     AnalyticsManager::LogEvent(Text(kGrantEvent), Text(kGrantSource), System::String::get_Empty());
@@ -173,7 +180,7 @@ void LevelManager::ResetCoins() {
 void LevelManager::ClearPendingCoins() { PendingCoins = 0; }
 
 void LevelManager::BankPendingCoins() {
-    set_Coins(get_Coins() + PendingCoins);
+    set_Coins(SaturatingSum(get_Coins(), PendingCoins));
     PendingCoins = 0;
 }
 

@@ -52,10 +52,10 @@ using namespace ORVEX_FILE_ID;
 
 bool StoreListItem_Upgrade::AtLastTier() { return record->level == record->levels->get_Count() - 1; }
 
+// A weapon at its last tier is owned: its card must not keep the entry's locked text.
 void StoreListItem_Upgrade::ShowMaxed() {
     SetActive(highlight, false);
-    SetActive(notOwnedObject, false);
-    SetActive(buyButton, false);
+    ShowOwned(true);
 }
 
 void StoreListItem_Upgrade::ShowOwned(bool owned) {
@@ -65,8 +65,11 @@ void StoreListItem_Upgrade::ShowOwned(bool owned) {
     SetActive(ownedObject, owned);
 }
 
+// Past the last tier the next-tier price is only the largest integer, no price to show.
 void StoreListItem_Upgrade::ShowPrice() {
-    if (IsLive(priceLabel)) priceLabel->set_text(System::Int32::ToString(record->NextLevelCost()));
+    if (!IsLive(priceLabel)) return;
+    if (AtLastTier()) priceLabel->set_text(""_s);
+    else priceLabel->set_text(System::Int32::ToString(record->NextLevelCost()));
 }
 
 void StoreListItem_Upgrade::ShowLevel() {
@@ -116,6 +119,11 @@ void StoreListItem_Upgrade::ShowRecord() {
 
 void StoreListItem_Upgrade::Buy() {
     if (!record || !record->levels) return;
+    // A tap on a card at its last tier has nothing to buy: no shortfall of the largest integer.
+    if (AtLastTier()) {
+        LogLine("StoreListItem_Upgrade: " + ToUtf8(record->id) + " is at its last tier");
+        return;
+    }
     if (ProgressManager::Instance()->BuyWeapon(record)) {
         if (record->level == 0) {
             ShowOwned(true);

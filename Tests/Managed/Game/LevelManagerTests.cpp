@@ -120,6 +120,28 @@ TEST_F(LevelManagerTest, PendingCoinsChangeOnlyThePendingBalanceUntilBanked) {
     EXPECT_EQ(LevelManagerListener::Take(), (Lines{"PendingCoinsChanged 2", "CoinsChanged 0"}));
 }
 
+// Every way coins are added stops at the largest integer: a wrapped balance went negative, and a
+// purchase then cleared it.
+TEST_F(LevelManagerTest, CoinsAddedPastTheLargestIntegerStayAtItAndAPurchaseTakesOnlyItsPrice) {
+    constexpr int32_t kMost = 2147483647;
+    LevelManager::set_Coins(kMost - 100);
+    LevelManager::AddCoinsEx(500, false, true);
+    EXPECT_EQ(LevelManager::get_Coins(), kMost);
+    LevelManager::AddCoins(1);
+    EXPECT_EQ(LevelManager::get_Coins(), kMost);
+    LevelManager::set_PendingCoins(kMost - 1);
+    LevelManager::AddCoinsEx(9, true, false);
+    EXPECT_EQ(LevelManager::get_PendingCoins(), kMost);
+    LevelManager::BankPendingCoins();
+    EXPECT_EQ(LevelManager::get_Coins(), kMost);
+    LevelManager::set_Coins(kMost - 3);
+    LevelManager::GrantOnce(50);
+    EXPECT_EQ(LevelManager::get_Coins(), kMost);
+    LevelManager::Spend(600);
+    EXPECT_EQ(LevelManager::get_Coins(), kMost - 600);
+    EXPECT_EQ(PrefsGetInt("coins", -5), kMost - 600);
+}
+
 TEST_F(LevelManagerTest, GrantOncePaysOnlyTheFirstTimeAcrossRuns) {
     LevelManager::GrantOnce(50);
     LevelManager::GrantOnce(50);

@@ -353,6 +353,39 @@ TEST_F(StoreUpgradeTest, BuyingATierSpendsTheCurrencyAdvancesAndSavesTheWeaponAn
     EXPECT_TRUE(ProgressManager::Instance()->get_OwnedWeapons()->Contains(Weapon("laser")));
 }
 
+// The laser's one tier is its last: bought, its card shows it owned with no price, and a further
+// tap on the card buys nothing and tells of no shortfall.
+TEST_F(StoreUpgradeTest, ACardAtItsLastTierShowsTheWeaponOwnedWithNoPriceAndATapOnItBuysNothing) {
+    ProgressManager::add_PurchaseFailed(Probe<System::Action<>>("OnFailed"));
+    StoreListItem_Upgrade::add_WeaponUpgraded(Probe<StoreListItem_Upgrade::WeaponHandler>("OnUpgraded"));
+    GameObject& entryObject = scene.Make("entry");
+    ScriptRef<StoreListItem_Upgrade> entry = MakeEntry(entryObject);
+    entry->Setup(Weapon("laser"), 0);
+    LevelManager::set_Coins(300);
+    entry->Buy();
+    ASSERT_EQ(StoreProbe::upgraded, 1);
+    EXPECT_EQ(LevelManager::get_Coins(), 0);
+    EXPECT_EQ(ToUtf8(entry->priceLabel->get_text()), "");
+    ProgressManager::noticeText = nullptr;
+    entry->Buy();
+    EXPECT_EQ(StoreProbe::upgraded, 1);
+    EXPECT_EQ(StoreProbe::failed, 0);
+    EXPECT_FALSE(ProgressManager::noticeText);
+    EXPECT_EQ(Weapon("laser")->GetLevel(), 0);
+    EXPECT_EQ(ToUtf8(entry->priceLabel->get_text()), "");
+
+    // Set up afresh at the last tier, the card drops the locked text an entry starts with.
+    ScriptRef<WeaponDataVO> gun = Weapon("gun");
+    gun->SetLevel(2);
+    GameObject& maxedObject = scene.Make("maxed entry");
+    ScriptRef<StoreListItem_Upgrade> maxed = MakeEntry(maxedObject);
+    maxed->Setup(gun, 0);
+    EXPECT_FALSE(Shown(maxed->notOwnedExtra));
+    EXPECT_FALSE(Shown(maxed->notOwnedObject));
+    EXPECT_FALSE(Shown(maxed->buyButton->get_gameObject()));
+    EXPECT_TRUE(Shown(maxed->ownedObject));
+}
+
 TEST_F(StoreUpgradeTest, TheListHasAnEntryPerListedWeaponInStoreOrderAndAnnouncesThem) {
     Weapon("gun")->listedInStore = false;
     StoreItemList::add_ListRebuilt(Probe<System::Action<ScriptRef<StoreItemList::Entries>>>("OnRebuilt"));
