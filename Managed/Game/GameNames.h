@@ -277,10 +277,11 @@ inline constexpr char kPreloadedScene[] = "Preloaded";
 inline constexpr char kLoadTargetMethod[] = "LoadTarget";
 inline constexpr char kLevelSceneWord[] = "Level";
 // The first planet of the scored sector, whose level scene is the default one, the second that its
-// win opens, and the special one after it.
+// win opens, and the special one after it, which the map labels by its first three characters and
+// the briefing titles by the number that is its fourth.
 inline constexpr char kFirstPlanetId[] = "P01";
 inline constexpr char kSecondPlanetId[] = "P02";
-inline constexpr char kSpecialPlanetId[] = "P03special";
+inline constexpr char kSpecialPlanetId[] = "P031special";
 // Their names, which the records carry and the map's planets show.
 inline constexpr char kFirstPlanetName[] = "Cinder";
 inline constexpr char kSecondPlanetName[] = "Frost";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
@@ -115,6 +116,9 @@ TEST_F(SectorMapSceneDataTest, TheFirstPlanetPlaysTheBattleTheSecondIsItsNeighbo
     // The special planet adds nothing to the star totals; the others are plain.
     EXPECT_EQ(ToUtf8(special->id), Names::kSpecialPlanetId);
     EXPECT_TRUE(System::String::Contains(special->id, ScriptString::FromUtf8(Names::kSpecialPlanetMarker)));
+    // Its map label is its first three characters, its briefing's title the number that is its fourth.
+    EXPECT_EQ(ToUtf8(special->ShortId()), "P03");
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(Names::kSpecialPlanetId[3])));
     for (const auto& plain : {first, second})
         EXPECT_FALSE(System::String::Contains(plain->id, ScriptString::FromUtf8(Names::kSpecialPlanetMarker))) << ToUtf8(plain->id);
 }
