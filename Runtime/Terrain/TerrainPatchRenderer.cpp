@@ -322,6 +322,9 @@ void TerrainPatchRenderer::DrawNode(PatchNode& node, const BaseRenderer& rendere
             node.buffer = GetGfxDevice().CreateVBO();
         }
     }
+    // A lost GL context took the buffer's storage with it: the patch sends its data again.
+    if (node.buffer->IsVertexStorageLost()) node.flags |= kPatchRebuildVertices;
+    if (node.buffer->IsIndexStorageLost()) node.flags |= kPatchRebuildIndices;
     if ((node.flags & kPatchRebuildVertices) != 0) {
         terrain->GetHeightmap().BuildPatchVertexBuffer(*node.buffer, node.draw, node.bounds, node.x, node.z, node.level,
                                                        m_NeighbourRecord);

@@ -182,6 +182,15 @@ TEST_F(GestureSamplesRun, AHeldCubeShowsItsHighlightWhileItChargesAndItsOwnLookO
     EXPECT_EQ(CountOf(s_Run.log, "Finger up at "), 1u) << s_Run.log;
 }
 
+TEST_F(GestureSamplesRun, TheMenuHeadingIsLightTextOnTheDarkScreen) {
+    ASSERT_TRUE(s_Built);
+    // The node's name stands above its first entry at the column's left, in the skin's label look.
+    const auto light = [](OrvexTest::Pixel p) { return p.r > 150 && p.g > 150 && p.b > 150; };
+    const FlowPoint heading = Virtual(80, 24);
+    for (int tick : {kMenuTick, kNodeTick})
+        EXPECT_GT(OrvexTest::CountInSquare(Frame(tick), {int(heading.x), int(heading.y)}, 10, light), 5) << tick;
+}
+
 TEST_F(GestureSamplesRun, TheDefaultSkinDrawsTheButtonsAndTheHeaderOnTheirBackgrounds) {
     ASSERT_TRUE(s_Built);
     const ColorRGBA32 fill = GameSkinFillColor("GameSkin/button.png");

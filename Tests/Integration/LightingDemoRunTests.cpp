@@ -35,6 +35,17 @@ public:
     int Brightness(ScreenPoint at) const { return Mean(at, [](Pixel p) { return p.r + p.g + p.b; }); }
     // How much bluer than red the square round `at` is.
     int Blueness(ScreenPoint at) const { return Mean(at, [](Pixel p) { return p.b - p.r; }); }
+    // The brightest pixel of the square round `at` less its darkest, red, green and blue summed; -1 off the frame.
+    int Spread(ScreenPoint at) const {
+        if (at.x < kRadius || at.y < kRadius || at.x + kRadius >= m_Width || at.y + kRadius >= m_Height) return -1;
+        int least = 3 * 255, most = 0;
+        for (int y = at.y - kRadius; y <= at.y + kRadius; ++y)
+            for (int x = at.x - kRadius; x <= at.x + kRadius; ++x) {
+                const Pixel p = m_Pixels[size_t(y) * size_t(m_Width) + size_t(x)];
+                least = std::min(least, p.r + p.g + p.b), most = std::max(most, p.r + p.g + p.b);
+            }
+        return most - least;
+    }
     // How many pixels of the square of `radius` round `at` (all of the frame with a negative
     // radius) differ from `other`'s by more than 60 in red, green and blue summed.
     int ChangedPixels(const Frame& other, ScreenPoint at = {0, 0}, int radius = -1) const {
@@ -117,6 +128,8 @@ constexpr ShadowProbe kShadows[] = {{"sun", {58, 258}, {58, 300}}, {"spot light"
 // The spot light's pool on the floor, the point light's (its middle, and its edge where the pixel
 // lights do not saturate), and the floor only the sun lights.
 constexpr ScreenPoint kSpotPool{160, 210}, kPointPool{290, 330}, kPointPoolEdge{200, 330}, kSunOnly{58, 400};
+// The sun's block: its top and its front, each lit evenly by the sun alone.
+constexpr ScreenPoint kSunBlockFaces[] = {{12, 232}, {14, 262}};
 // Inside the square round the spot light's cone but outside the cone, where only the sun lights the floor.
 constexpr ScreenPoint kBesideTheCone[] = {{245, 150}, {75, 150}};
 
@@ -196,6 +209,20 @@ TEST(LightsDemoRun, EachLightsShadowIsDarkerThanTheFloorItLightsBesideItForwardA
         for (const ScreenPoint beside : kBesideTheCone)
             EXPECT_NEAR(frame.Brightness(beside), frame.Brightness(kSunOnly), 6) << beside.x << "," << beside.y << " at tick " << tick;
         EXPECT_GT(frame.Blueness(kPointPoolEdge), 20) << tick;
+    }
+}
+
+// A face the sun lights is not dotted by its own shadow: the sun's map spans the whole view, and
+// its depth steps reach past the light's default bias.
+TEST(LightsDemoRun, TheSunsBlockShowsItsLitFacesWithoutSpecksOfItsOwnShadow) {
+    using namespace ORVEX_FILE_ID;
+    for (const int tick : {kForwardTick, kPrePassTick}) {
+        const Frame frame = LightsPlayed().At(tick);
+        ASSERT_TRUE(frame.Read()) << tick;
+        for (const ScreenPoint face : kSunBlockFaces) {
+            EXPECT_GE(frame.Spread(face), 0) << face.x << "," << face.y << " at tick " << tick;
+            EXPECT_LT(frame.Spread(face), 20) << face.x << "," << face.y << " at tick " << tick;
+        }
     }
 }
 

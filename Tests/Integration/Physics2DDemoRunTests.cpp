@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "Tests/Classes/ReadPNG.h"
 #include "Tests/Integration/MotionDemoRun.h"
 #include "Tools/DataBuilder/Physics2DDemoScene.h"
 
@@ -19,6 +22,8 @@ using OrvexTest::Pixel;
 using OrvexTest::ScreenPoint;
 
 constexpr int kTicks = 400;
+// The first frame drawn, the pile still where it starts.
+constexpr int kStartTick = 2;
 constexpr int kDragTick = 120;
 constexpr int kHeldTick = 130;
 constexpr int kLastTick = 390;
@@ -30,6 +35,7 @@ ScreenPoint OnScreen(const Vector2f& point) {
     return OrvexTest::PlanePointOnScreen(point.x, point.y, kPhysics2DDemoViewHeight, kPhysics2DDemoViewDistance);
 }
 
+bool BallColour(Pixel p) { return p.b > p.r + 60 && p.b > p.g + 40; }
 bool JointedColour(Pixel p) { return p.r > p.g + 40 && p.b > p.g + 40 && std::abs(p.r - p.b) < 30; }
 
 std::string DragEvents(const OrvexTest::TemporaryFolder& folder) {
@@ -66,7 +72,7 @@ protected:
     static void SetUpTestSuite() {
         s_Folder = new OrvexTest::TemporaryFolder;
         s_Run = new OrvexTest::MotionDemoRun("physics2d", kTicks,
-                                             std::to_string(kRepeatedTick) + "," + std::to_string(kHeldTick) + "," + std::to_string(kLastTick),
+                                             std::to_string(kStartTick) + "," + std::to_string(kRepeatedTick) + "," + std::to_string(kHeldTick) + "," + std::to_string(kLastTick),
                                              "--events '" + DragEvents(*s_Folder) + "'");
     }
     static void TearDownTestSuite() {
@@ -118,6 +124,32 @@ TEST_F(Physics2DDemoRun, TheFingerCarriesTheWeightAwayAndTheSpringPullsItBack) {
     EXPECT_EQ(CountInSquare(s_Run->Frame(kHeldTick), rest, 6, JointedColour), 0);
     EXPECT_GT(CountInSquare(s_Run->Frame(kLastTick), rest, 20, JointedColour), 100);
     EXPECT_EQ(CountInSquare(s_Run->Frame(kLastTick), carried, 6, JointedColour), 0);
+}
+
+// How much of the box round the pixels passing `test` within `reach` of `at` they fill: a disc
+// seen head-on about 79 in a hundred, a block's face all; 0 when none pass.
+float FillOfItsBox(const std::string& frame, ScreenPoint at, int reach, const std::function<bool(Pixel)>& test) {
+    int width = 0, height = 0;
+    const std::vector<Pixel> pixels = OrvexTest::ReadPNG(frame, width, height);
+    int count = 0, left = width, right = -1, top = height, bottom = -1;
+    for (int y = std::max(0, at.y - reach); y <= std::min(height - 1, at.y + reach); ++y)
+        for (int x = std::max(0, at.x - reach); x <= std::min(width - 1, at.x + reach); ++x) {
+            if (!test(pixels[size_t(y) * size_t(width) + size_t(x)])) continue;
+            ++count;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    return count == 0 ? 0.0f : float(count) / float((right - left + 1) * (bottom - top + 1));
+}
+
+TEST_F(Physics2DDemoRun, EachBallIsDrawnAsADisc) {
+    // Far enough to take in the whole ball, short of its neighbours in the row.
+    const int reach = OnScreen({kPhysics2DDemoPieceSize * 0.7f, 0}).x - OnScreen({0, 0}).x;
+    for (int column = 0; column < kPhysics2DDemoPileColumns; ++column) {
+        const Vector2f centre = kPhysics2DDemoFirstBallStart + Vector2f(kPhysics2DDemoPileColumnStep * float(column), 0);
+        const float fill = FillOfItsBox(s_Run->Frame(kStartTick), OnScreen(centre), reach, BallColour);
+        EXPECT_GT(fill, 0.7f) << column;
+        EXPECT_LT(fill, 0.88f) << column;
+    }
 }
 
 TEST_F(Physics2DDemoRun, ASecondRunDrawsTheSameFrame) {

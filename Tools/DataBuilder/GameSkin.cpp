@@ -161,6 +161,12 @@ void MakeGameSkinStyle(int slot, GUIStyle& style, const std::function<Texture2D*
     style.m_FixedHeight = look.fixedHeight;
 }
 
+ScriptRef<OrvexEngine::GUIStyle> NewGameSkinStyle(int slot, const std::function<Texture2D*(const char*)>& texture, Font* font) {
+    ScriptRef<OrvexEngine::GUIStyle> style = New<OrvexEngine::GUIStyle>();
+    MakeGameSkinStyle(slot, *static_cast<GUIStyle*>(style->m_Ptr), texture, font);
+    return style;
+}
+
 bool AddGameSkin(BuildObjects& objects, BuildObjectTable& table, const std::string& resources, Font& font) {
     using namespace ORVEX_FILE_ID;
     std::vector<Texture2D*> textures;
@@ -202,10 +208,7 @@ bool AddGameSkin(BuildObjects& objects, BuildObjectTable& table, const std::stri
         &skin->m_horizontalScrollbarLeftButton, &skin->m_horizontalScrollbarRightButton, &skin->m_verticalScrollbar,
         &skin->m_verticalScrollbarThumb, &skin->m_verticalScrollbarUpButton, &skin->m_verticalScrollbarDownButton,
         &skin->m_ScrollView};
-    for (int slot = 0; slot < kGameSkinStyleCount; ++slot) {
-        *slots[slot] = New<OrvexEngine::GUIStyle>();
-        MakeGameSkinStyle(slot, *static_cast<GUIStyle*>((*slots[slot])->m_Ptr), find, &font);
-    }
+    for (int slot = 0; slot < kGameSkinStyleCount; ++slot) *slots[slot] = NewGameSkinStyle(slot, find, &font);
     return table.Assign(*script, resources, BuiltinResourcePathID(kClassMonoScript, kSkinScriptName)) &&
            table.Assign(*behaviour, resources, BuiltinResourcePathID(kClassMonoBehaviour, kSkinName));
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 #include "Runtime/Core/Math/ColorRGBA32.h"
 
 class BuildObjectTable;
@@ -12,6 +13,7 @@ class BuildObjects;
 class Font;
 class Texture2D;
 struct GUIStyle;
+namespace OrvexEngine { class GUIStyle; }
 
 // The skin's built-in style slots, in their order.
 constexpr int kGameSkinStyleCount = 20;
@@ -26,6 +28,8 @@ ColorRGBA32 GameSkinFillColor(const std::string& textureName);
 void FillGameSkinTexture(const std::string& textureName, Texture2D& texture);
 // The style of a slot, its backgrounds found by texture name and its text in the font.
 void MakeGameSkinStyle(int slot, GUIStyle& style, const std::function<Texture2D*(const char*)>& texture, Font* font);
+// A new script style with the look of a slot; without a font its text takes the skin's.
+ScriptRef<OrvexEngine::GUIStyle> NewGameSkinStyle(int slot, const std::function<Texture2D*(const char*)>& texture, Font* font);
 
 // The textures, the skin script and the skin behaviour in the builtin resources.
 bool AddGameSkin(BuildObjects& objects, BuildObjectTable& table, const std::string& resources, Font& font);

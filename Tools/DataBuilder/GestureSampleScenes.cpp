@@ -40,6 +40,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/CubeMesh.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameSkin.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -211,12 +212,15 @@ bool AddPinchTwistScene(SceneBuild& scene, const SampleAssets& assets, const Rec
 }
 
 // The menu's tree: the one-finger node with two samples' entries and the two-finger node with one.
+// Its heading takes the skin's label look: a style left unset loads as a plain one, black text on
+// the dark screen.
 bool AddMenuScene(SceneBuild& scene) {
     GameObject* root = scene.AddGameObject("Gesture samples");
     GameObject* menuObject = root != nullptr ? scene.AddGameObject("Menu") : nullptr;
     ScriptRef<SampleMenu> menu = menuObject != nullptr ? scene.AddScript<SampleMenu>(*menuObject) : nullptr;
     if (!menu || !AddView(scene)) return false;
     menu->root = TransformHandle(*root);
+    menu->titleStyle = NewGameSkinStyle(kGameSkinLabelSlot, [](const char*) { return nullptr; }, nullptr);
     const struct { const char* node; const char* entry; const char* scene; } entries[] = {
         {"One finger", "Gesture events", kGestureEventsSampleScene}, {"One finger", "Finger hold", kFingerHoldSampleScene},
         {"Two fingers", "Pinch and twist", kPinchTwistSampleScene}};

@@ -29,6 +29,9 @@ namespace { namespace ORVEX_FILE_ID {
 // The floor is this many tiles a side, each a unit wide, so the vertex-lit path has corners to light.
 constexpr int kFloorTiles = 24;
 constexpr int kShadowHard = 1, kShadowSoft = 2;
+// The sun's map spans the whole view at the low quality's resolution: at the default bias its depth
+// steps dot the faces the sun lights with their own shadow.
+constexpr float kSunShadowBias = 0.3f;
 
 struct Looks {
     Material* floor = nullptr;
@@ -117,7 +120,9 @@ Light* AddLight(SceneBuild& scene, const char* name, int type, const Vector3f& a
 
 bool AddLights(SceneBuild& scene, Light& sun) {
     sun.SetIntensity(0.45f);
-    sun.SetShadows(Shadows(kShadowSoft));
+    ShadowSettings sunShadows = Shadows(kShadowSoft);
+    sunShadows.m_Bias = kSunShadowBias;
+    sun.SetShadows(sunShadows);
     // Baked (with the default lightmapping mode): in real time it lights the dynamic objects alone.
     sun.SetActuallyLightmapped(true);
     Light* spot = AddLight(scene, "SpotLight", kLightSpot, Vector3f(0, 7, 3), Vector3f(0, -1, 0), ColorRGBAf(1.0f, 0.85f, 0.6f, 1), 2.5f);

@@ -18,9 +18,11 @@
 #include "Runtime/Physics2D/SliderJoint2D.h"
 #include "Runtime/Physics2D/SpringJoint2D.h"
 #include "Runtime/Physics2D/WheelJoint2D.h"
+#include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/DemoAssets.h"
 #include "Tools/DataBuilder/DemoStage.h"
+#include "Tools/DataBuilder/PrismMesh.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -29,8 +31,9 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kWallX = 5.5f;
 constexpr float kFloorThickness = 0.5f;
 // The pile's columns, its bodies' size, and the trigger gate they all fall through.
-constexpr float kPileColumnX[kPhysics2DDemoPileColumns] = {-4.0f, -2.75f, -1.5f};
-constexpr float kPieceSize = 0.9f;
+constexpr float kBallOffCentre = 0.2f;
+constexpr float PileColumnX(int column) { return kPhysics2DDemoFirstBallStart.x - kBallOffCentre + kPhysics2DDemoPileColumnStep * float(column); }
+constexpr float kPieceSize = kPhysics2DDemoPieceSize;
 constexpr float kGateY = 0.0f;
 // The hinge's pivot and the bar's length; the bar starts level, so it swings down.
 constexpr Vector2f kPivot{0.5f, 8.0f};
@@ -38,6 +41,8 @@ constexpr float kBarLength = 2.0f;
 constexpr float kWeightHangs = 2.0f;
 constexpr float kBallsApart = 1.2f;
 constexpr float kWheelRadius = 0.4f;
+// Enough sides for a prism to pass for a disc at the view's distance.
+constexpr int kDiscSides = 24;
 
 struct Looks {
     Material* floor = nullptr;
@@ -47,29 +52,40 @@ struct Looks {
     Material* pentagon = nullptr;
     Material* jointed = nullptr;
     Material* wheel = nullptr;
+    // What the circle and polygon colliders show: a disc and a pentagon prism.
+    Mesh* disc = nullptr;
+    Mesh* pentagonPrism = nullptr;
 };
 
 Looks MakeLooks(BuildObjects& objects, DemoAssets& assets) {
+    Mesh* disc = MakePrismMesh(objects, "Disc", kDiscSides);
+    Mesh* pentagonPrism = MakePrismMesh(objects, "PentagonPrism", 5);
+    for (Mesh* mesh : {disc, pentagonPrism})
+        if (mesh != nullptr) assets.made.push_back(mesh);
     return {assets.Colour(objects, "Floor", ColorRGBAf(0.35f, 0.38f, 0.35f, 1)),
             assets.Tint(objects, "Gate", ColorRGBAf(0.3f, 0.9f, 0.4f, 0.35f)),
             assets.Colour(objects, "Box", ColorRGBAf(0.9f, 0.45f, 0.15f, 1)),
             assets.Colour(objects, "Ball", ColorRGBAf(0.25f, 0.45f, 0.9f, 1)),
             assets.Colour(objects, "Pentagon", ColorRGBAf(0.85f, 0.8f, 0.2f, 1)),
             assets.Colour(objects, "Jointed", ColorRGBAf(0.75f, 0.3f, 0.75f, 1)),
-            assets.Colour(objects, "Wheel", ColorRGBAf(0.15f, 0.15f, 0.18f, 1))};
+            assets.Colour(objects, "Wheel", ColorRGBAf(0.15f, 0.15f, 0.18f, 1)),
+            disc,
+            pentagonPrism};
 }
 
 bool AllMade(const Looks& looks) {
     for (Material* look : {looks.floor, looks.gate, looks.box, looks.ball, looks.pentagon, looks.jointed, looks.wheel})
         if (look == nullptr) return false;
-    return true;
+    return looks.disc != nullptr && looks.pentagonPrism != nullptr;
 }
 
-// An object in the plane turned by `degrees` about z, drawn by a child block of `size`.
+// An object in the plane turned by `degrees` about z, drawn by a child of `size` showing `mesh`
+// (the cube when null).
 GameObject* AddShape(SceneBuild& scene, const DemoAssets& assets, const char* name, const Vector2f& at, float degrees,
-                     const Vector3f& size, Material& look) {
+                     const Vector3f& size, Material& look, Mesh* mesh = nullptr) {
     GameObject* object = scene.AddGameObject(name, Vector3f(at.x, at.y, 0));
-    if (object == nullptr || AddDemoBlock(scene, assets, object, "Look", Vector3f(0, 0, 0), size, look) == nullptr) return nullptr;
+    if (object == nullptr || AddBlock(scene, object, "Look", Vector3f(0, 0, 0), size, mesh != nullptr ? *mesh : *assets.cube, look) == nullptr)
+        return nullptr;
     object->GetTransformPtr()->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0, 0, 1), degrees * 0.017453292f));
     return object;
 }
@@ -112,8 +128,9 @@ bool AddStage(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
         if (AddDemoBlock(scene, assets, walls, "Wall", Vector3f(x, (top + bottom) * 0.5f, 0), Vector3f(0.2f, top - bottom, 1), *looks.floor) ==
             nullptr)
             return false;
-    const float gateWidth = kPileColumnX[kPhysics2DDemoPileColumns - 1] - kPileColumnX[0] + 2 * kPieceSize;
-    const Vector2f gateAt((kPileColumnX[0] + kPileColumnX[kPhysics2DDemoPileColumns - 1]) * 0.5f, kGateY);
+    const float firstX = PileColumnX(0), lastX = PileColumnX(kPhysics2DDemoPileColumns - 1);
+    const float gateWidth = lastX - firstX + 2 * kPieceSize;
+    const Vector2f gateAt((firstX + lastX) * 0.5f, kGateY);
     GameObject* gate = AddShape(scene, assets, "Gate", gateAt, 0, Vector3f(gateWidth, 0.4f, 0.2f), *looks.gate);
     BoxCollider2D* trigger = gate != nullptr ? AddBox(scene, *gate, Vector2f(gateWidth, 0.4f)) : nullptr;
     if (trigger == nullptr) return false;
@@ -125,17 +142,17 @@ bool AddStage(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
 // turned or off centre so they tumble.
 bool AddPile(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     for (int column = 0; column < kPhysics2DDemoPileColumns; ++column) {
-        const float x = kPileColumnX[column], turn = 12.0f * float(column + 1);
+        const float x = PileColumnX(column), turn = 12.0f * float(column + 1);
         const std::string number = std::to_string(column);
         GameObject* box = AddShape(scene, assets, (kPhysics2DDemoBox + number).c_str(), Vector2f(x, 2), turn,
                                    Vector3f(kPieceSize, kPieceSize, kPieceSize), *looks.box);
         if (box == nullptr || AddBody(scene, *box, true) == nullptr || AddBox(scene, *box, Vector2f(kPieceSize, kPieceSize)) == nullptr)
             return false;
-        GameObject* ball = AddShape(scene, assets, (kPhysics2DDemoBall + number).c_str(), Vector2f(x + 0.2f, 6), 0,
-                                    Vector3f(kPieceSize, kPieceSize, kPieceSize), *looks.ball);
+        GameObject* ball = AddShape(scene, assets, (kPhysics2DDemoBall + number).c_str(), Vector2f(x + kBallOffCentre, kPhysics2DDemoFirstBallStart.y), 0,
+                                    Vector3f(kPieceSize, kPieceSize, kPieceSize), *looks.ball, looks.disc);
         if (ball == nullptr || AddBody(scene, *ball, true) == nullptr || AddCircle(scene, *ball, kPieceSize * 0.5f) == nullptr) return false;
         GameObject* pentagon = AddShape(scene, assets, (kPhysics2DDemoPentagon + number).c_str(), Vector2f(x - 0.15f, 4), turn,
-                                        Vector3f(kPieceSize, kPieceSize, kPieceSize), *looks.pentagon);
+                                        Vector3f(kPieceSize, kPieceSize, kPieceSize), *looks.pentagon, looks.pentagonPrism);
         PolygonCollider2D* polygon = pentagon != nullptr && AddBody(scene, *pentagon, true) != nullptr
                                          ? scene.AddComponent<PolygonCollider2D>(*pentagon, kClassPolygonCollider2D)
                                          : nullptr;
@@ -184,7 +201,7 @@ bool AddDistancePair(SceneBuild& scene, const DemoAssets& assets, const Looks& l
     Rigidbody2D* bodies[2] = {};
     for (int i = 0; i < 2; ++i) {
         objects[i] = AddShape(scene, assets, i == 0 ? "DistanceBallA" : "DistanceBallB", Vector2f(1.0f + kBallsApart * float(i), 3.0f), 0,
-                              Vector3f(0.6f, 0.6f, 0.6f), *looks.jointed);
+                              Vector3f(0.6f, 0.6f, 0.6f), *looks.jointed, looks.disc);
         bodies[i] = objects[i] != nullptr ? AddBody(scene, *objects[i], false) : nullptr;
         if (bodies[i] == nullptr || AddCircle(scene, *objects[i], 0.3f) == nullptr) return false;
     }
@@ -213,7 +230,8 @@ bool AddCart(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     if (cart == nullptr || AddBody(scene, *cart, false) == nullptr || AddBox(scene, *cart, Vector2f(1.6f, 0.4f)) == nullptr) return false;
     for (float side : {-0.6f, 0.6f}) {
         const Vector2f axle(side, -(kWheelRadius + 0.35f));
-        GameObject* wheel = AddShape(scene, assets, "Wheel", at + axle, 0, Vector3f(2 * kWheelRadius, 2 * kWheelRadius, 0.3f), *looks.wheel);
+        GameObject* wheel = AddShape(scene, assets, "Wheel", at + axle, 0, Vector3f(2 * kWheelRadius, 2 * kWheelRadius, 0.3f), *looks.wheel,
+                                      looks.disc);
         Rigidbody2D* body = wheel != nullptr ? AddBody(scene, *wheel, false) : nullptr;
         if (body == nullptr || AddCircle(scene, *wheel, kWheelRadius) == nullptr ||
             AddJoint<WheelJoint2D>(scene, *cart, kClassWheelJoint2D, body, axle, Vector2f()) == nullptr)

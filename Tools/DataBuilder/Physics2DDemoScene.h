@@ -18,6 +18,10 @@ inline constexpr const char* kPhysics2DDemoBall = "Ball";
 inline constexpr const char* kPhysics2DDemoPentagon = "Pentagon";
 inline constexpr int kPhysics2DDemoPileColumns = 3;
 inline constexpr const char* kPhysics2DDemoWeight = "SpringWeight";
+// Where the first ball starts, and how far apart the pile's columns stand; the pieces' size.
+inline constexpr Vector2f kPhysics2DDemoFirstBallStart{-3.8f, 6.0f};
+inline constexpr float kPhysics2DDemoPileColumnStep = 1.25f;
+inline constexpr float kPhysics2DDemoPieceSize = 0.9f;
 // The seconds after which every tallied body logs its counts.
 inline constexpr float kPhysics2DDemoReportSeconds = 6.0f;
 // The top of the floor, and where the spring holds its weight at rest.

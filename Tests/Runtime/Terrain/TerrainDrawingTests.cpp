@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/GfxDevice/GraphicsResourceReload.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/GraphicsResourceReloading.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
@@ -16,6 +20,7 @@
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Terrain/TerrainTestAssets.h"
+#include "Tests/Support/GfxDeviceSetup.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -173,6 +178,27 @@ TEST_F(TerrainDrawingTest, NearGroundShowsEveryPassOfTheSplatLayersAdded) {
     SplatDatabase::FillTexture(*splats.GetAlphaTexture(0), ColorRGBAf(0, 1, 0, 0));
     RenderFrame();
     EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 255, 255, 255));
+}
+
+// The patches' buffers went with the lost context: each patch sends its vertices and indices again.
+TEST_F(TerrainDrawingTest, TheGroundShowsAgainAfterTheContextIsLostAndReloaded) {
+    EnsureTerrainShaders();
+    AddLayers({ColorRGBA32(255, 0, 0, 255)});
+    PlaceScene();
+    m_Terrain->GetSceneTerrain().renderFlags = kRenderHeightmap;
+    m_Terrain->GetSceneTerrain().basemapDistance = 0.0f;
+    const GraphicsResourceReloadFunction previous = GetGraphicsResourceReloadFunction();
+    SetGraphicsResourceReloadFunction(&ReloadEngineGraphicsResources);
+    RenderFrame();
+    const std::array<int, 4> before = ReadPixel(32, 32);
+    ASSERT_TRUE(PixelNear(before, 255, 0, 0, 255)) << before[0] << " " << before[1] << " " << before[2];
+    const bool dropped = DropTestContext();
+    SetGraphicsResourceReloadFunction(previous);
+    ASSERT_TRUE(dropped);
+    for (int frame = 0; frame < 2; ++frame) {
+        RenderFrame();
+        EXPECT_EQ(ReadPixel(32, 32), before) << frame;
+    }
 }
 
 TEST_F(TerrainDrawingTest, FarGroundShowsTheBaseMapThroughTheTemplatesBaseMapShader) {
