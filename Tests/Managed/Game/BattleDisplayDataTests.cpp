@@ -151,6 +151,20 @@ TEST(BattleDisplayData, TheDisplaysObjectCarriesWhatTheScreensLookUp) {
         EXPECT_NEAR(panels->GetTransformPtr()->GetLocalScale().x * kPanelInterfaceWidth, float(kFlowScreenWidth), 0.5f);
 
         EXPECT_TRUE(hud->stepSlotBar && hud->itemSelector && hud->inLevelWidget);
+        // An item slot holds its weapon's preview 50 in front of each look: nearer than the slot,
+        // within the interface camera's view, behind the panels opened over the slots.
+        const auto* camera = static_cast<Camera*>(cameraObject->QueryComponentExactClassID(kClassCamera));
+        ASSERT_TRUE(camera != nullptr && hud->itemSelector && hud->itemSelector->itemSlots);
+        const float nearest = cameraObject->GetTransformPtr()->GetPosition().z + camera->GetNear();
+        for (const auto& slot : *hud->itemSelector->itemSlots)
+            for (const auto& look : {slot->selectedLook, slot->unselectedLook}) {
+                GameObject* lookObject = NativeObject(look);
+                ASSERT_NE(lookObject, nullptr);
+                const float preview = lookObject->GetTransformPtr()->TransformPoint(Vector3f(0, 0, -50)).z;
+                EXPECT_GT(preview, nearest);
+                EXPECT_LT(preview, lookObject->GetTransformPtr()->GetPosition().z);
+                EXPECT_GT(preview, panels->GetTransformPtr()->GetPosition().z);
+            }
         // The pause button asks for the paused context from the display's layer, nearer than the fire area.
         const ScriptRef<Game::VYRN_Gameplay_UIRequest> pause = FirstOf<Game::VYRN_Gameplay_UIRequest>(scripts);
         GameObject* pauseObject = NativeObject(pause);
