@@ -19,6 +19,8 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelSettings.h"
 #include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/UI_Gameplay_ItemSelector.h"
+#include "Managed/Game/UI_Gameplay_ItemSlot.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_PauseMenu.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
