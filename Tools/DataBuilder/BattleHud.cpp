@@ -35,6 +35,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -388,15 +389,36 @@ GameObject* AddPanelRoot(UIPrefabBuild& build, GameObject& hud, float scale) {
     return panels;
 }
 
-// The interface camera draws and picks the display's layer alone, over the battle.
+// The item slots' weapon previews are models on the display's layer, which the battle's sun would
+// light from behind: a light of that layer alone lights them from the camera's side, from the
+// upper left.
+bool AddUILight(SceneBuild& scene, GameObject& cameraObject) {
+    constexpr float kIntensity = 0.9f;
+    GameObject* object = scene.AddGameObject("InterfaceLight", Vector3f(0, 0, 0), Names::kHudLayer, &cameraObject);
+    Light* light = object != nullptr ? scene.AddComponent<Light>(*object, kClassLight) : nullptr;
+    if (light == nullptr) return false;
+    light->SetType(kLightDirectional);
+    light->SetIntensity(kIntensity);
+    light->SetCullingMask(1u << Names::kHudLayer);
+    Quaternionf rotation;
+    LookRotation(Vector3f(0.3f, -0.4f, 1.0f), Vector3f(0, 1, 0), rotation);
+    TransformOf(*object).SetLocalRotation(rotation);
+    return true;
+}
+
+// The interface camera draws and picks the display's layer alone, over the battle. It stands far
+// back: a glowing preview shines where it faces the camera's place, which from near by lies off
+// to the side of a slot at the screen's edge.
 Camera* AddUICamera(SceneBuild& scene, GameObject& hud, const HudLayout& layout) {
-    GameObject* object = scene.AddGameObject(Names::kUiCameraObjectName, Vector3f(0, 0, -10.0f), Names::kHudLayer, &hud);
+    constexpr float kDistance = 1000.0f;
+    GameObject* object = scene.AddGameObject(Names::kUiCameraObjectName, Vector3f(0, 0, -kDistance), Names::kHudLayer, &hud);
     Camera* camera = object != nullptr ? scene.AddComponent<Camera>(*object, kClassCamera) : nullptr;
     ScriptRef<UIToolkit::UICamera> events = camera != nullptr ? scene.AddScript<UIToolkit::UICamera>(*object) : nullptr;
-    if (!events) return nullptr;
+    if (!events || !AddUILight(scene, *object)) return nullptr;
     events->receiverLayers.m_Mask = int32_t(1u << Names::kHudLayer);
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(layout.screen.y / 2);
+    camera->SetFar(2 * kDistance);
     camera->SetClearFlags(kClearDepthOnly);
     camera->SetDepth(1.0f);
     camera->SetCullingMask(1u << Names::kHudLayer);
