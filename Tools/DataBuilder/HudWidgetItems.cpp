@@ -19,8 +19,8 @@ const ColorRGBA32 kHighlightTint(255, 240, 160, 120);
 // A look holds its weapon's preview 50 towards the camera at scale one, so the look's scale sizes
 // the preview: a weapon model is a unit cube with its barrel's end standing out over the top, and
 // at this many pixels a unit it sits inside the frame's border, the chosen slot's a little larger.
-constexpr float kUnselectedPreviewScale = 16.0f;
-constexpr float kSelectedPreviewScale = 19.0f;
+constexpr float kUnselectedPreviewScale = 14.0f;
+constexpr float kSelectedPreviewScale = 16.0f;
 // This shallow a look lays the preview just before its slot, behind the panels the display opens
 // over the slots.
 constexpr float kLookDepthScale = 0.05f;
