@@ -98,6 +98,8 @@ const Vector2f kWaveBarSize(200, 8);
 const Vector2f kPauseButtonSize(40, 28);
 Vector2f PauseButtonPlace(const HudLayout& layout) { return {layout.waveBar.x + kWaveBarSize.x / 2 + 30, layout.waveBar.y}; }
 constexpr float kItemSlotStep = 46.0f;
+// Item slot `slot`'s place in the item column, from the top.
+Vector2f ItemSlotOffset(int slot) { return {0, -kItemSlotStep * float(slot)}; }
 // A capital of the display's own texts is 8 pixels high: a point a unit, at the kit's proportions.
 constexpr float kItemNameHeight = 14.0f;
 constexpr float kUnitIconGap = 2.0f;
@@ -281,16 +283,15 @@ ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, 
     selector->itemSlots = New<System::List<ScriptRef<Game::UI_Gameplay_ItemSlot>>>();
     const Vector2f slotSize(kItemSlotSize, kItemSlotSize);
     for (int i = 0; i < int(std::size(Names::kItemChooseMethods)); ++i) {
-        const Vector2f at(0, -kItemSlotStep * float(i));
-        GameObject* slotObject = build.Node(*object, "ItemSlot", at);
+        GameObject* slotObject = build.Node(*object, "ItemSlot", ItemSlotOffset(i));
         ScriptRef<Game::UI_Gameplay_ItemSlot> slot = slotObject != nullptr ? AddItemSlot(build, *slotObject) : nullptr;
         if (!slot || build.Collider(*slotObject, slotSize) == nullptr || !build.Message(*slotObject, *object, Names::kItemChooseMethods[i]))
             return nullptr;
         Lift(*slotObject, kButtonDepth);
         selector->itemSlots->Add(slot);
     }
-    GameObject* second = build.Node(*object, "SecondCover", Vector2f(0, -kItemSlotStep));
-    GameObject* third = second != nullptr ? build.Node(*object, "ThirdCover", Vector2f(0, -2 * kItemSlotStep)) : nullptr;
+    GameObject* second = build.Node(*object, "SecondCover", ItemSlotOffset(1));
+    GameObject* third = second != nullptr ? build.Node(*object, "ThirdCover", ItemSlotOffset(2)) : nullptr;
     if (third == nullptr || !build.SpriteOn(*second, HudLooks::kSlotFrameSprite, slotSize, 4, HudLooks::kShade) ||
         !build.SpriteOn(*third, HudLooks::kSlotFrameSprite, slotSize, 4, HudLooks::kShade))
         return nullptr;
@@ -484,6 +485,11 @@ FlowPoint BattleFlowNoticePoint() {
 FlowPoint BattleFlowTutorialPopupPoint() {
     using namespace ORVEX_FILE_ID;
     return HudScreenPoint(kLandscapeLayout, kTutorialPopupPlace * PanelScale(kLandscapeLayout));
+}
+
+FlowPoint BattleFlowItemSlotPoint(int slot) {
+    using namespace ORVEX_FILE_ID;
+    return HudScreenPoint(kLandscapeLayout, kLandscapeLayout.itemColumn + ItemSlotOffset(slot));
 }
 
 bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen, int level) {
