@@ -147,6 +147,9 @@ std::string ReadBytes(const std::string& path) {
     return bytes;
 }
 
+// Two pixels this far apart show different things.
+constexpr int kClearDifference = 60;
+
 // A screen's thing at its point, in the frame that shows it and in one that does not.
 struct Probe {
     const char* what;
@@ -156,7 +159,6 @@ struct Probe {
 };
 
 void ExpectProbesDiffer(const OrvexTest::TemporaryFolder& folder, const std::vector<Probe>& probes) {
-    constexpr int kClearDifference = 60;
     for (const Probe& probe : probes)
         EXPECT_GT(Difference(PixelAt(FramePath(folder, probe.shown), probe.at), PixelAt(FramePath(folder, probe.notShown), probe.at)),
                   kClearDifference)
@@ -304,6 +306,15 @@ TEST(FreshHome, PlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSettingsAndSen
     EXPECT_GE(OrvexTest::ChangedPixels(FramePath(folder, frames.tutorial), FramePath(folder, frames.battle), BattleFlowTutorialPopupPoint(), 12),
               kChangedText);
     EXPECT_EQ(IntOf(stored, Names::kTutorialDoneKey), 1);
+    // The battle's first item slot, chosen, shows the default weapon's model inside its frame, lit
+    // from the camera's side: its middle is bright and stands out from the frame's fill below it.
+    constexpr int kLit = 300;
+    constexpr float kFillBelow = 10;
+    const FlowPoint slot = BattleFlowItemSlotPoint(0);
+    const OrvexTest::Pixel model = PixelAt(FramePath(folder, frames.battle), slot);
+    const OrvexTest::Pixel fill = PixelAt(FramePath(folder, frames.battle), {slot.x, slot.y + kFillBelow});
+    EXPECT_GT(Difference(model, fill), kClearDifference);
+    EXPECT_GT(model.r + model.g + model.b, kLit);
     // The popups come one at a time: between the first's card, closing, and the second's, opening in
     // its place, the place shows the battle for a while (a point of the card clear of its text).
     const FlowPoint card{BattleFlowTutorialPopupPoint().x, BattleFlowTutorialPopupPoint().y - 15.0f};
@@ -360,7 +371,6 @@ TEST(SecondRun, OnTheSameHomeShowsTheNeighbourRevealedWithItsPathFullAtOnceAndOp
     EXPECT_EQ(second.log.find("Analytics: WeaponBought"), std::string::npos) << second.log;
     // The bought tier's entry opens in its owned look: no buy button where the first run showed one
     // before the buy, as the first run showed it right after.
-    constexpr int kClearDifference = 60;
     const OrvexTest::Pixel owned = PixelAt(FramePath(folder, storeShown), StoreBuyPoint());
     EXPECT_GT(Difference(owned, PixelAt(FramePath(flow.folder, flow.frames.store), StoreBuyPoint())), kClearDifference);
     EXPECT_LE(Difference(owned, PixelAt(FramePath(flow.folder, flow.frames.bought), StoreBuyPoint())), kClearDifference);

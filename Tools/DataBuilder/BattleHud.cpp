@@ -35,6 +35,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -97,6 +98,8 @@ const Vector2f kWaveBarSize(200, 8);
 const Vector2f kPauseButtonSize(40, 28);
 Vector2f PauseButtonPlace(const HudLayout& layout) { return {layout.waveBar.x + kWaveBarSize.x / 2 + 30, layout.waveBar.y}; }
 constexpr float kItemSlotStep = 46.0f;
+// Item slot `slot`'s place in the item column, from the top.
+Vector2f ItemSlotOffset(int slot) { return {0, -kItemSlotStep * float(slot)}; }
 // A capital of the display's own texts is 8 pixels high: a point a unit, at the kit's proportions.
 constexpr float kItemNameHeight = 14.0f;
 constexpr float kUnitIconGap = 2.0f;
@@ -280,16 +283,15 @@ ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, 
     selector->itemSlots = New<System::List<ScriptRef<Game::UI_Gameplay_ItemSlot>>>();
     const Vector2f slotSize(kItemSlotSize, kItemSlotSize);
     for (int i = 0; i < int(std::size(Names::kItemChooseMethods)); ++i) {
-        const Vector2f at(0, -kItemSlotStep * float(i));
-        GameObject* slotObject = build.Node(*object, "ItemSlot", at);
+        GameObject* slotObject = build.Node(*object, "ItemSlot", ItemSlotOffset(i));
         ScriptRef<Game::UI_Gameplay_ItemSlot> slot = slotObject != nullptr ? AddItemSlot(build, *slotObject) : nullptr;
         if (!slot || build.Collider(*slotObject, slotSize) == nullptr || !build.Message(*slotObject, *object, Names::kItemChooseMethods[i]))
             return nullptr;
         Lift(*slotObject, kButtonDepth);
         selector->itemSlots->Add(slot);
     }
-    GameObject* second = build.Node(*object, "SecondCover", Vector2f(0, -kItemSlotStep));
-    GameObject* third = second != nullptr ? build.Node(*object, "ThirdCover", Vector2f(0, -2 * kItemSlotStep)) : nullptr;
+    GameObject* second = build.Node(*object, "SecondCover", ItemSlotOffset(1));
+    GameObject* third = second != nullptr ? build.Node(*object, "ThirdCover", ItemSlotOffset(2)) : nullptr;
     if (third == nullptr || !build.SpriteOn(*second, HudLooks::kSlotFrameSprite, slotSize, 4, HudLooks::kShade) ||
         !build.SpriteOn(*third, HudLooks::kSlotFrameSprite, slotSize, 4, HudLooks::kShade))
         return nullptr;
@@ -388,15 +390,36 @@ GameObject* AddPanelRoot(UIPrefabBuild& build, GameObject& hud, float scale) {
     return panels;
 }
 
-// The interface camera draws and picks the display's layer alone, over the battle.
+// The item slots' weapon previews are models on the display's layer, which the battle's sun would
+// light from behind: a light of that layer alone lights them from the camera's side, from the
+// upper left.
+bool AddUILight(SceneBuild& scene, GameObject& cameraObject) {
+    constexpr float kIntensity = 0.9f;
+    GameObject* object = scene.AddGameObject("InterfaceLight", Vector3f(0, 0, 0), Names::kHudLayer, &cameraObject);
+    Light* light = object != nullptr ? scene.AddComponent<Light>(*object, kClassLight) : nullptr;
+    if (light == nullptr) return false;
+    light->SetType(kLightDirectional);
+    light->SetIntensity(kIntensity);
+    light->SetCullingMask(1u << Names::kHudLayer);
+    Quaternionf rotation;
+    LookRotation(Vector3f(0.3f, -0.4f, 1.0f), Vector3f(0, 1, 0), rotation);
+    TransformOf(*object).SetLocalRotation(rotation);
+    return true;
+}
+
+// The interface camera draws and picks the display's layer alone, over the battle. It stands far
+// back: a glowing preview shines where it faces the camera's place, which from near by lies off
+// to the side of a slot at the screen's edge.
 Camera* AddUICamera(SceneBuild& scene, GameObject& hud, const HudLayout& layout) {
-    GameObject* object = scene.AddGameObject(Names::kUiCameraObjectName, Vector3f(0, 0, -10.0f), Names::kHudLayer, &hud);
+    constexpr float kDistance = 1000.0f;
+    GameObject* object = scene.AddGameObject(Names::kUiCameraObjectName, Vector3f(0, 0, -kDistance), Names::kHudLayer, &hud);
     Camera* camera = object != nullptr ? scene.AddComponent<Camera>(*object, kClassCamera) : nullptr;
     ScriptRef<UIToolkit::UICamera> events = camera != nullptr ? scene.AddScript<UIToolkit::UICamera>(*object) : nullptr;
-    if (!events) return nullptr;
+    if (!events || !AddUILight(scene, *object)) return nullptr;
     events->receiverLayers.m_Mask = int32_t(1u << Names::kHudLayer);
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(layout.screen.y / 2);
+    camera->SetFar(2 * kDistance);
     camera->SetClearFlags(kClearDepthOnly);
     camera->SetDepth(1.0f);
     camera->SetCullingMask(1u << Names::kHudLayer);
@@ -462,6 +485,11 @@ FlowPoint BattleFlowNoticePoint() {
 FlowPoint BattleFlowTutorialPopupPoint() {
     using namespace ORVEX_FILE_ID;
     return HudScreenPoint(kLandscapeLayout, kTutorialPopupPlace * PanelScale(kLandscapeLayout));
+}
+
+FlowPoint BattleFlowItemSlotPoint(int slot) {
+    using namespace ORVEX_FILE_ID;
+    return HudScreenPoint(kLandscapeLayout, kLandscapeLayout.itemColumn + ItemSlotOffset(slot));
 }
 
 bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen, int level) {

@@ -75,6 +75,8 @@ bool AddLighting(SceneBuild& scene) {
     if (settings == nullptr || sun == nullptr) return false;
     settings->SetAmbientLight(kAmbientColour);
     sun->SetType(kLightDirectional);
+    // The display's layer has a light of its own.
+    sun->SetCullingMask(~(1u << Names::kHudLayer));
     TransformOf(*sunObject).SetLocalRotation(LookAlong(Vector3f(0.3f, -1.0f, -0.6f), Vector3f(0, 0, -1)));
     return true;
 }

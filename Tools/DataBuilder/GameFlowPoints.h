@@ -98,3 +98,5 @@ FlowPoint BattleFlowPauseRowPoint(int row);
 FlowPoint BattleFlowNoticePoint();
 // The text of the tutorial's pop-up on the flow's display.
 FlowPoint BattleFlowTutorialPopupPoint();
+// The middle of the display's item slot 0, 1 or 2 from the top on the flow's display.
+FlowPoint BattleFlowItemSlotPoint(int slot);

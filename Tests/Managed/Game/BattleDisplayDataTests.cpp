@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Managed/Game/Building.h"
@@ -19,10 +20,13 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelSettings.h"
 #include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/UI_Gameplay_ItemSelector.h"
+#include "Managed/Game/UI_Gameplay_ItemSlot.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_PauseMenu.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
 #include "Managed/Game/VYRN_Gameplay_UIRequest.h"
+#include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -37,13 +41,18 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Core/Math/AABBUtility.h"
+#include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshFilter.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -54,6 +63,8 @@
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameHudObjectiveRow.h"
 #include "Tools/DataBuilder/GameProjectSettings.h"
+#include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/HudWidgetItems.h"
 #include "Tools/DataBuilder/HudWidgets.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -96,6 +107,31 @@ Transform* FindBelow(Transform& root, const std::string& name) {
     for (int i = 0; i < root.GetChildrenCount(); ++i)
         if (Transform* found = FindBelow(*root.GetChild(i), name)) return found;
     return nullptr;
+}
+
+// Each weapon model's bounds in its own space: the boxes of the meshes of its parts.
+std::vector<MinMaxAABB> WeaponModelBounds(const BuildObjectTable& table) {
+    std::vector<MinMaxAABB> models;
+    for (ScriptObject* script : ScriptsOf(table, LevelSharedAssetsFileName(0))) {
+        const ScriptRef<Game::WeaponBehaviour> weapon = as_cast<Game::WeaponBehaviour>(ScriptRef<ScriptObject>(script));
+        GameObject* root = weapon ? NativeObject(weapon) : nullptr;
+        if (root == nullptr) continue;
+        MinMaxAABB box;
+        std::vector<Transform*> parts = {root->GetTransformPtr()};
+        while (!parts.empty()) {
+            Transform* part = parts.back();
+            parts.pop_back();
+            for (int i = 0; i < part->GetChildrenCount(); ++i) parts.push_back(part->GetChild(i));
+            const auto* filter = static_cast<MeshFilter*>(part->GetGameObject().QueryComponentExactClassID(kClassMeshFilter));
+            if (filter == nullptr || filter->GetSharedMesh() == nullptr) continue;
+            const Matrix4x4f toModel = root->GetTransformPtr()->GetWorldToLocalMatrix() * part->GetLocalToWorldMatrix();
+            Vector3f corners[8];
+            GetAABBCorners(filter->GetSharedMesh()->GetBounds(), corners);
+            for (const Vector3f& corner : corners) box.Encapsulate(toModel.MultiplyPoint3(corner));
+        }
+        models.push_back(box);
+    }
+    return models;
 }
 
 // The game's folder built with the battle scene's objects and the shared assets' scripts kept for
@@ -175,6 +211,82 @@ TEST(BattleDisplayData, TheDisplaysObjectCarriesWhatTheScreensLookUp) {
                 pools.push_back(ToUtf8(pool->poolName));
         for (const char* pool : {Names::kRewardPopupPool, Names::kHudIndicatorPool})
             EXPECT_NE(std::find(pools.begin(), pools.end(), pool), pools.end()) << pool;
+    });
+}
+
+// A slot attaches each weapon's preview to both its looks 50 along -z at scale one, unturned: the
+// look's scale sizes and places it. Every weapon model then lies inside the frame's border, before
+// the slot and behind the panels the display opens over the slots; the frame keeps its size (a
+// sliced frame's border grows with its parents' scale); the chosen slot's preview is the larger;
+// only lights from the camera's side reach the display's layer; and the camera stands far enough
+// back that a glowing preview's face towards it faces it.
+TEST(BattleDisplayData, EveryWeaponsPreviewLiesLitInsideItsSlotsFrame) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
+        constexpr float kPreviewDepth = -50.0f;
+        // The glow's brightness on a face towards the camera.
+        constexpr float kFacingLeast = 0.95f;
+        const std::vector<ScriptObject*> scripts = ScriptsOf(table, battle);
+        const ScriptRef<Game::HUDController> hud = FirstOf<Game::HUDController>(scripts);
+        ASSERT_TRUE(hud && hud->itemSelector && hud->itemSelector->itemSlots);
+        GameObject* cameraObject = NativeObject(hud->hudCamera);
+        GameObject* panels = Native<GameObject>(hud->hudRoot);
+        const auto* camera = cameraObject != nullptr ? static_cast<Camera*>(cameraObject->QueryComponentExactClassID(kClassCamera)) : nullptr;
+        ASSERT_TRUE(camera != nullptr && panels != nullptr);
+        Transform& eye = *cameraObject->GetTransformPtr();
+        const Vector3f view = eye.TransformDirection(Vector3f(0, 0, 1));
+        const Vector3f eyeAt = eye.GetPosition();
+        const std::vector<MinMaxAABB> models = WeaponModelBounds(table);
+        ASSERT_FALSE(models.empty());
+        const GameUISprite* frameSprite = FindGameUISprite(Names::kSpritePanelFrame);
+        ASSERT_NE(frameSprite, nullptr);
+
+        ASSERT_EQ(hud->itemSelector->itemSlots->get_Count(), 3);
+        for (const auto& slot : *hud->itemSelector->itemSlots) {
+            float previewScales[2] = {};
+            int look = 0;
+            for (const auto& [lookHandle, frameHandle] : {std::pair(slot->unselectedLook, slot->widgetA), std::pair(slot->selectedLook, slot->widgetB)}) {
+                GameObject* lookObject = NativeObject(lookHandle);
+                GameObject* frameObject = NativeObject(frameHandle);
+                ASSERT_TRUE(lookObject != nullptr && frameObject != nullptr);
+                SCOPED_TRACE(lookObject->GetName());
+                Transform& lookTransform = *lookObject->GetTransformPtr();
+                Transform& frame = *frameObject->GetTransformPtr();
+                // The frame is the slot's size, and its own scale is that size.
+                EXPECT_NEAR(frame.GetLossyScale().x, kItemSlotSize, 1e-3f);
+                EXPECT_NEAR(frame.GetLocalScale().x, kItemSlotSize, 1e-3f);
+                EXPECT_TRUE(frame.IsChildOf(lookTransform));
+                previewScales[look++] = lookTransform.GetLossyScale().x;
+                const Vector3f centre = frame.GetPosition();
+                const float inside = kItemSlotSize / 2 - float(frameSprite->border);
+                for (const MinMaxAABB& model : models) {
+                    const Vector3f least = model.m_Min, most = model.m_Max;
+                    for (const Vector3f& corner : {least, most, Vector3f(least.x, most.y, least.z), Vector3f(most.x, least.y, most.z)}) {
+                        const Vector3f at = lookTransform.TransformPoint(corner + Vector3f(0, 0, kPreviewDepth));
+                        EXPECT_LE(std::fabs(at.x - centre.x), inside);
+                        EXPECT_LE(std::fabs(at.y - centre.y), inside);
+                        EXPECT_LT(at.z, centre.z);
+                        EXPECT_GT(at.z, panels->GetTransformPtr()->GetPosition().z);
+                        EXPECT_GT(at.z, eyeAt.z + camera->GetNear());
+                    }
+                    const Vector3f middle = lookTransform.TransformPoint(model.GetCenter() + Vector3f(0, 0, kPreviewDepth));
+                    EXPECT_GE(Dot(Normalize(eyeAt - middle), -view), kFacingLeast);
+                }
+                EXPECT_LT(centre.z, eyeAt.z + camera->GetFar());
+            }
+            EXPECT_GT(previewScales[1], previewScales[0]);
+        }
+
+        int displayLights = 0;
+        for (Object* object : table.ObjectsOf(battle))
+            if (object->GetClassID() == kClassLight)
+                if (auto* light = static_cast<Light*>(object); (light->GetCullingMask() & (1u << Names::kHudLayer)) != 0) {
+                    SCOPED_TRACE(light->GetGameObjectPtr()->GetName());
+                    ++displayLights;
+                    EXPECT_EQ(light->GetType(), kLightDirectional);
+                    EXPECT_GT(Dot(light->GetGameObjectPtr()->GetTransformPtr()->TransformDirection(Vector3f(0, 0, 1)), view), 0.5f);
+                }
+        EXPECT_EQ(displayLights, 1);
     });
 }
 
