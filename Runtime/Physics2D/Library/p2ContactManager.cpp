@@ -38,9 +38,9 @@ bool Joins(const p2Contact* c, const p2Fixture* fixtureA, int32_t indexA, const 
            (fA == fixtureB && fB == fixtureA && iA == indexB && iB == indexA);
 }
 
-// What the walk reads of a contact before updating it, besides the contact itself.
+// What the walk reads of a contact before evaluating it, besides the contact itself and the shapes.
 __attribute__((always_inline)) inline void PrefetchReach(const p2Contact* c, const p2BroadPhase& broadPhase) {
-    c->PrefetchReach();
+    c->PrefetchUpdateReach();
     p2PrefetchObject(&broadPhase.GetFatAABB(c->m_proxyIdA));
     p2PrefetchObject(&broadPhase.GetFatAABB(c->m_proxyIdB));
 }
@@ -84,11 +84,17 @@ void p2ContactManager::Collide() {
     using namespace ORVEX_FILE_ID;
     p2Contact* c = m_contactList;
     while (c) {
-        // The contact two ahead is fetched, and what the next one reaches: in a large world they lie
-        // far apart, and an update takes about as long as fetching them.
+        // Three stages ahead of the update, each waiting on the one before: the contact three ahead,
+        // the bodies, fixtures and boxes of the one two ahead, the shapes of the next one (through its
+        // fixtures). In a large world they lie far apart, and an update takes about as long as
+        // fetching them; only the lines it reads are asked for, as so many requests at once wait
+        // for each other.
         if (p2Contact* next = c->m_next) {
-            p2PrefetchObject(next->m_next);
-            PrefetchReach(next, m_broadPhase);
+            next->PrefetchShapes();
+            if (p2Contact* second = next->m_next) {
+                p2Contact::PrefetchUpdated(second->m_next);
+                PrefetchReach(second, m_broadPhase);
+            }
         }
         p2Body* bodyA = c->GetBodyA();
         p2Body* bodyB = c->GetBodyB();
