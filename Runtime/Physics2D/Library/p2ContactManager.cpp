@@ -52,6 +52,7 @@ p2ContactManager::p2ContactManager() {
     m_contactCount = 0;
     m_sensorContactCount = 0;
     m_headOrder = 0;
+    m_addedSinceWalk = 0;
     m_contactFilter = &ORVEX_FILE_ID::g_defaultFilter;
     m_contactListener = &ORVEX_FILE_ID::g_defaultListener;
     m_allocator = nullptr;
@@ -83,7 +84,10 @@ void p2ContactManager::Destroy(p2Contact* c) {
 void p2ContactManager::Collide() {
     using namespace ORVEX_FILE_ID;
     p2Contact* c = m_contactList;
+    m_walkOrder.Begin(m_contactCount, m_addedSinceWalk);
+    m_addedSinceWalk = 0;
     while (c) {
+        m_walkOrder.Visit(c);
         // Three stages ahead of the update, each waiting on the one before: the contact three ahead,
         // the bodies, fixtures and boxes of the one two ahead, the shapes of the next one (through its
         // fixtures). In a large world they lie far apart, and an update takes about as long as
@@ -105,6 +109,7 @@ void p2ContactManager::Collide() {
                 p2Contact* cNuke = c;
                 c = cNuke->GetNext();
                 Destroy(cNuke);
+                m_walkOrder.Drop();
                 continue;
             }
             c->m_flags &= ~p2Contact::e_filterFlag;
@@ -121,6 +126,7 @@ void p2ContactManager::Collide() {
             p2Contact* cNuke = c;
             c = cNuke->GetNext();
             Destroy(cNuke);
+            m_walkOrder.Drop();
             continue;
         }
         Update(c);
@@ -207,6 +213,7 @@ void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
         bodyB->SetAwake(true);
     }
     ++m_contactCount;
+    ++m_addedSinceWalk;
     if (c->IsSensor())
         ++m_sensorContactCount;
 }
