@@ -49,7 +49,7 @@ public:
     void Update(p2ContactListener* listener);
     void FlagForFiltering() { m_flags |= e_filterFlag; }
     void GetWorldManifold(p2WorldManifold* worldManifold) const;
-    // Fetches the bodies and fixtures an update or a solve of the contact reads.
+    // Fetches the bodies and fixtures the contact solver's set-up reads.
     __attribute__((always_inline)) void PrefetchReach() const {
         p2PrefetchObject(GetBodyA());
         p2PrefetchObject(GetBodyB());

@@ -88,8 +88,9 @@ void p2ContactManager::Collide() {
     m_addedSinceWalk = 0;
     while (c) {
         m_walkOrder.Visit(c);
-        // Three stages ahead of the update, each waiting on the one before: the contact three ahead,
-        // the bodies, fixtures and boxes of the one two ahead, the shapes of the next one (through its
+        // Besides the contact the walk order names further on, three stages ahead of the update, each
+        // waiting on the one before: the contact three ahead (in case the order missed it), the
+        // bodies, fixtures and boxes of the one two ahead, the shapes of the next one (through its
         // fixtures). In a large world they lie far apart, and an update takes about as long as
         // fetching them; only the lines it reads are asked for, as so many requests at once wait
         // for each other.
