@@ -88,18 +88,15 @@ void p2ContactManager::Collide() {
     m_addedSinceWalk = 0;
     while (c) {
         m_walkOrder.Visit(c);
-        // Besides the contact the walk order names further on, three stages ahead of the update, each
-        // waiting on the one before: the contact three ahead (in case the order missed it), the
-        // bodies, fixtures and boxes of the one two ahead, the shapes of the next one (through its
-        // fixtures). In a large world they lie far apart, and an update takes about as long as
-        // fetching them; only the lines it reads are asked for, as so many requests at once wait
-        // for each other.
+        // The walk order asked for the contacts themselves; two stages ahead of the update, each
+        // waiting on the one before: the bodies, fixtures and boxes of the contact two ahead, the
+        // shapes of the next one (through its fixtures). In a large world they lie far apart, and an
+        // update takes about as long as fetching them; only the lines it reads are asked for, as so
+        // many requests at once wait for each other.
         if (p2Contact* next = c->m_next) {
             next->PrefetchShapes();
-            if (p2Contact* second = next->m_next) {
-                p2Contact::PrefetchUpdated(second->m_next);
+            if (p2Contact* second = next->m_next)
                 PrefetchReach(second, m_broadPhase);
-            }
         }
         p2Body* bodyA = c->GetBodyA();
         p2Body* bodyB = c->GetBodyB();
