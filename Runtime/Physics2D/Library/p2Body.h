@@ -1,6 +1,7 @@
 #pragma once
 // A rigid body: pose, sweep, velocities and mass, with its fixtures, contacts and joints.
 #include "Runtime/Physics2D/Library/p2Math.h"
+#include "Runtime/Physics2D/Library/p2Prefetch.h"
 
 class p2Fixture;
 class p2World;
@@ -60,6 +61,9 @@ public:
         m_sweep.a = m_sweep.a0;
         SynchronizeTransform();
     }
+
+    // Fetches what a contact update reads of the body, which lies first: type, flags and transform.
+    __attribute__((always_inline)) void PrefetchPose() const { PrefetchLines(this, &m_xf + 1); }
 
     p2BodyType GetType() const { return (p2BodyType)m_type; }
     const p2Transform& GetTransform() const { return m_xf; }

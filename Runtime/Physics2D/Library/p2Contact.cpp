@@ -49,7 +49,9 @@ const ContactRegistry& GetRegistry() {
 }} // namespace
 
 p2Contact::p2Contact(p2Fixture* fA, int32_t indexA, p2Fixture* fB, int32_t indexB) {
-    m_flags = e_enabledFlag | (fA->IsSensor() || fB->IsSensor() ? e_sensorFlag : 0u);
+    m_flags = e_enabledFlag | (fA->IsSensor() || fB->IsSensor() ? e_sensorFlag : 0u) |
+              (fA->GetShape()->GetType() == p2Shape::e_polygon ? e_polygonAFlag : 0u) |
+              (fB->GetShape()->GetType() == p2Shape::e_polygon ? e_polygonBFlag : 0u);
     m_fixtureA = fA;
     m_fixtureB = fB;
     m_indexA = indexA;

@@ -3,6 +3,7 @@
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2Collision.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
+#include "Runtime/Physics2D/Library/p2PolygonShape.h"
 #include "Runtime/Physics2D/Library/p2Prefetch.h"
 
 class p2BlockAllocator;
@@ -32,6 +33,10 @@ public:
         e_toiPendingFlag = 0x0040,
         // Either fixture is a sensor (fixed when the fixtures are made): read without them.
         e_sensorFlag = 0x0080,
+        // Shape A or B is a polygon, whose vertices and normals span several lines: fetched ahead of
+        // an update without reading the shape's type.
+        e_polygonAFlag = 0x0100,
+        e_polygonBFlag = 0x0200,
     };
 
     virtual void Evaluate(p2Manifold* manifold, const p2Transform& xfA, const p2Transform& xfB) = 0;
@@ -44,12 +49,29 @@ public:
     void Update(p2ContactListener* listener);
     void FlagForFiltering() { m_flags |= e_filterFlag; }
     void GetWorldManifold(p2WorldManifold* worldManifold) const;
-    // Fetches the bodies and fixtures an update or a solve of the contact reads.
+    // Fetches the bodies and fixtures the contact solver's set-up reads.
     __attribute__((always_inline)) void PrefetchReach() const {
         p2PrefetchObject(GetBodyA());
         p2PrefetchObject(GetBodyB());
         p2PrefetchObject(m_fixtureA);
         p2PrefetchObject(m_fixtureB);
+    }
+    // Fetches what an update reads of a contact: its fields up to the manifold's end.
+    __attribute__((always_inline)) static void PrefetchUpdated(const p2Contact* contact) {
+        if (contact != nullptr)
+            PrefetchLines(contact, &contact->m_manifold + 1);
+    }
+    // Fetches what an update reads of the bodies and fixtures, once the contact is in the cache.
+    __attribute__((always_inline)) void PrefetchUpdateReach() const {
+        GetBodyA()->PrefetchPose();
+        GetBodyB()->PrefetchPose();
+        m_fixtureA->PrefetchShapeLink();
+        m_fixtureB->PrefetchShapeLink();
+    }
+    // Fetches the two shapes an evaluation reads, once the fixtures are in the cache.
+    __attribute__((always_inline)) void PrefetchShapes() const {
+        PrefetchShape(m_fixtureA->GetShape(), (m_flags & e_polygonAFlag) != 0);
+        PrefetchShape(m_fixtureB->GetShape(), (m_flags & e_polygonBFlag) != 0);
     }
     // Fetches a link and the flags of its contact, which lie just after the first link or just before
     // the second, without waiting for the link to be read.
@@ -106,4 +128,12 @@ public:
 
 protected:
     p2Contact(p2Fixture* fixtureA, int32_t indexA, p2Fixture* fixtureB, int32_t indexB);
+
+private:
+    __attribute__((always_inline)) static void PrefetchShape(const p2Shape* shape, bool polygon) {
+        if (polygon)
+            p2PrefetchObject(static_cast<const p2PolygonShape*>(shape));
+        else
+            p2PrefetchObject(shape);
+    }
 };

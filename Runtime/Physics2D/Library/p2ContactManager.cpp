@@ -38,9 +38,9 @@ bool Joins(const p2Contact* c, const p2Fixture* fixtureA, int32_t indexA, const 
            (fA == fixtureB && fB == fixtureA && iA == indexB && iB == indexA);
 }
 
-// What the walk reads of a contact before updating it, besides the contact itself.
+// What the walk reads of a contact before evaluating it, besides the contact itself and the shapes.
 __attribute__((always_inline)) inline void PrefetchReach(const p2Contact* c, const p2BroadPhase& broadPhase) {
-    c->PrefetchReach();
+    c->PrefetchUpdateReach();
     p2PrefetchObject(&broadPhase.GetFatAABB(c->m_proxyIdA));
     p2PrefetchObject(&broadPhase.GetFatAABB(c->m_proxyIdB));
 }
@@ -52,6 +52,7 @@ p2ContactManager::p2ContactManager() {
     m_contactCount = 0;
     m_sensorContactCount = 0;
     m_headOrder = 0;
+    m_addedSinceWalk = 0;
     m_contactFilter = &ORVEX_FILE_ID::g_defaultFilter;
     m_contactListener = &ORVEX_FILE_ID::g_defaultListener;
     m_allocator = nullptr;
@@ -83,12 +84,19 @@ void p2ContactManager::Destroy(p2Contact* c) {
 void p2ContactManager::Collide() {
     using namespace ORVEX_FILE_ID;
     p2Contact* c = m_contactList;
+    m_walkOrder.Begin(m_contactCount, m_addedSinceWalk);
+    m_addedSinceWalk = 0;
     while (c) {
-        // The contact two ahead is fetched, and what the next one reaches: in a large world they lie
-        // far apart, and an update takes about as long as fetching them.
+        m_walkOrder.Visit(c);
+        // The walk order asked for the contacts themselves; two stages ahead of the update, each
+        // waiting on the one before: the bodies, fixtures and boxes of the contact two ahead, the
+        // shapes of the next one (through its fixtures). In a large world they lie far apart, and an
+        // update takes about as long as fetching them; only the lines it reads are asked for, as so
+        // many requests at once wait for each other.
         if (p2Contact* next = c->m_next) {
-            p2PrefetchObject(next->m_next);
-            PrefetchReach(next, m_broadPhase);
+            next->PrefetchShapes();
+            if (p2Contact* second = next->m_next)
+                PrefetchReach(second, m_broadPhase);
         }
         p2Body* bodyA = c->GetBodyA();
         p2Body* bodyB = c->GetBodyB();
@@ -99,6 +107,7 @@ void p2ContactManager::Collide() {
                 p2Contact* cNuke = c;
                 c = cNuke->GetNext();
                 Destroy(cNuke);
+                m_walkOrder.Drop();
                 continue;
             }
             c->m_flags &= ~p2Contact::e_filterFlag;
@@ -115,6 +124,7 @@ void p2ContactManager::Collide() {
             p2Contact* cNuke = c;
             c = cNuke->GetNext();
             Destroy(cNuke);
+            m_walkOrder.Drop();
             continue;
         }
         Update(c);
@@ -201,6 +211,7 @@ void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
         bodyB->SetAwake(true);
     }
     ++m_contactCount;
+    ++m_addedSinceWalk;
     if (c->IsSensor())
         ++m_sensorContactCount;
 }

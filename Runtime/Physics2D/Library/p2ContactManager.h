@@ -2,6 +2,7 @@
 // Creates contacts for new broad-phase pairs, updates them once per step, destroys stale ones.
 #include "Runtime/Physics2D/Library/p2BroadPhase.h"
 #include "Runtime/Physics2D/Library/p2ContactGraph.h"
+#include "Runtime/Physics2D/Library/p2ContactWalkOrder.h"
 
 class p2BlockAllocator;
 class p2Contact;
@@ -34,4 +35,7 @@ public:
     p2ContactListener* m_contactListener;
     p2BlockAllocator* m_allocator;
     p2ContactGraph m_graph;
+    // The list's order in the last update walk, and the contacts made since, which went in front.
+    p2ContactWalkOrder m_walkOrder;
+    int32_t m_addedSinceWalk;
 };

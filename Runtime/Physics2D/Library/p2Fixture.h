@@ -1,5 +1,6 @@
 #pragma once
 // A shape attached to a body with its material, filter and broad-phase proxies.
+#include "Runtime/Physics2D/Library/p2Prefetch.h"
 #include "Runtime/Physics2D/Library/p2Shape.h"
 
 class p2BlockAllocator;
@@ -42,6 +43,8 @@ public:
     void Refilter();
 
     p2Shape* GetShape() const { return m_shape; }
+    // Fetches the line of the shape pointer, all that an evaluation of a contact reads of the fixture.
+    __attribute__((always_inline)) void PrefetchShapeLink() const { PrefetchLines(&m_shape, &m_shape + 1); }
     p2Body* GetBody() const { return m_body; }
     p2Fixture* GetNext() const { return m_next; }
     bool IsSensor() const { return m_isSensor; }
