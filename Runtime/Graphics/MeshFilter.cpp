@@ -54,7 +54,7 @@ void MeshFilter::AssignMeshToRenderer() {
 
 // Out of line: the search by class IDs before it then keeps nothing in saved registers.
 __attribute__((noinline)) void MeshFilter::AssignMeshToRendererAt(GameObject& gameObject, int index) {
-    MeshRenderer* renderer = static_cast<MeshRenderer*>(gameObject.GetComponentPtrAtIndex(index));
+    MeshRenderer* renderer = static_cast<MeshRenderer*>(gameObject.GetComponentOfItsClassAtIndex(index));
     if (renderer != nullptr && renderer->GetSharedMesh() != m_Mesh) renderer->SetSharedMesh(m_Mesh);
 }
 

@@ -2,9 +2,11 @@
 // object it lists of the test asset class and of the core's scene and settings classes, then
 // frees everything and unloads the file; then loads those objects again as a level loads them
 // (preallocated IDs, load-order buckets). Loading repairs what it reads, so every hierarchy
-// walk afterwards must end.
+// walk afterwards must end. A file listing objects of other classes is left alone: a link to one
+// loads it, and those need services this entry doesn't start (the graphics device, audio).
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -90,8 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (SerializedFile* file = manager.GetSerializedFile(kFileName)) {
         std::vector<int> pathIDs;
         file->ListLiveObjects(pathIDs);
+        const auto isLoaded = [file](int pathID) { return IsLoadedClass(file->ClassIDOf(pathID)); };
+        if (!std::all_of(pathIDs.begin(), pathIDs.end(), isLoaded)) pathIDs.clear();
         for (int pathID : pathIDs) {
-            if (!IsLoadedClass(file->ClassIDOf(pathID))) continue;
             loadedPathIDs.push_back(pathID);
             LoadPersistentObject(manager.IDForPathAndPathID(kFileName, pathID));
         }

@@ -92,14 +92,14 @@ __attribute__((noinline)) void GameObject::FinishLoadInFull() {
 
 Component* GameObject::QueryComponentDerived(int classID) {
     for (ComponentPair& pair : m_Component)
-        if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.component.Get();
+        if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.GetOfItsClass();
     return nullptr;
 }
 
 Component* GameObject::QueryComponentInGroup(const dynamic_array<int>& group) {
     for (ComponentPair& pair : m_Component)
         for (int classID : group)
-            if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.component.Get();
+            if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.GetOfItsClass();
     return nullptr;
 }
 

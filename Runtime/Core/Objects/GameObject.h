@@ -53,6 +53,12 @@ public:
             std::memcpy(&words, bytes + 4, sizeof(words));
             component.SetInstanceID(ids.InstanceIDOfStored(words));
         }
+        // The component, when it is of the entry's class: until the load's check has run, an entry
+        // read from a corrupt file may name a component of another class.
+        Component* GetOfItsClass() {
+            Component* resolved = component.Get();
+            return resolved != nullptr && resolved->GetClassIDFromFlags() == classID ? resolved : nullptr;
+        }
     };
     using Container = dynamic_array<ComponentPair>;
 
@@ -75,6 +81,10 @@ public:
     int GetComponentCount() const { return static_cast<int>(m_Component.size()); }
     Component& GetComponentAtIndex(int index) { return *m_Component[static_cast<size_t>(index)].component.Get(); }
     Component* GetComponentPtrAtIndex(int index) { return m_Component[static_cast<size_t>(index)].component.Get(); }
+    // Null for an entry naming a component of another class than it stores (see ComponentPair).
+    Component* GetComponentOfItsClassAtIndex(int index) {
+        return m_Component[static_cast<size_t>(index)].GetOfItsClass();
+    }
     int GetComponentClassIDAtIndex(int index) const { return m_Component[static_cast<size_t>(index)].classID; }
     const Container& GetComponentContainer() const { return m_Component; }
     // For edits of the list as it stands: the mask is computed again when next due.
@@ -86,7 +96,7 @@ public:
     // Inline: a load's components ask it of their game object as they finish.
     Component* QueryComponentExactClassID(int classID) {
         for (ComponentPair& pair : m_Component)
-            if (pair.classID == classID) return pair.component.Get();
+            if (pair.classID == classID) return pair.GetOfItsClass();
         return nullptr;
     }
     // Whether the component is listed before the first entry held as an ID: a scan that resolves

@@ -101,6 +101,25 @@ TEST(GraphicsInternalCalls, MeshFilterHandsOutSharedAndInstantiatedMeshes) {
     DestroyObjectHighLevel(&shared);
 }
 
+// Until a corrupt file's game object is checked, an entry storing the mesh renderer's class ID may
+// name another component: the filter's finishing step hands its mesh to no such component.
+TEST(GraphicsInternalCalls, AMeshFilterFinishingGivesItsMeshOnlyToARealRenderer) {
+    using namespace ORVEX_FILE_ID;
+    GameObject* holder = CreateGameObject("Misfiled", "Transform", "MeshFilter", nullptr);
+    auto* filter = static_cast<MeshFilter*>(holder->QueryComponentExactClassID(kClassMeshFilter));
+    auto* plain = static_cast<Component*>(Object::Produce(kClassComponent, 0, kMemBaseObject, kCreateDefault));
+    holder->AddComponentInternal(plain);
+    holder->GetComponentContainerInternal().back().classID = kClassMeshRenderer;  // as a corrupt file gives it
+    Mesh& shared = NewMesh("Shared");
+    filter->SetSharedMesh(PPtr<Mesh>(&shared));
+    filter->FinishLoad(0);
+    EXPECT_EQ(filter->GetSharedMesh(), &shared);
+    EXPECT_EQ(holder->QueryComponentExactClassID(kClassMeshRenderer), nullptr);
+    holder->GetComponentContainerInternal().back().classID = kClassComponent;
+    DestroyObjectHighLevel(holder);
+    DestroyObjectHighLevel(&shared);
+}
+
 TEST(GraphicsInternalCalls, SkinnedMeshRendererKeepsBonesBoundsAndChecksWeights) {
     using namespace ORVEX_FILE_ID;
     GameObject* holder = CreateGameObject("Skinned", "Transform", "SkinnedMeshRenderer", nullptr);

@@ -40,6 +40,9 @@ enum : int { kChildOwner = 1, kChildTransform, kParentOwner, kParentTransform };
 enum : int { kHolder = 1, kHolderTransform, kHeld, kHeldTransform };
 // Path IDs in the level file of a list whose later entries need repair.
 enum : int { kLister = 1, kListerTransform, kOther, kOtherTransform, kStray, kMisfiled };
+// Path IDs in the level file whose game object lists only a Linker, stored under the transform's
+// class ID.
+enum : int { kPoser = 1, kPosingLinker };
 
 bool Lists(GameObject& gameObject, Component* component) {
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
@@ -174,6 +177,25 @@ protected:
         for (GameObject* gameObject : {lister, other}) DestroyObjectHighLevel(gameObject);
     }
 
+    void WriteLevelWithLinkerStoredAsTransform() {
+        GameObject* poser = CreateGameObject("Poser", "Transform", nullptr);
+        auto* linker = static_cast<Linker*>(Object::Produce(kClassLinker, 0, kMemBaseObject, kCreateDefault));
+        linker->SetGameObjectInternal(poser);
+        GameObject::Container& list = poser->GetComponentContainerInternal();
+        Component* transform = list[0].component.Get();
+        list[0].component = linker;
+
+        BuildObjectTable table;
+        ASSERT_TRUE(table.Assign(*poser, kLevel, kPoser));
+        ASSERT_TRUE(table.Assign(*linker, kLevel, kPosingLinker));
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+
+        list[0].component = transform;
+        linker->SetGameObjectInternal(nullptr);
+        Object::DestroySingleObject(linker);
+        DestroyObjectHighLevel(poser);
+    }
+
     // The objects of the level file read on the loading thread, then handed over as a level load
     // hands them to the main thread.
     std::map<int, int> LoadLevelFile(std::vector<int> pathIDs = {kOwner, kOwnerTransform, kUnlisted, kFirst,
@@ -299,6 +321,34 @@ TEST_F(LoadConsistencyTest, ALevelLoadRepairsEntriesThatFollowSoundOnes) {
     EXPECT_EQ(m_Log.Get()[0].message, "Failed to load component (Linker)! Removing it!");
     EXPECT_EQ(m_Log.Get()[1].message,
               "Component class ID " + std::to_string(kClassMeshFilter) + " does not match its class Linker. Fixing!");
+}
+
+// The Linker's finishing step asks its game object for the transform while the entry naming the
+// Linker still stores the transform's class ID: it gets none, and the check then fixes the entry
+// and adds a transform.
+TEST_F(LoadConsistencyTest, AComponentStoredUnderTheTransformsClassIDIsNoTransformWhileItFinishes) {
+    for (const bool asLevel : {false, true}) {
+        SCOPED_TRACE(asLevel ? "level load" : "main-thread read");
+        WriteLevelWithLinkerStoredAsTransform();
+        m_Log.Clear();
+        GameObject* poser = nullptr;
+        if (asLevel)
+            poser = Get<GameObject>(LoadLevelFile({kPoser, kPosingLinker}).at(kPoser));
+        else
+            poser = static_cast<GameObject*>(LoadFromFile(kLevel, kPoser));
+        ASSERT_NE(poser, nullptr);
+        ASSERT_EQ(poser->GetComponentCount(), 2);
+        auto* linker = static_cast<Linker*>(poser->GetComponentPtrAtIndex(0));
+        EXPECT_EQ(poser->GetComponentClassIDAtIndex(0), kClassLinker);
+        EXPECT_EQ(linker->GetGameObjectPtr(), poser);
+        EXPECT_EQ(linker->m_AwakePosition, Vector3f(0, 0, 0));
+        ASSERT_NE(poser->GetTransformPtr(), nullptr);
+        EXPECT_EQ(poser->GetTransformPtr()->GetClassIDFromFlags(), kClassTransform);
+        EXPECT_EQ(Count("Component class ID " + std::to_string(kClassTransform) + " does not match its class Linker. Fixing!"), 1);
+        EXPECT_EQ(Count("Transform component could not be found on game object. Adding one!"), 1);
+        DestroyObjectHighLevel(poser);
+        GetPersistentManager().UnloadFile(kLevel);
+    }
 }
 
 // The parent's finishing step runs while the child is still being checked: its walk must end, and

@@ -217,6 +217,29 @@ TEST(GameObjectConsistency, StoredClassIDsAreCheckedAgainstTheComponentsOwnClass
     Object::DestroySingleObject(plain);
 }
 
+// Until the check has run, entries read from a corrupt file may name components of other classes
+// than they store: queries by class hand out none of them, and the check still finds both to fix.
+TEST(GameObjectConsistency, QueriesHandOutNoComponentOfAnotherClassThanItsEntryStores) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& recorder = scene.AddRecorder(g);
+    Transform* transform = g.GetTransformPtr();
+    GameObject::Container& list = g.GetComponentContainerInternal();
+    list[0].component.SetInstanceID(recorder.GetInstanceID());
+    list[1].component.SetInstanceID(transform->GetInstanceID());
+    EXPECT_EQ(g.GetTransformPtr(), nullptr);
+    EXPECT_EQ(g.QueryComponentExactClassID(kClassRecorder), nullptr);
+    EXPECT_EQ(g.QueryComponentDerived(kClassComponent), nullptr);
+    dynamic_array<int> group(kMemTempAlloc);
+    group.push_back(kClassRecorder);
+    EXPECT_EQ(g.QueryComponentInGroup(group), nullptr);
+    LogCapture log;
+    g.CheckConsistency();
+    EXPECT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(g.GetTransformPtr(), transform);
+    EXPECT_EQ(g.QueryComponentExactClassID(kClassRecorder), &recorder);
+}
+
 TEST(GameObjectConsistency, AComponentMissingFromItsGameObjectIsAppended) {
     SceneBuilder scene;
     GameObject& g = scene.Make("G");
