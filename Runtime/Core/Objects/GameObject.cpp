@@ -92,14 +92,14 @@ __attribute__((noinline)) void GameObject::FinishLoadInFull() {
 
 Component* GameObject::QueryComponentDerived(int classID) {
     for (ComponentPair& pair : m_Component)
-        if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.GetOfItsClass();
+        if (Object::IsDerivedFromClassID(pair.classID, classID)) return ComponentOfItsClass(pair);
     return nullptr;
 }
 
 Component* GameObject::QueryComponentInGroup(const dynamic_array<int>& group) {
     for (ComponentPair& pair : m_Component)
         for (int classID : group)
-            if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.GetOfItsClass();
+            if (Object::IsDerivedFromClassID(pair.classID, classID)) return ComponentOfItsClass(pair);
     return nullptr;
 }
 
@@ -380,11 +380,13 @@ void GameObject::CheckConsistency() {
     m_SupportedMessages = 0;
     const bool adopted = AdoptLoadedComponents(walk);
     m_SupportedMessages = old;
+    if (!adopted) RepairComponents();
+    // Adopted or repaired, each entry's class is its component's.
+    m_ComponentsUnchecked = false;
     if (adopted && !m_IsDestroying) {
         SetSupportedMessages(old, walk.GetMask(), stamp);
         return;
     }
-    if (!adopted) RepairComponents();
     RecomputeSupportedMessages();
 }
 
@@ -527,8 +529,11 @@ inline __attribute__((always_inline)) void GameObject::Transfer(TransferFunction
     transfer.SetVersion(4);
     // A read or a remap may replace the list.
     m_SupportedMessagesStamp = 0;
-    // Cloning builds the component list itself.
-    if (!transfer.IsSkipOwnerReference()) transfer.Transfer(m_Component, "m_Component", 0x10041);
+    // Cloning builds the component list itself. A list read from a file is trusted once checked.
+    if (!transfer.IsSkipOwnerReference()) {
+        transfer.Transfer(m_Component, "m_Component", 0x10041);
+        if constexpr (TransferFunction::IsReading()) m_ComponentsUnchecked = true;
+    }
     transfer.Transfer(m_Layer, "m_Layer");
     TransferConstantString(transfer, m_Name, "m_Name", 0, GetMemoryLabel());
     transfer.Transfer(m_Tag, "m_Tag");

@@ -96,8 +96,14 @@ public:
     // Inline: a load's components ask it of their game object as they finish.
     Component* QueryComponentExactClassID(int classID) {
         for (ComponentPair& pair : m_Component)
-            if (pair.classID == classID) return pair.GetOfItsClass();
+            if (pair.classID == classID) return ComponentOfItsClass(pair);
         return nullptr;
+    }
+    // An entry's component, null when it is of another class than the entry stores: a list read
+    // from a file may say so until the load's check has repaired it, which holds for every list
+    // after it, so only an unchecked list pays for the test.
+    Component* ComponentOfItsClass(ComponentPair& pair) {
+        return m_ComponentsUnchecked ? pair.GetOfItsClass() : pair.component.Get();
     }
     // Whether the component is listed before the first entry held as an ID: a scan that resolves
     // nothing. Inline: every loaded component's check asks it.
@@ -201,6 +207,8 @@ private:
     bool m_IsDestroying = false;
     bool m_IsActivating = false;
     bool m_InActiveList = false;
+    // Read from a file and not yet checked: an entry may name a component of another class.
+    bool m_ComponentsUnchecked = false;
     uint32_t m_Layer = 0;
     ComponentPair m_InlineComponents[kInlineComponentCount];
     GameObject* m_ActiveNext = nullptr;

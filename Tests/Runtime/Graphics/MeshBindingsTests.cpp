@@ -36,6 +36,7 @@
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -109,7 +110,11 @@ TEST(GraphicsInternalCalls, AMeshFilterFinishingGivesItsMeshOnlyToARealRenderer)
     auto* filter = static_cast<MeshFilter*>(holder->QueryComponentExactClassID(kClassMeshFilter));
     auto* plain = static_cast<Component*>(Object::Produce(kClassComponent, 0, kMemBaseObject, kCreateDefault));
     holder->AddComponentInternal(plain);
-    holder->GetComponentContainerInternal().back().classID = kClassMeshRenderer;  // as a corrupt file gives it
+    holder->GetComponentContainerInternal().back().classID = kClassMeshRenderer;
+    // Read back as a corrupt file gives it: unchecked until its game object's check.
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(*holder, bytes, 0);
+    ReadObjectFromBuffer(*holder, bytes, 0);
     Mesh& shared = NewMesh("Shared");
     filter->SetSharedMesh(PPtr<Mesh>(&shared));
     filter->FinishLoad(0);
