@@ -20,7 +20,9 @@ void BattleStarter::Start() {
     // when it is made: whichever behaviour of the scene starts first, the data comes first.
     AppManager::Instance();
     // Booted without the loading screen, the level starts its music as a load into it would.
-    LoadingScreen::PlayMusicFor(OrvexEngine::Application::get_loadedLevelName());
+    // Brought in by that screen, the level already has its track, and the loaded level's name
+    // is still the loading scene's, which would change it to the menu's.
+    if (!LoadingScreen::IsLoading) LoadingScreen::PlayMusicFor(OrvexEngine::Application::get_loadedLevelName());
     GameFlowController::BeginUnlessGated(flow);
 }
 

@@ -132,8 +132,24 @@ void SoundManager::ToggleGamePauses(bool subscribe) {
 }
 
 // A game pause holds the loops and the music; a game resume lets both go on.
-void SoundManager::OnGamePaused() { SetPaused(true, true, true); }
-void SoundManager::OnGameResumed() { ResumeAudio(true, true); }
+void SoundManager::OnGamePaused() {
+    gamePaused = true;
+    // Held by the engine, a loop reads as silent and would lose its key; the return holds them.
+    if (!appAway) SetPaused(true, true, true);
+}
+
+void SoundManager::OnGameResumed() {
+    gamePaused = false;
+    ResumeAudio(true, true);
+}
+
+// The game pauses itself when the app goes away (its message follows this manager's, which the
+// scene's objects come after); the engine's return plays every source it held, so a game still
+// paused holds its loops and music again.
+void SoundManager::OnApplicationPause(bool paused) {
+    appAway = paused;
+    if (!paused && gamePaused) SetPaused(true, true, true);
+}
 
 ScriptRef<SoundManager> SoundManager::Instance() {
     if (!Exists()) instance = FindOrCreate<SoundManager>(Name<Names::kSoundManagerObject>());
@@ -381,10 +397,12 @@ ORVEX_REGISTER(Game::SoundManager, Game::kGameImage, "", "SoundManager") {
      .field(ORVEX_FIELD(Public, effectSources)).field(ORVEX_FIELD(Public, musicSource)).field(ORVEX_FIELD(Public, loops))
      .field(ORVEX_FIELD(Public, effectVolume))
      .field(ORVEX_FIELD(Private, fadingSource)).field(ORVEX_FIELD(Private, fadeNumber)).field(ORVEX_FIELD(Private, loopsPaused))
+     .field(ORVEX_FIELD(Private, gamePaused)).field(ORVEX_FIELD(Private, appAway))
      .field(ORVEX_FIELD(Private, instance)).field(ORVEX_FIELD(Private, musicEnabled)).field(ORVEX_FIELD(Private, soundEnabled))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnDestroy))
      .method(ORVEX_METHOD(Private, OnGamePaused)).method(ORVEX_METHOD(Private, OnGameResumed))
+     .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"})
      .method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_STATIC_METHOD(Public, Exists))
      .method(ORVEX_STATIC_METHOD(Public, CreateFromPrefab), {"prefab"})
      .method(ORVEX_STATIC_METHOD(Public, PlaySound), {"kind", "key"})

@@ -74,6 +74,10 @@ private:
     int32_t fadeNumber;
     // Set while the loops are paused: a second pause keeps the paused loops' keys.
     bool loopsPaused;
+    // Set from a game pause to its resume, and while the app is away: the engine then holds every
+    // source itself and plays them all again on the return.
+    bool gamePaused;
+    bool appAway;
 
     void ctor();
     void Awake();
@@ -82,6 +86,7 @@ private:
     void ToggleGamePauses(bool subscribe);
     void OnGamePaused();
     void OnGameResumed();
+    void OnApplicationPause(bool paused);
     Source GetFreeSource();
     Source CreateSource(const Str& name, bool isMusic);
     void PlayOneShot(const Clip& clip);

@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/BattleSounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -75,7 +76,9 @@ std::vector<float> RenderTrack(int track) {
         const float hz = kRoots[track] * std::pow(2.0f, float(step) / 12.0f);
         for (int i = 0; i < noteFrames; ++i) {
             const float t = float(i) / kRate;
-            const float envelope = std::fmin(1.0f, float(i) / 256.0f) * (1.0f - 0.7f * float(i) / float(noteFrames));
+            // A short rise and fall at the note's ends keep the change of note from clicking.
+            const float edges = std::fmin(1.0f, float(std::min(i, noteFrames - i)) / 256.0f);
+            const float envelope = edges * (1.0f - 0.7f * float(i) / float(noteFrames));
             const float wave = std::sin(kTwoPi * hz * t) + 0.3f * std::sin(2.0f * kTwoPi * hz * t);
             samples[size_t(n * noteFrames + i)] = 0.3f * envelope * wave;
         }

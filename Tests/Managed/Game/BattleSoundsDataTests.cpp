@@ -1,10 +1,13 @@
 // The sound manager's generated clips as the data builder makes them: one for every global kind and
 // random choice, every enemy sound-set slot and the six music tracks, no two alike; the failure
 // track is Ogg Vorbis kept compressed, the rest WAV decoded at load, and the effects are short
-// beside the music.
+// beside the music; the WAV tracks change note without a click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +21,20 @@ namespace { namespace ORVEX_FILE_ID {
 
 // Seconds of a mono 16-bit WAV clip at 44.1 kHz, from its data size.
 float WaveSeconds(const AudioClip& clip) { return float(clip.GetAudioData().size() - 44) / (2.0f * 44100.0f); }
+
+// The largest step between neighbouring samples of a mono 16-bit WAV clip, of full scale.
+float LargestStep(const AudioClip& clip) {
+    const std::vector<uint8_t>& data = clip.GetAudioData();
+    int largest = 0;
+    int16_t previous = 0;
+    for (size_t at = 44; at + 2 <= data.size(); at += 2) {
+        int16_t sample;
+        std::memcpy(&sample, &data[at], sizeof sample);
+        if (at > 44) largest = std::max(largest, std::abs(int(sample) - int(previous)));
+        previous = sample;
+    }
+    return float(largest) / 32768.0f;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -52,5 +69,19 @@ TEST(BattleSoundsData, EveryKindSlotAndTrackHasAClipOfItsOwnAndOnlyTheFailureTra
         EXPECT_EQ(clip.GetType(), AudioKit::kTypeWave) << clip.GetName();
         EXPECT_EQ(clip.GetLoadMode(), AudioClip::kDecompressOnLoad) << clip.GetName();
         EXPECT_LT(WaveSeconds(clip), 0.5f) << clip.GetName();
+    }
+}
+
+// A note that ended above silence jumped to the next note's start: a click at every change.
+// The tracks' own waves never step by more than a few hundredths of full scale.
+TEST(BattleSoundsData, EveryWaveTrackChangesNoteWithoutAClick) {
+    using namespace ORVEX_FILE_ID;
+    BuildObjects objects;
+    const BattleSounds sounds = MakeBattleSounds(objects);
+    ASSERT_FALSE(sounds.All().empty());
+    for (int track = 0; track < 6; ++track) {
+        const AudioClip& clip = *sounds.musicTracks[track];
+        if (clip.GetType() != AudioKit::kTypeWave) continue;
+        EXPECT_LT(LargestStep(clip), 0.05f) << clip.GetName();
     }
 }

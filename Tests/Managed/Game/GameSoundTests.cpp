@@ -1,15 +1,20 @@
 // The game's sounds through the sound manager: the capture weapon's shot let go before it grew to
 // 0.8 of its full size plays the weak release, a fuller one the strong release; every blaster shot
 // sounds, tapped or held; a won level changes the music to its own track and leaves no effect
-// looping.
+// looping; a battle that the loading screen brought in keeps the track that screen chose.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Managed/Game/CaptureProjectile.h"
+#include "Managed/Game/BattleStarter.h"
 #include "Managed/Game/BlasterWeapon.h"
 #include "Managed/Game/CaptureWeapon.h"
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/LevelStartPanel.h"
+#include "Managed/Game/LoadingScreen.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/SoundManager.h"
@@ -22,6 +27,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Managed/Game/ShotWorld.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -158,6 +164,75 @@ TEST_F(GameSoundTest, AWonLevelChangesTheMusicToItsLoopingTrackAndLeavesNoSoundL
     EXPECT_TRUE(ScriptingObjectToObject<::AudioSource>(sounds->musicSource.Object())->GetLoop());
     OrvexEngine::Object::DestroyImmediate(flow->get_gameObject());
     LevelManager::set_Coins(0);
+}
+
+// The game's managers with a sound manager of their own, as the battle scene's starter needs
+// them.
+class BattleMusicTest : public OrvexTest::GameWorldTest {
+protected:
+    void SetUp() override {
+        GameWorldTest::SetUp();
+        MakeConfig();
+        scene.RunFrame();
+        SoundManager::instance = nullptr;
+        sounds = Add<SoundManager>("sound");
+        scene.RunFrame();
+        sounds->musicTrack1 = Clip();
+        sounds->musicTrack2 = Clip();
+        flow = Add<GameFlowController>("flow");
+        LevelStartPanel::gated = true;   // the level itself does not begin
+    }
+    void TearDown() override {
+        LevelStartPanel::gated = false;
+        LoadingScreen::IsLoading = false;
+        OrvexEngine::Object::DestroyImmediate(flow->get_gameObject());
+        OrvexEngine::Object::DestroyImmediate(sounds->get_gameObject());
+        SoundManager::instance = nullptr;
+        scene.RunFrame();
+        GameWorldTest::TearDown();
+    }
+    template <class T> ScriptRef<T> Add(const char* name) {
+        return ScriptRef<T>::FromObject(scene.Add(scene.Make(name), Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
+    }
+    SoundManager::Clip Clip() {
+        return SoundManager::Clip::FromObject(ObjectToScriptingObject(&audio.MakeConstantClip(0.25f, 30 * 44100)));
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < std::lround(seconds * 60.0f); ++i) {
+            scene.RunFrame();
+            audio.Ticks(1);
+        }
+    }
+    // A starter for the flow runs its first frames and goes.
+    void StartBattle() {
+        ScriptRef<BattleStarter> starter = Add<BattleStarter>("starter");
+        starter->flow = flow;
+        Seconds(1.5f);
+        OrvexEngine::Object::DestroyImmediate(starter->get_gameObject());
+    }
+
+    OrvexTest::AudioScene audio;
+    ScriptRef<SoundManager> sounds;
+    ScriptRef<GameFlowController> flow;
+};
+
+// The battle scene's starter starts the level's music only when the level was booted on its own:
+// under the loading screen, whose scene is still the loaded level, the battle's track that screen
+// chose plays on.
+TEST_F(BattleMusicTest, TheStarterLeavesTheTrackTheLoadingScreenChoseAndStartsOneWhenBootedAlone) {
+    LoadingScreen::IsLoading = true;
+    LoadingScreen::PlayMusicFor(ScriptString::FromUtf8("LevelP01"));
+    Seconds(1.5f);   // past the cross-fade
+    const SoundManager::Source battleTrack = sounds->musicSource;
+    ASSERT_TRUE(IsLive(battleTrack));
+    ASSERT_EQ(battleTrack->get_clip(), sounds->musicTrack2);
+    StartBattle();
+    EXPECT_EQ(sounds->musicSource, battleTrack);
+    EXPECT_TRUE(battleTrack->get_isPlaying());
+    LoadingScreen::IsLoading = false;
+    StartBattle();
+    EXPECT_NE(sounds->musicSource, battleTrack);
+    EXPECT_TRUE(IsLive(sounds->musicSource) && sounds->musicSource->get_isPlaying());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,5 +1,6 @@
 // The sound manager on audio sources of a lock-step audio kit: which clip each kind plays, loops
-// by key, the music's cross-fade and switch, the two settings and the game pause.
+// by key, the music's cross-fade and switch, the two settings and the game pause, also one made
+// while the app is away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -356,6 +357,42 @@ TEST_F(SoundManagerTest, ATwiceRaisedGamePauseKeepsThePausedLoopsSoTheResumePlay
     manager->SetPaused(true, true, true);
     manager->ResumeAudio(false, true);   // the head-up display's own call lets the music go on only
     EXPECT_FALSE(LoopSource("engine")->get_isPlaying());
+    EXPECT_TRUE(manager->musicSource->get_isPlaying());
+}
+
+// Sent away, the engine holds every source and then the game pauses itself; on the return the
+// engine plays them all again, and the game, still paused under its menu, holds its music and
+// loops, which its resume lets go on and whose keys still stop them.
+TEST_F(SoundManagerTest, AGamePauseMadeWhileTheAppIsAwayHoldsTheMusicAndLoopsPastTheReturn) {
+    manager->kind2Clip = MakeClip(1);
+    manager->musicTrack0 = MakeClip(30);
+    SoundManager::PlayMusic(0, 0.1f);
+    SoundManager::PlaySound(2, "bomb"_s);
+    Seconds(0.1);
+    ASSERT_TRUE(manager->musicSource->get_isPlaying());
+    ASSERT_TRUE(LoopSource("bomb") && LoopSource("bomb")->get_isPlaying());
+    auto appPause = [&](bool paused) {
+        m_Audio.audio.SetPause(paused);   // the engine's own hold comes first
+        manager->get_gameObject()->SendMessage("OnApplicationPause"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &paused),
+                                               OrvexEngine::SendMessageOptions::RequireReceiver);
+    };
+    appPause(true);
+    RaiseEvent(Game::HUDController::GamePaused);
+    appPause(false);
+    Seconds(0.1);
+    EXPECT_EQ(Loops(), 1);
+    ASSERT_TRUE(LoopSource("bomb"));
+    EXPECT_FALSE(LoopSource("bomb")->get_isPlaying());
+    EXPECT_FALSE(manager->musicSource->get_isPlaying());
+    RaiseEvent(Game::HUDController::GameResumed);
+    EXPECT_TRUE(LoopSource("bomb")->get_isPlaying());
+    EXPECT_TRUE(manager->musicSource->get_isPlaying());
+    const SoundManager::Source bomb = LoopSource("bomb");
+    SoundManager::StopLoop("bomb"_s);
+    EXPECT_FALSE(bomb->get_isPlaying());
+    // Away and back without a game pause, everything plays on.
+    appPause(true);
+    appPause(false);
     EXPECT_TRUE(manager->musicSource->get_isPlaying());
 }
 
