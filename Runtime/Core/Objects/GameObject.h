@@ -81,10 +81,8 @@ public:
     int GetComponentCount() const { return static_cast<int>(m_Component.size()); }
     Component& GetComponentAtIndex(int index) { return *m_Component[static_cast<size_t>(index)].component.Get(); }
     Component* GetComponentPtrAtIndex(int index) { return m_Component[static_cast<size_t>(index)].component.Get(); }
-    // Null for an entry naming a component of another class than it stores (see ComponentPair).
-    Component* GetComponentOfItsClassAtIndex(int index) {
-        return m_Component[static_cast<size_t>(index)].GetOfItsClass();
-    }
+    // Null for an entry naming a component of another class than it stores (see ComponentOfItsClass).
+    Component* GetComponentOfItsClassAtIndex(int index) { return ComponentOfItsClass(m_Component[static_cast<size_t>(index)]); }
     int GetComponentClassIDAtIndex(int index) const { return m_Component[static_cast<size_t>(index)].classID; }
     const Container& GetComponentContainer() const { return m_Component; }
     // For edits of the list as it stands: the mask is computed again when next due.
