@@ -1,6 +1,5 @@
 #include "Classes/DeviceIdentity.h"
 
-#include <cstdio>
 
 #include "Classes/DeviceGeneration.h"
 #include "Classes/SystemLanguage.h"

@@ -1,6 +1,5 @@
 #include "Platform/Device/UserDefaults.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "Platform/Device/DeviceFolders.h"
