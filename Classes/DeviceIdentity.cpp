@@ -1,6 +1,5 @@
 #include "Classes/DeviceIdentity.h"
 
-#include <cstdio>
 
 #include "Classes/DeviceGeneration.h"
 #include "Classes/SystemLanguage.h"
@@ -64,14 +63,11 @@ bool ReadStoredIdentifier(std::string& identifier) {
     return false;
 }
 
-// Temporary file, then rename: a crash never leaves a half-written identifier.
 void StoreIdentifier(const std::string& identifier) {
     const std::string path = IdentifierPath();
-    const std::string temporary = path + ".tmp";
     if (!s_Cache.libraryFolder.empty() && CreateDirectory(s_Cache.libraryFolder) &&
-        WriteBytesToFile(identifier.data(), identifier.size(), temporary) && MoveFileOrDirectory(temporary, path))
+        ReplaceFileWithBytes(identifier.data(), identifier.size(), path))
         return;
-    std::remove(temporary.c_str());
     ErrorString(FormatString("Could not store the device identifier in '%s'; it lasts only for this run", path.c_str()));
 }
 

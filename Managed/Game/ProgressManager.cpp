@@ -56,8 +56,15 @@ void ProgressManager::SetSlotCount(int32_t n) {
     SaveStateManager::SetSlotCount(slotCount);
 }
 
+// A stored count outside the slots there are comes from a damaged or edited save: the screens
+// build one slot per count, so it is refused and the default taken.
 int32_t ProgressManager::GetSlotCount() {
     if (slotCount == -1) slotCount = SaveStateManager::GetSlotCount();
+    if (slotCount != -1 && (slotCount < 0 || slotCount > maxSlotCount)) {
+        LogWarningLine("ProgressManager: the saved slot count " + std::to_string(slotCount) +
+                       " is out of range; the default is used");
+        slotCount = -1;
+    }
     if (slotCount == -1) SetSlotCount(defaultSlotCount);
     return slotCount;
 }

@@ -1,6 +1,5 @@
 #include "Platform/Device/UserDefaults.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "Platform/Device/DeviceFolders.h"
@@ -217,16 +216,12 @@ std::vector<std::string> UserDefaults::Keys() const {
     return keys;
 }
 
-// Temporary file, then rename: a crash never leaves a half-written file.
 bool UserDefaults::Save() {
     if (m_Path.empty()) return true;  // a store without a file lives in memory only
     if (!SetAsideDamagedFile()) return false;
     const std::string text = WriteUserDefaultsText(m_Values);
-    const std::string temporary = m_Path + ".tmp";
-    if (CreateDeviceFolder(DeleteLastPathNameComponent(m_Path)) &&
-        WriteBytesToFile(text.data(), text.size(), temporary) && MoveFileOrDirectory(temporary, m_Path))
+    if (CreateDeviceFolder(DeleteLastPathNameComponent(m_Path)) && ReplaceFileWithBytes(text.data(), text.size(), m_Path))
         return true;
-    std::remove(temporary.c_str());
     ErrorString(FormatString("Could not save the user defaults to '%s'", m_Path.c_str()));
     return false;
 }

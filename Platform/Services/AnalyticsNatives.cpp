@@ -15,8 +15,7 @@ namespace { namespace ORVEX_FILE_ID {
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 std::string Flag(bool on) { return on ? "1" : "0"; }
 
-// The whole log is written beside the old one and renamed over it, so a crash mid-write leaves
-// the old log whole.
+// The whole log is rewritten, so that a crash mid-write leaves the old log whole.
 void Record(const std::string& line) {
     const std::string path = AnalyticsLogPath();
     CreateDirectoryRecursive(PathJoin(DeviceLibraryFolder(), "Analytics"));
@@ -24,8 +23,7 @@ void Record(const std::string& line) {
     ReadStringFromFile(log, path);
     log += line;
     log += '\n';
-    const std::string temporary = path + ".tmp";
-    if (!WriteBytesToFile(log.data(), log.size(), temporary) || !MoveFileOrDirectory(temporary, path))
+    if (!ReplaceFileWithBytes(log.data(), log.size(), path))
         ErrorString("Analytics: could not write " + path);
 }
 

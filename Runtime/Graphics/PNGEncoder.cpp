@@ -84,5 +84,6 @@ bool EncodePNG(const ImageReference& image, dynamic_array<uint8_t>& output) {
 bool SaveImageAsPNGFile(const ImageReference& image, const std::string& path) {
     dynamic_array<uint8_t> bytes(kMemTexture);
     if (!EncodePNG(image, bytes)) return false;
-    return WriteBytesToFile(bytes.data(), bytes.size(), path);
+    // A shot saved over an older one replaces it whole or leaves it.
+    return ReplaceFileWithBytes(bytes.data(), bytes.size(), path);
 }

@@ -51,17 +51,12 @@ bool ReadCacheFile(const std::string& path, const ProceduralTexture& texture, Pk
     return true;
 }
 
-// Written beside its final name and renamed, so that a crash leaves no half file under it.
 bool WriteCacheFile(const std::string& path, const PkGeneratedImage& image, size_t n) {
     std::vector<uint8_t> bytes(kSubstanceCacheHeaderSize + n);
     PkStoreImageRecord(image, bytes.data());
     for (int i = 0; i < 4; ++i) bytes[12 + i] = uint8_t(n >> (8 * i));
     std::memcpy(bytes.data() + kSubstanceCacheHeaderSize, image.pixels, n);
-    const std::string temporary = path + ".part";
-    if (!WriteBytesToFile(bytes.data(), bytes.size(), temporary) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
+    if (!ReplaceFileWithBytes(bytes.data(), bytes.size(), path)) return false;
     GetPlatformServices().ExcludeFromBackup(path);
     return true;
 }

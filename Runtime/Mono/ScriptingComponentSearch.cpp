@@ -18,7 +18,7 @@ bool TakesPart(GameObject& gameObject, bool includeInactive) { return includeIna
 Component* FindFirst(GameObject& gameObject, const ComponentKey& key, bool includeInactive) {
     if (!TakesPart(gameObject, includeInactive)) return nullptr;
     for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
-        Component* component = gameObject.GetComponentPtrAtIndex(i);
+        Component* component = gameObject.GetComponentOfItsClassAtIndex(i);
         if (component != nullptr && ComponentMatchesKey(*component, gameObject.GetComponentClassIDAtIndex(i), key)) return component;
     }
     return nullptr;
@@ -27,7 +27,7 @@ Component* FindFirst(GameObject& gameObject, const ComponentKey& key, bool inclu
 void CollectOwn(GameObject& gameObject, const ComponentKey& key, bool includeInactive, dynamic_array<Component*>& out) {
     if (!TakesPart(gameObject, includeInactive)) return;
     for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
-        Component* component = gameObject.GetComponentPtrAtIndex(i);
+        Component* component = gameObject.GetComponentOfItsClassAtIndex(i);
         if (component == nullptr || !ComponentMatchesKey(*component, gameObject.GetComponentClassIDAtIndex(i), key)) continue;
         if (out.capacity() == 0) out.reserve(kFirstGrowth);
         out.push_back(component);

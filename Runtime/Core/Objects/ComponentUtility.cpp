@@ -306,9 +306,10 @@ Component* ProduceAndAttachComponent(GameObject& gameObject, int classID, Script
 
 void CollectInChildren(GameObject& gameObject, bool testActive, int classID, dynamic_array<Component*>& out) {
     if (!testActive || gameObject.IsActive()) {
-        for (int i = 0; i < gameObject.GetComponentCount(); ++i)
-            if (Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), classID))
-                out.push_back(gameObject.GetComponentPtrAtIndex(i));
+        for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
+            if (!Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), classID)) continue;
+            if (Component* component = gameObject.GetComponentOfItsClassAtIndex(i)) out.push_back(component);
+        }
     }
     Transform* transform = gameObject.GetTransformPtr();
     if (transform == nullptr) return;

@@ -310,7 +310,8 @@ void GameObject::SendMessage(const MessageIdentifier& message, MessageData& data
     for (size_t i = 0; i < m_Component.size(); ++i) {
         const int classID = m_Component[i].classID;
         if (!table.HasMessageCallback(classID, message.messageID)) continue;
-        Component* component = m_Component[i].component.Get();
+        // The handler is the entry's class's: a component of another class never reaches it.
+        Component* component = ComponentOfItsClass(m_Component[i]);
         if (component != nullptr) table.HandleMessage(*component, classID, message.messageID, data);
     }
 }
@@ -320,7 +321,7 @@ bool GameObject::WillHandleMessage(const MessageIdentifier& message) {
     const MessageHandler& table = GetMessageHandlerTable();
     const MessageReceiverClasses receivers = table.ReceiversOf(message.messageID);
     for (size_t i = 0; i < m_Component.size(); ++i) {
-        Component* component = m_Component[i].component.Get();
+        Component* component = ComponentOfItsClass(m_Component[i]);
         const int classID = m_Component[i].classID;
         if (component != nullptr && ComponentHandles(table, receivers, classID, *component, message.messageID))
             return true;

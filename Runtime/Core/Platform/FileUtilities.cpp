@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/File.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -66,6 +67,13 @@ bool WriteBytesToFile(const void* data, size_t size, const std::string& path) {
     const bool ok = file.Write(data, size) && std::fflush(file.GetHandle()) == 0;
     file.Close();
     return ok;
+}
+
+bool ReplaceFileWithBytes(const void* data, size_t size, const std::string& path) {
+    const std::string temporary = path + ".tmp";
+    if (WriteBytesToFile(data, size, temporary) && MoveFileOrDirectory(temporary, path)) return true;
+    std::remove(temporary.c_str());
+    return false;
 }
 
 int64_t GetFileLength(const std::string& path) {

@@ -92,5 +92,5 @@ void StoreProgramBinary(GLuint program, const std::string& vertex, const std::st
     if (written <= 0) return;
     const uint32_t format32 = format;
     std::memcpy(data.data(), &format32, kFormatBytes);
-    WriteBytesToFile(data.data(), (size_t)written + kFormatBytes, s_Folder + ProgramBinaryCacheFileName(vertex, fragment));
+    ReplaceFileWithBytes(data.data(), (size_t)written + kFormatBytes, s_Folder + ProgramBinaryCacheFileName(vertex, fragment));
 }

@@ -4,8 +4,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "Runtime/Core/Platform/FileUtilities.h"
 
 const char* const kCacheInfoFileName = "__info";
 
@@ -34,27 +34,8 @@ bool ParseNumber(const std::string& line, int64_t& value) {
     return errno == 0 && end != line.c_str() && *end == 0;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
-    return true;
-}
-
-// Through a temporary file and a rename, so a crash leaves the old file whole.
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+bool WriteInfoFile(const std::string& folder, const std::string& text) {
+    return ReplaceFileWithBytes(text.data(), text.size(), folder + "/" + kCacheInfoFileName);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -75,13 +56,13 @@ bool ParseEntryInfo(const std::string& text, uint32_t& time, std::vector<std::st
 
 bool ReadEntryInfo(const std::string& folder, uint32_t& time, std::vector<std::string>* names) {
     std::string text;
-    return ORVEX_FILE_ID::ReadWholeFile(folder + "/" + kCacheInfoFileName, text) && ParseEntryInfo(text, time, names);
+    return ReadStringFromFile(text, folder + "/" + kCacheInfoFileName) && ParseEntryInfo(text, time, names);
 }
 
 size_t WriteEntryInfo(const std::string& folder, const std::vector<std::string>& names, uint32_t time) {
     std::string text = "-1\n" + std::to_string(time) + "\n" + std::to_string(names.size()) + "\n";
     for (const std::string& name : names) text += name + "\n";
-    return ORVEX_FILE_ID::WriteWholeFile(folder + "/" + kCacheInfoFileName, text) ? text.size() : 0;
+    return ORVEX_FILE_ID::WriteInfoFile(folder, text) ? text.size() : 0;
 }
 
 CacheInfo ParseCacheInfo(const std::string& text) {
@@ -99,7 +80,7 @@ CacheInfo ParseCacheInfo(const std::string& text) {
 
 CacheInfo ReadCacheInfo(const std::string& folder) {
     std::string text;
-    if (!ORVEX_FILE_ID::ReadWholeFile(folder + "/" + kCacheInfoFileName, text)) return CacheInfo{};
+    if (!ReadStringFromFile(text, folder + "/" + kCacheInfoFileName)) return CacheInfo{};
     return ParseCacheInfo(text);
 }
 
@@ -107,5 +88,5 @@ bool WriteCacheInfo(const std::string& folder, uint32_t expiry, uint64_t oldestT
     char text[96];
     std::snprintf(text, sizeof(text), "%llu\n%d\n%llu\n", static_cast<unsigned long long>(expiry), 1,
                   static_cast<unsigned long long>(oldestTime));
-    return ORVEX_FILE_ID::WriteWholeFile(folder + "/" + kCacheInfoFileName, text);
+    return ORVEX_FILE_ID::WriteInfoFile(folder, text);
 }

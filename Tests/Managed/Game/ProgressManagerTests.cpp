@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/LoggedText.h"
 
 namespace GameTests {
 
@@ -61,6 +62,20 @@ TEST_F(ProgressManagerTest, TheSlotCountIsClampedToZeroAndTheLargestCountAndStor
         progress->SetSlotCount(c.first);
         EXPECT_EQ(progress->get_SlotCount(), c.second) << c.first;
         EXPECT_EQ(SaveStateManager::GetSlotCount(), c.second) << c.first;
+    }
+}
+
+TEST_F(ProgressManagerTest, ASavedSlotCountOutOfRangeIsReportedAndTheDefaultTaken) {
+    ScriptRef<ProgressManager> progress = Start();
+    for (const int32_t saved : {2000000000, -7}) {
+        SaveStateManager::SetSlotCount(saved);
+        ClearManagers();
+        ASSERT_TRUE(Restart());
+        OrvexTest::LogCapture log;
+        progress = Start();
+        EXPECT_TRUE(OrvexTest::Logged(log, "is out of range")) << saved;
+        EXPECT_EQ(progress->get_SlotCount(), 1) << saved;
+        EXPECT_EQ(SaveStateManager::GetSlotCount(), 1) << saved;
     }
 }
 

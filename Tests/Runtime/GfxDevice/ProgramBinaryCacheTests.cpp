@@ -118,6 +118,24 @@ TEST(ProgramBinaryCache, ATruncatedFileIsIgnoredAndWrittenAgain) {
     EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
 }
 
+TEST(ProgramBinaryCache, AStoreThatFailsPartWayLeavesTheOldFileWhole) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    TestDevice();
+    ASSERT_TRUE(gGraphicsCaps.programBinaries);
+    Created first = Create(ProgramText("store fails"));
+    ASSERT_TRUE(first.Glsl() && first.Glsl()->IsSupported());
+    const std::string file = CacheFile(*first.Glsl());
+    const std::string old(64, 'x');  // refused at the load, so the program is compiled and stored again
+    ASSERT_TRUE(WriteBytesToFile(old.data(), old.size(), file));
+    ASSERT_EQ(symlink("/dev/full", (file + ".tmp").c_str()), 0);
+    Created second = Create(ProgramText("store fails"));
+    ASSERT_TRUE(second.Glsl() && second.Glsl()->IsSupported());
+    std::string text;
+    EXPECT_TRUE(ReadStringFromFile(text, file));
+    EXPECT_EQ(text, old);
+    EXPECT_FALSE(IsFileCreated(file + ".tmp"));
+}
+
 // The second run of the test below: it only runs inside that run.
 TEST(ProgramBinaryCache, SecondRunPart) {
     const char* home = std::getenv(OrvexTest::kTestHomeVariable);

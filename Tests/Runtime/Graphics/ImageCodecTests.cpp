@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -129,6 +130,14 @@ TEST(PNGCodec, SavesFiles) {
     EXPECT_EQ(PixelAt(decoded, 2, 1)[1], PixelAt(source, 2, 1)[0]);
     OrvexTest::LogCapture log;
     EXPECT_FALSE(SaveImageAsPNGFile(source, folder.Join("missing/shot.png")));
+    // A save that fails part way leaves the earlier shot under the name whole.
+    if (access("/dev/full", W_OK) != 0) return;
+    ASSERT_EQ(symlink("/dev/full", folder.Join("shot.png.tmp").c_str()), 0);
+    Image other(5, 4, kTexFormatRGB24);
+    FillPattern(other, 9);
+    EXPECT_FALSE(SaveImageAsPNGFile(other, folder.Join("shot.png")));
+    std::ifstream again(folder.Join("shot.png"), std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), bytes);
 }
 
 struct ColourTypeCase {

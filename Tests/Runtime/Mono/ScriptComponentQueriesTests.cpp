@@ -131,6 +131,29 @@ TEST_F(ScriptComponentTest, SearchesMatchDerivedEngineClassesAndScriptSubclasses
     EXPECT_TRUE(ComponentMatchesKey(transform, kClassRectTransform, ComponentKey{ComponentKey::kClassID, kClassRectTransform, nullptr}));
 }
 
+// A script's awake can run while its game object's list, read from a corrupt file, is still
+// unchecked (the component loaded on demand by that very check): its searches hand out no
+// component of another class than its entry stores.
+TEST_F(ScriptComponentTest, SearchesOfAnUncheckedListSkipEntriesOfAnotherClass) {
+    GameObject& g = scene.Make("G");
+    MonoBehaviour& receiver = scene.Add(g, ClassOf<ApiScripts::Receiver>());
+    Component* transform = g.GetComponentPtrAtIndex(0);
+    GameObject::Container& list = g.GetComponentContainerInternal();
+    list[0].component.SetInstanceID(receiver.GetInstanceID());
+    list[1].component.SetInstanceID(transform->GetInstanceID());
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(g, bytes, 0);
+    ReadObjectFromBuffer(g, bytes, 0);
+    EXPECT_EQ(FindFirstComponentWithClassID(g, kClassTransform, true), nullptr);
+    EXPECT_EQ(FindComponentOfType(g, TypeOf<ApiScripts::Receiver>()), nullptr);
+    EXPECT_EQ(GetScriptingArraySize(GetComponentsOfType(g, TypeOf<OrvexEngine::Component>(), false, true, true, false).Get()), 0);
+    LogCapture log;
+    g.CheckConsistency();
+    EXPECT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(FindFirstComponentWithClassID(g, kClassTransform, true), transform);
+    EXPECT_EQ(FindComponentOfType(g, TypeOf<ApiScripts::Receiver>()), receiver.GetInstance());
+}
+
 TEST_F(ScriptComponentTest, RecursiveSearchesListOwnMatchesThenEachChildsSubtree) {
     GameObject& root = scene.Make("root");
     GameObject& first = scene.MakeChild("first", root);

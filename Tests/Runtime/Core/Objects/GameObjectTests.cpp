@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/SupportedMessageInputs.h"
 #include "Runtime/Serialize/TransferUtility.h"
@@ -238,11 +239,17 @@ TEST(GameObjectConsistency, QueriesHandOutNoComponentOfAnotherClassThanItsEntryS
     dynamic_array<int> group(kMemTempAlloc);
     group.push_back(kClassRecorder);
     EXPECT_EQ(g.QueryComponentInGroup(group), nullptr);
+    dynamic_array<Component*> found(kMemTempAlloc);
+    GetComponentsInChildrenIncludingInactive(g, kClassTransform, found);
+    GetComponentsInChildren(g, false, kClassRecorder, found);
+    EXPECT_TRUE(found.empty());
     LogCapture log;
     g.CheckConsistency();
     EXPECT_EQ(log.Get().size(), 2u);
     EXPECT_EQ(g.GetTransformPtr(), transform);
     EXPECT_EQ(g.QueryComponentExactClassID(kClassRecorder), &recorder);
+    GetComponentsInChildren(g, false, kClassRecorder, found);
+    EXPECT_EQ(found.size(), 1u);
 }
 
 TEST(GameObjectConsistency, AComponentMissingFromItsGameObjectIsAppended) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 using namespace OrvexTest;
 
@@ -28,6 +30,32 @@ TEST(MessageDispatch, ReachesOnlyTheClassesThatHandleTheMessage) {
     MessageData data;
     g.SendMessage(kMsgOnLayersChanged, data);
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"G:Message:OnLayersChanged"}));
+}
+
+// A canvas's check sends a message through its hierarchy before the game objects of its load are
+// checked: an entry of a list read from a corrupt file that holds a component of another class
+// than it stores gets none of its class's handlers.
+TEST(MessageDispatch, AnUncheckedListSendsNoMessageToAComponentOfAnotherClassThanItsEntry) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& recorder = scene.AddRecorder(g);
+    Transform* transform = g.GetTransformPtr();
+    GameObject::Container& list = g.GetComponentContainerInternal();
+    list[0].component.SetInstanceID(recorder.GetInstanceID());
+    list[1].component.SetInstanceID(transform->GetInstanceID());
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(g, bytes, 0);
+    ReadObjectFromBuffer(g, bytes, 0);
+    RecordedCalls().clear();
+    MessageData data;
+    g.SendMessage(kMsgOnLayersChanged, data);
+    EXPECT_TRUE(RecordedCalls().empty());
+    EXPECT_FALSE(g.WillHandleMessage(kMsgOnLayersChanged));
+    LogCapture log;
+    g.CheckConsistency();
+    g.SendMessage(kMsgOnLayersChanged, data);
+    EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"G:Message:OnLayersChanged"}));
+    EXPECT_TRUE(g.WillHandleMessage(kMsgOnLayersChanged));
 }
 
 TEST(MessageDispatch, DerivedClassesInheritTheirBaseHandlers) {

@@ -62,4 +62,23 @@ TEST(FileUtilities, AWriteThatCannotReachTheDeviceIsAFailure) {
     EXPECT_FALSE(WriteBytesToFile("data", 4, "/dev/full"));
 }
 
+TEST(FileUtilities, AReplacementThatFailsPartWayLeavesTheOldCopyWhole) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = folder.Join("saved");
+    ASSERT_TRUE(ReplaceFileWithBytes("old copy", 8, path));
+    // The new copy's bytes go to a device that takes them and fails at the flush.
+    ASSERT_EQ(symlink("/dev/full", (path + ".tmp").c_str()), 0);
+    EXPECT_FALSE(ReplaceFileWithBytes("the new copy", 12, path));
+    std::string text;
+    EXPECT_TRUE(ReadStringFromFile(text, path));
+    EXPECT_EQ(text, "old copy");
+    EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);  // nothing left beside it
+
+    ASSERT_TRUE(ReplaceFileWithBytes("the new copy", 12, path));
+    EXPECT_TRUE(ReadStringFromFile(text, path));
+    EXPECT_EQ(text, "the new copy");
+    EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
