@@ -1,6 +1,5 @@
 #include "Classes/DeviceIdentity.h"
 
-
 #include "Classes/DeviceGeneration.h"
 #include "Classes/SystemLanguage.h"
 #include "Platform/Device/DeviceClock.h"
