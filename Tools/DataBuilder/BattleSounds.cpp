@@ -15,6 +15,11 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kRate = float(kSampleAudioRate);
 // The music track that plays once, on a failed level.
 constexpr int kFailureTrack = 4;
+// The peak levels of an effect and of a note, of full scale. A battle's busiest moment starts
+// eight effects within two ticks over the music (hits, a death, first spawns, a coin and a shot,
+// on sources at 0.7): at these levels even that sum stays below full scale, so no device clips it.
+constexpr float kEffectLevel = 0.2f;
+constexpr float kMusicLevel = 0.15f;
 
 enum class Shape { Sine, Square, Rasp };
 
@@ -49,7 +54,7 @@ std::vector<float> Render(const Effect& effect, uint32_t seed) {
         if (effect.shape == Shape::Rasp) wave = 0.6f * wave + 0.4f * noise.Next();
         // A short rise keeps the start from clicking.
         const float rise = std::fmin(1.0f, float(i) / 64.0f);
-        samples[size_t(i)] = 0.45f * rise * (1.0f - t) * wave;
+        samples[size_t(i)] = kEffectLevel * rise * (1.0f - t) * wave;
     }
     return samples;
 }
@@ -80,7 +85,7 @@ std::vector<float> RenderTrack(int track) {
             const float edges = std::fmin(1.0f, float(std::min(i, noteFrames - i)) / 256.0f);
             const float envelope = edges * (1.0f - 0.7f * float(i) / float(noteFrames));
             const float wave = std::sin(kTwoPi * hz * t) + 0.3f * std::sin(2.0f * kTwoPi * hz * t);
-            samples[size_t(n * noteFrames + i)] = 0.3f * envelope * wave;
+            samples[size_t(n * noteFrames + i)] = kMusicLevel * envelope * wave;
         }
     }
     return samples;

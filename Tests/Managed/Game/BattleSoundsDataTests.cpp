@@ -1,13 +1,15 @@
 // The sound manager's generated clips as the data builder makes them: one for every global kind and
 // random choice, every enemy sound-set slot and the six music tracks, no two alike; the failure
 // track is Ogg Vorbis kept compressed, the rest WAV decoded at load, and the effects are short
-// beside the music; the WAV tracks change note without a click.
+// beside the music; the WAV tracks change note without a click, and the busiest moment's sum of
+// effects over the music stays below full scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +34,18 @@ float LargestStep(const AudioClip& clip) {
         std::memcpy(&sample, &data[at], sizeof sample);
         if (at > 44) largest = std::max(largest, std::abs(int(sample) - int(previous)));
         previous = sample;
+    }
+    return float(largest) / 32768.0f;
+}
+
+// The largest sample of a mono 16-bit WAV clip, of full scale.
+float Peak(const AudioClip& clip) {
+    const std::vector<uint8_t>& data = clip.GetAudioData();
+    int largest = 0;
+    for (size_t at = 44; at + 2 <= data.size(); at += 2) {
+        int16_t sample;
+        std::memcpy(&sample, &data[at], sizeof sample);
+        largest = std::max(largest, std::abs(int(sample)));
     }
     return float(largest) / 32768.0f;
 }
@@ -84,4 +98,30 @@ TEST(BattleSoundsData, EveryWaveTrackChangesNoteWithoutAClick) {
         if (clip.GetType() != AudioKit::kTypeWave) continue;
         EXPECT_LT(LargestStep(clip), 0.05f) << clip.GetName();
     }
+}
+
+// The shipped battle's busiest moment starts eight effects within two ticks (two hits, a death,
+// three first spawns, a coin and a shot) over the music, and the mix peaked at 1.55: a device
+// clips that. Even the eight loudest effects at their peaks together, on the pooled sources' 0.7,
+// over the loudest track, each panned to the middle (0.707 a side), stay below full scale.
+TEST(BattleSoundsData, TheEightLoudestEffectsOverTheLoudestTrackStayBelowFullScale) {
+    using namespace ORVEX_FILE_ID;
+    constexpr float kEffectSource = 0.7f, kMiddle = 0.70710678f;
+    BuildObjects objects;
+    const BattleSounds sounds = MakeBattleSounds(objects);
+    ASSERT_FALSE(sounds.All().empty());
+    std::vector<float> effects;
+    float track = 0.0f;
+    for (Object* object : sounds.All()) {
+        const AudioClip& clip = *static_cast<AudioClip*>(object);
+        if (clip.GetType() != AudioKit::kTypeWave) continue;
+        if (std::string(clip.GetName()).rfind("MusicTrack", 0) == 0) track = std::max(track, Peak(clip));
+        else effects.push_back(Peak(clip));
+    }
+    ASSERT_GE(effects.size(), 8u);
+    std::sort(effects.begin(), effects.end(), std::greater<>());
+    float sum = 0.0f;
+    for (int i = 0; i < 8; ++i) sum += effects[size_t(i)] * kEffectSource * kMiddle;
+    EXPECT_GT(track, 0.0f);
+    EXPECT_LT(sum + track * kMiddle, 1.0f) << "effects " << sum << ", music " << track * kMiddle;
 }
