@@ -96,6 +96,8 @@ public:
     // The line height at which a label of the body font (the title font when `title`) draws its
     // glyphs pixel for pixel.
     float LineHeight(bool title = false) const;
+    // The width of `text` on one line of the body font (the title font when `title`) `height` pixels high.
+    float TextWidth(const char* text, float height, bool title = false) const;
     // A label of the body font (the title font when `title`), `height` pixels a line, centred.
     ScriptRef<UIToolkit::UILabel> Label(GameObject& parent, const char* name, const char* text, const Vector2f& position,
                                         float height, int depth, bool title = false);
@@ -105,6 +107,8 @@ public:
     // on a click.
     GameObject* Button(GameObject& parent, const char* name, const char* text, const Vector2f& position, const Vector2f& size,
                        GameObject* target, const char* method, int depth, float textHeight = 0.0f);
+    // The line height of a button's label that the frame of `size` holds the text at.
+    float ButtonTextHeight(const char* text, const Vector2f& size) const;
     // A click message to `method` of `target` from an object that already has a collider.
     bool Message(GameObject& object, GameObject& target, const char* method);
     BoxCollider* Collider(GameObject& object, const Vector2f& size);

@@ -39,7 +39,11 @@ constexpr float kPopTime = 0.3f;
 constexpr float kLoadoutTime = 0.3f;
 constexpr float kShakeTime = 0.25f;
 constexpr float kSlotSpacing = 150;
-constexpr float kWeaponSpacing = 170;
+// The weapon buttons are wide enough for the longest weapon name at nearly the screens' smallest
+// line; the remove button stands apart at the picker's right end.
+constexpr float kFirstWeaponX = -485;
+constexpr float kWeaponSpacing = 200;
+constexpr float kRemoveX = 500;
 const Vector2f kSlotSize(124, 124);
 // A slot puts a weapon's preview one unit along x and y and a thousand towards the camera from its
 // holder, at scale one: the holder makes a unit this many pixels, sets the preview's corner offset
@@ -48,7 +52,8 @@ const Vector2f kSlotSize(124, 124);
 constexpr float kPreviewScale = 55.0f;
 constexpr float kPreviewDepthScale = 0.5f;
 const Vector2f kButtonSize(200, 70);
-const Vector2f kWeaponSize(150, 80);
+const Vector2f kWeaponSize(190, 80);
+const Vector2f kRemoveSize(150, 80);
 // The panel shows at less than its full size: its texts take this height to stay legible on the
 // smallest screen.
 constexpr float kPanelTextHeight = kScreenSmallText;
@@ -161,17 +166,17 @@ bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
         return false;
     const char* const keys[] = {Names::kWeaponKeyA, Names::kWeaponKeyB, Names::kWeaponKeyC, Names::kWeaponKeyD, Names::kWeaponKeyE};
     for (int i = 0; i < 5; ++i) {
-        const Vector2f at(kWeaponSpacing * float(i - 3), 0);
+        const Vector2f at(kFirstWeaponX + kWeaponSpacing * float(i), 0);
         GameObject* button = ui.Node(*picker, keys[i], at);
         ScriptRef<UIToolkit::UISprite> frame =
             button != nullptr ? ui.Sprite(*button, "Background", Names::kSpriteButton, Vector2f(0, 0), kWeaponSize, 6) : nullptr;
-        if (!frame || !ui.Label(*button, "Label", keys[i], Vector2f(0, 0), kScreenSmallText, 7) ||
+        if (!frame || !ui.Label(*button, "Label", keys[i], Vector2f(0, 0), ui.ButtonTextHeight(keys[i], kWeaponSize), 7) ||
             ui.Collider(*button, kWeaponSize) == nullptr || !ui.Message(*button, root, "OnWeaponButton"))
             return false;
         panel.weaponButtonWidgets->Add(frame);
         panel.weaponButtonObjects->Add(ObjectHandle(*button));
     }
-    if (!ui.Button(*picker, "RemoveButton", "Remove", Vector2f(kWeaponSpacing * 2.6f, 0), kWeaponSize, &root, "OnRemoveButton", 6))
+    if (!ui.Button(*picker, "RemoveButton", "Remove", Vector2f(kRemoveX, 0), kRemoveSize, &root, "OnRemoveButton", 6))
         return false;
     picker->SetActive(false);
     panel.loadoutAnimator = ObjectHandle(*picker);
