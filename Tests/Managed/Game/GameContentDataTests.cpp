@@ -525,6 +525,20 @@ TEST_F(MapPanelsTest, ThePlanetPanelBriefsThePlanetAndItsWeaponButtonsEquipTheir
     EXPECT_TRUE(panel->IsLoadoutOpen());
 }
 
+TEST_F(MapPanelsTest, EveryWeaponButtonsNameFitsItsFrame) {
+    const ScriptRef<Game::SectorMap_PlanetPanel> panel = map->planetPanel;
+    ASSERT_TRUE(panel && panel->weaponButtonObjects && panel->weaponButtonWidgets);
+    ASSERT_GT(panel->weaponButtonObjects->get_Count(), 0);
+    for (int32_t i = 0; i < panel->weaponButtonObjects->get_Count(); ++i) {
+        const ScriptRef<OrvexEngine::GameObject> button = panel->weaponButtonObjects->get_Item(i);
+        SCOPED_TRACE(ToUtf8(button->get_name()));
+        const ScriptRef<UIToolkit::UILabel> label = Find(button, "Label")->GetComponent<UIToolkit::UILabel>();
+        ASSERT_TRUE(label);
+        const float width = label->get_relativeSize().x * label->get_transform()->get_localScale().x;
+        EXPECT_LT(width, panel->weaponButtonWidgets->get_Item(i)->get_transform()->get_localScale().x);
+    }
+}
+
 TEST_F(MapPanelsTest, TheMenuBarOpensAndClosesItsSettingsAndFlipsTheMusicSwitchsLooks) {
     const ScriptRef<Game::SectorMap_MenuBar> bar = map->menuBar;
     ASSERT_TRUE(bar);
