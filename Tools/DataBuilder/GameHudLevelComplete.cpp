@@ -36,9 +36,9 @@ constexpr float kFolded = 0.01f;
 // The panel's half width, and the currency at the header's right end: its backing, which widens with
 // each digit, holds the largest balance within the panel's margin and clear of the longest title.
 constexpr float kHalfWidth = 520;
-constexpr float kCurrencyRight = kHalfWidth - 24;
-constexpr float kCurrencyText = 28;
-constexpr float kCurrencyPadding = 12;
+constexpr float kCurrencyRight = kHalfWidth - 12;
+constexpr float kCurrencyText = 31;
+constexpr float kCurrencyPadding = 8;
 
 // The title band that the reveal trigger sweeps open (and can fold shut), and the title on it,
 // which the reveal's object grows in; the currency on its backing beside them.

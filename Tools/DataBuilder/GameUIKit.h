@@ -107,8 +107,6 @@ public:
     // on a click.
     GameObject* Button(GameObject& parent, const char* name, const char* text, const Vector2f& position, const Vector2f& size,
                        GameObject* target, const char* method, int depth, float textHeight = 0.0f);
-    // The line height of a button's label that the frame of `size` holds the text at.
-    float ButtonTextHeight(const char* text, const Vector2f& size) const;
     // A click message to `method` of `target` from an object that already has a collider.
     bool Message(GameObject& object, GameObject& target, const char* method);
     BoxCollider* Collider(GameObject& object, const Vector2f& size);

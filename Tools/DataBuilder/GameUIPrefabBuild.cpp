@@ -46,6 +46,12 @@ float PrintedWidth(UIToolkit::UIFont& font, const char* text) {
     return font.CalculatePrintedSize(ScriptString::FromUtf8(text), false, UIToolkit::UIFont::SymbolStyle::None).x;
 }
 
+float FittedButtonText(UIToolkit::UIFont& font, const char* text, const Vector2f& size) {
+    const float tallest = std::min(kScreenSmallText, size.y * kButtonTextShare);
+    const float width = PrintedWidth(font, text);
+    return width > 0.0f ? std::min(tallest, size.x * kButtonTextWidthShare / width) : tallest;
+}
+
 OrvexEngine::Color Tint(const ColorRGBA32& c) {
     return OrvexEngine::Color(float(c.r) / 255, float(c.g) / 255, float(c.b) / 255, float(c.a) / 255);
 }
@@ -127,13 +133,6 @@ float UIPrefabBuild::TextWidth(const char* text, float height, bool title) const
     return ORVEX_FILE_ID::PrintedWidth(*(title ? m_Kit.titleFont : m_Kit.font), text) * height;
 }
 
-float UIPrefabBuild::ButtonTextHeight(const char* text, const Vector2f& size) const {
-    using namespace ORVEX_FILE_ID;
-    const float tallest = std::min(kScreenSmallText, size.y * kButtonTextShare);
-    const float width = PrintedWidth(*m_Kit.font, text);
-    return width > 0.0f ? std::min(tallest, size.x * kButtonTextWidthShare / width) : tallest;
-}
-
 ScriptRef<UIToolkit::UILabel> UIPrefabBuild::Label(GameObject& parent, const char* name, const char* text, const Vector2f& position,
                                                    float height, int depth, bool title) {
     using namespace ORVEX_FILE_ID;
@@ -155,7 +154,7 @@ GameObject* UIPrefabBuild::Button(GameObject& parent, const char* name, const ch
     GameObject* button = Node(parent, name, position);
     if (button == nullptr) return nullptr;
     using namespace ORVEX_FILE_ID;
-    const float lineHeight = textHeight > 0.0f ? std::min(textHeight, size.y * kButtonTextShare) : ButtonTextHeight(text, size);
+    const float lineHeight = textHeight > 0.0f ? std::min(textHeight, size.y * kButtonTextShare) : FittedButtonText(*m_Kit.font, text, size);
     if (!Sprite(*button, "Background", Game::Names::kSpriteButton, Vector2f(0, 0), size, depth) ||
         !Label(*button, "Label", text, Vector2f(0, 0), lineHeight, depth + 1) || Collider(*button, size) == nullptr ||
         (target != nullptr && !Message(*button, *target, method)))

@@ -3,6 +3,9 @@
 // play buttons, and the weapon picker below that the loadout clip slides in.
 #include "Tools/DataBuilder/MapPanels.h"
 
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "Managed/Game/GameNames.h"
@@ -39,11 +42,7 @@ constexpr float kPopTime = 0.3f;
 constexpr float kLoadoutTime = 0.3f;
 constexpr float kShakeTime = 0.25f;
 constexpr float kSlotSpacing = 150;
-// The weapon buttons are wide enough for the longest weapon name at nearly the screens' smallest
-// line; the remove button stands apart at the picker's right end.
-constexpr float kFirstWeaponX = -485;
-constexpr float kWeaponSpacing = 200;
-constexpr float kRemoveX = 500;
+constexpr float kWeaponSpacing = 170;
 const Vector2f kSlotSize(124, 124);
 // A slot puts a weapon's preview one unit along x and y and a thousand towards the camera from its
 // holder, at scale one: the holder makes a unit this many pixels, sets the preview's corner offset
@@ -52,8 +51,7 @@ const Vector2f kSlotSize(124, 124);
 constexpr float kPreviewScale = 55.0f;
 constexpr float kPreviewDepthScale = 0.5f;
 const Vector2f kButtonSize(200, 70);
-const Vector2f kWeaponSize(190, 80);
-const Vector2f kRemoveSize(150, 80);
+const Vector2f kWeaponSize(150, 80);
 // The panel shows at less than its full size: its texts take this height to stay legible on the
 // smallest screen.
 constexpr float kPanelTextHeight = kScreenSmallText;
@@ -155,6 +153,25 @@ bool AddButtonSection(UIPrefabBuild& ui, GameObject& root, Panel& panel, const c
     return true;
 }
 
+// A weapon key's words: a space before each capital after the first letter. The keys are short;
+// a longer one is cut.
+std::string Words(const char* key) {
+    char words[64];
+    size_t length = 0;
+    for (const char* c = key; *c != '\0' && length + 2 < sizeof(words); ++c) {
+        if (c != key && std::isupper(static_cast<unsigned char>(*c))) words[length++] = ' ';
+        words[length++] = *c;
+    }
+    return std::string(words, length);
+}
+
+// A weapon's name on its button at the screens' smallest line: a name too long for one line wraps
+// its words onto a second.
+bool AddWeaponName(UIPrefabBuild& ui, GameObject& button, const char* key) {
+    const ScriptRef<UIToolkit::UILabel> label = ui.Label(button, "Label", Words(key).c_str(), Vector2f(0, 0), kScreenSmallText, 7);
+    return label && SetSaved(*label, "lineWidth", int32_t(kWeaponSize.x)) && SetSaved(*label, "maxLineCount", int32_t(2));
+}
+
 // The weapon picker: one button per weapon key, named by the key, and the remove button. The
 // loadout clip slides it up; the refusal clip shakes it.
 bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
@@ -166,17 +183,17 @@ bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
         return false;
     const char* const keys[] = {Names::kWeaponKeyA, Names::kWeaponKeyB, Names::kWeaponKeyC, Names::kWeaponKeyD, Names::kWeaponKeyE};
     for (int i = 0; i < 5; ++i) {
-        const Vector2f at(kFirstWeaponX + kWeaponSpacing * float(i), 0);
+        const Vector2f at(kWeaponSpacing * float(i - 3), 0);
         GameObject* button = ui.Node(*picker, keys[i], at);
         ScriptRef<UIToolkit::UISprite> frame =
             button != nullptr ? ui.Sprite(*button, "Background", Names::kSpriteButton, Vector2f(0, 0), kWeaponSize, 6) : nullptr;
-        if (!frame || !ui.Label(*button, "Label", keys[i], Vector2f(0, 0), ui.ButtonTextHeight(keys[i], kWeaponSize), 7) ||
+        if (!frame || !AddWeaponName(ui, *button, keys[i]) ||
             ui.Collider(*button, kWeaponSize) == nullptr || !ui.Message(*button, root, "OnWeaponButton"))
             return false;
         panel.weaponButtonWidgets->Add(frame);
         panel.weaponButtonObjects->Add(ObjectHandle(*button));
     }
-    if (!ui.Button(*picker, "RemoveButton", "Remove", Vector2f(kRemoveX, 0), kRemoveSize, &root, "OnRemoveButton", 6))
+    if (!ui.Button(*picker, "RemoveButton", "Remove", Vector2f(kWeaponSpacing * 2.6f, 0), kWeaponSize, &root, "OnRemoveButton", 6))
         return false;
     picker->SetActive(false);
     panel.loadoutAnimator = ObjectHandle(*picker);

@@ -51,6 +51,7 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/AdSettingsAsset.h"
+#include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
@@ -534,8 +535,13 @@ TEST_F(MapPanelsTest, EveryWeaponButtonsNameFitsItsFrame) {
         SCOPED_TRACE(ToUtf8(button->get_name()));
         const ScriptRef<UIToolkit::UILabel> label = Find(button, "Label")->GetComponent<UIToolkit::UILabel>();
         ASSERT_TRUE(label);
-        const float width = label->get_relativeSize().x * label->get_transform()->get_localScale().x;
-        EXPECT_LT(width, panel->weaponButtonWidgets->get_Item(i)->get_transform()->get_localScale().x);
+        // The printed lines, not the wrap width the label reports as its size.
+        const OrvexEngine::Vector2 printed =
+            label->get_font()->CalculatePrintedSize(label->get_processedText(), false, UIToolkit::UIFont::SymbolStyle::None);
+        const OrvexEngine::Vector3 scale = label->get_transform()->get_localScale();
+        const OrvexEngine::Vector3 frame = panel->weaponButtonWidgets->get_Item(i)->get_transform()->get_localScale();
+        EXPECT_LT(printed.x * scale.x, frame.x);
+        EXPECT_LT(printed.y * scale.y, frame.y);
     }
 }
 
