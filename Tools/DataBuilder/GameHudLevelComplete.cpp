@@ -1,5 +1,10 @@
 #include "Tools/DataBuilder/GameHudLevelComplete.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "Managed/Game/AnimationClipTrigger.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
@@ -28,6 +33,12 @@ constexpr float kListY = 40;
 // What folds shut folds to a sliver, not to nothing: the colliders of the buttons and rows on it
 // need a size.
 constexpr float kFolded = 0.01f;
+// The panel's half width, and the currency at the header's right end: its backing, which widens with
+// each digit, holds the largest balance within the panel's margin and clear of the longest title.
+constexpr float kHalfWidth = 520;
+constexpr float kCurrencyRight = kHalfWidth - 12;
+constexpr float kCurrencyText = 31;
+constexpr float kCurrencyPadding = 8;
 
 // The title band that the reveal trigger sweeps open (and can fold shut), and the title on it,
 // which the reveal's object grows in; the currency on its backing beside them.
@@ -50,10 +61,14 @@ bool AddHeader(UIPrefabBuild& build, GameObject& root, Game::UI_Gameplay_LevelCo
     panel.revealObject = ObjectHandle(*header);
     panel.titleLabel = build.Label(*header, "Title", "", Vector2f(0, 0), kTitleText, kDepth + 3, true);
 
-    GameObject* backing = build.Node(root, "CurrencyBacking", Vector2f(400, kHeaderY));
-    if (backing == nullptr || !build.SpriteOn(*backing, Game::Names::kSpritePanelDark, Vector2f(140, 50), kDepth + 2)) return false;
+    const std::string largest = std::to_string(std::numeric_limits<int32_t>::max());
+    const float widest = build.TextWidth(largest.c_str(), kCurrencyText, true) + 2 * kCurrencyPadding;
+    const float baseWidth = widest / (1 + float(largest.size() - 1) * Game::UI_Gameplay_LevelCompletePanel::kBackingWidthPerDigit);
+    const Vector2f currencyAt(std::round(kCurrencyRight - widest / 2), kHeaderY);
+    GameObject* backing = build.Node(root, "CurrencyBacking", currencyAt);
+    if (backing == nullptr || !build.SpriteOn(*backing, Game::Names::kSpritePanelDark, Vector2f(baseWidth, 50), kDepth + 2)) return false;
     panel.currencyBacking = ObjectHandle(*backing);
-    panel.currencyLabel = build.Label(root, "Currency", "0", Vector2f(400, kHeaderY), kBodyText, kDepth + 3, true);
+    panel.currencyLabel = build.Label(root, "Currency", "0", currencyAt, kCurrencyText, kDepth + 3, true);
     return panel.titleLabel && panel.currencyLabel;
 }
 
@@ -112,7 +127,7 @@ bool AddHudLevelComplete(UIPrefabBuild& build, const BuildObjectTable& table, Ga
     if (root == nullptr) return false;
     // The panel's behaviour is the root's only one: the display takes it as the first.
     const ScriptRef<Game::UI_Gameplay_LevelCompletePanel> panel = build.Scene().AddScript<Game::UI_Gameplay_LevelCompletePanel>(*root);
-    if (!panel || !AddBacking(build, *root, Vector2f(1040, 660), kDepth) || !AddHeader(build, *root, *panel) ||
+    if (!panel || !AddBacking(build, *root, Vector2f(2 * kHalfWidth, 660), kDepth) || !AddHeader(build, *root, *panel) ||
         !AddObjectiveList(build, *root, rowPrefab, *panel) || !AddButtons(build, *root, *panel))
         return false;
     panel->tally = AddLevelTally(build, *root, kDepth + 1);

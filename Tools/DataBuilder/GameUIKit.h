@@ -96,6 +96,8 @@ public:
     // The line height at which a label of the body font (the title font when `title`) draws its
     // glyphs pixel for pixel.
     float LineHeight(bool title = false) const;
+    // The width of `text` on one line of the body font (the title font when `title`) `height` pixels high.
+    float TextWidth(const char* text, float height, bool title = false) const;
     // A label of the body font (the title font when `title`), `height` pixels a line, centred.
     ScriptRef<UIToolkit::UILabel> Label(GameObject& parent, const char* name, const char* text, const Vector2f& position,
                                         float height, int depth, bool title = false);

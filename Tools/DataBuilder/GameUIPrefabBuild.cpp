@@ -41,10 +41,14 @@ constexpr char kHeldPath[] = "#held";
 constexpr float kButtonTextShare = 0.6f;
 constexpr float kButtonTextWidthShare = 0.85f;
 
+// The width of the text's one line at a line height of one.
+float PrintedWidth(UIToolkit::UIFont& font, const char* text) {
+    return font.CalculatePrintedSize(ScriptString::FromUtf8(text), false, UIToolkit::UIFont::SymbolStyle::None).x;
+}
+
 float FittedButtonText(UIToolkit::UIFont& font, const char* text, const Vector2f& size) {
     const float tallest = std::min(kScreenSmallText, size.y * kButtonTextShare);
-    const ScriptRef<ScriptString> line = ScriptString::FromUtf8(text);
-    const float width = font.CalculatePrintedSize(line, false, UIToolkit::UIFont::SymbolStyle::None).x;
+    const float width = PrintedWidth(font, text);
     return width > 0.0f ? std::min(tallest, size.x * kButtonTextWidthShare / width) : tallest;
 }
 
@@ -124,6 +128,10 @@ ScriptRef<UIToolkit::UISprite> UIPrefabBuild::SpriteOn(GameObject& object, const
 }
 
 float UIPrefabBuild::LineHeight(bool title) const { return float((title ? m_Kit.titleFont : m_Kit.font)->get_size()); }
+
+float UIPrefabBuild::TextWidth(const char* text, float height, bool title) const {
+    return ORVEX_FILE_ID::PrintedWidth(*(title ? m_Kit.titleFont : m_Kit.font), text) * height;
+}
 
 ScriptRef<UIToolkit::UILabel> UIPrefabBuild::Label(GameObject& parent, const char* name, const char* text, const Vector2f& position,
                                                    float height, int depth, bool title) {

@@ -3,6 +3,9 @@
 // play buttons, and the weapon picker below that the loadout clip slides in.
 #include "Tools/DataBuilder/MapPanels.h"
 
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "Managed/Game/GameNames.h"
@@ -150,6 +153,25 @@ bool AddButtonSection(UIPrefabBuild& ui, GameObject& root, Panel& panel, const c
     return true;
 }
 
+// A weapon key's words: a space before each capital after the first letter. The keys are short;
+// a longer one is cut.
+std::string Words(const char* key) {
+    char words[64];
+    size_t length = 0;
+    for (const char* c = key; *c != '\0' && length + 2 < sizeof(words); ++c) {
+        if (c != key && std::isupper(static_cast<unsigned char>(*c))) words[length++] = ' ';
+        words[length++] = *c;
+    }
+    return std::string(words, length);
+}
+
+// A weapon's name on its button at the screens' smallest line: a name too long for one line wraps
+// its words onto a second.
+bool AddWeaponName(UIPrefabBuild& ui, GameObject& button, const char* key) {
+    const ScriptRef<UIToolkit::UILabel> label = ui.Label(button, "Label", Words(key).c_str(), Vector2f(0, 0), kScreenSmallText, 7);
+    return label && SetSaved(*label, "lineWidth", int32_t(kWeaponSize.x)) && SetSaved(*label, "maxLineCount", int32_t(2));
+}
+
 // The weapon picker: one button per weapon key, named by the key, and the remove button. The
 // loadout clip slides it up; the refusal clip shakes it.
 bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
@@ -165,7 +187,7 @@ bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
         GameObject* button = ui.Node(*picker, keys[i], at);
         ScriptRef<UIToolkit::UISprite> frame =
             button != nullptr ? ui.Sprite(*button, "Background", Names::kSpriteButton, Vector2f(0, 0), kWeaponSize, 6) : nullptr;
-        if (!frame || !ui.Label(*button, "Label", keys[i], Vector2f(0, 0), kScreenSmallText, 7) ||
+        if (!frame || !AddWeaponName(ui, *button, keys[i]) ||
             ui.Collider(*button, kWeaponSize) == nullptr || !ui.Message(*button, root, "OnWeaponButton"))
             return false;
         panel.weaponButtonWidgets->Add(frame);

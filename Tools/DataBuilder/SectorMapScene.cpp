@@ -92,6 +92,10 @@ constexpr float kNoticeDepth = -20.0f;
 // The currency sits in the band the interface shows above the panels' layout.
 const Vector2f kCurrencyAt(-440, (kInterfaceHeight + kInterfaceLayoutHeight) / 4);
 const Vector2f kCurrencySize(116, 80);
+// The count reads from beside the coin, and its backing grows to the right of it, a digit's width a
+// digit, so that the largest count stays clear of the coin.
+constexpr float kCurrencyLeft = -29.0f;
+constexpr int32_t kCurrencyPadding = 16;
 const Vector2f kPauseSize(640, 420);
 const Vector2f kResumeButtonSize(260, 80);
 const Vector2f kResumeButtonAt(0, -80);
@@ -273,15 +277,21 @@ Camera* AddInterfaceCamera(SceneBuild& scene, GameObject& root) {
 bool AddCurrency(UIPrefabBuild& ui, GameObject& interface, Game::UIManager& manager) {
     GameObject* group = ui.Node(interface, "Currency", kCurrencyAt);
     ScriptRef<UIToolkit::UISprite> backing =
-        group != nullptr && ui.Panel(*group) ? ui.Sprite(*group, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), kCurrencySize, 0) : nullptr;
-    if (!backing || !ui.Sprite(*group, "Coin", Names::kSpriteDisc, Vector2f(-kCurrencySize.x * 0.8f, 0), Vector2f(56, 56), 1, MapPanelLook::kGold))
+        group != nullptr && ui.Panel(*group)
+            ? ui.Sprite(*group, "Backing", Names::kSpritePanelFrame, Vector2f(kCurrencyLeft, 0), kCurrencySize, 0)
+            : nullptr;
+    if (!backing || !SetSaved(*backing, "pivot", UIToolkit::UIWidget::Pivot::Left) ||
+        !ui.Sprite(*group, "Coin", Names::kSpriteDisc, Vector2f(-kCurrencySize.x * 0.8f, 0), Vector2f(56, 56), 1, MapPanelLook::kGold))
         return false;
     manager.currencyGroup = ObjectHandle(*group);
     manager.currencyBackground = backing;
-    manager.currencyLabel = ui.Label(*group, "Amount", "0", Vector2f(0, 0), ui.LineHeight(true), 2, true);
+    const float height = ui.LineHeight(true);
+    manager.currencyLabel = ui.Label(*group, "Amount", "0", Vector2f(kCurrencyLeft + float(kCurrencyPadding), 0), height, 2, true);
+    manager.digitWidth = std::ceil(ui.TextWidth("0", height, true));
+    manager.currencyPadding = kCurrencyPadding;
     manager.currencyFlashColor = kCurrencyFlashColour;
     manager.currencyNormalColor = kCurrencyNormalColour;
-    return bool(manager.currencyLabel);
+    return manager.currencyLabel && SetSaved(*manager.currencyLabel, "pivot", UIToolkit::UIWidget::Pivot::Left);
 }
 
 // Shown while the map is paused, in front of every other panel: a shade over the whole interface

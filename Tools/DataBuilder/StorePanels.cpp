@@ -1,5 +1,9 @@
 #include "Tools/DataBuilder/StorePanels.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "Managed/Game/GameNames.h"
@@ -57,7 +61,11 @@ constexpr float kHostBackingBehind = 20.0f;
 // The layer of the weapon models the display shows: they are the game's own, on the default layer.
 constexpr int kModelLayer = 0;
 const Vector2f kTopBarPlace(0, 310);
+// The currency's line, clear of the back button at the largest balance, and its caption this far
+// before the line.
 const Vector2f kCurrencyPlace(380, 0);
+constexpr float kCurrencyHeight = 36;
+constexpr float kCaptionGap = 12;
 const Vector2f kTabsPlace(0, 220);
 const Vector2f kFooterPlace(0, -310);
 const Vector2f kAddCurrencyPlace(40, 0);
@@ -93,10 +101,13 @@ GameObject* AddSlidingPanel(UIPrefabBuild& ui, GameObject& parent, const char* n
 
 // The title, the currency and the way back to the map.
 bool AddTopBar(UIPrefabBuild& ui, GameObject& bar, GameObject& store, Game::StoreMenu& menu) {
-    menu.currencyLabel = ui.Label(bar, "Currency", "0", kCurrencyPlace, 36, kTextDepth, true);
+    const std::string largest = std::to_string(std::numeric_limits<int32_t>::max());
+    const float halfLine = ui.TextWidth(largest.c_str(), kCurrencyHeight, true) / 2;
+    const float captionX = std::round(kCurrencyPlace.x - halfLine - kCaptionGap - ui.TextWidth("COINS", kSmallTextHeight) / 2);
+    menu.currencyLabel = ui.Label(bar, "Currency", "0", kCurrencyPlace, kCurrencyHeight, kTextDepth, true);
     return ui.Sprite(bar, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 100), kFrameDepth) &&
            ui.Label(bar, "Title", "STORE", Vector2f(-460, 0), 40, kTextDepth, true) &&
-           ui.Label(bar, "CurrencyName", "COINS", Vector2f(260, 0), kSmallTextHeight, kTextDepth) && menu.currencyLabel &&
+           ui.Label(bar, "CurrencyName", "COINS", Vector2f(captionX, 0), kSmallTextHeight, kTextDepth) && menu.currencyLabel &&
            ui.Button(bar, "Close", "BACK", Vector2f(560, 0), Vector2f(120, 60), &store, "Close", kFrameDepth + 2) != nullptr;
 }
 

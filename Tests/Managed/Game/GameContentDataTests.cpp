@@ -51,6 +51,7 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/AdSettingsAsset.h"
+#include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
@@ -523,6 +524,25 @@ TEST_F(MapPanelsTest, ThePlanetPanelBriefsThePlanetAndItsWeaponButtonsEquipTheir
     Click(Find(panel->loadoutAnimator, Names::kBlasterWeaponId));
     EXPECT_TRUE(panel->loadoutAnimator->get_animation()->IsPlaying(Text(Names::kDeniedClip)));
     EXPECT_TRUE(panel->IsLoadoutOpen());
+}
+
+TEST_F(MapPanelsTest, EveryWeaponButtonsNameFitsItsFrame) {
+    const ScriptRef<Game::SectorMap_PlanetPanel> panel = map->planetPanel;
+    ASSERT_TRUE(panel && panel->weaponButtonObjects && panel->weaponButtonWidgets);
+    ASSERT_GT(panel->weaponButtonObjects->get_Count(), 0);
+    for (int32_t i = 0; i < panel->weaponButtonObjects->get_Count(); ++i) {
+        const ScriptRef<OrvexEngine::GameObject> button = panel->weaponButtonObjects->get_Item(i);
+        SCOPED_TRACE(ToUtf8(button->get_name()));
+        const ScriptRef<UIToolkit::UILabel> label = Find(button, "Label")->GetComponent<UIToolkit::UILabel>();
+        ASSERT_TRUE(label);
+        // The printed lines, not the wrap width the label reports as its size.
+        const OrvexEngine::Vector2 printed =
+            label->get_font()->CalculatePrintedSize(label->get_processedText(), false, UIToolkit::UIFont::SymbolStyle::None);
+        const OrvexEngine::Vector3 scale = label->get_transform()->get_localScale();
+        const OrvexEngine::Vector3 frame = panel->weaponButtonWidgets->get_Item(i)->get_transform()->get_localScale();
+        EXPECT_LT(printed.x * scale.x, frame.x);
+        EXPECT_LT(printed.y * scale.y, frame.y);
+    }
 }
 
 TEST_F(MapPanelsTest, TheMenuBarOpensAndClosesItsSettingsAndFlipsTheMusicSwitchsLooks) {

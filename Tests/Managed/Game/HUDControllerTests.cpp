@@ -552,6 +552,20 @@ TEST_F(HUDControllerTest, FinishedResultsCloseWithoutTheWonFlagAndCompleteTheLev
     EXPECT_TRUE(hud->levelCompleted);
 }
 
+// A pause asked for on the tick the level is won closes as the level-complete panel opens; one
+// asked for while a wave's results show stays open.
+TEST_F(HUDControllerTest, AWonLevelClosesThePauseMenuOpenedOnItsTickAndAWavesOutcomeLeavesItOpen) {
+    hud->SetMenuContext(Context::Paused);
+    hud->OnLevelWon(false);
+    EXPECT_EQ(hud->menuContext, Context::Paused);
+    EXPECT_TRUE(hud->pausePanel->get_gameObject()->get_activeSelf());
+    TakeLines();
+    hud->OnLevelWon(true);
+    EXPECT_EQ(hud->menuContext, Context::Playing);
+    EXPECT_FALSE(hud->pausePanel->get_gameObject()->get_activeSelf());
+    EXPECT_EQ(TakeLines(), (Lines{"GameResumed", "pause hidden"}));
+}
+
 TEST_F(HUDControllerTest, ATutorialPopupKeyOpensOnceUntilItIsClosed) {
     ScriptRef<OrvexEngine::GameObject> prefab = New<OrvexEngine::GameObject>("popup"_s);
     hud->hudRoot = Handle(plain);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -142,6 +144,27 @@ TEST_F(SectorMapSceneDataTest, TheManagerLeavesThroughItsChangerAndHasItsCameras
     GameObject* through = FindObject(Names::kMapPickIgnoreName, Names::kHudLayer);
     ASSERT_NE(through, nullptr);
     EXPECT_NE(through->QueryComponentDerived(kClassCollider), nullptr);
+}
+
+TEST_F(SectorMapSceneDataTest, TheLargestBalanceReadsBesideTheCoinWithinTheBackingItsDigitsGrow) {
+    const ScriptRef<Game::UIManager> map = Built<Game::UIManager>().at(0);
+    ASSERT_TRUE(map->currencyGroup && map->currencyBackground && map->currencyLabel);
+    const ScriptRef<OrvexEngine::Transform> coin = map->currencyGroup->get_transform()->Find(ScriptString::FromUtf8("Coin"));
+    ASSERT_TRUE(coin);
+    const float coinRight = coin->get_localPosition().x + coin->get_localScale().x / 2;
+    const float backingLeft = map->currencyBackground->get_transform()->get_localPosition().x;
+    for (const std::string& count : {std::string("0"), std::to_string(std::numeric_limits<int32_t>::max())}) {
+        SCOPED_TRACE(count);
+        map->currencyLabel->set_text(ScriptString::FromUtf8(count));
+        const ScriptRef<OrvexEngine::Transform> label = map->currencyLabel->get_transform();
+        const float left = label->get_localPosition().x;
+        const float right = left + map->currencyLabel->get_relativeSize().x * label->get_localScale().x;
+        // The width the manager gives the backing for this many digits.
+        const float backingRight = backingLeft + map->digitWidth * float(count.size()) + 2.0f * float(map->currencyPadding);
+        EXPECT_GT(backingLeft, coinRight);
+        EXPECT_GT(left, backingLeft);
+        EXPECT_LT(right, backingRight);
+    }
 }
 
 TEST_F(SectorMapSceneDataTest, EachPlanetOfTheRootIsARecordsPlanetWithItsColliderRevealMarkerAndPathBarsTowardItsLinks) {
