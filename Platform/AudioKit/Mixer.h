@@ -31,7 +31,8 @@ public:
     Result SetOutput(int type);
     Result GetOutput(int& type) const;
     Result SetOutputFile(const char* path);
-    // Each Update then mixes exactly one tick of frames, so a run's output repeats exactly.
+    // Each Update then mixes whole ticks of frames (one unless SetLockStepTicks says more), so a
+    // run's output repeats exactly.
     Result SetLockStep(bool enabled, int ticksPerSecond = 60);
     // In lock-step, the ticks each Update mixes from now on (a frame that stands for several
     // display ticks), one by one; any time.
