@@ -34,6 +34,12 @@ int DisplayLinkIntervalOnChange(int targetFrameRate) {
     return interval < 1 ? 1 : interval;
 }
 
+int DisplayTicksToNextFrame() {
+    const HeadlessDevice& device = GetDevice();
+    const int interval = device.GetDisplayLink().frameInterval;
+    return interval - static_cast<int>(device.TickCount() % interval);
+}
+
 OrvexContextScope::OrvexContextScope(OrvexGLContext* context) : m_Previous(OrvexGetCurrentContext()), m_Context(context) {
     if (m_Context != m_Previous) OrvexMakeContextCurrent(m_Context);
 }

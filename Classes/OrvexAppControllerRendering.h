@@ -14,6 +14,9 @@ int ShellTargetFrameRate(int targetFrameRate);
 int DisplayLinkIntervalAtCreation(int targetFrameRate);
 // Refreshes per tick after scripts change the target frame rate.
 int DisplayLinkIntervalOnChange(int targetFrameRate);
+// The display ticks from the one being run to the display link's next call: what the frame
+// being run stands for, a new interval included.
+int DisplayTicksToNextFrame();
 
 // Makes `context` current for its lifetime when it is not already, and restores the previous
 // context afterwards.

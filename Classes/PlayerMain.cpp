@@ -7,6 +7,7 @@
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/FrameCapture.h"
 #include "Classes/OrvexAppController.h"
+#include "Classes/OrvexAppControllerRendering.h"
 #include "Classes/PlayerCommandLine.h"
 #include "Classes/ShellEngine.h"
 #include "Classes/TouchTable.h"
@@ -65,6 +66,7 @@ bool ChooseAudioOutput(const PlayerOptions& options) {
         DeviceSystemLog("orvex-player: unknown audio output '%s'\n", options.audio.c_str());
         return false;
     }
+    settings.ticksPerFrame = &DisplayTicksToNextFrame;
     SetAudioOutputSettings(settings);
     return true;
 }

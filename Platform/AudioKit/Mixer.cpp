@@ -72,6 +72,12 @@ Result Mixer::SetLockStep(bool enabled, int ticksPerSecond) {
     return kOk;
 }
 
+Result Mixer::SetLockStepTicks(int ticks) {
+    if (ticks < 1 || ticks > m_State->ticksPerSecond) return kErrInvalidParam;
+    m_State->ticksPerUpdate = ticks;
+    return kOk;
+}
+
 Result Mixer::SetDspBufferSize(unsigned int length, int count) {
     using namespace ORVEX_FILE_ID;
     KIT_BEFORE_INIT();

@@ -31,8 +31,12 @@ public:
     Result SetOutput(int type);
     Result GetOutput(int& type) const;
     Result SetOutputFile(const char* path);
-    // Each Update then mixes exactly one tick of frames, so a run's output repeats exactly.
+    // Each Update then mixes whole ticks of frames (one unless SetLockStepTicks says more), so a
+    // run's output repeats exactly.
     Result SetLockStep(bool enabled, int ticksPerSecond = 60);
+    // In lock-step, the ticks each Update mixes from now on (a frame that stands for several
+    // display ticks), one by one; any time.
+    Result SetLockStepTicks(int ticks);
     Result SetDspBufferSize(unsigned int length, int count);
     Result GetDspBufferSize(unsigned int& length, int& count) const;
     Result SetStreamBufferSize(unsigned int size, uint32_t unit);

@@ -1,5 +1,5 @@
 // Where mixed blocks go: an SDL device, a WAV file, or nowhere; paced in real time by the mixer
-// thread, or one tick per Update in lock-step.
+// thread, or the update's ticks in lock-step.
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -111,10 +111,12 @@ int MixerState::ThreadEntry(void* user) {
             state.tickRequest.WaitForSignal();
             if (state.quit) break;
             // Ticks of a rate that the tick count does not divide alternate so none drift.
-            const uint64_t tick = state.tickCount++;
-            const uint64_t rate = static_cast<uint64_t>(state.sampleRate);
-            const uint64_t frames = (tick + 1) * rate / state.ticksPerSecond - tick * rate / state.ticksPerSecond;
-            Deliver(state, buffer, static_cast<unsigned int>(frames));
+            for (int i = 0; i < state.ticksPerUpdate; ++i) {
+                const uint64_t tick = state.tickCount++;
+                const uint64_t rate = static_cast<uint64_t>(state.sampleRate);
+                const uint64_t frames = (tick + 1) * rate / state.ticksPerSecond - tick * rate / state.ticksPerSecond;
+                Deliver(state, buffer, static_cast<unsigned int>(frames));
+            }
             state.tickDone.Signal();
             continue;
         }

@@ -423,6 +423,9 @@ void AudioManager::UpdateAudio() {
     for (AudioListener* listener : Members<AudioListener>(m_Listeners)) listener->Update();
     for (AudioSource* source : Members<AudioSource>(m_Playing)) source->Update();
     for (AudioReverbZone* zone : Members<AudioReverbZone>(m_ReverbZones)) zone->Update();
+    const AudioOutputSettings& output = GetAudioOutputSettings();
+    if (output.lockStep && output.ticksPerFrame != nullptr)
+        CheckKitResult(m_System->SetLockStepTicks(output.ticksPerFrame()), "The mix could not take the frame's ticks: ");
     m_System->Update();
 }
 

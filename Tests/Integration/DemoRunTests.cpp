@@ -167,6 +167,15 @@ TEST_F(InventoryDemoRun, ThePlacesSoundThePickUpsThePutDownAndTheRefusal) {
     }
 }
 
+// The demo draws at 30 frames a second: each frame mixes its two ticks, so the 600 ticks of the
+// run write 600 ticks of mix, after the two frames of one tick each that show the game before
+// the display link starts.
+TEST_F(InventoryDemoRun, TheMixIsAsLongAsTheTicksTheDemoRuns) {
+    const OrvexTest::Mix mix = OrvexTest::ReadMix(s_Folder->Join("Mix.wav"));
+    ASSERT_EQ(mix.channels, 2);
+    EXPECT_EQ(mix.samples.size() / 2, (2u + 600u) * 735u);
+}
+
 class TargetingDemoRun : public DemoRun {
 protected:
     static void SetUpTestSuite() { Play("targeting", "2,590"); }

@@ -45,6 +45,36 @@ TEST(AudioKitMixer, LockStepAdvancesTheClockOneTickPerUpdateAndRepeatsExactly) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// A frame at 30 a second stands for two ticks: its update mixes both, tick by tick, so the
+// file is the one the same ticks write one update each.
+TEST(AudioKitMixer, AnUpdateStandingForTwoTicksWritesTwoTicksOfFrames) {
+    std::vector<uint8_t> runs[2];
+    for (int ticksPerUpdate : {1, 2}) {
+        RenderRig rig;
+        Clip* clip = rig.ClipFromMemory(MakeWave(Noise(0.3f, 5000, 1, 7), 1, 22050, kFormatPcm16));
+        Voice voice = rig.PlayClip(clip);
+        voice.SetMode(kModeLoopNormal);
+        EXPECT_EQ(rig.Kit().SetLockStepTicks(ticksPerUpdate), kOk);
+        rig.Ticks(6 / ticksPerUpdate);
+        uint64_t clock = 0;
+        rig.Kit().GetMixerClock(clock);
+        EXPECT_EQ(clock, 6u * kTickFrames);
+        EXPECT_EQ(rig.Kit().SetLockStepTicks(1), kOk);
+        rig.Ticks(1);
+        EXPECT_EQ(rig.Finish().left.size(), 7u * kTickFrames);
+        std::ifstream in(rig.WavePath(), std::ios::binary);
+        runs[ticksPerUpdate - 1].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+
+    // No tick, or more than a second of them, is refused and leaves the count as it was.
+    RenderRig rig;
+    EXPECT_EQ(rig.Kit().SetLockStepTicks(0), kErrInvalidParam);
+    EXPECT_EQ(rig.Kit().SetLockStepTicks(61), kErrInvalidParam);
+    rig.Ticks(1);
+    EXPECT_EQ(rig.Finish().left.size(), size_t(kTickFrames));
+}
+
 TEST(AudioKitMixer, ScheduledStartBeginsAtItsExactSample) {
     RenderRig rig;
     Clip* clip = rig.ClipFromMemory(MakeWave(std::vector<float>(4000 * 2, 0.25f), 2, kRate, kFormatFloat));

@@ -124,6 +124,19 @@ TEST(AudioManager, PausingTwicePausesOnce) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
+// The player's frames at 30 a second stand for two display ticks each; the update mixes both.
+TEST(AudioManager, AnUpdateMixesTheTicksItsFrameStandsFor) {
+    AudioScene scene;
+    AudioOutputSettings output = GetAudioOutputSettings();
+    output.ticksPerFrame = [] { return 2; };
+    SetAudioOutputSettings(output);
+    scene.Ticks(3);
+    output.ticksPerFrame = [] { return 1; };
+    SetAudioOutputSettings(output);
+    scene.Ticks(1);
+    EXPECT_EQ(scene.Finish().left.size(), 7u * AudioKitTest::kTickFrames);
+}
+
 TEST(AudioManager, CurrentListenerIsTheOneRegisteredLast) {
     AudioScene scene;
     EXPECT_EQ(scene.audio.GetCurrentListener(), nullptr);

@@ -35,7 +35,8 @@ public:
     AudioClip& MakeClip(std::vector<uint8_t> bytes, int type, int loadMode = 0, bool is3D = false);
     // A 2-D WAV clip of constant samples (float, 44100 Hz).
     AudioClip& MakeConstantClip(float value, int frames, int channels = 2);
-    // Frame steps: the audio manager's update, which mixes one tick.
+    // Frame steps: the audio manager's update, which mixes one tick unless the output settings
+    // say the frame stands for more.
     void Ticks(int count);
     // Closes the kit and reads the WAV file back.
     AudioKitTest::Channels Finish();
