@@ -34,8 +34,8 @@ public:
     // Each Update then mixes whole ticks of frames (one unless SetLockStepTicks says more), so a
     // run's output repeats exactly.
     Result SetLockStep(bool enabled, int ticksPerSecond = 60);
-    // In lock-step, the ticks each Update mixes from now on (a frame that stands for several
-    // display ticks), one by one; any time.
+    // In lock-step, the ticks the next Update mixes, one by one (a frame that stands for several
+    // display ticks); any other Update mixes one. Any time.
     Result SetLockStepTicks(int ticks);
     Result SetDspBufferSize(unsigned int length, int count);
     Result GetDspBufferSize(unsigned int& length, int& count) const;

@@ -117,6 +117,7 @@ int MixerState::ThreadEntry(void* user) {
                 const uint64_t frames = (tick + 1) * rate / state.ticksPerSecond - tick * rate / state.ticksPerSecond;
                 Deliver(state, buffer, static_cast<unsigned int>(frames));
             }
+            state.ticksPerUpdate = 1;
             state.tickDone.Signal();
             continue;
         }

@@ -114,7 +114,7 @@ struct MixerState {
     Semaphore tickRequest, tickDone;
     std::atomic<bool> quit{false};
     uint64_t tickCount = 0;
-    int ticksPerUpdate = 1;   // set on the updating thread, read after its signal
+    int ticksPerUpdate = 1;   // set on the updating thread for its next update, read after its signal
     double startTime = 0;
     uint32_t sdlDevice = 0;
     bool sdlAudio = false;

@@ -54,12 +54,14 @@ TEST(AudioKitMixer, AnUpdateStandingForTwoTicksWritesTwoTicksOfFrames) {
         Clip* clip = rig.ClipFromMemory(MakeWave(Noise(0.3f, 5000, 1, 7), 1, 22050, kFormatPcm16));
         Voice voice = rig.PlayClip(clip);
         voice.SetMode(kModeLoopNormal);
-        EXPECT_EQ(rig.Kit().SetLockStepTicks(ticksPerUpdate), kOk);
-        rig.Ticks(6 / ticksPerUpdate);
+        for (int update = 0; update < 6 / ticksPerUpdate; ++update) {
+            EXPECT_EQ(rig.Kit().SetLockStepTicks(ticksPerUpdate), kOk);
+            rig.Ticks(1);
+        }
         uint64_t clock = 0;
         rig.Kit().GetMixerClock(clock);
         EXPECT_EQ(clock, 6u * kTickFrames);
-        EXPECT_EQ(rig.Kit().SetLockStepTicks(1), kOk);
+        // An update the count was not set for mixes one tick.
         rig.Ticks(1);
         EXPECT_EQ(rig.Finish().left.size(), 7u * kTickFrames);
         std::ifstream in(rig.WavePath(), std::ios::binary);
