@@ -28,6 +28,7 @@
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Runtime/Mono/ScriptApiTestScripts.h"
+#include "Tests/Support/SwappedComponentList.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -138,12 +139,7 @@ TEST_F(ScriptComponentTest, SearchesOfAnUncheckedListSkipEntriesOfAnotherClass) 
     GameObject& g = scene.Make("G");
     MonoBehaviour& receiver = scene.Add(g, ClassOf<ApiScripts::Receiver>());
     Component* transform = g.GetComponentPtrAtIndex(0);
-    GameObject::Container& list = g.GetComponentContainerInternal();
-    list[0].component.SetInstanceID(receiver.GetInstanceID());
-    list[1].component.SetInstanceID(transform->GetInstanceID());
-    dynamic_array<uint8_t> bytes(kMemTempAlloc);
-    WriteObjectToBuffer(g, bytes, 0);
-    ReadObjectFromBuffer(g, bytes, 0);
+    ReadBackWithFirstTwoComponentsSwapped(g);
     EXPECT_EQ(FindFirstComponentWithClassID(g, kClassTransform, true), nullptr);
     EXPECT_EQ(FindComponentOfType(g, TypeOf<ApiScripts::Receiver>()), nullptr);
     EXPECT_EQ(GetScriptingArraySize(GetComponentsOfType(g, TypeOf<OrvexEngine::Component>(), false, true, true, false).Get()), 0);

@@ -5,9 +5,9 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/SupportedMessageInputs.h"
-#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Support/SwappedComponentList.h"
 
 using namespace OrvexTest;
 
@@ -226,13 +226,7 @@ TEST(GameObjectConsistency, QueriesHandOutNoComponentOfAnotherClassThanItsEntryS
     GameObject& g = scene.Make("G");
     Recorder& recorder = scene.AddRecorder(g);
     Transform* transform = g.GetTransformPtr();
-    GameObject::Container& list = g.GetComponentContainerInternal();
-    list[0].component.SetInstanceID(recorder.GetInstanceID());
-    list[1].component.SetInstanceID(transform->GetInstanceID());
-    // Read back as from a file, the list is unchecked until its game object's check.
-    dynamic_array<uint8_t> bytes(kMemTempAlloc);
-    WriteObjectToBuffer(g, bytes, 0);
-    ReadObjectFromBuffer(g, bytes, 0);
+    ReadBackWithFirstTwoComponentsSwapped(g);
     EXPECT_EQ(g.GetTransformPtr(), nullptr);
     EXPECT_EQ(g.QueryComponentExactClassID(kClassRecorder), nullptr);
     EXPECT_EQ(g.QueryComponentDerived(kClassComponent), nullptr);

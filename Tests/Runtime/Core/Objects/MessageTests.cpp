@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
-#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Support/SwappedComponentList.h"
 
 using namespace OrvexTest;
 
@@ -38,14 +38,8 @@ TEST(MessageDispatch, ReachesOnlyTheClassesThatHandleTheMessage) {
 TEST(MessageDispatch, AnUncheckedListSendsNoMessageToAComponentOfAnotherClassThanItsEntry) {
     SceneBuilder scene;
     GameObject& g = scene.Make("G");
-    Recorder& recorder = scene.AddRecorder(g);
-    Transform* transform = g.GetTransformPtr();
-    GameObject::Container& list = g.GetComponentContainerInternal();
-    list[0].component.SetInstanceID(recorder.GetInstanceID());
-    list[1].component.SetInstanceID(transform->GetInstanceID());
-    dynamic_array<uint8_t> bytes(kMemTempAlloc);
-    WriteObjectToBuffer(g, bytes, 0);
-    ReadObjectFromBuffer(g, bytes, 0);
+    scene.AddRecorder(g);
+    ReadBackWithFirstTwoComponentsSwapped(g);
     RecordedCalls().clear();
     MessageData data;
     g.SendMessage(kMsgOnLayersChanged, data);
