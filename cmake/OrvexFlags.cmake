@@ -37,10 +37,10 @@ if(ORVEX_FUZZ)
     add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
     add_compile_definitions(ORVEX_CHECKED=1)
     if(ORVEX_FUZZ_CHECK)
-        # CI builds every entry with the fuzz compiler and replays its corpus under the sanitizers, and
+        # CI builds the entries with the fuzz compiler and replays their corpora under the sanitizers, and
         # runs the script runtime's tests there: unoptimised, without debug information and without
-        # the coverage feedback that only a fuzzing run needs (a fifth of the build), the entries that
-        # link the engine and the managed libraries build cold on 2 cores in about 6 minutes instead of 20.
+        # the coverage feedback that only a fuzzing run needs (a fifth of the build), they build cold on
+        # 2 cores in minutes rather than the fuzzing build's twenty.
         add_compile_options(-fsanitize=address,undefined -O0 -g0)
     else()
         add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)

@@ -161,6 +161,12 @@ endfunction()
 # main, the fuzz build, sanitized, through libFuzzer, which runs each input once and stops.
 function(orvex_fuzz name)
     cmake_parse_arguments(ARG "" "LABEL;CORPUS" "SOURCES;LIBS" ${ARGN})
+    # CI's sanitized replay leaves out the entries that link the managed libraries: building those
+    # under clang is half of its build. The plain suite still replays their corpora, and every
+    # fuzzing run (scripts/fuzz) builds and runs them sanitized.
+    if(ORVEX_FUZZ_CHECK AND "OrvexManaged" IN_LIST ARG_LIBS)
+        return()
+    endif()
     set(exe ${name}Fuzz)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS})
