@@ -269,6 +269,13 @@ void NetworkManager::ResetSession(int blockMs, bool reset) {
 void NetworkManager::Dispatch(const NetKit::Packet& packet) {
     const uint8_t number = NetworkMessages::MessageNumber(packet.Data(), packet.Length());
     const std::string sender = packet.sender.ToString();
+    // Only the kit tells of connections: a peer claiming to could drop itself from the players
+    // while connected, redirect a client or fail a connect. The proxy passes on the server's
+    // refusal of a proxied join as the kit's wrong-password outcome.
+    if (packet.fromPeer && NetworkMessages::IsKitReport(number) && !(number == NetKit::kMessageWrongPassword && IsRelayedRefusal(packet))) {
+        NET_ERROR("Message %d from %s is the networking kit's own report; refused.", int(number), sender.c_str());
+        return;
+    }
     switch (number) {
         case NetKit::kMessageConnectedPing: break;
         case NetKit::kMessageRemoteCall: {
@@ -320,8 +327,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             FailedToConnect(number);
             break;
         case NetKit::kMessageWrongPassword: {
-            // Once a joining client is connected to the proxy, the refusal is the server's, passed on.
-            const bool relayed = packet.sender == m_ProxyAddress && m_UseProxy && m_PeerType == kDisconnected && m_Peer->IsConnected(m_ProxyAddress);
+            const bool relayed = IsRelayedRefusal(packet);
             if (packet.sender == m_ProxyAddress && !relayed)
                 NET_ERROR("The proxy server is using a password and has refused our connection because we did not set it correctly.");
             else
@@ -348,6 +354,11 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
         case NetworkMessages::kProxyInit: ReceiveProxyInit(packet); break;
         default: NET_ERROR("Unhandled message %d from %s", int(packet.data[0]), sender.c_str()); break;
     }
+}
+
+bool NetworkManager::IsRelayedRefusal(const NetKit::Packet& packet) const {
+    // Once a joining client is connected to the proxy, a refusal is the server's, passed on.
+    return packet.sender == m_ProxyAddress && m_UseProxy && m_PeerType == kDisconnected && m_Peer->IsConnected(m_ProxyAddress);
 }
 
 void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }

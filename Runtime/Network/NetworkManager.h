@@ -221,6 +221,8 @@ private:
     void ClientInit(const NetKit::Packet& packet);
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
+    // A wrong-password outcome the proxy passes on from the server a client joins through it.
+    bool IsRelayedRefusal(const NetKit::Packet& packet) const;
     // Removes a player that left, telling the scripts first.
     void DropPlayer(int playerID);
     void ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number);

@@ -162,6 +162,45 @@ TEST_F(NetworkManagerTest, ShortTimestampedPacketIsUnhandled) {
     EXPECT_EQ(server.GetPlayerCount(), 1);
 }
 
+TEST_F(NetworkManagerTest, APlayersMessageClaimingToBeTheKitsOwnReportIsRefused) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    RawClient client = Client(2);
+    ASSERT_TRUE(Join(server, client));
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    // A leave would drop the player while its connection stays (and let it join again for more
+    // batches), an accept would make it this server's server, a punch-through result connect to it.
+    const Case cases[] = {
+        {"leave", {NetKit::kMessageDisconnection}},
+        {"leave behind a timestamp", {NetKit::kMessageTimestamp, 0, 0, 0, 0, 0, 0, 0, 1, NetKit::kMessageConnectionLost}},
+        {"accepted", {NetKit::kMessageConnectionAccepted}},
+        {"wrong password", {NetKit::kMessageWrongPassword}},
+        {"pong", {NetKit::kMessagePong, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"punch-through done", {NetworkMessages::kNatPunchthroughSucceeded, 1}},
+    };
+    for (const Case& c : cases) {
+        NetworkTest::Log()->Clear();
+        client.inbox.clear();
+        client.peer->Send(c.bytes.data(), c.bytes.size(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                          ServerAddress(server), false);
+        ASSERT_TRUE(RunUntil(server, {client.peer.get()}, [] { return Logged("is the networking kit's own report; refused."); })) << c.name;
+        int rounds = 0;
+        RunUntil(server, {client.peer.get()}, [&] { return ++rounds == 20; });
+        client.Drain();
+        EXPECT_EQ(server.GetPlayerCount(), 1) << c.name;
+        EXPECT_FALSE(Logged("A client has disconnected from this server")) << c.name;
+        EXPECT_FALSE(Logged("The remote system is using a password")) << c.name;
+        EXPECT_EQ(client.First(NetworkMessages::kJoinRequest), nullptr) << c.name;
+        EXPECT_TRUE(server.GetPeer().IsConnected(client.peer->GetMyBoundAddress())) << c.name;
+    }
+    // The kit's own report of the same leave still lets the player go.
+    client.peer->Shutdown(0);
+    ASSERT_TRUE(RunUntil(server, {}, [&] { return server.GetPlayerCount() == 0; }));
+}
+
 TEST_F(NetworkManagerTest, StatePacingNeedsPlayersAndKeepsTheSendRate) {
     NetworkManager server(kMemNetwork, Manual());
     ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
