@@ -96,6 +96,11 @@ void NetworkManager::ReceiveCall(const NetKit::RemoteCallInfo& call) {
                 NET_ERROR("Malformed RPC '%s' from %s refused.", name.c_str(), call.sender.ToString().c_str());
                 return;
             }
+            // The forwarded call reaches its player as the server's: only a player may have it sent.
+            if (FindPlayer(call.sender) == nullptr) {
+                NET_ERROR("Couldn't relay RPC call '%s' from %s, which is not a connected player", name.c_str(), call.sender.ToString().c_str());
+                return;
+            }
             NetKit::BitStream forward;
             WriteNetworkViewID(forward, viewID);
             forward.WriteField(mode, 3);

@@ -201,6 +201,42 @@ TEST_F(NetworkManagerTest, APlayersMessageClaimingToBeTheKitsOwnReportIsRefused)
     ASSERT_TRUE(RunUntil(server, {}, [&] { return server.GetPlayerCount() == 0; }));
 }
 
+TEST_F(NetworkManagerTest, OnlyAPlayerHasTheServerForwardACallToAnother) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    server.RegisterRemoteCall("Hit");
+    RawClient player = Client(2);
+    ASSERT_TRUE(Join(server, player));
+    RawClient stranger = Client(3);
+    ASSERT_TRUE(Join(server, stranger, false));
+    // View 5, mode 3, the relay bit, then the target: player 1.
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, NetworkViewID::Allocated(5));
+    bits.WriteField(3, 3);
+    bits.WriteBit(true);
+    bits.WriteU32(1);
+    const auto forward = [&](RawClient& from) {
+        from.peer->Call("Hit", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                        ServerAddress(server), false, nullptr);
+    };
+    forward(stranger);
+    ASSERT_TRUE(RunUntil(server, {player.peer.get(), stranger.peer.get()},
+                         [] { return Logged("Couldn't relay RPC call 'Hit' from 127.0.0.3"); }));
+    int rounds = 0;
+    RunUntil(server, {player.peer.get(), stranger.peer.get()}, [&] { return ++rounds == 20; });
+    player.Drain();
+    EXPECT_EQ(player.First(NetKit::kMessageRemoteCall), nullptr);
+
+    // A player's own forward goes through.
+    RawClient second = Client(4);
+    ASSERT_TRUE(Join(server, second));
+    forward(second);
+    EXPECT_TRUE(RunUntil(server, {player.peer.get(), second.peer.get()}, [&] {
+        player.Drain();
+        return player.First(NetKit::kMessageRemoteCall) != nullptr;
+    }));
+}
+
 TEST_F(NetworkManagerTest, StatePacingNeedsPlayersAndKeepsTheSendRate) {
     NetworkManager server(kMemNetwork, Manual());
     ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
