@@ -242,6 +242,20 @@ TEST_F(StateSyncTest, ClientsDestroyOnlyTheirOwnViews) {
     EXPECT_EQ(a.destroys, 0);
 }
 
+TEST_F(StateSyncTest, ADestroyOfAViewTheServerCannotFindIsNotPassedOn) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    // ID 250 is in player 2's batches; the server has no view of it to check its owner against.
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, NetworkViewID::Allocated(250));
+    a.peer->Call("__RPCNetworkDestroy", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                 NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Logged("Couldn't perform remote Network.Destroy because the network view 'AllocatedID: 250'"); }));
+    for (int i = 0; i < 30; ++i) Round();
+    EXPECT_EQ(b.destroys, 0);
+}
+
 TEST_F(StateSyncTest, ASendThatKeepsFailingIsLoggedOnceASecondWithItsCount) {
     Client client;
     ASSERT_TRUE(Join(client, 2));
