@@ -60,7 +60,7 @@ void NetworkManager::ReceiveBatch(const NetKit::RemoteCallInfo& call) {
     uint32_t batch = 0;
     // Only the server hands out batches, and only a batch whose IDs fit the encodable range.
     if (!bits.ReadU32(batch) || !IsClient() || call.sender != m_ServerAddress ||
-        uint64_t(batch + 1) * m_Allocator.GetBatchSize() > 536870912ull) {
+        (uint64_t(batch) + 1) * m_Allocator.GetBatchSize() > 536870912ull) {
         NET_ERROR("Failed receiving RPC batch index");
         return;
     }

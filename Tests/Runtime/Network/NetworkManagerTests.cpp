@@ -284,6 +284,31 @@ TEST_F(NetworkManagerTest, ClientTakesItsSetUpOnlyFromItsServer) {
     EXPECT_EQ(client.GetPlayerCount(), 0);
 }
 
+TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheServer) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
+    const auto step = [&] {
+        server.GetPeer().Step();
+        client.GetPeer().Step();
+        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    };
+    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
+    ASSERT_TRUE(client.IsClient());
+    const uint32_t available = client.GetViewIDAllocator().GetAvailableCount();
+    // The last batch number: one past it wraps to 0, and its IDs wrap around the 32 bits.
+    NetKit::BitStream bits;
+    bits.WriteU32(0xFFFFFFFFu);
+    ASSERT_TRUE(server.GetPeer().Call("__RPCReceiveViewIDBatch", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                                      NetKit::Reliability::kReliableOrdered, 0, server.GetPlayers()[0].address, false, nullptr));
+    for (int round = 0; round < 2000 && !Logged("Failed receiving RPC batch index"); ++round) step();
+    EXPECT_TRUE(Logged("Failed receiving RPC batch index"));
+    EXPECT_EQ(client.GetViewIDAllocator().GetAvailableCount(), available);
+}
+
 TEST(LocalAddress, AnswersDottedTextWithoutConfiguredProbe) {
     const std::string address = GetLocalIP();
     NetKit::Address parsed;
