@@ -136,7 +136,7 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
         if (m_Peer->Connect(host.c_str(), m_FacilitatorAddress.port, nullptr, 0))
             NET_REPORT_LOG("Connection lost to NAT facilitator, reconnecting.\n");
         else
-            NET_REPORT_LOG("Failed to reconnect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
+            NET_ERROR("Failed to reconnect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
         return true;
     }
     if (packet.sender != m_ProxyAddress) return false;

@@ -174,6 +174,22 @@ TEST_F(NatAndProxyTest, AServerReconnectsToItsFacilitatorAndIgnoresTheOldOnesEnd
 
 namespace {
 
+TEST_F(NatAndProxyTest, AFacilitatorTheKitWillNotReconnectToIsReportedAsAnError) {
+    // A system the peer is still connected to: the kit refuses a second connect to it.
+    NetworkTest::Client facilitator;
+    ASSERT_TRUE(Join(facilitator, 7));
+    m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
+    NetKit::BitStream lost;
+    lost.WriteU8(NetKit::kMessageConnectionLost);
+    m_Manager.Dispatch(PacketFrom(facilitator.peer->GetMyBoundAddress(), lost));
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    bool reported = false;
+    for (const OrvexTest::LoggedMessage& entry : NetworkTest::Log()->Get())
+        reported = reported || (entry.message.find("Failed to reconnect to NAT facilitator at 127.0.0.7") != std::string::npos &&
+                                entry.mode == kLogModeError);
+    EXPECT_TRUE(reported);
+}
+
 TEST_F(NatAndProxyTest, ARelayedJoinMakesAProxiedPlayerWhoseClientInitGoesBackInAnEnvelope) {
     NetworkTest::Client proxy;
     ASSERT_TRUE(Join(proxy, 2));
