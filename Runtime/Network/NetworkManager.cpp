@@ -75,6 +75,7 @@ void NetworkManager::NetworkUpdate(double realtime) {
     m_Realtime = realtime;
     NetKit::PacketPtr packet = m_MessageQueueRunning ? m_Peer->ReceiveLeavingCalls() : nullptr;
     CheckInternalConnect();
+    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     StartQueuedPing();
     while (packet) {
         m_Packet = packet.get();
@@ -85,7 +86,6 @@ void NetworkManager::NetworkUpdate(double realtime) {
         if (!m_MessageQueueRunning) break;
         packet = m_Peer->ReceiveLeavingCalls();
     }
-    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     if (!m_Peer->IsActive()) return;
     if (realtime > m_LastSendTime + 1.0 / double(m_SendRate) && !m_Players.empty()) {
         SendState();
