@@ -245,6 +245,8 @@ private:
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
     // State to a player; a client behind the proxy marks it for the proxy.
     bool SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address);
+    // One pack of a view's state to one player of its update or initial list, failures logged.
+    void SendStateToPlayer(const NetKit::BitStream& stream, NetKit::Reliability reliability, const Player& player, bool initial, int instanceID);
     void ReportSendFailure(NetKit::LogThrottle& throttle, const char* text, int instanceID);
     bool CallPlayer(const std::string& name, const uint8_t* bits, uint32_t bitCount, const NetKit::Address& address, const uint64_t* timestamp);
     // The end of a connection to the tester, the facilitator or the proxy; false for any other.

@@ -153,7 +153,10 @@ void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
         }
         case NetKit::kMessageDisconnection: ProxiedClientLeft(inner.sender); break;
         case NetworkMessages::kStateUpdate:
-        case NetworkMessages::kInitialState: ReceiveState(inner); break;
+        case NetworkMessages::kInitialState:
+            NET_TRACE("State update from client %s, through proxy", inner.sender.ToString().c_str());
+            ReceiveState(inner);
+            break;
         case NetworkMessages::kJoinRequest: {
             uint32_t version = 0;
             NetworkMessages::ReadJoinRequest(inner.Data(), inner.Length(), version);

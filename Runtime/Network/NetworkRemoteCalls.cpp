@@ -151,7 +151,7 @@ void NetworkManager::BroadcastCall(const std::string& name, const NetKit::BitStr
     for (const Player& player : std::vector<Player>(m_Players)) {
         if (player.address == excluded || player.leaving || !IsSendEnabled(player.address, group)) continue;
         if (!CallPlayer(name, bits.GetData(), bits.GetNumberOfBitsUsed(), player.address, timestamp))
-            NET_ERROR("Couldn't send RPC function '%s'\n", name.c_str());
+            NET_ERROR(player.proxied ? "Couldn't send RPC function '%s' through proxy\n" : "Couldn't send RPC function '%s'\n", name.c_str());
     }
 }
 
@@ -161,6 +161,7 @@ bool NetworkManager::ForwardCall(const std::string& name, const NetKit::BitStrea
         NET_ERROR("Couldn't relay RPC call '%s' because the player %d is not connected", name.c_str(), playerID);
         return false;
     }
+    if (IsProxied(address)) NET_TRACE("Server sending proxied relay specific target RPC '%s' to %s", name.c_str(), address.ToString().c_str());
     const uint64_t now = GetNetworkTime();
     if (!CallPlayer(name, bits.GetData(), bits.GetNumberOfBitsUsed(), address, &now)) {
         NET_ERROR("Couldn't relay RPC call '%s'", name.c_str());
@@ -173,7 +174,7 @@ void NetworkManager::SendCallBuffer(const Player& player) {
     const uint64_t now = GetNetworkTime();
     for (const BufferedCall& call : m_CallBuffer)
         if (!CallPlayer(call.name, call.bits.data(), call.bitCount, player.address, &now))
-            NET_ERROR("Couldn't send buffered RPCs to client");
+            NET_ERROR(player.proxied ? "Couldn't send buffered RPCs to proxied client" : "Couldn't send buffered RPCs to client");
 }
 
 void NetworkManager::RemoveBufferedCalls(int playerID, const NetworkViewID& viewID, uint32_t groupMask) {

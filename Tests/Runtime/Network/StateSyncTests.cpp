@@ -37,6 +37,9 @@ protected:
     }
     void TearDown() override {
         if (m_Object != nullptr) DestroyObjectHighLevel(m_Object);
+        m_Manager.SetUseProxy(false);
+        m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
+        m_Manager.SetDebugLevel(0);
         SessionTest::TearDown();
     }
 
@@ -254,6 +257,48 @@ TEST_F(StateSyncTest, ADestroyOfAViewTheServerCannotFindIsNotPassedOn) {
     ASSERT_TRUE(RunUntil([] { return Logged("Couldn't perform remote Network.Destroy because the network view 'AllocatedID: 250'"); }));
     for (int i = 0; i < 30; ++i) Round();
     EXPECT_EQ(b.destroys, 0);
+}
+
+TEST_F(StateSyncTest, WhatGoesToAProxiedPlayerIsTracedAndItsFailuresNameTheProxy) {
+    // The proxy is not connected: everything for its client fails.
+    const NetKit::Address proxy = NetKit::Address::FromOctets(127, 0, 0, 9, 4000);
+    const NetKit::Address client = NetKit::Address::FromOctets(127, 0, 0, 9, 4001);
+    m_Manager.SetDebugLevel(2);
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy);
+    const auto relayed = [&](const NetKit::BitStream& inner) {
+        NetKit::BitStream stream;
+        stream.WriteU8(NetworkMessages::kRelayed);
+        stream.WriteAddress(client);
+        stream.WriteBytes(inner.GetData(), inner.GetNumberOfBytesUsed());
+        NetKit::Packet packet;
+        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+        packet.sender = proxy;
+        m_Manager.Dispatch(packet);
+    };
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
+    NetKit::BitStream join;
+    NetworkMessages::WriteJoinRequest(join);
+    relayed(join);
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 1);
+    ASSERT_TRUE(m_Manager.GetPlayers()[0].proxied);
+    EXPECT_TRUE(Logged("Couldn't send buffered RPCs to proxied client"));
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 1, -1, NetKit::BitStream()));
+    EXPECT_TRUE(Logged("Couldn't send RPC function 'Hit' through proxy"));
+    EXPECT_FALSE(m_Manager.SendCall("Hit", *m_View, 3, 1, NetKit::BitStream()));
+    EXPECT_TRUE(Logged("Server sending proxied relay specific target RPC 'Hit' to 127.0.0.9:4001"));
+
+    ASSERT_TRUE(RunUntil([] { return Logged("Failed to send relayed initial update"); }));
+    EXPECT_TRUE(Logged("Sending initial state relay message through proxy, destination is 127.0.0.9:4001"));
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1.f, 2.f, 3.f));
+    ASSERT_TRUE(RunUntil([] { return Logged("Failed to send relayed state update"); }));
+    EXPECT_TRUE(Logged("Sending state update relay message through proxy, destination is 127.0.0.9:4001"));
+
+    NetKit::BitStream state;
+    state.WriteU8(NetworkMessages::kStateUpdate);
+    WriteNetworkViewID(state, m_View->GetViewID());
+    relayed(state);
+    EXPECT_TRUE(Logged("State update from client 127.0.0.9:4001, through proxy"));
 }
 
 TEST_F(StateSyncTest, ASendThatKeepsFailingIsLoggedOnceASecondWithItsCount) {
