@@ -97,7 +97,7 @@ bool NetworkManager::CallPlayer(const std::string& name, const uint8_t* bits, ui
 
 void NetworkManager::ProxyAccepted(const NetKit::Packet& packet) {
     if (!m_UseProxy) {
-        NET_REPORT_LOG("Connected to proxy server but proxy support not enabled.");
+        NET_ERROR("Connected to proxy server but proxy support not enabled.");
         return;
     }
     NetKit::BitStream init;

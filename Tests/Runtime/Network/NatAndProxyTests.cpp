@@ -183,11 +183,25 @@ TEST_F(NatAndProxyTest, AFacilitatorTheKitWillNotReconnectToIsReportedAsAnError)
     lost.WriteU8(NetKit::kMessageConnectionLost);
     m_Manager.Dispatch(PacketFrom(facilitator.peer->GetMyBoundAddress(), lost));
     m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
-    bool reported = false;
-    for (const OrvexTest::LoggedMessage& entry : NetworkTest::Log()->Get())
-        reported = reported || (entry.message.find("Failed to reconnect to NAT facilitator at 127.0.0.7") != std::string::npos &&
-                                entry.mode == kLogModeError);
-    EXPECT_TRUE(reported);
+    EXPECT_TRUE(NetworkTest::LoggedError("Failed to reconnect to NAT facilitator at 127.0.0.7"));
+}
+
+TEST_F(NatAndProxyTest, PunchThroughAndProxyReportsAreErrorsAtAnyDebugLevel) {
+    m_Manager.SetDebugLevel(0);
+    const uint8_t notConnected[] = {69, 0, 0, 0, 0, 0, 0, 0, 77};
+    const uint8_t lost[] = {71, 0, 0, 0, 0, 0, 0, 0, 77};
+    const uint8_t initiated[] = {73, 0x80};
+    const uint8_t received[] = {73, 0x00};
+    for (const auto& bytes : {NetKit::BitStream(notConnected, sizeof notConnected), NetKit::BitStream(lost, sizeof lost),
+                              NetKit::BitStream(initiated, sizeof initiated), NetKit::BitStream(received, sizeof received)})
+        m_Manager.Dispatch(PacketFrom(Somewhere(), bytes, 55));
+    NetKit::BitStream accepted;
+    accepted.WriteU8(NetKit::kMessageConnectionAccepted);
+    m_Manager.Dispatch(PacketFrom(m_Manager.GetProxyAddress(), accepted));
+    for (const char* line : {"NAT target 77 not connected to NAT facilitator", "Connection to target 77 lost",
+                             "Initiating NAT punchthrough attempt to target 55 failed", "Receiving NAT punchthrough attempt from target 55 failed",
+                             "Connected to proxy server but proxy support not enabled."})
+        EXPECT_TRUE(NetworkTest::LoggedError(line)) << line;
 }
 
 TEST_F(NatAndProxyTest, ARelayedJoinMakesAProxiedPlayerWhoseClientInitGoesBackInAnEnvelope) {
