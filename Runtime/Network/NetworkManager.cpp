@@ -532,7 +532,7 @@ bool NetworkManager::IsReceiveEnabled(const NetKit::Address& address, int group)
 bool NetworkManager::IsSendEnabled(const NetKit::Address& address, int group) const {
     const Player* player = FindPlayer(address);
     if (player == nullptr) {
-        NET_ERROR("NetworkPlayer instance not found for address %s, probably not connected", address.ToString().c_str());
+        NET_LOG("NetworkPlayer instance not found for address %s, probably not connected", address.ToString().c_str());
         return false;
     }
     return group >= 0 && group < 32 && (player->sendGroups >> group & 1u) != 0;

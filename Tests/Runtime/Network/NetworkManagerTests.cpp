@@ -309,6 +309,17 @@ TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheSer
     EXPECT_EQ(client.GetViewIDAllocator().GetAvailableCount(), available);
 }
 
+TEST_F(NetworkManagerTest, ASendTestForAnAddressWithoutAPlayerIsAPlainLogLine) {
+    NetworkManager server(kMemNetwork, Manual());
+    const NetKit::Address nobody = NetKit::Address::FromOctets(127, 0, 0, 9, 4000);
+    EXPECT_FALSE(server.IsSendEnabled(nobody, 0));
+    EXPECT_FALSE(Logged("NetworkPlayer instance not found"));
+    server.SetDebugLevel(1);
+    EXPECT_FALSE(server.IsSendEnabled(nobody, 0));
+    EXPECT_TRUE(Logged("NetworkPlayer instance not found for address 127.0.0.9:4000, probably not connected"));
+    EXPECT_FALSE(NetworkTest::LoggedError("NetworkPlayer instance not found"));
+}
+
 TEST(LocalAddress, AnswersDottedTextWithoutConfiguredProbe) {
     const std::string address = GetLocalIP();
     NetKit::Address parsed;
