@@ -139,6 +139,10 @@ NetworkView* NetworkManager::FindView(const NetworkViewID& viewID) const {
     return nullptr;
 }
 
+bool NetworkManager::IsViewIDLoaded(const NetworkViewID& viewID) const {
+    return std::any_of(m_LoadedViews.begin(), m_LoadedViews.end(), [&](const NetworkView* view) { return view->GetViewID() == viewID; });
+}
+
 bool NetworkManager::IsViewIDUsedByAnother(const NetworkView& view) const {
     for (const std::vector<NetworkView*>* list : {&m_SyncedViews, &m_UnsyncedViews})
         for (const NetworkView* other : *list)

@@ -270,6 +270,8 @@ private:
     // The clone, or null (logged) when the call names no usable prefab.
     Object* InstantiateFromCall(const NetworkMessages::InstantiateMessage& call, int senderID, double timestamp);
     bool MayInstantiate(const NetworkMessages::InstantiateMessage& call, const NetKit::Address& sender) const;
+    // Whether any loaded view, enabled or not, carries the ID.
+    bool IsViewIDLoaded(const NetworkViewID& viewID) const;
     void ReceiveState(const NetKit::Packet& packet);
     void ApplyState(NetworkView& view, NetKit::BitStream& stream, const NetworkMessageInfo& info, uint8_t number);
     // Writes the prefix, number and view ID, then the observed state; true when anything changed.
