@@ -202,6 +202,8 @@ public:
                                int componentIndex = 255);
     int GetMaxClientBatches() const { return m_MaxClientBatches; }
     void SetMaxClientBatches(int count) { m_MaxClientBatches = count; }
+    int GetMaxClientBufferedCalls() const { return m_MaxClientBufferedCalls; }
+    void SetMaxClientBufferedCalls(int count) { m_MaxClientBufferedCalls = count; }
 
     // Sends a view's state to the target, or with `broadcast` to every player but it.
     void SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast);
@@ -327,6 +329,9 @@ private:
     CallInvoker m_CallInvoker;
     // A client asking for batches without end would exhaust the ID space and wrap batch × size.
     int m_MaxClientBatches = 64;
+    // Every buffered call is kept until removed and replayed to each player who joins: a client
+    // buffering without end would grow the server's memory and every join without bound.
+    int m_MaxClientBufferedCalls = 1024;
     std::vector<std::pair<NetworkAssetGUID, PPtr<GameObject>>> m_AssetToPrefab;
     std::map<int, NetworkAssetGUID> m_PrefabToAsset;
     std::vector<PingTimePtr> m_PingQueue;

@@ -135,9 +135,13 @@ void NetworkManager::RelayCall(const std::string& name, int mode, const NetworkV
     NetKit::BitStream bits(call.bits, call.bitCount, true);
     const uint64_t* timestamp = call.hasTimestamp ? &call.timestampMs : nullptr;
     if ((mode & 3) == 1 || (mode & 3) == 2) BroadcastCall(name, bits, call.sender, timestamp, group);
-    if ((mode & ORVEX_FILE_ID::kBuffered) != 0) {
-        BufferCall(name, viewID, senderID, group, call.bits, call.bitCount);
+    if ((mode & ORVEX_FILE_ID::kBuffered) == 0) return;
+    const auto held = std::count_if(m_CallBuffer.begin(), m_CallBuffer.end(), [&](const BufferedCall& each) { return each.sender == senderID; });
+    if (held >= m_MaxClientBufferedCalls) {
+        NET_ERROR("Player %d already has %d calls in the RPC buffer; '%s' was not buffered.", senderID, m_MaxClientBufferedCalls, name.c_str());
+        return;
     }
+    BufferCall(name, viewID, senderID, group, call.bits, call.bitCount);
 }
 
 void NetworkManager::BufferCall(const std::string& name, const NetworkViewID& viewID, int sender, int group, const uint8_t* bits,

@@ -40,6 +40,7 @@ protected:
         m_Manager.SetUseProxy(false);
         m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
         m_Manager.SetDebugLevel(0);
+        m_Manager.SetMaxClientBufferedCalls(1024);
         SessionTest::TearDown();
     }
 
@@ -158,6 +159,28 @@ TEST_F(StateSyncTest, BufferedCallRunsRelaysAndReachesALateJoiner) {
     a.peer->Send(remove, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     ASSERT_TRUE(RunUntil([&] { return m_Manager.GetCallBuffer().size() == 1; }));
     EXPECT_EQ(m_Manager.GetCallBuffer()[0].sender, 0);
+}
+
+TEST_F(StateSyncTest, AClientsBufferedCallsBeyondItsShareRunAndRelayButAreNotBuffered) {
+    m_Manager.SetMaxClientBufferedCalls(2);
+    m_Manager.RegisterRemoteCall("Hit");
+    int ran = 0;
+    m_Manager.SetCallInvoker([&](GameObject&, const std::string&, NetKit::BitStream&, const NetworkMessageInfo&, NetworkView&) {
+        ++ran;
+        return true;
+    });
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    for (int i = 0; i < 3; ++i) Call(a, "Hit", CallBits(m_View->GetViewID(), 6, i));
+    ASSERT_TRUE(RunUntil([&] { return b.callStamps.size() == 3; }));
+    EXPECT_EQ(ran, 3);
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 2u);
+    EXPECT_TRUE(Logged("Player 1 already has 2 calls in the RPC buffer; 'Hit' was not buffered."));
+    // The server's own calls are not counted against a client's share.
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 3u);
+    m_Manager.SetCallInvoker({});
 }
 
 TEST_F(StateSyncTest, RemovingBufferedCallsByPlayerViewAndGroup) {
