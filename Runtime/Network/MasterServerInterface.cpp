@@ -232,7 +232,7 @@ bool MasterServerInterface::ResolveMasterAddress() {
     const std::string& host = GetNetworkSettings().masterServerHost;
     if (host.empty() || !NetKit::ResolveHostName(host.c_str(), m_MasterAddress.port, resolved)) {
         NET_ERROR("Cannot resolve master server address, you must be connected to the internet before using it or set the address to "
-                       "something accessible to you.");
+                  "something accessible to you.");
         return false;
     }
     m_MasterAddress = resolved;
