@@ -13,6 +13,9 @@ struct Packet {
     std::vector<uint8_t> data;
     Address sender;
     uint64_t senderId = 0;  // the sender's system identifier, 0 when it never told us
+    // The sender wrote these bytes; false for the kit's own reports (connection events, pongs,
+    // plug-in results), whose numbers a sender's message may carry as well.
+    bool fromPeer = false;
 
     const uint8_t* Data() const { return data.data(); }
     size_t Length() const { return data.size(); }

@@ -253,6 +253,7 @@ void Peer::DeliverUser(Connection& connection, std::vector<uint8_t>&& data) {
     packet->data = std::move(data);
     packet->sender = connection.address;
     packet->senderId = connection.remoteId;
+    packet->fromPeer = true;
     m_Incoming.push_back(std::move(packet));
 }
 

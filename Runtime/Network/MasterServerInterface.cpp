@@ -101,15 +101,15 @@ void MasterServerInterface::RegisterHost(const std::string& gameType, const std:
     if (m_RegistrationPending || Now() - m_LastUpdateTime < kRegistrationHoldSeconds) return;
     NetworkManager& manager = GetNetworkManager();
     if (gameType.empty()) {
-        NET_REPORT_LOG("Empty game type given during host registration, aborting");
+        NET_ERROR("Empty game type given during host registration, aborting");
         return ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 0);
     }
     if (gameName.empty()) {
-        NET_REPORT_LOG("Empty game name given during host registration, aborting");
+        NET_ERROR("Empty game name given during host registration, aborting");
         return ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 1);
     }
     if (!manager.GetPeer().IsActive() || manager.GetPort() == 0) {
-        NET_REPORT_LOG("It's not possible to register a host until it is running.");
+        NET_ERROR("It's not possible to register a host until it is running.");
         return ORVEX_FILE_ID::SendEvent(kMsgOnMasterServerEvent, 2);
     }
     m_GameType = gameType;
@@ -159,7 +159,7 @@ void MasterServerInterface::SendHostUpdate() {
 bool MasterServerInterface::RebuildCells() {
     NetworkManager& manager = GetNetworkManager();
     const std::vector<std::string> addresses = m_LocalAddresses();
-    if (addresses.empty()) NET_REPORT_LOG("Could not retrieve internal IP address. Host registration failed.");
+    if (addresses.empty()) NET_ERROR("Could not retrieve internal IP address. Host registration failed.");
     std::string block;
     for (const std::string& address : addresses) {
         std::string slot = address.substr(0, kAddressSlotBytes - 1);
@@ -208,7 +208,7 @@ void MasterServerInterface::QueryHostList(const std::string& gameType) {
     m_LastQueryTime = Now();
     if (m_QueryPending) return;
     if (gameType.empty()) {
-        NET_REPORT_LOG("Empty game type given in QueryHostList(), aborting query.");
+        NET_ERROR("Empty game type given in QueryHostList(), aborting query.");
         return;
     }
     m_QueryGameType = gameType;
@@ -231,8 +231,8 @@ bool MasterServerInterface::ResolveMasterAddress() {
     NetKit::Address resolved;
     const std::string& host = GetNetworkSettings().masterServerHost;
     if (host.empty() || !NetKit::ResolveHostName(host.c_str(), m_MasterAddress.port, resolved)) {
-        NET_REPORT_LOG("Cannot resolve master server address, you must be connected to the internet before using it or set the address to "
-                       "something accessible to you.");
+        NET_ERROR("Cannot resolve master server address, you must be connected to the internet before using it or set the address to "
+                  "something accessible to you.");
         return false;
     }
     m_MasterAddress = resolved;
@@ -245,7 +245,7 @@ bool MasterServerInterface::EnsureRegistrationConnection() {
     if (resolved && peer.IsActive() && peer.IsConnected(m_MasterAddress)) return true;
     const std::string host = m_MasterAddress.ToString(false);
     if (!resolved || !peer.Connect(host.c_str(), m_MasterAddress.port, nullptr, 0)) {
-        NET_REPORT_LOG("Internal error while attempting to connect to master server\n");
+        NET_ERROR("Internal error while attempting to connect to master server\n");
         ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -5);
     }
     NET_LOG("Attempting to connect to master server at %s:%d", host.c_str(), int(m_MasterAddress.port));
@@ -260,10 +260,10 @@ void MasterServerInterface::ConnectQueryPeer() {
     const std::string host = m_MasterAddress.ToString(false);
     if (m_QueryPeer->Connect(host.c_str(), m_MasterAddress.port, nullptr, 0)) return;
     if (m_QueryPeer->GetConnectionCount() >= m_QueryPeer->GetMaximumConnections()) {
-        NET_REPORT_LOG("Internal error while connecting to master server. Too many connected peers.");
+        NET_ERROR("Internal error while connecting to master server. Too many connected peers.");
         return;
     }
-    NET_REPORT_LOG("Internal error while attempting to connect to master server.");
+    NET_ERROR("Internal error while attempting to connect to master server.");
     ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -3);
 }
 
@@ -290,7 +290,7 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
             }
             break;
         case kMessageConnectionAttemptFailed:
-            NET_REPORT_LOG("Failed to connect to master server at %s", sender.c_str());
+            NET_ERROR("Failed to connect to master server at %s", sender.c_str());
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             m_RegistrationPending = false;
             m_Registered = false;
@@ -314,18 +314,18 @@ void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {
                 m_Registered = false;
                 SendHostUpdate();
             } else {
-                NET_REPORT_LOG("Connection with master server lost");
+                NET_ERROR("Connection with master server lost");
                 ORVEX_FILE_ID::SendEvent(kMsgOnDisconnectedFromMasterServer, number);
                 m_QueryPending = false;
             }
             break;
         case kMessageBanned:
-            NET_REPORT_LOG("Temporarily banned from the master server");
+            NET_ERROR("Temporarily banned from the master server");
             ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, number);
             break;
         case kMessageDatabaseQueryReply: ReceiveHostList(packet); break;
-        case kMessageDatabaseUnknownTable: NET_REPORT_LOG("Unkown game type"); break;
-        case kMessageDatabaseIncorrectPassword: NET_REPORT_LOG("Incorrect master server password"); break;
+        case kMessageDatabaseUnknownTable: NET_ERROR("Unkown game type"); break;
+        case kMessageDatabaseIncorrectPassword: NET_ERROR("Incorrect master server password"); break;
         case ORVEX_FILE_ID::kMessageIdentifier: {
             BitStream stream(packet.Data(), packet.Length());
             uint32_t identifier = 0;
@@ -358,7 +358,7 @@ void MasterServerInterface::ReceiveHostList(const NetKit::Packet& packet) {
                            row.cells[kColumnAddresses].present && !row.cells[kColumnAddresses].bytes.empty() && table.columns[kColumnPort].type == NetKit::CellType::kNumber &&
                            AsInt(row.cells[kColumnPort]) != 0 && HasText(table, row, kColumnGuid);
         if (!valid) {
-            NET_REPORT_LOG("Received malformed data in the host list from the master server\n");
+            NET_ERROR("Received malformed data in the host list from the master server\n");
             continue;
         }
         HostData host;
@@ -373,7 +373,7 @@ void MasterServerInterface::ReceiveHostList(const NetKit::Packet& packet) {
         host.guid = row.cells[kColumnGuid].bytes;
         const std::string& block = row.cells[kColumnAddresses].bytes;
         if (block.size() % kAddressSlotBytes != 0) {
-            NET_REPORT_LOG("Malformed data inside IP information packet. Size was %f", double(block.size()));
+            NET_ERROR("Malformed data inside IP information packet. Size was %f", double(block.size()));
         } else {
             // Each slot is read within its own 16 bytes, whether or not a zero byte ends it.
             for (size_t slot = 0; slot < block.size() && block[slot] != '\0'; slot += kAddressSlotBytes)

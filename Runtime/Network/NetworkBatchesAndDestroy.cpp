@@ -60,7 +60,7 @@ void NetworkManager::ReceiveBatch(const NetKit::RemoteCallInfo& call) {
     uint32_t batch = 0;
     // Only the server hands out batches, and only a batch whose IDs fit the encodable range.
     if (!bits.ReadU32(batch) || !IsClient() || call.sender != m_ServerAddress ||
-        uint64_t(batch + 1) * m_Allocator.GetBatchSize() > 536870912ull) {
+        (uint64_t(batch) + 1) * m_Allocator.GetBatchSize() > 536870912ull) {
         NET_ERROR("Failed receiving RPC batch index");
         return;
     }
@@ -89,18 +89,18 @@ void NetworkManager::ReceiveDestroy(const NetKit::RemoteCallInfo& call) {
     }
     NET_TRACE("Network destroying view ID '%s'", viewID.ToString().c_str());
     NetworkView* view = FindView(viewID);
+    if (view == nullptr) {
+        NET_ERROR("Couldn't perform remote Network.Destroy because the network view '%s' could not be located.", viewID.ToString().c_str());
+        // Whose view it is cannot be checked here: passed on, the destroy could take any player's.
+        return;
+    }
     // A client may destroy only its own views; a client takes destroys only from its server.
-    if (view != nullptr && ((IsServer() && view->GetOwnerAddress() != call.sender) || (IsClient() && call.sender != m_ServerAddress))) {
+    if ((IsServer() && view->GetOwnerAddress() != call.sender) || (IsClient() && call.sender != m_ServerAddress)) {
         NET_ERROR("Network destroy of view '%s' from %s, which does not own it, was refused.", viewID.ToString().c_str(),
                   call.sender.ToString().c_str());
         return;
     }
-    int group = 0;
-    if (view != nullptr) {
-        group = view->GetGroup();
-        DestroyObjectHighLevel(view->GetGameObjectPtr());
-    } else {
-        NET_ERROR("Couldn't perform remote Network.Destroy because the network view '%s' could not be located.", viewID.ToString().c_str());
-    }
+    const int group = view->GetGroup();
+    DestroyObjectHighLevel(view->GetGameObjectPtr());
     if (IsServer()) BroadcastCall(ORVEX_FILE_ID::kDestroy, NetKit::BitStream(call.bits, call.bitCount, true), call.sender, nullptr, group);
 }

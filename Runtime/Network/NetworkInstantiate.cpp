@@ -124,6 +124,12 @@ void NetworkManager::ReceiveInstantiate(const NetKit::RemoteCallInfo& call) {
         NET_ERROR("Network.Instantiate from %s with view IDs it does not own was refused.", call.sender.ToString().c_str());
         return;
     }
+    // A second view with an ID would never be found, and an ID used again lets one batch clone without end.
+    const auto loaded = [&](const NetworkViewID& viewID) { return IsViewIDLoaded(viewID); };
+    if (IsServer() && std::any_of(instantiate.viewIDs.begin(), instantiate.viewIDs.end(), loaded)) {
+        NET_ERROR("Network.Instantiate from %s with a view ID already in use was refused.", call.sender.ToString().c_str());
+        return;
+    }
     const int senderID = GetPlayerIDOf(call.sender);
     InstantiateFromCall(instantiate, senderID, call.hasTimestamp ? double(call.timestampMs) / 1000.0 : -1.0);
     // Relayed and buffered whether or not the clone could be made here.

@@ -75,6 +75,7 @@ void NetworkManager::NetworkUpdate(double realtime) {
     m_Realtime = realtime;
     NetKit::PacketPtr packet = m_MessageQueueRunning ? m_Peer->ReceiveLeavingCalls() : nullptr;
     CheckInternalConnect();
+    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     StartQueuedPing();
     while (packet) {
         m_Packet = packet.get();
@@ -85,7 +86,6 @@ void NetworkManager::NetworkUpdate(double realtime) {
         if (!m_MessageQueueRunning) break;
         packet = m_Peer->ReceiveLeavingCalls();
     }
-    if (m_ConnectionTester) m_TesterStatus = m_ConnectionTester->Update(realtime);
     if (!m_Peer->IsActive()) return;
     if (realtime > m_LastSendTime + 1.0 / double(m_SendRate) && !m_Players.empty()) {
         SendState();
@@ -137,6 +137,10 @@ NetworkView* NetworkManager::FindView(const NetworkViewID& viewID) const {
             if (view->GetViewID() == viewID) return view;
     NET_ERROR("View ID %s not found during lookup. Strange behaviour may occur", viewID.ToString().c_str());
     return nullptr;
+}
+
+bool NetworkManager::IsViewIDLoaded(const NetworkViewID& viewID) const {
+    return std::any_of(m_LoadedViews.begin(), m_LoadedViews.end(), [&](const NetworkView* view) { return view->GetViewID() == viewID; });
 }
 
 bool NetworkManager::IsViewIDUsedByAnother(const NetworkView& view) const {
@@ -269,6 +273,13 @@ void NetworkManager::ResetSession(int blockMs, bool reset) {
 void NetworkManager::Dispatch(const NetKit::Packet& packet) {
     const uint8_t number = NetworkMessages::MessageNumber(packet.Data(), packet.Length());
     const std::string sender = packet.sender.ToString();
+    // Only the kit tells of connections: a peer claiming to could drop itself from the players
+    // while connected, redirect a client or fail a connect. The proxy passes on the server's
+    // refusal of a proxied join as the kit's wrong-password outcome.
+    if (packet.fromPeer && NetworkMessages::IsKitReport(number) && !(number == NetKit::kMessageWrongPassword && IsRelayedRefusal(packet))) {
+        NET_ERROR("Message %d from %s is the networking kit's own report; refused.", int(number), sender.c_str());
+        return;
+    }
     switch (number) {
         case NetKit::kMessageConnectedPing: break;
         case NetKit::kMessageRemoteCall: {
@@ -320,8 +331,7 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             FailedToConnect(number);
             break;
         case NetKit::kMessageWrongPassword: {
-            // Once a joining client is connected to the proxy, the refusal is the server's, passed on.
-            const bool relayed = packet.sender == m_ProxyAddress && m_UseProxy && m_PeerType == kDisconnected && m_Peer->IsConnected(m_ProxyAddress);
+            const bool relayed = IsRelayedRefusal(packet);
             if (packet.sender == m_ProxyAddress && !relayed)
                 NET_ERROR("The proxy server is using a password and has refused our connection because we did not set it correctly.");
             else
@@ -348,6 +358,11 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
         case NetworkMessages::kProxyInit: ReceiveProxyInit(packet); break;
         default: NET_ERROR("Unhandled message %d from %s", int(packet.data[0]), sender.c_str()); break;
     }
+}
+
+bool NetworkManager::IsRelayedRefusal(const NetKit::Packet& packet) const {
+    // Once a joining client is connected to the proxy, a refusal is the server's, passed on.
+    return packet.sender == m_ProxyAddress && m_UseProxy && m_PeerType == kDisconnected && m_Peer->IsConnected(m_ProxyAddress);
 }
 
 void NetworkManager::FailedToConnect(int code) { ORVEX_FILE_ID::SendToEveryone(kMsgOnFailedToConnect, MessageData::Int(code)); }
@@ -521,7 +536,7 @@ bool NetworkManager::IsReceiveEnabled(const NetKit::Address& address, int group)
 bool NetworkManager::IsSendEnabled(const NetKit::Address& address, int group) const {
     const Player* player = FindPlayer(address);
     if (player == nullptr) {
-        NET_ERROR("NetworkPlayer instance not found for address %s, probably not connected", address.ToString().c_str());
+        NET_LOG("NetworkPlayer instance not found for address %s, probably not connected", address.ToString().c_str());
         return false;
     }
     return group >= 0 && group < 32 && (player->sendGroups >> group & 1u) != 0;

@@ -202,6 +202,8 @@ public:
                                int componentIndex = 255);
     int GetMaxClientBatches() const { return m_MaxClientBatches; }
     void SetMaxClientBatches(int count) { m_MaxClientBatches = count; }
+    int GetMaxClientBufferedCalls() const { return m_MaxClientBufferedCalls; }
+    void SetMaxClientBufferedCalls(int count) { m_MaxClientBufferedCalls = count; }
 
     // Sends a view's state to the target, or with `broadcast` to every player but it.
     void SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast);
@@ -221,6 +223,8 @@ private:
     void ClientInit(const NetKit::Packet& packet);
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
     void FailedToConnect(int code);
+    // A wrong-password outcome the proxy passes on from the server a client joins through it.
+    bool IsRelayedRefusal(const NetKit::Packet& packet) const;
     // Removes a player that left, telling the scripts first.
     void DropPlayer(int playerID);
     void ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number);
@@ -243,6 +247,8 @@ private:
     bool SendToPlayer(const NetKit::BitStream& stream, NetKit::Priority priority, NetKit::Reliability reliability, const NetKit::Address& address);
     // State to a player; a client behind the proxy marks it for the proxy.
     bool SendStateTo(const NetKit::BitStream& stream, NetKit::Reliability reliability, const NetKit::Address& address);
+    // One pack of a view's state to one player of its update or initial list, failures logged.
+    void SendStateToPlayer(const NetKit::BitStream& stream, NetKit::Reliability reliability, const Player& player, bool initial, int instanceID);
     void ReportSendFailure(NetKit::LogThrottle& throttle, const char* text, int instanceID);
     bool CallPlayer(const std::string& name, const uint8_t* bits, uint32_t bitCount, const NetKit::Address& address, const uint64_t* timestamp);
     // The end of a connection to the tester, the facilitator or the proxy; false for any other.
@@ -266,6 +272,8 @@ private:
     // The clone, or null (logged) when the call names no usable prefab.
     Object* InstantiateFromCall(const NetworkMessages::InstantiateMessage& call, int senderID, double timestamp);
     bool MayInstantiate(const NetworkMessages::InstantiateMessage& call, const NetKit::Address& sender) const;
+    // Whether any loaded view, enabled or not, carries the ID.
+    bool IsViewIDLoaded(const NetworkViewID& viewID) const;
     void ReceiveState(const NetKit::Packet& packet);
     void ApplyState(NetworkView& view, NetKit::BitStream& stream, const NetworkMessageInfo& info, uint8_t number);
     // Writes the prefix, number and view ID, then the observed state; true when anything changed.
@@ -321,6 +329,9 @@ private:
     CallInvoker m_CallInvoker;
     // A client asking for batches without end would exhaust the ID space and wrap batch × size.
     int m_MaxClientBatches = 64;
+    // Every buffered call is kept until removed and replayed to each player who joins: a client
+    // buffering without end would grow the server's memory and every join without bound.
+    int m_MaxClientBufferedCalls = 1024;
     std::vector<std::pair<NetworkAssetGUID, PPtr<GameObject>>> m_AssetToPrefab;
     std::map<int, NetworkAssetGUID> m_PrefabToAsset;
     std::vector<PingTimePtr> m_PingQueue;

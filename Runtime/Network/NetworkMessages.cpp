@@ -56,6 +56,11 @@ uint8_t MessageNumber(const uint8_t* data, size_t length) {
     return data[0];
 }
 
+bool IsKitReport(uint8_t number) {
+    return number == NetKit::kMessageConnectedPing || (number >= NetKit::kMessageConnectionAccepted && number <= NetKit::kMessageTampered) ||
+           number == NetKit::kMessagePong || number == kNatPunchthroughFailed || number == kNatPunchthroughSucceeded;
+}
+
 uint32_t BatchCountFor(int minimumIDs, uint32_t batchSize) {
     if (batchSize == 0) return 0;
     return uint32_t(std::max(minimumIDs - 1, 0)) / batchSize + 1;

@@ -65,6 +65,9 @@ struct InstantiateMessage {
 
 // The first byte, or the byte after the timestamp prefix when the packet is longer than it.
 uint8_t MessageNumber(const uint8_t* data, size_t length);
+// The numbers the kit reports of its own accord: its connection events, pongs and the
+// punch-through plug-in's results. A peer's message carrying one is forged.
+bool IsKitReport(uint8_t number);
 // Enough batches that a new peer holds at least `minimumIDs` IDs.
 uint32_t BatchCountFor(int minimumIDs, uint32_t batchSize);
 

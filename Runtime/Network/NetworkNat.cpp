@@ -91,9 +91,9 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
             return;
         }
         if (number == NetworkMessages::kNatTargetNotConnected)
-            NET_REPORT_LOG("NAT target %llu not connected to NAT facilitator %s\n", static_cast<unsigned long long>(target), facilitator.c_str());
+            NET_ERROR("NAT target %llu not connected to NAT facilitator %s\n", static_cast<unsigned long long>(target), facilitator.c_str());
         else
-            NET_REPORT_LOG("Connection to target %llu lost\n", static_cast<unsigned long long>(target));
+            NET_ERROR("Connection to target %llu lost\n", static_cast<unsigned long long>(target));
         FailedToConnect(number);
         return;
     }
@@ -105,10 +105,10 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
         }
         const unsigned long long sender = packet.senderId;
         if (initiator) {
-            NET_REPORT_LOG("Initiating NAT punchthrough attempt to target %llu failed\n", sender);
+            NET_ERROR("Initiating NAT punchthrough attempt to target %llu failed\n", sender);
             FailedToConnect(number);
         } else {
-            NET_REPORT_LOG("Receiving NAT punchthrough attempt from target %llu failed\n", sender);
+            NET_ERROR("Receiving NAT punchthrough attempt from target %llu failed\n", sender);
         }
         return;
     }
@@ -136,7 +136,7 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
         if (m_Peer->Connect(host.c_str(), m_FacilitatorAddress.port, nullptr, 0))
             NET_REPORT_LOG("Connection lost to NAT facilitator, reconnecting.\n");
         else
-            NET_REPORT_LOG("Failed to reconnect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
+            NET_ERROR("Failed to reconnect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
         return true;
     }
     if (packet.sender != m_ProxyAddress) return false;

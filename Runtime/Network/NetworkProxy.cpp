@@ -97,7 +97,7 @@ bool NetworkManager::CallPlayer(const std::string& name, const uint8_t* bits, ui
 
 void NetworkManager::ProxyAccepted(const NetKit::Packet& packet) {
     if (!m_UseProxy) {
-        NET_REPORT_LOG("Connected to proxy server but proxy support not enabled.");
+        NET_ERROR("Connected to proxy server but proxy support not enabled.");
         return;
     }
     NetKit::BitStream init;
@@ -153,7 +153,10 @@ void NetworkManager::ReceiveRelayed(const NetKit::Packet& packet) {
         }
         case NetKit::kMessageDisconnection: ProxiedClientLeft(inner.sender); break;
         case NetworkMessages::kStateUpdate:
-        case NetworkMessages::kInitialState: ReceiveState(inner); break;
+        case NetworkMessages::kInitialState:
+            NET_TRACE("State update from client %s, through proxy", inner.sender.ToString().c_str());
+            ReceiveState(inner);
+            break;
         case NetworkMessages::kJoinRequest: {
             uint32_t version = 0;
             NetworkMessages::ReadJoinRequest(inner.Data(), inner.Length(), version);

@@ -96,6 +96,11 @@ void NetworkManager::ReceiveCall(const NetKit::RemoteCallInfo& call) {
                 NET_ERROR("Malformed RPC '%s' from %s refused.", name.c_str(), call.sender.ToString().c_str());
                 return;
             }
+            // The forwarded call reaches its player as the server's: only a player may have it sent.
+            if (FindPlayer(call.sender) == nullptr) {
+                NET_ERROR("Couldn't relay RPC call '%s' from %s, which is not a connected player", name.c_str(), call.sender.ToString().c_str());
+                return;
+            }
             NetKit::BitStream forward;
             WriteNetworkViewID(forward, viewID);
             forward.WriteField(mode, 3);
@@ -130,9 +135,13 @@ void NetworkManager::RelayCall(const std::string& name, int mode, const NetworkV
     NetKit::BitStream bits(call.bits, call.bitCount, true);
     const uint64_t* timestamp = call.hasTimestamp ? &call.timestampMs : nullptr;
     if ((mode & 3) == 1 || (mode & 3) == 2) BroadcastCall(name, bits, call.sender, timestamp, group);
-    if ((mode & ORVEX_FILE_ID::kBuffered) != 0) {
-        BufferCall(name, viewID, senderID, group, call.bits, call.bitCount);
+    if ((mode & ORVEX_FILE_ID::kBuffered) == 0) return;
+    const auto held = std::count_if(m_CallBuffer.begin(), m_CallBuffer.end(), [&](const BufferedCall& each) { return each.sender == senderID; });
+    if (held >= m_MaxClientBufferedCalls) {
+        NET_ERROR("Player %d already has %d calls in the RPC buffer; '%s' was not buffered.", senderID, m_MaxClientBufferedCalls, name.c_str());
+        return;
     }
+    BufferCall(name, viewID, senderID, group, call.bits, call.bitCount);
 }
 
 void NetworkManager::BufferCall(const std::string& name, const NetworkViewID& viewID, int sender, int group, const uint8_t* bits,
@@ -146,7 +155,7 @@ void NetworkManager::BroadcastCall(const std::string& name, const NetKit::BitStr
     for (const Player& player : std::vector<Player>(m_Players)) {
         if (player.address == excluded || player.leaving || !IsSendEnabled(player.address, group)) continue;
         if (!CallPlayer(name, bits.GetData(), bits.GetNumberOfBitsUsed(), player.address, timestamp))
-            NET_ERROR("Couldn't send RPC function '%s'\n", name.c_str());
+            NET_ERROR(player.proxied ? "Couldn't send RPC function '%s' through proxy\n" : "Couldn't send RPC function '%s'\n", name.c_str());
     }
 }
 
@@ -156,6 +165,7 @@ bool NetworkManager::ForwardCall(const std::string& name, const NetKit::BitStrea
         NET_ERROR("Couldn't relay RPC call '%s' because the player %d is not connected", name.c_str(), playerID);
         return false;
     }
+    if (IsProxied(address)) NET_TRACE("Server sending proxied relay specific target RPC '%s' to %s", name.c_str(), address.ToString().c_str());
     const uint64_t now = GetNetworkTime();
     if (!CallPlayer(name, bits.GetData(), bits.GetNumberOfBitsUsed(), address, &now)) {
         NET_ERROR("Couldn't relay RPC call '%s'", name.c_str());
@@ -168,7 +178,7 @@ void NetworkManager::SendCallBuffer(const Player& player) {
     const uint64_t now = GetNetworkTime();
     for (const BufferedCall& call : m_CallBuffer)
         if (!CallPlayer(call.name, call.bits.data(), call.bitCount, player.address, &now))
-            NET_ERROR("Couldn't send buffered RPCs to client");
+            NET_ERROR(player.proxied ? "Couldn't send buffered RPCs to proxied client" : "Couldn't send buffered RPCs to client");
 }
 
 void NetworkManager::RemoveBufferedCalls(int playerID, const NetworkViewID& viewID, uint32_t groupMask) {

@@ -141,9 +141,7 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         newState.reserve(view.LastSentState().size());
         const std::vector<uint8_t>& last = view.LastSentState();
         if (PackState(view, stream, delta ? &newState : nullptr, last.data(), int(last.size()), NetworkMessages::kStateUpdate)) {
-            for (const Player* player : updates)
-                if (!SendStateTo(stream, reliability, player->address))
-                    ReportSendFailure(m_StateSendFailures, "Failed to send state update", view.GetInstanceID());
+            for (const Player* player : updates) SendStateToPlayer(stream, reliability, *player, false, view.GetInstanceID());
             NET_TRACE("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                       view.GetViewID().ToString().c_str());
             if (delta) view.LastSentState() = std::move(newState);
@@ -153,12 +151,23 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         std::vector<uint8_t> newState;
         PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);
         for (const Player* player : initials)
-            if (!SendStateTo(stream, NetKit::Reliability::kReliableOrdered, player->address))
-                ReportSendFailure(m_InitialSendFailures, "Failed to send initial update", view.GetInstanceID());
+            SendStateToPlayer(stream, NetKit::Reliability::kReliableOrdered, *player, true, view.GetInstanceID());
         NET_TRACE("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                   view.GetViewID().ToString().c_str());
         if (delta) view.LastSentState() = std::move(newState);
     }
+}
+
+void NetworkManager::SendStateToPlayer(const NetKit::BitStream& stream, NetKit::Reliability reliability, const Player& player, bool initial,
+                                       int instanceID) {
+    if (player.proxied)
+        NET_TRACE(initial ? "Sending initial state relay message through proxy, destination is %s"
+                          : "Sending state update relay message through proxy, destination is %s",
+                  player.address.ToString().c_str());
+    if (SendStateTo(stream, reliability, player.address)) return;
+    const char* text = initial ? (player.proxied ? "Failed to send relayed initial update" : "Failed to send initial update")
+                               : (player.proxied ? "Failed to send relayed state update" : "Failed to send state update");
+    ReportSendFailure(initial ? m_InitialSendFailures : m_StateSendFailures, text, instanceID);
 }
 
 void NetworkManager::ReportSendFailure(NetKit::LogThrottle& throttle, const char* text, int instanceID) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "LoopbackNetwork.h"
 #include "Platform/NetKit/UdpSocket.h"
@@ -230,6 +231,26 @@ TEST(Peer, CorruptDatagramFromAConnectedSystemIsReportedAsTampered) {
     ASSERT_TRUE(network.RunUntil([&] { return server.Count(kMessageTampered) == 1; }, 100));
     EXPECT_EQ(server.First(kMessageTampered)->sender, clientAddress);
     EXPECT_TRUE(server.peer->IsConnected(clientAddress));
+}
+
+TEST(Peer, AMessageCarryingAKitNumberIsMarkedAsThePeersOwn) {
+    LoopbackNetwork network;
+    Node& server = network.Add(1, 4, 4);
+    Node& client = network.Add(2, 1, 0);
+    ASSERT_TRUE(network.Connect(client, server));
+    EXPECT_FALSE(server.First(kMessageNewIncomingConnection)->fromPeer);
+    // The same first byte as the kit's report of a leave; only the kit's own report is its.
+    const uint8_t leave[] = {kMessageDisconnection};
+    ASSERT_TRUE(client.peer->Send(leave, sizeof leave, Priority::kHigh, Reliability::kReliableOrdered, 0, server.Address(), false));
+    ASSERT_TRUE(network.RunUntil([&] { return server.Count(kMessageDisconnection) == 1; }, 100));
+    EXPECT_TRUE(server.First(kMessageDisconnection)->fromPeer);
+    EXPECT_TRUE(server.peer->IsConnected(client.Address()));
+    client.peer->CloseConnection(server.Address(), true);
+    ASSERT_TRUE(network.RunUntil([&] { return server.Count(kMessageDisconnection) == 2; }, 100));
+    std::vector<bool> fromPeer;
+    for (const auto& packet : server.inbox)
+        if (packet->data[0] == kMessageDisconnection) fromPeer.push_back(packet->fromPeer);
+    EXPECT_EQ(fromPeer, (std::vector<bool>{true, false}));
 }
 
 TEST(Peer, OwnThreadPeersConnectTalkAndShutDown) {

@@ -197,6 +197,36 @@ protected:
     uint64_t m_ClockMs = 1000;
 };
 
+TEST_F(HostListReplyTest, WhatTheMasterServerInterfaceReportsIsAnErrorAtAnyDebugLevel) {
+    struct Case {
+        uint8_t number;
+        const char* line;
+    };
+    const Case cases[] = {
+        {NetKit::kMessageConnectionAttemptFailed, "Failed to connect to master server at"},
+        {NetKit::kMessageConnectionLost, "Connection with master server lost"},
+        {NetKit::kMessageBanned, "Temporarily banned from the master server"},
+        {NetKit::kMessageDatabaseUnknownTable, "Unkown game type"},
+        {NetKit::kMessageDatabaseIncorrectPassword, "Incorrect master server password"},
+    };
+    for (const Case& c : cases) {
+        NetKit::BitStream stream;
+        stream.WriteU8(c.number);
+        Receive(stream);
+        EXPECT_TRUE(NetworkTest::LoggedError(c.line)) << c.line;
+    }
+    NetKit::Table table = HostTable();
+    AddRow(table, "No port", 0, Slot("10.0.0.3"));
+    AddRow(table, "Twenty bytes", 25001, std::string(20, '\0'));
+    Receive(table);
+    EXPECT_TRUE(NetworkTest::LoggedError("Received malformed data in the host list from the master server"));
+    EXPECT_TRUE(NetworkTest::LoggedError("Malformed data inside IP information packet. Size was 20.000000"));
+    m_Interface.QueryHostList("");
+    EXPECT_TRUE(NetworkTest::LoggedError("Empty game type given in QueryHostList(), aborting query."));
+    m_Interface.RegisterHost("", "Night match", "");
+    EXPECT_TRUE(NetworkTest::LoggedError("Empty game type given during host registration, aborting"));
+}
+
 TEST_F(HostListReplyTest, MalformedRowsAreSkippedAndOddAddressBlocksKeepTheHost) {
     NetKit::Table table = HostTable();
     AddRow(table, "Good", 25000, Slot("10.0.0.1") + Slot("10.0.0.2"));

@@ -174,6 +174,36 @@ TEST_F(NatAndProxyTest, AServerReconnectsToItsFacilitatorAndIgnoresTheOldOnesEnd
 
 namespace {
 
+TEST_F(NatAndProxyTest, AFacilitatorTheKitWillNotReconnectToIsReportedAsAnError) {
+    // A system the peer is still connected to: the kit refuses a second connect to it.
+    NetworkTest::Client facilitator;
+    ASSERT_TRUE(Join(facilitator, 7));
+    m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
+    NetKit::BitStream lost;
+    lost.WriteU8(NetKit::kMessageConnectionLost);
+    m_Manager.Dispatch(PacketFrom(facilitator.peer->GetMyBoundAddress(), lost));
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    EXPECT_TRUE(NetworkTest::LoggedError("Failed to reconnect to NAT facilitator at 127.0.0.7"));
+}
+
+TEST_F(NatAndProxyTest, PunchThroughAndProxyReportsAreErrorsAtAnyDebugLevel) {
+    m_Manager.SetDebugLevel(0);
+    const uint8_t notConnected[] = {69, 0, 0, 0, 0, 0, 0, 0, 77};
+    const uint8_t lost[] = {71, 0, 0, 0, 0, 0, 0, 0, 77};
+    const uint8_t initiated[] = {73, 0x80};
+    const uint8_t received[] = {73, 0x00};
+    for (const auto& bytes : {NetKit::BitStream(notConnected, sizeof notConnected), NetKit::BitStream(lost, sizeof lost),
+                              NetKit::BitStream(initiated, sizeof initiated), NetKit::BitStream(received, sizeof received)})
+        m_Manager.Dispatch(PacketFrom(Somewhere(), bytes, 55));
+    NetKit::BitStream accepted;
+    accepted.WriteU8(NetKit::kMessageConnectionAccepted);
+    m_Manager.Dispatch(PacketFrom(m_Manager.GetProxyAddress(), accepted));
+    for (const char* line : {"NAT target 77 not connected to NAT facilitator", "Connection to target 77 lost",
+                             "Initiating NAT punchthrough attempt to target 55 failed", "Receiving NAT punchthrough attempt from target 55 failed",
+                             "Connected to proxy server but proxy support not enabled."})
+        EXPECT_TRUE(NetworkTest::LoggedError(line)) << line;
+}
+
 TEST_F(NatAndProxyTest, ARelayedJoinMakesAProxiedPlayerWhoseClientInitGoesBackInAnEnvelope) {
     NetworkTest::Client proxy;
     ASSERT_TRUE(Join(proxy, 2));

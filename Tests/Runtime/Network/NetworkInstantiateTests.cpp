@@ -132,6 +132,22 @@ TEST_F(NetworkInstantiateTest, AClientsInstantiateWithItsOwnIDsRunsOnTheServerAn
     EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
 }
 
+TEST_F(NetworkInstantiateTest, AClientsInstantiateWithAViewIDAlreadyInUseIsRefused) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {100, 101}));
+    ASSERT_TRUE(RunUntil([&] { return b.instantiates == 1; }));
+    ASSERT_NE(CloneWithView(100), nullptr);
+    // The same IDs again would make views no lookup finds, as often as the client likes.
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {101, 102}));
+    ASSERT_TRUE(RunUntil([] { return Logged("with a view ID already in use was refused"); }));
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(b.instantiates, 1);
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnNetworkInstantiate(1,0)"});
+}
+
 TEST_F(NetworkInstantiateTest, ViewIDsThatDoNotMatchThePrefabsViews) {
     Client a;
     ASSERT_TRUE(Join(a, 2));

@@ -162,6 +162,81 @@ TEST_F(NetworkManagerTest, ShortTimestampedPacketIsUnhandled) {
     EXPECT_EQ(server.GetPlayerCount(), 1);
 }
 
+TEST_F(NetworkManagerTest, APlayersMessageClaimingToBeTheKitsOwnReportIsRefused) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    RawClient client = Client(2);
+    ASSERT_TRUE(Join(server, client));
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    // A leave would drop the player while its connection stays (and let it join again for more
+    // batches), an accept would make it this server's server, a punch-through result connect to it.
+    const Case cases[] = {
+        {"leave", {NetKit::kMessageDisconnection}},
+        {"leave behind a timestamp", {NetKit::kMessageTimestamp, 0, 0, 0, 0, 0, 0, 0, 1, NetKit::kMessageConnectionLost}},
+        {"accepted", {NetKit::kMessageConnectionAccepted}},
+        {"wrong password", {NetKit::kMessageWrongPassword}},
+        {"pong", {NetKit::kMessagePong, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"punch-through done", {NetworkMessages::kNatPunchthroughSucceeded, 1}},
+    };
+    for (const Case& c : cases) {
+        NetworkTest::Log()->Clear();
+        client.inbox.clear();
+        client.peer->Send(c.bytes.data(), c.bytes.size(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                          ServerAddress(server), false);
+        ASSERT_TRUE(RunUntil(server, {client.peer.get()}, [] { return Logged("is the networking kit's own report; refused."); })) << c.name;
+        int rounds = 0;
+        RunUntil(server, {client.peer.get()}, [&] { return ++rounds == 20; });
+        client.Drain();
+        EXPECT_EQ(server.GetPlayerCount(), 1) << c.name;
+        EXPECT_FALSE(Logged("A client has disconnected from this server")) << c.name;
+        EXPECT_FALSE(Logged("The remote system is using a password")) << c.name;
+        EXPECT_EQ(client.First(NetworkMessages::kJoinRequest), nullptr) << c.name;
+        EXPECT_TRUE(server.GetPeer().IsConnected(client.peer->GetMyBoundAddress())) << c.name;
+    }
+    // The kit's own report of the same leave still lets the player go.
+    client.peer->Shutdown(0);
+    ASSERT_TRUE(RunUntil(server, {}, [&] { return server.GetPlayerCount() == 0; }));
+}
+
+TEST_F(NetworkManagerTest, OnlyAPlayerHasTheServerForwardACallToAnother) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    server.RegisterRemoteCall("Hit");
+    RawClient player = Client(2);
+    ASSERT_TRUE(Join(server, player));
+    RawClient stranger = Client(3);
+    ASSERT_TRUE(Join(server, stranger, false));
+    // View 5, mode 3, the relay bit, then the target: player 1.
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, NetworkViewID::Allocated(5));
+    bits.WriteField(3, 3);
+    bits.WriteBit(true);
+    bits.WriteU32(1);
+    const auto forward = [&](RawClient& from) {
+        from.peer->Call("Hit", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0,
+                        ServerAddress(server), false, nullptr);
+    };
+    forward(stranger);
+    ASSERT_TRUE(RunUntil(server, {player.peer.get(), stranger.peer.get()},
+                         [] { return Logged("Couldn't relay RPC call 'Hit' from 127.0.0.3"); }));
+    int rounds = 0;
+    RunUntil(server, {player.peer.get(), stranger.peer.get()}, [&] { return ++rounds == 20; });
+    player.Drain();
+    EXPECT_EQ(player.First(NetKit::kMessageRemoteCall), nullptr);
+
+    // A player's own forward goes through.
+    RawClient second = Client(4);
+    ASSERT_TRUE(Join(server, second));
+    forward(second);
+    EXPECT_TRUE(RunUntil(server, {player.peer.get(), second.peer.get()}, [&] {
+        player.Drain();
+        return player.First(NetKit::kMessageRemoteCall) != nullptr;
+    }));
+}
+
 TEST_F(NetworkManagerTest, StatePacingNeedsPlayersAndKeepsTheSendRate) {
     NetworkManager server(kMemNetwork, Manual());
     ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
@@ -207,6 +282,42 @@ TEST_F(NetworkManagerTest, ClientTakesItsSetUpOnlyFromItsServer) {
     }
     EXPECT_FALSE(client.IsClient());
     EXPECT_EQ(client.GetPlayerCount(), 0);
+}
+
+TEST_F(NetworkManagerTest, ABatchBeyondTheLastEncodableIDIsRefusedEvenFromTheServer) {
+    NetworkManager server(kMemNetwork, Manual());
+    ASSERT_EQ(server.InitializeServer(4, 0, "127.0.0.1"), 0);
+    NetworkManager client(kMemNetwork, Manual());
+    ASSERT_EQ(client.Connect("127.0.0.1", server.GetPort(), nullptr, "127.0.0.2"), 0);
+    const auto step = [&] {
+        server.GetPeer().Step();
+        client.GetPeer().Step();
+        server.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        client.NetworkUpdate(double(m_ClockMs) / 1000.0);
+        m_ClockMs += 10;
+    };
+    for (int round = 0; round < 2000 && !client.IsClient(); ++round) step();
+    ASSERT_TRUE(client.IsClient());
+    const uint32_t available = client.GetViewIDAllocator().GetAvailableCount();
+    // The last batch number: one past it wraps to 0, and its IDs wrap around the 32 bits.
+    NetKit::BitStream bits;
+    bits.WriteU32(0xFFFFFFFFu);
+    ASSERT_TRUE(server.GetPeer().Call("__RPCReceiveViewIDBatch", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                                      NetKit::Reliability::kReliableOrdered, 0, server.GetPlayers()[0].address, false, nullptr));
+    for (int round = 0; round < 2000 && !Logged("Failed receiving RPC batch index"); ++round) step();
+    EXPECT_TRUE(Logged("Failed receiving RPC batch index"));
+    EXPECT_EQ(client.GetViewIDAllocator().GetAvailableCount(), available);
+}
+
+TEST_F(NetworkManagerTest, ASendTestForAnAddressWithoutAPlayerIsAPlainLogLine) {
+    NetworkManager server(kMemNetwork, Manual());
+    const NetKit::Address nobody = NetKit::Address::FromOctets(127, 0, 0, 9, 4000);
+    EXPECT_FALSE(server.IsSendEnabled(nobody, 0));
+    EXPECT_FALSE(Logged("NetworkPlayer instance not found"));
+    server.SetDebugLevel(1);
+    EXPECT_FALSE(server.IsSendEnabled(nobody, 0));
+    EXPECT_TRUE(Logged("NetworkPlayer instance not found for address 127.0.0.9:4000, probably not connected"));
+    EXPECT_FALSE(NetworkTest::LoggedError("NetworkPlayer instance not found"));
 }
 
 TEST(LocalAddress, AnswersDottedTextWithoutConfiguredProbe) {

@@ -18,4 +18,11 @@ inline bool Logged(const std::string& text) {
     return false;
 }
 
+// Logged as an error, the type of the lines the network reports whatever its debug level.
+inline bool LoggedError(const std::string& text) {
+    for (const OrvexTest::LoggedMessage& entry : Log()->Get())
+        if (entry.message.find(text) != std::string::npos && entry.mode == kLogModeError) return true;
+    return false;
+}
+
 }  // namespace NetworkTest

@@ -37,6 +37,10 @@ protected:
     }
     void TearDown() override {
         if (m_Object != nullptr) DestroyObjectHighLevel(m_Object);
+        m_Manager.SetUseProxy(false);
+        m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
+        m_Manager.SetDebugLevel(0);
+        m_Manager.SetMaxClientBufferedCalls(1024);
         SessionTest::TearDown();
     }
 
@@ -157,6 +161,28 @@ TEST_F(StateSyncTest, BufferedCallRunsRelaysAndReachesALateJoiner) {
     EXPECT_EQ(m_Manager.GetCallBuffer()[0].sender, 0);
 }
 
+TEST_F(StateSyncTest, AClientsBufferedCallsBeyondItsShareRunAndRelayButAreNotBuffered) {
+    m_Manager.SetMaxClientBufferedCalls(2);
+    m_Manager.RegisterRemoteCall("Hit");
+    int ran = 0;
+    m_Manager.SetCallInvoker([&](GameObject&, const std::string&, NetKit::BitStream&, const NetworkMessageInfo&, NetworkView&) {
+        ++ran;
+        return true;
+    });
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    for (int i = 0; i < 3; ++i) Call(a, "Hit", CallBits(m_View->GetViewID(), 6, i));
+    ASSERT_TRUE(RunUntil([&] { return b.callStamps.size() == 3; }));
+    EXPECT_EQ(ran, 3);
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 2u);
+    EXPECT_TRUE(Logged("Player 1 already has 2 calls in the RPC buffer; 'Hit' was not buffered."));
+    // The server's own calls are not counted against a client's share.
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 3u);
+    m_Manager.SetCallInvoker({});
+}
+
 TEST_F(StateSyncTest, RemovingBufferedCallsByPlayerViewAndGroup) {
     struct Case {
         int player;
@@ -240,6 +266,62 @@ TEST_F(StateSyncTest, ClientsDestroyOnlyTheirOwnViews) {
     m_Object = nullptr;
     EXPECT_EQ(m_Manager.FindView(NetworkViewID::Allocated(120)), nullptr);
     EXPECT_EQ(a.destroys, 0);
+}
+
+TEST_F(StateSyncTest, ADestroyOfAViewTheServerCannotFindIsNotPassedOn) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    // ID 250 is in player 2's batches; the server has no view of it to check its owner against.
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, NetworkViewID::Allocated(250));
+    a.peer->Call("__RPCNetworkDestroy", bits.GetData(), bits.GetNumberOfBitsUsed(), NetKit::Priority::kHigh,
+                 NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Logged("Couldn't perform remote Network.Destroy because the network view 'AllocatedID: 250'"); }));
+    for (int i = 0; i < 30; ++i) Round();
+    EXPECT_EQ(b.destroys, 0);
+}
+
+TEST_F(StateSyncTest, WhatGoesToAProxiedPlayerIsTracedAndItsFailuresNameTheProxy) {
+    // The proxy is not connected: everything for its client fails.
+    const NetKit::Address proxy = NetKit::Address::FromOctets(127, 0, 0, 9, 4000);
+    const NetKit::Address client = NetKit::Address::FromOctets(127, 0, 0, 9, 4001);
+    m_Manager.SetDebugLevel(2);
+    m_Manager.SetUseProxy(true);
+    m_Manager.SetProxyAddress(proxy);
+    const auto relayed = [&](const NetKit::BitStream& inner) {
+        NetKit::BitStream stream;
+        stream.WriteU8(NetworkMessages::kRelayed);
+        stream.WriteAddress(client);
+        stream.WriteBytes(inner.GetData(), inner.GetNumberOfBytesUsed());
+        NetKit::Packet packet;
+        packet.data.assign(stream.GetData(), stream.GetData() + stream.GetNumberOfBytesUsed());
+        packet.sender = proxy;
+        m_Manager.Dispatch(packet);
+    };
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 4, -1, NetKit::BitStream()));
+    NetKit::BitStream join;
+    NetworkMessages::WriteJoinRequest(join);
+    relayed(join);
+    ASSERT_EQ(m_Manager.GetPlayerCount(), 1);
+    ASSERT_TRUE(m_Manager.GetPlayers()[0].proxied);
+    EXPECT_TRUE(Logged("Couldn't send buffered RPCs to proxied client"));
+    ASSERT_TRUE(m_Manager.SendCall("Hit", *m_View, 1, -1, NetKit::BitStream()));
+    EXPECT_TRUE(Logged("Couldn't send RPC function 'Hit' through proxy"));
+    EXPECT_FALSE(m_Manager.SendCall("Hit", *m_View, 3, 1, NetKit::BitStream()));
+    EXPECT_TRUE(Logged("Server sending proxied relay specific target RPC 'Hit' to 127.0.0.9:4001"));
+
+    ASSERT_TRUE(RunUntil([] { return Logged("Failed to send relayed initial update"); }));
+    EXPECT_TRUE(Logged("Sending initial state relay message through proxy, destination is 127.0.0.9:4001"));
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1.f, 2.f, 3.f));
+    ASSERT_TRUE(RunUntil([] { return Logged("Failed to send relayed state update"); }));
+    EXPECT_TRUE(Logged("Sending state update relay message through proxy, destination is 127.0.0.9:4001"));
+
+    NetKit::BitStream state;
+    state.WriteU8(NetworkMessages::kStateUpdate);
+    WriteNetworkViewID(state, m_View->GetViewID());
+    relayed(state);
+    EXPECT_TRUE(Logged("State update from client 127.0.0.9:4001, through proxy"));
 }
 
 TEST_F(StateSyncTest, ASendThatKeepsFailingIsLoggedOnceASecondWithItsCount) {
