@@ -104,6 +104,20 @@ TEST_F(ComboDemoRun, EachSwingLeavesItsBladesRibbonAndTheSpinBoth) {
     EXPECT_GT(CountInSquare(Frame(440), {0, 0}, -1, RibbonB), 3000);
 }
 
+// The figure slides on in a new heading at every swing, without end; far into its wandering, where
+// it once had walked out of the view, it is still in the middle of the frame.
+class ComboLongRun : public DemoRun {
+protected:
+    static void SetUpTestSuite() { Play("combo", "1900,3400", "--ticks 3402"); }
+};
+
+bool FigureColour(Pixel p) { return p.r > 150 && p.g > 130 && p.b > 100 && p.r > p.b + 25 && std::abs(p.r - p.g) < 40; }
+
+TEST_F(ComboLongRun, TheCameraKeepsTheWanderingFigureInView) {
+    EXPECT_EQ(s_Run.status, 0) << s_Run.log;
+    for (const int tick : {1900, 3400}) EXPECT_GT(CountInSquare(Frame(tick), {160, 220}, 80, FigureColour), 200) << tick;
+}
+
 // A finger drags the worn weapon into the storage's first place, then the worn helmet onto the
 // weapon's empty place, which refuses it.
 class InventoryDemoRun : public DemoRun {
