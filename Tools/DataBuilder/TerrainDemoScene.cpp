@@ -199,8 +199,8 @@ bool BuildTerrainDemo(BuildObjects& objects, BuildObjectTable& table) {
     AnimationClip* flight = MakeClip(
         objects, {"Flight", kWrapPingPong, {{"", "m_LocalPosition", {{0, kEye}, {kFlightSeconds, kEye + kFlightVelocity * kFlightSeconds}}}}, {}});
     if (flight != nullptr) placed.push_back(flight);
-    if (terrain == nullptr || flight == nullptr || !MakeAssets(objects, table, placed, made) || !table.AssignConsecutive(placed, shared, kDemoFirstAssetPathID) ||
-        !AddToLevelPreload(table, placed))
+    if (terrain == nullptr || flight == nullptr || !MakeAssets(objects, table, placed, made) ||
+        !table.AssignConsecutive(placed, shared, kDemoFirstAssetPathID) || !AddToLevelPreload(table, placed))
         return false;
     SceneBuild prefabs(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     GameObject* tree = AddTreePrefab(prefabs, made);
