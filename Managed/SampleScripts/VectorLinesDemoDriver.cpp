@@ -4,6 +4,7 @@
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Screen.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -30,6 +31,16 @@ template <class V> ScriptRef<ScriptArrayOf<V>> ArrayOf(std::initializer_list<V> 
     int32_t i = 0;
     for (const V& v : values) (*array)[i++] = v;
     return array;
+}
+
+// The overlay is laid out on the default screen; another screen stretches the layout over its own
+// pixels, so that the overlay keeps its place in the frame (the lines' widths stay in pixels).
+ScriptRef<ScriptArrayOf<Vector2>> OnScreen(std::initializer_list<Vector2> layout) {
+    const float across = float(OrvexEngine::Screen::get_width()) / kVectorLinesDemoLayoutWidth;
+    const float up = float(OrvexEngine::Screen::get_height()) / kVectorLinesDemoLayoutHeight;
+    auto points = ArrayOf<Vector2>(layout);
+    for (int32_t i = 0; i < points->GetLength(); ++i) (*points)[i] = Vector2((*points)[i].x * across, (*points)[i].y * up);
+    return points;
 }
 
 Color ColourOf(const VectorLinesDemoColour& c) { return Color(c.r, c.g, c.b, 1); }
@@ -63,18 +74,17 @@ void VectorLinesDemoDriver::Start() {
     // Over the scene, in screen pixels from the bottom left.
     Polyline::capStyles = New<Polyline::CapStyleMap>();
     Polyline::capStyles->Add("square"_s, New<VectorLines::CapStyle>(1.0f, 1.0f));
-    const auto zigzagPoints =
-        ArrayOf<Vector2>({Vector2(40, 400), Vector2(100, 460), Vector2(160, 400), Vector2(220, 460), Vector2(280, 400)});
+    const auto zigzagPoints = OnScreen({Vector2(40, 400), Vector2(100, 460), Vector2(160, 400), Vector2(220, 460), Vector2(280, 400)});
     ScriptRef<Polyline> zigzag = MakeLine("Zigzag", zigzagPoints, LineKind::Strip, flatWidth, kVectorLinesDemoZigzag, material);
     zigzag->joinStyle = VectorLines::JoinStyle::Miter;
     zigzag->capStyleKey = "square"_s;
     zigzag->capPlacement = VectorLines::CapPlacement::BothEnds;
     zigzag->RenderFlat();
-    const auto bendPoints = ArrayOf<Vector2>({Vector2(40, 360), Vector2(160, 360), Vector2(160, 100)});
+    const auto bendPoints = OnScreen({Vector2(40, 360), Vector2(160, 360), Vector2(160, 100)});
     ScriptRef<Polyline> bend = MakeLine("Bend", bendPoints, LineKind::Strip, flatWidth, kVectorLinesDemoBend, material);
     bend->joinStyle = VectorLines::JoinStyle::Bridge;
     bend->RenderFlat();
-    const auto dotPoints = ArrayOf<Vector2>({Vector2(40, 40), Vector2(80, 40), Vector2(120, 40), Vector2(160, 40), Vector2(200, 40)});
+    const auto dotPoints = OnScreen({Vector2(40, 40), Vector2(80, 40), Vector2(120, 40), Vector2(160, 40), Vector2(200, 40)});
     MakeLine("Dots", dotPoints, LineKind::Dots, flatWidth, kVectorLinesDemoDots, material)->RenderFlat();
 
     // In the scene: the rail's near run at 10 units from the camera, its far run at 30.

@@ -7,6 +7,9 @@ struct VectorLinesDemoColour {
     float r, g, b;
 };
 
+// The screen the overlay's points are laid out on; another screen stretches them over its pixels.
+inline constexpr float kVectorLinesDemoLayoutWidth = 320;
+inline constexpr float kVectorLinesDemoLayoutHeight = 480;
 inline constexpr float kVectorLinesDemoFlatHalfWidth = 4;
 inline constexpr float kVectorLinesDemoSpaceHalfWidth = 3;
 inline constexpr float kVectorLinesDemoRailHeight = -2;

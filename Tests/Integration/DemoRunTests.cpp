@@ -104,6 +104,20 @@ TEST_F(ComboDemoRun, EachSwingLeavesItsBladesRibbonAndTheSpinBoth) {
     EXPECT_GT(CountInSquare(Frame(440), {0, 0}, -1, RibbonB), 3000);
 }
 
+// The figure slides on in a new heading at every swing, without end; far into its wandering, where
+// it once had walked out of the view, it is still in the middle of the frame.
+class ComboLongRun : public DemoRun {
+protected:
+    static void SetUpTestSuite() { Play("combo", "1900,3400", "--ticks 3402"); }
+};
+
+bool FigureColour(Pixel p) { return p.r > 150 && p.g > 130 && p.b > 100 && p.r > p.b + 25 && std::abs(p.r - p.g) < 40; }
+
+TEST_F(ComboLongRun, TheCameraKeepsTheWanderingFigureInView) {
+    EXPECT_EQ(s_Run.status, 0) << s_Run.log;
+    for (const int tick : {1900, 3400}) EXPECT_GT(CountInSquare(Frame(tick), {160, 220}, 80, FigureColour), 200) << tick;
+}
+
 // A finger drags the worn weapon into the storage's first place, then the worn helmet onto the
 // weapon's empty place, which refuses it.
 class InventoryDemoRun : public DemoRun {
@@ -174,6 +188,40 @@ TEST_F(InventoryDemoRun, TheMixIsAsLongAsTheTicksTheDemoRuns) {
     const OrvexTest::Mix mix = OrvexTest::ReadMix(s_Folder->Join("Mix.wav"));
     ASSERT_EQ(mix.channels, 2);
     EXPECT_EQ(mix.samples.size() / 2, (2u + 600u) * 735u);
+}
+
+// On a tall phone the interface spans the screen's height as on the default screen and stays
+// inside its narrower width; its places take the same drag where they show.
+class InventoryTallPhoneRun : public InventoryDemoRun {
+protected:
+    static constexpr Vector2f kScreen{320, 568};
+    static void SetUpTestSuite() {
+        s_Folder = new OrvexTest::TemporaryFolder;
+        std::ofstream(s_Folder->Join("Tall.device")) << "screen 320x568\n";
+        {
+            std::ofstream events(s_Folder->Join("Drag.events"));
+            Drag(events, 30, InventoryDemoEquipmentPoint(0, kScreen), InventoryDemoStoragePoint(0, kScreen));
+        }
+        Play("inventory", "20,50",
+             "--device '" + s_Folder->Join("Tall.device") + "' --events '" + s_Folder->Join("Drag.events") + "'");
+    }
+};
+
+// The interface camera's clear colour, (0.1, 0.11, 0.14).
+bool InterfaceBackground(Pixel p) { return std::abs(p.r - 26) < 6 && std::abs(p.g - 28) < 6 && std::abs(p.b - 36) < 6; }
+
+TEST_F(InventoryTallPhoneRun, TheInterfaceFitsTheScreensWidthAndTheWeaponIsDraggedIntoTheStorage) {
+    EXPECT_EQ(s_Run.status, 0) << s_Run.log;
+    EXPECT_EQ(CountOf(s_Run.log, "Exception"), 0u) << s_Run.log;
+    // Either edge of the frame shows the background beside the equipment row and the storage.
+    const Point helmet = At(InventoryDemoEquipmentPoint(3, kScreen));
+    const Point storage = At(InventoryDemoStoragePoint(0, kScreen));
+    for (const int y : {helmet.y, storage.y, At(InventoryDemoStoragePoint(4, kScreen)).y})
+        for (const int x : {1, int(kScreen.x) - 2}) EXPECT_EQ(CountInSquare(Frame(20), {x, y}, 1, InterfaceBackground), 9) << x << "," << y;
+    EXPECT_GT(CountInSquare(Frame(20), helmet, 20, DiscIcon), 200);
+    EXPECT_EQ(CountInSquare(Frame(20), storage, 28, StarIcon), 0);
+    EXPECT_GT(CountInSquare(Frame(50), storage, 20, StarIcon), 200);
+    EXPECT_EQ(CountInSquare(Frame(50), At(InventoryDemoEquipmentPoint(0, kScreen)), 20, StarIcon), 0);
 }
 
 class TargetingDemoRun : public DemoRun {

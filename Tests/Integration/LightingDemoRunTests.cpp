@@ -321,6 +321,20 @@ TEST(FlaresDemoRun, EachImageEffectChangesTheFrameAsItShould) {
     }
 }
 
+// The camera's flight is an animation of the first level that plays by itself: it eases out to
+// its far end at 8 s, where the terrain is small below the view, and is back beside the nearest
+// trees at 16 s, so that the terrain stays in view however long the demo runs.
+TEST(TerrainDemoRun, TheCameraFliesOutAndBackToTheNearestTreesEvery16Seconds) {
+    using namespace ORVEX_FILE_ID;
+    static const DemoPlay flight("terrain", 972, "480,970");
+    const Frame out = flight.At(480), back = flight.At(970);
+    ASSERT_TRUE(out.Read()) << flight.run.log;
+    ASSERT_TRUE(back.Read()) << flight.run.log;
+    EXPECT_LT(out.CountInRows(200, 280, TreeColour), 500);
+    EXPECT_GT(back.CountInRows(200, 280, TreeColour), 20000);
+    EXPECT_GT(back.CountInRows(300, 400, TreeColour), 5000);
+}
+
 TEST(TerrainDemoRun, TheTerrainPlaysWithoutAFault) {
     using namespace ORVEX_FILE_ID;
     const OrvexTest::PlayerRun& run = TerrainPlayed().run;

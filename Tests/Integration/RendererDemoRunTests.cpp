@@ -247,4 +247,36 @@ TEST_F(VectorLinesDemoRun, LinesKeepTheirPixelWidthWithTheirJoinsCapsDotsAndFadi
     EXPECT_EQ(CountPixels(frame, farPost, 2, Coloured(kVectorLinesDemoPost)), 0);
 }
 
+// On a tablet the overlay, laid out on the default screen, is stretched over the tablet's pixels
+// and keeps its place in the frame: its dots still along the bottom, its zigzag along the top.
+class VectorLinesTabletRun : public RendererDemoRun {
+protected:
+    static constexpr float kWidth = 768, kHeight = 1024;
+    static void SetUpTestSuite() {
+        s_Folder = new OrvexTest::TemporaryFolder;
+        std::ofstream(s_Folder->Join("Tablet.device")) << "screen 768x1024\n";
+        Play("vectorlines", "40", "--device '" + s_Folder->Join("Tablet.device") + "'");
+    }
+    // A point of the overlay's layout, in pixels from the bottom left, as the tablet's frame shows it.
+    static Vector2f OnTablet(float x, float y) {
+        return Vector2f(x * kWidth / kVectorLinesDemoLayoutWidth, kHeight - y * kHeight / kVectorLinesDemoLayoutHeight);
+    }
+};
+
+TEST_F(VectorLinesTabletRun, TheOverlayIsStretchedOverTheScreenItsLinesKeepingTheirPixelWidth) {
+    ExpectCleanRun();
+    const std::string frame = Frame(40);
+    const auto dots = Coloured(kVectorLinesDemoDots);
+    for (int x = 40; x <= 200; x += 40) {
+        const Vector2f dot = OnTablet(float(x), 40);
+        EXPECT_EQ(CountPixels(frame, dot, 2, dots), 25) << x;
+        EXPECT_EQ(ColumnCount(frame, int(dot.x), int(dot.y) - 20, int(dot.y) + 20, dots), int(2 * kVectorLinesDemoFlatHalfWidth)) << x;
+    }
+    // Where the layout's pixels would show unstretched, nothing of the overlay.
+    EXPECT_EQ(CountPixels(frame, Vector2f(40, kHeight - 40), 6, dots), 0);
+    // The middle of the zigzag's first segment, and of the bend's upright run.
+    EXPECT_EQ(CountPixels(frame, OnTablet(70, 430), 1, Coloured(kVectorLinesDemoZigzag)), 9);
+    EXPECT_EQ(CountPixels(frame, OnTablet(160, 230), 1, Coloured(kVectorLinesDemoBend)), 9);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

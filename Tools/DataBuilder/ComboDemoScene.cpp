@@ -5,6 +5,9 @@
 #include "Managed/Game/Demos/ComboDemoDriver.h"
 #include "Managed/Game/SubstepAnimationBlender.h"
 #include "Managed/Game/SwingTrail.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/SecondaryScripts/OffsetFollower.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -31,6 +34,8 @@ const char* const kArmA = "Torso/ArmA";
 const char* const kArmB = "Torso/ArmB";
 const Vector3f kYaw(0, 1, 0);
 const Vector3f kPitch(1, 0, 0);
+// Wide enough for the figure's wandering over hours.
+constexpr float kGroundSize = 400.0f;
 
 // The driver's clips by the names it plays them: the blades sweep about the vertical at the
 // shoulders, the torso spins and bows.
@@ -73,7 +78,8 @@ ScriptRef<Game::SwingTrail> AddArm(SceneBuild& scene, const DemoAssets& assets, 
     return trail;
 }
 
-bool AddFigure(SceneBuild& scene, DemoAssets& assets, BuildObjects& objects, const std::vector<AnimationClip*>& clips) {
+// The figure; null, logged, when it cannot be made.
+GameObject* AddFigure(SceneBuild& scene, DemoAssets& assets, BuildObjects& objects, const std::vector<AnimationClip*>& clips) {
     Material* body = assets.Colour(objects, "Figure", ColorRGBAf(0.8f, 0.75f, 0.65f, 1));
     Material* blade = assets.Colour(objects, "Blade", ColorRGBAf(0.85f, 0.88f, 0.95f, 1));
     Material* ribbonA = assets.Tint(objects, "RibbonA", ColorRGBAf(0.2f, 0.9f, 1.0f, 0.8f));
@@ -90,9 +96,20 @@ bool AddFigure(SceneBuild& scene, DemoAssets& assets, BuildObjects& objects, con
     ScriptRef<Game::SwingTrail> trailB = trailA ? AddArm(scene, assets, *torso, "ArmB", -0.5f, *blade, *ribbonB) : nullptr;
     ScriptRef<Game::ComboDemoDriver> driver =
         trailB && scene.AddScript<Game::SubstepAnimationBlender>(*figure) ? scene.AddScript<Game::ComboDemoDriver>(*figure) : nullptr;
-    if (!driver) return false;
+    if (!driver) return nullptr;
     driver->trailA = trailA;
     driver->trailB = trailB;
+    return figure;
+}
+
+// The figure slides on in a new heading at every swing, without end: the camera keeps its offset
+// to it, so that it stays in view however far it goes.
+bool AddFollowingView(SceneBuild& scene, GameObject& figure) {
+    Camera* camera = AddDemoView(scene, Vector3f(0, 6, -7), Vector3f(0, 1, 0)).camera;
+    ScriptRef<SecondaryGame::OffsetFollower> follower =
+        camera != nullptr ? scene.AddScript<SecondaryGame::OffsetFollower>(camera->GetGameObject()) : nullptr;
+    if (!follower) return false;
+    follower->target = SceneBuild::Handle<OrvexEngine::Transform>(*figure.GetTransformPtr());
     return true;
 }
 
@@ -107,10 +124,12 @@ bool BuildComboDemo(BuildObjects& objects, BuildObjectTable& table) {
     for (AnimationClip* clip : clips)
         if (clip == nullptr) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    if (ground == nullptr || !AddFigure(scene, assets, objects, clips)) return false;
+    GameObject* figure = ground != nullptr ? AddFigure(scene, assets, objects, clips) : nullptr;
+    if (figure == nullptr) return false;
     assets.made.insert(assets.made.end(), clips.begin(), clips.end());
-    return PlaceDemoAssets(assets, table, kDemoFirstAssetPathID) && AddDemoView(scene, Vector3f(0, 6, -7), Vector3f(0, 1, 0)).camera != nullptr &&
-           AddDemoBlock(scene, assets, nullptr, "Ground", Vector3f(0, -0.1f, 0), Vector3f(30, 0.2f, 30), *ground) != nullptr && scene.Finish();
+    return PlaceDemoAssets(assets, table, kDemoFirstAssetPathID) && AddFollowingView(scene, *figure) &&
+           AddDemoBlock(scene, assets, nullptr, "Ground", Vector3f(0, -0.1f, 0), Vector3f(kGroundSize, 0.2f, kGroundSize), *ground) != nullptr &&
+           scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -43,10 +43,11 @@ constexpr int kFirstClipPathID = kExtraAssetPathID + 300;
 constexpr int kFirstPrefabPathID = kExtraAssetPathID + 400;
 constexpr int kFirstSoundPathID = kExtraAssetPathID + 500;
 constexpr int kLayer = Names::kHudLayer;
-// The interface is as many pixels high as the screen, so that one of its pixels is one of the screen's.
-constexpr float kScreenWidth = 320.0f;
-constexpr float kScreenHeight = 480.0f;
-constexpr float kInterfaceScale = 2.0f / kScreenHeight;
+// The interface spans the screen's height in this many of its own pixels, so that its widest row,
+// the storage's 288, fits inside the width of a 9:16 screen (304 of them) as well as the default
+// 320 x 480 one's (360).
+constexpr float kInterfaceHeight = 540.0f;
+constexpr float kInterfaceScale = 2.0f / kInterfaceHeight;
 constexpr int32_t kDatabaseId = 1;
 constexpr float kSlotSize = 60.0f;
 constexpr int32_t kSpacing = 68;
@@ -88,7 +89,10 @@ SlotSounds MakeSlotSounds(BuildObjects& objects) {
 
 float RowX(int index) { return (float(index) - 1.5f) * kRowSpacing; }
 
-Vector2f ScreenPoint(const Vector2f& at) { return Vector2f(kScreenWidth * 0.5f + at.x, kScreenHeight * 0.5f - at.y); }
+Vector2f ScreenPoint(const Vector2f& at, const Vector2f& screen) {
+    const float pixels = screen.y / kInterfaceHeight;
+    return Vector2f(screen.x * 0.5f + at.x * pixels, screen.y * 0.5f - at.y * pixels);
+}
 
 ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
 
@@ -163,7 +167,7 @@ bool AddInterface(UIPrefabBuild& ui, GameObject& storageSlot, const SlotSounds& 
     GameObject* panel = camera != nullptr ? ui.Node(*root, "Panel") : nullptr;
     if (panel == nullptr || !ui.Panel(*panel) || !ui.Label(*panel, "Title", "Inventory", Vector2f(0, 200), ui.LineHeight(true), 3, true)) return false;
     uiRoot->scalingStyle = UIToolkit::UIRoot::Scaling::FixedHeight;
-    uiRoot->manualHeight = int32_t(kScreenHeight);
+    uiRoot->manualHeight = int32_t(kInterfaceHeight);
     root->GetTransformPtr()->SetLocalScale(Vector3f(kInterfaceScale, kInterfaceScale, kInterfaceScale));
 
     GameObject* hero = scene.AddGameObject("Hero");
@@ -227,15 +231,15 @@ bool BuildInventoryDemo(BuildObjects& objects, BuildObjectTable& table) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-Vector2f InventoryDemoEquipmentPoint(int place) {
-    return ORVEX_FILE_ID::ScreenPoint(Vector2f(ORVEX_FILE_ID::RowX(place), ORVEX_FILE_ID::kEquipmentRow));
+Vector2f InventoryDemoEquipmentPoint(int place, const Vector2f& screen) {
+    return ORVEX_FILE_ID::ScreenPoint(Vector2f(ORVEX_FILE_ID::RowX(place), ORVEX_FILE_ID::kEquipmentRow), screen);
 }
 
 // As the storage lays its places out.
-Vector2f InventoryDemoStoragePoint(int place) {
+Vector2f InventoryDemoStoragePoint(int place, const Vector2f& screen) {
     using namespace ORVEX_FILE_ID;
     const float column = float(place % kColumns) + 0.5f, row = float(place / kColumns) + 0.5f;
-    return ScreenPoint(kStorageCorner + Vector2f(float(kPadding) + column * float(kSpacing), -float(kPadding) - row * float(kSpacing)));
+    return ScreenPoint(kStorageCorner + Vector2f(float(kPadding) + column * float(kSpacing), -float(kPadding) - row * float(kSpacing)), screen);
 }
 
 bool RunInventoryDemoDataFolderBuild(const std::string& folder) {

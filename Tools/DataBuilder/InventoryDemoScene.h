@@ -10,11 +10,11 @@
 
 inline constexpr const char* kInventoryDemoScene = "InventoryDemo";
 
-// Screen points (pixels from the top left of the default 320 x 480 screen, as the event file's
-// touches take them) of an equipment place (0 weapon, 1 shield, 2 body, 3 helmet) and of a storage
-// place (row by row from the top left).
-Vector2f InventoryDemoEquipmentPoint(int place);
-Vector2f InventoryDemoStoragePoint(int place);
+// Screen points (pixels from the top left of a screen of `screen` pixels, the default 320 x 480
+// one's as the event file's touches take them) of an equipment place (0 weapon, 1 shield, 2 body,
+// 3 helmet) and of a storage place (row by row from the top left).
+Vector2f InventoryDemoEquipmentPoint(int place, const Vector2f& screen = Vector2f(320, 480));
+Vector2f InventoryDemoStoragePoint(int place, const Vector2f& screen = Vector2f(320, 480));
 
 // Writes the folder; false, logged, when it cannot be built.
 bool RunInventoryDemoDataFolderBuild(const std::string& folder);

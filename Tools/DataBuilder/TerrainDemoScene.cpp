@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Managed/Game/Demos/SteadyFlight.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Math/Vector2.h"
@@ -18,6 +19,7 @@
 #include "Runtime/Terrain/Terrain.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattleTextures.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
@@ -33,6 +35,12 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kFirstPrefabPathID = kExtraAssetPathID + 200;
 constexpr int kControlSize = 64;
+// The camera flies up and back from beside the nearest trees, to where the far ones show as
+// imposters, and back again, easing at either end: the terrain stays in view however long the
+// demo runs.
+const Vector3f kEye(20, 14, -6);
+const Vector3f kFlightVelocity(0, 4, -6);
+constexpr float kFlightSeconds = 8;
 constexpr int kRockSize = 64;
 constexpr int kTuftSize = 32;
 // Detail patches: 8 x 8 patches of 8 x 8 cells over the terrain.
@@ -188,8 +196,11 @@ bool BuildTerrainDemo(BuildObjects& objects, BuildObjectTable& table) {
     auto* terrain = static_cast<TerrainData*>(FindImageEffectAsset(table, kClassTerrainData, "SampleTerrain"));
     std::vector<Object*> placed;
     Made made;
-    if (terrain == nullptr || !MakeAssets(objects, table, placed, made) || !table.AssignConsecutive(placed, shared, kDemoFirstAssetPathID) ||
-        !AddToLevelPreload(table, placed))
+    AnimationClip* flight = MakeClip(
+        objects, {"Flight", kWrapPingPong, {{"", "m_LocalPosition", {{0, kEye}, {kFlightSeconds, kEye + kFlightVelocity * kFlightSeconds}}}}, {}});
+    if (flight != nullptr) placed.push_back(flight);
+    if (terrain == nullptr || flight == nullptr || !MakeAssets(objects, table, placed, made) ||
+        !table.AssignConsecutive(placed, shared, kDemoFirstAssetPathID) || !AddToLevelPreload(table, placed))
         return false;
     SceneBuild prefabs(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     GameObject* tree = AddTreePrefab(prefabs, made);
@@ -200,11 +211,9 @@ bool BuildTerrainDemo(BuildObjects& objects, BuildObjectTable& table) {
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     GameObject* ground = scene.AddGameObject("Terrain");
     Terrain* component = ground != nullptr ? scene.AddComponent<Terrain>(*ground, kClassTerrain) : nullptr;
-    const DemoView view = component != nullptr ? AddDemoView(scene, Vector3f(20, 14, -6), Vector3f(40, 6, 30)) : DemoView{};
-    ScriptRef<Game::SteadyFlight> flight = view.camera != nullptr ? scene.AddScript<Game::SteadyFlight>(view.camera->GetGameObject()) : nullptr;
-    if (!flight) return false;
+    const DemoView view = component != nullptr ? AddDemoView(scene, kEye, Vector3f(40, 6, 30)) : DemoView{};
+    if (view.camera == nullptr || !AddClipAnimation(scene, view.camera->GetGameObject(), {flight}, true)) return false;
     component->SetTerrainData(terrain);
-    flight->velocity = OrvexEngine::Vector3(0, 4, -6);
     return scene.Finish();
 }
 

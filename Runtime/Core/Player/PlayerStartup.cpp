@@ -174,6 +174,9 @@ bool InitializeEngineGraphics() {
 
 void PlayerLoadFirstLevel() {
     using namespace ORVEX_FILE_ID;
+    // The player's world plays from the first level's load on: its objects awaken playing (an
+    // animation that plays automatically starts, as in every later level).
+    SetIsWorldPlaying(true);
     ResetLevelState(0);
     {
         AwakeFromLoadQueue empty(kMemTempAlloc);
@@ -186,7 +189,6 @@ void PlayerLoadFirstLevel() {
     preload.DrainAll();
     operation->Release();
     if (TimeManager* time = GetTimeManagerPtr()) time->ResetTime();
-    SetIsWorldPlaying(true);
 }
 
 void SetPlayerRepeatableLoading(bool repeatable) { PreloadManagerInstance().SetWaitsForLoadingSteps(repeatable); }
