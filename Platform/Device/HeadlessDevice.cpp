@@ -48,6 +48,7 @@ void HeadlessDevice::Start(const DeviceProfile& profile, bool virtualTime, int64
     m_Tick = 0;
     m_Launched = false;
     m_Active = false;
+    m_Terminated = false;
 }
 
 void HeadlessDevice::Stop() {
@@ -106,6 +107,7 @@ void HeadlessDevice::DeliverLifeCycle(int event) {
             center.Post(kDidReceiveMemoryWarningNotification);
             break;
         case kDeviceTerminate:
+            m_Terminated = true;
             if (Implements(d, kAppWillTerminate)) d->WillTerminate();
             center.Post(kWillTerminateNotification);
             break;
@@ -215,14 +217,22 @@ void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
 
 int64_t HeadlessDevice::Tick() {
     const int64_t tick = m_Tick;
-    for (const DeviceEvent& event : m_Events.TakeUntil(tick)) DeliverEvent(event);
+    for (const DeviceEvent& event : m_Events.TakeUntil(tick)) {
+        // The process ends with the termination: the engine is torn down and runs nothing more.
+        if (m_Terminated) break;
+        DeliverEvent(event);
+    }
+    if (!m_Terminated) RunTickWork(tick);
+    GetDeviceClock().AdvanceRefresh();
+    ++m_Tick;
+    return tick;
+}
+
+void HeadlessDevice::RunTickWork(int64_t tick) {
     for (const std::function<void()>& hook : m_TickHooks) hook();
     RunDueDeviceAnimationCompletions();
     GetMainThreadQueue().Drain();
     if (m_DisplayLink.active && m_DisplayLink.target && tick % m_DisplayLink.frameInterval == 0) m_DisplayLink.target();
-    GetDeviceClock().AdvanceRefresh();
-    ++m_Tick;
-    return tick;
 }
 
 HeadlessDevice& GetDevice() {

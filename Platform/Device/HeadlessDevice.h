@@ -65,7 +65,8 @@ public:
     void AddTickHook(std::function<void()> hook) { m_TickHooks.push_back(std::move(hook)); }
 
     // One display refresh: scripted events of this tick, the tick hooks, the view animations
-    // that end, the main-thread queue, then the display link when the tick count is a multiple of its interval. Returns the tick run.
+    // that end, the main-thread queue, then the display link when the tick count is a multiple of its interval. A
+    // termination ends the tick's work at once: later events, hooks, the queue and the display link do not run. Returns the tick run.
     int64_t Tick();
     // The tick being run (inside Tick), else the number of ticks run.
     int64_t TickCount() const { return m_Tick; }
@@ -74,6 +75,8 @@ public:
 private:
     void DeliverScriptedSystemEvent(const DeviceEvent& event);
     void DeliverServiceEvent(const DeviceEvent& event);
+    // The tick's work after its events: hooks, animation completions, the main-thread queue, the display link.
+    void RunTickWork(int64_t tick);
 
     DeviceProfile m_Profile;
     DeviceModel m_Model;
@@ -86,6 +89,7 @@ private:
     int64_t m_Tick = 0;
     bool m_Launched = false;
     bool m_Active = false;
+    bool m_Terminated = false;
 };
 
 HeadlessDevice& GetDevice();

@@ -23,6 +23,7 @@ public:
     void DidBecomeActive() override { calls.push_back("active"); }
     void WillResignActive() override { calls.push_back("resign"); }
     void DidReceiveMemoryWarning() override { calls.push_back("memory"); }
+    void WillTerminate() override { calls.push_back("terminate"); }
     bool OpenURL(const std::string& url, const std::string&, const std::string&) override { calls.push_back("url " + url); return true; }
     std::vector<std::string> calls;
 
@@ -132,6 +133,32 @@ TEST(HeadlessDevice, LaunchHappensOnceAndDrainsTheTaskQueueEachTick) {
     GetMainThreadQueue().Post([&] { ++ran; });
     device.Tick();
     EXPECT_EQ(ran, 1);
+    device.Stop();
+}
+
+// The engine is torn down by the termination, so the rest of that tick must not reach it: a frame drawn
+// then would use a graphics device that no longer exists.
+TEST(HeadlessDevice, TerminationEndsTheWorkOfItsTick) {
+    HeadlessDevice& device = StartDevice();
+    RecordingDelegate delegate(kAppDidFinishLaunching | kAppDidBecomeActive | kAppWillTerminate | kAppOpenURL);
+    device.SetDelegate(&delegate);
+    std::vector<DeviceEvent> events;
+    ASSERT_TRUE(ParseEventScript("0 life launch\n1 url x://before\n1 life terminate\n1 url x://after\n1 touch began 0 5 5\n", events));
+    device.SetEvents(EventScript(std::move(events)));
+    int inputs = 0, frames = 0, tasks = 0;
+    device.SetInputHandler([&](const DeviceEvent&) { ++inputs; });
+    device.CreateDisplayLink([&] { ++frames; }, 1);
+    device.Tick();
+    GetMainThreadQueue().Post([&] { ++tasks; });
+    device.Tick();
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"launch", "active", "url x://before", "terminate"}));
+    EXPECT_EQ(inputs, 0);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(tasks, 0);
+    // The tick still counts, so a capture asked for later is reported as past the run's end.
+    EXPECT_EQ(device.TickCount(), 2);
+    // Run now, so that the next test starts with an empty queue.
+    GetMainThreadQueue().Drain();
     device.Stop();
 }
 
