@@ -16,6 +16,8 @@ constexpr int kScreenContentPathID = 85000;
 // The clips the scenes' own objects play: the loading scene's, then the sector map's.
 constexpr int kLoadingSceneClipPathID = 87000;
 constexpr int kSectorMapClipPathID = 88000;
+// The groups of the 4:3 tablets' layout, each a group's range: the store's.
+constexpr int kTabletStorePanelsPathID = 90000;
 // Within each group, its clips start here.
 constexpr int kScreenGroupClipOffset = 800;
 

@@ -24,6 +24,7 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameUISheet.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 #include "Tools/DataBuilder/UIBitmapFonts.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -120,9 +121,7 @@ bool AddGameUIKit(BuildObjects& objects, BuildObjectTable& table, BuildScripts& 
 }
 
 bool AddLayoutResource(const BuildObjectTable& table, const char* name, GameObject& root) {
-    namespace Names = Game::Names;
-    for (const char* suffix : {Names::kLayoutDefault, Names::kLayout16x9, Names::kLayoutWide1024x600, Names::kLayout5x3,
-                               Names::kLayout16x10, Names::kLayout4x3})
-        if (!AddResource(table, std::string(suffix) + Names::kLayoutPathSeparator + name, root)) return false;
+    for (const ScreenLayout* layout : ScreenLayouts())
+        if (!AddLayoutResource(table, *layout, name, root)) return false;
     return true;
 }
