@@ -12,6 +12,7 @@
 #include "Tools/DataBuilder/ScreenContent.h"
 #include "Tools/DataBuilder/ScreenLayouts.h"
 #include "Tools/DataBuilder/StorePanels.h"
+#include "Tools/DataBuilder/TitleScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -48,5 +49,6 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
                           [](UIPrefabBuild& ui, const BuildObjectTable&) { return AddHudWidgets(ui); }) &&
            AddMapPanels(objects, table, scripts, kit) &&
            AddLayoutGroup(objects, table, scripts, kit, {kStorePanelsPathID, kTabletStorePanelsPathID}, AddStorePanels) &&
-           AddScreenContent(objects, table, scripts, kit);
+           AddScreenContent(objects, table, scripts, kit) &&
+           AddLayoutGroup(objects, table, scripts, kit, {kTitleMenuPathID, kTabletTitleMenuPathID}, AddTitleMenu);
 }
