@@ -7,7 +7,6 @@
 #include "Tools/DataBuilder/GameHudPanels.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgets.h"
-#include "Tools/DataBuilder/LoadingScene.h"
 #include "Tools/DataBuilder/MapPanels.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/ScreenContent.h"
@@ -51,6 +50,5 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
            AddMapPanels(objects, table, scripts, kit) &&
            AddLayoutGroup(objects, table, scripts, kit, {kStorePanelsPathID, kTabletStorePanelsPathID}, AddStorePanels) &&
            AddScreenContent(objects, table, scripts, kit) &&
-           AddLayoutGroup(objects, table, scripts, kit, {kTitleMenuPathID, kTabletTitleMenuPathID}, AddTitleMenu) &&
-           AddLayoutGroup(objects, table, scripts, kit, {kLoadingScreenPathID, kTabletLoadingScreenPathID}, AddLoadingScreen);
+           AddLayoutGroup(objects, table, scripts, kit, {kTitleMenuPathID, kTabletTitleMenuPathID}, AddTitleMenu);
 }

@@ -1,6 +1,6 @@
 // The screens' content in level 0's shared assets: the interface kit, then the display's panels
 // and widgets, the sector map's and the store's prefabs, the records and sets they read, and the
-// title's menu and the loading screen, each group on path IDs of its own.
+// title's menu, each group on path IDs of its own.
 #pragma once
 
 class BuildObjectTable;
@@ -13,10 +13,9 @@ constexpr int kHudWidgetsPathID = 82000;
 constexpr int kMapPanelsPathID = 83000;
 constexpr int kStorePanelsPathID = 84000;
 constexpr int kScreenContentPathID = 85000;
-// The loading screen, a group for each layout, then the clips the sector map's own objects play.
-constexpr int kLoadingScreenPathID = 87000;
+// The clips the scenes' own objects play: the loading scene's, then the sector map's.
+constexpr int kLoadingSceneClipPathID = 87000;
 constexpr int kSectorMapClipPathID = 88000;
-constexpr int kTabletLoadingScreenPathID = 93000;
 // The groups of the 4:3 tablets' layout, each a group's range: the store's. Then the title's menu,
 // a group for each layout.
 constexpr int kTabletStorePanelsPathID = 90000;

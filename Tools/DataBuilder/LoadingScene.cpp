@@ -18,7 +18,6 @@
 #include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
-#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -27,8 +26,9 @@ namespace Names = Game::Names;
 // The target scene loads in beside this one, so the screen stands far from where scenes place
 // their views, and everything it shows lies under its object, which goes when the load is done.
 const Vector3f kScreenPlace(0.0f, 5000.0f, 0.0f);
-// The camera shows the layout's screen height in units, so that units are points, and it draws over
+// The camera shows the flow's screen height in units, so that units are points, and it draws over
 // the target scene's views while that comes in.
+constexpr float kViewHalfHeight = kFlowScreenHeight / 2.0f;
 constexpr float kCameraDepth = 10.0f;
 const ColorRGBAf kBackColour(0.02f, 0.03f, 0.1f, 1.0f);
 // The closing clip folds the content away while the screen waits to go.
@@ -39,12 +39,12 @@ const Vector2f kTipPlace(0, -80);
 constexpr int32_t kTipWidth = 280;
 constexpr int32_t kTipLines = 2;
 
-Camera* AddCamera(SceneBuild& scene, GameObject& screen, const ScreenLayout& layout) {
+Camera* AddCamera(SceneBuild& scene, GameObject& screen) {
     GameObject* object = scene.AddGameObject("LoadingCamera", Vector3f(0, 0, -100), Names::kHudLayer, &screen);
     Camera* camera = object != nullptr ? scene.AddComponent<Camera>(*object, kClassCamera) : nullptr;
     if (camera == nullptr) return nullptr;
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(layout.height / 2.0f);
+    camera->SetOrthographicSize(kViewHalfHeight);
     camera->SetClearFlags(kClearSolidColor);
     camera->SetBackgroundColor(kBackColour);
     camera->SetCullingMask(1u << Names::kHudLayer);
@@ -67,12 +67,13 @@ ScriptRef<UIToolkit::UISlider> AddProgressBar(UIPrefabBuild& build, GameObject& 
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddLoadingScreen(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout) {
+bool AddLoadingScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table) {
     using namespace ORVEX_FILE_ID;
-    SceneBuild& scene = build.Scene();
-    GameObject* screen = build.Root(Names::kLoadingScene, Names::kHudLayer);
-    if (screen != nullptr) screen->GetTransformPtr()->SetLocalPosition(kScreenPlace);
-    const ScriptRef<Game::LoadingScreen> loading = screen != nullptr && build.Panel(*screen) && AddCamera(scene, *screen, layout) != nullptr
+    GameUIKit kit;
+    if (!FindGameUIKit(table, kit)) return false;
+    UIPrefabBuild build(scene, objects, table, kit, kLoadingSceneClipPathID);
+    GameObject* screen = scene.AddGameObject(Names::kLoadingScene, kScreenPlace, Names::kHudLayer);
+    const ScriptRef<Game::LoadingScreen> loading = screen != nullptr && build.Panel(*screen) && AddCamera(scene, *screen) != nullptr
                                                        ? scene.AddScript<Game::LoadingScreen>(*screen)
                                                        : nullptr;
     GameObject* content = loading ? build.Node(*screen, "Content") : nullptr;
@@ -86,7 +87,5 @@ bool AddLoadingScreen(UIPrefabBuild& build, const BuildObjectTable& table, const
     loading->overlayRoot = ObjectHandle(*overlay);
     const UIClipRecipe closing =
         GameHudLook::ScaleClip("loadingClose", "Content", Vector3f(1, 1, 1), Vector3f(1, 0.02f, 1), kClosingTime);
-    return !GameHudLook::AddClips(build, *screen, {closing}).empty() && AddLayoutResource(table, layout, kLoadingScreenLayout, *screen);
+    return !GameHudLook::AddClips(build, *screen, {closing}).empty() && build.Finish();
 }
-
-bool AddLoadingScene(SceneBuild& scene) { return AddLayoutLoader(scene, "LoadingLayout", kLoadingScreenLayout); }
