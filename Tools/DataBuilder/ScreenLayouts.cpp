@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameNames.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
+#include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -49,5 +52,13 @@ Vector2f AtScreenEdge(const Vector2f& place, ScreenEdge edge, float extraHalfHei
 bool AddLayoutResource(const BuildObjectTable& table, const ScreenLayout& layout, const char* name, GameObject& root) {
     for (const char* suffix : layout.folders)
         if (!AddResource(table, std::string(suffix) + Game::Names::kLayoutPathSeparator + name, root)) return false;
+    return true;
+}
+
+bool AddLayoutLoader(SceneBuild& scene, const char* name, const char* prefab) {
+    GameObject* object = scene.AddGameObject(name);
+    const ScriptRef<Game::DeviceProfile> profile = object != nullptr ? scene.AddScript<Game::DeviceProfile>(*object) : nullptr;
+    if (!profile) return false;
+    profile->prefabName = ScriptString::FromUtf8(prefab);
     return true;
 }

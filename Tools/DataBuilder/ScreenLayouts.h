@@ -10,6 +10,7 @@
 
 class BuildObjectTable;
 class GameObject;
+class SceneBuild;
 
 struct ScreenLayout {
     // The layout folders its prefabs are filed under.
@@ -36,3 +37,7 @@ Vector2f AtScreenEdge(const Vector2f& place, ScreenEdge edge, float extraHalfHei
 
 // Files a layout prefab under the layout's folders: the suffix, the separator, then the name.
 bool AddLayoutResource(const BuildObjectTable& table, const ScreenLayout& layout, const char* name, GameObject& root);
+
+// An object of the scene, named `name`, whose device profile loads the layout prefab `prefab` for
+// the running device as the scene starts.
+bool AddLayoutLoader(SceneBuild& scene, const char* name, const char* prefab);

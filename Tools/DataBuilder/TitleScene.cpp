@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/TitleTouchMenu.h"
@@ -126,15 +125,6 @@ bool AddAdManager(SceneBuild& scene) {
     return object != nullptr && scene.AddScript<AdManager>(*object);
 }
 
-// The device profile that loads the menu's layout as the scene starts.
-bool AddMenuLoader(SceneBuild& scene) {
-    GameObject* object = scene.AddGameObject("TitleLayout");
-    const ScriptRef<Game::DeviceProfile> profile = object != nullptr ? scene.AddScript<Game::DeviceProfile>(*object) : nullptr;
-    if (!profile) return false;
-    profile->prefabName = ScriptString::FromUtf8(kTitleMenuLayout);
-    return true;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 FlowPoint TitlePlayButtonPoint() { return ORVEX_FILE_ID::TitleFlowPoint(ORVEX_FILE_ID::kPlayButton.place); }
@@ -164,5 +154,5 @@ bool AddTitleMenu(UIPrefabBuild& build, const BuildObjectTable& table, const Scr
 
 bool AddTitleScene(SceneBuild& scene, const BattlePrefabs& prefabs) {
     using namespace ORVEX_FILE_ID;
-    return AddMenuLoader(scene) && AddGestureInput(scene, prefabs) && AddAdManager(scene);
+    return AddLayoutLoader(scene, "TitleLayout", kTitleMenuLayout) && AddGestureInput(scene, prefabs) && AddAdManager(scene);
 }
