@@ -47,7 +47,7 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
            AddScreenGroup(objects, table, scripts, kit, kHudPanelsPathID, AddGameHudPanels) &&
            AddScreenGroup(objects, table, scripts, kit, kHudWidgetsPathID,
                           [](UIPrefabBuild& ui, const BuildObjectTable&) { return AddHudWidgets(ui); }) &&
-           AddMapPanels(objects, table, scripts, kit) &&
+           AddLayoutGroup(objects, table, scripts, kit, {kMapPanelsPathID, kTabletMapPanelsPathID}, AddMapPanels) &&
            AddLayoutGroup(objects, table, scripts, kit, {kStorePanelsPathID, kTabletStorePanelsPathID}, AddStorePanels) &&
            AddScreenContent(objects, table, scripts, kit) &&
            AddLayoutGroup(objects, table, scripts, kit, {kTitleMenuPathID, kTabletTitleMenuPathID}, AddTitleMenu);

@@ -16,11 +16,12 @@ constexpr int kScreenContentPathID = 85000;
 // The clips the scenes' own objects play: the loading scene's, then the sector map's.
 constexpr int kLoadingSceneClipPathID = 87000;
 constexpr int kSectorMapClipPathID = 88000;
-// The groups of the 4:3 tablets' layout, each a group's range: the store's. Then the title's menu,
-// a group for each layout.
+// The groups of the 4:3 tablets' layout, each a group's range: the store's, then the title's menu
+// (a group for each layout), then the sector map's panels.
 constexpr int kTabletStorePanelsPathID = 90000;
 constexpr int kTitleMenuPathID = 91000;
 constexpr int kTabletTitleMenuPathID = 92000;
+constexpr int kTabletMapPanelsPathID = 93000;
 // Within each group, its clips start here.
 constexpr int kScreenGroupClipOffset = 800;
 

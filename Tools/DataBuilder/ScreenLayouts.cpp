@@ -27,6 +27,8 @@ int ScreenLayout::InterfaceHeight() const {
 
 float ScreenLayout::InterfaceExtraHalfHeight() const { return float(InterfaceHeight() - kFlowInterfaceHeight) / 2.0f; }
 
+float ScreenLayout::FitScale() const { return float(kFlowScreenHeight) / height; }
+
 const ScreenLayout& FlowScreenLayout() {
     static const ScreenLayout layout = {
         {Game::Names::kLayoutDefault, Game::Names::kLayout16x9, Game::Names::kLayoutWide1024x600, Game::Names::kLayout5x3, Game::Names::kLayout16x10},

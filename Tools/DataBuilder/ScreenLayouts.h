@@ -24,6 +24,9 @@ struct ScreenLayout {
     // never below their layout's 720), and the pixels it shows above what the flow's layout shows.
     int InterfaceHeight() const;
     float InterfaceExtraHalfHeight() const;
+    // How much a prefab laid out for the flow's screen shrinks to fit across this layout's screen
+    // under a camera or a UI root that its scene sets for the flow screen's height: 1 for the flow's.
+    float FitScale() const;
 };
 
 const ScreenLayout& FlowScreenLayout();
