@@ -44,7 +44,7 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
     using namespace ORVEX_FILE_ID;
     GameUIKit kit;
     return AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit) &&
-           AddScreenGroup(objects, table, scripts, kit, kHudPanelsPathID, AddGameHudPanels) &&
+           AddLayoutGroup(objects, table, scripts, kit, {kHudPanelsPathID, kTabletHudPanelsPathID}, AddGameHudPanels) &&
            AddScreenGroup(objects, table, scripts, kit, kHudWidgetsPathID,
                           [](UIPrefabBuild& ui, const BuildObjectTable&) { return AddHudWidgets(ui); }) &&
            AddLayoutGroup(objects, table, scripts, kit, {kMapPanelsPathID, kTabletMapPanelsPathID}, AddMapPanels) &&

@@ -17,11 +17,12 @@ constexpr int kScreenContentPathID = 85000;
 constexpr int kLoadingSceneClipPathID = 87000;
 constexpr int kSectorMapClipPathID = 88000;
 // The groups of the 4:3 tablets' layout, each a group's range: the store's, then the title's menu
-// (a group for each layout), then the sector map's panels.
+// (a group for each layout), then the sector map's and the display's panels.
 constexpr int kTabletStorePanelsPathID = 90000;
 constexpr int kTitleMenuPathID = 91000;
 constexpr int kTabletTitleMenuPathID = 92000;
 constexpr int kTabletMapPanelsPathID = 93000;
+constexpr int kTabletHudPanelsPathID = 94000;
 // Within each group, its clips start here.
 constexpr int kScreenGroupClipOffset = 800;
 

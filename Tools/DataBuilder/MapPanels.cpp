@@ -61,8 +61,7 @@ bool AddMapPanels(UIPrefabBuild& ui, const BuildObjectTable& table, const Screen
                    {Names::kMapOverlayPrefab, AddMapOverlay}};
     for (const auto& prefab : prefabs) {
         GameObject* root = prefab.make(ui);
-        if (root != nullptr) ui.FitAcross(*root, layout.FitScale());
-        if (root == nullptr || !AddLayoutResource(table, layout, prefab.resource, *root)) {
+        if (root == nullptr || !AddFittedLayoutResource(ui, table, layout, prefab.resource, *root)) {
             ErrorString(FormatString("Could not make the sector map's prefab '%s'", prefab.resource));
             return false;
         }

@@ -9,6 +9,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
+#include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -55,6 +56,12 @@ bool AddLayoutResource(const BuildObjectTable& table, const ScreenLayout& layout
     for (const char* suffix : layout.folders)
         if (!AddResource(table, std::string(suffix) + Game::Names::kLayoutPathSeparator + name, root)) return false;
     return true;
+}
+
+bool AddFittedLayoutResource(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout, const char* name,
+                             GameObject& root) {
+    build.FitAcross(root, layout.FitScale());
+    return AddLayoutResource(table, layout, name, root);
 }
 
 bool AddLayoutLoader(SceneBuild& scene, const char* name, const char* prefab) {

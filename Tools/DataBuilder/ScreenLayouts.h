@@ -11,6 +11,7 @@
 class BuildObjectTable;
 class GameObject;
 class SceneBuild;
+class UIPrefabBuild;
 
 struct ScreenLayout {
     // The layout folders its prefabs are filed under.
@@ -40,6 +41,10 @@ Vector2f AtScreenEdge(const Vector2f& place, ScreenEdge edge, float extraHalfHei
 
 // Files a layout prefab under the layout's folders: the suffix, the separator, then the name.
 bool AddLayoutResource(const BuildObjectTable& table, const ScreenLayout& layout, const char* name, GameObject& root);
+// Files a prefab laid out for the flow's screen, which its scene shows at the flow screen's height,
+// under the layout's folders, shrunk first to fit across the layout's screen (UIPrefabBuild::FitAcross).
+bool AddFittedLayoutResource(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout, const char* name,
+                             GameObject& root);
 
 // An object of the scene, named `name`, whose device profile loads the layout prefab `prefab` for
 // the running device as the scene starts.
