@@ -1,9 +1,13 @@
-// The layout prefabs the builder files for 4:3 tablets that carry their screen's camera (the title's
-// menu and the store): seen through that camera on a 1024x768 screen, every widget lies inside the
-// screen, and the flow's layout folder files prefabs of their own for the flow's 3:2 screen.
+// The layout prefabs the builder files for 4:3 tablets, each seen through its screen's camera on a
+// 1024x768 screen: the title's menu and the store through the camera they carry (the store's
+// backdrop, which the store takes on as its host, through the store's), the sector map's panels
+// through the map's UI root, which shows the flow screen's interface height on every screen, and
+// the display's panels through the display's camera, which shows the flow screen's 320 points.
+// Every widget lies inside the screen, and the flow's layout folder files prefabs of its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,8 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/EnemyTags.h"
 #include "Tests/Managed/Game/ScreenPrefabFixture.h"
+#include "Tools/DataBuilder/BattleHud.h"
+#include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/TitleScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -25,10 +31,10 @@ namespace { namespace ORVEX_FILE_ID {
 namespace Names = Game::Names;
 using OrvexEngine::Vector3;
 
-constexpr float kTabletWidth = 1024.0f;
-constexpr float kTabletHeight = 768.0f;
-// A widget may touch the screen's edge.
-constexpr float kEdgeTolerance = 0.01f;
+constexpr float kTabletAspect = 1024.0f / 768.0f;
+// The tablet's layouts are 360 points high. A widget may reach a point past the screen's edge, as
+// the flow's own map layout lets the store button's badge do by half a point.
+constexpr float kTabletLayoutHeight = 360.0f;
 
 std::string LayoutPath(const char* suffix, const char* name) { return std::string(suffix) + Names::kLayoutPathSeparator + name; }
 
@@ -36,8 +42,26 @@ ScriptRef<OrvexEngine::GameObject> Managed(GameObject& object) {
     return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&object));
 }
 
+// What a screen shows of a prefab: half its width and height about a centre, in the prefab's world.
+struct View {
+    Vector3 centre;
+    float halfWidth = 0.0f, halfHeight = 0.0f;
+    float Point() const { return 2.0f * halfHeight / kTabletLayoutHeight; }
+};
+View ViewOfHalfHeight(float halfHeight) { return {Vector3(0, 0, 0), halfHeight * kTabletAspect, halfHeight}; }
+
+// The view of the one camera the prefab carries, on the tablet's screen; false when it carries none.
+bool OwnCameraView(GameObject& prefab, View& view) {
+    // The store's camera waits under its hidden root.
+    const auto cameras = Managed(prefab)->GetComponentsInChildren<OrvexEngine::Camera>(true);
+    if (cameras->GetLength() != 1 || !cameras->Get(0)->get_orthographic()) return false;
+    view = ViewOfHalfHeight(cameras->Get(0)->get_orthographicSize());
+    view.centre = cameras->Get(0)->get_transform()->get_position();
+    return true;
+}
+
 // The widget's rectangle (its local place, pivot and size scaled by its local scale, as anchors
-// read it) in the world, as its four corners.
+// read it) in the prefab's world, as its four corners.
 std::vector<Vector3> WorldCorners(const ScriptRef<UIToolkit::UIWidget>& widget) {
     const ScriptRef<OrvexEngine::Transform> transform = widget->get_transform();
     const Vector3 scale = transform->get_localScale(), place = transform->get_localPosition();
@@ -63,28 +87,38 @@ protected:
     OrvexTest::EnemyTags tags;
 };
 
-TEST_F(TabletLayoutTest, EveryWidgetOfATabletLayoutWithItsCameraShowsInsideA4x3Screen) {
-    for (const char* name : {kTitleMenuLayout, Names::kMapStorePrefab}) {
+TEST_F(TabletLayoutTest, EveryWidgetOfEveryTabletLayoutShowsInsideA4x3ScreenThroughItsScreensCamera) {
+    View store;
+    GameObject* tabletStore = build->Resource(LayoutPath(Names::kLayout4x3, Names::kMapStorePrefab));
+    ASSERT_TRUE(tabletStore != nullptr && OwnCameraView(*tabletStore, store));
+    // The map's and the display's panels lie at their root's origin, which the screen centres.
+    const View map = ViewOfHalfHeight(float(kFlowInterfaceHeight) / 2.0f);
+    const View display = ViewOfHalfHeight(float(kFlowScreenHeight) / 2.0f / BattleFlowPanelScale());
+    const std::map<std::string, View> viewOf = {
+        {Names::kMapStoreBackdropPrefab, store},  {Names::kMapPlanetPanelPrefab, map},      {Names::kMapMenuBarPrefab, map},
+        {Names::kMapAwardBannerPrefab, map},      {Names::kMapOverlayPrefab, map},          {Names::kHudNoticeResource, display},
+        {Names::kHudPausePanelResource, display}, {Names::kHudLevelCompleteResource, display}, {Names::kHudRetryPanelResource, display},
+        {Names::kHudPauseDetailResource, display}, {Names::kHudHintPopupResource, display}};
+    std::vector<std::string> names = {kTitleMenuLayout, Names::kMapStorePrefab};
+    for (const auto& [name, view] : viewOf) names.push_back(name);
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        GameObject* tablet = build->Resource(LayoutPath(Names::kLayout4x3, name));
+        GameObject* tablet = build->Resource(LayoutPath(Names::kLayout4x3, name.c_str()));
         ASSERT_NE(tablet, nullptr);
         // The flow's screens keep a layout of their own.
-        EXPECT_NE(build->Resource(LayoutPath(Names::kLayoutDefault, name)), tablet);
-        const ScriptRef<OrvexEngine::GameObject> root = Managed(*tablet);
-        // The store's camera waits under its hidden root.
-        const auto cameras = root->GetComponentsInChildren<OrvexEngine::Camera>(true);
-        ASSERT_EQ(cameras->GetLength(), 1);
-        const ScriptRef<OrvexEngine::Camera> camera = cameras->Get(0);
-        ASSERT_TRUE(camera->get_orthographic());
-        const Vector3 eye = camera->get_transform()->get_position();
-        const float halfHeight = camera->get_orthographicSize(), halfWidth = halfHeight * kTabletWidth / kTabletHeight;
-        const auto widgets = root->GetComponentsInChildren<UIToolkit::UIWidget>(true);
+        EXPECT_NE(build->Resource(LayoutPath(Names::kLayoutDefault, name.c_str())), tablet);
+        View view;
+        if (!OwnCameraView(*tablet, view)) {
+            ASSERT_EQ(viewOf.count(name), 1u);
+            view = viewOf.at(name);
+        }
+        const auto widgets = Managed(*tablet)->GetComponentsInChildren<UIToolkit::UIWidget>(true);
         ASSERT_GT(widgets->GetLength(), 0);
         for (int32_t i = 0; i < widgets->GetLength(); ++i) {
             const ScriptRef<UIToolkit::UIWidget> widget = widgets->Get(i);
             for (const Vector3& corner : WorldCorners(widget)) {
-                EXPECT_LE(std::fabs(corner.x - eye.x), halfWidth + kEdgeTolerance) << ToUtf8(widget->get_gameObject()->get_name());
-                EXPECT_LE(std::fabs(corner.y - eye.y), halfHeight + kEdgeTolerance) << ToUtf8(widget->get_gameObject()->get_name());
+                EXPECT_LE(std::fabs(corner.x - view.centre.x), view.halfWidth + view.Point()) << ToUtf8(widget->get_transform()->get_parent()->get_name()) << "/" << ToUtf8(widget->get_gameObject()->get_name());
+                EXPECT_LE(std::fabs(corner.y - view.centre.y), view.halfHeight + view.Point()) << ToUtf8(widget->get_transform()->get_parent()->get_name()) << "/" << ToUtf8(widget->get_gameObject()->get_name());
             }
         }
     }
