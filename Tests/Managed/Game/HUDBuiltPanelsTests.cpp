@@ -58,6 +58,7 @@
 #include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -83,7 +84,9 @@ struct PanelsBuild {
             if (!AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit)) return false;
             SceneBuild prefabs(objects, table, scripts, 0, kShared, kHudPanelsPathID);
             UIPrefabBuild build(prefabs, objects, table, kit, kHudPanelsPathID + kScreenGroupClipOffset);
-            if (!AddGameHudPanels(build, table) || !build.Finish() || !prefabs.Finish()) return false;
+            for (const ScreenLayout* layout : ScreenLayouts())
+                if (!AddGameHudPanels(build, table, *layout)) return false;
+            if (!build.Finish() || !prefabs.Finish()) return false;
             for (Object* manager : table.ObjectsOf("mainData"))
                 if (manager->GetClassID() == kClassResourceManager)
                     for (const auto& [path, object] : static_cast<ResourceManager*>(manager)->GetContainer())
