@@ -21,7 +21,6 @@
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/GestureInput.h"
-#include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/ScreenLayouts.h"
 

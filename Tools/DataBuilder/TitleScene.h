@@ -5,7 +5,6 @@
 #pragma once
 
 class BuildObjectTable;
-class BuildObjects;
 class SceneBuild;
 class UIPrefabBuild;
 struct BattlePrefabs;
