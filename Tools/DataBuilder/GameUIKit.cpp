@@ -24,7 +24,6 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameUISheet.h"
 #include "Tools/DataBuilder/SceneBuild.h"
-#include "Tools/DataBuilder/ScreenLayouts.h"
 #include "Tools/DataBuilder/UIBitmapFonts.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -120,8 +119,3 @@ bool AddGameUIKit(BuildObjects& objects, BuildObjectTable& table, BuildScripts& 
            AddToLevelPreload(table, {texture, material, atlasObject, fontObject, titleObject}) && prefabs.Finish();
 }
 
-bool AddLayoutResource(const BuildObjectTable& table, const char* name, GameObject& root) {
-    for (const ScreenLayout* layout : ScreenLayouts())
-        if (!AddLayoutResource(table, *layout, name, root)) return false;
-    return true;
-}

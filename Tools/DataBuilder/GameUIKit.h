@@ -56,10 +56,6 @@ struct GameUIKit {
 // level; false, logged, when one cannot be made.
 bool AddGameUIKit(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int firstPathID, GameUIKit& kit);
 
-// Files a layout prefab under every layout folder the device profile can choose: the suffix, the
-// separator, then the name (one prefab serves all six paths).
-bool AddLayoutResource(const BuildObjectTable& table, const char* name, GameObject& root);
-
 // One event of a clip: at `time` the clip calls `method` on the animated object's behaviours.
 struct UIClipEvent {
     float time;
