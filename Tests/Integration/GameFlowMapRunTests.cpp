@@ -140,4 +140,38 @@ TEST(GameFlowMapRun, OnTheWidestScreenTheBriefingLeavesNoSideButtonAtTheRightEdg
     EXPECT_EQ(orange, 0);
 }
 
+// The 4:3 tablet beside the builder's sources: 1024 by 768 points in landscape, a pixel a point. Its
+// screens show the flow's 480-point layouts whole across, 360 points high, centred.
+const std::string kTabletDevice = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/../GameDevice4x3.device";
+constexpr int kTabletWidth = 1024;
+constexpr int kTabletHeight = 768;
+constexpr float kTabletPointsPerFlowPoint = float(kTabletWidth) / float(kFlowScreenWidth);
+FlowPoint OnTablet(const FlowPoint& flow) {
+    return {kTabletWidth / 2.0f + (flow.x - kFlowScreenWidth / 2.0f) * kTabletPointsPerFlowPoint,
+            kTabletHeight / 2.0f + (flow.y - kFlowScreenHeight / 2.0f) * kTabletPointsPerFlowPoint};
+}
+
+// The title's, the map's and the briefing's buttons all show whole on the tablet: their taps land
+// where the layouts put them, and no button's face reaches a side of the screen, where the layouts
+// laid out for the flow's screen were cut.
+TEST(GameFlowMapRun, OnA4x3TabletTheTitleMapAndBriefingShowTheirButtonsWholeAndTheirTapsLand) {
+    const MapRun made = RunFromTitle(Tap(kPlanetTapTick, OnTablet(MapFirstPlanetFlowPoint())), kPanelTick + 10,
+                                     {kTitleTapTick - 5, kMapTick, kPanelTick}, kTabletDevice, OnTablet(TitlePlayButtonPoint()));
+    ASSERT_EQ(made.run.status, 0) << made.run.log;
+    OrvexTest::ExpectInOrder(made.run.log, {"DeviceProfile: a 4:3 device", "Map: selected planet " + std::string(Names::kFirstPlanetId)});
+    ASSERT_EQ(made.frames.size(), 3u);
+    EXPECT_TRUE(IsButtonFace(made.frames[2].At(OnTablet(FaceOf(MapPlayButtonFlowPoint())))));
+    // The map's coins, whole, stand a few points from the left side.
+    constexpr int kEdgeColumns = 4;
+    for (const Frame& frame : made.frames) {
+        ASSERT_EQ(frame.width, kTabletWidth);
+        ASSERT_EQ(frame.height, kTabletHeight);
+        int orange = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < kEdgeColumns; ++x)
+                orange += (IsButtonFace(frame.At({float(x), float(y)})) ? 1 : 0) + (IsButtonFace(frame.At({float(frame.width - 1 - x), float(y)})) ? 1 : 0);
+        EXPECT_EQ(orange, 0);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

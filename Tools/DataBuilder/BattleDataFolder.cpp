@@ -85,7 +85,7 @@ bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table, GameLeve
     SceneBuild title(objects, table, scripts, GameLevelIndex(levels, Game::Names::kMainMenuScene), kExtraScenePathID);
     SceneBuild loading(objects, table, scripts, GameLevelIndex(levels, Game::Names::kLoadingScene), kExtraScenePathID);
     SceneBuild map(objects, table, scripts, GameLevelIndex(levels, Game::Names::kSectorMapScene), kExtraScenePathID);
-    if (!AddTitleScene(title, objects, table, prefabs) || !title.Finish() || !AddLoadingScene(loading, objects, table) ||
+    if (!AddTitleScene(title, prefabs) || !title.Finish() || !AddLoadingScene(loading, objects, table) ||
         !loading.Finish() || !AddSectorMapScene(map, objects, table, assets, prefabs) || !map.Finish())
         return false;
     for (int level = 0; level < int(std::size(kBattlePlanets)); ++level) {

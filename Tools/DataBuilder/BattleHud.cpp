@@ -462,6 +462,8 @@ bool AddTurnLook(UIPrefabBuild& build, GameObject& hud, const Vector2f& place, b
 BattleDisplayPoints BattleUprightDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kUprightLayout); }
 BattleDisplayPoints BattleFlowDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kLandscapeLayout); }
 
+float BattleFlowPanelScale() { return ORVEX_FILE_ID::PanelScale(ORVEX_FILE_ID::kLandscapeLayout); }
+
 BattlePausePoints BattleFlowPausePoints() {
     using namespace ORVEX_FILE_ID;
     const HudLayout& layout = kLandscapeLayout;

@@ -13,6 +13,10 @@ class SceneBuild;
 // when the battle comes first, and the landscape screen of the game played from its title.
 enum class HudScreen { kUpright, kLandscape };
 
+// The scale of the display's panel root on the landscape screen, points of the screen an interface
+// pixel of the panels: the root fits their layout across the flow's screen.
+float BattleFlowPanelScale();
+
 // False, logged, when a piece cannot be placed or the shared assets lack a prefab.
 // Each battle level's display makes its own clips in the shared assets; `level` (from 0) counts the
 // battle levels of the build, so that their clips never take one another's path IDs.

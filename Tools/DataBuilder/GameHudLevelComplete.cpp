@@ -19,6 +19,7 @@
 #include "Tools/DataBuilder/GameHudLook.h"
 #include "Tools/DataBuilder/GameHudTally.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -121,7 +122,7 @@ bool AddButtons(UIPrefabBuild& build, GameObject& root, Game::UI_Gameplay_LevelC
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddHudLevelComplete(UIPrefabBuild& build, const BuildObjectTable& table, GameObject& rowPrefab) {
+bool AddHudLevelComplete(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout, GameObject& rowPrefab) {
     using namespace ORVEX_FILE_ID;
     GameObject* root = PanelRoot(build, Names::kHudLevelCompleteResource);
     if (root == nullptr) return false;
@@ -131,5 +132,5 @@ bool AddHudLevelComplete(UIPrefabBuild& build, const BuildObjectTable& table, Ga
         !AddObjectiveList(build, *root, rowPrefab, *panel) || !AddButtons(build, *root, *panel))
         return false;
     panel->tally = AddLevelTally(build, *root, kDepth + 1);
-    return panel->tally && AddLayoutResource(table, Names::kHudLevelCompleteResource, *root);
+    return panel->tally && AddFittedLayoutResource(build, table, layout, Names::kHudLevelCompleteResource, *root);
 }

@@ -7,10 +7,11 @@
 class BuildObjectTable;
 class GameObject;
 class UIPrefabBuild;
+struct ScreenLayout;
 
 // The panel filed under its layout resource, its list cloning `rowPrefab`; false when a piece
 // cannot be made.
-bool AddHudLevelComplete(UIPrefabBuild& build, const BuildObjectTable& table, GameObject& rowPrefab);
+bool AddHudLevelComplete(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout, GameObject& rowPrefab);
 
 // Where the continue button and the quit button, which leaves for the map, sit on the panel's
 // root, in the interface's pixels.

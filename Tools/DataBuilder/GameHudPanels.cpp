@@ -17,6 +17,7 @@
 #include "Tools/DataBuilder/GameHudPauseMenu.h"
 #include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -39,18 +40,18 @@ void InFront(GameObject& object, float distance) {
 }
 
 // The notice: the progress manager's text on a card that a tap puts away.
-bool AddNotice(UIPrefabBuild& build, const BuildObjectTable& table) {
+bool AddNotice(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout) {
     GameObject* root = PanelRoot(build, Names::kHudNoticeResource);
     if (root == nullptr || !build.Scene().AddScript<Game::UI_Gameplay_PopupCloser>(*root)) return false;
     GameObject* card = build.Button(*root, "Card", "", Vector2f(0, 0), kNoticeCardSize, root, Names::kNoticeCloseMethod, kNoticeDepth, kBodyText);
     if (card == nullptr) return false;
     InFront(*card, kNoticeFront);
-    return AddLayoutResource(table, Names::kHudNoticeResource, *root);
+    return AddFittedLayoutResource(build, table, layout, Names::kHudNoticeResource, *root);
 }
 
 // The level-failed panel: retry through the relay's first button, or back to the map through a
 // menu request.
-bool AddRetryPanel(UIPrefabBuild& build, const BuildObjectTable& table) {
+bool AddRetryPanel(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout) {
     GameObject* root = PanelRoot(build, Names::kHudRetryPanelResource);
     if (root == nullptr || !build.Scene().AddScript<Game::UI_Gameplay_ButtonRelay>(*root) ||
         !AddBacking(build, *root, Vector2f(600, 320), kRetryDepth))
@@ -62,11 +63,11 @@ bool AddRetryPanel(UIPrefabBuild& build, const BuildObjectTable& table) {
     const ScriptRef<Game::VYRN_Gameplay_UIRequest> request = build.Scene().AddScript<Game::VYRN_Gameplay_UIRequest>(*map);
     if (!request) return false;
     request->context = Game::VYRN_Gameplay_UIRequest::MenuContext::QuitToMap;
-    return AddLayoutResource(table, Names::kHudRetryPanelResource, *root);
+    return AddFittedLayoutResource(build, table, layout, Names::kHudRetryPanelResource, *root);
 }
 
 // The pause menu's confirmation: its question and the two answers.
-bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table) {
+bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout) {
     GameObject* root = PanelRoot(build, Names::kHudPauseDetailResource);
     const ScriptRef<Game::UI_Gameplay_TwoChoicePrompt> prompt =
         root != nullptr ? build.Scene().AddScript<Game::UI_Gameplay_TwoChoicePrompt>(*root) : nullptr;
@@ -79,7 +80,7 @@ bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table) {
     InFront(*blocker, kPromptFront - kBehindAnswers);
     InFront(*yes, kPromptFront);
     InFront(*no, kPromptFront);
-    return prompt->messageLabel && AddLayoutResource(table, Names::kHudPauseDetailResource, *root);
+    return prompt->messageLabel && AddFittedLayoutResource(build, table, layout, Names::kHudPauseDetailResource, *root);
 }
 
 constexpr float kHintBodyX = -160;
@@ -87,7 +88,7 @@ constexpr int32_t kHintBodyWidth = 440;
 constexpr int32_t kHintFooterWidth = 580;
 
 // The hint card, grown open and shrunk shut by its one clip.
-bool AddHintPopup(UIPrefabBuild& build, const BuildObjectTable& table) {
+bool AddHintPopup(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout) {
     constexpr int kDepth = kHintDepth;
     GameObject* root = PanelRoot(build, Names::kHudHintPopupResource);
     GameObject* card = root != nullptr ? build.Node(*root, "Card") : nullptr;
@@ -108,16 +109,16 @@ bool AddHintPopup(UIPrefabBuild& build, const BuildObjectTable& table) {
     popup->numberBLabel = build.Label(*card, "NumberB", "", Vector2f(120, -110), kBodyText, kDepth + 2, true);
     build.Button(*card, "Close", "OK", Vector2f(0, -170), Vector2f(200, 56), root, Names::kHintCloseMethod, kDepth + 1, kBodyText);
     return popup->headingLabel && popup->iconSprite && popup->bodyLabel && popup->footerLabel && popup->numberALabel &&
-           popup->numberBLabel && AddLayoutResource(table, Names::kHudHintPopupResource, *root);
+           popup->numberBLabel && AddFittedLayoutResource(build, table, layout, Names::kHudHintPopupResource, *root);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddGameHudPanels(UIPrefabBuild& build, const BuildObjectTable& table) {
+bool AddGameHudPanels(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout) {
     using namespace ORVEX_FILE_ID;
     const ObjectiveRowClips rowClips = MakeObjectiveRowClips(build);
     GameObject* rowPrefab = AddObjectiveRowPrefab(build, rowClips, kLevelCompleteDepth + 2);
-    return rowPrefab != nullptr && AddNotice(build, table) && AddHudPauseMenu(build, table, rowClips) &&
-           AddHudLevelComplete(build, table, *rowPrefab) && AddRetryPanel(build, table) && AddPrompt(build, table) &&
-           AddHintPopup(build, table);
+    return rowPrefab != nullptr && AddNotice(build, table, layout) && AddHudPauseMenu(build, table, layout, rowClips) &&
+           AddHudLevelComplete(build, table, layout, *rowPrefab) && AddRetryPanel(build, table, layout) && AddPrompt(build, table, layout) &&
+           AddHintPopup(build, table, layout);
 }

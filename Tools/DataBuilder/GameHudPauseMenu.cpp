@@ -14,6 +14,7 @@
 #include "Tools/DataBuilder/GameHudLook.h"
 #include "Tools/DataBuilder/GameHudObjectiveRow.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -63,7 +64,7 @@ bool AddSummary(UIPrefabBuild& build, GameObject& root, const ObjectiveRowClips&
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const ObjectiveRowClips& rowClips) {
+bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout, const ObjectiveRowClips& rowClips) {
     using namespace ORVEX_FILE_ID;
     GameObject* root = PanelRoot(build, Names::kHudPausePanelResource);
     if (root == nullptr) return false;
@@ -84,5 +85,5 @@ bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const 
     build.Button(*root, "Resume", "Resume", kPauseResumePlace, kButtonSize, root, Names::kPauseResumeMethod, kDepth + 2, kBodyText);
     build.Button(*root, "Restart", "Restart", kPauseRestartPlace, kButtonSize, root, Names::kPauseRestartMethod, kDepth + 2, kBodyText);
     build.Button(*root, "Quit", "Map", kPauseQuitPlace, kButtonSize, root, Names::kPauseQuitMethod, kDepth + 2, kBodyText);
-    return menu->titleLabel && AddLayoutResource(table, Names::kHudPausePanelResource, *root);
+    return menu->titleLabel && AddFittedLayoutResource(build, table, layout, Names::kHudPausePanelResource, *root);
 }

@@ -6,6 +6,7 @@
 class BuildObjectTable;
 class UIPrefabBuild;
 struct ObjectiveRowClips;
+struct ScreenLayout;
 
 // Where the menu's switches and buttons sit on it, whose root the display centres.
 inline constexpr Vector2f kPauseMusicPlace(-150, -172);
@@ -17,4 +18,4 @@ inline constexpr Vector2f kPauseQuitPlace(240, -262);
 inline constexpr Vector2f PauseRowPlace(int row) { return Vector2f(0, 148 - 116 * float(row)); }
 
 // The menu filed under its layout resource; false when a piece cannot be made.
-bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const ObjectiveRowClips& rowClips);
+bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout, const ObjectiveRowClips& rowClips);

@@ -119,10 +119,3 @@ bool AddGameUIKit(BuildObjects& objects, BuildObjectTable& table, BuildScripts& 
            AddToLevelPreload(table, {texture, material, atlasObject, fontObject, titleObject}) && prefabs.Finish();
 }
 
-bool AddLayoutResource(const BuildObjectTable& table, const char* name, GameObject& root) {
-    namespace Names = Game::Names;
-    for (const char* suffix : {Names::kLayoutDefault, Names::kLayout16x9, Names::kLayoutWide1024x600, Names::kLayout5x3,
-                               Names::kLayout16x10, Names::kLayout4x3})
-        if (!AddResource(table, std::string(suffix) + Names::kLayoutPathSeparator + name, root)) return false;
-    return true;
-}

@@ -56,10 +56,6 @@ struct GameUIKit {
 // level; false, logged, when one cannot be made.
 bool AddGameUIKit(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int firstPathID, GameUIKit& kit);
 
-// Files a layout prefab under every layout folder the device profile can choose: the suffix, the
-// separator, then the name (one prefab serves all six paths).
-bool AddLayoutResource(const BuildObjectTable& table, const char* name, GameObject& root);
-
 // One event of a clip: at `time` the clip calls `method` on the animated object's behaviours.
 struct UIClipEvent {
     float time;
@@ -115,6 +111,12 @@ public:
     // start only when `playFirst`.
     bool Animate(GameObject& object, const std::vector<AnimationClip*>& clips, bool playFirst);
     AnimationClip* Clip(const UIClipRecipe& recipe);
+
+    // Shrinks a prefab laid out for the flow's screen by `scale` to fit a screen that shows less of
+    // its width: each object directly below the root stands at its place times the scale and takes
+    // the scale on, and the position and scale keys of the clips that move those objects follow.
+    // Called before Finish, with the prefab's clips made by this build.
+    void FitAcross(GameObject& root, float scale);
 
     // Places the clips and checks that every click message and clip event names a method of a
     // behaviour on its object; false, logged, when anything failed. The scene's own Finish stays

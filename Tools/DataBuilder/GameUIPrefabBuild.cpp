@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "Managed/Game/GameNames.h"
@@ -35,6 +36,13 @@ namespace { namespace ORVEX_FILE_ID {
 // A clip of events alone would end at its last event: a key-free clip keeps its length through a
 // still move of a path no prefab has.
 constexpr char kHeldPath[] = "#held";
+
+// A curve's keys scaled across the screen's plane, their slopes with them.
+void ScaleAcross(Vector3Curve& curve, float scale) {
+    for (auto& key : curve.curve.GetKeys())
+        for (Vector3f* value : {&key.value, &key.inSlope, &key.outSlope}) *value = Vector3f(value->x * scale, value->y * scale, value->z);
+    curve.curve.ResetCaches();
+}
 
 // A button's label takes the screens' smallest line, or less where that is more than this share of
 // the button's height or the text would not fit this share of its width.
@@ -194,6 +202,33 @@ bool UIPrefabBuild::Animate(GameObject& object, const std::vector<AnimationClip*
         return Failed(FormatString("Could not animate '%s'", object.GetName()));
     m_Animated.emplace_back(&object, clips);
     return true;
+}
+
+void UIPrefabBuild::FitAcross(GameObject& root, float scale) {
+    using namespace ORVEX_FILE_ID;
+    if (scale == 1.0f) return;
+    Transform& rootTransform = *root.GetTransformPtr();
+    std::set<std::string> children;
+    for (int i = 0; i < rootTransform.GetChildrenCount(); ++i) {
+        Transform& child = *rootTransform.GetChild(i);
+        children.insert(child.GetGameObject().GetName());
+        const Vector3f at = child.GetLocalPosition(), size = child.GetLocalScale();
+        child.SetLocalPosition(Vector3f(at.x * scale, at.y * scale, at.z));
+        child.SetLocalScale(Vector3f(size.x * scale, size.y * scale, size.z));
+    }
+    // The clips of the root that move its children by name, and the children's own clips.
+    std::set<AnimationClip*> fitted;
+    for (const auto& [object, clips] : m_Animated) {
+        const Transform* parent = object->GetTransformPtr()->GetParent();
+        const bool child = parent == &rootTransform;
+        if (object != &root && !child) continue;
+        for (AnimationClip* clip : clips) {
+            if (!fitted.insert(clip).second) continue;
+            for (std::vector<Vector3Curve>* curves : {&clip->GetPositionCurves(), &clip->GetScaleCurves()})
+                for (Vector3Curve& curve : *curves)
+                    if (child ? curve.path.empty() : children.count(curve.path) != 0) ScaleAcross(curve, scale);
+        }
+    }
 }
 
 AnimationClip* UIPrefabBuild::Clip(const UIClipRecipe& recipe) {

@@ -10,6 +10,7 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -49,10 +50,8 @@ UIClipRecipe MapShakeClip(const char* name, const Vector2f& rest, float seconds)
     return clip;
 }
 
-bool AddMapPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const GameUIKit& kit) {
+bool AddMapPanels(UIPrefabBuild& ui, const BuildObjectTable& table, const ScreenLayout& layout) {
     namespace Names = Game::Names;
-    SceneBuild scene(objects, table, scripts, 0, LevelSharedAssetsFileName(0), kMapPanelsPathID);
-    UIPrefabBuild ui(scene, objects, table, kit, kMapPanelsPathID + kScreenGroupClipOffset);
     const struct {
         const char* resource;
         GameObject* (*make)(UIPrefabBuild&);
@@ -62,10 +61,10 @@ bool AddMapPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& 
                    {Names::kMapOverlayPrefab, AddMapOverlay}};
     for (const auto& prefab : prefabs) {
         GameObject* root = prefab.make(ui);
-        if (root == nullptr || !AddLayoutResource(table, prefab.resource, *root)) {
+        if (root == nullptr || !AddFittedLayoutResource(ui, table, layout, prefab.resource, *root)) {
             ErrorString(FormatString("Could not make the sector map's prefab '%s'", prefab.resource));
             return false;
         }
     }
-    return ui.Finish() && scene.Finish();
+    return true;
 }

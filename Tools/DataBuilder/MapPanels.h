@@ -9,9 +9,8 @@
 #include "Tools/DataBuilder/GameUIKit.h"
 
 class BuildObjectTable;
-class BuildObjects;
-class BuildScripts;
 class GameObject;
+struct ScreenLayout;
 
 // The tints the map's prefabs share.
 namespace MapPanelLook {
@@ -44,6 +43,7 @@ Vector2f MapMenuBarSettingsPlace();
 Vector2f MapMenuBarMusicPlace();
 Vector2f MapMenuBarSettingsDonePlace();
 
-// The four prefabs of the kit's look, filed under every layout folder, their objects and clips in
-// level 0's shared assets from `kMapPanelsPathID` on; false, logged, when one cannot be made.
-bool AddMapPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const GameUIKit& kit);
+// The four prefabs of the kit's look for `layout`, filed under its folders. The map's UI root shows
+// the flow screen's height on every screen, so on a narrower screen each prefab shrinks to fit
+// across it. False, logged, when one cannot be made.
+bool AddMapPanels(UIPrefabBuild& ui, const BuildObjectTable& table, const ScreenLayout& layout);

@@ -31,6 +31,7 @@
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/NoticeCard.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 #include "Tools/DataBuilder/StorePanelLoadout.h"
 #include "Tools/DataBuilder/StorePanelLooks.h"
 #include "Tools/DataBuilder/StorePanelUpgrades.h"
@@ -50,9 +51,10 @@ const Vector2f kDisplayTouchSize(420, 150);
 // The views' panel at rest, and the store's camera in front of the store's root.
 const Vector2f kViewsPlace(0, -110);
 const Vector3f kCameraPlace(0, 0, -500);
-// The camera fits the store's layout whole on the flow's screen, and the backings fill what it shows.
-constexpr float kCameraHalfHeight = kFlowInterfaceHeight / 2.0f;
-constexpr float kBackingHeight = float(kFlowInterfaceHeight);
+// The camera fits the store's layout whole across the screen of its layout, and the backings fill
+// what it shows.
+float CameraHalfHeight(const ScreenLayout& layout) { return float(layout.InterfaceHeight()) / 2.0f; }
+float BackingHeight(const ScreenLayout& layout) { return float(layout.InterfaceHeight()); }
 // How far the backings lie behind the store's widgets, the host's farthest. Blended panels in one
 // plane draw in an order of their shaders, which can put a clipped list (its own shader) under a
 // backing; behind it, the backing draws first.
@@ -60,6 +62,8 @@ constexpr float kStoreBackingBehind = 10.0f;
 constexpr float kHostBackingBehind = 20.0f;
 // The layer of the weapon models the display shows: they are the game's own, on the default layer.
 constexpr int kModelLayer = 0;
+// The top bar and the tabs keep to the top edge, the footer to the bottom edge; each slides in from
+// beyond its edge.
 const Vector2f kTopBarPlace(0, 310);
 // The currency's line, clear of the back button at the largest balance, and its caption this far
 // before the line.
@@ -68,6 +72,8 @@ constexpr float kCurrencyHeight = 36;
 constexpr float kCaptionGap = 12;
 const Vector2f kTabsPlace(0, 220);
 const Vector2f kFooterPlace(0, -310);
+const Vector2f kTopFrom(0, 460);
+const Vector2f kBottomFrom(0, -460);
 const Vector2f kAddCurrencyPlace(40, 0);
 // Over every other widget of the store, between its tabs and the cards' titles, and in front of
 // the display's model there.
@@ -80,11 +86,11 @@ AnimationClip* OpenClip(UIPrefabBuild& ui, const char* name, const Vector2f& fro
 }
 
 // A backing the screen's size `behind` units farther from the store's camera than its parent.
-bool AddBacking(UIPrefabBuild& ui, GameObject& parent, float behind) {
+bool AddBacking(UIPrefabBuild& ui, GameObject& parent, float behind, const ScreenLayout& layout) {
     GameObject* backing = ui.Node(parent, "Backing");
     if (backing == nullptr) return false;
     backing->GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, behind));
-    return bool(ui.SpriteOn(*backing, Names::kSpritePanelDark, Vector2f(kScreenWidth, kBackingHeight), kBackDepth));
+    return bool(ui.SpriteOn(*backing, Names::kSpritePanelDark, Vector2f(kScreenWidth, BackingHeight(layout)), kBackDepth));
 }
 
 // One of the four panels the store slides in as it opens, each by its own clip.
@@ -187,7 +193,7 @@ bool AddDisplay(UIPrefabBuild& ui, GameObject& root, Game::StoreMenu& menu) {
 // The store's own camera draws its layer and the display's models over the map, casts the rays of
 // the display's drags and hears the touches on the store's widgets. It lives under the root, so while the store is hidden
 // it is no event camera that could pick the map's interface.
-bool AddStoreCamera(UIPrefabBuild& ui, GameObject& root, int layer, Game::StoreMenu& menu) {
+bool AddStoreCamera(UIPrefabBuild& ui, GameObject& root, int layer, const ScreenLayout& layout, Game::StoreMenu& menu) {
     GameObject* cameraObject = ui.Node(root, "StoreCamera");
     Camera* camera = cameraObject != nullptr ? ui.Scene().AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
     ScriptRef<UIToolkit::UICamera> touches = camera != nullptr ? ui.Scene().AddScript<UIToolkit::UICamera>(*cameraObject) : nullptr;
@@ -195,7 +201,7 @@ bool AddStoreCamera(UIPrefabBuild& ui, GameObject& root, int layer, Game::StoreM
     touches->receiverLayers.m_Mask = int32_t(1u << layer);
     cameraObject->GetTransformPtr()->SetLocalPosition(kCameraPlace);
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kCameraHalfHeight);
+    camera->SetOrthographicSize(CameraHalfHeight(layout));
     camera->SetNear(1);
     camera->SetFar(1000);
     camera->SetDepth(10);
@@ -205,23 +211,30 @@ bool AddStoreCamera(UIPrefabBuild& ui, GameObject& root, int layer, Game::StoreM
     return true;
 }
 
-GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
+GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer, const ScreenLayout& layout) {
     GameObject* store = ui.Root(Names::kMapStorePrefab, layer);
     ScriptRef<Game::StoreMenu> menu = store != nullptr ? ui.Scene().AddScript<Game::StoreMenu>(*store) : nullptr;
     ScriptRef<Game::StoreTabBar> bar = menu ? ui.Scene().AddScript<Game::StoreTabBar>(*store) : nullptr;
     GameObject* root = bar && ui.Scene().AddScript<Game::SceneChanger>(*store) ? ui.Node(*store, "Root") : nullptr;
-    if (root == nullptr || !ui.Panel(*root) || !AddBacking(ui, *root, kStoreBackingBehind)) return nullptr;
+    if (root == nullptr || !ui.Panel(*root) || !AddBacking(ui, *root, kStoreBackingBehind, layout)) return nullptr;
     menu->root = ObjectHandle(*root);
     menu->animatedPanels = ScriptArrayOf<ScriptRef<OrvexEngine::Animation>>::Create(Game::StoreMenu::kAnimatedPanelCount);
     ScriptRef<OrvexEngine::Animation> animations[Game::StoreMenu::kAnimatedPanelCount];
-    GameObject* top = AddSlidingPanel(ui, *root, "TopBar", Names::kStorePanelClip0, kTopBarPlace, {0, 460}, animations[0]);
-    GameObject* tabs = top != nullptr ? AddSlidingPanel(ui, *root, "Tabs", Names::kStorePanelClip1, kTabsPlace, {0, 460}, animations[1]) : nullptr;
+    const float edge = layout.InterfaceExtraHalfHeight();
+    const Vector2f topFrom = AtScreenEdge(kTopFrom, ScreenEdge::Top, edge), bottomFrom = AtScreenEdge(kBottomFrom, ScreenEdge::Bottom, edge);
+    GameObject* top = AddSlidingPanel(ui, *root, "TopBar", Names::kStorePanelClip0, AtScreenEdge(kTopBarPlace, ScreenEdge::Top, edge), topFrom,
+                                      animations[0]);
+    GameObject* tabs = top != nullptr ? AddSlidingPanel(ui, *root, "Tabs", Names::kStorePanelClip1, AtScreenEdge(kTabsPlace, ScreenEdge::Top, edge),
+                                                        topFrom, animations[1])
+                                      : nullptr;
     GameObject* views =
         tabs != nullptr ? AddSlidingPanel(ui, *root, "Views", Names::kStorePanelClip2, kViewsPlace, {-kScreenWidth, kViewsPlace.y}, animations[2]) : nullptr;
     GameObject* footer =
-        views != nullptr ? AddSlidingPanel(ui, *root, "Footer", Names::kStorePanelClip3, kFooterPlace, {0, -460}, animations[3]) : nullptr;
+        views != nullptr ? AddSlidingPanel(ui, *root, "Footer", Names::kStorePanelClip3, AtScreenEdge(kFooterPlace, ScreenEdge::Bottom, edge),
+                                           bottomFrom, animations[3])
+                        : nullptr;
     if (footer == nullptr || !AddTopBar(ui, *top, *store, *menu) || !AddTabs(ui, *tabs, *bar) || !AddViews(ui, *views, layer, *menu) ||
-        !AddFooter(ui, *footer, *store, *menu) || !AddDisplay(ui, *root, *menu) || !AddStoreCamera(ui, *root, layer, *menu) ||
+        !AddFooter(ui, *footer, *store, *menu) || !AddDisplay(ui, *root, *menu) || !AddStoreCamera(ui, *root, layer, layout, *menu) ||
         AddNoticeCard(ui, *root, kNoticeDepth, kNoticePlace) == nullptr)
         return nullptr;
     for (int32_t i = 0; i < Game::StoreMenu::kAnimatedPanelCount; ++i) menu->animatedPanels->Set(i, animations[i]);
@@ -229,21 +242,22 @@ GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
 }
 
 // The sector map's backdrop behind the store, the store's host: it opens with the store.
-GameObject* AddBackdropPrefab(UIPrefabBuild& ui, int layer) {
+GameObject* AddBackdropPrefab(UIPrefabBuild& ui, int layer, const ScreenLayout& layout) {
     GameObject* backdrop = ui.Root(Names::kMapStoreBackdropPrefab, layer);
     AnimationClip* open = backdrop != nullptr ? EaseClip(ui, Names::kStoreHostClip, "Backing", "m_LocalScale", Vector3f(kScreenWidth, 0, 1),
-                                                         Vector3f(kScreenWidth, kBackingHeight, 1), kOpenTime)
+                                                         Vector3f(kScreenWidth, BackingHeight(layout), 1), kOpenTime)
                                               : nullptr;
     if (open == nullptr || !ui.Panel(*backdrop) || !ui.Animate(*backdrop, {open}, false) ||
-        !AddBacking(ui, *backdrop, kHostBackingBehind))
+        !AddBacking(ui, *backdrop, kHostBackingBehind, layout))
         return nullptr;
     return backdrop;
 }
 
 // Where a point of the store's root lands on the flow's screen through the store's camera.
 FlowPoint StoreFlowPoint(const Vector2f& place) {
-    const float halfWidth = kCameraHalfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
-    return FlowPointOfViewport(0.5f + (place.x - kCameraPlace.x) / (2 * halfWidth), 0.5f + (place.y - kCameraPlace.y) / (2 * kCameraHalfHeight));
+    const float halfHeight = CameraHalfHeight(FlowScreenLayout());
+    const float halfWidth = halfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
+    return FlowPointOfViewport(0.5f + (place.x - kCameraPlace.x) / (2 * halfWidth), 0.5f + (place.y - kCameraPlace.y) / (2 * halfHeight));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -279,10 +293,10 @@ FlowPoint StoreLoadoutSlotFramePoint(int slot, int slots) {
 
 FlowPoint StoreBuyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreBuyButtonPlace * kStoreSelectedEntryScale); }
 
-bool AddStorePanels(UIPrefabBuild& ui, const BuildObjectTable& table) {
+bool AddStorePanels(UIPrefabBuild& ui, const BuildObjectTable& table, const ScreenLayout& layout) {
     using namespace ORVEX_FILE_ID;
-    GameObject* store = AddStorePrefab(ui, Names::kHudLayer);
-    GameObject* backdrop = store != nullptr ? AddBackdropPrefab(ui, Names::kHudLayer) : nullptr;
-    return backdrop != nullptr && AddLayoutResource(table, Names::kMapStorePrefab, *store) &&
-           AddLayoutResource(table, Names::kMapStoreBackdropPrefab, *backdrop);
+    GameObject* store = AddStorePrefab(ui, Names::kHudLayer, layout);
+    GameObject* backdrop = store != nullptr ? AddBackdropPrefab(ui, Names::kHudLayer, layout) : nullptr;
+    return backdrop != nullptr && AddLayoutResource(table, layout, Names::kMapStorePrefab, *store) &&
+           AddLayoutResource(table, layout, Names::kMapStoreBackdropPrefab, *backdrop);
 }

@@ -6,6 +6,7 @@
 
 class BuildObjectTable;
 class UIPrefabBuild;
+struct ScreenLayout;
 
-// False, logged, when a piece cannot be made.
-bool AddStorePanels(UIPrefabBuild& ui, const BuildObjectTable& table);
+// The store laid out for `layout`, filed under its folders; false, logged, when a piece cannot be made.
+bool AddStorePanels(UIPrefabBuild& ui, const BuildObjectTable& table, const ScreenLayout& layout);

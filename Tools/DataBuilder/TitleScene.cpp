@@ -21,16 +21,16 @@
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/GestureInput.h"
-#include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 namespace Names = Game::Names;
 
-// The menu camera looks down +z at the menu from in front of it and shows this many units above
-// and below its centre, so that on the flow's screen a unit is a point.
-constexpr float kViewHalfHeight = kFlowScreenHeight / 2.0f;
+// The menu camera looks down +z at the menu from in front of it and shows the layout's height in
+// units, so that a unit is a point of its screen.
+float ViewHalfHeight(const ScreenLayout& layout) { return layout.height / 2.0f; }
 const Vector3f kCameraPlace(0, 0, -100);
 const ColorRGBAf kSpaceColour(0.02f, 0.03f, 0.1f, 1.0f);
 
@@ -58,18 +58,18 @@ constexpr int kButtonDepth = 4;
 constexpr int kStarCount = 28;
 constexpr ColorRGBA32 kStarColour(255, 255, 255, 180);
 
-// The stars spread evenly over the screen along the plane's low-discrepancy sequence.
-Vector2f StarPlace(int index) {
+// The stars spread evenly over the layout's screen along the plane's low-discrepancy sequence.
+Vector2f StarPlace(int index, const ScreenLayout& layout) {
     constexpr double kStepX = 0.7548776662466927, kStepY = 0.5698402909980532;
     const double x = std::fmod(0.5 + kStepX * index, 1.0), y = std::fmod(0.5 + kStepY * index, 1.0);
-    return Vector2f(float((x - 0.5) * kFlowScreenWidth), float((y - 0.5) * kFlowScreenHeight));
+    return Vector2f(float((x - 0.5) * kFlowScreenWidth), float((y - 0.5) * layout.height));
 }
 
 // Stars, and the game's name.
-bool AddBackdrop(UIPrefabBuild& build, GameObject& root) {
+bool AddBackdrop(UIPrefabBuild& build, GameObject& root, const ScreenLayout& layout) {
     for (int i = 0; i < kStarCount; ++i) {
         const float size = 2.0f + float(i % 3);
-        if (!build.Sprite(root, "Star", Names::kSpriteDisc, StarPlace(i), Vector2f(size, size), kBackdropDepth + 1, kStarColour))
+        if (!build.Sprite(root, "Star", Names::kSpriteDisc, StarPlace(i, layout), Vector2f(size, size), kBackdropDepth + 1, kStarColour))
             return false;
     }
     return build.Label(root, "Name", Names::kGameTitle, Vector2f(0, 104), build.LineHeight(true), kBackdropDepth + 2, true) &&
@@ -78,8 +78,9 @@ bool AddBackdrop(UIPrefabBuild& build, GameObject& root) {
 
 // Where a point of the menu lands on the flow's screen through the menu's camera.
 FlowPoint TitleFlowPoint(const Vector2f& place) {
-    const float viewHalfWidth = kViewHalfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
-    return FlowPointOfViewport(0.5f + (place.x - kCameraPlace.x) / (2.0f * viewHalfWidth), 0.5f + (place.y - kCameraPlace.y) / (2.0f * kViewHalfHeight));
+    const float viewHalfHeight = ViewHalfHeight(FlowScreenLayout());
+    const float viewHalfWidth = viewHalfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
+    return FlowPointOfViewport(0.5f + (place.x - kCameraPlace.x) / (2.0f * viewHalfWidth), 0.5f + (place.y - kCameraPlace.y) / (2.0f * viewHalfHeight));
 }
 
 // A box on the menu's layer with its touch look: a glow around its frame, which turns white while
@@ -104,12 +105,12 @@ GameObject* AddMenuButton(UIPrefabBuild& build, GameObject& root, const MenuButt
     return box;
 }
 
-Camera* AddMenuCamera(SceneBuild& scene, GameObject& root) {
+Camera* AddMenuCamera(SceneBuild& scene, GameObject& root, const ScreenLayout& layout) {
     GameObject* object = scene.AddGameObject("MenuCamera", kCameraPlace, Names::kMenuButtonLayer, &root);
     Camera* camera = object != nullptr ? scene.AddComponent<Camera>(*object, kClassCamera) : nullptr;
     if (camera == nullptr) return nullptr;
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kViewHalfHeight);
+    camera->SetOrthographicSize(ViewHalfHeight(layout));
     camera->SetClearFlags(kClearSolidColor);
     camera->SetBackgroundColor(kSpaceColour);
     camera->SetCullingMask(1u << Names::kMenuButtonLayer);
@@ -129,16 +130,13 @@ FlowPoint TitlePlayButtonPoint() { return ORVEX_FILE_ID::TitleFlowPoint(ORVEX_FI
 
 FlowPoint TitleOtherButtonPoint(int index) { return ORVEX_FILE_ID::TitleFlowPoint(ORVEX_FILE_ID::kOtherButtons[index].place); }
 
-bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattlePrefabs& prefabs) {
+bool AddTitleMenu(UIPrefabBuild& build, const BuildObjectTable& table, const ScreenLayout& layout) {
     using namespace ORVEX_FILE_ID;
-    GameUIKit kit;
-    if (!FindGameUIKit(table, kit)) return false;
-    // The title makes no clips.
-    UIPrefabBuild build(scene, objects, table, kit, 0);
-    GameObject* root = scene.AddGameObject(Names::kMainMenuScene, Vector3f(0, 0, 0), Names::kMenuButtonLayer);
+    SceneBuild& scene = build.Scene();
+    GameObject* root = build.Root(Names::kMainMenuScene, Names::kMenuButtonLayer);
     const ScriptRef<Game::SceneChanger> changer = root != nullptr && build.Panel(*root) ? scene.AddScript<Game::SceneChanger>(*root) : nullptr;
     const ScriptRef<Game::TitleTouchMenu> menu = changer ? scene.AddScript<Game::TitleTouchMenu>(*root) : nullptr;
-    Camera* camera = menu && AddBackdrop(build, *root) ? AddMenuCamera(scene, *root) : nullptr;
+    Camera* camera = menu && AddBackdrop(build, *root, layout) ? AddMenuCamera(scene, *root, layout) : nullptr;
     GameObject* play = camera != nullptr ? AddMenuButton(build, *root, kPlayButton) : nullptr;
     if (play == nullptr) return false;
     changer->targetScene = ScriptString::FromUtf8(Names::kSectorMapScene);
@@ -150,5 +148,10 @@ bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& t
         if (other == nullptr) return false;
         menu->otherButtons->Set(i, ObjectHandle(*other));
     }
-    return AddGestureInput(scene, prefabs) && AddAdManager(scene) && build.Finish();
+    return AddLayoutResource(table, layout, kTitleMenuLayout, *root);
+}
+
+bool AddTitleScene(SceneBuild& scene, const BattlePrefabs& prefabs) {
+    using namespace ORVEX_FILE_ID;
+    return AddLayoutLoader(scene, "TitleLayout", kTitleMenuLayout) && AddGestureInput(scene, prefabs) && AddAdManager(scene);
 }

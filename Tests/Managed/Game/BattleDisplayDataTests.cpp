@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +53,7 @@
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshFilter.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -66,6 +69,7 @@
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgetItems.h"
 #include "Tools/DataBuilder/HudWidgets.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -430,6 +434,7 @@ struct PlacedLabel {
     ScriptRef<UIToolkit::UILabel> label;
     float scale = 1.0f;
     std::string root, path;
+    const GameObject* rootObject = nullptr;
 };
 
 std::vector<PlacedLabel> LabelsOf(const BuildObjectTable& table, const std::string& file) {
@@ -446,6 +451,7 @@ std::vector<PlacedLabel> LabelsOf(const BuildObjectTable& table, const std::stri
             placed.path = "/" + std::string(at->GetGameObject().GetName()) + placed.path;
         }
         placed.root = at->GetGameObject().GetName();
+        placed.rootObject = &at->GetGameObject();
         labels.push_back(placed);
     }
     return labels;
@@ -464,11 +470,35 @@ bool Among(const std::vector<std::string>& names, const std::string& name) {
 
 constexpr float kLegibleCapital = 8.0f;
 
+// The resource manager files its paths in lower case.
+std::string Lower(std::string path) {
+    for (char& c : path) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return path;
+}
+
+// The prefabs filed under the 4:3 layout folder and not under the default one: the layouts of the
+// 4:3 tablets alone.
+std::set<const GameObject*> TabletLayoutRoots(const BuildObjectTable& table) {
+    std::set<const GameObject*> tablet, flow;
+    const std::string tabletFolder = Lower(std::string(Names::kLayout4x3) + Names::kLayoutPathSeparator);
+    const std::string flowFolder = Lower(std::string(Names::kLayoutDefault) + Names::kLayoutPathSeparator);
+    for (Object* manager : table.ObjectsOf("mainData"))
+        if (manager->GetClassID() == kClassResourceManager)
+            for (const auto& [path, object] : static_cast<ResourceManager*>(manager)->GetContainer()) {
+                const auto* root = dynamic_cast<const GameObject*>(static_cast<Object*>(object));
+                if (path.rfind(tabletFolder, 0) == 0) tablet.insert(root);
+                if (path.rfind(flowFolder, 0) == 0) flow.insert(root);
+            }
+    for (const GameObject* root : flow) tablet.erase(root);
+    return tablet;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // Every text of the display reads on the flow's 480x320 screen: a capital letter of each label is
 // at least 8 pixels high there. The display's own widgets are seen at a point a unit, its panels
-// at the panels' root's scale.
+// at the panels' root's scale; the panels laid out for 4:3 tablets alone, on the smallest of those,
+// 768 points high.
 TEST(BattleDisplayData, EveryLabelOfTheDisplayShowsItsCapitalsAtLeastEightPixelsHighOnTheFlowsScreen) {
     using namespace ORVEX_FILE_ID;
     BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
@@ -479,6 +509,9 @@ TEST(BattleDisplayData, EveryLabelOfTheDisplayShowsItsCapitalsAtLeastEightPixels
         ASSERT_TRUE(camera != nullptr && panels != nullptr && FindHudWidgets(table, widgets));
         const float pointsPerUnit = float(kFlowScreenHeight) / (2 * camera->GetOrthographicSize());
         const float panelScale = panels->GetTransformPtr()->GetLocalScale().y;
+        constexpr float kTabletHeight = 768.0f;
+        const float tabletPointsPerUnit = kTabletHeight / (2 * camera->GetOrthographicSize());
+        const std::set<const GameObject*> tabletRoots = TabletLayoutRoots(table);
         const std::vector<std::string> panelRoots = {Names::kHudHintPopupResource, Names::kHudLevelCompleteResource,
                                                      Names::kHudNoticeResource,    Names::kHudPauseDetailResource,
                                                      Names::kHudPausePanelResource, Names::kHudRetryPanelResource,
@@ -491,7 +524,8 @@ TEST(BattleDisplayData, EveryLabelOfTheDisplayShowsItsCapitalsAtLeastEightPixels
         }
         for (const PlacedLabel& placed : LabelsOf(table, LevelSharedAssetsFileName(0))) {
             if (!Among(panelRoots, placed.root)) continue;
-            EXPECT_GE(CapitalPixels(placed, pointsPerUnit * panelScale), kLegibleCapital) << placed.root << placed.path;
+            const float screenPointsPerUnit = tabletRoots.count(placed.rootObject) != 0 ? tabletPointsPerUnit : pointsPerUnit;
+            EXPECT_GE(CapitalPixels(placed, screenPointsPerUnit * panelScale), kLegibleCapital) << placed.root << placed.path;
             ++measured;
         }
         EXPECT_GT(measured, 40);
@@ -500,10 +534,15 @@ TEST(BattleDisplayData, EveryLabelOfTheDisplayShowsItsCapitalsAtLeastEightPixels
 
 // The sector map's interface and the store lay out 1280x720 interface pixels on the flow's screen,
 // which shows their height and more: a capital of each of their labels is 8 pixels high there too.
+// Their layouts for 4:3 tablets alone read so on the smallest of those, 768 points high, through the
+// map's interface height and the 4:3 store's camera.
 TEST(BattleDisplayData, EveryLabelOfTheMapsInterfaceAndTheStoreShowsItsCapitalsAtLeastEightPixelsHighOnTheFlowsScreen) {
     using namespace ORVEX_FILE_ID;
     BuildAndInspect([](const BuildObjectTable& table, const std::string&) {
         const float pointsPerUnit = float(kFlowScreenHeight) / float(kFlowInterfaceHeight);
+        constexpr float kTabletHeight = 768.0f;
+        const float tabletPointsPerUnit = kTabletHeight / float(kFlowInterfaceHeight);
+        const std::set<const GameObject*> tabletRoots = TabletLayoutRoots(table);
         const std::vector<std::string> screenRoots = {Names::kMapStorePrefab,      Names::kMapStoreBackdropPrefab, Names::kMapAwardBannerPrefab,
                                                       Names::kMapMenuBarPrefab,    Names::kMapOverlayPrefab,       Names::kMapPlanetPanelPrefab,
                                                       "StoreEntry",                "StoreWeaponSlot",              "StoreUnlockSlot"};
@@ -516,7 +555,11 @@ TEST(BattleDisplayData, EveryLabelOfTheMapsInterfaceAndTheStoreShowsItsCapitalsA
         }
         for (const PlacedLabel& placed : LabelsOf(table, LevelSharedAssetsFileName(0))) {
             if (!Among(screenRoots, placed.root)) continue;
-            EXPECT_GE(CapitalPixels(placed, pointsPerUnit), kLegibleCapital) << placed.root << placed.path;
+            const float screenPointsPerUnit = tabletRoots.count(placed.rootObject) == 0 ? pointsPerUnit
+                                              : placed.root == Names::kMapStorePrefab || placed.root == Names::kMapStoreBackdropPrefab
+                                                  ? kTabletHeight / float(TabletScreenLayout().InterfaceHeight())
+                                                  : tabletPointsPerUnit;
+            EXPECT_GE(CapitalPixels(placed, screenPointsPerUnit), kLegibleCapital) << placed.root << placed.path;
             ++measured;
         }
         EXPECT_GT(measured, 40);

@@ -5,6 +5,7 @@
 // and nothing of its scene outside the screen's object, which goes when the target is in.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -33,6 +34,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Physics/BoxCollider.h"
@@ -42,13 +44,33 @@
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
+#include "Tools/DataBuilder/TitleScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 namespace Names = Game::Names;
 
-// The title's scene goes into "mainData" with the global managers, the loading scene (level 1)
-// into its own file.
+// The objects of the game object `root` and all below it, and their components.
+void CollectIDs(GameObject& root, std::vector<int>& ids) {
+    ids.push_back(root.GetInstanceID());
+    for (int i = 0; i < root.GetComponentCount(); ++i) ids.push_back(root.GetComponentPtrAtIndex(i)->GetInstanceID());
+    Transform& transform = *root.GetTransformPtr();
+    for (int i = 0; i < transform.GetChildrenCount(); ++i) CollectIDs(transform.GetChild(i)->GetGameObject(), ids);
+}
+
+// The prefab filed under `path` in the resource manager among `objects`: its objects' instance IDs,
+// none when nothing is filed there.
+std::vector<int> LayoutPrefabIDs(const std::vector<Object*>& objects, const std::string& path) {
+    std::vector<int> ids;
+    for (Object* object : objects)
+        if (object->GetClassID() == kClassResourceManager)
+            for (const auto& [filed, prefab] : static_cast<ResourceManager*>(object)->GetContainer())
+                if (auto* root = dynamic_cast<GameObject*>(static_cast<Object*>(prefab)); root != nullptr && filed == path) CollectIDs(*root, ids);
+    return ids;
+}
+
+// The title's scene goes into "mainData" with the global managers, with the menu its device profile
+// loads from the flow's layout folder; the loading scene (level 1) into its own file.
 struct BuiltScenes {
     OrvexTest::TemporaryFolder folder;
     BuildObjects objects;
@@ -60,10 +82,18 @@ struct BuiltScenes {
         built = BuildLevelsDataFolder(folder.Join("Data"), GameLevelScenes(), [this](BuildObjectTable& table) {
             if (!BuildBattleContent(objects, table)) return false;
             title = IDsOf(table.ObjectsOf("mainData"));
+            const std::vector<int> menu =
+                LayoutPrefabIDs(table.ObjectsOf("mainData"), Lower(std::string(Names::kLayoutDefault) + Names::kLayoutPathSeparator + kTitleMenuLayout));
+            title.insert(title.end(), menu.begin(), menu.end());
             loading = IDsOf(table.ObjectsOf("level0"));
             return true;
         });
         ResetTagsAndLayers();
+    }
+    // The resource manager files its paths in lower case.
+    static std::string Lower(std::string path) {
+        for (char& c : path) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return path;
     }
     // Kept by instance ID: the global managers the build made beside the title's scene go with
     // the build.

@@ -28,6 +28,7 @@
 #include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace OrvexTest {
 
@@ -175,13 +176,28 @@ TEST_F(GameUIKitTest, AWidgetBelowASpriteOrALabelFailsTheBuildNamingBoth) {
     EXPECT_NE(logged.find("'Caption'"), std::string::npos) << logged;
 }
 
-TEST_F(GameUIKitTest, ALayoutPrefabIsFoundUnderEveryLayoutFolder) {
-    GameObject* root = ui->Root("Banner", Names::kHudLayer, false);
-    ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(AddLayoutResource(build->table, "Banner", *root));
+// Each screen layout files its own prefab, and every layout folder the device profile can choose
+// is filed by exactly one layout: the 4:3 folder by the tablets', the others by the flow's.
+TEST_F(GameUIKitTest, EveryLayoutFolderFindsThePrefabOfExactlyOneScreenLayout) {
+    std::vector<GameObject*> roots;
+    for (const ScreenLayout* layout : ScreenLayouts()) {
+        roots.push_back(ui->Root("Banner", Names::kHudLayer, false));
+        ASSERT_NE(roots.back(), nullptr);
+        ASSERT_TRUE(AddLayoutResource(build->table, *layout, "Banner", *roots.back()));
+    }
     for (const char* suffix : {Names::kLayoutDefault, Names::kLayout16x9, Names::kLayoutWide1024x600, Names::kLayout5x3,
-                               Names::kLayout16x10, Names::kLayout4x3})
-        EXPECT_EQ(build->Resource(std::string(suffix) + Names::kLayoutPathSeparator + "Banner"), root) << suffix;
+                               Names::kLayout16x10, Names::kLayout4x3}) {
+        GameObject* filer = nullptr;
+        int filers = 0;
+        for (size_t i = 0; i < ScreenLayouts().size(); ++i)
+            for (const char* folder : ScreenLayouts()[i]->folders)
+                if (std::string(folder) == suffix) {
+                    filer = roots[i];
+                    ++filers;
+                }
+        EXPECT_EQ(filers, 1) << suffix;
+        EXPECT_EQ(build->Resource(std::string(suffix) + Names::kLayoutPathSeparator + "Banner"), filer) << suffix;
+    }
     EXPECT_EQ(build->Resource("Banner"), nullptr);
 }
 

@@ -58,6 +58,7 @@
 #include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -81,9 +82,13 @@ struct PanelsBuild {
             BuildScripts scripts(objects, table, kShared, kExtraAssetPathID);
             GameUIKit kit;
             if (!AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit)) return false;
-            SceneBuild prefabs(objects, table, scripts, 0, kShared, kHudPanelsPathID);
-            UIPrefabBuild build(prefabs, objects, table, kit, kHudPanelsPathID + kScreenGroupClipOffset);
-            if (!AddGameHudPanels(build, table) || !build.Finish() || !prefabs.Finish()) return false;
+            // Each layout's panels on path IDs of their own, as the game's build places them.
+            const int firstPathIDs[] = {kHudPanelsPathID, kTabletHudPanelsPathID};
+            for (size_t i = 0; i < ScreenLayouts().size(); ++i) {
+                SceneBuild prefabs(objects, table, scripts, 0, kShared, firstPathIDs[i]);
+                UIPrefabBuild build(prefabs, objects, table, kit, firstPathIDs[i] + kScreenGroupClipOffset);
+                if (!AddGameHudPanels(build, table, *ScreenLayouts()[i]) || !build.Finish() || !prefabs.Finish()) return false;
+            }
             for (Object* manager : table.ObjectsOf("mainData"))
                 if (manager->GetClassID() == kClassResourceManager)
                     for (const auto& [path, object] : static_cast<ResourceManager*>(manager)->GetContainer())
