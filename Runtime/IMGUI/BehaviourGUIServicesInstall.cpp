@@ -25,10 +25,18 @@ void AbortOnGUI(ObjectGUIState* previous) {
     state.EndOnGUI(previous);
 }
 
+// A behaviour destroyed inside its own GUI call takes its state along: the rest of that call asks
+// for controls as code outside any GUI call does.
+void DestroyState(ObjectGUIState* objectState) {
+    if (GUIManager* manager = TryGetGUIManager(); manager != nullptr && manager->GetState().GetCurrentObjectState() == objectState)
+        manager->GetState().SetCurrentObjectState(nullptr);
+    delete objectState;
+}
+
 BehaviourGUIServices MakeServices() {
     BehaviourGUIServices services;
     services.createState = [] { return new ObjectGUIState(); };
-    services.destroyState = [](ObjectGUIState* state) { delete state; };
+    services.destroyState = DestroyState;
     services.beginOnGUI = BeginOnGUI;
     services.endOnGUI = EndOnGUI;
     services.abortOnGUI = AbortOnGUI;

@@ -234,9 +234,11 @@ void EndWindows(GUIState& state, bool ignoreModal) {
     const bool modalCounts = windows->modal != nullptr && !ignoreModal;
     if (type == kInputEventRepaint) {
         GUIWindow* hover = windows->modal ? windows->modal.get() : FindWindowUnderMouse(state);
-        for (auto it = windows->windows.rbegin(); it != windows->windows.rend(); ++it) {
-            state.GetIDState().hoverAllowed = it->get() == hover && !windows->modal;
-            CallIfDeclared(state, **it);
+        // By index: a window function may declare windows, which join the array during the walk.
+        for (size_t i = windows->windows.size(); i-- > 0;) {
+            GUIWindow& window = *windows->windows[i];
+            state.GetIDState().hoverAllowed = &window == hover && !windows->modal;
+            CallIfDeclared(state, window);
         }
         state.GetIDState().hoverAllowed = !modalCounts;
     } else if (type == kInputEventLayout) {

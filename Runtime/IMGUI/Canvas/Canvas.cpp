@@ -334,7 +334,12 @@ void Canvas::SubmitToCameras(Camera* camera) {
 const std::vector<Canvas*>& Canvas::GetRootCanvases() { return *ORVEX_FILE_ID::s_RootCanvases; }
 
 void Canvas::UpdateRootCanvasRects() {
-    for (Canvas* canvas : GetRootCanvases()) canvas->UpdateCanvasRect();
+    // By instance ID: a canvas that follows the screen tells the scripts below it, and they may
+    // make or destroy canvases meanwhile.
+    std::vector<int> roots;
+    for (Canvas* canvas : GetRootCanvases()) roots.push_back(canvas->GetInstanceID());
+    for (int id : roots)
+        if (Canvas* canvas = dynamic_cast<Canvas*>(Object::IDToPointer(id))) canvas->UpdateCanvasRect();
 }
 
 void Canvas::SubmitRootCanvasesToCameras() {

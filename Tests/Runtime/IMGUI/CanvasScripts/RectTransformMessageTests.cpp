@@ -1,14 +1,17 @@
 // Scripts on a rect transform's object and below it hear when its rectangle changes and when the
-// rect transform is removed.
+// rect transform is removed; canvases they make meanwhile leave the root canvases' pass whole.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/ScreenManager.h"
+#include "Runtime/IMGUI/Canvas/Canvas.h"
 #include "Runtime/IMGUI/Canvas/RectTransform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/IMGUI/CanvasScripts/RectTransformScripts.h"
@@ -49,6 +52,39 @@ TEST(RectTransformMessages, DimensionChangesAndRemovalReachScriptsBelow) {
     DestroyObjectHighLevel(&rect);
     EXPECT_EQ(RectTransformEvents(), (Events{"parent:OnRectTransformRemoved", "child:OnRectTransformRemoved"}));
     DestroyObjectHighLevel(&parent, true);
+}
+
+// Canvases that a script makes while the root canvases follow the screen join the roots without
+// the pass losing its place among the others.
+TEST(RectTransformMessages, RootCanvasesMadeWhileTheRootsFollowTheScreenLeaveThePassWhole) {
+    if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
+    GetScreenManager().SetScreenSize(100.0f, 100.0f);
+    std::string error;
+    const auto addCanvas = [&](GameObject& object) {
+        AddRect(object);
+        auto* canvas = static_cast<UI::Canvas*>(AddComponent(object, kClassCanvas, nullptr, &error));
+        EXPECT_NE(canvas, nullptr) << error;
+        if (canvas == nullptr) return;
+        canvas->SetRenderMode(UI::kRenderModeOverlay);
+        canvas->UpdateCanvasRect();
+    };
+    std::vector<GameObject*> roots = {&MakeWithScript("first", nullptr), &MakeWithScript("second", nullptr)};
+    for (GameObject* root : roots) addCanvas(*root);
+    std::vector<GameObject*> made;
+    OrvexTest::RectTransformDimensionsAction() = [&] {
+        if (!made.empty()) return;
+        for (int i = 0; i < 32; ++i) {
+            made.push_back(CreateGameObject("made", "Transform", nullptr));
+            addCanvas(*made.back());
+        }
+    };
+    GetScreenManager().SetScreenSize(200.0f, 150.0f);
+    UI::Canvas::UpdateRootCanvasRects();
+    OrvexTest::RectTransformDimensionsAction() = nullptr;
+    ASSERT_EQ(made.size(), 32u);
+    made.insert(made.end(), roots.begin(), roots.end());
+    for (GameObject* object : made) EXPECT_EQ(UI::RectTransformOf(object)->GetSizeDelta(), Vector2f(200.0f, 150.0f));
+    for (GameObject* object : made) DestroyObjectHighLevel(object, true);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

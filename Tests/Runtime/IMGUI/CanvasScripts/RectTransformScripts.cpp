@@ -12,6 +12,11 @@ std::vector<std::string>& RectTransformEvents() {
     return events;
 }
 
+std::function<void()>& RectTransformDimensionsAction() {
+    static std::function<void()> action;
+    return action;
+}
+
 }  // namespace OrvexTest
 
 namespace { namespace ORVEX_FILE_ID {
@@ -26,7 +31,10 @@ void Record(ScriptObject* script, const char* message) {
 
 namespace RectTransformTestScripts {
 
-void RectEventsScript::OnRectTransformDimensionsChange() { ORVEX_FILE_ID::Record(this, "OnRectTransformDimensionsChange"); }
+void RectEventsScript::OnRectTransformDimensionsChange() {
+    ORVEX_FILE_ID::Record(this, "OnRectTransformDimensionsChange");
+    if (OrvexTest::RectTransformDimensionsAction()) OrvexTest::RectTransformDimensionsAction()();
+}
 void RectEventsScript::OnRectTransformRemoved() { ORVEX_FILE_ID::Record(this, "OnRectTransformRemoved"); }
 
 }  // namespace RectTransformTestScripts

@@ -1,6 +1,7 @@
 // The script class of the rect transform message tests: it records the messages it receives as
-// "<game object>:<message>".
+// "<game object>:<message>" and may act on a dimension change.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace OrvexTest {
 
 inline constexpr const char* kRectTransformScriptsImage = "RectTransformTestScripts";
 std::vector<std::string>& RectTransformEvents();
+// Run by each script after it records a dimension change.
+std::function<void()>& RectTransformDimensionsAction();
 
 }  // namespace OrvexTest
 

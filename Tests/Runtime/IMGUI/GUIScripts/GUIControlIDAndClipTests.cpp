@@ -6,6 +6,7 @@
 
 #include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -56,6 +57,31 @@ TEST_F(GUIControlIDTest, SameHintIDsKeepTheirOrderFromEventToEvent) {
     // Outside OnGUI every request is a new permanent ID.
     const int outside = GetGUIState().GetControlID(5, kGUIFocusNative);
     EXPECT_EQ(GetGUIState().GetControlID(5, kGUIFocusNative), outside + 1);
+}
+
+TEST_F(GUIControlIDTest, ABehaviourThatDestroysItselfInOnGUIGetsPermanentIDsForTheRestOfTheCall) {
+    Add("a");
+    Add("b");
+    std::vector<int> after;
+    bool destroyed = false;
+    GUIScriptAction() = [&](MonoBehaviour& behaviour, const std::string& name, int) {
+        if (name != "a" || destroyed) return;
+        destroyed = true;
+        DestroyObjectHighLevel(&behaviour);
+        // The rest of the call asks for controls as code outside any GUI call does.
+        const int first = GetGUIState().GetControlID(5, kGUIFocusKeyboard);
+        after = {first, GetGUIState().GetControlID(5, kGUIFocusKeyboard)};
+    };
+    Frame({});
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1], after[0] + 1);
+    // The other behaviour's GUI goes on as before.
+    int seenB = 0;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int) {
+        if (name == "b") ++seenB;
+    };
+    Frame({});
+    EXPECT_GT(seenB, 0);
 }
 
 TEST_F(GUIControlIDTest, AGroupReadsThePointerInItsOwnCoordinates) {

@@ -129,6 +129,27 @@ TEST_F(GUIWindowTest, ASecondModalWindowIsRefusedAndTheModalOneSwallowsPressesOu
     EXPECT_EQ(Windows().focused, 3);
 }
 
+TEST_F(GUIWindowTest, WindowsDeclaredByAWindowFunctionWhileTheWindowsRepaintJoinAfterThePass) {
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<ScriptObject> function = MakeWindowFunction(host);
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) { Declare(1, Rectf(0, 0, 50, 50), function.Object()); };
+    // Only in the repaint, so the windows it declares are new in every repaint and grow the
+    // array the repaint walks.
+    std::vector<int> repainted;
+    GUIWindowAction() = [&](int id, int type) {
+        if (type != kInputEventRepaint) return;
+        repainted.push_back(id);
+        if (id != 1) return;
+        for (int nested = 10; nested < 40; ++nested) Declare(nested, Rectf(float(nested), 0, 5, 5), function.Object());
+    };
+    Frame({});
+    Frame({});
+    // Each repaint called the window that was declared in its layout pass, once; the nested ones
+    // joined the array after it.
+    EXPECT_EQ(repainted, (std::vector<int>{1, 1}));
+    EXPECT_EQ(Windows().windows.size(), 31u);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace { namespace ORVEX_FILE_ID {
