@@ -110,8 +110,15 @@ void LevelManager::OnDisable() {
 
 // Coins.
 
+// Nothing that changes the balance leaves it below 0: a negative one comes from a damaged or edited
+// save, and compared unsigned it would afford any price. It is refused and 0 saved in its place.
 int32_t LevelManager::get_Coins() {
-    const int32_t coins = SaveStateManager::GetCoins();
+    int32_t coins = SaveStateManager::GetCoins();
+    if (coins < 0) {
+        LogWarningLine("LevelManager: the saved coin balance " + std::to_string(coins) + " is out of range; 0 is used");
+        coins = 0;
+        SaveStateManager::SetCoins(coins);
+    }
     CoinsCache = static_cast<uint32_t>(coins);
     return coins;
 }

@@ -102,7 +102,7 @@ void ProgressManager::LoadProgress() {
     for (const auto& entry : *GameDataRegistry::Instance()->get_Items())
         if (entry.Value->level >= 0) AddOwned(entry.Value);
     EnsureEquipped();
-    SaveStateManager::SetLives(SaveStateManager::GetLives());
+    SaveStateManager::SetLives(SavedLives());
 }
 
 void ProgressManager::CreateNewProgress() {
@@ -172,8 +172,18 @@ void ProgressManager::AddOwned(const ScriptRef<WeaponDataVO>& w) {
     PlayerPrefs::Save();
 }
 
+// Lives outside 0 to maxLives come from a damaged or edited save: below 0 the vehicle never runs
+// out of them, and the level's result pays for each one. They are refused and a full set taken.
+int32_t ProgressManager::SavedLives() {
+    const int32_t saved = SaveStateManager::GetLives();
+    if (saved >= 0 && saved <= maxLives) return saved;
+    LogWarningLine("ProgressManager: the saved number of lives " + std::to_string(saved) + " is out of range; " +
+                   std::to_string(maxLives) + " are used");
+    return maxLives;
+}
+
 void ProgressManager::LoadLives() {
-    lives = SaveStateManager::GetLives();
+    lives = SavedLives();
     mode = kUnscathedMode;
     RaiseEvent(LivesChanged, lives);
 }
@@ -265,6 +275,7 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Public, get_MaxLives)).method(ORVEX_METHOD(Public, get_SlotCount))
      .method(ORVEX_METHOD(Public, SetSlotCount), {"n"}).method(ORVEX_METHOD(Private, GetSlotCount))
+     .method(ORVEX_METHOD(Private, SavedLives))
      .method(ORVEX_METHOD(Public, get_OwnedWeapons)).method(ORVEX_METHOD(Public, get_EquippedWeapons))
      .method(ORVEX_METHOD(Public, HighestWeaponStatus)).method(ORVEX_METHOD(Public, CountWeaponsWithStatus2))
      .method(ORVEX_METHOD(Public, GetEquippedWeaponComponents))

@@ -89,6 +89,8 @@ public:
 
 private:
     int32_t GetSlotCount();
+    // The saved number of lives, or maxLives for one out of range (logged).
+    int32_t SavedLives();
     // Smaller saved slot index first, so the loadout comes back in the slots it was saved in.
     static int32_t CompareSavedSlots(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b);
 };

@@ -6,6 +6,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/PrefsStore.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -42,6 +43,17 @@ const char* const kSelectedSuffix = ".selected";
 
 Str Text(const std::string& text) { return ScriptString::FromUtf8(text); }
 std::string Utf8(const Str& text) { return ToUtf8(text); }
+
+// Integers, and the booleans stored as integers, are read only from an integer entry: a string or
+// float under such a key comes from a damaged or edited save, and the store would read it as 0 (a
+// string under a weapon's level key owned the weapon). It is reported and read as absent.
+bool HasIntegerKey(const Str& key) {
+    if (!Game::PrefsStore::HasKey(key)) return false;
+    // An entry of another kind reads as whichever default is asked for.
+    if (OrvexEngine::PlayerPrefs::GetInt(key, 0) != 0 || OrvexEngine::PlayerPrefs::GetInt(key, -1) != -1) return true;
+    Game::LogWarningLine("SaveStateManager: the saved value of " + Utf8(key) + " is not an integer; it is not used");
+    return false;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -145,7 +157,7 @@ bool SaveStateManager::IsOwnedPrefixed(const Str& itemId) { return GetFlag(Text(
 
 int32_t SaveStateManager::GetUpgradeLevel(const Str& levelId, bool create) {
     const Str key = Text(Utf8(levelId) + kLevelSuffix);
-    if (PrefsStore::HasKey(key)) return PrefsStore::GetInt(key);
+    if (HasIntegerKey(key)) return PrefsStore::GetInt(key);
     if (!create) return -1;
     PrefsStore::SetInt(key, 0);
     return 0;
@@ -177,18 +189,18 @@ void SaveStateManager::SetCounter(const Str& id, int32_t count) { PrefsStore::Se
 void SaveStateManager::SetMarkedFlag(const Str& id, bool value) { PrefsStore::SetBool(Text(kMarkedPrefix + Utf8(id)), value); }
 
 bool SaveStateManager::HasKey(const Str& key) { return PrefsStore::HasKey(key); }
-bool SaveStateManager::GetFlag(const Str& key) { return PrefsStore::HasKey(key) && PrefsStore::GetBool(key); }
+bool SaveStateManager::GetFlag(const Str& key) { return HasIntegerKey(key) && PrefsStore::GetBool(key); }
 
 void SaveStateManager::SetFlagLogged(const Str& key, bool value) {
     LogLine("SaveStateManager: flag " + Utf8(key) + " set to " + (value ? "True" : "False"));
     PrefsStore::SetBool(key, value);
 }
 
-int32_t SaveStateManager::GetIntOrMinusOne(const Str& key) { return PrefsStore::HasKey(key) ? PrefsStore::GetInt(key) : -1; }
-int32_t SaveStateManager::GetIntOrZero(const Str& key) { return PrefsStore::HasKey(key) ? PrefsStore::GetInt(key) : 0; }
+int32_t SaveStateManager::GetIntOrMinusOne(const Str& key) { return HasIntegerKey(key) ? PrefsStore::GetInt(key) : -1; }
+int32_t SaveStateManager::GetIntOrZero(const Str& key) { return HasIntegerKey(key) ? PrefsStore::GetInt(key) : 0; }
 
 bool SaveStateManager::GetFlagOrWriteTrue(const Str& key) {
-    if (PrefsStore::HasKey(key)) return PrefsStore::GetBool(key);
+    if (HasIntegerKey(key)) return PrefsStore::GetBool(key);
     PrefsStore::SetBool(key, true);
     return true;
 }

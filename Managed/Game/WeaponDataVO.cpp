@@ -1,10 +1,13 @@
 #include "Managed/Game/WeaponDataVO.h"
 
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/WeaponLevelVO.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+#include <string>
 
 namespace Game {
 
@@ -14,8 +17,17 @@ void WeaponDataVO::ctor() {
     level = -1;
 }
 
+// A saved level outside the weapon's levels comes from a damaged or edited save: the store and
+// the loadout index the levels by it, so it is refused and the weapon read as never upgraded.
 void WeaponDataVO::LoadProgress() {
+    const int32_t unsaved = isDefault ? 0 : -1;
     level = SaveStateManager::GetUpgradeLevel(levelId, isDefault);
+    const int32_t count = levels ? levels->get_Count() : 0;
+    if (level != unsaved && (level < -1 || level >= count)) {
+        LogWarningLine("WeaponDataVO: the saved level " + std::to_string(level) + " of " + ToUtf8(levelId) +
+                       " is out of range; it is not used");
+        level = unsaved;
+    }
     owned = SaveStateManager::IsOwned(id);
 }
 

@@ -142,6 +142,21 @@ TEST_F(LevelManagerTest, CoinsAddedPastTheLargestIntegerStayAtItAndAPurchaseTake
     EXPECT_EQ(PrefsGetInt("coins", -5), kMost - 600);
 }
 
+// A damaged save's negative balance, compared unsigned, afforded any price and a purchase then took
+// it to 0: it is reported once, read as 0 and saved as 0, so nothing is affordable beyond it.
+TEST_F(LevelManagerTest, ASavedNegativeBalanceIsReportedAndReadAsNone) {
+    for (const int32_t saved : {-1, -2147483647 - 1}) {
+        PrefsSetInt("coins", saved);
+        OrvexTest::LogCapture log;
+        EXPECT_FALSE(LevelManager::CanAfford(900)) << saved;
+        EXPECT_EQ(LevelManager::get_Coins(), 0) << saved;
+        EXPECT_EQ(PrefsGetInt("coins", -5), 0) << saved;
+        int reported = 0;
+        for (const OrvexTest::LoggedMessage& line : log.Get()) reported += line.message.find("is out of range") != std::string::npos;
+        EXPECT_EQ(reported, 1) << saved;
+    }
+}
+
 TEST_F(LevelManagerTest, GrantOncePaysOnlyTheFirstTimeAcrossRuns) {
     LevelManager::GrantOnce(50);
     LevelManager::GrantOnce(50);

@@ -79,6 +79,31 @@ TEST_F(ProgressManagerTest, ASavedSlotCountOutOfRangeIsReportedAndTheDefaultTake
     }
 }
 
+// A damaged save's lives below 0 never ran out in a battle, and above the most a battle's result
+// paid for them all: they are reported and a full set taken, at start-up and at a level's start.
+TEST_F(ProgressManagerTest, SavedLivesOutOfRangeAreReportedAndAFullSetTaken) {
+    ScriptRef<ProgressManager> progress = Start();
+    for (const int32_t saved : {-5, 4, 2147483647}) {
+        SaveStateManager::SetLives(saved);
+        ClearManagers();
+        ASSERT_TRUE(Restart());
+        OrvexTest::LogCapture log;
+        progress = Start();
+        EXPECT_TRUE(OrvexTest::Logged(log, "is out of range")) << saved;
+        EXPECT_EQ(SaveStateManager::GetLives(), 3) << saved;
+        SaveStateManager::SetLives(saved);
+        progress->LoadLives();
+        EXPECT_EQ(progress->get_Lives(), 3) << saved;
+    }
+    for (const int32_t saved : {0, 2}) {
+        SaveStateManager::SetLives(saved);
+        OrvexTest::LogCapture log;
+        progress->LoadLives();
+        EXPECT_EQ(progress->get_Lives(), saved);
+        EXPECT_FALSE(OrvexTest::Logged(log, "is out of range")) << saved;
+    }
+}
+
 TEST_F(ProgressManagerTest, ANewProgressOwnsTheStartingWeaponsWithOneSlotAndThreeLives) {
     ScriptRef<ProgressManager> progress = Start();
     EXPECT_TRUE(progress->HasSavedProgress());

@@ -4,6 +4,7 @@
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/LoggedText.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -49,6 +50,45 @@ TEST_F(SaveStateTest, UpgradeLevelIsCreatedAtZeroOnlyWhenAsked) {
     EXPECT_EQ(PrefsGetInt("laser.level", -5), 0);
     SaveStateManager::SetUpgradeLevel(Text("laser"), 2);
     EXPECT_EQ(SaveStateManager::GetUpgradeLevel(Text("laser"), false), 2);
+}
+
+// A string or float where an integer or flag is kept comes from a damaged save: the store reads it
+// as 0, which under a weapon's level key owned the weapon. Each getter reports it and reads its
+// absent default; the settings flags then store their default again.
+TEST_F(SaveStateTest, AValueOfAnotherKindIsReportedAndReadAsAbsent) {
+    struct Case {
+        const char* key;
+        int32_t (*read)();
+        int32_t absent;
+        bool storesDefault;
+    };
+    const Case cases[] = {
+        {"laser.level", [] { return SaveStateManager::GetUpgradeLevel(Text("laser"), false); }, -1, false},
+        {"slotCount", [] { return SaveStateManager::GetSlotCount(); }, -1, false},
+        {"coins", [] { return SaveStateManager::GetCoins(); }, 0, false},
+        {"gun.owned", [] { return int32_t(SaveStateManager::IsOwned(Text("gun"))); }, 0, false},
+        {"musicEnabled", [] { return int32_t(SaveStateManager::IsMusicEnabled()); }, 1, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool asString : {true, false}) {
+            if (asString) PrefsSetString(c.key, "x");
+            else PrefsSetFloat(c.key, 2.0f);
+            OrvexTest::LogCapture log;
+            EXPECT_EQ(c.read(), c.absent) << c.key;
+            EXPECT_TRUE(OrvexTest::Logged(log, "is not an integer")) << c.key;
+            if (c.storesDefault) {
+                EXPECT_EQ(PrefsGetInt(c.key, 0), 1) << c.key;
+            }
+        }
+        PrefsSetInt(c.key, 0);
+        OrvexTest::LogCapture log;
+        c.read();
+        EXPECT_FALSE(OrvexTest::Logged(log, "is not an integer")) << c.key;
+    }
+    // Asked to create the level, the damaged entry is replaced by level 0.
+    PrefsSetString("laser.level", "x");
+    EXPECT_EQ(SaveStateManager::GetUpgradeLevel(Text("laser"), true), 0);
+    EXPECT_EQ(PrefsGetInt("laser.level", -5), 0);
 }
 
 TEST_F(SaveStateTest, WeaponAndItemOwnedFlagsOfOneIdAreDifferentEntries) {

@@ -5,6 +5,7 @@
 #include "Managed/Game/WeaponLevelVO.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/LoggedText.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -80,6 +81,33 @@ TEST_F(WeaponDataTest, TheFirstUpgradeMakesTheWeaponOwnedAcrossARestart) {
     reloaded->LoadProgress();
     EXPECT_TRUE(reloaded->GetOwned());
     EXPECT_EQ(reloaded->GetLevel(), 0);
+}
+
+// A damaged save's level outside the weapon's three is reported and read as no level saved; the
+// store then shows the weapon's first tier rather than indexing its levels with it.
+TEST_F(WeaponDataTest, ASavedLevelOutsideTheLevelsIsReportedAndReadAsNoneSaved) {
+    struct Case {
+        int32_t saved;
+        bool isDefault;
+        int32_t read;
+    } const cases[] = {{-7, false, -1}, {3, false, -1}, {2000000000, true, 0}, {-2, true, 0}};
+    for (const Case& c : cases) {
+        PrefsSetInt("gunLevel.level", c.saved);
+        ScriptRef<WeaponDataVO> gun = MakeGun(c.isDefault);
+        OrvexTest::LogCapture log;
+        gun->LoadProgress();
+        EXPECT_TRUE(OrvexTest::Logged(log, "is out of range")) << c.saved;
+        EXPECT_EQ(gun->GetLevel(), c.read) << c.saved;
+        EXPECT_EQ(gun->NextLevelCost(), c.isDefault ? 100 : 0) << c.saved;
+    }
+    for (const int32_t saved : {-1, 0, 2}) {
+        PrefsSetInt("gunLevel.level", saved);
+        ScriptRef<WeaponDataVO> gun = MakeGun(false);
+        OrvexTest::LogCapture log;
+        gun->LoadProgress();
+        EXPECT_FALSE(OrvexTest::Logged(log, "is out of range")) << saved;
+        EXPECT_EQ(gun->GetLevel(), saved);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
