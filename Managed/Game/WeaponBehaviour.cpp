@@ -146,8 +146,9 @@ Enumerator WeaponBehaviour::FireLoop() {
 
 void WeaponBehaviour::StopFiring() { StopCoroutine(Name<Names::kWeaponFireLoop>()); }
 
+// The restart stops the loop itself: an override's release (the Gatling's spin-down) is not a restart.
 void WeaponBehaviour::StartFiring() {
-    StopFiring();
+    WeaponBehaviour::StopFiring();
     StartCoroutine(Name<Names::kWeaponFireLoop>());
 }
 

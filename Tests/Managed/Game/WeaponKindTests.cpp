@@ -25,6 +25,7 @@
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/ShotWorld.h"
 #include "Tests/Managed/Game/StepPaths.h"
 
@@ -180,7 +181,7 @@ TEST_F(CaptureWeaponTest, AnEarlyReleaseScalesTheDamageByHowFarTheShotGrew) {
     }
 }
 
-TEST_F(WeaponKindTest, TheGatlingFiresAtOneAndAHalfIntervalsEarlyAndAtTheIntervalAfterTwoSecondsHeld) {
+TEST_F(WeaponKindTest, TheGatlingStaysFiringWhileHeldAtOneAndAHalfIntervalsEarlyAndAtTheIntervalAfterTwoSeconds) {
     ScriptRef<GatlingWeapon> gatling = world.Weapon<GatlingWeapon>("Gatling", world.Prefab<PlainProjectile>("Round"), 400);
     gatling->TapFire = false;
     gatling->HoldFire = true;
@@ -188,13 +189,21 @@ TEST_F(WeaponKindTest, TheGatlingFiresAtOneAndAHalfIntervalsEarlyAndAtTheInterva
     world.Frames(7);
     EXPECT_EQ(ToUtf8(gatling->WeaponId), Names::kGatlingWeaponId);
     const float pressed = world.Now();
+    OrvexTest::LogCapture log;
     RaiseEvent(HUDController::FireAreaDown);
+    // Held: firing and triggered until the release, so a second press while held does nothing.
+    EXPECT_TRUE(gatling->Firing);
+    EXPECT_TRUE(gatling->Triggered);
+    EXPECT_FALSE(OrvexTest::Logged(log, "Gatling spins down"));
     std::vector<float> shots;
     float last = gatling->LastFireTime;
     for (int frame = 0; frame < 180; ++frame) {
         world.Frames(1);
         if (gatling->LastFireTime != last) shots.push_back(last = gatling->LastFireTime);
+        if (frame == 90) RaiseEvent(HUDController::FireAreaDown);
     }
+    EXPECT_TRUE(gatling->Firing);
+    EXPECT_EQ(OrvexTest::CountLogged(log, "Gatling spins up"), 1);
     RaiseEvent(HUDController::FireAreaUp);
     const float frame = 1.0f / 60.0f + 1e-4f;
     int early = 0;
