@@ -306,13 +306,17 @@ void GameObject::SetTag(int tag) {
 
 void GameObject::SendMessage(const MessageIdentifier& message, MessageData& data) {
     const MessageHandler& table = GetMessageHandlerTable();
+    const ObjectDestroyWatch self(*this);
     // Handlers may add or remove components: the length is re-read after every call.
     for (size_t i = 0; i < m_Component.size(); ++i) {
         const int classID = m_Component[i].classID;
         if (!table.HasMessageCallback(classID, message.messageID)) continue;
         // The handler is the entry's class's: a component of another class never reaches it.
         Component* component = ComponentOfItsClass(m_Component[i]);
-        if (component != nullptr) table.HandleMessage(*component, classID, message.messageID, data);
+        if (component == nullptr) continue;
+        table.HandleMessage(*component, classID, message.messageID, data);
+        // A handler may destroy this game object: the walk ends with it.
+        if (self.Gone()) return;
     }
 }
 

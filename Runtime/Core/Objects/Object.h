@@ -301,6 +301,22 @@ inline uint64_t PlaceOfInstanceID(int64_t instanceID, int64_t firstID) {
 // none of them). While a scope lives, references that the calling thread resolves or checks go
 // through its table before the instance-ID map, as long as no object was destroyed since the
 // scope began.
+// Watches one object across calls that may destroy it; asks the instance-ID map only when some
+// object has been destroyed since the watch began.
+class ObjectDestroyWatch {
+public:
+    explicit ObjectDestroyWatch(const Object& object)
+        : m_Object(&object), m_InstanceID(object.GetInstanceID()), m_DestroyedAtStart(Object::GetDestroyedObjectCount()) {}
+    bool Gone() const {
+        return Object::GetDestroyedObjectCount() != m_DestroyedAtStart && Object::IDToPointer(m_InstanceID) != m_Object;
+    }
+
+private:
+    const Object* m_Object;
+    int m_InstanceID;
+    uint64_t m_DestroyedAtStart;
+};
+
 class KnownObjectsScope {
 public:
     KnownObjectsScope(int firstID, int lastID, Object* const* objects);

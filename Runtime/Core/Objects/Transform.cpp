@@ -369,9 +369,21 @@ Transform* Transform::FindActiveTransformByPath(const char* path) {
 }
 
 void Transform::BroadcastMessageToHierarchy(const MessageIdentifier& message, MessageData& data) {
+    // A handler may destroy this transform's game object, and this transform with it: the walk
+    // ends with it.
+    const ObjectDestroyWatch self(*this);
     if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(message, data);
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (Transform* child = m_Children[i].Get()) child->BroadcastMessageToHierarchy(message, data);
+    for (size_t i = 0; !self.Gone() && i < m_Children.size();) {
+        Transform* child = m_Children[i].Get();
+        if (child == nullptr) {
+            ++i;
+            continue;
+        }
+        const ObjectDestroyWatch watch(*child);
+        child->BroadcastMessageToHierarchy(message, data);
+        // A child destroyed by a handler has left the list, and the next one stands in its place.
+        if (!watch.Gone()) ++i;
+    }
 }
 
 void Transform::FinishLoad(int awakeMode) {

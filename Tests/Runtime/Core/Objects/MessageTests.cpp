@@ -52,6 +52,40 @@ TEST(MessageDispatch, AnUncheckedListSendsNoMessageToAComponentOfAnotherClassTha
     EXPECT_TRUE(g.WillHandleMessage(kMsgOnLayersChanged));
 }
 
+// A handler may destroy the game object it handles a message for (a script's DestroyImmediate):
+// neither the send nor the hierarchy's broadcast reads the object, its later components or its
+// children after that.
+TEST(MessageDispatch, AHandlerThatDestroysItsGameObjectEndsTheWalkThere) {
+    const auto destroyOwnObject = [](Recorder& recorder) { DestroyObjectHighLevel(recorder.GetGameObjectPtr(), true); };
+    for (const bool broadcast : {false, true}) {
+        SCOPED_TRACE(broadcast ? "broadcast" : "send");
+        SceneBuilder scene;
+        GameObject& root = scene.Make("Root");
+        GameObject& doomed = scene.Make("Doomed", &root);
+        scene.Make("Child", &doomed);
+        GameObject& sibling = scene.Make("Sibling", &root);
+        scene.AddRecorder(doomed).onMessage = destroyOwnObject;
+        scene.AddRecorder(doomed);
+        scene.AddRecorder(*doomed.GetTransformPtr()->GetChild(0)->GetGameObjectPtr());
+        scene.AddRecorder(sibling);
+        const int doomedID = doomed.GetInstanceID();
+        RecordedCalls().clear();
+        MessageData data;
+        if (broadcast)
+            root.GetTransformPtr()->BroadcastMessageToHierarchy(kMsgOnLayersChanged, data);
+        else
+            doomed.SendMessage(kMsgOnLayersChanged, data);
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        const std::vector<std::string> expected =
+            broadcast ? std::vector<std::string>{"Doomed:Message:OnLayersChanged", "Sibling:Message:OnLayersChanged"}
+                      : std::vector<std::string>{"Doomed:Message:OnLayersChanged"};
+        std::vector<std::string> messages;
+        for (const std::string& call : RecordedCalls())
+            if (call.find(":Message:") != std::string::npos) messages.push_back(call);
+        EXPECT_EQ(messages, expected);
+    }
+}
+
 TEST(MessageDispatch, DerivedClassesInheritTheirBaseHandlers) {
     SceneBuilder scene;
     GameObject& g = scene.Make("G");
