@@ -144,6 +144,8 @@ public:
 private:
     ObjectPool(int classID, size_t objectSize, MemoryLabel label);
     Bubble* AddBubble();
+    // The block count of the bubble the pool adds next, from the bubbles it holds.
+    size_t BlocksForNextBubble() const;
     void Unlink(Bubble& bubble);
     void FreeBlock(Bubble& bubble, void* block);
     void FreeBlockNoLock(Bubble& bubble, void* block);
@@ -186,7 +188,6 @@ private:
     int m_ClassID;
     size_t m_ObjectSize;
     size_t m_BlockSize;
-    size_t m_BlocksPerBubble;
     MemoryLabel m_Label;
     // Bubbles with a free block; the first serves the next allocation.
     Bubble* m_WithRoom = nullptr;

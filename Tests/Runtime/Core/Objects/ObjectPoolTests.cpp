@@ -83,6 +83,37 @@ TEST(ObjectPool, PooledObjectsShareBubblesUnderTheirLabelAndGiveThemBackWhenAllA
     EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore);
 }
 
+// A pool's first bubble is small, and each bubble it adds beside those it holds is twice the one
+// before up to a largest size: thousands of objects of one class lie in a few long bubbles, with
+// no more than the last bubble's room unused.
+TEST(ObjectPool, ABubbleAddedBesideOthersIsLargerUpToALargestOne) {
+    const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
+    ASSERT_NE(rtti, nullptr);
+    ObjectPool& pool = ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemDefault);
+    ASSERT_EQ(pool.GetBubbleCount(), 0u);
+    const size_t bytesBefore = AllocatedUnder(kMemDefault);
+    constexpr size_t kFirstBubbleAtMost = 256 * 1024;
+    constexpr size_t kLargestBubble = 2 * 1024 * 1024;
+    // A block is the object and its header, rounded up to 16 bytes.
+    const size_t blockAtMost = size_t(rtti->size) + 24;
+
+    std::vector<Object*> objects{Object::ProducePooled(kClassComponent, 0, kMemDefault, kCreateDefault)};
+    ASSERT_NE(objects[0], nullptr);
+    EXPECT_EQ(pool.GetBubbleCount(), 1u);
+    EXPECT_LT(AllocatedUnder(kMemDefault) - bytesBefore, kFirstBubbleAtMost);
+
+    constexpr size_t kObjects = 60000;
+    while (objects.size() < kObjects) objects.push_back(Object::ProducePooled(kClassComponent, 0, kMemDefault, kCreateDefault));
+    for (Object* object : objects) ASSERT_NE(object, nullptr);
+    // Bubbles of the first size would number in the tens.
+    EXPECT_LE(pool.GetBubbleCount(), 2 + kObjects * blockAtMost / kLargestBubble + 4);
+    EXPECT_LT(AllocatedUnder(kMemDefault) - bytesBefore, kObjects * blockAtMost + kLargestBubble);
+
+    for (Object* object : objects) Object::DestroySingleObject(object);
+    EXPECT_EQ(pool.GetBubbleCount(), 0u);
+    EXPECT_EQ(AllocatedUnder(kMemDefault), bytesBefore);
+}
+
 // Asked in turn for more pools than a thread keeps at hand, and from another thread, each
 // class, size and label always gets its one pool, and no two of them share one.
 TEST(ObjectPool, EachClassSizeAndLabelKeepsItsOnePoolWhateverTheOrderOfAsking) {
