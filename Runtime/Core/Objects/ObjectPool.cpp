@@ -279,5 +279,39 @@ ObjectPool::RunSet::Run* ObjectPool::RunSet::SearchRun(int classID, MemoryLabel 
 void ObjectPool::Free(void* object) {
     if (object == nullptr) return;
     Bubble& bubble = BubbleOf(object);
-    bubble.pool->FreeBlock(bubble, static_cast<char*>(object) - kHeaderSize);
+    char* block = static_cast<char*>(object) - kHeaderSize;
+    if (FreeScope* frees = s_CurrentFrees)
+        frees->Add(bubble, block);
+    else
+        bubble.pool->FreeBlock(bubble, block);
+}
+
+ObjectPool::FreeScope::FreeScope() : m_Previous(s_CurrentFrees) { s_CurrentFrees = this; }
+
+ObjectPool::FreeScope::~FreeScope() {
+    GiveBack();
+    s_CurrentFrees = m_Previous;
+}
+
+void ObjectPool::FreeScope::Add(Bubble& bubble, char* block) {
+    if (m_Count == kBatch) GiveBack();
+    m_Bubbles[m_Count] = &bubble;
+    m_Blocks[m_Count] = block;
+    ++m_Count;
+}
+
+void ObjectPool::FreeScope::GiveBack() {
+    // Each pool in the order its first block was freed, its blocks in the order they were. A
+    // bubble goes back to its label with its last block, after which no entry names it.
+    for (size_t first = 0; first < m_Count; ++first) {
+        if (m_Bubbles[first] == nullptr) continue;
+        ObjectPool& pool = *m_Bubbles[first]->pool;
+        LightweightMutex::AutoLock lock(pool.m_Mutex);
+        for (size_t i = first; i < m_Count; ++i) {
+            if (m_Bubbles[i] == nullptr || m_Bubbles[i]->pool != &pool) continue;
+            pool.FreeBlockNoLock(*m_Bubbles[i], m_Blocks[i]);
+            m_Bubbles[i] = nullptr;
+        }
+    }
+    m_Count = 0;
 }

@@ -114,6 +114,49 @@ TEST(ObjectPool, ABubbleAddedBesideOthersIsLargerUpToALargestOne) {
     EXPECT_EQ(AllocatedUnder(kMemDefault), bytesBefore);
 }
 
+// Objects of two pools destroyed in turn inside a free scope, several batches of them: their
+// blocks are all back when the scope ends, each pool's in the order freed, so the block freed
+// last serves the next object as it does without a scope.
+TEST(ObjectPool, BlocksFreedInsideAFreeScopeAreAllBackInOrderWhenItEnds) {
+    const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
+    ASSERT_NE(rtti, nullptr);
+    const MemoryLabel labels[2] = {kMemBaseObject, kMemDefault};
+    const auto produce = [](MemoryLabel label) { return Object::ProducePooled(kClassComponent, 0, label, kCreateDefault); };
+    // One object of each pool outlives the scope, so its bubble stays.
+    Object* kept[2] = {produce(labels[0]), produce(labels[1])};
+    std::vector<size_t> bubblesWithKept, bytesWithKept;
+    for (MemoryLabel label : labels) {
+        bubblesWithKept.push_back(ObjectPool::ForClass(kClassComponent, size_t(rtti->size), label).GetBubbleCount());
+        bytesWithKept.push_back(AllocatedUnder(label));
+    }
+    // Enough to fill further bubbles, which go back to their labels.
+    std::vector<Object*> objects;
+    for (int i = 0; i < 6000; ++i) objects.push_back(produce(labels[i % 2]));
+    for (Object* object : objects) ASSERT_NE(object, nullptr);
+    {
+        const ObjectPool::FreeScope frees;
+        for (Object* object : objects) Object::DestroySingleObject(object);
+    }
+    for (size_t p = 0; p < 2; ++p) {
+        EXPECT_EQ(ObjectPool::ForClass(kClassComponent, size_t(rtti->size), labels[p]).GetBubbleCount(), bubblesWithKept[p]);
+        EXPECT_EQ(AllocatedUnder(labels[p]), bytesWithKept[p]);
+    }
+    // Fewer than the kept bubble holds: the next object takes the block freed last.
+    objects.clear();
+    for (int i = 0; i < 301; ++i) objects.push_back(produce(labels[i % 2]));
+    Object* const lastFreed[2] = {objects[300], objects[299]};
+    {
+        const ObjectPool::FreeScope frees;
+        for (Object* object : objects) Object::DestroySingleObject(object);
+    }
+    for (size_t p = 0; p < 2; ++p) {
+        Object* next = produce(labels[p]);
+        EXPECT_EQ(next, lastFreed[p]) << p;
+        Object::DestroySingleObject(next);
+        Object::DestroySingleObject(kept[p]);
+    }
+}
+
 // Asked in turn for more pools than a thread keeps at hand, and from another thread, each
 // class, size and label always gets its one pool, and no two of them share one.
 TEST(ObjectPool, EachClassSizeAndLabelKeepsItsOnePoolWhateverTheOrderOfAsking) {
