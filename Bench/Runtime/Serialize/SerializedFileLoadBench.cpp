@@ -21,6 +21,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/File.h"
@@ -251,10 +252,12 @@ WholeFileTimes LoadWholeFile(benchmark::State& state, const BenchFile& file, con
     return times;
 }
 
-// In instance-ID order, as a level's unload takes them.
+// In instance-ID order, their blocks going back to the pools a batch at a time, as a level's
+// unload takes them.
 void DestroyLoaded(int classID, bool highLevel) {
     dynamic_array<Object*> loaded(kMemTempAlloc);
     Object::FindAllDerivedObjectPointers(classID, &loaded, true);
+    const ObjectPool::FreeScope frees;
     for (Object* object : loaded) {
         if (highLevel)
             DestroyObjectHighLevel(object, true);

@@ -11,8 +11,13 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Room for several hundred small objects per bubble, and never less than one object.
-constexpr size_t kBubbleBytes = 128 * 1024;
+// A pool's first bubble has room for several hundred small objects, and never less than one
+// object; each further bubble it holds at once is twice the one before, up to the largest. A load
+// of thousands of objects of a class then lays them in a few long stretches of address order,
+// not in many bubbles scattered among the heap's other blocks, while a class with few objects
+// keeps a small bubble.
+constexpr size_t kFirstBubbleBytes = 128 * 1024;
+constexpr size_t kLargestBubbleBytes = 2 * 1024 * 1024;
 // The bubble's record, then the first block's header: the first object starts here.
 constexpr size_t kBubbleHeaderSize = 64;
 
@@ -64,8 +69,10 @@ struct ObjectPool::Bubble {
     Bubble* next;
     Bubble* previous;
     void* freeBlocks;
-    size_t live;
-    size_t used;
+    // Counts of blocks: the bubble's, the ones handed out and not freed, the fresh stretch's start.
+    uint32_t blocks;
+    uint32_t live;
+    uint32_t used;
     bool listed;
     bool inHeapBlock;
 };
@@ -78,7 +85,14 @@ ObjectPool::ObjectPool(int classID, size_t objectSize, MemoryLabel label)
       m_Label(label) {
     using namespace ORVEX_FILE_ID;
     static_assert(sizeof(Bubble) + kHeaderSize <= kBubbleHeaderSize, "the bubble's record and a header fit its space");
-    m_BlocksPerBubble = std::max<size_t>(1, (kBubbleBytes - kBubbleHeaderSize) / m_BlockSize);
+    static_assert((kLargestBubbleBytes - kBubbleHeaderSize) / 16 <= UINT32_MAX, "a bubble's block counts fit its record");
+}
+
+size_t ObjectPool::BlocksForNextBubble() const {
+    using namespace ORVEX_FILE_ID;
+    size_t bytes = kFirstBubbleBytes;
+    for (size_t held = 0; held < m_BubbleCount && bytes < kLargestBubbleBytes; ++held) bytes *= 2;
+    return std::max<size_t>(1, (std::min(bytes, kLargestBubbleBytes) - kBubbleHeaderSize) / m_BlockSize);
 }
 
 ObjectPool& ObjectPool::ForClass(int classID, size_t objectSize, MemoryLabel label) {
@@ -106,12 +120,13 @@ ObjectPool& ObjectPool::ForClass(int classID, size_t objectSize, MemoryLabel lab
 
 ObjectPool::Bubble* ObjectPool::AddBubble() {
     using namespace ORVEX_FILE_ID;
-    void* memory = LabelledAlloc(kBubbleHeaderSize + m_BlockSize * m_BlocksPerBubble, m_Label, 16, __FILE__, __LINE__);
+    const size_t blocks = BlocksForNextBubble();
+    void* memory = LabelledAlloc(kBubbleHeaderSize + m_BlockSize * blocks, m_Label, 16, __FILE__, __LINE__);
     if (memory == nullptr) return nullptr;
     // What the label's allocator answers for the bubble holds for every block inside it.
     BaseAllocator* allocator = GetMemoryManager().GetAllocator(m_Label);
     const bool inHeapBlock = allocator != nullptr && allocator->GetHeapBlock(memory) != nullptr;
-    Bubble* bubble = new (memory) Bubble{this, m_WithRoom, nullptr, nullptr, 0, 0, true, inHeapBlock};
+    Bubble* bubble = new (memory) Bubble{this, m_WithRoom, nullptr, nullptr, uint32_t(blocks), 0, 0, true, inHeapBlock};
     if (m_WithRoom != nullptr) m_WithRoom->previous = bubble;
     m_WithRoom = bubble;
     ++m_BubbleCount;
@@ -149,7 +164,7 @@ void* ObjectPool::AllocateLocked(RunSet::Run* run, const RTTI& record) {
     } else if (run != nullptr) {
         // A bubble without freed blocks has a fresh stretch: the run takes the blocks after this
         // one, counted live at once.
-        const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
+        const uint32_t taken = uint32_t(std::min<size_t>(kRunBlocks, bubble->blocks - bubble->used));
         block = BlockAt(*bubble, bubble->used);
         *run = RunSet::Run{this, {m_ClassID, m_Label}, bubble, block + m_BlockSize,
                              BlockAt(*bubble, bubble->used + taken), m_BlockSize,
@@ -160,7 +175,7 @@ void* ObjectPool::AllocateLocked(RunSet::Run* run, const RTTI& record) {
     } else {
         block = BlockAt(*bubble, bubble->used++);
     }
-    if (++bubble->live == m_BlocksPerBubble) Unlink(*bubble);
+    if (++bubble->live == bubble->blocks) Unlink(*bubble);
     return HandOut(*bubble, block);
 }
 
@@ -185,8 +200,8 @@ void ObjectPool::ReturnRun(RunSet::Run& run) {
     const size_t end = IndexOf(bubble, run.end);
     if (bubble.used == end) {
         // Nothing was taken after the run: the fresh stretch is whole again.
-        bubble.used = next;
-        bubble.live -= end - next;
+        bubble.used = uint32_t(next);
+        bubble.live -= uint32_t(end - next);
         run.next = run.end;
         Settle(bubble);
         return;
@@ -264,5 +279,39 @@ ObjectPool::RunSet::Run* ObjectPool::RunSet::SearchRun(int classID, MemoryLabel 
 void ObjectPool::Free(void* object) {
     if (object == nullptr) return;
     Bubble& bubble = BubbleOf(object);
-    bubble.pool->FreeBlock(bubble, static_cast<char*>(object) - kHeaderSize);
+    char* block = static_cast<char*>(object) - kHeaderSize;
+    if (FreeScope* frees = s_CurrentFrees)
+        frees->Add(bubble, block);
+    else
+        bubble.pool->FreeBlock(bubble, block);
+}
+
+ObjectPool::FreeScope::FreeScope() : m_Previous(s_CurrentFrees) { s_CurrentFrees = this; }
+
+ObjectPool::FreeScope::~FreeScope() {
+    GiveBack();
+    s_CurrentFrees = m_Previous;
+}
+
+void ObjectPool::FreeScope::Add(Bubble& bubble, char* block) {
+    if (m_Count == kBatch) GiveBack();
+    m_Bubbles[m_Count] = &bubble;
+    m_Blocks[m_Count] = block;
+    ++m_Count;
+}
+
+void ObjectPool::FreeScope::GiveBack() {
+    // Each pool in the order its first block was freed, its blocks in the order they were. A
+    // bubble goes back to its label with its last block, after which no entry names it.
+    for (size_t first = 0; first < m_Count; ++first) {
+        if (m_Bubbles[first] == nullptr) continue;
+        ObjectPool& pool = *m_Bubbles[first]->pool;
+        LightweightMutex::AutoLock lock(pool.m_Mutex);
+        for (size_t i = first; i < m_Count; ++i) {
+            if (m_Bubbles[i] == nullptr || m_Bubbles[i]->pool != &pool) continue;
+            pool.FreeBlockNoLock(*m_Bubbles[i], m_Blocks[i]);
+            m_Bubbles[i] = nullptr;
+        }
+    }
+    m_Count = 0;
 }

@@ -107,6 +107,30 @@ public:
         HeldRunScope m_Open{m_Runs};
     };
 
+    // While a scope lives on a thread, the blocks of pooled objects freed there go back to their
+    // pools a batch at a time, each pool's under one hold of its lock, in the order they were
+    // freed: an unload frees the objects of a few classes in turn, a lock round trip each
+    // otherwise. All are back when the scope ends; no lock is held while objects are destroyed.
+    class FreeScope {
+    public:
+        FreeScope();
+        ~FreeScope();
+        FreeScope(const FreeScope&) = delete;
+        FreeScope& operator=(const FreeScope&) = delete;
+
+    private:
+        friend class ObjectPool;
+        static constexpr size_t kBatch = 64;
+        void Add(Bubble& bubble, char* block);
+        // Gives every block kept back to its bubble.
+        void GiveBack();
+
+        Bubble* m_Bubbles[kBatch];
+        char* m_Blocks[kBatch];
+        size_t m_Count = 0;
+        FreeScope* m_Previous;
+    };
+
     // An object's memory, and the whole flags word an object built there starts with: its class-ID
     // bits and label, pooled, and inside one of the label's heap blocks when its allocator counts
     // it so (it does for the whole bubble it handed out, so the pool asks once a bubble); with the
@@ -144,6 +168,8 @@ public:
 private:
     ObjectPool(int classID, size_t objectSize, MemoryLabel label);
     Bubble* AddBubble();
+    // The block count of the bubble the pool adds next, from the bubbles it holds.
+    size_t BlocksForNextBubble() const;
     void Unlink(Bubble& bubble);
     void FreeBlock(Bubble& bubble, void* block);
     void FreeBlockNoLock(Bubble& bubble, void* block);
@@ -174,6 +200,8 @@ private:
     // The run set of this thread's innermost scope. The engine library is loaded with the
     // program, so its thread-locals can take the static model.
     __attribute__((tls_model("initial-exec"))) static inline thread_local RunSet* s_CurrentRuns = nullptr;
+    // The innermost free scope of this thread.
+    __attribute__((tls_model("initial-exec"))) static inline thread_local FreeScope* s_CurrentFrees = nullptr;
     // Makes `runs` the thread's current set; answers the one before.
     static RunSet* Open(RunSet& runs) {
         RunSet* previous = s_CurrentRuns;
@@ -186,7 +214,6 @@ private:
     int m_ClassID;
     size_t m_ObjectSize;
     size_t m_BlockSize;
-    size_t m_BlocksPerBubble;
     MemoryLabel m_Label;
     // Bubbles with a free block; the first serves the next allocation.
     Bubble* m_WithRoom = nullptr;

@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Objects/UnusedAssetCollection.h"
@@ -139,14 +140,18 @@ void UnloadLevel() {
     dynamic_array<int> doomed(kMemTempAlloc);
     for (Object* object : gameObjects)
         if (!IsKept(*object)) doomed.push_back(object->GetInstanceID());
-    for (int id : doomed) {
-        GameObject* gameObject = static_cast<GameObject*>(Object::IDToPointer(id));
-        Transform* transform = gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
-        if (gameObject != nullptr && (transform == nullptr || transform->GetParent() == nullptr))
-            DestroyGameObjectHierarchy(*gameObject);
+    {
+        // The level's objects go back to their pools a batch at a time.
+        const ObjectPool::FreeScope frees;
+        for (int id : doomed) {
+            GameObject* gameObject = static_cast<GameObject*>(Object::IDToPointer(id));
+            Transform* transform = gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
+            if (gameObject != nullptr && (transform == nullptr || transform->GetParent() == nullptr))
+                DestroyGameObjectHierarchy(*gameObject);
+        }
+        for (int id : doomed)
+            if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object);
     }
-    for (int id : doomed)
-        if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object);
     DestroyLevelManagers();
     GetGlobalCallbacks()[kCallbacksDidUnloadLevel].Invoke();
     PrintConsole("UnloadTime: %f ms\n", Milliseconds() - start);

@@ -83,6 +83,80 @@ TEST(ObjectPool, PooledObjectsShareBubblesUnderTheirLabelAndGiveThemBackWhenAllA
     EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore);
 }
 
+// A pool's first bubble is small, and each bubble it adds beside those it holds is twice the one
+// before up to a largest size: thousands of objects of one class lie in a few long bubbles, with
+// no more than the last bubble's room unused.
+TEST(ObjectPool, ABubbleAddedBesideOthersIsLargerUpToALargestOne) {
+    const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
+    ASSERT_NE(rtti, nullptr);
+    ObjectPool& pool = ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemDefault);
+    ASSERT_EQ(pool.GetBubbleCount(), 0u);
+    const size_t bytesBefore = AllocatedUnder(kMemDefault);
+    constexpr size_t kFirstBubbleAtMost = 256 * 1024;
+    constexpr size_t kLargestBubble = 2 * 1024 * 1024;
+    // A block is the object and its header, rounded up to 16 bytes.
+    const size_t blockAtMost = size_t(rtti->size) + 24;
+
+    std::vector<Object*> objects{Object::ProducePooled(kClassComponent, 0, kMemDefault, kCreateDefault)};
+    ASSERT_NE(objects[0], nullptr);
+    EXPECT_EQ(pool.GetBubbleCount(), 1u);
+    EXPECT_LT(AllocatedUnder(kMemDefault) - bytesBefore, kFirstBubbleAtMost);
+
+    constexpr size_t kObjects = 60000;
+    while (objects.size() < kObjects) objects.push_back(Object::ProducePooled(kClassComponent, 0, kMemDefault, kCreateDefault));
+    for (Object* object : objects) ASSERT_NE(object, nullptr);
+    // Bubbles of the first size would number in the tens.
+    EXPECT_LE(pool.GetBubbleCount(), 2 + kObjects * blockAtMost / kLargestBubble + 4);
+    EXPECT_LT(AllocatedUnder(kMemDefault) - bytesBefore, kObjects * blockAtMost + kLargestBubble);
+
+    for (Object* object : objects) Object::DestroySingleObject(object);
+    EXPECT_EQ(pool.GetBubbleCount(), 0u);
+    EXPECT_EQ(AllocatedUnder(kMemDefault), bytesBefore);
+}
+
+// Objects of two pools destroyed in turn inside a free scope, several batches of them: their
+// blocks are all back when the scope ends, each pool's in the order freed, so the block freed
+// last serves the next object as it does without a scope.
+TEST(ObjectPool, BlocksFreedInsideAFreeScopeAreAllBackInOrderWhenItEnds) {
+    const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
+    ASSERT_NE(rtti, nullptr);
+    const MemoryLabel labels[2] = {kMemBaseObject, kMemDefault};
+    const auto produce = [](MemoryLabel label) { return Object::ProducePooled(kClassComponent, 0, label, kCreateDefault); };
+    // One object of each pool outlives the scope, so its bubble stays.
+    Object* kept[2] = {produce(labels[0]), produce(labels[1])};
+    std::vector<size_t> bubblesWithKept, bytesWithKept;
+    for (MemoryLabel label : labels) {
+        bubblesWithKept.push_back(ObjectPool::ForClass(kClassComponent, size_t(rtti->size), label).GetBubbleCount());
+        bytesWithKept.push_back(AllocatedUnder(label));
+    }
+    // Enough to fill further bubbles, which go back to their labels.
+    std::vector<Object*> objects;
+    for (int i = 0; i < 6000; ++i) objects.push_back(produce(labels[i % 2]));
+    for (Object* object : objects) ASSERT_NE(object, nullptr);
+    {
+        const ObjectPool::FreeScope frees;
+        for (Object* object : objects) Object::DestroySingleObject(object);
+    }
+    for (size_t p = 0; p < 2; ++p) {
+        EXPECT_EQ(ObjectPool::ForClass(kClassComponent, size_t(rtti->size), labels[p]).GetBubbleCount(), bubblesWithKept[p]);
+        EXPECT_EQ(AllocatedUnder(labels[p]), bytesWithKept[p]);
+    }
+    // Fewer than the kept bubble holds: the next object takes the block freed last.
+    objects.clear();
+    for (int i = 0; i < 301; ++i) objects.push_back(produce(labels[i % 2]));
+    Object* const lastFreed[2] = {objects[300], objects[299]};
+    {
+        const ObjectPool::FreeScope frees;
+        for (Object* object : objects) Object::DestroySingleObject(object);
+    }
+    for (size_t p = 0; p < 2; ++p) {
+        Object* next = produce(labels[p]);
+        EXPECT_EQ(next, lastFreed[p]) << p;
+        Object::DestroySingleObject(next);
+        Object::DestroySingleObject(kept[p]);
+    }
+}
+
 // Asked in turn for more pools than a thread keeps at hand, and from another thread, each
 // class, size and label always gets its one pool, and no two of them share one.
 TEST(ObjectPool, EachClassSizeAndLabelKeepsItsOnePoolWhateverTheOrderOfAsking) {
