@@ -65,7 +65,7 @@ TEST(MessageDispatch, AHandlerThatDestroysItsGameObjectEndsTheWalkThere) {
         scene.Make("Child", &doomed);
         GameObject& sibling = scene.Make("Sibling", &root);
         scene.AddRecorder(doomed).onMessage = destroyOwnObject;
-        scene.AddRecorder(doomed);
+        ASSERT_NE(AddComponent(doomed, kClassRecorderChild, nullptr, nullptr), nullptr);
         scene.AddRecorder(*doomed.GetTransformPtr()->GetChild(0)->GetGameObjectPtr());
         scene.AddRecorder(sibling);
         const int doomedID = doomed.GetInstanceID();
