@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -291,7 +292,10 @@ ScriptRef<UIToolkit::UIPanel> AddScreenSpan(UIPrefabBuild& build, GameObject& hu
     GameObject* spanObject = root ? build.Node(*rootObject, "Span") : nullptr;
     ScriptRef<UIToolkit::UIPanel> span = AddOn<UIToolkit::UIPanel>(build, spanObject);
     if (!span) return nullptr;
+    // Every screen height, however small or tall, is its own.
     root->scalingStyle = UIToolkit::UIRoot::Scaling::ScreenHeight;
+    root->minimumHeight = 0;
+    root->maximumHeight = std::numeric_limits<int32_t>::max();
     const float rootScale = 2.0f / layout.screen.y;
     TransformOf(*rootObject).SetLocalScale(Vector3f(rootScale, rootScale, rootScale));
     const float points = layout.screen.y / 2.0f;
