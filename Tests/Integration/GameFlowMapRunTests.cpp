@@ -174,4 +174,61 @@ TEST(GameFlowMapRun, OnA4x3TabletTheTitleMapAndBriefingShowTheirButtonsWholeAndT
     }
 }
 
+// The battle's display shows the flow screen's 320 points top to bottom on every screen: on the
+// tablet's narrower screen its side widgets keep to the sides, the same points from them as on the
+// flow's screen.
+struct DisplayOnFrame {
+    float pixelsPerPoint;
+    int width;
+    FlowPoint FromLeft(const FlowPoint& flow) const { return {flow.x * pixelsPerPoint, flow.y * pixelsPerPoint}; }
+    FlowPoint FromRight(const FlowPoint& flow) const { return {float(width) - (kFlowScreenWidth - flow.x) * pixelsPerPoint, flow.y * pixelsPerPoint}; }
+};
+// The turn arrows are white; the battle's sky is near black, and every widget of the display is
+// lighter than that.
+bool IsWhite(const Pixel& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+bool IsLit(const Pixel& p) { return p.r > 50 || p.g > 50 || p.b > 50; }
+
+// The tablet, and the same tablet at three pixels a point: its 2304 pixels top to bottom are more
+// than a UI root's usual bound of screen heights.
+const char kDenseTabletDevice[] =
+    "model iPad8,1\ngeneration 10\nos 6.0\nscreen 768x1024\nscale 3\nstatusbar 20\nidentifier orvex-headless-4x3\nlanguage en\n";
+
+// The display's turn arrows, weapon column, radar and pips show whole on the tablet: the arrows
+// and the column's first slot stand their flow distance from their side, and nothing of the
+// display reaches a side, where the sky shows.
+TEST(GameFlowMapRun, OnA4x3TabletTheBattlesDisplayKeepsItsSideWidgetsInsideTheScreen) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string denseDevice = folder.Join("Dense.device");
+    ASSERT_TRUE(WriteBytesToFile(kDenseTabletDevice, sizeof(kDenseTabletDevice) - 1, denseDevice));
+    struct Case {
+        std::string device;
+        int pixelsPerPoint;
+    };
+    for (const Case& tablet : {Case{kTabletDevice, 1}, Case{denseDevice, 3}}) {
+        SCOPED_TRACE(tablet.device);
+        // The display's rows have slid in after the level's start.
+        constexpr int kBattleTick = kPlayTapTick + 300;
+        const MapRun made =
+            RunFromTitle(Tap(kPlanetTapTick, OnTablet(MapFirstPlanetFlowPoint())) + Tap(kPlayTapTick, OnTablet(MapPlayButtonFlowPoint())),
+                         kBattleTick + 10, {kBattleTick}, tablet.device, OnTablet(TitlePlayButtonPoint()));
+        ASSERT_EQ(made.run.status, 0) << made.run.log;
+        OrvexTest::ExpectInOrder(made.run.log, {"DeviceProfile: a 4:3 device", "HUD: level started"});
+        ASSERT_EQ(made.frames.size(), 1u);
+        const Frame& battle = made.frames[0];
+        ASSERT_EQ(battle.width, kTabletWidth * tablet.pixelsPerPoint);
+        ASSERT_EQ(battle.height, kTabletHeight * tablet.pixelsPerPoint);
+        const DisplayOnFrame frame = {float(battle.height) / float(kFlowScreenHeight), battle.width};
+        const BattleDisplayPoints display = BattleFlowDisplayPoints();
+        EXPECT_TRUE(IsWhite(battle.At(frame.FromLeft(display.turnLeft))));
+        EXPECT_TRUE(IsWhite(battle.At(frame.FromRight(display.turnRight))));
+        EXPECT_TRUE(IsLit(battle.At(frame.FromLeft(BattleFlowItemSlotPoint(0)))));
+        const int edgeColumns = 4 * tablet.pixelsPerPoint;
+        int lit = 0;
+        for (int y = 0; y < battle.height; ++y)
+            for (int x = 0; x < edgeColumns; ++x)
+                lit += (IsLit(battle.At({float(x), float(y)})) ? 1 : 0) + (IsLit(battle.At({float(battle.width - 1 - x), float(y)})) ? 1 : 0);
+        EXPECT_EQ(lit, 0);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -24,9 +25,12 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIAnchor.h"
 #include "Managed/UIToolkit/UIButtonMessage.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIRoot.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -229,13 +233,17 @@ struct HudClips {
     AnimationClip* outro = nullptr;
 };
 
+// The rows' paths from the display: the middle's, then the two sides'.
+const char* const kTopRowPaths[] = {"Top", "LeftSide/Top", "RightSide/Top"};
+const char* const kBottomRowPaths[] = {"Bottom", "LeftSide/Bottom", "RightSide/Bottom"};
+
 HudClips MakeHudClips(UIPrefabBuild& build) {
     const Vector3f home(0, 0, 0);
     auto slide = [&](const char* name, const Vector3f& topFrom, const Vector3f& topTo, const Vector3f& bottomFrom, const Vector3f& bottomTo) {
-        return build.Clip({{name, kWrapClampForever,
-                            {{"Top", "m_LocalPosition", {{0, topFrom}, {0.5f, topTo}}},
-                             {"Bottom", "m_LocalPosition", {{0, bottomFrom}, {0.5f, bottomTo}}}},
-                            {}}, 0.0f, {}});
+        UIClipRecipe recipe = {{name, kWrapClampForever, {}, {}}, 0.0f, {}};
+        for (const char* path : kTopRowPaths) recipe.motion.moves.push_back({path, "m_LocalPosition", {{0, topFrom}, {0.5f, topTo}}});
+        for (const char* path : kBottomRowPaths) recipe.motion.moves.push_back({path, "m_LocalPosition", {{0, bottomFrom}, {0.5f, bottomTo}}});
+        return build.Clip(recipe);
     };
     return {slide("hudIntro", kTopRowAway, home, kBottomRowAway, home), slide("hudOutro", home, kTopRowAway, home, kBottomRowAway)};
 }
@@ -274,6 +282,55 @@ ScriptRef<Game::UI_Gameplay_Radar> AddRadar(UIPrefabBuild& build, GameObject& to
     return radar;
 }
 
+// The display camera's screen in points: an empty panel whose scale makes a screen pixel of its
+// own a point, under a root that scales by the screen's height. The camera shows the layout's
+// height whatever the screen's, so a point is the layout's height over the screen's pixels. On the
+// layout's own screen the panel's scale comes to 1 exactly, so that its sides fall on whole points.
+ScriptRef<UIToolkit::UIPanel> AddScreenSpan(UIPrefabBuild& build, GameObject& hud, const HudLayout& layout) {
+    GameObject* rootObject = build.Node(hud, "ScreenSpan");
+    ScriptRef<UIToolkit::UIRoot> root = AddOn<UIToolkit::UIRoot>(build, rootObject);
+    GameObject* spanObject = root ? build.Node(*rootObject, "Span") : nullptr;
+    ScriptRef<UIToolkit::UIPanel> span = AddOn<UIToolkit::UIPanel>(build, spanObject);
+    if (!span) return nullptr;
+    // Every screen height, however small or tall, is its own.
+    root->scalingStyle = UIToolkit::UIRoot::Scaling::ScreenHeight;
+    root->minimumHeight = 0;
+    root->maximumHeight = std::numeric_limits<int32_t>::max();
+    const float rootScale = 2.0f / layout.screen.y;
+    TransformOf(*rootObject).SetLocalScale(Vector3f(rootScale, rootScale, rootScale));
+    const float points = layout.screen.y / 2.0f;
+    TransformOf(*spanObject).SetLocalScale(Vector3f(points, points, points));
+    return span;
+}
+
+// A side of the screen the display's edge widgets keep to: its node follows the side of the
+// display camera's screen, so that a narrower screen brings them in with its edge. Its rows slide
+// with the middle's; places on it are the layout's, less the side's place in the layout.
+struct HudSide {
+    GameObject* node = nullptr;
+    GameObject* top = nullptr;
+    GameObject* bottom = nullptr;
+    float x = 0;
+
+    Vector2f Place(const Vector2f& place) const { return {place.x - x, place.y}; }
+};
+
+HudSide AddSide(UIPrefabBuild& build, GameObject& hud, const ScriptRef<UIToolkit::UIPanel>& screen, const HudLayout& layout, bool left) {
+    HudSide side;
+    side.x = (left ? -0.5f : 0.5f) * layout.screen.x;
+    GameObject* node = build.Node(hud, left ? "LeftSide" : "RightSide", Vector2f(side.x, 0));
+    ScriptRef<UIToolkit::UIAnchor> anchor = AddOn<UIToolkit::UIAnchor>(build, node);
+    GameObject* top = anchor ? build.Node(*node, "Top") : nullptr;
+    GameObject* bottom = top != nullptr ? build.Node(*node, "Bottom") : nullptr;
+    if (bottom == nullptr) return side;
+    anchor->panelContainer = screen;
+    anchor->side = left ? UIToolkit::UIAnchor::Side::Left : UIToolkit::UIAnchor::Side::Right;
+    side.node = node;
+    side.top = top;
+    side.bottom = bottom;
+    return side;
+}
+
 // Three slots down the left edge, their buttons choosing them; the covers dim the slots that no
 // equipped item fills.
 ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, GameObject& top, const Vector2f& place) {
@@ -305,11 +362,12 @@ ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, 
     return selector;
 }
 
-bool AddEdgeIndicators(UIPrefabBuild& build, GameObject& hud, Camera& camera, float edgeX, const HudWidgetPrefabs& widgets) {
+bool AddEdgeIndicators(UIPrefabBuild& build, GameObject& hud, Camera& camera, float edgeX, const HudSide& leftSide, const HudSide& rightSide,
+                       const HudWidgetPrefabs& widgets) {
     GameObject* object = build.Node(hud, "EdgeIndicators");
     ScriptRef<Game::EnemyIndicatorManager> manager = AddOn<Game::EnemyIndicatorManager>(build, object);
-    GameObject* left = manager ? build.Node(*object, "LeftEdge", Vector2f(-edgeX, 0)) : nullptr;
-    GameObject* right = left != nullptr ? build.Node(*object, "RightEdge", Vector2f(edgeX, 0)) : nullptr;
+    GameObject* left = manager ? build.Node(*leftSide.node, "LeftEdge", leftSide.Place(Vector2f(-edgeX, 0))) : nullptr;
+    GameObject* right = left != nullptr ? build.Node(*rightSide.node, "RightEdge", rightSide.Place(Vector2f(edgeX, 0))) : nullptr;
     if (right == nullptr) return false;
     manager->uiCamera = SceneBuild::Handle<OrvexEngine::Camera>(camera);
     manager->basicPrefab = TransformHandle(*widgets.basicIndicator);
@@ -351,20 +409,21 @@ bool AddRewardScores(SceneBuild& scene, GameObject& scorePrefab) {
     return AddSpawnPool(scene, Names::kRewardPopupPool, {&scorePrefab}, kScorePreload);
 }
 
-bool AddWidgets(UIPrefabBuild& build, GameObject& hud, Camera& camera, const HudLayout& layout, Game::HUDController& controller,
-                const HudWidgetPrefabs& widgets) {
+bool AddWidgets(UIPrefabBuild& build, GameObject& hud, Camera& camera, const HudLayout& layout, const HudSide& left, const HudSide& right,
+                Game::HUDController& controller, const HudWidgetPrefabs& widgets) {
     GameObject* top = build.Node(hud, "Top");
     GameObject* bottom = top != nullptr ? build.Node(hud, "Bottom") : nullptr;
-    GameObject* pips = bottom != nullptr ? build.Node(*top, "PipRow", layout.pipRow) : nullptr;
+    GameObject* pips = bottom != nullptr ? build.Node(*left.top, "PipRow", left.Place(layout.pipRow)) : nullptr;
     ScriptRef<Game::UI_Gameplay_CounterPipRow> pipRow = AddOn<Game::UI_Gameplay_CounterPipRow>(build, pips);
-    GameObject* steps = pipRow ? build.Node(*bottom, "StepBar", layout.stepBar) : nullptr;
+    GameObject* steps = pipRow ? build.Node(*left.bottom, "StepBar", left.Place(layout.stepBar)) : nullptr;
     ScriptRef<Game::UI_Gameplay_StepSlotBar> stepBar = AddOn<Game::UI_Gameplay_StepSlotBar>(build, steps);
     GameObject* toastObject = stepBar ? build.Node(*top, "ObjectiveToast", layout.toast) : nullptr;
     ScriptRef<Game::UI_Gameplay_ObjectiveToast> toast = toastObject != nullptr ? AddObjectiveToast(build, *toastObject) : nullptr;
-    ScriptRef<Game::UI_Gameplay_ItemSelector> selector = toast ? AddItemSelector(build, *top, layout.itemColumn) : nullptr;
-    if (!selector || !AddWaveBar(build, *top, layout.waveBar, *widgets.waveMarker) || !AddRadar(build, *top, layout.radar, widgets) ||
+    ScriptRef<Game::UI_Gameplay_ItemSelector> selector = toast ? AddItemSelector(build, *left.top, left.Place(layout.itemColumn)) : nullptr;
+    if (!selector || !AddWaveBar(build, *top, layout.waveBar, *widgets.waveMarker) ||
+        !AddRadar(build, *right.top, right.Place(layout.radar), widgets) ||
         !AddPauseButton(build, *top, PauseButtonPlace(layout)) ||
-        !AddEdgeIndicators(build, hud, camera, layout.edgeX, widgets) || !AddUnitRow(build, *bottom, layout.unitRow, *widgets.unitStatusIcon) ||
+        !AddEdgeIndicators(build, hud, camera, layout.edgeX, left, right, widgets) || !AddUnitRow(build, *bottom, layout.unitRow, *widgets.unitStatusIcon) ||
         !AddRewardScores(build.Scene(), *widgets.floatingScore))
         return false;
     pipRow->pipParent = TransformHandle(*pips);
@@ -439,15 +498,16 @@ BattleDisplayPoints DisplayPoints(const HudLayout& layout) {
             HudScreenPoint(layout, kRetryPanelMapPlace * panelScale)};
 }
 
-GameObject* AddTurnTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector2f& place) {
-    return AddTouchTarget(scene, hud, name, Vector3f(place.x, place.y, 0), kTurnTargetSize);
+GameObject* AddTurnTarget(SceneBuild& scene, const HudSide& side, const char* name, const Vector2f& place) {
+    const Vector2f at = side.Place(place);
+    return AddTouchTarget(scene, *side.node, name, Vector3f(at.x, at.y, 0), kTurnTargetSize);
 }
 
 // The arrow the player sees where a turn target takes the touches, pointing the way it drives.
-bool AddTurnLook(UIPrefabBuild& build, GameObject& hud, const Vector2f& place, bool pointsLeft) {
+bool AddTurnLook(UIPrefabBuild& build, const HudSide& side, const Vector2f& place, bool pointsLeft) {
     constexpr float kArrowSize = 48.0f;
     constexpr int kArrowDepth = 3;
-    GameObject* arrow = build.Node(hud, pointsLeft ? "TurnLeftArrow" : "TurnRightArrow", place);
+    GameObject* arrow = build.Node(*side.node, pointsLeft ? "TurnLeftArrow" : "TurnRightArrow", side.Place(place));
     if (arrow == nullptr || !build.SpriteOn(*arrow, HudLooks::kArrowSprite, Vector2f(kArrowSize, kArrowSize), kArrowDepth)) return false;
     Quaternionf turned;
     // The sprite points up.
@@ -506,16 +566,20 @@ bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& ta
     ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;
     const Vector3f fireAt(layout.fireArea.x, layout.fireArea.y, 0), fireSize(layout.fireAreaSize.x, layout.fireAreaSize.y, 1);
     GameObject* fire = controller ? AddTouchTarget(scene, *hud, "FireArea", fireAt, fireSize) : nullptr;
-    GameObject* left = fire != nullptr ? AddTurnTarget(scene, *hud, "TurnLeft", layout.turnLeft) : nullptr;
-    GameObject* right = left != nullptr ? AddTurnTarget(scene, *hud, "TurnRight", layout.turnRight) : nullptr;
-    GameObject* mode = right != nullptr ? AddTurnTarget(scene, *hud, "Mode", layout.mode) : nullptr;
+    const ScriptRef<UIToolkit::UIPanel> screenSpan = fire != nullptr ? AddScreenSpan(build, *hud, layout) : nullptr;
+    const HudSide leftSide = screenSpan ? AddSide(build, *hud, screenSpan, layout, true) : HudSide();
+    const HudSide rightSide = leftSide.node != nullptr ? AddSide(build, *hud, screenSpan, layout, false) : HudSide();
+    GameObject* left = rightSide.node != nullptr ? AddTurnTarget(scene, leftSide, "TurnLeft", layout.turnLeft) : nullptr;
+    GameObject* right = left != nullptr ? AddTurnTarget(scene, rightSide, "TurnRight", layout.turnRight) : nullptr;
+    GameObject* mode = right != nullptr ? AddTouchTarget(scene, *hud, "Mode", Vector3f(layout.mode.x, layout.mode.y, 0), kTurnTargetSize) : nullptr;
     GameObject* panels = mode != nullptr ? AddPanelRoot(build, *hud, PanelScale(layout)) : nullptr;
-    if (panels == nullptr || !AddTurnLook(build, *hud, layout.turnLeft, true) || !AddTurnLook(build, *hud, layout.turnRight, false)) return false;
+    if (panels == nullptr || !AddTurnLook(build, leftSide, layout.turnLeft, true) || !AddTurnLook(build, rightSide, layout.turnRight, false))
+        return false;
     controller->hudCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     controller->hudRoot = ObjectHandle(*panels);
     controller->fireArea = ObjectHandle(*fire);
     controller->turnLeftButton = ObjectHandle(*left);
     controller->turnRightButton = ObjectHandle(*right);
     controller->modeButton = ObjectHandle(*mode);
-    return AddWidgets(build, *hud, *camera, layout, *controller, widgets) && AddResultsScreen(build, *hud) && build.Finish();
+    return AddWidgets(build, *hud, *camera, layout, leftSide, rightSide, *controller, widgets) && AddResultsScreen(build, *hud) && build.Finish();
 }
