@@ -213,8 +213,11 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
         return;
     }
     if (!IsValidToRender()) return;
+    // The scripts told of the cull may destroy this camera: it is not culled then.
+    const ObjectDestroyWatch self(*this);
     MessageData none;
     if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(kMsgOnPreCull, none);
+    if (self.Gone()) return;
     GameObject* gameObject = GetGameObjectPtr();
     const bool active = gameObject != nullptr && gameObject->IsActive() && GetEnabled();
     if (!active && (cullFlags & kCullEvenIfDisabled) == 0) return;
@@ -225,6 +228,7 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
     GetRendererScene().UpdateDirtyBounds();
     PrepareCulling(results, cullFlags);
     CullScene(results, *this);
+    if (self.Gone()) return;
     results.valid = true;
     m_IsCulling = false;
 }

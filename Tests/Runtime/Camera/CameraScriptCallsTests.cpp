@@ -1,6 +1,7 @@
 // Script behaviours called by cameras: "OnRenderObject" after each camera that draws, with the
 // behaviour's Start first, only on active game objects, and safe for a behaviour that leaves the
-// list during the call. The script runtime runs over the device of the GfxDevice tests.
+// list during the call; a camera's own scripts may destroy it while it culls or renders. The
+// script runtime runs over the device of the GfxDevice tests.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,21 +37,40 @@ std::function<void(MonoBehaviour&)>& RenderObjectAction() {
     return action;
 }
 
+// Run by a camera's script after it records its pre-cull, pre-render or post-render call.
+std::function<void(MonoBehaviour&, const std::string&)>& CameraEventAction() {
+    static std::function<void(MonoBehaviour&, const std::string&)> action;
+    return action;
+}
+
+// Records the call against the engine behaviour that carries `script`, which it answers.
+::MonoBehaviour* Record(ScriptObject* script, const char* event) {
+    ::MonoBehaviour* behaviour = ScriptingObjectToObject<::MonoBehaviour>(script);
+    Events().push_back(std::string(behaviour != nullptr ? behaviour->GetGameObject().GetName() : "?") + ":" + event);
+    return behaviour;
+}
+
 class RenderObjectRecorder final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(RenderObjectRecorder);
 public:
-    void Start() { Record("Start"); }
+    void Start() { Record(this, "Start"); }
     void OnRenderObject() {
-        if (::MonoBehaviour* behaviour = Record("OnRenderObject"); behaviour != nullptr && RenderObjectAction())
+        if (::MonoBehaviour* behaviour = Record(this, "OnRenderObject"); behaviour != nullptr && RenderObjectAction())
             RenderObjectAction()(*behaviour);
     }
+};
+
+class CameraEventRecorder final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CameraEventRecorder);
+public:
+    void OnPreCull() { Handle("OnPreCull"); }
+    void OnPreRender() { Handle("OnPreRender"); }
+    void OnPostRender() { Handle("OnPostRender"); }
 
 private:
-    // The engine behaviour that carries this instance.
-    ::MonoBehaviour* Record(const char* event) {
-        ::MonoBehaviour* behaviour = ScriptingObjectToObject<::MonoBehaviour>(this);
-        Events().push_back(std::string(behaviour != nullptr ? behaviour->GetGameObject().GetName() : "?") + ":" + event);
-        return behaviour;
+    void Handle(const char* event) {
+        if (::MonoBehaviour* behaviour = Record(this, event); behaviour != nullptr && CameraEventAction())
+            CameraEventAction()(*behaviour, event);
     }
 };
 
@@ -58,6 +78,9 @@ private:
 
 ORVEX_REGISTER(CameraTestScripts::RenderObjectRecorder, CameraTestScripts::kImage, "", "RenderObjectRecorder") {
     c.method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnRenderObject));
+}
+ORVEX_REGISTER(CameraTestScripts::CameraEventRecorder, CameraTestScripts::kImage, "", "CameraEventRecorder") {
+    c.method(ORVEX_METHOD(Public, OnPreCull)).method(ORVEX_METHOD(Public, OnPreRender)).method(ORVEX_METHOD(Public, OnPostRender));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -91,6 +114,7 @@ protected:
     }
     void TearDown() override {
         CameraTestScripts::RenderObjectAction() = nullptr;
+        CameraTestScripts::CameraEventAction() = nullptr;
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
         Events().clear();
     }
@@ -100,11 +124,12 @@ protected:
         m_Objects.push_back(&object);
         return object;
     }
+    template <class Script = CameraTestScripts::RenderObjectRecorder>
     MonoBehaviour& AddRecorder(GameObject& object) {
         auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
         behaviour->Reset();
         object.AddComponentInternal(behaviour);
-        behaviour->SetClass(Orvex::Script::ScriptClassOf<CameraTestScripts::RenderObjectRecorder>::Get());
+        behaviour->SetClass(Orvex::Script::ScriptClassOf<Script>::Get());
         behaviour->FinishLoad(kAwakeFromInstantiate);
         return *behaviour;
     }
@@ -155,6 +180,38 @@ TEST_F(CameraScriptCallsTest, InactiveObjectsAreSkippedAndABehaviourMayLeaveTheL
     EXPECT_EQ(RenderFrame(), (EventList{"a:OnRenderObject", "c:OnRenderObject"}));
     c.Deactivate();
     EXPECT_EQ(RenderFrame(), (EventList{"a:OnRenderObject"}));
+}
+
+// A camera's script may destroy the camera's game object from any of its calls: that camera's
+// cull or render ends there, and the cameras after it still draw.
+TEST_F(CameraScriptCallsTest, ACameraDestroyedByItsOwnScriptEndsItsPassThere) {
+    const std::vector<std::pair<std::string, EventList>> cases = {
+        {"OnPreCull", {"doomed:OnPreCull", "after:OnPreCull", "after:OnPreRender", "after:OnPostRender"}},
+        {"OnPreRender", {"doomed:OnPreCull", "doomed:OnPreRender", "after:OnPreCull", "after:OnPreRender", "after:OnPostRender"}},
+        {"OnPostRender",
+         {"doomed:OnPreCull", "doomed:OnPreRender", "doomed:OnPostRender", "after:OnPreCull", "after:OnPreRender",
+          "after:OnPostRender"}},
+    };
+    for (const auto& [event, expected] : cases) {
+        SCOPED_TRACE(event);
+        Camera& doomed = MakeCamera("doomed");
+        Camera& after = MakeCamera("after");
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(doomed.GetGameObject());
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(after.GetGameObject());
+        GameObject* doomedObject = &doomed.GetGameObject();
+        const int doomedID = doomed.GetInstanceID();
+        CameraTestScripts::CameraEventAction() = [&, event = event](MonoBehaviour& behaviour, const std::string& now) {
+            if (now == event && &behaviour.GetGameObject() == doomedObject) DestroyObjectHighLevel(doomedObject, true);
+        };
+        EXPECT_EQ(RenderFrame(), expected);
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        std::erase(m_Objects, doomedObject);
+        EXPECT_EQ(RenderFrame(), (EventList{"after:OnPreCull", "after:OnPreRender", "after:OnPostRender"}));
+        GameObject* afterObject = &after.GetGameObject();
+        std::erase(m_Objects, afterObject);
+        DestroyObjectHighLevel(afterObject);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
