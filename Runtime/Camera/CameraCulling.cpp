@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Platform/OcclusionKit/OcclusionData.h"
 #include "Runtime/Camera/Camera.h"
@@ -160,6 +161,38 @@ bool RefreshNeedsForward(const CullResults& results) {
     return any;
 }
 
+// Tells each visible renderer at the given positions that it will render, with removals deferred.
+// Their scripts may destroy any renderer meanwhile: a destroyed one is not told and leaves the
+// visible nodes (and their light lists).
+void SendWillRenderObject(CullResults& results, const std::vector<size_t>& told) {
+    // Intermediate renderers are no components: nothing to tell, and no script destroys them.
+    std::vector<Component*> components(results.nodes.size(), nullptr);
+    std::vector<std::optional<ObjectDestroyWatch>> watches(results.nodes.size());
+    for (size_t i = 0; i < results.nodes.size(); ++i)
+        if (auto* component = dynamic_cast<Component*>(results.nodes[i].renderer)) {
+            components[i] = component;
+            watches[i].emplace(*component);
+        }
+    const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
+    const auto gone = [&](size_t node) { return watches[node] && watches[node]->Gone(); };
+    MessageData none;
+    for (size_t node : told)
+        if (components[node] != nullptr && !gone(node)) components[node]->SendMessage(kMsgOnWillRenderObject, none);
+    if (Object::GetDestroyedObjectCount() == destroyedBefore) return;
+    const bool lights = results.objectLights.size() == results.nodes.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < results.nodes.size(); ++i) {
+        if (gone(i)) continue;
+        if (kept != i) {
+            results.nodes[kept] = results.nodes[i];
+            if (lights) results.objectLights[kept] = std::move(results.objectLights[i]);
+        }
+        ++kept;
+    }
+    results.nodes.resize(kept);
+    if (lights) results.objectLights.resize(kept);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // The indices that survive the frustum, then the per-node filter.
@@ -318,7 +351,7 @@ void CullScene(CullResults& results, const Camera& camera) {
         for (int list = 0; list < kCullingListCount; ++list)
             FrustumCullNodes(results.lists[list], p, results.visible[list], results.visibleCount[list]);
     }
-    std::vector<BaseRenderer*> wantsWillRender;
+    std::vector<size_t> wantsWillRender;
     results.nodes.clear();
     int visibleTotal = 0;
     for (int list = 0; list < kCullingListCount; ++list) visibleTotal += results.visibleCount[list];
@@ -327,18 +360,16 @@ void CullScene(CullResults& results, const Camera& camera) {
         for (int i = 0; i < results.visibleCount[list]; ++i) {
             const RendererSceneNode& node = results.lists[list].nodes[results.visible[list][size_t(i)]];
             results.nodes.emplace_back(*node.renderer);
-            if (node.wantsOnWillRenderObject) wantsWillRender.push_back(node.renderer);
+            if (node.wantsOnWillRenderObject) wantsWillRender.push_back(results.nodes.size() - 1);
         }
     if (results.selectLights) CullCameraLights(results, camera);
     RendererScene& scene = GetRendererScene();
     scene.SetVisible(results.visible[kStaticRenderers].data(), results.visibleCount[kStaticRenderers],
                      results.visible[kDynamicRenderers].data(), results.visibleCount[kDynamicRenderers]);
+    if (wantsWillRender.empty()) return;
     scene.Lock();
-    MessageData none;
-    for (BaseRenderer* renderer : wantsWillRender)
-        if (Component* component = dynamic_cast<Component*>(renderer)) component->SendMessage(kMsgOnWillRenderObject, none);
+    SendWillRenderObject(results, wantsWillRender);
     scene.Unlock();
     // Only a script told it will render can have moved a renderer since the copy above.
-    if (!wantsWillRender.empty())
-        for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);
+    for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);
 }

@@ -1,7 +1,8 @@
 // Script behaviours called by cameras: "OnRenderObject" after each camera that draws, with the
 // behaviour's Start first, only on active game objects, and safe for a behaviour that leaves the
-// list during the call; a camera's own scripts may destroy it while it culls or renders. The
-// script runtime runs over the device of the GfxDevice tests.
+// list during the call; a camera's own scripts may destroy it while it culls or renders, and a
+// renderer's scripts any renderer while they are told it will render. The script runtime runs
+// over the device of the GfxDevice tests.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
@@ -37,7 +39,7 @@ std::function<void(MonoBehaviour&)>& RenderObjectAction() {
     return action;
 }
 
-// Run by a camera's script after it records its pre-cull, pre-render or post-render call.
+// Run by a script after it records its pre-cull, pre-render, post-render or will-render call.
 std::function<void(MonoBehaviour&, const std::string&)>& CameraEventAction() {
     static std::function<void(MonoBehaviour&, const std::string&)> action;
     return action;
@@ -66,6 +68,7 @@ public:
     void OnPreCull() { Handle("OnPreCull"); }
     void OnPreRender() { Handle("OnPreRender"); }
     void OnPostRender() { Handle("OnPostRender"); }
+    void OnWillRenderObject() { Handle("OnWillRenderObject"); }
 
 private:
     void Handle(const char* event) {
@@ -80,7 +83,8 @@ ORVEX_REGISTER(CameraTestScripts::RenderObjectRecorder, CameraTestScripts::kImag
     c.method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnRenderObject));
 }
 ORVEX_REGISTER(CameraTestScripts::CameraEventRecorder, CameraTestScripts::kImage, "", "CameraEventRecorder") {
-    c.method(ORVEX_METHOD(Public, OnPreCull)).method(ORVEX_METHOD(Public, OnPreRender)).method(ORVEX_METHOD(Public, OnPostRender));
+    c.method(ORVEX_METHOD(Public, OnPreCull)).method(ORVEX_METHOD(Public, OnPreRender)).method(ORVEX_METHOD(Public, OnPostRender))
+     .method(ORVEX_METHOD(Public, OnWillRenderObject));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -138,6 +142,14 @@ protected:
         m_Objects.push_back(&object);
         object.GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -5));
         return *static_cast<Camera*>(object.QueryComponentExactClassID(kClassCamera));
+    }
+    // A renderer in the camera's view whose script hears it will render.
+    GameObject& MakeRenderer(const char* name) {
+        GameObject& object = *CreateGameObject(name, "Transform", "MeshRenderer", nullptr);
+        m_Objects.push_back(&object);
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(object);
+        static_cast<MeshRenderer*>(object.QueryComponentExactClassID(kClassMeshRenderer))->RefreshSceneNode();
+        return object;
     }
     static EventList RenderFrame() {
         Events().clear();
@@ -211,6 +223,34 @@ TEST_F(CameraScriptCallsTest, ACameraDestroyedByItsOwnScriptEndsItsPassThere) {
         GameObject* afterObject = &after.GetGameObject();
         std::erase(m_Objects, afterObject);
         DestroyObjectHighLevel(afterObject);
+    }
+}
+
+// A script told that its renderer will render may destroy that renderer's object or the next
+// one's: a destroyed renderer is neither told nor drawn, and the others are.
+TEST_F(CameraScriptCallsTest, ARendererDestroyedWhileTheRenderersAreToldTheyWillRenderLeavesTheCull) {
+    for (const bool destroyNext : {false, true}) {
+        SCOPED_TRACE(destroyNext ? "the next one" : "its own");
+        MakeCamera("camera");
+        GameObject& first = MakeRenderer("first");
+        GameObject& second = MakeRenderer("second");
+        GameObject* doomed = destroyNext ? &second : &first;
+        const int doomedID = doomed->GetInstanceID();
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour& behaviour, const std::string&) {
+            if (&behaviour.GetGameObject() == &first && Object::IDToPointer(doomedID) != nullptr) {
+                std::erase(m_Objects, doomed);
+                DestroyObjectHighLevel(doomed, true);
+            }
+        };
+        const EventList expected = destroyNext ? EventList{"first:OnWillRenderObject"}
+                                               : EventList{"first:OnWillRenderObject", "second:OnWillRenderObject"};
+        EXPECT_EQ(RenderFrame(), expected);
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        const char* survivor = destroyNext ? "first:OnWillRenderObject" : "second:OnWillRenderObject";
+        EXPECT_EQ(RenderFrame(), EventList{survivor});
+        CameraTestScripts::CameraEventAction() = nullptr;
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
     }
 }
 
