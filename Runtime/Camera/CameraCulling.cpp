@@ -18,6 +18,7 @@
 #include "Runtime/Shaders/BaseRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -161,28 +162,19 @@ bool RefreshNeedsForward(const CullResults& results) {
     return any;
 }
 
-// Tells each visible renderer at the given positions that it will render, with removals deferred.
-// Their scripts may destroy any renderer meanwhile: a destroyed one is not told and leaves the
-// visible nodes (and their light lists).
-void SendWillRenderObject(CullResults& results, const std::vector<size_t>& told) {
-    // Intermediate renderers are no components: nothing to tell, and no script destroys them.
-    std::vector<Component*> components(results.nodes.size(), nullptr);
-    std::vector<std::optional<ObjectDestroyWatch>> watches(results.nodes.size());
-    for (size_t i = 0; i < results.nodes.size(); ++i)
-        if (auto* component = dynamic_cast<Component*>(results.nodes[i].renderer)) {
-            components[i] = component;
-            watches[i].emplace(*component);
-        }
-    const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
-    const auto gone = [&](size_t node) { return watches[node] && watches[node]->Gone(); };
-    MessageData none;
-    for (size_t node : told)
-        if (components[node] != nullptr && !gone(node)) components[node]->SendMessage(kMsgOnWillRenderObject, none);
-    if (Object::GetDestroyedObjectCount() == destroyedBefore) return;
+// Watches on the visible renderers of the scene's own lists, which are components, by node
+// position; the intermediate and terrain ones have none.
+using RendererWatches = std::vector<std::optional<ObjectDestroyWatch>>;
+
+bool Destroyed(const RendererWatches& watches, size_t node) { return watches[node] && watches[node]->Gone(); }
+
+// Drops the visible nodes, and their light lists, whose renderers the scripts run from the cull
+// destroyed.
+void DropDestroyedRenderers(CullResults& results, const RendererWatches& watches) {
     const bool lights = results.objectLights.size() == results.nodes.size();
     size_t kept = 0;
     for (size_t i = 0; i < results.nodes.size(); ++i) {
-        if (gone(i)) continue;
+        if (Destroyed(watches, i)) continue;
         if (kept != i) {
             results.nodes[kept] = results.nodes[i];
             if (lights) results.objectLights[kept] = std::move(results.objectLights[i]);
@@ -356,20 +348,30 @@ void CullScene(CullResults& results, const Camera& camera) {
     int visibleTotal = 0;
     for (int list = 0; list < kCullingListCount; ++list) visibleTotal += results.visibleCount[list];
     results.nodes.reserve(size_t(visibleTotal));
+    RendererWatches watches(static_cast<size_t>(visibleTotal));
     for (int list = 0; list < kCullingListCount; ++list)
         for (int i = 0; i < results.visibleCount[list]; ++i) {
             const RendererSceneNode& node = results.lists[list].nodes[results.visible[list][size_t(i)]];
+            if (list <= kDynamicRenderers) watches[results.nodes.size()].emplace(static_cast<Renderer&>(*node.renderer));
             results.nodes.emplace_back(*node.renderer);
             if (node.wantsOnWillRenderObject) wantsWillRender.push_back(results.nodes.size() - 1);
         }
     if (results.selectLights) CullCameraLights(results, camera);
+    // Scripts run from here on, told of visibility or that they will render, and may destroy any
+    // renderer: a destroyed one is not told and leaves the visible nodes.
+    const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
     RendererScene& scene = GetRendererScene();
     scene.SetVisible(results.visible[kStaticRenderers].data(), results.visibleCount[kStaticRenderers],
                      results.visible[kDynamicRenderers].data(), results.visibleCount[kDynamicRenderers]);
-    if (wantsWillRender.empty()) return;
     scene.Lock();
-    SendWillRenderObject(results, wantsWillRender);
+    MessageData none;
+    for (size_t i : wantsWillRender)
+        if (!Destroyed(watches, i))
+            if (Component* component = dynamic_cast<Component*>(results.nodes[i].renderer))
+                component->SendMessage(kMsgOnWillRenderObject, none);
     scene.Unlock();
+    if (Object::GetDestroyedObjectCount() != destroyedBefore) DropDestroyedRenderers(results, watches);
     // Only a script told it will render can have moved a renderer since the copy above.
-    for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);
+    if (!wantsWillRender.empty())
+        for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);
 }

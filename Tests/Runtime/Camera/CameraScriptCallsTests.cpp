@@ -14,6 +14,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RendererScene.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -77,6 +78,19 @@ private:
     }
 };
 
+class VisibilityRecorder final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(VisibilityRecorder);
+public:
+    void OnBecameVisible() { Handle("OnBecameVisible"); }
+    void OnBecameInvisible() { Handle("OnBecameInvisible"); }
+
+private:
+    void Handle(const char* event) {
+        if (::MonoBehaviour* behaviour = Record(this, event); behaviour != nullptr && CameraEventAction())
+            CameraEventAction()(*behaviour, event);
+    }
+};
+
 }  // namespace CameraTestScripts
 
 ORVEX_REGISTER(CameraTestScripts::RenderObjectRecorder, CameraTestScripts::kImage, "", "RenderObjectRecorder") {
@@ -85,6 +99,9 @@ ORVEX_REGISTER(CameraTestScripts::RenderObjectRecorder, CameraTestScripts::kImag
 ORVEX_REGISTER(CameraTestScripts::CameraEventRecorder, CameraTestScripts::kImage, "", "CameraEventRecorder") {
     c.method(ORVEX_METHOD(Public, OnPreCull)).method(ORVEX_METHOD(Public, OnPreRender)).method(ORVEX_METHOD(Public, OnPostRender))
      .method(ORVEX_METHOD(Public, OnWillRenderObject));
+}
+ORVEX_REGISTER(CameraTestScripts::VisibilityRecorder, CameraTestScripts::kImage, "", "VisibilityRecorder") {
+    c.method(ORVEX_METHOD(Public, OnBecameVisible)).method(ORVEX_METHOD(Public, OnBecameInvisible));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -143,11 +160,12 @@ protected:
         object.GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -5));
         return *static_cast<Camera*>(object.QueryComponentExactClassID(kClassCamera));
     }
-    // A renderer in the camera's view whose script hears it will render.
+    // A renderer in the camera's view with a script of the given class.
+    template <class Script = CameraTestScripts::CameraEventRecorder>
     GameObject& MakeRenderer(const char* name) {
         GameObject& object = *CreateGameObject(name, "Transform", "MeshRenderer", nullptr);
         m_Objects.push_back(&object);
-        AddRecorder<CameraTestScripts::CameraEventRecorder>(object);
+        AddRecorder<Script>(object);
         static_cast<MeshRenderer*>(object.QueryComponentExactClassID(kClassMeshRenderer))->RefreshSceneNode();
         return object;
     }
@@ -252,6 +270,36 @@ TEST_F(CameraScriptCallsTest, ARendererDestroyedWhileTheRenderersAreToldTheyWill
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
         m_Objects.clear();
     }
+}
+
+// A script told that its renderer became visible may destroy the next renderer that became
+// visible, and one told that its renderer became invisible its own object: neither walk reads a
+// destroyed renderer.
+TEST_F(CameraScriptCallsTest, ARendererDestroyedWhileVisibilityChangesAreToldIsNotReadAgain) {
+    using CameraTestScripts::VisibilityRecorder;
+    Camera& camera = MakeCamera("camera");
+    GameObject& first = MakeRenderer<VisibilityRecorder>("first");
+    GameObject& second = MakeRenderer<VisibilityRecorder>("second");
+    GameObject& third = MakeRenderer<VisibilityRecorder>("third");
+    const auto destroy = [&](GameObject& object) {
+        std::erase(m_Objects, &object);
+        DestroyObjectHighLevel(&object, true);
+    };
+    const int secondID = second.GetInstanceID(), thirdID = third.GetInstanceID();
+    CameraTestScripts::CameraEventAction() = [&](MonoBehaviour& behaviour, const std::string& event) {
+        GameObject& object = behaviour.GetGameObject();
+        if (event == "OnBecameVisible" && &object == &first) destroy(second);
+        if (event == "OnBecameInvisible" && &object == &third) destroy(third);
+    };
+    EXPECT_EQ(RenderFrame(), (EventList{"first:OnBecameVisible", "third:OnBecameVisible"}));
+    EXPECT_EQ(Object::IDToPointer(secondID), nullptr);
+    GetRendererScene().EndOfFrameVisibility();
+    camera.SetCullingMask(0);
+    RenderFrame();
+    Events().clear();
+    GetRendererScene().EndOfFrameVisibility();
+    EXPECT_EQ(Events(), (EventList{"first:OnBecameInvisible", "third:OnBecameInvisible"}));
+    EXPECT_EQ(Object::IDToPointer(thirdID), nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
