@@ -22,6 +22,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
@@ -40,7 +41,8 @@ std::function<void(MonoBehaviour&)>& RenderObjectAction() {
     return action;
 }
 
-// Run by a script after it records its pre-cull, pre-render, post-render or will-render call.
+// Run by a script after it records its pre-cull, pre-render, post-render, will-render or
+// visibility call.
 std::function<void(MonoBehaviour&, const std::string&)>& CameraEventAction() {
     static std::function<void(MonoBehaviour&, const std::string&)> action;
     return action;
@@ -51,6 +53,12 @@ std::function<void(MonoBehaviour&, const std::string&)>& CameraEventAction() {
     ::MonoBehaviour* behaviour = ScriptingObjectToObject<::MonoBehaviour>(script);
     Events().push_back(std::string(behaviour != nullptr ? behaviour->GetGameObject().GetName() : "?") + ":" + event);
     return behaviour;
+}
+
+// Records the call, then runs the camera event action on it.
+void RecordAndAct(ScriptObject* script, const char* event) {
+    if (::MonoBehaviour* behaviour = Record(script, event); behaviour != nullptr && CameraEventAction())
+        CameraEventAction()(*behaviour, event);
 }
 
 class RenderObjectRecorder final : public OrvexEngine::MonoBehaviour {
@@ -66,29 +74,17 @@ public:
 class CameraEventRecorder final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(CameraEventRecorder);
 public:
-    void OnPreCull() { Handle("OnPreCull"); }
-    void OnPreRender() { Handle("OnPreRender"); }
-    void OnPostRender() { Handle("OnPostRender"); }
-    void OnWillRenderObject() { Handle("OnWillRenderObject"); }
-
-private:
-    void Handle(const char* event) {
-        if (::MonoBehaviour* behaviour = Record(this, event); behaviour != nullptr && CameraEventAction())
-            CameraEventAction()(*behaviour, event);
-    }
+    void OnPreCull() { RecordAndAct(this, "OnPreCull"); }
+    void OnPreRender() { RecordAndAct(this, "OnPreRender"); }
+    void OnPostRender() { RecordAndAct(this, "OnPostRender"); }
+    void OnWillRenderObject() { RecordAndAct(this, "OnWillRenderObject"); }
 };
 
 class VisibilityRecorder final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(VisibilityRecorder);
 public:
-    void OnBecameVisible() { Handle("OnBecameVisible"); }
-    void OnBecameInvisible() { Handle("OnBecameInvisible"); }
-
-private:
-    void Handle(const char* event) {
-        if (::MonoBehaviour* behaviour = Record(this, event); behaviour != nullptr && CameraEventAction())
-            CameraEventAction()(*behaviour, event);
-    }
+    void OnBecameVisible() { RecordAndAct(this, "OnBecameVisible"); }
+    void OnBecameInvisible() { RecordAndAct(this, "OnBecameInvisible"); }
 };
 
 }  // namespace CameraTestScripts
@@ -300,6 +296,36 @@ TEST_F(CameraScriptCallsTest, ARendererDestroyedWhileVisibilityChangesAreToldIsN
     GetRendererScene().EndOfFrameVisibility();
     EXPECT_EQ(Events(), (EventList{"first:OnBecameInvisible", "third:OnBecameInvisible"}));
     EXPECT_EQ(Object::IDToPointer(thirdID), nullptr);
+}
+
+// A particle system's renderer whose script destroys its object when told the renderer became
+// visible or invisible: the particle system is not told after it.
+TEST_F(CameraScriptCallsTest, AParticleRendererDestroyedByItsVisibilityScriptIsNotReadAgain) {
+    for (const std::string event : {"OnBecameVisible", "OnBecameInvisible"}) {
+        SCOPED_TRACE(event);
+        Camera& camera = MakeCamera("camera");
+        GameObject& particles = *CreateGameObject("particles", "Transform", "ParticleSystem", nullptr);
+        m_Objects.push_back(&particles);
+        AddRecorder<CameraTestScripts::VisibilityRecorder>(particles);
+        static_cast<Renderer*>(particles.QueryComponentExactClassID(kClassParticleSystemRenderer))->RefreshSceneNode();
+        const int particlesID = particles.GetInstanceID();
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now != event) return;
+            std::erase(m_Objects, &particles);
+            DestroyObjectHighLevel(&particles, true);
+        };
+        const EventList first = RenderFrame();
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first.front(), "particles:OnBecameVisible");
+        GetRendererScene().EndOfFrameVisibility();
+        camera.SetCullingMask(0);
+        RenderFrame();
+        GetRendererScene().EndOfFrameVisibility();
+        EXPECT_EQ(Object::IDToPointer(particlesID), nullptr);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
