@@ -85,7 +85,7 @@ void RendererScene::UpdateDirtyBounds() {
         if (handle < 0 || handle >= GetNodeCount()) continue;
         RendererSceneNode& node = GetNode(handle);
         if (!node.dirty) continue;
-        if (node.renderer != nullptr) GetBounds(handle) = node.renderer->GetWorldAABB();
+        if (BaseRenderer* renderer = LiveRenderer(handle)) GetBounds(handle) = renderer->GetWorldAABB();
         node.dirty = false;
     }
     m_DirtyList.clear();

@@ -76,8 +76,8 @@ public:
 private:
     void SwapNodes(int a, int b);
     void TellHandle(int handle);
-    // The node's renderer, or none once its removal is pending: the scripts that the visibility
-    // walks tell may have destroyed it.
+    // The node's renderer, or none once its removal is pending: scripts run while the scene was
+    // locked may have destroyed it.
     BaseRenderer* LiveRenderer(int handle);
 
     std::vector<int> m_PendingRemovals;

@@ -96,6 +96,24 @@ TEST_F(RendererSceneTest, AnUnlockedRemovalMovesAPendingNodeWithoutTellingItsRen
     for (int i = 0; i < scene.GetNodeCount(); ++i) EXPECT_NE(scene.GetNode(i).renderer, static_cast<BaseRenderer*>(&pending));
 }
 
+// A renderer destroyed while the scene is locked, after its bounds were marked dirty: refreshing
+// the dirty bounds does not read it.
+TEST_F(RendererSceneTest, ADestroyedRendererWhoseRemovalIsPendingIsNotAskedForItsBounds) {
+    MeshRenderer& doomed = Make();
+    RendererScene& scene = GetRendererScene();
+    const int handle = doomed.GetSceneHandle();
+    scene.MarkDirty(handle);
+    GameObject* object = doomed.GetGameObjectPtr();
+    std::erase(m_Objects, object);
+    scene.Lock();
+    DestroyObjectHighLevel(object, true);
+    scene.Unlock();
+    ASSERT_TRUE(scene.GetNode(handle).pendingRemoval);
+    scene.UpdateDirtyBounds();
+    EXPECT_FALSE(scene.GetNode(handle).dirty);
+    scene.ProcessPendingRemovals();
+}
+
 // A renderer named by two static objects, and a user index past the object list, get
 // placeholders: every static index still has exactly one node and the swap stays in the table.
 TEST_F(RendererSceneTest, OcclusionDataWithARepeatedRendererOrABadUserIndexKeepsStaticIndices) {
