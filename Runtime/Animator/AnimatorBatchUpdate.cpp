@@ -43,6 +43,30 @@ float4 NormalizedRotation(const AvatarMemory* memory) {
     return memory != nullptr ? QuatNormalize(memory->m_AvatarX.q) : float4{0.0f, 0.0f, 0.0f, 1.0f};
 }
 
+// Destroy watches beside a list of Animators: the scripts run between waves ("OnAnimatorMove",
+// "OnAnimatorIK", clip events) may destroy any of them.
+using AnimatorWatches = std::vector<ObjectDestroyWatch>;
+
+AnimatorWatches Watch(Animator* const* animators, size_t count) {
+    AnimatorWatches watches;
+    watches.reserve(count);
+    for (size_t i = 0; i < count; ++i) watches.emplace_back(*animators[i]);
+    return watches;
+}
+
+// Drops the Animators that scripts destroyed, with their watches.
+void DropDestroyed(AnimatorList& animators, AnimatorWatches& watches) {
+    size_t kept = 0;
+    for (size_t i = 0; i < animators.size(); ++i) {
+        if (watches[i].Gone()) continue;
+        animators[kept] = animators[i];
+        watches[kept] = watches[i];
+        ++kept;
+    }
+    animators.resize(kept);
+    watches.erase(watches.begin() + std::ptrdiff_t(kept), watches.end());
+}
+
 // One wave: a group sized to the list, one job per Animator with a controller memory, waited for.
 void RunWave(const AnimatorList& animators, JobFunction job) {
     JobScheduler* scheduler = GetJobScheduler();
@@ -154,8 +178,10 @@ void ApplyRootMotion(Animator& animator) {
     GameObject& gameObject = *animator.GetGameObjectPtr();
     Transform& transform = OwnTransform(animator);
     if (gameObject.GetSupportedMessages() & kHasOnAnimatorMove) {
+        const ObjectDestroyWatch self(animator);
         MessageData none;
         animator.SendMessage(kMsgOnAnimatorMove, none);
+        if (self.Gone()) return;
     } else if (animator.GetApplyRootMotion() && HasRootMotionSource(*b.m_AvatarConstant)) {
         ApplyBuiltinRootMotion(animator);
     } else if (HasRootTransformValues(*b.m_GenericBindings)) {
@@ -186,10 +212,11 @@ void FirstPass(Animator* const* animators, size_t count, float deltaTime, float 
             animator->GetUpdateMode() == kUpdateUnscaledTime ? unscaledDeltaTime : deltaTime;
     }
     RunWave(selected, &EvaluateAnimatorJob);
-    for (Animator* animator : selected)
-        if (HasControllerMemory(*animator)) FireAnimationEvents(*animator);
-    for (Animator* animator : selected)
-        if (HasControllerMemory(*animator)) ApplyRootMotion(*animator);
+    const AnimatorWatches watches = Watch(selected.data(), selected.size());
+    for (size_t i = 0; i < selected.size(); ++i)
+        if (!watches[i].Gone() && HasControllerMemory(*selected[i])) FireAnimationEvents(*selected[i]);
+    for (size_t i = 0; i < selected.size(); ++i)
+        if (!watches[i].Gone() && HasControllerMemory(*selected[i])) ApplyRootMotion(*selected[i]);
 }
 
 void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
@@ -213,18 +240,24 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
     RunWave(human, &SecondPassPrepareJob);
     RunWave(human, &IKJob);
     RunWave(human, &WriteBackJob);
+    AnimatorWatches humanWatches = Watch(human.data(), human.size());
+    AnimatorWatches allWatches = Watch(all.data(), all.size());
     for (uint32_t i = 0; i < layers; ++i) {
-        for (Animator* animator : human) {
-            if (!HasControllerMemory(*animator)) continue;
+        for (size_t k = 0; k < human.size(); ++k) {
+            Animator* animator = human[k];
+            if (humanWatches[k].Gone() || !HasControllerMemory(*animator)) continue;
             const ControllerConstant& controller = *animator->GetBindings().m_ControllerConstant;
             const bool pass = i < controller.m_LayerArray.m_Count && controller.m_LayerArray[i]->m_IKPass;
             if (pass) SendOnAnimatorIK(*animator, int(i));
+            if (humanWatches[k].Gone()) continue;
             ControllerScratch& scratch = *animator->GetBindings().m_EvaluationScratch->m_ControllerScratch;
             scratch.m_IKPassNow = scratch.m_WriteBackNeeded = pass;
         }
+        DropDestroyed(human, humanWatches);
         RunWave(human, &IKJob);
         RunWave(human, &WriteBackJob);
     }
+    DropDestroyed(all, allWatches);
     RunWave(all, &WriteBackJob);
 
     for (Animator* animator : all) {
@@ -249,6 +282,17 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
 
 void UpdateAnimators(Animator* const* animators, size_t count, float deltaTime, bool firstPass, bool secondPass,
                      float unscaledDeltaTime) {
-    if (firstPass) ORVEX_FILE_ID::FirstPass(animators, count, deltaTime, unscaledDeltaTime);
-    if (secondPass) ORVEX_FILE_ID::SecondPass(animators, count, deltaTime);
+    using namespace ORVEX_FILE_ID;
+    if (!firstPass || !secondPass) {
+        if (firstPass) FirstPass(animators, count, deltaTime, unscaledDeltaTime);
+        if (secondPass) SecondPass(animators, count, deltaTime);
+        return;
+    }
+    // Both passes in one call: the first pass's scripts may destroy some of the Animators.
+    AnimatorWatches watches = Watch(animators, count);
+    FirstPass(animators, count, deltaTime, unscaledDeltaTime);
+    AnimatorList live(kMemAnimation);
+    live.assign(animators, animators + count);
+    DropDestroyed(live, watches);
+    SecondPass(live.data(), live.size(), deltaTime);
 }

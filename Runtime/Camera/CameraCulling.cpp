@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Platform/OcclusionKit/OcclusionData.h"
 #include "Runtime/Camera/Camera.h"
@@ -17,6 +18,7 @@
 #include "Runtime/Shaders/BaseRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -160,6 +162,29 @@ bool RefreshNeedsForward(const CullResults& results) {
     return any;
 }
 
+// Watches on the visible renderers of the scene's own lists, which are components, by node
+// position; the intermediate and terrain ones have none.
+using RendererWatches = std::vector<std::optional<ObjectDestroyWatch>>;
+
+bool Destroyed(const RendererWatches& watches, size_t node) { return watches[node] && watches[node]->Gone(); }
+
+// Drops the visible nodes, and their light lists, whose renderers the scripts run from the cull
+// destroyed.
+void DropDestroyedRenderers(CullResults& results, const RendererWatches& watches) {
+    const bool lights = results.objectLights.size() == results.nodes.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < results.nodes.size(); ++i) {
+        if (Destroyed(watches, i)) continue;
+        if (kept != i) {
+            results.nodes[kept] = results.nodes[i];
+            if (lights) results.objectLights[kept] = std::move(results.objectLights[i]);
+        }
+        ++kept;
+    }
+    results.nodes.resize(kept);
+    if (lights) results.objectLights.resize(kept);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // The indices that survive the frustum, then the per-node filter.
@@ -213,8 +238,11 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
         return;
     }
     if (!IsValidToRender()) return;
+    // The scripts told of the cull may destroy this camera: it is not culled then.
+    const ObjectDestroyWatch self(*this);
     MessageData none;
     if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(kMsgOnPreCull, none);
+    if (self.Gone()) return;
     GameObject* gameObject = GetGameObjectPtr();
     const bool active = gameObject != nullptr && gameObject->IsActive() && GetEnabled();
     if (!active && (cullFlags & kCullEvenIfDisabled) == 0) return;
@@ -225,6 +253,7 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
     GetRendererScene().UpdateDirtyBounds();
     PrepareCulling(results, cullFlags);
     CullScene(results, *this);
+    if (self.Gone()) return;
     results.valid = true;
     m_IsCulling = false;
 }
@@ -314,26 +343,34 @@ void CullScene(CullResults& results, const Camera& camera) {
         for (int list = 0; list < kCullingListCount; ++list)
             FrustumCullNodes(results.lists[list], p, results.visible[list], results.visibleCount[list]);
     }
-    std::vector<BaseRenderer*> wantsWillRender;
+    std::vector<size_t> wantsWillRender;
     results.nodes.clear();
     int visibleTotal = 0;
     for (int list = 0; list < kCullingListCount; ++list) visibleTotal += results.visibleCount[list];
     results.nodes.reserve(size_t(visibleTotal));
+    RendererWatches watches(static_cast<size_t>(visibleTotal));
     for (int list = 0; list < kCullingListCount; ++list)
         for (int i = 0; i < results.visibleCount[list]; ++i) {
             const RendererSceneNode& node = results.lists[list].nodes[results.visible[list][size_t(i)]];
+            if (list <= kDynamicRenderers) watches[results.nodes.size()].emplace(static_cast<Renderer&>(*node.renderer));
             results.nodes.emplace_back(*node.renderer);
-            if (node.wantsOnWillRenderObject) wantsWillRender.push_back(node.renderer);
+            if (node.wantsOnWillRenderObject) wantsWillRender.push_back(results.nodes.size() - 1);
         }
     if (results.selectLights) CullCameraLights(results, camera);
+    // Scripts run from here on, told of visibility or that they will render, and may destroy any
+    // renderer: a destroyed one is not told and leaves the visible nodes.
+    const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
     RendererScene& scene = GetRendererScene();
     scene.SetVisible(results.visible[kStaticRenderers].data(), results.visibleCount[kStaticRenderers],
                      results.visible[kDynamicRenderers].data(), results.visibleCount[kDynamicRenderers]);
     scene.Lock();
     MessageData none;
-    for (BaseRenderer* renderer : wantsWillRender)
-        if (Component* component = dynamic_cast<Component*>(renderer)) component->SendMessage(kMsgOnWillRenderObject, none);
+    for (size_t i : wantsWillRender)
+        if (!Destroyed(watches, i))
+            if (Component* component = dynamic_cast<Component*>(results.nodes[i].renderer))
+                component->SendMessage(kMsgOnWillRenderObject, none);
     scene.Unlock();
+    if (Object::GetDestroyedObjectCount() != destroyedBefore) DropDestroyedRenderers(results, watches);
     // Only a script told it will render can have moved a renderer since the copy above.
     if (!wantsWillRender.empty())
         for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);

@@ -215,9 +215,12 @@ void Camera::RenderDepthTextures(CullResults& results) {
 
 void Camera::DoRender(CullResults& results, int flags) {
     if (!IsValidToRender()) return;
-    if ((flags & kRenderFlagNoScriptCalls) == 0) ORVEX_FILE_ID::SendToCamera(*this, kMsgOnPreRender);
-    RenderSceneObjects(*m_RenderLoop, results.renderingPath, results);
-    if ((flags & kRenderFlagNoScriptCalls) == 0) ORVEX_FILE_ID::SendToCamera(*this, kMsgOnPostRender);
+    // The scripts told of the render may destroy this camera: the rest of its render is skipped.
+    const ObjectDestroyWatch self(*this);
+    const bool scripts = (flags & kRenderFlagNoScriptCalls) == 0;
+    if (scripts) ORVEX_FILE_ID::SendToCamera(*this, kMsgOnPreRender);
+    if (!self.Gone()) RenderSceneObjects(*m_RenderLoop, results.renderingPath, results);
+    if (scripts && !self.Gone()) ORVEX_FILE_ID::SendToCamera(*this, kMsgOnPostRender);
     GetGfxDevice().SetInvertProjectionMatrix(false);
 }
 
@@ -238,13 +241,17 @@ void Camera::Render(CullResults& results, int flags) {
     GetRenderManager().SetCurrentCamera(this);
     RenderDepthTextures(results);
     SetupRender(flags | kRenderFlagPrepareImageFilters);
+    // Scripts run from here on may destroy this camera: its render ends with it.
+    const ObjectDestroyWatch self(*this);
     DoRender(results, flags);
+    if (self.Gone()) return;
     if ((flags & kRenderFlagStandalone) != 0 || GetEnabled()) {
         if (results.replacementShader == nullptr) {
             GameObject* gameObject = GetGameObjectPtr();
             auto* flares = gameObject != nullptr ? static_cast<Behaviour*>(gameObject->QueryComponentExactClassID(kClassFlareLayer)) : nullptr;
             if (flares != nullptr && flares->GetEnabled()) GetFlareManager().RenderFlares();
             GetRenderManager().CallOnRenderObject();
+            if (self.Gone()) return;
         }
         m_RenderLoop->RunImageEffectStage(GetTargetTexture(), kImageFilterStageFinal);
     }

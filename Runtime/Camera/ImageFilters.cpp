@@ -129,6 +129,15 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     const bool linear = IsLinearColorSpace();
     m_CurrentTarget = RenderTexture::GetActive();
     const std::vector<ImageFilter>& list = stage == kImageFilterStageAfterOpaque ? m_AfterOpaque : m_Final;
+    // Walked as it stands now: the filters' scripts may remove filters meanwhile (a behaviour that
+    // disables or destroys itself or another), which are skipped, or add some, which wait for the
+    // next frame.
+    const std::vector<ImageFilter> filters = list;
+    const auto listed = [&](const ImageFilter& filter) {
+        return std::any_of(list.begin(), list.end(), [&](const ImageFilter& entry) {
+            return entry.behaviour == filter.behaviour && entry.callback == filter.callback;
+        });
+    };
     RenderTexture* source;
     RenderTexture* stageDestination = finalDestination;
     if (stage == kImageFilterStageAfterOpaque) {
@@ -141,9 +150,12 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     s_Runner.source = source;
     s_Runner.finalDestination = finalDestination;
     RenderTexture* spare = nullptr;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const ImageFilter& filter = list[i];
-        const bool last = i + 1 == list.size();
+    bool ran = false;
+    for (size_t i = 0; i < filters.size(); ++i) {
+        const ImageFilter& filter = filters[i];
+        if (!listed(filter)) continue;
+        bool last = true;
+        for (size_t later = i + 1; later < filters.size() && last; ++later) last = !listed(filters[later]);
         const bool convertsNow = filter.transformsToLDR && hdr;
         RenderTexture* destination = stageDestination;
         if (!last) {
@@ -174,11 +186,14 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
             if (last && spare != nullptr && spare != previous) ReleaseTemporary(spare);
             spare = previous;
         }
+        ran = true;
     }
-    if (stage == kImageFilterStageFinal && intermediateRequested && m_Final.empty() && source != nullptr) {
+    if (stage == kImageFilterStageFinal && intermediateRequested && !ran && source != nullptr) {
         Blit(source, finalDestination);
         m_CurrentTarget = finalDestination;
-    } else if (!list.empty()) {
+    } else if (ran) {
+        // The filters that were to follow the last one run were removed while it ran.
+        if (source != stageDestination) Blit(source, stageDestination);
         m_CurrentTarget = stageDestination;
     }
     for (RenderTexture* texture : {spare, source})

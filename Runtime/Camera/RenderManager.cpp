@@ -100,7 +100,9 @@ void RenderManager::RenderCameraList(CameraList& cameras, bool screen) {
         if (screen) scene.RebuildIfNeeded();
         CullResults results;
         if (camera->GetEnabled()) camera->Cull(results);
-        if (camera->GetEnabled()) camera->Render(results, kRenderFlagSetTarget);
+        // The scripts told of the cull may have destroyed the camera.
+        camera = entry.Get();
+        if (camera != nullptr && camera->GetEnabled()) camera->Render(results, kRenderFlagSetTarget);
         if (screen) scene.ProcessPendingRemovals();
     }
     m_InsideCameraLoop = false;

@@ -50,7 +50,10 @@ void RendererScene::RemoveRenderer(int handle) {
         m_Bounds[size_t(handle)] = m_Bounds.back();
         m_Visibility[size_t(handle)] = m_Visibility.back() != 0 ? 1 : 0;
         std::replace(m_DirtyList.begin(), m_DirtyList.end(), last, handle);
-        TellHandle(handle);
+        // A node whose removal is pending keeps it at its new place; its renderer, which may be
+        // gone, has left the scene already.
+        std::replace(m_PendingRemovals.begin(), m_PendingRemovals.end(), last, handle);
+        if (!m_Nodes[size_t(handle)].pendingRemoval) TellHandle(handle);
     }
     m_Nodes.pop_back();
     m_Bounds.pop_back();
@@ -82,7 +85,7 @@ void RendererScene::UpdateDirtyBounds() {
         if (handle < 0 || handle >= GetNodeCount()) continue;
         RendererSceneNode& node = GetNode(handle);
         if (!node.dirty) continue;
-        if (node.renderer != nullptr) GetBounds(handle) = node.renderer->GetWorldAABB();
+        if (BaseRenderer* renderer = LiveRenderer(handle)) GetBounds(handle) = renderer->GetWorldAABB();
         node.dirty = false;
     }
     m_DirtyList.clear();
@@ -95,17 +98,22 @@ void RendererScene::SetVisible(const int* staticIndices, int staticCount, const 
     Lock();
     for (int i = 0; i < GetNodeCount(); ++i) {
         if (m_Visibility[size_t(i)] != kVisibleThisFrame) continue;
-        if (BaseRenderer* renderer = GetNode(i).renderer) renderer->RendererBecameVisible();
+        if (BaseRenderer* renderer = LiveRenderer(i)) renderer->RendererBecameVisible();
         m_Visibility[size_t(i)] |= kBecameVisibleThisFrame;
     }
     Unlock();
+}
+
+BaseRenderer* RendererScene::LiveRenderer(int handle) {
+    const RendererSceneNode& node = GetNode(handle);
+    return node.pendingRemoval ? nullptr : node.renderer;
 }
 
 void RendererScene::EndOfFrameVisibility() {
     Lock();
     for (int i = 0; i < GetNodeCount(); ++i)
         if (m_Visibility[size_t(i)] == kVisibleLastFrame)
-            if (BaseRenderer* renderer = GetNode(i).renderer) renderer->RendererBecameInvisible();
+            if (BaseRenderer* renderer = LiveRenderer(i)) renderer->RendererBecameInvisible();
     Unlock();
     for (uint8_t& visibility : m_Visibility) visibility = (visibility & kVisibleThisFrame) != 0 ? kVisibleLastFrame : 0;
 }

@@ -76,6 +76,9 @@ public:
 private:
     void SwapNodes(int a, int b);
     void TellHandle(int handle);
+    // The node's renderer, or none once its removal is pending: scripts run while the scene was
+    // locked may have destroyed it.
+    BaseRenderer* LiveRenderer(int handle);
 
     std::vector<int> m_PendingRemovals;
     std::vector<RendererSceneNode> m_Nodes;

@@ -136,11 +136,16 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
     const bool delta = view.GetStateSynchronization() == NetworkView::kSyncReliableDelta;
     const NetKit::Reliability reliability = delta ? NetKit::Reliability::kReliableOrdered : NetKit::Reliability::kUnreliableSequenced;
     NetKit::BitStream stream;
+    // The scripts that write the state may destroy the view: nothing of it is sent then.
+    const ObjectDestroyWatch self(view);
     if (!updates.empty()) {
         std::vector<uint8_t> newState;
         newState.reserve(view.LastSentState().size());
         const std::vector<uint8_t>& last = view.LastSentState();
-        if (PackState(view, stream, delta ? &newState : nullptr, last.data(), int(last.size()), NetworkMessages::kStateUpdate)) {
+        const bool changed =
+            PackState(view, stream, delta ? &newState : nullptr, last.data(), int(last.size()), NetworkMessages::kStateUpdate);
+        if (self.Gone()) return;
+        if (changed) {
             for (const Player* player : updates) SendStateToPlayer(stream, reliability, *player, false, view.GetInstanceID());
             NET_TRACE("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                       view.GetViewID().ToString().c_str());
@@ -150,6 +155,7 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
     if (!initials.empty()) {
         std::vector<uint8_t> newState;
         PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);
+        if (self.Gone()) return;
         for (const Player* player : initials)
             SendStateToPlayer(stream, NetKit::Reliability::kReliableOrdered, *player, true, view.GetInstanceID());
         NET_TRACE("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",

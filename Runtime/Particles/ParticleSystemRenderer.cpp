@@ -94,16 +94,19 @@ void ParticleSystemRenderer::CheckConsistency() {
 }
 
 void ParticleSystemRenderer::RendererBecameVisible() {
+    // The scripts told may destroy this renderer.
+    const ObjectDestroyWatch self(*this);
     Renderer::RendererBecameVisible();
-    GameObject* gameObject = GetGameObjectPtr();
+    GameObject* gameObject = self.Gone() ? nullptr : GetGameObjectPtr();
     if (gameObject == nullptr) return;
     if (auto* system = static_cast<ParticleSystem*>(gameObject->QueryComponentExactClassID(kClassParticleSystem)))
         system->OnRendererBecameVisible();
 }
 
 void ParticleSystemRenderer::RendererBecameInvisible() {
+    const ObjectDestroyWatch self(*this);
     Renderer::RendererBecameInvisible();
-    GameObject* gameObject = GetGameObjectPtr();
+    GameObject* gameObject = self.Gone() ? nullptr : GetGameObjectPtr();
     if (gameObject == nullptr) return;
     if (auto* system = static_cast<ParticleSystem*>(gameObject->QueryComponentExactClassID(kClassParticleSystem)))
         system->OnRendererBecameInvisible();

@@ -259,9 +259,11 @@ void Renderer::RendererBecameVisible() {
 
 void Renderer::RendererBecameInvisible() {
     BaseRenderer::RendererBecameInvisible();
+    // The scripts told may destroy this renderer.
+    const ObjectDestroyWatch self(*this);
     MessageData data;
     if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(kMsgOnBecameInvisible, data);
-    EventManager::InvokeEvent(*this, kObjectEventBecameInvisible);
+    if (!self.Gone()) EventManager::InvokeEvent(*this, kObjectEventBecameInvisible);
 }
 
 // Placement and lighting

@@ -284,6 +284,47 @@ TEST_F(CharacterScene, AnOnAnimatorMoveHandlerTakesRootMotionOverAndOnAnimatorIK
     EXPECT_EQ(hooks->ikLayers, (std::vector<int>{0, 1, 0, 1, 0, 1}));
 }
 
+// A handler of OnAnimatorMove or OnAnimatorIK may destroy its own character or the next one: the
+// update reads neither again, and the other character is still moved and still gets its IK calls.
+TEST_F(CharacterScene, ACharacterDestroyedByAnAnimatorHookLeavesTheUpdateWhole) {
+    using Hooks = OrvexTest::AnimatorHookRecorder;
+    struct Case {
+        const char* name;
+        int layer;  // the hook's call that destroys: -1 the move, else that IK layer
+        bool own;
+    };
+    for (const Case& c : {Case{"move, own", -1, true}, Case{"move, next", -1, false}, Case{"IK, own", 0, true},
+                          Case{"IK, next", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<Animator*> animators;
+        std::vector<Hooks*> hooks;
+        for (const char* name : {"First", "Second"}) {
+            Animator& animator = MakeCharacter(assets.humanoidAvatar, name);
+            GameObject& gameObject = *animator.GetGameObjectPtr();
+            std::string error;
+            hooks.push_back(static_cast<Hooks*>(AddComponentByName(gameObject, "AnimatorHookRecorder", &error)));
+            ASSERT_NE(hooks.back(), nullptr) << error;
+            gameObject.RecomputeSupportedMessages();
+            ASSERT_TRUE(animator.IsBound());
+            animators.push_back(&animator);
+        }
+        GameObject* doomed = (c.own ? animators[0] : animators[1])->GetGameObjectPtr();
+        Hooks* survivor = c.own ? hooks[1] : hooks[0];
+        const int doomedID = doomed->GetInstanceID();
+        hooks[0]->action = [&](int layer) {
+            if (layer != c.layer || Object::IDToPointer(doomedID) == nullptr) return;
+            std::erase(made, doomed);
+            DestroyObjectHighLevel(doomed, true);
+        };
+        // Both passes in one call, as an Animator that becomes visible runs them.
+        UpdateAnimators(animators.data(), animators.size(), 0.1f, true, true, 0.1f);
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        EXPECT_EQ(survivor->moves, 1);
+        EXPECT_EQ(survivor->ikLayers, (std::vector<int>{0, 1}));
+        TearDown();
+    }
+}
+
 TEST_F(CharacterScene, AnInterruptedTransitionFadesOutItsFrozenBlendAgainstTheNewState) {
     Animator& animator = MakeCharacter(nullptr);
     ASSERT_TRUE(animator.IsBound());

@@ -15,9 +15,16 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-void RecordMove(void* receiver, int, MessageData&) { ++static_cast<OrvexTest::AnimatorHookRecorder*>(receiver)->moves; }
+// The actions run from copies: an action may destroy the recorder that holds it.
+void RecordMove(void* receiver, int, MessageData&) {
+    auto& recorder = *static_cast<OrvexTest::AnimatorHookRecorder*>(receiver);
+    ++recorder.moves;
+    if (recorder.action) std::function<void(int)>(recorder.action)(-1);
+}
 void RecordIK(void* receiver, int, MessageData& data) {
-    static_cast<OrvexTest::AnimatorHookRecorder*>(receiver)->ikLayers.push_back(data.GetInt());
+    auto& recorder = *static_cast<OrvexTest::AnimatorHookRecorder*>(receiver);
+    recorder.ikLayers.push_back(data.GetInt());
+    if (recorder.action) std::function<void(int)>(recorder.action)(data.GetInt());
 }
 
 template <const MessageIdentifier& message>

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -40,7 +41,8 @@ public:
 };
 
 // A component that implements the Animator's script hooks as a script would: it declares them in
-// its supported messages and records each call (the IK layer indices in order).
+// its supported messages, records each call (the IK layer indices in order) and then runs its
+// action, if any, with the IK layer (-1 for a move).
 inline constexpr int kClassAnimatorHookRecorder = 228;
 class AnimatorHookRecorder final : public Component {
 public:
@@ -49,6 +51,7 @@ public:
     uint32_t GetSupportedMessages() override { return kHasOnAnimatorMove | kHasOnAnimatorIK; }
     int moves = 0;
     std::vector<int> ikLayers;
+    std::function<void(int layer)> action;
 };
 
 struct NamedValue {

@@ -1,6 +1,8 @@
 // Script behaviours called by cameras: "OnRenderObject" after each camera that draws, with the
 // behaviour's Start first, only on active game objects, and safe for a behaviour that leaves the
-// list during the call. The script runtime runs over the device of the GfxDevice tests.
+// list during the call; a camera's own scripts may destroy it while it culls or renders, and a
+// renderer's scripts any renderer while they are told it will render. The script runtime runs
+// over the device of the GfxDevice tests.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,12 +14,15 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RendererScene.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
@@ -36,28 +41,63 @@ std::function<void(MonoBehaviour&)>& RenderObjectAction() {
     return action;
 }
 
+// Run by a script after it records its pre-cull, pre-render, post-render, will-render or
+// visibility call.
+std::function<void(MonoBehaviour&, const std::string&)>& CameraEventAction() {
+    static std::function<void(MonoBehaviour&, const std::string&)> action;
+    return action;
+}
+
+// Records the call against the engine behaviour that carries `script`, which it answers.
+::MonoBehaviour* Record(ScriptObject* script, const char* event) {
+    ::MonoBehaviour* behaviour = ScriptingObjectToObject<::MonoBehaviour>(script);
+    Events().push_back(std::string(behaviour != nullptr ? behaviour->GetGameObject().GetName() : "?") + ":" + event);
+    return behaviour;
+}
+
+// Records the call, then runs the camera event action on it.
+void RecordAndAct(ScriptObject* script, const char* event) {
+    if (::MonoBehaviour* behaviour = Record(script, event); behaviour != nullptr && CameraEventAction())
+        CameraEventAction()(*behaviour, event);
+}
+
 class RenderObjectRecorder final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(RenderObjectRecorder);
 public:
-    void Start() { Record("Start"); }
+    void Start() { Record(this, "Start"); }
     void OnRenderObject() {
-        if (::MonoBehaviour* behaviour = Record("OnRenderObject"); behaviour != nullptr && RenderObjectAction())
+        if (::MonoBehaviour* behaviour = Record(this, "OnRenderObject"); behaviour != nullptr && RenderObjectAction())
             RenderObjectAction()(*behaviour);
     }
+};
 
-private:
-    // The engine behaviour that carries this instance.
-    ::MonoBehaviour* Record(const char* event) {
-        ::MonoBehaviour* behaviour = ScriptingObjectToObject<::MonoBehaviour>(this);
-        Events().push_back(std::string(behaviour != nullptr ? behaviour->GetGameObject().GetName() : "?") + ":" + event);
-        return behaviour;
-    }
+class CameraEventRecorder final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CameraEventRecorder);
+public:
+    void OnPreCull() { RecordAndAct(this, "OnPreCull"); }
+    void OnPreRender() { RecordAndAct(this, "OnPreRender"); }
+    void OnPostRender() { RecordAndAct(this, "OnPostRender"); }
+    void OnWillRenderObject() { RecordAndAct(this, "OnWillRenderObject"); }
+};
+
+class VisibilityRecorder final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(VisibilityRecorder);
+public:
+    void OnBecameVisible() { RecordAndAct(this, "OnBecameVisible"); }
+    void OnBecameInvisible() { RecordAndAct(this, "OnBecameInvisible"); }
 };
 
 }  // namespace CameraTestScripts
 
 ORVEX_REGISTER(CameraTestScripts::RenderObjectRecorder, CameraTestScripts::kImage, "", "RenderObjectRecorder") {
     c.method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnRenderObject));
+}
+ORVEX_REGISTER(CameraTestScripts::CameraEventRecorder, CameraTestScripts::kImage, "", "CameraEventRecorder") {
+    c.method(ORVEX_METHOD(Public, OnPreCull)).method(ORVEX_METHOD(Public, OnPreRender)).method(ORVEX_METHOD(Public, OnPostRender))
+     .method(ORVEX_METHOD(Public, OnWillRenderObject));
+}
+ORVEX_REGISTER(CameraTestScripts::VisibilityRecorder, CameraTestScripts::kImage, "", "VisibilityRecorder") {
+    c.method(ORVEX_METHOD(Public, OnBecameVisible)).method(ORVEX_METHOD(Public, OnBecameInvisible));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -91,6 +131,7 @@ protected:
     }
     void TearDown() override {
         CameraTestScripts::RenderObjectAction() = nullptr;
+        CameraTestScripts::CameraEventAction() = nullptr;
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
         Events().clear();
     }
@@ -100,11 +141,12 @@ protected:
         m_Objects.push_back(&object);
         return object;
     }
+    template <class Script = CameraTestScripts::RenderObjectRecorder>
     MonoBehaviour& AddRecorder(GameObject& object) {
         auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
         behaviour->Reset();
         object.AddComponentInternal(behaviour);
-        behaviour->SetClass(Orvex::Script::ScriptClassOf<CameraTestScripts::RenderObjectRecorder>::Get());
+        behaviour->SetClass(Orvex::Script::ScriptClassOf<Script>::Get());
         behaviour->FinishLoad(kAwakeFromInstantiate);
         return *behaviour;
     }
@@ -113,6 +155,15 @@ protected:
         m_Objects.push_back(&object);
         object.GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -5));
         return *static_cast<Camera*>(object.QueryComponentExactClassID(kClassCamera));
+    }
+    // A renderer in the camera's view with a script of the given class.
+    template <class Script = CameraTestScripts::CameraEventRecorder>
+    GameObject& MakeRenderer(const char* name) {
+        GameObject& object = *CreateGameObject(name, "Transform", "MeshRenderer", nullptr);
+        m_Objects.push_back(&object);
+        AddRecorder<Script>(object);
+        static_cast<MeshRenderer*>(object.QueryComponentExactClassID(kClassMeshRenderer))->RefreshSceneNode();
+        return object;
     }
     static EventList RenderFrame() {
         Events().clear();
@@ -155,6 +206,126 @@ TEST_F(CameraScriptCallsTest, InactiveObjectsAreSkippedAndABehaviourMayLeaveTheL
     EXPECT_EQ(RenderFrame(), (EventList{"a:OnRenderObject", "c:OnRenderObject"}));
     c.Deactivate();
     EXPECT_EQ(RenderFrame(), (EventList{"a:OnRenderObject"}));
+}
+
+// A camera's script may destroy the camera's game object from any of its calls: that camera's
+// cull or render ends there, and the cameras after it still draw.
+TEST_F(CameraScriptCallsTest, ACameraDestroyedByItsOwnScriptEndsItsPassThere) {
+    const std::vector<std::pair<std::string, EventList>> cases = {
+        {"OnPreCull", {"doomed:OnPreCull", "after:OnPreCull", "after:OnPreRender", "after:OnPostRender"}},
+        {"OnPreRender", {"doomed:OnPreCull", "doomed:OnPreRender", "after:OnPreCull", "after:OnPreRender", "after:OnPostRender"}},
+        {"OnPostRender",
+         {"doomed:OnPreCull", "doomed:OnPreRender", "doomed:OnPostRender", "after:OnPreCull", "after:OnPreRender",
+          "after:OnPostRender"}},
+    };
+    for (const auto& [event, expected] : cases) {
+        SCOPED_TRACE(event);
+        Camera& doomed = MakeCamera("doomed");
+        Camera& after = MakeCamera("after");
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(doomed.GetGameObject());
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(after.GetGameObject());
+        GameObject* doomedObject = &doomed.GetGameObject();
+        const int doomedID = doomed.GetInstanceID();
+        CameraTestScripts::CameraEventAction() = [&, event = event](MonoBehaviour& behaviour, const std::string& now) {
+            if (now == event && &behaviour.GetGameObject() == doomedObject) DestroyObjectHighLevel(doomedObject, true);
+        };
+        EXPECT_EQ(RenderFrame(), expected);
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        std::erase(m_Objects, doomedObject);
+        EXPECT_EQ(RenderFrame(), (EventList{"after:OnPreCull", "after:OnPreRender", "after:OnPostRender"}));
+        GameObject* afterObject = &after.GetGameObject();
+        std::erase(m_Objects, afterObject);
+        DestroyObjectHighLevel(afterObject);
+    }
+}
+
+// A script told that its renderer will render may destroy that renderer's object or the next
+// one's: a destroyed renderer is neither told nor drawn, and the others are.
+TEST_F(CameraScriptCallsTest, ARendererDestroyedWhileTheRenderersAreToldTheyWillRenderLeavesTheCull) {
+    for (const bool destroyNext : {false, true}) {
+        SCOPED_TRACE(destroyNext ? "the next one" : "its own");
+        MakeCamera("camera");
+        GameObject& first = MakeRenderer("first");
+        GameObject& second = MakeRenderer("second");
+        GameObject* doomed = destroyNext ? &second : &first;
+        const int doomedID = doomed->GetInstanceID();
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour& behaviour, const std::string&) {
+            if (&behaviour.GetGameObject() == &first && Object::IDToPointer(doomedID) != nullptr) {
+                std::erase(m_Objects, doomed);
+                DestroyObjectHighLevel(doomed, true);
+            }
+        };
+        const EventList expected = destroyNext ? EventList{"first:OnWillRenderObject"}
+                                               : EventList{"first:OnWillRenderObject", "second:OnWillRenderObject"};
+        EXPECT_EQ(RenderFrame(), expected);
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        const char* survivor = destroyNext ? "first:OnWillRenderObject" : "second:OnWillRenderObject";
+        EXPECT_EQ(RenderFrame(), EventList{survivor});
+        CameraTestScripts::CameraEventAction() = nullptr;
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+}
+
+// A script told that its renderer became visible may destroy the next renderer that became
+// visible, and one told that its renderer became invisible its own object: neither walk reads a
+// destroyed renderer.
+TEST_F(CameraScriptCallsTest, ARendererDestroyedWhileVisibilityChangesAreToldIsNotReadAgain) {
+    using CameraTestScripts::VisibilityRecorder;
+    Camera& camera = MakeCamera("camera");
+    GameObject& first = MakeRenderer<VisibilityRecorder>("first");
+    GameObject& second = MakeRenderer<VisibilityRecorder>("second");
+    GameObject& third = MakeRenderer<VisibilityRecorder>("third");
+    const auto destroy = [&](GameObject& object) {
+        std::erase(m_Objects, &object);
+        DestroyObjectHighLevel(&object, true);
+    };
+    const int secondID = second.GetInstanceID(), thirdID = third.GetInstanceID();
+    CameraTestScripts::CameraEventAction() = [&](MonoBehaviour& behaviour, const std::string& event) {
+        GameObject& object = behaviour.GetGameObject();
+        if (event == "OnBecameVisible" && &object == &first) destroy(second);
+        if (event == "OnBecameInvisible" && &object == &third) destroy(third);
+    };
+    EXPECT_EQ(RenderFrame(), (EventList{"first:OnBecameVisible", "third:OnBecameVisible"}));
+    EXPECT_EQ(Object::IDToPointer(secondID), nullptr);
+    GetRendererScene().EndOfFrameVisibility();
+    camera.SetCullingMask(0);
+    RenderFrame();
+    Events().clear();
+    GetRendererScene().EndOfFrameVisibility();
+    EXPECT_EQ(Events(), (EventList{"first:OnBecameInvisible", "third:OnBecameInvisible"}));
+    EXPECT_EQ(Object::IDToPointer(thirdID), nullptr);
+}
+
+// A particle system's renderer whose script destroys its object when told the renderer became
+// visible or invisible: the particle system is not told after it.
+TEST_F(CameraScriptCallsTest, AParticleRendererDestroyedByItsVisibilityScriptIsNotReadAgain) {
+    for (const std::string event : {"OnBecameVisible", "OnBecameInvisible"}) {
+        SCOPED_TRACE(event);
+        Camera& camera = MakeCamera("camera");
+        GameObject& particles = *CreateGameObject("particles", "Transform", "ParticleSystem", nullptr);
+        m_Objects.push_back(&particles);
+        AddRecorder<CameraTestScripts::VisibilityRecorder>(particles);
+        static_cast<Renderer*>(particles.QueryComponentExactClassID(kClassParticleSystemRenderer))->RefreshSceneNode();
+        const int particlesID = particles.GetInstanceID();
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now != event) return;
+            std::erase(m_Objects, &particles);
+            DestroyObjectHighLevel(&particles, true);
+        };
+        const EventList first = RenderFrame();
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first.front(), "particles:OnBecameVisible");
+        GetRendererScene().EndOfFrameVisibility();
+        camera.SetCullingMask(0);
+        RenderFrame();
+        GetRendererScene().EndOfFrameVisibility();
+        EXPECT_EQ(Object::IDToPointer(particlesID), nullptr);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ void CopyFilter(Object* behaviour, RenderTexture* source, RenderTexture* destina
     Blit(source, destination);
 }
 
+// Run by the acting filter after it copies the image on.
+std::function<void(Object* behaviour)> s_FilterAction;
+
+void ActingFilter(Object* behaviour, RenderTexture* source, RenderTexture* destination) {
+    CopyFilter(behaviour, source, destination);
+    if (s_FilterAction) s_FilterAction(behaviour);
+}
+
 class ImageFilterTest : public CameraDrawingTest {
 protected:
     void SetUp() override {
@@ -62,8 +71,12 @@ protected:
 
     Component& CameraComponent() { return *m_Camera; }
     Component& TransformComponent() { return *m_Camera->GetGameObjectPtr()->GetTransformPtr(); }
-    void AddFilter(Component& behaviour, bool afterOpaque, bool toLDR = false) {
-        m_Camera->GetImageFilters().AddImageFilter(ImageFilter{&behaviour, &CopyFilter, toLDR, afterOpaque});
+    void TearDown() override {
+        s_FilterAction = nullptr;
+        CameraDrawingTest::TearDown();
+    }
+    void AddFilter(Component& behaviour, bool afterOpaque, bool toLDR = false, ImageFilterCallback callback = &CopyFilter) {
+        m_Camera->GetImageFilters().AddImageFilter(ImageFilter{&behaviour, callback, toLDR, afterOpaque});
     }
 
     Camera* m_Camera = nullptr;
@@ -112,6 +125,55 @@ TEST_F(ImageFilterTest, ThreeFinalFiltersPingPongBetweenTheFirstTargetAndASpare)
     EXPECT_EQ(s_Calls[2].destination, nullptr);
     EXPECT_EQ(Probes(), unfiltered);
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
+// A filter whose script removes a filter while it runs (disabling or destroying itself or the
+// next one): a filter removed before its turn is not run, the others are, and the frame still
+// comes out whole.
+TEST_F(ImageFilterTest, FiltersRemovedWhileTheChainRunsAreSkippedAndTheFrameStaysWhole) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    // The first filter removes its own entry or some of the camera's two that follow it.
+    struct Case {
+        const char* name;
+        bool itself;
+        std::vector<ImageFilterCallback> cameraEntries;
+        size_t calls;
+    };
+    const std::vector<Case> cases = {{"itself", true, {}, 3},
+                                     {"the next", false, {&CopyFilter}, 2},
+                                     {"every later one", false, {&CopyFilter, &ActingFilter}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Transform first, then the camera twice (one entry per callback).
+        AddFilter(TransformComponent(), false, false, &ActingFilter);
+        AddFilter(CameraComponent(), false);
+        AddFilter(CameraComponent(), false, false, &ActingFilter);
+        s_FilterAction = [&](Object* behaviour) {
+            if (behaviour != &TransformComponent()) return;
+            ImageFilters& filters = m_Camera->GetImageFilters();
+            if (c.itself) filters.RemoveImageFilter(&TransformComponent(), &ActingFilter);
+            for (ImageFilterCallback callback : c.cameraEntries) filters.RemoveImageFilter(&CameraComponent(), callback);
+        };
+        // The back buffer starts red: a frame the chain leaves short shows it.
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        RenderTexture::SetActive(nullptr);
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        device.EndFrame();
+        s_Calls.clear();
+        RenderFrame();
+        EXPECT_EQ(s_Calls.size(), c.calls);
+        EXPECT_EQ(Probes(), unfiltered);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        s_FilterAction = nullptr;
+        ImageFilters& filters = m_Camera->GetImageFilters();
+        for (ImageFilterCallback callback : {&CopyFilter, &ActingFilter}) {
+            filters.RemoveImageFilter(&TransformComponent(), callback);
+            filters.RemoveImageFilter(&CameraComponent(), callback);
+        }
+    }
 }
 
 TEST_F(ImageFilterTest, AfterOpaqueFiltersRunBeforeTheFinalOnesIntoTheSecondTarget) {

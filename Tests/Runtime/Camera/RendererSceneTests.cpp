@@ -73,6 +73,47 @@ TEST_F(RendererSceneTest, LockedScenesRefuseAdditionsAndDeferRemovals) {
     EXPECT_EQ(scene.GetNodeCount(), count - 1);
 }
 
+// A removal made once the scene is unlocked, with another still pending (a renderer destroyed by
+// a script the scene told of its visibility), moves the pending node without telling its renderer,
+// which may be gone, and the pending removal still takes that node out.
+TEST_F(RendererSceneTest, AnUnlockedRemovalMovesAPendingNodeWithoutTellingItsRenderer) {
+    MeshRenderer& a = Make();
+    MeshRenderer& pending = Make();
+    RendererScene& scene = GetRendererScene();
+    const int count = scene.GetNodeCount();
+    ASSERT_EQ(pending.GetSceneHandle(), count - 1);
+    scene.Lock();
+    scene.RemoveRenderer(pending.GetSceneHandle());
+    pending.SetSceneHandle(-1);
+    scene.Unlock();
+    const int handleA = a.GetSceneHandle();
+    scene.RemoveRenderer(handleA);
+    a.SetSceneHandle(-1);
+    EXPECT_EQ(pending.GetSceneHandle(), -1);
+    EXPECT_TRUE(scene.GetNode(handleA).pendingRemoval);
+    scene.ProcessPendingRemovals();
+    EXPECT_EQ(scene.GetNodeCount(), count - 2);
+    for (int i = 0; i < scene.GetNodeCount(); ++i) EXPECT_NE(scene.GetNode(i).renderer, static_cast<BaseRenderer*>(&pending));
+}
+
+// A renderer destroyed while the scene is locked, after its bounds were marked dirty: refreshing
+// the dirty bounds does not read it.
+TEST_F(RendererSceneTest, ADestroyedRendererWhoseRemovalIsPendingIsNotAskedForItsBounds) {
+    MeshRenderer& doomed = Make();
+    RendererScene& scene = GetRendererScene();
+    const int handle = doomed.GetSceneHandle();
+    scene.MarkDirty(handle);
+    GameObject* object = doomed.GetGameObjectPtr();
+    std::erase(m_Objects, object);
+    scene.Lock();
+    DestroyObjectHighLevel(object, true);
+    scene.Unlock();
+    ASSERT_TRUE(scene.GetNode(handle).pendingRemoval);
+    scene.UpdateDirtyBounds();
+    EXPECT_FALSE(scene.GetNode(handle).dirty);
+    scene.ProcessPendingRemovals();
+}
+
 // A renderer named by two static objects, and a user index past the object list, get
 // placeholders: every static index still has exactly one node and the swap stays in the table.
 TEST_F(RendererSceneTest, OcclusionDataWithARepeatedRendererOrABadUserIndexKeepsStaticIndices) {

@@ -17,6 +17,11 @@ std::vector<std::string>& NetworkCallsSeen() {
     return calls;
 }
 
+std::function<void()>& StateWrittenAction() {
+    static std::function<void()> action;
+    return action;
+}
+
 }  // namespace OrvexTest
 
 namespace { namespace ORVEX_FILE_ID {
@@ -87,6 +92,7 @@ void StateScript::OnSerializeNetworkView(const ScriptRef<OrvexEngine::BitStream>
     std::ostringstream out;
     out << (writing ? "writing(" : "reading(") << health << "," << aim.x << "," << info.m_Sender.index << "," << info.m_ViewID.m_ID << ")";
     ORVEX_FILE_ID::Record(out.str());
+    if (writing && OrvexTest::StateWrittenAction()) OrvexTest::StateWrittenAction()();
 }
 void StateScript::UseLastStream() { lastStream->Serialize(health); }
 

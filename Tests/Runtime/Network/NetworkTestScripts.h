@@ -1,6 +1,7 @@
 // Script classes of the network tests' assembly: remote-call receivers that record what arrived
 // as "<script>.<method>(<arguments>)".
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace OrvexTest {
 
 inline constexpr const char* kNetworkScriptsImage = "NetworkTestScripts";
 std::vector<std::string>& NetworkCallsSeen();
+// Run by the state script after it has written its state.
+std::function<void()>& StateWrittenAction();
 
 }  // namespace OrvexTest
 

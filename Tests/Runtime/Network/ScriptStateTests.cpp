@@ -1,6 +1,6 @@
 // A view observing a script: the script's "OnSerializeNetworkView" writes the state the server
 // sends and reads the state a client sends for the view it owns, through a stream that works only
-// during the call.
+// during the call, and may destroy its own view or the next one meanwhile.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +37,7 @@ protected:
         m_View->SetViewID(NetworkViewID::Allocated(5));
     }
     void TearDown() override {
+        OrvexTest::StateWrittenAction() = nullptr;
         DestroyObjectHighLevel(m_Object);
         SessionTest::TearDown();
     }
@@ -92,6 +93,41 @@ TEST_F(ScriptStateTest, AStreamKeptPastItsCallReachesNoPacker) {
     ScriptRef<ScriptObject> exception;
     Invoke(Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get()->FindMethod("UseLastStream"), &Script(), nullptr, &exception);
     EXPECT_TRUE(exception);
+}
+
+// The script writing the first view's state may destroy that view's object or the next synced
+// view's: the state pass reads neither again, and the view that remains is still sent.
+TEST_F(ScriptStateTest, AViewDestroyedWhileTheStateIsWrittenLeavesThePassWhole) {
+    for (const bool destroyOwn : {true, false}) {
+        SCOPED_TRACE(destroyOwn ? "its own view" : "the next view");
+        // A fresh session for the second case.
+        if (!destroyOwn) {
+            TearDown();
+            SetUp();
+        }
+        GameObject* next = CreateGameObject("Next", "Transform", "NetworkView", nullptr);
+        MonoBehaviour& nextScript =
+            OrvexTest::AttachScript(*next, Orvex::Script::ScriptClassOf<NetworkTestScripts::StateScript>::Get());
+        auto* nextView = static_cast<NetworkView*>(next->QueryComponentExactClassID(kClassNetworkView));
+        nextView->SetObserved(&nextScript);
+        nextView->SetViewID(NetworkViewID::Allocated(6));
+        GameObject* doomed = destroyOwn ? m_Object : next;
+        GameObject* survivor = destroyOwn ? next : m_Object;
+        const int doomedID = doomed->GetInstanceID();
+        OrvexTest::StateWrittenAction() = [&] {
+            if (Object::IDToPointer(doomedID) != nullptr) DestroyObjectHighLevel(doomed, true);
+        };
+        {
+            Client client;
+            ASSERT_TRUE(Join(client, 2));
+            ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) >= 1; }));
+            for (int i = 0; i < 10; ++i) Round();
+            EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+            EXPECT_EQ(client.Count(NetworkMessages::kInitialState), 1);
+        }
+        OrvexTest::StateWrittenAction() = nullptr;
+        m_Object = survivor;
+    }
 }
 
 }  // namespace
