@@ -10,6 +10,7 @@
 #include "Managed/UIToolkit/SpringPosition.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -23,6 +24,7 @@ using UIToolkit::SpringPosition;
 using UIToolkit::UIMath;
 using UIToolkit::UIPanel;
 using UIToolkitTests::UITestClock;
+using UIToolkitTests::UITestDestroyer;
 using UIToolkitTests::UITestListener;
 
 class UIRealTimeMotionTest : public UIToolkitTests::UIToolkitTest {
@@ -110,6 +112,21 @@ TEST_F(UIRealTimeMotionTest, ASpringSnapsWithinATenthOfAPercentAndNotifiesOnce) 
     RunFrame();
     EXPECT_EQ(go->get_transform()->get_localPosition().x, 0.0f);
     EXPECT_EQ(UITestListener::Log(), (std::vector<std::string>{"Heard:mover"}));
+}
+
+// A finish listener that destroys the spring's object ends the arrival there: no message from
+// the destroyed spring, and no switching it off, which would throw.
+TEST_F(UIRealTimeMotionTest, ASpringsFinishListenerMayDestroyItsObject) {
+    ScriptRef<GameObject> go = MakeObject("mover");
+    ScriptRef<UITestDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UITestDestroyer>();
+    UITestDestroyer::Heard().clear();
+    ScriptRef<SpringPosition> sp = SpringPosition::Begin(go, Vector3(100, 0, 0), 1000.0f);
+    sp->finishedCallback = BindDelegate<SpringPosition::OnFinished>(destroyer, "DestroySender");
+    sp->finishReceiver = destroyer->get_gameObject();
+    sp->finishMessage = ScriptString::FromUtf8("Told");
+    for (int i = 0; i < 600 && UIToolkit::IsAlive(go); ++i) RunFrame();
+    EXPECT_FALSE(UIToolkit::IsAlive(go));
+    EXPECT_EQ(UITestDestroyer::Heard(), (std::vector<std::string>{"destroy"}));
 }
 
 TEST_F(UIRealTimeMotionTest, ASpringPanelMovesItsClipAgainstItsContentsAndSnapsWithinOne) {

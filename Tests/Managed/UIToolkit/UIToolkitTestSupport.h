@@ -40,6 +40,15 @@ public:
     void OnActivate(bool state);
 };
 
+// Destroys at once the object of the component that calls it back; records what it is told.
+class UITestDestroyer final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(UITestDestroyer);
+public:
+    static std::vector<std::string>& Heard();
+    void DestroySender(const ScriptRef<ScriptObject>& sender);
+    void Told(const ScriptRef<ScriptObject>& sender);
+};
+
 // A real-time clock stepped to a given time, for steps the display refresh cannot make.
 class UITestClock final : public UIToolkit::UIRealTimeBehaviour {
     ORVEX_SCRIPT_CLASS(UITestClock);

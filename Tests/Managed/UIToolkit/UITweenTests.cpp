@@ -1,12 +1,8 @@
 // Tweens: one-shot completion and its notices, looping and ping-pong turns, the rate after a
 // duration change, delays on the real-time clock while the game is paused, instant tweens, the
 // easing shapes, and the colour kind's light.
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
 
-#include "Managed/OrvexEngine/Component.h"
 #include "Managed/OrvexEngine/Light.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -18,9 +14,7 @@
 #include "Managed/UIToolkit/UITableLayout.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
-#include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UITweener.h"
-#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -33,22 +27,8 @@ using UIToolkit::PlayDirection;
 using UIToolkit::TweenColor;
 using UIToolkit::TweenPosition;
 using UIToolkit::UITweener;
+using UIToolkitTests::UITestDestroyer;
 using UIToolkitTests::UITestListener;
-
-// Destroys at once the object of the component that calls it back; records what it is told.
-class UITweenDestroyer final : public OrvexEngine::MonoBehaviour {
-    ORVEX_SCRIPT_CLASS(UITweenDestroyer);
-public:
-    static std::vector<std::string>& Heard() {
-        static std::vector<std::string> heard;
-        return heard;
-    }
-    void DestroySender(const ScriptRef<ScriptObject>& sender) {
-        Heard().push_back("destroy");
-        OrvexEngine::Object::DestroyImmediate(as_cast<OrvexEngine::Component>(sender)->get_gameObject());
-    }
-    void Told(const ScriptRef<ScriptObject>&) { Heard().push_back("told"); }
-};
 
 class UITweenTest : public UIToolkitTests::UIToolkitTest {
 protected:
@@ -98,8 +78,8 @@ TEST_F(UITweenTest, AOneShotTweenEndsOnItsTargetNotifiesAndDisablesItself) {
 // A finish listener that destroys the tween's object ends the finish there: no message from
 // the destroyed tween, and no switching it off, which would throw.
 TEST_F(UITweenTest, AFinishListenerMayDestroyTheTweenedObject) {
-    ScriptRef<UITweenDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UITweenDestroyer>();
-    UITweenDestroyer::Heard().clear();
+    ScriptRef<UITestDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UITestDestroyer>();
+    UITestDestroyer::Heard().clear();
     ScriptRef<TweenPosition> tw = TweenPosition::Begin(go, 0.1f, Vector3(100, 0, 0));
     tw->useRealTime = false;
     tw->finishedCallback = BindDelegate<UITweener::OnFinished>(destroyer, "DestroySender");
@@ -107,7 +87,7 @@ TEST_F(UITweenTest, AFinishListenerMayDestroyTheTweenedObject) {
     tw->finishMessage = ScriptString::FromUtf8("Told");
     for (int i = 0; i < 60 && UIToolkit::IsAlive(go); ++i) RunFrame();
     EXPECT_FALSE(UIToolkit::IsAlive(go));
-    EXPECT_EQ(UITweenDestroyer::Heard(), (std::vector<std::string>{"destroy"}));
+    EXPECT_EQ(UITestDestroyer::Heard(), (std::vector<std::string>{"destroy"}));
 }
 
 TEST_F(UITweenTest, PingPongTurnsAtBothEndsAndLoopWrapsAround) {
@@ -256,7 +236,3 @@ TEST_F(UITweenTest, AScaleTweenAsksTheTableAboveToLayOutAgainOrStopsAsking) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
-
-ORVEX_REGISTER(ORVEX_FILE_ID::UITweenDestroyer, UIToolkit::kUIToolkitImage, "", "UITweenDestroyer") {
-    c.method(ORVEX_METHOD(Public, DestroySender), {"sender"}).method(ORVEX_METHOD(Public, Told), {"sender"});
-}
