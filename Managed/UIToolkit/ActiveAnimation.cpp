@@ -95,6 +95,8 @@ void ActiveAnimation::Update() {
     if (mNotify) {
         mNotify = false;
         if (finishedCallback) finishedCallback->Invoke(ScriptRef<ActiveAnimation>(this));
+        // The listener may have destroyed the animated object.
+        if (!IsAlive(ScriptRef<ActiveAnimation>(this))) return;
         SendFinishMessage(finishReceiver, finishMessage, ScriptRef<ScriptObject>(this));
     }
     if (mDisableDirection != PlayDirection::Toggle && mLastDirection == mDisableDirection) UITools::SetActive(get_gameObject(), false);
