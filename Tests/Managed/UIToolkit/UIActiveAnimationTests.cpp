@@ -20,7 +20,6 @@ using UIToolkit::ActiveAnimation;
 using UIToolkit::AnimationDisableMode;
 using UIToolkit::AnimationEnableMode;
 using UIToolkit::PlayDirection;
-using UIToolkitTests::UITestDestroyer;
 using UIToolkitTests::UITestListener;
 
 class UIActiveAnimationTest : public UIToolkitTests::UIToolkitTest {
@@ -76,17 +75,10 @@ TEST_F(UIActiveAnimationTest, APlayRunsToTheEndOfItsDirectionOnRealTimeAndReport
 // A finish listener that destroys the animated object ends the finish there: no message from
 // the destroyed driver, and no deactivating its object, which would throw.
 TEST_F(UIActiveAnimationTest, AFinishListenerMayDestroyTheAnimatedObject) {
-    ScriptRef<UITestDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UITestDestroyer>();
-    UITestDestroyer::Heard().clear();
     ScriptRef<ActiveAnimation> driver =
         ActiveAnimation::Play(anim, "slide"_s, PlayDirection::Forward, AnimationEnableMode::LeaveInactive, AnimationDisableMode::AfterForward);
     ASSERT_TRUE(driver);
-    driver->finishedCallback = BindDelegate<ActiveAnimation::OnFinished>(destroyer, "DestroySender");
-    driver->finishReceiver = destroyer->get_gameObject();
-    driver->finishMessage = ScriptString::FromUtf8("Told");
-    for (int i = 0; i < 120 && UIToolkit::IsAlive(go); ++i) RunFrame();
-    EXPECT_FALSE(UIToolkit::IsAlive(go));
-    EXPECT_EQ(UITestDestroyer::Heard(), (std::vector<std::string>{"destroy"}));
+    EXPECT_EQ(FinishDestroyingTheObject(driver, 120), (std::vector<std::string>{"destroy"}));
 }
 
 TEST_F(UIActiveAnimationTest, AReverseFinishDeactivatesTheObjectWhenAskedAfterNotifying) {

@@ -24,7 +24,6 @@ using UIToolkit::SpringPosition;
 using UIToolkit::UIMath;
 using UIToolkit::UIPanel;
 using UIToolkitTests::UITestClock;
-using UIToolkitTests::UITestDestroyer;
 using UIToolkitTests::UITestListener;
 
 class UIRealTimeMotionTest : public UIToolkitTests::UIToolkitTest {
@@ -117,16 +116,8 @@ TEST_F(UIRealTimeMotionTest, ASpringSnapsWithinATenthOfAPercentAndNotifiesOnce) 
 // A finish listener that destroys the spring's object ends the arrival there: no message from
 // the destroyed spring, and no switching it off, which would throw.
 TEST_F(UIRealTimeMotionTest, ASpringsFinishListenerMayDestroyItsObject) {
-    ScriptRef<GameObject> go = MakeObject("mover");
-    ScriptRef<UITestDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UITestDestroyer>();
-    UITestDestroyer::Heard().clear();
-    ScriptRef<SpringPosition> sp = SpringPosition::Begin(go, Vector3(100, 0, 0), 1000.0f);
-    sp->finishedCallback = BindDelegate<SpringPosition::OnFinished>(destroyer, "DestroySender");
-    sp->finishReceiver = destroyer->get_gameObject();
-    sp->finishMessage = ScriptString::FromUtf8("Told");
-    for (int i = 0; i < 600 && UIToolkit::IsAlive(go); ++i) RunFrame();
-    EXPECT_FALSE(UIToolkit::IsAlive(go));
-    EXPECT_EQ(UITestDestroyer::Heard(), (std::vector<std::string>{"destroy"}));
+    ScriptRef<SpringPosition> sp = SpringPosition::Begin(MakeObject("mover"), Vector3(100, 0, 0), 1000.0f);
+    EXPECT_EQ(FinishDestroyingTheObject(sp, 600), (std::vector<std::string>{"destroy"}));
 }
 
 TEST_F(UIRealTimeMotionTest, ASpringPanelMovesItsClipAgainstItsContentsAndSnapsWithinOne) {

@@ -27,7 +27,6 @@ using UIToolkit::PlayDirection;
 using UIToolkit::TweenColor;
 using UIToolkit::TweenPosition;
 using UIToolkit::UITweener;
-using UIToolkitTests::UITestDestroyer;
 using UIToolkitTests::UITestListener;
 
 class UITweenTest : public UIToolkitTests::UIToolkitTest {
@@ -78,16 +77,9 @@ TEST_F(UITweenTest, AOneShotTweenEndsOnItsTargetNotifiesAndDisablesItself) {
 // A finish listener that destroys the tween's object ends the finish there: no message from
 // the destroyed tween, and no switching it off, which would throw.
 TEST_F(UITweenTest, AFinishListenerMayDestroyTheTweenedObject) {
-    ScriptRef<UITestDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UITestDestroyer>();
-    UITestDestroyer::Heard().clear();
     ScriptRef<TweenPosition> tw = TweenPosition::Begin(go, 0.1f, Vector3(100, 0, 0));
     tw->useRealTime = false;
-    tw->finishedCallback = BindDelegate<UITweener::OnFinished>(destroyer, "DestroySender");
-    tw->finishReceiver = destroyer->get_gameObject();
-    tw->finishMessage = ScriptString::FromUtf8("Told");
-    for (int i = 0; i < 60 && UIToolkit::IsAlive(go); ++i) RunFrame();
-    EXPECT_FALSE(UIToolkit::IsAlive(go));
-    EXPECT_EQ(UITestDestroyer::Heard(), (std::vector<std::string>{"destroy"}));
+    EXPECT_EQ(FinishDestroyingTheObject(tw, 60), (std::vector<std::string>{"destroy"}));
 }
 
 TEST_F(UITweenTest, PingPongTurnsAtBothEndsAndLoopWrapsAround) {
