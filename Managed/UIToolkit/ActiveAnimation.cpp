@@ -95,9 +95,7 @@ void ActiveAnimation::Update() {
     if (mNotify) {
         mNotify = false;
         if (finishedCallback) finishedCallback->Invoke(ScriptRef<ActiveAnimation>(this));
-        // The listener may have destroyed the animated object.
-        if (!IsAlive(ScriptRef<ActiveAnimation>(this))) return;
-        SendFinishMessage(finishReceiver, finishMessage, ScriptRef<ScriptObject>(this));
+        if (!SendFinishMessage(finishReceiver, finishMessage)) return;
     }
     if (mDisableDirection != PlayDirection::Toggle && mLastDirection == mDisableDirection) UITools::SetActive(get_gameObject(), false);
 }

@@ -25,9 +25,7 @@ void SpringPosition::Update() {
     }
     SetPosition(target);
     if (finishedCallback) finishedCallback->Invoke(ScriptRef<SpringPosition>(this));
-    // The listener may have destroyed the spring's object.
-    if (!IsAlive(ScriptRef<SpringPosition>(this))) return;
-    SendFinishMessage(finishReceiver, finishMessage, ScriptRef<ScriptObject>(this));
+    if (!SendFinishMessage(finishReceiver, finishMessage)) return;
     set_enabled(false);
 }
 

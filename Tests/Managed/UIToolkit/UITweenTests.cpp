@@ -16,6 +16,7 @@
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UITweener.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -80,6 +81,18 @@ TEST_F(UITweenTest, AFinishListenerMayDestroyTheTweenedObject) {
     ScriptRef<TweenPosition> tw = TweenPosition::Begin(go, 0.1f, Vector3(100, 0, 0));
     tw->useRealTime = false;
     EXPECT_EQ(FinishDestroyingTheObject(tw, 60), (std::vector<std::string>{"destroy"}));
+}
+
+// A finish message whose receiver destroys the tween's object ends the finish there too.
+TEST_F(UITweenTest, AFinishMessageMayDestroyTheTweenedObject) {
+    ScriptRef<UIToolkitTests::UITestDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UIToolkitTests::UITestDestroyer>();
+    ScriptRef<TweenPosition> tw = Stepping(0.25f, UITweener::LoopStyle::Once);
+    tw->finishReceiver = destroyer->get_gameObject();
+    tw->finishMessage = ScriptString::FromUtf8("DestroySender");
+    std::string raised;
+    for (int i = 0; i < 10 && raised.empty() && UIToolkit::IsAlive(go); ++i) raised = OrvexTest::RaisedMessage([&] { tw->Update(); });
+    EXPECT_FALSE(UIToolkit::IsAlive(go));
+    EXPECT_EQ(raised, "");
 }
 
 TEST_F(UITweenTest, PingPongTurnsAtBothEndsAndLoopWrapsAround) {
