@@ -95,7 +95,7 @@ void ActiveAnimation::Update() {
     if (mNotify) {
         mNotify = false;
         if (finishedCallback) finishedCallback->Invoke(ScriptRef<ActiveAnimation>(this));
-        SendFinishMessage(finishReceiver, finishMessage, ScriptRef<ScriptObject>(this));
+        if (!SendFinishMessage(finishReceiver, finishMessage)) return;
     }
     if (mDisableDirection != PlayDirection::Toggle && mLastDirection == mDisableDirection) UITools::SetActive(get_gameObject(), false);
 }

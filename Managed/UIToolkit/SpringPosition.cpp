@@ -25,7 +25,7 @@ void SpringPosition::Update() {
     }
     SetPosition(target);
     if (finishedCallback) finishedCallback->Invoke(ScriptRef<SpringPosition>(this));
-    SendFinishMessage(finishReceiver, finishMessage, ScriptRef<ScriptObject>(this));
+    if (!SendFinishMessage(finishReceiver, finishMessage)) return;
     set_enabled(false);
 }
 

@@ -41,10 +41,12 @@ float UIRealTimeBehaviour::AdvanceClockTo(float now) {
     return realTimeDelta;
 }
 
-void UIRealTimeBehaviour::SendFinishMessage(const ScriptRef<OrvexEngine::GameObject>& receiver, const ScriptRef<ScriptString>& message,
-                                            const ScriptRef<ScriptObject>& component) {
-    if (!IsAlive(receiver) || !message || message->GetLength() == 0) return;
-    receiver->SendMessage(message, component, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+bool UIRealTimeBehaviour::SendFinishMessage(const ScriptRef<OrvexEngine::GameObject>& receiver, const ScriptRef<ScriptString>& message) {
+    const ScriptRef<UIRealTimeBehaviour> self(this);
+    if (!IsAlive(self)) return false;
+    if (IsAlive(receiver) && message && message->GetLength() > 0)
+        receiver->SendMessage(message, self, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    return IsAlive(self);
 }
 
 }  // namespace UIToolkit

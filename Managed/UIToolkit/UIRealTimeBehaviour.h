@@ -20,10 +20,10 @@ public:
 protected:
     // One clock step to the given real time since start-up.
     float AdvanceClockTo(float now);
-    // The completion message of a finished motion: sent with the component when a receiver and a
-    // message name are both set, a missing handler being no error.
-    static void SendFinishMessage(const ScriptRef<OrvexEngine::GameObject>& receiver, const ScriptRef<ScriptString>& message,
-                                  const ScriptRef<ScriptObject>& component);
+    // The completion message of a finished motion: sent with this component when a receiver and a
+    // message name are both set, a missing handler being no error. Listeners may destroy the
+    // motion's object: none is sent from a destroyed component, and false means it is gone.
+    bool SendFinishMessage(const ScriptRef<OrvexEngine::GameObject>& receiver, const ScriptRef<ScriptString>& message);
 
 private:
     float realTime;

@@ -148,7 +148,7 @@ void UITweener::Finish() {
     factor = Mathf::Clamp01(factor);
     Sample(factor, true);
     if (finishedCallback) finishedCallback->Invoke(ScriptRef<UITweener>(this));
-    SendFinishMessage(finishReceiver, finishMessage, ScriptRef<ScriptObject>(this));
+    if (!SendFinishMessage(finishReceiver, finishMessage)) return;
     if ((factor == 1.0f && factorRate > 0.0f) || (factor == 0.0f && factorRate < 0.0f)) set_enabled(false);
 }
 

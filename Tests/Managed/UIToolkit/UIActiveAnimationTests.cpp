@@ -72,6 +72,15 @@ TEST_F(UIActiveAnimationTest, APlayRunsToTheEndOfItsDirectionOnRealTimeAndReport
     EXPECT_EQ(UITestListener::Log(), (std::vector<std::string>{"Heard:slider", "Heard:slider"}));
 }
 
+// A finish listener that destroys the animated object ends the finish there: no message from
+// the destroyed driver, and no deactivating its object, which would throw.
+TEST_F(UIActiveAnimationTest, AFinishListenerMayDestroyTheAnimatedObject) {
+    ScriptRef<ActiveAnimation> driver =
+        ActiveAnimation::Play(anim, "slide"_s, PlayDirection::Forward, AnimationEnableMode::LeaveInactive, AnimationDisableMode::AfterForward);
+    ASSERT_TRUE(driver);
+    EXPECT_EQ(FinishDestroyingTheObject(driver, 120), (std::vector<std::string>{"destroy"}));
+}
+
 TEST_F(UIActiveAnimationTest, AReverseFinishDeactivatesTheObjectWhenAskedAfterNotifying) {
     ScriptRef<ActiveAnimation> driver =
         ActiveAnimation::Play(anim, "slide"_s, PlayDirection::Reverse, AnimationEnableMode::LeaveInactive, AnimationDisableMode::AfterReverse);

@@ -10,6 +10,7 @@
 #include "Managed/UIToolkit/SpringPosition.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -110,6 +111,13 @@ TEST_F(UIRealTimeMotionTest, ASpringSnapsWithinATenthOfAPercentAndNotifiesOnce) 
     RunFrame();
     EXPECT_EQ(go->get_transform()->get_localPosition().x, 0.0f);
     EXPECT_EQ(UITestListener::Log(), (std::vector<std::string>{"Heard:mover"}));
+}
+
+// A finish listener that destroys the spring's object ends the arrival there: no message from
+// the destroyed spring, and no switching it off, which would throw.
+TEST_F(UIRealTimeMotionTest, ASpringsFinishListenerMayDestroyItsObject) {
+    ScriptRef<SpringPosition> sp = SpringPosition::Begin(MakeObject("mover"), Vector3(100, 0, 0), 1000.0f);
+    EXPECT_EQ(FinishDestroyingTheObject(sp, 600), (std::vector<std::string>{"destroy"}));
 }
 
 TEST_F(UIRealTimeMotionTest, ASpringPanelMovesItsClipAgainstItsContentsAndSnapsWithinOne) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Component.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/TextClasses.h"
 #include "Managed/OrvexEngine/Texture.h"
@@ -112,6 +113,18 @@ void UITestListener::Heard(const ScriptRef<ScriptObject>& sender) {
     ScriptRef<OrvexEngine::Object> named = as_cast<OrvexEngine::Object>(sender);
     Log().push_back("Heard:" + (named ? named->get_name()->ToUtf8() : std::string()));
 }
+
+std::vector<std::string>& UITestDestroyer::Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+
+void UITestDestroyer::DestroySender(const ScriptRef<ScriptObject>& sender) {
+    Heard().push_back("destroy");
+    OrvexEngine::Object::DestroyImmediate(as_cast<OrvexEngine::Component>(sender)->get_gameObject());
+}
+
+void UITestDestroyer::Told(const ScriptRef<ScriptObject>&) { Heard().push_back("told"); }
 
 void UITestListener::Done() { Log().push_back("Done"); }
 
@@ -240,5 +253,8 @@ ORVEX_REGISTER(UIToolkitTests::UITestQuad, UIToolkit::kUIToolkitImage, "", "UITe
 ORVEX_REGISTER(UIToolkitTests::UITestListener, UIToolkit::kUIToolkitImage, "", "UITestListener") {
     c.method(ORVEX_METHOD(Public, Heard), {"sender"}).method(ORVEX_METHOD(Public, Done))
      .method(ORVEX_METHOD(Public, OnActivate), {"state"});
+}
+ORVEX_REGISTER(UIToolkitTests::UITestDestroyer, UIToolkit::kUIToolkitImage, "", "UITestDestroyer") {
+    c.method(ORVEX_METHOD(Public, DestroySender), {"sender"}).method(ORVEX_METHOD(Public, Told), {"sender"});
 }
 ORVEX_REGISTER(UIToolkitTests::UITestClock, UIToolkit::kUIToolkitImage, "", "UITestClock") {}

@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UIRealTimeBehaviour.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -40,6 +44,15 @@ public:
     void OnActivate(bool state);
 };
 
+// Destroys at once the object of the component that calls it back; records what it is told.
+class UITestDestroyer final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(UITestDestroyer);
+public:
+    static std::vector<std::string>& Heard();
+    void DestroySender(const ScriptRef<ScriptObject>& sender);
+    void Told(const ScriptRef<ScriptObject>& sender);
+};
+
 // A real-time clock stepped to a given time, for steps the display refresh cannot make.
 class UITestClock final : public UIToolkit::UIRealTimeBehaviour {
     ORVEX_SCRIPT_CLASS(UITestClock);
@@ -56,6 +69,20 @@ protected:
     ScriptRef<OrvexEngine::GameObject> MakeObject(const char* name, const ScriptRef<OrvexEngine::GameObject>& parent = nullptr);
     // Time, updates and late updates, as the player loop runs them.
     void RunFrame(int refreshes = 1);
+    // Hands the motion's finish callback to a listener that destroys the motion's object, and its
+    // finish message to that listener's record; runs frames until the object is gone, at most the
+    // limit. What the listener did is returned.
+    template <class Motion> std::vector<std::string> FinishDestroyingTheObject(const ScriptRef<Motion>& motion, int limit) {
+        ScriptRef<UITestDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UITestDestroyer>();
+        UITestDestroyer::Heard().clear();
+        motion->finishedCallback = BindDelegate<typename Motion::OnFinished>(destroyer, "DestroySender");
+        motion->finishReceiver = destroyer->get_gameObject();
+        motion->finishMessage = ScriptString::FromUtf8("Told");
+        const ScriptRef<OrvexEngine::GameObject> go = motion->get_gameObject();
+        for (int i = 0; i < limit && UIToolkit::IsAlive(go); ++i) RunFrame();
+        EXPECT_FALSE(UIToolkit::IsAlive(go));
+        return UITestDestroyer::Heard();
+    }
     // A new material of one of the data builder's UI shaders.
     static ScriptRef<OrvexEngine::Material> MakeUIMaterial(const char* name, const char* shader = kColoredShader);
     // A bitmap font of size 16 and spacing 1 on a 256 square texture, every printable character 9

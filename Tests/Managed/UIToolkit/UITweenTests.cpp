@@ -13,8 +13,10 @@
 #include "Managed/UIToolkit/TweenScale.h"
 #include "Managed/UIToolkit/UITableLayout.h"
 #include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UITweener.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -71,6 +73,26 @@ TEST_F(UITweenTest, AOneShotTweenEndsOnItsTargetNotifiesAndDisablesItself) {
     tw = TweenPosition::Begin(go, 1.0f, Vector3(0, 0, 0));
     EXPECT_FALSE(tw->finishedCallback);
     EXPECT_FALSE(tw->finishReceiver);
+}
+
+// A finish listener that destroys the tween's object ends the finish there: no message from
+// the destroyed tween, and no switching it off, which would throw.
+TEST_F(UITweenTest, AFinishListenerMayDestroyTheTweenedObject) {
+    ScriptRef<TweenPosition> tw = TweenPosition::Begin(go, 0.1f, Vector3(100, 0, 0));
+    tw->useRealTime = false;
+    EXPECT_EQ(FinishDestroyingTheObject(tw, 60), (std::vector<std::string>{"destroy"}));
+}
+
+// A finish message whose receiver destroys the tween's object ends the finish there too.
+TEST_F(UITweenTest, AFinishMessageMayDestroyTheTweenedObject) {
+    ScriptRef<UIToolkitTests::UITestDestroyer> destroyer = MakeObject("destroyer")->AddComponent<UIToolkitTests::UITestDestroyer>();
+    ScriptRef<TweenPosition> tw = Stepping(0.25f, UITweener::LoopStyle::Once);
+    tw->finishReceiver = destroyer->get_gameObject();
+    tw->finishMessage = ScriptString::FromUtf8("DestroySender");
+    std::string raised;
+    for (int i = 0; i < 10 && raised.empty() && UIToolkit::IsAlive(go); ++i) raised = OrvexTest::RaisedMessage([&] { tw->Update(); });
+    EXPECT_FALSE(UIToolkit::IsAlive(go));
+    EXPECT_EQ(raised, "");
 }
 
 TEST_F(UITweenTest, PingPongTurnsAtBothEndsAndLoopWrapsAround) {
