@@ -421,34 +421,37 @@ TEST_F(CameraScriptCallsTest, ARendererDestroyedWhileVisibilityChangesAreToldIsN
     EXPECT_EQ(Object::IDToPointer(thirdID), nullptr);
 }
 
-// A particle system's renderer whose script destroys its object when told the renderer became
-// visible or invisible: the particle system is not told after it.
-TEST_F(CameraScriptCallsTest, AParticleRendererDestroyedByItsVisibilityScriptIsNotReadAgain) {
-    for (const std::string event : {"OnBecameVisible", "OnBecameInvisible"}) {
-        SCOPED_TRACE(event);
-        Camera& camera = MakeCamera("camera");
-        GameObject& particles = *CreateGameObject("particles", "Transform", "ParticleSystem", nullptr);
-        m_Objects.push_back(&particles);
-        AddRecorder<CameraTestScripts::VisibilityRecorder>(particles);
-        static_cast<Renderer*>(particles.QueryComponentExactClassID(kClassParticleSystemRenderer))->RefreshSceneNode();
-        const int particlesID = particles.GetInstanceID();
-        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
-            if (now != event) return;
-            std::erase(m_Objects, &particles);
-            DestroyObjectHighLevel(&particles, true);
-        };
-        const EventList first = RenderFrame();
-        ASSERT_FALSE(first.empty());
-        EXPECT_EQ(first.front(), "particles:OnBecameVisible");
-        GetRendererScene().EndOfFrameVisibility();
-        camera.SetCullingMask(0);
-        RenderFrame();
-        GetRendererScene().EndOfFrameVisibility();
-        EXPECT_EQ(Object::IDToPointer(particlesID), nullptr);
-        CameraTestScripts::CameraEventAction() = nullptr;
-        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
-        m_Objects.clear();
-    }
+// A particle system's or a cloth's renderer whose script destroys its object when told the
+// renderer became visible or invisible: neither the renderer nor what it drives is read after it.
+TEST_F(CameraScriptCallsTest, ARendererOfItsOwnKindDestroyedByItsVisibilityScriptIsNotReadAgain) {
+    const std::vector<std::pair<const char*, int>> renderers = {{"ParticleSystem", kClassParticleSystemRenderer},
+                                                                {"ClothRenderer", kClassClothRenderer}};
+    for (const auto& [component, rendererClass] : renderers)
+        for (const std::string event : {"OnBecameVisible", "OnBecameInvisible"}) {
+            SCOPED_TRACE(std::string(component) + " " + event);
+            Camera& camera = MakeCamera("camera");
+            GameObject& object = *CreateGameObject("drawn", "Transform", component, nullptr);
+            m_Objects.push_back(&object);
+            AddRecorder<CameraTestScripts::VisibilityRecorder>(object);
+            static_cast<Renderer*>(object.QueryComponentExactClassID(rendererClass))->RefreshSceneNode();
+            const int objectID = object.GetInstanceID();
+            CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+                if (now != event) return;
+                std::erase(m_Objects, &object);
+                DestroyObjectHighLevel(&object, true);
+            };
+            const EventList first = RenderFrame();
+            ASSERT_FALSE(first.empty());
+            EXPECT_EQ(first.front(), "drawn:OnBecameVisible");
+            GetRendererScene().EndOfFrameVisibility();
+            camera.SetCullingMask(0);
+            RenderFrame();
+            GetRendererScene().EndOfFrameVisibility();
+            EXPECT_EQ(Object::IDToPointer(objectID), nullptr);
+            CameraTestScripts::CameraEventAction() = nullptr;
+            for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+            m_Objects.clear();
+        }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
