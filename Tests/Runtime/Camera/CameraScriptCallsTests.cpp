@@ -27,7 +27,7 @@
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
-#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptManagerListener.h"
 
 namespace CameraTestScripts {
 
@@ -131,20 +131,8 @@ using CameraTestScripts::Events;
 using EventList = std::vector<std::string>;
 
 // After the device's environment, before it goes.
-class ScriptEngineListener : public testing::EmptyTestEventListener {
-public:
-    void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
-        ASSERT_TRUE(StartScriptEngine());
-        ASSERT_TRUE(StartScriptManager(CameraTestScripts::kImage, "CameraTestScripts.dll",
-                                       {"OrvexEngine.dll", "CameraTestScripts.dll"}));
-    }
-    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
-        StopScriptManager();
-        StopScriptEngine();
-    }
-};
-
-const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new ScriptEngineListener), true);
+const bool s_Listening = ListenForScriptManager(CameraTestScripts::kImage, "CameraTestScripts.dll",
+                                                {"OrvexEngine.dll", "CameraTestScripts.dll"});
 
 class CameraScriptCallsTest : public testing::Test {
 protected:

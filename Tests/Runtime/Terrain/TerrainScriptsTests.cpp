@@ -14,7 +14,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Terrain/Terrain.h"
-#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptManagerListener.h"
 #include "Tests/Runtime/Terrain/TerrainTestAssets.h"
 #include "Tests/Support/ScriptAttaching.h"
 
@@ -55,20 +55,8 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace OrvexTest;
 using Names = std::vector<std::string>;
 
-class ScriptEngineListener : public testing::EmptyTestEventListener {
-public:
-    void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
-        ASSERT_TRUE(StartScriptEngine());
-        ASSERT_TRUE(StartScriptManager(TerrainTestScripts::kImage, "TerrainTestScripts.dll",
-                                       {"OrvexEngine.dll", "TerrainTestScripts.dll"}));
-    }
-    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
-        StopScriptManager();
-        StopScriptEngine();
-    }
-};
-
-const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new ScriptEngineListener), true);
+const bool s_Listening = ListenForScriptManager(TerrainTestScripts::kImage, "TerrainTestScripts.dll",
+                                                {"OrvexEngine.dll", "TerrainTestScripts.dll"});
 
 GameObject& MakeScriptedTerrain(const char* name, TerrainData& data) {
     GameObject& object = *CreateGameObject(name, "Transform", "Terrain", nullptr);
