@@ -100,11 +100,14 @@ void UpdateManager::AddDestroy(const ScriptRef<Object>& obj, float delay) {
 }
 
 void UpdateManager::UpdateList(Entries& list, float delta) {
-    for (int32_t i = list.get_Count(); i > 0;) {
-        ScriptRef<UpdateEntry> entry = list.get_Item(--i);
+    // The entries as they stand: a function that registers another re-sorts the list, and the new
+    // entry waits for the next walk.
+    const auto entries = list.ToArray();
+    for (int32_t i = entries->GetLength(); i > 0;) {
+        ScriptRef<UpdateEntry> entry = entries->Get(--i);
         if (entry->isMonoBehaviour) {
             if (!Object::op_Implicit(entry->mb)) {
-                list.RemoveAt(i);
+                list.Remove(entry);
                 continue;
             }
             if (!entry->mb->get_enabled() || !UITools::IsActive(entry->mb->get_gameObject())) continue;

@@ -76,7 +76,8 @@ Camera::Camera(MemoryLabel label)
 }
 
 Camera::~Camera() {
-    ClearIntermediateRenderers();
+    // A camera that its scripts destroy while it renders gives back what the render held.
+    ReleaseRenderBuffers();
 }
 
 void Camera::Reset() {

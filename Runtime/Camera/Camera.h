@@ -181,6 +181,8 @@ private:
     void PrepareCulling(CullResults& results, int cullFlags);
     void CheckHDRSupport();
     void ReaddToManager();
+    // The intermediate renderers and the temporary textures of a render, at its end.
+    void ReleaseRenderBuffers();
     Matrix4x4f FieldProjection(float nearPlane, float farPlane) const;
 
     // Serialized.

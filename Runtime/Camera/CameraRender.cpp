@@ -253,15 +253,21 @@ void Camera::Render(CullResults& results, int flags) {
             GetRenderManager().CallOnRenderObject();
             if (self.Gone()) return;
         }
-        m_RenderLoop->RunImageEffectStage(GetTargetTexture(), kImageFilterStageFinal);
+        if (!m_RenderLoop->RunImageEffectStage(GetTargetTexture(), kImageFilterStageFinal)) return;
     }
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;
     if (ORVEX_FILE_ID::s_GUIRenderer != nullptr && results.replacementShader == nullptr) ORVEX_FILE_ID::s_GUIRenderer(*this);
+    ReleaseRenderBuffers();
+}
+
+void Camera::ReleaseRenderBuffers() {
     ClearIntermediateRenderers();
     m_RenderLoop->ReleaseTemporaryBuffers();
     ORVEX_FILE_ID::ReleaseToPool(m_DepthTexture);
     ORVEX_FILE_ID::ReleaseToPool(m_DepthNormalsTexture);
+    // Still held when a script disabled the camera before its final image filters.
+    m_ImageFilters.ReleaseTargets();
 }
 
 void SetCameraGUIRenderer(CameraGUIRenderer renderer) { ORVEX_FILE_ID::s_GUIRenderer = renderer; }
@@ -277,11 +283,13 @@ void Camera::StandaloneRender(int flags, Shader* replacement, int replacementTag
     const Matrix4x4f world(device.GetWorldMatrix()), view(device.GetViewMatrix()), projection(device.GetProjectionMatrix());
     manager.SetCurrentCamera(this);
     if (m_ImplicitAspect) ResetAspect();
+    // This camera's own scripts may destroy it while it culls or renders: the state still comes back.
+    const ObjectDestroyWatch self(*this);
     CullResults results;
     CullCustom(results, replacement, replacementTagID, tagEmpty);
     const bool beganFrame = !device.IsInsideFrame();
     if (beganFrame) device.BeginFrame();
-    Render(results, flags | kRenderFlagStandalone | (replacement != nullptr ? kRenderFlagNoScriptCalls : 0));
+    if (!self.Gone()) Render(results, flags | kRenderFlagStandalone | (replacement != nullptr ? kRenderFlagNoScriptCalls : 0));
     if ((flags & kRenderFlagDontRestoreState) == 0) {
         manager.SetCurrentCamera(previous);
         if (previous != nullptr) previous->SetupRender(0);
@@ -290,7 +298,7 @@ void Camera::StandaloneRender(int flags, Shader* replacement, int replacementTag
         device.SetProjectionMatrix(projection);
         device.SetViewMatrix(view.m_Data);
         device.SetWorldMatrix(world.m_Data);
-        UpdateWorldClipPlanes();
+        if (!self.Gone()) UpdateWorldClipPlanes();
     }
     if (beganFrame) device.EndFrame();
 }

@@ -5,6 +5,7 @@
 #include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -122,8 +123,13 @@ void ImageFilters::ReleaseIntermediate(RenderTexture* texture) {
     ORVEX_FILE_ID::ReleaseToPool(texture);
 }
 
+void ImageFilters::ReleaseTargets() {
+    ReleaseIntermediate(m_FirstTarget);
+    ReleaseIntermediate(m_SecondTarget);
+}
+
 void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRequested, int stage, bool renderIntoTarget,
-                            bool hdr) {
+                            bool hdr, const ObjectDestroyWatch& owner) {
     using namespace ORVEX_FILE_ID;
     if (!ImageFiltersSupported()) return;
     const bool linear = IsLinearColorSpace();
@@ -172,9 +178,20 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         MarkDiscardable(destination, source);
         // The filter's own activations of its destination get the paired surfaces too.
         RenderTexture::SetActiveSurfacesChoice(&GetImageFilterSurfaces);
+        const RenderTexture* const targets[] = {m_FirstTarget, m_SecondTarget, finalDestination};
         filter.callback(filter.behaviour, source, destination);
         RenderTexture::SetActiveSurfacesChoice(saved.inFilter ? &GetImageFilterSurfaces : nullptr);
         s_Runner.inFilter = false;
+        if (owner.Gone()) {
+            // The destroyed camera gave its targets back; the textures the chain took besides go here.
+            RenderTexture* const held[] = {spare, source, destination};
+            for (size_t k = 0; k < std::size(held); ++k)
+                if (std::find(held, held + k, held[k]) == held + k &&
+                    std::find(std::begin(targets), std::end(targets), held[k]) == std::end(targets))
+                    ReleaseToPool(held[k]);
+            s_Runner = saved;
+            return;
+        }
         RenderTexture* previous = source;
         source = destination;
         s_Runner.source = source;
@@ -200,8 +217,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         if (texture != stageDestination && texture != finalDestination) ReleaseTemporary(texture);
     if (stage == kImageFilterStageFinal) {
         if (m_CurrentTarget == m_SecondTarget) m_CurrentTarget = nullptr;
-        ReleaseIntermediate(m_FirstTarget);
-        ReleaseIntermediate(m_SecondTarget);
+        ReleaseTargets();
     }
     s_Runner = saved;
 }

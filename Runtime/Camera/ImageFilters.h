@@ -6,6 +6,7 @@
 #include <vector>
 
 class Object;
+class ObjectDestroyWatch;
 class RenderTexture;
 struct RenderSurfaceBase;
 
@@ -41,8 +42,12 @@ public:
     // Takes this frame's intermediate targets when there are filters or `force` asks for them.
     void Prepare(bool force, bool hdr, int antiAliasing);
     // Runs one stage into `finalDestination` (null: the back buffer); the final stage hands the
-    // intermediate targets back to the pool.
-    void DoRender(RenderTexture* finalDestination, bool intermediateRequested, int stage, bool renderIntoTarget, bool hdr);
+    // intermediate targets back to the pool. A filter's script may destroy the camera that owns
+    // these filters (`owner`): the stage ends there, giving back what it took beside the targets.
+    void DoRender(RenderTexture* finalDestination, bool intermediateRequested, int stage, bool renderIntoTarget, bool hdr,
+                  const ObjectDestroyWatch& owner);
+    // Hands this frame's intermediate targets back to the pool.
+    void ReleaseTargets();
 
 private:
     // Back to the pool unless it is one of the two targets.

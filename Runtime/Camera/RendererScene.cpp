@@ -11,8 +11,9 @@ RendererScene::RendererScene() = default;
 RendererScene::~RendererScene() = default;
 
 // Only renderer components live in the table; intermediate renderers are culled from lists of their own.
+// A node whose removal is pending is not told: its renderer, which may be gone, has left the scene already.
 void RendererScene::TellHandle(int handle) {
-    if (BaseRenderer* renderer = GetNode(handle).renderer) static_cast<Renderer*>(renderer)->SetSceneHandle(handle);
+    if (BaseRenderer* renderer = LiveRenderer(handle)) static_cast<Renderer*>(renderer)->SetSceneHandle(handle);
 }
 
 int RendererScene::AddRenderer(BaseRenderer& renderer) {
@@ -50,10 +51,9 @@ void RendererScene::RemoveRenderer(int handle) {
         m_Bounds[size_t(handle)] = m_Bounds.back();
         m_Visibility[size_t(handle)] = m_Visibility.back() != 0 ? 1 : 0;
         std::replace(m_DirtyList.begin(), m_DirtyList.end(), last, handle);
-        // A node whose removal is pending keeps it at its new place; its renderer, which may be
-        // gone, has left the scene already.
+        // A node whose removal is pending keeps it at its new place.
         std::replace(m_PendingRemovals.begin(), m_PendingRemovals.end(), last, handle);
-        if (!m_Nodes[size_t(handle)].pendingRemoval) TellHandle(handle);
+        TellHandle(handle);
     }
     m_Nodes.pop_back();
     m_Bounds.pop_back();
@@ -147,6 +147,7 @@ void RendererScene::SwapNodes(int a, int b) {
     std::swap(m_Nodes[size_t(a)], m_Nodes[size_t(b)]);
     std::swap(m_Bounds[size_t(a)], m_Bounds[size_t(b)]);
     std::swap(m_Visibility[size_t(a)], m_Visibility[size_t(b)]);
+    for (int& pending : m_PendingRemovals) pending = pending == a ? b : pending == b ? a : pending;
     TellHandle(a);
     TellHandle(b);
 }

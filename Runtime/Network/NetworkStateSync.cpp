@@ -119,7 +119,8 @@ bool NetworkManager::PackState(NetworkView& view, NetKit::BitStream& stream, std
 }
 
 void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& target, bool broadcast) {
-    std::vector<const Player*> updates, initials;
+    // By address: the scripts that write the state may end the session, which lets every player go.
+    std::vector<NetKit::Address> updates, initials;
     for (const Player& player : m_Players) {
         const bool addressed = broadcast ? player.address != target : player.address == target;
         const int group = view.GetGroup();
@@ -127,9 +128,9 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         if (!IsClient() && !(addressed && groupOn)) continue;
         if (!view.CheckScope(player.playerIndex)) continue;
         if (view.HasInitialState(player.playerIndex)) {
-            updates.push_back(&player);
+            updates.push_back(player.address);
         } else {
-            initials.push_back(&player);
+            initials.push_back(player.address);
             view.SetInitialState(player.playerIndex, true);
         }
     }
@@ -146,7 +147,8 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
             PackState(view, stream, delta ? &newState : nullptr, last.data(), int(last.size()), NetworkMessages::kStateUpdate);
         if (self.Gone()) return;
         if (changed) {
-            for (const Player* player : updates) SendStateToPlayer(stream, reliability, *player, false, view.GetInstanceID());
+            for (const NetKit::Address& address : updates)
+                if (const Player* player = FindPlayer(address)) SendStateToPlayer(stream, reliability, *player, false, view.GetInstanceID());
             NET_TRACE("Sending generic state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                       view.GetViewID().ToString().c_str());
             if (delta) view.LastSentState() = std::move(newState);
@@ -156,8 +158,9 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         std::vector<uint8_t> newState;
         PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);
         if (self.Gone()) return;
-        for (const Player* player : initials)
-            SendStateToPlayer(stream, NetKit::Reliability::kReliableOrdered, *player, true, view.GetInstanceID());
+        for (const NetKit::Address& address : initials)
+            if (const Player* player = FindPlayer(address))
+                SendStateToPlayer(stream, NetKit::Reliability::kReliableOrdered, *player, true, view.GetInstanceID());
         NET_TRACE("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                   view.GetViewID().ToString().c_str());
         if (delta) view.LastSentState() = std::move(newState);

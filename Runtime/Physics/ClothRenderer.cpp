@@ -49,7 +49,10 @@ InteractiveCloth* ClothRenderer::GetCloth() {
 }
 
 void ClothRenderer::RendererBecameInvisible() {
+    // The scripts told may destroy this renderer.
+    const ObjectDestroyWatch self(*this);
     Renderer::RendererBecameInvisible();
+    if (self.Gone()) return;
     InteractiveCloth* cloth = GetCloth();
     if (!m_PauseWhenNotVisible || cloth == nullptr || m_InvisibilityPause) return;
     m_InvisibilityPause = true;
@@ -57,8 +60,9 @@ void ClothRenderer::RendererBecameInvisible() {
 }
 
 void ClothRenderer::RendererBecameVisible() {
+    const ObjectDestroyWatch self(*this);
     Renderer::RendererBecameVisible();
-    if (!m_InvisibilityPause) return;
+    if (self.Gone() || !m_InvisibilityPause) return;
     m_InvisibilityPause = false;
     if (InteractiveCloth* cloth = GetCloth()) cloth->ChangePauseCount(false);
 }

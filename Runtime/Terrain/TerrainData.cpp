@@ -1,6 +1,7 @@
 #include "Runtime/Terrain/TerrainData.h"
 
 #include <string>
+#include <vector>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -15,7 +16,11 @@ TerrainData::TerrainData(MemoryLabel label)
 TerrainData::~TerrainData() { NotifyUsers(kTerrainWillBeDestroyed); }
 
 void TerrainData::NotifyUsers(int flags) {
-    for (int id : m_Users) {
+    // Walked as they stand: a user's scripts may disable or destroy terrains of this asset, which
+    // leave the set; one that left before its turn is not told.
+    const std::vector<int> users(m_Users.begin(), m_Users.end());
+    for (int id : users) {
+        if (m_Users.count(id) == 0) continue;
         GameObject* user = PPtr<GameObject>(id).Get();
         if (user == nullptr) continue;
         MessageData data = MessageData::Int(flags);

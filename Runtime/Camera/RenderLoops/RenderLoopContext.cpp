@@ -133,7 +133,7 @@ void RenderLoopContext::ReleaseTemporaryBuffers() {
     m_TemporaryBufferCount = 0;
 }
 
-void RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stage) {
+bool RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stage) {
     Camera& camera = m_Camera;
     ImageFilters& filters = camera.GetImageFilters();
     const bool needsDepth = camera.NeedsDepthIntermediate();
@@ -148,16 +148,19 @@ void RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stag
             GetGfxDevice().GrabIntoRenderTexture(source->GetColorSurface(), source->GetDepthSurface(), r.x, r.y, width, height);
         }
     }
-    filters.DoRender(destination, needsDepth, stage, straight, camera.UsesHDRThisFrame());
-    if (stage != kImageFilterStageAfterOpaque || straight) return;
+    const ObjectDestroyWatch owner(camera);
+    filters.DoRender(destination, needsDepth, stage, straight, camera.UsesHDRThisFrame(), owner);
+    if (owner.Gone()) return false;
+    if (stage != kImageFilterStageAfterOpaque || straight) return true;
     RenderTexture* result = filters.GetResultTarget(needsDepth, false);
-    if (result == nullptr || filters.GetAfterOpaqueFilters().empty()) return;
+    if (result == nullptr || filters.GetAfterOpaqueFilters().empty()) return true;
     // The transparent objects draw over the filtered image with the scene's depth.
     RenderSurfaceBase* color = result->GetColorSurface();
     RenderTexture* first = filters.GetFirstTarget();
     RenderSurfaceBase* depth = first != nullptr ? first->GetDepthSurface() : result->GetDepthSurface();
     RenderTexture::SetRenderTargets(1, &color, depth, result, 0, -1, 0);
     camera.SetupRender(kRenderFlagSecondaryTarget);
+    return true;
 }
 
 RenderablesCursor::RenderablesCursor(int start) : m_Next(GetRenderManager().GetRenderables().lower_bound(start)) {}
@@ -213,7 +216,7 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
         ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
     }
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
-    context.RunImageEffectStage(camera.GetTargetTexture(), kImageFilterStageAfterOpaque);
+    if (!context.RunImageEffectStage(camera.GetTargetTexture(), kImageFilterStageAfterOpaque)) return;
     context.m_QueueStart = kOpaqueQueueEnd;
     context.m_QueueEnd = kTransparentQueueEnd;
     if (renderingPath == kRenderPathVertexLit)

@@ -47,8 +47,8 @@ public:
     void AddTemporaryBuffer(RenderTexture* texture);
     void ReleaseTemporaryBuffers();
     // Runs the camera's after-opaque (1) or final (0) image filters into `destination` (null: the
-    // back buffer).
-    void RunImageEffectStage(RenderTexture* destination, int stage);
+    // back buffer). False when a filter's script destroyed the camera, and this context with it.
+    bool RunImageEffectStage(RenderTexture* destination, int stage);
 
     Camera& m_Camera;
     CullResults* m_CullResults = nullptr;

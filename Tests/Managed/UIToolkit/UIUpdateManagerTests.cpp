@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,16 @@
 
 namespace UIToolkitTests {
 
-// Logs its tag on every call of its update function.
+// Logs its tag on every call of its update function, then runs the tick action with it.
 class UITestTicker final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(UITestTicker);
 public:
     static std::vector<std::string>& Log() { static std::vector<std::string> log; return log; }
-    void Tick(float) { Log().push_back(std::to_string(tag)); }
+    static std::function<void(int32_t)>& Action() { static std::function<void(int32_t)> action; return action; }
+    void Tick(float) {
+        Log().push_back(std::to_string(tag));
+        if (Action()) Action()(tag);
+    }
     int32_t tag;
 };
 
@@ -40,6 +45,10 @@ protected:
     void SetUp() override {
         UIToolkitTest::SetUp();
         UITestTicker::Log().clear();
+    }
+    void TearDown() override {
+        UITestTicker::Action() = nullptr;
+        UIToolkitTest::TearDown();
     }
     ScriptRef<UITestTicker> Ticker(int32_t tag) {
         auto ticker = MakeObject("ticker")->AddComponent<UITestTicker>();
@@ -63,6 +72,21 @@ TEST_F(UIUpdateManagerTest, LowerIndicesRunFirstAndATwiceRegisteredFunctionOnce)
     UpdateManager::AddToUpdate(one, 1, TickOf(one));
     RunFrame();
     EXPECT_EQ(UITestTicker::Log(), (std::vector<std::string>{"0", "1", "2"}));
+}
+
+// A function that registers another while the list is walked, re-sorting it: every entry of the
+// walk runs once, and the new one from the next update on.
+TEST_F(UIUpdateManagerTest, AFunctionRegisteredDuringTheWalkWaitsAndSkipsNone) {
+    auto one = Ticker(1), two = Ticker(2), three = Ticker(3), late = Ticker(5);
+    for (const auto& ticker : {three, one, two}) UpdateManager::AddToUpdate(ticker, ticker->tag, TickOf(ticker));
+    UITestTicker::Action() = [&](int32_t tag) {
+        if (tag == 1) UpdateManager::AddToUpdate(late, 5, TickOf(late));
+    };
+    RunFrame();
+    EXPECT_EQ(UITestTicker::Log(), (std::vector<std::string>{"1", "2", "3"}));
+    UITestTicker::Log().clear();
+    RunFrame();
+    EXPECT_EQ(UITestTicker::Log(), (std::vector<std::string>{"1", "2", "3", "5"}));
 }
 
 TEST_F(UIUpdateManagerTest, DisabledBehavioursWaitAndDestroyedOnesAreDropped) {

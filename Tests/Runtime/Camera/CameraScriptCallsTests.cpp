@@ -1,14 +1,15 @@
 // Script behaviours called by cameras: "OnRenderObject" after each camera that draws, with the
 // behaviour's Start first, only on active game objects, and safe for a behaviour that leaves the
-// list during the call; a camera's own scripts may destroy it while it culls or renders, and a
-// renderer's scripts any renderer while they are told it will render. The script runtime runs
-// over the device of the GfxDevice tests.
+// list during the call; a camera's own scripts may destroy it while it culls, renders or filters
+// its image, and a renderer's scripts any renderer while they are told it will render. The script
+// runtime runs over the device of the GfxDevice tests.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Managed/OrvexEngine/Attributes.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -21,11 +22,12 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
-#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptManagerListener.h"
 
 namespace CameraTestScripts {
 
@@ -80,6 +82,22 @@ public:
     void OnWillRenderObject() { RecordAndAct(this, "OnWillRenderObject"); }
 };
 
+// An image filter of the final stage, and one that runs after the opaque objects.
+class ImageFilterRecorder final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ImageFilterRecorder);
+public:
+    void OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture>&, const ScriptRef<OrvexEngine::RenderTexture>&) {
+        RecordAndAct(this, "OnRenderImage");
+    }
+};
+class OpaqueImageFilterRecorder final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(OpaqueImageFilterRecorder);
+public:
+    void OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture>&, const ScriptRef<OrvexEngine::RenderTexture>&) {
+        RecordAndAct(this, "OnRenderImage");
+    }
+};
+
 class VisibilityRecorder final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(VisibilityRecorder);
 public:
@@ -96,6 +114,12 @@ ORVEX_REGISTER(CameraTestScripts::CameraEventRecorder, CameraTestScripts::kImage
     c.method(ORVEX_METHOD(Public, OnPreCull)).method(ORVEX_METHOD(Public, OnPreRender)).method(ORVEX_METHOD(Public, OnPostRender))
      .method(ORVEX_METHOD(Public, OnWillRenderObject));
 }
+ORVEX_REGISTER(CameraTestScripts::ImageFilterRecorder, CameraTestScripts::kImage, "", "ImageFilterRecorder") {
+    c.method(ORVEX_METHOD(Public, OnRenderImage), {"source", "destination"});
+}
+ORVEX_REGISTER(CameraTestScripts::OpaqueImageFilterRecorder, CameraTestScripts::kImage, "", "OpaqueImageFilterRecorder") {
+    c.method(ORVEX_METHOD(Public, OnRenderImage), {"source", "destination"}).methodAttribute<OrvexEngine::ImageEffectOpaque>();
+}
 ORVEX_REGISTER(CameraTestScripts::VisibilityRecorder, CameraTestScripts::kImage, "", "VisibilityRecorder") {
     c.method(ORVEX_METHOD(Public, OnBecameVisible)).method(ORVEX_METHOD(Public, OnBecameInvisible));
 }
@@ -107,20 +131,8 @@ using CameraTestScripts::Events;
 using EventList = std::vector<std::string>;
 
 // After the device's environment, before it goes.
-class ScriptEngineListener : public testing::EmptyTestEventListener {
-public:
-    void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
-        ASSERT_TRUE(StartScriptEngine());
-        ASSERT_TRUE(StartScriptManager(CameraTestScripts::kImage, "CameraTestScripts.dll",
-                                       {"OrvexEngine.dll", "CameraTestScripts.dll"}));
-    }
-    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
-        StopScriptManager();
-        StopScriptEngine();
-    }
-};
-
-const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new ScriptEngineListener), true);
+const bool s_Listening = ListenForScriptManager(CameraTestScripts::kImage, "CameraTestScripts.dll",
+                                                {"OrvexEngine.dll", "CameraTestScripts.dll"});
 
 class CameraScriptCallsTest : public testing::Test {
 protected:
@@ -240,6 +252,105 @@ TEST_F(CameraScriptCallsTest, ACameraDestroyedByItsOwnScriptEndsItsPassThere) {
     }
 }
 
+// A camera with two image filters whose first filter, or another script of the camera, destroys
+// the camera: its render ends there, the later filter is not run, the cameras after it still
+// draw, and the temporary textures its render took (the filters' targets and the chain's spare)
+// all go back to the pool.
+TEST_F(CameraScriptCallsTest, ACameraDestroyedWhileItFiltersItsImageGivesItsTexturesBack) {
+    using CameraTestScripts::ImageFilterRecorder;
+    using CameraTestScripts::OpaqueImageFilterRecorder;
+    CreateRenderBufferManager();
+    const EventList after = {"after:OnPreCull", "after:OnPreRender", "after:OnPostRender"};
+    struct Case {
+        const char* event;
+        bool afterOpaque;
+        EventList doomed;
+    };
+    const std::vector<Case> cases = {
+        {"OnRenderImage", false, {"doomed:OnPreCull", "doomed:OnPreRender", "doomed:OnPostRender", "doomed:OnRenderImage"}},
+        {"OnRenderImage", true, {"doomed:OnPreCull", "doomed:OnPreRender", "doomed:OnRenderImage"}},
+        {"OnPreRender", false, {"doomed:OnPreCull", "doomed:OnPreRender"}},
+        {"OnPostRender", false, {"doomed:OnPreCull", "doomed:OnPreRender", "doomed:OnPostRender"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + (c.afterOpaque ? " after the opaque objects" : ""));
+        Camera& doomed = MakeCamera("doomed");
+        Camera& later = MakeCamera("after");
+        later.SetDepth(1);
+        GetRenderManager().AddCamera(&later);
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(doomed.GetGameObject());
+        for (int i = 0; i < 2; ++i) {
+            if (c.afterOpaque) AddRecorder<OpaqueImageFilterRecorder>(doomed.GetGameObject());
+            else AddRecorder<ImageFilterRecorder>(doomed.GetGameObject());
+        }
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(later.GetGameObject());
+        GameObject* doomedObject = &doomed.GetGameObject();
+        const int doomedID = doomed.GetInstanceID();
+        size_t handedOut = 0;
+        CameraTestScripts::CameraEventAction() = [&, event = c.event](MonoBehaviour& behaviour, const std::string& now) {
+            if (now != event || &behaviour.GetGameObject() != doomedObject) return;
+            handedOut = GetRenderBufferManager().GetHandedOutCount();
+            std::erase(m_Objects, doomedObject);
+            DestroyObjectHighLevel(doomedObject, true);
+        };
+        EventList expected = c.doomed;
+        expected.insert(expected.end(), after.begin(), after.end());
+        EXPECT_EQ(RenderFrame(), expected);
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        EXPECT_GE(handedOut, 2u);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        EXPECT_EQ(RenderFrame(), after);
+        GameObject* afterObject = &later.GetGameObject();
+        std::erase(m_Objects, afterObject);
+        DestroyObjectHighLevel(afterObject);
+    }
+    DestroyRenderBufferManager();
+}
+
+// A camera that its script disables after it rendered, before its image filters run, gives their
+// targets back all the same.
+TEST_F(CameraScriptCallsTest, ACameraDisabledBeforeItsImageFiltersGivesTheirTargetsBack) {
+    CreateRenderBufferManager();
+    Camera& camera = MakeCamera("camera");
+    AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+    AddRecorder<CameraTestScripts::ImageFilterRecorder>(camera.GetGameObject());
+    CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+        if (now == "OnPostRender") camera.SetEnabled(false);
+    };
+    EXPECT_EQ(RenderFrame(), (EventList{"camera:OnPreCull", "camera:OnPreRender", "camera:OnPostRender"}));
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    CameraTestScripts::CameraEventAction() = nullptr;
+    camera.SetEnabled(true);
+    EXPECT_EQ(RenderFrame(),
+              (EventList{"camera:OnPreCull", "camera:OnPreRender", "camera:OnPostRender", "camera:OnRenderImage"}));
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+    DestroyRenderBufferManager();
+}
+
+// A camera rendered on request whose own script destroys it while it culls or renders: the
+// request ends there.
+TEST_F(CameraScriptCallsTest, ACameraRenderedOnRequestMayBeDestroyedByItsOwnScript) {
+    for (const std::string event : {"OnPreCull", "OnPreRender", "OnPostRender"}) {
+        SCOPED_TRACE(event);
+        Camera& camera = MakeCamera("camera");
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+        camera.SetEnabled(false);
+        GameObject* object = &camera.GetGameObject();
+        const int cameraID = camera.GetInstanceID();
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now != event) return;
+            std::erase(m_Objects, object);
+            DestroyObjectHighLevel(object, true);
+        };
+        Events().clear();
+        camera.StandaloneRender(0, nullptr, -1, true);
+        EXPECT_EQ(Events().back(), "camera:" + event);
+        EXPECT_EQ(Object::IDToPointer(cameraID), nullptr);
+        CameraTestScripts::CameraEventAction() = nullptr;
+    }
+}
+
 // A script told that its renderer will render may destroy that renderer's object or the next
 // one's: a destroyed renderer is neither told nor drawn, and the others are.
 TEST_F(CameraScriptCallsTest, ARendererDestroyedWhileTheRenderersAreToldTheyWillRenderLeavesTheCull) {
@@ -298,34 +409,37 @@ TEST_F(CameraScriptCallsTest, ARendererDestroyedWhileVisibilityChangesAreToldIsN
     EXPECT_EQ(Object::IDToPointer(thirdID), nullptr);
 }
 
-// A particle system's renderer whose script destroys its object when told the renderer became
-// visible or invisible: the particle system is not told after it.
-TEST_F(CameraScriptCallsTest, AParticleRendererDestroyedByItsVisibilityScriptIsNotReadAgain) {
-    for (const std::string event : {"OnBecameVisible", "OnBecameInvisible"}) {
-        SCOPED_TRACE(event);
-        Camera& camera = MakeCamera("camera");
-        GameObject& particles = *CreateGameObject("particles", "Transform", "ParticleSystem", nullptr);
-        m_Objects.push_back(&particles);
-        AddRecorder<CameraTestScripts::VisibilityRecorder>(particles);
-        static_cast<Renderer*>(particles.QueryComponentExactClassID(kClassParticleSystemRenderer))->RefreshSceneNode();
-        const int particlesID = particles.GetInstanceID();
-        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
-            if (now != event) return;
-            std::erase(m_Objects, &particles);
-            DestroyObjectHighLevel(&particles, true);
-        };
-        const EventList first = RenderFrame();
-        ASSERT_FALSE(first.empty());
-        EXPECT_EQ(first.front(), "particles:OnBecameVisible");
-        GetRendererScene().EndOfFrameVisibility();
-        camera.SetCullingMask(0);
-        RenderFrame();
-        GetRendererScene().EndOfFrameVisibility();
-        EXPECT_EQ(Object::IDToPointer(particlesID), nullptr);
-        CameraTestScripts::CameraEventAction() = nullptr;
-        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
-        m_Objects.clear();
-    }
+// A particle system's or a cloth's renderer whose script destroys its object when told the
+// renderer became visible or invisible: neither the renderer nor what it drives is read after it.
+TEST_F(CameraScriptCallsTest, ARendererOfItsOwnKindDestroyedByItsVisibilityScriptIsNotReadAgain) {
+    const std::vector<std::pair<const char*, int>> renderers = {{"ParticleSystem", kClassParticleSystemRenderer},
+                                                                {"ClothRenderer", kClassClothRenderer}};
+    for (const auto& [component, rendererClass] : renderers)
+        for (const std::string event : {"OnBecameVisible", "OnBecameInvisible"}) {
+            SCOPED_TRACE(std::string(component) + " " + event);
+            Camera& camera = MakeCamera("camera");
+            GameObject& object = *CreateGameObject("drawn", "Transform", component, nullptr);
+            m_Objects.push_back(&object);
+            AddRecorder<CameraTestScripts::VisibilityRecorder>(object);
+            static_cast<Renderer*>(object.QueryComponentExactClassID(rendererClass))->RefreshSceneNode();
+            const int objectID = object.GetInstanceID();
+            CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+                if (now != event) return;
+                std::erase(m_Objects, &object);
+                DestroyObjectHighLevel(&object, true);
+            };
+            const EventList first = RenderFrame();
+            ASSERT_FALSE(first.empty());
+            EXPECT_EQ(first.front(), "drawn:OnBecameVisible");
+            GetRendererScene().EndOfFrameVisibility();
+            camera.SetCullingMask(0);
+            RenderFrame();
+            GetRendererScene().EndOfFrameVisibility();
+            EXPECT_EQ(Object::IDToPointer(objectID), nullptr);
+            CameraTestScripts::CameraEventAction() = nullptr;
+            for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+            m_Objects.clear();
+        }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

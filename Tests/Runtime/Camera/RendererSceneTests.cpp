@@ -114,6 +114,34 @@ TEST_F(RendererSceneTest, ADestroyedRendererWhoseRemovalIsPendingIsNotAskedForIt
     scene.ProcessPendingRemovals();
 }
 
+// Occlusion data applied while a destroyed renderer's removal is pending (an offscreen camera's
+// scripts destroyed it): the node moves out of the static part without telling its renderer, and
+// the pending removal takes out that node, not the placeholder that took its place.
+TEST_F(RendererSceneTest, OcclusionDataAppliedWhileARemovalIsPendingMovesThePendingNode) {
+    MeshRenderer& a = Make();
+    MeshRenderer& doomed = Make();
+    RendererScene& scene = GetRendererScene();
+    const int doomedHandle = doomed.GetSceneHandle();
+    const BaseRenderer* doomedRenderer = &doomed;
+    GameObject* object = doomed.GetGameObjectPtr();
+    std::erase(m_Objects, object);
+    scene.Lock();
+    DestroyObjectHighLevel(object, true);
+    scene.Unlock();
+    // Placeholders up to the doomed node's index, which the doomed node and those before it leave.
+    MakeSettings(std::vector<int>(size_t(doomedHandle) + 1, -1), {});
+    const int count = scene.GetNodeCount();
+    scene.ApplyOcclusionData();
+    scene.ProcessPendingRemovals();
+    EXPECT_EQ(scene.GetNodeCount(), count + doomedHandle);
+    for (int i = 0; i < scene.GetNodeCount(); ++i) {
+        EXPECT_NE(scene.GetNode(i).renderer, doomedRenderer);
+        EXPECT_FALSE(scene.GetNode(i).pendingRemoval);
+    }
+    EXPECT_EQ(scene.GetNode(a.GetSceneHandle()).renderer, static_cast<BaseRenderer*>(&a));
+    scene.ClearOcclusionData();
+}
+
 // A renderer named by two static objects, and a user index past the object list, get
 // placeholders: every static index still has exactly one node and the swap stays in the table.
 TEST_F(RendererSceneTest, OcclusionDataWithARepeatedRendererOrABadUserIndexKeepsStaticIndices) {

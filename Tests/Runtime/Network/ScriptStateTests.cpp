@@ -1,6 +1,6 @@
 // A view observing a script: the script's "OnSerializeNetworkView" writes the state the server
 // sends and reads the state a client sends for the view it owns, through a stream that works only
-// during the call, and may destroy its own view or the next one meanwhile.
+// during the call, and may destroy its own view or the next one, or end the session, meanwhile.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,6 +128,20 @@ TEST_F(ScriptStateTest, AViewDestroyedWhileTheStateIsWrittenLeavesThePassWhole) 
         OrvexTest::StateWrittenAction() = nullptr;
         m_Object = survivor;
     }
+}
+
+// The script writing a changed state ends the session: the players it was to go to are gone,
+// and nothing is sent to them, nor a failed send reported.
+TEST_F(ScriptStateTest, ASessionEndedWhileTheStateIsWrittenSendsItToNobody) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    ASSERT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    Script().health = 75;
+    OrvexTest::StateWrittenAction() = [&] { m_Manager.Disconnect(0); };
+    ASSERT_TRUE(RunUntil([&] { return !m_Manager.IsServer(); }));
+    for (int i = 0; i < 10; ++i) Round();
+    EXPECT_EQ(client.Count(NetworkMessages::kStateUpdate), 0);
+    EXPECT_FALSE(Logged("Failed to send state update"));
 }
 
 }  // namespace
