@@ -118,7 +118,7 @@ void TweenKit::ReadArgs() {
     variant = script_cast<ScriptString>(args->get_Item(Arg::variant()));
     duration = args->ContainsKey(Arg::duration()) ? Unbox<float>(args->get_Item(Arg::duration())) : Defaults::duration;
     drivesRigidbody = static_cast<bool>(get_rigidbody());
-    startDelay = args->ContainsKey(Arg::startDelay()) ? Unbox<float>(args->get_Item(Arg::startDelay())) : Defaults::startDelay;
+    startDelay = TableStartDelay();
     colorSlot = ReadEnumKey(args, Arg::colorProperty(), MaterialColorSlot(Defaults::colorSlot),
                             "Tween Warning: the colour property is no member of the colour slots."_s);
     loopMode = ReadEnumKey(args, Arg::repeat(), LoopType::Once, "Tween Warning: the repeat mode is no loop type."_s);
@@ -128,6 +128,10 @@ void TweenKit::ReadArgs() {
     useLocal = args->ContainsKey(Arg::local()) ? Unbox<bool>(args->get_Item(Arg::local())) : Defaults::useLocal;
     useRealTime = args->ContainsKey(Arg::realTime()) ? Unbox<bool>(args->get_Item(Arg::realTime())) : Defaults::useRealTime;
     SelectEase();
+}
+
+float TweenKit::TableStartDelay() {
+    return args->ContainsKey(Arg::startDelay()) ? Unbox<float>(args->get_Item(Arg::startDelay())) : Defaults::startDelay;
 }
 
 }  // namespace Tween

@@ -65,7 +65,8 @@ void TweenKit::OnEnable() {
     paused = false;
     // The time spent paused is no step of a real-time tween.
     lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
-    if (startDelay > 0) {
+    // A pass that was running goes on; only a delay cut short by the pause is waited out.
+    if (!running && startDelay > 0) {
         resumeAfterDelay = true;
         ResumeDelay();
     }
@@ -95,13 +96,16 @@ Enumerator TweenKit::WaitDelay() {
     }
 }
 
+// Each pass waits the whole delay again, through the delay routine a pause stops and a resume
+// restarts with the rest of it.
 Enumerator TweenKit::RestartLoop() {
-    if (startDelay > 0) {
-        delayStartedAt = OrvexEngine::Time::get_time();
-        const ScriptRef<OrvexEngine::WaitForSeconds> wait = New<OrvexEngine::WaitForSeconds>(startDelay);
-        co_yield wait;
-    }
     restarting = true;
+    startDelay = TableStartDelay();
+    if (startDelay > 0) {
+        resumeAfterDelay = true;
+        ResumeDelay();
+        co_return;
+    }
     BeginTween();
 }
 

@@ -135,6 +135,51 @@ TEST_F(TweenLifeCycleTest, PausingInTheDelayKeepsTheRestOfItForTheResume) {
     EXPECT_NEAR(std::stof(TweenCallbackProbe::Calls()[0].substr(6)) - resumedAt, 0.7, 0.03);
 }
 
+// The game times of the onBegin calls so far.
+std::vector<float> BeginTimes() {
+    std::vector<float> times;
+    for (const std::string& call : TweenCallbackProbe::Calls())
+        if (call.rfind("Began@", 0) == 0) times.push_back(std::stof(call.substr(6)));
+    return times;
+}
+
+TEST_F(TweenLifeCycleTest, PausingARunningLoopKeepsTheDelayOfTheLaterPasses) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}, {"startDelay", Box<float>(0.5f)}, {"repeat", Text("restart")},
+                              {"onBegin", Text("Began")}}));
+    RunFor(0.8f);
+    TweenKit::PauseObject(Handle(target));
+    RunFor(0.5f);
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(1.5f);
+    // Began at 0.5; the pass runs 0.5 s with 0.5 s of it after the pause; the next waits 0.5 s again.
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_GE(begins.size(), 2u);
+    EXPECT_NEAR(begins[0], 0.5f, 0.03f);
+    EXPECT_NEAR(begins[1] - begins[0], 1.5f, 0.05f);
+}
+
+TEST_F(TweenLifeCycleTest, PausingBetweenLoopPassesHoldsTheNextBeginUntilTheRestOfTheDelayAfterTheResume) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}, {"startDelay", Box<float>(0.5f)}, {"repeat", Text("restart")},
+                              {"onBegin", Text("Began")}}));
+    RunFor(1.2f);   // the first pass ended about 1.0; the next delay runs
+    ASSERT_EQ(BeginTimes().size(), 1u);
+    TweenKit::PauseObject(Handle(target));
+    RunFor(1);
+    EXPECT_EQ(BeginTimes().size(), 1u);   // no pass begins while paused
+    const double resumedAt = m_Scene.time.GetCurTime();
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(0.6f);
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_EQ(begins.size(), 2u);
+    EXPECT_NEAR(begins[1] - resumedAt, 0.3f, 0.05f);
+    // The passes after it wait the whole delay again.
+    RunFor(1.2f);
+    ASSERT_GE(BeginTimes().size(), 3u);
+    EXPECT_NEAR(BeginTimes()[2] - BeginTimes()[1], 1.0f, 0.05f);
+}
+
 TEST_F(TweenLifeCycleTest, PausingWhileRunningHoldsTheProgress) {
     GameObject& target = Target();
     Launch(target, MakeTable({{"duration", Box<float>(1)}}));
