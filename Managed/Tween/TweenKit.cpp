@@ -105,9 +105,18 @@ void TweenKit::ReadArgs() {
     using namespace ORVEX_FILE_ID;
     Defaults::EnsureStaticFields();
     const GameObjectRef self = get_gameObject();
+    // An object that was inactive wakes its tweens only when it is activated, after all of them
+    // were launched: each takes the newest table of the object that no other one has taken.
+    const auto tweens = self->GetComponents<TweenKit>();
+    auto taken = [&](const Args& table) {
+        for (int32_t i = 0; i < tweens->GetLength(); ++i)
+            if (tweens->Get(i).Get() != this && tweens->Get(i)->args.Object() == table.Object()) return true;
+        return false;
+    };
     for (const ScriptRef<ScriptObject>& entry : *Registry()) {
         const Args table = script_cast<System::Hashtable>(entry);
-        if (OrvexEngine::Object::op_Equality(as_cast<OrvexEngine::Object>(table->get_Item(Arg::owner())), self)) {
+        if (OrvexEngine::Object::op_Equality(as_cast<OrvexEngine::Object>(table->get_Item(Arg::owner())), self) &&
+            !taken(table)) {
             args = table;
             break;
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "Managed/Tween/TweenArgNames.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -237,6 +239,23 @@ TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
     m_Scene.RunFrame();
     ASSERT_EQ(TweenKit::CountAll(), 1);
     DestroyObjectHighLevel(&target, true);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+TEST_F(TweenLifeCycleTest, TweensLaunchedOnAnInactiveObjectEachReadTheirOwnTable) {
+    GameObject& target = Target();
+    target.SetActive(false);
+    Launch(target, MakeTable({{"variant", Text("alpha")}, {"label", Text("first")}}));
+    Launch(target, MakeTable({{"variant", Text("beta")}, {"label", Text("second")}}));
+    target.SetActive(true);
+    m_Scene.RunFrame();
+    const auto tweens = TweensOn(target);
+    ASSERT_EQ(tweens->GetLength(), 2);
+    std::set<std::string> labels;
+    for (int32_t i = 0; i < 2; ++i) labels.insert(tweens->Get(i)->label ? tweens->Get(i)->label->ToUtf8() : "");
+    EXPECT_EQ(labels, (std::set<std::string>{"first", "second"}));
+    EXPECT_EQ(TweenKit::CountAll(), 2);
+    TweenKit::StopObject(Handle(target));
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
