@@ -38,9 +38,13 @@ namespace Tween {
 void TweenKit::Awake() {
     ReadArgs();
     lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
+    // A pause before the first frame finds the whole delay still ahead.
+    delayStartedAt = OrvexEngine::Time::get_time();
 }
 
 Enumerator TweenKit::Start() {
+    // Paused before its first frame and resumed: the resumed delay begins the tween itself.
+    if (resumeAfterDelay) co_return;
     if (startDelay > 0) {
         const ScriptRef<OrvexEngine::Coroutine> delay = StartCoroutine("WaitDelay"_s);
         co_yield delay;

@@ -182,6 +182,20 @@ TEST_F(TweenLifeCycleTest, PausingBetweenLoopPassesHoldsTheNextBeginUntilTheRest
     EXPECT_NEAR(BeginTimes()[2] - BeginTimes()[1], 1.0f, 0.05f);
 }
 
+TEST_F(TweenLifeCycleTest, PausingInTheFrameOfTheLaunchHoldsTheWholeDelayForTheResume) {
+    GameObject& target = Target();
+    RunFor(2);
+    Launch(target, MakeTable({{"startDelay", Box<float>(1)}, {"onBegin", Text("Began")}}));
+    TweenKit::PauseObject(Handle(target));
+    RunFor(0.5f);
+    const double resumedAt = m_Scene.time.GetCurTime();
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(2);
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_EQ(begins.size(), 1u);
+    EXPECT_NEAR(begins[0] - resumedAt, 1.0, 0.05);
+}
+
 TEST_F(TweenLifeCycleTest, PausingWhileRunningHoldsTheProgress) {
     GameObject& target = Target();
     Launch(target, MakeTable({{"duration", Box<float>(1)}}));
