@@ -106,6 +106,16 @@ TEST_F(AudioPlaybackTest, ANaNVolumeKeepsTheVolumeThatWasSet) {
     EXPECT_FLOAT_EQ(out.left[10], 0.125f);
 }
 
+TEST_F(AudioPlaybackTest, AOneShotWithANaNScalePlaysAtTheSourceVolume) {
+    AudioClip& clip = scene.MakeConstantClip(0.25f, 4 * kTickFrames);
+    AudioSource& source = MakeSource(clip);
+    source.SetVolume(0.5f);
+    source.PlayOneShot(clip, std::nanf(""));
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[10], 0.125f);
+}
+
 TEST_F(AudioPlaybackTest, PlayWhileTheManagerIsPausedRegistersAsPausedAndResumingStartsIt) {
     AudioSource& source = MakeSource(scene.MakeConstantClip(0.5f, 44100));
     scene.audio.SetPause(true);
