@@ -105,9 +105,18 @@ void TweenKit::ReadArgs() {
     using namespace ORVEX_FILE_ID;
     Defaults::EnsureStaticFields();
     const GameObjectRef self = get_gameObject();
+    // An object that was inactive wakes its tweens only when it is activated, after all of them
+    // were launched: each takes the newest table of the object that no other one has taken.
+    const auto tweens = self->GetComponents<TweenKit>();
+    auto taken = [&](const Args& table) {
+        for (int32_t i = 0; i < tweens->GetLength(); ++i)
+            if (tweens->Get(i).Get() != this && tweens->Get(i)->args.Object() == table.Object()) return true;
+        return false;
+    };
     for (const ScriptRef<ScriptObject>& entry : *Registry()) {
         const Args table = script_cast<System::Hashtable>(entry);
-        if (OrvexEngine::Object::op_Equality(as_cast<OrvexEngine::Object>(table->get_Item(Arg::owner())), self)) {
+        if (OrvexEngine::Object::op_Equality(as_cast<OrvexEngine::Object>(table->get_Item(Arg::owner())), self) &&
+            !taken(table)) {
             args = table;
             break;
         }
@@ -118,7 +127,7 @@ void TweenKit::ReadArgs() {
     variant = script_cast<ScriptString>(args->get_Item(Arg::variant()));
     duration = args->ContainsKey(Arg::duration()) ? Unbox<float>(args->get_Item(Arg::duration())) : Defaults::duration;
     drivesRigidbody = static_cast<bool>(get_rigidbody());
-    startDelay = args->ContainsKey(Arg::startDelay()) ? Unbox<float>(args->get_Item(Arg::startDelay())) : Defaults::startDelay;
+    startDelay = TableStartDelay();
     colorSlot = ReadEnumKey(args, Arg::colorProperty(), MaterialColorSlot(Defaults::colorSlot),
                             "Tween Warning: the colour property is no member of the colour slots."_s);
     loopMode = ReadEnumKey(args, Arg::repeat(), LoopType::Once, "Tween Warning: the repeat mode is no loop type."_s);
@@ -128,6 +137,10 @@ void TweenKit::ReadArgs() {
     useLocal = args->ContainsKey(Arg::local()) ? Unbox<bool>(args->get_Item(Arg::local())) : Defaults::useLocal;
     useRealTime = args->ContainsKey(Arg::realTime()) ? Unbox<bool>(args->get_Item(Arg::realTime())) : Defaults::useRealTime;
     SelectEase();
+}
+
+float TweenKit::TableStartDelay() {
+    return args->ContainsKey(Arg::startDelay()) ? Unbox<float>(args->get_Item(Arg::startDelay())) : Defaults::startDelay;
 }
 
 }  // namespace Tween

@@ -108,6 +108,8 @@ public:
     void OnDestroy();
     Enumerator WaitDelay();
     Enumerator RestartLoop();
+    // The start delay the table asks for, which every pass waits whole.
+    float TableStartDelay();
     void BeginTween();
     void StepTween();
     void FinishTween();

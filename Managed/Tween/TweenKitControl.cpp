@@ -56,7 +56,8 @@ ScriptRef<ScriptArrayOf<TweenKit::GameObjectRef>> TweenKit::RegistryOwners() {
 bool TweenKit::MatchesKind(const Text& filter) { return ORVEX_FILE_ID::FilterMatches(filter, kind, variant); }
 
 void TweenKit::PauseTween() {
-    if (startDelay > 0) {
+    // Only a delay being waited has a rest to keep; a running pass holds its elapsed time.
+    if (!running && startDelay > 0) {
         startDelay -= OrvexEngine::Time::get_time() - delayStartedAt;
         StopCoroutine("WaitDelay"_s);
     }

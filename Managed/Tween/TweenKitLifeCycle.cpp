@@ -38,9 +38,13 @@ namespace Tween {
 void TweenKit::Awake() {
     ReadArgs();
     lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
+    // A pause before the first frame finds the whole delay still ahead.
+    delayStartedAt = OrvexEngine::Time::get_time();
 }
 
 Enumerator TweenKit::Start() {
+    // Paused before its first frame and resumed: the resumed delay begins the tween itself.
+    if (resumeAfterDelay) co_return;
     if (startDelay > 0) {
         const ScriptRef<OrvexEngine::Coroutine> delay = StartCoroutine("WaitDelay"_s);
         co_yield delay;
@@ -65,7 +69,8 @@ void TweenKit::OnEnable() {
     paused = false;
     // The time spent paused is no step of a real-time tween.
     lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
-    if (startDelay > 0) {
+    // A pass that was running goes on; only a delay cut short by the pause is waited out.
+    if (!running && startDelay > 0) {
         resumeAfterDelay = true;
         ResumeDelay();
     }
@@ -95,13 +100,16 @@ Enumerator TweenKit::WaitDelay() {
     }
 }
 
+// Each pass waits the whole delay again, through the delay routine a pause stops and a resume
+// restarts with the rest of it.
 Enumerator TweenKit::RestartLoop() {
-    if (startDelay > 0) {
-        delayStartedAt = OrvexEngine::Time::get_time();
-        const ScriptRef<OrvexEngine::WaitForSeconds> wait = New<OrvexEngine::WaitForSeconds>(startDelay);
-        co_yield wait;
-    }
     restarting = true;
+    startDelay = TableStartDelay();
+    if (startDelay > 0) {
+        resumeAfterDelay = true;
+        ResumeDelay();
+        co_return;
+    }
     BeginTween();
 }
 

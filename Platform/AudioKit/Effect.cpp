@@ -6,6 +6,7 @@
 #include "Platform/AudioKit/EffectProcessors.h"
 #include "Platform/AudioKit/Mixer.h"
 #include "Platform/AudioKit/MixerState.h"
+#include "Platform/AudioKit/PcmConversion.h"
 
 namespace AudioKit {
 
@@ -30,6 +31,7 @@ void Effect::Run(float* buffer, unsigned int frames, int channels, std::vector<f
     const size_t samples = static_cast<size_t>(frames) * channels;
     scratch.assign(buffer, buffer + samples);
     m_Description.read(&m_State, scratch.data(), buffer, frames, channels, channels);
+    SilenceNonFinite(buffer, samples);
 }
 
 Result Effect::Release() {

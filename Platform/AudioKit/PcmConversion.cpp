@@ -1,10 +1,16 @@
 #include "Platform/AudioKit/PcmConversion.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "Platform/AudioKit/AudioKitTypes.h"
 
 namespace AudioKit {
+
+void SilenceNonFinite(float* samples, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (!std::isfinite(samples[i])) samples[i] = 0.0f;
+}
 
 void ConvertToFloat(const void* data, int format, size_t samples, float* out) {
     const uint8_t* p = static_cast<const uint8_t*>(data);
@@ -30,6 +36,7 @@ void ConvertToFloat(const void* data, int format, size_t samples, float* out) {
             break;
         case kFormatFloat:
             std::memcpy(out, p, samples * sizeof(float));
+            SilenceNonFinite(out, samples);
             break;
         default:
             std::memset(out, 0, samples * sizeof(float));

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "Platform/AudioKit/Decoder.h"
 #include "Platform/AudioKit/WaveParser.h"
 
@@ -15,6 +17,8 @@ public:
         if (frames) want = std::min<uint64_t>(want, frames - std::min(frames, m_Frame));
         got = 0;
         if (want == 0) return kOk;
+        // Silence where the host writes nothing, as when its script fails.
+        std::memset(out, 0, static_cast<size_t>(want * frameBytes));
         const Result result = m_Read(m_Clip, out, static_cast<unsigned int>(want * frameBytes));
         if (result != kOk) return result;
         got = static_cast<uint32_t>(want);

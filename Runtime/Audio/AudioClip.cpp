@@ -165,7 +165,10 @@ AudioKit::Clip* AudioClip::CreateKitSound() {
                                                  m_PlayWhileDownloading);
     }
     if (m_IsScriptClip) {
-        info.length = static_cast<unsigned int>(m_Channels) * m_ScriptLength * 4u;
+        // The kit's length is 32-bit bytes: a longer clip keeps the most whole frames that fit.
+        const uint64_t frameBytes = uint64_t(std::max(m_Channels, 1)) * 4u;
+        const uint64_t fitting = std::numeric_limits<unsigned int>::max() / frameBytes;
+        info.length = static_cast<unsigned int>(std::min<uint64_t>(m_ScriptLength, fitting) * frameBytes);
         info.pcmRead = &AudioClip::PcmReadCallback;
         info.pcmSetPosition = &AudioClip::PcmSetPositionCallback;
         manager->GetCustomFilterBuffers();

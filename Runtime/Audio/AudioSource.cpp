@@ -113,7 +113,7 @@ void AudioSource::Reset() {
 void AudioSource::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
     AudioBehaviour::CheckConsistency();
-    m_Volume = std::clamp(m_Volume, 0.0f, 1.0f);
+    m_Volume = std::isnan(m_Volume) ? 1.0f : std::clamp(m_Volume, 0.0f, 1.0f);
     m_Priority = std::clamp(m_Priority, 0, 255);
     m_Pitch = std::clamp(m_Pitch, -3.0f, 3.0f);
     m_DopplerLevel = std::clamp(m_DopplerLevel, 0.0f, 5.0f);
@@ -142,6 +142,8 @@ void AudioSource::ApplyToChannels(void (*apply)(AudioSource&, const AudioKit::Vo
 }
 
 void AudioSource::SetVolume(float volume) {
+    // NaN has no place in 0-1: the volume stays, as the kit keeps the channels' own.
+    if (std::isnan(volume)) return;
     m_Volume = std::clamp(volume, 0.0f, 1.0f);
     ApplyToChannels([](AudioSource& s, const AudioKit::Voice& c, float scale) { c.SetVolume(s.m_Volume * scale); });
 }

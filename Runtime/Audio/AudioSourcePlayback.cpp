@@ -1,6 +1,7 @@
 // Audio source playback: groups and effect chains, Play, one-shots, Stop, Pause, the per-frame
 // upkeep of finished channels and the component life cycle.
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Effect.h"
@@ -180,7 +181,9 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
     auto shot = std::make_unique<OneShot>();
     shot->channel = clip.CreateChannel(this);
     shot->clip = &clip;
-    shot->volumeScale = volumeScale;
+    // A scale that is no finite number, which the kit would refuse, is the scale of a one-shot
+    // given none.
+    shot->volumeScale = std::isfinite(volumeScale) ? volumeScale : 1.0f;
     shot->source = this;
     ApplyFilters();
     if (!shot->channel) return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "Managed/Tween/TweenArgNames.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -135,6 +137,65 @@ TEST_F(TweenLifeCycleTest, PausingInTheDelayKeepsTheRestOfItForTheResume) {
     EXPECT_NEAR(std::stof(TweenCallbackProbe::Calls()[0].substr(6)) - resumedAt, 0.7, 0.03);
 }
 
+// The game times of the onBegin calls so far.
+std::vector<float> BeginTimes() {
+    std::vector<float> times;
+    for (const std::string& call : TweenCallbackProbe::Calls())
+        if (call.rfind("Began@", 0) == 0) times.push_back(std::stof(call.substr(6)));
+    return times;
+}
+
+TEST_F(TweenLifeCycleTest, PausingARunningLoopKeepsTheDelayOfTheLaterPasses) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}, {"startDelay", Box<float>(0.5f)}, {"repeat", Text("restart")},
+                              {"onBegin", Text("Began")}}));
+    RunFor(0.8f);
+    TweenKit::PauseObject(Handle(target));
+    RunFor(0.5f);
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(1.5f);
+    // Began at 0.5; the pass runs 0.5 s with 0.5 s of it after the pause; the next waits 0.5 s again.
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_GE(begins.size(), 2u);
+    EXPECT_NEAR(begins[0], 0.5f, 0.03f);
+    EXPECT_NEAR(begins[1] - begins[0], 1.5f, 0.05f);
+}
+
+TEST_F(TweenLifeCycleTest, PausingBetweenLoopPassesHoldsTheNextBeginUntilTheRestOfTheDelayAfterTheResume) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}, {"startDelay", Box<float>(0.5f)}, {"repeat", Text("restart")},
+                              {"onBegin", Text("Began")}}));
+    RunFor(1.2f);   // the first pass ended about 1.0; the next delay runs
+    ASSERT_EQ(BeginTimes().size(), 1u);
+    TweenKit::PauseObject(Handle(target));
+    RunFor(1);
+    EXPECT_EQ(BeginTimes().size(), 1u);   // no pass begins while paused
+    const double resumedAt = m_Scene.time.GetCurTime();
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(0.6f);
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_EQ(begins.size(), 2u);
+    EXPECT_NEAR(begins[1] - resumedAt, 0.3f, 0.05f);
+    // The passes after it wait the whole delay again.
+    RunFor(1.2f);
+    ASSERT_GE(BeginTimes().size(), 3u);
+    EXPECT_NEAR(BeginTimes()[2] - BeginTimes()[1], 1.0f, 0.05f);
+}
+
+TEST_F(TweenLifeCycleTest, PausingInTheFrameOfTheLaunchHoldsTheWholeDelayForTheResume) {
+    GameObject& target = Target();
+    RunFor(2);
+    Launch(target, MakeTable({{"startDelay", Box<float>(1)}, {"onBegin", Text("Began")}}));
+    TweenKit::PauseObject(Handle(target));
+    RunFor(0.5f);
+    const double resumedAt = m_Scene.time.GetCurTime();
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(2);
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_EQ(begins.size(), 1u);
+    EXPECT_NEAR(begins[0] - resumedAt, 1.0, 0.05);
+}
+
 TEST_F(TweenLifeCycleTest, PausingWhileRunningHoldsTheProgress) {
     GameObject& target = Target();
     Launch(target, MakeTable({{"duration", Box<float>(1)}}));
@@ -192,6 +253,23 @@ TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
     m_Scene.RunFrame();
     ASSERT_EQ(TweenKit::CountAll(), 1);
     DestroyObjectHighLevel(&target, true);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+TEST_F(TweenLifeCycleTest, TweensLaunchedOnAnInactiveObjectEachReadTheirOwnTable) {
+    GameObject& target = Target();
+    target.SetActive(false);
+    Launch(target, MakeTable({{"variant", Text("alpha")}, {"label", Text("first")}}));
+    Launch(target, MakeTable({{"variant", Text("beta")}, {"label", Text("second")}}));
+    target.SetActive(true);
+    m_Scene.RunFrame();
+    const auto tweens = TweensOn(target);
+    ASSERT_EQ(tweens->GetLength(), 2);
+    std::set<std::string> labels;
+    for (int32_t i = 0; i < 2; ++i) labels.insert(tweens->Get(i)->label ? tweens->Get(i)->label->ToUtf8() : "");
+    EXPECT_EQ(labels, (std::set<std::string>{"first", "second"}));
+    EXPECT_EQ(TweenKit::CountAll(), 2);
+    TweenKit::StopObject(Handle(target));
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 

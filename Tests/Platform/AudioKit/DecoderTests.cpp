@@ -7,6 +7,7 @@
 
 #include "Platform/AudioKit/ByteSource.h"
 #include "Platform/AudioKit/Clip.h"
+#include "Platform/AudioKit/KitMemory.h"
 #include "Platform/AudioKit/Mixer.h"
 #include "Platform/AudioKit/WaveParser.h"
 #include "Tests/Platform/AudioKit/AudioKitTestSupport.h"
@@ -269,6 +270,42 @@ TEST(AudioKitDecoders, UserClipsReadThroughTheHostCallbacks) {
         EXPECT_FLOAT_EQ(out.left[999], 0.125f);
         EXPECT_EQ(out.left[1001], 0.0f);
     }
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Kit memory that comes filled with a pattern, as reused heap memory may.
+void* PatternAlloc(unsigned int size, uint32_t) { return std::memset(std::malloc(size), 0x3F, size); }
+void* PatternRealloc(void* p, unsigned int size, uint32_t) { return std::realloc(p, size); }
+void PatternFree(void* p, uint32_t) { std::free(p); }
+
+Result ReadNothing(Clip*, void*, unsigned int) { return kOk; }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(AudioKitDecoders, AUserClipWhoseHostWritesNothingIsSilence) {
+    using namespace ORVEX_FILE_ID;
+    ASSERT_EQ(SetMemoryCallbacks(PatternAlloc, PatternRealloc, PatternFree, kMemoryAll), kOk);
+    {
+        RenderRig rig;
+        ClipInfo info;
+        info.format = kFormatFloat;
+        info.channels = 1;
+        info.defaultFrequency = kRate;
+        info.length = 500 * 4;
+        info.pcmRead = ReadNothing;
+        Clip* clip = nullptr;
+        ASSERT_EQ(rig.Kit().CreateClip(nullptr, kModeOpenUser, &info, clip), kOk);
+        void *first = nullptr, *second = nullptr;
+        unsigned int firstLength = 0, secondLength = 0;
+        ASSERT_EQ(clip->Lock(0, 500 * 4, &first, &second, &firstLength, &secondLength), kOk);
+        ASSERT_EQ(firstLength, 500u * 4);
+        const float* samples = static_cast<const float*>(first);
+        EXPECT_TRUE(std::all_of(samples, samples + 500, [](float v) { return v == 0.0f; }));
+        clip->Unlock(first, second, firstLength, secondLength);
+        clip->Release();
+    }
+    EXPECT_EQ(SetMemoryCallbacks(nullptr, nullptr, nullptr, 0), kOk);
 }
 
 namespace { namespace ORVEX_FILE_ID {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Clip.h"
@@ -197,4 +199,43 @@ TEST(AudioKitEffects, CustomEffectsProcessBusesAndPlayAsVoices) {
     const Channels out = rig.Finish();
     EXPECT_FLOAT_EQ(out.left[5], 0.25f);
     EXPECT_EQ(out.left[kTickFrames + 5], 0.0f);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+Result NaNRead(EffectState*, float*, float* out, unsigned int length, int inChannels, int) {
+    for (unsigned int i = 0; i < length * inChannels; ++i) out[i] = std::nanf("");
+    return kOk;
+}
+
+bool AllFinite(const std::vector<float>& samples) {
+    return std::all_of(samples.begin(), samples.end(), [](float v) { return std::isfinite(v); });
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A sample or an effect's output that is no number is silence: it never reaches a filter's state,
+// where it would stay and silence everything after it.
+TEST(AudioKitEffects, SamplesThatAreNoNumberMixAsSilence) {
+    using namespace ORVEX_FILE_ID;
+    std::vector<float> stereo(2 * 4 * kTickFrames, 0.5f);
+    for (size_t i = 0; i < 2 * kTickFrames; ++i) stereo[i] = i % 2 ? std::numeric_limits<float>::infinity() : std::nanf("");
+    const Channels filtered = RenderThrough(kEffectLowPass, {{0, 5000}}, stereo, 4);
+    EXPECT_TRUE(AllFinite(filtered.left));
+    EXPECT_TRUE(AllFinite(filtered.right));
+    EXPECT_NEAR(filtered.left[3 * kTickFrames + 10], 0.5f, 0.01f);
+
+    RenderRig rig;
+    EffectDescription description;
+    description.read = NaNRead;
+    Effect* effect = nullptr;
+    ASSERT_EQ(rig.Kit().CreateEffect(description, effect), kOk);
+    Bus* master = nullptr;
+    rig.Kit().GetMasterBus(master);
+    master->AddEffect(effect);
+    rig.PlayClip(rig.ClipFromMemory(MakeWave(std::vector<float>(kRate, 0.8f), 2, kRate, kFormatFloat)));
+    rig.Ticks(1);
+    const Channels out = rig.Finish();
+    EXPECT_TRUE(AllFinite(out.left));
+    EXPECT_EQ(out.left[10], 0.0f);
 }

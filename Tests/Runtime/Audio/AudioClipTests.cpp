@@ -201,6 +201,16 @@ TEST(AudioClip, AScriptClipFillsFromItsCallbackOnTheStreamThread) {
     Object::DestroySingleObject(made.clip);
 }
 
+// The kit holds a clip's length in 32-bit bytes: a longer script clip gets the longest whole
+// length that fits, not what the product leaves after it wraps.
+TEST(AudioClip, AScriptClipLongerThanTheKitCanHoldKeepsTheLongestLengthItCan) {
+    AudioScene scene;
+    AudioClip* clip = AudioClip::CreateAtRuntime();
+    ASSERT_TRUE(clip->InitScriptClip("long", 600000000u, 2, 44100, false, true));
+    EXPECT_EQ(clip->GetSampleCount(), 0xFFFFFFFFu / 8);
+    Object::DestroySingleObject(clip);
+}
+
 // On the stream thread nothing catches the reader's exception: it reaches the runtime's
 // unhandled-exception event, whose handler logs it with its cause; the stream keeps asking.
 TEST(AudioClip, AScriptClipReadersExceptionReachesTheUnhandledHandlerOnceARead) {

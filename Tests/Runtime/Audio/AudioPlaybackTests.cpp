@@ -1,6 +1,8 @@
 // Playback measured on the lock-step kit's WAV output: one tick of 735 frames per frame step.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
@@ -90,6 +92,28 @@ TEST_F(AudioPlaybackTest, OneShotsMixWithEachOtherAndKeepPlayingAfterStopOfTheMa
     EXPECT_FLOAT_EQ(out.left[10], 0.375f);
     EXPECT_FLOAT_EQ(out.left[2 * kTickFrames], 0.375f);
     EXPECT_EQ(out.left[5 * kTickFrames], 0.0f);
+}
+
+TEST_F(AudioPlaybackTest, ANaNVolumeKeepsTheVolumeThatWasSet) {
+    AudioClip& clip = scene.MakeConstantClip(0.25f, 4 * kTickFrames);
+    AudioSource& source = MakeSource(clip);
+    source.SetVolume(0.5f);
+    source.SetVolume(std::nanf(""));
+    EXPECT_FLOAT_EQ(source.GetVolume(), 0.5f);
+    source.Play();
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[10], 0.125f);
+}
+
+TEST_F(AudioPlaybackTest, AOneShotWithANaNScalePlaysAtTheSourceVolume) {
+    AudioClip& clip = scene.MakeConstantClip(0.25f, 4 * kTickFrames);
+    AudioSource& source = MakeSource(clip);
+    source.SetVolume(0.5f);
+    source.PlayOneShot(clip, std::nanf(""));
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[10], 0.125f);
 }
 
 TEST_F(AudioPlaybackTest, PlayWhileTheManagerIsPausedRegistersAsPausedAndResumingStartsIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "Runtime/Audio/AudioClip.h"
@@ -69,6 +71,22 @@ TEST(AudioSourceSettings, LoadLimitsTheValuesWhileSettersKeepPitch) {
     copy.CheckConsistency();
     EXPECT_FLOAT_EQ(copy.GetPitch(), 3.0f);
     EXPECT_FLOAT_EQ(copy.GetMaxDistance(), 1.000001f);
+}
+
+TEST(AudioSourceSettings, ALoadedNaNVolumeBecomesTheDefault) {
+    AudioScene scene;
+    auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    source.SetVolume(0.75f);
+    dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source, TransferSkipOwnerReference);
+    const float volume = 0.75f, nan = std::nanf("");
+    auto at = std::search(bytes.begin(), bytes.end(), reinterpret_cast<const uint8_t*>(&volume),
+                          reinterpret_cast<const uint8_t*>(&volume) + 4);
+    ASSERT_NE(at, bytes.end());
+    std::memcpy(&*at, &nan, 4);
+    auto& copy = scene.Get<AudioSource>(scene.Make("c", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
+    copy.CheckConsistency();
+    EXPECT_FLOAT_EQ(copy.GetVolume(), 1.0f);
 }
 
 TEST(AudioSourceSettings, SerializedFormRoundTripsByteForByte) {
