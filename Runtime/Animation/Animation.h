@@ -94,6 +94,7 @@ private:
     AnimationState* NewState(const std::string& name, AnimationClip* clip, bool isClone, int wrapMode, double time);
     int WrapModeFor(AnimationClip& clip) const;
     void DeleteState(size_t index);
+    void UpdateStates(double time);
     bool HasState(const AnimationState* state) const;
     void CrossFadeState(AnimationState& target, float fadeLength, int mode, bool clearQueue);
     void BlendState(AnimationState& state, float targetWeight, float fadeLength);
@@ -132,6 +133,9 @@ private:
     std::vector<Renderer*> m_Renderers;
     std::vector<CurveTarget> m_BoundCurves;
     std::vector<AnimationState*> m_States;
+    // States removed during the update, freed when it ends.
+    std::vector<AnimationState*> m_DetachedStates;
+    bool m_UpdatingStates = false;
     AnimationState* m_ActiveStates[kMaxActiveStates] = {};
     int32_t m_ActiveStateCount = 0;
     uint32_t m_DirtyFlags = 0;

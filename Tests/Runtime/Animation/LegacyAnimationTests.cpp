@@ -7,11 +7,13 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/ClipRangeCopy.h"
+#include "Runtime/Animation/ScriptingNativeRecord.h"
 #include "Runtime/Animation/CurveKeyEditing.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
@@ -256,6 +258,58 @@ TEST_F(LegacyAnimationTest, AManagedEventParameterReadsTheClipRecordOnlyDuringTh
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->nativeEvent, nullptr);
     EXPECT_EQ(kept->ownsNativeEvent, 0);
+}
+
+// The handler runs inside the state's own update: the removed state must outlive the walk.
+TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    Animation& animation = AddAnimation({});
+    for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong, kWrapClampForever}) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = NewClip("doomed");
+        const AnimationCurve x = Line(0, 0, 1, 1);
+        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        clip.SetWrapMode(mode);
+        AnimationEvent drop;
+        drop.time = 0.25f;
+        drop.functionName = "OnDropClip";
+        drop.data = "doomed";
+        clip.AddEvent(drop);
+        AnimationEvent later;
+        later.time = 0.5f;
+        later.functionName = "OnBare";
+        clip.AddEvent(later);
+        animation.GetClips().push_back(&clip);
+        m_Clips.push_back(&clip);
+        ASSERT_TRUE(animation.Play("doomed", kPlayModeSameLayer));
+        const double t0 = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t0);
+        ScriptRef<ScriptObject> managed = ScriptRef<ScriptObject>::FromObject(animation.GetState("doomed")->GetScriptingObject());
+        animation.UpdateAnimation(t0 + 1.3);
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnDropClip(doomed)"})) << mode;
+        EXPECT_EQ(animation.GetState("doomed"), nullptr) << mode;
+        EXPECT_EQ(FindNativeRecordSlot(managed.Get()) != nullptr ? *FindNativeRecordSlot(managed.Get()) : nullptr, nullptr) << mode;
+        animation.UpdateAnimation(t0 + 2.0);
+        EXPECT_EQ(animation.GetStateCount(), 0) << mode;
+    }
+}
+
+// The animator's window fires the clip's own records: one that a handler's new events moved must
+// not be read after it.
+TEST_F(LegacyAnimationTest, AnEventThatAddsEventsToTheFiringClipReadsNoMovedRecord) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& clip = NewClip("growing");
+    AnimationEvent copy;
+    copy.time = 0.5f;
+    copy.functionName = "OnCopyEvent";
+    clip.AddEvent(copy);
+    Animation& animation = AddAnimation({&clip});
+    OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&clip));
+    clip.FireAnimationEvents(0.0f, 0.6f, animation);
+    OrvexTest::EventTargetClip() = nullptr;
+    EXPECT_EQ(clip.GetEvents().size(), 9u);
+    // The copies went in ahead of the original, inside the window: the walk reaches each once.
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(9, "Quad:OnCopyEvent"));
 }
 
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {
