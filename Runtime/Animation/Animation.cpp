@@ -537,13 +537,13 @@ bool Animation::ProcessQueue() {
 void Animation::UpdateAnimation(double time) {
     if (m_UpdatingStates) return;
     m_UpdatingStates = true;
-    UpdateStates(time);
+    if (!UpdateStates(time)) return;
     m_UpdatingStates = false;
     for (AnimationState* state : m_DetachedStates) delete state;
     m_DetachedStates.clear();
 }
 
-void Animation::UpdateStates(double time) {
+bool Animation::UpdateStates(double time) {
     for (int layer : std::vector<int32_t>(m_SyncedLayers)) SyncLayer(layer);
     std::vector<AnimationState*> stopped;
     bool needsSample = false;
@@ -564,10 +564,7 @@ void Animation::UpdateStates(double time) {
     }
     if (ProcessQueue()) needsSample = true;
     stopped.erase(std::remove_if(stopped.begin(), stopped.end(), [&](AnimationState* s) { return !HasState(s); }), stopped.end());
-    if (stopped.empty()) {
-        if (needsSample) SampleInternal();
-        return;
-    }
+    if (stopped.empty()) return !needsSample || SampleInternal();
     // Stopped states show their final pose once more, barely weighted.
     constexpr float kJustAboveThreshold = 0.0001001f;
     for (AnimationState* state : stopped) {
@@ -576,12 +573,13 @@ void Animation::UpdateStates(double time) {
         state->SetWeight(kJustAboveThreshold);
         state->SetEnabled(true);
     }
-    SampleInternal();
+    if (!SampleInternal()) return false;
     for (AnimationState* state : stopped) {
         state->SwapStopTime();
         state->SetWeight(state->SavedWeight());
         state->SetEnabled(false);
     }
+    return true;
 }
 
 void Animation::Sample() {

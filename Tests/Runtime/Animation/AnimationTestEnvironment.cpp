@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Animation/AnimationEvent.h"
@@ -57,6 +59,10 @@ MonoBehaviour& OrvexTest::AddScriptBehaviour(GameObject& gameObject, ScriptClass
     return OrvexTest::AttachScript(gameObject, &klass);
 }
 
+MonoBehaviour& OrvexTest::AddSaboteur(GameObject& gameObject) {
+    return AddScriptBehaviour(gameObject, *Orvex::Script::ScriptClassOf<AnimationTestScripts::Saboteur>::Get());
+}
+
 MonoBehaviour& OrvexTest::AddEventReceiver(GameObject& gameObject) {
     return AddScriptBehaviour(gameObject, *Orvex::Script::ScriptClassOf<AnimationTestScripts::EventReceiver>::Get());
 }
@@ -101,4 +107,13 @@ ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScripts
      .method(ORVEX_METHOD(Public, OnEvent), {"event"})
      .method(ORVEX_METHOD(Public, OnDropClip), {"name"})
      .method(ORVEX_METHOD(Public, OnCopyEvent), {"event"});
+}
+
+void AnimationTestScripts::Saboteur::OnEnable() {
+    ScriptRef<OrvexEngine::Transform> parent = get_transform()->get_parent();
+    if (parent) DestroyImmediate(parent->get_gameObject());
+}
+
+ORVEX_REGISTER(AnimationTestScripts::Saboteur, OrvexTest::kAnimationScriptsImage, "", "Saboteur") {
+    c.method(ORVEX_METHOD(Private, OnEnable));
 }

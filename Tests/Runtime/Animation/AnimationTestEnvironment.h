@@ -22,6 +22,7 @@ std::vector<std::string>& AnimationEventCalls();
 // A script behaviour of that class, awake on the game object.
 MonoBehaviour& AddScriptBehaviour(GameObject& gameObject, ScriptClass& klass);
 MonoBehaviour& AddEventReceiver(GameObject& gameObject);
+MonoBehaviour& AddSaboteur(GameObject& gameObject);
 // The managed event the receiver's OnEvent got last; tests clear it.
 ScriptRef<OrvexEngine::AnimationEvent>& KeptAnimationEvent();
 // The clip the receiver's OnCopyEvent adds to; tests clear it.
@@ -44,6 +45,13 @@ public:
     void OnDropClip(const ScriptRef<ScriptString>& name);
     // Adds the event, eight times over, to the clip the test put in EventTargetClip, and clears it.
     void OnCopyEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event);
+};
+
+// Destroys its parent's game object, at once, when it becomes enabled.
+class Saboteur final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(Saboteur);
+public:
+    void OnEnable();
 };
 
 }  // namespace AnimationTestScripts

@@ -7,6 +7,7 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/ClipRangeCopy.h"
+#include "Runtime/Animation/ClipSampling.h"
 #include "Runtime/Animation/ScriptingNativeRecord.h"
 #include "Runtime/Animation/CurveKeyEditing.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -72,7 +73,7 @@ protected:
         m_Child->GetTransformPtr()->SetParent(m_Root->GetTransformPtr());
     }
     void TearDown() override {
-        DestroyObjectHighLevel(m_Root, true);
+        if (m_Root != nullptr) DestroyObjectHighLevel(m_Root, true);
         for (Object* clip : m_Clips) Object::DestroySingleObject(clip);
         SetIsWorldPlaying(false);
     }
@@ -291,6 +292,39 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
         EXPECT_EQ(FindNativeRecordSlot(managed.Get()) != nullptr ? *FindNativeRecordSlot(managed.Get()) : nullptr, nullptr) << mode;
         animation.UpdateAnimation(t0 + 2.0);
         EXPECT_EQ(animation.GetStateCount(), 0) << mode;
+    }
+}
+
+// Switching a child on runs its scripts in the middle of a sample; one that destroys the
+// animated object must not leave the sample writing into what it freed.
+TEST_F(LegacyAnimationTest, AChildSwitchedOnByTheClipMayDestroyTheAnimatedObject) {
+    for (bool oneShot : {false, true}) {
+        if (m_Root == nullptr) {
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+            m_Child = CreateGameObject("Child", "Transform", nullptr);
+            m_Child->GetTransformPtr()->SetParent(m_Root->GetTransformPtr());
+        }
+        AnimationClip& clip = NewClip("wake");
+        const AnimationCurve x = Line(0, 0, 1, 2);
+        const AnimationCurve active = Steps({{0, 0}, {0.5f, 1}, {1, 1}});
+        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        clip.SetCurve("Child", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
+        clip.SetCurve("Gone", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
+        clip.SetCurve("Child", kClassTransform, PPtr<MonoScript>(), "m_LocalScale.z", &x);
+        Animation& animation = AddAnimation({&clip});
+        m_Child->SetActive(false);
+        OrvexTest::AddSaboteur(*m_Child);
+        const PPtr<GameObject> root(m_Root);
+        if (oneShot) {
+            SampleAnimationClip(*m_Root, clip, 0.75f);
+        } else {
+            ASSERT_TRUE(animation.Play("wake", kPlayModeSameLayer));
+            const double t0 = GetTimeManager().GetCurTime();
+            animation.UpdateAnimation(t0);
+            animation.UpdateAnimation(t0 + 0.75);
+        }
+        EXPECT_EQ(root.Get(), nullptr) << oneShot;
+        m_Root = nullptr;
     }
 }
 
