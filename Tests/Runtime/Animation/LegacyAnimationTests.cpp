@@ -30,6 +30,15 @@ using OrvexTest::Line;
 using OrvexTest::NewClip;
 using OrvexTest::Steps;
 
+void AddClipEvent(AnimationClip& clip, float time, const char* function, const char* data = "", float value = 0.0f) {
+    AnimationEvent event;
+    event.time = time;
+    event.functionName = function;
+    event.data = data;
+    event.floatParameter = value;
+    clip.AddEvent(event);
+}
+
 // Moves x from 0 to 2 over one second; turns about y from 0 to 90 degrees; fades the alpha of
 // the material colour; switches the child off half way; an event at 0.25 and one at 1.
 AnimationClip& MakeShowClip(const char* name) {
@@ -44,16 +53,8 @@ AnimationClip& MakeShowClip(const char* name) {
     clip.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &alpha);
     const AnimationCurve active = Steps({{0, 1}, {0.5f, 0}, {1, 0}});
     clip.SetCurve("Child", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
-    AnimationEvent step;
-    step.time = 0.25f;
-    step.functionName = "OnStep";
-    step.floatParameter = 1.5f;
-    clip.AddEvent(step);
-    AnimationEvent named;
-    named.time = 1.0f;
-    named.functionName = "OnNamed";
-    named.data = "end";
-    clip.AddEvent(named);
+    AddClipEvent(clip, 0.25f, "OnStep", "", 1.5f);
+    AddClipEvent(clip, 1.0f, "OnNamed", "end");
     return clip;
 }
 
@@ -271,15 +272,8 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
         const AnimationCurve x = Line(0, 0, 1, 1);
         clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
         clip.SetWrapMode(mode);
-        AnimationEvent drop;
-        drop.time = 0.25f;
-        drop.functionName = "OnDropClip";
-        drop.data = "doomed";
-        clip.AddEvent(drop);
-        AnimationEvent later;
-        later.time = 0.5f;
-        later.functionName = "OnBare";
-        clip.AddEvent(later);
+        AddClipEvent(clip, 0.25f, "OnDropClip", "doomed");
+        AddClipEvent(clip, 0.5f, "OnBare");
         animation.GetClips().push_back(&clip);
         m_Clips.push_back(&clip);
         ASSERT_TRUE(animation.Play("doomed", kPlayModeSameLayer));
@@ -333,10 +327,7 @@ TEST_F(LegacyAnimationTest, AChildSwitchedOnByTheClipMayDestroyTheAnimatedObject
 TEST_F(LegacyAnimationTest, AnEventThatAddsEventsToTheFiringClipReadsNoMovedRecord) {
     OrvexTest::AddEventReceiver(*m_Root);
     AnimationClip& clip = NewClip("growing");
-    AnimationEvent copy;
-    copy.time = 0.5f;
-    copy.functionName = "OnCopyEvent";
-    clip.AddEvent(copy);
+    AddClipEvent(clip, 0.5f, "OnCopyEvent");
     Animation& animation = AddAnimation({&clip});
     OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&clip));
     clip.FireAnimationEvents(0.0f, 0.6f, animation);
