@@ -13,8 +13,10 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/ParticleEmitter.h"
+#include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleRenderer.h"
 #include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Tests/Fuzz/ObjectReadFuzzSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -48,6 +50,15 @@ void Run(GameObject& gameObject) {
         system->Simulate(0.1f, false);
         system->Emit(3);
         system->Simulate(0.05f, false);
+        // What a draw computes: the render-time modules over the particles, sorted as the renderer sorts.
+        ParticleBuffer& particles = system->GetParticles();
+        const size_t count = particles.GetParticleCount();
+        std::vector<ColorRGBA32> colors(count);
+        std::vector<float> sizes(count);
+        ParticleRenderData data{colors.data(), sizes.data(), nullptr, count};
+        if (auto* renderer = static_cast<ParticleSystemRenderer*>(gameObject.QueryComponentDerived(kClassParticleSystemRenderer)))
+            SortParticles(particles, renderer->GetSettings().sortMode, Matrix4x4f(), nullptr);
+        system->UpdateModulesNonIncremental(particles, data, 0, count);
     }
     if (auto* emitter = static_cast<ParticleEmitter*>(gameObject.QueryComponentDerived(kClassEllipsoidParticleEmitter))) {
         emitter->SetEmit(true);
