@@ -47,6 +47,7 @@ Animation::~Animation() {
     ClearRendererTracking();
     for (AnimationState* state : m_States) delete state;
     m_States.clear();
+    for (AnimationState* state : m_DetachedStates) delete state;
     m_ManagerLink.Unlink();
 }
 
@@ -70,9 +71,16 @@ AnimationState* Animation::NewState(const std::string& name, AnimationClip* clip
 }
 
 void Animation::DeleteState(size_t index) {
-    delete m_States[index];
+    AnimationState* state = m_States[index];
     m_States.erase(m_States.begin() + static_cast<ptrdiff_t>(index));
     m_ActiveStateCount = 0;
+    // An event handler that removes a state runs inside that state's update: it is freed after.
+    if (m_UpdatingStates) {
+        state->Detach();
+        m_DetachedStates.push_back(state);
+        return;
+    }
+    delete state;
 }
 
 bool Animation::HasState(const AnimationState* state) const {
@@ -527,6 +535,15 @@ bool Animation::ProcessQueue() {
 }
 
 void Animation::UpdateAnimation(double time) {
+    if (m_UpdatingStates) return;
+    m_UpdatingStates = true;
+    if (!UpdateStates(time)) return;
+    m_UpdatingStates = false;
+    for (AnimationState* state : m_DetachedStates) delete state;
+    m_DetachedStates.clear();
+}
+
+bool Animation::UpdateStates(double time) {
     for (int layer : std::vector<int32_t>(m_SyncedLayers)) SyncLayer(layer);
     std::vector<AnimationState*> stopped;
     bool needsSample = false;
@@ -547,10 +564,7 @@ void Animation::UpdateAnimation(double time) {
     }
     if (ProcessQueue()) needsSample = true;
     stopped.erase(std::remove_if(stopped.begin(), stopped.end(), [&](AnimationState* s) { return !HasState(s); }), stopped.end());
-    if (stopped.empty()) {
-        if (needsSample) SampleInternal();
-        return;
-    }
+    if (stopped.empty()) return !needsSample || SampleInternal();
     // Stopped states show their final pose once more, barely weighted.
     constexpr float kJustAboveThreshold = 0.0001001f;
     for (AnimationState* state : stopped) {
@@ -559,12 +573,13 @@ void Animation::UpdateAnimation(double time) {
         state->SetWeight(kJustAboveThreshold);
         state->SetEnabled(true);
     }
-    SampleInternal();
+    if (!SampleInternal()) return false;
     for (AnimationState* state : stopped) {
         state->SwapStopTime();
         state->SetWeight(state->SavedWeight());
         state->SetEnabled(false);
     }
+    return true;
 }
 
 void Animation::Sample() {

@@ -11,6 +11,7 @@
 #include "Runtime/Core/Objects/Behaviour.h"
 
 class AnimationClip;
+class DeferredCurveCalls;
 class Renderer;
 
 enum PlayMode : int32_t { kPlayModeSameLayer = 0, kPlayModeQueue = 1, kPlayModeAllLayers = 4 };
@@ -70,8 +71,9 @@ public:
 
     // The per-frame update at the global time (seconds).
     void UpdateAnimation(double time);
-    // The blend and write of the states into the bound properties.
-    void SampleInternal();
+    // The blend and write of the states into the bound properties; false when the scripts that
+    // the writes woke destroyed this component.
+    bool SampleInternal();
     void SetVisible(bool visible);
     bool GetVisible() const { return m_Visible; }
     const std::vector<CurveTarget>& GetBoundCurves() const { return m_BoundCurves; }
@@ -94,6 +96,8 @@ private:
     AnimationState* NewState(const std::string& name, AnimationClip* clip, bool isClone, int wrapMode, double time);
     int WrapModeFor(AnimationClip& clip) const;
     void DeleteState(size_t index);
+    // False when the component was destroyed on the way.
+    bool UpdateStates(double time);
     bool HasState(const AnimationState* state) const;
     void CrossFadeState(AnimationState& target, float fadeLength, int mode, bool clearQueue);
     void BlendState(AnimationState& state, float targetWeight, float fadeLength);
@@ -117,8 +121,8 @@ private:
     void RebuildBindings();
     void SortStates();
     bool CollectActiveStates();
-    void BlendMasked();
-    void BlendAll();
+    void BlendMasked(DeferredCurveCalls& deferred);
+    void BlendAll(DeferredCurveCalls& deferred);
     void ApplyAdditive();
     void NotifyTransformsChanged();
 
@@ -132,6 +136,9 @@ private:
     std::vector<Renderer*> m_Renderers;
     std::vector<CurveTarget> m_BoundCurves;
     std::vector<AnimationState*> m_States;
+    // States removed during the update, freed when it ends.
+    std::vector<AnimationState*> m_DetachedStates;
+    bool m_UpdatingStates = false;
     AnimationState* m_ActiveStates[kMaxActiveStates] = {};
     int32_t m_ActiveStateCount = 0;
     uint32_t m_DirtyFlags = 0;

@@ -222,17 +222,22 @@ float AnimationClip::GetLength() {
 
 void AnimationClip::FireAnimationEvents(float from, float to, Component& owner) {
     if (from == to || m_Events.empty()) return;
-    // Handlers may add events: indices, not iterators.
+    // Handlers may add or replace events, which moves the records: indices, not iterators, and
+    // each event fires from a copy.
+    auto fire = [&](size_t index) {
+        AnimationEvent event = m_Events[index];
+        FireAnimationEvent(event, nullptr, owner);
+    };
     if (from < to) {
-        if (from == 0.0f && m_Events[0].time == 0.0f) FireAnimationEvent(m_Events[0], nullptr, owner);
+        if (from == 0.0f && m_Events[0].time == 0.0f) fire(0);
         for (size_t i = 0; i < m_Events.size(); ++i)
-            if (m_Events[i].time > from && m_Events[i].time <= to) FireAnimationEvent(m_Events[i], nullptr, owner);
+            if (m_Events[i].time > from && m_Events[i].time <= to) fire(i);
         return;
     }
     for (size_t i = 0; i < m_Events.size(); ++i)
-        if (m_Events[i].time > from) FireAnimationEvent(m_Events[i], nullptr, owner);
+        if (m_Events[i].time > from) fire(i);
     for (size_t i = 0; i < m_Events.size(); ++i)
-        if (m_Events[i].time < to) FireAnimationEvent(m_Events[i], nullptr, owner);
+        if (m_Events[i].time < to) fire(i);
 }
 
 void AnimationClip::RegisterClass() {

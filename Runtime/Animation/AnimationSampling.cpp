@@ -6,6 +6,7 @@
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/DeferredCurveCalls.h"
 #include "Runtime/Core/Objects/Transform.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -71,11 +72,11 @@ struct Blender {
     }
 };
 
-bool IsFieldKind(TargetKind kind) { return kind == kTargetFloat || kind == kTargetFloatToBool; }
-
 // Writes a blended value; field targets hear of the change once per run of curves on one object.
+// What runs scripts waits in `deferred`.
 class Writer {
 public:
+    explicit Writer(DeferredCurveCalls& deferred) : m_Deferred(deferred) {}
     ~Writer() { Announce(nullptr); }
     void Write(const Blender& blend) {
         const CurveTarget& target = blend.target;
@@ -86,17 +87,18 @@ public:
                 static_cast<Transform*>(target.targetObject)->SetLocalRotation(NormalizedOrIdentity(blend.rotation));
                 break;
             default:
-                SetCurveFloatValue(target, blend.scalar);
-                if (IsFieldKind(target.GetKind())) Announce(target.targetObject);
+                m_Deferred.Write(target, blend.scalar);
+                if (target.IsField()) Announce(target.targetObject);
                 break;
         }
     }
 
 private:
     void Announce(Object* next) {
-        if (m_Last != nullptr && m_Last != next) m_Last->FinishLoad(0);
+        if (m_Last != nullptr && m_Last != next) m_Deferred.FinishLoad(*m_Last, 0);
         m_Last = next;
     }
+    DeferredCurveCalls& m_Deferred;
     Object* m_Last = nullptr;
 };
 
@@ -197,12 +199,12 @@ bool Animation::CollectActiveStates() {
     return true;
 }
 
-void Animation::BlendMasked() {
+void Animation::BlendMasked(DeferredCurveCalls& deferred) {
     using namespace ORVEX_FILE_ID;
     std::vector<float> weights;
     uint32_t weightsMask = 0;
     bool haveWeights = false;
-    Writer writer;
+    Writer writer(deferred);
     for (size_t c = 0; c < m_BoundCurves.size(); ++c) {
         const CurveTarget& target = m_BoundCurves[c];
         const uint32_t mask = target.stateMask;
@@ -220,10 +222,10 @@ void Animation::BlendMasked() {
     }
 }
 
-void Animation::BlendAll() {
+void Animation::BlendAll(DeferredCurveCalls& deferred) {
     using namespace ORVEX_FILE_ID;
     std::vector<float> weights;
-    Writer writer;
+    Writer writer(deferred);
     const int count = static_cast<int>(m_States.size());
     for (size_t c = 0; c < m_BoundCurves.size(); ++c) {
         const CurveTarget& target = m_BoundCurves[c];
@@ -286,15 +288,20 @@ void Animation::NotifyTransformsChanged() {
     for (Transform* transform : m_AnimatedTransforms) transform->SendTransformChanged(mask);
 }
 
-void Animation::SampleInternal() {
+bool Animation::SampleInternal() {
     ValidateBindings();
     if ((m_DirtyFlags & AnimationState::kRebindDirty) != 0) RebuildBindings();
     if ((m_DirtyFlags & AnimationState::kLayersDirty) != 0) SortStates();
-    if (m_BoundCurves.empty()) return;
+    if (m_BoundCurves.empty()) return true;
+    // The writers are done before the kept calls run.
+    DeferredCurveCalls deferred;
     if (!CollectActiveStates())
-        BlendAll();
+        BlendAll(deferred);
     else if (m_ActiveStateCount > 0)
-        BlendMasked();
+        BlendMasked(deferred);
     ApplyAdditive();
     NotifyTransformsChanged();
+    const int self = GetInstanceID();
+    deferred.Run();
+    return Object::IDToPointer(self) == this;
 }

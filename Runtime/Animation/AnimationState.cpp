@@ -366,6 +366,12 @@ bool AnimationState::UpdateAutoFadeOut(float dt) {
     return stopped;
 }
 
+void AnimationState::Detach() {
+    m_ClipLink.Unlink();
+    ReleaseScriptingObject();
+    ClipModified(nullptr);
+}
+
 void AnimationState::ClipModified(AnimationClip* clip) {
     m_DirtyFlags |= kRebindDirty;
     if (clip != nullptr) {

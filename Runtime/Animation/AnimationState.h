@@ -105,6 +105,8 @@ public:
 
     // The clip-change hook: `clip` null when the clip is being destroyed.
     void ClipModified(AnimationClip* clip);
+    // Removed from its component but not yet freed: no clip, no events, no managed object.
+    void Detach();
 
     // The managed AnimationState of this state, made on first request; null without the class.
     ScriptObject* GetScriptingObject();

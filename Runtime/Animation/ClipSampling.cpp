@@ -2,11 +2,15 @@
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Animation/DeferredCurveCalls.h"
 #include "Runtime/Animation/PropertyBinder.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 
 namespace { namespace ORVEX_FILE_ID {
+
+// The mode of the FinishLoad that follows an animated write of a field.
+constexpr int kAnimationAppliedAwakeMode = 16;
 
 bool Bind(Transform& root, const std::string& path, int classID, const char* attribute, MonoScript* script, CurveTarget& target) {
     CurveAddress address{path.c_str(), classID, attribute, script, 0};
@@ -39,11 +43,15 @@ void SampleAnimationClip(GameObject& gameObject, AnimationClip& clip, float time
     SampleTransformCurves(*root, clip.GetPositionCurves(), "m_LocalPosition", at,
                           [](Transform& t, const Vector3f& v) { t.SetLocalPosition(v); });
     SampleTransformCurves(*root, clip.GetScaleCurves(), "m_LocalScale", at, [](Transform& t, const Vector3f& v) { t.SetLocalScale(v); });
+    // What runs scripts waits until the clip's curves are all written.
+    DeferredCurveCalls deferred;
     for (FloatCurve& record : clip.GetFloatCurves()) {
         CurveTarget target;
         if (record.curve.GetKeyCount() == 0 ||
             !Bind(*root, record.path, record.classID, record.attribute.c_str(), record.script.Get(), target))
             continue;
-        if (SetCurveFloatValue(target, record.curve.EvaluateClamped(at))) SetCurveValueAwakeGeneric(target);
+        deferred.Write(target, record.curve.EvaluateClamped(at));
+        if (target.IsField()) deferred.FinishLoad(*target.targetObject, ORVEX_FILE_ID::kAnimationAppliedAwakeMode);
     }
+    deferred.Run();
 }

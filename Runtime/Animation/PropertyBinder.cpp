@@ -272,8 +272,4 @@ bool SetCurveFloatValue(const CurveTarget& bound, float value) {
     }
 }
 
-void SetCurveValueAwakeGeneric(const CurveTarget& bound) {
-    if (bound.GetKind() == kTargetFloat || bound.GetKind() == kTargetFloatToBool) bound.targetObject->FinishLoad(16);
-}
-
 void ClearPropertyBinderCache() { ORVEX_FILE_ID::s_TypeTrees.clear(); }

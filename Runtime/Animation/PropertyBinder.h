@@ -39,6 +39,8 @@ struct CurveTarget {
     Object* targetObject = nullptr;
 
     TargetKind GetKind() const { return static_cast<TargetKind>(targetType & 0xFu); }
+    // A serialized field of the object, whose change the object hears of through FinishLoad.
+    bool IsField() const { return GetKind() == kTargetFloat || GetKind() == kTargetFloatToBool; }
 };
 
 // Bits of the transform change mask that binding reports.
@@ -54,7 +56,5 @@ void BindCurves(const CurveAddressTable& table, Transform& root, std::vector<Cur
                 std::vector<Transform*>& animated, uint32_t& transformMask);
 // False when nothing was written.
 bool SetCurveFloatValue(const CurveTarget& bound, float value);
-// For field targets: the object's FinishLoad with mode 16, after a one-shot sample.
-void SetCurveValueAwakeGeneric(const CurveTarget& bound);
 // Frees the cached type trees of the built-in classes.
 void ClearPropertyBinderCache();

@@ -24,6 +24,13 @@ constexpr float kHalfDiagonal = 0.70710677f;
 constexpr float kNoDirection = 0.00001f;
 constexpr uint32_t kHiddenInInspector = 0x800;
 
+// The whole frames of a sheet position; a position past what 64 bits hold (a huge "cycles" from a
+// file) saturates instead of converting out of range.
+uint64_t FrameNumber(float scaled) {
+    if (!(scaled > 0.0f)) return 0;
+    return scaled >= 18446744073709551615.0f ? UINT64_MAX : uint64_t(scaled);
+}
+
 // Ascending by key, the farthest particle first; the particle records move with their keys.
 // The keys live for one draw, so no memory outlives the renderers.
 void SortByDepth(dynamic_array<LegacyParticle>& particles, const Matrix4x4f& mv) {
@@ -263,8 +270,7 @@ void ParticleRenderer::BuildQuads(ParticleEmitter& emitter, const Matrix4x4f& vi
             const float ratio = p.energy / p.startEnergy;
             const float a = ratio > 0.0f ? std::min(ratio, 1.0f) : 0.0f;
             const float scaled = (1.0f - a) * q.frameTotal;
-            const uint64_t f = scaled > 0.0f ? uint64_t(scaled) : 0u;
-            const UVFrame& frame = m_UVFrames[size_t(f % m_UVFrames.size())];
+            const UVFrame& frame = m_UVFrames[size_t(FrameNumber(scaled) % m_UVFrames.size())];
             const float x0 = frame.x, y0 = frame.y, x1 = frame.x + frame.width, y1 = frame.y + frame.height;
             const float frameUV[4][2] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
             std::copy(&frameUV[0][0], &frameUV[0][0] + 8, &uv[0][0]);

@@ -271,7 +271,8 @@ float ParticleSystem::GetStepSize(bool fixedStep, float dt) const {
 
 void ParticleSystem::Update(float dt, bool fixedStep, bool procedural, int rayBudget) {
     m_State.rayBudget = rayBudget;
-    const float scaledDt = std::max(0.0f, m_Settings.speed) * dt;
+    // A negative or not-a-number time (a script's Simulate) advances nothing.
+    const float scaledDt = std::max(0.0f, m_Settings.speed) * std::max(0.0f, dt);
     const float step = GetStepSize(fixedStep, scaledDt);
     if (!(step >= ORVEX_FILE_ID::kMinimumStep)) return;
     if (!m_State.playing) {
@@ -300,6 +301,13 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         s.accumulatedDt = std::max(0.0f, -d);
     }
     if (s.accumulatedDt < step) return;
+    if (!(s.accumulatedDt - step < s.accumulatedDt)) {
+        // The steps would be lost in the precision of the time: none could ever be taken.
+        ErrorStringObject("Precision issue while simulating particle system - the simulated time is likely a too large value.",
+                          GetInstanceID());
+        s.accumulatedDt = 0.0f;
+        return;
+    }
     const int steps = int(std::min(s.accumulatedDt / step, 1e9f));
     for (int k = 0; step <= s.accumulatedDt; ++k) {
         const float t0 = s.t;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Animation/AnimationEvent.h"
@@ -56,6 +59,10 @@ MonoBehaviour& OrvexTest::AddScriptBehaviour(GameObject& gameObject, ScriptClass
     return OrvexTest::AttachScript(gameObject, &klass);
 }
 
+MonoBehaviour& OrvexTest::AddSaboteur(GameObject& gameObject) {
+    return AddScriptBehaviour(gameObject, *Orvex::Script::ScriptClassOf<AnimationTestScripts::Saboteur>::Get());
+}
+
 MonoBehaviour& OrvexTest::AddEventReceiver(GameObject& gameObject) {
     return AddScriptBehaviour(gameObject, *Orvex::Script::ScriptClassOf<AnimationTestScripts::EventReceiver>::Get());
 }
@@ -77,11 +84,36 @@ void AnimationTestScripts::EventReceiver::OnEvent(const ScriptRef<OrvexEngine::A
     OrvexTest::KeptAnimationEvent() = event;
 }
 void AnimationTestScripts::EventReceiver::TwoArguments(float, int32_t) { ORVEX_FILE_ID::Record(this, "TwoArguments"); }
+void AnimationTestScripts::EventReceiver::OnDropClip(const ScriptRef<ScriptString>& name) {
+    ORVEX_FILE_ID::Record(this, "OnDropClip(" + ToUtf8(name) + ")");
+    get_animation()->RemoveClip(name);
+}
+ScriptRef<OrvexEngine::AnimationClip>& OrvexTest::EventTargetClip() {
+    static ScriptRef<OrvexEngine::AnimationClip> clip;
+    return clip;
+}
+void AnimationTestScripts::EventReceiver::OnCopyEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event) {
+    ORVEX_FILE_ID::Record(this, "OnCopyEvent");
+    const ScriptRef<OrvexEngine::AnimationClip> clip = std::move(OrvexTest::EventTargetClip());
+    if (clip)
+        for (int i = 0; i < 8; ++i) clip->AddEvent(event);
+}
 
 ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScriptsImage, "", "EventReceiver") {
     c.method(ORVEX_METHOD(Public, OnStep), {"value"})
      .method(ORVEX_METHOD(Public, OnNamed), {"text"})
      .method(ORVEX_METHOD(Public, OnBare))
      .method(ORVEX_METHOD(Public, TwoArguments), {"a", "b"})
-     .method(ORVEX_METHOD(Public, OnEvent), {"event"});
+     .method(ORVEX_METHOD(Public, OnEvent), {"event"})
+     .method(ORVEX_METHOD(Public, OnDropClip), {"name"})
+     .method(ORVEX_METHOD(Public, OnCopyEvent), {"event"});
+}
+
+void AnimationTestScripts::Saboteur::OnEnable() {
+    ScriptRef<OrvexEngine::Transform> parent = get_transform()->get_parent();
+    if (parent) DestroyImmediate(parent->get_gameObject());
+}
+
+ORVEX_REGISTER(AnimationTestScripts::Saboteur, OrvexTest::kAnimationScriptsImage, "", "Saboteur") {
+    c.method(ORVEX_METHOD(Private, OnEnable));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/OrvexEngine/AnimationClip.h"
 #include "Managed/OrvexEngine/AnimationEvent.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
@@ -21,8 +22,11 @@ std::vector<std::string>& AnimationEventCalls();
 // A script behaviour of that class, awake on the game object.
 MonoBehaviour& AddScriptBehaviour(GameObject& gameObject, ScriptClass& klass);
 MonoBehaviour& AddEventReceiver(GameObject& gameObject);
+MonoBehaviour& AddSaboteur(GameObject& gameObject);
 // The managed event the receiver's OnEvent got last; tests clear it.
 ScriptRef<OrvexEngine::AnimationEvent>& KeptAnimationEvent();
+// The clip the receiver's OnCopyEvent adds to; tests clear it.
+ScriptRef<OrvexEngine::AnimationClip>& EventTargetClip();
 
 }  // namespace OrvexTest
 
@@ -37,6 +41,17 @@ public:
     void TwoArguments(float a, int32_t b);
     // Records the function name and int read through the event's record, and keeps the event.
     void OnEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event);
+    // Removes the clip of that name from the object's Animation.
+    void OnDropClip(const ScriptRef<ScriptString>& name);
+    // Adds the event, eight times over, to the clip the test put in EventTargetClip, and clears it.
+    void OnCopyEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event);
+};
+
+// Destroys its parent's game object, at once, when it becomes enabled.
+class Saboteur final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(Saboteur);
+public:
+    void OnEnable();
 };
 
 }  // namespace AnimationTestScripts

@@ -7,11 +7,14 @@
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/ClipRangeCopy.h"
+#include "Runtime/Animation/ClipSampling.h"
+#include "Runtime/Animation/ScriptingNativeRecord.h"
 #include "Runtime/Animation/CurveKeyEditing.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
@@ -27,6 +30,15 @@ using OrvexTest::Line;
 using OrvexTest::NewClip;
 using OrvexTest::Steps;
 
+void AddClipEvent(AnimationClip& clip, float time, const char* function, const char* data = "", float value = 0.0f) {
+    AnimationEvent event;
+    event.time = time;
+    event.functionName = function;
+    event.data = data;
+    event.floatParameter = value;
+    clip.AddEvent(event);
+}
+
 // Moves x from 0 to 2 over one second; turns about y from 0 to 90 degrees; fades the alpha of
 // the material colour; switches the child off half way; an event at 0.25 and one at 1.
 AnimationClip& MakeShowClip(const char* name) {
@@ -41,16 +53,8 @@ AnimationClip& MakeShowClip(const char* name) {
     clip.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &alpha);
     const AnimationCurve active = Steps({{0, 1}, {0.5f, 0}, {1, 0}});
     clip.SetCurve("Child", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
-    AnimationEvent step;
-    step.time = 0.25f;
-    step.functionName = "OnStep";
-    step.floatParameter = 1.5f;
-    clip.AddEvent(step);
-    AnimationEvent named;
-    named.time = 1.0f;
-    named.functionName = "OnNamed";
-    named.data = "end";
-    clip.AddEvent(named);
+    AddClipEvent(clip, 0.25f, "OnStep", "", 1.5f);
+    AddClipEvent(clip, 1.0f, "OnNamed", "end");
     return clip;
 }
 
@@ -70,7 +74,7 @@ protected:
         m_Child->GetTransformPtr()->SetParent(m_Root->GetTransformPtr());
     }
     void TearDown() override {
-        DestroyObjectHighLevel(m_Root, true);
+        if (m_Root != nullptr) DestroyObjectHighLevel(m_Root, true);
         for (Object* clip : m_Clips) Object::DestroySingleObject(clip);
         SetIsWorldPlaying(false);
     }
@@ -256,6 +260,81 @@ TEST_F(LegacyAnimationTest, AManagedEventParameterReadsTheClipRecordOnlyDuringTh
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->nativeEvent, nullptr);
     EXPECT_EQ(kept->ownsNativeEvent, 0);
+}
+
+// The handler runs inside the state's own update: the removed state must outlive the walk.
+TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    Animation& animation = AddAnimation({});
+    for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong, kWrapClampForever}) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = NewClip("doomed");
+        const AnimationCurve x = Line(0, 0, 1, 1);
+        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        clip.SetWrapMode(mode);
+        AddClipEvent(clip, 0.25f, "OnDropClip", "doomed");
+        AddClipEvent(clip, 0.5f, "OnBare");
+        animation.GetClips().push_back(&clip);
+        m_Clips.push_back(&clip);
+        ASSERT_TRUE(animation.Play("doomed", kPlayModeSameLayer));
+        const double t0 = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t0);
+        ScriptRef<ScriptObject> managed = ScriptRef<ScriptObject>::FromObject(animation.GetState("doomed")->GetScriptingObject());
+        animation.UpdateAnimation(t0 + 1.3);
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnDropClip(doomed)"})) << mode;
+        EXPECT_EQ(animation.GetState("doomed"), nullptr) << mode;
+        EXPECT_EQ(FindNativeRecordSlot(managed.Get()) != nullptr ? *FindNativeRecordSlot(managed.Get()) : nullptr, nullptr) << mode;
+        animation.UpdateAnimation(t0 + 2.0);
+        EXPECT_EQ(animation.GetStateCount(), 0) << mode;
+    }
+}
+
+// Switching a child on runs its scripts in the middle of a sample; one that destroys the
+// animated object must not leave the sample writing into what it freed.
+TEST_F(LegacyAnimationTest, AChildSwitchedOnByTheClipMayDestroyTheAnimatedObject) {
+    for (bool oneShot : {false, true}) {
+        if (m_Root == nullptr) {
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+            m_Child = CreateGameObject("Child", "Transform", nullptr);
+            m_Child->GetTransformPtr()->SetParent(m_Root->GetTransformPtr());
+        }
+        AnimationClip& clip = NewClip("wake");
+        const AnimationCurve x = Line(0, 0, 1, 2);
+        const AnimationCurve active = Steps({{0, 0}, {0.5f, 1}, {1, 1}});
+        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        clip.SetCurve("Child", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
+        clip.SetCurve("Gone", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
+        clip.SetCurve("Child", kClassTransform, PPtr<MonoScript>(), "m_LocalScale.z", &x);
+        Animation& animation = AddAnimation({&clip});
+        m_Child->SetActive(false);
+        OrvexTest::AddSaboteur(*m_Child);
+        const PPtr<GameObject> root(m_Root);
+        if (oneShot) {
+            SampleAnimationClip(*m_Root, clip, 0.75f);
+        } else {
+            ASSERT_TRUE(animation.Play("wake", kPlayModeSameLayer));
+            const double t0 = GetTimeManager().GetCurTime();
+            animation.UpdateAnimation(t0);
+            animation.UpdateAnimation(t0 + 0.75);
+        }
+        EXPECT_EQ(root.Get(), nullptr) << oneShot;
+        m_Root = nullptr;
+    }
+}
+
+// The animator's window fires the clip's own records: one that a handler's new events moved must
+// not be read after it.
+TEST_F(LegacyAnimationTest, AnEventThatAddsEventsToTheFiringClipReadsNoMovedRecord) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& clip = NewClip("growing");
+    AddClipEvent(clip, 0.5f, "OnCopyEvent");
+    Animation& animation = AddAnimation({&clip});
+    OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&clip));
+    clip.FireAnimationEvents(0.0f, 0.6f, animation);
+    OrvexTest::EventTargetClip() = nullptr;
+    EXPECT_EQ(clip.GetEvents().size(), 9u);
+    // The copies went in ahead of the original, inside the window: the walk reaches each once.
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(9, "Quad:OnCopyEvent"));
 }
 
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {

@@ -166,6 +166,34 @@ TEST_F(ParticleSystemTest, PrewarmWithAHugeStartLifetimeEndsWithThePrecisionErro
     EXPECT_EQ(system.GetParticleCount(), 0);
 }
 
+// A time whose steps vanish in its precision, or one that is not a number, must not leave the
+// stepping loop spinning or poison every later frame; a negative time advances nothing.
+TEST_F(ParticleSystemTest, SimulatingAnUnsteppableOrNegativeTimeEndsAndLaterFramesStillRun) {
+    struct Case {
+        float time;
+        bool reported;
+    } cases[] = {{1e9f, true}, {std::nanf(""), false}, {-5.0f, false}, {-INFINITY, false}};
+    for (const Case& c : cases) {
+        ParticleSystem& system = MakeSystem();
+        system.GetEmissionModule().rate.scalar = 10.0f;
+        system.Play(false);
+        Frame(0.1f);
+        const float t = system.GetState().t;
+        LogCapture log;
+        system.Pause();
+        system.Simulate(c.time, false);
+        EXPECT_EQ(log.Get().size(), c.reported ? 1u : 0u) << c.time;
+        if (c.reported && !log.Get().empty()) {
+            EXPECT_NE(log.Get()[0].message.find("Precision issue while simulating particle system"), std::string::npos);
+        }
+        EXPECT_TRUE(system.GetState().accumulatedDt >= 0.0f && system.GetState().accumulatedDt < 0.03f) << c.time;
+        EXPECT_EQ(system.GetState().t, t) << c.time;
+        system.Play(false);
+        Frame(0.1f);
+        EXPECT_NEAR(system.GetState().t, t + 0.1f, 1e-4f) << c.time;
+    }
+}
+
 TEST_F(ParticleSystemTest, SubEmitterChainsThatCycleEndAtTheFirstRepeatedSystem) {
     ParticleSystem& a = MakeSystem();
     ParticleSystem& b = MakeSystem();
