@@ -1,5 +1,7 @@
 #include "Platform/Device/UserDefaults.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "Platform/Device/DeviceFolders.h"
@@ -12,6 +14,20 @@
 namespace { namespace ORVEX_FILE_ID {
 
 const char kHeader[] = "orvex-user-defaults 1";
+
+bool IsNameTaken(const std::string& path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
+}
+
+// The first of `path`.damaged, `path`.damaged.2, ... that names nothing yet: a copy set aside
+// at an earlier launch is never replaced by a later one.
+std::string FreeSetAsideName(const std::string& path) {
+    const std::string first = path + ".damaged";
+    std::string name = first;
+    for (int number = 2; IsNameTaken(name); ++number) name = first + "." + std::to_string(number);
+    return name;
+}
 
 bool NeedsEscape(unsigned char c) { return c < 0x21 || c == 0x7F || c == '%'; }
 
@@ -190,7 +206,7 @@ void UserDefaults::Close() {
 
 bool UserDefaults::SetAsideDamagedFile() {
     if (!m_FileDamaged || !IsFileCreated(m_Path)) return true;
-    const std::string aside = m_Path + ".damaged";
+    const std::string aside = ORVEX_FILE_ID::FreeSetAsideName(m_Path);
     if (!MoveFileOrDirectory(m_Path, aside)) {
         ErrorString(FormatString("The damaged user defaults file '%s' cannot be set aside; it is not written over", m_Path.c_str()));
         return false;

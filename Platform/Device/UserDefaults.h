@@ -20,7 +20,8 @@ class UserDefaults {
 public:
     // Empties the store and reads `path` when it exists. A damaged file is reported and
     // refused (the store stays empty); false then. The first save sets it aside as
-    // `path` + ".damaged" rather than writing over what may still be recovered from it.
+    // `path` + ".damaged" rather than writing over what may still be recovered from it (as
+    // ".damaged.2", ".damaged.3", ... when that name is taken by an earlier one).
     bool Open(const std::string& path);
     // Empties the store and forgets the file (nothing is saved).
     void Close();

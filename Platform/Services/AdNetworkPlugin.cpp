@@ -1,8 +1,10 @@
 #include "Platform/Services/AdNetworkPlugin.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/UserDefaults.h"
@@ -88,10 +90,11 @@ void AdNetworkPlugin::LoadLocked() {
     using namespace ORVEX_FILE_ID;
     if (m_Loaded) return;
     m_Loaded = true;
-    UserDefaults file;
+    UserDefaults& file = m_StateFile;
     file.Open(StatePath());  // a damaged file is logged and read as empty
     const std::string* sessions = StateText(file, "sessions");
-    m_Sessions = sessions != nullptr ? std::strtoll(sessions->c_str(), nullptr, 10) : 0;
+    // An edited count below 0 would bring the first session round again.
+    m_Sessions = sessions != nullptr ? std::max<int64_t>(std::strtoll(sessions->c_str(), nullptr, 10), 0) : 0;
     const std::string* customId = StateText(file, "customId");
     m_CustomId = customId != nullptr ? *customId : std::string();
     for (int i = 0; i < kAdSettingCount; ++i) {
@@ -106,10 +109,10 @@ void AdNetworkPlugin::LoadLocked() {
     }
 }
 
+// Through the file as loaded, not read again: a damaged one is reported once and set aside.
 void AdNetworkPlugin::SaveLocked() {
     using namespace ORVEX_FILE_ID;
-    UserDefaults file;
-    file.Open(StatePath());
+    UserDefaults& file = m_StateFile;
     for (const std::string& key : file.Keys()) file.Remove(key);
     SetStateText(file, "sessions", std::to_string(m_Sessions));
     SetStateText(file, "customId", m_CustomId);
@@ -136,7 +139,7 @@ void AdNetworkPlugin::Init(const std::string& appId, const std::string& appSigna
     if (m_Started) return;
     if (appId.empty() || appSignature.empty()) ErrorString("Ad network: started without an application id or signature.");
     m_Started = true;
-    ++m_Sessions;
+    if (m_Sessions < std::numeric_limits<int64_t>::max()) ++m_Sessions;
     SaveLocked();
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Device/UserDefaults.h"
+
 enum class AdKind { kInterstitial, kMoreApps, kRewardedVideo, kInPlay };
 inline constexpr int kAdKindCount = 4;
 
@@ -111,6 +113,7 @@ private:
     bool m_Loaded = false;
     bool m_Started = false;
     int64_t m_Sessions = 0;
+    UserDefaults m_StateFile;
     std::string m_ObjectName;
     std::string m_CustomId;
     std::array<bool, kAdSettingCount> m_Settings{};

@@ -46,18 +46,16 @@ std::string DoubleText(double value) {
     return text;
 }
 
-void ReadFile(const std::string& path, std::map<std::string, std::string>& values) {
+void ReadFile(UserDefaults& file, const std::string& path, std::map<std::string, std::string>& values) {
     values.clear();
-    UserDefaults file;
     file.Open(path);  // a damaged file is logged and read as empty
     for (const std::string& key : file.Keys())
         if (const UserDefaultsValue* value = file.Find(key); value->kind == UserDefaultsValue::kString)
             values[key] = value->stringValue;
 }
 
-void WriteFile(const std::string& path, const std::map<std::string, std::string>& values) {
-    UserDefaults file;
-    file.Open(path);
+// Through the file as read, not read again: a damaged one is reported once and set aside.
+void WriteFile(UserDefaults& file, const std::map<std::string, std::string>& values) {
     for (const std::string& key : file.Keys()) file.Remove(key);
     for (const auto& [key, text] : values) {
         UserDefaultsValue value;
@@ -89,12 +87,12 @@ CloudStoreSettings CloudStore::Settings() {
 void CloudStore::LoadLocked() {
     if (m_Loaded) return;
     m_Loaded = true;
-    ORVEX_FILE_ID::ReadFile(KeyValuePath(), m_Values);
-    ORVEX_FILE_ID::ReadFile(DocumentStatePath(), m_DocumentState);
+    ORVEX_FILE_ID::ReadFile(m_ValuesFile, KeyValuePath(), m_Values);
+    ORVEX_FILE_ID::ReadFile(m_DocumentStateFile, DocumentStatePath(), m_DocumentState);
 }
 
-void CloudStore::SaveLocked() { ORVEX_FILE_ID::WriteFile(KeyValuePath(), m_Values); }
-void CloudStore::SaveDocumentStateLocked() { ORVEX_FILE_ID::WriteFile(DocumentStatePath(), m_DocumentState); }
+void CloudStore::SaveLocked() { ORVEX_FILE_ID::WriteFile(m_ValuesFile, m_Values); }
+void CloudStore::SaveDocumentStateLocked() { ORVEX_FILE_ID::WriteFile(m_DocumentStateFile, m_DocumentState); }
 
 bool CloudStore::FindLocked(const std::string& key, char kind, std::string& text) {
     LoadLocked();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Device/UserDefaults.h"
+
 struct CloudStoreSettings {
     bool entitled = true;            // false: synchronising reports missing entitlements
     bool documentsAvailable = true;  // false: no document store (signed out of the cloud)
@@ -84,6 +86,8 @@ private:
     bool m_Loaded = false;
     std::map<std::string, std::string> m_Values;         // key to kind letter and text
     std::map<std::string, std::string> m_DocumentState;  // "<name>.evicted", "<name>.changed"
+    UserDefaults m_ValuesFile;
+    UserDefaults m_DocumentStateFile;
 };
 
 CloudStore& GetCloudStore();

@@ -163,7 +163,7 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
     if (m_StoreLoaded) return m_Store;
     m_StoreLoaded = true;
     m_Store = Store();
-    UserDefaults file;
+    UserDefaults& file = m_StoreFile;
     file.Open(StorePath());  // a damaged file is logged and read as empty
     for (size_t i = 0; StateText(file, Key("achievement", i, "id")) != nullptr; ++i) {
         GameCenterAchievement a;
@@ -195,10 +195,10 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
     return m_Store;
 }
 
+// Through the file as loaded, not read again: a damaged one is reported once and set aside.
 void GameCenterService::SaveStore() {
     using namespace ORVEX_FILE_ID;
-    UserDefaults file;
-    file.Open(StorePath());
+    UserDefaults& file = m_StoreFile;
     for (const std::string& key : file.Keys()) file.Remove(key);
     for (size_t i = 0; i < m_Store.achievements.size(); ++i) {
         const GameCenterAchievement& a = m_Store.achievements[i];

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Device/UserDefaults.h"
+
 // Pixels as 8-bit RGBA rows, top row first.
 struct GameCenterImage {
     int width = 0;
@@ -191,6 +193,7 @@ private:
     bool m_Authenticated = false;
     bool m_StoreLoaded = false;
     Store m_Store;
+    UserDefaults m_StoreFile;
     std::vector<GameCenterViewRequest> m_ShownViews;
     std::function<void()> m_ViewFinished;
     bool m_ViewShowing = false;

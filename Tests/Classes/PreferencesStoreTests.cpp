@@ -122,15 +122,24 @@ TEST_F(PreferencesStoreTest, DamagedFileIsSetAsideAtTheFirstSaveNotWrittenOver) 
     EXPECT_EQ(text, damaged) << "later saves leave the set-aside copy";
     ASSERT_TRUE(OpenStandardUserDefaults());
     EXPECT_EQ(PrefsGetInt("coins", 0), 6);
+
+    // A file damaged at a later launch is kept beside the first copy, not over it.
+    const std::string later = "orvex-user-defaults 1\ni coins 7y\n";
+    ASSERT_TRUE(WriteBytesToFile(later.data(), later.size(), path));
+    ASSERT_FALSE(OpenStandardUserDefaults());
+    PrefsSave();
+    ASSERT_TRUE(ReadStringFromFile(text, aside));
+    EXPECT_EQ(text, damaged);
+    ASSERT_TRUE(ReadStringFromFile(text, aside + ".2"));
+    EXPECT_EQ(text, later);
 }
 
 TEST_F(PreferencesStoreTest, DamagedFileThatCannotBeSetAsideIsNotSavedOver) {
     const std::string damaged = "garbage\n";
-    const std::string path = StandardUserDefaultsPath();
-    // A folder with content in the set-aside copy's place makes the move fail.
-    ASSERT_TRUE(CreateDeviceFolder(path + ".damaged/inside"));
+    // A name as long as a folder entry may be, so that the set-aside copy's longer one is refused.
+    const std::string path = m_Home.Join(std::string(250, 'u'));
     ASSERT_TRUE(WriteBytesToFile(damaged.data(), damaged.size(), path));
-    ASSERT_FALSE(OpenStandardUserDefaults());
+    ASSERT_FALSE(GetUserDefaults().Open(path));
     PrefsSetInt("coins", 5);
     OrvexTest::LogCapture log;
     EXPECT_FALSE(GetUserDefaults().Save());

@@ -231,4 +231,31 @@ TEST(GameFlowMapRun, OnA4x3TabletTheBattlesDisplayKeepsItsSideWidgetsInsideTheSc
     }
 }
 
+// The tutorial's pop-up, one prefab for every screen, narrows with the tablet's narrower screen: its
+// card shows, and the strip of sky left of the radar, which its side brought in, stays clear of it.
+TEST(GameFlowMapRun, OnA4x3TabletTheTutorialsPopupLeavesTheRadarClear) {
+    // The tutorial's first pop-up has opened, and no touch closes it.
+    constexpr int kPopupTick = kPlayTapTick + 300;
+    const MapRun made =
+        RunFromTitle(Tap(kPlanetTapTick, OnTablet(MapFirstPlanetFlowPoint())) + Tap(kPlayTapTick, OnTablet(MapPlayButtonFlowPoint())),
+                     kPopupTick + 10, {kPopupTick}, kTabletDevice, OnTablet(TitlePlayButtonPoint()));
+    ASSERT_EQ(made.run.status, 0) << made.run.log;
+    OrvexTest::ExpectInOrder(made.run.log, {"DeviceProfile: a 4:3 device", "TutorialStep: begin tutorial.hurt"});
+    ASSERT_EQ(made.frames.size(), 1u);
+    const Frame& battle = made.frames[0];
+    const DisplayOnFrame frame = {float(battle.height) / float(kFlowScreenHeight), battle.width};
+    // The card's backing is a dark slate, bluer than the near-black sky.
+    auto isCard = [](const Pixel& p) { return p.b > 35 && p.b < 60 && p.r < 40; };
+    // The card keeps its left end where it stands on the flow's screen, from the screen's middle.
+    const FlowPoint text = BattleFlowTutorialPopupPoint();
+    const FlowPoint cardLeft = {float(battle.width) / 2 + (text.x - 140.0f - kFlowScreenWidth / 2.0f) * frame.pixelsPerPoint,
+                                text.y * frame.pixelsPerPoint};
+    EXPECT_TRUE(isCard(battle.At(cardLeft)));
+    const FlowPoint radar = BattleFlowRadarLeftPoint();
+    int covered = 0;
+    for (float y = radar.y - 10.0f; y <= radar.y + 10.0f; y += 1.0f)
+        for (float x = radar.x - 4.0f; x < radar.x; x += 0.5f) covered += isCard(battle.At(frame.FromRight({x, y}))) ? 1 : 0;
+    EXPECT_EQ(covered, 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -549,6 +549,11 @@ FlowPoint BattleFlowTutorialPopupPoint() {
     return HudScreenPoint(kLandscapeLayout, kTutorialPopupPlace * PanelScale(kLandscapeLayout));
 }
 
+FlowPoint BattleFlowRadarLeftPoint() {
+    using namespace ORVEX_FILE_ID;
+    return HudScreenPoint(kLandscapeLayout, kLandscapeLayout.radar - Vector2f(kRadarSize / 2, 0));
+}
+
 FlowPoint BattleFlowItemSlotPoint(int slot) {
     using namespace ORVEX_FILE_ID;
     return HudScreenPoint(kLandscapeLayout, kLandscapeLayout.itemColumn + ItemSlotOffset(slot));

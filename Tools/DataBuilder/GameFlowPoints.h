@@ -98,5 +98,7 @@ FlowPoint BattleFlowPauseRowPoint(int row);
 FlowPoint BattleFlowNoticePoint();
 // The text of the tutorial's pop-up on the flow's display.
 FlowPoint BattleFlowTutorialPopupPoint();
+// The left end of the display's radar, on its middle row, on the flow's display.
+FlowPoint BattleFlowRadarLeftPoint();
 // The middle of the display's item slot 0, 1 or 2 from the top on the flow's display.
 FlowPoint BattleFlowItemSlotPoint(int slot);

@@ -5,6 +5,8 @@
 #include "Managed/Game/UI_TutorialPopup.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UIRoot.h"
+#include "Managed/UIToolkit/UIStretch.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -37,6 +39,37 @@ constexpr int32_t kPopupTextWidth = 660;
 // smallest screen the display fits.
 constexpr float kPopupTextHeight = 32.0f;
 
+// The display shows the flow screen's height on every screen, so a narrower screen brings the radar
+// in with its side while the panels keep their width. The card shrinks with the screen's width
+// below the flow's, towards its left end, so that it stays clear of the radar and of the weapon
+// column on the left; on the flow's screen and wider ones it keeps its size. The stretch measures
+// the screen through a root two units high whose scale stays 1: it comes to the flow screen's width
+// and height in those units there, and its fit keeps that aspect, so the node below takes the
+// stretch back to a uniform scale, 1 on the flow's screen.
+constexpr int32_t kFitRootHeight = 2;
+const Vector2f kFlowScreenInRootUnits(3.0f, 2.0f);
+const Vector2f kCardLeftEnd(kTutorialPopupPlace.x - kPopupSize.x / 2, kTutorialPopupPlace.y);
+// The card's path from the pop-up's root, which its clip scales.
+constexpr char kCardPath[] = "ScreenFit/Stretch/Uniform/Card";
+
+// The nodes from the pop-up's root to the one the card stands on, at the card's left end; null,
+// logged, when one cannot be made.
+GameObject* AddWidthFit(UIPrefabBuild& build, GameObject& root) {
+    GameObject* fit = build.Node(root, "ScreenFit", kCardLeftEnd);
+    ScriptRef<UIToolkit::UIRoot> measure = fit != nullptr ? build.Scene().AddScript<UIToolkit::UIRoot>(*fit) : nullptr;
+    GameObject* stretchObject = measure ? build.Node(*fit, "Stretch") : nullptr;
+    ScriptRef<UIToolkit::UIStretch> stretch = stretchObject != nullptr ? build.Scene().AddScript<UIToolkit::UIStretch>(*stretchObject) : nullptr;
+    GameObject* uniform = stretch ? build.Node(*stretchObject, "Uniform") : nullptr;
+    if (uniform == nullptr) return nullptr;
+    measure->scalingStyle = UIToolkit::UIRoot::Scaling::FixedHeight;
+    measure->manualHeight = kFitRootHeight;
+    stretch->style = UIToolkit::UIStretch::Style::Fit;
+    stretch->initialSize = OrvexEngine::Vector2(kFlowScreenInRootUnits.x, kFlowScreenInRootUnits.y);
+    stretchObject->GetTransformPtr()->SetLocalScale(Vector3f(kFlowScreenInRootUnits.x, kFlowScreenInRootUnits.y, 1));
+    uniform->GetTransformPtr()->SetLocalScale(Vector3f(1 / kFlowScreenInRootUnits.x, 1 / kFlowScreenInRootUnits.y, 1));
+    return uniform;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 GameObject* AddFloatingScorePrefab(UIPrefabBuild& build, const char* name) {
@@ -62,13 +95,14 @@ GameObject* AddTutorialPopupPrefab(UIPrefabBuild& build, const char* name) {
     using namespace ORVEX_FILE_ID;
     GameObject* root = build.Root(name, Names::kHudLayer);
     ScriptRef<Game::UI_TutorialPopup> popup = root != nullptr ? build.Scene().AddScript<Game::UI_TutorialPopup>(*root) : nullptr;
-    GameObject* card = popup ? build.Node(*root, "Card", kTutorialPopupPlace) : nullptr;
+    GameObject* fit = popup ? AddWidthFit(build, *root) : nullptr;
+    GameObject* card = fit != nullptr ? build.Node(*fit, "Card", kTutorialPopupPlace - kCardLeftEnd) : nullptr;
     if (card == nullptr || !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, 0), kPopupSize, 1)) return nullptr;
     const ScriptRef<UIToolkit::UILabel> text = build.Label(*card, "Text", "", Vector2f(0, 0), kPopupTextHeight, 3);
     if (!text || !SetSaved(*text, "lineWidth", kPopupTextWidth) || !SetSaved(*text, "maxLineCount", int32_t(2))) return nullptr;
     const Vector3f closed(0, 0, 1), over(1.1f, 1.1f, 1), open(1, 1, 1);
     AnimationClip* clip = build.Clip({{Names::kTutorialPopupClip, kWrapClampForever,
-                                       {{"Card", "m_LocalScale", {{0, closed}, {kClosedHold, closed}, {kClosedHold + 0.25f, over}, {kClosedHold + 0.35f, open}}}},
+                                       {{kCardPath, "m_LocalScale", {{0, closed}, {kClosedHold, closed}, {kClosedHold + 0.25f, over}, {kClosedHold + 0.35f, open}}}},
                                        {}},
                                       0.0f,
                                       {}});

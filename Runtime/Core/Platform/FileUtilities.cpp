@@ -1,12 +1,15 @@
 #include "Runtime/Core/Platform/FileUtilities.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <new>
 
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/File.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -19,6 +22,25 @@ int64_t StreamLength(FILE* stream) {
     const int64_t length = ftello(stream);
     if (fseeko(stream, 0, SEEK_SET) != 0) return -1;
     return length;
+}
+
+// The file's bytes on the disk, not only in the system's cache, before it may be renamed over
+// the old copy: else a power loss can leave the new name on data never written.
+bool WriteBytesToDisk(const void* data, size_t size, const std::string& path) {
+    File file;
+    if (!file.Open(path, kFileWrite)) return false;
+    const bool ok = file.Write(data, size) && std::fflush(file.GetHandle()) == 0 && fsync(fileno(file.GetHandle())) == 0;
+    file.Close();
+    return ok;
+}
+
+// The rename itself kept: the folder's entry is on the disk once its folder is synced.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = path.find('/') == std::string::npos ? "." : DeleteLastPathNameComponent(path) + "/";
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -70,8 +92,12 @@ bool WriteBytesToFile(const void* data, size_t size, const std::string& path) {
 }
 
 bool ReplaceFileWithBytes(const void* data, size_t size, const std::string& path) {
+    using namespace ORVEX_FILE_ID;
     const std::string temporary = path + ".tmp";
-    if (WriteBytesToFile(data, size, temporary) && MoveFileOrDirectory(temporary, path)) return true;
+    if (WriteBytesToDisk(data, size, temporary) && MoveFileOrDirectory(temporary, path)) {
+        SyncFolderOf(path);
+        return true;
+    }
     std::remove(temporary.c_str());
     return false;
 }

@@ -10,8 +10,9 @@ bool ReadFromFile(const std::string& path, void* buffer, size_t size);
 bool ReadStringFromFile(std::string& text, const std::string& path);
 // True when the file was created or truncated and every byte was written.
 bool WriteBytesToFile(const void* data, size_t size, const std::string& path);
-// The bytes written whole and flushed beside the file as "<path>.tmp", then renamed over it, so
-// that a crash at any point leaves the old copy or the new one whole, never a part. On failure the
+// The bytes written whole and synced to the disk beside the file as "<path>.tmp", then renamed
+// over it and the folder synced, so that a crash or a power loss at any point leaves the old copy
+// or the new one whole, never a part. On failure the
 // temporary is removed and the old file is as it was.
 bool ReplaceFileWithBytes(const void* data, size_t size, const std::string& path);
 // The length in bytes; 0 when the file cannot be opened.

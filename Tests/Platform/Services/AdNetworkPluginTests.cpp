@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/UserDefaults.h"
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
 #include "Platform/Services/AdNetworkNatives.h"
 #include "Platform/Services/AdNetworkPlugin.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+#include "Tests/Platform/Services/DamagedStateFile.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -22,6 +26,11 @@ std::vector<std::string>& Sent() {
 
 void Record(const char* object, const char* method, const char* argument) {
     Sent().push_back(std::string(object) + " " + method + " " + argument);
+}
+
+bool WriteState(const std::string& text) {
+    const std::string path = AdNetworkPlugin::StatePath();
+    return CreateDeviceFolder(DeleteLastPathNameComponent(path)) && WriteBytesToFile(text.data(), text.size(), path);
 }
 
 template <class Sig> Sig* Native(const char* name) { return reinterpret_cast<Sig*>(FindPluginEntry(name)); }
@@ -189,6 +198,37 @@ TEST_F(AdNetworkPluginTest, TheNativeEntriesReachThePlugin) {
     Native<Track>("_adNetworkTrackInAppPurchaseEvent")("receipt", "Coins", "100 coins", "0.99", "EUR", "coins.100");
     Native<Track>("_adNetworkTrackInAppPurchaseEvent")("receipt", "Coins", "100 coins", "cheap", "EUR", "coins.100");
     EXPECT_EQ(plugin.Purchases(), (std::vector<std::string>{"receipt|Coins|100 coins|0.99|EUR|coins.100"}));
+}
+
+TEST_F(AdNetworkPluginTest, ADamagedStateFileIsReportedOnceAndKeptAside) {
+    ASSERT_TRUE(OrvexTest::WriteDamagedStateFile(AdNetworkPlugin::StatePath()));
+    OrvexTest::LogCapture log;
+    plugin.Init("app", "signature");  // a read and a save
+    plugin.SetCustomId("player-7");
+    OrvexTest::ExpectReportedOnceAndKeptAside(log, AdNetworkPlugin::StatePath());
+    plugin.Configure({});
+    EXPECT_EQ(plugin.CustomId(), "player-7");
+}
+
+TEST_F(AdNetworkPluginTest, AStoredSessionCountOutsideItsRangeIsHeldAtItsEnds) {
+    const struct {
+        const char* stored;
+        const char* saved;
+    } cases[] = {
+        {"9223372036854775807", "9223372036854775807"},
+        {"99999999999999999999", "9223372036854775807"},
+        {"-5", "1"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteState(std::string("orvex-user-defaults 1\ns sessions ") + c.stored + "\n"));
+        plugin.Configure({});
+        plugin.Init("app", "signature");
+        UserDefaults file;
+        ASSERT_TRUE(file.Open(AdNetworkPlugin::StatePath()));
+        const UserDefaultsValue* sessions = file.Find("sessions");
+        ASSERT_NE(sessions, nullptr);
+        EXPECT_EQ(sessions->stringValue, c.saved) << c.stored;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

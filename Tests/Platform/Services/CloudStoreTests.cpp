@@ -14,6 +14,7 @@
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
+#include "Tests/Platform/Services/DamagedStateFile.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -88,6 +89,17 @@ TEST_F(CloudStoreTest, ValuesKeepTheirKindAcrossAReloadAndAnotherKindReadsNeutra
     store.Configure({});
     EXPECT_TRUE(store.Keys().empty());
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(CloudStoreTest, ADamagedValuesFileIsReportedOnceAndKeptAside) {
+    ASSERT_TRUE(OrvexTest::WriteDamagedStateFile(CloudStore::KeyValuePath()));
+    OrvexTest::LogCapture log;
+    store.SetInt("coins", 3);
+    store.SetInt("stars", 4);
+    OrvexTest::ExpectReportedOnceAndKeptAside(log, CloudStore::KeyValuePath());
+    store.Configure({});
+    EXPECT_EQ(store.IntFor("coins"), 3);
+    EXPECT_EQ(store.IntFor("stars"), 4);
 }
 
 TEST_F(CloudStoreTest, AnOutsideChangeReportsOnlyTheKeysThatChanged) {

@@ -7,6 +7,7 @@
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Services/GameCenterService.h"
 #include "Runtime/Core/Platform/Directory.h"
+#include "Tests/Platform/Services/DamagedStateFile.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -123,6 +124,18 @@ TEST_F(GameCenterServiceTest, AReportedScoreLoadsBackInALaterRunAndTheFileIsRepl
     EXPECT_EQ(page.scores[0].rank, 1);
     EXPECT_TRUE(page.hasLocalPlayerScore);
     EXPECT_EQ(page.maxRange, 1u);
+}
+
+TEST_F(GameCenterServiceTest, ADamagedStoreIsReportedOnceAndKeptAside) {
+    ASSERT_TRUE(OrvexTest::WriteDamagedStateFile(GameCenterService::StorePath()));
+    OrvexTest::LogCapture log;
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(ReportScore("board", 5));
+    ASSERT_TRUE(ReportScore("board", 9));
+    OrvexTest::ExpectReportedOnceAndKeptAside(log, GameCenterService::StorePath());
+    Configure({});
+    ASSERT_EQ(service.StoredScores().size(), 1u);
+    EXPECT_EQ(service.StoredScores()[0].value, 9);
 }
 
 TEST_F(GameCenterServiceTest, ABetterScoreReplacesTheStoredOneAndAWorseIsKeptOut) {

@@ -63,22 +63,25 @@ TEST(FileUtilities, AWriteThatCannotReachTheDeviceIsAFailure) {
 }
 
 TEST(FileUtilities, AReplacementThatFailsPartWayLeavesTheOldCopyWhole) {
-    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-    OrvexTest::TemporaryFolder folder;
-    const std::string path = folder.Join("saved");
-    ASSERT_TRUE(ReplaceFileWithBytes("old copy", 8, path));
-    // The new copy's bytes go to a device that takes them and fails at the flush.
-    ASSERT_EQ(symlink("/dev/full", (path + ".tmp").c_str()), 0);
-    EXPECT_FALSE(ReplaceFileWithBytes("the new copy", 12, path));
-    std::string text;
-    EXPECT_TRUE(ReadStringFromFile(text, path));
-    EXPECT_EQ(text, "old copy");
-    EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);  // nothing left beside it
+    // The new copy's bytes go to a device that takes them and fails at the flush, or that takes
+    // and flushes them and cannot put them on a disk: either is no copy to rename over the old.
+    for (const char* device : {"/dev/full", "/dev/null"}) {
+        if (access(device, W_OK) != 0) GTEST_SKIP() << "no " << device;
+        OrvexTest::TemporaryFolder folder;
+        const std::string path = folder.Join("saved");
+        ASSERT_TRUE(ReplaceFileWithBytes("old copy", 8, path));
+        ASSERT_EQ(symlink(device, (path + ".tmp").c_str()), 0);
+        EXPECT_FALSE(ReplaceFileWithBytes("the new copy", 12, path)) << device;
+        std::string text;
+        EXPECT_TRUE(ReadStringFromFile(text, path)) << device;
+        EXPECT_EQ(text, "old copy") << device;
+        EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0) << device;  // nothing left beside it
 
-    ASSERT_TRUE(ReplaceFileWithBytes("the new copy", 12, path));
-    EXPECT_TRUE(ReadStringFromFile(text, path));
-    EXPECT_EQ(text, "the new copy");
-    EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
+        ASSERT_TRUE(ReplaceFileWithBytes("the new copy", 12, path));
+        EXPECT_TRUE(ReadStringFromFile(text, path));
+        EXPECT_EQ(text, "the new copy");
+        EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
