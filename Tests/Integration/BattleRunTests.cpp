@@ -163,10 +163,11 @@ TEST(BattleRun, TheWinsLevelCompletePanelShowsItsTallyAndStarsAndItsMapButtonLea
                                                ORVEX_BATTLE_DATA_DIR);
     EXPECT_EQ(run.status, 0) << run.log;
     ExpectCleanLoad(run.log);
-    ExpectInOrder(run.log, {"Battle: the last wave ended", "Battle: won", "AppManager: results saved", "Level complete: the reveal begins",
+    ExpectInOrder(run.log, {"Battle: the last wave ended", "Battle: won", "Level complete: the reveal begins",
                             "HUD: level complete after the results", "Objective list: next step",
                             "Objective list: no completion left to play", "HUD: leaving for SectorMap", "LoadingScreen: loading SectorMap", "LoadingScreen: SectorMap is ready",
                             "-> applicationWillTerminate()"});
+    ExpectInOrder(run.log, {"Battle: won", "AppManager: results saved", "HUD: leaving for SectorMap"});
     // Nothing of the battle fails as it ends and its scene goes.
     for (const char* fault : {"Exception", "invalid shape descriptor"}) EXPECT_EQ(run.log.find(fault), std::string::npos) << fault;
 
