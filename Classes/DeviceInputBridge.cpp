@@ -74,6 +74,12 @@ void HandleTouch(const DeviceEvent& event) {
         WarningString(FormatString("Touch of finger %i that is not down is ignored", event.index));
         return;
     }
+    // A finger on the screen cannot go down again: a second began would restart its touch and
+    // leave the first never ended.
+    if (began && finger && finger->down) {
+        WarningString(FormatString("Touch began of finger %i that is already down is ignored", event.index));
+        return;
+    }
     if (!finger) {
         s.fingers.push_back({event.index, false, std::make_unique<DeviceTouch>()});
         finger = &s.fingers.back();

@@ -112,6 +112,7 @@ bool RunApplication(const PlayerOptions& options, std::vector<DeviceEvent> event
         if (DeviceView* view = OrvexGetMainView()) SetDeviceInputView(view);
         if (!window.IsOpen()) device.Tick();
         else if (!window.RunRefresh()) break;
+        NoteDisplayLinkTick(device);
         ReportUndrawnCaptures(device.TickCount(), false);
     }
     if (!terminated) device.DeliverLifeCycle(kDeviceTerminate);

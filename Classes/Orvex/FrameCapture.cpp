@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Device/DeviceTextLines.h"
+#include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -19,9 +20,11 @@ PresentCaptureSettings& Settings() {
     return settings;
 }
 
-// The capture ticks whose frame was saved, and the first tick not yet checked for a missing one.
+// The capture ticks whose frame was saved, those between two frames of the display link (with its
+// interval), and the first tick not yet checked for a missing one.
 struct CaptureRecord {
     std::set<int64_t> saved;
+    std::map<int64_t, int> betweenFrames;
     int64_t checkedUntil = 0;
 };
 
@@ -79,6 +82,13 @@ std::string PresentCapturePath(int64_t tick) {
 
 void NotePresentCaptured(int64_t tick) { ORVEX_FILE_ID::Record().saved.insert(tick); }
 
+void NoteDisplayLinkTick(const HeadlessDevice& device) {
+    const int64_t tick = device.TickCount() - 1;
+    const DisplayLink& link = device.GetDisplayLink();
+    if (ORVEX_FILE_ID::Settings().ticks.count(tick) != 0 && link.active && tick % link.frameInterval != 0)
+        ORVEX_FILE_ID::Record().betweenFrames[tick] = link.frameInterval;
+}
+
 void ReportUndrawnCaptures(int64_t nextTick, bool runEnded) {
     using namespace ORVEX_FILE_ID;
     const PresentCaptureSettings& settings = Settings();
@@ -87,7 +97,11 @@ void ReportUndrawnCaptures(int64_t nextTick, bool runEnded) {
     const int64_t until = runEnded ? INT64_MAX : nextTick;
     for (auto tick = settings.ticks.lower_bound(record.checkedUntil); tick != settings.ticks.end() && *tick < until; ++tick) {
         if (record.saved.count(*tick) != 0) continue;
-        if (*tick < nextTick)
+        const auto between = record.betweenFrames.find(*tick);
+        if (*tick < nextTick && between != record.betweenFrames.end())
+            LogString(FormatString("Capture: no frame was due on tick %li (the display link fires every %i ticks): no frame-%li.png",
+                                   (long)*tick, between->second, (long)*tick));
+        else if (*tick < nextTick)
             LogString(FormatString("Capture: nothing was drawn on tick %li (the app was inactive or in the background): no frame-%li.png",
                                    (long)*tick, (long)*tick));
         else

@@ -1,6 +1,7 @@
 // Presented frames saved as PNG: read back from a framebuffer, rows flipped to top-down.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,9 +23,12 @@ const PresentCaptureSettings& GetPresentCapture();
 std::string PresentCapturePath(int64_t tick);
 // Records that the tick's frame was saved.
 void NotePresentCaptured(int64_t tick);
+class HeadlessDevice;
+// Records whether the device's tick just run fell between two frames of its display link.
+void NoteDisplayLinkTick(const HeadlessDevice& device);
 // Logs, once each, the capture ticks before `nextTick` whose frame was never saved (nothing was
-// drawn on them: the app was inactive or in the background); once the run has ended, also those
-// it never reached.
+// drawn on them: no frame was due by the frame interval, or the app was inactive or in the
+// background); once the run has ended, also those it never reached.
 void ReportUndrawnCaptures(int64_t nextTick, bool runEnded);
 
 // Parses "T1,T2,..." (non-negative tick numbers); false (logged) on anything else.

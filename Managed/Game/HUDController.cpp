@@ -233,6 +233,7 @@ void HUDController::OnLevelStarted() {
     LogLine("HUD: level started");
     sceneChanger = get_gameObject()->GetComponent<SceneChanger>();
     levelResultShown = false;
+    levelWinReported = false;
     ORVEX_FILE_ID::SetObjectActive(pausePanel, false);
     if (IsLive(itemSelector)) itemSelector->Setup();
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, false);
@@ -292,14 +293,14 @@ void HUDController::ApplyMenuContext(MenuContext next, MenuContext previous) {
 void HUDController::ResumeFromPause() { SetMenuContext(MenuContext::Playing); }
 
 void HUDController::OnRetryPressed() {
-    RaiseEvent(LevelFinished, levelCompleted);
+    RaiseLevelFinished(levelCompleted);
     SetMenuContext(MenuContext::Restart);
 }
 
 void HUDController::OnQuitPressed() {
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, false);
     levelCompleted = true;
-    RaiseEvent(LevelFinished, true);
+    RaiseLevelFinished(true);
     LoadScene(GameConstants::get_SectorMapScene());
 }
 
@@ -369,7 +370,7 @@ void HUDController::ShowRetryPanel() {
 
 void HUDController::HideRetryPanel() {
     if (IsLive(retryPanel)) retryPanel->SetActive(false);
-    RaiseEvent(LevelFinished, levelCompleted);
+    RaiseLevelFinished(levelCompleted);
 }
 
 void HUDController::SetPausePanelVisible(bool show) {
@@ -389,7 +390,7 @@ void HUDController::SetLevelCompletePanelVisible(bool show) {
         levelResultShown = true;
         levelCompletePanel->ShowResult(LevelManager::Instance()->ComputeResult());
         levelCompletePanel->StartSummary();
-        AppManager::Instance()->OnLevelFinished(true);
+        if (TakeWinReport()) AppManager::Instance()->OnLevelFinished(true);
     }
     PlayOwnClip(outroClip);
 }
@@ -458,9 +459,22 @@ void HUDController::OnResultsFinished() {
 
 void HUDController::CompleteLevelAfterResults() {
     levelCompleted = true;
-    AppManager::Instance()->OnLevelFinished(true);
+    if (TakeWinReport()) AppManager::Instance()->OnLevelFinished(true);
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, true);
     RaiseEvent(LevelCompleteShown);
+}
+
+// The opened won panel, the results' end and the level-complete panel's buttons each report the
+// won level; the application manager records it once, as a second record would log a second win,
+// save the result again and mark the planets it just unlocked as already seen.
+bool HUDController::TakeWinReport() {
+    if (levelWinReported) return false;
+    levelWinReported = true;
+    return true;
+}
+
+void HUDController::RaiseLevelFinished(bool completed) {
+    if (!completed || TakeWinReport()) RaiseEvent(LevelFinished, completed);
 }
 
 // ---- pop-ups and hints ---------------------------------------------------------------------------
@@ -820,7 +834,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
      .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
      .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
-     .field(ORVEX_FIELD(Private, levelResultShown))
+     .field(ORVEX_FIELD(Private, levelResultShown)).field(ORVEX_FIELD(Private, levelWinReported))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"})

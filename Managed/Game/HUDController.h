@@ -112,6 +112,8 @@ public:
     bool hintOpen;
     // The level's result was computed and reported for this level.
     bool levelResultShown;
+    // The level's win was reported to the application manager.
+    bool levelWinReported;
 
     void ctor();
 
@@ -136,6 +138,8 @@ public:
     void OnLevelEnded();
     void OnResultsFinished();
     void CompleteLevelAfterResults();
+    bool TakeWinReport();
+    void RaiseLevelFinished(bool completed);
     ScriptRef<UI_TutorialPopup> OpenTutorialPopup(const Str& key, const ScriptRef<OrvexEngine::Transform>& prefab);
     void CloseTutorialPopup(const Str& key);
     void OnHintRequested(int32_t index, const ScriptRef<HintRecord>& data);

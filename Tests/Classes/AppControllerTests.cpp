@@ -159,6 +159,27 @@ TEST_F(AppControllerTest, CaptureTicksWithoutAFrameAreLoggedOnce) {
     for (int drawn : {0, 1, 2, 4}) EXPECT_TRUE(IsFileCreated(m_Folder.Join("frame-" + std::to_string(drawn) + ".png"))) << drawn;
 }
 
+// A capture tick between two frames of a display link that fires every second tick is logged as
+// such, not as a tick of an inactive app.
+TEST_F(AppControllerTest, ACaptureTickBetweenTwoFramesOfTheIntervalIsLoggedAsNotDue) {
+    PresentCaptureSettings capture;
+    capture.folder = m_Folder.Path();
+    capture.ticks = {4, 5};
+    SetPresentCapture(capture);
+    GetDevice().Launch();
+    for (int i = 0; i < 7; ++i) {
+        if (i == 2) GetDevice().SetFrameInterval(2);   // once the display link runs
+        GetDevice().Tick();
+        NoteDisplayLinkTick(GetDevice());
+        ReportUndrawnCaptures(GetDevice().TickCount(), false);
+    }
+    const std::string console = m_Console.Text();
+    EXPECT_NE(console.find("Capture: no frame was due on tick 5 (the display link fires every 2 ticks): no frame-5.png"), std::string::npos)
+        << console;
+    EXPECT_EQ(console.find("inactive or in the background"), std::string::npos) << console;
+    EXPECT_TRUE(IsFileCreated(m_Folder.Join("frame-4.png")));
+}
+
 TEST_F(AppControllerTest, SecondActivationBeforeTheStartStartsGraphicsOnce) {
     GetDevice().Launch();
     GetDevice().DeliverLifeCycle(kDeviceResignActive);

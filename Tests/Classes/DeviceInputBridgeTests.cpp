@@ -131,6 +131,22 @@ TEST(DeviceInput, ScriptedTouchesReachTheTableThroughTheMainViewOnly) {
     EXPECT_NE(log.Get()[0].message.find("Touch of finger 0 on a view without touch handlers is ignored"), std::string::npos);
 }
 
+// A began for a finger that is down is refused with a warning, as a move or end of a finger that
+// is not down is: the finger's touch goes on and its own end ends it.
+TEST(DeviceInput, ABeganOfAFingerAlreadyDownIsRefusedAndTheTouchEndsOnce) {
+    OrvexTest::LogCapture log;
+    const std::vector<FrameRecord> f = RunEvents(
+        "0 touch began 0 10 20\n"
+        "2 touch began 0 50 60\n"
+        "3 touch ended 0 50 60\n",
+        5);
+    ASSERT_EQ(f.size(), 5u);
+    const std::vector<std::vector<int>> phases = {{0}, {2}, {2}, {3}, {}};
+    for (size_t i = 0; i < phases.size(); ++i) EXPECT_EQ(f[i].phases, phases[i]) << i;
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("Touch began of finger 0 that is already down is ignored"), std::string::npos);
+}
+
 struct ExpectedEvent {
     int32_t type, button;
     float x, y;  // top-left origin

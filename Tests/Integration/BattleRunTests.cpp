@@ -165,9 +165,9 @@ TEST(BattleRun, TheWinsLevelCompletePanelShowsItsTallyAndStarsAndItsMapButtonLea
     ExpectCleanLoad(run.log);
     ExpectInOrder(run.log, {"Battle: the last wave ended", "Battle: won", "Level complete: the reveal begins",
                             "HUD: level complete after the results", "Objective list: next step",
-                            "Objective list: no completion left to play", "AppManager: results saved",
-                            "HUD: leaving for SectorMap", "LoadingScreen: loading SectorMap", "LoadingScreen: SectorMap is ready",
+                            "Objective list: no completion left to play", "HUD: leaving for SectorMap", "LoadingScreen: loading SectorMap", "LoadingScreen: SectorMap is ready",
                             "-> applicationWillTerminate()"});
+    ExpectInOrder(run.log, {"Battle: won", "AppManager: results saved", "HUD: leaving for SectorMap"});
     // Nothing of the battle fails as it ends and its scene goes.
     for (const char* fault : {"Exception", "invalid shape descriptor"}) EXPECT_EQ(run.log.find(fault), std::string::npos) << fault;
 
@@ -210,8 +210,8 @@ TEST(ShippedWinRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndAReru
                             "Battle: kill 5", "MinorWaveList Wave2List: finished", "Battle: kill 8", "Battle: a wave ended",
                             "Battle: wave 3 started", "Battle: kill 9", "Battle: kill 10", "MinorWaveList Wave3Pair: finished",
                             "Battle: kill 11", "MinorWaveList Wave3Cycling: finished", "Battle: kill 14",
-                            "MinorWaveList Wave3Last: finished", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
-                            "AppManager: results saved", "-> applicationWillTerminate()"});
+                            "MinorWaveList Wave3Last: finished", "Battle: the last wave ended", "Battle: won", "AppManager: results saved",
+                            "HUD: level complete after the results", "-> applicationWillTerminate()"});
     // The orbiter circling off the top falls to shots the touches aimed after it.
     ExpectInOrder(run.log, {"Battle: kill 11", "PlayerVehicle: aimed the mount at -", "aimed at -", "Battle: kill 12 (Orbiter"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;

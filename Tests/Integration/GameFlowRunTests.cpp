@@ -274,6 +274,9 @@ TEST(FreshHome, PlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSettingsAndSen
         EXPECT_EQ(OrvexTest::CountOf(run.log, mended), 0u) << mended;
     // No script throws on the way (the tutorial's end once stopped its wave list mid-poll).
     EXPECT_EQ(OrvexTest::CountOf(run.log, "Exception"), 0u) << run.log;
+    // The won level is recorded once, though the panel, the results' end and continue each report it.
+    for (const char* once : {"AppManager: level completed", "Analytics: Level completed", "Analytics: PlanetResult"})
+        EXPECT_EQ(OrvexTest::CountOf(run.log, once), 1u) << once;
     UserDefaults ads;
     ASSERT_TRUE(ads.Open(folder.Join("Home/Library/AdNetwork/State")));
     const UserDefaultsValue* sessions = ads.Find("sessions");

@@ -20,6 +20,7 @@
 #include "Managed/Game/LevelTestStarter.h"
 #include "Managed/Game/Objective.h"
 #include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
@@ -550,6 +551,39 @@ TEST_F(HUDControllerTest, FinishedResultsCloseWithoutTheWonFlagAndCompleteTheLev
     hud->OnResultsFinished();
     EXPECT_EQ(TakeLines(), (Lines{"LevelCompleteShown"}));
     EXPECT_TRUE(hud->levelCompleted);
+}
+
+// The results' end, a retry and the quit button each report the won level: the application
+// manager hears it once. A failure reported before does not keep the win from it.
+TEST_F(HUDControllerTest, TheApplicationManagerHearsALevelsWinOnce) {
+    size_t heard = 0;
+    const auto count = [&](const std::function<void()>& steps) {
+        OrvexTest::LogCapture log;
+        steps();
+        heard = 0;
+        for (const OrvexTest::LoggedMessage& message : log.Get())
+            if (message.message.rfind("AppManager: a level finished", 0) == 0) ++heard;
+    };
+    PlanetTable::set_CurrentPlanet(nullptr);   // each report the manager hears is logged as such
+    count([] { AppManager::Instance(); });
+    count([&] {
+        hud->OnLevelWon(true);
+        hud->OnResultsFinished();
+        hud->OnRetryPressed();
+        hud->OnQuitPressed();
+    });
+    EXPECT_EQ(heard, 1u);
+
+    hud->OnLevelStarted();
+    hud->levelCompleted = false;
+    count([&] {
+        hud->SetMenuContext(Context::LevelFailed);
+        hud->SetMenuContext(Context::Paused);
+        hud->OnLevelWon(true);
+        hud->OnResultsFinished();
+        hud->OnQuitPressed();
+    });
+    EXPECT_EQ(heard, 2u);
 }
 
 // A pause asked for on the tick the level is won closes as the level-complete panel opens; one
