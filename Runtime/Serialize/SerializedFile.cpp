@@ -289,7 +289,7 @@ void SerializedFile::Close() {
     // The reader's cursor lets go of its block before the source goes.
     if (m_Reader != nullptr) ORVEX_DELETE(m_Reader, kMemSerialization);
     m_Reader = nullptr;
-    m_LastName = NameSharingScope::Memo();
+    m_LastName.Forget();
     if (m_Source != nullptr) ORVEX_DELETE(m_Source, kMemFile);
     m_Source = nullptr;
     for (ResourceImage*& image : m_ResourceImages.images) {

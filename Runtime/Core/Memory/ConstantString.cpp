@@ -53,6 +53,26 @@ void ConstantString::ReleaseOwned() {
     }
 }
 
+uint32_t ConstantString::ReserveShares(uint32_t count) const {
+    if (!IsOwned()) return 0;
+    std::atomic_ref<uint32_t> header = Header(m_Word);
+    uint32_t value = header.load();
+    do {
+        if ((value & kCountMask) + count >= kSaturatedCount) return 0;
+    } while (!header.compare_exchange_weak(value, value + count));
+    return count;
+}
+
+void ConstantString::ReturnShares(uint32_t count) const {
+    if (count == 0) return;
+    // The returning holder keeps its own count, so this never frees the text; a count saturated
+    // since is left as it is.
+    std::atomic_ref<uint32_t> header = Header(m_Word);
+    uint32_t value = header.load();
+    while ((value & kCountMask) != kSaturatedCount && !header.compare_exchange_weak(value, value - count)) {
+    }
+}
+
 const char* ConstantString::EmptyText() { return ORVEX_FILE_ID::kEmptyText; }
 
 const char* ConstantString::s_InternedEmpty = ORVEX_FILE_ID::kEmptyText;

@@ -33,6 +33,21 @@ public:
         m_Word = word;
         if (IsOwned()) CountOwnedUp();
     }
+    // Counts an owned copy up at once for `count` holders to come, who then share it through
+    // AssignReserved without an atomic operation each. Answers how many were counted: none for
+    // an interned text, or when the count would reach saturation. Those not taken go back
+    // through ReturnShares.
+    uint32_t ReserveShares(uint32_t count) const;
+    void ReturnShares(uint32_t count) const;
+    // Shares the other's text with one of its reserved counts; false, taking none, when this
+    // holds that text already.
+    __attribute__((always_inline)) bool AssignReserved(const ConstantString& other) {
+        const uintptr_t word = other.m_Word;
+        if (word == m_Word) return false;
+        if (IsOwned()) ReleaseOwned();
+        m_Word = word;
+        return true;
+    }
     // Back to the interned empty text.
     void Reset() {
         Release();

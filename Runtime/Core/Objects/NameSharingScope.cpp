@@ -25,10 +25,22 @@ void NameSharingScope::AssignName(ConstantString& name, const char* text, Memory
     if (scope->ShareLast(name, text, length, label)) return;
     name.Assign(text, label);
     if (!name.IsOwned()) return;
-    Memo& last = *scope->m_Memo;
-    last.name.Assign(name);
-    last.length = length;
-    last.label = label;
+    scope->m_Memo->Keep(name, length, label);
+}
+
+void NameSharingMemo::Keep(const ConstantString& kept, size_t keptLength, MemoryLabel keptLabel) {
+    Forget();
+    name.Assign(kept);
+    length = keptLength;
+    label = keptLabel;
+}
+
+void NameSharingMemo::Forget() {
+    name.ReturnShares(reserved);
+    reserved = 0;
+    name.Reset();
+    length = 0;
+    label = kMemDefault;
 }
 
 // Out of line: the text copy would make every call set up a frame for it.

@@ -14,10 +14,32 @@
 // name there, so reads that come one at a time share as one scope's would. Declared outside the
 // scope's class so that it is complete, initialisers included, where the class holds it in an
 // optional (clang finds a nested one not default-constructible there).
+// The memo counts its name up for a batch of holders at a time, so that a load's names are shared
+// without an atomic operation per object.
 struct NameSharingMemo {
+    NameSharingMemo() = default;
+    ~NameSharingMemo() { Forget(); }
+    NameSharingMemo(const NameSharingMemo&) = delete;
+    NameSharingMemo& operator=(const NameSharingMemo&) = delete;
+
+    void Keep(const ConstantString& kept, size_t keptLength, MemoryLabel keptLabel);
+    // Back to no name, its counts not taken given back.
+    void Forget();
+    // Gives `holder` the name.
+    __attribute__((always_inline)) void ShareInto(ConstantString& holder) {
+        if (reserved == 0) reserved = name.ReserveShares(kReservedShares);
+        if (reserved == 0)
+            holder.Assign(name);
+        else if (holder.AssignReserved(name))
+            --reserved;
+    }
+
+    static constexpr uint32_t kReservedShares = 256;
     ConstantString name;
     size_t length = 0;
     MemoryLabel label = kMemDefault;
+    // Counts of the name reserved for holders and not taken yet.
+    uint32_t reserved = 0;
 };
 
 class NameSharingScope {
@@ -53,13 +75,13 @@ private:
     static void AssignNameUpToZero(ConstantString& name, const char* characters, size_t length, MemoryLabel label);
     // Gives `name` the scope's last name when it equals the text; false otherwise.
     __attribute__((always_inline)) bool ShareLast(ConstantString& name, const char* text, size_t length,
-                                                  MemoryLabel label) const {
+                                                  MemoryLabel label) {
         // Interned texts are shared anyway; only owned copies are worth keeping.
         const Memo& last = *m_Memo;
         if (last.length != length || last.label != label || !last.name.IsOwned() ||
             !SameBytes(last.name.c_str(), text, length))
             return false;
-        name.Assign(last.name);
+        m_Memo->ShareInto(name);
         return true;
     }
     template <class Word>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -90,6 +91,32 @@ TEST(NameSharingScope, OneChangedByteAtAnyPlaceMakesANameOfItsOwn) {
             EXPECT_NE(first.c_str(), second.c_str());
             EXPECT_EQ(second.c_str(), again.c_str());
         }
+    }
+}
+
+// A name shared by more holders than the memo counts up at once stays whole however its holders
+// go, and the memo's counts not taken go back when it forgets the name: the last holder, the memo
+// or an object, frees the copy.
+TEST(NameSharingScope, ManySharersFreeTheirNameWithTheLastHolder) {
+    constexpr size_t kHolders = 3 * NameSharingMemo::kReservedShares + 5;
+    const int before = AllocationsUnder(kMemBaseObject);
+    for (const bool memoForgetsFirst : {false, true}) {
+        SCOPED_TRACE(memoForgetsFirst);
+        NameSharingMemo memo;
+        std::vector<ConstantString> holders(kHolders);
+        for (ConstantString& holder : holders) {
+            NameSharingScope scope(memo);
+            NameSharingScope::AssignName(holder, "Crate", kMemBaseObject);
+        }
+        EXPECT_EQ(holders.front().c_str(), holders.back().c_str());
+        EXPECT_EQ(AllocationsUnder(kMemBaseObject), before + 1);
+        if (memoForgetsFirst) memo.Forget();
+        for (size_t i = 0; i + 1 < kHolders; ++i) holders[i].Release();
+        EXPECT_STREQ(holders.back().c_str(), "Crate");
+        holders.back().Release();
+        EXPECT_EQ(AllocationsUnder(kMemBaseObject), memoForgetsFirst ? before : before + 1);
+        memo.Forget();
+        EXPECT_EQ(AllocationsUnder(kMemBaseObject), before);
     }
 }
 
