@@ -197,26 +197,28 @@ TEST_F(CharacterScene, ScriptFieldsBindOnTheBehaviourRunningTheScriptAndSurviveT
               -1);
 }
 
-// Switching a bone on, or telling a script of its animated field, runs scripts in the middle of
+// Switching a bone or a script on, or telling a script of its animated field, runs scripts in the middle of
 // the Animator's writes; one that destroys the character (the Animator and its bindings with it)
 // must leave no write or notice into what it freed, and the other Animators of the frame animate.
 TEST_F(CharacterScene, AScriptWokenByTheAnimatorsWritesMayDestroyTheCharacter) {
+    enum Wake { kObjectSwitchedOn, kScriptSwitchedOn, kFieldNotice };
     struct Case {
         const char* name;
-        bool byActivation;
+        Wake wake;
         bool oneShot;
     };
     const Case cases[] = {
-        {"switched on, frame", true, false},
-        {"switched on, one-shot sample", true, true},
-        {"field notice, frame", false, false},
-        {"field notice, one-shot sample", false, true},
+        {"object switched on, frame", kObjectSwitchedOn, false},
+        {"object switched on, one-shot sample", kObjectSwitchedOn, true},
+        {"script switched on, frame", kScriptSwitchedOn, false},
+        {"field notice, frame", kFieldNotice, false},
+        {"field notice, one-shot sample", kFieldNotice, true},
     };
     for (const Case& c : cases) {
         Animator& wrecked = MakeCharacter(nullptr, "Wrecked");
         GameObject& head = Bone(wrecked, "Root/Hips/Spine/Head").GetGameObject();
-        if (c.byActivation) head.SetActive(false);
-        MonoBehaviour& wrecker = AttachScript<Wrecker>(head);
+        if (c.wake == kObjectSwitchedOn) head.SetActive(false);
+        MonoBehaviour& wrecker = AttachScript<Wrecker>(head, c.wake != kScriptSwitchedOn);
         WreckerOf(wrecker).armed = true;
         MonoBehaviour& lamp = AttachLamp(Bone(wrecked, "Root/Hips/Spine").GetGameObject());
         Object* wreckerScript = wrecker.GetScript();
@@ -225,8 +227,11 @@ TEST_F(CharacterScene, AScriptWokenByTheAnimatorsWritesMayDestroyTheCharacter) {
 
         // The sample clips' curves: the hips position, two left unbound, the woken script's curve
         // (a constant 0.1 or more) and a write after it.
-        GenericBinding woken = c.byActivation ? Curve("Root/Hips/Spine/Head", kClassGameObject, NameHash("m_IsActive"))
-                                              : Curve("Root/Hips/Spine/Head", kClassMonoBehaviour, NameHash("level"), 0, wreckerScript);
+        const GenericBinding woken =
+            c.wake == kObjectSwitchedOn ? Curve("Root/Hips/Spine/Head", kClassGameObject, NameHash("m_IsActive"))
+            : c.wake == kScriptSwitchedOn
+                ? Curve("Root/Hips/Spine/Head", kClassMonoBehaviour, 0, kMonoBehaviourBindingSlot, wreckerScript)
+                : Curve("Root/Hips/Spine/Head", kClassMonoBehaviour, NameHash("level"), 0, wreckerScript);
         const std::vector<GenericBinding> bindings = {
             Curve("Root/Hips", kClassTransform, 1), Curve("Nowhere", kClassGameObject, NameHash("m_IsActive")),
             Curve("Nowhere", kClassGameObject, NameHash("m_IsActive")), woken,
