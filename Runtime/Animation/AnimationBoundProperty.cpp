@@ -20,8 +20,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kAwakeAfterAnimatedWrite = 16;
-
 bool AboveThreshold(float value) { return value > 0.001f || value < -0.001f; }
 
 BoundCurve AsCurve(const BoundProperty& bound) { return {uint32_t(bound.targetAddress), bound.targetObject}; }
@@ -240,4 +238,3 @@ void RemoveAnimationPropertyTables() {
     for (std::unique_ptr<PropertyTable>& table : Tables().classes) table.reset();
 }
 
-void AwakeAfterAnimatedWrite(Object& object) { object.FinishLoad(ORVEX_FILE_ID::kAwakeAfterAnimatedWrite); }

@@ -39,5 +39,5 @@ bool IsBoundGenericField(const BoundProperty& bound);
 // removal frees every table and takes the flush out again.
 void InstallAnimationPropertyTables();
 void RemoveAnimationPropertyTables();
-// A plain field written by animation: the object's load step with load mode 16.
-void AwakeAfterAnimatedWrite(Object& object);
+// The load mode of a plain field's change notice after animation wrote it.
+constexpr int kAwakeAfterAnimatedWrite = 16;

@@ -9,9 +9,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The mode of the FinishLoad that follows an animated write of a field.
-constexpr int kAnimationAppliedAwakeMode = 16;
-
 bool Bind(Transform& root, const std::string& path, int classID, const char* attribute, MonoScript* script, CurveTarget& target) {
     CurveAddress address{path.c_str(), classID, attribute, script, 0};
     address.CalculateHash();
@@ -51,7 +48,7 @@ void SampleAnimationClip(GameObject& gameObject, AnimationClip& clip, float time
             !Bind(*root, record.path, record.classID, record.attribute.c_str(), record.script.Get(), target))
             continue;
         deferred.Write(target, record.curve.EvaluateClamped(at));
-        if (target.IsField()) deferred.FinishLoad(*target.targetObject, ORVEX_FILE_ID::kAnimationAppliedAwakeMode);
+        if (target.IsField()) deferred.FinishLoad(*target.targetObject, kAwakeAfterAnimatedWrite);
     }
     deferred.Run();
 }

@@ -301,8 +301,11 @@ bool Animator::SampleClip(AnimationClip& clip, float time) {
     Transform& own = *gameObject->GetTransformPtr();
     WriteTransformValues(*generic, output, nullptr);
     SendAnimatorTransformChanged(own, generic, m_SampleBindings.m_AvatarBindings, false);
-    WriteFloatValues(*generic, output);
+    DeferredCurveCalls deferred;
+    WriteFloatValues(*generic, output, deferred);
     WritePPtrValues(*generic, output);
+    // Last: the scripts may destroy this Animator.
+    deferred.Run();
     return true;
 }
 

@@ -260,7 +260,10 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
     DropDestroyed(all, allWatches);
     RunWave(all, &WriteBackJob);
 
-    for (Animator* animator : all) {
+    // The float writes' scripts, run after each Animator's writes, may destroy any of them.
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (allWatches[i].Gone()) continue;
+        Animator* animator = all[i];
         GameObject* gameObject = animator->GetGameObjectPtr();
         if (gameObject == nullptr || !gameObject->IsActive() || !HasControllerMemory(*animator)) continue;
         AnimatorBindings& b = animator->GetBindings();
@@ -272,9 +275,11 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
                    b.m_EvaluationOutput->m_AvatarSkeletonPose != nullptr) {
             WriteExposedTransforms(*b.m_AvatarBindings, *b.m_EvaluationOutput->m_AvatarSkeletonPose);
         }
-        WriteFloatValues(*b.m_GenericBindings, *b.m_EvaluationOutput->m_Values);
+        DeferredCurveCalls deferred;
+        WriteFloatValues(*b.m_GenericBindings, *b.m_EvaluationOutput->m_Values, deferred);
         WritePPtrValues(*b.m_GenericBindings, *b.m_EvaluationOutput->m_Values);
         if (deltaTime != 0.0f) b.m_AvatarMemory->m_FirstEval = false;
+        deferred.Run();
     }
 }
 

@@ -506,18 +506,18 @@ bool MarkAnimatorTransformsChanged(Transform& root, const AnimatorGenericBinding
     return true;
 }
 
-void WriteFloatValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values) {
+void WriteFloatValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values, DeferredCurveCalls& deferred) {
     Object* pending = nullptr;
     const uint32_t count = std::min(bindings.genericBindingCount, values.m_FloatValues.m_Count);
     for (uint32_t i = 0; i < count; ++i) {
         const BoundProperty& target = bindings.genericTargets[i];
         if (target.bindKind == kUnboundProperty) continue;
-        SetBoundFloatValue(target, values.m_FloatValues[i]);
+        deferred.Write(target, values.m_FloatValues[i]);
         if (!IsBoundGenericField(target)) continue;
-        if (pending != nullptr && pending != target.targetObject) AwakeAfterAnimatedWrite(*pending);
+        if (pending != nullptr && pending != target.targetObject) deferred.FinishLoad(*pending, kAwakeAfterAnimatedWrite);
         pending = target.targetObject;
     }
-    if (pending != nullptr) AwakeAfterAnimatedWrite(*pending);
+    if (pending != nullptr) deferred.FinishLoad(*pending, kAwakeAfterAnimatedWrite);
 }
 
 void WritePPtrValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Runtime/Animation/AnimationBoundProperty.h"
+#include "Runtime/Animation/DeferredCurveCalls.h"
 #include "Runtime/Animator/AnimationSetBindings.h"
 #include "Runtime/Animator/AvatarConstant.h"
 #include "Runtime/Animator/ControllerConstant.h"
@@ -108,5 +109,7 @@ void SendAnimatorTransformChanged(Transform& root, const AnimatorGenericBindings
 // them changed (each a leaf that no component listens on, no hierarchy change): marked, true. A
 // worker may call it on its Animator's transforms; false leaves the sending to the main thread.
 bool MarkAnimatorTransformsChanged(Transform& root, const AnimatorGenericBindings* generic, const SkeletonTransformBindings* skeleton);
-void WriteFloatValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values);
+// The writes that run scripts wait in `deferred`, for the caller to run once it is done with the
+// bindings: the scripts may destroy the Animator and its bindings.
+void WriteFloatValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values, DeferredCurveCalls& deferred);
 void WritePPtrValues(const AnimatorGenericBindings& bindings, const kinemar::ValueArray& values);

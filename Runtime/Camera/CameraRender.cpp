@@ -250,7 +250,7 @@ void Camera::Render(CullResults& results, int flags) {
             GameObject* gameObject = GetGameObjectPtr();
             auto* flares = gameObject != nullptr ? static_cast<Behaviour*>(gameObject->QueryComponentExactClassID(kClassFlareLayer)) : nullptr;
             if (flares != nullptr && flares->GetEnabled()) GetFlareManager().RenderFlares();
-            GetRenderManager().CallOnRenderObject();
+            if ((flags & kRenderFlagNoScriptCalls) == 0) GetRenderManager().CallOnRenderObject();
             if (self.Gone()) return;
         }
         if (!m_RenderLoop->RunImageEffectStage(GetTargetTexture(), kImageFilterStageFinal)) return;

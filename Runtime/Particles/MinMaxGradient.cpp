@@ -30,8 +30,8 @@ void MinMaxGradient::BuildOptimizedGradients(OptimizedGradient out[2]) const {
 ColorRGBA32 EvaluateOptimizedGradient(const OptimizedGradient& table, float t) {
     if (table.count == 0) return ColorRGBA32(255, 255, 255, 255);
     if (table.count == 1) return table.colors[0];
-    uint32_t u = uint32_t(std::min(std::max(t, 0.0f), 1.0f) * 65535.0f + 0.5f);
-    u = std::clamp(u, table.times[0], table.times[table.count - 1]);
+    // A time that is no number reads the start, as one at or below 0.
+    const uint32_t u = std::clamp(uint32_t(NormalizedToWord(t)), table.times[0], table.times[table.count - 1]);
     uint32_t k = 1;
     while (k + 1 < table.count && table.times[k] < u) ++k;
     const int f = int(((u - table.times[k - 1]) * table.reciprocals[k]) >> 16);

@@ -27,7 +27,9 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kTurnThreshold = 0.0017453292f;  // 0.1 degree
 constexpr int kImposterTextureHideFlags = 4;
-constexpr int kRenderNowFlags = kRenderFlagSetTarget | kRenderFlagDontRestoreState;
+// The renders set up the camera's matrices and target only. They run inside another camera's
+// culling of the terrains: a script called there could destroy a terrain or that camera under it.
+constexpr int kRenderNowFlags = kRenderFlagSetTarget | kRenderFlagDontRestoreState | kRenderFlagNoScriptCalls;
 
 bool LinearColorSpace() { return GetActiveColorSpace() == 1; }
 

@@ -176,11 +176,16 @@ TEST_F(CharacterScene, SceneBindingsSkipConstantValuesTheSceneHoldsAndForgetDest
     CopyValueArray(*generic->controllerBindings->defaultValues, values);
     // Within 0.001 of zero is off; anything beyond, either side, is on.
     GameObject& hips = *Bone(animator, "Root/Hips").GetGameObjectPtr();
+    auto writeFloats = [&] {
+        DeferredCurveCalls deferred;
+        WriteFloatValues(*generic, values, deferred);
+        deferred.Run();
+    };
     values.m_FloatValues[child] = 0.0005f;
-    WriteFloatValues(*generic, values);
+    writeFloats();
     EXPECT_FALSE(hips.IsSelfActive());
     values.m_FloatValues[child] = -0.002f;
-    WriteFloatValues(*generic, values);
+    writeFloats();
     EXPECT_TRUE(hips.IsSelfActive());
     DestroyAnimatorGenericBindings(generic, layer.allocator);
 
@@ -192,7 +197,7 @@ TEST_F(CharacterScene, SceneBindingsSkipConstantValuesTheSceneHoldsAndForgetDest
     // The written Transform destroyed: its targets are cleared and later writes skip them.
     DestroyObjectHighLevel(Bone(animator, "Root/Hips").GetGameObjectPtr());
     EXPECT_EQ(generic->genericTargets[child].targetObject, nullptr);
-    WriteFloatValues(*generic, values);
+    writeFloats();
     DestroyObjectHighLevel(Bone(animator, "Root").GetGameObjectPtr());
     EXPECT_EQ(generic->transformTargets[0].targetObject, nullptr);
     WriteTransformValues(*generic, values, nullptr);

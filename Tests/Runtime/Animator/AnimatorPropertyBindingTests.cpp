@@ -2,7 +2,11 @@
 // property block), a script's float and bool fields and the script's enabled flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Animation/AnimationBoundProperty.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -31,20 +35,44 @@ public:
     bool lit;
 };
 
+// Once armed, destroys the top of its hierarchy, at once, when enabled or told of an animated write.
+class Wrecker final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(Wrecker);
+public:
+    float level;
+    bool armed;
+    void OnEnable() { Wreck(); }
+    void OnDidApplyAnimationProperties() { Wreck(); }
+
+private:
+    void Wreck() {
+        if (armed) DestroyImmediate(get_transform()->get_root()->get_gameObject());
+    }
+};
+
 }  // namespace AnimatorTestScripts
 
 ORVEX_REGISTER(AnimatorTestScripts::Lamp, OrvexTest::kAnimatorScriptsImage, "", "Lamp") {
     c.field(ORVEX_FIELD(Public, brightness)).field(ORVEX_FIELD(Public, lit));
 }
 
+ORVEX_REGISTER(AnimatorTestScripts::Wrecker, OrvexTest::kAnimatorScriptsImage, "", "Wrecker") {
+    c.field(ORVEX_FIELD(Public, level))
+        .field(ORVEX_FIELD(Public, armed))
+        .method(ORVEX_METHOD(Private, OnEnable))
+        .method(ORVEX_METHOD(Private, OnDidApplyAnimationProperties));
+}
+
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace kinemar;
 using AnimatorTestScripts::Lamp;
+using AnimatorTestScripts::Wrecker;
 
-// A behaviour running the lamp's script asset (made once), awake on the game object.
-MonoBehaviour& AttachLamp(GameObject& gameObject, bool enabled = true) {
-    static MonoScript* const script = CreateMonoScriptForClass(Orvex::Script::ScriptClassOf<Lamp>::Get());
+// A behaviour running the script asset of the class (made once), awake on the game object.
+template <class Script>
+MonoBehaviour& AttachScript(GameObject& gameObject, bool enabled = true) {
+    static MonoScript* const script = CreateMonoScriptForClass(Orvex::Script::ScriptClassOf<Script>::Get());
     auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
     behaviour->Reset();
     behaviour->SetEnabled(enabled);
@@ -53,6 +81,8 @@ MonoBehaviour& AttachLamp(GameObject& gameObject, bool enabled = true) {
     behaviour->FinishLoad(kAwakeFromInstantiate);
     return *behaviour;
 }
+
+MonoBehaviour& AttachLamp(GameObject& gameObject, bool enabled = true) { return AttachScript<Lamp>(gameObject, enabled); }
 
 GenericBinding Curve(const char* path, int classID, uint32_t attribute, uint8_t customType = 0, Object* script = nullptr) {
     GenericBinding binding;
@@ -73,6 +103,7 @@ uint32_t CustomAttribute(int classID, int slot, const char* attribute) {
 }
 
 Lamp& LampOf(MonoBehaviour& behaviour) { return *static_cast<Lamp*>(behaviour.GetInstance()); }
+Wrecker& WreckerOf(MonoBehaviour& behaviour) { return *static_cast<Wrecker*>(behaviour.GetInstance()); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -164,4 +195,64 @@ TEST_F(CharacterScene, ScriptFieldsBindOnTheBehaviourRunningTheScriptAndSurviveT
     EXPECT_EQ(BindGenericBinding(Curve("", kClassMonoBehaviour, NameHash("brightness"), 0, script),
                                  Bone(animator, "Root/Hips/Spine/Head"), refused),
               -1);
+}
+
+// Switching a bone or a script on, or telling a script of its animated field, runs scripts in the middle of
+// the Animator's writes; one that destroys the character (the Animator and its bindings with it)
+// must leave no write or notice into what it freed, and the other Animators of the frame animate.
+TEST_F(CharacterScene, AScriptWokenByTheAnimatorsWritesMayDestroyTheCharacter) {
+    enum Wake { kObjectSwitchedOn, kScriptSwitchedOn, kFieldNotice };
+    struct Case {
+        const char* name;
+        Wake wake;
+        bool oneShot;
+    };
+    const Case cases[] = {
+        {"object switched on, frame", kObjectSwitchedOn, false},
+        {"object switched on, one-shot sample", kObjectSwitchedOn, true},
+        {"script switched on, frame", kScriptSwitchedOn, false},
+        {"field notice, frame", kFieldNotice, false},
+        {"field notice, one-shot sample", kFieldNotice, true},
+    };
+    for (const Case& c : cases) {
+        Animator& wrecked = MakeCharacter(nullptr, "Wrecked");
+        GameObject& head = Bone(wrecked, "Root/Hips/Spine/Head").GetGameObject();
+        if (c.wake == kObjectSwitchedOn) head.SetActive(false);
+        MonoBehaviour& wrecker = AttachScript<Wrecker>(head, c.wake != kScriptSwitchedOn);
+        WreckerOf(wrecker).armed = true;
+        MonoBehaviour& lamp = AttachLamp(Bone(wrecked, "Root/Hips/Spine").GetGameObject());
+        Object* wreckerScript = wrecker.GetScript();
+        Object* lampScript = lamp.GetScript();
+        ASSERT_TRUE(wreckerScript != nullptr && lampScript != nullptr) << c.name;
+
+        // The sample clips' curves: the hips position, two left unbound, the woken script's curve
+        // (a constant 0.1 or more) and a write after it.
+        const GenericBinding woken =
+            c.wake == kObjectSwitchedOn ? Curve("Root/Hips/Spine/Head", kClassGameObject, NameHash("m_IsActive"))
+            : c.wake == kScriptSwitchedOn
+                ? Curve("Root/Hips/Spine/Head", kClassMonoBehaviour, 0, kMonoBehaviourBindingSlot, wreckerScript)
+                : Curve("Root/Hips/Spine/Head", kClassMonoBehaviour, NameHash("level"), 0, wreckerScript);
+        const std::vector<GenericBinding> bindings = {
+            Curve("Root/Hips", kClassTransform, 1), Curve("Nowhere", kClassGameObject, NameHash("m_IsActive")),
+            Curve("Nowhere", kClassGameObject, NameHash("m_IsActive")), woken,
+            Curve("Root/Hips/Spine", kClassMonoBehaviour, NameHash("brightness"), 0, lampScript)};
+        for (AnimationClip* clip : assets.clips) clip->GetBindingConstant().genericBindings.assign(bindings.begin(), bindings.end());
+        assets.controller->ClearClipBindings();
+        assets.controller->GetObjectUsers().SendMessage(kMsgOnDidModifyAnimatorController);
+        Animator& bystander = MakeCharacter(nullptr, "Bystander");
+        ASSERT_TRUE(wrecked.IsBound() && bystander.IsBound()) << c.name;
+
+        const PPtr<GameObject> character(wrecked.GetGameObjectPtr());
+        made.erase(std::find(made.begin(), made.end(), character.Get()));
+        if (c.oneShot)
+            wrecked.SampleClip(*assets.clips[0], 0.1f);
+        else
+            Frame({&wrecked, &bystander}, 0.1f);
+        EXPECT_EQ(character.Get(), nullptr) << c.name;
+        if (c.oneShot) Frame({&bystander}, 0.1f);
+        const std::vector<float> curves = Sample(*assets.clips[0], 0.1f);
+        const Vector3f moved = Bone(bystander, "Root/Hips").GetLocalPosition();
+        EXPECT_NEAR(moved.x, curves[0], 1e-5f) << c.name;
+        EXPECT_NEAR(moved.z, curves[2], 1e-5f) << c.name;
+    }
 }

@@ -135,6 +135,21 @@ TEST(MinMaxGradientTest, TwoColoursBlendByTheRandomByte) {
     EXPECT_EQ(gradient.Evaluate(0.1f, 77), gradient.maxColor);
 }
 
+// Times outside 0..1 read the table's ends; one that is no number reads its start.
+TEST(MinMaxGradientTest, AnOptimizedGradientReadsTimesBeyondItsEndsAndNaNAtTheEnds) {
+    Gradient gradient;
+    const GradientColorKey colors[] = {{1, 0, 0, 1, 0.25f}, {0, 0, 1, 1, 0.75f}};
+    const GradientAlphaKey alpha[] = {{1.0f, 0.0f}, {1.0f, 1.0f}};
+    gradient.SetKeys(colors, 2, alpha, 2);
+    OptimizedGradient table;
+    BuildOptimizedGradient(gradient, table);
+    const ColorRGBA32 start = EvaluateOptimizedGradient(table, 0.0f), end = EvaluateOptimizedGradient(table, 1.0f);
+    EXPECT_EQ(start, ColorRGBA32(255, 0, 0, 255));
+    EXPECT_EQ(end, ColorRGBA32(0, 0, 255, 255));
+    for (float t : {std::nanf(""), -std::nanf(""), -1.0f, -INFINITY}) EXPECT_EQ(EvaluateOptimizedGradient(table, t), start) << t;
+    for (float t : {2.0f, INFINITY}) EXPECT_EQ(EvaluateOptimizedGradient(table, t), end) << t;
+}
+
 TEST(EmissionModuleTest, RatesCarryFractionsAndBurstsFireInHalfOpenWindows) {
     EmissionModule emission;
     emission.rate.scalar = 8.0f;
