@@ -47,7 +47,7 @@ float ConeGain(const VoiceSlot& slot, const Vector& toListener, float distance) 
 }}  // namespace ::ORVEX_FILE_ID
 
 void MixerState::MixOutput(float* out, unsigned int frames) {
-    Mutex::AutoLock guard(lock);
+    KitLock::AutoLock guard(lock);
     while (frames > 0) {
         const unsigned int block = std::min(frames, dspLength);
         MixBlock(out, block);
@@ -177,7 +177,8 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
 
     const double step = std::max(0.0, static_cast<double>(slot.frequency) * place.pitch / sampleRate);
     const int channels = slot.channels;
-    for (unsigned int i = first; i < frames && !slot.currentPastEnd; ++i) {
+    // A stream callback may end the voice in the middle of the block.
+    for (unsigned int i = first; i < frames && slot.live && !slot.currentPastEnd; ++i) {
         const float t = static_cast<float>(slot.fraction);
         float l, r;
         if (channels == 1) {
@@ -197,7 +198,7 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
         reverbInput[2 * i] += l * send;
         reverbInput[2 * i + 1] += r * send;
         slot.fraction += step;
-        while (slot.fraction >= 1.0 && !slot.currentPastEnd) {
+        while (slot.fraction >= 1.0 && slot.live && !slot.currentPastEnd) {
             slot.fraction -= 1.0;
             AdvanceVoice(slot);
         }

@@ -7,9 +7,9 @@
 
 #include "Platform/AudioKit/AudioKitTypes.h"
 #include "Platform/AudioKit/EffectProcessors.h"
+#include "Platform/AudioKit/KitLock.h"
 #include "Platform/AudioKit/StreamWorker.h"
 #include "Platform/AudioKit/WaveWriter.h"
-#include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/Semaphore.h"
 #include "Runtime/Core/Platform/Thread.h"
 
@@ -45,6 +45,7 @@ struct VoiceSlot {
     uint64_t currentFrame = 0, nextFrame = 0;
     bool currentPastEnd = false, nextPastEnd = false;
     bool starved = false;                  // the source is waiting for data that has not arrived
+    bool reading = false;                  // a call into the decoder runs; an end waits for it
     double fraction = 0;
 
     uint32_t mode = 0;
@@ -70,7 +71,7 @@ struct Listener {
 
 struct MixerState {
     Mixer* owner = nullptr;
-    mutable Mutex lock;
+    mutable KitLock lock;
 
     // Settings, fixed at Init.
     int outputType = kOutputAuto;
@@ -106,7 +107,7 @@ struct MixerState {
     float environmentWeight = 0;
 
     // Streams read on their own thread.
-    StreamWorker streamWorker;
+    StreamWorker streamWorker{lock};
 
     // Output.
     WaveWriter wave;
@@ -125,6 +126,11 @@ struct MixerState {
     VoiceSlot* Resolve(uint32_t index, uint32_t generation);
     Voice HandleOf(uint32_t index) const;
     void EndVoice(uint32_t index);
+    // Around a call into a voice's decoder, whose callbacks may call into the kit: false when the
+    // clip is in such a call already; the end answers whether the voice still lives, and frees
+    // what an end or a release during the call left in place.
+    static bool BeginDecoderCall(VoiceSlot& slot);
+    static bool EndDecoderCall(VoiceSlot& slot, Clip* clip);
     Result StartVoice(uint32_t index);     // primes reading at the voice's start
     Result SeekVoice(VoiceSlot& slot, uint64_t frame);
     Result AllocateVoice(int priority, uint32_t& index);

@@ -4,10 +4,16 @@
 #include <lame/lame.h>
 #include <vorbis/vorbisenc.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <future>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "Platform/AudioKit/Clip.h"
 #include "Platform/AudioKit/Mixer.h"
@@ -253,6 +259,18 @@ void RenderRig::Ticks(int count) {
 Channels RenderRig::Finish() {
     EXPECT_EQ(m_Mixer->Close(), AudioKit::kOk);
     return ReadFloatWave(WavePath());
+}
+
+void RunOrExit(const char* what, double seconds, void (*work)(void*), void* context) {
+    std::packaged_task<void()> task([=] { work(context); });
+    std::future<void> done = task.get_future();
+    std::thread runner(std::move(task));
+    if (done.wait_for(std::chrono::duration<double>(seconds)) != std::future_status::ready) {
+        std::fprintf(stderr, "%s did not end within %.0f s: hung\n", what, seconds);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    runner.join();
 }
 
 }  // namespace AudioKitTest

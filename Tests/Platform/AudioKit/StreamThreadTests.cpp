@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -194,4 +195,119 @@ TEST(AudioKitStreams, StoppingOrReleasingWaitsForAStreamCallbackInProgress) {
     EXPECT_FALSE(log.inside.load());
     EXPECT_EQ(log.stray.load(), 0);
     mixer->Release();
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// What a stream's reader does through the kit from its third read on.
+enum class ReaderCall { Query, SetVolume, StopOwnVoice, ReleaseOwnClip, SeekOwnVoice, PlayOwnClip };
+
+struct CallingReader {
+    ReaderCall call = ReaderCall::Query;
+    Mixer* mixer = nullptr;
+    Clip* clip = nullptr;
+    Voice voice;
+    uint64_t frame = 0;
+    int reads = 0;
+    bool released = false;
+    Result answer = kOk;   // the kit's answer to the reader's call
+};
+
+Result CallingRead(Clip* clip, void* data, unsigned int length) {
+    void* user = nullptr;
+    clip->GetUserData(user);
+    CallingReader& reader = *static_cast<CallingReader*>(user);
+    float* out = static_cast<float*>(data);
+    for (unsigned int i = 0; i < length / 4; ++i) out[i] = static_cast<float>(0.1 + (reader.frame++ % 1000) / 4000.0);
+    if (++reader.reads < 3 || reader.released) return kOk;
+    unsigned int frames = 0;
+    bool playing = false;
+    switch (reader.call) {
+        case ReaderCall::Query:
+            reader.answer = clip->GetLength(frames, kUnitPcm);
+            if (reader.answer == kOk) reader.answer = reader.voice.IsPlaying(playing);
+            if (reader.answer == kOk) reader.answer = reader.voice.GetPosition(frames, kUnitPcm);
+            break;
+        case ReaderCall::SetVolume: reader.answer = reader.voice.SetVolume(0.5f); break;
+        case ReaderCall::StopOwnVoice: reader.answer = reader.voice.Stop(); break;
+        case ReaderCall::ReleaseOwnClip:
+            reader.released = true;
+            reader.answer = clip->Release();
+            break;
+        case ReaderCall::SeekOwnVoice: reader.answer = reader.voice.SetPosition(10, kUnitPcm); break;
+        case ReaderCall::PlayOwnClip: {
+            Voice again;
+            reader.answer = reader.mixer->Play(clip, false, again);
+            break;
+        }
+    }
+    return kOk;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(AudioKitStreams, AReaderThatCallsTheKitNeitherHangsTheMixNorCorruptsIt) {
+    using namespace ORVEX_FILE_ID;
+    struct Case {
+        ReaderCall call;
+        Result answer;
+        bool playsOn;   // the voice still plays after the reader's call
+    };
+    const Case cases[] = {
+        {ReaderCall::Query, kOk, true},
+        {ReaderCall::SetVolume, kOk, true},
+        {ReaderCall::StopOwnVoice, kOk, false},
+        {ReaderCall::ReleaseOwnClip, kOk, false},
+        // The stream is in the middle of this very read: it cannot move or start again inside it.
+        {ReaderCall::SeekOwnVoice, kErrNotReady, true},
+        {ReaderCall::PlayOwnClip, kErrNotReady, true},
+    };
+    const float pan = 0.70710678f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.call));
+        RenderRig rig;
+        CallingReader reader;
+        reader.call = c.call;
+        reader.mixer = &rig.Kit();
+        ClipInfo info;
+        info.format = kFormatFloat;
+        info.channels = 1;
+        info.defaultFrequency = kRate;
+        info.length = 6000 * 4;
+        info.pcmRead = CallingRead;
+        info.userData = &reader;
+        ASSERT_EQ(rig.Kit().CreateClip(nullptr, kModeOpenUser | kModeStream, &info, reader.clip), kOk);
+        Channels out;
+        auto render = [&] {
+            reader.voice = rig.PlayClip(reader.clip);
+            rig.Ticks(6);
+            bool playing = false;
+            reader.voice.IsPlaying(playing);
+            EXPECT_EQ(playing, c.playsOn);
+            if (!reader.released) {
+                EXPECT_EQ(reader.clip->Release(), kOk);
+            }
+            out = rig.Finish();
+        };
+        RunOrExit("a mix whose stream reader calls the kit", 20, render);
+        EXPECT_GE(reader.reads, 3);
+        EXPECT_EQ(reader.answer, c.answer);
+        // Before the reader's call every frame arrives in order; after it the ramp goes on at the
+        // volume the reader set, or the voice is silent once ended.
+        ASSERT_GE(out.left.size(), size_t(3000));
+        const float volume = c.call == ReaderCall::SetVolume ? 0.5f : 1.0f;
+        bool ended = false;
+        for (size_t i = 1; i < 3000; ++i) {
+            const float ramp = static_cast<float>(0.1 + (i % 1000) / 4000.0) * pan;
+            const float got = out.left[i];
+            if (std::abs(got - ramp) < 2e-4f) {
+                EXPECT_FALSE(ended) << i;
+                continue;
+            }
+            if (!c.playsOn && got == 0.0f) { ended = true; continue; }
+            ASSERT_NEAR(got, ramp * volume, 2e-4f) << i;
+        }
+        const float tail = c.playsOn ? static_cast<float>(0.1 + 2999 % 1000 / 4000.0) * pan * volume : 0.0f;
+        EXPECT_NEAR(out.left[2999], tail, 2e-4f);
+    }
 }
