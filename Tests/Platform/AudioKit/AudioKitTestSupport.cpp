@@ -262,15 +262,17 @@ Channels RenderRig::Finish() {
 }
 
 void RunOrExit(const char* what, double seconds, void (*work)(void*), void* context) {
-    std::packaged_task<void()> task([=] { work(context); });
-    std::future<void> done = task.get_future();
-    std::thread runner(std::move(task));
-    if (done.wait_for(std::chrono::duration<double>(seconds)) != std::future_status::ready) {
+    std::promise<void> ended;
+    std::future<void> done = ended.get_future();
+    std::thread watchdog([&] {
+        if (done.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready) return;
         std::fprintf(stderr, "%s did not end within %.0f s: hung\n", what, seconds);
         std::fflush(stderr);
         _exit(1);
-    }
-    runner.join();
+    });
+    work(context);
+    ended.set_value();
+    watchdog.join();
 }
 
 }  // namespace AudioKitTest
