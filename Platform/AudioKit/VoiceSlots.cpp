@@ -102,6 +102,7 @@ uint32_t FillChunk(VoiceSlot& slot) {
     } else {
         uint8_t native[kChunkFrames * kMaxSourceChannels * 4];
         const Result result = CallDecoder(slot, [&] { return slot.decoder->Read(native, kChunkFrames, got); });
+        if (!slot.live) return 0;   // ended from a callback of the read: the slot is clear
         slot.starved = result == kErrNotReady;
         if (result != kOk) got = 0;
         got = std::min<uint32_t>(got, kChunkFrames);
