@@ -25,10 +25,14 @@ Result Bus::Release() {
         child->m_Parent = master;
         master->m_Children.push_back(child);
     }
+    m_Children.clear();
     for (Effect* effect : m_Effects) effect->m_Bus = nullptr;
+    m_Effects.clear();
     if (m_Parent) ORVEX_FILE_ID::Unlink(this, m_Parent->m_Children);
     ORVEX_FILE_ID::Unlink(this, state.buses);
-    delete this;
+    // From a callback of the block in progress, which may be mixing this bus.
+    if (state.mixing) state.releasedBuses.push_back(this);
+    else delete this;
     return kOk;
 }
 

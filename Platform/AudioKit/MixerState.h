@@ -46,6 +46,7 @@ struct VoiceSlot {
     bool currentPastEnd = false, nextPastEnd = false;
     bool starved = false;                  // the source is waiting for data that has not arrived
     bool reading = false;                  // a call into the decoder runs; an end waits for it
+    uint64_t mixedBlock = 0;               // the last block that mixed the voice
     double fraction = 0;
 
     uint32_t mode = 0;
@@ -100,8 +101,12 @@ struct MixerState {
     std::vector<Effect*> effects;
     std::vector<SpaceReverb*> reverbs;
 
-    // Mixing.
+    // Mixing. Callbacks of a block may add, move and release buses and voices: each bus and voice
+    // is mixed at most once a block, and a bus released during the block is deleted at its end.
     std::atomic<uint64_t> clock{0};
+    uint64_t block = 0;
+    bool mixing = false;
+    std::vector<Bus*> releasedBuses;
     std::vector<float> reverbInput, mixScratch, effectScratch;
     std::unique_ptr<EffectProcessor> environment;
     float environmentWeight = 0;

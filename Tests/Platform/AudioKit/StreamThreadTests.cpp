@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Clip.h"
 #include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/Mixer.h"
@@ -200,16 +201,21 @@ TEST(AudioKitStreams, StoppingOrReleasingWaitsForAStreamCallbackInProgress) {
 namespace { namespace ORVEX_FILE_ID {
 
 // What a stream's reader does through the kit from its third read on.
-enum class ReaderCall { Query, SetVolume, StopOwnVoice, ReleaseOwnClip, SeekOwnVoice, PlayOwnClip };
+enum class ReaderCall { Query, SetVolume, StopOwnVoice, ReleaseOwnClip, SeekOwnVoice, PlayOwnClip, MoveToNewBus, ReleaseOwnBus,
+                        ReleaseParentBus, MoveOwnBusUnderLater };
 
 struct CallingReader {
     ReaderCall call = ReaderCall::Query;
     Mixer* mixer = nullptr;
     Clip* clip = nullptr;
+    Bus* home = nullptr;   // the voice's bus, under the master
+    Bus* parent = nullptr;
+    Bus* later = nullptr;  // mixed after the voice's bus
     Voice voice;
     uint64_t frame = 0;
     int reads = 0;
     bool released = false;
+    bool done = false;     // the calls that change the kit's layout are made once
     Result answer = kOk;   // the kit's answer to the reader's call
 };
 
@@ -219,7 +225,7 @@ Result CallingRead(Clip* clip, void* data, unsigned int length) {
     CallingReader& reader = *static_cast<CallingReader*>(user);
     float* out = static_cast<float*>(data);
     for (unsigned int i = 0; i < length / 4; ++i) out[i] = static_cast<float>(0.1 + (reader.frame++ % 1000) / 4000.0);
-    if (++reader.reads < 3 || reader.released) return kOk;
+    if (++reader.reads < 3 || reader.released || reader.done) return kOk;
     unsigned int frames = 0;
     bool playing = false;
     switch (reader.call) {
@@ -240,6 +246,25 @@ Result CallingRead(Clip* clip, void* data, unsigned int length) {
             reader.answer = reader.mixer->Play(clip, false, again);
             break;
         }
+        case ReaderCall::MoveToNewBus: {
+            reader.done = true;
+            Bus* bus = nullptr;
+            reader.answer = reader.mixer->CreateBus("moved", bus);
+            if (reader.answer == kOk) reader.answer = reader.voice.SetBus(bus);
+            break;
+        }
+        case ReaderCall::ReleaseOwnBus:
+            reader.done = true;
+            reader.answer = reader.home->Release();
+            break;
+        case ReaderCall::ReleaseParentBus:
+            reader.done = true;
+            reader.answer = reader.parent->Release();
+            break;
+        case ReaderCall::MoveOwnBusUnderLater:
+            reader.done = true;
+            reader.answer = reader.later->AddBus(reader.home);
+            break;
     }
     return kOk;
 }
@@ -261,6 +286,9 @@ TEST(AudioKitStreams, AReaderThatCallsTheKitNeitherHangsTheMixNorCorruptsIt) {
         // The stream is in the middle of this very read: it cannot move or start again inside it.
         {ReaderCall::SeekOwnVoice, kErrNotReady, true},
         {ReaderCall::PlayOwnClip, kErrNotReady, true},
+        // A voice moved to another bus, or to the master as its bus goes, plays on once a block.
+        {ReaderCall::MoveToNewBus, kOk, true},
+        {ReaderCall::ReleaseOwnBus, kOk, true},
     };
     const float pan = 0.70710678f;
     for (const Case& c : cases) {
@@ -277,9 +305,14 @@ TEST(AudioKitStreams, AReaderThatCallsTheKitNeitherHangsTheMixNorCorruptsIt) {
         info.pcmRead = CallingRead;
         info.userData = &reader;
         ASSERT_EQ(rig.Kit().CreateClip(nullptr, kModeOpenUser | kModeStream, &info, reader.clip), kOk);
+        ASSERT_EQ(rig.Kit().CreateBus("home", reader.home), kOk);
+        Bus* after = nullptr;   // mixed after the voice's bus, so the master's children are walked on
+        ASSERT_EQ(rig.Kit().CreateBus("after", after), kOk);
         Channels out;
         auto render = [&] {
-            reader.voice = rig.PlayClip(reader.clip);
+            ASSERT_EQ(rig.Kit().Play(reader.clip, true, reader.voice), kOk);
+            ASSERT_EQ(reader.voice.SetBus(reader.home), kOk);
+            ASSERT_EQ(reader.voice.SetPaused(false), kOk);
             rig.Ticks(6);
             bool playing = false;
             reader.voice.IsPlaying(playing);
@@ -309,5 +342,74 @@ TEST(AudioKitStreams, AReaderThatCallsTheKitNeitherHangsTheMixNorCorruptsIt) {
         }
         const float tail = c.playsOn ? static_cast<float>(0.1 + 2999 % 1000 / 4000.0) * pan * volume : 0.0f;
         EXPECT_NEAR(out.left[2999], tail, 2e-4f);
+    }
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+Result CountingEffect(EffectState* state, float* in, float* out, unsigned int length, int channels, int) {
+    void* data = nullptr;
+    state->effect->GetUserData(data);
+    ++*static_cast<int*>(data);
+    std::memcpy(out, in, sizeof(float) * length * channels);
+    return kOk;
+}
+
+Effect* AddCountingEffect(Mixer& mixer, Bus* bus, int& runs) {
+    EffectDescription description;
+    description.read = CountingEffect;
+    description.userData = &runs;
+    Effect* effect = nullptr;
+    EXPECT_EQ(mixer.CreateEffect(description, effect), kOk);
+    EXPECT_EQ(bus->AddEffect(effect), kOk);
+    return effect;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(AudioKitStreams, BusesMovedOrReleasedByAReaderAreEachMixedOnceInTheirBlock) {
+    using namespace ORVEX_FILE_ID;
+    // The voice plays on home; the reader releases home's parent (home goes to the master) or
+    // moves home under a bus mixed after it, in the middle of home's mix.
+    for (ReaderCall call : {ReaderCall::ReleaseParentBus, ReaderCall::MoveOwnBusUnderLater}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        RenderRig rig;
+        CallingReader reader;
+        reader.call = call;
+        reader.mixer = &rig.Kit();
+        ClipInfo info;
+        info.format = kFormatFloat;
+        info.channels = 1;
+        info.defaultFrequency = kRate;
+        info.length = 6000 * 4;
+        info.pcmRead = CallingRead;
+        info.userData = &reader;
+        ASSERT_EQ(rig.Kit().CreateClip(nullptr, kModeOpenUser | kModeStream, &info, reader.clip), kOk);
+        ASSERT_EQ(rig.Kit().CreateBus("parent", reader.parent), kOk);
+        ASSERT_EQ(rig.Kit().CreateBus("later", reader.later), kOk);
+        ASSERT_EQ(rig.Kit().CreateBus("home", reader.home), kOk);
+        ASSERT_EQ(reader.parent->AddBus(reader.home), kOk);
+        Bus* master = nullptr;
+        ASSERT_EQ(rig.Kit().GetMasterBus(master), kOk);
+        int homeRuns = 0, laterRuns = 0, masterRuns = 0;
+        AddCountingEffect(rig.Kit(), reader.home, homeRuns);
+        AddCountingEffect(rig.Kit(), reader.later, laterRuns);
+        AddCountingEffect(rig.Kit(), master, masterRuns);
+        auto render = [&] {
+            ASSERT_EQ(rig.Kit().Play(reader.clip, true, reader.voice), kOk);
+            ASSERT_EQ(reader.voice.SetBus(reader.home), kOk);
+            ASSERT_EQ(reader.voice.SetPaused(false), kOk);
+            rig.Ticks(6);
+            Bus* parent = nullptr;
+            EXPECT_EQ(reader.home->GetParent(parent), kOk);
+            EXPECT_EQ(parent, call == ReaderCall::ReleaseParentBus ? master : reader.later);
+            rig.Finish();
+        };
+        RunOrExit("a mix whose stream reader moves buses", 20, render);
+        EXPECT_TRUE(reader.done);
+        EXPECT_EQ(reader.answer, kOk);
+        EXPECT_GT(masterRuns, 0);
+        EXPECT_EQ(homeRuns, masterRuns);
+        EXPECT_EQ(laterRuns, masterRuns);
     }
 }
