@@ -1,12 +1,12 @@
-// The kit's lock. It is recursive, and a holder that waits for a job on the stream thread lends
-// its hold to that thread for the job, so the host's stream callbacks may call into the kit as
-// the holder would, while every other thread stays out until the holder lets go.
+// The kit's lock. A holder that waits for a job on the stream thread lends its hold to that
+// thread for the job, so the host's stream callbacks may call into the kit as the holder would,
+// while every other thread stays out until the holder lets go.
 #pragma once
 #include <pthread.h>
 
 #include <atomic>
 
-#include "Runtime/Core/Platform/LightweightMutex.h"
+#include "Runtime/Core/Platform/Mutex.h"
 
 namespace AudioKit {
 
@@ -16,34 +16,20 @@ public:
     KitLock(const KitLock&) = delete;
     KitLock& operator=(const KitLock&) = delete;
 
+    // The borrower's locks and unlocks pair up inside the loan, and the holder's hold covers them.
     void Lock() {
-        if (HeldByCallingThread()) {
-            ++m_Depth;
-            return;
-        }
-        m_Lock.Lock();
-        m_Owner.store(pthread_self(), std::memory_order_relaxed);
-        m_Depth = 1;
+        if (!LentToCallingThread()) m_Mutex.Lock();
     }
     void Unlock() {
-        if (--m_Depth != 0) return;
-        m_Owner.store(pthread_t(), std::memory_order_relaxed);
-        m_Lock.Unlock();
+        if (!LentToCallingThread()) m_Mutex.Unlock();
     }
-    // The holder, or the thread it lent its hold to.
-    bool HeldByCallingThread() const {
-        const pthread_t self = pthread_self();
-        return pthread_equal(m_Owner.load(std::memory_order_relaxed), self) != 0 ||
-               pthread_equal(m_Borrower.load(std::memory_order_relaxed), self) != 0;
-    }
-    // True on a thread that holds the lock only as a loan: the holder waits for it.
+    // True on the thread a waiting holder lent its hold to.
     bool LentToCallingThread() const {
         return pthread_equal(m_Borrower.load(std::memory_order_relaxed), pthread_self()) != 0;
     }
 
-    // For the holder: lends its hold to borrower until the loan's end, while the holder waits
-    // for the borrower. The holder's signal to the borrower and the borrower's answer order the
-    // loan with the borrower's calls.
+    // For the holder: lends its hold to borrower while the holder waits for it. The holder's
+    // signal to the borrower and the borrower's answer order the loan with the borrower's calls.
     class Loan {
     public:
         Loan(KitLock& lock, pthread_t borrower) : m_Lock(lock), m_Previous(lock.m_Borrower.exchange(borrower)) {}
@@ -68,13 +54,9 @@ public:
     };
 
 private:
-    LightweightMutex m_Lock;
-    // Only the holder stores itself here, so a thread finds itself only while it holds the lock.
-    std::atomic<pthread_t> m_Owner{pthread_t()};
+    Mutex m_Mutex;
     // Set by the holder only, for the length of a job it waits for.
     std::atomic<pthread_t> m_Borrower{pthread_t()};
-    // Counted by the holder, and by its borrower while the holder waits.
-    int m_Depth = 0;
 };
 
 }  // namespace AudioKit

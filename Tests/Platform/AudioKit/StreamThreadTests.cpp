@@ -94,18 +94,21 @@ Result FileSeek(void* handle, unsigned int position, void*) {
     return kOk;
 }
 
-Clip* RampStream(Mixer& mixer, ThreadLog& log) {
+// A mono float stream of the frames that read writes.
+Clip* UserStream(Mixer& mixer, PcmReadCallback read, void* user, unsigned int frames) {
     ClipInfo info;
     info.format = kFormatFloat;
     info.channels = 1;
     info.defaultFrequency = kRate;
-    info.length = 3000 * 4;
-    info.pcmRead = RampRead;
-    info.userData = &log;
+    info.length = frames * 4;
+    info.pcmRead = read;
+    info.userData = user;
     Clip* clip = nullptr;
     EXPECT_EQ(mixer.CreateClip(nullptr, kModeOpenUser | kModeStream, &info, clip), kOk);
     return clip;
 }
+
+Clip* RampStream(Mixer& mixer, ThreadLog& log) { return UserStream(mixer, RampRead, &log, 3000); }
 
 struct Rendered {
     std::vector<char> wave;
@@ -269,6 +272,21 @@ Result CallingRead(Clip* clip, void* data, unsigned int length) {
     return kOk;
 }
 
+// The reader's clip, and the bus its voice plays on under the master.
+void SetUpReader(RenderRig& rig, CallingReader& reader, ReaderCall call) {
+    reader.call = call;
+    reader.mixer = &rig.Kit();
+    reader.clip = UserStream(rig.Kit(), CallingRead, &reader, 6000);
+    ASSERT_NE(reader.clip, nullptr);
+    ASSERT_EQ(rig.Kit().CreateBus("home", reader.home), kOk);
+}
+
+void PlayOnHome(CallingReader& reader) {
+    ASSERT_EQ(reader.mixer->Play(reader.clip, true, reader.voice), kOk);
+    ASSERT_EQ(reader.voice.SetBus(reader.home), kOk);
+    ASSERT_EQ(reader.voice.SetPaused(false), kOk);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(AudioKitStreams, AReaderThatCallsTheKitNeitherHangsTheMixNorCorruptsIt) {
@@ -295,24 +313,12 @@ TEST(AudioKitStreams, AReaderThatCallsTheKitNeitherHangsTheMixNorCorruptsIt) {
         SCOPED_TRACE(static_cast<int>(c.call));
         RenderRig rig;
         CallingReader reader;
-        reader.call = c.call;
-        reader.mixer = &rig.Kit();
-        ClipInfo info;
-        info.format = kFormatFloat;
-        info.channels = 1;
-        info.defaultFrequency = kRate;
-        info.length = 6000 * 4;
-        info.pcmRead = CallingRead;
-        info.userData = &reader;
-        ASSERT_EQ(rig.Kit().CreateClip(nullptr, kModeOpenUser | kModeStream, &info, reader.clip), kOk);
-        ASSERT_EQ(rig.Kit().CreateBus("home", reader.home), kOk);
+        SetUpReader(rig, reader, c.call);
         Bus* after = nullptr;   // mixed after the voice's bus, so the master's children are walked on
         ASSERT_EQ(rig.Kit().CreateBus("after", after), kOk);
         Channels out;
         auto render = [&] {
-            ASSERT_EQ(rig.Kit().Play(reader.clip, true, reader.voice), kOk);
-            ASSERT_EQ(reader.voice.SetBus(reader.home), kOk);
-            ASSERT_EQ(reader.voice.SetPaused(false), kOk);
+            PlayOnHome(reader);
             rig.Ticks(6);
             bool playing = false;
             reader.voice.IsPlaying(playing);
@@ -355,14 +361,13 @@ Result CountingEffect(EffectState* state, float* in, float* out, unsigned int le
     return kOk;
 }
 
-Effect* AddCountingEffect(Mixer& mixer, Bus* bus, int& runs) {
+void AddCountingEffect(Mixer& mixer, Bus* bus, int& runs) {
     EffectDescription description;
     description.read = CountingEffect;
     description.userData = &runs;
     Effect* effect = nullptr;
     EXPECT_EQ(mixer.CreateEffect(description, effect), kOk);
     EXPECT_EQ(bus->AddEffect(effect), kOk);
-    return effect;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -375,19 +380,9 @@ TEST(AudioKitStreams, BusesMovedOrReleasedByAReaderAreEachMixedOnceInTheirBlock)
         SCOPED_TRACE(static_cast<int>(call));
         RenderRig rig;
         CallingReader reader;
-        reader.call = call;
-        reader.mixer = &rig.Kit();
-        ClipInfo info;
-        info.format = kFormatFloat;
-        info.channels = 1;
-        info.defaultFrequency = kRate;
-        info.length = 6000 * 4;
-        info.pcmRead = CallingRead;
-        info.userData = &reader;
-        ASSERT_EQ(rig.Kit().CreateClip(nullptr, kModeOpenUser | kModeStream, &info, reader.clip), kOk);
+        SetUpReader(rig, reader, call);
         ASSERT_EQ(rig.Kit().CreateBus("parent", reader.parent), kOk);
         ASSERT_EQ(rig.Kit().CreateBus("later", reader.later), kOk);
-        ASSERT_EQ(rig.Kit().CreateBus("home", reader.home), kOk);
         ASSERT_EQ(reader.parent->AddBus(reader.home), kOk);
         Bus* master = nullptr;
         ASSERT_EQ(rig.Kit().GetMasterBus(master), kOk);
@@ -396,9 +391,7 @@ TEST(AudioKitStreams, BusesMovedOrReleasedByAReaderAreEachMixedOnceInTheirBlock)
         AddCountingEffect(rig.Kit(), reader.later, laterRuns);
         AddCountingEffect(rig.Kit(), master, masterRuns);
         auto render = [&] {
-            ASSERT_EQ(rig.Kit().Play(reader.clip, true, reader.voice), kOk);
-            ASSERT_EQ(reader.voice.SetBus(reader.home), kOk);
-            ASSERT_EQ(reader.voice.SetPaused(false), kOk);
+            PlayOnHome(reader);
             rig.Ticks(6);
             Bus* parent = nullptr;
             EXPECT_EQ(reader.home->GetParent(parent), kOk);
