@@ -16,7 +16,7 @@ void Unlink(Bus* child, std::vector<Bus*>& siblings) { siblings.erase(std::remov
 
 Result Bus::Release() {
     MixerState& state = m_Mixer->State();
-    Mutex::AutoLock guard(state.lock);
+    KitLock::AutoLock guard(state.lock);
     if (this == state.master) return kErrBadCommand;
     Bus* master = state.master;
     for (VoiceSlot& slot : state.voices)
@@ -25,16 +25,20 @@ Result Bus::Release() {
         child->m_Parent = master;
         master->m_Children.push_back(child);
     }
+    m_Children.clear();
     for (Effect* effect : m_Effects) effect->m_Bus = nullptr;
+    m_Effects.clear();
     if (m_Parent) ORVEX_FILE_ID::Unlink(this, m_Parent->m_Children);
     ORVEX_FILE_ID::Unlink(this, state.buses);
-    delete this;
+    // From a callback of the block in progress, which may be mixing this bus.
+    if (state.mixing) state.releasedBuses.push_back(this);
+    else delete this;
     return kOk;
 }
 
 Result Bus::AddBus(Bus* child) {
     MixerState& state = m_Mixer->State();
-    Mutex::AutoLock guard(state.lock);
+    KitLock::AutoLock guard(state.lock);
     if (!child || child == this || child == state.master || child->m_Mixer != m_Mixer) return kErrInvalidParam;
     for (Bus* up = this; up; up = up->m_Parent)
         if (up == child) return kErrInvalidParam;   // would make a cycle
@@ -46,7 +50,7 @@ Result Bus::AddBus(Bus* child) {
 
 Result Bus::AddEffect(Effect* effect) {
     MixerState& state = m_Mixer->State();
-    Mutex::AutoLock guard(state.lock);
+    KitLock::AutoLock guard(state.lock);
     if (!effect || effect->m_Mixer != m_Mixer) return kErrInvalidParam;
     state.DetachEffect(effect);
     m_Effects.insert(m_Effects.begin(), effect);
@@ -55,17 +59,17 @@ Result Bus::AddEffect(Effect* effect) {
 }
 
 Result Bus::SetVolume(float volume) {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (!std::isfinite(volume)) return kErrInvalidParam;
     m_Volume = std::max(0.0f, volume);
     return kOk;
 }
 
-Result Bus::GetVolume(float& volume) const { Mutex::AutoLock guard(m_Mixer->State().lock); volume = m_Volume; return kOk; }
-Result Bus::SetPaused(bool paused) { Mutex::AutoLock guard(m_Mixer->State().lock); m_Paused = paused; return kOk; }
-Result Bus::GetPaused(bool& paused) const { Mutex::AutoLock guard(m_Mixer->State().lock); paused = m_Paused; return kOk; }
-Result Bus::SetMute(bool mute) { Mutex::AutoLock guard(m_Mixer->State().lock); m_Mute = mute; return kOk; }
-Result Bus::GetMute(bool& mute) const { Mutex::AutoLock guard(m_Mixer->State().lock); mute = m_Mute; return kOk; }
-Result Bus::GetParent(Bus*& parent) const { Mutex::AutoLock guard(m_Mixer->State().lock); parent = m_Parent; return kOk; }
+Result Bus::GetVolume(float& volume) const { KitLock::AutoLock guard(m_Mixer->State().lock); volume = m_Volume; return kOk; }
+Result Bus::SetPaused(bool paused) { KitLock::AutoLock guard(m_Mixer->State().lock); m_Paused = paused; return kOk; }
+Result Bus::GetPaused(bool& paused) const { KitLock::AutoLock guard(m_Mixer->State().lock); paused = m_Paused; return kOk; }
+Result Bus::SetMute(bool mute) { KitLock::AutoLock guard(m_Mixer->State().lock); m_Mute = mute; return kOk; }
+Result Bus::GetMute(bool& mute) const { KitLock::AutoLock guard(m_Mixer->State().lock); mute = m_Mute; return kOk; }
+Result Bus::GetParent(Bus*& parent) const { KitLock::AutoLock guard(m_Mixer->State().lock); parent = m_Parent; return kOk; }
 
 }  // namespace AudioKit

@@ -39,6 +39,8 @@ private:
     bool m_Paused = false;
     bool m_Mute = false;
     std::vector<float> m_Buffer;
+    uint64_t m_MixedBlock = 0;   // the last block that mixed the bus
+    std::vector<Bus*> m_Walk;    // the children as the bus's mix found them
 };
 
 }  // namespace AudioKit

@@ -92,7 +92,7 @@ Clip::~Clip() {
 Result Mixer::CreateClip(const char* nameOrData, uint32_t mode, const ClipInfo* infoIn, Clip*& out) {
     using namespace ORVEX_FILE_ID;
     MixerState& state = *m_State;
-    Mutex::AutoLock guard(state.lock);
+    KitLock::AutoLock guard(state.lock);
     out = nullptr;
     if (!state.initialized) return kErrNotInitialized;
     const ClipInfo info = infoIn ? *infoIn : ClipInfo{};
@@ -172,30 +172,35 @@ Result Mixer::CreateClip(const char* nameOrData, uint32_t mode, const ClipInfo* 
 
 Result Clip::Release() {
     MixerState& state = m_Mixer->State();
-    Mutex::AutoLock guard(state.lock);
+    KitLock::AutoLock guard(state.lock);
     for (uint32_t i = 0; i < state.voices.size(); ++i)
         if (state.voices[i].live && state.voices[i].clip == this) state.EndVoice(i);
     state.clips.erase(std::remove(state.clips.begin(), state.clips.end(), this), state.clips.end());
+    // From the clip's own stream callback: its decoder is still in the call.
+    if (m_Reading > 0) {
+        m_Released = true;
+        return kOk;
+    }
     delete this;
     return kOk;
 }
 
 Result Clip::GetMode(uint32_t& mode) const {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     mode = m_Mode;
     return kOk;
 }
 
 Result Clip::SetMode(uint32_t mode) {
     using namespace ORVEX_FILE_ID;
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (mode & kLoopBits) m_Mode = (m_Mode & ~kLoopBits) | ((mode & kModeLoopNormal) ? kModeLoopNormal : kModeLoopOff);
     if (mode & kSpaceBits) m_Mode = (m_Mode & ~kSpaceBits) | ((mode & kMode3D) ? kMode3D : kMode2D);
     return kOk;
 }
 
 Result Clip::GetLength(unsigned int& length, uint32_t unit) const {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     uint64_t value = 0;
     switch (unit) {
         case kUnitMilliseconds: value = m_Frequency ? m_Frames * 1000 / m_Frequency : 0; break;
@@ -209,7 +214,7 @@ Result Clip::GetLength(unsigned int& length, uint32_t unit) const {
 }
 
 Result Clip::GetFormat(int* type, int* format, int* channels, int* bits) const {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (type) *type = m_Type;
     if (format) *format = m_Format;
     if (channels) *channels = m_Channels;
@@ -218,14 +223,14 @@ Result Clip::GetFormat(int* type, int* format, int* channels, int* bits) const {
 }
 
 Result Clip::GetDefaults(float* frequency, int* priority) const {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (frequency) *frequency = m_DefaultFrequency;
     if (priority) *priority = m_Priority;
     return kOk;
 }
 
 Result Clip::SetDefaults(float frequency, int priority) {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (!(frequency > 0) || priority < 0 || priority > 256) return kErrInvalidParam;
     m_DefaultFrequency = frequency;
     m_Priority = priority;
@@ -237,7 +242,7 @@ Result Clip::SetUserData(void* data) { m_UserData = data; return kOk; }
 Result Clip::GetUserData(void*& data) const { data = m_UserData; return kOk; }
 
 Result Clip::Lock(unsigned int offset, unsigned int length, void** first, void** second, unsigned int* firstLength, unsigned int* secondLength) {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (!first || !firstLength) return kErrInvalidParam;
     *first = nullptr;
     *firstLength = 0;
@@ -258,7 +263,7 @@ Result Clip::Lock(unsigned int offset, unsigned int length, void** first, void**
 }
 
 Result Clip::Unlock(void* first, void*, unsigned int, unsigned int) {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (m_Kind != Kind::Sample) return kErrUnsupported;
     return first ? kOk : kErrInvalidParam;
 }

@@ -23,7 +23,7 @@ public:
     Result GetFormat(int* type, int* format, int* channels, int* bits) const;
     Result GetDefaults(float* frequency, int* priority) const;
     Result SetDefaults(float frequency, int priority);
-    // Safe from the stream callbacks of this clip, which must make no other call into the kit.
+    // Without the kit's lock.
     Result SetUserData(void* data);
     Result GetUserData(void*& data) const;
     // Direct access to a sample's PCM bytes; a range past the end wraps to the start.
@@ -61,6 +61,9 @@ private:
     // A stream's decoder and the voice slot that plays it (-1 when none).
     std::unique_ptr<Decoder> m_Stream;
     int m_StreamVoice = -1;
+    // Calls into a decoder of the clip in progress; a release during one deletes it at their end.
+    int m_Reading = 0;
+    bool m_Released = false;
 };
 
 }  // namespace AudioKit

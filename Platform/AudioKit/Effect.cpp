@@ -36,7 +36,7 @@ void Effect::Run(float* buffer, unsigned int frames, int channels, std::vector<f
 
 Result Effect::Release() {
     MixerState& state = m_Mixer->State();
-    Mutex::AutoLock guard(state.lock);
+    KitLock::AutoLock guard(state.lock);
     state.DetachEffect(this);
     state.effects.erase(std::remove(state.effects.begin(), state.effects.end(), this), state.effects.end());
     delete this;
@@ -45,31 +45,31 @@ Result Effect::Release() {
 
 Result Effect::Remove() {
     MixerState& state = m_Mixer->State();
-    Mutex::AutoLock guard(state.lock);
+    KitLock::AutoLock guard(state.lock);
     state.DetachEffect(this);
     return kOk;
 }
 
-Result Effect::SetBypass(bool bypass) { Mutex::AutoLock guard(m_Mixer->State().lock); m_Bypass = bypass; return kOk; }
-Result Effect::GetBypass(bool& bypass) const { Mutex::AutoLock guard(m_Mixer->State().lock); bypass = m_Bypass; return kOk; }
-Result Effect::SetActive(bool active) { Mutex::AutoLock guard(m_Mixer->State().lock); m_Active = active; return kOk; }
-Result Effect::GetActive(bool& active) const { Mutex::AutoLock guard(m_Mixer->State().lock); active = m_Active; return kOk; }
+Result Effect::SetBypass(bool bypass) { KitLock::AutoLock guard(m_Mixer->State().lock); m_Bypass = bypass; return kOk; }
+Result Effect::GetBypass(bool& bypass) const { KitLock::AutoLock guard(m_Mixer->State().lock); bypass = m_Bypass; return kOk; }
+Result Effect::SetActive(bool active) { KitLock::AutoLock guard(m_Mixer->State().lock); m_Active = active; return kOk; }
+Result Effect::GetActive(bool& active) const { KitLock::AutoLock guard(m_Mixer->State().lock); active = m_Active; return kOk; }
 
 Result Effect::SetParameter(int index, float value) {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (!m_Processor) return kErrUnsupported;
     return m_Processor->SetParameter(index, value);
 }
 
 Result Effect::GetParameter(int index, float& value) const {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (!m_Processor) return kErrUnsupported;
     if (index < 0 || index >= m_Processor->ParameterCount()) return kErrInvalidParam;
     value = m_Processor->GetParameter(index);
     return kOk;
 }
 
-Result Effect::SetUserData(void* data) { Mutex::AutoLock guard(m_Mixer->State().lock); m_UserData = data; return kOk; }
-Result Effect::GetUserData(void*& data) const { Mutex::AutoLock guard(m_Mixer->State().lock); data = m_UserData; return kOk; }
+Result Effect::SetUserData(void* data) { KitLock::AutoLock guard(m_Mixer->State().lock); m_UserData = data; return kOk; }
+Result Effect::GetUserData(void*& data) const { KitLock::AutoLock guard(m_Mixer->State().lock); data = m_UserData; return kOk; }
 
 }  // namespace AudioKit

@@ -33,6 +33,7 @@ Result Mixer::Create(Mixer*& mixer) {
 }
 
 Result Mixer::Release() {
+    if (m_State->lock.LentToCallingThread()) return kErrNotReady;
     Close();
     m_State->ReleaseDevices();
     delete this;
@@ -41,7 +42,7 @@ Result Mixer::Release() {
 }
 
 #define KIT_BEFORE_INIT()                       \
-    Mutex::AutoLock guard(m_State->lock);       \
+    KitLock::AutoLock guard(m_State->lock);       \
     if (m_State->initialized) return kErrInitialization
 
 Result Mixer::SetOutput(int type) {
@@ -52,7 +53,7 @@ Result Mixer::SetOutput(int type) {
 }
 
 Result Mixer::GetOutput(int& type) const {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     type = m_State->initialized ? m_State->activeOutput : m_State->outputType;
     return kOk;
 }
@@ -88,14 +89,14 @@ Result Mixer::SetDspBufferSize(unsigned int length, int count) {
 }
 
 Result Mixer::GetDspBufferSize(unsigned int& length, int& count) const {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     length = m_State->dspLength;
     count = m_State->dspCount;
     return kOk;
 }
 
 Result Mixer::SetStreamBufferSize(unsigned int size, uint32_t unit) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     if (size == 0 || (unit != kUnitRawBytes && unit != kUnitPcmBytes && unit != kUnitPcm && unit != kUnitMilliseconds)) return kErrInvalidParam;
     m_State->streamBufferBytes = size;   // streams decode on demand; the size is kept for reporting
     return kOk;
@@ -109,13 +110,13 @@ Result Mixer::SetSpeakerMode(int mode) {
 }
 
 Result Mixer::GetSpeakerMode(int& mode) const {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     mode = m_State->speakerMode;
     return kOk;
 }
 
 Result Mixer::GetDriverCount(int& count) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     const int type = m_State->initialized ? m_State->activeOutput : m_State->outputType;
     count = type == kOutputSdl || type == kOutputAuto ? m_State->CountSdlDevices() : 1;
     if (type == kOutputAuto && count == 0) count = 1;   // the no-sound fallback
@@ -123,20 +124,20 @@ Result Mixer::GetDriverCount(int& count) {
 }
 
 Result Mixer::GetDriver(int& driver) const {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     driver = m_State->driver;
     return kOk;
 }
 
 Result Mixer::SetDriver(int driver) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     if (driver < 0) return kErrInvalidParam;
     m_State->driver = driver;
     return kOk;
 }
 
 Result Mixer::GetDriverCaps(int driver, uint32_t& caps, int& speakerMode) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     if (driver < 0) return kErrInvalidParam;
     caps = 0;
     speakerMode = kSpeakerStereo;
@@ -145,7 +146,7 @@ Result Mixer::GetDriverCaps(int driver, uint32_t& caps, int& speakerMode) {
 
 Result Mixer::Init(int maxVoices, uint32_t, const SessionRequest* session) {
     using namespace ORVEX_FILE_ID;
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     MixerState& s = *m_State;
     if (s.initialized) return kErrAlreadyStarted;
     if (maxVoices < 1 || maxVoices > kMaxVoices) return kErrInvalidParam;
@@ -173,12 +174,14 @@ Result Mixer::Init(int maxVoices, uint32_t, const SessionRequest* session) {
 
 Result Mixer::Close() {
     MixerState& s = *m_State;
+    // A stream callback's holder waits for it: ending or ticking the output would wait for both.
+    if (s.lock.LentToCallingThread()) return kErrNotReady;
     {
-        Mutex::AutoLock guard(s.lock);
+        KitLock::AutoLock guard(s.lock);
         if (!s.initialized) return kOk;
     }
     s.CloseOutput();   // joins the mixer thread outside the lock
-    Mutex::AutoLock guard(s.lock);
+    KitLock::AutoLock guard(s.lock);
     for (uint32_t i = 0; i < s.voices.size(); ++i)
         if (s.voices[i].live) s.EndVoice(i);
     for (Clip* clip : s.clips) delete clip;
@@ -199,8 +202,10 @@ Result Mixer::Close() {
 
 Result Mixer::Update() {
     MixerState& s = *m_State;
+    // A stream callback's holder waits for it: ending or ticking the output would wait for both.
+    if (s.lock.LentToCallingThread()) return kErrNotReady;
     {
-        Mutex::AutoLock guard(s.lock);
+        KitLock::AutoLock guard(s.lock);
         if (!s.initialized) return kErrNotInitialized;
     }
     s.Tick();
@@ -209,20 +214,20 @@ Result Mixer::Update() {
 }
 
 Result Mixer::SetSystemCallback(SystemCallback callback) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     m_State->systemCallback = callback;
     return kOk;
 }
 
 Result Mixer::SetRolloffCallback(RolloffCallback callback) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     m_State->rolloffCallback = callback;
     return kOk;
 }
 
 Result Mixer::SetListener(int listener, const Vector* position, const Vector* velocity, const Vector* forward, const Vector* up) {
     using namespace ORVEX_FILE_ID;
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     if (listener != 0) return kErrInvalidParam;
     if (!Finite(position) || !Finite(velocity) || !Finite(forward) || !Finite(up)) return kErrInvalidParam;
     Listener& l = m_State->listener;
@@ -234,7 +239,7 @@ Result Mixer::SetListener(int listener, const Vector* position, const Vector* ve
 }
 
 Result Mixer::GetListener(int listener, Vector* position, Vector* velocity, Vector* forward, Vector* up) const {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     if (listener != 0) return kErrInvalidParam;
     const Listener& l = m_State->listener;
     if (position) *position = l.position;
@@ -245,7 +250,7 @@ Result Mixer::GetListener(int listener, Vector* position, Vector* velocity, Vect
 }
 
 Result Mixer::SetSpatialSettings(float dopplerScale, float distanceFactor, float rolloffScale) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     if (!(dopplerScale >= 0) || !(distanceFactor > 0) || !(rolloffScale >= 0)) return kErrInvalidParam;
     m_State->dopplerScale = dopplerScale;
     m_State->distanceFactor = distanceFactor;
@@ -259,7 +264,7 @@ Result Mixer::GetMixerClock(uint64_t& clock) const {
 }
 
 Result Mixer::GetSoftwareFormat(int& sampleRate, int& outputChannels, int& maxInputChannels) const {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     sampleRate = m_State->sampleRate;
     outputChannels = m_State->speakerMode == kSpeakerMono ? 1 : kMixChannels;
     maxInputChannels = kMaxSourceChannels;
@@ -267,13 +272,13 @@ Result Mixer::GetSoftwareFormat(int& sampleRate, int& outputChannels, int& maxIn
 }
 
 Result Mixer::GetMasterBus(Bus*& bus) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     bus = m_State->master;
     return bus ? kOk : kErrNotInitialized;
 }
 
 Result Mixer::CreateBus(const char* name, Bus*& bus) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     bus = nullptr;
     if (!m_State->initialized) return kErrNotInitialized;
     bus = new Bus();
@@ -286,11 +291,12 @@ Result Mixer::CreateBus(const char* name, Bus*& bus) {
 }
 
 Result Mixer::Play(Clip* clip, bool paused, Voice& voice) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     MixerState& s = *m_State;
     voice = Voice();
     if (!s.initialized) return kErrNotInitialized;
     if (!clip || clip->m_Mixer != this) return kErrInvalidParam;
+    if (clip->m_Reading > 0) return kErrNotReady;   // from the clip's own stream callback
     // A stream has one reading position: a new voice takes it over from the old one.
     if (clip->m_Kind == Clip::Kind::Stream && clip->m_StreamVoice >= 0) s.EndVoice(static_cast<uint32_t>(clip->m_StreamVoice));
     uint32_t index = 0;
@@ -323,7 +329,7 @@ Result Mixer::Play(Clip* clip, bool paused, Voice& voice) {
 }
 
 Result Mixer::PlayEffect(Effect* effect, bool paused, Voice& voice) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     MixerState& s = *m_State;
     voice = Voice();
     if (!s.initialized) return kErrNotInitialized;
@@ -344,7 +350,7 @@ Result Mixer::PlayEffect(Effect* effect, bool paused, Voice& voice) {
 }
 
 Result Mixer::CreateEffect(int type, Effect*& effect) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     effect = nullptr;
     if (!m_State->initialized) return kErrNotInitialized;
     std::unique_ptr<EffectProcessor> processor = MakeEffectProcessor(type, m_State->sampleRate);
@@ -358,7 +364,7 @@ Result Mixer::CreateEffect(int type, Effect*& effect) {
 }
 
 Result Mixer::CreateEffect(const EffectDescription& description, Effect*& effect) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     effect = nullptr;
     if (!m_State->initialized) return kErrNotInitialized;
     effect = new Effect();
@@ -371,7 +377,7 @@ Result Mixer::CreateEffect(const EffectDescription& description, Effect*& effect
 }
 
 Result Mixer::CreateSpaceReverb(SpaceReverb*& reverb) {
-    Mutex::AutoLock guard(m_State->lock);
+    KitLock::AutoLock guard(m_State->lock);
     reverb = nullptr;
     if (!m_State->initialized) return kErrNotInitialized;
     reverb = new SpaceReverb();

@@ -1,8 +1,9 @@
 // The audio kit's system object: output, voices, buses, the 3-D listener and the mixer clock.
 // Every call may come from any thread; a mix holds the kit's lock while it runs, so a call that
 // changes a voice waits for the block (and the callbacks it runs) in progress.
-// Streams read on the kit's stream thread while the mix that needs the frames waits, so their
-// callbacks must not call into the kit beyond the clip's user data.
+// Streams read on the kit's stream thread while the caller that needs the frames waits and lends
+// it the kit's lock, so their callbacks may call into the kit; from there Close, Update and
+// Release answer not-ready, as does moving or playing the clip whose stream is being read.
 #pragma once
 #include <cstdint>
 #include <memory>

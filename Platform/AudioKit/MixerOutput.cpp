@@ -90,7 +90,7 @@ void MixerState::CloseOutput() {
         thread.WaitForExit(true);
     }
     ReleaseDevices();
-    Mutex::AutoLock guard(lock);
+    KitLock::AutoLock guard(lock);
     wave.Close();
 }
 

@@ -47,7 +47,7 @@ float ConeGain(const VoiceSlot& slot, const Vector& toListener, float distance) 
 }}  // namespace ::ORVEX_FILE_ID
 
 void MixerState::MixOutput(float* out, unsigned int frames) {
-    Mutex::AutoLock guard(lock);
+    KitLock::AutoLock guard(lock);
     while (frames > 0) {
         const unsigned int block = std::min(frames, dspLength);
         MixBlock(out, block);
@@ -82,7 +82,12 @@ void MixerState::MixBlock(float* out, unsigned int frames) {
             if (environment->GetParameter(i) != values[i]) environment->SetParameter(i, values[i]);
     }
 
+    ++block;
+    mixing = true;
     MixBus(master, frames);
+    mixing = false;
+    for (Bus* bus : releasedBuses) delete bus;
+    releasedBuses.clear();
     std::copy_n(master->m_Buffer.data(), samples, out);
     if (strongest) {
         environment->Process(reverbInput.data(), reverbInput.data(), frames, kMixChannels);
@@ -96,14 +101,18 @@ void MixerState::MixBlock(float* out, unsigned int frames) {
 
 void MixerState::MixBus(Bus* bus, unsigned int frames) {
     const size_t samples = static_cast<size_t>(frames) * kMixChannels;
+    bus->m_MixedBlock = block;
     bus->m_Buffer.assign(samples, 0.0f);
     if (bus->m_Paused) return;
-    for (Bus* child : bus->m_Children) {
+    // The children as they are now: a voice's callback may add, move or release buses.
+    bus->m_Walk.assign(bus->m_Children.begin(), bus->m_Children.end());
+    for (Bus* child : bus->m_Walk) {
+        if (child->m_MixedBlock == block) continue;   // moved here after its mix in this block
         MixBus(child, frames);
         for (size_t i = 0; i < samples; ++i) bus->m_Buffer[i] += child->m_Buffer[i];
     }
     for (uint32_t i = 0; i < voices.size(); ++i)
-        if (voices[i].live && voices[i].bus == bus) MixVoice(i, bus->m_Buffer.data(), frames);
+        if (voices[i].live && voices[i].bus == bus && voices[i].mixedBlock != block) MixVoice(i, bus->m_Buffer.data(), frames);
     // The tail of the chain runs first; the head feeds the parent.
     for (size_t e = bus->m_Effects.size(); e-- > 0;) bus->m_Effects[e]->Run(bus->m_Buffer.data(), frames, kMixChannels, effectScratch);
     const float gain = bus->m_Mute ? 0.0f : bus->m_Volume;
@@ -114,6 +123,7 @@ void MixerState::MixBus(Bus* bus, unsigned int frames) {
 void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
     using namespace ORVEX_FILE_ID;
     VoiceSlot& slot = voices[index];
+    slot.mixedBlock = block;
     if (slot.paused) return;
     const uint64_t now = clock.load();
     unsigned int first = 0;
@@ -177,7 +187,8 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
 
     const double step = std::max(0.0, static_cast<double>(slot.frequency) * place.pitch / sampleRate);
     const int channels = slot.channels;
-    for (unsigned int i = first; i < frames && !slot.currentPastEnd; ++i) {
+    // A stream callback may end the voice in the middle of the block.
+    for (unsigned int i = first; i < frames && slot.live && !slot.currentPastEnd; ++i) {
         const float t = static_cast<float>(slot.fraction);
         float l, r;
         if (channels == 1) {
@@ -197,7 +208,7 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
         reverbInput[2 * i] += l * send;
         reverbInput[2 * i + 1] += r * send;
         slot.fraction += step;
-        while (slot.fraction >= 1.0 && !slot.currentPastEnd) {
+        while (slot.fraction >= 1.0 && slot.live && !slot.currentPastEnd) {
             slot.fraction -= 1.0;
             AdvanceVoice(slot);
         }

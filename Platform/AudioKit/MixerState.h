@@ -7,9 +7,9 @@
 
 #include "Platform/AudioKit/AudioKitTypes.h"
 #include "Platform/AudioKit/EffectProcessors.h"
+#include "Platform/AudioKit/KitLock.h"
 #include "Platform/AudioKit/StreamWorker.h"
 #include "Platform/AudioKit/WaveWriter.h"
-#include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/Semaphore.h"
 #include "Runtime/Core/Platform/Thread.h"
 
@@ -45,6 +45,8 @@ struct VoiceSlot {
     uint64_t currentFrame = 0, nextFrame = 0;
     bool currentPastEnd = false, nextPastEnd = false;
     bool starved = false;                  // the source is waiting for data that has not arrived
+    bool reading = false;                  // a call into the decoder runs; an end waits for it
+    uint64_t mixedBlock = 0;               // the last block that mixed the voice
     double fraction = 0;
 
     uint32_t mode = 0;
@@ -70,7 +72,7 @@ struct Listener {
 
 struct MixerState {
     Mixer* owner = nullptr;
-    mutable Mutex lock;
+    mutable KitLock lock;
 
     // Settings, fixed at Init.
     int outputType = kOutputAuto;
@@ -99,14 +101,18 @@ struct MixerState {
     std::vector<Effect*> effects;
     std::vector<SpaceReverb*> reverbs;
 
-    // Mixing.
+    // Mixing. Callbacks of a block may add, move and release buses and voices: each bus and voice
+    // is mixed at most once a block, and a bus released during the block is deleted at its end.
     std::atomic<uint64_t> clock{0};
+    uint64_t block = 0;
+    bool mixing = false;
+    std::vector<Bus*> releasedBuses;
     std::vector<float> reverbInput, mixScratch, effectScratch;
     std::unique_ptr<EffectProcessor> environment;
     float environmentWeight = 0;
 
     // Streams read on their own thread.
-    StreamWorker streamWorker;
+    StreamWorker streamWorker{lock};
 
     // Output.
     WaveWriter wave;
@@ -125,6 +131,11 @@ struct MixerState {
     VoiceSlot* Resolve(uint32_t index, uint32_t generation);
     Voice HandleOf(uint32_t index) const;
     void EndVoice(uint32_t index);
+    // Around a call into a voice's decoder, whose callbacks may call into the kit: false when the
+    // clip is in such a call already; the end answers whether the voice still lives, and frees
+    // what an end or a release during the call left in place.
+    static bool BeginDecoderCall(VoiceSlot& slot);
+    static bool EndDecoderCall(VoiceSlot& slot, Clip* clip);
     Result StartVoice(uint32_t index);     // primes reading at the voice's start
     Result SeekVoice(VoiceSlot& slot, uint64_t frame);
     Result AllocateVoice(int priority, uint32_t& index);

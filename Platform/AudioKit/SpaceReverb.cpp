@@ -10,14 +10,14 @@ namespace AudioKit {
 
 Result SpaceReverb::Release() {
     MixerState& state = m_Mixer->State();
-    Mutex::AutoLock guard(state.lock);
+    KitLock::AutoLock guard(state.lock);
     state.reverbs.erase(std::remove(state.reverbs.begin(), state.reverbs.end(), this), state.reverbs.end());
     delete this;
     return kOk;
 }
 
 Result SpaceReverb::SetSpatialAttributes(const Vector* position, float minimum, float maximum) {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (!(minimum >= 0) || !(maximum >= minimum) || !std::isfinite(maximum)) return kErrInvalidParam;
     if (position) {
         if (!std::isfinite(position->x) || !std::isfinite(position->y) || !std::isfinite(position->z)) return kErrInvalidParam;
@@ -29,7 +29,7 @@ Result SpaceReverb::SetSpatialAttributes(const Vector* position, float minimum, 
 }
 
 Result SpaceReverb::GetSpatialAttributes(Vector* position, float* minimum, float* maximum) const {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     if (position) *position = m_Position;
     if (minimum) *minimum = m_Minimum;
     if (maximum) *maximum = m_Maximum;
@@ -37,7 +37,7 @@ Result SpaceReverb::GetSpatialAttributes(Vector* position, float* minimum, float
 }
 
 Result SpaceReverb::SetSettings(const ReverbSettings& settings) {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     ReverbSettings s = settings;
     // The environment takes what its ranges allow.
     s.room = std::clamp(s.room, -10000, 0);
@@ -58,12 +58,12 @@ Result SpaceReverb::SetSettings(const ReverbSettings& settings) {
 }
 
 Result SpaceReverb::GetSettings(ReverbSettings& settings) const {
-    Mutex::AutoLock guard(m_Mixer->State().lock);
+    KitLock::AutoLock guard(m_Mixer->State().lock);
     settings = m_Settings;
     return kOk;
 }
 
-Result SpaceReverb::SetActive(bool active) { Mutex::AutoLock guard(m_Mixer->State().lock); m_Active = active; return kOk; }
-Result SpaceReverb::GetActive(bool& active) const { Mutex::AutoLock guard(m_Mixer->State().lock); active = m_Active; return kOk; }
+Result SpaceReverb::SetActive(bool active) { KitLock::AutoLock guard(m_Mixer->State().lock); m_Active = active; return kOk; }
+Result SpaceReverb::GetActive(bool& active) const { KitLock::AutoLock guard(m_Mixer->State().lock); active = m_Active; return kOk; }
 
 }  // namespace AudioKit

@@ -1,12 +1,14 @@
 // The kit's stream thread: streams read their data (decoders, the host's PCM read and file
-// callbacks) here. A caller hands it one job and waits for its end, so a mix still reads exactly
-// what it needs, in order, and a caller holding the kit's lock keeps every other call out until
-// the callback it started has returned.
+// callbacks) here. A caller takes the kit's lock, hands the thread one job and waits for its end,
+// so a mix still reads exactly what it needs, in order, and every other call stays out until the
+// callback it started has returned. The caller lends its hold to the thread for the job, so the
+// callbacks may call into the kit.
 #pragma once
 #include <atomic>
 #include <pthread.h>
 
 #include "Platform/AudioKit/AudioKitTypes.h"
+#include "Platform/AudioKit/KitLock.h"
 #include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/Semaphore.h"
 #include "Runtime/Core/Platform/Thread.h"
@@ -17,7 +19,7 @@ class StreamWorker {
 public:
     using Job = Result (*)(void* context);
 
-    StreamWorker() = default;
+    explicit StreamWorker(KitLock& kitLock) : m_KitLock(kitLock) {}
     ~StreamWorker() { Stop(); }
     StreamWorker(const StreamWorker&) = delete;
     StreamWorker& operator=(const StreamWorker&) = delete;
@@ -36,6 +38,7 @@ public:
 private:
     static int Entry(void* worker);
 
+    KitLock& m_KitLock;
     Thread m_Thread;
     Mutex m_Calls;                 // one job at a time, from any thread
     Semaphore m_Request, m_Done;

@@ -20,7 +20,7 @@ bool Finite(const Vector* v) { return !v || (std::isfinite(v->x) && std::isfinit
 #define KIT_VOICE(slotName)                                                       \
     if (!m_Mixer) return kErrInvalidHandle;                                       \
     MixerState& state = m_Mixer->State();                                         \
-    Mutex::AutoLock guard(state.lock);                                            \
+    KitLock::AutoLock guard(state.lock);                                            \
     VoiceSlot* slotName = state.Resolve(m_Index, m_Generation);                   \
     if (!slotName) return kErrInvalidHandle
 

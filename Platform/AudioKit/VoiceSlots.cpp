@@ -21,12 +21,12 @@ Voice MixerState::HandleOf(uint32_t index) const { return Voice(owner, index, vo
 Result MixerState::AllocateVoice(int priority, uint32_t& index) {
     int victim = -1;
     for (uint32_t i = 0; i < voices.size(); ++i) {
-        if (!voices[i].live) { victim = static_cast<int>(i); break; }
+        if (!voices[i].live && !voices[i].reading) { victim = static_cast<int>(i); break; }
     }
     if (victim < 0) {
         // Take over the least important voice that is no more important than the new one.
         for (uint32_t i = 0; i < voices.size(); ++i)
-            if (voices[i].priority >= priority && (victim < 0 || voices[i].priority > voices[victim].priority)) victim = static_cast<int>(i);
+            if (!voices[i].reading && voices[i].priority >= priority && (victim < 0 || voices[i].priority > voices[victim].priority)) victim = static_cast<int>(i);
         if (victim < 0) return kErrTooManyChannels;
         EndVoice(static_cast<uint32_t>(victim));
     }
@@ -39,14 +39,52 @@ Result MixerState::AllocateVoice(int priority, uint32_t& index) {
     return kOk;
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+void ClearSlot(VoiceSlot& slot) {
+    const uint32_t generation = slot.generation;
+    slot = VoiceSlot{};
+    slot.generation = generation;
+}
+
+// Runs call on the voice's decoder; a voice that ended during it answers an invalid handle.
+template <class Call>
+Result CallDecoder(VoiceSlot& slot, Call call) {
+    if (!MixerState::BeginDecoderCall(slot)) return kErrNotReady;   // from the clip's own callback
+    Clip* clip = slot.clip;
+    const Result result = call();
+    return MixerState::EndDecoderCall(slot, clip) ? result : kErrInvalidHandle;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 void MixerState::EndVoice(uint32_t index) {
+    using namespace ORVEX_FILE_ID;
     VoiceSlot& slot = voices[index];
     if (!slot.live) return;
     if (slot.clip && slot.clip->m_StreamVoice == static_cast<int>(index)) slot.clip->m_StreamVoice = -1;
     if (slot.effect && slot.effect->m_Voice == static_cast<int>(index)) slot.effect->m_Voice = -1;
-    const uint32_t generation = slot.generation + 1;
-    slot = VoiceSlot{};
-    slot.generation = generation == 0 ? 1 : generation;
+    slot.live = false;
+    slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
+    // A call into the voice's decoder still uses the slot; its end clears it.
+    if (!slot.reading) ClearSlot(slot);
+}
+
+bool MixerState::BeginDecoderCall(VoiceSlot& slot) {
+    if (slot.clip->m_Reading > 0) return false;
+    ++slot.clip->m_Reading;
+    slot.reading = true;
+    return true;
+}
+
+bool MixerState::EndDecoderCall(VoiceSlot& slot, Clip* clip) {
+    using namespace ORVEX_FILE_ID;
+    slot.reading = false;
+    --clip->m_Reading;
+    const bool live = slot.live;
+    if (!live) ClearSlot(slot);
+    if (clip->m_Released && clip->m_Reading == 0) delete clip;
+    return live;
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -63,7 +101,8 @@ uint32_t FillChunk(VoiceSlot& slot) {
         ConvertToFloat(slot.pcm + slot.readFrame * frameBytes, slot.format, static_cast<size_t>(got) * channels, slot.chunk.data());
     } else {
         uint8_t native[kChunkFrames * kMaxSourceChannels * 4];
-        const Result result = slot.decoder->Read(native, kChunkFrames, got);
+        const Result result = CallDecoder(slot, [&] { return slot.decoder->Read(native, kChunkFrames, got); });
+        if (!slot.live) return 0;   // ended from a callback of the read: the slot is clear
         slot.starved = result == kErrNotReady;
         if (result != kOk) got = 0;
         got = std::min<uint32_t>(got, kChunkFrames);
@@ -77,7 +116,7 @@ uint32_t FillChunk(VoiceSlot& slot) {
 Result SeekSource(VoiceSlot& slot, uint64_t frame) {
     slot.chunkPosition = slot.chunkCount = 0;
     if (slot.decoder) {
-        const Result result = slot.decoder->Seek(frame);
+        const Result result = CallDecoder(slot, [&] { return slot.decoder->Seek(frame); });
         if (result != kOk) return result;
     }
     slot.readFrame = frame;

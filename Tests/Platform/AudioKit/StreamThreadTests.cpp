@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Clip.h"
 #include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/Mixer.h"
@@ -92,18 +94,21 @@ Result FileSeek(void* handle, unsigned int position, void*) {
     return kOk;
 }
 
-Clip* RampStream(Mixer& mixer, ThreadLog& log) {
+// A mono float stream of the frames that read writes.
+Clip* UserStream(Mixer& mixer, PcmReadCallback read, void* user, unsigned int frames) {
     ClipInfo info;
     info.format = kFormatFloat;
     info.channels = 1;
     info.defaultFrequency = kRate;
-    info.length = 3000 * 4;
-    info.pcmRead = RampRead;
-    info.userData = &log;
+    info.length = frames * 4;
+    info.pcmRead = read;
+    info.userData = user;
     Clip* clip = nullptr;
     EXPECT_EQ(mixer.CreateClip(nullptr, kModeOpenUser | kModeStream, &info, clip), kOk);
     return clip;
 }
+
+Clip* RampStream(Mixer& mixer, ThreadLog& log) { return UserStream(mixer, RampRead, &log, 3000); }
 
 struct Rendered {
     std::vector<char> wave;
@@ -194,4 +199,210 @@ TEST(AudioKitStreams, StoppingOrReleasingWaitsForAStreamCallbackInProgress) {
     EXPECT_FALSE(log.inside.load());
     EXPECT_EQ(log.stray.load(), 0);
     mixer->Release();
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// What a stream's reader does through the kit from its third read on.
+enum class ReaderCall { Query, SetVolume, StopOwnVoice, ReleaseOwnClip, SeekOwnVoice, PlayOwnClip, MoveToNewBus, ReleaseOwnBus,
+                        ReleaseParentBus, MoveOwnBusUnderLater };
+
+struct CallingReader {
+    ReaderCall call = ReaderCall::Query;
+    Mixer* mixer = nullptr;
+    Clip* clip = nullptr;
+    Bus* home = nullptr;   // the voice's bus, under the master
+    Bus* parent = nullptr;
+    Bus* later = nullptr;  // mixed after the voice's bus
+    Voice voice;
+    uint64_t frame = 0;
+    int reads = 0;
+    bool released = false;
+    bool done = false;     // the calls that change the kit's layout are made once
+    Result answer = kOk;   // the kit's answer to the reader's call
+};
+
+Result CallingRead(Clip* clip, void* data, unsigned int length) {
+    void* user = nullptr;
+    clip->GetUserData(user);
+    CallingReader& reader = *static_cast<CallingReader*>(user);
+    float* out = static_cast<float*>(data);
+    for (unsigned int i = 0; i < length / 4; ++i) out[i] = static_cast<float>(0.1 + (reader.frame++ % 1000) / 4000.0);
+    if (++reader.reads < 3 || reader.released || reader.done) return kOk;
+    unsigned int frames = 0;
+    bool playing = false;
+    switch (reader.call) {
+        case ReaderCall::Query:
+            reader.answer = clip->GetLength(frames, kUnitPcm);
+            if (reader.answer == kOk) reader.answer = reader.voice.IsPlaying(playing);
+            if (reader.answer == kOk) reader.answer = reader.voice.GetPosition(frames, kUnitPcm);
+            break;
+        case ReaderCall::SetVolume: reader.answer = reader.voice.SetVolume(0.5f); break;
+        case ReaderCall::StopOwnVoice: reader.answer = reader.voice.Stop(); break;
+        case ReaderCall::ReleaseOwnClip:
+            reader.released = true;
+            reader.answer = clip->Release();
+            break;
+        case ReaderCall::SeekOwnVoice: reader.answer = reader.voice.SetPosition(10, kUnitPcm); break;
+        case ReaderCall::PlayOwnClip: {
+            Voice again;
+            reader.answer = reader.mixer->Play(clip, false, again);
+            break;
+        }
+        case ReaderCall::MoveToNewBus: {
+            reader.done = true;
+            Bus* bus = nullptr;
+            reader.answer = reader.mixer->CreateBus("moved", bus);
+            if (reader.answer == kOk) reader.answer = reader.voice.SetBus(bus);
+            break;
+        }
+        case ReaderCall::ReleaseOwnBus:
+            reader.done = true;
+            reader.answer = reader.home->Release();
+            break;
+        case ReaderCall::ReleaseParentBus:
+            reader.done = true;
+            reader.answer = reader.parent->Release();
+            break;
+        case ReaderCall::MoveOwnBusUnderLater:
+            reader.done = true;
+            reader.answer = reader.later->AddBus(reader.home);
+            break;
+    }
+    return kOk;
+}
+
+// The reader's clip, and the bus its voice plays on under the master.
+void SetUpReader(RenderRig& rig, CallingReader& reader, ReaderCall call) {
+    reader.call = call;
+    reader.mixer = &rig.Kit();
+    reader.clip = UserStream(rig.Kit(), CallingRead, &reader, 6000);
+    ASSERT_NE(reader.clip, nullptr);
+    ASSERT_EQ(rig.Kit().CreateBus("home", reader.home), kOk);
+}
+
+void PlayOnHome(CallingReader& reader) {
+    ASSERT_EQ(reader.mixer->Play(reader.clip, true, reader.voice), kOk);
+    ASSERT_EQ(reader.voice.SetBus(reader.home), kOk);
+    ASSERT_EQ(reader.voice.SetPaused(false), kOk);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(AudioKitStreams, AReaderThatCallsTheKitNeitherHangsTheMixNorCorruptsIt) {
+    using namespace ORVEX_FILE_ID;
+    struct Case {
+        ReaderCall call;
+        Result answer;
+        bool playsOn;   // the voice still plays after the reader's call
+    };
+    const Case cases[] = {
+        {ReaderCall::Query, kOk, true},
+        {ReaderCall::SetVolume, kOk, true},
+        {ReaderCall::StopOwnVoice, kOk, false},
+        {ReaderCall::ReleaseOwnClip, kOk, false},
+        // The stream is in the middle of this very read: it cannot move or start again inside it.
+        {ReaderCall::SeekOwnVoice, kErrNotReady, true},
+        {ReaderCall::PlayOwnClip, kErrNotReady, true},
+        // A voice moved to another bus, or to the master as its bus goes, plays on once a block.
+        {ReaderCall::MoveToNewBus, kOk, true},
+        {ReaderCall::ReleaseOwnBus, kOk, true},
+    };
+    const float pan = 0.70710678f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.call));
+        RenderRig rig;
+        CallingReader reader;
+        SetUpReader(rig, reader, c.call);
+        Bus* after = nullptr;   // mixed after the voice's bus, so the master's children are walked on
+        ASSERT_EQ(rig.Kit().CreateBus("after", after), kOk);
+        Channels out;
+        auto render = [&] {
+            PlayOnHome(reader);
+            rig.Ticks(6);
+            bool playing = false;
+            reader.voice.IsPlaying(playing);
+            EXPECT_EQ(playing, c.playsOn);
+            if (!reader.released) {
+                EXPECT_EQ(reader.clip->Release(), kOk);
+            }
+            out = rig.Finish();
+        };
+        RunOrExit("a mix whose stream reader calls the kit", 20, render);
+        EXPECT_GE(reader.reads, 3);
+        EXPECT_EQ(reader.answer, c.answer);
+        // Before the reader's call every frame arrives in order; after it the ramp goes on at the
+        // volume the reader set, or the voice is silent once ended.
+        ASSERT_GE(out.left.size(), size_t(3000));
+        const float volume = c.call == ReaderCall::SetVolume ? 0.5f : 1.0f;
+        bool ended = false;
+        for (size_t i = 1; i < 3000; ++i) {
+            const float ramp = static_cast<float>(0.1 + (i % 1000) / 4000.0) * pan;
+            const float got = out.left[i];
+            if (std::abs(got - ramp) < 2e-4f) {
+                EXPECT_FALSE(ended) << i;
+                continue;
+            }
+            if (!c.playsOn && got == 0.0f) { ended = true; continue; }
+            ASSERT_NEAR(got, ramp * volume, 2e-4f) << i;
+        }
+        const float tail = c.playsOn ? static_cast<float>(0.1 + 2999 % 1000 / 4000.0) * pan * volume : 0.0f;
+        EXPECT_NEAR(out.left[2999], tail, 2e-4f);
+    }
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+Result CountingEffect(EffectState* state, float* in, float* out, unsigned int length, int channels, int) {
+    void* data = nullptr;
+    state->effect->GetUserData(data);
+    ++*static_cast<int*>(data);
+    std::memcpy(out, in, sizeof(float) * length * channels);
+    return kOk;
+}
+
+void AddCountingEffect(Mixer& mixer, Bus* bus, int& runs) {
+    EffectDescription description;
+    description.read = CountingEffect;
+    description.userData = &runs;
+    Effect* effect = nullptr;
+    EXPECT_EQ(mixer.CreateEffect(description, effect), kOk);
+    EXPECT_EQ(bus->AddEffect(effect), kOk);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(AudioKitStreams, BusesMovedOrReleasedByAReaderAreEachMixedOnceInTheirBlock) {
+    using namespace ORVEX_FILE_ID;
+    // The voice plays on home; the reader releases home's parent (home goes to the master) or
+    // moves home under a bus mixed after it, in the middle of home's mix.
+    for (ReaderCall call : {ReaderCall::ReleaseParentBus, ReaderCall::MoveOwnBusUnderLater}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        RenderRig rig;
+        CallingReader reader;
+        SetUpReader(rig, reader, call);
+        ASSERT_EQ(rig.Kit().CreateBus("parent", reader.parent), kOk);
+        ASSERT_EQ(rig.Kit().CreateBus("later", reader.later), kOk);
+        ASSERT_EQ(reader.parent->AddBus(reader.home), kOk);
+        Bus* master = nullptr;
+        ASSERT_EQ(rig.Kit().GetMasterBus(master), kOk);
+        int homeRuns = 0, laterRuns = 0, masterRuns = 0;
+        AddCountingEffect(rig.Kit(), reader.home, homeRuns);
+        AddCountingEffect(rig.Kit(), reader.later, laterRuns);
+        AddCountingEffect(rig.Kit(), master, masterRuns);
+        auto render = [&] {
+            PlayOnHome(reader);
+            rig.Ticks(6);
+            Bus* parent = nullptr;
+            EXPECT_EQ(reader.home->GetParent(parent), kOk);
+            EXPECT_EQ(parent, call == ReaderCall::ReleaseParentBus ? master : reader.later);
+            rig.Finish();
+        };
+        RunOrExit("a mix whose stream reader moves buses", 20, render);
+        EXPECT_TRUE(reader.done);
+        EXPECT_EQ(reader.answer, kOk);
+        EXPECT_GT(masterRuns, 0);
+        EXPECT_EQ(homeRuns, masterRuns);
+        EXPECT_EQ(laterRuns, masterRuns);
+    }
 }

@@ -49,10 +49,10 @@ std::string Raised(const std::function<void()>& body) {
     return "";
 }
 
-ScriptRef<Reader> FeederReader() {
+ScriptRef<Reader> FeederReader(const char* method = "Fill") {
     ScriptRef<AudioTestScripts::ClipFeeder> feeder = New<AudioTestScripts::ClipFeeder>();
     return script_cast<Reader>(System::Delegate::Create(Reader::StaticClass(), feeder,
-                                                        AudioTestScripts::ClipFeeder::StaticClass()->FindMethod("Fill")));
+                                                        AudioTestScripts::ClipFeeder::StaticClass()->FindMethod(method)));
 }
 
 ScriptRef<ScriptString> Text(const char* text) { return CreateScriptingString(text); }
@@ -150,6 +150,31 @@ TEST(AudioScriptApi, AClipMadeWithAReaderIsFedFromTheKitsThread) {
     EXPECT_TRUE(AudioScripts().offMainThread.load());
     EXPECT_TRUE(AudioScripts().attached.load());
     EXPECT_FLOAT_EQ(out.left[3 * AudioKitTest::kTickFrames], 0.25f);
+    Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+}
+
+TEST(AudioScriptApi, AStreamedClipsReaderMayUseTheAudioApiWhileTheMixWaitsForIt) {
+    AudioScene scene;
+    ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("asking"), 44100, 2, 44100, false, true, FeederReader("FillAsking"));
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    const auto source =
+        ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&scene.Get<::AudioSource>(g, kClassAudioSource)));
+    source->set_clip(clip);
+    AudioScripts().askedSamples = -1;
+    AudioScripts().askedClip = clip.Get();
+    AudioScripts().askedSource = source.Get();
+    AudioKitTest::Channels out;
+    auto play = [&] {
+        source->Play();
+        scene.Ticks(6);
+        source->Stop();
+        out = scene.Finish();
+    };
+    AudioKitTest::RunOrExit("a mix whose script reader uses the audio API", 20, play);
+    AudioScripts().askedClip = nullptr;
+    AudioScripts().askedSource = nullptr;
+    EXPECT_EQ(AudioScripts().askedSamples.load(), 44100);
+    EXPECT_NEAR(out.left[5 * AudioKitTest::kTickFrames], 0.25f * 0.5f, 1e-4f);
     Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
 }
 

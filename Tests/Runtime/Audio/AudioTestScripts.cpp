@@ -1,5 +1,7 @@
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 
+#include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/AudioSource.h"
 #include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -63,6 +65,13 @@ void ClipFeeder::Fill(const ScriptRef<ScriptArray>& data) {
     for (int32_t i = 0; i < data->GetLength(); ++i) data->At<float>(i) = 0.25f;
 }
 
+void ClipFeeder::FillAsking(const ScriptRef<ScriptArray>& data) {
+    Fill(data);
+    OrvexTest::AudioScriptRecord& record = OrvexTest::AudioScripts();
+    if (record.askedClip) record.askedSamples = record.askedClip->get_samples();
+    if (record.askedSource) record.askedSource->set_volume(0.5f);
+}
+
 }  // namespace AudioTestScripts
 
 using OrvexTest::kAudioScriptsImage;
@@ -77,5 +86,7 @@ ORVEX_REGISTER(AudioTestScripts::CausedFailureFilter, kAudioScriptsImage, "Audio
     c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
 }
 ORVEX_REGISTER(AudioTestScripts::ClipFeeder, kAudioScriptsImage, "Audio", "ClipFeeder") {
-    c.method(ORVEX_METHOD(Public, Fill), {"data"}).method(ORVEX_METHOD(Public, Fail), {"data"});
+    c.method(ORVEX_METHOD(Public, Fill), {"data"})
+        .method(ORVEX_METHOD(Public, FillAsking), {"data"})
+        .method(ORVEX_METHOD(Public, Fail), {"data"});
 }

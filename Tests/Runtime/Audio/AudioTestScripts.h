@@ -5,6 +5,10 @@
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 
 class ScriptArray;
+namespace OrvexEngine {
+class AudioClip;
+class AudioSource;
+}
 
 namespace OrvexTest {
 
@@ -17,6 +21,10 @@ struct AudioScriptRecord {
     std::atomic<int> lastChannels{0};
     std::atomic<bool> offMainThread{false};
     std::atomic<bool> attached{false};
+    // What FillAsking asks and sets through the audio API; set while no reader runs.
+    OrvexEngine::AudioClip* askedClip = nullptr;
+    OrvexEngine::AudioSource* askedSource = nullptr;
+    std::atomic<int> askedSamples{-1};
 };
 AudioScriptRecord& AudioScripts();
 
@@ -54,6 +62,8 @@ class ClipFeeder final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(ClipFeeder);
 public:
     void Fill(const ScriptRef<ScriptArray>& data);
+    // Fills, then reads the asked clip's samples and halves the asked source's volume.
+    void FillAsking(const ScriptRef<ScriptArray>& data);
     // Writes 0.75 into the samples, then raises the caused failure.
     void Fail(const ScriptRef<ScriptArray>& data);
 };
