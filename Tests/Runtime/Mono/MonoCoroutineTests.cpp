@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -280,6 +281,23 @@ TEST_F(MonoCoroutineTest, AnOwnerDestroyedWhileWaitingDropsTheCoroutineSilently)
     EXPECT_TRUE(log.Get().empty());
     const Events events = Take();
     EXPECT_EQ(std::count(events.begin(), events.end(), "r:second"), 0);
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+}
+
+// A wait of no number of seconds (NaN) comes due never, and the waits and invokes queued after it
+// keep their turns.
+TEST_F(MonoCoroutineTest, AWaitOfNaNSecondsHoldsBackNoOtherDelayedCall) {
+    runner->yielded = New<OrvexEngine::WaitForSeconds>(std::numeric_limits<float>::quiet_NaN());
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    runner->yielded = New<OrvexEngine::WaitForSeconds>(0.1f);
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    runner->yielded = nullptr;
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    Take();
+    for (int frame = 0; frame < 6; ++frame) scene.RunFrame(3);
+    const Events events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r:second"), 2);
+    behaviour->StopAllCoroutines();
     EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
 }
 
