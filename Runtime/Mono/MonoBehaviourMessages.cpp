@@ -125,6 +125,16 @@ void* ConvertArgument(ScriptObject* argument, const ScriptParam& parameter, Argu
     }
 }
 
+// The class of the value a message of this parameter kind carries by value; null for the others.
+ScriptClass* MessageValueClass(int parameterKind) {
+    switch (parameterKind) {
+        case MessageIdentifier::kInt: return Orvex::Script::ClassOfType<int32_t>();
+        case MessageIdentifier::kBool: return Orvex::Script::ClassOfType<bool>();
+        case MessageIdentifier::kFloat: return Orvex::Script::ClassOfType<float>();
+        default: return nullptr;
+    }
+}
+
 bool ReturnsEnumerator(const ScriptingMethod& method) {
     const ScriptClass* enumerator = GetCommonScriptingClasses().Class(kCommonIEnumerator);
     return method.method->returnKind == ScriptKind::Enumerator ||
@@ -251,11 +261,17 @@ void MonoBehaviour::HandleScriptMessage(void* receiver, int messageID, MessageDa
             break;
         default: arguments[0] = ObjectToScriptingObject(data.GetObject()); break;
     }
+    const bool valueParameter = method->method->GetParamCount() == 1 && IsPrimitiveKind(method->method->params[0].kind);
     // A sender that gives no value for a value parameter: the parameter gets its zero value.
     uint64_t zero = 0;
-    if (arguments[0] == nullptr && method->method->GetParamCount() == 1 &&
-        IsPrimitiveKind(method->method->params[0].kind))
-        arguments[0] = &zero;
+    if (arguments[0] == nullptr && valueParameter) arguments[0] = &zero;
+    // A number or flag for a System.Object parameter goes boxed: the call takes objects there.
+    ScriptRef<ScriptObject> boxed;
+    if (ScriptClass* valueClass = MessageValueClass(data.type);
+        valueClass != nullptr && !valueParameter && method->method->GetParamCount() == 1) {
+        boxed = Orvex::Script::BoxValue(valueClass, arguments[0]);
+        arguments[0] = boxed.Object();
+    }
     InstanceGuard guard(behaviour);
     ScriptRef<ScriptObject> exception;
     ScriptRef<ScriptObject> result = ScriptingInvokeMethod(method, behaviour.GetInstance(), arguments, &exception);

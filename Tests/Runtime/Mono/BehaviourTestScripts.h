@@ -124,6 +124,15 @@ public:
     void Update();
 };
 
+// Messages that carry a number or a flag, received as System.Object.
+class ObjectMessageScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ObjectMessageScript);
+public:
+    void OnJointBreak(const ScriptRef<ScriptObject>& force);
+    void OnLevelWasLoaded(const ScriptRef<ScriptObject>& level);
+    void OnApplicationPause(const ScriptRef<ScriptObject>& paused);
+};
+
 // Calls with one argument, and messages.
 class ArgumentScript final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(ArgumentScript);

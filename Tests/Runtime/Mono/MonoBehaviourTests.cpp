@@ -627,6 +627,20 @@ TEST_F(ScriptMessageTest, MessagesPassTheirArgumentByKind) {
     EXPECT_EQ(Take(), (Events{"m:OnLevelWasLoaded 5"}));
 }
 
+// A method that takes System.Object receives a message's number or flag boxed.
+TEST_F(ScriptMessageTest, AValueMessageReachesAnObjectParameterBoxed) {
+    GameObject& other = scene.Make("o");
+    scene.Add(other, ClassOf<TestScripts::ObjectMessageScript>());
+    Take();
+    const auto send = [&](const MessageIdentifier& message, MessageData data) { other.SendMessage(message, data); };
+    send(kMsgOnJointBreak, FloatData(1.5f));
+    send(kMsgOnLevelWasLoaded, MessageData::Int(4));
+    send(kMsgOnApplicationPause, MessageData::Bool(true));
+    send(kMsgOnLevelWasLoaded, MessageData());
+    EXPECT_EQ(Take(), (Events{"o:OnJointBreak Single 1.5", "o:OnLevelWasLoaded Int32 4", "o:OnApplicationPause Boolean true",
+                              "o:OnLevelWasLoaded null"}));
+}
+
 TEST_F(ScriptMessageTest, AnObjectArgumentMustFitTheParameter) {
     ScriptRef<ScriptObject> plain = CreateScriptObject(ClassOf<TestScripts::PlainClass>());
     MessageData data;
