@@ -11,6 +11,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/AsyncOperation.h"
@@ -335,6 +336,45 @@ TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
     scene.RunFrame();
     EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:second"), 2);
     EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+}
+
+// Stopping coroutines or destroying their owner from inside a step, also while one waits for
+// another, leaves no record in the list and no resumption behind.
+TEST_F(MonoCoroutineTest, StoppingOrDestroyingInsideAStepLeavesNothingPending) {
+    struct Case {
+        const char* method;
+        const char* event;
+        bool destroy;
+        const char* stopName;
+    };
+    const Case cases[] = {
+        {"YieldOnce", "first", false, nullptr},        {"YieldOnce", "first", true, nullptr},
+        {"Outer", "inner second", false, nullptr},     {"Outer", "inner second", true, nullptr},
+        {"Outer", "outer second", true, nullptr},      {"Outer", "inner third", false, "Outer"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = FormatString("%s at %s", c.method, c.event);
+        g = &scene.Make("r");
+        behaviour = &scene.Add(*g, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+        runner = ScriptRef<CoroutineRunner>::FromObject(behaviour->GetInstance());
+        runner->yielded = New<OrvexEngine::WaitForSeconds>(0.1f);
+        ScriptEventAction() = [&](MonoBehaviour& owner, const std::string& event) {
+            if (event != c.event) return;
+            if (c.destroy)
+                DestroyObjectHighLevel(g);
+            else if (c.stopName != nullptr)
+                owner.StopCoroutineByName(c.stopName);
+            else
+                owner.StopAllCoroutines();
+        };
+        Start(c.method);
+        for (int frame = 0; frame < 5; ++frame) scene.RunFrame(3);
+        ScriptEventAction() = nullptr;
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 0u) << name;
+        if (!c.destroy) {
+            EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty()) << name;
+        }
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
