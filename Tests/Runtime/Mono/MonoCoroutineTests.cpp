@@ -338,6 +338,24 @@ TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
     EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
 }
 
+// The handle's release, as its finalizer makes it, lets the record go once: the handle no longer
+// names it afterwards, so a handle reached again (kept alive by another finalizer) frees nothing twice
+// and is yielded as a plain object.
+TEST_F(MonoCoroutineTest, AReleasedHandleNoLongerNamesItsRecord) {
+    const auto release = ORVEX_ICALL("OrvexEngine.Coroutine::ReleaseCoroutine", void(ScriptObject*));
+    ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldOnce", nullptr);
+    ASSERT_TRUE(handle);
+    scene.RunFrame();
+    release(handle.Object());
+    EXPECT_EQ(RecordOf(handle), nullptr);
+    release(handle.Object());
+    runner->yielded = handle;
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    Take();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:Update", "r:second", "frame:Render"}));
+}
+
 // Stopping coroutines or destroying their owner from inside a step, also while one waits for
 // another, leaves no record in the list and no resumption behind.
 TEST_F(MonoCoroutineTest, StoppingOrDestroyingInsideAStepLeavesNothingPending) {
