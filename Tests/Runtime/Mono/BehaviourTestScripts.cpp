@@ -147,6 +147,10 @@ void ObjectMessageScript::OnApplicationPause(const ScriptRef<ScriptObject>& paus
     RecordEvent(this, "OnApplicationPause " + ORVEX_FILE_ID::DescribeBoxed(paused));
 }
 
+void ValueHitScript::OnControllerColliderHit(OrvexEngine::Vector3 hit) {
+    RecordEvent(this, FormatString("OnControllerColliderHit %g %g %g", hit.x, hit.y, hit.z));
+}
+
 void ArgumentScript::TakeFloat(float value) { RecordEvent(this, FormatString("TakeFloat %g", value)); }
 void ArgumentScript::TakeDouble(double value) { RecordEvent(this, FormatString("TakeDouble %g", value)); }
 void ArgumentScript::TakeInt(int32_t value) { RecordEvent(this, FormatString("TakeInt %d", value)); }
@@ -235,6 +239,9 @@ ORVEX_REGISTER(TestScripts::ArgumentScript, kTestScriptsImage, "Scene", "Argumen
 ORVEX_REGISTER(TestScripts::ObjectMessageScript, kTestScriptsImage, "Scene", "ObjectMessageScript") {
     c.method(ORVEX_METHOD(Private, OnJointBreak), {"force"}).method(ORVEX_METHOD(Private, OnLevelWasLoaded), {"level"})
      .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"});
+}
+ORVEX_REGISTER(TestScripts::ValueHitScript, kTestScriptsImage, "Scene", "ValueHitScript") {
+    c.method(ORVEX_METHOD(Private, OnControllerColliderHit), {"hit"});
 }
 ORVEX_REGISTER(TestScripts::LinkScript, kTestScriptsImage, "Scene", "LinkScript") {
     c.field(ORVEX_FIELD(Public, childObject)).field(ORVEX_FIELD(Public, childTransform))

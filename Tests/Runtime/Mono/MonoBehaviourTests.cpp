@@ -641,6 +641,22 @@ TEST_F(ScriptMessageTest, AValueMessageReachesAnObjectParameterBoxed) {
                               "o:OnLevelWasLoaded null"}));
 }
 
+// A method that takes a value for a message of any object gets the value out of a box of its
+// class, and its zero value when the sender gives no object.
+TEST_F(ScriptMessageTest, AnObjectMessageReachesAValueParameterUnboxed) {
+    GameObject& other = scene.Make("v");
+    scene.Add(other, ClassOf<TestScripts::ValueHitScript>());
+    Take();
+    const ScriptRef<ScriptObject> boxed = Orvex::Script::Box(OrvexEngine::Vector3(1.0f, 2.0f, 3.0f));
+    MessageData data;
+    data.type = MessageIdentifier::kControllerColliderHit;
+    data.scriptingObject = boxed.Object();
+    other.SendMessage(kMsgOnControllerColliderHit, data);
+    data.scriptingObject = nullptr;
+    other.SendMessage(kMsgOnControllerColliderHit, data);
+    EXPECT_EQ(Take(), (Events{"v:OnControllerColliderHit 1 2 3", "v:OnControllerColliderHit 0 0 0"}));
+}
+
 TEST_F(ScriptMessageTest, AnObjectArgumentMustFitTheParameter) {
     ScriptRef<ScriptObject> plain = CreateScriptObject(ClassOf<TestScripts::PlainClass>());
     MessageData data;
