@@ -317,6 +317,36 @@ void Finalize(const ScriptRef<ScriptObject>& handle) {
     RecordOf(handle) = nullptr;
 }
 
+// A finished operation is no longer waited for: stopping the coroutine at its next wait, a download,
+// leaves the download its reference, and the download's call back later finds nothing to resume.
+TEST_F(MonoCoroutineTest, StoppingAfterAnOperationHasResumedLeavesTheNextWaitItsReference) {
+    TestOperation* operation = new TestOperation;
+    const ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, operation);
+    int destroyed = 0;
+    TestDownload* download = new TestDownload("http://a", &destroyed);
+    const ScriptRef<ScriptObject> downloadHandle = NativeHandle(kCommonWWW, static_cast<WWW*>(download));
+    runner->repeats = 2;
+    runner->yielded = operationHandle;
+    ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldRepeatedly", nullptr);
+    ASSERT_TRUE(handle);
+    runner->yielded = downloadHandle;
+    operation->done = true;
+    operation->InvokeCoroutineCallback();
+    behaviour->StopCoroutineByName("YieldRepeatedly");
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    Coroutine* record = RecordOf(handle);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->refCount, 1);   // the download's
+    download->Receive({'o', 'k'}, true);
+    scene.RunFrame();
+    EXPECT_TRUE(record->done);
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:repeated"), 0);
+    Finalize(handle);
+    ReleaseDownloadOf(downloadHandle);
+    EXPECT_EQ(destroyed, 1);
+    runner->yielded = nullptr;
+}
+
 TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
     ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldOnce", nullptr);
     ASSERT_TRUE(handle);
