@@ -317,6 +317,30 @@ void Finalize(const ScriptRef<ScriptObject>& handle) {
     RecordOf(handle) = nullptr;
 }
 
+// A coroutine that waits on one operation after another holds each only while it waits on it.
+TEST_F(MonoCoroutineTest, OperationsWaitedOnInTurnAreEachLetGo) {
+    TestOperation* first = new TestOperation;
+    TestOperation* second = new TestOperation;
+    const ScriptRef<ScriptObject> firstHandle = NativeHandle(kCommonAsyncOperation, first);
+    const ScriptRef<ScriptObject> secondHandle = NativeHandle(kCommonAsyncOperation, second);
+    runner->repeats = 2;
+    runner->yielded = firstHandle;
+    ASSERT_NE(Start("YieldRepeatedly"), nullptr);
+    runner->yielded = secondHandle;
+    first->done = true;
+    first->InvokeCoroutineCallback();
+    EXPECT_TRUE(second->HasCoroutineCallback());
+    EXPECT_EQ(first->GetRefCount(), 1);
+    EXPECT_EQ(second->GetRefCount(), 2);
+    second->done = true;
+    second->InvokeCoroutineCallback();
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:repeated"), 1);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(first->GetRefCount(), 1);
+    EXPECT_EQ(second->GetRefCount(), 1);
+    runner->yielded = nullptr;
+}
+
 // A finished operation is no longer waited for: stopping the coroutine at its next wait, a download,
 // leaves the download its reference, and the download's call back later finds nothing to resume.
 TEST_F(MonoCoroutineTest, StoppingAfterAnOperationHasResumedLeavesTheNextWaitItsReference) {
