@@ -13,6 +13,7 @@
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Mono/ScriptingMethod.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
+#include "Runtime/Serialize/AsyncOperation.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -207,7 +208,9 @@ void MonoBehaviour::RemoveCoroutine(Coroutine& coroutine) {
         awaited->waiter = nullptr;
         coroutine.waitingFor = nullptr;
         Coroutine::ReleaseCoroutine(&coroutine);
-    } else if (coroutine.asyncOperation != nullptr) {
+    } else if (coroutine.asyncOperation != nullptr && coroutine.asyncOperation->HasCoroutineCallback()) {
+        // Only while the operation still holds its call back: the field outlives the wait, and a
+        // coroutine resumed by its operation waits on something else with that reference.
         Coroutine::ReleaseCoroutine(&coroutine);
     }
 }

@@ -1,8 +1,10 @@
 // Engine messages to script behaviours, the messages a behaviour declares to its game object, and
 // calls of one script method with zero or one argument.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -125,6 +127,22 @@ void* ConvertArgument(ScriptObject* argument, const ScriptParam& parameter, Argu
     }
 }
 
+// Whether the method's one parameter takes a value (a number, flag or structure), not an object.
+bool TakesValue(const ScriptMethod& method) {
+    return method.GetParamCount() == 1 &&
+           (IsPrimitiveKind(method.params[0].kind) || method.params[0].kind == ScriptKind::ValueType);
+}
+
+// The class of the value a message of this parameter kind carries by value; null for the others.
+ScriptClass* MessageValueClass(int parameterKind) {
+    switch (parameterKind) {
+        case MessageIdentifier::kInt: return Orvex::Script::ClassOfType<int32_t>();
+        case MessageIdentifier::kBool: return Orvex::Script::ClassOfType<bool>();
+        case MessageIdentifier::kFloat: return Orvex::Script::ClassOfType<float>();
+        default: return nullptr;
+    }
+}
+
 bool ReturnsEnumerator(const ScriptingMethod& method) {
     const ScriptClass* enumerator = GetCommonScriptingClasses().Class(kCommonIEnumerator);
     return method.method->returnKind == ScriptKind::Enumerator ||
@@ -234,14 +252,20 @@ void MonoBehaviour::HandleScriptMessage(void* receiver, int messageID, MessageDa
             const ScriptClass* expected = method->method->GetParamCount() == 1
                                               ? GetScriptingMethodFirstParameterClass(*method->method)
                                               : nullptr;
-            if (object != nullptr && expected != nullptr && !object->GetClass()->IsSubclassOf(expected)) {
+            // A value parameter takes the value out of a box of exactly its class.
+            const bool fits = object == nullptr || expected == nullptr ||
+                              (TakesValue(*method->method) ? object->GetClass() == expected
+                                                           : object->GetClass()->IsSubclassOf(expected));
+            if (!fits) {
                 ErrorStringObject(FormatString("%s couldn't be called because the expected parameter %s doesn't match %s.",
                                                method->method->name.c_str(), expected->name.c_str(),
                                                object->GetClass()->name.c_str()),
                                   behaviour.GetInstanceID());
                 return;
             }
-            arguments[0] = object;
+            arguments[0] = object != nullptr && expected != nullptr && TakesValue(*method->method)
+                               ? UnboxAddress(object, expected)
+                               : object;
             break;
         }
         case MessageIdentifier::kCollision:
@@ -251,11 +275,22 @@ void MonoBehaviour::HandleScriptMessage(void* receiver, int messageID, MessageDa
             break;
         default: arguments[0] = ObjectToScriptingObject(data.GetObject()); break;
     }
+    const bool valueParameter = TakesValue(*method->method);
     // A sender that gives no value for a value parameter: the parameter gets its zero value.
-    uint64_t zero = 0;
-    if (arguments[0] == nullptr && method->method->GetParamCount() == 1 &&
-        IsPrimitiveKind(method->method->params[0].kind))
-        arguments[0] = &zero;
+    std::vector<uint64_t> zero;
+    if (arguments[0] == nullptr && valueParameter) {
+        const ScriptClass* parameterClass = GetScriptingMethodFirstParameterClass(*method->method);
+        const size_t size = parameterClass != nullptr ? parameterClass->valueSize : 0;
+        zero.resize(std::max<size_t>(1, (size + sizeof(uint64_t) - 1) / sizeof(uint64_t)));
+        arguments[0] = zero.data();
+    }
+    // A number or flag for a System.Object parameter goes boxed: the call takes objects there.
+    ScriptRef<ScriptObject> boxed;
+    if (ScriptClass* valueClass = MessageValueClass(data.type);
+        valueClass != nullptr && !valueParameter && method->method->GetParamCount() == 1) {
+        boxed = Orvex::Script::BoxValue(valueClass, arguments[0]);
+        arguments[0] = boxed.Object();
+    }
     InstanceGuard guard(behaviour);
     ScriptRef<ScriptObject> exception;
     ScriptRef<ScriptObject> result = ScriptingInvokeMethod(method, behaviour.GetInstance(), arguments, &exception);

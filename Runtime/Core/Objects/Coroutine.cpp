@@ -1,5 +1,7 @@
 #include "Runtime/Core/Objects/Coroutine.h"
 
+#include <utility>
+
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -65,8 +67,9 @@ void WaitForOperation(Coroutine& coroutine, AsyncOperation& operation) {
         ++coroutine.refCount;
         operation.SetCoroutineCallback(&Coroutine::ContinueCoroutine, coroutine.behaviour, &coroutine,
                                        &Coroutine::ReleaseCoroutine);
-        coroutine.asyncOperation = &operation;
         operation.Retain();
+        // An operation an earlier wait kept has called back already: let it go.
+        if (AsyncOperation* previous = std::exchange(coroutine.asyncOperation, &operation)) previous->Release();
     } else {
         ErrorString("This asynchronous operation is already being yielded from another coroutine. An asynchronous "
                     "operation can only be yielded once.");

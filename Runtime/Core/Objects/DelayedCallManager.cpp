@@ -54,6 +54,9 @@ void DelayedCallManager::CallDelayed(Callback callback, Object* object, float de
                                      CleanupCallback cleanup, int mode) {
     using namespace ORVEX_FILE_ID;
     DelayedCall call;
+    // A delay that is no number never passes; kept as NaN it would break the queue's time order
+    // and hold back every call behind it.
+    if (std::isnan(delay)) delay = INFINITY;
     // A zero delay makes the call due at once.
     call.time = static_cast<float>(static_cast<double>(delay == 0.0f ? -1.0f : delay) + ActiveTime());
     call.frame = (mode & kWaitForNextFrame) != 0 ? FrameCount() + 1 : -1;

@@ -122,6 +122,35 @@ Enumerator CoroutineRunner::Outer() {
 
 void CoroutineRunner::Update() { RecordEvent(this, "Update"); }
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The class and value of a boxed primitive, "null" for none.
+std::string DescribeBoxed(const ScriptRef<ScriptObject>& value) {
+    if (!value) return "null";
+    const ScriptClass* klass = value->GetClass();
+    const void* data = UnboxAddress(value.Object(), klass);
+    if (klass == Orvex::Script::ClassOfType<float>()) return FormatString("Single %g", *static_cast<const float*>(data));
+    if (klass == Orvex::Script::ClassOfType<int32_t>()) return FormatString("Int32 %d", *static_cast<const int32_t*>(data));
+    if (klass == Orvex::Script::ClassOfType<bool>()) return *static_cast<const bool*>(data) ? "Boolean true" : "Boolean false";
+    return klass->name;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void ObjectMessageScript::OnJointBreak(const ScriptRef<ScriptObject>& force) {
+    RecordEvent(this, "OnJointBreak " + ORVEX_FILE_ID::DescribeBoxed(force));
+}
+void ObjectMessageScript::OnLevelWasLoaded(const ScriptRef<ScriptObject>& level) {
+    RecordEvent(this, "OnLevelWasLoaded " + ORVEX_FILE_ID::DescribeBoxed(level));
+}
+void ObjectMessageScript::OnApplicationPause(const ScriptRef<ScriptObject>& paused) {
+    RecordEvent(this, "OnApplicationPause " + ORVEX_FILE_ID::DescribeBoxed(paused));
+}
+
+void ValueHitScript::OnControllerColliderHit(OrvexEngine::Vector3 hit) {
+    RecordEvent(this, FormatString("OnControllerColliderHit %g %g %g", hit.x, hit.y, hit.z));
+}
+
 void ArgumentScript::TakeFloat(float value) { RecordEvent(this, FormatString("TakeFloat %g", value)); }
 void ArgumentScript::TakeDouble(double value) { RecordEvent(this, FormatString("TakeDouble %g", value)); }
 void ArgumentScript::TakeInt(int32_t value) { RecordEvent(this, FormatString("TakeInt %d", value)); }
@@ -206,6 +235,13 @@ ORVEX_REGISTER(TestScripts::ArgumentScript, kTestScriptsImage, "Scene", "Argumen
      .method(ORVEX_METHOD(Private, OnAnimatorIK), {"layer"}).method(ORVEX_METHOD(Private, OnCollisionEnter))
      .method(ORVEX_METHOD(Private, OnControllerColliderHit), {"hit"})
      .method(ORVEX_METHOD(Private, OnBecameVisible));
+}
+ORVEX_REGISTER(TestScripts::ObjectMessageScript, kTestScriptsImage, "Scene", "ObjectMessageScript") {
+    c.method(ORVEX_METHOD(Private, OnJointBreak), {"force"}).method(ORVEX_METHOD(Private, OnLevelWasLoaded), {"level"})
+     .method(ORVEX_METHOD(Private, OnApplicationPause), {"paused"});
+}
+ORVEX_REGISTER(TestScripts::ValueHitScript, kTestScriptsImage, "Scene", "ValueHitScript") {
+    c.method(ORVEX_METHOD(Private, OnControllerColliderHit), {"hit"});
 }
 ORVEX_REGISTER(TestScripts::LinkScript, kTestScriptsImage, "Scene", "LinkScript") {
     c.field(ORVEX_FIELD(Public, childObject)).field(ORVEX_FIELD(Public, childTransform))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -122,6 +123,22 @@ public:
     Enumerator Inner();
     Enumerator Outer();
     void Update();
+};
+
+// Messages that carry a number or a flag, received as System.Object.
+class ObjectMessageScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ObjectMessageScript);
+public:
+    void OnJointBreak(const ScriptRef<ScriptObject>& force);
+    void OnLevelWasLoaded(const ScriptRef<ScriptObject>& level);
+    void OnApplicationPause(const ScriptRef<ScriptObject>& paused);
+};
+
+// A message that carries any object, received as a value.
+class ValueHitScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ValueHitScript);
+public:
+    void OnControllerColliderHit(OrvexEngine::Vector3 hit);
 };
 
 // Calls with one argument, and messages.

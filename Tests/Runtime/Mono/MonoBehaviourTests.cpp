@@ -627,6 +627,36 @@ TEST_F(ScriptMessageTest, MessagesPassTheirArgumentByKind) {
     EXPECT_EQ(Take(), (Events{"m:OnLevelWasLoaded 5"}));
 }
 
+// A method that takes System.Object receives a message's number or flag boxed.
+TEST_F(ScriptMessageTest, AValueMessageReachesAnObjectParameterBoxed) {
+    GameObject& other = scene.Make("o");
+    scene.Add(other, ClassOf<TestScripts::ObjectMessageScript>());
+    Take();
+    const auto send = [&](const MessageIdentifier& message, MessageData data) { other.SendMessage(message, data); };
+    send(kMsgOnJointBreak, FloatData(1.5f));
+    send(kMsgOnLevelWasLoaded, MessageData::Int(4));
+    send(kMsgOnApplicationPause, MessageData::Bool(true));
+    send(kMsgOnLevelWasLoaded, MessageData());
+    EXPECT_EQ(Take(), (Events{"o:OnJointBreak Single 1.5", "o:OnLevelWasLoaded Int32 4", "o:OnApplicationPause Boolean true",
+                              "o:OnLevelWasLoaded null"}));
+}
+
+// A method that takes a value for a message of any object gets the value out of a box of its
+// class, and its zero value when the sender gives no object.
+TEST_F(ScriptMessageTest, AnObjectMessageReachesAValueParameterUnboxed) {
+    GameObject& other = scene.Make("v");
+    scene.Add(other, ClassOf<TestScripts::ValueHitScript>());
+    Take();
+    const ScriptRef<ScriptObject> boxed = Orvex::Script::Box(OrvexEngine::Vector3(1.0f, 2.0f, 3.0f));
+    MessageData data;
+    data.type = MessageIdentifier::kControllerColliderHit;
+    data.scriptingObject = boxed.Object();
+    other.SendMessage(kMsgOnControllerColliderHit, data);
+    data.scriptingObject = nullptr;
+    other.SendMessage(kMsgOnControllerColliderHit, data);
+    EXPECT_EQ(Take(), (Events{"v:OnControllerColliderHit 1 2 3", "v:OnControllerColliderHit 0 0 0"}));
+}
+
 TEST_F(ScriptMessageTest, AnObjectArgumentMustFitTheParameter) {
     ScriptRef<ScriptObject> plain = CreateScriptObject(ClassOf<TestScripts::PlainClass>());
     MessageData data;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -10,6 +11,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/AsyncOperation.h"
@@ -283,6 +285,23 @@ TEST_F(MonoCoroutineTest, AnOwnerDestroyedWhileWaitingDropsTheCoroutineSilently)
     EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
 }
 
+// A wait of no number of seconds (NaN) comes due never, and the waits and invokes queued after it
+// keep their turns.
+TEST_F(MonoCoroutineTest, AWaitOfNaNSecondsHoldsBackNoOtherDelayedCall) {
+    runner->yielded = New<OrvexEngine::WaitForSeconds>(std::numeric_limits<float>::quiet_NaN());
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    runner->yielded = New<OrvexEngine::WaitForSeconds>(0.1f);
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    runner->yielded = nullptr;
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    Take();
+    for (int frame = 0; frame < 6; ++frame) scene.RunFrame(3);
+    const Events events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r:second"), 2);
+    behaviour->StopAllCoroutines();
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+}
+
 // The native address a managed Coroutine handle holds.
 Coroutine*& RecordOf(const ScriptRef<ScriptObject>& handle) {
     for (const ScriptField& field : GetCommonScriptingClasses().Class(kCommonCoroutine)->fields)
@@ -296,6 +315,60 @@ Coroutine*& RecordOf(const ScriptRef<ScriptObject>& handle) {
 void Finalize(const ScriptRef<ScriptObject>& handle) {
     MonoBehaviour::ReleaseCoroutine(RecordOf(handle));
     RecordOf(handle) = nullptr;
+}
+
+// A coroutine that waits on one operation after another holds each only while it waits on it.
+TEST_F(MonoCoroutineTest, OperationsWaitedOnInTurnAreEachLetGo) {
+    TestOperation* first = new TestOperation;
+    TestOperation* second = new TestOperation;
+    const ScriptRef<ScriptObject> firstHandle = NativeHandle(kCommonAsyncOperation, first);
+    const ScriptRef<ScriptObject> secondHandle = NativeHandle(kCommonAsyncOperation, second);
+    runner->repeats = 2;
+    runner->yielded = firstHandle;
+    ASSERT_NE(Start("YieldRepeatedly"), nullptr);
+    runner->yielded = secondHandle;
+    first->done = true;
+    first->InvokeCoroutineCallback();
+    EXPECT_TRUE(second->HasCoroutineCallback());
+    EXPECT_EQ(first->GetRefCount(), 1);
+    EXPECT_EQ(second->GetRefCount(), 2);
+    second->done = true;
+    second->InvokeCoroutineCallback();
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:repeated"), 1);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(first->GetRefCount(), 1);
+    EXPECT_EQ(second->GetRefCount(), 1);
+    runner->yielded = nullptr;
+}
+
+// A finished operation is no longer waited for: stopping the coroutine at its next wait, a download,
+// leaves the download its reference, and the download's call back later finds nothing to resume.
+TEST_F(MonoCoroutineTest, StoppingAfterAnOperationHasResumedLeavesTheNextWaitItsReference) {
+    TestOperation* operation = new TestOperation;
+    const ScriptRef<ScriptObject> operationHandle = NativeHandle(kCommonAsyncOperation, operation);
+    int destroyed = 0;
+    TestDownload* download = new TestDownload("http://a", &destroyed);
+    const ScriptRef<ScriptObject> downloadHandle = NativeHandle(kCommonWWW, static_cast<WWW*>(download));
+    runner->repeats = 2;
+    runner->yielded = operationHandle;
+    ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldRepeatedly", nullptr);
+    ASSERT_TRUE(handle);
+    runner->yielded = downloadHandle;
+    operation->done = true;
+    operation->InvokeCoroutineCallback();
+    behaviour->StopCoroutineByName("YieldRepeatedly");
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    Coroutine* record = RecordOf(handle);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->refCount, 1);   // the download's
+    download->Receive({'o', 'k'}, true);
+    scene.RunFrame();
+    EXPECT_TRUE(record->done);
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:repeated"), 0);
+    Finalize(handle);
+    ReleaseDownloadOf(downloadHandle);
+    EXPECT_EQ(destroyed, 1);
+    runner->yielded = nullptr;
 }
 
 TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
@@ -317,6 +390,63 @@ TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
     scene.RunFrame();
     EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:second"), 2);
     EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+}
+
+// The handle's release, as its finalizer makes it, lets the record go once: the handle no longer
+// names it afterwards, so a handle reached again (kept alive by another finalizer) frees nothing twice
+// and is yielded as a plain object.
+TEST_F(MonoCoroutineTest, AReleasedHandleNoLongerNamesItsRecord) {
+    const auto release = ORVEX_ICALL("OrvexEngine.Coroutine::ReleaseCoroutine", void(ScriptObject*));
+    ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldOnce", nullptr);
+    ASSERT_TRUE(handle);
+    scene.RunFrame();
+    release(handle.Object());
+    EXPECT_EQ(RecordOf(handle), nullptr);
+    release(handle.Object());
+    runner->yielded = handle;
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    Take();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:Update", "r:second", "frame:Render"}));
+}
+
+// Stopping coroutines or destroying their owner from inside a step, also while one waits for
+// another, leaves no record in the list and no resumption behind.
+TEST_F(MonoCoroutineTest, StoppingOrDestroyingInsideAStepLeavesNothingPending) {
+    struct Case {
+        const char* method;
+        const char* event;
+        bool destroy;
+        const char* stopName;
+    };
+    const Case cases[] = {
+        {"YieldOnce", "first", false, nullptr},        {"YieldOnce", "first", true, nullptr},
+        {"Outer", "inner second", false, nullptr},     {"Outer", "inner second", true, nullptr},
+        {"Outer", "outer second", true, nullptr},      {"Outer", "inner third", false, "Outer"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = FormatString("%s at %s", c.method, c.event);
+        g = &scene.Make("r");
+        behaviour = &scene.Add(*g, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+        runner = ScriptRef<CoroutineRunner>::FromObject(behaviour->GetInstance());
+        runner->yielded = New<OrvexEngine::WaitForSeconds>(0.1f);
+        ScriptEventAction() = [&](MonoBehaviour& owner, const std::string& event) {
+            if (event != c.event) return;
+            if (c.destroy)
+                DestroyObjectHighLevel(g);
+            else if (c.stopName != nullptr)
+                owner.StopCoroutineByName(c.stopName);
+            else
+                owner.StopAllCoroutines();
+        };
+        Start(c.method);
+        for (int frame = 0; frame < 5; ++frame) scene.RunFrame(3);
+        ScriptEventAction() = nullptr;
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 0u) << name;
+        if (!c.destroy) {
+            EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty()) << name;
+        }
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
