@@ -25,6 +25,10 @@ constexpr uintptr_t kOneShotTag = 1;
 
 AudioKit::Vector KitVector(const Vector3f& v) { return AudioKit::Vector{v.x, v.y, v.z}; }
 
+// A setting that is no number, as a damaged file may hold, takes its default: the kit refuses it
+// (a NaN minimum distance silences the source).
+float NumberOr(float value, float fallback) { return std::isnan(value) ? fallback : value; }
+
 // A unit direction, or zero when it is too short to have one.
 Vector3f DirectionOrZero(const Vector3f& v) {
     const float length = Magnitude(v);
@@ -113,12 +117,13 @@ void AudioSource::Reset() {
 void AudioSource::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
     AudioBehaviour::CheckConsistency();
-    m_Volume = std::isnan(m_Volume) ? 1.0f : std::clamp(m_Volume, 0.0f, 1.0f);
+    m_Volume = std::clamp(NumberOr(m_Volume, 1.0f), 0.0f, 1.0f);
     m_Priority = std::clamp(m_Priority, 0, 255);
-    m_Pitch = std::clamp(m_Pitch, -3.0f, 3.0f);
-    m_DopplerLevel = std::clamp(m_DopplerLevel, 0.0f, 5.0f);
-    m_MinDistance = std::max(m_MinDistance, 0.0f);
-    m_MaxDistance = std::max(m_MaxDistance, m_MinDistance + 0.000001f);
+    m_Pitch = std::clamp(NumberOr(m_Pitch, 1.0f), -3.0f, 3.0f);
+    m_DopplerLevel = std::clamp(NumberOr(m_DopplerLevel, 1.0f), 0.0f, 5.0f);
+    m_Pan = NumberOr(m_Pan, 0.0f);
+    m_MinDistance = std::max(NumberOr(m_MinDistance, 1.0f), 0.0f);
+    m_MaxDistance = std::max(NumberOr(m_MaxDistance, 500.0f), m_MinDistance + 0.000001f);
     LimitCurve(m_RolloffCustomCurve, {{0.0f, 1.0f}, {1.0f, 0.0f}});
     LimitCurve(m_PanLevelCustomCurve, {{0.0f, 1.0f}});
     LimitCurve(m_SpreadCustomCurve, {{0.0f, 0.0f}});
@@ -174,17 +179,20 @@ void AudioSource::SetPriority(int priority) {
 }
 
 void AudioSource::SetDopplerLevel(float level) {
+    if (std::isnan(level)) return;
     m_DopplerLevel = std::clamp(level, 0.0f, 5.0f);
     ApplyToChannels([](AudioSource& s, const AudioKit::Voice& c, float) { c.SetDopplerLevel(s.m_DopplerLevel); });
 }
 
 void AudioSource::SetMinDistance(float distance) {
+    if (std::isnan(distance)) return;
     m_MinDistance = std::max(distance, 0.0f);
     PublishRolloff();
     ApplyToChannels([](AudioSource& s, const AudioKit::Voice& c, float) { c.SetDistanceRange(s.m_MinDistance, s.m_MaxDistance); });
 }
 
 void AudioSource::SetMaxDistance(float distance) {
+    if (std::isnan(distance)) return;
     m_MaxDistance = std::max(distance, m_MinDistance);
     PublishRolloff();
     ApplyToChannels([](AudioSource& s, const AudioKit::Voice& c, float) { c.SetDistanceRange(s.m_MinDistance, s.m_MaxDistance); });
@@ -196,6 +204,7 @@ void AudioSource::SetRolloffMode(int mode) {
 }
 
 void AudioSource::SetPan(float pan) {
+    if (std::isnan(pan)) return;
     m_Pan = std::clamp(pan, -1.0f, 1.0f);
     ApplyToChannels([](AudioSource& s, const AudioKit::Voice& c, float) { c.SetPan(s.m_Pan); });
 }

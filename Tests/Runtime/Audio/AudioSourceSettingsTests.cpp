@@ -73,20 +73,43 @@ TEST(AudioSourceSettings, LoadLimitsTheValuesWhileSettersKeepPitch) {
     EXPECT_FLOAT_EQ(copy.GetMaxDistance(), 1.000001f);
 }
 
-TEST(AudioSourceSettings, ALoadedNaNVolumeBecomesTheDefault) {
+// A float setting: how a script sets it, how it reads back, a value only it holds in the source's
+// serialized form, and the default a damaged file's NaN in its place loads as.
+struct FloatSetting {
+    const char* name;
+    void (AudioSource::*set)(float);
+    float (AudioSource::*get)() const;
+    float marked, fallback;
+};
+
+const FloatSetting kFloatSettings[] = {
+    {"volume", &AudioSource::SetVolume, &AudioSource::GetVolume, 0.75f, 1.0f},
+    {"pitch", &AudioSource::SetPitch, &AudioSource::GetPitch, 1.375f, 1.0f},
+    {"doppler level", &AudioSource::SetDopplerLevel, &AudioSource::GetDopplerLevel, 2.625f, 1.0f},
+    {"pan", &AudioSource::SetPan, &AudioSource::GetPan, -0.6875f, 0.0f},
+    {"min distance", &AudioSource::SetMinDistance, &AudioSource::GetMinDistance, 3.4375f, 1.0f},
+    {"max distance", &AudioSource::SetMaxDistance, &AudioSource::GetMaxDistance, 450.5f, 500.0f},
+};
+
+TEST(AudioSourceSettings, ANaNSettingLoadsAsItsDefaultAndIsIgnoredWhenSet) {
     AudioScene scene;
-    auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
-    source.SetVolume(0.75f);
-    dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source, TransferSkipOwnerReference);
-    const float volume = 0.75f, nan = std::nanf("");
-    auto at = std::search(bytes.begin(), bytes.end(), reinterpret_cast<const uint8_t*>(&volume),
-                          reinterpret_cast<const uint8_t*>(&volume) + 4);
-    ASSERT_NE(at, bytes.end());
-    std::memcpy(&*at, &nan, 4);
-    auto& copy = scene.Get<AudioSource>(scene.Make("c", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
-    SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
-    copy.CheckConsistency();
-    EXPECT_FLOAT_EQ(copy.GetVolume(), 1.0f);
+    const float nan = std::nanf("");
+    for (const FloatSetting& setting : kFloatSettings) {
+        SCOPED_TRACE(setting.name);
+        auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+        (source.*setting.set)(setting.marked);
+        (source.*setting.set)(nan);
+        EXPECT_FLOAT_EQ((source.*setting.get)(), setting.marked);
+        dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source, TransferSkipOwnerReference);
+        const auto* marked = reinterpret_cast<const uint8_t*>(&setting.marked);
+        auto at = std::search(bytes.begin(), bytes.end(), marked, marked + 4);
+        ASSERT_NE(at, bytes.end());
+        std::memcpy(&*at, &nan, 4);
+        auto& copy = scene.Get<AudioSource>(scene.Make("c", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+        SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
+        copy.CheckConsistency();
+        EXPECT_FLOAT_EQ((copy.*setting.get)(), setting.fallback);
+    }
 }
 
 TEST(AudioSourceSettings, SerializedFormRoundTripsByteForByte) {
