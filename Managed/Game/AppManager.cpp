@@ -206,6 +206,9 @@ void AppManager::OnLevelFinished(bool completed) {
         LogLine("AppManager: planet " + ToUtf8(planet->name) + " unlocked " + (planet->unlocked ? "True" : "False"));
         LogLine("AppManager: best score " + std::to_string(best));
         LogLine(std::string("AppManager: last level completed ") + (lastLevelCompleted ? "True" : "False"));
+        // The record's copy of the best is what the next launch restores; without it that launch
+        // starts from 0, and a worse win there would save its lower score as the planet's best.
+        if (planet->score) planet->SaveScore();
         SaveStateManager::SavePlanetResults(planet->sectorId, planet->id, best, stars);
         LogLine("AppManager: results saved");
         PlanetTable::UnlockNeighbours(planet->sectorId, planet->id);

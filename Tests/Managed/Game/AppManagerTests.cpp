@@ -306,4 +306,27 @@ TEST_F(AppManagerTest, ACompletedLevelSavesThePlanetsResultUnlocksItsNeighboursA
     EXPECT_EQ(Game::SaveStateManager::GetCoins(), 42);
 }
 
+// A won level's best outlives the launch: the next one restores it, so a worse win there saves the
+// best that stands and not its own lower score.
+TEST_F(AppManagerTest, AWonLevelsBestIsRestoredByTheNextLaunchAndAWorseWinThereKeepsIt) {
+    MakeConfig();
+    ScriptRef<AppManager> manager = AppManager::Instance();
+    const ScriptRef<ScriptString> inner = ScriptString::FromUtf8("inner"), alphaId = ScriptString::FromUtf8("alpha");
+    ScriptRef<Game::PlanetDataVO> alpha = Game::PlanetTable::GetPlanet(inner, alphaId);
+    Game::PlanetTable::set_CurrentPlanet(alpha);
+    alpha->score->bestScore = 500;
+    manager->OnLevelFinished(true);
+    ClearManagers();
+    MakeConfig();
+    manager = AppManager::Instance();
+    alpha = Game::PlanetTable::GetPlanet(inner, alphaId);
+    ASSERT_TRUE(alpha && alpha->score);
+    EXPECT_EQ(alpha->score->bestScore, 500);
+    Game::PlanetTable::set_CurrentPlanet(alpha);
+    // A worse win's result leaves the restored best as it is.
+    alpha->score->score = 300;
+    manager->OnLevelFinished(true);
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetResult(inner, alphaId), 500);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
