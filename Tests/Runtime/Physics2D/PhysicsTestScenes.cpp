@@ -90,7 +90,7 @@ void AddPile(p2World& world, int bodies, int columns) {
 }
 
 int WidenedPileColumns(int bodies) {
-    return bodies * 7 / 250;
+    return (bodies * 7 / 250) | 1;
 }
 
 void KeepAwake(p2World& world) {

@@ -23,8 +23,9 @@ p2Body* AddGround(p2World& world, float halfWidth = 40.0f);
 // Rows of unit boxes, bottom row `rows` wide, resting on the ground, up to maxBoxes boxes (the
 // top rows are left off); returns the number of boxes.
 int AddPyramid(p2World& world, int rows, int maxBoxes = 1 << 30);
-// Alternating boxes and circles stacked `columns` wide between two walls on a ground; a pile widened
-// with its body count at 7 columns for every 250 bodies keeps the same height.
+// Boxes and circles in turn, stacked `columns` wide between two walls on a ground (at an even width
+// each column holds one shape); a pile widened with its body count at about 7 columns for every 250
+// bodies, an odd count so that the shapes alternate along each row as at 250, keeps the same height.
 void AddPile(p2World& world, int bodies, int columns);
 int WidenedPileColumns(int bodies);
 // Sleeping is off so that every step solves the whole resting scene.

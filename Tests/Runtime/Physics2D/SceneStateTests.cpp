@@ -55,7 +55,8 @@ const RecordedScene kRecordedScenes[] = {
     {"pile of 1,000", [](p2World& w) { AddPile(w, 1000, 28); }, 320, 0x9e9b5bfce2cfca5dull},
     {"pyramid of 200", [](p2World& w) { AddGround(w); AddPyramid(w, 20, 200); }, 320, 0x44b7bfaffb7e70f8ull},
     {"widened pile of 250", [](p2World& w) { AddPile(w, 250, WidenedPileColumns(250)); }, 320, 0xebbb3bf76955e9e3ull},
-    {"widened pile of 4,000", [](p2World& w) { AddPile(w, 4000, WidenedPileColumns(4000)); }, 120, 0xb1a4ebc3348444caull},
+    {"widened pile of 4,000", [](p2World& w) { AddPile(w, 4000, WidenedPileColumns(4000)); }, 120, 0xe156be1b7786e256ull},
+    {"pile of 4,000 in one-shape columns", [](p2World& w) { AddPile(w, 4000, 112); }, 120, 0xb1a4ebc3348444caull},
     {"bullets into a pile", BuildBulletsIntoPile, 120, 0x1020de46d2d9454dull},
 };
 
