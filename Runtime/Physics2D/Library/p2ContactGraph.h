@@ -11,14 +11,14 @@ class p2Contact;
 
 class p2ContactGraph {
 public:
-    // A body's contacts are listed here while they fit in one cache line; past that the search walks
+    // A body's contacts are listed here while they fit in two cache lines; past that the search walks
     // the body's own list.
-    static constexpr int32_t kListedLinks = 7;
+    static constexpr int32_t kListedLinks = 15;
     struct Link {
         int32_t contact;
         int32_t other;
     };
-    struct alignas(64) BodyLinks {
+    struct alignas(128) BodyLinks {
         int32_t count;
         Link links[kListedLinks];
     };

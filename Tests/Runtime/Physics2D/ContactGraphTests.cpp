@@ -46,13 +46,16 @@ void ExpectGraphMirrorsLists(p2World& world) {
         EXPECT_EQ(graph.GetContact(c->m_graphIndex), c);
 }
 
-// Boxes side by side on a dynamic plank, which touches more of them than one line lists.
+// Boxes side by side on a dynamic plank, which touches more of them than the graph lists.
+constexpr int kPlankLoad = p2ContactGraph::kListedLinks + 5;
+constexpr float kPlankHalfWidth = 0.5f * float(kPlankLoad);
+
 std::vector<p2Body*> AddLoadedPlank(p2World& world, p2Body** plank) {
     AddGround(world);
-    *plank = AddBox(world, p2_dynamicBody, p2Vec2(0.0f, 0.25f), 6.0f, 0.25f);
+    *plank = AddBox(world, p2_dynamicBody, p2Vec2(0.0f, 0.25f), kPlankHalfWidth, 0.25f);
     std::vector<p2Body*> boxes;
-    for (int i = 0; i < 12; ++i)
-        boxes.push_back(AddBox(world, p2_dynamicBody, p2Vec2(-5.5f + float(i), 0.9f), 0.4f, 0.4f));
+    for (int i = 0; i < kPlankLoad; ++i)
+        boxes.push_back(AddBox(world, p2_dynamicBody, p2Vec2(0.5f - kPlankHalfWidth + float(i), 0.9f), 0.4f, 0.4f));
     return boxes;
 }
 
@@ -64,7 +67,7 @@ TEST(P2ContactGraph, ListsEachBodysContactsInItsListsOrderThroughOverflowRemoval
     ASSERT_GT(ContactCountOf(plank), p2ContactGraph::kListedLinks);
     ExpectGraphMirrorsLists(world);
 
-    // Down to the line again, the plank's links are listed from its list.
+    // Down to what the graph lists again, the plank's links are listed from its list.
     for (int i = 0; i < 8; ++i)
         world.DestroyBody(boxes[i]);
     ASSERT_LE(ContactCountOf(plank), p2ContactGraph::kListedLinks);
@@ -72,7 +75,7 @@ TEST(P2ContactGraph, ListsEachBodysContactsInItsListsOrderThroughOverflowRemoval
 
     // New bodies take the freed places.
     for (int i = 0; i < 8; ++i)
-        AddCircle(world, p2_dynamicBody, p2Vec2(-5.5f + float(i), 1.5f), 0.4f);
+        AddCircle(world, p2_dynamicBody, p2Vec2(0.5f - kPlankHalfWidth + float(i), 1.5f), 0.4f);
     RunSteps(world, 30);
     ExpectGraphMirrorsLists(world);
 }
