@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUISkin.h"
+#include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/ScriptableObject.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -182,6 +183,31 @@ TEST_F(GUIWindowTest, AWindowThatLeavesFromInsideAGroupLeavesTheNextWindowItsOwn
         EXPECT_EQ(rect, Rectf(10, 10, 100, 100));
     }
     for (const LoggedMessage& m : log.Get()) EXPECT_EQ(m.message.find("GUI Error"), std::string::npos) << m.message;
+}
+
+TEST_F(GUIWindowTest, AWindowThatLeavesFromInsideAScrollViewLeavesNoOpenScrollViewToTheNext) {
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<ScriptObject> function = MakeWindowFunction(host);
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+        Declare(1, Rectf(10, 10, 100, 100), function.Object());
+        Declare(2, Rectf(300, 300, 100, 100), function.Object());
+    };
+    std::vector<bool> scrolled;
+    GUIWindowAction() = [&](int id, int) {
+        using OrvexEngine::GUIStyle;
+        if (id == 1) {
+            scrolled.push_back(OrvexEngine::GUI::ScrollTowards(OrvexEngine::Rect(0, 500, 10, 10), 5.0f));
+            return;
+        }
+        OrvexEngine::GUI::BeginScrollView(OrvexEngine::Rect(0, 0, 50, 50), OrvexEngine::Vector2(0, 0),
+                                          OrvexEngine::Rect(0, 0, 50, 1000), false, false, GUIStyle::get_none(),
+                                          GUIStyle::get_none(), GUIStyle::get_none());
+        OrvexEngine::GUIUtility::AbortOnGUI();
+    };
+    Frame({KeyEvent('k')});
+    Frame({});
+    ASSERT_FALSE(scrolled.empty());
+    for (bool s : scrolled) EXPECT_FALSE(s);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
