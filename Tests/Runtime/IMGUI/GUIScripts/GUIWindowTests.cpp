@@ -153,15 +153,23 @@ TEST_F(GUIWindowTest, WindowsDeclaredByAWindowFunctionWhileTheWindowsRepaintJoin
     EXPECT_EQ(Windows().windows.size(), 31u);
 }
 
-TEST_F(GUIWindowTest, AWindowThatLeavesFromInsideAGroupLeavesTheNextWindowItsOwnClip) {
-    MonoBehaviour& host = Add("host");
-    const ScriptRef<ScriptObject> function = MakeWindowFunction(host);
-    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
-        Declare(1, Rectf(10, 10, 100, 100), function.Object());
-        Declare(2, Rectf(300, 300, 100, 100), function.Object());
-    };
-    // Window 2 leaves its function from inside a group and a nested one; window 1 records the
-    // clip it runs in. The repaint calls 2 first, the other events 1 first.
+// Window 2 leaves its function early; window 1 records what it is left with. The repaint calls 2
+// first, the other events 1 first.
+class GUIWindowLeavingTest : public GUIWindowTest {
+protected:
+    void SetUp() override {
+        function = MakeWindowFunction(Add("host"));
+        GUIScriptAction() = [this](MonoBehaviour&, const std::string&, int) {
+            Declare(1, Rectf(10, 10, 100, 100), function.Object());
+            Declare(2, Rectf(300, 300, 100, 100), function.Object());
+        };
+    }
+
+    ScriptRef<ScriptObject> function;
+};
+
+TEST_F(GUIWindowLeavingTest, AWindowThatLeavesFromInsideAGroupLeavesTheNextWindowItsOwnClip) {
+    // Window 2 leaves from inside a group and a nested one.
     std::vector<std::pair<int, Rectf>> seen;
     GUIWindowAction() = [&](int id, int type) {
         if (id == 1) {
@@ -185,13 +193,7 @@ TEST_F(GUIWindowTest, AWindowThatLeavesFromInsideAGroupLeavesTheNextWindowItsOwn
     for (const LoggedMessage& m : log.Get()) EXPECT_EQ(m.message.find("GUI Error"), std::string::npos) << m.message;
 }
 
-TEST_F(GUIWindowTest, AWindowThatLeavesFromInsideAScrollViewLeavesNoOpenScrollViewToTheNext) {
-    MonoBehaviour& host = Add("host");
-    const ScriptRef<ScriptObject> function = MakeWindowFunction(host);
-    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
-        Declare(1, Rectf(10, 10, 100, 100), function.Object());
-        Declare(2, Rectf(300, 300, 100, 100), function.Object());
-    };
+TEST_F(GUIWindowLeavingTest, AWindowThatLeavesFromInsideAScrollViewLeavesNoOpenScrollViewToTheNext) {
     std::vector<bool> scrolled;
     GUIWindowAction() = [&](int id, int) {
         using OrvexEngine::GUIStyle;
