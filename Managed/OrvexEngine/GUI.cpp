@@ -785,6 +785,8 @@ bool GUI::ScrollTowards(Rect position, float maxDelta) {
     return record ? record->ScrollTowards(position, maxDelta) : false;
 }
 
+void GUI::CloseScrollViews() { ScrollViewStates().Clear(); }
+
 System::Stack<ScriptRef<ScriptObject>>& GUI::ScrollViewStates() {
     if (!s_ScrollViewStates) s_ScrollViewStates = New<System::Stack<ScriptRef<ScriptObject>>>();
     return *s_ScrollViewStates;

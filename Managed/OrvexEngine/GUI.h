@@ -195,6 +195,8 @@ public:
     static void ScrollTo(Rect position);
     // True when the innermost scroll view had to move, by at most maxDelta; false outside every scroll view.
     static bool ScrollTowards(Rect position, float maxDelta);
+    // The scroll views a GUI call left open (it threw, or never ended them) end with it.
+    static void CloseScrollViews();
 
     // Text fields, text areas and password fields: edited through the on-screen keyboard, which a
     // press opens; the text follows the keyboard on every repaint. A maximum length below 0 is none.

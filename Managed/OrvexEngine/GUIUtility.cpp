@@ -2,6 +2,7 @@
 
 #include "Managed/OrvexEngine/ControlStateTable.h"
 #include "Managed/OrvexEngine/Event.h"
+#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/EventType.h"
 #include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
@@ -129,6 +130,7 @@ void GUIUtility::BeginGUI(int32_t skinMode, int32_t instanceID, int32_t useGUILa
     using namespace ORVEX_FILE_ID;
     s_SkinMode = skinMode;
     s_OriginalID = instanceID;
+    GUI::CloseScrollViews();
     void* noSkin[] = {nullptr};
     InvokeIfPresent("GUI", "set_skin", noSkin, 1);
     if (useGUILayout != 0) {
@@ -158,6 +160,7 @@ void GUIUtility::EndGUI(int32_t layoutType) {
 bool GUIUtility::EndGUIFromException(const ScriptRef<System::Exception>& exception) {
     using namespace ORVEX_FILE_ID;
     if (!exception) return false;
+    GUI::CloseScrollViews();
     if (!IsExitException(exception) && !IsExitException(exception->get_InnerException())) return false;
     ExitGUI();
     return true;

@@ -91,6 +91,12 @@ void GUIClipState::Pop(InputEvent& event) {
     Apply(event, m_Stack.back());
 }
 
+void GUIClipState::PopTo(InputEvent& event, size_t depth) {
+    if (depth == 0 || m_Stack.size() <= depth) return;
+    m_Stack.resize(depth);
+    Apply(event, m_Stack.back());
+}
+
 void GUIClipState::SetMatrix(InputEvent& event, const Matrix4x4f& matrix) {
     Matrix4x4f inverse;
     if (!InvertMatrix4x4_Full(matrix, inverse)) {

@@ -32,6 +32,8 @@ public:
     void EndOnScreen(InputEvent& event);
     void Push(InputEvent& event, const Rectf& rect, Vector2f scrollOffset, const Vector2f& renderOffset, bool resetOffset);
     void Pop(InputEvent& event);
+    // Drops the records above the first `depth`, which code that left early did not pop.
+    void PopTo(InputEvent& event, size_t depth);
     // A matrix without an inverse is refused with an error.
     void SetMatrix(InputEvent& event, const Matrix4x4f& matrix);
     const Matrix4x4f& GetMatrix() const { return m_Matrix; }

@@ -81,9 +81,11 @@ void CallWindow(GUIState& state, GUIWindow& window) {
     const GUIStyle* style = GUIStyleFromHandle(window.style.Object());
     if (style != nullptr && isRepaint && GetGUIStyleCalls().draw)
         GetGUIStyleCalls().draw(*style, state, window.rect, window.title, inside, false, focused, false);
+    const size_t outerClips = state.GetClipState().GetStack().size();
     state.GetClipState().Push(event, window.rect, Vector2f(), Vector2f(), false);
     ObjectGUIState* saved = state.BeginOnGUI(window.controlState);
     state.onFocusedWindow = focused;
+    bool threw = false;
     if (const ScriptingMethod* call = GetCommonScriptingClasses().Method(kCommonCallWindowDelegate)) {
         ScriptingInvocation invocation(call);
         invocation.logException = false;
@@ -96,9 +98,13 @@ void CallWindow(GUIState& state, GUIWindow& window) {
         invocation.Arguments().AddObject(window.style.Object());
         ScriptRef<ScriptObject> exception;
         invocation.InvokeChecked(&exception);
+        threw = bool(exception);
         if (exception && !EndGUIFromException(exception.Object())) LogScriptingException(exception.Object(), 0, "");
     }
     state.EndOnGUI(saved);
+    // A function that threw from inside its groups (also the GUI's exit) leaves their clips with
+    // it, or the next window would run inside them.
+    if (threw) state.GetClipState().PopTo(state.GetCurrentEvent(), outerClips + 1);
     state.GetClipState().Pop(state.GetCurrentEvent());
     windows.current = nullptr;
     state.onFocusedWindow = savedOnFocused;

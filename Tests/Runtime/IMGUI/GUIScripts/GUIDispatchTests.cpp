@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Runtime/IMGUI/GUIManager.h"
@@ -132,6 +134,29 @@ TEST_F(GUIDispatchTest, AGUIExitExceptionEndsOnGUIQuietly) {
     EXPECT_EQ(calls, (Calls{"8", "4", "8", "7"}));
     EXPECT_EQ(console.Text(), "");
     EXPECT_EQ(GetGUIState().GetNestingCount(), 0);
+}
+
+TEST_F(GUIDispatchTest, AnOnGUIThatLeavesFromInsideAScrollViewLeavesNoOpenScrollViewBehind) {
+    using OrvexEngine::GUI;
+    using OrvexEngine::GUIStyle;
+    Add("quitter");
+    Add("other");
+    std::vector<bool> scrolled;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int) {
+        const OrvexEngine::Rect area(0, 0, 100, 100);
+        if (name == "other") {
+            // Outside any scroll view there is nothing to scroll.
+            scrolled.push_back(GUI::ScrollTowards(OrvexEngine::Rect(0, 500, 10, 10), 5.0f));
+            return;
+        }
+        GUI::BeginScrollView(area, OrvexEngine::Vector2(0, 0), OrvexEngine::Rect(0, 0, 100, 1000), false, false,
+                             GUIStyle::get_none(), GUIStyle::get_none(), GUIStyle::get_none());
+        OrvexEngine::GUIUtility::AbortOnGUI();
+    };
+    Frame({KeyEvent('q')});
+    Frame({});
+    ASSERT_FALSE(scrolled.empty());
+    for (bool s : scrolled) EXPECT_FALSE(s);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

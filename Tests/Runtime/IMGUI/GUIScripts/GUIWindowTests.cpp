@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUISkin.h"
+#include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/ScriptableObject.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
 #include "Runtime/IMGUI/GUIContent.h"
@@ -148,6 +151,65 @@ TEST_F(GUIWindowTest, WindowsDeclaredByAWindowFunctionWhileTheWindowsRepaintJoin
     // joined the array after it.
     EXPECT_EQ(repainted, (std::vector<int>{1, 1}));
     EXPECT_EQ(Windows().windows.size(), 31u);
+}
+
+// Window 2 leaves its function early; window 1 records what it is left with. The repaint calls 2
+// first, the other events 1 first.
+class GUIWindowLeavingTest : public GUIWindowTest {
+protected:
+    void SetUp() override {
+        function = MakeWindowFunction(Add("host"));
+        GUIScriptAction() = [this](MonoBehaviour&, const std::string&, int) {
+            Declare(1, Rectf(10, 10, 100, 100), function.Object());
+            Declare(2, Rectf(300, 300, 100, 100), function.Object());
+        };
+    }
+
+    ScriptRef<ScriptObject> function;
+};
+
+TEST_F(GUIWindowLeavingTest, AWindowThatLeavesFromInsideAGroupLeavesTheNextWindowItsOwnClip) {
+    // Window 2 leaves from inside a group and a nested one.
+    std::vector<std::pair<int, Rectf>> seen;
+    GUIWindowAction() = [&](int id, int type) {
+        if (id == 1) {
+            const GUIClipState& clip = GetGUIState().GetClipState();
+            seen.emplace_back(int(clip.GetStack().size()), clip.GetStack().back().physicalRect);
+            return;
+        }
+        OrvexEngine::GUIClip::Push(OrvexEngine::Rect(5, 5, 20, 20), OrvexEngine::Vector2(0, 0), OrvexEngine::Vector2(0, 0), false);
+        OrvexEngine::GUIClip::Push(OrvexEngine::Rect(1, 1, 5, 5), OrvexEngine::Vector2(0, 0), OrvexEngine::Vector2(0, 0), false);
+        if (type == kInputEventRepaint || type == kInputEventLayout) OrvexEngine::GUIUtility::AbortOnGUI();
+        RaiseSystemException("InvalidOperationException", "window broke");
+    };
+    LogCapture log;
+    Frame({KeyEvent('k')});
+    Frame({});
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [depth, rect] : seen) {
+        EXPECT_EQ(depth, 2);
+        EXPECT_EQ(rect, Rectf(10, 10, 100, 100));
+    }
+    for (const LoggedMessage& m : log.Get()) EXPECT_EQ(m.message.find("GUI Error"), std::string::npos) << m.message;
+}
+
+TEST_F(GUIWindowLeavingTest, AWindowThatLeavesFromInsideAScrollViewLeavesNoOpenScrollViewToTheNext) {
+    std::vector<bool> scrolled;
+    GUIWindowAction() = [&](int id, int) {
+        using OrvexEngine::GUIStyle;
+        if (id == 1) {
+            scrolled.push_back(OrvexEngine::GUI::ScrollTowards(OrvexEngine::Rect(0, 500, 10, 10), 5.0f));
+            return;
+        }
+        OrvexEngine::GUI::BeginScrollView(OrvexEngine::Rect(0, 0, 50, 50), OrvexEngine::Vector2(0, 0),
+                                          OrvexEngine::Rect(0, 0, 50, 1000), false, false, GUIStyle::get_none(),
+                                          GUIStyle::get_none(), GUIStyle::get_none());
+        OrvexEngine::GUIUtility::AbortOnGUI();
+    };
+    Frame({KeyEvent('k')});
+    Frame({});
+    ASSERT_FALSE(scrolled.empty());
+    for (bool s : scrolled) EXPECT_FALSE(s);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
