@@ -2,8 +2,8 @@
 
 #include "Managed/OrvexEngine/ControlStateTable.h"
 #include "Managed/OrvexEngine/Event.h"
-#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/EventType.h"
+#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUIExitException.h"
