@@ -220,6 +220,9 @@ void Font::SetFontNames(const std::vector<std::string>& names) {
     if (names == m_FontNames) return;
     m_FontNames = names;
     ClearDynamicTexture();
+    // Text laid out before points at glyphs the clear forgot: it is laid out again, as after a
+    // refill of a full texture.
+    AnnounceTextureRebuild();
 }
 
 void Font::IndexGlyphEntry(int position) {

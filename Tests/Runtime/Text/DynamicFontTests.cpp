@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Text/Font.h"
 #include "Runtime/Text/FontFaces.h"
 #include "Runtime/Text/RichText.h"
+#include "Runtime/Text/TextMesh.h"
 #include "Runtime/Text/TextMeshCache.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
@@ -192,6 +196,37 @@ TEST_F(DynamicFontTest, AFullTextureIsRefilledThenGrownAndTheRebuildAnnounced) {
     EXPECT_TRUE(font.HasGlyph('a', 0, 0));
     EXPECT_TRUE(font.HasGlyph('b', 0, 0));
     EXPECT_EQ(font.GetTexture2D()->GetDataWidth(), font.GetTextureWidth());
+}
+
+TEST_F(DynamicFontTest, NewNamesLayTheTextOutAgainOverTheClearedTexture) {
+    Font& font = Make("DejaVuSans", 16);
+    FlushTextMeshGenerators();
+    GameObject* object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+    auto* text = static_cast<TextMesh*>(object->QueryComponentExactClassID(kClassTextMesh));
+    text->SetFont(&font);
+    text->SetText("ab");
+    ASSERT_NE(GetTextMeshGenerator(UTF16String(std::string("cached")), &font, TextMeshSettings()), nullptr);
+    const std::vector<std::string> names = {"DejaVu Sans", "Other"};
+    font.SetFontNames(names);
+    EXPECT_EQ(s_Rebuilds, 1);
+    // The text mesh asked for its glyphs again; the cached layout of "cached" is gone.
+    EXPECT_TRUE(font.HasGlyph('a', 0, 0));
+    EXPECT_TRUE(font.HasGlyph('b', 0, 0));
+    EXPECT_EQ(GetTextMeshGeneratorCount(), 1u);
+    std::vector<Vector2f> uvs(text->GetMesh()->GetVertexCount());
+    text->GetMesh()->GetUv(0, uvs.data());
+    Rectf vert, uv;
+    bool flipped = false;
+    ASSERT_TRUE(font.GetGlyphRects('a', 0, 0, vert, uv, flipped));
+    EXPECT_EQ(uvs[3], Vector2f(uv.x, uv.y));
+    // A glyph asked for afterwards takes a place of its own, not the text mesh's.
+    ASSERT_TRUE(Ensure(font, "x"));
+    ASSERT_TRUE(font.GetGlyphRects('x', 0, 0, vert, uv, flipped));
+    EXPECT_NE(uvs[3], Vector2f(uv.x, uv.y));
+    font.SetFontNames(names);
+    EXPECT_EQ(s_Rebuilds, 1);
+    DestroyGameObject(object);
+    FlushTextMeshGenerators();
 }
 
 TEST_F(DynamicFontTest, GlyphsLargerThanTheBlocksGrowTheBlocks) {
