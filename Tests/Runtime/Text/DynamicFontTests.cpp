@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <utility>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -238,6 +240,22 @@ TEST_F(DynamicFontTest, GlyphsLargerThanTheBlocksGrowTheBlocks) {
     EXPECT_TRUE(font.HasGlyph('B', 32, 0));
     EXPECT_EQ(font.GetBlockSize(), 128);
     EXPECT_EQ(s_Rebuilds, 1);
+}
+
+TEST_F(DynamicFontTest, SizesBeyondTheRasterisedRangeAreFoundWhereTheyArePlaced) {
+    Font& font = Make("DejaVuSans", 16);
+    Rectf vert, uv, expectedVert, expectedUv;
+    bool flipped = false;
+    // (requested, placed as)
+    for (const auto& [size, placed] : {std::pair{600, kMaxFontPixelSize}, {INT_MAX, kMaxFontPixelSize}, {-5, 0}, {INT_MIN, 0}}) {
+        ASSERT_TRUE(Ensure(font, "a", size));
+        EXPECT_TRUE(font.HasGlyph('a', size, 0)) << size;
+        ASSERT_TRUE(font.GetGlyphRects('a', size, 0, vert, uv, flipped)) << size;
+        ASSERT_TRUE(font.GetGlyphRects('a', placed, 0, expectedVert, expectedUv, flipped));
+        EXPECT_EQ(vert, expectedVert) << size;
+        EXPECT_EQ(uv, expectedUv) << size;
+        EXPECT_EQ(font.GetGlyphAdvance('a', size, 0), font.GetGlyphAdvance('a', placed, 0)) << size;
+    }
 }
 
 TEST_F(DynamicFontTest, GrowthPastTheLimitFails) {
