@@ -138,6 +138,9 @@ void Font::FinishLoad(int awakeMode) {
 }
 
 void Font::NormalizeSizeAndStyle(int& size, int& style) const {
+    // A dynamic font places glyphs of sizes beyond the rasterised range at its ends; they are
+    // found there too.
+    if (IsDynamic()) size = std::clamp(size, 0, kMaxFontPixelSize);
     if (size == m_FontSize) size = 0;
     if (!IsDynamic() && (size != 0 || style != 0)) {
         ErrorStringObject("Font size and style overrides are only supported for dynamic fonts.", GetInstanceID());
@@ -220,6 +223,9 @@ void Font::SetFontNames(const std::vector<std::string>& names) {
     if (names == m_FontNames) return;
     m_FontNames = names;
     ClearDynamicTexture();
+    // Text laid out before points at glyphs the clear forgot: it is laid out again, as after a
+    // refill of a full texture.
+    AnnounceTextureRebuild();
 }
 
 void Font::IndexGlyphEntry(int position) {

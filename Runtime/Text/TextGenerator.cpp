@@ -26,6 +26,9 @@ void TextGenerator::Populate(const std::string& utf8, Font* font, ColorRGBA32 co
     Vector2f box = extents;
     if (wrapMode == kOverflow) box = Vector2f(FLT_MAX, FLT_MAX);
     if (fontSize == 0) fontSize = font->GetFontSize();
+    // Every larger size lays the text out at the largest pixel size; a resizing mode would step
+    // down to it one size a pass.
+    fontSize = std::min(fontSize, kMaxFontPixelSize);
     const UTF16String text(utf8);
 
     TextLayoutSettings layout;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <utility>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Text/Font.h"
 #include "Runtime/Text/FontFaces.h"
 #include "Runtime/Text/RichText.h"
+#include "Runtime/Text/TextMesh.h"
 #include "Runtime/Text/TextMeshCache.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
@@ -194,6 +200,37 @@ TEST_F(DynamicFontTest, AFullTextureIsRefilledThenGrownAndTheRebuildAnnounced) {
     EXPECT_EQ(font.GetTexture2D()->GetDataWidth(), font.GetTextureWidth());
 }
 
+TEST_F(DynamicFontTest, NewNamesLayTheTextOutAgainOverTheClearedTexture) {
+    Font& font = Make("DejaVuSans", 16);
+    FlushTextMeshGenerators();
+    GameObject* object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+    auto* text = static_cast<TextMesh*>(object->QueryComponentExactClassID(kClassTextMesh));
+    text->SetFont(&font);
+    text->SetText("ab");
+    ASSERT_NE(GetTextMeshGenerator(UTF16String(std::string("cached")), &font, TextMeshSettings()), nullptr);
+    const std::vector<std::string> names = {"DejaVu Sans", "Other"};
+    font.SetFontNames(names);
+    EXPECT_EQ(s_Rebuilds, 1);
+    // The text mesh asked for its glyphs again; the cached layout of "cached" is gone.
+    EXPECT_TRUE(font.HasGlyph('a', 0, 0));
+    EXPECT_TRUE(font.HasGlyph('b', 0, 0));
+    EXPECT_EQ(GetTextMeshGeneratorCount(), 1u);
+    std::vector<Vector2f> uvs(text->GetMesh()->GetVertexCount());
+    text->GetMesh()->GetUv(0, uvs.data());
+    Rectf vert, uv;
+    bool flipped = false;
+    ASSERT_TRUE(font.GetGlyphRects('a', 0, 0, vert, uv, flipped));
+    EXPECT_EQ(uvs[3], Vector2f(uv.x, uv.y));
+    // A glyph asked for afterwards takes a place of its own, not the text mesh's.
+    ASSERT_TRUE(Ensure(font, "x"));
+    ASSERT_TRUE(font.GetGlyphRects('x', 0, 0, vert, uv, flipped));
+    EXPECT_NE(uvs[3], Vector2f(uv.x, uv.y));
+    font.SetFontNames(names);
+    EXPECT_EQ(s_Rebuilds, 1);
+    DestroyGameObject(object);
+    FlushTextMeshGenerators();
+}
+
 TEST_F(DynamicFontTest, GlyphsLargerThanTheBlocksGrowTheBlocks) {
     // Without a font size the blocks start one pixel wide: no glyph fits one until they grow.
     Font& font = Make("DejaVuSans", 0);
@@ -203,6 +240,22 @@ TEST_F(DynamicFontTest, GlyphsLargerThanTheBlocksGrowTheBlocks) {
     EXPECT_TRUE(font.HasGlyph('B', 32, 0));
     EXPECT_EQ(font.GetBlockSize(), 128);
     EXPECT_EQ(s_Rebuilds, 1);
+}
+
+TEST_F(DynamicFontTest, SizesBeyondTheRasterisedRangeAreFoundWhereTheyArePlaced) {
+    Font& font = Make("DejaVuSans", 16);
+    Rectf vert, uv, expectedVert, expectedUv;
+    bool flipped = false;
+    // (requested, placed as)
+    for (const auto& [size, placed] : {std::pair{600, kMaxFontPixelSize}, {INT_MAX, kMaxFontPixelSize}, {-5, 0}, {INT_MIN, 0}}) {
+        ASSERT_TRUE(Ensure(font, "a", size));
+        EXPECT_TRUE(font.HasGlyph('a', size, 0)) << size;
+        ASSERT_TRUE(font.GetGlyphRects('a', size, 0, vert, uv, flipped)) << size;
+        ASSERT_TRUE(font.GetGlyphRects('a', placed, 0, expectedVert, expectedUv, flipped));
+        EXPECT_EQ(vert, expectedVert) << size;
+        EXPECT_EQ(uv, expectedUv) << size;
+        EXPECT_EQ(font.GetGlyphAdvance('a', size, 0), font.GetGlyphAdvance('a', placed, 0)) << size;
+    }
 }
 
 TEST_F(DynamicFontTest, GrowthPastTheLimitFails) {

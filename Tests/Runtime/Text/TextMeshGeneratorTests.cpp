@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "Runtime/Graphics/Mesh.h"
@@ -122,6 +123,24 @@ TEST_F(TextMeshGeneratorTest, TheScriptGeneratorSizesItselfToItsMode) {
     generator.Populate("ab", dynamic, ColorRGBA32(), 16, 0, false, kBestFit, 4, Vector2f(200, 40),
                        Vector2f(0.5f, 0.5f));
     EXPECT_TRUE(generator.IsValid());
+    DestroyFont(dynamic);
+}
+
+TEST_F(TextMeshGeneratorTest, AResizingModeFromAHugeSizeStartsAtTheLargestSize) {
+    Font* dynamic = MakeDynamicFont("DejaVuSans", 16);
+    for (int mode : {kShrinkToFit, kBestFit}) {
+        TextGenerator huge, largest;
+        huge.Populate("abc", dynamic, ColorRGBA32(), INT_MAX, 0, false, mode, 0, Vector2f(40, 20), Vector2f(0, 1));
+        largest.Populate("abc", dynamic, ColorRGBA32(), kMaxFontPixelSize, 0, false, mode, 0, Vector2f(40, 20),
+                         Vector2f(0, 1));
+        ASSERT_TRUE(huge.IsValid()) << mode;
+        ASSERT_TRUE(largest.IsValid()) << mode;
+        ASSERT_EQ(huge.GetLines().size(), largest.GetLines().size());
+        EXPECT_EQ(huge.GetLines()[0].height, largest.GetLines()[0].height);
+        ASSERT_EQ(huge.GetCharacters().size(), largest.GetCharacters().size());
+        for (size_t i = 0; i < huge.GetCharacters().size(); ++i)
+            EXPECT_EQ(huge.GetCharacters()[i].cursorPosition, largest.GetCharacters()[i].cursorPosition) << i;
+    }
     DestroyFont(dynamic);
 }
 
