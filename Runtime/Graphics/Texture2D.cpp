@@ -45,6 +45,10 @@ int HighestBit(int value) {
 
 int RoundUpTo(int value, int multiple) { return (value + multiple - 1) / multiple * multiple; }
 
+// A level's side. A texture with a zero side stores no pixels, so none of its levels has any:
+// counted as one pixel, its levels would be read and written past the storage.
+int LevelSide(int side, int level) { return side > 0 ? std::max(1, side >> level) : 0; }
+
 // The device side for one data side.
 int DeviceSide(int side, bool mipmapped, int format) {
     const int level = gGraphicsCaps.npotTextures;
@@ -271,8 +275,9 @@ const uint8_t* Texture2D::GetRawImageData(int imageIndex) const {
 bool Texture2D::GetWriteImageReference(ImageReference* image, int imageIndex, int mipLevel) const {
     if (m_ImageData == nullptr || IsCompressedTextureFormat(m_TextureFormat)) return false;
     if (imageIndex < 0 || imageIndex >= m_ImageCount || mipLevel < 0 || mipLevel >= CountDataMipmaps()) return false;
-    const int width = std::max(1, m_Width >> mipLevel);
-    const int height = std::max(1, m_Height >> mipLevel);
+    const int width = ORVEX_FILE_ID::LevelSide(m_Width, mipLevel);
+    const int height = ORVEX_FILE_ID::LevelSide(m_Height, mipLevel);
+    if (width == 0 || height == 0) return false;
     uint8_t* pixels = m_ImageData + (size_t)imageIndex * m_CompleteImageSize +
                       ComputeMipchainSize(m_Width, m_Height, m_TextureFormat, mipLevel);
     *image = ImageReference(width, height, GetRowBytesFromWidthAndFormat(width, m_TextureFormat), m_TextureFormat,
@@ -291,8 +296,9 @@ bool Texture2D::ExtractLevel(ImageReference& destination, int imageIndex, bool s
     const int byWidth = HighestBit(m_Width) - HighestBit(destination.GetWidth());
     const int byHeight = HighestBit(m_Height) - HighestBit(destination.GetHeight());
     const int level = std::clamp(std::max(byWidth, byHeight), 0, CountDataMipmaps() - 1);
-    const int width = std::max(1, m_Width >> level);
-    const int height = std::max(1, m_Height >> level);
+    const int width = LevelSide(m_Width, level);
+    const int height = LevelSide(m_Height, level);
+    if (width == 0 || height == 0) return false;
     uint8_t* source = m_ImageData + (size_t)imageIndex * m_CompleteImageSize +
                       ComputeMipchainSize(m_Width, m_Height, m_TextureFormat, level);
     const int mode = scale ? kBlitModeBilinear : kBlitModeNoScale;
@@ -318,8 +324,9 @@ bool Texture2D::ExtractImage(ImageReference& image, int imageIndex) const { retu
 bool Texture2D::ExtractMipAsRGBA32(int mip, uint8_t* rgba32) const {
     using namespace ORVEX_FILE_ID;
     if (m_ImageData == nullptr || mip < 0 || mip >= CountDataMipmaps()) return false;
-    const int width = std::max(1, m_Width >> mip);
-    const int height = std::max(1, m_Height >> mip);
+    const int width = LevelSide(m_Width, mip);
+    const int height = LevelSide(m_Height, mip);
+    if (width == 0 || height == 0) return false;
     ImageReference destination(width, height, width * 4, kTexFormatRGBA32, rgba32);
     const uint8_t* source = m_ImageData + ComputeMipchainSize(m_Width, m_Height, m_TextureFormat, mip);
     if (!IsCompressedTextureFormat(m_TextureFormat)) {
@@ -525,7 +532,8 @@ bool Texture2D::SetPixels(int x, int y, int width, int height, int count, const 
     if (width == 0 || height == 0) return true;
     uint8_t* level = CheckedLevel("SetPixels", imageIndex, mipLevel);
     if (level == nullptr) return false;
-    return SetImagePixels(level, std::max(1, m_Width >> mipLevel), std::max(1, m_Height >> mipLevel), m_TextureFormat, x,
+    using ORVEX_FILE_ID::LevelSide;
+    return SetImagePixels(level, LevelSide(m_Width, mipLevel), LevelSide(m_Height, mipLevel), m_TextureFormat, x,
                           y, width, height, count, colours);
 }
 
@@ -533,7 +541,8 @@ bool Texture2D::GetPixels(int x, int y, int width, int height, int mipLevel, Col
     if (width == 0 || height == 0) return true;
     const uint8_t* level = CheckedLevel("GetPixels", imageIndex, mipLevel);
     if (level == nullptr) return false;
-    return GetImagePixels(level, std::max(1, m_Width >> mipLevel), std::max(1, m_Height >> mipLevel), m_TextureFormat, x,
+    using ORVEX_FILE_ID::LevelSide;
+    return GetImagePixels(level, LevelSide(m_Width, mipLevel), LevelSide(m_Height, mipLevel), m_TextureFormat, x,
                           y, width, height, colours);
 }
 

@@ -164,6 +164,22 @@ TEST_F(TextureBindingsTest, PixelsRoundTripUntilTheTextureIsMadeUnreadable) {
     EXPECT_EQ(RaisedMessage([&] { apply(self, true, false); }), refusal);
 }
 
+// The managed whole-texture calls ask for at least one pixel a side; a zero side has none.
+TEST_F(TextureBindingsTest, PixelsOfATextureWithAZeroSideAreOutOfBounds) {
+    ScriptObject* self = Create(0, 13, kTexFormatARGB32);
+    ScriptRef<ScriptArray> column = Colours(13);
+    for (int i = 0; i < 13; ++i) Colour(column.Get(), i) = ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f);
+    OrvexTest::LogCapture log;
+    ORVEX_ICALL("OrvexEngine.Texture2D::SetPixels", SetPixelsSig)(self, 0, 0, 1, 13, column.Get(), 0);
+    EXPECT_TRUE(Logged(log, "Texture rectangle is out of bounds"));
+    log.Clear();
+    ScriptRef<ScriptArray> read =
+        ScriptRef<ScriptArray>::FromObject(ORVEX_ICALL("OrvexEngine.Texture2D::GetPixels", GetPixelsSig)(self, 0, 0, 1, 13, 0));
+    ASSERT_EQ(GetScriptingArraySize(read.Get()), 13);
+    EXPECT_EQ(Colour(read.Get(), 12), ColorRGBAf(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(Logged(log, "Texture rectangle is out of bounds"));
+}
+
 TEST_F(TextureBindingsTest, ReadPixelsIsRefusedForUnreadableTexturesAndWhileScreenReadingIsOff) {
     auto readPixels = ORVEX_ICALL("OrvexEngine.Texture2D::INTERNAL_CALL_ReadPixels", ReadPixelsSig);
     Rectf source(0.0f, 0.0f, 2.0f, 2.0f);

@@ -468,6 +468,35 @@ TEST_F(TextureTest, PixelsAreReadAndWrittenWithTheWrapMode) {
     EXPECT_TRUE(Logged(log, "is not readable, the texture memory can not be accessed from scripts"));
 }
 
+// A zero side stores no pixel, whatever the other side and the format: every level is empty.
+TEST_F(TextureTest, ATextureWithAZeroSideHasNoPixelsToReadOrWrite) {
+    struct Case {
+        int width, height, format, flags;
+    };
+    const Case cases[] = {{0, 13, kTexFormatARGB32, 0},
+                          {13, 0, kTexFormatRGB565, kTextureInitMipMap},
+                          {0, 0, kTexFormatAlpha8, 0},
+                          {0, 0, kTexFormatPVRTC_RGB2, kTextureInitMipMap},
+                          {0, 8, kTexFormatDXT5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " format " << c.format);
+        OrvexTest::LogCapture log;
+        Texture2D* texture = NewTexture();
+        ASSERT_TRUE(texture->InitTexture(c.width, c.height, c.format, c.flags));
+        ImageReference level;
+        EXPECT_FALSE(texture->GetWriteImageReference(&level, 0, 0));
+        std::vector<ColorRGBAf> colours(13 * 13, ColorRGBAf(1, 0, 0, 1));
+        EXPECT_FALSE(texture->SetPixels(0, 0, 1, 13, int(colours.size()), colours.data(), 0, 0));
+        EXPECT_FALSE(texture->GetPixels(0, 0, 13, 1, 0, colours.data(), 0));
+        texture->SetPixel(0, 0, 12, ColorRGBAf(1, 0, 0, 1));
+        std::vector<uint8_t> rgba(13 * 13 * 4);
+        EXPECT_FALSE(texture->ExtractMipAsRGBA32(0, rgba.data()));
+        Image image(16, 16, kTexFormatRGBA32);
+        EXPECT_FALSE(texture->ExtractImage(image, 0));
+        EXPECT_FALSE(log.Get().empty());
+    }
+}
+
 TEST_F(TextureTest, ReadPixelsCopiesTheBoundTargetIntoTheTexture) {
     OrvexTest::LogCapture log;
     Texture2D* source = NewTexture();
