@@ -170,6 +170,15 @@ TEST_F(InventoryDemoRun, TheDraggedWeaponGoesIntoTheStorageAndTheHelmetIsRefused
     EXPECT_GT(CountInSquare(Frame(110), storage, 20, StarIcon), 200);
 }
 
+// Between drags the cursor draws nothing: neither at the screen's corner, where the pointer lies
+// before the first touch, nor over the place where the weapon was put down.
+TEST_F(InventoryDemoRun, TheCursorShowsOnlyWhileItCarriesAnItem) {
+    const auto white = [](Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    EXPECT_EQ(CountInSquare(Frame(20), {0, 479}, 24, white), 0);
+    EXPECT_EQ(CountInSquare(Frame(50), At(InventoryDemoStoragePoint(0)), 20, white), 0);
+    EXPECT_GT(CountInSquare(Frame(50), At(InventoryDemoStoragePoint(0)), 20, StarIcon), 200);
+}
+
 TEST_F(InventoryDemoRun, ThePlacesSoundThePickUpsThePutDownAndTheRefusal) {
     // The weapon picked up (high), put down (middle), the helmet picked up, then refused (low).
     const std::vector<int> pitches = SoundPitches(OrvexTest::ReadMix(s_Folder->Join("Mix.wav")));

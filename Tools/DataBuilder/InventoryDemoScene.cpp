@@ -29,6 +29,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SampleAudio.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
@@ -196,7 +197,11 @@ bool AddInterface(UIPrefabBuild& ui, GameObject& storageSlot, const SlotSounds& 
     GameObject* cursorObject = storage ? ui.Node(*panel, "DragCursor") : nullptr;
     ScriptRef<UIToolkit::UISprite> cursorSprite =
         cursorObject != nullptr ? ui.SpriteOn(*cursorObject, Names::kSpriteRing, Vector2f(24, 24), 10) : nullptr;
-    ScriptRef<InvDragCursor> cursor = cursorSprite ? scene.AddScript<InvDragCursor>(*cursorObject) : nullptr;
+    // A touch screen has no pointer to show between drags: without an atlas the cursor draws
+    // nothing until it carries an item, and goes blank again when the item is put down, rather
+    // than marking the screen's corner before the first touch and the last touch's place after.
+    const bool blank = cursorSprite && SetSavedReference(*cursorSprite, "mAtlas", nullptr) && SetSavedReference(*cursorSprite, "material", nullptr);
+    ScriptRef<InvDragCursor> cursor = blank ? scene.AddScript<InvDragCursor>(*cursorObject) : nullptr;
     if (!cursor) return false;
     storage->slotTemplate = ObjectHandle(storageSlot);
     storage->background = backing;
