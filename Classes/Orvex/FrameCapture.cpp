@@ -51,6 +51,8 @@ bool ReadFramebufferPixels(uint32_t framebuffer, int width, int height, std::vec
 bool CaptureFramebufferToPNG(uint32_t framebuffer, int width, int height, const std::string& path) {
     std::vector<uint8_t> pixels;
     if (!ReadFramebufferPixels(framebuffer, width, height, pixels)) return false;
+    // The screen shows no transparency: the frame is saved as it is seen.
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
     const size_t stride = static_cast<size_t>(width) * 4;
     png_image image;
     std::memset(&image, 0, sizeof(image));

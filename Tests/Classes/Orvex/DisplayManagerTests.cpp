@@ -187,11 +187,12 @@ TEST_F(DisplayManagerTest, ThreeHeadlessTicksSaveThreeClearedFrames) {
     ShellFrameSteps steps;
     DisplayConnection* main = m_Main;
     int frame = 0;
-    // The stand-in frame: clear the back buffer to a colour of its own, then present.
+    // The stand-in frame: clear the back buffer to a colour of its own, then present. The last is
+    // nearly transparent, which the screen does not show: its frame is saved opaque all the same.
     steps.playerLoop = [&] {
         gGL.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(main->surface));
         gGL.Viewport(0, 0, 64, 64);
-        gGL.ClearColor(reds[frame] / 255.0f, greens[frame] / 255.0f, frame == 2 ? 1.0f : 0.0f, 1.0f);
+        gGL.ClearColor(reds[frame] / 255.0f, greens[frame] / 255.0f, frame == 2 ? 1.0f : 0.0f, frame == 2 ? 0.02f : 1.0f);
         gGL.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (ShellShouldPresent(state)) main->Present();
         ++frame;
