@@ -1,10 +1,13 @@
 // Reverb zones, the built-in filter components and script filters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Effect.h"
@@ -78,6 +81,57 @@ TEST(AudioReverbZone, LimitsAndDisablingKeepTheKitReverb) {
     EXPECT_EQ(zone.GetKitReverb(), reverb);
     reverb->GetActive(active);
     EXPECT_TRUE(active);
+}
+
+// Each float of a zone that a damaged file gives as NaN or an infinity: what it loads as.
+struct ZoneFloat {
+    const char* name;
+    float AudioReverbZone::*field;
+    float marked, nan, plusInfinity, minusInfinity;
+};
+
+const ZoneFloat kZoneFloats[] = {
+    {"min distance", &AudioReverbZone::m_MinDistance, 3.4375f, 10.0f, 10.0f, 0.0f},
+    {"max distance", &AudioReverbZone::m_MaxDistance, 450.5f, 15.0f, 15.0f, 15.0f},
+    {"decay time", &AudioReverbZone::m_DecayTime, 7.125f, 1.49f, 20.0f, 0.1f},
+    {"decay HF ratio", &AudioReverbZone::m_DecayHFRatio, 1.625f, 0.83f, 2.0f, 0.1f},
+    {"reflections delay", &AudioReverbZone::m_ReflectionsDelay, 0.1875f, 0.007f, 0.3f, 0.0f},
+    {"reverb delay", &AudioReverbZone::m_ReverbDelay, 0.0625f, 0.011f, 0.1f, 0.0f},
+    {"HF reference", &AudioReverbZone::m_HFReference, 7777.5f, 5000.0f, 20000.0f, 1000.0f},
+    {"room rolloff", &AudioReverbZone::m_RoomRolloffFactor, 4.5f, 0.0f, 10.0f, 0.0f},
+    {"diffusion", &AudioReverbZone::m_Diffusion, 33.25f, 100.0f, 100.0f, 0.0f},
+    {"density", &AudioReverbZone::m_Density, 66.75f, 100.0f, 100.0f, 0.0f},
+    {"LF reference", &AudioReverbZone::m_LFReference, 444.5f, 250.0f, 1000.0f, 20.0f},
+};
+
+TEST(AudioReverbZone, AFloatThatIsNoNumberLoadsAsItsDefaultAndAnInfinityAsItsLimit) {
+    AudioScene scene;
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const ZoneFloat& setting : kZoneFloats) {
+        for (const auto& [stored, loaded] : {std::pair{std::nanf(""), setting.nan}, std::pair{infinity, setting.plusInfinity},
+                                            std::pair{-infinity, setting.minusInfinity}}) {
+            SCOPED_TRACE(testing::Message() << setting.name << " " << stored);
+            auto& zone = scene.Get<AudioReverbZone>(scene.Make("z", Vector3f(), "AudioReverbZone", nullptr), kClassAudioReverbZone);
+            zone.m_ReverbPreset = 27;
+            zone.*setting.field = setting.marked;
+            dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(zone, TransferSkipOwnerReference);
+            const auto* marked = reinterpret_cast<const uint8_t*>(&setting.marked);
+            auto at = std::search(bytes.begin(), bytes.end(), marked, marked + 4);
+            ASSERT_NE(at, bytes.end());
+            std::memcpy(&*at, &stored, 4);
+            auto& copy = scene.Get<AudioReverbZone>(scene.Make("c", Vector3f(), "AudioReverbZone", nullptr), kClassAudioReverbZone);
+            SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
+            copy.CheckConsistency();
+            EXPECT_FLOAT_EQ(copy.*setting.field, loaded);
+            // The kit takes the zone's sphere.
+            copy.FinishLoad(0);
+            float minimum = -1, maximum = -1;
+            ASSERT_NE(copy.GetKitReverb(), nullptr);
+            copy.GetKitReverb()->GetSpatialAttributes(nullptr, &minimum, &maximum);
+            EXPECT_FLOAT_EQ(minimum, copy.m_MinDistance);
+            EXPECT_FLOAT_EQ(maximum, copy.m_MaxDistance);
+        }
+    }
 }
 
 TEST(AudioFilters, LoadLimitsAndPresets) {
