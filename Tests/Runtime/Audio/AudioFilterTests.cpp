@@ -9,6 +9,9 @@
 #include <cstring>
 #include <limits>
 
+#include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/AudioListener.h"
+#include "Managed/OrvexEngine/AudioSource.h"
 #include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/SpaceReverb.h"
@@ -19,6 +22,7 @@
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 #include "Tests/Runtime/Audio/UnhandledFailureWatch.h"
@@ -345,6 +349,73 @@ TEST_F(ScriptFilterTest, ADisabledScriptFilterIsBypassed) {
     const AudioKitTest::Channels out = scene.Finish();
     EXPECT_FLOAT_EQ(out.left[100], 0.5f);
     EXPECT_EQ(AudioScripts().blocks.load(), 0);
+}
+
+// A source negated by one script filter while another calls the audio API on the mixer thread,
+// in the middle of the chain's run: the calls that end the chain's run, move its effects or free
+// the calling filter's own objects.
+TEST(ScriptFilterCalls, AFilterThatCallsTheAudioApiOnTheMixerThreadNeitherHangsNorCorruptsTheMix) {
+    struct Case {
+        FilterCall call;
+        float after;        // the output once the call is made
+        int callingRuns;    // the calling filter's runs in the six blocks
+        int negateRuns;
+    };
+    const Case cases[] = {
+        {FilterCall::None, -0.5f, 6, 6},
+        {FilterCall::SetSourceVolume, -0.25f, 6, 6},
+        {FilterCall::StopSource, 0.0f, 3, 2},
+        // Playing again chains the filters again in the middle of their run: each runs once a block.
+        {FilterCall::PlaySource, -0.5f, 6, 6},
+        {FilterCall::PauseSource, 0.0f, 6, 6},
+        {FilterCall::PlayOneShot, -1.0f, 6, 6},
+        {FilterCall::SetListenerVolume, -0.25f, 6, 6},
+        // The filter due to run after the calling one in its block runs no more.
+        {FilterCall::DestroyTheOtherFilter, 0.5f, 6, 2},
+        {FilterCall::DestroyTheClip, 0.0f, 6, 6},
+        {FilterCall::DisableItself, -0.5f, 3, 6},
+        {FilterCall::DestroyItself, -0.5f, 3, 6},
+        {FilterCall::DestroyItsGameObject, 0.0f, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.call));
+        AudioScene scene;
+        GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+        // The chain runs from its tail, the first component's effect: the calling filter runs first.
+        scene.AddScript(g, AudioTestScripts::CallingFilter::StaticClass());
+        MonoBehaviour& negate = scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        AudioClip& clip = scene.MakeConstantClip(0.5f, 44100);
+        source.SetClip(&clip);
+        const auto managedSource = ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&source));
+        const auto managedClip = ScriptRef<OrvexEngine::AudioClip>::FromObject(ObjectToScriptingObject(&clip));
+        AudioScriptRecord& record = AudioScripts();
+        record.blocks = 0;
+        record.callingRuns = 0;
+        record.filterCall = c.call;
+        record.callingSource = managedSource.Get();
+        record.oneShot = managedClip.Get();
+        const auto managedNegate = ScriptRef<OrvexEngine::MonoBehaviour>::FromObject(ObjectToScriptingObject(&negate));
+        record.otherFilter = managedNegate.Get();
+        AudioKitTest::Channels out;
+        auto play = [&] {
+            source.Play();
+            scene.Ticks(6);
+            out = scene.Finish();
+        };
+        AudioKitTest::RunOrExit("a mix whose script filter calls the audio API", 20, play);
+        record.callingSource = nullptr;
+        record.oneShot = nullptr;
+        record.otherFilter = nullptr;
+        record.filterCall = FilterCall::None;
+        EXPECT_EQ(record.callingRuns.load(), c.callingRuns);
+        EXPECT_EQ(record.blocks.load(), c.negateRuns);
+        ASSERT_EQ(out.left.size(), 6 * kTickFrames);
+        EXPECT_FLOAT_EQ(out.left[100], -0.5f);
+        EXPECT_FLOAT_EQ(out.left[kTickFrames + 100], -0.5f);
+        for (unsigned int tick : {3u, 4u, 5u}) EXPECT_FLOAT_EQ(out.left[tick * kTickFrames + 100], c.after) << tick;
+        OrvexEngine::AudioListener::set_volume(1.0f);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
