@@ -1,7 +1,6 @@
 // Reverb zones, the built-in filter components and script filters.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdarg>
@@ -25,6 +24,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
+#include "Tests/Runtime/Audio/DamagedFloatLoad.h"
 #include "Tests/Runtime/Audio/UnhandledFailureWatch.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
@@ -118,13 +118,8 @@ TEST(AudioReverbZone, AFloatThatIsNoNumberLoadsAsItsDefaultAndAnInfinityAsItsLim
             auto& zone = scene.Get<AudioReverbZone>(scene.Make("z", Vector3f(), "AudioReverbZone", nullptr), kClassAudioReverbZone);
             zone.m_ReverbPreset = 27;
             zone.*setting.field = setting.marked;
-            dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(zone, TransferSkipOwnerReference);
-            const auto* marked = reinterpret_cast<const uint8_t*>(&setting.marked);
-            auto at = std::search(bytes.begin(), bytes.end(), marked, marked + 4);
-            ASSERT_NE(at, bytes.end());
-            std::memcpy(&*at, &stored, 4);
             auto& copy = scene.Get<AudioReverbZone>(scene.Make("c", Vector3f(), "AudioReverbZone", nullptr), kClassAudioReverbZone);
-            SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
+            ASSERT_TRUE(LoadWithFloatDamaged(zone, copy, setting.marked, stored, TransferSkipOwnerReference));
             copy.CheckConsistency();
             EXPECT_FLOAT_EQ(copy.*setting.field, loaded);
             // The kit takes the zone's sphere.

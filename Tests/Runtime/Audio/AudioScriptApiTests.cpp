@@ -35,7 +35,7 @@
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
-#include "Tests/Runtime/Serialize/TransferTestUtility.h"
+#include "Tests/Runtime/Audio/DamagedFloatLoad.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -226,19 +226,14 @@ TEST(AudioScriptApi, AListenerVolumeThatIsNoNumberIsIgnoredWhenSetAndLoadsAsTheD
         OrvexEngine::AudioListener::set_volume(0.5f);
         OrvexEngine::AudioListener::set_volume(volume);
         EXPECT_FLOAT_EQ(OrvexEngine::AudioListener::get_volume(), 0.5f);
-        // The manager's file holds the volume first.
-        dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(scene.audio);
-        float first = 0;
-        ASSERT_GE(bytes.size(), 4u);
-        std::memcpy(&first, bytes.data(), 4);
-        ASSERT_FLOAT_EQ(first, 1.0f);
-        std::memcpy(bytes.data(), &volume, 4);
-        SerializeTest::ReadFromBytes(scene.audio, bytes);
+        // The manager's file holds the volume first, 1 as made.
+        ASSERT_TRUE(LoadWithFloatDamaged(scene.audio, scene.audio, 1.0f, volume));
         scene.audio.FinishLoad(kAwakeFromCode);
         EXPECT_FLOAT_EQ(OrvexEngine::AudioListener::get_volume(), 1.0f);
         const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(scene.audio);
-        std::memcpy(&first, again.data(), 4);
-        EXPECT_FLOAT_EQ(first, 1.0f);
+        float written = 0;
+        std::memcpy(&written, again.data(), 4);
+        EXPECT_FLOAT_EQ(written, 1.0f);
         for (AudioKit::Bus* group : groups) {
             float applied = 0;
             ASSERT_EQ(group->GetVolume(applied), AudioKit::kOk);
