@@ -51,7 +51,7 @@ private:
     bool m_Active = true;
     Bus* m_Bus = nullptr;
     int m_Voice = -1;   // the voice slot that plays it, -1 when none
-    uint64_t m_RunBlock = 0;   // the last block that ran it in a chain
+    uint64_t m_RunBlock = 0;   // the last block that ran it
     void* m_UserData = nullptr;
 };
 

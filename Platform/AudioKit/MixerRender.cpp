@@ -194,6 +194,7 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
     if (slot.effect) {
         // An effect played as a voice makes its signal from silence.
         mixScratch.assign(static_cast<size_t>(frames) * kMixChannels, 0.0f);
+        slot.effect->m_RunBlock = block;
         slot.effect->Run(mixScratch.data(), frames, kMixChannels, effectScratch);
         if (ended()) return;   // ended in its own run: it ends at once
         for (unsigned int i = first; i < frames; ++i) {

@@ -24,7 +24,8 @@ constexpr float kCentre = 0.70710678f;   // a centred mono voice at equal power
 
 // What the callback does through the kit.
 enum class MixCall { Query, SetVolume, StopVoice, ReleaseClip, ReleaseOwnEffect, RemoveOwnEffect, ReleaseOtherEffects,
-                     AddEffectToOwnBus, ReleaseOwnBus, PlayInTheVoicesPlace, Close, Update, ReleaseMixer };
+                     AddEffectToOwnBus, MoveOwnEffectToOwnBus, ReleaseOwnBus, PlayInTheVoicesPlace, Close, Update,
+                     ReleaseMixer };
 
 struct Counter {
     int runs = 0;
@@ -82,6 +83,7 @@ Result Call(MixCaller& c) {
             return answer != kOk ? answer : c.after->Release();
         }
         case MixCall::AddEffectToOwnBus: return c.home->AddEffect(CountingEffect(*c.mixer, c.added));
+        case MixCall::MoveOwnEffectToOwnBus: return c.home->AddEffect(c.self);
         case MixCall::ReleaseOwnBus: return c.home->Release();
         case MixCall::PlayInTheVoicesPlace: {
             const Result answer = c.voice.Stop();
@@ -120,7 +122,9 @@ Clip* ConstantClip(RenderRig& rig, float value, uint32_t mode) {
     return rig.ClipFromMemory(MakeWave(std::vector<float>(44100, value), 1, kRate, kFormatFloat), kModeOpenMemory | mode);
 }
 
-enum class Caller { ChainEffect, Rolloff };
+// The calling effect in the chain of the voice's bus, or played as a voice of its own on that bus;
+// or the voice's custom rolloff.
+enum class Caller { ChainEffect, PlayedEffect, Rolloff };
 
 struct Case {
     Caller caller;
@@ -128,7 +132,7 @@ struct Case {
     Result answer;
     int callerRuns;        // -1: every block
     int beforeRuns, afterRuns;
-    bool playsOn;          // the clip's voice plays after the call
+    bool playsOn;          // the voice the calls name (the played effect's, or the clip's) plays after the call
 };
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -151,6 +155,10 @@ TEST(AudioKitMixerCallbacks, ACallbackOfTheMixThatCallsTheKitNeitherHangsTheMixN
         {Caller::ChainEffect, MixCall::Close, kErrNotReady, kEvery, kEvery, kEvery, true},
         {Caller::ChainEffect, MixCall::Update, kErrNotReady, kEvery, kEvery, kEvery, true},
         {Caller::ChainEffect, MixCall::ReleaseMixer, kErrNotReady, kEvery, kEvery, kEvery, true},
+        {Caller::PlayedEffect, MixCall::StopVoice, kOk, kCallRun, kEvery, kEvery, false},
+        {Caller::PlayedEffect, MixCall::ReleaseOwnEffect, kOk, kCallRun, kEvery, kEvery, false},
+        // Moved from its voice into the chain still to run in the block: it runs there from the next.
+        {Caller::PlayedEffect, MixCall::MoveOwnEffectToOwnBus, kOk, kEvery, kEvery, kEvery, false},
         {Caller::Rolloff, MixCall::SetVolume, kOk, kEvery, kEvery, kEvery, true},
         {Caller::Rolloff, MixCall::StopVoice, kOk, kCallRun, kEvery, kEvery, false},
         {Caller::Rolloff, MixCall::ReleaseClip, kOk, kCallRun, kEvery, kEvery, false},
@@ -158,7 +166,7 @@ TEST(AudioKitMixerCallbacks, ACallbackOfTheMixThatCallsTheKitNeitherHangsTheMixN
         {Caller::Rolloff, MixCall::Update, kErrNotReady, kEvery, kEvery, kEvery, true},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << (test.caller == Caller::Rolloff ? "rolloff " : "effect ") << static_cast<int>(test.call));
+        SCOPED_TRACE(testing::Message() << "caller " << static_cast<int>(test.caller) << ", call " << static_cast<int>(test.call));
         RenderRig rig;
         MixCaller c;
         c.call = test.call;
@@ -172,13 +180,15 @@ TEST(AudioKitMixerCallbacks, ACallbackOfTheMixThatCallsTheKitNeitherHangsTheMixN
         c.after = CountingEffect(rig.Kit(), after);
         // The chain [before, caller, after] runs from its tail: after, the caller, then before.
         ASSERT_EQ(c.home->AddEffect(c.after), kOk);
-        if (test.caller == Caller::ChainEffect) {
+        if (test.caller != Caller::Rolloff) {
             EffectDescription description;
             description.read = CallingRead;
             description.userData = &c;
             ASSERT_EQ(rig.Kit().CreateEffect(description, c.self), kOk);
+        }
+        if (test.caller == Caller::ChainEffect) {
             ASSERT_EQ(c.home->AddEffect(c.self), kOk);
-        } else {
+        } else if (test.caller == Caller::Rolloff) {
             s_RolloffCaller = &c;
             ASSERT_EQ(rig.Kit().SetRolloffCallback(CallingRolloff), kOk);
         }
@@ -188,9 +198,16 @@ TEST(AudioKitMixerCallbacks, ACallbackOfTheMixThatCallsTheKitNeitherHangsTheMixN
         ASSERT_EQ(masterBus->AddEffect(CountingEffect(rig.Kit(), master)), kOk);
         Channels out;
         auto render = [&] {
+            // The played effect's voice comes first, so it runs before the chain of its bus.
+            Voice effectVoice;
+            if (test.caller == Caller::PlayedEffect) {
+                ASSERT_EQ(rig.Kit().PlayEffect(c.self, false, effectVoice), kOk);
+                ASSERT_EQ(effectVoice.SetBus(c.home), kOk);
+            }
             ASSERT_EQ(rig.Kit().Play(c.clip, true, c.voice), kOk);
             ASSERT_EQ(c.voice.SetBus(c.home), kOk);
             ASSERT_EQ(c.voice.SetPaused(false), kOk);
+            if (test.caller == Caller::PlayedEffect) c.voice = effectVoice;   // the voice its calls name
             rig.Ticks(kTicks);
             bool playing = false;
             c.voice.IsPlaying(playing);
