@@ -41,6 +41,7 @@ private:
     std::vector<float> m_Buffer;
     uint64_t m_MixedBlock = 0;   // the last block that mixed the bus
     std::vector<Bus*> m_Walk;    // the children as the bus's mix found them
+    std::vector<Effect*> m_EffectWalk;   // the chain as the bus's mix found it
 };
 
 }  // namespace AudioKit

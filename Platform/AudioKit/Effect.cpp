@@ -39,7 +39,8 @@ Result Effect::Release() {
     KitLock::AutoLock guard(state.lock);
     state.DetachEffect(this);
     state.effects.erase(std::remove(state.effects.begin(), state.effects.end(), this), state.effects.end());
-    delete this;
+    if (state.mixing) state.releasedEffects.push_back(this);
+    else delete this;
     return kOk;
 }
 

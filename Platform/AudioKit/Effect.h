@@ -18,7 +18,8 @@ struct EffectState {
 
 class Effect {
 public:
-    // Stops the voice that plays it and detaches it first.
+    // Stops the voice that plays it and detaches it first. Released from a callback of the block in
+    // progress, it is deleted at the block's end, as its own run may be that callback.
     Result Release();
     // Detaches it from its bus or voice.
     Result Remove();
@@ -50,6 +51,7 @@ private:
     bool m_Active = true;
     Bus* m_Bus = nullptr;
     int m_Voice = -1;   // the voice slot that plays it, -1 when none
+    uint64_t m_RunBlock = 0;   // the last block that ran it
     void* m_UserData = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The kit's lock. A holder that waits for a job on the stream thread lends its hold to that
 // thread for the job, so the host's stream callbacks may call into the kit as the holder would,
-// while every other thread stays out until the holder lets go.
+// while every other thread stays out until the holder lets go. The holder knows itself, so a call
+// made from inside a held call (a callback of the mix) can refuse to wait for its own caller.
 #pragma once
 #include <pthread.h>
 
@@ -18,14 +19,22 @@ public:
 
     // The borrower's locks and unlocks pair up inside the loan, and the holder's hold covers them.
     void Lock() {
-        if (!LentToCallingThread()) m_Mutex.Lock();
+        if (LentToCallingThread()) return;
+        m_Mutex.Lock();
+        if (m_Depth++ == 0) m_Holder.store(pthread_self(), std::memory_order_relaxed);
     }
     void Unlock() {
-        if (!LentToCallingThread()) m_Mutex.Unlock();
+        if (LentToCallingThread()) return;
+        if (--m_Depth == 0) m_Holder.store(pthread_t(), std::memory_order_relaxed);
+        m_Mutex.Unlock();
     }
     // True on the thread a waiting holder lent its hold to.
     bool LentToCallingThread() const {
         return pthread_equal(m_Borrower.load(std::memory_order_relaxed), pthread_self()) != 0;
+    }
+    // True on the holder and on the thread it lent its hold to.
+    bool HeldByCallingThread() const {
+        return LentToCallingThread() || pthread_equal(m_Holder.load(std::memory_order_relaxed), pthread_self()) != 0;
     }
 
     // For the holder: lends its hold to borrower while the holder waits for it. The holder's
@@ -55,6 +64,9 @@ public:
 
 private:
     Mutex m_Mutex;
+    // Only the holder stores its own thread here, so a thread finds itself only while it holds.
+    std::atomic<pthread_t> m_Holder{pthread_t()};
+    int m_Depth = 0;   // the holder's count of locks
     // Set by the holder only, for the length of a job it waits for.
     std::atomic<pthread_t> m_Borrower{pthread_t()};
 };

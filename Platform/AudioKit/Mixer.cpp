@@ -33,7 +33,7 @@ Result Mixer::Create(Mixer*& mixer) {
 }
 
 Result Mixer::Release() {
-    if (m_State->lock.LentToCallingThread()) return kErrNotReady;
+    if (m_State->lock.HeldByCallingThread()) return kErrNotReady;
     Close();
     m_State->ReleaseDevices();
     delete this;
@@ -174,8 +174,9 @@ Result Mixer::Init(int maxVoices, uint32_t, const SessionRequest* session) {
 
 Result Mixer::Close() {
     MixerState& s = *m_State;
-    // A stream callback's holder waits for it: ending or ticking the output would wait for both.
-    if (s.lock.LentToCallingThread()) return kErrNotReady;
+    // From a callback of a call that holds the lock (the mix, or a stream's holder): ending or
+    // ticking the output would wait for that call, which waits for the callback.
+    if (s.lock.HeldByCallingThread()) return kErrNotReady;
     {
         KitLock::AutoLock guard(s.lock);
         if (!s.initialized) return kOk;
@@ -202,8 +203,9 @@ Result Mixer::Close() {
 
 Result Mixer::Update() {
     MixerState& s = *m_State;
-    // A stream callback's holder waits for it: ending or ticking the output would wait for both.
-    if (s.lock.LentToCallingThread()) return kErrNotReady;
+    // From a callback of a call that holds the lock (the mix, or a stream's holder): ending or
+    // ticking the output would wait for that call, which waits for the callback.
+    if (s.lock.HeldByCallingThread()) return kErrNotReady;
     {
         KitLock::AutoLock guard(s.lock);
         if (!s.initialized) return kErrNotInitialized;

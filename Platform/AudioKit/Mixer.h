@@ -1,9 +1,12 @@
 // The audio kit's system object: output, voices, buses, the 3-D listener and the mixer clock.
 // Every call may come from any thread; a mix holds the kit's lock while it runs, so a call that
-// changes a voice waits for the block (and the callbacks it runs) in progress.
+// changes a voice waits for the block (and the callbacks it runs) in progress. The mix's own
+// callbacks (effect reads, the rolloff) may call into the kit: a voice they end ends at once, and
+// an effect or bus they release goes at the block's end.
 // Streams read on the kit's stream thread while the caller that needs the frames waits and lends
-// it the kit's lock, so their callbacks may call into the kit; from there Close, Update and
-// Release answer not-ready, as does moving or playing the clip whose stream is being read.
+// it the kit's lock, so their callbacks may call into the kit; from there, and from the mix's
+// callbacks, Close, Update and Release answer not-ready, as does moving or playing the clip whose
+// stream is being read.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -88,6 +88,8 @@ void MixerState::MixBlock(float* out, unsigned int frames) {
     mixing = false;
     for (Bus* bus : releasedBuses) delete bus;
     releasedBuses.clear();
+    for (Effect* effect : releasedEffects) delete effect;
+    releasedEffects.clear();
     std::copy_n(master->m_Buffer.data(), samples, out);
     if (strongest) {
         environment->Process(reverbInput.data(), reverbInput.data(), frames, kMixChannels);
@@ -113,11 +115,21 @@ void MixerState::MixBus(Bus* bus, unsigned int frames) {
     }
     for (uint32_t i = 0; i < voices.size(); ++i)
         if (voices[i].live && voices[i].bus == bus && voices[i].mixedBlock != block) MixVoice(i, bus->m_Buffer.data(), frames);
-    // The tail of the chain runs first; the head feeds the parent.
-    for (size_t e = bus->m_Effects.size(); e-- > 0;) bus->m_Effects[e]->Run(bus->m_Buffer.data(), frames, kMixChannels, effectScratch);
+    RunChain(bus, frames);
     const float gain = bus->m_Mute ? 0.0f : bus->m_Volume;
     if (gain != 1.0f)
         for (size_t i = 0; i < samples; ++i) bus->m_Buffer[i] *= gain;
+}
+
+void MixerState::RunChain(Bus* bus, unsigned int frames) {
+    // The chain as it is now: an effect's callback may release, move or add effects. One taken
+    // off this bus before its turn, or run already in this block, is passed over.
+    bus->m_EffectWalk.assign(bus->m_Effects.rbegin(), bus->m_Effects.rend());   // the tail runs first
+    for (Effect* effect : bus->m_EffectWalk) {
+        if (effect->m_Bus != bus || effect->m_RunBlock == block) continue;
+        effect->m_RunBlock = block;
+        effect->Run(bus->m_Buffer.data(), frames, kMixChannels, effectScratch);
+    }
 }
 
 void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
@@ -125,6 +137,9 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
     VoiceSlot& slot = voices[index];
     slot.mixedBlock = block;
     if (slot.paused) return;
+    // A callback may end the voice, and a voice played from it may take the slot.
+    const uint32_t generation = slot.generation;
+    auto ended = [&] { return !slot.live || slot.generation != generation; };
     const uint64_t now = clock.load();
     unsigned int first = 0;
     if (slot.startClock > now) {
@@ -138,8 +153,12 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
         const Vector toSource = Sub(slot.position, listener.position);
         const float distance = Length(toSource);
         float gain = 1.0f;
-        if ((slot.mode & kModeCustomRolloff) && rolloffCallback) gain = rolloffCallback(HandleOf(index), distance);
-        else gain = DefaultRolloff(slot.minDistance, rolloffScale, distance);
+        if ((slot.mode & kModeCustomRolloff) && rolloffCallback) {
+            gain = rolloffCallback(HandleOf(index), distance);
+            if (ended()) return;
+        } else {
+            gain = DefaultRolloff(slot.minDistance, rolloffScale, distance);
+        }
         gain = std::clamp(std::isfinite(gain) ? gain : 0.0f, 0.0f, 1.0f);
         gain *= ConeGain(slot, Sub(listener.position, slot.position), distance);
         const Vector right = Cross(listener.up, listener.forward);
@@ -175,7 +194,9 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
     if (slot.effect) {
         // An effect played as a voice makes its signal from silence.
         mixScratch.assign(static_cast<size_t>(frames) * kMixChannels, 0.0f);
+        slot.effect->m_RunBlock = block;
         slot.effect->Run(mixScratch.data(), frames, kMixChannels, effectScratch);
+        if (ended()) return;   // ended in its own run: it ends at once
         for (unsigned int i = first; i < frames; ++i) {
             out[2 * i] += mixScratch[2 * i] * left;
             out[2 * i + 1] += mixScratch[2 * i + 1] * right;

@@ -101,12 +101,14 @@ struct MixerState {
     std::vector<Effect*> effects;
     std::vector<SpaceReverb*> reverbs;
 
-    // Mixing. Callbacks of a block may add, move and release buses and voices: each bus and voice
-    // is mixed at most once a block, and a bus released during the block is deleted at its end.
+    // Mixing. Callbacks of a block may add, move and release buses, voices and effects: each bus
+    // and voice is mixed and each effect run at most once a block, and a bus or effect released
+    // during the block is deleted at its end.
     std::atomic<uint64_t> clock{0};
     uint64_t block = 0;
     bool mixing = false;
     std::vector<Bus*> releasedBuses;
+    std::vector<Effect*> releasedEffects;
     std::vector<float> reverbInput, mixScratch, effectScratch;
     std::unique_ptr<EffectProcessor> environment;
     float environmentWeight = 0;
@@ -144,6 +146,7 @@ struct MixerState {
     // Mixing one block of at most dspLength frames into out (stereo).
     void MixBlock(float* out, unsigned int frames);
     void MixBus(Bus* bus, unsigned int frames);
+    void RunChain(Bus* bus, unsigned int frames);
     void MixVoice(uint32_t index, float* out, unsigned int frames);
     void MixOutput(float* out, unsigned int frames);   // splits into blocks and counts the clock
 

@@ -14,6 +14,7 @@
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Audio/AudioReverbZone.h"
+#include "Runtime/Audio/AudioSettingNumbers.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -250,6 +251,7 @@ void AudioManager::FinishLoad(int awakeMode) {
         ReloadAudio();
         if (m_System == nullptr) return;
     }
+    m_Volume = FiniteSetting(m_Volume, 1.0f);
     SetListenerVolume(m_Volume);
     m_RolloffScaleForMixer.store(m_RolloffScale, std::memory_order_relaxed);
     m_System->SetSpatialSettings(m_DopplerFactor, 1.0f, m_RolloffScale);
@@ -259,6 +261,8 @@ void AudioManager::FinishLoad(int awakeMode) {
 
 void AudioManager::SetListenerVolume(float volume) {
     if (m_System == nullptr) return;
+    // A volume that is no number, which the groups refuse, leaves it as it is.
+    volume = FiniteSetting(volume, m_ListenerVolume);
     if (m_FXUseVolume != nullptr) m_FXUseVolume->SetVolume(volume);
     if (m_NoFXUseVolume != nullptr) m_NoFXUseVolume->SetVolume(volume);
     m_ListenerVolume = volume;

@@ -6,6 +6,7 @@
 #include "Platform/AudioKit/SpaceReverb.h"
 #include "Runtime/Audio/AudioEffectChain.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSettingNumbers.h"
 #include "Runtime/Audio/ReverbPresets.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -27,21 +28,24 @@ void AudioReverbZone::Reset() {
 
 void AudioReverbZone::CheckConsistency() {
     Behaviour::CheckConsistency();
-    m_MinDistance = std::max(m_MinDistance, 0.0f);
-    m_MaxDistance = std::max(m_MaxDistance, m_MinDistance);
+    // A float that is no number takes its default (preset 1's for the parameters): the kit
+    // refuses a NaN or infinite distance, and a stored NaN would read back as the setting.
+    const AudioKit::ReverbSettings& d = *GetReverbPreset(1);
+    m_MinDistance = FiniteSetting(m_MinDistance, 10.0f, 0.0f);
+    m_MaxDistance = std::max(FiniteSetting(m_MaxDistance, 15.0f), m_MinDistance);
     m_Room = std::clamp(m_Room, -10000, 0);
     m_RoomHF = std::clamp(m_RoomHF, -10000, 0);
-    m_DecayTime = std::clamp(m_DecayTime, 0.1f, 20.0f);
-    m_DecayHFRatio = std::clamp(m_DecayHFRatio, 0.1f, 2.0f);
+    m_DecayTime = FiniteSetting(m_DecayTime, d.decayTime, 0.1f, 20.0f);
+    m_DecayHFRatio = FiniteSetting(m_DecayHFRatio, d.decayHighFrequencyRatio, 0.1f, 2.0f);
     m_Reflections = std::clamp(m_Reflections, -10000, 1000);
-    m_ReflectionsDelay = std::clamp(m_ReflectionsDelay, 0.0f, 0.3f);
+    m_ReflectionsDelay = FiniteSetting(m_ReflectionsDelay, d.reflectionsDelay, 0.0f, 0.3f);
     m_Reverb = std::clamp(m_Reverb, -10000, 2000);
-    m_ReverbDelay = std::clamp(m_ReverbDelay, 0.0f, 0.1f);
-    m_HFReference = std::clamp(m_HFReference, 1000.0f, 20000.0f);
-    m_RoomRolloffFactor = std::clamp(m_RoomRolloffFactor, 0.0f, 10.0f);
-    m_Diffusion = std::clamp(m_Diffusion, 0.0f, 100.0f);
-    m_Density = std::clamp(m_Density, 0.0f, 100.0f);
-    m_LFReference = std::clamp(m_LFReference, 20.0f, 1000.0f);
+    m_ReverbDelay = FiniteSetting(m_ReverbDelay, d.reverbDelay, 0.0f, 0.1f);
+    m_HFReference = FiniteSetting(m_HFReference, d.highFrequencyReference, 1000.0f, 20000.0f);
+    m_RoomRolloffFactor = FiniteSetting(m_RoomRolloffFactor, 0.0f, 0.0f, 10.0f);
+    m_Diffusion = FiniteSetting(m_Diffusion, d.diffusion, 0.0f, 100.0f);
+    m_Density = FiniteSetting(m_Density, d.density, 0.0f, 100.0f);
+    m_LFReference = FiniteSetting(m_LFReference, d.lowFrequencyReference, 20.0f, 1000.0f);
     m_RoomLF = std::clamp(m_RoomLF, -10000, 0);
 }
 

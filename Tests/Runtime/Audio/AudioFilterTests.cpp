@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
+#include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/AudioListener.h"
+#include "Managed/OrvexEngine/AudioSource.h"
 #include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/SpaceReverb.h"
@@ -16,8 +21,10 @@
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
+#include "Tests/Runtime/Audio/DamagedFloatLoad.h"
 #include "Tests/Runtime/Audio/UnhandledFailureWatch.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
@@ -78,6 +85,52 @@ TEST(AudioReverbZone, LimitsAndDisablingKeepTheKitReverb) {
     EXPECT_EQ(zone.GetKitReverb(), reverb);
     reverb->GetActive(active);
     EXPECT_TRUE(active);
+}
+
+// Each float of a zone that a damaged file gives as NaN or an infinity: what it loads as.
+struct ZoneFloat {
+    const char* name;
+    float AudioReverbZone::*field;
+    float marked, nan, plusInfinity, minusInfinity;
+};
+
+const ZoneFloat kZoneFloats[] = {
+    {"min distance", &AudioReverbZone::m_MinDistance, 3.4375f, 10.0f, 10.0f, 0.0f},
+    {"max distance", &AudioReverbZone::m_MaxDistance, 450.5f, 15.0f, 15.0f, 15.0f},
+    {"decay time", &AudioReverbZone::m_DecayTime, 7.125f, 1.49f, 20.0f, 0.1f},
+    {"decay HF ratio", &AudioReverbZone::m_DecayHFRatio, 1.625f, 0.83f, 2.0f, 0.1f},
+    {"reflections delay", &AudioReverbZone::m_ReflectionsDelay, 0.1875f, 0.007f, 0.3f, 0.0f},
+    {"reverb delay", &AudioReverbZone::m_ReverbDelay, 0.0625f, 0.011f, 0.1f, 0.0f},
+    {"HF reference", &AudioReverbZone::m_HFReference, 7777.5f, 5000.0f, 20000.0f, 1000.0f},
+    {"room rolloff", &AudioReverbZone::m_RoomRolloffFactor, 4.5f, 0.0f, 10.0f, 0.0f},
+    {"diffusion", &AudioReverbZone::m_Diffusion, 33.25f, 100.0f, 100.0f, 0.0f},
+    {"density", &AudioReverbZone::m_Density, 66.75f, 100.0f, 100.0f, 0.0f},
+    {"LF reference", &AudioReverbZone::m_LFReference, 444.5f, 250.0f, 1000.0f, 20.0f},
+};
+
+TEST(AudioReverbZone, AFloatThatIsNoNumberLoadsAsItsDefaultAndAnInfinityAsItsLimit) {
+    AudioScene scene;
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const ZoneFloat& setting : kZoneFloats) {
+        for (const auto& [stored, loaded] : {std::pair{std::nanf(""), setting.nan}, std::pair{infinity, setting.plusInfinity},
+                                            std::pair{-infinity, setting.minusInfinity}}) {
+            SCOPED_TRACE(testing::Message() << setting.name << " " << stored);
+            auto& zone = scene.Get<AudioReverbZone>(scene.Make("z", Vector3f(), "AudioReverbZone", nullptr), kClassAudioReverbZone);
+            zone.m_ReverbPreset = 27;
+            zone.*setting.field = setting.marked;
+            auto& copy = scene.Get<AudioReverbZone>(scene.Make("c", Vector3f(), "AudioReverbZone", nullptr), kClassAudioReverbZone);
+            ASSERT_TRUE(LoadWithFloatDamaged(zone, copy, setting.marked, stored, TransferSkipOwnerReference));
+            copy.CheckConsistency();
+            EXPECT_FLOAT_EQ(copy.*setting.field, loaded);
+            // The kit takes the zone's sphere.
+            copy.FinishLoad(0);
+            float minimum = -1, maximum = -1;
+            ASSERT_NE(copy.GetKitReverb(), nullptr);
+            copy.GetKitReverb()->GetSpatialAttributes(nullptr, &minimum, &maximum);
+            EXPECT_FLOAT_EQ(minimum, copy.m_MinDistance);
+            EXPECT_FLOAT_EQ(maximum, copy.m_MaxDistance);
+        }
+    }
 }
 
 TEST(AudioFilters, LoadLimitsAndPresets) {
@@ -291,6 +344,73 @@ TEST_F(ScriptFilterTest, ADisabledScriptFilterIsBypassed) {
     const AudioKitTest::Channels out = scene.Finish();
     EXPECT_FLOAT_EQ(out.left[100], 0.5f);
     EXPECT_EQ(AudioScripts().blocks.load(), 0);
+}
+
+// A source negated by one script filter while another calls the audio API on the mixer thread,
+// in the middle of the chain's run: the calls that end the chain's run, move its effects or free
+// the calling filter's own objects.
+TEST(ScriptFilterCalls, AFilterThatCallsTheAudioApiOnTheMixerThreadNeitherHangsNorCorruptsTheMix) {
+    struct Case {
+        FilterCall call;
+        float after;        // the output once the call is made
+        int callingRuns;    // the calling filter's runs in the six blocks
+        int negateRuns;
+    };
+    const Case cases[] = {
+        {FilterCall::None, -0.5f, 6, 6},
+        {FilterCall::SetSourceVolume, -0.25f, 6, 6},
+        {FilterCall::StopSource, 0.0f, 3, 2},
+        // Playing again chains the filters again in the middle of their run: each runs once a block.
+        {FilterCall::PlaySource, -0.5f, 6, 6},
+        {FilterCall::PauseSource, 0.0f, 6, 6},
+        {FilterCall::PlayOneShot, -1.0f, 6, 6},
+        {FilterCall::SetListenerVolume, -0.25f, 6, 6},
+        // The filter due to run after the calling one in its block runs no more.
+        {FilterCall::DestroyTheOtherFilter, 0.5f, 6, 2},
+        {FilterCall::DestroyTheClip, 0.0f, 6, 6},
+        {FilterCall::DisableItself, -0.5f, 3, 6},
+        {FilterCall::DestroyItself, -0.5f, 3, 6},
+        {FilterCall::DestroyItsGameObject, 0.0f, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.call));
+        AudioScene scene;
+        GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+        // The chain runs from its tail, the first component's effect: the calling filter runs first.
+        scene.AddScript(g, AudioTestScripts::CallingFilter::StaticClass());
+        MonoBehaviour& negate = scene.AddScript(g, AudioTestScripts::NegateFilter::StaticClass());
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        AudioClip& clip = scene.MakeConstantClip(0.5f, 44100);
+        source.SetClip(&clip);
+        const auto managedSource = ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&source));
+        const auto managedClip = ScriptRef<OrvexEngine::AudioClip>::FromObject(ObjectToScriptingObject(&clip));
+        AudioScriptRecord& record = AudioScripts();
+        record.blocks = 0;
+        record.callingRuns = 0;
+        record.filterCall = c.call;
+        record.callingSource = managedSource.Get();
+        record.oneShot = managedClip.Get();
+        const auto managedNegate = ScriptRef<OrvexEngine::MonoBehaviour>::FromObject(ObjectToScriptingObject(&negate));
+        record.otherFilter = managedNegate.Get();
+        AudioKitTest::Channels out;
+        auto play = [&] {
+            source.Play();
+            scene.Ticks(6);
+            out = scene.Finish();
+        };
+        AudioKitTest::RunOrExit("a mix whose script filter calls the audio API", 20, play);
+        record.callingSource = nullptr;
+        record.oneShot = nullptr;
+        record.otherFilter = nullptr;
+        record.filterCall = FilterCall::None;
+        EXPECT_EQ(record.callingRuns.load(), c.callingRuns);
+        EXPECT_EQ(record.blocks.load(), c.negateRuns);
+        ASSERT_EQ(out.left.size(), 6 * kTickFrames);
+        EXPECT_FLOAT_EQ(out.left[100], -0.5f);
+        EXPECT_FLOAT_EQ(out.left[kTickFrames + 100], -0.5f);
+        for (unsigned int tick : {3u, 4u, 5u}) EXPECT_FLOAT_EQ(out.left[tick * kTickFrames + 100], c.after) << tick;
+        OrvexEngine::AudioListener::set_volume(1.0f);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

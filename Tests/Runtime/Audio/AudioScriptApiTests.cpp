@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,6 +18,7 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/AudioKit/Bus.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -31,6 +35,7 @@
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Audio/DamagedFloatLoad.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -210,6 +215,31 @@ TEST(AudioScriptApi, SourceSettingsAndTheListenerVolumeReachTheEngine) {
     OrvexEngine::AudioListener::set_volume(0.5f);
     EXPECT_FLOAT_EQ(OrvexEngine::AudioListener::get_volume(), 0.5f);
     OrvexEngine::AudioListener::set_volume(1.0f);
+}
+
+TEST(AudioScriptApi, AListenerVolumeThatIsNoNumberIsIgnoredWhenSetAndLoadsAsTheDefault) {
+    AudioScene scene;
+    const float infinity = std::numeric_limits<float>::infinity();
+    AudioKit::Bus* groups[] = {scene.audio.GetFXUseVolumeGroup(), scene.audio.GetNoFXUseVolumeGroup()};
+    for (const float volume : {std::nanf(""), infinity, -infinity}) {
+        SCOPED_TRACE(volume);
+        OrvexEngine::AudioListener::set_volume(0.5f);
+        OrvexEngine::AudioListener::set_volume(volume);
+        EXPECT_FLOAT_EQ(OrvexEngine::AudioListener::get_volume(), 0.5f);
+        // The manager's file holds the volume first, 1 as made.
+        ASSERT_TRUE(LoadWithFloatDamaged(scene.audio, scene.audio, 1.0f, volume));
+        scene.audio.FinishLoad(kAwakeFromCode);
+        EXPECT_FLOAT_EQ(OrvexEngine::AudioListener::get_volume(), 1.0f);
+        const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(scene.audio);
+        float written = 0;
+        std::memcpy(&written, again.data(), 4);
+        EXPECT_FLOAT_EQ(written, 1.0f);
+        for (AudioKit::Bus* group : groups) {
+            float applied = 0;
+            ASSERT_EQ(group->GetVolume(applied), AudioKit::kOk);
+            EXPECT_FLOAT_EQ(applied, 1.0f);
+        }
+    }
 }
 
 class TemporaryObjectTest : public testing::Test {

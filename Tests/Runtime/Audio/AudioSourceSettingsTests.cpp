@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -8,6 +7,7 @@
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Audio/DamagedFloatLoad.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -100,13 +100,8 @@ TEST(AudioSourceSettings, ANaNSettingLoadsAsItsDefaultAndIsIgnoredWhenSet) {
         (source.*setting.set)(setting.marked);
         (source.*setting.set)(nan);
         EXPECT_FLOAT_EQ((source.*setting.get)(), setting.marked);
-        dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source, TransferSkipOwnerReference);
-        const auto* marked = reinterpret_cast<const uint8_t*>(&setting.marked);
-        auto at = std::search(bytes.begin(), bytes.end(), marked, marked + 4);
-        ASSERT_NE(at, bytes.end());
-        std::memcpy(&*at, &nan, 4);
         auto& copy = scene.Get<AudioSource>(scene.Make("c", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
-        SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
+        ASSERT_TRUE(LoadWithFloatDamaged(source, copy, setting.marked, nan, TransferSkipOwnerReference));
         copy.CheckConsistency();
         EXPECT_FLOAT_EQ((copy.*setting.get)(), setting.fallback);
     }

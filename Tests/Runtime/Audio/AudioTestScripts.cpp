@@ -1,7 +1,9 @@
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 
 #include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/AudioListener.h"
 #include "Managed/OrvexEngine/AudioSource.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -54,6 +56,27 @@ void CausedFailureFilter::OnAudioFilterRead(const ScriptRef<ScriptArray>& data, 
     ORVEX_FILE_ID::RaiseCausedFailure();
 }
 
+void CallingFilter::OnAudioFilterRead(const ScriptRef<ScriptArray>&, int32_t) {
+    using OrvexTest::FilterCall;
+    OrvexTest::AudioScriptRecord& record = OrvexTest::AudioScripts();
+    if (++record.callingRuns != 3) return;
+    OrvexEngine::AudioSource* source = record.callingSource;
+    switch (record.filterCall) {
+        case FilterCall::None: break;
+        case FilterCall::SetSourceVolume: source->set_volume(0.5f); break;
+        case FilterCall::StopSource: source->Stop(); break;
+        case FilterCall::PlaySource: source->Play(); break;
+        case FilterCall::PauseSource: source->Pause(); break;
+        case FilterCall::PlayOneShot: source->PlayOneShot(record.oneShot); break;
+        case FilterCall::SetListenerVolume: OrvexEngine::AudioListener::set_volume(0.5f); break;
+        case FilterCall::DestroyTheOtherFilter: DestroyImmediate(record.otherFilter); break;
+        case FilterCall::DestroyTheClip: DestroyImmediate(record.oneShot); break;
+        case FilterCall::DisableItself: set_enabled(false); break;
+        case FilterCall::DestroyItself: DestroyImmediate(this); break;
+        case FilterCall::DestroyItsGameObject: DestroyImmediate(get_gameObject()); break;
+    }
+}
+
 void ClipFeeder::Fail(const ScriptRef<ScriptArray>& data) {
     ORVEX_FILE_ID::Record(*data.Get(), 1);
     for (int32_t i = 0; i < data->GetLength(); ++i) data->At<float>(i) = 0.75f;
@@ -83,6 +106,9 @@ ORVEX_REGISTER(AudioTestScripts::ThrowingFilter, kAudioScriptsImage, "Audio", "T
     c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
 }
 ORVEX_REGISTER(AudioTestScripts::CausedFailureFilter, kAudioScriptsImage, "Audio", "CausedFailureFilter") {
+    c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
+}
+ORVEX_REGISTER(AudioTestScripts::CallingFilter, kAudioScriptsImage, "Audio", "CallingFilter") {
     c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
 }
 ORVEX_REGISTER(AudioTestScripts::ClipFeeder, kAudioScriptsImage, "Audio", "ClipFeeder") {

@@ -8,11 +8,16 @@ class ScriptArray;
 namespace OrvexEngine {
 class AudioClip;
 class AudioSource;
+class MonoBehaviour;
 }
 
 namespace OrvexTest {
 
 inline constexpr const char* kAudioScriptsImage = "AudioTestScripts";
+
+// What CallingFilter does through the audio API on its third block.
+enum class FilterCall { None, SetSourceVolume, StopSource, PlaySource, PauseSource, PlayOneShot, SetListenerVolume,
+                        DestroyTheOtherFilter, DestroyTheClip, DisableItself, DestroyItself, DestroyItsGameObject };
 
 // What the filters and the feeder saw, read by the tests after the kit ran them.
 struct AudioScriptRecord {
@@ -25,6 +30,12 @@ struct AudioScriptRecord {
     OrvexEngine::AudioClip* askedClip = nullptr;
     OrvexEngine::AudioSource* askedSource = nullptr;
     std::atomic<int> askedSamples{-1};
+    // CallingFilter's call, its source, the source's clip and the other filter; its runs.
+    FilterCall filterCall = FilterCall::None;
+    OrvexEngine::AudioSource* callingSource = nullptr;
+    OrvexEngine::AudioClip* oneShot = nullptr;
+    OrvexEngine::MonoBehaviour* otherFilter = nullptr;
+    std::atomic<int> callingRuns{0};
 };
 AudioScriptRecord& AudioScripts();
 
@@ -53,6 +64,13 @@ public:
 // Raises an exception caused by another, as a script failing deep in its own code does.
 class CausedFailureFilter final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(CausedFailureFilter);
+public:
+    void OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32_t channels);
+};
+
+// Passes the block through; on its third block makes the recorded call through the audio API.
+class CallingFilter final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CallingFilter);
 public:
     void OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32_t channels);
 };
