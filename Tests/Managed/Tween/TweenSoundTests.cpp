@@ -6,6 +6,7 @@
 #include "Managed/Tween/TweenArgNames.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenKindRuns.h"
@@ -73,6 +74,35 @@ TEST_F(TweenSoundTest, ASoundTweenWithoutASourceIsRemovedWithOneError) {
     EXPECT_EQ(TweensOn(target)->GetLength(), 0);
     ASSERT_EQ(m_Log.Get().size(), 1u);
     EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
+}
+
+// A source destroyed under a running sound tween leaves it nothing to drive: it ends, saying so once.
+TEST_F(TweenSoundTest, ASoundTweenWhoseSourceIsDestroyedEndsWithOneWarning) {
+    GameObject& target = m_Scene.Make("speaker");
+    GameObject& other = m_Scene.Make("other");
+    const ScriptRef<ManagedSource> given = SourceOn(other, 1, 1);
+    Begin(target, Tween::Arg::sound(), Tween::Arg::toValue(),
+          MakeTable({{"soundSource", given}, {"volumeLevel", Box<float>(0)}, {"duration", Box<float>(2)}, {"repeat", Text("restart")}}));
+    m_Scene.RunFrame();
+    DestroyObjectHighLevel(&other, true);
+    EXPECT_LT(SecondsUntilGone(target, 5), 0.1);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    ASSERT_EQ(m_Log.Get().size(), 1u);
+    EXPECT_TRUE(IsScriptWarning(m_Log.Get()[0]));
+}
+
+// A looping one-shot plays its clip again at every pass; with the source gone it ends instead.
+TEST_F(TweenSoundTest, ALoopingOneShotWhoseSourceIsDestroyedEndsAtItsNextPassWithOneWarning) {
+    GameObject& target = m_Scene.Make("bell");
+    GameObject& other = m_Scene.Make("other");
+    const ScriptRef<ManagedSource> given = SourceOn(other, 1, 1);
+    Begin(target, Tween::Arg::oneShot(), nullptr, MakeTable({{"soundSource", given}, {"clip", Clip(0.25f)}, {"repeat", Text("restart")}}));
+    m_Scene.RunFrame();
+    DestroyObjectHighLevel(&other, true);
+    EXPECT_LT(SecondsUntilGone(target, 5), 0.5);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    ASSERT_EQ(m_Log.Get().size(), 1u);
+    EXPECT_TRUE(IsScriptWarning(m_Log.Get()[0]));
 }
 
 TEST_F(TweenSoundTest, AOneShotAddsAQuietSourceAndLastsAsLongAsTheClipPlaysAtItsPitch) {
