@@ -85,6 +85,8 @@ public:
     MaterialColorSlot colorSlot;
     float lastRealTime;
     bool useRealTime;
+    // A callback receiver found destroyed has been reported; its later calls are skipped quietly.
+    bool receiverGoneLogged;
 
     // The registry: one table per launched tween that has not been removed, newest first.
     static inline ScriptRef<System::ArrayList> registry;
@@ -227,6 +229,7 @@ public:
 private:
     template <class T> void StepPayload(const T& start, const T& end, T& current);
     ScriptRef<OrvexEngine::AudioSource> TableOrOwnSource();
+    bool EndIfSourceGone();
     void WriteTint(int32_t column);
     Text ColorSlotName();
     static void TurnToFace(const ScriptRef<OrvexEngine::Transform>& transform, const Args& table);

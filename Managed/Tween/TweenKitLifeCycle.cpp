@@ -4,6 +4,7 @@
 #include "Managed/OrvexEngine/Coroutine.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Tween/TweenArgNames.h"
@@ -128,7 +129,10 @@ void TweenKit::BeginTween() {
             return;
         }
     }
-    if (Arg::Is(kind, Arg::oneShot()) && soundSource) soundSource->PlayOneShot(soundSource->get_clip());
+    if (Arg::Is(kind, Arg::oneShot()) && soundSource) {
+        if (EndIfSourceGone()) return;
+        soundSource->PlayOneShot(soundSource->get_clip());
+    }
     lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
     running = true;
 }
@@ -184,6 +188,14 @@ void TweenKit::SendCallback(const Text& callbackKey) {
     if (args->ContainsKey(receiverKey)) receiver = script_cast<OrvexEngine::GameObject>(args->get_Item(receiverKey));
     const ScriptRef<ScriptObject> method = args->get_Item(callbackKey);
     if (const Text name = as_cast<ScriptString>(method)) {
+        // A receiver destroyed mid-tween (or given as null) misses its calls; the tween itself goes on.
+        if (!OrvexEngine::Object::op_Implicit(receiver)) {
+            if (!receiverGoneLogged)
+                OrvexEngine::Debug::LogWarning(System::String::Concat(
+                    "Tween Warning: the receiver of a callback is gone (destroyed or null); its calls are skipped: "_s, name));
+            receiverGoneLogged = true;
+            return;
+        }
         receiver->SendMessage(name, args->get_Item(payloadKey), OrvexEngine::SendMessageOptions::DontRequireReceiver);
         return;
     }

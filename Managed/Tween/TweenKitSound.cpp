@@ -25,6 +25,16 @@ ScriptRef<AudioSource> TweenKit::TableOrOwnSource() {
     return OrvexEngine::Object::op_Implicit(own) ? own : nullptr;
 }
 
+// A source destroyed under a running tween leaves it nothing to drive: the tween ends, saying so once.
+bool TweenKit::EndIfSourceGone() {
+    if (OrvexEngine::Object::op_Implicit(soundSource)) return false;
+    OrvexEngine::Debug::LogWarning("TweenKit: the audio source of a tween was destroyed; the tween ends"_s);
+    soundSource = nullptr;
+    running = false;
+    RemoveTween();
+    return true;
+}
+
 void TweenKit::PrepareSound() {
     soundSource = TableOrOwnSource();
     if (!soundSource) {
@@ -42,7 +52,7 @@ void TweenKit::PrepareSound() {
 }
 
 void TweenKit::StepSound() {
-    if (!soundSource) return;   // removed while preparing; gone at the end of the frame
+    if (!soundSource || EndIfSourceGone()) return;   // removed; gone at the end of the frame
     Vector2 current = EaseEach((*vec2Values)[0], (*vec2Values)[1]);
     (*vec2Values)[2] = current;
     if (progress == 1) current = (*vec2Values)[1];

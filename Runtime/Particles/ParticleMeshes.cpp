@@ -6,6 +6,7 @@
 
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
@@ -35,7 +36,8 @@ void CopyTriangleList(const Mesh& mesh, dynamic_array<uint16_t>& out) {
     const size_t available = (mesh.GetIndexBuffer().size() - subMesh.firstByte) / sizeof(uint16_t);
     const size_t count = std::min<size_t>(subMesh.indexCount, available);
     if (subMesh.topology == kMeshTopologyTriangles) {
-        out.assign(indices, indices + count);
+        // Only whole triangles: a partial one would leave index slots of the chunk unwritten.
+        out.assign(indices, indices + count - count % 3);
     } else if (subMesh.topology == kMeshTopologyTriangleStrip) {
         out.resize(CountStripTriangles16(indices, count) * 3);
         ExpandStrip16(indices, count, out.data());
@@ -144,16 +146,20 @@ void ParticleSystemRenderer::SetMesh(int slot, Mesh* mesh) {
 
 void ParticleSystemRenderer::UpdateCachedMeshes() {
     int usable = 0;
+    m_ReportedMissingVertices = false;
     for (int j = 0; j < kMeshCount; ++j) {
         m_MeshUsers[j].Clear();
         m_CachedMeshes[j] = nullptr;
         m_CachedIndices[j].resize(0);
+        m_CachedVerticesNamed[j] = 0;
     }
     for (int j = 0; j < kMeshCount; ++j) {
         Mesh* mesh = m_Meshes[j].Get();
         if (mesh == nullptr || mesh->GetSubMeshCount() != 1) continue;
         m_CachedMeshes[usable] = mesh;
-        ORVEX_FILE_ID::CopyTriangleList(*mesh, m_CachedIndices[usable]);
+        dynamic_array<uint16_t>& indices = m_CachedIndices[usable];
+        ORVEX_FILE_ID::CopyTriangleList(*mesh, indices);
+        if (!indices.empty()) m_CachedVerticesNamed[usable] = uint32_t(*std::max_element(indices.begin(), indices.end())) + 1u;
         bool listed = false;
         for (int k = 0; k < usable; ++k) listed = listed || m_CachedMeshes[k] == mesh;
         if (!listed) m_MeshUsers[usable].SetTarget(&mesh->GetObjectUsers());
@@ -169,14 +175,25 @@ void ParticleSystemRenderer::OnMeshDeleted(int meshInstanceID) {
     }
 }
 
+bool ParticleSystemRenderer::DescribeCachedMesh(int slot, MeshStreamDescriptor& out) {
+    const Mesh* mesh = m_CachedMeshes[slot];
+    if (mesh == nullptr || m_CachedIndices[slot].empty() || !BuildMeshStreamDescriptor(*mesh, m_CachedIndices[slot], out))
+        return false;
+    if (m_CachedVerticesNamed[slot] <= uint32_t(out.vertexCount)) return true;
+    if (!m_ReportedMissingVertices)
+        ErrorStringObject(FormatString("Mesh particles: the mesh '%s' has fewer vertices than its indices name and is not drawn",
+                                       mesh->GetName()),
+                          GetInstanceID());
+    m_ReportedMissingVertices = true;
+    return false;
+}
+
 void ParticleSystemRenderer::RenderMeshParticles(const ParticleBuffer& particles, const ParticleRenderData& data,
                                                  const Matrix4x4f& particleSpace, const ChannelBindingSet& channels) {
     using namespace ORVEX_FILE_ID;
     MeshStreamDescriptor meshes[kMeshCount];
     int n = 0;
-    while (n < kMeshCount && m_CachedMeshes[n] != nullptr && !m_CachedIndices[n].empty() &&
-           BuildMeshStreamDescriptor(*m_CachedMeshes[n], m_CachedIndices[n], meshes[n]))
-        ++n;
+    while (n < kMeshCount && DescribeCachedMesh(n, meshes[n])) ++n;
     const size_t count = particles.GetParticleCount();
     if (n == 0 || count == 0) return;
     GfxDevice& device = GetGfxDevice();

@@ -13,6 +13,7 @@ class Mesh;
 class ParticleSystem;
 struct BatchInstance;
 struct ChannelBindingSet;
+struct MeshStreamDescriptor;
 
 enum ParticleSortMode : int32_t { kSortNone = 0, kSortByDistance = 1, kSortYoungestFirst = 2, kSortOldestFirst = 3 };
 
@@ -82,6 +83,8 @@ private:
     // Each particle as an instance of its mesh, in chunks of the dynamic vertex buffer.
     void RenderMeshParticles(const ParticleBuffer& particles, const ParticleRenderData& data,
                              const Matrix4x4f& particleSpace, const ChannelBindingSet& channels);
+    // The descriptor of cached mesh `slot` for this draw; false when it cannot be drawn.
+    bool DescribeCachedMesh(int slot, MeshStreamDescriptor& out);
 
     ParticleRendererSettings m_Settings;
     PPtr<Mesh> m_Meshes[kMeshCount];
@@ -90,6 +93,11 @@ private:
     dynamic_array<uint16_t> m_CachedIndices[kMeshCount] = {
         dynamic_array<uint16_t>(kMemParticles), dynamic_array<uint16_t>(kMemParticles),
         dynamic_array<uint16_t>(kMemParticles), dynamic_array<uint16_t>(kMemParticles)};
+    // How many vertices each cached index array names (its largest index plus one): a mesh changed
+    // since it was cached may have fewer.
+    uint32_t m_CachedVerticesNamed[kMeshCount] = {0, 0, 0, 0};
+    // A cached mesh was found lacking the vertices its indices name; said once per cache.
+    bool m_ReportedMissingVertices = false;
     AABB m_Bounds;
 };
 

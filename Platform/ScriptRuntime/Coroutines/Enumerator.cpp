@@ -3,26 +3,33 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
+#include <utility>
+
 namespace Orvex::Script {
 
 bool CoroutineBody::Resume() {
-    if (Done()) return false;
+    if (Done() || m_Running) return false;
     const size_t depth = FrameDepth();
     if (m_Method) PushFrame(m_Method);
+    m_Running = true;
     m_Frame.resume();
+    m_Running = false;
     PopFramesTo(depth);
-    if (std::exception_ptr error = m_Promise->error) {
-        m_Promise->error = nullptr;
-        std::rethrow_exception(error);
-    }
-    return !m_Frame.done();
+    const std::exception_ptr error = std::exchange(m_Promise->error, nullptr);
+    const bool waits = !m_Frame.done();
+    if (std::exchange(m_DestroyAfterRun, false)) Destroy();
+    if (error) std::rethrow_exception(error);
+    return waits && m_Frame;
 }
 
+// The frame a body runs on stays until the body has returned from it.
 void CoroutineBody::Destroy() {
     if (!m_Frame) return;
-    auto frame = m_Frame;
-    m_Frame = nullptr;
-    frame.destroy();
+    if (m_Running) {
+        m_DestroyAfterRun = true;
+        return;
+    }
+    std::exchange(m_Frame, nullptr).destroy();
 }
 
 }  // namespace Orvex::Script

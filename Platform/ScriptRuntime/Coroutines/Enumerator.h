@@ -60,15 +60,19 @@ public:
     }
     void SetMethod(const ScriptMethod* method) { m_Method = method; }
     bool Done() const { return !m_Frame || m_Frame.done(); }
-    // Runs the body to its next wait: true when it waits again, false at its end. The body's
-    // exception is raised here.
+    // Runs the body to its next wait: true when it waits again, false at its end or when it was
+    // destroyed meanwhile. The body's exception is raised here.
     bool Resume();
+    // Destroys the frame, which runs a suspended body's scope guards. Asked for by the running
+    // body itself (directly or from a scope guard), it waits until the body returns.
     void Destroy();
 
 private:
     std::coroutine_handle<> m_Frame;
     CoroutinePromiseBase* m_Promise = nullptr;
     const ScriptMethod* m_Method = nullptr;
+    bool m_Running = false;
+    bool m_DestroyAfterRun = false;
 };
 
 // The promise of a body whose handle (Enumerator, Generator) stands for an `Object`.

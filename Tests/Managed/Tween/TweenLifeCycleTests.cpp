@@ -235,6 +235,25 @@ TEST_F(TweenLifeCycleTest, CallbacksGoToTheirReceiverWithTheirPayloadAndChildCop
     EXPECT_EQ(TweenCallbackProbe::Calls()[0], "Received:done");
 }
 
+// The tween goes on; only the calls to the gone receiver are skipped, with one warning.
+TEST_F(TweenLifeCycleTest, CallbacksToADestroyedReceiverAreSkippedWithOneWarning) {
+    GameObject& target = Target();
+    GameObject& receiver = Target();
+    OrvexTest::LogCapture log;
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}, {"onStep", Text("Stepped")}, {"onStepOwner", Handle(receiver)},
+                              {"onFinish", Text("Received")}, {"onFinishOwner", Handle(receiver)}}));
+    RunFor(0.1f);
+    const size_t before = TweenCallbackProbe::Calls().size();
+    EXPECT_GT(before, 0u);
+    DestroyObjectHighLevel(&receiver, true);
+    RunFor(0.6f);
+    EXPECT_EQ(TweenCallbackProbe::Calls().size(), before);
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+}
+
 TEST_F(TweenLifeCycleTest, ACallbackThatIsNoMethodNameIsAnErrorThatEndsTheTween) {
     GameObject& target = Target();
     OrvexTest::LogCapture log;

@@ -6,6 +6,7 @@
 #include "Managed/Tween/TweenArgNames.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenKindRuns.h"
@@ -73,6 +74,37 @@ TEST_F(TweenSoundTest, ASoundTweenWithoutASourceIsRemovedWithOneError) {
     EXPECT_EQ(TweensOn(target)->GetLength(), 0);
     ASSERT_EQ(m_Log.Get().size(), 1u);
     EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
+}
+
+// A source destroyed under a running tween leaves it nothing to drive: a sound tween ends at its
+// next step, a looping one-shot (which plays its clip again at every pass) at its next pass; each
+// says so once.
+TEST_F(TweenSoundTest, ATweenWhoseSourceIsDestroyedEndsWithOneWarning) {
+    struct Case {
+        const char* name;
+        ScriptString* kind;
+        ScriptString* variant;
+        Table table;
+        double endsWithin;
+    };
+    const Case cases[] = {
+        {"sound", Tween::Arg::sound(), Tween::Arg::toValue(),
+         MakeTable({{"volumeLevel", Box<float>(0)}, {"duration", Box<float>(2)}, {"repeat", Text("restart")}}), 0.1},
+        {"looping one-shot", Tween::Arg::oneShot(), nullptr, MakeTable({{"clip", Clip(0.25f)}, {"repeat", Text("restart")}}), 0.5},
+    };
+    for (const Case& c : cases) {
+        GameObject& target = m_Scene.Make("speaker");
+        GameObject& other = m_Scene.Make("other");
+        c.table->set_Item(Tween::Arg::soundSource(), SourceOn(other, 1, 1));
+        Begin(target, c.kind, c.variant, c.table);
+        m_Scene.RunFrame();
+        m_Log.Clear();
+        DestroyObjectHighLevel(&other, true);
+        EXPECT_LT(SecondsUntilGone(target, 5), c.endsWithin) << c.name;
+        EXPECT_EQ(TweenKit::CountAll(), 0) << c.name;
+        ASSERT_EQ(m_Log.Get().size(), 1u) << c.name;
+        EXPECT_TRUE(IsScriptWarning(m_Log.Get()[0])) << c.name;
+    }
 }
 
 TEST_F(TweenSoundTest, AOneShotAddsAQuietSourceAndLastsAsLongAsTheClipPlaysAtItsPitch) {

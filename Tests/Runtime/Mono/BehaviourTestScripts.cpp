@@ -120,6 +120,21 @@ Enumerator CoroutineRunner::Outer() {
     RecordEvent(this, "outer second");
 }
 
+// A named type: a frame's members need linkage.
+struct CoroutineFinallyEvent {
+    CoroutineRunner* runner;
+    ~CoroutineFinallyEvent() { RecordEvent(runner, "finally"); }
+};
+
+Enumerator CoroutineRunner::Guarded() {
+    const CoroutineFinallyEvent guard{this};
+    RecordEvent(this, "first");
+    co_yield nullptr;
+    RecordEvent(this, "second");
+    co_yield nullptr;
+    RecordEvent(this, "third");
+}
+
 void CoroutineRunner::Update() { RecordEvent(this, "Update"); }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -224,6 +239,7 @@ ORVEX_REGISTER(TestScripts::CoroutineRunner, kTestScriptsImage, "Scene", "Corout
     c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, repeats))
      .method(ORVEX_METHOD(Public, YieldOnce)).method(ORVEX_METHOD(Public, YieldRepeatedly))
      .method(ORVEX_METHOD(Public, Explode)).method(ORVEX_METHOD(Public, Inner)).method(ORVEX_METHOD(Public, Outer))
+     .method(ORVEX_METHOD(Public, Guarded))
      .method(ORVEX_METHOD(Private, Update));
 }
 ORVEX_REGISTER(TestScripts::ArgumentScript, kTestScriptsImage, "Scene", "ArgumentScript") {

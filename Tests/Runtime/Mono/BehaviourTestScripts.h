@@ -122,6 +122,8 @@ public:
     Enumerator Explode();
     Enumerator Inner();
     Enumerator Outer();
+    // Records "finally" when its frame ends, however it ends.
+    Enumerator Guarded();
     void Update();
 };
 

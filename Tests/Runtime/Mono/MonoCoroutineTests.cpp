@@ -449,4 +449,40 @@ TEST_F(MonoCoroutineTest, StoppingOrDestroyingInsideAStepLeavesNothingPending) {
     }
 }
 
+// A coroutine that stops itself, in its body or in its finally, is never resumed, and its finally
+// runs once: when its enumerator goes, or at its own end.
+TEST_F(MonoCoroutineTest, ACoroutineStoppedFromItsOwnStepRunsItsFinallyOnceAndNeverResumes) {
+    struct Case {
+        const char* name;
+        const char* event;
+        bool stopAll;
+        Events expected;
+    };
+    const Case cases[] = {
+        {"stopped by name in its body", "second", false, {"first", "second", "finally"}},
+        {"all stopped in its body", "second", true, {"first", "second", "finally"}},
+        {"all stopped in its finally", "finally", true, {"first", "second", "third", "finally"}},
+    };
+    for (const Case& c : cases) {
+        g = &scene.Make("r");
+        behaviour = &scene.Add(*g, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+        ScriptEventAction() = [&](MonoBehaviour& owner, const std::string& event) {
+            if (event != c.event) return;
+            if (c.stopAll) owner.StopAllCoroutines();
+            else owner.StopCoroutineByName("Guarded");
+        };
+        ScriptEvents().clear();
+        Start("Guarded");
+        for (int frame = 0; frame < 4; ++frame) scene.RunFrame();
+        DrainReleaseQueue();
+        ScriptEventAction() = nullptr;
+        Events body;
+        for (const std::string& event : Take())
+            if (event.rfind("r:", 0) == 0 && event != "r:Update") body.push_back(event.substr(2));
+        EXPECT_EQ(body, c.expected) << c.name;
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 0u) << c.name;
+        EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty()) << c.name;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

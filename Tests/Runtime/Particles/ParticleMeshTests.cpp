@@ -2,6 +2,8 @@
 // dynamic vertex buffer, the instance vertices, and a mesh-mode system drawn on the device.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "Runtime/Core/Objects/Transform.h"
@@ -15,6 +17,7 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
+#include "Tests/Runtime/Graphics/MeshTestSupport.h"
 #include "Tests/Runtime/Particles/ParticleTestSupport.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 
@@ -40,6 +43,38 @@ protected:
             else mesh.SetIndices(triangles, 6, size_t(s), topology, Mesh::kIndices16Bit);
         }
         return mesh;
+    }
+    // A mesh-mode system of `count` unmoving particles of size 0.5 at the origin, drawn with `mesh`.
+    ParticleSystem& MeshSystem(Mesh& mesh, int count) {
+        ParticleSystem& system = MakeSystem();
+        ParticleSystemRenderer& renderer = *system.GetRenderer();
+        renderer.GetSettings().renderMode = kParticleRenderMesh;
+        renderer.SetMesh(0, &mesh);
+        system.GetShapeModule().enabled = false;
+        system.GetInitialModule().startSpeed.scalar = 0.0f;
+        system.GetInitialModule().startSize.scalar = 0.5f;
+        system.GetInitialModule().startRotation.scalar = 0.0f;
+        system.GetInitialModule().startColor.maxColor = ColorRGBA32(60, 90, 120, 255);
+        system.Emit(count);
+        return system;
+    }
+    // One frame of the system seen by an orthographic camera ten units wide; the pixels at the
+    // given offsets from the centre, in tenths of the back buffer.
+    std::vector<std::array<int, 4>> DrawAndRead(ParticleSystem& system, std::initializer_list<int> tenths) {
+        std::vector<std::array<int, 4>> pixels;
+        const ChannelBindingSet* channels = BeginAdditiveFrame();
+        if (channels == nullptr) {
+            ADD_FAILURE() << "no frame";
+            return pixels;
+        }
+        ParticleSystemRenderer& renderer = *system.GetRenderer();
+        ParticleCameraView camera;
+        camera.orthographic = true;
+        camera.farWidth = 10.0f;
+        renderer.RenderParticles(system, camera, *channels, renderer.CountCombinedParticles(system));
+        for (int t : tenths) pixels.push_back(ReadPixel(kBackBufferSize / 2 + kBackBufferSize * t / 10, kBackBufferSize / 2));
+        EndProgramFrame();
+        return pixels;
     }
 };
 
@@ -84,6 +119,23 @@ TEST_F(ParticleMeshTest, TheCacheKeepsUsableMeshesInFrontAndDropsADeletedOne) {
     EXPECT_EQ(renderer.GetCachedMesh(1), &quad);
 }
 
+// A loaded triangle list may end in part of a triangle, which no chunk can draw.
+TEST_F(ParticleMeshTest, TheCacheKeepsOnlyWholeTrianglesOfALoadedMesh) {
+    Mesh& quad = MakeQuad();
+    std::vector<uint8_t> bytes = MeshBytes(quad);
+    TypeTree tree;
+    MeshTypeTree(quad, tree);
+    const size_t indexCount = FieldOffsets(tree, bytes)["m_SubMeshes.Array.data.indexCount"];
+    ASSERT_NE(indexCount, size_t(-1));
+    Poke<uint32_t>(bytes, indexCount, 5);
+    Mesh& loaded = MakeQuad();
+    ReadMesh(loaded, bytes);
+    ASSERT_EQ(loaded.GetSubMesh(0).indexCount, 5u);
+    ParticleSystemRenderer& renderer = *MakeSystem().GetRenderer();
+    renderer.SetMesh(0, &loaded);
+    EXPECT_EQ(renderer.GetCachedIndices(0).size(), 3u);
+}
+
 TEST_F(ParticleMeshTest, InstanceVerticesAreScaledTurnedAndTintedAndAnUnknownLayoutWritesNothing) {
     Mesh& quad = MakeQuad();
     dynamic_array<uint16_t> indices(kMemTempAlloc);
@@ -115,31 +167,65 @@ TEST_F(ParticleMeshTest, InstanceVerticesAreScaledTurnedAndTintedAndAnUnknownLay
 }
 
 TEST_F(ParticleMeshTest, AMeshModeSystemDrawsEachParticleAsItsMeshScaledBySize) {
-    Mesh& quad = MakeQuad();
-    ParticleSystem& system = MakeSystem();
-    ParticleSystemRenderer& renderer = *system.GetRenderer();
-    renderer.GetSettings().renderMode = kParticleRenderMesh;
-    renderer.SetMesh(0, &quad);
-    system.GetShapeModule().enabled = false;
-    system.GetInitialModule().startSpeed.scalar = 0.0f;
-    system.GetInitialModule().startSize.scalar = 0.5f;
-    system.GetInitialModule().startRotation.scalar = 0.0f;
-    system.GetInitialModule().startColor.maxColor = ColorRGBA32(60, 90, 120, 255);
-    system.Emit(1);
-
-    const ChannelBindingSet* channels = BeginAdditiveFrame();
-    ASSERT_NE(channels, nullptr);
-    ParticleCameraView camera;
-    camera.orthographic = true;
-    camera.farWidth = 10.0f;
-    renderer.RenderParticles(system, camera, *channels, renderer.CountCombinedParticles(system));
-    const std::array<int, 4> centre = ReadPixel(kBackBufferSize / 2, kBackBufferSize / 2);
-    const std::array<int, 4> inside = ReadPixel(kBackBufferSize / 2 + kBackBufferSize / 5, kBackBufferSize / 2);
-    const std::array<int, 4> outside = ReadPixel(kBackBufferSize / 2 + kBackBufferSize * 3 / 10, kBackBufferSize / 2);
-    EndProgramFrame();
+    ParticleSystem& system = MeshSystem(MakeQuad(), 1);
+    const auto pixels = DrawAndRead(system, {0, 2, 3});
+    ASSERT_EQ(pixels.size(), 3u);
+    const std::array<int, 4>& centre = pixels[0];
+    const std::array<int, 4>& inside = pixels[1];
+    const std::array<int, 4>& outside = pixels[2];
     EXPECT_TRUE(PixelNear(centre, 60, 90, 120, 255)) << centre[0] << " " << centre[1] << " " << centre[2];
     EXPECT_TRUE(PixelNear(inside, 60, 90, 120, 255)) << inside[0] << " " << inside[1] << " " << inside[2];  // within the quarter-unit half size
     EXPECT_TRUE(PixelNear(outside, 0, 0, 0, 255)) << outside[0];
+}
+
+// A cached mesh changed, emptied or destroyed under the renderer, or as large as a mesh gets: the
+// draw reads only vertices the mesh has. A mesh whose cached indices name vertices it no longer
+// has is not drawn, said once.
+TEST_F(ParticleMeshTest, AMeshChangedUnderTheRendererIsDrawnOnlyWithinItsVertices) {
+    struct Case {
+        const char* name;
+        void (*change)(Mesh& mesh, ParticleSystemRenderer& renderer);
+        bool drawn;
+        size_t logLines;
+    };
+    const Case cases[] = {
+        {"shrunk below its cached indices",
+         [](Mesh& mesh, ParticleSystemRenderer&) {
+             mesh.Clear(true);
+             const Vector3f three[3] = {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}};
+             mesh.SetVertices(three, 3);
+             const uint16_t triangle[3] = {0, 1, 2};
+             mesh.SetIndices(triangle, 3, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+         },
+         false, 1},
+        {"emptied", [](Mesh& mesh, ParticleSystemRenderer&) { mesh.Clear(false); }, false, 0},
+        {"destroyed", [](Mesh& mesh, ParticleSystemRenderer&) { Object::DestroySingleObject(&mesh); }, false, 0},
+        {"grown to the most vertices a mesh has",
+         [](Mesh& mesh, ParticleSystemRenderer& renderer) {
+             std::vector<Vector3f> positions(kMeshMaxVertexCount, Vector3f(-0.5f, -0.5f, 0.0f));
+             positions[kMeshMaxVertexCount - 2] = Vector3f(0.5f, -0.5f, 0.0f);
+             positions[kMeshMaxVertexCount - 1] = Vector3f(0.0f, 0.5f, 0.0f);
+             mesh.SetVertices(positions.data(), positions.size());
+             const uint16_t far[6] = {0, 1, 2, 0, uint16_t(kMeshMaxVertexCount - 2), uint16_t(kMeshMaxVertexCount - 1)};
+             mesh.SetIndices(far, 6, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+             renderer.UpdateCachedMeshes();
+         },
+         true, 0},
+    };
+    // Three particles add up their colours.
+    for (const Case& c : cases) {
+        Mesh& mesh = MakeQuad();
+        ParticleSystem& system = MeshSystem(mesh, 3);
+        c.change(mesh, *system.GetRenderer());
+        OrvexTest::LogCapture log;
+        for (int frame = 0; frame < 2; ++frame) {
+            const auto pixels = DrawAndRead(system, {0});
+            ASSERT_EQ(pixels.size(), 1u) << c.name;
+            const std::array<int, 4> expected = c.drawn ? std::array<int, 4>{180, 255, 255, 255} : std::array<int, 4>{0, 0, 0, 255};
+            EXPECT_TRUE(PixelNear(pixels[0], expected[0], expected[1], expected[2], expected[3])) << c.name << " " << pixels[0][0];
+        }
+        EXPECT_EQ(log.Get().size(), c.logLines) << c.name;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace TestScripts {
 class Walker : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Walker);
@@ -38,12 +40,42 @@ public:
         RaiseSystemException("InvalidOperationException", "boom");
     }
 };
+
+// Bodies that dispose their own enumerator while they run, in their body or in their finally.
+class SelfDisposer : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(SelfDisposer);
+public:
+    ScriptRef<CoroutineEnumerator> running;
+    int32_t cleanups;
+    int32_t stepsAfterDispose;
+    Enumerator DisposeAtSecondStep() {
+        auto cleanup = [this] { ++cleanups; };
+        struct Guard { decltype(cleanup)& run; ~Guard() { run(); } } guard{cleanup};
+        co_yield nullptr;
+        running->Dispose();
+        ++stepsAfterDispose;
+        co_yield nullptr;
+        ++stepsAfterDispose;
+        co_yield nullptr;
+    }
+    Enumerator DisposeInFinally(bool raise) {
+        auto cleanup = [this] { ++cleanups; running->Dispose(); };
+        struct Guard { decltype(cleanup)& run; ~Guard() { run(); } } guard{cleanup};
+        co_yield nullptr;
+        if (raise) RaiseSystemException("InvalidOperationException", "boom");
+    }
+};
 }  // namespace TestScripts
 
 ORVEX_REGISTER(TestScripts::Walker, "TestScripts", "TestScripts", "Walker") {
     c.field(ORVEX_FIELD(Public, cargo)).field(ORVEX_FIELD(Public, steps)).field(ORVEX_FIELD(Public, cleanedUp))
      .method(ORVEX_METHOD(Public, Walk), {"count"}).method(ORVEX_METHOD(Public, Carry))
      .method(ORVEX_METHOD(Public, Guarded)).method(ORVEX_METHOD(Public, Explode));
+}
+
+ORVEX_REGISTER(TestScripts::SelfDisposer, "TestScripts", "TestScripts", "SelfDisposer") {
+    c.field(ORVEX_FIELD(Public, running)).field(ORVEX_FIELD(Public, cleanups)).field(ORVEX_FIELD(Public, stepsAfterDispose))
+     .method(ORVEX_METHOD(Public, DisposeAtSecondStep)).method(ORVEX_METHOD(Public, DisposeInFinally), {"raise"});
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -118,6 +150,35 @@ TEST(Coroutines, AnExceptionEndsTheCoroutine) {
     EXPECT_THROW(explode->MoveNext(), ScriptException);
     EXPECT_EQ(explode->GetState(), -1);
     EXPECT_FALSE(explode->MoveNext());
+}
+
+// The dispose takes effect when the body returns: its finally runs once, and no later step runs it.
+TEST(Coroutines, ABodyThatDisposesItselfEndsWhenItReturnsWithItsFinallyRunOnce) {
+    using TestScripts::SelfDisposer;
+    struct Case {
+        const char* name;
+        std::function<Enumerator(SelfDisposer&)> body;
+        bool raises;
+        int32_t stepsAfterDispose;
+    };
+    const Case cases[] = {
+        {"in its body", [](SelfDisposer& d) { return d.DisposeAtSecondStep(); }, false, 1},
+        {"in its finally", [](SelfDisposer& d) { return d.DisposeInFinally(false); }, false, 0},
+        {"in its finally as it raises", [](SelfDisposer& d) { return d.DisposeInFinally(true); }, true, 0},
+    };
+    for (const Case& c : cases) {
+        auto d = ScriptRef<SelfDisposer>::FromObject(CreateScriptObject(SelfDisposer::StaticClass()).Object());
+        Enumerator body = c.body(*d);
+        d->running = body.Get();
+        EXPECT_TRUE(body->MoveNext()) << c.name;
+        if (c.raises) EXPECT_THROW(body->MoveNext(), ScriptException) << c.name;
+        else EXPECT_FALSE(body->MoveNext()) << c.name;
+        EXPECT_EQ(body->GetState(), -1) << c.name;
+        EXPECT_FALSE(body->MoveNext()) << c.name;
+        EXPECT_EQ(d->cleanups, 1) << c.name;
+        EXPECT_EQ(d->stepsAfterDispose, c.stepsAfterDispose) << c.name;
+        d->running = nullptr;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -26,6 +26,7 @@ class SecondaryScript final : public ScriptObject {
 public:
     int32_t hits;
     ScriptRef<ScriptString> label;
+    ScriptRef<ScriptGenerator> running;
     int32_t get_doubled() { return hits * 2; }
     void set_doubled(int32_t value) { hits = value / 2; }
     int32_t Add(int32_t amount, float scale) {
@@ -43,14 +44,23 @@ public:
         ++hits;
         RaiseSystemException("InvalidOperationException", "boom");
     }
+    // Disposes its own generator, held in `running`, while it runs.
+    Generator DisposeItself() {
+        co_yield nullptr;
+        running->Dispose();
+        ++hits;
+        co_yield nullptr;
+        ++hits;
+    }
 };
 }  // namespace TestScripts
 
 ORVEX_REGISTER(TestScripts::SecondaryScript, "TestScripts", "TestScripts", "SecondaryScript") {
-    c.field(ORVEX_FIELD(Public, hits)).field(ORVEX_FIELD(Public, label))
+    c.field(ORVEX_FIELD(Public, hits)).field(ORVEX_FIELD(Public, label)).field(ORVEX_FIELD(Public, running))
      .property("doubled", ORVEX_METHOD(Public, get_doubled), ORVEX_METHOD(Public, set_doubled))
      .method(ORVEX_METHOD(Public, Add), {"amount", "scale"})
-     .method(ORVEX_METHOD(Public, Count), {"count"}).method(ORVEX_METHOD(Public, Explode));
+     .method(ORVEX_METHOD(Public, Count), {"count"}).method(ORVEX_METHOD(Public, Explode))
+     .method(ORVEX_METHOD(Public, DisposeItself));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -108,6 +118,18 @@ TEST(SecondaryGenerators, AThrowingBodyEndsTheGeneratorAndRaisesOnce) {
     EXPECT_EQ(explode->GetState(), ScriptGenerator::kFinished);
     EXPECT_FALSE(explode->MoveNext());
     EXPECT_EQ(script->hits, 1);
+}
+
+TEST(SecondaryGenerators, AGeneratorDisposedByItsOwnBodyFinishesWhenTheBodyReturns) {
+    ScriptRef<SecondaryScript> script = NewScript();
+    Generator generator = script->DisposeItself();
+    script->running = generator.Get();
+    EXPECT_TRUE(generator->MoveNext());
+    EXPECT_FALSE(generator->MoveNext());
+    EXPECT_EQ(generator->GetState(), ScriptGenerator::kFinished);
+    EXPECT_FALSE(generator->MoveNext());
+    EXPECT_EQ(script->hits, 1);
+    script->running = nullptr;
 }
 
 TEST(SecondaryForEach, WalksArraysListsTablesAndEnumerablesAndRefusesTheRest) {
