@@ -64,6 +64,31 @@ std::vector<std::string> ScriptLines(const std::string& log) {
     return lines;
 }
 
+// Frame 2 is in level 0, frame 6 in level 1: each shows its lit cube on the background.
+void ExpectEachLevelsLitCube(const OrvexTest::TemporaryFolder& folder, const PlayerRun& run) {
+    const auto channel = [](float value) { return int(value * 255.0f + 0.5f); };
+    for (const char* name : {"frame-2.png", "frame-6.png"}) {
+        SCOPED_TRACE(name);
+        Frame frame;
+        frame.pixels = OrvexTest::ReadPNG(folder.Join("Frames/" + std::string(name)), frame.width, frame.height);
+        ASSERT_FALSE(frame.pixels.empty()) << run.log;
+        // The sun falls from above: the top face is bright, the face below it in the middle of
+        // the view less so, and both well above what the ambient light alone gives (under 60).
+        const OrvexTest::Pixel top = frame.At(0.5f, 0.35f), side = frame.At(0.5f, 0.53f);
+        EXPECT_TRUE(IsCubeOrange(top)) << Describe(top);
+        EXPECT_TRUE(IsCubeOrange(side)) << Describe(side);
+        EXPECT_GT(top.r, 200) << Describe(top);
+        EXPECT_GT(side.r, 90) << Describe(side);
+        EXPECT_LT(side.r, top.r) << Describe(side);
+        for (const auto& [x, y] : {std::pair{0.01f, 0.01f}, {0.99f, 0.99f}, {0.5f, 0.04f}, {0.5f, 0.96f}}) {
+            const OrvexTest::Pixel p = frame.At(x, y);
+            EXPECT_NEAR(p.r, channel(kSampleBackgroundColor.r), 2) << x << "," << y << ": " << Describe(p);
+            EXPECT_NEAR(p.g, channel(kSampleBackgroundColor.g), 2) << x << "," << y << ": " << Describe(p);
+            EXPECT_NEAR(p.b, channel(kSampleBackgroundColor.b), 2) << x << "," << y << ": " << Describe(p);
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(SampleDataRun, ScriptsChangeLevelKeepTheirObjectAndQuit) {
@@ -161,28 +186,20 @@ TEST(SampleDataRun, EachLevelsFrameShowsTheLitCubeOnTheBackground) {
     OrvexTest::TemporaryFolder folder;
     const PlayerRun run = RunSamplePlayer(folder, "--capture 2,6 --out '" + folder.Join("Frames") + "'");
     EXPECT_EQ(run.status, 0) << run.log;
-    const auto channel = [](float value) { return int(value * 255.0f + 0.5f); };
-    // Frame 2 is in level 0, frame 6 in level 1.
-    for (const char* name : {"frame-2.png", "frame-6.png"}) {
-        SCOPED_TRACE(name);
-        Frame frame;
-        frame.pixels = OrvexTest::ReadPNG(folder.Join("Frames/" + std::string(name)), frame.width, frame.height);
-        ASSERT_FALSE(frame.pixels.empty()) << run.log;
-        // The sun falls from above: the top face is bright, the face below it in the middle of
-        // the view less so, and both well above what the ambient light alone gives (under 60).
-        const OrvexTest::Pixel top = frame.At(0.5f, 0.35f), side = frame.At(0.5f, 0.53f);
-        EXPECT_TRUE(IsCubeOrange(top)) << Describe(top);
-        EXPECT_TRUE(IsCubeOrange(side)) << Describe(side);
-        EXPECT_GT(top.r, 200) << Describe(top);
-        EXPECT_GT(side.r, 90) << Describe(side);
-        EXPECT_LT(side.r, top.r) << Describe(side);
-        for (const auto& [x, y] : {std::pair{0.01f, 0.01f}, {0.99f, 0.99f}, {0.5f, 0.04f}, {0.5f, 0.96f}}) {
-            const OrvexTest::Pixel p = frame.At(x, y);
-            EXPECT_NEAR(p.r, channel(kSampleBackgroundColor.r), 2) << x << "," << y << ": " << Describe(p);
-            EXPECT_NEAR(p.g, channel(kSampleBackgroundColor.g), 2) << x << "," << y << ": " << Describe(p);
-            EXPECT_NEAR(p.b, channel(kSampleBackgroundColor.b), 2) << x << "," << y << ": " << Describe(p);
-        }
-    }
+    ExpectEachLevelsLitCube(folder, run);
+}
+
+// The level load resets the device's state between the two levels' draws of the one cube mesh.
+TEST(SampleDataRun, TheOpenGLES3DeviceDrawsEachLevelsCube) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    const std::string device = "os 7.0\n";
+    ASSERT_TRUE(WriteBytesToFile(device.data(), device.size(), folder.Join("Phone.device")));
+    const PlayerRun run =
+        RunSamplePlayer(folder, "--device '" + folder.Join("Phone.device") + "' --capture 2,6 --out '" + folder.Join("Frames") + "'");
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(CountOf(run.log, "Creating OpenGL ES 3.0 graphics device"), 1u) << run.log;
+    ExpectEachLevelsLitCube(folder, run);
 }
 
 TEST(SampleDataRun, AScriptsScreenshotLandsInTheDocumentsFolderAsPNG) {

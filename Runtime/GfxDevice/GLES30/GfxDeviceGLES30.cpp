@@ -71,6 +71,9 @@ GfxDeviceGLES30::~GfxDeviceGLES30() {
 }
 
 void GfxDeviceGLES30::InvalidateState() {
+    // A buffer's array stays bound after its draw; the attribute reset below must not disable
+    // the arrays it holds, or its next draw through that array draws nothing.
+    BindVertexArrayGLES30(0);
     GfxDeviceGLES20::InvalidateState();
     if (m_QuadIndexBuffer) m_QuadIndexBuffer->Release();
     m_QuadIndexBuffer = nullptr;
