@@ -1,6 +1,8 @@
 #include "Classes/PlayerMain.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Classes/DeviceIdentity.h"
 #include "Classes/DeviceInputBridge.h"
@@ -92,6 +94,15 @@ bool SetUpFolders(const PlayerOptions& options, const std::string& dataFolder) {
     return CreateDeviceFolder(capture.folder);
 }
 
+// The game's quit ends the process inside the loop, past RunApplication's own report: the
+// captures it leaves undrawn are reported first. A trap still aborts.
+[[noreturn]] void ExitReportingCaptures(int status) {
+    ReportUndrawnCaptures(GetDevice().TickCount(), true);
+    std::fflush(stdout);
+    if (status == kShellTrapStatus) std::abort();
+    std::exit(status);
+}
+
 // The application main loop: launch, then one display refresh per tick until the tick
 // count is reached or the application terminates (in a window, also when it is closed).
 bool RunApplication(const PlayerOptions& options, std::vector<DeviceEvent> events) {
@@ -160,6 +171,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     InstallDeviceGUIDGenerator();
     SetShellMaxGLESLevel(options.glesLevel);
     if (!SetUpFolders(options, dataFolder)) return 1;
+    SetShellExitFunction(&ExitReportingCaptures);
     SetPlayerSystemFontsFolder(systemFontsFolder);
 
     InitializeShellEnvironment();

@@ -78,10 +78,9 @@ void ShellExit(int status) {
 
 void ShellTrap() {
     using namespace ORVEX_FILE_ID;
-    constexpr int kAbortStatus = 134;
     std::fflush(stdout);
     std::fflush(stderr);
-    if (State().exit != &std::exit) State().exit(kAbortStatus);
+    if (State().exit != &std::exit) State().exit(kShellTrapStatus);
     std::abort();
 }
 

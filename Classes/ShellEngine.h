@@ -47,12 +47,14 @@ struct ShellRuntimeCalls {
 };
 void SetShellRuntimeCalls(const ShellRuntimeCalls& calls);
 
-// Process exit. Tests install a function that throws instead; it must not return.
+// Process exit. Tests install a function that throws instead, the player one that reports its
+// undrawn captures first; it must not return.
 using ShellExitFunction = void (*)(int status);
 void SetShellExitFunction(ShellExitFunction exit);
 [[noreturn]] void ShellExit(int status);
-// Ends the process at once, without clean-up (an abort); a test's exit function is called first,
-// with status 134.
+// Ends the process at once, without clean-up (an abort); an installed exit function is called
+// first, with kShellTrapStatus.
+constexpr int kShellTrapStatus = 134;
 [[noreturn]] void ShellTrap();
 // Prints "   <reason>" and exits with status 1.
 [[noreturn]] void ShellFatalStartupFailure(const char* reason);

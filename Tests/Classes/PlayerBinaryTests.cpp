@@ -100,6 +100,19 @@ TEST_F(PlayerBinaryTest, ThreeCapturedFramesAndACleanExit) {
     EXPECT_NE(run.out.find("-> applicationWillTerminate()"), std::string::npos);
 }
 
+// The sample's script quits after its eighth update, inside the loop: the captures left undrawn
+// are still reported.
+TEST_F(PlayerBinaryTest, AQuitTheGameAsksForReportsTheCapturesItLeavesUndrawn) {
+    std::vector<std::string> args = Base();
+    for (const char* a : {"--ticks", "600", "--capture", "2,400", "--out"}) args.push_back(a);
+    args.push_back(m_Folder.Join("Frames"));
+    const PlayerRun run = RunPlayer(m_Folder, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(IsFileCreated(m_Folder.Join("Frames/frame-2.png")));
+    EXPECT_NE(run.out.find("quitting after"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(", before tick 400: no frame-400.png"), std::string::npos) << run.out;
+}
+
 TEST_F(PlayerBinaryTest, WindowRunPresentsIntoTheWindowAndEnds) {
     std::vector<std::string> args = Base();
     for (const char* a : {"--window", "--ticks", "3", "--capture", "2", "--out"}) args.push_back(a);
