@@ -187,7 +187,10 @@ bool SoundManager::get_SoundEnabled() { return soundEnabled; }
 void SoundManager::set_MusicEnabled(bool enabled) {
     musicEnabled = enabled;
     SaveStateManager::SetMusicEnabled(enabled);
-    if (Exists() && IsLive(instance->musicSource)) instance->musicSource->set_mute(!enabled);
+    if (!Exists()) return;
+    if (IsLive(instance->musicSource)) instance->musicSource->set_mute(!enabled);
+    // The track a fade brings in is music too; a paused game holds the fade with it playing.
+    if (IsLive(instance->fadingSource)) instance->fadingSource->set_mute(!enabled);
 }
 
 void SoundManager::set_SoundEnabled(bool enabled) {

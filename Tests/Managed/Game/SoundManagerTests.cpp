@@ -307,6 +307,31 @@ TEST_F(SoundManagerTest, AChangeDuringAFadeEndsThatFadeFirstSoOneMusicSourceIsLe
     }
 }
 
+// Music turned off while a fade is under way (a pause holds the fade where it is) silences the
+// incoming track too, and it stays silent once the fade is over; turned on again, it plays.
+TEST_F(SoundManagerTest, MusicTurnedOffDuringAFadeMutesTheIncomingTrack) {
+    manager->musicTrack0 = MakeClip(30);
+    manager->musicTrack1 = MakeClip(30);
+    SoundManager::PlayMusic(0, 0.1f);
+    Seconds(0.1);
+    SoundManager::PlayMusic(1, 0.1f);
+    Seconds(0.3);
+    const SoundManager::Source outgoing = manager->musicSource;
+    SoundManager::Source incoming;
+    for (int32_t i = 0; i < manager->get_transform()->get_childCount(); ++i) {
+        const SoundManager::Source source = manager->get_transform()->GetChild(i)->GetComponent<OrvexEngine::AudioSource>();
+        if (IsLive(source) && source != outgoing && source->get_clip() == manager->musicTrack1) incoming = source;
+    }
+    ASSERT_TRUE(IsLive(incoming));
+    SoundManager::set_MusicEnabled(false);
+    EXPECT_TRUE(Native(incoming).GetMute());
+    Seconds(2);
+    ASSERT_EQ(manager->musicSource, incoming);
+    EXPECT_TRUE(Native(manager->musicSource).GetMute());
+    SoundManager::set_MusicEnabled(true);
+    EXPECT_FALSE(Native(manager->musicSource).GetMute());
+}
+
 TEST_F(SoundManagerTest, MutingReachesTheSourcesThereAndLaterAndBothSettingsOutliveARestart) {
     manager->kind0Clip = MakeClip(1);
     manager->kind2Clip = MakeClip(1);
