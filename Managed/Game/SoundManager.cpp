@@ -364,9 +364,12 @@ void SoundManager::SetPaused(bool loopsToo, bool music, bool pause) {
         }
     }
     if (loopsToo) loopsPaused = pause;
-    if (music && IsLive(musicSource)) {
-        if (pause && musicSource->get_isPlaying()) musicSource->Pause();
-        else if (!pause && !musicSource->get_isPlaying()) musicSource->Play();
+    if (!music) return;
+    // A fade under way has two tracks playing: the pause holds both.
+    for (const Source& source : {musicSource, fadingSource}) {
+        if (!IsLive(source)) continue;
+        if (pause && source->get_isPlaying()) source->Pause();
+        else if (!pause && !source->get_isPlaying()) source->Play();
     }
 }
 
