@@ -7,6 +7,7 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/OrvexEngine/Application.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -22,13 +23,20 @@ void SceneChanger::LoadTargetScene() {
         LogErrorLine("SceneChanger: no target scene to load");
         return;
     }
+    // A second tap before the scene is gone: a second carrier would outlive the change and send
+    // the next loading screen to this old target.
+    if (IsLive(carrierSent)) {
+        LogLine("SceneChanger: already leaving for " + ToUtf8(targetScene));
+        return;
+    }
     ScriptRef<SceneLoadCarrier> carrier = CreateOnNewObject<SceneLoadCarrier>(Name<Names::kSceneCarrierObject>());
+    carrierSent = carrier->get_gameObject();
     carrier->Begin(OrvexEngine::Application::get_loadedLevelName(), targetScene);
 }
 
 }  // namespace Game
 
 ORVEX_REGISTER(Game::SceneChanger, Game::kGameImage, "", "SceneChanger") {
-    c.field(ORVEX_FIELD(Public, targetScene)).field(ORVEX_FIELD(Public, spareScene))
+    c.field(ORVEX_FIELD(Public, targetScene)).field(ORVEX_FIELD(Public, spareScene)).nonSerialized(ORVEX_FIELD(Private, carrierSent))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, LoadTargetScene));
 }

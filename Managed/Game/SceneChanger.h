@@ -4,6 +4,8 @@
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
+namespace OrvexEngine { class GameObject; }
+
 namespace Game {
 
 class SceneChanger final : public OrvexEngine::MonoBehaviour {
@@ -14,6 +16,9 @@ public:
 
     void ctor();
     void LoadTargetScene();
+
+private:
+    ScriptRef<OrvexEngine::GameObject> carrierSent;   // the carrier of the change under way
 };
 
 }  // namespace Game

@@ -187,7 +187,10 @@ bool SoundManager::get_SoundEnabled() { return soundEnabled; }
 void SoundManager::set_MusicEnabled(bool enabled) {
     musicEnabled = enabled;
     SaveStateManager::SetMusicEnabled(enabled);
-    if (Exists() && IsLive(instance->musicSource)) instance->musicSource->set_mute(!enabled);
+    if (!Exists()) return;
+    if (IsLive(instance->musicSource)) instance->musicSource->set_mute(!enabled);
+    // The track a fade brings in is music too; a paused game holds the fade with it playing.
+    if (IsLive(instance->fadingSource)) instance->fadingSource->set_mute(!enabled);
 }
 
 void SoundManager::set_SoundEnabled(bool enabled) {
@@ -361,9 +364,12 @@ void SoundManager::SetPaused(bool loopsToo, bool music, bool pause) {
         }
     }
     if (loopsToo) loopsPaused = pause;
-    if (music && IsLive(musicSource)) {
-        if (pause && musicSource->get_isPlaying()) musicSource->Pause();
-        else if (!pause && !musicSource->get_isPlaying()) musicSource->Play();
+    if (!music) return;
+    // A fade under way has two tracks playing: the pause holds both.
+    for (const Source& source : {musicSource, fadingSource}) {
+        if (!IsLive(source)) continue;
+        if (pause && source->get_isPlaying()) source->Pause();
+        else if (!pause && !source->get_isPlaying()) source->Play();
     }
 }
 

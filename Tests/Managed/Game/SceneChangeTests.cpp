@@ -77,6 +77,23 @@ TEST_F(SceneChangeTest, LeavingRecordsBothNamesInACarrierWithoutPendingLoadAndAs
     OrvexEngine::Object::DestroyImmediate(carrier->get_gameObject());   // it survives the scene
 }
 
+// A second tap on a leaving button, before its scene is gone, must not send a second carrier: it
+// would outlive the change and send the next loading screen to the old target.
+TEST_F(SceneChangeTest, ASecondLeaveBeforeTheSceneIsGoneMakesNoSecondCarrier) {
+    ScriptRef<SceneChanger> changer = Add<SceneChanger>(scene.Make("changer"));
+    changer->targetScene = "Level_03"_s;
+    OrvexTest::LogCapture log;
+    changer->LoadTargetScene();
+    changer->LoadTargetScene();
+    const ScriptRef<ScriptArray> carriers =
+        OrvexEngine::Object::FindObjectsOfType(OrvexEngine::TypeOfClass<SceneLoadCarrier>());
+    ASSERT_TRUE(carriers);
+    EXPECT_EQ(carriers->GetLength(), 1);
+    EXPECT_TRUE(Logged(log, "already leaving"));
+    for (int32_t i = 0; i < carriers->GetLength(); ++i)
+        OrvexEngine::Object::DestroyImmediate(script_cast<SceneLoadCarrier>(carriers->GetReference(i))->get_gameObject());
+}
+
 TEST_F(SceneChangeTest, ALoadingScreenWithoutCarrierLogsAndStartsNoLoad) {
     OrvexTest::LogCapture log;
     ScriptRef<LoadingScreen> screen = Add<LoadingScreen>(scene.Make("loading"));

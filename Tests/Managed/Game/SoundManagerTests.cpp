@@ -307,6 +307,52 @@ TEST_F(SoundManagerTest, AChangeDuringAFadeEndsThatFadeFirstSoOneMusicSourceIsLe
     }
 }
 
+class SoundManagerFadeTest : public SoundManagerTest {
+protected:
+    // Track 0 playing, then a fade to track 1 under way; answers the track the fade brings in.
+    SoundManager::Source FadeUnderWay() {
+        manager->musicTrack0 = MakeClip(30);
+        manager->musicTrack1 = MakeClip(30);
+        SoundManager::PlayMusic(0, 0.1f);
+        Seconds(0.1);
+        SoundManager::PlayMusic(1, 0.1f);
+        Seconds(0.3);
+        const SoundManager::Source outgoing = manager->musicSource;
+        for (int32_t i = 0; i < manager->get_transform()->get_childCount(); ++i) {
+            const SoundManager::Source source = manager->get_transform()->GetChild(i)->GetComponent<OrvexEngine::AudioSource>();
+            if (IsLive(source) && source != outgoing && source->get_clip() == manager->musicTrack1) return source;
+        }
+        return nullptr;
+    }
+};
+
+// Music turned off while a fade is under way (a pause holds the fade where it is) silences the
+// incoming track too, and it stays silent once the fade is over; turned on again, it plays.
+TEST_F(SoundManagerFadeTest, MusicTurnedOffDuringAFadeMutesTheIncomingTrack) {
+    const SoundManager::Source incoming = FadeUnderWay();
+    ASSERT_TRUE(IsLive(incoming));
+    SoundManager::set_MusicEnabled(false);
+    EXPECT_TRUE(Native(incoming).GetMute());
+    Seconds(2);
+    ASSERT_EQ(manager->musicSource, incoming);
+    EXPECT_TRUE(Native(manager->musicSource).GetMute());
+    SoundManager::set_MusicEnabled(true);
+    EXPECT_FALSE(Native(manager->musicSource).GetMute());
+}
+
+// A game paused during a fade holds both tracks of it, and the resume plays both again.
+TEST_F(SoundManagerFadeTest, APauseDuringAFadeHoldsTheIncomingTrackToo) {
+    const SoundManager::Source incoming = FadeUnderWay();
+    ASSERT_TRUE(IsLive(incoming));
+    const SoundManager::Source outgoing = manager->musicSource;
+    manager->SetPaused(true, true, true);
+    EXPECT_FALSE(outgoing->get_isPlaying());
+    EXPECT_FALSE(incoming->get_isPlaying());
+    manager->ResumeAudio(true, true);
+    EXPECT_TRUE(outgoing->get_isPlaying());
+    EXPECT_TRUE(incoming->get_isPlaying());
+}
+
 TEST_F(SoundManagerTest, MutingReachesTheSourcesThereAndLaterAndBothSettingsOutliveARestart) {
     manager->kind0Clip = MakeClip(1);
     manager->kind2Clip = MakeClip(1);
