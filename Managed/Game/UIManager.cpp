@@ -774,7 +774,8 @@ void UIManager::UpdateStarTotals() {
         if (!IsLive(planet) || !planet->record) continue;
         if (planet->record->id && System::String::Contains(planet->record->id, Name<Names::kSpecialPlanetMarker>())) continue;
         starsPossible += ORVEX_FILE_ID::kStarsPerPlanet;
-        starsEarned += std::max(0, planet->starsEarned);
+        // Saturating: a damaged save's counts must not wrap the total, which is saved again.
+        starsEarned = int32_t(std::min<int64_t>(std::numeric_limits<int32_t>::max(), int64_t(starsEarned) + std::max(0, planet->starsEarned)));
         objectivesDone += objectives->CountCompleted(planet->record);
     }
     SaveStateManager::SetSummaryFirst(starsEarned);

@@ -509,6 +509,11 @@ TEST_F(SectorMapStarsTest, SevenEarnedStarsArePaddedAndTheSpecialPlanetCountsFor
 
 TEST_F(SectorMapStarsTest, TwelveEarnedStarsAreShownAsTheyAre) { ExpectTotals("100,6", "50,6", "12", 12); }
 
+// A damaged save's counts hold the total at the largest, which is saved again, rather than wrap it.
+TEST_F(SectorMapStarsTest, HugeStoredCountsHoldTheTotalAtItsLargest) {
+    ExpectTotals("100,2147483647", "50,2147483647", "2147483647", 2147483647);
+}
+
 TEST_F(SectorMapTest, TheMakerNoticeOpensThePageOnceWithoutAnEvent) {
     BuildScene();
     OrvexTest::LogCapture log;
