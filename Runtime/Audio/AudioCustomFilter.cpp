@@ -8,8 +8,10 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Runtime/Audio/AudioEffectChain.h"
+#include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingArrays.h"
@@ -67,6 +69,26 @@ AudioKit::Effect* AudioCustomFilter::GetOrCreateEffect() {
     if (!LogKitError(manager->GetKitSystem()->CreateEffect(description, m_Effect))) return nullptr;
     m_Effect->SetBypass(true);
     return m_Effect;
+}
+
+// A component is announced to its game object's source and listener before it has its script,
+// so their chains cannot take a script filter in then; it joins them once it is enabled, and
+// runs from the next block without the source's channel being touched. Chaining again what is
+// chained already leaves the same chain.
+void AudioCustomFilter::JoinLiveChains() {
+    GameObject* gameObject = m_Behaviour->GetGameObjectPtr();
+    if (m_Effect == nullptr || m_PlayingSource != nullptr || gameObject == nullptr) return;
+    for (int i = 0; i < gameObject->GetComponentCount(); ++i) {
+        Component* component = gameObject->GetComponentPtrAtIndex(i);
+        if (component == nullptr) continue;
+        if (component->GetClassID() == kClassAudioSource) {
+            auto* source = static_cast<AudioSource*>(component);
+            if (source->HasChannels()) source->ApplyFilters();
+        } else if (component->GetClassID() == kClassAudioListener) {
+            auto* listener = static_cast<AudioListener*>(component);
+            if (listener->IsAddedToManager()) listener->ApplyFilters();
+        }
+    }
 }
 
 void AudioCustomFilter::ReleaseEffect() {

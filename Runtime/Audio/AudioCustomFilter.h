@@ -27,6 +27,9 @@ public:
     void ReleaseEffect();
     void SetPlayingSource(AudioSource* source) { m_PlayingSource = source; }
     AudioSource* GetPlayingSource() const { return m_PlayingSource; }
+    // On each enable of the behaviour: the chains of its game object's playing source and
+    // registered listener take the effect in, unless a source plays it as its signal.
+    void JoinLiveChains();
 
     // The filter whose effect this is, or null for a built-in effect.
     static AudioCustomFilter* FromEffect(AudioKit::Effect* effect);

@@ -106,7 +106,12 @@ AudioKit::Effect* AudioModule::GetFilterDSP(AudioFilterUnit& unit) {
     return static_cast<AudioCustomFilter&>(unit).GetOrCreateEffect();
 }
 
-void AudioModule::SetBypass(AudioKit::Effect& dsp, bool bypass) { dsp.SetBypass(bypass); }
+void AudioModule::SetBypass(AudioKit::Effect& dsp, bool bypass) {
+    dsp.SetBypass(bypass);
+    // A script behaviour clears its filter's bypass whenever it is enabled.
+    if (!bypass)
+        if (AudioCustomFilter* filter = AudioCustomFilter::FromEffect(&dsp)) filter->JoinLiveChains();
+}
 
 void AudioModule::ReleaseCustomFilter(AudioFilterUnit* unit) { delete unit; }
 

@@ -93,6 +93,8 @@ public:
     void PauseOneShots();
     void ResumeOneShots();
     const AudioKit::Voice& GetMainChannel() const { return m_Channel; }
+    // A main channel or a one-shot plays through the groups: the effect chain is live.
+    bool HasChannels() const { return m_Channel || !m_OneShots.empty(); }
     size_t GetOneShotCount() const { return m_OneShots.size(); }
     AudioKit::Bus* GetDryGroup() const { return m_DryGroup; }
     AudioKit::Bus* GetWetGroup() const { return m_WetGroup; }

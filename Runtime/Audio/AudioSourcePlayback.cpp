@@ -83,7 +83,7 @@ void AudioSource::ReleasePlayedEffect() {
 }
 
 void AudioSource::UnlinkWhenSilent() {
-    if (m_Channel || !m_OneShots.empty()) return;
+    if (HasChannels()) return;
     if (GameObject* gameObject = GetGameObjectPtr()) DetachFilterEffects(CollectFilterEffects(*gameObject, false));
     if (AudioManager* manager = GetAudioManagerPtr()) manager->RemoveSource(*this);
 }

@@ -20,6 +20,7 @@
 #include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
@@ -411,6 +412,89 @@ TEST(ScriptFilterCalls, AFilterThatCallsTheAudioApiOnTheMixerThreadNeitherHangsN
         for (unsigned int tick : {3u, 4u, 5u}) EXPECT_FLOAT_EQ(out.left[tick * kTickFrames + 100], c.after) << tick;
         OrvexEngine::AudioListener::set_volume(1.0f);
     }
+}
+
+// A slow ramp on 0.25, so the output tells where in the clip the channel is.
+float Ramp(size_t frame) { return 0.25f + float(frame) / 441000.0f; }
+
+AudioClip& MakeRampClip(AudioScene& scene) {
+    std::vector<float> ramp(44100 * 2);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = Ramp(i / 2);
+    return scene.MakeClip(AudioKitTest::MakeWave(ramp, 2, 44100, AudioKit::kFormatFloat), AudioKit::kTypeWave);
+}
+
+Behaviour* AddFilter(GameObject& gameObject, bool script) {
+    std::string error;
+    Component* added = script ? AddComponent(gameObject, kClassMonoBehaviour, AudioTestScripts::NegateFilter::StaticClass(), &error)
+                              : AddComponentByName(gameObject, "AudioHighPassFilter", &error);
+    EXPECT_NE(added, nullptr) << error;
+    return static_cast<Behaviour*>(added);
+}
+
+// A filter added to the game object of a playing source or of the listener, then disabled,
+// enabled again and removed: each step acts from the next tick, and the source's channel plays
+// on through all of them, never restarted. The script filter negates, the high-pass filter
+// silences the ramp's steady part.
+TEST(LiveFilterChain, AFilterAddedDisabledEnabledAndRemovedWhilePlayingActsFromTheNextTick) {
+    struct Case {
+        const char* name;
+        bool script;
+        bool onListener;
+    };
+    const Case cases[] = {
+        {"script filter on the source", true, false},
+        {"high-pass filter on the source", false, false},
+        {"script filter on the listener", true, true},
+        {"high-pass filter on the listener", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioScene scene;
+        GameObject& listener = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+        GameObject& g = scene.Make("source", Vector3f(), "AudioSource", nullptr);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.SetClip(&MakeRampClip(scene));
+        source.Play();
+        const AudioKit::Voice channel = source.GetMainChannel();
+        scene.Ticks(2);
+        Behaviour* filter = AddFilter(c.onListener ? listener : g, c.script);
+        ASSERT_NE(filter, nullptr);
+        scene.Ticks(2);
+        filter->SetEnabled(false);
+        scene.Ticks(2);
+        filter->SetEnabled(true);
+        scene.Ticks(2);
+        DestroyObjectHighLevel(filter);
+        scene.Ticks(2);
+        EXPECT_TRUE(source.GetMainChannel() == channel);
+        const AudioKitTest::Channels out = scene.Finish();
+        ASSERT_EQ(out.left.size(), 10 * kTickFrames);
+        const bool filtered[] = {false, false, true, true, false, false, true, true, false, false};
+        for (unsigned int tick = 0; tick < 10; ++tick) {
+            const size_t frame = tick * kTickFrames + 100;
+            const float expected = !filtered[tick] ? Ramp(frame) : c.script ? -Ramp(frame) : 0.0f;
+            EXPECT_NEAR(out.left[frame], expected, 0.002f) << tick;
+            EXPECT_NEAR(out.right[frame], expected, 0.002f) << tick;
+        }
+    }
+}
+
+TEST(LiveFilterChain, AScriptFilterAddedToAPausedSourceRunsOnceItResumes) {
+    AudioScene scene;
+    GameObject& g = scene.Make("source", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&MakeRampClip(scene));
+    source.Play();
+    scene.Ticks(1);
+    source.Pause();
+    scene.Ticks(1);
+    ASSERT_NE(AddFilter(g, true), nullptr);
+    source.Play();
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    ASSERT_EQ(out.left.size(), 3 * kTickFrames);
+    EXPECT_EQ(out.left[kTickFrames + 100], 0.0f);
+    EXPECT_NEAR(out.left[2 * kTickFrames + 100], -Ramp(kTickFrames + 100), 0.002f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
