@@ -37,10 +37,10 @@ void UITextList::Clear() {
 
 void UITextList::Add(const Str& text) { Add(text, true); }
 
-// A full list recycles its oldest paragraph.
+// A full list recycles its oldest paragraph; it keeps one at least, whatever the setting says.
 void UITextList::Add(const Str& text, bool updateVisible) {
     ScriptRef<Paragraph> ce;
-    if (mParagraphs->get_Count() < maxEntries) {
+    if (mParagraphs->get_Count() < std::max(1, maxEntries)) {
         ce = New<Paragraph>();
     } else {
         ce = mParagraphs->get_Item(0);

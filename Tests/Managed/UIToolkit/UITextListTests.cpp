@@ -56,6 +56,18 @@ TEST_F(UITextListTest, AFullListRecyclesItsOldestParagraph) {
     EXPECT_EQ(Shown(*list), "");
 }
 
+// A list set to keep fewer than one paragraph keeps one, the newest; it took the oldest of an
+// empty list to recycle, which is out of range.
+TEST_F(UITextListTest, AListSetToKeepNoParagraphsKeepsTheNewest) {
+    for (const int32_t entries : {0, -3}) {
+        SCOPED_TRACE(entries);
+        ScriptRef<UITextList> list = MakeList(UITextList::Style::Text, 0);
+        list->maxEntries = entries;
+        EXPECT_NO_THROW(AddLines(*list, 1, 3));
+        EXPECT_EQ(Shown(*list), "3");
+    }
+}
+
 // 30 lines, 10 visible; the wheel moves ten lines a unit toward older lines in both styles. A
 // Text scroll of 25 is stored as 20, so one unit back shows 11 to 20, not 16 to 25.
 TEST_F(UITextListTest, TheWindowScrollsWithinTheLines) {
