@@ -123,7 +123,7 @@ ScriptRef<ScriptString> UIMath::ToBinaryString(int32_t val, int32_t bits) {
     std::u16string text;
     for (int32_t bit = bits - 1; bit >= 0; --bit) {
         if (bit == 23 || bit == 15 || bit == 7) text += u' ';
-        text += (static_cast<uint32_t>(val) >> bit) & 1u ? u'1' : u'0';
+        text += ScriptShiftRight(static_cast<uint32_t>(val), bit) & 1u ? u'1' : u'0';
     }
     return ScriptString::FromUtf16(text.data(), static_cast<int32_t>(text.size()));
 }

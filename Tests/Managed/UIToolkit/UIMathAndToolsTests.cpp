@@ -57,6 +57,8 @@ TEST_F(UIMathTest, HexadecimalAndColourPacking) {
     EXPECT_EQ(ToUtf8(UIMath::ToHexString24(0x12ABCDEF)), "ABCDEF");
     EXPECT_EQ(ToUtf8(UIMath::ToBinaryString(0x800001, 24)), " 10000000 00000000 00000001");
     EXPECT_EQ(ToUtf8(UIMath::ToBinaryString(5, 7)), "0000101");
+    // A shift takes its distance modulo 32, so bits past the 32nd repeat the value's low bits.
+    EXPECT_EQ(ToUtf8(UIMath::ToBinaryString(1, 33)), "100000000 00000000 00000000 00000001");
 }
 
 TEST_F(UIMathTest, AtlasRectanglesConvertBothWays) {
