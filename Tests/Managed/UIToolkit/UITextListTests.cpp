@@ -93,6 +93,18 @@ TEST_F(UITextListTest, TheWindowScrollsWithinTheLines) {
     }
 }
 
+// A label squashed to no height, as a scale tween from zero leaves it, makes the window endless:
+// it shows every line, as the device's saturating conversion of the endless count does.
+TEST_F(UITextListTest, ALabelOfNoHeightShowsEveryLine) {
+    for (const UITextList::Style style : {UITextList::Style::Text, UITextList::Style::Chat}) {
+        SCOPED_TRACE(int(style));
+        ScriptRef<UITextList> list = MakeList(style);
+        list->textLabel->get_cachedTransform()->set_localScale(Vector3(16, 0, 1));
+        AddLines(*list, 1, 3);
+        EXPECT_EQ(Shown(*list), Lines(1, 3));
+    }
+}
+
 // A paragraph wrapped to more lines than the window shows only the lines that fit.
 TEST_F(UITextListTest, AParagraphLongerThanTheWindowIsCutAtItsEnd) {
     ScriptRef<UITextList> list = MakeList(UITextList::Style::Text, 32);
