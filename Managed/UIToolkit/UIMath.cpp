@@ -1,5 +1,6 @@
 #include "Managed/UIToolkit/UIMath.h"
 
+#include <cmath>
 #include <limits>
 
 #include "Managed/OrvexEngine/Application.h"
@@ -75,7 +76,10 @@ int32_t UIMath::WrapIndex(int32_t val, int32_t max) {
     return val;
 }
 
+// Where a turn is below the angle's precision, stepping by turns would never end: the remainder
+// does it at once, and an endless angle gives no number.
 float UIMath::WrapAngle(float angle) {
+    if (angle - 360.0f == angle || angle + 360.0f == angle) angle = std::fmod(angle, 360.0f);
     while (angle > 180.0f) angle -= 360.0f;
     while (angle < -180.0f) angle += 360.0f;
     return angle;

@@ -3,6 +3,8 @@
 // liveness test.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,15 @@ TEST_F(UIMathTest, WrappingAndClamping) {
     EXPECT_EQ(UIMath::ClampIndex(-2, 4), 0);
     EXPECT_FLOAT_EQ(UIMath::Wrap01(-0.25f), 0.75f);
     EXPECT_FLOAT_EQ(UIMath::RotateTowards(170, -170, 5), 175);
+}
+
+// An angle so large that a turn of 360 degrees is below its precision is wrapped by the
+// remainder, as a turn at a time would never change it; an endless angle has no wrapped value.
+TEST_F(UIMathTest, WrappingAHugeAngleEnds) {
+    // 1e10 is 27777777 turns and 280 degrees.
+    EXPECT_EQ(UIMath::WrapAngle(1e10f), -80.0f);
+    EXPECT_TRUE(std::isnan(UIMath::WrapAngle(std::numeric_limits<float>::infinity())));
+    EXPECT_TRUE(std::isnan(UIMath::WrapAngle(-std::numeric_limits<float>::infinity())));
 }
 
 TEST_F(UIMathTest, HexadecimalAndColourPacking) {
