@@ -228,8 +228,12 @@ void UILabel::ProcessText() {
                                                     : font->CalculatePrintedSize(processedText, supportEncoding, symbolStyle);
         if (!shrinkToFit) break;
         if (maxLineCount > 0 && size.y * scale > maxHeight) {
-            scale = Mathf::Round(scale - 1);
-            if (scale > 1) continue;
+            // Past the float's whole-number precision a step down changes nothing and would repeat.
+            const float lower = Mathf::Round(scale - 1);
+            if (lower < scale) {
+                scale = lower;
+                if (scale > 1) continue;
+            }
         }
         break;
     }

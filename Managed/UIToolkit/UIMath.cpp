@@ -1,5 +1,6 @@
 #include "Managed/UIToolkit/UIMath.h"
 
+#include <cmath>
 #include <limits>
 
 #include "Managed/OrvexEngine/Application.h"
@@ -75,7 +76,10 @@ int32_t UIMath::WrapIndex(int32_t val, int32_t max) {
     return val;
 }
 
+// Where a turn is below the angle's precision, stepping by turns would never end: the remainder
+// does it at once, and an endless angle gives no number.
 float UIMath::WrapAngle(float angle) {
+    if (angle - 360.0f == angle || angle + 360.0f == angle) angle = std::fmod(angle, 360.0f);
     while (angle > 180.0f) angle -= 360.0f;
     while (angle < -180.0f) angle += 360.0f;
     return angle;
@@ -123,7 +127,7 @@ ScriptRef<ScriptString> UIMath::ToBinaryString(int32_t val, int32_t bits) {
     std::u16string text;
     for (int32_t bit = bits - 1; bit >= 0; --bit) {
         if (bit == 23 || bit == 15 || bit == 7) text += u' ';
-        text += (static_cast<uint32_t>(val) >> bit) & 1u ? u'1' : u'0';
+        text += ScriptShiftRight(static_cast<uint32_t>(val), bit) & 1u ? u'1' : u'0';
     }
     return ScriptString::FromUtf16(text.data(), static_cast<int32_t>(text.size()));
 }

@@ -14,6 +14,7 @@
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Managed/UIToolkit/UIUnitValue.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -59,7 +60,7 @@ void UIPanel::ctor() {
 float UIPanel::get_alpha() { return alpha; }
 
 void UIPanel::set_alpha(float value) {
-    const float clamped = Mathf::Clamp01(value);
+    const float clamped = ClampToUnit(value, alpha);
     if (alpha == clamped) return;
     alpha = clamped;
     UIList<ScriptRef<UIDrawCall>>& calls = *drawCalls;

@@ -19,6 +19,7 @@
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UITools.h"
+#include "Managed/UIToolkit/UIUnitValue.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace UIToolkit {
@@ -76,7 +77,7 @@ void UIScrollBar::set_direction(Direction value) {
 }
 
 void UIScrollBar::set_scrollValue(float value) {
-    const float clamped = Mathf::Clamp01(value);
+    const float clamped = ClampToUnit(value, mScroll);
     if (mScroll == clamped) return;
     mScroll = clamped;
     mIsDirty = true;
@@ -84,7 +85,7 @@ void UIScrollBar::set_scrollValue(float value) {
 }
 
 void UIScrollBar::set_barSize(float value) {
-    const float clamped = Mathf::Clamp01(value);
+    const float clamped = ClampToUnit(value, mSize);
     if (mSize == clamped) return;
     mSize = clamped;
     mIsDirty = true;

@@ -17,6 +17,7 @@
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UITools.h"
+#include "Managed/UIToolkit/UIUnitValue.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -112,7 +113,7 @@ void UISlider::PlaceThumb(Vector3 scale) {
 
 void UISlider::Set(float input, bool force) {
     if (!mInitDone) Init();
-    float value = Mathf::Clamp01(input);
+    float value = ClampToUnit(input, rawValue);
     if (value < 0.001f) value = 0.0f;
     const float before = get_sliderValue();
     rawValue = value;

@@ -14,6 +14,7 @@
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Managed/UIToolkit/UIUnitValue.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -166,7 +167,7 @@ void UISprite::set_fillDirection(FillDirection value) {
 }
 
 void UISprite::set_fillAmount(float value) {
-    const float amount = Mathf::Clamp01(value);
+    const float amount = ClampToUnit(value, mFillAmount);
     if (mFillAmount == amount) return;
     mFillAmount = amount;
     changed = true;

@@ -15,6 +15,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace UIToolkit {
 
@@ -37,10 +38,10 @@ void UITextList::Clear() {
 
 void UITextList::Add(const Str& text) { Add(text, true); }
 
-// A full list recycles its oldest paragraph.
+// A full list recycles its oldest paragraph; it keeps one at least, whatever the setting says.
 void UITextList::Add(const Str& text, bool updateVisible) {
     ScriptRef<Paragraph> ce;
-    if (mParagraphs->get_Count() < maxEntries) {
+    if (mParagraphs->get_Count() < std::max(1, maxEntries)) {
         ce = New<Paragraph>();
     } else {
         ce = mParagraphs->get_Item(0);
@@ -68,14 +69,16 @@ void UITextList::Add(const Str& text, bool updateVisible) {
 void UITextList::UpdateVisibleText() {
     if (!CanShow()) return;
     const float lineHeight = textLabel->get_cachedTransform()->get_localScale().y;
-    const int32_t maxLines = maxHeight > 0 ? int32_t(std::floor(maxHeight / lineHeight)) : 100000;
-    int32_t offset = OrvexEngine::Mathf::RoundToInt(mScroll);
+    // A label of no height gives an endless window, counted as the largest int; the sums below are
+    // wide so that it does not overflow them.
+    const int64_t maxLines = maxHeight > 0 ? ScriptFloatToInt32(std::floor(maxHeight / lineHeight)) : 100000;
+    int64_t offset = OrvexEngine::Mathf::RoundToInt(mScroll);
     // The stored scroll stops at the last full window.
     if (maxLines + offset > mTotalLines) {
-        offset = std::max(0, mTotalLines - maxLines);
+        offset = std::max<int64_t>(0, mTotalLines - maxLines);
         mScroll = float(offset);
     }
-    if (style == Style::Chat) offset = std::max(0, mTotalLines - maxLines - offset);
+    if (style == Style::Chat) offset = std::max<int64_t>(0, mTotalLines - maxLines - offset);
 
     std::u16string final;
     int32_t shown = 0;

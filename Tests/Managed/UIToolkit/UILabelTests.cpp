@@ -3,6 +3,7 @@
 // outline's copies and pixel snapping.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Managed/OrvexEngine/GameObject.h"
@@ -113,6 +114,20 @@ TEST_F(UILabelTest, ShrinkToFitLowersTheScaleOneStepAtATime) {
     const Vector3 scale = label->get_cachedTransform()->get_localScale();
     EXPECT_EQ(scale.x, 10.0f);
     EXPECT_EQ(scale.y, 10.0f);
+}
+
+// At a scale past the float's whole-number precision a step down changes nothing, so shrinking a
+// text that does not fit there ends at that scale instead of stepping on for ever.
+TEST_F(UILabelTest, ShrinkToFitFromAHugeScaleEnds) {
+    for (const float huge : {1e8f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(huge);
+        ScriptRef<UILabel> label = MakeLabel("aaaa\nbbbb");
+        label->set_maxLineCount(1);
+        label->set_shrinkToFit(true);
+        label->get_cachedTransform()->set_localScale(Vector3(huge, huge, 1));
+        EXPECT_EQ(ToUtf8(label->get_processedText()), "aaaa\nbbbb");
+        EXPECT_LE(label->get_cachedTransform()->get_localScale().x, huge);
+    }
 }
 
 TEST_F(UILabelTest, AnOutlineDrawsFourCopiesBeforeTheText) {

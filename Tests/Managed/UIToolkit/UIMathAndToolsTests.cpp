@@ -3,6 +3,8 @@
 // liveness test.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,15 @@ TEST_F(UIMathTest, WrappingAndClamping) {
     EXPECT_FLOAT_EQ(UIMath::RotateTowards(170, -170, 5), 175);
 }
 
+// An angle so large that a turn of 360 degrees is below its precision is wrapped by the
+// remainder, as a turn at a time would never change it; an endless angle has no wrapped value.
+TEST_F(UIMathTest, WrappingAHugeAngleEnds) {
+    // 1e10 is 27777777 turns and 280 degrees.
+    EXPECT_EQ(UIMath::WrapAngle(1e10f), -80.0f);
+    EXPECT_TRUE(std::isnan(UIMath::WrapAngle(std::numeric_limits<float>::infinity())));
+    EXPECT_TRUE(std::isnan(UIMath::WrapAngle(-std::numeric_limits<float>::infinity())));
+}
+
 TEST_F(UIMathTest, HexadecimalAndColourPacking) {
     EXPECT_EQ(UIMath::HexDigitValue(u'g'), 15);
     EXPECT_EQ(UIMath::HexDigitValue(u':'), 15);
@@ -57,6 +68,8 @@ TEST_F(UIMathTest, HexadecimalAndColourPacking) {
     EXPECT_EQ(ToUtf8(UIMath::ToHexString24(0x12ABCDEF)), "ABCDEF");
     EXPECT_EQ(ToUtf8(UIMath::ToBinaryString(0x800001, 24)), " 10000000 00000000 00000001");
     EXPECT_EQ(ToUtf8(UIMath::ToBinaryString(5, 7)), "0000101");
+    // A shift takes its distance modulo 32, so bits past the 32nd repeat the value's low bits.
+    EXPECT_EQ(ToUtf8(UIMath::ToBinaryString(1, 33)), "100000000 00000000 00000000 00000001");
 }
 
 TEST_F(UIMathTest, AtlasRectanglesConvertBothWays) {

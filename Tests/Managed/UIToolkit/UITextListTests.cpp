@@ -56,6 +56,18 @@ TEST_F(UITextListTest, AFullListRecyclesItsOldestParagraph) {
     EXPECT_EQ(Shown(*list), "");
 }
 
+// A list set to keep fewer than one paragraph keeps one, the newest; it took the oldest of an
+// empty list to recycle, which is out of range.
+TEST_F(UITextListTest, AListSetToKeepNoParagraphsKeepsTheNewest) {
+    for (const int32_t entries : {0, -3}) {
+        SCOPED_TRACE(entries);
+        ScriptRef<UITextList> list = MakeList(UITextList::Style::Text, 0);
+        list->maxEntries = entries;
+        EXPECT_NO_THROW(AddLines(*list, 1, 3));
+        EXPECT_EQ(Shown(*list), "3");
+    }
+}
+
 // 30 lines, 10 visible; the wheel moves ten lines a unit toward older lines in both styles. A
 // Text scroll of 25 is stored as 20, so one unit back shows 11 to 20, not 16 to 25.
 TEST_F(UITextListTest, TheWindowScrollsWithinTheLines) {
@@ -78,6 +90,18 @@ TEST_F(UITextListTest, TheWindowScrollsWithinTheLines) {
             list->OnScroll(step.wheel);
             EXPECT_EQ(Shown(*list), step.shown);
         }
+    }
+}
+
+// A label squashed to no height, as a scale tween from zero leaves it, makes the window endless:
+// it shows every line, as the device's saturating conversion of the endless count does.
+TEST_F(UITextListTest, ALabelOfNoHeightShowsEveryLine) {
+    for (const UITextList::Style style : {UITextList::Style::Text, UITextList::Style::Chat}) {
+        SCOPED_TRACE(int(style));
+        ScriptRef<UITextList> list = MakeList(style);
+        list->textLabel->get_cachedTransform()->set_localScale(Vector3(16, 0, 1));
+        AddLines(*list, 1, 3);
+        EXPECT_EQ(Shown(*list), Lines(1, 3));
     }
 }
 

@@ -3,6 +3,7 @@
 // keys, the fill of a filled sprite and the change message with the class-wide current slider.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "Managed/OrvexEngine/BoxCollider.h"
@@ -12,6 +13,7 @@
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIFilledSprite.h"
+#include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UIScrollBar.h"
 #include "Managed/UIToolkit/UISlicedSprite.h"
 #include "Managed/UIToolkit/UISlider.h"
@@ -113,6 +115,41 @@ TEST_F(UIValueControlTest, AScrollBarClampsItsValueAndNotifiesOncePerChange) {
     bar->set_barSize(-2.0f);
     EXPECT_EQ(bar->get_barSize(), 0.0f);
     EXPECT_EQ(recorder->barChanges, 2);
+}
+
+// A value that is no number, such as a share of nothing, leaves each control as it was: passed
+// through the clamp it was stored, then reported again at every later set, since it equals nothing.
+TEST_F(UIValueControlTest, AValueThatIsNoNumberLeavesTheControlsAsTheyWere) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ScriptRef<UIScrollBar> bar = Bar();
+    bar->set_scrollValue(0.5f);
+    bar->set_barSize(0.25f);
+    const int32_t changes = recorder->barChanges;
+    bar->set_scrollValue(nan);
+    bar->set_barSize(nan);
+    EXPECT_EQ(bar->get_scrollValue(), 0.5f);
+    EXPECT_EQ(bar->get_barSize(), 0.25f);
+    EXPECT_EQ(recorder->barChanges, changes);
+
+    ScriptRef<UISlider> slider = Slider(0);
+    RunFrame();
+    slider->set_sliderValue(0.5f);
+    UIValueRecorder::Values().clear();
+    slider->set_sliderValue(nan);
+    slider->set_sliderValue(nan);
+    EXPECT_EQ(slider->rawValue, 0.5f);
+    EXPECT_TRUE(UIValueRecorder::Values().empty());
+    EXPECT_FLOAT_EQ(slider->foreground->get_localScale().x, 100.0f);
+
+    ScriptRef<UIToolkit::UIFilledSprite> fill = Sprite<UIToolkit::UIFilledSprite>(panel, "Red", Vector3(200, 10, 1));
+    fill->set_fillAmount(0.25f);
+    fill->set_fillAmount(nan);
+    EXPECT_EQ(fill->get_fillAmount(), 0.25f);
+
+    ScriptRef<UIToolkit::UIPanel> uiPanel = panel->GetComponent<UIToolkit::UIPanel>();
+    uiPanel->set_alpha(0.5f);
+    uiPanel->set_alpha(nan);
+    EXPECT_EQ(uiPanel->get_alpha(), 0.5f);
 }
 
 TEST_F(UIValueControlTest, AScrollBarSizesItsThumbInsideTheTrackAndSnapsItOnlyBetweenTheEnds) {
