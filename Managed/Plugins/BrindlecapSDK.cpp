@@ -420,7 +420,8 @@ void BrindlecapSDK::OpenPortalAfter(int32_t attempts) {
     switch (target) {
         case ORVEX_FILE_ID::Target::Device:
             if (System::String::IsNullOrEmpty(s_PortalAddress)) ORVEX_FILE_ID::LogWarning("no portal address is set; nothing is opened");
-            else ORVEX_FILE_ID::s_OpenWebView.Get()(ToUtf8(Concat(s_PortalAddress, SessionToken)).c_str());
+            // The token is the service's text: escaped, it stays one value of the portal's address.
+            else ORVEX_FILE_ID::s_OpenWebView.Get()(ToUtf8(Concat(s_PortalAddress, OrvexEngine::WWW::EscapeURL(SessionToken))).c_str());
             break;
         case ORVEX_FILE_ID::Target::Quiet: break;
         case ORVEX_FILE_ID::Target::OtherPlatform: ORVEX_FILE_ID::OtherPlatformBridge("OpenPortal"); break;

@@ -53,7 +53,9 @@ void CloudPrefs::SetBool(const Str& key, bool value) {
 
 void CloudPrefs::SetDictionary(const Str& key, const ScriptRef<ScriptObject>& dictionary) {
     EnsureStaticFields();
-    iCloudBinding::SetDictionary(Json::Encode(dictionary), key);
+    // A dictionary that does not encode (logged by the encoder) leaves the stored one whole.
+    const Str json = Json::Encode(dictionary);
+    if (json) iCloudBinding::SetDictionary(json, key);
 }
 
 int32_t CloudPrefs::GetInt(const Str& key) {

@@ -27,7 +27,8 @@ void Record(const std::string& line) {
         ErrorString("Analytics: could not write " + path);
 }
 
-void StartSession(const char* apiKey) { Record("StartSession " + Text(apiKey)); }
+// The API key is a secret: the log, a plain file, says only whether one was given.
+void StartSession(const char* apiKey) { Record(std::string("StartSession ") + (Text(apiKey).empty() ? "without a key" : "with a key")); }
 void LogEvent(const char* name, bool timed) { Record("LogEvent " + Text(name) + " " + Flag(timed)); }
 void LogEventWithParameters(const char* name, const char* json, bool timed) {
     Record("LogEventWithParameters " + Text(name) + " " + Text(json) + " " + Flag(timed));

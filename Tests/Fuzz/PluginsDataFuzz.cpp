@@ -1,7 +1,8 @@
 // Text a plugin or a server hands the service layer, read by the plugin library's JSON codec, the
-// ad and games-service codecs, and the array preferences' readers from a preference entry. The
+// ad and games-service codecs, and the array preferences' readers from a preference entry, whose arrays must store and read back. The
 // first byte picks the reader; the rest is the text (UTF-8, else one unit per byte).
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "Managed/OrvexEngine/PlayerPrefs.h"
@@ -61,17 +62,40 @@ template <class Codec> void WordCodec(const Text& text) {
     }
 }
 
+template <class T> bool SameItem(const T& a, const T& b) {
+    if constexpr (Orvex::Script::IsScriptRef<T>::value) return a->Equals(static_cast<const ScriptString*>(b.Get()));
+    else return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <class T> T ItemOf(const ArrayPrefs::Array<T>& array, int32_t i) {
+    if constexpr (Orvex::Script::IsScriptRef<T>::value) return array->Get(i);
+    else return (*array)[i];
+}
+
+// What an entry gives must store and read back item for item, bit for bit.
+template <class T> void ReadBack(const Text& key, ArrayPrefs::Array<T> (*get)(const ArrayPrefs::Key&),
+                                 bool (*set)(const ArrayPrefs::Key&, const ArrayPrefs::Array<T>&)) {
+    const ArrayPrefs::Array<T> first = get(key);
+    if (first->GetLength() == 0) return;
+    const Text copy = ScriptString::FromUtf8("fuzzed-again");
+    if (!set(copy, first)) std::abort();
+    const ArrayPrefs::Array<T> again = get(copy);
+    if (again->GetLength() != first->GetLength()) std::abort();
+    for (int32_t i = 0; i < first->GetLength(); ++i)
+        if (!SameItem(ItemOf(first, i), ItemOf(again, i))) std::abort();
+}
+
 void ArrayPreferences(const Text& text) {
     Text key = ScriptString::FromUtf8("fuzzed");
     OrvexEngine::PlayerPrefs::SetString(key, text);
-    ArrayPrefs::GetIntArray(key);
-    ArrayPrefs::GetFloatArray(key);
-    ArrayPrefs::GetVector2Array(key);
-    ArrayPrefs::GetVector3Array(key);
-    ArrayPrefs::GetQuaternionArray(key);
-    ArrayPrefs::GetColorArray(key);
-    ArrayPrefs::GetBoolArray(key);
-    ArrayPrefs::GetStringArray(key);
+    ReadBack<int32_t>(key, &ArrayPrefs::GetIntArray, &ArrayPrefs::SetIntArray);
+    ReadBack<float>(key, &ArrayPrefs::GetFloatArray, &ArrayPrefs::SetFloatArray);
+    ReadBack<OrvexEngine::Vector2>(key, &ArrayPrefs::GetVector2Array, &ArrayPrefs::SetVector2Array);
+    ReadBack<OrvexEngine::Vector3>(key, &ArrayPrefs::GetVector3Array, &ArrayPrefs::SetVector3Array);
+    ReadBack<OrvexEngine::Quaternion>(key, &ArrayPrefs::GetQuaternionArray, &ArrayPrefs::SetQuaternionArray);
+    ReadBack<OrvexEngine::Color>(key, &ArrayPrefs::GetColorArray, &ArrayPrefs::SetColorArray);
+    ReadBack<bool>(key, &ArrayPrefs::GetBoolArray, &ArrayPrefs::SetBoolArray);
+    ReadBack<Text>(key, &ArrayPrefs::GetStringArray, &ArrayPrefs::SetStringArray);
     ArrayPrefs::GetQuaternion(key);
     ArrayPrefs::LogStoredKind(key);
 }

@@ -184,6 +184,14 @@ TEST_F(MakerSDK, ThePortalOfflineShowsTheNoticeAndOpensWithTheTokenOnceASessionC
     EXPECT_TRUE(service.Posts("/event").empty());
 }
 
+TEST_F(MakerSDK, ThePortalTakesTheTokenAsOneEscapedValueOfItsAddress) {
+    Wake();
+    BrindlecapSDK::SessionToken = Text("t1&next=https://elsewhere.test/#x");
+    BrindlecapSDK::OpenPortal();
+    ASSERT_EQ(Native().calls.size(), 1u);
+    EXPECT_EQ(Native().calls[0], "web https://portal.test/home?token=t1%26next%3dhttps%3a%2f%2felsewhere.test%2f%23x");
+}
+
 TEST_F(MakerSDK, OnlyAWebAddressInTheSessionAnswerIsOpened) {
     struct Case {
         const char* portal;

@@ -120,6 +120,18 @@ TEST_F(CloudBinding, ADictionaryIsStoredInTheCloudAsJsonAndKeysComeBackAsAList) 
     EXPECT_EQ(Plugins::iCloudBinding::StringForKey("missing"_s)->ToUtf8(), "");
 }
 
+TEST_F(CloudBinding, ADictionaryThatDoesNotEncodeLeavesTheStoredOneWhole) {
+    CloudPrefs::SetDictionary("ship"_s, Plugins::JsonConversions::DictionaryFromJson("{\"hull\":3}"_s));
+    ScriptRef<Plugins::JsonDictionary> looped = New<Plugins::JsonDictionary>();
+    looped->set_Item("self"_s, looped);  // nested past any depth
+    OrvexTest::LogCapture log;
+    CloudPrefs::SetDictionary("ship"_s, looped);
+    std::string json;
+    ASSERT_TRUE(GetCloudStore().DictionaryFor("ship", json));
+    EXPECT_EQ(json, "{\"hull\":3}");
+    EXPECT_FALSE(log.Get().empty());
+}
+
 TEST_F(CloudBinding, ThePluginsMessagesBecomeTheManagersEvents) {
     using Keys = System::Action<ScriptRef<iCloudManager::Values>>;
     using Documents = System::Action<ScriptRef<Plugins::iCloudDocument::Documents>>;

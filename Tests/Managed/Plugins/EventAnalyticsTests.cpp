@@ -32,8 +32,21 @@ TEST(EventAnalyticsBinding, CallsReachThePluginWithTheirParametersAsJsonAndNoDic
     std::string log;
     ASSERT_TRUE(ReadStringFromFile(log, AnalyticsLogPath()));
     EXPECT_EQ(log,
-              "StartSession KEY\nLogEventWithParameters Game {\"action\":\"label\"} 0\nLogEventWithParameters Game {} 1\n"
+              "StartSession with a key\nLogEventWithParameters Game {\"action\":\"label\"} 0\nLogEventWithParameters Game {} 1\n"
               "EndTimedEvent Game {}\nSetGender f\nSetSessionReportsOnCloseEnabled 0\n");
+    SetDeviceHomeFolder(std::string());
+}
+
+TEST(EventAnalyticsBinding, TheSessionKeyNeverReachesThePluginsLog) {
+    OrvexTest::TemporaryFolder home;
+    SetDeviceHomeFolder(home.Path());
+    RegisterAnalyticsEntries();
+    EventAnalytics::StartSession(Text("private-session-key"));
+    EventAnalytics::StartSession(Text(""));
+    std::string log;
+    ASSERT_TRUE(ReadStringFromFile(log, AnalyticsLogPath()));
+    EXPECT_EQ(log.find("private-session-key"), std::string::npos);
+    EXPECT_EQ(log, "StartSession with a key\nStartSession without a key\n");
     SetDeviceHomeFolder(std::string());
 }
 

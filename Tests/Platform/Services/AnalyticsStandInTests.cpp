@@ -27,7 +27,7 @@ TEST(AnalyticsStandIn, EachCallIsOneLineOfTheLogAndALaterCallKeepsTheEarlierLine
     std::string log;
     ASSERT_TRUE(ReadStringFromFile(log, AnalyticsLogPath()));
     EXPECT_EQ(log,
-              "StartSession KEY\nLogEventWithParameters Wave {\"won\":\"3\"} 0\nEndTimedEvent Wave {}\nSetAge -1\nSetUserId \n"
+              "StartSession with a key\nLogEventWithParameters Wave {\"won\":\"3\"} 0\nEndTimedEvent Wave {}\nSetAge -1\nSetUserId \n"
               "SetSessionReportsOnPauseEnabled 1\n");
     EXPECT_EQ(AnalyticsLogPath().rfind(DeviceLibraryFolder(), 0), 0u);
     SetDeviceHomeFolder(std::string());
