@@ -20,9 +20,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 using Str = Game::AnalyticsManager::Str;
 
-// The hit sender's page for every event, and the analytics session's application key.
+// The hit sender's page for every event.
 constexpr char kHitPage[] = "Game";
-constexpr char kApiKey[] = "orvex-game";
 constexpr char kLaunchEvent[] = "Launch";
 constexpr char kLaunchParameter[] = "launch";
 
@@ -47,7 +46,7 @@ namespace Game {
 using namespace ORVEX_FILE_ID;
 
 void AnalyticsManager::StartSession() {
-    Plugins::EventAnalytics::StartSession(ScriptString::FromUtf8(kApiKey));
+    Plugins::EventAnalytics::StartSession(ApiKey ? ApiKey : System::String::get_Empty());
     const Str launches = Name<Names::kLaunchCountKey>();
     PrefsStore::SetInt(launches, PrefsStore::GetInt(launches) + 1);
     if (!InEditor()) {
@@ -84,7 +83,7 @@ void AnalyticsManager::OpenSdkPage() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::AnalyticsManager, Game::kGameImage, "", "AnalyticsManager") {
-    c.method(ORVEX_STATIC_METHOD(Public, StartSession))
+    c.field(ORVEX_FIELD(Public, ApiKey)).method(ORVEX_STATIC_METHOD(Public, StartSession))
      .method(ORVEX_STATIC_METHOD(Public, LogEvent), {"eventName", "key", "value"})
      .method(ORVEX_STATIC_METHOD(Public, ReportProgress)).method(ORVEX_STATIC_METHOD(Public, ShowSdkNotice))
      .method(ORVEX_STATIC_METHOD(Public, OpenSdkPage));

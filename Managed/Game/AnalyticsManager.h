@@ -11,6 +11,9 @@ class AnalyticsManager final : public ScriptObject {
 public:
     using Str = ScriptRef<ScriptString>;
 
+    // The analytics session's application key: a setting, none (a session without a key) unless set.
+    static inline Str ApiKey;
+
     static void StartSession();
     static void LogEvent(const Str& eventName, const Str& key, const Str& value);
     static void ReportProgress();

@@ -352,8 +352,13 @@ TEST_F(AnalyticsTest, EachStartCountsOneMoreLaunchAndOpensTheAnalyticsSession) {
         ASSERT_TRUE(Restart());
     }
     const std::string log = AnalyticsLog();
-    EXPECT_EQ(log.rfind("StartSession ", 0), 0u);
+    // The key is a setting, none unless set.
+    EXPECT_EQ(log.rfind("StartSession without a key", 0), 0u);
     EXPECT_NE(log.find("LogEventWithParameters Launch {\"launch\":\"\"} 0"), std::string::npos);
+    AnalyticsManager::ApiKey = Text("key-from-the-settings");
+    AnalyticsManager::StartSession();
+    AnalyticsManager::ApiKey = nullptr;
+    EXPECT_NE(AnalyticsLog().find("StartSession with a key"), std::string::npos);
 }
 
 TEST_F(AnalyticsTest, TheTimestampPastTwentyThirtyEightIsWholeSecondsInSixtyFourBits) {
