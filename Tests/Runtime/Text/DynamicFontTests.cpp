@@ -14,6 +14,7 @@
 #include "Runtime/Text/TextMesh.h"
 #include "Runtime/Text/TextMeshCache.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Text/DejaVuDynamicFont.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -227,6 +228,33 @@ TEST_F(DynamicFontTest, NewNamesLayTheTextOutAgainOverTheClearedTexture) {
     EXPECT_NE(uvs[3], Vector2f(uv.x, uv.y));
     font.SetFontNames(names);
     EXPECT_EQ(s_Rebuilds, 1);
+    DestroyGameObject(object);
+    FlushTextMeshGenerators();
+}
+
+TEST_F(DynamicFontTest, AFontLoadedAgainUnderItsIDLaysItsTextMeshesOutAgain) {
+    Font* first = MakeDynamicFont("DejaVuSans", 16);
+    const int id = first->GetInstanceID();
+    FlushTextMeshGenerators();
+    GameObject* object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+    auto* text = static_cast<TextMesh*>(object->QueryComponentExactClassID(kClassTextMesh));
+    text->SetFont(first);
+    text->SetText("ab");
+    ASSERT_TRUE(first->HasGlyph('a', 0, 0));
+    DestroyFont(first);
+    m_Fonts.push_back(MakeDejaVuDynamicFont(id, "DejaVuSans", 16));
+    Font& again = *m_Fonts.back();
+    ASSERT_EQ(again.GetInstanceID(), id);
+    // The text mesh asked the new font for its glyphs and draws them where it placed them.
+    EXPECT_TRUE(again.HasGlyph('a', 0, 0));
+    EXPECT_TRUE(again.HasGlyph('b', 0, 0));
+    std::vector<Vector2f> uvs(text->GetMesh()->GetVertexCount());
+    ASSERT_FALSE(uvs.empty());
+    text->GetMesh()->GetUv(0, uvs.data());
+    Rectf vert, uv;
+    bool flipped = false;
+    ASSERT_TRUE(again.GetGlyphRects('a', 0, 0, vert, uv, flipped));
+    EXPECT_EQ(uvs[3], Vector2f(uv.x, uv.y));
     DestroyGameObject(object);
     FlushTextMeshGenerators();
 }
