@@ -11,6 +11,7 @@
 #include "Runtime/Text/Font.h"
 #include "Runtime/Text/FontFaces.h"
 #include "Runtime/Text/RichText.h"
+#include "Runtime/Text/TextGenerator.h"
 #include "Runtime/Text/TextMesh.h"
 #include "Runtime/Text/TextMeshCache.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -67,6 +68,13 @@ int64_t TextureSum(const Font& font) {
 
 int s_Rebuilds = 0;
 void CountRebuild(Font&) { ++s_Rebuilds; }
+// A handler that destroys the font it hears of, as a script may.
+void DestroyRebuiltFont(Font& font) {
+    ++s_Rebuilds;
+    DestroyFont(&font);
+}
+
+const std::string kManyCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 class DynamicFontTest : public testing::Test {
 protected:
@@ -189,7 +197,7 @@ TEST_F(DynamicFontTest, AFullTextureIsRefilledThenGrownAndTheRebuildAnnounced) {
     ASSERT_NE(GetTextMeshGenerator(cached, &font, TextMeshSettings()), nullptr);
     ASSERT_TRUE(Ensure(font, "ab"));
     EXPECT_EQ(s_Rebuilds, 0);
-    const std::string many = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::string& many = kManyCharacters;
     ASSERT_TRUE(Ensure(font, many, 48));
     EXPECT_EQ(s_Rebuilds, 1);
     EXPECT_GT(font.GetTextureWidth() * font.GetTextureHeight(), 256 * 256);
@@ -229,6 +237,52 @@ TEST_F(DynamicFontTest, NewNamesLayTheTextOutAgainOverTheClearedTexture) {
     font.SetFontNames(names);
     EXPECT_EQ(s_Rebuilds, 1);
     DestroyGameObject(object);
+    FlushTextMeshGenerators();
+}
+
+TEST_F(DynamicFontTest, ALayoutWhoseRebuildDestroysTheFontStopsWithoutIt) {
+    struct Case {
+        const char* layout;
+        void (*layOut)(Font& font);
+    };
+    const Case cases[] = {
+        {"cached generator",
+         [](Font& font) {
+             TextMeshSettings settings;
+             settings.fontSize = 48;
+             const TextMeshGenerator* generator = GetTextMeshGenerator(UTF16String(kManyCharacters), &font, settings);
+             ASSERT_NE(generator, nullptr);
+             EXPECT_EQ(generator->GetMesh()->GetVertexCount(), 0);
+         }},
+        {"script generator",
+         [](Font& font) {
+             TextGenerator generator;
+             generator.Populate(kManyCharacters, &font, ColorRGBA32(255, 255, 255, 255), 48, 0, false, 0, 0,
+                                Vector2f(2000.0f, 2000.0f), Vector2f());
+             EXPECT_FALSE(generator.IsValid());
+         }},
+        {"text mesh",
+         [](Font& font) {
+             GameObject* object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+             auto* text = static_cast<TextMesh*>(object->QueryComponentExactClassID(kClassTextMesh));
+             text->SetFont(&font);
+             text->SetFontSize(48);
+             // The mesh keeps what the refresh inside the rebuild laid out; the outer layout stops.
+             text->SetText(kManyCharacters);
+             DestroyGameObject(object);
+         }},
+    };
+    SetFontTextureRebuiltCallback(&DestroyRebuiltFont);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        s_Rebuilds = 0;
+        FlushTextMeshGenerators();
+        Font* font = MakeDynamicFont("DejaVuSans", 16);
+        const int id = font->GetInstanceID();
+        c.layOut(*font);
+        EXPECT_EQ(s_Rebuilds, 1);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    }
     FlushTextMeshGenerators();
 }
 
