@@ -267,10 +267,12 @@ bool Font::EnsureCharactersInTexture(const uint16_t* characters, int count, int 
 
 void Font::AnnounceTextureRebuild() {
     using namespace ORVEX_FILE_ID;
+    const ObjectDestroyWatch self(*this);
     ++s_RebuildNesting;
     FlushTextMeshGenerators();
     RefreshAllTextMeshes();
     --s_RebuildNesting;
-    if (s_RebuildNesting == 0)
+    // A script that ran in the refresh may have destroyed the font; there is no one left to tell.
+    if (s_RebuildNesting == 0 && !self.Gone())
         if (FontTextureRebuiltCallback callback = GetFontTextureRebuiltCallback()) callback(*this);
 }

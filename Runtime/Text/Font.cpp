@@ -15,6 +15,7 @@
 #include "Runtime/Text/FontEngine.h"
 #include "Runtime/Text/FontFaces.h"
 #include "Runtime/Text/TextMesh.h"
+#include "Runtime/Text/TextMeshCache.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -134,6 +135,8 @@ void Font::FinishLoad(int awakeMode) {
         LoadFontFaceFromMemory(*this);
         ClearDynamicTexture();
     }
+    // Layouts cached under this instance ID before a reload point at glyphs it no longer has.
+    DropTextMeshGeneratorsOfFont(GetInstanceID());
     if ((awakeMode & 1) == 0) RefreshAllTextMeshes();
 }
 

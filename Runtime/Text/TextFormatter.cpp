@@ -28,7 +28,7 @@ float QuadAspect(float width, float height) {
 
 TextFormatter::TextFormatter(const UTF16String& text, Font& font, const TextLayoutSettings& settings,
                              std::vector<TextVertex>& vertices)
-    : m_Text(text), m_Font(font), m_Settings(settings), m_Vertices(vertices) {
+    : m_Text(text), m_Font(font), m_FontWatch(font), m_Settings(settings), m_Vertices(vertices) {
     const int size = settings.fontSize != 0 ? settings.fontSize : font.GetFontSize();
     m_PixelSize = ORVEX_FILE_ID::RoundPixelSize(float(size) * settings.scale);
     TextFormat base;
@@ -57,6 +57,7 @@ bool TextFormatter::Prepare() {
         }
     }
     m_Font.EnsureCharactersInTexture(m_Text.data(), m_Text.length(), m_PixelSize, m_Settings.style, m_Tags);
+    if (FontDestroyed()) return false;
     m_BaseLineHeight = m_LineHeight =
         Round(m_Font.GetLineSpacing(std::min(m_PixelSize, smallest)) * m_Settings.lineSpacing);
     m_MaxChars = m_Text.length();
@@ -75,6 +76,7 @@ bool TextFormatter::PrepareAndFormat(bool requireFit) {
 }
 
 bool TextFormatter::Format() {
+    if (FontDestroyed()) return false;
     for (m_CharIndex = 0; m_CharIndex <= m_MaxChars; ++m_CharIndex) {
         ApplyTags();
         const uint16_t c = m_CharIndex == m_MaxChars ? uint16_t('\n') : m_Text.data()[m_CharIndex];

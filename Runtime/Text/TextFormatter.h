@@ -10,6 +10,7 @@
 #include "Runtime/Core/Math/Rect.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Text/RichText.h"
 #include "Runtime/Text/UTF16String.h"
 
@@ -50,7 +51,7 @@ public:
     // Parses the markup, makes the glyphs available and sizes the arrays; whether the first line
     // fits the height.
     bool Prepare();
-    // Lays every character out; false when the text did not fit the height.
+    // Lays every character out; false when the text did not fit the height or the font is gone.
     bool Format();
     bool PrepareAndFormat(bool requireFit);
     Rectf GetBounds() const;
@@ -65,6 +66,9 @@ public:
     int GetMaxCharacters() const { return m_MaxChars; }
     float GetLineHeight() const { return m_LineHeight; }
     int GetPixelSize() const { return m_PixelSize; }
+    // A script that heard of the font's texture rebuild may have destroyed the font while Prepare
+    // asked for its glyphs; the layout then stops there and its results stay empty.
+    bool FontDestroyed() const { return m_FontWatch.Gone(); }
 
 private:
     float Round(float value) const;
@@ -83,6 +87,7 @@ private:
 
     UTF16String m_Text;
     Font& m_Font;
+    ObjectDestroyWatch m_FontWatch;
     TextLayoutSettings m_Settings;
     std::vector<TextVertex>& m_Vertices;
     std::vector<RichTextTag> m_Tags;

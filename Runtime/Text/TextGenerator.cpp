@@ -82,12 +82,14 @@ void TextGenerator::Populate(const std::string& utf8, Font* font, ColorRGBA32 co
                 Finish(formatter, vertices, wrapMode, anchor, box, extents, pivot);
                 return;
         }
+        if (formatter.FontDestroyed()) return;
         firstPass = false;
     }
 }
 
 void TextGenerator::Finish(const TextFormatter& formatter, std::vector<TextVertex>& vertices, int mode, int anchor,
-                           Vector2f box,                           const Vector2f& extents, const Vector2f& pivot) {
+                           Vector2f box, const Vector2f& extents, const Vector2f& pivot) {
+    if (formatter.FontDestroyed()) return;
     if (formatter.GetLineHeight() > box.y && anchor >= 3 && anchor <= 8) anchor %= 3;
     const int column = anchor >= 0 && anchor <= 8 ? anchor % 3 : 0;
     const int row = anchor >= 0 && anchor <= 8 ? anchor / 3 : 0;

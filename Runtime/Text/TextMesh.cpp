@@ -78,8 +78,9 @@ void TextMesh::ApplyToMesh() {
     settings.color = m_Color;
     settings.fontSize = m_FontSize;
     settings.fontStyle = m_FontStyle & kStyleBoldAndItalic;
+    const ObjectDestroyWatch fontWatch(*font);
     TextMeshGenerator* generator = GetTextMeshGenerator(UTF16String(m_Text), font, settings);
-    if (generator == nullptr || generator->GetMesh() == nullptr) return;
+    if (generator == nullptr || generator->GetMesh() == nullptr || fontWatch.Gone()) return;
 
     const float width = generator->GetTextRect().width, height = generator->GetTextRect().height;
     Vector2f offset = generator->GetTextOffset(Rectf(0.0f, 0.0f, -width, 2.0f * height));

@@ -1,5 +1,7 @@
 #include "Runtime/Text/TextMeshCache.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,17 @@ void FlushTextMeshGenerators() {
     // Destroying generators may not reach the cache again, so they go after it is emptied.
     std::vector<std::unique_ptr<TextMeshGenerator>> flushed;
     flushed.swap(ORVEX_FILE_ID::Cache());
+}
+
+void DropTextMeshGeneratorsOfFont(int fontID) {
+    std::vector<std::unique_ptr<TextMeshGenerator>>& cache = ORVEX_FILE_ID::Cache();
+    const auto dropped = std::stable_partition(cache.begin(), cache.end(), [fontID](const auto& generator) {
+        return generator->GetFontID() != fontID;
+    });
+    // As in a flush, the generators leave the cache before they are destroyed.
+    std::vector<std::unique_ptr<TextMeshGenerator>> gone(std::make_move_iterator(dropped),
+                                                         std::make_move_iterator(cache.end()));
+    cache.erase(dropped, cache.end());
 }
 
 size_t GetTextMeshGeneratorCount() { return ORVEX_FILE_ID::Cache().size(); }

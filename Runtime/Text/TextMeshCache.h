@@ -12,6 +12,9 @@ TextMeshGenerator* GetTextMeshGenerator(const UTF16String& text, Font* font, con
 void ExpireTextMeshGenerators();
 // Destroys every generator (font texture rebuilds, scene clean-up, shutdown).
 void FlushTextMeshGenerators();
+// Destroys the generators of one font: a font loaded again under its instance ID forgot the
+// glyphs they point at.
+void DropTextMeshGeneratorsOfFont(int fontID);
 // Level loads and clean-up drop every cached generator.
 inline void ClearTextCaches() { FlushTextMeshGenerators(); }
 size_t GetTextMeshGeneratorCount();

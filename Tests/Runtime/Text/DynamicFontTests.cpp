@@ -11,9 +11,11 @@
 #include "Runtime/Text/Font.h"
 #include "Runtime/Text/FontFaces.h"
 #include "Runtime/Text/RichText.h"
+#include "Runtime/Text/TextGenerator.h"
 #include "Runtime/Text/TextMesh.h"
 #include "Runtime/Text/TextMeshCache.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Text/DejaVuDynamicFont.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -66,6 +68,13 @@ int64_t TextureSum(const Font& font) {
 
 int s_Rebuilds = 0;
 void CountRebuild(Font&) { ++s_Rebuilds; }
+// A handler that destroys the font it hears of, as a script may.
+void DestroyRebuiltFont(Font& font) {
+    ++s_Rebuilds;
+    DestroyFont(&font);
+}
+
+const std::string kManyCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 class DynamicFontTest : public testing::Test {
 protected:
@@ -188,7 +197,7 @@ TEST_F(DynamicFontTest, AFullTextureIsRefilledThenGrownAndTheRebuildAnnounced) {
     ASSERT_NE(GetTextMeshGenerator(cached, &font, TextMeshSettings()), nullptr);
     ASSERT_TRUE(Ensure(font, "ab"));
     EXPECT_EQ(s_Rebuilds, 0);
-    const std::string many = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::string& many = kManyCharacters;
     ASSERT_TRUE(Ensure(font, many, 48));
     EXPECT_EQ(s_Rebuilds, 1);
     EXPECT_GT(font.GetTextureWidth() * font.GetTextureHeight(), 256 * 256);
@@ -227,6 +236,79 @@ TEST_F(DynamicFontTest, NewNamesLayTheTextOutAgainOverTheClearedTexture) {
     EXPECT_NE(uvs[3], Vector2f(uv.x, uv.y));
     font.SetFontNames(names);
     EXPECT_EQ(s_Rebuilds, 1);
+    DestroyGameObject(object);
+    FlushTextMeshGenerators();
+}
+
+TEST_F(DynamicFontTest, ALayoutWhoseRebuildDestroysTheFontStopsWithoutIt) {
+    struct Case {
+        const char* layout;
+        void (*layOut)(Font& font);
+    };
+    const Case cases[] = {
+        {"cached generator",
+         [](Font& font) {
+             TextMeshSettings settings;
+             settings.fontSize = 48;
+             const TextMeshGenerator* generator = GetTextMeshGenerator(UTF16String(kManyCharacters), &font, settings);
+             ASSERT_NE(generator, nullptr);
+             EXPECT_EQ(generator->GetMesh()->GetVertexCount(), 0);
+         }},
+        {"script generator",
+         [](Font& font) {
+             TextGenerator generator;
+             generator.Populate(kManyCharacters, &font, ColorRGBA32(255, 255, 255, 255), 48, 0, false, 0, 0,
+                                Vector2f(2000.0f, 2000.0f), Vector2f());
+             EXPECT_FALSE(generator.IsValid());
+         }},
+        {"text mesh",
+         [](Font& font) {
+             GameObject* object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+             auto* text = static_cast<TextMesh*>(object->QueryComponentExactClassID(kClassTextMesh));
+             text->SetFont(&font);
+             text->SetFontSize(48);
+             // The mesh keeps what the refresh inside the rebuild laid out; the outer layout stops.
+             text->SetText(kManyCharacters);
+             DestroyGameObject(object);
+         }},
+    };
+    SetFontTextureRebuiltCallback(&DestroyRebuiltFont);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        s_Rebuilds = 0;
+        FlushTextMeshGenerators();
+        Font* font = MakeDynamicFont("DejaVuSans", 16);
+        const int id = font->GetInstanceID();
+        c.layOut(*font);
+        EXPECT_EQ(s_Rebuilds, 1);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    }
+    FlushTextMeshGenerators();
+}
+
+TEST_F(DynamicFontTest, AFontLoadedAgainUnderItsIDLaysItsTextMeshesOutAgain) {
+    Font* first = MakeDynamicFont("DejaVuSans", 16);
+    const int id = first->GetInstanceID();
+    FlushTextMeshGenerators();
+    GameObject* object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+    auto* text = static_cast<TextMesh*>(object->QueryComponentExactClassID(kClassTextMesh));
+    text->SetFont(first);
+    text->SetText("ab");
+    ASSERT_TRUE(first->HasGlyph('a', 0, 0));
+    DestroyFont(first);
+    m_Fonts.push_back(MakeDejaVuDynamicFont(id, "DejaVuSans", 16));
+    Font& again = *m_Fonts.back();
+    ASSERT_EQ(again.GetInstanceID(), id);
+    // The text mesh asked the new font for its glyphs and draws them where it placed them.
+    EXPECT_TRUE(again.HasGlyph('a', 0, 0));
+    EXPECT_TRUE(again.HasGlyph('b', 0, 0));
+    std::vector<Vector2f> uvs(text->GetMesh()->GetVertexCount());
+    ASSERT_FALSE(uvs.empty());
+    text->GetMesh()->GetUv(0, uvs.data());
+    Rectf vert, uv;
+    bool flipped = false;
+    ASSERT_TRUE(again.GetGlyphRects('a', 0, 0, vert, uv, flipped));
+    EXPECT_EQ(uvs[3], Vector2f(uv.x, uv.y));
     DestroyGameObject(object);
     FlushTextMeshGenerators();
 }
