@@ -5,6 +5,7 @@
 #include "Runtime/Camera/DeviceMatrixScope.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -116,8 +117,10 @@ bool GUIText::LayOut(bool needsMaterial, Layout& layout) {
     settings.color = m_Color;
     settings.fontSize = m_FontSize;
     settings.fontStyle = m_FontStyle;
+    // A script that hears of the font's texture rebuild may destroy the font inside the layout.
+    const ObjectDestroyWatch fontWatch(*layout.font);
     layout.generator = GetTextMeshGenerator(UTF16String(m_Text), layout.font, settings);
-    if (layout.generator == nullptr) return false;
+    if (layout.generator == nullptr || fontWatch.Gone()) return false;
     layout.width = layout.generator->GetTextRect().width;
     layout.height = layout.generator->GetTextRect().height;
     layout.offset = layout.generator->GetTextOffset(Rectf(0.0f, 0.0f, -layout.width, 2.0f * layout.height));

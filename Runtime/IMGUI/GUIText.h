@@ -52,7 +52,8 @@ private:
         float width = 0.0f, height = 0.0f;
         Vector2f offset;  // of the anchor and the alignment
     };
-    // False when there is no text or no font (and, for drawing, no material).
+    // False when there is no text or no font (and, for drawing, no material), or the font was
+    // destroyed while the text was laid out.
     bool LayOut(bool needsMaterial, Layout& layout);
     // The text's origin in pixels for a window or camera of that size.
     Vector2f PixelOrigin(float width, float height);

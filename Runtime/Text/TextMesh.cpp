@@ -66,7 +66,6 @@ Mesh* TextMesh::GetMesh() {
 }
 
 void TextMesh::ApplyToMesh() {
-    Mesh* mesh = GetMesh();
     Font* font = GetFont();
     if (font == nullptr) return;
     TextMeshSettings settings;
@@ -78,9 +77,12 @@ void TextMesh::ApplyToMesh() {
     settings.color = m_Color;
     settings.fontSize = m_FontSize;
     settings.fontStyle = m_FontStyle & kStyleBoldAndItalic;
-    const ObjectDestroyWatch fontWatch(*font);
+    // A script that hears of the font's texture rebuild may destroy the font, this text mesh or its
+    // mesh inside the layout, so the mesh is fetched after it.
+    const ObjectDestroyWatch fontWatch(*font), self(*this);
     TextMeshGenerator* generator = GetTextMeshGenerator(UTF16String(m_Text), font, settings);
-    if (generator == nullptr || generator->GetMesh() == nullptr || fontWatch.Gone()) return;
+    if (generator == nullptr || generator->GetMesh() == nullptr || fontWatch.Gone() || self.Gone()) return;
+    Mesh* mesh = GetMesh();
 
     const float width = generator->GetTextRect().width, height = generator->GetTextRect().height;
     Vector2f offset = generator->GetTextOffset(Rectf(0.0f, 0.0f, -width, 2.0f * height));

@@ -1,5 +1,6 @@
 // Styles without a device: the state a style shows, how it places an image and a text, and its
-// measuring and cursor figures on DejaVu Sans 16 (the builtin "Arial.ttf" of the text world).
+// measuring and cursor figures on DejaVu Sans 16 (the builtin "Arial.ttf" of the text world), also
+// over a font that a rebuild handler destroys mid-layout.
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Objects/Object.h"
@@ -23,6 +24,13 @@ GUIContent Text(const char* text) {
     GUIContent content;
     content.m_Text = UTF16String(text);
     return content;
+}
+
+int s_Rebuilds = 0;
+// A handler that destroys the font it hears of, as a script may.
+void DestroyRebuiltFont(Font& font) {
+    ++s_Rebuilds;
+    DestroyFont(&font);
 }
 
 class GUIStyleTest : public testing::Test {
@@ -180,6 +188,42 @@ TEST_F(GUIStyleTest, CursorPositionsAndIndicesMatchAcrossTheText) {
     style.m_ImagePosition = kImageOnly;
     EXPECT_EQ(style.GetCursorPixelPosition(state, field, hello, 3), Vector2f(0.0f, 0.0f));
     EXPECT_EQ(style.GetCursorStringIndex(state, field, hello, Vector2f(40, 30)), 0);
+}
+
+TEST_F(GUIStyleTest, MeasuringOverAFontARebuildDestroysMeasuresNoText) {
+    // Large glyphs of many characters overflow the small font's texture, so the layout rebuilds it.
+    const GUIContent many = Text("<size=48>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789</size>");
+    struct Case {
+        const char* measure;
+        float (*value)(const GUIStyle& style, const GUIState& state, const GUIContent& content);
+    };
+    const Case cases[] = {
+        {"size", [](const GUIStyle& s, const GUIState& g, const GUIContent& c) { return s.CalcSize(g, c).x; }},
+        {"height", [](const GUIStyle& s, const GUIState& g, const GUIContent& c) { return s.CalcHeight(g, c, 2000.0f); }},
+        {"widths",
+         [](const GUIStyle& s, const GUIState&, const GUIContent& c) {
+             float minWidth = -1.0f, maxWidth = -1.0f;
+             s.CalcMinMaxWidth(c, minWidth, maxWidth);
+             return maxWidth;
+         }},
+        {"cursor",
+         [](const GUIStyle& s, const GUIState& g, const GUIContent& c) {
+             return s.GetCursorPixelPosition(g, Rectf(0, 0, 2000, 2000), c, 10).x;
+         }},
+    };
+    const FontTextureRebuiltCallback installed = GetFontTextureRebuiltCallback();
+    SetFontTextureRebuiltCallback(&DestroyRebuiltFont);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.measure);
+        s_Rebuilds = 0;
+        Font* font = MakeDynamicFont("DejaVuSans", 16);
+        const int id = font->GetInstanceID();
+        style.m_Font = font;
+        EXPECT_EQ(c.value(style, state, many), 0.0f);
+        EXPECT_EQ(s_Rebuilds, 1);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    }
+    SetFontTextureRebuiltCallback(installed);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,5 +1,6 @@
 // Screen texts with the builtin default font: their screen rectangles by anchor, alignment, pixel
-// offset and scale, the material scripts see, and the glyphs a camera's GUI layer draws.
+// offset and scale, the material scripts see, and the glyphs a camera's GUI layer draws; a text
+// whose dynamic font a rebuild handler destroys mid-layout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +14,20 @@
 #include "Runtime/Text/Font.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/IMGUI/GUIElementTestSupport.h"
+#include "Tests/Runtime/Text/DejaVuDynamicFont.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
+
+int s_Rebuilds = 0;
+// A handler that destroys the font it hears of, with its glyph texture, as a script may.
+void DestroyRebuiltFont(Font& font) {
+    ++s_Rebuilds;
+    Object* texture = font.GetTexture2D();
+    Object::DestroySingleObject(&font);
+    if (texture != nullptr) Object::DestroySingleObject(texture);
+}
 
 class GUITextTest : public testing::Test {
 protected:
@@ -117,6 +128,41 @@ TEST_F(GUITextTest, ALayerDrawsTheGlyphsInTheTextColourBelowTheAnchorPoint) {
     EXPECT_LE(top, 47);
     EXPECT_GE(bottom, int(rect.y));
     EXPECT_NEAR(right - left + 1, 22, 3);
+}
+
+TEST_F(GUITextTest, ATextWhoseRebuildDestroysItsFontMeasuresAndDrawsNothing) {
+    GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+    scene.MakeCamera();
+    // Large glyphs of many characters overflow the small font's texture, so the layout rebuilds it.
+    GUIText& text =
+        Text(Vector3f(0.25f, 0.75f, 0), "<size=48>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789</size>");
+    text.SetPixelCorrect(false);
+    const FontTextureRebuiltCallback installed = GetFontTextureRebuiltCallback();
+    SetFontTextureRebuiltCallback(&DestroyRebuiltFont);
+    struct Case {
+        const char* layout;
+        void (*layOut)(GUIElementScene& scene, GUIText& text);
+    };
+    const Case cases[] = {
+        {"screen rect",
+         [](GUIElementScene&, GUIText& text) {
+             const Rectf rect = text.GetScreenRect(Rectf());
+             EXPECT_EQ(rect.width, 0.0f);
+             EXPECT_EQ(rect.height, 0.0f);
+         }},
+        {"drawing", [](GUIElementScene& scene, GUIText&) { scene.RenderFrame(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        s_Rebuilds = 0;
+        Font* font = MakeDejaVuDynamicFont(0, "DejaVuSans", 16);
+        const int id = font->GetInstanceID();
+        text.SetFont(font);
+        c.layOut(scene, text);
+        EXPECT_EQ(s_Rebuilds, 1);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    }
+    SetFontTextureRebuiltCallback(installed);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -72,6 +73,13 @@ void CountRebuild(Font&) { ++s_Rebuilds; }
 void DestroyRebuiltFont(Font& font) {
     ++s_Rebuilds;
     DestroyFont(&font);
+}
+
+// A handler that destroys whatever a test names, as a script may.
+int s_DoomedID = 0;
+void DestroyDoomedObject(Font&) {
+    ++s_Rebuilds;
+    if (Object* doomed = Object::IDToPointer(s_DoomedID)) DestroyObjectHighLevel(doomed, true);
 }
 
 const std::string kManyCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -283,6 +291,43 @@ TEST_F(DynamicFontTest, ALayoutWhoseRebuildDestroysTheFontStopsWithoutIt) {
         EXPECT_EQ(s_Rebuilds, 1);
         EXPECT_EQ(Object::IDToPointer(id), nullptr);
     }
+    FlushTextMeshGenerators();
+}
+
+TEST_F(DynamicFontTest, ATextMeshWhoseRebuildDestroysItOrItsMeshStopsWithoutThem) {
+    struct Case {
+        const char* doomed;
+        int (*pick)(GameObject& object, TextMesh& text);
+        bool textSurvives;
+    };
+    const Case cases[] = {
+        {"game object", [](GameObject& object, TextMesh&) { return object.GetInstanceID(); }, false},
+        {"text mesh", [](GameObject&, TextMesh& text) { return text.GetInstanceID(); }, false},
+        {"its mesh", [](GameObject&, TextMesh& text) { return text.GetMesh()->GetInstanceID(); }, true},
+    };
+    SetFontTextureRebuiltCallback(&DestroyDoomedObject);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doomed);
+        s_Rebuilds = 0;
+        FlushTextMeshGenerators();
+        // A new font each time, whose texture the large glyphs overflow.
+        Font& font = Make("DejaVuSans", 16);
+        GameObject* object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+        const int objectID = object->GetInstanceID();
+        auto* text = static_cast<TextMesh*>(object->QueryComponentExactClassID(kClassTextMesh));
+        text->SetFont(&font);
+        text->SetFontSize(48);
+        s_DoomedID = c.pick(*object, *text);
+        text->SetText(kManyCharacters);
+        EXPECT_EQ(s_Rebuilds, 1);
+        EXPECT_EQ(Object::IDToPointer(s_DoomedID), nullptr);
+        // A text mesh that lost only its mesh shows the text in a new one.
+        if (c.textSurvives) {
+            EXPECT_GT(text->GetMesh()->GetVertexCount(), 0);
+        }
+        DestroyGameObject(static_cast<GameObject*>(Object::IDToPointer(objectID)));
+    }
+    s_DoomedID = 0;
     FlushTextMeshGenerators();
 }
 
