@@ -151,7 +151,8 @@ void TestSceneRunner::CheckRunningTest() {
             runState = RunState::PassSignalled;
         }
     }
-    if (testStartTime + double(component->timeLimitSeconds) < double(OrvexEngine::Time::get_time())) runState = RunState::TimeLimitReached;
+    // A limit that is no number is reached at once: no time could ever pass it, and the run would never end.
+    if (!(double(OrvexEngine::Time::get_time()) <= testStartTime + double(component->timeLimitSeconds))) runState = RunState::TimeLimitReached;
 }
 
 void TestSceneRunner::EndByState() {

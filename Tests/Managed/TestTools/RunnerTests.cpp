@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
@@ -136,6 +137,19 @@ TEST_F(RunnerTest, ATestPastItsTimeLimitTimesOutEvenWhenItsAssertionsCompleteInT
     EXPECT_GT(timedOut->durationSeconds, 0.25);
     EXPECT_LT(timedOut->durationSeconds, 0.25 + 2.0 / 60.0);
     EXPECT_EQ(ResultOf(noAssertions)->outcome, Outcome::Passed) << "no assertion counts as all having run";
+}
+
+// A limit that is no number can never be waited out: the test times out at its first check
+// rather than hold the run for ever.
+TEST_F(RunnerTest, ATimeLimitThatIsNoNumberTimesOutAtOnceAndTheRunGoesOn) {
+    ScriptRef<TestComponent> unbounded = AddTest("Unbounded", std::numeric_limits<float>::quiet_NaN());
+    ScriptRef<TestComponent> after = AddTest("After");
+    AddTrigger(after, Kind::Start, VerdictTrigger::Verdict::Pass);
+    StartRunner();
+    EXPECT_LT(RunToEnd(), 100);
+    EXPECT_EQ(ResultOf(unbounded)->outcome, Outcome::TimedOut);
+    EXPECT_EQ(ResultOf(unbounded)->durationSeconds, 0.0);
+    EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
 }
 
 TEST_F(RunnerTest, ATestWhoseObjectIsDestroyedFailsWithAReasonAndTheRunGoesOn) {
