@@ -12,6 +12,7 @@
 #include "Managed/TestTools/VerdictTrigger.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Tests/Managed/TestTools/TestToolsSupport.h"
+#include "Tests/Managed/TestTools/VanishingOnAwake.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -163,6 +164,22 @@ TEST_F(RunnerTest, ATestWhoseObjectIsDestroyedFailsWithAReasonAndTheRunGoesOn) {
     EXPECT_LT(RunToEnd(), 100);
     EXPECT_EQ(doomedResult->outcome, Outcome::Failed);
     EXPECT_EQ(CountContaining(m_Log, "its object or its test component was destroyed (Doomed)"), 1u);
+    EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
+}
+
+// Its object gone while it was switched on, a test that waits for its assertions has none to
+// gather: it fails at its first check, and the run goes on.
+TEST_F(RunnerTest, ATestWhoseObjectVanishesAsItIsSwitchedOnFailsAndTheRunGoesOn) {
+    ScriptRef<TestComponent> vanishing = AddTest("Vanishing");
+    vanishing->passWhenAssertionsComplete = true;
+    AddScript<OrvexTest::VanishingOnAwake>(m_Scene, NativeOf(vanishing));
+    ScriptRef<TestComponent> after = AddTest("After");
+    AddTrigger(after, Kind::Start, VerdictTrigger::Verdict::Pass);
+    StartRunner();
+    m_Scene.RunFrame();
+    const ScriptRef<TestResult> vanishingResult = ResultOf(vanishing);
+    EXPECT_LT(RunToEnd(), 100);
+    EXPECT_EQ(vanishingResult->outcome, Outcome::Failed);
     EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
 }
 
