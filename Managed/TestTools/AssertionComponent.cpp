@@ -1,5 +1,7 @@
 #include "Managed/TestTools/AssertionComponent.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "Managed/OrvexEngine/Debug.h"
@@ -21,6 +23,12 @@ constexpr const char* kSharedProbeWarning = "Several assertion components share 
 template <class Builder, size_t... K> void AddFurtherMessages(Builder& c, std::index_sequence<K...>) {
     using Self = TestTools::AssertionComponent;
     (c.method(ORVEX_METHOD(Public, template OnFurtherMessage<int(K)>).named(TestTools::kFurtherMessages[K])), ...);
+}
+
+// A frame number past the largest one holds at the largest, so the check is never due, rather
+// than wrap round to a number long passed.
+int32_t FrameAfter(int32_t frame, int32_t frames) {
+    return int32_t(std::clamp<int64_t>(int64_t(frame) + frames, INT32_MIN, INT32_MAX));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -74,7 +82,7 @@ bool AssertionComponent::SharesProbeWith(const ScriptRef<OrvexEngine::Object>& o
 void AssertionComponent::Start() {
     RunCheck(int32_t(CheckMoment::Start));
     if (HasCheckMoment(int32_t(CheckMoment::Timer))) StartCoroutine("TimerRoutine"_s);
-    if (HasCheckMoment(int32_t(CheckMoment::Update))) nextCheckFrame = OrvexEngine::Time::get_frameCount() + frameDelay;
+    if (HasCheckMoment(int32_t(CheckMoment::Update))) nextCheckFrame = ORVEX_FILE_ID::FrameAfter(OrvexEngine::Time::get_frameCount(), frameDelay);
 }
 
 void AssertionComponent::Update() {
@@ -84,7 +92,7 @@ void AssertionComponent::Update() {
 bool AssertionComponent::FrameCheckDue() {
     if (OrvexEngine::Time::get_frameCount() <= nextCheckFrame) return false;
     // A spent frame check never comes due again.
-    if (frameRepeats) nextCheckFrame += frameInterval;
+    if (frameRepeats) nextCheckFrame = ORVEX_FILE_ID::FrameAfter(nextCheckFrame, frameInterval);
     else nextCheckFrame = INT32_MAX;
     return true;
 }

@@ -151,7 +151,8 @@ void TestSceneRunner::CheckRunningTest() {
             runState = RunState::PassSignalled;
         }
     }
-    if (testStartTime + double(component->timeLimitSeconds) < double(OrvexEngine::Time::get_time())) runState = RunState::TimeLimitReached;
+    // A limit that is no number is reached at once: no time could ever pass it, and the run would never end.
+    if (!(double(OrvexEngine::Time::get_time()) <= testStartTime + double(component->timeLimitSeconds))) runState = RunState::TimeLimitReached;
 }
 
 void TestSceneRunner::EndByState() {
@@ -173,7 +174,9 @@ void TestSceneRunner::StartNextTest() {
     // A test whose object or component is gone starts without them; its first check fails it.
     if (const ScriptRef<TestComponent> component = RunningComponent()) {
         currentTest->gameObject->SetActive(true);
-        if (component->passWhenAssertionsComplete) pendingAssertions = EnabledAssertions(currentTest->gameObject);
+        // Switching it on may have destroyed it; a query on it would then end the run.
+        if (component->passWhenAssertionsComplete && OrvexEngine::IsLiveReference(currentTest->gameObject))
+            pendingAssertions = EnabledAssertions(currentTest->gameObject);
         if (component->IsExcludedOnCurrentPlatform()) {
             runState = RunState::SkipRequested;
             OrvexEngine::Debug::Log(Text(ToUtf8(currentTest->testName) + kPlatformSkipText));

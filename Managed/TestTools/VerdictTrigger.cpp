@@ -1,5 +1,6 @@
 #include "Managed/TestTools/VerdictTrigger.h"
 
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -38,8 +39,9 @@ void VerdictTrigger::CheckTime() {
     if (OrvexEngine::Time::get_time() >= startTime + afterSeconds) Trigger(TriggerKind::AfterSeconds);
 }
 
+// Summed wide: a count past the largest frame number would wrap round to a frame long passed.
 void VerdictTrigger::CheckFrames() {
-    if (afterFrames > 0 && startFrame + afterFrames <= OrvexEngine::Time::get_frameCount()) Trigger(TriggerKind::AfterFrames);
+    if (afterFrames > 0 && int64_t(startFrame) + afterFrames <= OrvexEngine::Time::get_frameCount()) Trigger(TriggerKind::AfterFrames);
 }
 
 // The time and frames triggers fire once; a message kind signals at every arrival.

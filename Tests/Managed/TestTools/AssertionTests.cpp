@@ -89,6 +89,19 @@ TEST_F(AssertionTest, AFrameScheduleWithoutRepeatsChecksOnceAfterItsDelay) {
     EXPECT_EQ(every->checkCount, 5) << "with the defaults the first check is in frame F + 2, then every frame";
 }
 
+// A schedule past the largest frame number is never due; it does not wrap round to due at once.
+TEST_F(AssertionTest, AFrameDelayOrIntervalPastTheLargestFrameNeverComesDue) {
+    ScriptRef<AssertionComponent> delayed = AddAssertion(NearProbe(3.0f), int32_t(CheckMoment::Update));
+    delayed->frameDelay = INT32_MAX;
+    ScriptRef<AssertionComponent> spaced = AddAssertion(NearProbe(3.0f), int32_t(CheckMoment::Update));
+    spaced->frameDelay = 0;
+    spaced->frameInterval = INT32_MAX;
+    Activate();
+    for (int i = 0; i < 6; ++i) m_Scene.RunFrame();
+    EXPECT_EQ(delayed->checkCount, 0);
+    EXPECT_EQ(spaced->checkCount, 1) << "the first check comes after no delay, the next never";
+}
+
 TEST_F(AssertionTest, AReadErrorEndsTheRunOfTheArrayWithoutMarkingFailure) {
     ScriptRef<FloatProbe> broken = NearProbe(3.0f);
     broken->memberPath = ScriptString::FromUtf8("Missing.floatField");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
@@ -11,6 +12,7 @@
 #include "Managed/TestTools/VerdictTrigger.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Tests/Managed/TestTools/TestToolsSupport.h"
+#include "Tests/Managed/TestTools/VanishingOnAwake.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -138,6 +140,19 @@ TEST_F(RunnerTest, ATestPastItsTimeLimitTimesOutEvenWhenItsAssertionsCompleteInT
     EXPECT_EQ(ResultOf(noAssertions)->outcome, Outcome::Passed) << "no assertion counts as all having run";
 }
 
+// A limit that is no number can never be waited out: the test times out at its first check
+// rather than hold the run for ever.
+TEST_F(RunnerTest, ATimeLimitThatIsNoNumberTimesOutAtOnceAndTheRunGoesOn) {
+    ScriptRef<TestComponent> unbounded = AddTest("Unbounded", std::numeric_limits<float>::quiet_NaN());
+    ScriptRef<TestComponent> after = AddTest("After");
+    AddTrigger(after, Kind::Start, VerdictTrigger::Verdict::Pass);
+    StartRunner();
+    EXPECT_LT(RunToEnd(), 100);
+    EXPECT_EQ(ResultOf(unbounded)->outcome, Outcome::TimedOut);
+    EXPECT_EQ(ResultOf(unbounded)->durationSeconds, 0.0);
+    EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
+}
+
 TEST_F(RunnerTest, ATestWhoseObjectIsDestroyedFailsWithAReasonAndTheRunGoesOn) {
     ScriptRef<TestComponent> doomed = AddTest("Doomed");
     ScriptRef<TestComponent> after = AddTest("After");
@@ -149,6 +164,22 @@ TEST_F(RunnerTest, ATestWhoseObjectIsDestroyedFailsWithAReasonAndTheRunGoesOn) {
     EXPECT_LT(RunToEnd(), 100);
     EXPECT_EQ(doomedResult->outcome, Outcome::Failed);
     EXPECT_EQ(CountContaining(m_Log, "its object or its test component was destroyed (Doomed)"), 1u);
+    EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
+}
+
+// Its object gone while it was switched on, a test that waits for its assertions has none to
+// gather: it fails at its first check, and the run goes on.
+TEST_F(RunnerTest, ATestWhoseObjectVanishesAsItIsSwitchedOnFailsAndTheRunGoesOn) {
+    ScriptRef<TestComponent> vanishing = AddTest("Vanishing");
+    vanishing->passWhenAssertionsComplete = true;
+    AddScript<OrvexTest::VanishingOnAwake>(m_Scene, NativeOf(vanishing));
+    ScriptRef<TestComponent> after = AddTest("After");
+    AddTrigger(after, Kind::Start, VerdictTrigger::Verdict::Pass);
+    StartRunner();
+    m_Scene.RunFrame();
+    const ScriptRef<TestResult> vanishingResult = ResultOf(vanishing);
+    EXPECT_LT(RunToEnd(), 100);
+    EXPECT_EQ(vanishingResult->outcome, Outcome::Failed);
     EXPECT_EQ(ResultOf(after)->outcome, Outcome::Passed);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/TestTools/TestSignals.h"
 #include "Managed/TestTools/VerdictTrigger.h"
@@ -54,6 +56,14 @@ TEST_F(VerdictTriggerTest, TheFramesTriggerSignalsInFrameStartPlusItsCountAndZer
     m_Log.Clear();
     ScriptRef<VerdictTrigger> never = AddTrigger(Kind::AfterFrames);
     for (int i = 0; i < 10; ++i) m_Scene.RunFrame();
+    EXPECT_EQ(Passes(), 0u);
+}
+
+// A count past the largest frame number waits for ever; it does not wrap round to a frame long passed.
+TEST_F(VerdictTriggerTest, AFramesTriggerPastTheLargestFrameNeverSignals) {
+    ScriptRef<VerdictTrigger> trigger = AddTrigger(Kind::AfterFrames);
+    trigger->afterFrames = INT32_MAX;
+    for (int i = 0; i < 4; ++i) m_Scene.RunFrame();
     EXPECT_EQ(Passes(), 0u);
 }
 
