@@ -229,4 +229,25 @@ TEST(RangedAttack, ItClosesInBelowNearHoldsUntilPastFarAndFiresItsMuzzlesInTurn)
     SecondaryTests::MuzzleRecorder::fired.clear();
 }
 
+TEST(RangedAttack, APlayerStraightAboveOrDestroyedLeavesTheEnemyStandingWithNumbersForItsWay) {
+    OrvexTest::PhysicsScene scene;
+    GameObject& rig = scene.Make("rig", Vector3f(0, 0, 0), "Rigidbody", nullptr);
+    GameObject& player = scene.Make("player", Vector3f(0, 3, 0), nullptr);
+    GameObject& brain = scene.Make("attack", Vector3f(0, 0, 0), nullptr);
+    auto attack = Attach<RangedAttackBehaviour>(scene, brain);
+    attack->motor = Attach<DirectMotor>(scene, rig);
+    attack->selfTransform = attack->motor->get_transform();
+    attack->player = Managed<OrvexEngine::Transform>(player.GetTransformPtr());
+    attack->enableTime = -10;
+    attack->nextSightCheck = 1e9f;
+    attack->attack();
+    EXPECT_EQ(attack->motor->faceDirection, OrvexEngine::Vector3::get_zero());
+    EXPECT_EQ(attack->motor->moveDirection, OrvexEngine::Vector3::get_zero());
+    attack->firing = true;
+    DestroyObjectHighLevel(&player, true);
+    attack->attack();   // throws without its player
+    EXPECT_EQ(attack->motor->moveDirection, OrvexEngine::Vector3::get_zero());
+    EXPECT_FALSE(attack->firing);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
