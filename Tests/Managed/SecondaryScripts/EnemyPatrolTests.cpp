@@ -85,6 +85,22 @@ TEST(EnemyPatrol, ALoopRunsRoundAndABackAndForthPathTurnsAtItsEnds) {
     EXPECT_EQ(loop.path->agents->get_Item(0).Object(), ObjectToScriptingObject(&loop.rig));
 }
 
+TEST(EnemyPatrol, WaypointsRemovedFromUnderThePatrolCountAsItsEndReached) {
+    Patrol loop({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}}, false);
+    Patrol back({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, true);
+    for (Patrol* patrol : {&loop, &back}) {
+        patrol->patrol->currentIndex = 2;
+        patrol->path->removeWaypoint(2);
+        patrol->path->removeWaypoint(1);
+        patrol->rig.GetTransformPtr()->SetPosition(Vector3f(10, 0, 10));   // far from every waypoint
+        patrol->patrol->steer();   // read past the end
+    }
+    EXPECT_EQ(loop.patrol->currentIndex, 0);
+    EXPECT_EQ(back.patrol->currentIndex, 0);
+    EXPECT_EQ(back.patrol->direction, -1);
+    EXPECT_EQ(back.Visits(2), (std::vector<int32_t>{0, 1, 0}));
+}
+
 TEST(EnemyPatrol, TheNearestWaypointLooksAheadPastOneAlreadyLeftBehind) {
     Patrol loop({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, false);
     EXPECT_EQ(loop.path->closestWaypointIndex(Vector3{4, 0, 3.9f}), 2);
