@@ -72,7 +72,8 @@ Generator Damageable::regenerate() {
 
 void Damageable::applyDamage(float amount, Vector3 fromDirection) {
     ORVEX_FRAME();
-    if (invulnerable || dead || amount <= 0) return;
+    // An amount of no number is refused with the others that are not positive.
+    if (invulnerable || dead || !(amount > 0)) return;
     health -= amount;
     if (damageActions) damageActions->run(this);
     lastDamageTime = OrvexEngine::Time::get_time();

@@ -22,6 +22,12 @@ ScriptRef<OrvexEngine::Transform> EnemyAlertController::FindPlayer() {
     return OrvexEngine::Object::op_Implicit(found) ? found->get_transform() : nullptr;
 }
 
+Vector3 EnemyAlertController::GroundDirection(Vector3 offset, float& length) {
+    offset.y = 0;
+    length = offset.get_magnitude();
+    return length > 0 ? offset * (1 / length) : Vector3::get_zero();
+}
+
 void EnemyAlertController::cacheReferences() {
     selfTransform = get_transform();
     player = FindPlayer();

@@ -30,6 +30,9 @@ public:
     virtual bool canSeePlayer();
     // The transform of the object with the player tag, or null; the rig's attacks take it too.
     static ScriptRef<OrvexEngine::Transform> FindPlayer();
+    // The unit vector in the ground plane along this offset, zero straight above or below, where
+    // the division by its length would give no number; `length` gets the ground distance.
+    static OrvexEngine::Vector3 GroundDirection(OrvexEngine::Vector3 offset, float& length);
 
 private:
     void Awake() { cacheReferences(); }

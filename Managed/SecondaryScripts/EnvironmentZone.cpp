@@ -54,7 +54,11 @@ void EnvironmentZone::activate() {
     if (!OrvexEngine::Object::op_Implicit(blender)) return;
     if (blender->liveProfile->showObjects != profile->showObjects) {
         for (const auto& group : {blender->groupB, blender->groupA})
-            for (int32_t i = 0; group && i < group->GetLength(); ++i) group->Get(i)->SetActive(profile->showObjects);
+            for (int32_t i = 0; group && i < group->GetLength(); ++i) {
+                // A member destroyed since the groups were found is passed by; it stopped the zone's entry.
+                ScriptRef<GameObject> member = group->Get(i);
+                if (OrvexEngine::Object::op_Implicit(member)) member->SetActive(profile->showObjects);
+            }
     }
     EnvironmentBlender::currentZone = this;
     ScriptRef<ScriptArrayOf<ScriptRef<OrvexEngine::Material>>> materials = blender->zoneMaterials;

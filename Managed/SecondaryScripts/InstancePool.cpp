@@ -14,13 +14,18 @@ void InstancePool::ctor() { size = 10; }
 void InstancePool::prewarm() {
     ORVEX_FRAME();
     instances = ScriptArrayOf<ScriptRef<OrvexEngine::GameObject>>::Create(size);
-    for (int32_t i = 0; i < size; ++i) {
-        ScriptRef<OrvexEngine::GameObject> clone = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(prefab));
-        instances->Set(i, clone);
-        if (!clone) continue;
-        clone->SetActive(false);
-        clone->set_name(SecondaryScripts::LateBinding::Concat(clone->get_name(), i));
-    }
+    for (int32_t i = 0; i < size; ++i) makeClone(i);
+}
+
+ScriptRef<OrvexEngine::GameObject> InstancePool::makeClone(int32_t slot) {
+    ScriptRef<OrvexEngine::GameObject> clone;
+    if (OrvexEngine::Object::op_Implicit(prefab))
+        clone = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(prefab));
+    instances->Set(slot, clone);
+    if (!clone) return clone;
+    clone->SetActive(false);
+    clone->set_name(SecondaryScripts::LateBinding::Concat(clone->get_name(), slot));
+    return clone;
 }
 
 ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
@@ -28,10 +33,12 @@ ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
     ScriptRef<OrvexEngine::GameObject> candidate;
     for (int32_t count = 0; count < size; ++count) {
         candidate = instances->Get(cursor);
-        if (!candidate->get_activeSelf()) break;
+        // A clone destroyed by other means than Despawn is made again in its slot, free.
+        if (!OrvexEngine::Object::op_Implicit(candidate)) candidate = makeClone(cursor);
+        if (!candidate || !candidate->get_activeSelf()) break;
         cursor = (cursor + 1) % size;
     }
-    if (candidate->get_activeSelf()) {
+    if (candidate && candidate->get_activeSelf()) {
         using SecondaryScripts::LateBinding;
         ScriptRef<ScriptString> text = LateBinding::Concat(
             LateBinding::Concat(LateBinding::Concat("Every instance of '"_s, prefab->get_name()), "' in its pool of "_s), size);

@@ -19,6 +19,10 @@ public:
     virtual ScriptRef<OrvexEngine::GameObject> next();
     // Makes the `size` clones, deactivated and numbered after their prefab's name.
     virtual void prewarm();
+
+private:
+    // Fills the slot with a new deactivated clone, numbered by the slot; null when the prefab is gone.
+    ScriptRef<OrvexEngine::GameObject> makeClone(int32_t slot);
 };
 
 }  // namespace SecondaryGame

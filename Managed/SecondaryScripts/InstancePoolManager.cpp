@@ -44,6 +44,7 @@ ScriptRef<OrvexEngine::GameObject> InstancePoolManager::Spawn(const ScriptRef<Or
     }
     if (!pool) return as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(prefab, position, rotation));
     ScriptRef<OrvexEngine::GameObject> object = pool->next();
+    if (!object) return object;   // its prefab is gone too
     ScriptRef<OrvexEngine::Transform> transform = object->get_transform();
     transform->set_position(position);
     transform->set_rotation(rotation);

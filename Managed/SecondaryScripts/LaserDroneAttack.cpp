@@ -37,6 +37,11 @@ void LaserDroneAttack::onEnabled() {
 }
 
 void LaserDroneAttack::hunt() {
+    if (!OrvexEngine::Object::op_Implicit(player)) {
+        motor->moveTarget = homePosition;   // its player destroyed, it goes home
+        close = false;
+        return;
+    }
     motor->moveTarget = player->get_position();
     toPlayer = player->get_position() - selfTransform->get_position();
     close = false;
@@ -64,7 +69,7 @@ Generator LaserDroneAttack::laserBurst() {
     beam->set_enabled(true);
     aimOffset = get_transform()->get_rotation() * aimOffset;
     const float endTime = Time::get_time() + 0.2f;
-    while (Time::get_time() < endTime) {
+    while (Time::get_time() < endTime && OrvexEngine::Object::op_Implicit(player)) {
         ShowLaserFrame(beam, player->get_position() + aimOffset);
         co_yield nullptr;
     }

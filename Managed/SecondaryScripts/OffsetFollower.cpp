@@ -8,7 +8,10 @@ namespace SecondaryGame {
 
 void OffsetFollower::Start() { offset = get_transform()->get_position() - target->get_position(); }
 
-void OffsetFollower::Update() { get_transform()->set_position(target->get_position() + offset); }
+void OffsetFollower::Update() {
+    // A destroyed target leaves it where it is.
+    if (OrvexEngine::Object::op_Implicit(target)) get_transform()->set_position(target->get_position() + offset);
+}
 
 }  // namespace SecondaryGame
 

@@ -37,28 +37,34 @@ void PatrolBehaviour::unregisterFromPath() {
     if (OrvexEngine::Object::op_Implicit(path)) path->unregister(ORVEX_FILE_ID::RigRoot(*this));
 }
 
+void PatrolBehaviour::keepOnPath(int32_t count) {
+    if (currentIndex < 0) {
+        currentIndex = 1;
+        direction = 1;
+    }
+    if (currentIndex >= count) {
+        if (path->pingPong) {
+            direction = -1;
+            currentIndex = count - 2;
+        } else {
+            currentIndex = 0;
+        }
+    }
+    // A back-and-forth path of one waypoint stays at it.
+    if (currentIndex < 0 || currentIndex >= count) currentIndex = 0;
+}
+
 void PatrolBehaviour::steer() {
     if (!OrvexEngine::Object::op_Implicit(path) || !OrvexEngine::Object::op_Implicit(selfTransform)) return;
     const int32_t count = path->waypoints->get_Count();
     if (count == 0) return;
+    // Waypoints removed from under the patrol leave it past the end, taken as the end reached.
+    keepOnPath(count);
     Vector3 toward = path->waypoints->get_Item(currentIndex)->position - selfTransform->get_position();
     toward.y = 0;
     if (Vector3::Dot(toward, toward) < arrivalRadius * arrivalRadius) {
         currentIndex += direction;
-        if (currentIndex < 0) {
-            currentIndex = 1;
-            direction = 1;
-        }
-        if (currentIndex >= count) {
-            if (path->pingPong) {
-                direction = -1;
-                currentIndex = count - 2;
-            } else {
-                currentIndex = 0;
-            }
-        }
-        // A back-and-forth path of one waypoint stays at it.
-        if (currentIndex < 0 || currentIndex >= count) currentIndex = 0;
+        keepOnPath(count);
     }
     if (Vector3::Dot(toward, toward) > 1) toward.Normalize();
     motor->moveDirection = toward;

@@ -27,6 +27,8 @@ public:
     virtual void steer();
 
 private:
+    // Turns an index stepped past either end of the path's `count` waypoints back onto it.
+    void keepOnPath(int32_t count);
     void Start() { registerWithPath(); }
     void OnEnable() { pickNearestWaypoint(); }
     void OnDestroy() { unregisterFromPath(); }

@@ -36,10 +36,14 @@ void RangedAttackBehaviour::onEnabled() {
 
 void RangedAttackBehaviour::attack() {
     const float now = Time::get_time();
-    Vector3 toward = player->get_position() - selfTransform->get_position();
-    toward.y = 0;
-    const float distance = toward.get_magnitude();
-    const Vector3 direction = toward * (1 / distance);
+    if (!OrvexEngine::Object::op_Implicit(player)) {
+        // A player destroyed under attack leaves the enemy standing, holding its fire.
+        motor->moveDirection = Vector3::get_zero();
+        setFiring(false);
+        return;
+    }
+    float distance = 0;
+    const Vector3 direction = EnemyAlertController::GroundDirection(player->get_position() - selfTransform->get_position(), distance);
     motor->faceDirection = direction;
     if (now < enableTime + 1.5f) {
         motor->moveDirection = Vector3::get_zero();

@@ -8,6 +8,7 @@
 namespace SecondaryGame {
 
 void RotationFollower::LateUpdate() {
+    if (!OrvexEngine::Object::op_Implicit(rotationSource)) return;   // nothing to follow, rather than an error every frame
     ScriptRef<OrvexEngine::Transform> own = get_transform();
     own->set_rotation(rotationSource->get_rotation());
     own->set_localRotation(own->get_localRotation() * OrvexEngine::Quaternion::Euler(eulerOffset));

@@ -81,10 +81,13 @@ void SelfDestructBehaviour::chargeAndBlink() {
         motor->moveDirection = Vector3::get_zero();
         return;
     }
-    Vector3 toward = player->get_position() - selfTransform->get_position();
-    toward.y = 0;
-    const float distance = toward.get_magnitude();
-    const Vector3 direction = toward * (1 / distance);
+    if (!OrvexEngine::Object::op_Implicit(player)) {
+        // A player destroyed during the charge leaves nothing to close in on or blow up beside.
+        motor->moveDirection = Vector3::get_zero();
+        return;
+    }
+    float distance = 0;
+    const Vector3 direction = EnemyAlertController::GroundDirection(player->get_position() - selfTransform->get_position(), distance);
     if (holdingPosition && distance > farDistance) holdingPosition = false;
     if (!holdingPosition && distance < nearDistance) holdingPosition = true;
     motor->moveDirection = holdingPosition ? Vector3::get_zero() : direction;

@@ -10,6 +10,7 @@ namespace SecondaryGame {
 void SmoothFollowXY::remember() { cachedTransform = get_transform(); }
 
 void SmoothFollowXY::follow() {
+    if (!OrvexEngine::Object::op_Implicit(target)) return;   // a destroyed target leaves it where it is
     OrvexEngine::Vector3 position = cachedTransform->get_position();
     position.x = OrvexEngine::Mathf::SmoothDamp(position.x, target->get_position().x, velocity.x, smoothTime);
     cachedTransform->set_position(position);

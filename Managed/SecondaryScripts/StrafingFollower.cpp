@@ -35,6 +35,10 @@ void StrafingFollower::onDisabled() {
 
 void StrafingFollower::strafe() {
     const float now = OrvexEngine::Time::get_time();
+    if (!OrvexEngine::Object::op_Implicit(player)) {
+        motor->moveDirection = Vector3::get_zero();   // its player destroyed, it hovers where it is
+        return;
+    }
     const Vector3 away = (selfTransform->get_position() - player->get_position()).get_normalized();
     motor->faceDirection = -away;
     const float angle = Vector3::Angle(away, player->get_forward());

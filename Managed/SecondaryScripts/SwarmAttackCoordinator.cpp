@@ -86,7 +86,8 @@ void SwarmAttackCoordinator::tick() {
         if (entries->get_Count() > 0) attackerIndex %= entries->get_Count();
     }
     if (entries->get_Count() == 0) return;
-    if (playerInside) attack();
+    // A player destroyed inside the territory has left it.
+    if (playerInside && Object::op_Implicit(player)) attack();
     else returnHome();
 }
 
@@ -185,7 +186,7 @@ Generator SwarmAttackCoordinator::fireLaser(ScriptRef<SwarmMember> member) {
     if (!Object::op_Implicit(beam)) co_return;
     beam->set_enabled(true);
     const float endTime = Time::get_time() + 0.2f;
-    while (Time::get_time() < endTime) {
+    while (Time::get_time() < endTime && Object::op_Implicit(player)) {
         ShowLaserFrame(beam, player->get_position());
         co_yield nullptr;
     }

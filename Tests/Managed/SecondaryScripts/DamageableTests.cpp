@@ -3,6 +3,8 @@
 // revives every damageable.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -50,7 +52,8 @@ TEST_F(Damage, OnlyPositiveHitsCountAndExactlyZeroKills) {
     ScriptRef<Damageable> target = MakeDamageable("target");
     EXPECT_FALSE(target->get_enabled());
     RunFor(0.5);
-    for (float amount : {0.0f, -5.0f}) target->applyDamage(amount, Vector3{1, 0, 0});
+    // An amount of no number would leave health one too, never at or below 0 again.
+    for (float amount : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) target->applyDamage(amount, Vector3{1, 0, 0});
     EXPECT_FLOAT_EQ(target->health, 100.0f);
     EXPECT_FLOAT_EQ(target->lastDamageTime, 0.0f);
     target->applyDamage(60, Vector3{1, 0, 0});

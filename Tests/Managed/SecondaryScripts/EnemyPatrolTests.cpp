@@ -85,6 +85,22 @@ TEST(EnemyPatrol, ALoopRunsRoundAndABackAndForthPathTurnsAtItsEnds) {
     EXPECT_EQ(loop.path->agents->get_Item(0).Object(), ObjectToScriptingObject(&loop.rig));
 }
 
+TEST(EnemyPatrol, WaypointsRemovedFromUnderThePatrolCountAsItsEndReached) {
+    Patrol loop({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}}, false);
+    Patrol back({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, true);
+    for (Patrol* patrol : {&loop, &back}) {
+        patrol->patrol->currentIndex = 2;
+        patrol->path->removeWaypoint(2);
+        patrol->path->removeWaypoint(1);
+        patrol->rig.GetTransformPtr()->SetPosition(Vector3f(10, 0, 10));   // far from every waypoint
+        patrol->patrol->steer();   // read past the end
+    }
+    EXPECT_EQ(loop.patrol->currentIndex, 0);
+    EXPECT_EQ(back.patrol->currentIndex, 0);
+    EXPECT_EQ(back.patrol->direction, -1);
+    EXPECT_EQ(back.Visits(2), (std::vector<int32_t>{0, 1, 0}));
+}
+
 TEST(EnemyPatrol, TheNearestWaypointLooksAheadPastOneAlreadyLeftBehind) {
     Patrol loop({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, false);
     EXPECT_EQ(loop.path->closestWaypointIndex(Vector3{4, 0, 3.9f}), 2);
@@ -227,6 +243,27 @@ TEST(RangedAttack, ItClosesInBelowNearHoldsUntilPastFarAndFiresItsMuzzlesInTurn)
     EXPECT_EQ(SecondaryTests::MuzzleRecorder::fired.size(), 5u);
     EXPECT_EQ(attack->nextMuzzle, 2);
     SecondaryTests::MuzzleRecorder::fired.clear();
+}
+
+TEST(RangedAttack, APlayerStraightAboveOrDestroyedLeavesTheEnemyStandingWithNumbersForItsWay) {
+    OrvexTest::PhysicsScene scene;
+    GameObject& rig = scene.Make("rig", Vector3f(0, 0, 0), "Rigidbody", nullptr);
+    GameObject& player = scene.Make("player", Vector3f(0, 3, 0), nullptr);
+    GameObject& brain = scene.Make("attack", Vector3f(0, 0, 0), nullptr);
+    auto attack = Attach<RangedAttackBehaviour>(scene, brain);
+    attack->motor = Attach<DirectMotor>(scene, rig);
+    attack->selfTransform = attack->motor->get_transform();
+    attack->player = Managed<OrvexEngine::Transform>(player.GetTransformPtr());
+    attack->enableTime = -10;
+    attack->nextSightCheck = 1e9f;
+    attack->attack();
+    EXPECT_EQ(attack->motor->faceDirection, OrvexEngine::Vector3::get_zero());
+    EXPECT_EQ(attack->motor->moveDirection, OrvexEngine::Vector3::get_zero());
+    attack->firing = true;
+    DestroyObjectHighLevel(&player, true);
+    attack->attack();   // throws without its player
+    EXPECT_EQ(attack->motor->moveDirection, OrvexEngine::Vector3::get_zero());
+    EXPECT_FALSE(attack->firing);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -150,6 +150,23 @@ TEST_F(EnvironmentZones, TheGroupsSwitchOnlyWhenTheZoneChangesWhatShows) {
     EXPECT_TRUE(second.IsActive());
 }
 
+TEST_F(EnvironmentZones, AGroupMemberDestroyedSinceStartUpIsPassedByAndTheZoneIsEntered) {
+    ScriptRef<EnvironmentBlender> blender = MakeBlender();
+    ScriptRef<EnvironmentZone> shown = MakeZone("Shown", *root, 0.5f, 0, true);
+    GameObject& gone = scene.Make("gone");
+    gone.SetTag(kGroupBTag);
+    GameObject& kept = scene.Make("kept");
+    kept.SetTag(kGroupATag);
+    root->Activate();
+    scene.RunFrame();
+    ASSERT_EQ(blender->groupB->GetLength(), 1);
+    kept.Deactivate();
+    DestroyObjectHighLevel(&gone, true);
+    shown->activate();   // threw on the destroyed member before the zone became current
+    EXPECT_TRUE(kept.IsActive());
+    EXPECT_EQ(EnvironmentBlender::currentZone.Object(), shown.Object());
+}
+
 TEST_F(EnvironmentZones, TheNearestZoneWinsAndATieGoesToTheFirstChild) {
     GameObject& eye = *CreateGameObject("Eye", "Transform", "Camera", nullptr);
     eye.SetTag(kMainCameraTag);

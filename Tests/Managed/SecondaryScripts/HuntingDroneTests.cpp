@@ -123,6 +123,27 @@ TEST_F(Hunters, ADroneCloseAndFacingThePlayerShootsAndTheVisibleBeamShowsNoSecon
     EXPECT_EQ(health->health, before);
 }
 
+TEST_F(Hunters, WithThePlayerDestroyedTheFollowerHoversAndTheDroneGoesHome) {
+    GameObject& flyer = MakeAt("follower", Vector3f(0, 0, 5));
+    ScriptRef<SteeringMotor> followerMotor = MotorOn(flyer);
+    ScriptRef<StrafingFollower> follower = ScriptOf<StrafingFollower>(scene.AddDisabled(flyer, StrafingFollower::StaticClass()));
+    follower->motor = followerMotor;
+    follower->set_enabled(true);
+    GameObject& drone = MakeAt("drone", Vector3f(3, 0, 0));
+    ScriptRef<SteeringMotor> droneMotor = MotorOn(drone);
+    ScriptRef<LaserDroneAttack> attack = ScriptOf<LaserDroneAttack>(scene.AddDisabled(drone, LaserDroneAttack::StaticClass()));
+    attack->motor = droneMotor;
+    attack->set_enabled(true);
+    player.GetTransformPtr()->SetPosition(Vector3f(0, 0, 1));
+    for (int i = 0; i < 4; ++i) Frame();
+    ASSERT_NE(followerMotor->moveDirection, Vector3::get_zero());
+    ASSERT_EQ(droneMotor->moveTarget, (Vector3{0, 0, 1}));
+    DestroyObjectHighLevel(&player, true);
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_EQ(followerMotor->moveDirection, Vector3::get_zero());
+    EXPECT_EQ(droneMotor->moveTarget, (Vector3{3, 0, 0}));
+}
+
 class Swarm : public Hunters {
 protected:
     void SetUp() override {
@@ -210,6 +231,15 @@ TEST_F(Swarm, LosingTheLastEntryAsAttackerWrapsTheTurnAndTheMembersFlyHome) {
     EXPECT_TRUE(far->get_enabled());
     EXPECT_NEAR(far->moveDirection.z, -0.2f, 1e-5f);
     EXPECT_NEAR(far->faceDirection.z, 1.0f, 1e-5f);
+}
+
+TEST_F(Swarm, APlayerDestroyedInsideTheTerritoryHasLeftItAndTheMembersGoHome) {
+    coordinator->playerInside = true;
+    for (int32_t i = 0; i < 3; ++i) coordinator->members->Get(i)->set_enabled(true);   // as its entering does
+    Frame();
+    DestroyObjectHighLevel(&player, true);
+    Frame();
+    for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(coordinator->members->Get(i)->get_enabled()) << i;   // home already
 }
 
 }}  // namespace ::ORVEX_FILE_ID

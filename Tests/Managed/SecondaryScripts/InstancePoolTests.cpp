@@ -110,6 +110,28 @@ TEST_F(InstancePools, AnExhaustedPoolTakesBackItsLatestCloneWithAWarning) {
     EXPECT_NE(log.Get()[0].message.find("of 1 "), std::string::npos) << log.Get()[0].message;
 }
 
+TEST_F(InstancePools, ACloneDestroyedByOtherMeansIsMadeAgainInItsSlot) {
+    ScriptRef<InstancePoolManager> manager = StartManager({2});
+    ScriptRef<InstancePool> pool = manager->pools->Get(0);
+    const ManagedObject first = Spawn(prefab, 1);
+    const ManagedObject second = Spawn(prefab, 2);
+    OrvexEngine::Object::DestroyImmediate(first);
+    InstancePoolManager::Despawn(second);
+    // The cursor is back at the destroyed clone's slot: a fresh clone takes it and is handed out.
+    const ManagedObject made = Spawn(prefab, 3);
+    ASSERT_TRUE(OrvexEngine::Object::op_Implicit(made));
+    scene.Track(*ScriptingObjectToObject<GameObject>(made.Object()));
+    EXPECT_EQ(made.Object(), pool->instances->Get(0).Object());
+    EXPECT_EQ(made->get_name()->ToUtf8(), "shot(Clone)0");
+    EXPECT_TRUE(made->get_activeSelf());
+    EXPECT_FLOAT_EQ(made->get_transform()->get_position().x, 3.0f);
+    EXPECT_EQ(Spawn(prefab, 4).Object(), second.Object());
+    // With the prefab gone as well, the slot stays empty and Spawn hands out nothing.
+    OrvexEngine::Object::DestroyImmediate(made);
+    OrvexEngine::Object::DestroyImmediate(prefab);
+    EXPECT_FALSE(Spawn(prefab, 5));
+}
+
 TEST_F(InstancePools, OfTwoPoolsForOnePrefabTheLaterServes) {
     ScriptRef<InstancePoolManager> manager = StartManager({2, 2});
     const ManagedObject clone = Spawn(prefab, 0);

@@ -170,4 +170,12 @@ TEST_F(Kamikaze, AMissingIndicatorIsReportedAtEachDisablingOnly) {
     EXPECT_EQ(log.Get().size(), 2u);
 }
 
+TEST_F(Kamikaze, APlayerDestroyedDuringTheChargeLeavesItStanding) {
+    while (charge->charge < 0.7f) RunUntil(Now() + 0.05);   // committed
+    DestroyObjectHighLevel(&player, true);
+    RunUntil(Now() + 0.5);   // throws without its player
+    EXPECT_EQ(motor->moveDirection, OrvexEngine::Vector3::get_zero());
+    EXPECT_FALSE(Exploded());
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -7,8 +7,11 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/SecondaryScripts/AxisSpinner.h"
+#include "Managed/SecondaryScripts/OffsetFollower.h"
+#include "Managed/SecondaryScripts/RotationFollower.h"
 #include "Managed/SecondaryScripts/RotationLimiter.h"
 #include "Managed/SecondaryScripts/SmoothFollowXY.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Tests/Managed/SecondaryScripts/ScriptedWorld.h"
 
@@ -52,6 +55,31 @@ TEST(SmoothFollowersXY, CoverMostOfAJumpWithinASecondAndLeaveZAlone) {
     EXPECT_LT(at.y, -9.5f);
     EXPECT_FLOAT_EQ(at.z, 7.0f);
     EXPECT_EQ(follow->cachedTransform.Object(), TransformOf(follower).Object());
+}
+
+TEST(Followers, OfADestroyedTargetStayWhereTheyAre) {
+    ScriptedWorld world;
+    GameObject& target = world.Make("Target", Vector3f(1, 2, 3), nullptr);
+    GameObject& smooth = world.Make("Smooth", Vector3f(0, 0, 7), nullptr);
+    GameObject& offset = world.Make("Offset", Vector3f(4, 0, 0), nullptr);
+    GameObject& turned = world.Make("Turned", Vector3f(0, 0, 0), nullptr);
+    auto smoothFollow = world.Add<SecondaryGame::SmoothFollowXY>(smooth);
+    smoothFollow->target = TransformOf(target);
+    auto offsetFollow = world.Add<SecondaryGame::OffsetFollower>(offset);
+    offsetFollow->target = TransformOf(target);
+    auto rotationFollow = world.Add<SecondaryGame::RotationFollower>(turned);
+    rotationFollow->rotationSource = TransformOf(target);
+    world.RunFrame();
+    const Vector3f smoothAt = smooth.GetTransformPtr()->GetPosition();
+    DestroyObjectHighLevel(&target, true);
+    // Each step threw on its missing target.
+    smoothFollow->follow();
+    offsetFollow->Update();
+    rotationFollow->LateUpdate();
+    world.RunFrame();
+    EXPECT_EQ(smooth.GetTransformPtr()->GetPosition(), smoothAt);
+    EXPECT_EQ(offset.GetTransformPtr()->GetPosition(), Vector3f(4, 0, 0));
+    EXPECT_EQ(turned.GetTransformPtr()->GetRotation(), Quaternionf());
 }
 
 class RotationLimiters : public testing::Test {
