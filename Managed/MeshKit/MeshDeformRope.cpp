@@ -181,12 +181,14 @@ void MeshDeformRope::FillPoints(bool mirrorEnds) {
 }
 
 void MeshDeformRope::Simulate() {
-    if (!(timeStep > 0)) {
-        OrvexEngine::Debug::LogError("MeshDeformRope: a time step of 0 or less never ends a frame; the default of 0.01 s is used"_s);
-        timeStep = kDefaultTimeStep;
-    }
     float dt = OrvexEngine::Time::get_deltaTime() * timeScale;
     if (dt > 0.05f) dt = 0.05f;
+    // A step too small to shorten the frame's time never ends the frame either.
+    if (!(timeStep > 0) || (dt > 0 && dt - timeStep == dt)) {
+        OrvexEngine::Debug::LogError(
+            "MeshDeformRope: a time step of 0 or less, or too small to shorten a frame, never ends a frame; the default of 0.01 s is used"_s);
+        timeStep = kDefaultTimeStep;
+    }
     ScriptRef<MeshDeformRopeIntegrator> integrator;
     if (integratorType == MeshDeformRopeIntegratorType::Euler) integrator = eulerIntegrator;
     else if (integratorType == MeshDeformRopeIntegratorType::Verlet) integrator = verletIntegrator;

@@ -100,6 +100,9 @@ TEST_F(RopeTest, FramesAreCutIntoWholeSubStepsOfAtMostAClampedFrame) {
     EXPECT_NEAR(fallAfter(1, 1.5f), fallOf(3), 1e-6f);
     EXPECT_EQ(rope->timeStep, MeshDeformRope::kDefaultTimeStep);
     EXPECT_TRUE(Logged(log, "time step of 0 or less"));
+    rope->timeStep = 1e-12f;   // lost against the frame's 0.025 s, it would never end the frame
+    EXPECT_NEAR(fallAfter(1, 1.5f), fallOf(3), 1e-6f);
+    EXPECT_EQ(rope->timeStep, MeshDeformRope::kDefaultTimeStep);
     rope->integratorType = static_cast<MeshDeformRopeIntegratorType>(7);
     EXPECT_EQ(fallAfter(1, 1), 0);
 }
