@@ -182,6 +182,18 @@ TEST_F(TubeTest, AnAnchoredTubeFollowsItsAnchorsAndRebuildsOncePerFrame) {
     ExpectNear(MeshDeformTube::GetWorldPoint(tube, 1), Vector3(3, 0, 0), 1e-5f);
 }
 
+TEST_F(TubeTest, AnAnchoredPathLeftWithOnePointIsGivenItsSecondAgain) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    const Quaternion facingX = Quaternion::Euler(0, 90, 0);
+    tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), facingX)->get_gameObject());
+    tube->SetAnchor(true, MakeAnchor("end", Vector3(1, 0, 0), facingX)->get_gameObject());
+    tube->Rebuild();
+    tube->path->points->RemoveAt(1);
+    tube->Rebuild();
+    ASSERT_EQ(tube->path->points->get_Count(), 2);
+    ExpectNear(MeshDeformTube::GetWorldPoint(tube, 1), Vector3(1, 0, 0));
+}
+
 TEST_F(TubeTest, AnchorsFacingAlongTheTubeOvershootWithTheirHandles) {
     ScriptRef<MeshDeformTube> tube = MakeTube();
     const Quaternion facingX = Quaternion::Euler(0, 90, 0);
