@@ -117,8 +117,10 @@ void MeshDeformRope::BuildBetweenAnchors() {
     const Vector3 a = startPoint->get_position(), b = endPoint->get_position();
     ropeLength = (a - b).get_magnitude();
     BeginChain();
-    const float each = mass / static_cast<float>(segments + 1);
-    for (int32_t i = 0; i <= segments; ++i) AddMass(each, Vector3::Lerp(a, b, static_cast<float>(i) / static_cast<float>(segments)));
+    // A chain holds at least its two ends.
+    const int32_t pieces = Mathf::Max(1, segments);
+    const float each = mass / static_cast<float>(pieces + 1);
+    for (int32_t i = 0; i <= pieces; ++i) AddMass(each, Vector3::Lerp(a, b, static_cast<float>(i) / static_cast<float>(pieces)));
     if (!springs) springs = New<System::List<ScriptRef<MeshDeformRopeSpring>>>();
     if (!constraints) constraints = New<System::List<ScriptRef<MeshDeformRopeConstraint>>>();
     springs->Clear();

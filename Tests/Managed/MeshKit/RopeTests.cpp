@@ -75,6 +75,18 @@ TEST_F(RopeTest, ARopeOnAShapeSizesItsMassesAndDampingFromItsRadius) {
     EXPECT_NEAR(rope->damping, 0.225f * std::sqrt(2 * 3.14159265f * 10 / 8), 1e-3f);
 }
 
+TEST_F(RopeTest, ASegmentCountBelowOneBuildsOneSegmentBetweenTheAnchors) {
+    for (const int32_t segments : {0, -3}) {
+        rope->segments = segments;
+        BuildBetweenAnchors();
+        ASSERT_EQ(rope->masses->get_Count(), 2) << segments;
+        ExpectNear(MassAt(0), Vector3(0, 0, 0));
+        ExpectNear(MassAt(1), Vector3(10, 0, 0));
+        m_Scene.RunFrame(3);
+        ExpectNear(MassAt(0), Vector3(0, 0, 0));
+    }
+}
+
 TEST_F(RopeTest, FramesAreCutIntoWholeSubStepsOfAtMostAClampedFrame) {
     // One free mass under gravity, undamped: after k steps of 0.01 s it has fallen g dt^2 k(k+1)/2.
     BuildBetweenAnchors();
