@@ -140,6 +140,10 @@ void MeshDeformRope::BuildBetweenAnchors() {
 }
 
 void MeshDeformRope::BuildFromShape(const ScriptRef<MeshDeformShape>& source) {
+    if (!(radius > 0)) {
+        OrvexEngine::Debug::LogError("MeshDeformRope: a radius of 0 or less gives a shape's rope no mass count; the chain is kept"_s);
+        return;
+    }
     const float length = source->splines->get_Item(0)->length;
     const int32_t n = ScriptFloatToInt32(0.75f * length / radius) + 1;
     const float m = density * length * 2 * 3.1415927f * radius / static_cast<float>(n);

@@ -73,6 +73,14 @@ TEST_F(RopeTest, ARopeOnAShapeSizesItsMassesAndDampingFromItsRadius) {
     rope->dampingRatio = 0.25f;
     rope->Rebuild();
     EXPECT_NEAR(rope->damping, 0.225f * std::sqrt(2 * 3.14159265f * 10 / 8), 1e-3f);
+    // A radius of 0 or less has no mass count: the chain is kept and the radius reported.
+    for (const float radius : {0.0f, -1.0f}) {
+        rope->radius = radius;
+        OrvexTest::LogCapture log;
+        rope->Rebuild();
+        EXPECT_EQ(rope->masses->get_Count(), 9) << radius;
+        EXPECT_TRUE(Logged(log, "radius")) << radius;
+    }
 }
 
 TEST_F(RopeTest, ASegmentCountBelowOneBuildsOneSegmentBetweenTheAnchors) {
