@@ -17,9 +17,17 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// A distance as a fraction of a spline's length; a spline of no length is all at its start.
+float PerLength(float distance, float length) { return length > 0 ? distance / length : 0; }
+
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace MeshKit {
 
 using OrvexEngine::Quaternion;
+using ORVEX_FILE_ID::PerLength;
 using Entry = ScriptRef<MeshDeformFollowPath>;
 
 void MeshDeformFollower::ctor() {
@@ -50,7 +58,7 @@ OrvexEngine::Vector3 MeshDeformFollower::GetPoint(float at) {
 
 OrvexEngine::Vector3 MeshDeformFollower::GetPointAtDistance(float at) {
     return Blend([&](const Entry& entry) {
-        return (at / entry->shape->splines->get_Item(entry->curveIndex)->length + entry->offset) * entry->speed;
+        return (PerLength(at, entry->shape->splines->get_Item(entry->curveIndex)->length) + entry->offset) * entry->speed;
     });
 }
 
@@ -65,7 +73,8 @@ void MeshDeformFollower::Move() {
     const bool placeable = paths && paths->get_Count() > 0 && IsLiveReference(paths->get_Item(0)->shape);
     if (!(duration > 0)) {
         if (mode == MeshDeformFollowMode::Distance) {
-            if (placeable) distance = OrvexEngine::Mathf::Repeat(distance + speed * dt, FirstLength());
+            // Wrapping by no length gives no number, which the distance would keep for good.
+            if (placeable) distance = FirstLength() > 0 ? OrvexEngine::Mathf::Repeat(distance + speed * dt, FirstLength()) : 0;
         } else if (speed != 0) {
             fraction += speed / 1000 * dt;
             if (fraction > 1) fraction = 0;
@@ -81,7 +90,7 @@ void MeshDeformFollower::Move() {
     const ScriptRef<OrvexEngine::Transform> own = get_transform();
     const bool byDistance = mode == MeshDeformFollowMode::Distance;
     if (byDistance) {
-        fraction = distance / FirstLength();
+        fraction = PerLength(distance, FirstLength());
         own->set_position(GetPointAtDistance(distance) + positionOffset);
     } else {
         distance = fraction * FirstLength();

@@ -117,8 +117,10 @@ void MeshDeformRope::BuildBetweenAnchors() {
     const Vector3 a = startPoint->get_position(), b = endPoint->get_position();
     ropeLength = (a - b).get_magnitude();
     BeginChain();
-    const float each = mass / static_cast<float>(segments + 1);
-    for (int32_t i = 0; i <= segments; ++i) AddMass(each, Vector3::Lerp(a, b, static_cast<float>(i) / static_cast<float>(segments)));
+    // A chain holds at least its two ends.
+    const int32_t pieces = Mathf::Max(1, segments);
+    const float each = mass / static_cast<float>(pieces + 1);
+    for (int32_t i = 0; i <= pieces; ++i) AddMass(each, Vector3::Lerp(a, b, static_cast<float>(i) / static_cast<float>(pieces)));
     if (!springs) springs = New<System::List<ScriptRef<MeshDeformRopeSpring>>>();
     if (!constraints) constraints = New<System::List<ScriptRef<MeshDeformRopeConstraint>>>();
     springs->Clear();
@@ -138,6 +140,10 @@ void MeshDeformRope::BuildBetweenAnchors() {
 }
 
 void MeshDeformRope::BuildFromShape(const ScriptRef<MeshDeformShape>& source) {
+    if (!(radius > 0)) {
+        OrvexEngine::Debug::LogError("MeshDeformRope: a radius of 0 or less gives a shape's rope no mass count; the chain is kept"_s);
+        return;
+    }
     const float length = source->splines->get_Item(0)->length;
     const int32_t n = ScriptFloatToInt32(0.75f * length / radius) + 1;
     const float m = density * length * 2 * 3.1415927f * radius / static_cast<float>(n);
@@ -181,12 +187,14 @@ void MeshDeformRope::FillPoints(bool mirrorEnds) {
 }
 
 void MeshDeformRope::Simulate() {
-    if (!(timeStep > 0)) {
-        OrvexEngine::Debug::LogError("MeshDeformRope: a time step of 0 or less never ends a frame; the default of 0.01 s is used"_s);
-        timeStep = kDefaultTimeStep;
-    }
     float dt = OrvexEngine::Time::get_deltaTime() * timeScale;
     if (dt > 0.05f) dt = 0.05f;
+    // A step too small to shorten the frame's time never ends the frame either.
+    if (!(timeStep > 0) || (dt > 0 && dt - timeStep == dt)) {
+        OrvexEngine::Debug::LogError(
+            "MeshDeformRope: a time step of 0 or less, or too small to shorten a frame, never ends a frame; the default of 0.01 s is used"_s);
+        timeStep = kDefaultTimeStep;
+    }
     ScriptRef<MeshDeformRopeIntegrator> integrator;
     if (integratorType == MeshDeformRopeIntegratorType::Euler) integrator = eulerIntegrator;
     else if (integratorType == MeshDeformRopeIntegratorType::Verlet) integrator = verletIntegrator;

@@ -139,7 +139,8 @@ void MeshDeformSequenceLayer::BuildSequence(float length) {
         const float size = piece->bounds.get_size().get_Item(axis);
         const float step = std::fabs((size + (piece->gapBefore + piece->gapAfter) * size) * (scale.get_Item(axis) + piece->scale.get_Item(axis)) *
                                      scaleFactor);
-        if (step == 0 && --zeroBudget < 0) {
+        // A step lost to the distance's precision is as good as none: it would never reach the length.
+        if (distance + step == distance && --zeroBudget < 0) {
             OrvexEngine::Debug::Log(ScriptString::FromUtf8(ORVEX_FILE_ID::kZeroLengthText));
             break;
         }

@@ -1,5 +1,7 @@
 #include "Managed/MeshKit/MeshDeformShapeImporter.h"
 
+#include <cmath>
+
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshDeformXmlNode.h"
@@ -57,7 +59,10 @@ MeshDeformShapeImporter::Pieces MeshDeformShapeImporter::SplitPieces(const Text&
 float MeshDeformShapeImporter::ParseNumber(const Text& text) {
     using System::Globalization::NumberStyles;
     const auto styles = static_cast<NumberStyles>(static_cast<int32_t>(NumberStyles::Float) | static_cast<int32_t>(NumberStyles::AllowThousands));
-    return System::Single::Parse(text, styles, System::Globalization::CultureInfo::get_InvariantCulture());
+    const float value = System::Single::Parse(text, styles, System::Globalization::CultureInfo::get_InvariantCulture());
+    // "NaN" and "Infinity" parse, yet no knot can stand there.
+    if (!std::isfinite(value)) RaiseSystemException("FormatException", "The number is not finite.");
+    return value;
 }
 
 float MeshDeformShapeImporter::NumberAttribute(const Node& node, std::u16string_view name) {

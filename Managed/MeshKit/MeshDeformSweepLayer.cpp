@@ -181,7 +181,8 @@ void MeshDeformSweepLayer::SampleSection(const ScriptRef<MeshDeformSpline>& spli
     };
     int32_t lastKnot = 0;
     add(spline->GetPoint(wrap(start), byDistance, lastKnot), sectionStart);
-    const int32_t count = ScriptFloatToInt32(spline->length * sectionExtent / step);
+    // A section past the vertex limit is refused by the builder; more samples would only take longer.
+    const int32_t count = Mathf::Min(ScriptFloatToInt32(spline->length * sectionExtent / step), MeshDeformBuilder::kMaxVertices);
     for (int32_t i = 1; i < count; ++i) {
         const float f = float(i) / float(count);
         int32_t knot = 0;
@@ -218,6 +219,10 @@ void MeshDeformSweepLayer::AllocateArrays(const Builder& builder) {
     pathLength = pathSpline->length * pathExtent;
     rows = Mathf::CeilToInt(pathLength / pathStep);
     if (rows < 2) rows = 2;
+    // Rows past the builder's vertex limit are never built: a row beyond it is enough for the
+    // builder to refuse the sweep, and more would only be sized (or overflow the count).
+    const int32_t columns = sectionPoints->GetLength();
+    if (columns > 0) rows = Mathf::Min(rows, Mathf::Max(2, MeshDeformBuilder::kMaxVertices / columns + 1));
     bodyTriangleIndexCount = (rows - 1) * (lastSectionPoint - firstSectionPoint) * 6;
     if (get_enabled()) ReuseArray(triangles, bodyTriangleIndexCount);
     bodyVertexCount = rows * sectionPoints->GetLength();

@@ -63,8 +63,8 @@ void MeshDeformTube::Build() {
             return;
         }
     }
-    if (path->points->get_Count() == 0)
-        for (int32_t i = 0; i < 2; ++i) path->AddPoint(Vector3(0, 0, 0), Vector3(0, 0, 0), Vector3(0, 0, 0));
+    // The anchors place the path's first two points.
+    while (path->points->get_Count() < 2) path->AddPoint(Vector3(0, 0, 0), Vector3(0, 0, 0), Vector3(0, 0, 0));
     ClampCornerRadius();
     const bool anchored = IsLiveReference(startAnchor) && IsLiveReference(endAnchor);
     pathMatrix = Matrix4x4::get_identity();

@@ -60,6 +60,22 @@ TEST_F(FollowerTest, DistanceModeWrapsAroundTheFirstSpline) {
     }
 }
 
+TEST_F(FollowerTest, DistanceModeOnASplineOfNoLengthStaysAtItsStartAndMovesOnceItHasOne) {
+    const ScriptRef<MeshDeformShape> point = Line(Vector3(0, 0, 0), Vector3(0, 0, 0));
+    follower->AddPath(point, 0, 1);
+    follower->mode = MeshDeformFollowMode::Distance;
+    follower->speed = 3;
+    follower->orient = true;
+    m_Scene.RunFrame(6);
+    EXPECT_EQ(follower->distance, 0);
+    EXPECT_EQ(follower->fraction, 0);
+    ExpectNear(Placed(), Vector3(0, 0, 0));
+    point->splines->set_Item(0, StraightSpline(Vector3(0, 0, 0), Vector3(10, 0, 0)));
+    for (int i = 0; i < 10; ++i) m_Scene.RunFrame(6);   // a second
+    EXPECT_NEAR(follower->distance, 3, 1e-3f);
+    ExpectNear(Placed(), Vector3(3, 0, 0), 1e-3f);
+}
+
 TEST_F(FollowerTest, FractionModeWrapsToExactlyZeroAndTurnsAlongThePath) {
     follower->AddPath(Line(Vector3(0, 0, 0), Vector3(0, 0, 10)), 0, 1);
     follower->speed = 5000;   // half the path in a frame of 0.1 s

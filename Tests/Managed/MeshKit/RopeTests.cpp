@@ -73,6 +73,26 @@ TEST_F(RopeTest, ARopeOnAShapeSizesItsMassesAndDampingFromItsRadius) {
     rope->dampingRatio = 0.25f;
     rope->Rebuild();
     EXPECT_NEAR(rope->damping, 0.225f * std::sqrt(2 * 3.14159265f * 10 / 8), 1e-3f);
+    // A radius of 0 or less has no mass count: the chain is kept and the radius reported.
+    for (const float radius : {0.0f, -1.0f}) {
+        rope->radius = radius;
+        OrvexTest::LogCapture log;
+        rope->Rebuild();
+        EXPECT_EQ(rope->masses->get_Count(), 9) << radius;
+        EXPECT_TRUE(Logged(log, "radius")) << radius;
+    }
+}
+
+TEST_F(RopeTest, ASegmentCountBelowOneBuildsOneSegmentBetweenTheAnchors) {
+    for (const int32_t segments : {0, -3}) {
+        rope->segments = segments;
+        BuildBetweenAnchors();
+        ASSERT_EQ(rope->masses->get_Count(), 2) << segments;
+        ExpectNear(MassAt(0), Vector3(0, 0, 0));
+        ExpectNear(MassAt(1), Vector3(10, 0, 0));
+        m_Scene.RunFrame(3);
+        ExpectNear(MassAt(0), Vector3(0, 0, 0));
+    }
 }
 
 TEST_F(RopeTest, FramesAreCutIntoWholeSubStepsOfAtMostAClampedFrame) {
@@ -100,6 +120,9 @@ TEST_F(RopeTest, FramesAreCutIntoWholeSubStepsOfAtMostAClampedFrame) {
     EXPECT_NEAR(fallAfter(1, 1.5f), fallOf(3), 1e-6f);
     EXPECT_EQ(rope->timeStep, MeshDeformRope::kDefaultTimeStep);
     EXPECT_TRUE(Logged(log, "time step of 0 or less"));
+    rope->timeStep = 1e-12f;   // lost against the frame's 0.025 s, it would never end the frame
+    EXPECT_NEAR(fallAfter(1, 1.5f), fallOf(3), 1e-6f);
+    EXPECT_EQ(rope->timeStep, MeshDeformRope::kDefaultTimeStep);
     rope->integratorType = static_cast<MeshDeformRopeIntegratorType>(7);
     EXPECT_EQ(fallAfter(1, 1), 0);
 }

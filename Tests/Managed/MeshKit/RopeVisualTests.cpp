@@ -114,6 +114,24 @@ TEST_F(RopeVisualTest, LinksFillTheRopeAtTheirPitchAndAlternateTheirTurn) {
     EXPECT_EQ(links->count, 605);
 }
 
+TEST_F(RopeVisualTest, ALinkPitchOfZeroOrLessLaysNoLinks) {
+    const ScriptRef<MeshDeformRopeLinkVisual> links = rope->linkVisual;
+    links->templates->Add(Template("link", New<Mesh>()));
+    StraightRope(10, 11);
+    links->Refresh(rope);
+    m_Scene.RunFrame();
+    ASSERT_EQ(Children(), 99);
+    const struct { float linkMinY, scaleX; } cases[] = {{0.1f, 1}, {0.2f, 1}, {0, 0}, {0, -1}};
+    for (const auto& c : cases) {
+        links->linkMin.y = c.linkMinY;
+        links->scale.x = c.scaleX;
+        links->Refresh(rope);
+        EXPECT_EQ(links->count, 0) << c.linkMinY << " " << c.scaleX;
+        m_Scene.RunFrame();
+        EXPECT_EQ(Children(), 0);
+    }
+}
+
 TEST_F(RopeVisualTest, LinksTakeTheirTemplatesInTurnFromTheSecond) {
     const ScriptRef<MeshDeformRopeLinkVisual> links = rope->linkVisual;
     const ScriptRef<Mesh> meshes[] = {New<Mesh>(), New<Mesh>(), New<Mesh>()};

@@ -97,6 +97,18 @@ TEST_F(SequenceLayerTest, ZeroLengthPiecesWarnAtTheTwentyFirstAndTheEndStillCome
     EXPECT_EQ(layer->sequence->get_Item(21).Get(), end.Get());
 }
 
+TEST_F(SequenceLayerTest, PiecesTooShortToAdvanceAHugeDistanceEndTheLoopAsZeroLengthOnes) {
+    Add(MeshDeformPlacement::Random, 0.5f);
+    const EntryRef end = Add(MeshDeformPlacement::End);
+    Sort();
+    // Some 2^24 pieces on, a piece no longer moves the running distance.
+    layer->BuildSequence(1e30f);
+    const int32_t n = layer->sequence->get_Count();
+    EXPECT_GT(n, 1 << 22);
+    EXPECT_LT(n, 1 << 26);
+    EXPECT_EQ(layer->sequence->get_Item(n - 1).Get(), end.Get());
+}
+
 TEST_F(SequenceLayerTest, StartAndEndAloneStandWhateverTheLengthAndDisabledEntriesNever) {
     const EntryRef start = Add(MeshDeformPlacement::Start), end = Add(MeshDeformPlacement::End);
     const EntryRef disabled = Add(MeshDeformPlacement::Start);

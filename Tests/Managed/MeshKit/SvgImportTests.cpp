@@ -172,7 +172,9 @@ TEST_F(SvgImportTest, EachMovetoStartsASpline) {
 
 TEST_F(SvgImportTest, UnreadableNumbersEndTheImportWithAnError) {
     const char* documents[] = {"<circle cx=\"ten\" r=\"1\"/>", "<polygon points=\"0,0 1\"/>", "<path d=\"M0\"/>",
-                               "<path d=\"M0,0 C1,1 2,2\"/>", "<path d=\"M0,0 L1..5,1\"/>"};
+                               "<path d=\"M0,0 C1,1 2,2\"/>", "<path d=\"M0,0 L1..5,1\"/>",
+                               // Numbers that are none, or too large to hold, are no coordinates either.
+                               "<circle cx=\"NaN\" r=\"1\"/>", "<path d=\"M0,0 L1e39,1\"/>", "<rect width=\"Infinity\" height=\"1\"/>"};
     for (const char* document : documents) {
         const ScriptRef<MeshDeformShape> shape = MakeShape(1);
         OrvexTest::LogCapture log;

@@ -92,6 +92,23 @@ TEST_F(SweepTest, RowsAndCountsFollowThePathLength) {
     }
 }
 
+TEST_F(SweepTest, ASweepFarPastTheVertexLimitIsRefusedAndTheMeshKept) {
+    const ScriptRef<MeshDeformSweepLayer> sweep = MakeSweep(StraightSpline(Vector3(-1, 0, 0), Vector3(1, 0, 0)), 2);
+    sweep->sectionStep = 1;
+    sweep->pathStep = 0.25f;
+    builder->Rebuild();
+    ASSERT_EQ(builder->mesh->get_vertexCount(), 24);
+    const struct { float pathExtent, sectionExtent; } cases[] = {{1e12f, 1}, {1e30f, 1}, {1, 1e12f}, {1, 1e30f}};
+    for (const auto& c : cases) {
+        sweep->pathExtent = c.pathExtent;
+        sweep->sectionExtent = c.sectionExtent;
+        OrvexTest::LogCapture log;
+        builder->Rebuild();
+        EXPECT_TRUE(Logged(log, "more than 65535 vertices")) << c.pathExtent << " " << c.sectionExtent;
+        EXPECT_EQ(builder->mesh->get_vertexCount(), 24) << c.pathExtent << " " << c.sectionExtent;
+    }
+}
+
 TEST_F(SweepTest, CapsAreExtraSubMeshesFromTheEndRows) {
     const ScriptRef<MeshDeformSweepLayer> sweep =
         MakeSweep(Polygon({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(1, 1, 0), Vector3(0, 1, 0)}), 2);

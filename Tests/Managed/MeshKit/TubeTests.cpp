@@ -39,6 +39,15 @@ protected:
         anchor->set_rotation(rotation);
         return anchor;
     }
+    // Anchors at the origin and at (1, 0, 0), both facing along x.
+    ScriptRef<MeshDeformTube> TubeBetweenAnchorsFacingX() {
+        ScriptRef<MeshDeformTube> tube = MakeTube();
+        const Quaternion facingX = Quaternion::Euler(0, 90, 0);
+        tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), facingX)->get_gameObject());
+        tube->SetAnchor(true, MakeAnchor("end", Vector3(1, 0, 0), facingX)->get_gameObject());
+        tube->Rebuild();
+        return tube;
+    }
     OrvexTest::BehaviourScene m_Scene;
 };
 
@@ -182,12 +191,16 @@ TEST_F(TubeTest, AnAnchoredTubeFollowsItsAnchorsAndRebuildsOncePerFrame) {
     ExpectNear(MeshDeformTube::GetWorldPoint(tube, 1), Vector3(3, 0, 0), 1e-5f);
 }
 
-TEST_F(TubeTest, AnchorsFacingAlongTheTubeOvershootWithTheirHandles) {
-    ScriptRef<MeshDeformTube> tube = MakeTube();
-    const Quaternion facingX = Quaternion::Euler(0, 90, 0);
-    tube->SetAnchor(false, MakeAnchor("start", Vector3(0, 0, 0), facingX)->get_gameObject());
-    tube->SetAnchor(true, MakeAnchor("end", Vector3(1, 0, 0), facingX)->get_gameObject());
+TEST_F(TubeTest, AnAnchoredPathLeftWithOnePointIsGivenItsSecondAgain) {
+    ScriptRef<MeshDeformTube> tube = TubeBetweenAnchorsFacingX();
+    tube->path->points->RemoveAt(1);
     tube->Rebuild();
+    ASSERT_EQ(tube->path->points->get_Count(), 2);
+    ExpectNear(MeshDeformTube::GetWorldPoint(tube, 1), Vector3(1, 0, 0));
+}
+
+TEST_F(TubeTest, AnchorsFacingAlongTheTubeOvershootWithTheirHandles) {
+    ScriptRef<MeshDeformTube> tube = TubeBetweenAnchorsFacingX();
     const ScriptRef<MeshDeformSplinePoint> start = tube->path->points->get_Item(0), end = tube->path->points->get_Item(1);
     ExpectNear(start->outHandle, Vector3(0, 0, 10), 1e-4f);
     ExpectNear(end->inHandle, Vector3(0, 0, 11), 1e-4f);
