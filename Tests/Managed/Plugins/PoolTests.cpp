@@ -30,6 +30,8 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
+#include "Tests/Managed/Plugins/PoolTestScripts.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -203,6 +205,21 @@ TEST_F(Pools, ARecyclingPoolCappedAtZeroRefusesEverySpawn) {
         EXPECT_FALSE(instance) << spawn;
     }
     EXPECT_EQ(pool->spawned->get_Count(), 0);
+}
+
+TEST_F(Pools, AnInstanceThatHandsItselfBackWhenSpawnedIsNotListedAsSpawned) {
+    GameObject& prefabObject = *static_cast<GameObject*>(::Object::IDToPointer(prefab->get_gameObject()->GetInstanceID()));
+    ScriptClass* despawner = Domain::Get()->FindImage(OrvexTest::kTestScriptsImage)->FindClass("Pools", "SelfDespawner");
+    ASSERT_NE(despawner, nullptr);
+    static_cast<TestScripts::SelfDespawner*>(scene.Add(prefabObject, despawner).GetInstance())->poolName = pool->poolName;
+    for (int spawn = 0; spawn < 3; ++spawn) {
+        ScriptRef<ManagedTransform> instance = SpawnCoin();
+        ASSERT_TRUE(instance) << spawn;
+        EXPECT_FALSE(IsActive(instance)) << spawn;
+        EXPECT_FALSE(pool->IsSpawned(instance)) << spawn;
+    }
+    EXPECT_EQ(pool->spawned->get_Count(), 0);
+    EXPECT_EQ(pool->prefabPools->get_Item(0)->get_TotalCount(), 1);
 }
 
 TEST_F(Pools, ANewInstanceSpawnedAtZeroLandsAtTheGroupAndAReusedOneAtTheOrigin) {
