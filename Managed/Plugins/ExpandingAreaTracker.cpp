@@ -63,7 +63,8 @@ Enumerator ExpandingAreaTracker::GrowthLoop() {
     float progress = 0.0f;
     for (;;) {
         RaiseEvent(onDetonatingUpdate, progress);
-        if (elapsed >= duration) break;
+        // A duration of no number ends at once, as zero does, rather than grow the area by it for ever.
+        if (!(elapsed < duration)) break;
         elapsed += OrvexEngine::Time::get_deltaTime();
         progress = elapsed / duration;
         set_areaSize(fullSize * progress);

@@ -81,7 +81,8 @@ Enumerator FireController::FiringLoop() {
             // Handlers veto the shot by emptying their copy; the shot uses fireTargets.
             ScriptRef<TargetList> vetoable = New<TargetList>(fireTargets);
             RaiseEvent(onPreFire, vetoable);
-            if (vetoable->get_Count() > 0 && countdown <= 0 && IsAligned()) {
+            // Written so that an interval of no number waits no more than one of zero.
+            if (vetoable->get_Count() > 0 && !(countdown > 0) && IsAligned()) {
                 Fire();
                 countdown = interval;
             } else if (debugLevel > 0) {

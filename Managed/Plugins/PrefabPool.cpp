@@ -82,7 +82,8 @@ ScriptRef<PrefabPool::Instances> PrefabPool::get_SpawnedInstances() { return New
 ScriptRef<PrefabPool::Instances> PrefabPool::get_DespawnedInstances() { return New<Instances>(despawned); }
 
 ScriptRef<Transform> PrefabPool::TakeInstance(Vector3 position, Quaternion rotation) {
-    if (limitEnabled && recycleOldest && spawned->get_Count() >= limitCount) {
+    // A cap of zero leaves no oldest instance to recycle.
+    if (limitEnabled && recycleOldest && spawned->get_Count() > 0 && spawned->get_Count() >= limitCount) {
         ScriptRef<Transform> oldest = spawned->get_Item(0);
         Inform("recycling the oldest instance " + ORVEX_FILE_ID::NameOf(oldest));
         ReturnInstance(oldest);
@@ -129,6 +130,11 @@ ScriptRef<Transform> PrefabPool::CreateInstance(Vector3 position, Quaternion rot
 bool PrefabPool::ReturnInstance(const ScriptRef<Transform>& instance) {
     Inform("despawning " + ORVEX_FILE_ID::NameOf(instance));
     spawned->Remove(instance);
+    // One destroyed by other code leaves the pool: it can be neither notified nor reused.
+    if (!OrvexEngine::Object::op_Implicit(instance)) {
+        Debug::LogError(ScriptString::FromUtf8(Describe("a spawned instance was destroyed by other code; it leaves the pool")));
+        return true;
+    }
     despawned->Add(instance);
     ORVEX_FILE_ID::Broadcast(instance, ORVEX_FILE_ID::DespawnedMessage());
     ActiveState::Set(instance->get_gameObject(), false);

@@ -94,7 +94,8 @@ ScriptRef<Transform> SpawnPool::Spawn(const ScriptRef<Transform>& prefab, Vector
     ScriptRef<Transform> instance = prefabPool->TakeInstance(position, rotation);
     if (!instance) return nullptr;
     if (!(instance->get_parent() == group)) instance->set_parent(group);
-    spawned->Add(instance);
+    // A handler of the spawned message may have handed the instance straight back.
+    if (prefabPool->spawned->Contains(instance)) spawned->Add(instance);
     return instance;
 }
 

@@ -69,7 +69,8 @@ void TargetingMessenger::RelayTargetableNotDetected(const ScriptRef<TargetTracke
 }
 
 void TargetingMessenger::Send(bool enabled, const char* message, const ScriptRef<ScriptObject>& argument) {
-    if (!enabled) return;
+    // A messenger removed from its object stays subscribed; it must not break the loops that raise its events.
+    if (!enabled || !Object::op_Implicit(ScriptRef<TargetingMessenger>(this))) return;
     ScriptRef<OrvexEngine::GameObject> receiver = Object::op_Implicit(messageTarget) ? messageTarget : get_gameObject();
     ScriptRef<ScriptString> name = ScriptString::FromUtf8(message);
     const auto options = OrvexEngine::SendMessageOptions::DontRequireReceiver;

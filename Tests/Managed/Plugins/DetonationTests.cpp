@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
@@ -108,6 +109,19 @@ TEST_F(Detonations, AnExpandingAreaHitsATargetItReachesOnce) {
     scene.RunFrames(30);
     EXPECT_EQ(Events("hit:").size(), 1u);
     EXPECT_FALSE(Object::op_Implicit(expanding));
+}
+
+TEST_F(Detonations, AnExpandingAreaOfNoDurationEndsAtOnceWithAnAreaOfNoSize) {
+    for (const float duration : {0.0f, std::nanf("")}) {
+        GameObject& blast = physics().Make("blast", Vector3f(0, 0, 0), nullptr);
+        ScriptRef<ExpandingAreaTracker> expanding = Add<ExpandingAreaTracker>(blast);
+        expanding->targetLayers.m_Mask = 1 << kTargetLayer;
+        expanding->fullSize = Vector3(4, 4, 4);
+        expanding->duration = duration;
+        scene.RunFrames(3);
+        EXPECT_FALSE(Object::op_Implicit(expanding)) << duration;
+        EXPECT_FALSE(std::isnan(expanding->get_areaSize().x)) << duration;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

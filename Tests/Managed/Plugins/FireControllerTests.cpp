@@ -65,6 +65,13 @@ TEST_F(FireControllers, AReadyControllerShootsAtOnceAndThenEveryInterval) {
     EXPECT_TRUE(recorder->lastTargets->get_Item(0).fireController == controller);
 }
 
+TEST_F(FireControllers, AnIntervalOfNoNumberShootsEveryFrameAsZeroDoes) {
+    controller->interval = std::nanf("");
+    controller->startReady = false;
+    MakeTarget("drone", Vector3f(3, 0, 0));
+    EXPECT_EQ(ShotFrames(5), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
 TEST_F(FireControllers, AHandlerThatEmptiesThePreFireListSuppressesTheShot) {
     controller->add_onPreFire(BindDelegate<FireController::TargetsHandler>(recorder, "Veto"));
     MakeTarget("drone", Vector3f(3, 0, 0));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/Plugins/FireController.h"
 #include "Managed/Plugins/HitEffectList.h"
 #include "Managed/Plugins/TargetingMessenger.h"
@@ -65,6 +66,24 @@ TEST_F(Messengers, AReceiverWithoutTheMethodIsNoError) {
     scene.RunFrames(3);
     EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
     EXPECT_TRUE(Events("message:").empty());
+}
+
+TEST_F(Messengers, ARemovedMessengerLeavesItsFireControllerShooting) {
+    GameObject& turret = physics().Make("turret", Vector3f(0, 0, 0), nullptr);
+    MakeTracker(turret, 5);
+    ScriptRef<FireController> controller = Add<FireController>(turret);
+    controller->add_onFire(BindDelegate<FireController::TargetsHandler>(recorder, "Fired"));
+    ScriptRef<TargetingMessenger> messenger = Add<TargetingMessenger>(turret);
+    messenger->fireControllerUpdate = messenger->fireControllerFire = true;
+    MakeTarget("drone", Vector3f(3, 0, 0));
+    scene.RunFrames(2);
+    const size_t shots = Events("fire:").size();
+    ASSERT_GT(shots, 0u);
+    OrvexEngine::Object::DestroyImmediate(messenger);
+    OrvexTest::LogCapture log;
+    scene.RunFrames(3);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_EQ(Events("fire:").size(), shots + 3);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -30,6 +30,8 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
+#include "Tests/Managed/Plugins/PoolTestScripts.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -159,6 +161,65 @@ TEST_F(Pools, TakingADespawnedInstanceDestroyedBehindThePoolsBackRaisesTheMissin
     // The stale entry has moved on to the spawned list before the error.
     EXPECT_EQ(prefabPool->despawned->get_Count(), 0);
     EXPECT_EQ(prefabPool->spawned->get_Count(), 1);
+}
+
+TEST_F(Pools, ASpawnedInstanceDestroyedByOtherCodeLeavesThePoolWhenHandedBack) {
+    ScriptRef<PrefabPool> prefabPool = AddPrefabPool([](PrefabPool&) {});
+    ScriptRef<ManagedTransform> destroyed = SpawnCoin();
+    ScriptRef<ManagedTransform> kept = SpawnCoin();
+    OrvexEngine::Object::DestroyImmediate(destroyed->get_gameObject());
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { pool->DespawnAll(); }), "");
+    // The live instance after it is despawned as well, and nothing stale is left to reuse.
+    EXPECT_FALSE(pool->IsSpawned(kept));
+    EXPECT_FALSE(IsActive(kept));
+    EXPECT_EQ(pool->spawned->get_Count(), 0);
+    EXPECT_EQ(prefabPool->spawned->get_Count(), 0);
+    ASSERT_EQ(prefabPool->despawned->get_Count(), 1);
+    EXPECT_TRUE(prefabPool->despawned->get_Item(0) == kept);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+    EXPECT_TRUE(SpawnCoin() == kept);
+}
+
+TEST_F(Pools, RecyclingPastAnOldestInstanceDestroyedByOtherCodeMakesAFreshOne) {
+    ScriptRef<PrefabPool> prefabPool = AddPrefabPool([](PrefabPool& p) { p.limitEnabled = true; p.limitCount = 2; p.recycleOldest = true; });
+    ScriptRef<ManagedTransform> destroyed = SpawnCoin();
+    ScriptRef<ManagedTransform> second = SpawnCoin();
+    OrvexEngine::Object::DestroyImmediate(destroyed->get_gameObject());
+    for (int spawn = 0; spawn < 4; ++spawn) {
+        ScriptRef<ManagedTransform> instance;
+        EXPECT_EQ(OrvexTest::RaisedMessage([&] { instance = SpawnCoin(); }), "") << spawn;
+        EXPECT_TRUE(OrvexEngine::Object::op_Implicit(instance)) << spawn;
+    }
+    EXPECT_EQ(prefabPool->get_TotalCount(), 2);
+    EXPECT_EQ(pool->spawned->get_Count(), 2);
+    EXPECT_TRUE(second);
+}
+
+TEST_F(Pools, ARecyclingPoolCappedAtZeroRefusesEverySpawn) {
+    AddPrefabPool([](PrefabPool& p) { p.limitEnabled = true; p.limitCount = 0; p.recycleOldest = true; });
+    for (int spawn = 0; spawn < 2; ++spawn) {
+        ScriptRef<ManagedTransform> instance;
+        EXPECT_EQ(OrvexTest::RaisedMessage([&] { instance = SpawnCoin(); }), "") << spawn;
+        EXPECT_FALSE(instance) << spawn;
+    }
+    EXPECT_EQ(pool->spawned->get_Count(), 0);
+}
+
+TEST_F(Pools, AnInstanceThatHandsItselfBackWhenSpawnedIsNotListedAsSpawned) {
+    GameObject& prefabObject = *static_cast<GameObject*>(::Object::IDToPointer(prefab->get_gameObject()->GetInstanceID()));
+    ScriptClass* despawner = Domain::Get()->FindImage(OrvexTest::kTestScriptsImage)->FindClass("Pools", "SelfDespawner");
+    ASSERT_NE(despawner, nullptr);
+    static_cast<TestScripts::SelfDespawner*>(scene.Add(prefabObject, despawner).GetInstance())->poolName = pool->poolName;
+    for (int spawn = 0; spawn < 3; ++spawn) {
+        ScriptRef<ManagedTransform> instance = SpawnCoin();
+        ASSERT_TRUE(instance) << spawn;
+        EXPECT_FALSE(IsActive(instance)) << spawn;
+        EXPECT_FALSE(pool->IsSpawned(instance)) << spawn;
+    }
+    EXPECT_EQ(pool->spawned->get_Count(), 0);
+    EXPECT_EQ(pool->prefabPools->get_Item(0)->get_TotalCount(), 1);
 }
 
 TEST_F(Pools, ANewInstanceSpawnedAtZeroLandsAtTheGroupAndAReusedOneAtTheOrigin) {

@@ -1,0 +1,18 @@
+#include "Tests/Managed/Plugins/PoolTestScripts.h"
+
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/PoolDictionary.h"
+#include "Managed/Plugins/PoolRegistry.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace TestScripts {
+
+void SelfDespawner::OnSpawned() { Plugins::PoolRegistry::get_Pools()->get_Item(poolName)->Despawn(get_transform()); }
+
+}  // namespace TestScripts
+
+ORVEX_REGISTER(TestScripts::SelfDespawner, OrvexTest::kTestScriptsImage, "Pools", "SelfDespawner") {
+    c.field(ORVEX_FIELD(Public, poolName)).method(ORVEX_METHOD(Public, OnSpawned));
+}
