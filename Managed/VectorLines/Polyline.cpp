@@ -191,7 +191,9 @@ void Polyline::UpdaterForget(const ScriptRef<Polyline>& line) {
     line->followedByUpdater = false;
 }
 
+// A line of fewer than two points has no segment to close.
 bool Polyline::PointsClosed() {
+    if (count < 2) return false;
     if (isFlat) return (*flatPoints)[0] == (*flatPoints)[count - 1];
     return (*spacePoints)[0] == (*spacePoints)[count - 1];
 }
