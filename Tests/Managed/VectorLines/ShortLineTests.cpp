@@ -10,6 +10,7 @@
 #include "Managed/VectorLines/CapStyle.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -114,6 +115,34 @@ TEST_F(ShortLineTest, RangesPastTheEndOfTheirPointsDrawOnlyThePointsThereAre) {
                 EXPECT_TRUE(AllFinite(line));
             }
         }
+    }
+}
+
+// Widths are one for the line, one per segment or one per point: any other number has no width for
+// some segment, so the line is refused as it is made rather than failing at every draw.
+TEST_F(ShortLineTest, ALineIsRefusedWhenItsWidthsAreNotOneOrOnePerSegmentOrPoint) {
+    const std::vector<Vector2> four = {Vector2(0, 0), Vector2(10, 0), Vector2(10, 10), Vector2(0, 10)};
+    struct WidthCase {
+        LineKind kind;
+        std::vector<float> widths;
+        bool accepted;
+    };
+    const WidthCase cases[] = {
+        {LineKind::Strip, {1}, true},           {LineKind::Strip, {1, 2, 3}, true},    {LineKind::Strip, {1, 2, 3, 4}, true},
+        {LineKind::Strip, {}, false},           {LineKind::Strip, {1, 2}, false},      {LineKind::Strip, {1, 2, 3, 4, 5}, false},
+        {LineKind::Segments, {1, 2}, true},     {LineKind::Segments, {1, 2, 3, 4}, true}, {LineKind::Segments, {1, 2, 3}, false},
+        {LineKind::Dots, {1, 2, 3, 4}, true},   {LineKind::Dots, {1, 2}, false},
+    };
+    for (const WidthCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", " << c.widths.size() << " widths");
+        ScriptRef<Polyline> line;
+        const std::string raised = OrvexTest::RaisedExceptionName([&] {
+            line = FlatLine(four, c.kind, c.widths);
+        });
+        EXPECT_EQ(raised, c.accepted ? "" : "ArgumentException");
+        if (!line) continue;
+        EXPECT_NO_THROW(line->RenderFlat());
+        EXPECT_FALSE(Polyline::failed);
     }
 }
 

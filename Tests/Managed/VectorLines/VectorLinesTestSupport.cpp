@@ -186,7 +186,7 @@ ScriptRef<OrvexEngine::Camera> VectorLinesTest::MakeMainCamera(Vector3 position)
 
 void VectorLinesTest::RunFrame(int refreshes) { m_Scene->RunFrame(refreshes); }
 
-ScriptRef<Polyline> VectorLinesTest::FlatLine(const std::vector<Vector2>& points, LineKind kind, std::initializer_list<float> widths,
+ScriptRef<Polyline> VectorLinesTest::FlatLine(const std::vector<Vector2>& points, LineKind kind, const std::vector<float>& widths,
                                               Color color, int32_t layer) {
     return Kept(New<Polyline>("flat line"_s, ORVEX_FILE_ID::ArrayOf(points), kind, ORVEX_FILE_ID::ArrayOf(widths), color,
                               LineMaterial(), layer));

@@ -47,7 +47,7 @@ protected:
     // Time, updates, late updates and the end of the frame, as the player loop runs them.
     void RunFrame(int refreshes = 1);
 
-    ScriptRef<Polyline> FlatLine(const std::vector<Vector2>& points, LineKind kind, std::initializer_list<float> widths,
+    ScriptRef<Polyline> FlatLine(const std::vector<Vector2>& points, LineKind kind, const std::vector<float>& widths,
                                  Color color = Color(1, 1, 1, 1), int32_t layer = -1);
     ScriptRef<Polyline> SpaceLine(std::initializer_list<Vector3> points, LineKind kind, std::initializer_list<float> widths,
                                   Color color = Color(1, 1, 1, 1), int32_t layer = -1);
