@@ -175,7 +175,7 @@ void Polyline::MiterSpaceLine(int32_t first, int32_t last, bool inSpace) {
 }
 
 void Polyline::BuildFlatDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
-    const bool useAnchor = static_cast<bool>(anchorTransform);
+    const bool useAnchor = IsLiveReference(anchorTransform);
     const Matrix4x4 m = useAnchor ? anchorTransform->get_localToWorldMatrix() : Matrix4x4::get_identity();
     SetCurrentZ();
     int32_t first = 0, last = 0;
@@ -213,7 +213,7 @@ void Polyline::BuildSpaceDots(const ScriptRef<OrvexEngine::Transform>& anchorTra
         hostObject->set_layer(spaceLayer);
         renderLayer = spaceLayer;
     }
-    const bool useAnchor = static_cast<bool>(anchorTransform);
+    const bool useAnchor = IsLiveReference(anchorTransform);
     const Matrix4x4 m = useAnchor ? anchorTransform->get_localToWorldMatrix() : Matrix4x4::get_identity();
     int32_t first = 0, last = 0;
     GetRange(first, last);

@@ -21,6 +21,8 @@ using OrvexEngine::Matrix4x4;
 
 void Polyline::RenderFlat() { RenderFlat(nullptr); }
 
+// An anchor whose object was destroyed counts as none, as a null one does.
+
 void Polyline::RenderFlat(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
     if (failed || !visible) return;
     if (!IsLiveReference(overlayCamera)) {
@@ -30,7 +32,7 @@ void Polyline::RenderFlat(const ScriptRef<OrvexEngine::Transform>& anchorTransfo
             return;
         }
     }
-    const bool useAnchor = static_cast<bool>(anchorTransform);
+    const bool useAnchor = IsLiveReference(anchorTransform);
     if (useAnchor) anchor = anchorTransform;
     if (isDots) {
         BuildFlatDots(anchorTransform);
@@ -66,7 +68,7 @@ void Polyline::RenderInSpace(const ScriptRef<OrvexEngine::Transform>& anchorTran
         ReportError(System::String::Concat("VectorLines: the 2-D line '"_s, label, "' cannot be drawn in space"_s));
         return;
     }
-    const bool useAnchor = static_cast<bool>(anchorTransform);
+    const bool useAnchor = IsLiveReference(anchorTransform);
     if (useAnchor) anchor = anchorTransform;
     if (isDots) {
         BuildSpaceDots(anchorTransform);
