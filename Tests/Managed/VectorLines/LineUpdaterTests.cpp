@@ -9,6 +9,7 @@
 #include "Managed/VectorLines/LineRegistry.h"
 #include "Managed/VectorLines/LineUpdater.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -130,9 +131,9 @@ TEST_F(LineUpdaterTest, AFollowedLineWhoseAnchorIsDestroyedIsDrawnWithoutItAndTh
     OrvexEngine::Object::DestroyImmediate(holder);
     (*driven->meshVertices)[0] = Vector3(0, 0, 0);
     mainCamera->get_transform()->set_position(Vector3(0.5f, 0, -10));
-    OrvexTest::LogCapture log;
+    OrvexTest::ConsoleCapture console;
     RunFrame();
-    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_EQ(console.Text(), "");
     EXPECT_NEAR(mainCamera->WorldToScreenPoint(Vertex(line, 2)).x, mainCamera->WorldToScreenPoint(Vector3(1, 0, 0)).x, 1e-3);
     EXPECT_NE(Vertex(driven, 0).x, 0);
     EXPECT_FALSE(Polyline::failed);
