@@ -22,7 +22,6 @@ using OrvexEngine::Matrix4x4;
 void Polyline::RenderFlat() { RenderFlat(nullptr); }
 
 // An anchor whose object was destroyed counts as none, as a null one does.
-
 void Polyline::RenderFlat(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
     if (failed || !visible) return;
     if (!IsLiveReference(overlayCamera)) {
