@@ -82,6 +82,20 @@ TEST_F(ShortLineTest, LinesOfFewPointsAndOddPairsAreBuiltAndDrawnWithEveryJoinAn
             EXPECT_EQ(line->indexCount, c.indices);
             EXPECT_EQ(TriangleCount(line), c.indices + (caps && c.kind != LineKind::Dots ? 12 : 0));
             EXPECT_TRUE(AllFinite(line));
+
+            // The same points in the world, projected to the overlay and drawn in space.
+            std::vector<Vector3> world;
+            for (const Vector2 p : c.points) world.push_back(Vector3(p.x * 0.1f, p.y * 0.1f, 0));
+            ScriptRef<Polyline> space;
+            ASSERT_NO_THROW(space = SpaceLine(world, c.kind, {2}));
+            space->joinStyle = c.join;
+            if (caps) UseCaps(space);
+            space->stretchTexture = true;
+            ASSERT_NO_THROW(space->RenderFlat());
+            ASSERT_NO_THROW(space->RenderInSpace());
+            EXPECT_FALSE(Polyline::failed);
+            EXPECT_EQ(space->indexCount, c.indices);
+            EXPECT_TRUE(AllFinite(space));
         }
     }
 }

@@ -192,7 +192,7 @@ ScriptRef<Polyline> VectorLinesTest::FlatLine(const std::vector<Vector2>& points
                               LineMaterial(), layer));
 }
 
-ScriptRef<Polyline> VectorLinesTest::SpaceLine(std::initializer_list<Vector3> points, LineKind kind, std::initializer_list<float> widths,
+ScriptRef<Polyline> VectorLinesTest::SpaceLine(const std::vector<Vector3>& points, LineKind kind, const std::vector<float>& widths,
                                                Color color, int32_t layer) {
     return Kept(New<Polyline>("space line"_s, ORVEX_FILE_ID::ArrayOf(points), kind, ORVEX_FILE_ID::ArrayOf(widths), color,
                               LineMaterial(), layer));
