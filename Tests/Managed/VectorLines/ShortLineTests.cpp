@@ -69,33 +69,24 @@ TEST_F(ShortLineTest, LinesOfFewPointsAndOddPairsAreBuiltAndDrawnWithEveryJoinAn
     };
     for (const ShortCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // The same points in the world are projected to the overlay and drawn in space.
+        std::vector<Vector3> world;
+        for (const Vector2 p : c.points) world.push_back(Vector3(p.x * 0.1f, p.y * 0.1f, 0));
         for (const bool caps : {false, true}) {
-            Polyline::failed = false;
-            ScriptRef<Polyline> line;
-            ASSERT_NO_THROW(line = FlatLine(c.points, c.kind, {2}));
-            line->joinStyle = c.join;
-            if (caps) UseCaps(line);
-            line->stretchTexture = true;
-            ASSERT_NO_THROW(line->RenderFlat());
-            ASSERT_NO_THROW(line->RenderFlat());
-            EXPECT_FALSE(Polyline::failed);
-            EXPECT_EQ(line->indexCount, c.indices);
-            EXPECT_EQ(TriangleCount(line), c.indices + (caps && c.kind != LineKind::Dots ? 12 : 0));
-            EXPECT_TRUE(AllFinite(line));
-
-            // The same points in the world, projected to the overlay and drawn in space.
-            std::vector<Vector3> world;
-            for (const Vector2 p : c.points) world.push_back(Vector3(p.x * 0.1f, p.y * 0.1f, 0));
-            ScriptRef<Polyline> space;
-            ASSERT_NO_THROW(space = SpaceLine(world, c.kind, {2}));
-            space->joinStyle = c.join;
-            if (caps) UseCaps(space);
-            space->stretchTexture = true;
-            ASSERT_NO_THROW(space->RenderFlat());
-            ASSERT_NO_THROW(space->RenderInSpace());
-            EXPECT_FALSE(Polyline::failed);
-            EXPECT_EQ(space->indexCount, c.indices);
-            EXPECT_TRUE(AllFinite(space));
+            for (const bool flat : {true, false}) {
+                Polyline::failed = false;
+                ScriptRef<Polyline> line;
+                ASSERT_NO_THROW(line = flat ? FlatLine(c.points, c.kind, {2}) : SpaceLine(world, c.kind, {2}));
+                line->joinStyle = c.join;
+                if (caps) UseCaps(line);
+                line->stretchTexture = true;
+                ASSERT_NO_THROW(line->RenderFlat());
+                ASSERT_NO_THROW(flat ? line->RenderFlat() : line->RenderInSpace());
+                EXPECT_FALSE(Polyline::failed) << flat;
+                EXPECT_EQ(line->indexCount, c.indices) << flat;
+                EXPECT_EQ(TriangleCount(line), c.indices + (caps && c.kind != LineKind::Dots ? 12 : 0)) << flat;
+                EXPECT_TRUE(AllFinite(line)) << flat;
+            }
         }
     }
 }
