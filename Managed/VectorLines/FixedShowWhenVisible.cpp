@@ -37,6 +37,7 @@ Enumerator FixedShowWhenVisible::InitialVisibilityCheck() {
 void FixedShowWhenVisible::Unregister(int32_t index) { LineRegistry::UnregisterCameraDriven(index); }
 
 void FixedShowWhenVisible::OnBecameVisible() {
+    if (!handle) return;
     Show();
     LineRegistry::RedrawCameraDriven(handle->index);
 }

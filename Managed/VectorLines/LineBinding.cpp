@@ -9,9 +9,14 @@ namespace VectorLines {
 
 void LineBinding::Unregister(int32_t) {}
 
-void LineBinding::Show() { line->SetVisible(true); }
+// A component not yet bound has no line to show or hide.
+void LineBinding::Show() {
+    if (line) line->SetVisible(true);
+}
 
-void LineBinding::Hide() { line->SetVisible(false); }
+void LineBinding::Hide() {
+    if (line) line->SetVisible(false);
+}
 
 // A component that was never bound owns nothing.
 void LineBinding::OnDestroy() {

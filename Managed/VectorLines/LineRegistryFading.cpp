@@ -1,6 +1,7 @@
 // The registry's fading list: a line takes the fade colour as its object moves away from the
 // scene camera, repainted only when its level (one of a few steps) changed.
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/VectorLines/IndexHandle.h"
 #include "Managed/VectorLines/LineRegistry.h"
@@ -51,7 +52,8 @@ void LineRegistry::FadePass() {
 
 void LineRegistry::FadeOne(int32_t index) {
     const ScriptRef<Polyline> line = fadingLines->get_Item(index);
-    if (!line->visible || !Polyline::HasSceneCamera()) return;
+    // A line discarded by another owner has no mesh left to paint.
+    if (!line->visible || !OrvexEngine::IsLiveReference(line->mesh) || !Polyline::HasSceneCamera()) return;
     const float factor = FadeFactor(fadingTransforms->get_Item(index)->get_position());
     const int32_t level = ScriptFloatToInt32(double(factor) * fadeLevels);
     if (level != fadingLevels->get_Item(index))

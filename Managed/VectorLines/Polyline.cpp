@@ -17,6 +17,7 @@
 #include "Managed/VectorLines/LineUpdater.h"
 #include "Managed/VectorLines/VectorLinesImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -49,10 +50,13 @@ void Polyline::Construct(const ScriptRef<ScriptString>& name, int32_t pointCount
     count = pointCount;
     isDots = kind == LineKind::Dots;
     isStrip = kind != LineKind::Segments;
+    // Any other number of widths leaves some segment without one.
+    const int32_t widthCount = widths->GetLength();
+    if (widthCount != 1 && (widthCount == 0 || (widthCount != BodyQuads() && widthCount != pointCount)))
+        RaiseSystemException("ArgumentException", "A line takes one width, one per segment or one per point");
     bodyVertexCount = isDots ? 4 * pointCount : isStrip ? 4 * std::max(pointCount - 1, 0) : 2 * pointCount;
     const int32_t vertexCount = bodyVertexCount + 8;
 
-    const int32_t widthCount = widths->GetLength();
     halfWidths = ScriptArrayOf<float>::Create(widthCount);
     float widest = 0;
     for (int32_t i = 0; i < widthCount; ++i) widest = std::max(widest, (*halfWidths)[i] = (*widths)[i]);
@@ -191,7 +195,9 @@ void Polyline::UpdaterForget(const ScriptRef<Polyline>& line) {
     line->followedByUpdater = false;
 }
 
+// A line of fewer than two points has no segment to close.
 bool Polyline::PointsClosed() {
+    if (count < 2) return false;
     if (isFlat) return (*flatPoints)[0] == (*flatPoints)[count - 1];
     return (*spacePoints)[0] == (*spacePoints)[count - 1];
 }

@@ -167,6 +167,12 @@ private:
     void Construct(const ScriptRef<ScriptString>& name, int32_t pointCount, LineKind kind, const Array<float>& widths, Color color,
                    const ScriptRef<OrvexEngine::Material>& material, int32_t layer);
     bool PointsClosed();
+    bool Bridged();
+    int32_t BodyQuads();
+    // The body and bridge indices the kind, the joins and the closure call for.
+    int32_t LayoutIndexCount();
+    int32_t CapStartPoint();
+    int32_t CapEndPoint(int32_t n);
     bool TaperMisused();
     void SetCurrentZ();
 
@@ -176,7 +182,8 @@ private:
     void CollapseSegment(Vector3 point, int32_t& vi, int32_t& wi);
     void WriteQuad(int32_t vi, Vector3 start, Vector3 end, Vector3 off, Vector3 endOff);
     float ProjectedDepth(float depth);
-    bool RangeClosed(bool pointsMeet, int32_t pointCount);
+    // Whether the line's ends nearly meet and it is drawn whole, so its miters join them.
+    bool RangeClosed();
     void BuildFlatStrip(int32_t first, int32_t last, const OrvexEngine::Matrix4x4& m, bool useAnchor);
     void BuildProjected(int32_t first, int32_t last, const OrvexEngine::Matrix4x4& m, bool useAnchor);
     void BuildInSpace(int32_t first, int32_t last, const OrvexEngine::Matrix4x4& m, bool useAnchor);
@@ -186,7 +193,6 @@ private:
     void MiterCorner(int32_t a, int32_t b, int32_t c, int32_t d, bool inSpace);
     void MiterStrip(int32_t from, int32_t to, bool closed, bool inSpace);
     void MiterPairs(int32_t i, int32_t last, bool closed, bool inSpace);
-    // The miter pass of a 3-D line, closed when its ends nearly meet and it is drawn whole.
     void MiterSpaceLine(int32_t first, int32_t last, bool inSpace);
     void CloseMiter(bool inSpace);
     void PlaceCaps(bool inSpace);

@@ -54,8 +54,12 @@ void Polyline::WriteQuad(int32_t vi, Vector3 start, Vector3 end, Vector3 off, Ve
 // Behind or too near the scene camera lands behind the overlay camera, which clips it.
 float Polyline::ProjectedDepth(float depth) { return depth < 0.15f ? -currentZ : currentZ; }
 
-bool Polyline::RangeClosed(bool pointsMeet, int32_t pointCount) {
-    return pointsMeet && rangeFirst == 0 && (rangeLast == 0 || rangeLast == pointCount - 1);
+bool Polyline::RangeClosed() {
+    const int32_t pointCount = isFlat ? flatPoints->GetLength() : spacePoints->GetLength();
+    if (pointCount < 2) return false;
+    const bool meet = isFlat ? NearlyEqual((*flatPoints)[0], (*flatPoints)[pointCount - 1])
+                             : NearlyEqual((*spacePoints)[0], (*spacePoints)[pointCount - 1]);
+    return meet && rangeFirst == 0 && (rangeLast == 0 || rangeLast == pointCount - 1);
 }
 
 Polyline::Vector3 Polyline::ScreenPoint(int32_t i, const Matrix4x4& m, bool useAnchor) {
@@ -101,8 +105,7 @@ void Polyline::BuildFlatStrip(int32_t first, int32_t last, const Matrix4x4& m, b
         wi += widthStep;
     }
     if (stretch != 0 || joinStyle != JoinStyle::Miter) return;
-    const int32_t pointCount = flatPoints->GetLength();
-    const bool closed = RangeClosed(NearlyEqual((*flatPoints)[0], (*flatPoints)[pointCount - 1]), pointCount);
+    const bool closed = RangeClosed();
     if (isStrip)
         MiterStrip(4 * first + (first == 0 ? 4 : 0), 4 * last, closed, false);
     else
@@ -118,14 +121,13 @@ void Polyline::BuildProjected(int32_t first, int32_t last, const Matrix4x4& m, b
     int32_t vi = 0, wi = 0;
     BeginWalk(first, vi, wi);
     const int32_t step = isStrip ? 1 : 2;
-    Vector3 e = ScreenPoint(first, m, useAnchor);
-    e.z = ProjectedDepth(e.z);
+    Vector3 e(0, 0, 0);
     for (int32_t i = first; i < last; i += step) {
-        Vector3 s = e;
-        if (!isStrip) {
-            s = ScreenPoint(i, m, useAnchor);
-            s.z = ProjectedDepth(s.z);
+        if (!isStrip || i == first) {
+            e = ScreenPoint(i, m, useAnchor);
+            e.z = ProjectedDepth(e.z);
         }
+        const Vector3 s = e;
         const Vector3 next = ScreenPoint(i + 1, m, useAnchor);
         e.x = next.x;
         e.y = next.y;
@@ -165,8 +167,7 @@ void Polyline::BuildInSpace(int32_t first, int32_t last, const Matrix4x4& m, boo
 }
 
 void Polyline::MiterSpaceLine(int32_t first, int32_t last, bool inSpace) {
-    const int32_t pointCount = spacePoints->GetLength();
-    const bool closed = RangeClosed(NearlyEqual((*spacePoints)[0], (*spacePoints)[pointCount - 1]), pointCount);
+    const bool closed = RangeClosed();
     if (isStrip)
         MiterStrip(4 * first + 4, 4 * last, closed, inSpace);
     else
@@ -174,7 +175,7 @@ void Polyline::MiterSpaceLine(int32_t first, int32_t last, bool inSpace) {
 }
 
 void Polyline::BuildFlatDots(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
-    const bool useAnchor = static_cast<bool>(anchorTransform);
+    const bool useAnchor = IsLiveReference(anchorTransform);
     const Matrix4x4 m = useAnchor ? anchorTransform->get_localToWorldMatrix() : Matrix4x4::get_identity();
     SetCurrentZ();
     int32_t first = 0, last = 0;
@@ -212,7 +213,7 @@ void Polyline::BuildSpaceDots(const ScriptRef<OrvexEngine::Transform>& anchorTra
         hostObject->set_layer(spaceLayer);
         renderLayer = spaceLayer;
     }
-    const bool useAnchor = static_cast<bool>(anchorTransform);
+    const bool useAnchor = IsLiveReference(anchorTransform);
     const Matrix4x4 m = useAnchor ? anchorTransform->get_localToWorldMatrix() : Matrix4x4::get_identity();
     int32_t first = 0, last = 0;
     GetRange(first, last);

@@ -26,21 +26,15 @@ bool Polyline::FinishMesh(bool inSpace) {
         ReportError(System::String::Concat("VectorLines: the line '"_s, label, "' has no mesh"_s));
         return false;
     }
-    const int32_t v = bodyVertexCount;
-    const bool bridged = joinStyle == JoinStyle::Bridge && isStrip && !isDots;
     const bool capsWanted = capPlacement != CapPlacement::NoCaps;
-    bool stale = capsIndexed != capsWanted;
-    if (!bridged)
-        stale = stale || indexCount != v + v / 2;
-    else
-        stale = stale || indexCount != (PointsClosed() ? 3 * v : 3 * v - 6);
-    if (stale) BuildIndices();
+    if (capsIndexed != capsWanted || indexCount != LayoutIndexCount()) BuildIndices();
 
-    if (bridged) {
+    // Only a seam inside the points has a bridge beside it.
+    if (Bridged()) {
         ScriptArrayOf<Vector3>& vertices = *meshVertices;
-        if (hideBefore > 0) vertices[4 * hideBefore - 1] = vertices[4 * hideBefore];
+        if (hideBefore > 0 && hideBefore < count - 1) vertices[4 * hideBefore - 1] = vertices[4 * hideBefore];
         if (hideFrom > 0 && hideFrom < count - 1) vertices[4 * hideFrom] = vertices[4 * hideFrom - 1];
-        if (rangeFirst > 0) vertices[4 * rangeFirst - 1] = vertices[4 * rangeFirst];
+        if (rangeFirst > 0 && rangeFirst < count - 1) vertices[4 * rangeFirst - 1] = vertices[4 * rangeFirst];
         if (rangeLast > 0 && rangeLast < count - 1) vertices[4 * rangeLast] = vertices[4 * rangeLast - 1];
     }
     if (capsWanted) PlaceCaps(inSpace);
@@ -48,24 +42,28 @@ bool Polyline::FinishMesh(bool inSpace) {
     return true;
 }
 
+bool Polyline::Bridged() { return joinStyle == JoinStyle::Bridge && isStrip && !isDots; }
+
+// A quad per dot, strip segment or pair; a last point that pairs with none has no quad.
+int32_t Polyline::BodyQuads() { return isDots ? count : isStrip ? std::max(count - 1, 0) : count / 2; }
+
+int32_t Polyline::LayoutIndexCount() {
+    const int32_t body = BodyQuads();
+    if (!Bridged()) return 6 * body;
+    return 6 * (body + std::max(body - 1, 0) + (PointsClosed() ? 1 : 0));
+}
+
 void Polyline::BuildIndices() {
-    const int32_t n = count;
-    const bool bridged = joinStyle == JoinStyle::Bridge && isStrip && !isDots;
-    const bool closed = bridged && PointsClosed();
-    if (isStrip) {
-        indexCount = isDots ? 6 * n : 6 * (n - 1);
-        if (bridged) indexCount += 6 * (n - 2) + (closed ? 6 : 0);
-    } else {
-        indexCount = 6 * (n / 2);
-    }
+    const bool closed = Bridged() && PointsClosed();
+    indexCount = LayoutIndexCount();
     capsIndexed = capPlacement != CapPlacement::NoCaps && !isDots;
     const Array<int32_t> indices = ScriptArrayOf<int32_t>::Create(indexCount + (capsIndexed ? 12 : 0));
     ScriptArrayOf<int32_t>& out = *indices;
     int32_t at = 0;
-    const int32_t m = isDots ? 4 * n : isStrip ? 4 * (n - 1) : 2 * n;
+    const int32_t m = 4 * BodyQuads();
     for (int32_t q = 0; q < m; q += 4) ORVEX_FILE_ID::WriteQuadIndices(out, at, q);
     int32_t q = 2;
-    if (bridged)
+    if (Bridged())
         for (; q < m - 2; q += 4) ORVEX_FILE_ID::WriteQuadIndices(out, at, q);
     if (closed)
         for (const int32_t index : {q, 0, q + 1, 0, 1, q + 1}) out[at++] = index;
@@ -95,29 +93,29 @@ void Polyline::PlaceCaps(bool inSpace) {
     ScriptArrayOf<Vector3>& v = *meshVertices;
     const int32_t base = bodyVertexCount;
     const bool perSegment = halfWidths->GetLength() >= 2;
+    const int32_t lastWidth = halfWidths->GetLength() - 1;
     if (CapsStart(capPlacement)) {
-        int32_t i = 4 * hideBefore, w = perSegment ? hideBefore : 0;
+        const int32_t start = CapStartPoint();
+        int32_t i = 4 * start, w = perSegment ? start : 0;
         if (!isStrip) {
             i /= 2;
             w /= 2;
         }
-        const float length = (*halfWidths)[w] * 2 * style->startRatio;
+        const float length = (*halfWidths)[std::min(w, lastWidth)] * 2 * style->startRatio;
         v[base] = CapOuter(i, i, i + 2, length, inSpace);
         v[base + 1] = CapOuter(i + 1, i, i + 2, length, inSpace);
         v[base + 2] = v[i];
         v[base + 3] = v[i + 1];
     }
     if (CapsEnd(capPlacement)) {
-        int32_t e = hideFrom;
-        if (!isStrip && e < count) e += 1;
-        if (isStrip && e == count) e -= 1;
+        const int32_t e = CapEndPoint(count);
         int32_t k = 4 * e, w = std::max(perSegment ? e - 1 : 0, 0);
         if (!isStrip) {
             k /= 2;
             w /= 2;
         }
         k = std::max(k, 4);
-        const float length = (*halfWidths)[w] * 2 * style->endRatio;
+        const float length = (*halfWidths)[std::min(w, lastWidth)] * 2 * style->endRatio;
         v[base + 4] = v[k - 2];
         v[base + 5] = v[k - 1];
         v[base + 6] = CapOuter(k - 2, k - 1, k - 3, length, inSpace);
@@ -128,20 +126,26 @@ void Polyline::PlaceCaps(bool inSpace) {
     mesh->set_colors(meshColors);
 }
 
+// The caps sit at the ends of the shown points, however far the hidden ranges reach past them.
+int32_t Polyline::CapStartPoint() { return std::clamp(hideBefore, 0, std::max(count - 1, 0)); }
+
+int32_t Polyline::CapEndPoint(int32_t n) {
+    int32_t e = std::clamp(hideFrom, 0, n);
+    if (!isStrip && e < n) e += 1;
+    if (isStrip && e == n) e -= 1;
+    return e;
+}
+
 void Polyline::CopyCapColors() {
     ScriptArrayOf<Color>& colors = *meshColors;
     const int32_t base = bodyVertexCount;
     const int32_t perPoint = isStrip ? 4 : 2;
     if (CapsStart(capPlacement)) {
-        const int32_t b = hideBefore * perPoint;
+        const int32_t b = CapStartPoint() * perPoint;
         for (int32_t k = 0; k < 4; ++k) colors[base + k] = colors[b + k];
     }
     if (CapsEnd(capPlacement)) {
-        const int32_t n = GetCheckedCount();
-        int32_t e = hideFrom;
-        if (!isStrip && e < n) e += 1;
-        if (isStrip && hideFrom == n) e -= 1;
-        const int32_t b = std::max(perPoint * e - 8, -4);
+        const int32_t b = std::max(perPoint * CapEndPoint(GetCheckedCount()) - 8, -4);
         for (int32_t k = 4; k < 8; ++k) colors[base + k] = colors[b + k];
     }
 }
@@ -170,14 +174,15 @@ void Polyline::MeasureRuns() {
 void Polyline::StretchTexture() {
     MeasureRuns();
     ScriptArrayOf<float>& runs = *runLengths;
-    const float total = runs[runs.GetLength() - 1];
+    const float total = runs.GetLength() > 0 ? runs[runs.GetLength() - 1] : 0.0f;
     ScriptArrayOf<Vector2>& uvs = *meshUVs;
     float u = 0;
     for (int32_t s = 0; s + 1 < runs.GetLength(); ++s) {
         const int32_t j = 4 * s;
         uvs[j].x = u;
         uvs[j + 1].x = u;
-        u = float(1.0 / (double(total) / double(runs[s + 1])));
+        // A line of no length has no place along it: its u stays 0, not 0 / 0.
+        if (total != 0) u = float(1.0 / (double(total) / double(runs[s + 1])));
         uvs[j + 2].x = u;
         uvs[j + 3].x = u;
     }

@@ -1,5 +1,6 @@
 // The two render calls: through the overlay camera in pixels, or into the scene through the
 // scene camera; the point range, the overlay bounds and the normals and tangents built once.
+#include <algorithm>
 #include <cmath>
 
 #include "Managed/OrvexEngine/Bounds.h"
@@ -20,6 +21,7 @@ using OrvexEngine::Matrix4x4;
 
 void Polyline::RenderFlat() { RenderFlat(nullptr); }
 
+// An anchor whose object was destroyed counts as none, as a null one does.
 void Polyline::RenderFlat(const ScriptRef<OrvexEngine::Transform>& anchorTransform) {
     if (failed || !visible) return;
     if (!IsLiveReference(overlayCamera)) {
@@ -29,7 +31,7 @@ void Polyline::RenderFlat(const ScriptRef<OrvexEngine::Transform>& anchorTransfo
             return;
         }
     }
-    const bool useAnchor = static_cast<bool>(anchorTransform);
+    const bool useAnchor = IsLiveReference(anchorTransform);
     if (useAnchor) anchor = anchorTransform;
     if (isDots) {
         BuildFlatDots(anchorTransform);
@@ -65,7 +67,7 @@ void Polyline::RenderInSpace(const ScriptRef<OrvexEngine::Transform>& anchorTran
         ReportError(System::String::Concat("VectorLines: the 2-D line '"_s, label, "' cannot be drawn in space"_s));
         return;
     }
-    const bool useAnchor = static_cast<bool>(anchorTransform);
+    const bool useAnchor = IsLiveReference(anchorTransform);
     if (useAnchor) anchor = anchorTransform;
     if (isDots) {
         BuildSpaceDots(anchorTransform);
@@ -100,8 +102,9 @@ void Polyline::SetCurrentZ() {
 }
 
 void Polyline::GetRange(int32_t& first, int32_t& last) {
-    first = rangeFirst;
-    last = rangeLast == 0 ? count - 1 : rangeLast;
+    // A range set for more points than the line now has draws the points there are.
+    first = std::max(rangeFirst, 0);
+    last = std::min(rangeLast == 0 ? count - 1 : rangeLast, count - 1);
     if (hideBefore > 0) {
         first = hideBefore;
         ClearSegments(0, hideBefore);
@@ -113,11 +116,9 @@ void Polyline::GetRange(int32_t& first, int32_t& last) {
 }
 
 void Polyline::ClearSegments(int32_t from, int32_t to) {
-    int32_t begin = 2 * from, end = 2 * to;
-    if (isStrip) {
-        begin = 4 * from;
-        end = 4 * to > bodyVertexCount ? 4 * to - 4 : 4 * to;
-    }
+    // The end past the last segment of a strip is the end of the body.
+    const int32_t perPoint = isStrip ? 4 : 2;
+    const int32_t begin = std::max(perPoint * from, 0), end = std::min(perPoint * to, bodyVertexCount);
     for (int32_t v = begin; v < end; ++v) (*meshVertices)[v] = Vector3(0, 0, 0);
 }
 

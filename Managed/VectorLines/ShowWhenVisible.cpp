@@ -19,6 +19,7 @@ void ShowWhenVisible::Bind(const ScriptRef<Polyline>& boundLine, bool makeBounds
 void ShowWhenVisible::Unregister(int32_t index) { LineRegistry::UnregisterAnchored(index); }
 
 void ShowWhenVisible::OnBecameVisible() {
+    if (!handle) return;
     Show();
     LineRegistry::RedrawAnchored(handle->index);
 }

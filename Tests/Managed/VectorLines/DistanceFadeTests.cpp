@@ -113,4 +113,20 @@ TEST_F(DistanceFadeTest, TheRepeatingPassRecoloursAsTheObjectMoves) {
     EXPECT_EQ((*line->meshColors)[0].a, 0);
 }
 
+// A component that does not own its line keeps fading it after another owner discarded it: the
+// pass leaves that line alone and goes on to the lines after it.
+TEST_F(DistanceFadeTest, TheRepeatingPassLeavesALineDiscardedElsewhereAndFadesTheOthers) {
+    ScriptRef<Polyline> gone, kept;
+    ScriptRef<DistanceFade> first = Faded(200, gone);
+    ScriptRef<DistanceFade> second = Faded(200, kept);
+    ScriptRef<Polyline> discarded = gone;
+    Polyline::Discard(discarded);
+    RunFrame();
+    first->get_transform()->set_position(Vector3(30, 0, 0));
+    second->get_transform()->set_position(Vector3(30, 0, 0));
+    EXPECT_NO_THROW(LineRegistry::FadePass());
+    EXPECT_EQ((*kept->meshColors)[0].a, 0);
+    EXPECT_FALSE(Polyline::failed);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

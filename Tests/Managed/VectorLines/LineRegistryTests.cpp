@@ -15,6 +15,7 @@
 #include "Managed/VectorLines/TransformLink.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -132,6 +133,16 @@ TEST_F(LineRegistryTest, AShownWhenVisibleLineHidesAndShowsWithItsObjectAndUnreg
     OrvexEngine::Object::DestroyImmediate(shown);
     EXPECT_EQ(LineRegistry::AnchoredCount(), 1);
     EXPECT_EQ(before->index, 0);
+}
+
+// A component added to a seen object but not yet bound has no line to show or hide.
+TEST_F(LineRegistryTest, AVisibilityComponentNotYetBoundIgnoresItsObjectBeingSeenOrHidden) {
+    ScriptRef<OrvexEngine::GameObject> holder = MakeObject("unbound");
+    holder->AddComponent<VectorLines::ShowWhenVisible>();
+    holder->AddComponent<VectorLines::FixedShowWhenVisible>();
+    OrvexTest::ConsoleCapture console;
+    for (const char* message : {"OnBecameVisible", "OnBecameInvisible"}) holder->SendMessage(ScriptString::FromUtf8(message));
+    EXPECT_EQ(console.Text(), "");
 }
 
 TEST_F(LineRegistryTest, AFixedLineIsBakedIntoTheWorldAndHiddenWhenNoCameraSawItsObject) {

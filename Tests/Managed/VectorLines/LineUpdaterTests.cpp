@@ -9,6 +9,7 @@
 #include "Managed/VectorLines/LineRegistry.h"
 #include "Managed/VectorLines/LineUpdater.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -111,6 +112,31 @@ TEST_F(LineUpdaterTest, CameraDrivenLinesAreRedrawnOnlyWhenTheSceneCameraMoves) 
     mainCamera->get_transform()->set_position(Vector3(0.5f, 0, -10));
     RunFrame();
     EXPECT_LT(Vertex(line, 0).x, drawn);
+}
+
+// A destroyed anchor counts as none: the line is drawn from its own points, and the rest of the
+// frame's work (here a camera-driven line) still runs.
+TEST_F(LineUpdaterTest, AFollowedLineWhoseAnchorIsDestroyedIsDrawnWithoutItAndTheFrameGoesOn) {
+    ScriptRef<OrvexEngine::GameObject> holder = MakeObject("anchor");
+    holder->get_transform()->set_position(Vector3(5, 0, 0));
+    ScriptRef<Polyline> line = SpaceLine({Vector3(-1, 0, 0), Vector3(1, 0, 0)}, LineKind::Strip, {2});
+    line->followedByUpdater = true;
+    Polyline::EnsureUpdater()->FollowLine(line, holder->get_transform(), 0);
+    ScriptRef<Polyline> driven = SpaceLine({Vector3(-1, 1, 0), Vector3(1, 1, 0)}, LineKind::Strip, {2});
+    ScriptRef<VectorLines::IndexHandle> handle;
+    LineRegistry::RegisterCameraDriven(driven, handle);
+    RunFrame();
+    EXPECT_NEAR(mainCamera->WorldToScreenPoint(Vertex(line, 2)).x, mainCamera->WorldToScreenPoint(Vector3(6, 0, 0)).x, 1e-3);
+
+    OrvexEngine::Object::DestroyImmediate(holder);
+    (*driven->meshVertices)[0] = Vector3(0, 0, 0);
+    mainCamera->get_transform()->set_position(Vector3(0.5f, 0, -10));
+    OrvexTest::ConsoleCapture console;
+    RunFrame();
+    EXPECT_EQ(console.Text(), "");
+    EXPECT_NEAR(mainCamera->WorldToScreenPoint(Vertex(line, 2)).x, mainCamera->WorldToScreenPoint(Vector3(1, 0, 0)).x, 1e-3);
+    EXPECT_NE(Vertex(driven, 0).x, 0);
+    EXPECT_FALSE(Polyline::failed);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

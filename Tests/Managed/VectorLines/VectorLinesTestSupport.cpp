@@ -114,7 +114,8 @@ void DestroyAllGameObjects() {
         OrvexEngine::Object::DestroyImmediate(script_cast<OrvexEngine::Object>(objects->GetReference(i)));
 }
 
-template <class V> ScriptRef<ScriptArrayOf<V>> ArrayOf(std::initializer_list<V> values) {
+template <class Values> ScriptRef<ScriptArrayOf<typename Values::value_type>> ArrayOf(const Values& values) {
+    using V = typename Values::value_type;
     auto array = ScriptArrayOf<V>::Create(int32_t(values.size()));
     int32_t i = 0;
     for (const V& v : values) (*array)[i++] = v;
@@ -185,13 +186,13 @@ ScriptRef<OrvexEngine::Camera> VectorLinesTest::MakeMainCamera(Vector3 position)
 
 void VectorLinesTest::RunFrame(int refreshes) { m_Scene->RunFrame(refreshes); }
 
-ScriptRef<Polyline> VectorLinesTest::FlatLine(std::initializer_list<Vector2> points, LineKind kind, std::initializer_list<float> widths,
+ScriptRef<Polyline> VectorLinesTest::FlatLine(const std::vector<Vector2>& points, LineKind kind, const std::vector<float>& widths,
                                               Color color, int32_t layer) {
     return Kept(New<Polyline>("flat line"_s, ORVEX_FILE_ID::ArrayOf(points), kind, ORVEX_FILE_ID::ArrayOf(widths), color,
                               LineMaterial(), layer));
 }
 
-ScriptRef<Polyline> VectorLinesTest::SpaceLine(std::initializer_list<Vector3> points, LineKind kind, std::initializer_list<float> widths,
+ScriptRef<Polyline> VectorLinesTest::SpaceLine(const std::vector<Vector3>& points, LineKind kind, const std::vector<float>& widths,
                                                Color color, int32_t layer) {
     return Kept(New<Polyline>("space line"_s, ORVEX_FILE_ID::ArrayOf(points), kind, ORVEX_FILE_ID::ArrayOf(widths), color,
                               LineMaterial(), layer));

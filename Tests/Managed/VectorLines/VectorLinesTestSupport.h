@@ -47,9 +47,9 @@ protected:
     // Time, updates, late updates and the end of the frame, as the player loop runs them.
     void RunFrame(int refreshes = 1);
 
-    ScriptRef<Polyline> FlatLine(std::initializer_list<Vector2> points, LineKind kind, std::initializer_list<float> widths,
+    ScriptRef<Polyline> FlatLine(const std::vector<Vector2>& points, LineKind kind, const std::vector<float>& widths,
                                  Color color = Color(1, 1, 1, 1), int32_t layer = -1);
-    ScriptRef<Polyline> SpaceLine(std::initializer_list<Vector3> points, LineKind kind, std::initializer_list<float> widths,
+    ScriptRef<Polyline> SpaceLine(const std::vector<Vector3>& points, LineKind kind, const std::vector<float>& widths,
                                   Color color = Color(1, 1, 1, 1), int32_t layer = -1);
     // A material of the builder's vertex-coloured shader over a white texture.
     ScriptRef<OrvexEngine::Material> LineMaterial();
