@@ -7,6 +7,8 @@
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/GL/GLTextureCache.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/ImageReference.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Image.h"
@@ -141,6 +143,7 @@ MediaSampleBuffer::~MediaSampleBuffer() { OrvexReleasePixelBuffer(imageBuffer); 
 
 std::unique_ptr<MediaAssetReader> MediaAssetReader::Create(const MediaVideoAsset& asset, DeviceError& error) {
     auto reader = std::unique_ptr<MediaAssetReader>(new MediaAssetReader());
+    reader->m_Path = asset.Path();
     if (!ReadMovieClipFrames(asset.Path(), reader->m_Clip, reader->m_Frames)) {
         error.code = ORVEX_FILE_ID::kFileNotReadable;
         error.localizedDescription = "The movie's frames could not be read.";
@@ -157,7 +160,14 @@ std::unique_ptr<MediaSampleBuffer> MediaAssetReader::CopyNextSampleBuffer() {
     const size_t index = m_Next++;
     ORVEX_FILE_ID::FrameDecodeTarget target;
     const std::vector<uint8_t>& bytes = m_Frames[index];
-    if (!DecodeJPEG(bytes.data(), bytes.size(), target)) return nullptr;
+    // Frames are drawn at the clip's size: one of another size would be read past its end.
+    if (!DecodeJPEG(bytes.data(), bytes.size(), target) || target.Decoded().GetWidth() != m_Clip.width ||
+        target.Decoded().GetHeight() != m_Clip.height) {
+        ErrorString(FormatString("Movie clip '%s': frame %d does not decode to the clip's %d x %d", m_Path.c_str(),
+                                 int(index), m_Clip.width, m_Clip.height));
+        m_Reading = false;
+        return nullptr;
+    }
     const Image& decoded = target.Decoded();
     auto sample = std::make_unique<MediaSampleBuffer>();
     sample->imageBuffer = OrvexCreatePixelBuffer(decoded.GetWidth(), decoded.GetHeight());

@@ -6,6 +6,7 @@
 
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/NotificationCenter.h"
+#include "Platform/GL/GLTextureCache.h"
 #include "Platform/Media/MoviePlayer.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -78,6 +79,45 @@ TEST(MovieClip, CountsAndLengthsPastTheFileAreRefused) {
     std::vector<std::vector<uint8_t>> frames;
     EXPECT_TRUE(ReadMovieClipFrames(path, info, frames));
     EXPECT_EQ(frames.size(), 2u);
+}
+
+// Readers hand out frames of the clip's size, which their users draw at: a frame that decodes
+// to another size, or not at all, is logged and ends the reading. The builder's 8 x 4 clip with
+// its header's size changed, and with its second frame's bytes spoilt.
+TEST(MediaAssetReader, FramesNotOfTheClipsSizeEndTheReading) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = WriteGreyClip(folder, 3, 2);
+    std::string bytes;
+    ASSERT_TRUE(ReadStringFromFile(bytes, path));
+    const auto read = [&](const std::string& clip, size_t goodFrames) {
+        const std::string brokenPath = folder.Join("broken");
+        ASSERT_TRUE(WriteBytesToFile(clip.data(), clip.size(), brokenPath));
+        DeviceError error;
+        std::unique_ptr<MediaAssetReader> reader = MediaAssetReader::Create(*MediaVideoAsset::Create("file://" + brokenPath), error);
+        ASSERT_NE(reader, nullptr);
+        OrvexTest::LogCapture log;
+        for (size_t i = 0; i < goodFrames; ++i) {
+            std::unique_ptr<MediaSampleBuffer> frame = reader->CopyNextSampleBuffer();
+            ASSERT_NE(frame, nullptr) << "frame " << i;
+            EXPECT_EQ(OrvexGetPixelBufferWidth(frame->imageBuffer), 8);
+            EXPECT_EQ(OrvexGetPixelBufferHeight(frame->imageBuffer), 4);
+        }
+        EXPECT_EQ(reader->CopyNextSampleBuffer(), nullptr);
+        EXPECT_FALSE(reader->Reading());
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].message.find("does not decode to the clip's"), std::string::npos) << log.Get()[0].message;
+        EXPECT_EQ(reader->CopyNextSampleBuffer(), nullptr) << "nothing more after the failure";
+    };
+    for (size_t at : {size_t(8), size_t(12)}) {
+        std::string resized = bytes;
+        resized[at] = char(16);
+        read(resized, 0);
+    }
+    // Header 24 bytes, then each frame's length and bytes.
+    const uint32_t first = uint8_t(bytes[24]) | uint8_t(bytes[25]) << 8 | uint8_t(bytes[26]) << 16 | uint32_t(uint8_t(bytes[27])) << 24;
+    std::string spoilt = bytes;
+    for (size_t i = 28 + first + 4; i < 28 + first + 4 + 16; ++i) spoilt[i] = '\x55';
+    read(spoilt, 1);
 }
 
 TEST(MovieClip, OnlyFileURLsNameAClip) {
