@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Platform/Device/DeviceURL.h"
 #include "Platform/Device/HeadlessDevice.h"
@@ -60,7 +61,11 @@ private:
 
 MediaTime MediaTime::FromSeconds(double seconds, int32_t timescale) {
     MediaTime time;
-    time.value = static_cast<int64_t>(std::floor(seconds * timescale));
+    const double value = std::floor(seconds * timescale);
+    // No number makes no valid time; one beyond the value's range stops at its end.
+    if (std::isnan(value)) return time;
+    constexpr double kRange = 9223372036854775808.0;  // 2^63
+    time.value = value >= kRange ? INT64_MAX : value < -kRange ? INT64_MIN : static_cast<int64_t>(value);
     time.timescale = timescale;
     time.flags = 1;
     return time;
@@ -122,8 +127,12 @@ void MediaVideoPlayer::ReplaceCurrentItem(std::shared_ptr<MediaVideoAsset> asset
 
 MediaTime MediaVideoPlayer::CurrentTime() const { return MediaTime::FromSeconds(m_Time, 600); }
 
+// Within the item, as the platform's player seeks; an invalid time is no place to go.
 void MediaVideoPlayer::Seek(const MediaTime& time) {
+    if (!time.IsValid()) return;
     m_Time = std::max(0.0, time.Seconds());
+    const MediaTime duration = m_Asset ? m_Asset->Duration() : MediaTime();
+    if (duration.IsValid()) m_Time = std::min(m_Time, duration.Seconds());
     m_Ended = false;
 }
 

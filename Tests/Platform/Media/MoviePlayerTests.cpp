@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -126,6 +128,41 @@ TEST(MovieClip, OnlyFileURLsNameAClip) {
     EXPECT_EQ(path, "/data/intro.ovclip");
     EXPECT_FALSE(MovieClipPathFromURL("https://example.com/intro.ovclip", path));
     EXPECT_FALSE(MovieClipPathFromURL("/data/intro.ovclip", path));
+}
+
+// Seconds that are no number make no valid time and move nothing; seconds beyond any time, or
+// past the clip, land at its end, where playing on finishes it.
+TEST(MediaVideoPlayer, SeeksToNoNumberStayAndSeeksPastTheEndLandThere) {
+    EXPECT_FALSE(MediaTime::FromSeconds(std::nan(""), 600).IsValid());
+    EXPECT_EQ(MediaTime::FromSeconds(2.7, 1).value, 2);
+    EXPECT_EQ(MediaTime::FromSeconds(1e30, 600).value, INT64_MAX);
+    EXPECT_EQ(MediaTime::FromSeconds(-HUGE_VAL, 1).value, INT64_MIN);
+    GetDevice().Start(DeviceProfile(), true, 0, 1);
+    OrvexTest::TemporaryFolder folder;
+    std::shared_ptr<MediaVideoAsset> asset = MediaVideoAsset::Create("file://" + WriteGreyClip(folder, 3, 2));
+    asset->LoadKeys([] {});
+    ASSERT_TRUE(asset->Playable());
+    int ends = 0;
+    {
+        MediaVideoPlayer player;
+        player.ReplaceCurrentItem(asset, nullptr);
+        player.SetDidPlayToEnd([&] { ++ends; });
+        player.Seek(MediaTime::FromSeconds(1, 1));
+        for (double seconds : {std::nan(""), -std::nan("")}) {
+            player.Seek(MediaTime::FromSeconds(seconds, 1));
+            EXPECT_DOUBLE_EQ(player.CurrentTime().Seconds(), 1);
+        }
+        for (double seconds : {1e30, HUGE_VAL, 2.0}) {
+            player.Seek(MediaTime::FromSeconds(seconds, 1));
+            EXPECT_DOUBLE_EQ(player.CurrentTime().Seconds(), 1.5) << seconds;
+        }
+        player.Play();
+        player.Advance(1.0 / 60);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(player.Rate(), 0);
+    }
+    GetDevice().Tick();
+    GetDevice().Stop();
 }
 
 TEST(MoviePlayer, PlaysOnTicksAndPostsItsFinishAtTheClipsEnd) {
