@@ -42,11 +42,14 @@ void InstallTickHook() {
     (void)installed;
 }
 
-// Decodes into a scratch RGB image; the caller converts it into the frame's pixel buffer.
+// Decodes a frame of the clip's size into a scratch RGB image; the caller converts it into the
+// frame's pixel buffer. Frames are drawn at the clip's size, so one of another size, which would
+// be read past its end, is refused before anything is allocated for it.
 class FrameDecodeTarget final : public ImageDecodeTarget {
 public:
+    FrameDecodeTarget(int width, int height) : m_Width(width), m_Height(height) {}
     bool Prepare(int width, int height, int format, ImageReference& destination) override {
-        if (!CheckImageFileSize(width, height)) return false;
+        if (width != m_Width || height != m_Height || !CheckImageFileSize(width, height)) return false;
         m_Image.SetImage(width, height, format, true);
         destination = m_Image;
         return IsDecodeDestination(destination, width, height, format);
@@ -54,6 +57,7 @@ public:
     const Image& Decoded() const { return m_Image; }
 
 private:
+    int m_Width, m_Height;
     Image m_Image;
 };
 
@@ -167,20 +171,18 @@ std::unique_ptr<MediaSampleBuffer> MediaAssetReader::CopyNextSampleBuffer() {
         return nullptr;
     }
     const size_t index = m_Next++;
-    ORVEX_FILE_ID::FrameDecodeTarget target;
+    ORVEX_FILE_ID::FrameDecodeTarget target(m_Clip.width, m_Clip.height);
     const std::vector<uint8_t>& bytes = m_Frames[index];
-    // Frames are drawn at the clip's size: one of another size would be read past its end.
-    if (!DecodeJPEG(bytes.data(), bytes.size(), target) || target.Decoded().GetWidth() != m_Clip.width ||
-        target.Decoded().GetHeight() != m_Clip.height) {
+    auto sample = std::make_unique<MediaSampleBuffer>();
+    if (DecodeJPEG(bytes.data(), bytes.size(), target))
+        sample->imageBuffer = OrvexCreatePixelBuffer(m_Clip.width, m_Clip.height);
+    if (sample->imageBuffer == nullptr) {
         ErrorString(FormatString("Movie clip '%s': frame %d does not decode to the clip's %d x %d", m_Path.c_str(),
                                  int(index), m_Clip.width, m_Clip.height));
         m_Reading = false;
         return nullptr;
     }
     const Image& decoded = target.Decoded();
-    auto sample = std::make_unique<MediaSampleBuffer>();
-    sample->imageBuffer = OrvexCreatePixelBuffer(decoded.GetWidth(), decoded.GetHeight());
-    if (sample->imageBuffer == nullptr) return nullptr;
     uint8_t* pixels = OrvexLockPixelBuffer(sample->imageBuffer, kOrvexPixelBufferReadWrite);
     ImageReference frame(decoded.GetWidth(), decoded.GetHeight(), OrvexGetPixelBufferBytesPerRow(sample->imageBuffer),
                          kTexFormatBGRA32, pixels);
