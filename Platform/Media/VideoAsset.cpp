@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Platform/Device/DeviceURL.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/GL/GLTextureCache.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/ImageReference.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Image.h"
@@ -39,11 +42,14 @@ void InstallTickHook() {
     (void)installed;
 }
 
-// Decodes into a scratch RGB image; the caller converts it into the frame's pixel buffer.
+// Decodes a frame of the clip's size into a scratch RGB image; the caller converts it into the
+// frame's pixel buffer. Frames are drawn at the clip's size, so one of another size, which would
+// be read past its end, is refused before anything is allocated for it.
 class FrameDecodeTarget final : public ImageDecodeTarget {
 public:
+    FrameDecodeTarget(int width, int height) : m_Width(width), m_Height(height) {}
     bool Prepare(int width, int height, int format, ImageReference& destination) override {
-        if (!CheckImageFileSize(width, height)) return false;
+        if (width != m_Width || height != m_Height || !CheckImageFileSize(width, height)) return false;
         m_Image.SetImage(width, height, format, true);
         destination = m_Image;
         return IsDecodeDestination(destination, width, height, format);
@@ -51,6 +57,7 @@ public:
     const Image& Decoded() const { return m_Image; }
 
 private:
+    int m_Width, m_Height;
     Image m_Image;
 };
 
@@ -58,7 +65,11 @@ private:
 
 MediaTime MediaTime::FromSeconds(double seconds, int32_t timescale) {
     MediaTime time;
-    time.value = static_cast<int64_t>(std::floor(seconds * timescale));
+    const double value = std::floor(seconds * timescale);
+    // No number makes no valid time; one beyond the value's range stops at its end.
+    if (std::isnan(value)) return time;
+    constexpr double kRange = 9223372036854775808.0;  // 2^63
+    time.value = value >= kRange ? INT64_MAX : value < -kRange ? INT64_MIN : static_cast<int64_t>(value);
     time.timescale = timescale;
     time.flags = 1;
     return time;
@@ -120,8 +131,12 @@ void MediaVideoPlayer::ReplaceCurrentItem(std::shared_ptr<MediaVideoAsset> asset
 
 MediaTime MediaVideoPlayer::CurrentTime() const { return MediaTime::FromSeconds(m_Time, 600); }
 
+// Within the item, as the platform's player seeks; an invalid time is no place to go.
 void MediaVideoPlayer::Seek(const MediaTime& time) {
+    if (!time.IsValid()) return;
     m_Time = std::max(0.0, time.Seconds());
+    const MediaTime duration = m_Asset ? m_Asset->Duration() : MediaTime();
+    if (duration.IsValid()) m_Time = std::min(m_Time, duration.Seconds());
     m_Ended = false;
 }
 
@@ -141,6 +156,7 @@ MediaSampleBuffer::~MediaSampleBuffer() { OrvexReleasePixelBuffer(imageBuffer); 
 
 std::unique_ptr<MediaAssetReader> MediaAssetReader::Create(const MediaVideoAsset& asset, DeviceError& error) {
     auto reader = std::unique_ptr<MediaAssetReader>(new MediaAssetReader());
+    reader->m_Path = asset.Path();
     if (!ReadMovieClipFrames(asset.Path(), reader->m_Clip, reader->m_Frames)) {
         error.code = ORVEX_FILE_ID::kFileNotReadable;
         error.localizedDescription = "The movie's frames could not be read.";
@@ -155,13 +171,18 @@ std::unique_ptr<MediaSampleBuffer> MediaAssetReader::CopyNextSampleBuffer() {
         return nullptr;
     }
     const size_t index = m_Next++;
-    ORVEX_FILE_ID::FrameDecodeTarget target;
+    ORVEX_FILE_ID::FrameDecodeTarget target(m_Clip.width, m_Clip.height);
     const std::vector<uint8_t>& bytes = m_Frames[index];
-    if (!DecodeJPEG(bytes.data(), bytes.size(), target)) return nullptr;
-    const Image& decoded = target.Decoded();
     auto sample = std::make_unique<MediaSampleBuffer>();
-    sample->imageBuffer = OrvexCreatePixelBuffer(decoded.GetWidth(), decoded.GetHeight());
-    if (sample->imageBuffer == nullptr) return nullptr;
+    if (DecodeJPEG(bytes.data(), bytes.size(), target))
+        sample->imageBuffer = OrvexCreatePixelBuffer(m_Clip.width, m_Clip.height);
+    if (sample->imageBuffer == nullptr) {
+        ErrorString(FormatString("Movie clip '%s': frame %d does not decode to the clip's %d x %d", m_Path.c_str(),
+                                 int(index), m_Clip.width, m_Clip.height));
+        m_Reading = false;
+        return nullptr;
+    }
+    const Image& decoded = target.Decoded();
     uint8_t* pixels = OrvexLockPixelBuffer(sample->imageBuffer, kOrvexPixelBufferReadWrite);
     ImageReference frame(decoded.GetWidth(), decoded.GetHeight(), OrvexGetPixelBufferBytesPerRow(sample->imageBuffer),
                          kTexFormatBGRA32, pixels);

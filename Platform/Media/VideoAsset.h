@@ -88,16 +88,18 @@ struct MediaSampleBuffer {
     ~MediaSampleBuffer();
 };
 
-// Reads a file asset's frames in order over [0, duration).
+// Reads a file asset's frames in order over [0, duration), each of the clip's size.
 class MediaAssetReader {
 public:
     // Null (with the error) when the clip's frames cannot be read.
     static std::unique_ptr<MediaAssetReader> Create(const MediaVideoAsset& asset, DeviceError& error);
     bool Reading() const { return m_Reading; }
-    // Null when no frame is left (reading then stops) or a frame does not decode.
+    // Null when no frame is left; a frame that does not decode to the clip's size is logged and
+    // also ends the reading, as a failed reader does.
     std::unique_ptr<MediaSampleBuffer> CopyNextSampleBuffer();
 
 private:
+    std::string m_Path;
     MovieClipInfo m_Clip;
     std::vector<std::vector<uint8_t>> m_Frames;
     size_t m_Next = 0;

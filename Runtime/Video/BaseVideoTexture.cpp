@@ -66,8 +66,10 @@ void BaseVideoTexture::InitVideoMemory(int width, int height) {
     const bool anySize = HasNPOTSupport(false);
     m_PaddedWidth = PaddedSide(width, anySize);
     m_PaddedHeight = PaddedSide(height, anySize);
-    m_BufferWidth = std::min(m_VideoWidth + 1, m_PaddedWidth);
-    m_BufferHeight = std::min(m_VideoHeight + 1, m_PaddedHeight);
+    // The spare row and column are added without overflow: a side of the int's limit is refused
+    // below rather than wrapped.
+    m_BufferWidth = (int)std::min<int64_t>(int64_t(m_VideoWidth) + 1, m_PaddedWidth);
+    m_BufferHeight = (int)std::min<int64_t>(int64_t(m_VideoHeight) + 1, m_PaddedHeight);
     if (m_IsReadable) {
         if (m_BufferHeight == 2147483647) {
             ErrorString("integer overflow in addition");

@@ -1,11 +1,28 @@
 #include "Runtime/Video/WebCamTexture.h"
 
+#include <climits>
+#include <cmath>
+
 #include "Classes/Orvex/CVTextureCache.h"
 #include "Classes/Orvex/MyAVController.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Video/WebCamDevices.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The requested rate truncated to whole frames; no number asks for none, rates beyond an int's
+// range stop at its end.
+int TruncatedRate(float fps) {
+    if (std::isnan(fps)) return 0;
+    constexpr float kRange = 2147483648.0f;  // 2^31
+    if (fps >= kRange) return INT_MAX;
+    if (fps < -kRange) return INT_MIN;
+    return (int)fps;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 WebCamTexture::WebCamTexture(MemoryLabel label) : BaseWebCamTexture(label) {}
 
@@ -21,7 +38,8 @@ bool WebCamTexture::InitCapture() {
     const int index = GetWebCamDeviceIndex(m_DeviceName);
     if (index == -1) return false;
     m_Capture = std::make_unique<MyAVController>();
-    m_CaptureOpen = m_Capture->initCapture(index, m_RequestedWidth, m_RequestedHeight, (int)m_RequestedFPS, m_IsReadable);
+    m_CaptureOpen = m_Capture->initCapture(index, m_RequestedWidth, m_RequestedHeight,
+                                            ORVEX_FILE_ID::TruncatedRate(m_RequestedFPS), m_IsReadable);
     if (!m_CaptureOpen) Stop();
     return m_CaptureOpen;
 }

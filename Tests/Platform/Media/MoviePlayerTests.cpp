@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/NotificationCenter.h"
+#include "Platform/GL/GLTextureCache.h"
 #include "Platform/Media/MoviePlayer.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -80,12 +83,86 @@ TEST(MovieClip, CountsAndLengthsPastTheFileAreRefused) {
     EXPECT_EQ(frames.size(), 2u);
 }
 
+// Readers hand out frames of the clip's size, which their users draw at: a frame that decodes
+// to another size, or not at all, is logged and ends the reading. The builder's 8 x 4 clip with
+// its header's size changed, and with its second frame's bytes spoilt.
+TEST(MediaAssetReader, FramesNotOfTheClipsSizeEndTheReading) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = WriteGreyClip(folder, 3, 2);
+    std::string bytes;
+    ASSERT_TRUE(ReadStringFromFile(bytes, path));
+    const auto read = [&](const std::string& clip, size_t goodFrames) {
+        const std::string brokenPath = folder.Join("broken");
+        ASSERT_TRUE(WriteBytesToFile(clip.data(), clip.size(), brokenPath));
+        DeviceError error;
+        std::unique_ptr<MediaAssetReader> reader = MediaAssetReader::Create(*MediaVideoAsset::Create("file://" + brokenPath), error);
+        ASSERT_NE(reader, nullptr);
+        OrvexTest::LogCapture log;
+        for (size_t i = 0; i < goodFrames; ++i) {
+            std::unique_ptr<MediaSampleBuffer> frame = reader->CopyNextSampleBuffer();
+            ASSERT_NE(frame, nullptr) << "frame " << i;
+            EXPECT_EQ(OrvexGetPixelBufferWidth(frame->imageBuffer), 8);
+            EXPECT_EQ(OrvexGetPixelBufferHeight(frame->imageBuffer), 4);
+        }
+        EXPECT_EQ(reader->CopyNextSampleBuffer(), nullptr);
+        EXPECT_FALSE(reader->Reading());
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].message.find("does not decode to the clip's"), std::string::npos) << log.Get()[0].message;
+        EXPECT_EQ(reader->CopyNextSampleBuffer(), nullptr) << "nothing more after the failure";
+    };
+    for (size_t at : {size_t(8), size_t(12)}) {
+        std::string resized = bytes;
+        resized[at] = char(16);
+        read(resized, 0);
+    }
+    // Header 24 bytes, then each frame's length and bytes.
+    const uint32_t first = uint8_t(bytes[24]) | uint8_t(bytes[25]) << 8 | uint8_t(bytes[26]) << 16 | uint32_t(uint8_t(bytes[27])) << 24;
+    std::string spoilt = bytes;
+    for (size_t i = 28 + first + 4; i < 28 + first + 4 + 16; ++i) spoilt[i] = '\x55';
+    read(spoilt, 1);
+}
+
 TEST(MovieClip, OnlyFileURLsNameAClip) {
     std::string path;
     EXPECT_TRUE(MovieClipPathFromURL("file:///data/intro.ovclip", path));
     EXPECT_EQ(path, "/data/intro.ovclip");
     EXPECT_FALSE(MovieClipPathFromURL("https://example.com/intro.ovclip", path));
     EXPECT_FALSE(MovieClipPathFromURL("/data/intro.ovclip", path));
+}
+
+// Seconds that are no number make no valid time and move nothing; seconds beyond any time, or
+// past the clip, land at its end, where playing on finishes it.
+TEST(MediaVideoPlayer, SeeksToNoNumberStayAndSeeksPastTheEndLandThere) {
+    EXPECT_FALSE(MediaTime::FromSeconds(std::nan(""), 600).IsValid());
+    EXPECT_EQ(MediaTime::FromSeconds(2.7, 1).value, 2);
+    EXPECT_EQ(MediaTime::FromSeconds(1e30, 600).value, INT64_MAX);
+    EXPECT_EQ(MediaTime::FromSeconds(-HUGE_VAL, 1).value, INT64_MIN);
+    GetDevice().Start(DeviceProfile(), true, 0, 1);
+    OrvexTest::TemporaryFolder folder;
+    std::shared_ptr<MediaVideoAsset> asset = MediaVideoAsset::Create("file://" + WriteGreyClip(folder, 3, 2));
+    asset->LoadKeys([] {});
+    ASSERT_TRUE(asset->Playable());
+    int ends = 0;
+    {
+        MediaVideoPlayer player;
+        player.ReplaceCurrentItem(asset, nullptr);
+        player.SetDidPlayToEnd([&] { ++ends; });
+        player.Seek(MediaTime::FromSeconds(1, 1));
+        for (double seconds : {std::nan(""), -std::nan("")}) {
+            player.Seek(MediaTime::FromSeconds(seconds, 1));
+            EXPECT_DOUBLE_EQ(player.CurrentTime().Seconds(), 1);
+        }
+        for (double seconds : {1e30, HUGE_VAL, 2.0}) {
+            player.Seek(MediaTime::FromSeconds(seconds, 1));
+            EXPECT_DOUBLE_EQ(player.CurrentTime().Seconds(), 1.5) << seconds;
+        }
+        player.Play();
+        player.Advance(1.0 / 60);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(player.Rate(), 0);
+    }
+    GetDevice().Tick();
+    GetDevice().Stop();
 }
 
 TEST(MoviePlayer, PlaysOnTicksAndPostsItsFinishAtTheClipsEnd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,23 @@ TEST_F(VideoTextureTest, SizeOverflowsAreRefusedWithoutABuffer) {
     EXPECT_EQ(texture.GetDataWidth(), 65536) << "the sizes of the first step stay";
     ImageReference image;
     EXPECT_FALSE(texture.ExtractImage(image));
+    // A side of the int's limit fills the any-size texture: no spare row or column past it.
+    const struct {
+        int width, height;
+        const char* error;
+        int bufferWidth, bufferHeight;
+    } limits[] = {{16, INT_MAX, "integer overflow in addition", 16, INT_MAX},
+                  {INT_MAX, 16, "integer overflow in multiplication", INT_MAX, 16}};
+    for (const auto& limit : limits) {
+        OrvexTest::LogCapture limitLog;
+        TestVideoTexture& huge = Make();
+        huge.Init(limit.width, limit.height);
+        ASSERT_EQ(limitLog.Get().size(), 1u);
+        EXPECT_EQ(limitLog.Get()[0].message, limit.error);
+        EXPECT_EQ(huge.GetBufferWidth(), limit.bufferWidth);
+        EXPECT_EQ(huge.GetBufferHeight(), limit.bufferHeight);
+        EXPECT_EQ(huge.GetImageBuffer(), nullptr);
+    }
 }
 
 TEST_F(VideoTextureTest, WithoutABufferTheUploadCountsAsUpdatedOnlyWhenNotReadable) {

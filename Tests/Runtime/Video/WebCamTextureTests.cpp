@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +150,28 @@ TEST_F(WebCamTextureTest, TheNamedCameraOpensAtTheRequestedRate) {
     EXPECT_TRUE(Logged(log, "Cannot find webcam device Side."));
     EXPECT_FALSE(missing.IsCaptureOpen());
     EXPECT_TRUE(missing.IsPlaying());
+}
+
+// The requested rate is truncated to whole frames: rates beyond an int's range ask for the
+// fastest, a frame every tick; no number, like no rate, leaves the camera's own 30 a second.
+TEST_F(WebCamTextureTest, RatesBeyondAnyIntOrNoNumberOpenAtTheNearestRate) {
+    const struct {
+        float fps;
+        int framesIn4Ticks;
+    } cases[] = {{1e20f, 4}, {HUGE_VALF, 4}, {std::nanf(""), 2}, {-HUGE_VALF, 2}};
+    for (const auto& c : cases) {
+        WebCamTexture& texture = MakeWebCam();
+        texture.SetRequestedFPS(c.fps);
+        texture.Play();
+        ASSERT_TRUE(texture.IsCaptureOpen());
+        int frames = 0;
+        for (int i = 0; i < 4; ++i) {
+            RunFrame();
+            frames += texture.DidUpdateThisFrame() ? 1 : 0;
+        }
+        EXPECT_EQ(frames, c.framesIn4Ticks) << c.fps;
+        Destroy(texture);
+    }
 }
 
 TEST_F(WebCamTextureTest, FramesLargerThanTheFirstAreClippedToTheBuffer) {
