@@ -4,6 +4,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingSendMessage.h"
@@ -68,8 +69,10 @@ void SendMessageQueue::Queue(const std::string& objectName, const std::string& m
 
 // The records are taken out under the lock and delivered outside it, so a sender on another
 // thread never waits for scripts, and a script that waits for such a sender cannot deadlock.
+// A receiver that always answers with another message, or a thread that never stops sending,
+// would keep one delivery going for ever: after so many rounds the rest waits for the next frame.
 void SendMessageQueue::Deliver() {
-    for (;;) {
+    for (int round = 0; round < kMaxDeliveryRounds; ++round) {
         std::vector<QueuedMessage> messages;
         {
             Mutex::AutoLock lock(m_Mutex);
@@ -78,6 +81,8 @@ void SendMessageQueue::Deliver() {
         if (messages.empty()) return;
         for (const QueuedMessage& message : messages) ORVEX_FILE_ID::DeliverOne(message);
     }
+    if (const size_t left = GetCount())
+        WarningString(FormatString("SendMessage: messages kept coming while they were delivered; %zu wait for the next frame", left));
 }
 
 size_t SendMessageQueue::GetCount() {

@@ -26,6 +26,9 @@ struct QueuedMessage {
 
 // Values nested deeper than this many levels arrive as null.
 constexpr int kMaxMessageNesting = 10;
+// Messages queued during a delivery arrive in it for this many rounds, the first being what was
+// queued before it began; what is queued after waits for the next delivery.
+constexpr int kMaxDeliveryRounds = 100;
 
 // The managed object of a value: a boxed Int32 or Single, a string, an object array, or null.
 // `depth` counts the levels above this value.
@@ -38,7 +41,8 @@ public:
     void Queue(const std::string& objectName, const std::string& methodName, const std::string& argument);
     // Main thread. Sends each queued message to the active game object its name or path finds, in
     // arrival order, until the queue is empty: messages queued meanwhile, by scripts or by other
-    // threads, arrive in the same delivery. Scripts run without the queue's lock held.
+    // threads, arrive in the same delivery (up to kMaxDeliveryRounds). Scripts run without the
+    // queue's lock held.
     void Deliver();
     size_t GetCount();
 

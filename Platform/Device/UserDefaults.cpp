@@ -150,38 +150,33 @@ std::string WriteUserDefaultsText(const UserDefaultsMap& values) {
     return text;
 }
 
+// A damaged line costs only its own entry: a file cut short or hurt in one place still gives
+// back every entry it holds whole. A file without the header is not read at all.
 bool ParseUserDefaultsText(const std::string& text, UserDefaultsMap& values, std::string& error) {
     using namespace ORVEX_FILE_ID;
     values.clear();
-    size_t start = 0;
-    int lineNumber = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            error = FormatString("line %i has no end", lineNumber + 1);
-            values.clear();
-            return false;
-        }
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (lineNumber == 1) {
-            if (line == kHeader) continue;
-            error = "the header line is missing";
-            return false;
-        }
-        std::string fault;
-        if (!ParseLine(line, values, fault)) {
-            error = FormatString("line %i: %s", lineNumber, fault.c_str());
-            values.clear();
-            return false;
-        }
-    }
-    if (lineNumber == 0) {
+    error.clear();
+    if (text.compare(0, sizeof kHeader, std::string(kHeader) + '\n') != 0) {
         error = "the header line is missing";
         return false;
     }
-    return true;
+    int skipped = 0;
+    auto skip = [&](int lineNumber, const std::string& fault) {
+        if (skipped++ == 0) error = FormatString("line %i: %s", lineNumber, fault.c_str());
+    };
+    size_t start = sizeof kHeader;
+    for (int lineNumber = 2; start < text.size(); ++lineNumber) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            skip(lineNumber, "no end");
+            break;
+        }
+        std::string fault;
+        if (!ParseLine(text.substr(start, end - start), values, fault)) skip(lineNumber, fault);
+        start = end + 1;
+    }
+    if (skipped > 1) error += FormatString(" (%i lines left out)", skipped);
+    return skipped == 0;
 }
 
 bool UserDefaults::Open(const std::string& path) {
@@ -190,10 +185,10 @@ bool UserDefaults::Open(const std::string& path) {
     m_FileDamaged = false;
     if (!IsFileCreated(path)) return true;
     std::string text, error;
-    if (ReadStringFromFile(text, path) && ParseUserDefaultsText(text, m_Values, error)) return true;
-    if (error.empty()) error = "it cannot be read";
-    ErrorString(FormatString("The user defaults file '%s' is damaged (%s); it is ignored", path.c_str(), error.c_str()));
-    m_Values.clear();
+    if (!ReadStringFromFile(text, path)) error = "it cannot be read";
+    else if (ParseUserDefaultsText(text, m_Values, error)) return true;
+    ErrorString(FormatString("The user defaults file '%s' is damaged (%s); %zu entries of it are read", path.c_str(),
+                             error.c_str(), m_Values.size()));
     m_FileDamaged = true;
     return false;
 }

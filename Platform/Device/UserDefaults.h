@@ -18,8 +18,8 @@ using UserDefaultsMap = std::map<std::string, UserDefaultsValue>;
 
 class UserDefaults {
 public:
-    // Empties the store and reads `path` when it exists. A damaged file is reported and
-    // refused (the store stays empty); false then. The first save sets it aside as
+    // Empties the store and reads `path` when it exists. A damaged file is reported, and only
+    // its entries that are whole are read; false then. The first save sets it aside as
     // `path` + ".damaged" rather than writing over what may still be recovered from it (as
     // ".damaged.2", ".damaged.3", ... when that name is taken by an earlier one).
     bool Open(const std::string& path);
@@ -47,7 +47,8 @@ private:
 // The file's text: a header line, then one `<kind> <key> <value>` line per entry (kind i, f
 // or s; key and value with bytes below 0x21, 0x7F and '%' written as %XX).
 std::string WriteUserDefaultsText(const UserDefaultsMap& values);
-// False, with `error` naming the line and the fault, for anything the writer does not make.
+// False, with `error` naming the first damaged line and its fault, for anything the writer does
+// not make; `values` then holds the entries of the lines that are whole (none without the header).
 bool ParseUserDefaultsText(const std::string& text, UserDefaultsMap& values, std::string& error);
 
 // The standard user defaults. Until opened they live in memory only.

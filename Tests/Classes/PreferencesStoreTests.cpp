@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "Classes/PreferencesStore.h"
 #include "Platform/Device/DeviceFolders.h"
@@ -81,20 +84,63 @@ TEST_F(PreferencesStoreTest, SavedValuesSurviveReopening) {
     EXPECT_FALSE(PrefsHasKey("unsaved"));
 }
 
-TEST_F(PreferencesStoreTest, DamagedFileIsReportedAndRefused) {
-    const char* damaged[] = {
-        "", "garbage\n", "orvex-user-defaults 1\ni key\n", "orvex-user-defaults 1\ni key 99999999999\n",
-        "orvex-user-defaults 1\nx key 1\n", "orvex-user-defaults 1\ns a%2 b\n", "orvex-user-defaults 1\ns a%41 b\n",
-        "orvex-user-defaults 1\ni a 1\ni a 2\n", "orvex-user-defaults 1\nf a 1.5x\n", "orvex-user-defaults 1\ni a 1",
+// Each damaged line is refused on its own; what is kept is every whole entry the file holds.
+TEST_F(PreferencesStoreTest, DamagedFileIsReportedAndItsDamagedLinesRefused) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> kept;
+    };
+    const Case damaged[] = {
+        {"", {}}, {"garbage\n", {}}, {"garbage\ni a 1\n", {}}, {"orvex-user-defaults 1", {}},
+        {"orvex-user-defaults 1\ni key\n", {}}, {"orvex-user-defaults 1\ni key 99999999999\n", {}},
+        {"orvex-user-defaults 1\nx key 1\n", {}}, {"orvex-user-defaults 1\ns a%2 b\n", {}},
+        {"orvex-user-defaults 1\ns a%41 b\n", {}}, {"orvex-user-defaults 1\ni a 1\ni a 2\n", {"a"}},
+        {"orvex-user-defaults 1\nf a 1.5x\n", {}}, {"orvex-user-defaults 1\ni a 1", {}},
+        {"orvex-user-defaults 1\ni a 1\nx b 2\ni c 3\nf d z\ns e 5\ni f 6", {"a", "c", "e"}},
     };
     ASSERT_TRUE(CreateDeviceFolder(DevicePreferencesFolder()));
-    for (const char* text : damaged) {
-        ASSERT_TRUE(WriteBytesToFile(text, std::strlen(text), StandardUserDefaultsPath()));
+    for (const Case& c : damaged) {
+        ASSERT_TRUE(WriteBytesToFile(c.text, std::strlen(c.text), StandardUserDefaultsPath()));
         OrvexTest::LogCapture log;
-        EXPECT_FALSE(OpenStandardUserDefaults()) << text;
-        EXPECT_TRUE(Logged(log, "is damaged")) << text;
-        EXPECT_TRUE(GetUserDefaults().Keys().empty()) << text;
+        EXPECT_FALSE(OpenStandardUserDefaults()) << c.text;
+        EXPECT_TRUE(Logged(log, "is damaged")) << c.text;
+        EXPECT_EQ(GetUserDefaults().Keys(), c.kept) << c.text;
     }
+    EXPECT_EQ(PrefsGetInt("a", 0), 1) << "a repeated key keeps its first value";
+    EXPECT_EQ(PrefsGetInt("e", 0), 0) << "a kept entry keeps its own kind";
+    EXPECT_EQ(PrefsGetString("e"), "5");
+}
+
+// A file cut short, as a full disk or a copy broken off leaves it: the player keeps what it held.
+TEST_F(PreferencesStoreTest, FileCutShortKeepsItsWholeEntriesAndTheSaveKeepsTheCut) {
+    std::string whole;
+    {
+        UserDefaultsMap values;
+        for (int level = 0; level < 20; ++level) values["level" + std::to_string(level)].intValue = level * 3;
+        whole = WriteUserDefaultsText(values);
+    }
+    const std::string cut = whole.substr(0, whole.find('\n', whole.size() * 2 / 3) + 5);
+    const std::string path = StandardUserDefaultsPath();
+    ASSERT_TRUE(CreateDeviceFolder(DevicePreferencesFolder()));
+    ASSERT_TRUE(WriteBytesToFile(cut.data(), cut.size(), path));
+    {
+        OrvexTest::LogCapture log;
+        EXPECT_FALSE(OpenStandardUserDefaults());
+        EXPECT_TRUE(Logged(log, "no end"));
+    }
+    const size_t kept = GetUserDefaults().Keys().size();
+    EXPECT_EQ(kept, size_t(std::count(cut.begin(), cut.end(), '\n') - 1));
+    EXPECT_GT(kept, 5u);
+    for (const std::string& key : GetUserDefaults().Keys())
+        EXPECT_EQ(PrefsGetInt(key, -1), std::stoi(key.substr(5)) * 3) << key;
+    PrefsSetInt("coins", 9);
+    PrefsSave();
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(text, path + ".damaged"));
+    EXPECT_EQ(text, cut);
+    ASSERT_TRUE(OpenStandardUserDefaults());
+    EXPECT_EQ(GetUserDefaults().Keys().size(), kept + 1);
+    EXPECT_EQ(PrefsGetInt("coins", 0), 9);
 }
 
 TEST_F(PreferencesStoreTest, DamagedFileIsSetAsideAtTheFirstSaveNotWrittenOver) {
@@ -104,7 +150,8 @@ TEST_F(PreferencesStoreTest, DamagedFileIsSetAsideAtTheFirstSaveNotWrittenOver) 
     ASSERT_TRUE(CreateDeviceFolder(DevicePreferencesFolder()));
     ASSERT_TRUE(WriteBytesToFile(damaged.data(), damaged.size(), path));
     ASSERT_FALSE(OpenStandardUserDefaults());
-    EXPECT_EQ(PrefsGetInt("stars", 0), 0);
+    EXPECT_EQ(PrefsGetInt("coins", 0), 0);
+    EXPECT_EQ(PrefsGetInt("stars", 0), 3);
     std::string text;
     ASSERT_TRUE(ReadStringFromFile(text, path));
     EXPECT_EQ(text, damaged) << "opening alone leaves the file";

@@ -1,5 +1,5 @@
-// Parses arbitrary text as a user defaults file. What parses must write back to text that
-// parses again to as many entries; a refusal hands back nothing and says why.
+// Parses arbitrary text as a user defaults file. A refusal says why; what it hands back, whole or
+// the entries of its undamaged lines, must write back to text that parses again to as many entries.
 #include <cstdlib>
 #include <string>
 
@@ -9,10 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     UserDefaultsMap values;
     std::string error;
-    if (!ParseUserDefaultsText(text, values, error)) {
-        if (!values.empty() || error.empty()) std::abort();
-        return 0;
-    }
+    if (!ParseUserDefaultsText(text, values, error) && error.empty()) std::abort();
     UserDefaultsMap again;
     if (!ParseUserDefaultsText(WriteUserDefaultsText(values), again, error) || again.size() != values.size()) std::abort();
     return 0;

@@ -228,6 +228,32 @@ TEST_F(HttpRequestTest, ARefusedConnectionFails) {
     EXPECT_EQ(listener.events, "F");
 }
 
+// Redirects are followed to http pages only, and a redirect that never ends fails the request.
+TEST_F(HttpRequestTest, RedirectsReachTheirPageButALoopOrAnotherSchemeFails) {
+    int hops = 0;
+    TestHttpServer server([&](const TestHttpRequest& request) {
+        if (request.target == "/page") return TestHttpServer::Answer(200, "arrived");
+        if (request.target == "/moved") return TestHttpServer::Answer(302, "", "Location: /page\r\n");
+        if (request.target == "/file") return TestHttpServer::Answer(302, "", "Location: file:///etc/hostname\r\n");
+        ++hops;
+        return TestHttpServer::Answer(301, "", "Location: /loop\r\n");
+    });
+    RecordingListener moved;
+    auto followed = Get(server.Url("/moved"), moved);
+    ASSERT_TRUE(PollHttpUntil([&] { return moved.Ended(); }));
+    EXPECT_EQ(moved.events, "RDE");
+    EXPECT_EQ(moved.response.status, 200);
+    EXPECT_EQ(moved.body, "arrived");
+    for (const char* path : {"/loop", "/file"}) {
+        RecordingListener listener;
+        auto request = Get(server.Url(path), listener);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); })) << path;
+        EXPECT_EQ(listener.events, "F") << path;
+        EXPECT_TRUE(listener.body.empty()) << path;
+    }
+    EXPECT_LE(hops, 21);
+}
+
 TEST_F(HttpRequestTest, ABodyAboveTheMaximumFails) {
     HttpSettings settings;
     settings.maximumBodyBytes = 4;

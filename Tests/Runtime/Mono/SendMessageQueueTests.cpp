@@ -17,6 +17,7 @@
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace MessageScripts {
@@ -27,6 +28,7 @@ class MessageTarget final : public OrvexEngine::MonoBehaviour {
 public:
     void Receive(const ScriptRef<ScriptObject>& value);
     void SendAnother(const ScriptRef<ScriptObject>& value);
+    void SendItself(const ScriptRef<ScriptObject>& value);
     void WaitForWorker(const ScriptRef<ScriptObject>& value);
     void SetLaunchArguments(const ScriptRef<ScriptObject>& url);
 };
@@ -67,6 +69,12 @@ int RecordConsole(int, const char* format, va_list args) {
     std::vsnprintf(line, sizeof line, format, args);
     ConsoleLines().push_back(line);
     return 0;
+}
+
+// While set, SendItself answers every message with another.
+bool& KeepSending() {
+    static bool keepSending = false;
+    return keepSending;
 }
 
 MessageValue Value(int32_t type) {
@@ -168,6 +176,30 @@ TEST_F(SendMessageQueueTest, AMessageQueuedDuringDeliveryArrivesInTheSameDeliver
     EXPECT_EQ(GetSendMessageQueue().GetCount(), 0u);
 }
 
+// A receiver that answers every message with another to itself ends the delivery after its
+// rounds, not never; the rest arrives at the next one.
+TEST_F(SendMessageQueueTest, AReceiverThatAlwaysSendsAgainLeavesTheRestForTheNextDelivery) {
+    AddTarget(scene.Make("Target"));
+    KeepSending() = true;
+    OrvexSendMessage("Target", "SendItself", "");
+    OrvexSendMessage("Target", "Receive", "queued before");
+    OrvexTest::LogCapture log;
+    GetSendMessageQueue().Deliver();
+    Events events = Take();
+    ASSERT_EQ(events.size(), size_t(kMaxDeliveryRounds) + 1);
+    EXPECT_EQ(events[1], "Target:Receive string queued before");
+    EXPECT_EQ(GetSendMessageQueue().GetCount(), 1u);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("1 wait for the next frame"), std::string::npos);
+    GetSendMessageQueue().Deliver();
+    EXPECT_EQ(Take().size(), size_t(kMaxDeliveryRounds));
+    EXPECT_EQ(GetSendMessageQueue().GetCount(), 1u);
+    KeepSending() = false;
+    GetSendMessageQueue().Deliver();
+    EXPECT_EQ(Take(), (Events{"Target:SendItself"}));
+    EXPECT_EQ(GetSendMessageQueue().GetCount(), 0u);
+}
+
 // The sender waits for a worker thread that sends too: the worker must not block on the queue.
 TEST_F(SendMessageQueueTest, AWorkerThreadSendsWhileDeliveryRuns) {
     AddTarget(scene.Make("Target"));
@@ -197,6 +229,10 @@ void MessageTarget::SendAnother(const ScriptRef<ScriptObject>&) {
     OrvexTest::RecordEvent(this, "SendAnother");
     OrvexSendMessage("Target", "Receive", "again");
 }
+void MessageTarget::SendItself(const ScriptRef<ScriptObject>&) {
+    OrvexTest::RecordEvent(this, "SendItself");
+    if (ORVEX_FILE_ID::KeepSending()) OrvexSendMessage("Target", "SendItself", "");
+}
 void MessageTarget::WaitForWorker(const ScriptRef<ScriptObject>&) {
     OrvexTest::RecordEvent(this, "WaitForWorker");
     std::thread worker([] { OrvexSendMessage("Target", "Receive", "from worker"); });
@@ -210,5 +246,6 @@ void MessageTarget::SetLaunchArguments(const ScriptRef<ScriptObject>& url) {
 
 ORVEX_REGISTER(MessageScripts::MessageTarget, OrvexTest::kTestScriptsImage, "Messages", "MessageTarget") {
     c.method(ORVEX_METHOD(Public, Receive), {"value"}).method(ORVEX_METHOD(Public, SendAnother), {"value"})
+     .method(ORVEX_METHOD(Public, SendItself), {"value"})
      .method(ORVEX_METHOD(Public, WaitForWorker), {"value"}).method(ORVEX_METHOD(Public, SetLaunchArguments), {"url"});
 }
