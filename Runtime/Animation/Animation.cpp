@@ -73,6 +73,9 @@ AnimationState* Animation::NewState(const std::string& name, AnimationClip* clip
 void Animation::DeleteState(size_t index) {
     AnimationState* state = m_States[index];
     m_States.erase(m_States.begin() + static_cast<ptrdiff_t>(index));
+    // A queued clone goes from the queue with its state.
+    m_Queue.erase(std::remove_if(m_Queue.begin(), m_Queue.end(), [&](const QueuedAnimation& entry) { return entry.state == state; }),
+                  m_Queue.end());
     m_ActiveStateCount = 0;
     // An event handler that removes a state runs inside that state's update: it is freed after.
     if (m_UpdatingStates) {
@@ -348,8 +351,6 @@ void Animation::RemoveClip(AnimationClip& clip) {
     if (m_Animations.size() == before) return;
     for (size_t i = m_States.size(); i-- > 0;)
         if (m_States[i]->GetClip() == &clip) DeleteState(i);
-    m_Queue.erase(std::remove_if(m_Queue.begin(), m_Queue.end(), [&](const QueuedAnimation& entry) { return !HasState(entry.state); }),
-                  m_Queue.end());
     m_DirtyFlags |= AnimationState::kRebindDirty;
 }
 
@@ -583,12 +584,9 @@ bool Animation::UpdateStates(double time) {
 }
 
 void Animation::Sample() {
-    bool needsSample = false;
-    for (AnimationState* state : m_States) {
-        m_DirtyFlags |= state->TakeDirtyFlags();
-        needsSample = needsSample || state->ShouldSample();
-    }
-    if (needsSample) SampleInternal();
+    CollectStateDirtyFlags();
+    if (std::any_of(m_States.begin(), m_States.end(), [](const AnimationState* state) { return state->ShouldSample(); }))
+        SampleInternal();
 }
 
 // Registration and storage

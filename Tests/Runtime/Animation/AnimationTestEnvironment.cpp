@@ -98,6 +98,10 @@ void AnimationTestScripts::EventReceiver::OnCopyEvent(const ScriptRef<OrvexEngin
     if (clip)
         for (int i = 0; i < 8; ++i) clip->AddEvent(event);
 }
+void AnimationTestScripts::EventReceiver::OnClearCurves() {
+    ORVEX_FILE_ID::Record(this, "OnClearCurves()");
+    if (OrvexTest::EventTargetClip()) OrvexTest::EventTargetClip()->ClearCurves();
+}
 
 ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScriptsImage, "", "EventReceiver") {
     c.method(ORVEX_METHOD(Public, OnStep), {"value"})
@@ -106,7 +110,8 @@ ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScripts
      .method(ORVEX_METHOD(Public, TwoArguments), {"a", "b"})
      .method(ORVEX_METHOD(Public, OnEvent), {"event"})
      .method(ORVEX_METHOD(Public, OnDropClip), {"name"})
-     .method(ORVEX_METHOD(Public, OnCopyEvent), {"event"});
+     .method(ORVEX_METHOD(Public, OnCopyEvent), {"event"})
+     .method(ORVEX_METHOD(Public, OnClearCurves));
 }
 
 void AnimationTestScripts::Saboteur::OnEnable() {

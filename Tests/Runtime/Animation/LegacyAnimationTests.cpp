@@ -337,6 +337,63 @@ TEST_F(LegacyAnimationTest, AnEventThatAddsEventsToTheFiringClipReadsNoMovedReco
     EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(9, "Quad:OnCopyEvent"));
 }
 
+// "b" sorts ahead of "a" and is advanced first: the event of "a" clears the clip of "b" after the
+// update read the flags of "b", and the sample must not evaluate the curves it freed.
+TEST_F(LegacyAnimationTest, AClipClearedByAnotherStatesEventIsReboundBeforeTheSample) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& moving = NewClip("b");
+    const AnimationCurve x = Line(0, 0, 1, 1);
+    moving.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    AnimationClip& clearing = NewClip("a");
+    const AnimationCurve y = Line(0, 0, 1, 1);
+    clearing.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.y", &y);
+    AddClipEvent(clearing, 0.25f, "OnClearCurves");
+    Animation& animation = AddAnimation({&moving, &clearing});
+    ASSERT_TRUE(animation.Play("b", kPlayModeSameLayer));
+    animation.Blend("a", 1.0f, 0.0f);
+    animation.GetState("a")->SetWeight(1.0f);
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&moving));
+    animation.UpdateAnimation(t0 + 0.5);
+    OrvexTest::EventTargetClip() = nullptr;
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnClearCurves()"}));
+    EXPECT_FLOAT_EQ(X(), 0.0f);
+    EXPECT_NEAR(m_Root->GetTransformPtr()->GetLocalPosition().y, 0.5f, 1e-5f);
+}
+
+// A clone waiting in the queue that a new clip of its name replaces, or that goes with a clip of
+// its name, leaves the queue with it.
+TEST_F(LegacyAnimationTest, AQueuedCloneDeletedByNameLeavesTheQueue) {
+    for (bool byRemove : {false, true}) {
+        AnimationClip& loop = NewClip("loop");
+        const AnimationCurve x = Line(0, 0, 1, 1);
+        loop.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        loop.SetWrapMode(kWrapOnce);
+        AnimationClip& other = NewClip("other");
+        m_Clips.push_back(&other);
+        Animation& animation = AddAnimation({&loop});
+        ASSERT_TRUE(animation.Play("loop", kPlayModeSameLayer));
+        AnimationState* clone = animation.QueueCrossFade("loop", 0.0f, kQueueAfterOthers, kPlayModeSameLayer);
+        ASSERT_NE(clone, nullptr);
+        const std::string name = clone->GetName();
+        animation.AddClip(other, name, Animation::kWholeClipFirst, Animation::kWholeClipLast, false);
+        m_Clips.push_back(animation.GetState(name)->GetClip());
+        if (byRemove) animation.RemoveClip(name);
+        AnimationState* replacement = animation.GetState(name);
+        EXPECT_EQ(replacement != nullptr, !byRemove);
+        const double t0 = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t0 + 2.0);  // "loop" has ended: a queued entry would start now
+        if (replacement != nullptr) {
+            EXPECT_FALSE(replacement->GetEnabled());
+        }
+        animation.Stop();
+        animation.UpdateAnimation(t0 + 3.0);
+        EXPECT_EQ(animation.GetStateCount(), byRemove ? 1 : 2) << byRemove;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {
     for (bool compressed : {false, true}) {
         AnimationClip& clip = MakeShowClip("stored");
