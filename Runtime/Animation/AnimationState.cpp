@@ -1,5 +1,6 @@
 #include "Runtime/Animation/AnimationState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -188,6 +189,13 @@ void AnimationState::SetWrapMode(int mode) {
 
 int AnimationState::EventCount() const { return m_Clip != nullptr ? static_cast<int>(m_Clip->GetEvents().size()) : 0; }
 float AnimationState::EventTime(int index) const { return m_Clip->GetEvents()[size_t(index)].time; }
+int AnimationState::EventsUpTo(float time) const {
+    if (m_Clip == nullptr) return 0;
+    const auto& events = m_Clip->GetEvents();
+    return static_cast<int>(std::upper_bound(events.begin(), events.end(), time,
+                                             [](float t, const AnimationEvent& event) { return t < event.time; }) -
+                            events.begin());
+}
 
 void AnimationState::SetSpeed(float speed) {
     using namespace ORVEX_FILE_ID;
@@ -248,7 +256,11 @@ bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner) {
         if (forward ? eventTime > toTime : eventTime < toTime) return true;
         // The handler may change the clip's events: fire a copy.
         AnimationEvent event = m_Clip->GetEvents()[size_t(m_EventIndex)];
+        const int laterOfEqualTime = EventsUpTo(eventTime) - m_EventIndex;
         FireAnimationEvent(event, this, owner);
+        // Events it added go in ahead of those of equal time: the index follows the fired one, which
+        // would otherwise fire again (and again, for a handler that adds one each time).
+        if (m_Clip != nullptr) m_EventIndex = EventsUpTo(eventTime) - laterOfEqualTime;
         if (GetCursor() != kCursorSearch) {
             m_EventIndex += forward ? 1 : -1;
             continue;

@@ -125,6 +125,8 @@ private:
     uint16_t GetCursor() const { return m_Flags & kCursorMask; }
     int EventCount() const;
     float EventTime(int index) const;
+    // The number of the clip's events at `time` or before it.
+    int EventsUpTo(float time) const;
 
     uint32_t m_ScriptingHandle = 0;
     CurveTable* m_CurveTable = nullptr;

@@ -394,6 +394,28 @@ TEST_F(LegacyAnimationTest, AQueuedCloneDeletedByNameLeavesTheQueue) {
     }
 }
 
+// The copies go in ahead of the event that fired, behind the state's cursor: they fire from the
+// next pass, and the event that added them does not fire again in this one.
+TEST_F(LegacyAnimationTest, AnEventThatAddsEventsBehindTheCursorFiresOncePerPass) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& clip = NewClip("growing");
+    const AnimationCurve x = Line(0, 0, 1, 1);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    clip.SetWrapMode(kWrapLoop);
+    AddClipEvent(clip, 0.5f, "OnCopyEvent");
+    Animation& animation = AddAnimation({&clip});
+    ASSERT_TRUE(animation.Play("growing", kPlayModeSameLayer));
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&clip));
+    animation.UpdateAnimation(t0 + 0.6);
+    OrvexTest::EventTargetClip() = nullptr;
+    EXPECT_EQ(clip.GetEvents().size(), 9u);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(1, "Quad:OnCopyEvent"));
+    animation.UpdateAnimation(t0 + 1.6);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(10, "Quad:OnCopyEvent"));
+}
+
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {
     for (bool compressed : {false, true}) {
         AnimationClip& clip = MakeShowClip("stored");
