@@ -2,6 +2,8 @@
 // enabled flag, weight and time of each in state order.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
@@ -10,6 +12,7 @@
 #include "Runtime/Core/Settings/IAnimationStateNetworkProvider.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Tests/Runtime/Animation/ClipTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace {
 
@@ -40,6 +43,37 @@ TEST(AnimationStateNetworkProvider, CountsBuildsAndCarriesEachState) {
     EXPECT_FLOAT_EQ(first->GetTime(), 0.125f);
     EXPECT_FALSE(animation->GetStateAtIndex(1)->GetEnabled());
 
+    DestroyObjectHighLevel(holder, true);
+    Object::DestroySingleObject(&walk);
+    Object::DestroySingleObject(&run);
+}
+
+// Weights and times come from a peer: one that is no number would reach every animated value.
+TEST(AnimationStateNetworkProvider, RecordsThatAreNoNumberAreRefusedWhole) {
+    IAnimationStateNetworkProvider* provider = GetAnimationStateNetworkProvider();
+    ASSERT_NE(provider, nullptr);
+    GameObject* holder = CreateGameObject("Synced", "Transform", nullptr);
+    auto* animation = static_cast<Animation*>(AddComponent(*holder, kClassAnimation, nullptr, nullptr));
+    AnimationClip& walk = OrvexTest::NewClip("walk");
+    AnimationClip& run = OrvexTest::NewClip("run");
+    animation->GetClips().push_back(&walk);
+    animation->GetClips().push_back(&run);
+    ASSERT_EQ(provider->GetStateCount(*animation), 2);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
+    const struct { float weight, time; } bad[] = {{nan, 0.5f}, {0.5f, nan}, {infinity, 0.5f}, {0.5f, -infinity}};
+    for (const auto& c : bad) {
+        OrvexTest::LogCapture log;
+        const AnimationStateNetworkRecord incoming[2] = {{1, {}, 0.75f, 0.25f}, {1, {}, c.weight, c.time}};
+        provider->ReadStates(*animation, incoming, 2);
+        for (int i = 0; i < 2; ++i) {
+            const AnimationState* state = animation->GetStateAtIndex(i);
+            EXPECT_FALSE(state->GetEnabled()) << c.weight << " " << c.time;
+            EXPECT_EQ(state->GetWeight(), 0.0f);
+            EXPECT_EQ(state->GetTime(), 0.0f);
+        }
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].mode & kLogModeError, 0);
+    }
     DestroyObjectHighLevel(holder, true);
     Object::DestroySingleObject(&walk);
     Object::DestroySingleObject(&run);
