@@ -76,6 +76,9 @@ void Animation::DeleteState(size_t index) {
     // A queued clone goes from the queue with its state.
     m_Queue.erase(std::remove_if(m_Queue.begin(), m_Queue.end(), [&](const QueuedAnimation& entry) { return entry.state == state; }),
                   m_Queue.end());
+    // Clones made from it still use its curve table: they get their own before it goes.
+    if (std::any_of(m_States.begin(), m_States.end(), [&](const AnimationState* other) { return other->SharesCurveTableOf(*state); }))
+        m_DirtyFlags |= AnimationState::kRebindDirty;
     m_ActiveStateCount = 0;
     // An event handler that removes a state runs inside that state's update: it is freed after.
     if (m_UpdatingStates) {

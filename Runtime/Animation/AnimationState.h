@@ -102,6 +102,9 @@ public:
     void AllocateCurveTable(size_t count);
     // A clone starts with its source's table until the next rebind.
     void ShareCurveTable(AnimationState& source);
+    bool SharesCurveTableOf(const AnimationState& source) const {
+        return m_CurveTable != nullptr && m_CurveTable == source.m_CurveTable && !HasFlag(kOwnsCurveTable);
+    }
 
     // The clip-change hook: `clip` null when the clip is being destroyed.
     void ClipModified(AnimationClip* clip);

@@ -416,6 +416,32 @@ TEST_F(LegacyAnimationTest, AnEventThatAddsEventsBehindTheCursorFiresOncePerPass
     EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(10, "Quad:OnCopyEvent"));
 }
 
+// A clone queued from a clone shares that clone's own table (made by a rebind) until the next
+// rebind: the first clone, stopped and deleted, must not take the table from under the second.
+TEST_F(LegacyAnimationTest, ACloneOfACloneOutlivesTheTableItShared) {
+    AnimationClip& walk = NewClip("walk");
+    const AnimationCurve x = Line(0, 0, 1, 1);
+    walk.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    walk.SetWrapMode(kWrapLoop);
+    Animation& animation = AddAnimation({&walk});
+    ASSERT_TRUE(animation.Play("walk", kPlayModeSameLayer));
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    AnimationState* first = animation.QueueCrossFade("walk", 0.0f, 1, kPlayModeSameLayer);
+    ASSERT_NE(first, nullptr);
+    const AnimationCurve y = Line(0, 0, 1, 1);
+    walk.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.y", &y);  // rebinds every state
+    animation.UpdateAnimation(t0 + 0.1);
+    EXPECT_NEAR(X(), 0.1f, 1e-5f);
+    AnimationState* second = animation.QueueCrossFade(first->GetName(), 0.0f, 1, kPlayModeSameLayer);
+    ASSERT_NE(second, nullptr);
+    animation.UpdateAnimation(t0 + 0.3);
+    EXPECT_EQ(animation.GetState("walk - Queued Clone"), nullptr);
+    EXPECT_NEAR(X(), 0.3f, 1e-5f);  // the second clone's time counts from the time manager's
+    animation.UpdateAnimation(t0 + 0.4);  // the first clone has been freed by now
+    EXPECT_NEAR(X(), 0.4f, 1e-5f);
+}
+
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {
     for (bool compressed : {false, true}) {
         AnimationClip& clip = MakeShowClip("stored");
