@@ -315,13 +315,20 @@ void Animation::AddClip(AnimationClip& source, const std::string& name, int firs
     AnimationClip* clip = CheckLegacyClip(&source);
     if (clip == nullptr) return;
     const bool whole = firstFrame == kWholeClipFirst && lastFrame == kWholeClipLast && !addLoopFrame;
+    const float rate = source.GetSampleRate();
+    // Frames become times through the rate: without a positive one they would be no numbers.
+    if (!whole && !(rate > 0.0f && std::isfinite(rate))) {
+        ErrorStringObject(FormatString("The frames of AnimationClip '%s' cannot be added: its sample rate is not a positive number.",
+                                       source.GetName()),
+                          GetInstanceID());
+        return;
+    }
     if (!whole || name != source.GetName()) {
         auto* copy = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
         CopySerializedState(source, *copy);
         copy->SetName(name.c_str());
         if (!whole) {
             copy->ClearCurves();
-            const float rate = source.GetSampleRate();
             CopyClipRange(source, *copy, static_cast<float>(firstFrame) / rate, static_cast<float>(lastFrame) / rate,
                           addLoopFrame);
             copy->ClipWasModified(true);

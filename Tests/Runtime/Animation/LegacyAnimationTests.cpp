@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -440,6 +441,27 @@ TEST_F(LegacyAnimationTest, ACloneOfACloneOutlivesTheTableItShared) {
     EXPECT_NEAR(X(), 0.3f, 1e-5f);  // the second clone's time counts from the time manager's
     animation.UpdateAnimation(t0 + 0.4);  // the first clone has been freed by now
     EXPECT_NEAR(X(), 0.4f, 1e-5f);
+}
+
+// Frames become times through the sample rate: one that is no positive number gives no times.
+TEST_F(LegacyAnimationTest, AFrameRangeOfAClipWithoutASampleRateIsRefused) {
+    AnimationClip& clip = NewClip("source");
+    const AnimationCurve x = Line(0, 0, 1, 1);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    Animation& animation = AddAnimation({&clip});
+    for (float rate : {0.0f, -30.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        clip.SetSampleRate(rate);
+        OrvexTest::LogCapture log;
+        animation.AddClip(clip, "part", 0, 30, false);
+        EXPECT_EQ(animation.GetClipCount(), 1) << rate;
+        EXPECT_EQ(CountContaining(log, "sample rate"), 1) << rate;
+    }
+    clip.SetSampleRate(60.0f);
+    animation.AddClip(clip, "part", 0, 30, false);
+    ASSERT_EQ(animation.GetClipCount(), 2);
+    AnimationClip* part = animation.GetState("part")->GetClip();
+    m_Clips.push_back(part);
+    EXPECT_EQ(part->GetRange(), std::make_pair(0.0f, 0.5f));
 }
 
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {
