@@ -103,6 +103,7 @@ void AnimationState::Setup(const std::string& name, AnimationClip* clip, double 
         m_Name = name;
         SetFlag(kHasEvents, clip->HasAnimationEvents());
     }
+    m_KnownEventCount = EventCount();
     m_BlendMode = kBlendModeBlend;
     m_Weight = 0.0f;
     m_WrappedTime = 0.0f;
@@ -257,7 +258,9 @@ bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner) {
         // The handler may change the clip's events: fire a copy.
         AnimationEvent event = m_Clip->GetEvents()[size_t(m_EventIndex)];
         const int laterOfEqualTime = EventsUpTo(eventTime) - m_EventIndex;
+        m_FiringEvent = true;
         FireAnimationEvent(event, this, owner);
+        m_FiringEvent = false;
         // Events it added go in ahead of those of equal time: the index follows the fired one, which
         // would otherwise fire again (and again, for a handler that adds one each time).
         if (m_Clip != nullptr) m_EventIndex = EventsUpTo(eventTime) - laterOfEqualTime;
@@ -389,6 +392,10 @@ void AnimationState::ClipModified(AnimationClip* clip) {
     if (clip != nullptr) {
         m_ClipRange = clip->GetRange();
         SetFlag(kHasEvents, clip->HasAnimationEvents());
+        // Events added between updates shift those under the cursor: it is placed anew. A walk
+        // that is firing follows its event itself.
+        if (EventCount() != m_KnownEventCount && !m_FiringEvent) SetCursor(kCursorSearch);
+        m_KnownEventCount = EventCount();
         return;
     }
     m_Clip = nullptr;

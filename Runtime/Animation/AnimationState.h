@@ -145,6 +145,9 @@ private:
     float m_FadeTarget = 0.0f;
     uint16_t m_Flags = 0;
     int32_t m_EventIndex = -1;
+    // The clip's event count the cursor was placed among, and whether one of them is being fired.
+    int32_t m_KnownEventCount = 0;
+    bool m_FiringEvent = false;
     uint32_t m_DirtyFlags = 3;
     int32_t m_WrapMode = kWrapDefault;
     int32_t m_BlendMode = kBlendModeBlend;

@@ -417,6 +417,32 @@ TEST_F(LegacyAnimationTest, AnEventThatAddsEventsBehindTheCursorFiresOncePerPass
     EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(10, "Quad:OnCopyEvent"));
 }
 
+// An event added between updates, ahead of those already passed, shifts the clip's events under
+// the state's cursor: the passed ones do not fire again and the next one still fires.
+TEST_F(LegacyAnimationTest, AnEventAddedBetweenUpdatesLeavesThePassedEventsPassed) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong}) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = NewClip("steps");
+        const AnimationCurve x = Line(0, 0, 1, 1);
+        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        clip.SetWrapMode(mode);
+        AddClipEvent(clip, 0.5f, "OnStep", "", 1.0f);
+        AddClipEvent(clip, 0.8f, "OnStep", "", 2.0f);
+        Animation& animation = AddAnimation({&clip});
+        ASSERT_TRUE(animation.Play("steps", kPlayModeSameLayer));
+        const double t0 = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t0);
+        animation.UpdateAnimation(t0 + 0.6);
+        AddClipEvent(clip, 0.1f, "OnStep", "", 3.0f);
+        animation.UpdateAnimation(t0 + 0.7);
+        animation.UpdateAnimation(t0 + 0.9);
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnStep(1.000000)", "Quad:OnStep(2.000000)"}))
+            << mode;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
 // A clone queued from a clone shares that clone's own table (made by a rebind) until the next
 // rebind: the first clone, stopped and deleted, must not take the table from under the second.
 TEST_F(LegacyAnimationTest, ACloneOfACloneOutlivesTheTableItShared) {
