@@ -230,7 +230,7 @@ bool AnimationState::IsMixingTarget(Transform& transform) const {
     return false;
 }
 
-bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner) {
+bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner, double anchorTime, float anchorClipTime) {
     const int count = EventCount();
     if (GetCursor() == kCursorSearch) {
         int found = -1;
@@ -251,7 +251,8 @@ bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner) {
     if (GetCursor() != 0) return true;
     const float startWrapped = m_WrappedTime;
     const float startSpeed = m_EffectiveSpeed;
-    const double startTime = m_Time;
+    // Unwrapped time per clip time along this walk.
+    const double timePerClipTime = (startSpeed < 0.0f ? -1.0 : 1.0) * (forward ? 1.0 : -1.0);
     while (m_Clip != nullptr && m_EventIndex >= 0 && m_EventIndex < EventCount()) {
         const float eventTime = EventTime(m_EventIndex);
         if (forward ? eventTime > toTime : eventTime < toTime) return true;
@@ -270,7 +271,7 @@ bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner) {
         }
         // The handler reversed the state without moving it: it stays at the event.
         if (ORVEX_FILE_ID::Sign(startSpeed) != ORVEX_FILE_ID::Sign(m_EffectiveSpeed) && m_WrappedTime == startWrapped) {
-            m_Time = startTime + (eventTime - startWrapped);
+            m_Time = anchorTime + timePerClipTime * (double(eventTime) - anchorClipTime);
             m_WrappedTime = eventTime;
             if (m_EffectiveSpeed != 0.0f) {
                 m_EventIndex += m_EffectiveSpeed > 0.0f ? 1 : -1;
@@ -297,52 +298,55 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
         const double length = double(stop) - double(start);
         const bool events = HasFlag(kHasEvents);
         const bool forward = step > 0.0f;
+        // Walks that end where the step ends are anchored there; those that end at a bound of
+        // the clip, where the step started.
+        const double before = m_Time - step;
         float wrapped = next;
         switch (m_WrapMode) {
             case kWrapDefault:
-                if (events) FireEvents(next, forward, owner);
+                if (events) FireEvents(next, forward, owner, m_Time, next);
                 break;
             case kWrapOnce:
             case kWrapClampForever:
                 wrapped = std::clamp(static_cast<float>(m_Time), start, stop);
-                if (events) FireEvents(static_cast<float>(m_Time), forward, owner);
+                if (events) FireEvents(static_cast<float>(m_Time), forward, owner, m_Time, static_cast<float>(m_Time));
                 break;
             case kWrapLoop:
                 if (next >= stop || next < start) {
                     wrapped = length > 0.0 ? static_cast<float>(start + (m_Time - start) - length * std::floor((m_Time - start) / length))
                                            : start;
-                    if (events && next >= stop && FireEvents(stop, true, owner)) {
+                    if (events && next >= stop && FireEvents(stop, true, owner, before, old)) {
                         m_EventIndex = 0;
                         SetCursor(0);
-                        FireEvents(wrapped, true, owner);
-                    } else if (events && next < start && FireEvents(start, false, owner)) {
+                        FireEvents(wrapped, true, owner, m_Time, wrapped);
+                    } else if (events && next < start && FireEvents(start, false, owner, before, old)) {
                         m_EventIndex = EventCount() - 1;
                         SetCursor(0);
-                        FireEvents(wrapped, false, owner);
+                        FireEvents(wrapped, false, owner, m_Time, wrapped);
                     }
                 } else if (events) {
-                    FireEvents(next, forward, owner);
+                    FireEvents(next, forward, owner, m_Time, next);
                 }
                 break;
             case kWrapPingPong: {
                 wrapped = PingPongTime(start, static_cast<float>(length), static_cast<float>(m_Time));
                 if (!events) break;
-                const double oldPass = PassNumber(start, length, m_Time - step);
+                const double oldPass = PassNumber(start, length, before);
                 const double newPass = PassNumber(start, length, m_Time);
                 const bool clipForward = (m_Speed >= 0.0f) != IsOdd(newPass);
                 if (oldPass == newPass) {
-                    FireEvents(wrapped, clipForward, owner);
+                    FireEvents(wrapped, clipForward, owner, m_Time, wrapped);
                 } else if (clipForward) {
-                    if (FireEvents(start, false, owner)) {
+                    if (FireEvents(start, false, owner, before, old)) {
                         m_EventIndex = EventCount() > 0 && EventTime(0) == start ? 1 : 0;
                         SetCursor(0);
-                        FireEvents(wrapped, true, owner);
+                        FireEvents(wrapped, true, owner, m_Time, wrapped);
                     }
-                } else if (FireEvents(stop, true, owner)) {
+                } else if (FireEvents(stop, true, owner, before, old)) {
                     const int last = EventCount() - 1;
                     m_EventIndex = last >= 0 && EventTime(last) == stop ? last - 1 : last;
                     SetCursor(0);
-                    FireEvents(wrapped, false, owner);
+                    FireEvents(wrapped, false, owner, m_Time, wrapped);
                 }
                 break;
             }

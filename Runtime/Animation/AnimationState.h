@@ -122,8 +122,9 @@ private:
     void UpdateStopTime();
     bool UpdateFading(float dt, bool force);
     bool UpdateAutoFadeOut(float dt);
-    // True when the walk completed (no handler changed the time or direction).
-    bool FireEvents(float toTime, bool forward, Animation& owner);
+    // True when the walk completed (no handler changed the time or direction). The walk's pass
+    // reaches the clip time `anchorClipTime` at the unwrapped time `anchorTime`.
+    bool FireEvents(float toTime, bool forward, Animation& owner, double anchorTime, float anchorClipTime);
     void SetCursor(uint16_t state) { m_Flags = uint16_t((m_Flags & ~kCursorMask) | state); }
     uint16_t GetCursor() const { return m_Flags & kCursorMask; }
     int EventCount() const;

@@ -443,6 +443,40 @@ TEST_F(LegacyAnimationTest, AnEventAddedBetweenUpdatesLeavesThePassedEventsPasse
     }
 }
 
+// A handler that turns the state round leaves it at its event, at the time the event was reached
+// in this pass, and it plays back from there.
+TEST_F(LegacyAnimationTest, AnEventThatReversesTheStateTurnsItAtTheEvent) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    const struct { int mode; float from, step, eventTime, turnTime; } cases[] = {
+        {kWrapOnce, 0.0f, 0.5f, 0.25f, 0.25f},
+        {kWrapDefault, 0.0f, 0.5f, 0.25f, 0.25f},
+        {kWrapLoop, 0.75f, 0.5f, 0.25f, 1.25f},  // reached after the wrap, in the second pass
+        {kWrapLoop, 0.0f, 0.5f, 0.25f, 0.25f},
+        {kWrapPingPong, 0.0f, 0.5f, 0.25f, 0.25f},
+    };
+    for (const auto& c : cases) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = NewClip("turn");
+        const AnimationCurve x = Line(0, 0, 1, 1);
+        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        clip.SetWrapMode(c.mode);
+        AddClipEvent(clip, c.eventTime, "OnReverse", "turn");
+        Animation& animation = AddAnimation({&clip});
+        ASSERT_TRUE(animation.Play("turn", kPlayModeSameLayer));
+        AnimationState* state = animation.GetState("turn");
+        const double t0 = GetTimeManager().GetCurTime();
+        state->SetTime(c.from);
+        animation.UpdateAnimation(t0 + c.step);
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnReverse(turn)"})) << c.mode;
+        EXPECT_FLOAT_EQ(state->GetWrappedTime(), c.eventTime) << c.mode;
+        EXPECT_FLOAT_EQ(state->GetTime(), c.turnTime) << c.mode;
+        animation.UpdateAnimation(t0 + c.step + 0.1);
+        EXPECT_NEAR(state->GetWrappedTime(), c.eventTime - 0.1f, 1e-5f) << c.mode;
+        EXPECT_NEAR(X(), c.eventTime - 0.1f, 1e-5f) << c.mode;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
 // A clone queued from a clone shares that clone's own table (made by a rebind) until the next
 // rebind: the first clone, stopped and deleted, must not take the table from under the second.
 TEST_F(LegacyAnimationTest, ACloneOfACloneOutlivesTheTableItShared) {
