@@ -16,16 +16,29 @@
 
 namespace {
 
-TEST(AnimationStateNetworkProvider, CountsBuildsAndCarriesEachState) {
+// A component with the clips "walk" and "run", their states not yet built.
+class AnimationStateNetworkProviderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(provider, nullptr);
+        holder = CreateGameObject("Synced", "Transform", nullptr);
+        animation = static_cast<Animation*>(AddComponent(*holder, kClassAnimation, nullptr, nullptr));
+        animation->GetClips().push_back(&walk);
+        animation->GetClips().push_back(&run);
+    }
+    void TearDown() override {
+        if (holder != nullptr) DestroyObjectHighLevel(holder, true);
+        Object::DestroySingleObject(&walk);
+        Object::DestroySingleObject(&run);
+    }
     IAnimationStateNetworkProvider* provider = GetAnimationStateNetworkProvider();
-    ASSERT_NE(provider, nullptr);
-    GameObject* holder = CreateGameObject("Synced", "Transform", nullptr);
-    auto* animation = static_cast<Animation*>(AddComponent(*holder, kClassAnimation, nullptr, nullptr));
+    GameObject* holder = nullptr;
+    Animation* animation = nullptr;
     AnimationClip& walk = OrvexTest::NewClip("walk");
     AnimationClip& run = OrvexTest::NewClip("run");
-    animation->GetClips().push_back(&walk);
-    animation->GetClips().push_back(&run);
+};
 
+TEST_F(AnimationStateNetworkProviderTest, CountsBuildsAndCarriesEachState) {
     ASSERT_EQ(provider->GetStateCount(*animation), 2);
     AnimationStateNetworkRecord records[2];
     animation->GetStateAtIndex(1)->SetEnabled(true);
@@ -42,22 +55,10 @@ TEST(AnimationStateNetworkProvider, CountsBuildsAndCarriesEachState) {
     EXPECT_EQ(first->GetWeight(), 0.5f);
     EXPECT_FLOAT_EQ(first->GetTime(), 0.125f);
     EXPECT_FALSE(animation->GetStateAtIndex(1)->GetEnabled());
-
-    DestroyObjectHighLevel(holder, true);
-    Object::DestroySingleObject(&walk);
-    Object::DestroySingleObject(&run);
 }
 
 // Weights and times come from a peer: one that is no number would reach every animated value.
-TEST(AnimationStateNetworkProvider, RecordsThatAreNoNumberAreRefusedWhole) {
-    IAnimationStateNetworkProvider* provider = GetAnimationStateNetworkProvider();
-    ASSERT_NE(provider, nullptr);
-    GameObject* holder = CreateGameObject("Synced", "Transform", nullptr);
-    auto* animation = static_cast<Animation*>(AddComponent(*holder, kClassAnimation, nullptr, nullptr));
-    AnimationClip& walk = OrvexTest::NewClip("walk");
-    AnimationClip& run = OrvexTest::NewClip("run");
-    animation->GetClips().push_back(&walk);
-    animation->GetClips().push_back(&run);
+TEST_F(AnimationStateNetworkProviderTest, RecordsThatAreNoNumberAreRefusedWhole) {
     ASSERT_EQ(provider->GetStateCount(*animation), 2);
     const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
     const struct { float weight, time; } bad[] = {{nan, 0.5f}, {0.5f, nan}, {infinity, 0.5f}, {0.5f, -infinity}};
@@ -74,9 +75,6 @@ TEST(AnimationStateNetworkProvider, RecordsThatAreNoNumberAreRefusedWhole) {
         ASSERT_EQ(log.Get().size(), 1u);
         EXPECT_NE(log.Get()[0].mode & kLogModeError, 0);
     }
-    DestroyObjectHighLevel(holder, true);
-    Object::DestroySingleObject(&walk);
-    Object::DestroySingleObject(&run);
 }
 
 }  // namespace

@@ -59,6 +59,15 @@ AnimationClip& MakeShowClip(const char* name) {
     return clip;
 }
 
+// Moves x from 0 to 1 over one second.
+AnimationClip& MakeSlideClip(const char* name, int wrapMode = kWrapDefault) {
+    AnimationClip& clip = NewClip(name);
+    const AnimationCurve x = Line(0, 0, 1, 1);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    clip.SetWrapMode(wrapMode);
+    return clip;
+}
+
 int CountContaining(const OrvexTest::LogCapture& log, const char* text) {
     int count = 0;
     for (const auto& entry : log.Get()) count += entry.message.find(text) != std::string::npos ? 1 : 0;
@@ -189,10 +198,7 @@ TEST_F(LegacyAnimationTest, LayerWeightsNormalisePerPropertyAndHigherLayersTakeF
 }
 
 TEST_F(LegacyAnimationTest, AQueuedCloneStoppedBeforeItStartsIsRemoved) {
-    AnimationClip& loop = NewClip("loop");
-    const AnimationCurve x = Line(0, 0, 1, 1);
-    loop.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-    loop.SetWrapMode(kWrapLoop);
+    AnimationClip& loop = MakeSlideClip("loop", kWrapLoop);
     Animation& animation = AddAnimation({&loop});
     animation.Play("loop", kPlayModeSameLayer);
     AnimationState* clone = animation.QueueCrossFade("loop", 0.0f, kQueueAfterOthers, kPlayModeSameLayer);
@@ -269,10 +275,7 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
     Animation& animation = AddAnimation({});
     for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong, kWrapClampForever}) {
         OrvexTest::AnimationEventCalls().clear();
-        AnimationClip& clip = NewClip("doomed");
-        const AnimationCurve x = Line(0, 0, 1, 1);
-        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-        clip.SetWrapMode(mode);
+        AnimationClip& clip = MakeSlideClip("doomed", mode);
         AddClipEvent(clip, 0.25f, "OnDropClip", "doomed");
         AddClipEvent(clip, 0.5f, "OnBare");
         animation.GetClips().push_back(&clip);
@@ -342,9 +345,7 @@ TEST_F(LegacyAnimationTest, AnEventThatAddsEventsToTheFiringClipReadsNoMovedReco
 // update read the flags of "b", and the sample must not evaluate the curves it freed.
 TEST_F(LegacyAnimationTest, AClipClearedByAnotherStatesEventIsReboundBeforeTheSample) {
     OrvexTest::AddEventReceiver(*m_Root);
-    AnimationClip& moving = NewClip("b");
-    const AnimationCurve x = Line(0, 0, 1, 1);
-    moving.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    AnimationClip& moving = MakeSlideClip("b");
     AnimationClip& clearing = NewClip("a");
     const AnimationCurve y = Line(0, 0, 1, 1);
     clearing.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.y", &y);
@@ -367,10 +368,7 @@ TEST_F(LegacyAnimationTest, AClipClearedByAnotherStatesEventIsReboundBeforeTheSa
 // its name, leaves the queue with it.
 TEST_F(LegacyAnimationTest, AQueuedCloneDeletedByNameLeavesTheQueue) {
     for (bool byRemove : {false, true}) {
-        AnimationClip& loop = NewClip("loop");
-        const AnimationCurve x = Line(0, 0, 1, 1);
-        loop.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-        loop.SetWrapMode(kWrapOnce);
+        AnimationClip& loop = MakeSlideClip("loop", kWrapOnce);
         AnimationClip& other = NewClip("other");
         m_Clips.push_back(&other);
         Animation& animation = AddAnimation({&loop});
@@ -399,10 +397,7 @@ TEST_F(LegacyAnimationTest, AQueuedCloneDeletedByNameLeavesTheQueue) {
 // next pass, and the event that added them does not fire again in this one.
 TEST_F(LegacyAnimationTest, AnEventThatAddsEventsBehindTheCursorFiresOncePerPass) {
     OrvexTest::AddEventReceiver(*m_Root);
-    AnimationClip& clip = NewClip("growing");
-    const AnimationCurve x = Line(0, 0, 1, 1);
-    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-    clip.SetWrapMode(kWrapLoop);
+    AnimationClip& clip = MakeSlideClip("growing", kWrapLoop);
     AddClipEvent(clip, 0.5f, "OnCopyEvent");
     Animation& animation = AddAnimation({&clip});
     ASSERT_TRUE(animation.Play("growing", kPlayModeSameLayer));
@@ -423,10 +418,7 @@ TEST_F(LegacyAnimationTest, AnEventAddedBetweenUpdatesLeavesThePassedEventsPasse
     OrvexTest::AddEventReceiver(*m_Root);
     for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong}) {
         OrvexTest::AnimationEventCalls().clear();
-        AnimationClip& clip = NewClip("steps");
-        const AnimationCurve x = Line(0, 0, 1, 1);
-        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-        clip.SetWrapMode(mode);
+        AnimationClip& clip = MakeSlideClip("steps", mode);
         AddClipEvent(clip, 0.5f, "OnStep", "", 1.0f);
         AddClipEvent(clip, 0.8f, "OnStep", "", 2.0f);
         Animation& animation = AddAnimation({&clip});
@@ -456,10 +448,7 @@ TEST_F(LegacyAnimationTest, AnEventThatReversesTheStateTurnsItAtTheEvent) {
     };
     for (const auto& c : cases) {
         OrvexTest::AnimationEventCalls().clear();
-        AnimationClip& clip = NewClip("turn");
-        const AnimationCurve x = Line(0, 0, 1, 1);
-        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-        clip.SetWrapMode(c.mode);
+        AnimationClip& clip = MakeSlideClip("turn", c.mode);
         AddClipEvent(clip, c.eventTime, "OnReverse", "turn");
         Animation& animation = AddAnimation({&clip});
         ASSERT_TRUE(animation.Play("turn", kPlayModeSameLayer));
@@ -480,10 +469,7 @@ TEST_F(LegacyAnimationTest, AnEventThatReversesTheStateTurnsItAtTheEvent) {
 // A clone queued from a clone shares that clone's own table (made by a rebind) until the next
 // rebind: the first clone, stopped and deleted, must not take the table from under the second.
 TEST_F(LegacyAnimationTest, ACloneOfACloneOutlivesTheTableItShared) {
-    AnimationClip& walk = NewClip("walk");
-    const AnimationCurve x = Line(0, 0, 1, 1);
-    walk.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-    walk.SetWrapMode(kWrapLoop);
+    AnimationClip& walk = MakeSlideClip("walk", kWrapLoop);
     Animation& animation = AddAnimation({&walk});
     ASSERT_TRUE(animation.Play("walk", kPlayModeSameLayer));
     const double t0 = GetTimeManager().GetCurTime();
@@ -505,9 +491,7 @@ TEST_F(LegacyAnimationTest, ACloneOfACloneOutlivesTheTableItShared) {
 
 // Frames become times through the sample rate: one that is no positive number gives no times.
 TEST_F(LegacyAnimationTest, AFrameRangeOfAClipWithoutASampleRateIsRefused) {
-    AnimationClip& clip = NewClip("source");
-    const AnimationCurve x = Line(0, 0, 1, 1);
-    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    AnimationClip& clip = MakeSlideClip("source");
     Animation& animation = AddAnimation({&clip});
     for (float rate : {0.0f, -30.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         clip.SetSampleRate(rate);
