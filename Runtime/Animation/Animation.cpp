@@ -73,6 +73,12 @@ AnimationState* Animation::NewState(const std::string& name, AnimationClip* clip
 void Animation::DeleteState(size_t index) {
     AnimationState* state = m_States[index];
     m_States.erase(m_States.begin() + static_cast<ptrdiff_t>(index));
+    // A queued clone goes from the queue with its state.
+    m_Queue.erase(std::remove_if(m_Queue.begin(), m_Queue.end(), [&](const QueuedAnimation& entry) { return entry.state == state; }),
+                  m_Queue.end());
+    // Clones made from it still use its curve table: they get their own before it goes.
+    if (std::any_of(m_States.begin(), m_States.end(), [&](const AnimationState* other) { return other->SharesCurveTableOf(*state); }))
+        m_DirtyFlags |= AnimationState::kRebindDirty;
     m_ActiveStateCount = 0;
     // An event handler that removes a state runs inside that state's update: it is freed after.
     if (m_UpdatingStates) {
@@ -309,13 +315,20 @@ void Animation::AddClip(AnimationClip& source, const std::string& name, int firs
     AnimationClip* clip = CheckLegacyClip(&source);
     if (clip == nullptr) return;
     const bool whole = firstFrame == kWholeClipFirst && lastFrame == kWholeClipLast && !addLoopFrame;
+    const float rate = source.GetSampleRate();
+    // Frames become times through the rate: without a positive one they would be no numbers.
+    if (!whole && !(rate > 0.0f && std::isfinite(rate))) {
+        ErrorStringObject(FormatString("The frames of AnimationClip '%s' cannot be added: its sample rate is not a positive number.",
+                                       source.GetName()),
+                          GetInstanceID());
+        return;
+    }
     if (!whole || name != source.GetName()) {
         auto* copy = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
         CopySerializedState(source, *copy);
         copy->SetName(name.c_str());
         if (!whole) {
             copy->ClearCurves();
-            const float rate = source.GetSampleRate();
             CopyClipRange(source, *copy, static_cast<float>(firstFrame) / rate, static_cast<float>(lastFrame) / rate,
                           addLoopFrame);
             copy->ClipWasModified(true);
@@ -348,8 +361,6 @@ void Animation::RemoveClip(AnimationClip& clip) {
     if (m_Animations.size() == before) return;
     for (size_t i = m_States.size(); i-- > 0;)
         if (m_States[i]->GetClip() == &clip) DeleteState(i);
-    m_Queue.erase(std::remove_if(m_Queue.begin(), m_Queue.end(), [&](const QueuedAnimation& entry) { return !HasState(entry.state); }),
-                  m_Queue.end());
     m_DirtyFlags |= AnimationState::kRebindDirty;
 }
 
@@ -583,12 +594,9 @@ bool Animation::UpdateStates(double time) {
 }
 
 void Animation::Sample() {
-    bool needsSample = false;
-    for (AnimationState* state : m_States) {
-        m_DirtyFlags |= state->TakeDirtyFlags();
-        needsSample = needsSample || state->ShouldSample();
-    }
-    if (needsSample) SampleInternal();
+    CollectStateDirtyFlags();
+    if (std::any_of(m_States.begin(), m_States.end(), [](const AnimationState* state) { return state->ShouldSample(); }))
+        SampleInternal();
 }
 
 // Registration and storage

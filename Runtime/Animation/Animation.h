@@ -117,6 +117,7 @@ private:
     static void OnRendererEvent(void* userData, Object* renderer, int eventKind);
 
     // Sampling.
+    void CollectStateDirtyFlags();
     void ValidateBindings();
     void RebuildBindings();
     void SortStates();

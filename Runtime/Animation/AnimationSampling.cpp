@@ -110,6 +110,12 @@ bool SortsBefore(const AnimationState* a, const AnimationState* b) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+// A state's clip may change after the update read its flags (an event of a later state edits it):
+// its curve table would then point into what the clip freed.
+void Animation::CollectStateDirtyFlags() {
+    for (AnimationState* state : m_States) m_DirtyFlags |= state->TakeDirtyFlags();
+}
+
 void Animation::ValidateBindings() {
     for (const CurveTarget& target : m_BoundCurves) {
         if (target.targetObject == nullptr) continue;
@@ -289,6 +295,7 @@ void Animation::NotifyTransformsChanged() {
 }
 
 bool Animation::SampleInternal() {
+    CollectStateDirtyFlags();
     ValidateBindings();
     if ((m_DirtyFlags & AnimationState::kRebindDirty) != 0) RebuildBindings();
     if ((m_DirtyFlags & AnimationState::kLayersDirty) != 0) SortStates();

@@ -1,5 +1,6 @@
 #include "Runtime/Animation/AnimationState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -102,6 +103,7 @@ void AnimationState::Setup(const std::string& name, AnimationClip* clip, double 
         m_Name = name;
         SetFlag(kHasEvents, clip->HasAnimationEvents());
     }
+    m_KnownEventCount = EventCount();
     m_BlendMode = kBlendModeBlend;
     m_Weight = 0.0f;
     m_WrappedTime = 0.0f;
@@ -188,6 +190,13 @@ void AnimationState::SetWrapMode(int mode) {
 
 int AnimationState::EventCount() const { return m_Clip != nullptr ? static_cast<int>(m_Clip->GetEvents().size()) : 0; }
 float AnimationState::EventTime(int index) const { return m_Clip->GetEvents()[size_t(index)].time; }
+int AnimationState::EventsUpTo(float time) const {
+    if (m_Clip == nullptr) return 0;
+    const auto& events = m_Clip->GetEvents();
+    return static_cast<int>(std::upper_bound(events.begin(), events.end(), time,
+                                             [](float t, const AnimationEvent& event) { return t < event.time; }) -
+                            events.begin());
+}
 
 void AnimationState::SetSpeed(float speed) {
     using namespace ORVEX_FILE_ID;
@@ -221,7 +230,7 @@ bool AnimationState::IsMixingTarget(Transform& transform) const {
     return false;
 }
 
-bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner) {
+bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner, double anchorTime, float anchorClipTime) {
     const int count = EventCount();
     if (GetCursor() == kCursorSearch) {
         int found = -1;
@@ -242,20 +251,27 @@ bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner) {
     if (GetCursor() != 0) return true;
     const float startWrapped = m_WrappedTime;
     const float startSpeed = m_EffectiveSpeed;
-    const double startTime = m_Time;
+    // Unwrapped time per clip time along this walk.
+    const double timePerClipTime = (startSpeed < 0.0f ? -1.0 : 1.0) * (forward ? 1.0 : -1.0);
     while (m_Clip != nullptr && m_EventIndex >= 0 && m_EventIndex < EventCount()) {
         const float eventTime = EventTime(m_EventIndex);
         if (forward ? eventTime > toTime : eventTime < toTime) return true;
         // The handler may change the clip's events: fire a copy.
         AnimationEvent event = m_Clip->GetEvents()[size_t(m_EventIndex)];
+        const int laterOfEqualTime = EventsUpTo(eventTime) - m_EventIndex;
+        m_FiringEvent = true;
         FireAnimationEvent(event, this, owner);
+        m_FiringEvent = false;
+        // Events it added go in ahead of those of equal time: the index follows the fired one, which
+        // would otherwise fire again (and again, for a handler that adds one each time).
+        if (m_Clip != nullptr) m_EventIndex = EventsUpTo(eventTime) - laterOfEqualTime;
         if (GetCursor() != kCursorSearch) {
             m_EventIndex += forward ? 1 : -1;
             continue;
         }
         // The handler reversed the state without moving it: it stays at the event.
         if (ORVEX_FILE_ID::Sign(startSpeed) != ORVEX_FILE_ID::Sign(m_EffectiveSpeed) && m_WrappedTime == startWrapped) {
-            m_Time = startTime + (eventTime - startWrapped);
+            m_Time = anchorTime + timePerClipTime * (double(eventTime) - anchorClipTime);
             m_WrappedTime = eventTime;
             if (m_EffectiveSpeed != 0.0f) {
                 m_EventIndex += m_EffectiveSpeed > 0.0f ? 1 : -1;
@@ -282,52 +298,55 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
         const double length = double(stop) - double(start);
         const bool events = HasFlag(kHasEvents);
         const bool forward = step > 0.0f;
+        // Walks that end where the step ends are anchored there; those that end at a bound of
+        // the clip, where the step started.
+        const double before = m_Time - step;
         float wrapped = next;
         switch (m_WrapMode) {
             case kWrapDefault:
-                if (events) FireEvents(next, forward, owner);
+                if (events) FireEvents(next, forward, owner, m_Time, next);
                 break;
             case kWrapOnce:
             case kWrapClampForever:
                 wrapped = std::clamp(static_cast<float>(m_Time), start, stop);
-                if (events) FireEvents(static_cast<float>(m_Time), forward, owner);
+                if (events) FireEvents(static_cast<float>(m_Time), forward, owner, m_Time, static_cast<float>(m_Time));
                 break;
             case kWrapLoop:
                 if (next >= stop || next < start) {
                     wrapped = length > 0.0 ? static_cast<float>(start + (m_Time - start) - length * std::floor((m_Time - start) / length))
                                            : start;
-                    if (events && next >= stop && FireEvents(stop, true, owner)) {
+                    if (events && next >= stop && FireEvents(stop, true, owner, before, old)) {
                         m_EventIndex = 0;
                         SetCursor(0);
-                        FireEvents(wrapped, true, owner);
-                    } else if (events && next < start && FireEvents(start, false, owner)) {
+                        FireEvents(wrapped, true, owner, m_Time, wrapped);
+                    } else if (events && next < start && FireEvents(start, false, owner, before, old)) {
                         m_EventIndex = EventCount() - 1;
                         SetCursor(0);
-                        FireEvents(wrapped, false, owner);
+                        FireEvents(wrapped, false, owner, m_Time, wrapped);
                     }
                 } else if (events) {
-                    FireEvents(next, forward, owner);
+                    FireEvents(next, forward, owner, m_Time, next);
                 }
                 break;
             case kWrapPingPong: {
                 wrapped = PingPongTime(start, static_cast<float>(length), static_cast<float>(m_Time));
                 if (!events) break;
-                const double oldPass = PassNumber(start, length, m_Time - step);
+                const double oldPass = PassNumber(start, length, before);
                 const double newPass = PassNumber(start, length, m_Time);
                 const bool clipForward = (m_Speed >= 0.0f) != IsOdd(newPass);
                 if (oldPass == newPass) {
-                    FireEvents(wrapped, clipForward, owner);
+                    FireEvents(wrapped, clipForward, owner, m_Time, wrapped);
                 } else if (clipForward) {
-                    if (FireEvents(start, false, owner)) {
+                    if (FireEvents(start, false, owner, before, old)) {
                         m_EventIndex = EventCount() > 0 && EventTime(0) == start ? 1 : 0;
                         SetCursor(0);
-                        FireEvents(wrapped, true, owner);
+                        FireEvents(wrapped, true, owner, m_Time, wrapped);
                     }
-                } else if (FireEvents(stop, true, owner)) {
+                } else if (FireEvents(stop, true, owner, before, old)) {
                     const int last = EventCount() - 1;
                     m_EventIndex = last >= 0 && EventTime(last) == stop ? last - 1 : last;
                     SetCursor(0);
-                    FireEvents(wrapped, false, owner);
+                    FireEvents(wrapped, false, owner, m_Time, wrapped);
                 }
                 break;
             }
@@ -377,6 +396,10 @@ void AnimationState::ClipModified(AnimationClip* clip) {
     if (clip != nullptr) {
         m_ClipRange = clip->GetRange();
         SetFlag(kHasEvents, clip->HasAnimationEvents());
+        // Events added between updates shift those under the cursor: it is placed anew. A walk
+        // that is firing follows its event itself.
+        if (EventCount() != m_KnownEventCount && !m_FiringEvent) SetCursor(kCursorSearch);
+        m_KnownEventCount = EventCount();
         return;
     }
     m_Clip = nullptr;

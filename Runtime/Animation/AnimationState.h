@@ -102,6 +102,9 @@ public:
     void AllocateCurveTable(size_t count);
     // A clone starts with its source's table until the next rebind.
     void ShareCurveTable(AnimationState& source);
+    bool SharesCurveTableOf(const AnimationState& source) const {
+        return m_CurveTable != nullptr && m_CurveTable == source.m_CurveTable && !HasFlag(kOwnsCurveTable);
+    }
 
     // The clip-change hook: `clip` null when the clip is being destroyed.
     void ClipModified(AnimationClip* clip);
@@ -119,12 +122,15 @@ private:
     void UpdateStopTime();
     bool UpdateFading(float dt, bool force);
     bool UpdateAutoFadeOut(float dt);
-    // True when the walk completed (no handler changed the time or direction).
-    bool FireEvents(float toTime, bool forward, Animation& owner);
+    // True when the walk completed (no handler changed the time or direction). The walk's pass
+    // reaches the clip time `anchorClipTime` at the unwrapped time `anchorTime`.
+    bool FireEvents(float toTime, bool forward, Animation& owner, double anchorTime, float anchorClipTime);
     void SetCursor(uint16_t state) { m_Flags = uint16_t((m_Flags & ~kCursorMask) | state); }
     uint16_t GetCursor() const { return m_Flags & kCursorMask; }
     int EventCount() const;
     float EventTime(int index) const;
+    // The number of the clip's events at `time` or before it.
+    int EventsUpTo(float time) const;
 
     uint32_t m_ScriptingHandle = 0;
     CurveTable* m_CurveTable = nullptr;
@@ -140,6 +146,9 @@ private:
     float m_FadeTarget = 0.0f;
     uint16_t m_Flags = 0;
     int32_t m_EventIndex = -1;
+    // The clip's event count the cursor was placed among, and whether one of them is being fired.
+    int32_t m_KnownEventCount = 0;
+    bool m_FiringEvent = false;
     uint32_t m_DirtyFlags = 3;
     int32_t m_WrapMode = kWrapDefault;
     int32_t m_BlendMode = kBlendModeBlend;

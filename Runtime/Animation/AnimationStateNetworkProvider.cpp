@@ -1,9 +1,12 @@
 #include "Runtime/Animation/AnimationStateNetworkProvider.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -27,6 +30,13 @@ void AnimationStateNetworkProvider::WriteStates(Component& animation, AnimationS
 
 void AnimationStateNetworkProvider::ReadStates(Component& animation, const AnimationStateNetworkRecord* records, int count) {
     auto& component = static_cast<Animation&>(animation);
+    // A peer's weight or time that is no number would reach every value the states animate.
+    if (!std::all_of(records, records + std::max(count, 0), [](const AnimationStateNetworkRecord& record) {
+            return std::isfinite(record.weight) && std::isfinite(record.time);
+        })) {
+        ErrorStringObject("Animation state sync refused: a weight or time received is not a finite number.", component.GetInstanceID());
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         AnimationState* state = component.GetStateAtIndex(i);
         if (state == nullptr) return;

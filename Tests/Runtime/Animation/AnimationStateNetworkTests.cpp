@@ -2,6 +2,8 @@
 // enabled flag, weight and time of each in state order.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
@@ -10,19 +12,33 @@
 #include "Runtime/Core/Settings/IAnimationStateNetworkProvider.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Tests/Runtime/Animation/ClipTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace {
 
-TEST(AnimationStateNetworkProvider, CountsBuildsAndCarriesEachState) {
+// A component with the clips "walk" and "run", their states not yet built.
+class AnimationStateNetworkProviderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(provider, nullptr);
+        holder = CreateGameObject("Synced", "Transform", nullptr);
+        animation = static_cast<Animation*>(AddComponent(*holder, kClassAnimation, nullptr, nullptr));
+        animation->GetClips().push_back(&walk);
+        animation->GetClips().push_back(&run);
+    }
+    void TearDown() override {
+        if (holder != nullptr) DestroyObjectHighLevel(holder, true);
+        Object::DestroySingleObject(&walk);
+        Object::DestroySingleObject(&run);
+    }
     IAnimationStateNetworkProvider* provider = GetAnimationStateNetworkProvider();
-    ASSERT_NE(provider, nullptr);
-    GameObject* holder = CreateGameObject("Synced", "Transform", nullptr);
-    auto* animation = static_cast<Animation*>(AddComponent(*holder, kClassAnimation, nullptr, nullptr));
+    GameObject* holder = nullptr;
+    Animation* animation = nullptr;
     AnimationClip& walk = OrvexTest::NewClip("walk");
     AnimationClip& run = OrvexTest::NewClip("run");
-    animation->GetClips().push_back(&walk);
-    animation->GetClips().push_back(&run);
+};
 
+TEST_F(AnimationStateNetworkProviderTest, CountsBuildsAndCarriesEachState) {
     ASSERT_EQ(provider->GetStateCount(*animation), 2);
     AnimationStateNetworkRecord records[2];
     animation->GetStateAtIndex(1)->SetEnabled(true);
@@ -39,10 +55,26 @@ TEST(AnimationStateNetworkProvider, CountsBuildsAndCarriesEachState) {
     EXPECT_EQ(first->GetWeight(), 0.5f);
     EXPECT_FLOAT_EQ(first->GetTime(), 0.125f);
     EXPECT_FALSE(animation->GetStateAtIndex(1)->GetEnabled());
+}
 
-    DestroyObjectHighLevel(holder, true);
-    Object::DestroySingleObject(&walk);
-    Object::DestroySingleObject(&run);
+// Weights and times come from a peer: one that is no number would reach every animated value.
+TEST_F(AnimationStateNetworkProviderTest, RecordsThatAreNoNumberAreRefusedWhole) {
+    ASSERT_EQ(provider->GetStateCount(*animation), 2);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
+    const struct { float weight, time; } bad[] = {{nan, 0.5f}, {0.5f, nan}, {infinity, 0.5f}, {0.5f, -infinity}};
+    for (const auto& c : bad) {
+        OrvexTest::LogCapture log;
+        const AnimationStateNetworkRecord incoming[2] = {{1, {}, 0.75f, 0.25f}, {1, {}, c.weight, c.time}};
+        provider->ReadStates(*animation, incoming, 2);
+        for (int i = 0; i < 2; ++i) {
+            const AnimationState* state = animation->GetStateAtIndex(i);
+            EXPECT_FALSE(state->GetEnabled()) << c.weight << " " << c.time;
+            EXPECT_EQ(state->GetWeight(), 0.0f);
+            EXPECT_EQ(state->GetTime(), 0.0f);
+        }
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].mode & kLogModeError, 0);
+    }
 }
 
 }  // namespace

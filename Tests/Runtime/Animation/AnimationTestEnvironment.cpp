@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -98,6 +99,14 @@ void AnimationTestScripts::EventReceiver::OnCopyEvent(const ScriptRef<OrvexEngin
     if (clip)
         for (int i = 0; i < 8; ++i) clip->AddEvent(event);
 }
+void AnimationTestScripts::EventReceiver::OnClearCurves() {
+    ORVEX_FILE_ID::Record(this, "OnClearCurves()");
+    if (OrvexTest::EventTargetClip()) OrvexTest::EventTargetClip()->ClearCurves();
+}
+void AnimationTestScripts::EventReceiver::OnReverse(const ScriptRef<ScriptString>& name) {
+    ORVEX_FILE_ID::Record(this, "OnReverse(" + ToUtf8(name) + ")");
+    get_animation()->get_Item(name)->set_speed(-1.0f);
+}
 
 ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScriptsImage, "", "EventReceiver") {
     c.method(ORVEX_METHOD(Public, OnStep), {"value"})
@@ -106,7 +115,9 @@ ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScripts
      .method(ORVEX_METHOD(Public, TwoArguments), {"a", "b"})
      .method(ORVEX_METHOD(Public, OnEvent), {"event"})
      .method(ORVEX_METHOD(Public, OnDropClip), {"name"})
-     .method(ORVEX_METHOD(Public, OnCopyEvent), {"event"});
+     .method(ORVEX_METHOD(Public, OnCopyEvent), {"event"})
+     .method(ORVEX_METHOD(Public, OnClearCurves))
+     .method(ORVEX_METHOD(Public, OnReverse), {"name"});
 }
 
 void AnimationTestScripts::Saboteur::OnEnable() {

@@ -45,6 +45,10 @@ public:
     void OnDropClip(const ScriptRef<ScriptString>& name);
     // Adds the event, eight times over, to the clip the test put in EventTargetClip, and clears it.
     void OnCopyEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event);
+    // Clears the curves of the clip the test put in EventTargetClip.
+    void OnClearCurves();
+    // Plays the state of that name backwards.
+    void OnReverse(const ScriptRef<ScriptString>& name);
 };
 
 // Destroys its parent's game object, at once, when it becomes enabled.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -55,6 +56,15 @@ AnimationClip& MakeShowClip(const char* name) {
     clip.SetCurve("Child", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
     AddClipEvent(clip, 0.25f, "OnStep", "", 1.5f);
     AddClipEvent(clip, 1.0f, "OnNamed", "end");
+    return clip;
+}
+
+// Moves x from 0 to 1 over one second.
+AnimationClip& MakeSlideClip(const char* name, int wrapMode = kWrapDefault) {
+    AnimationClip& clip = NewClip(name);
+    const AnimationCurve x = Line(0, 0, 1, 1);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    clip.SetWrapMode(wrapMode);
     return clip;
 }
 
@@ -188,10 +198,7 @@ TEST_F(LegacyAnimationTest, LayerWeightsNormalisePerPropertyAndHigherLayersTakeF
 }
 
 TEST_F(LegacyAnimationTest, AQueuedCloneStoppedBeforeItStartsIsRemoved) {
-    AnimationClip& loop = NewClip("loop");
-    const AnimationCurve x = Line(0, 0, 1, 1);
-    loop.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-    loop.SetWrapMode(kWrapLoop);
+    AnimationClip& loop = MakeSlideClip("loop", kWrapLoop);
     Animation& animation = AddAnimation({&loop});
     animation.Play("loop", kPlayModeSameLayer);
     AnimationState* clone = animation.QueueCrossFade("loop", 0.0f, kQueueAfterOthers, kPlayModeSameLayer);
@@ -268,10 +275,7 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
     Animation& animation = AddAnimation({});
     for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong, kWrapClampForever}) {
         OrvexTest::AnimationEventCalls().clear();
-        AnimationClip& clip = NewClip("doomed");
-        const AnimationCurve x = Line(0, 0, 1, 1);
-        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
-        clip.SetWrapMode(mode);
+        AnimationClip& clip = MakeSlideClip("doomed", mode);
         AddClipEvent(clip, 0.25f, "OnDropClip", "doomed");
         AddClipEvent(clip, 0.5f, "OnBare");
         animation.GetClips().push_back(&clip);
@@ -335,6 +339,173 @@ TEST_F(LegacyAnimationTest, AnEventThatAddsEventsToTheFiringClipReadsNoMovedReco
     EXPECT_EQ(clip.GetEvents().size(), 9u);
     // The copies went in ahead of the original, inside the window: the walk reaches each once.
     EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(9, "Quad:OnCopyEvent"));
+}
+
+// "b" sorts ahead of "a" and is advanced first: the event of "a" clears the clip of "b" after the
+// update read the flags of "b", and the sample must not evaluate the curves it freed.
+TEST_F(LegacyAnimationTest, AClipClearedByAnotherStatesEventIsReboundBeforeTheSample) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& moving = MakeSlideClip("b");
+    AnimationClip& clearing = NewClip("a");
+    const AnimationCurve y = Line(0, 0, 1, 1);
+    clearing.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.y", &y);
+    AddClipEvent(clearing, 0.25f, "OnClearCurves");
+    Animation& animation = AddAnimation({&moving, &clearing});
+    ASSERT_TRUE(animation.Play("b", kPlayModeSameLayer));
+    animation.Blend("a", 1.0f, 0.0f);
+    animation.GetState("a")->SetWeight(1.0f);
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&moving));
+    animation.UpdateAnimation(t0 + 0.5);
+    OrvexTest::EventTargetClip() = nullptr;
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnClearCurves()"}));
+    EXPECT_FLOAT_EQ(X(), 0.0f);
+    EXPECT_NEAR(m_Root->GetTransformPtr()->GetLocalPosition().y, 0.5f, 1e-5f);
+}
+
+// A clone waiting in the queue that a new clip of its name replaces, or that goes with a clip of
+// its name, leaves the queue with it.
+TEST_F(LegacyAnimationTest, AQueuedCloneDeletedByNameLeavesTheQueue) {
+    for (bool byRemove : {false, true}) {
+        AnimationClip& loop = MakeSlideClip("loop", kWrapOnce);
+        AnimationClip& other = NewClip("other");
+        m_Clips.push_back(&other);
+        Animation& animation = AddAnimation({&loop});
+        ASSERT_TRUE(animation.Play("loop", kPlayModeSameLayer));
+        AnimationState* clone = animation.QueueCrossFade("loop", 0.0f, kQueueAfterOthers, kPlayModeSameLayer);
+        ASSERT_NE(clone, nullptr);
+        const std::string name = clone->GetName();
+        animation.AddClip(other, name, Animation::kWholeClipFirst, Animation::kWholeClipLast, false);
+        m_Clips.push_back(animation.GetState(name)->GetClip());
+        if (byRemove) animation.RemoveClip(name);
+        AnimationState* replacement = animation.GetState(name);
+        EXPECT_EQ(replacement != nullptr, !byRemove);
+        const double t0 = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t0 + 2.0);  // "loop" has ended: a queued entry would start now
+        if (replacement != nullptr) {
+            EXPECT_FALSE(replacement->GetEnabled());
+        }
+        animation.Stop();
+        animation.UpdateAnimation(t0 + 3.0);
+        EXPECT_EQ(animation.GetStateCount(), byRemove ? 1 : 2) << byRemove;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
+// The copies go in ahead of the event that fired, behind the state's cursor: they fire from the
+// next pass, and the event that added them does not fire again in this one.
+TEST_F(LegacyAnimationTest, AnEventThatAddsEventsBehindTheCursorFiresOncePerPass) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& clip = MakeSlideClip("growing", kWrapLoop);
+    AddClipEvent(clip, 0.5f, "OnCopyEvent");
+    Animation& animation = AddAnimation({&clip});
+    ASSERT_TRUE(animation.Play("growing", kPlayModeSameLayer));
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&clip));
+    animation.UpdateAnimation(t0 + 0.6);
+    OrvexTest::EventTargetClip() = nullptr;
+    EXPECT_EQ(clip.GetEvents().size(), 9u);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(1, "Quad:OnCopyEvent"));
+    animation.UpdateAnimation(t0 + 1.6);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(10, "Quad:OnCopyEvent"));
+}
+
+// An event added between updates, ahead of those already passed, shifts the clip's events under
+// the state's cursor: the passed ones do not fire again and the next one still fires.
+TEST_F(LegacyAnimationTest, AnEventAddedBetweenUpdatesLeavesThePassedEventsPassed) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong}) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = MakeSlideClip("steps", mode);
+        AddClipEvent(clip, 0.5f, "OnStep", "", 1.0f);
+        AddClipEvent(clip, 0.8f, "OnStep", "", 2.0f);
+        Animation& animation = AddAnimation({&clip});
+        ASSERT_TRUE(animation.Play("steps", kPlayModeSameLayer));
+        const double t0 = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t0);
+        animation.UpdateAnimation(t0 + 0.6);
+        AddClipEvent(clip, 0.1f, "OnStep", "", 3.0f);
+        animation.UpdateAnimation(t0 + 0.7);
+        animation.UpdateAnimation(t0 + 0.9);
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnStep(1.000000)", "Quad:OnStep(2.000000)"}))
+            << mode;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
+// A handler that turns the state round leaves it at its event, at the time the event was reached
+// in this pass, and it plays back from there.
+TEST_F(LegacyAnimationTest, AnEventThatReversesTheStateTurnsItAtTheEvent) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    const struct { int mode; float from, step, eventTime, turnTime; } cases[] = {
+        {kWrapOnce, 0.0f, 0.5f, 0.25f, 0.25f},
+        {kWrapDefault, 0.0f, 0.5f, 0.25f, 0.25f},
+        {kWrapLoop, 0.75f, 0.5f, 0.25f, 1.25f},  // reached after the wrap, in the second pass
+        {kWrapLoop, 0.0f, 0.5f, 0.25f, 0.25f},
+        {kWrapPingPong, 0.0f, 0.5f, 0.25f, 0.25f},
+    };
+    for (const auto& c : cases) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = MakeSlideClip("turn", c.mode);
+        AddClipEvent(clip, c.eventTime, "OnReverse", "turn");
+        Animation& animation = AddAnimation({&clip});
+        ASSERT_TRUE(animation.Play("turn", kPlayModeSameLayer));
+        AnimationState* state = animation.GetState("turn");
+        const double t0 = GetTimeManager().GetCurTime();
+        state->SetTime(c.from);
+        animation.UpdateAnimation(t0 + c.step);
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnReverse(turn)"})) << c.mode;
+        EXPECT_FLOAT_EQ(state->GetWrappedTime(), c.eventTime) << c.mode;
+        EXPECT_FLOAT_EQ(state->GetTime(), c.turnTime) << c.mode;
+        animation.UpdateAnimation(t0 + c.step + 0.1);
+        EXPECT_NEAR(state->GetWrappedTime(), c.eventTime - 0.1f, 1e-5f) << c.mode;
+        EXPECT_NEAR(X(), c.eventTime - 0.1f, 1e-5f) << c.mode;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
+// A clone queued from a clone shares that clone's own table (made by a rebind) until the next
+// rebind: the first clone, stopped and deleted, must not take the table from under the second.
+TEST_F(LegacyAnimationTest, ACloneOfACloneOutlivesTheTableItShared) {
+    AnimationClip& walk = MakeSlideClip("walk", kWrapLoop);
+    Animation& animation = AddAnimation({&walk});
+    ASSERT_TRUE(animation.Play("walk", kPlayModeSameLayer));
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    AnimationState* first = animation.QueueCrossFade("walk", 0.0f, 1, kPlayModeSameLayer);
+    ASSERT_NE(first, nullptr);
+    const AnimationCurve y = Line(0, 0, 1, 1);
+    walk.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.y", &y);  // rebinds every state
+    animation.UpdateAnimation(t0 + 0.1);
+    EXPECT_NEAR(X(), 0.1f, 1e-5f);
+    AnimationState* second = animation.QueueCrossFade(first->GetName(), 0.0f, 1, kPlayModeSameLayer);
+    ASSERT_NE(second, nullptr);
+    animation.UpdateAnimation(t0 + 0.3);
+    EXPECT_EQ(animation.GetState("walk - Queued Clone"), nullptr);
+    EXPECT_NEAR(X(), 0.3f, 1e-5f);  // the second clone's time counts from the time manager's
+    animation.UpdateAnimation(t0 + 0.4);  // the first clone has been freed by now
+    EXPECT_NEAR(X(), 0.4f, 1e-5f);
+}
+
+// Frames become times through the sample rate: one that is no positive number gives no times.
+TEST_F(LegacyAnimationTest, AFrameRangeOfAClipWithoutASampleRateIsRefused) {
+    AnimationClip& clip = MakeSlideClip("source");
+    Animation& animation = AddAnimation({&clip});
+    for (float rate : {0.0f, -30.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        clip.SetSampleRate(rate);
+        OrvexTest::LogCapture log;
+        animation.AddClip(clip, "part", 0, 30, false);
+        EXPECT_EQ(animation.GetClipCount(), 1) << rate;
+        EXPECT_EQ(CountContaining(log, "sample rate"), 1) << rate;
+    }
+    clip.SetSampleRate(60.0f);
+    animation.AddClip(clip, "part", 0, 30, false);
+    ASSERT_EQ(animation.GetClipCount(), 2);
+    AnimationClip* part = animation.GetState("part")->GetClip();
+    m_Clips.push_back(part);
+    EXPECT_EQ(part->GetRange(), std::make_pair(0.0f, 0.5f));
 }
 
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {
