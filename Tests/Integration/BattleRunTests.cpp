@@ -220,6 +220,10 @@ TEST(ShippedWinRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndAReru
     // opens and closes with its clips.
     for (const char* missing : {"has no death clip", "BlockPool: no block prefabs", "Can't add component", "going on at once"})
         EXPECT_EQ(run.log.find(missing), std::string::npos) << missing;
+    // Each of the win's touches begins on a finger that is up and ends one that is down: the device
+    // layer warns of any other and ignores it.
+    for (const char* ignored : {"that is already down is ignored", "that is not down is ignored"})
+        EXPECT_EQ(run.log.find(ignored), std::string::npos) << ignored;
     // The first waves' ends are no won level: nothing is saved before the last wave is won.
     EXPECT_GT(run.log.find("AppManager: results saved"), run.log.find("Battle: won"));
     // Every kind the waves bring is killed in the win.

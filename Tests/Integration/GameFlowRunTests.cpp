@@ -270,7 +270,9 @@ TEST(FreshHome, PlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSettingsAndSen
     // The store's weapon models need no shot pool, a weapon's second instance shares its shots'
     // pool, the title's ad manager starts the ad layer before the menu caches its first ad, and
     // the results screen finds its clips to open and close with.
-    for (const char* mended : {"No spawn pool is named", "already has a prefab pool", "is not initialised", "going on at once"})
+    // The battle's touches, moved onto the flow's display, each begin on a finger that is up.
+    for (const char* mended : {"No spawn pool is named", "already has a prefab pool", "is not initialised", "going on at once",
+                               "that is already down is ignored", "that is not down is ignored"})
         EXPECT_EQ(OrvexTest::CountOf(run.log, mended), 0u) << mended;
     // No script throws on the way (the tutorial's end once stopped its wave list mid-poll).
     EXPECT_EQ(OrvexTest::CountOf(run.log, "Exception"), 0u) << run.log;
