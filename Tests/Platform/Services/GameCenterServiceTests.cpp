@@ -247,6 +247,30 @@ TEST_F(GameCenterServiceTest, AchievementProgressNeverFallsAndNoNumberIsRefused)
     EXPECT_TRUE(service.StoredAchievements()[0].completed);
 }
 
+// Identifiers are the game's text, whatever it holds: each keeps its own record through a later run.
+TEST_F(GameCenterServiceTest, OddIdentifiersKeepTheirOwnRecordsThroughTheStore) {
+    ASSERT_TRUE(SignIn());
+    const std::vector<std::string> ids = {"", "line\nbreak", std::string("nul\0in", 6), "\x01\x7f\t=;\"", "\xff\xfe not text",
+                                          std::string(100000, 'x')};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        GameCenterAchievement achievement;
+        achievement.identifier = ids[i];
+        achievement.percentComplete = double(i + 1);
+        service.ReportAchievement(achievement, [](bool) {});
+        ASSERT_TRUE(ReportScore(ids[i], int64_t(i + 1)));
+    }
+    Configure({});
+    const std::vector<GameCenterAchievement> achievements = service.StoredAchievements();
+    const std::vector<GameCenterScore> scores = service.StoredScores();
+    ASSERT_EQ(achievements.size(), ids.size());
+    ASSERT_EQ(scores.size(), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(achievements[i].identifier, ids[i]) << i;
+        EXPECT_EQ(achievements[i].percentComplete, double(i + 1)) << i;
+        EXPECT_EQ(scores[i].category, ids[i]) << i;
+    }
+}
+
 // A store edited or damaged outside the service: a progress that is no number is reported and its
 // achievement left out, and a score dated at the start of time is no score of today.
 TEST_F(GameCenterServiceTest, AStoredProgressOfNoNumberIsRefusedAndAnAncientScoreIsNotToday) {
