@@ -1,5 +1,9 @@
 #include "Managed/Plugins/GameServicesPlatform.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "Managed/OrvexEngine/SocialHub.h"
 #include "Managed/Plugins/GameServicesAchievement.h"
 #include "Managed/Plugins/GameServicesAchievementRecord.h"
@@ -69,6 +73,12 @@ void GameServicesPlatform::LoadUsers(const ScriptRef<StringArray>&, const Script
 
 void GameServicesPlatform::ReportProgress(const Str& achievementId, double progress, const ScriptRef<BoolCallback>& callback) {
     if (!Admitted("ReportProgress", callback)) return;
+    // No number is neither below the reveal threshold nor above it: it would unlock the achievement.
+    if (std::isnan(progress)) {
+        GameServicesLogger::ErrorLine(Text("ReportProgress of " + Id(achievementId) + " with a progress that is no number."));
+        if (callback) callback->Invoke(false);
+        return;
+    }
     GameServicesLogger::DebugLine(Text("ReportProgress, id=" + Id(achievementId) + ", progress=" + ToUtf8(System::Double::ToString(progress))));
     const Str id = ResolveIdAlias(achievementId);
     if (progress < 0.000001) {
@@ -93,7 +103,8 @@ void GameServicesPlatform::ReportProgress(const Str& achievementId, double progr
         return;
     }
     const int32_t target = ScriptFloatToInt32(progress * double(record->totalSteps));
-    const int32_t increment = target - record->currentSteps;
+    // A client's step counts may sit anywhere in their range: the difference is taken whole, then capped.
+    const int32_t increment = int32_t(std::clamp<int64_t>(int64_t(target) - record->currentSteps, INT32_MIN, INT32_MAX));
     GameServicesLogger::DebugLine(Text("Progress " + ToUtf8(System::Double::ToString(progress)) + ", target " + std::to_string(target) +
                                        ", current " + std::to_string(record->currentSteps) + ", increment " + std::to_string(increment)));
     if (increment >= 1) client->IncrementAchievement(id, increment, callback);
@@ -228,17 +239,27 @@ void GameServicesPlatform::SaveSlot(int32_t slot, const ScriptRef<ScriptArray>& 
     if (listener) listener->OnStateSaved(false, slot);
 }
 
+bool GameServicesPlatform::HasClient(const char* operation) {
+    if (client) return true;
+    GameServicesLogger::ErrorLine(Text(std::string(operation) + " needs a games-service client, and there is none."));
+    return false;
+}
+
 void GameServicesPlatform::SetSaveDataCipher(const ScriptRef<GameServicesClient::SaveDataCipher>& cipher) {
-    client->SetSaveDataCipher(cipher);
+    if (HasClient("SetSaveDataCipher")) client->SetSaveDataCipher(cipher);
 }
 
 void GameServicesPlatform::SetInvitationHandler(const ScriptRef<GameServicesClient::InvitationHandler>& handler) {
-    client->SetInvitationHandler(handler);
+    if (HasClient("SetInvitationHandler")) client->SetInvitationHandler(handler);
 }
 
-ScriptRef<ScriptObject> GameServicesPlatform::get_LiveMatches() { return client->GetLiveMatchClient(); }
+ScriptRef<ScriptObject> GameServicesPlatform::get_LiveMatches() {
+    return HasClient("LiveMatches") ? client->GetLiveMatchClient() : nullptr;
+}
 
-ScriptRef<ScriptObject> GameServicesPlatform::get_TurnMatches() { return client->GetTurnMatchClient(); }
+ScriptRef<ScriptObject> GameServicesPlatform::get_TurnMatches() {
+    return HasClient("TurnMatches") ? client->GetTurnMatchClient() : nullptr;
+}
 
 GameServicesPlatform::Str GameServicesPlatform::ResolveIdAlias(const Str& id) {
     if (!id) return nullptr;

@@ -72,6 +72,8 @@ private:
     void ctor();
     // False, with an error line and the callback told false, when not authenticated.
     bool Admitted(const char* operation, const ScriptRef<BoolCallback>& callback);
+    // False, with an error line, before the first authentication and on the device.
+    bool HasClient(const char* operation);
 };
 
 }  // namespace GameServices

@@ -17,6 +17,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -349,6 +350,14 @@ void JsonCodec::WriteString(const char16_t* units, int32_t length, std::u16strin
 bool JsonCodec::WriteNumber(ScriptObject* value, std::u16string& out) {
     ScriptClass* k = value->GetClass();
     void* data = UnboxAddress(value, k);
+    // JSON has no text for a number that is no number or is infinite, and the reader would refuse the
+    // whole text for one: it is written as null.
+    const bool finite = k->kind == ScriptKind::R4 ? std::isfinite(*static_cast<float*>(data))
+                      : k->kind == ScriptKind::R8 ? std::isfinite(*static_cast<double*>(data)) : true;
+    if (!finite) {
+        out += u"null";
+        return true;
+    }
     switch (k->kind) {
         case ScriptKind::I4: case ScriptKind::U4: case ScriptKind::I8: case ScriptKind::U8:
             AppendUtf8(out, FormatScriptValue(value, ""));

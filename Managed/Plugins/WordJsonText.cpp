@@ -12,6 +12,7 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -39,6 +40,13 @@ template <class T> T BoxedValue(ScriptObject* value) { return *static_cast<T*>(U
 
 // Rules 6 to 10 of the writers: a character, a float widened to double, integers, doubles and
 // decimals, and anything else by its text form.
+// JSON has no text for a number that is no number or is infinite, and neither reader would read the
+// rest of the text after one: it is written as null.
+void WriteDouble(double value, std::u16string& out) {
+    if (!std::isfinite(value)) out += u"null";
+    else AppendUtf8(out, FormatDouble(value, "R"));
+}
+
 void WriteScalar(ScriptObject* value, std::u16string& out) {
     const ScriptClass* k = value->GetClass();
     const bool primitive = k->isValueType && !k->isEnum;
@@ -50,8 +58,8 @@ void WriteScalar(ScriptObject* value, std::u16string& out) {
     }
     if (primitive) {
         switch (k->kind) {
-            case ScriptKind::R4: AppendUtf8(out, FormatDouble(double(BoxedValue<float>(value)), "R")); return;
-            case ScriptKind::R8: AppendUtf8(out, FormatDouble(BoxedValue<double>(value), "R")); return;
+            case ScriptKind::R4: WriteDouble(double(BoxedValue<float>(value)), out); return;
+            case ScriptKind::R8: WriteDouble(BoxedValue<double>(value), out); return;
             case ScriptKind::I1: case ScriptKind::U1: case ScriptKind::I2: case ScriptKind::U2:
             case ScriptKind::I4: case ScriptKind::U4: case ScriptKind::I8: case ScriptKind::U8:
                 AppendUtf8(out, FormatScriptValue(value, ""));
@@ -60,7 +68,7 @@ void WriteScalar(ScriptObject* value, std::u16string& out) {
         }
     }
     if (k == Orvex::Script::ClassOfType<System::Decimal>()) {
-        AppendUtf8(out, FormatDouble(BoxedValue<System::Decimal>(value).ToDouble(), "R"));
+        WriteDouble(BoxedValue<System::Decimal>(value).ToDouble(), out);
         return;
     }
     Text text = ScriptToString(value);

@@ -1,6 +1,7 @@
 #include "Platform/Services/GameCenterService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "Platform/Device/DeviceClock.h"
@@ -9,6 +10,7 @@
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/UserDefaults.h"
 #include "Platform/Services/StateFileText.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -74,9 +76,10 @@ void WriteDescriptions(UserDefaults& file, const std::vector<GameCenterAchieveme
     }
 }
 
+// Against the scope's start, so a stored date at either end of the range cannot overflow.
 bool InTimeScope(int64_t date, int32_t timeScope, int64_t now) {
-    if (timeScope == 0) return now - date < kSecondsPerDay;
-    if (timeScope == 1) return now - date < 7 * kSecondsPerDay;
+    if (timeScope == 0) return date > now - kSecondsPerDay;
+    if (timeScope == 1) return date > now - 7 * kSecondsPerDay;
     return true;
 }
 
@@ -169,6 +172,10 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
         GameCenterAchievement a;
         a.identifier = TextOr(file, Key("achievement", i, "id"));
         a.percentComplete = Double(file, Key("achievement", i, "percent"));
+        if (std::isnan(a.percentComplete)) {
+            ErrorString("Game Center: the stored progress of the achievement \"" + a.identifier + "\" is no number; it is left out.");
+            continue;
+        }
         a.completed = Int(file, Key("achievement", i, "completed")) != 0;
         a.hidden = Int(file, Key("achievement", i, "hidden")) != 0;
         a.lastReportedDate = Int(file, Key("achievement", i, "date"));
@@ -387,14 +394,16 @@ void GameCenterService::ReportAchievement(GameCenterAchievement achievement, std
         bool error;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
-            error = !SignedIn() || Fails(kGameCenterReportAchievement);
+            error = !SignedIn() || Fails(kGameCenterReportAchievement) || std::isnan(achievement.percentComplete);
             if (!error) {
                 achievement.percentComplete = std::clamp(achievement.percentComplete, 0.0, 100.0);
-                achievement.completed = achievement.percentComplete >= 100.0;
                 auto& stored = LoadedStore().achievements;
                 auto found = std::find_if(stored.begin(), stored.end(), [&](const GameCenterAchievement& a) {
                     return a.identifier == achievement.identifier;
                 });
+                // Progress only rises: a lower report keeps what the player has earned.
+                if (found != stored.end()) achievement.percentComplete = std::max(achievement.percentComplete, found->percentComplete);
+                achievement.completed = achievement.percentComplete >= 100.0;
                 if (found != stored.end()) *found = achievement;
                 else stored.push_back(achievement);
                 SaveStore();

@@ -1,5 +1,7 @@
 // The games-service layer: its records, and its social platform before authentication, with the
 // placeholder client and with a signed-in test client.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/SocialHub.h"
@@ -164,6 +166,35 @@ TEST_F(GameServicesPlatformTest, ProgressRevealsUnlocksOrIncrementsByTheMissingS
     platform->ReportProgress("ach"_s, 0.3, nullptr);
     EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"unlock ach"}));
     EXPECT_EQ(log.Get().size(), 2u);
+}
+
+// Progress that is no number unlocks nothing; steps past the 32-bit range are capped, not wrapped.
+TEST_F(GameServicesPlatformTest, ProgressOfNoNumberIsRefusedAndHugeIncrementsAreCapped) {
+    ScriptRef<GameServicesPlatform> platform = SignedIn();
+    client->achievement = Record(false, 0, 0);
+    {
+        OrvexTest::LogCapture log;
+        platform->ReportProgress("ach"_s, std::nan(""), Flag());
+        EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"flag false"}));
+        EXPECT_EQ(log.Get().size(), 1u);
+    }
+    client->achievement = Record(true, -5, 1000);
+    platform->ReportProgress("ach"_s, 1e300, Flag());
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"increment ach 2147483647", "flag true"}));
+    client->achievement = Record(true, 2147483647, -10);
+    platform->ReportProgress("ach"_s, 0.5, Flag());
+    EXPECT_TRUE(ServiceRecorder::TakeHeard().empty());
+}
+
+// Without a client (the device) the requests that go straight to it are refused, not thrown.
+TEST_F(GameServicesPlatformTest, WithoutAClientTheClientRequestsAreRefused) {
+    ScriptRef<GameServicesPlatform> platform = New<GameServicesPlatform>();
+    OrvexTest::LogCapture log;
+    platform->SetSaveDataCipher(nullptr);
+    platform->SetInvitationHandler(nullptr);
+    EXPECT_FALSE(platform->get_LiveMatches());
+    EXPECT_FALSE(platform->get_TurnMatches());
+    EXPECT_EQ(log.Get().size(), 4u);
 }
 
 TEST_F(GameServicesPlatformTest, AliasesMapIdsOnTheirWayToTheClient) {

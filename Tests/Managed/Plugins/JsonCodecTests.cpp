@@ -16,6 +16,7 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -180,6 +181,20 @@ TEST(JsonEncode, ADoubleReadsBackToTheSameBits) {
         ASSERT_TRUE(Holds(item, value)) << text;
         EXPECT_EQ(std::signbit(*static_cast<double*>(UnboxAddress(item.Object(), item->GetClass()))), std::signbit(value)) << text;
     }
+}
+
+// No JSON text stands for a number that is no number or is infinite; as null the rest still reads.
+TEST(JsonEncode, ANumberThatIsNoNumberOrInfiniteIsWrittenAsNull) {
+    ScriptRef<JsonList> list = New<JsonList>();
+    list->Add(Box(std::nan("")));
+    list->Add(Box(std::numeric_limits<float>::infinity()));
+    list->Add(Box(-std::numeric_limits<double>::infinity()));
+    list->Add(Box(int64_t(3)));
+    const std::string text = Encoded(list);
+    EXPECT_EQ(text, "[null,null,null,3]");
+    ScriptRef<JsonList> back = as_cast<JsonList>(TryDecode(text).value);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->get_Count(), 4);
 }
 
 TEST(JsonEncode, AnyDictionaryIsAnObjectAndAnyEnumerableAnArray) {

@@ -16,6 +16,8 @@
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -147,6 +149,22 @@ TEST(GamesJson, WritesAnyListAsAnArrayAndAnyDictionaryAsAnObject) {
     ScriptRef<System::Dictionary<int32_t, Text>> byNumber = New<System::Dictionary<int32_t, Text>>();
     byNumber->Add(7, S("seven"));
     EXPECT_EQ(ToUtf8(GamesJson::encode(byNumber)), "{\"7\":\"seven\"}");
+}
+
+// The maker's service is posted this text as JSON, which has no word for a number that is no number
+// or is infinite: such a value goes as null, so the rest of the post still reads.
+TEST(GamesJson, ANumberThatIsNoNumberOrInfiniteIsWrittenAsNull) {
+    ScriptRef<Items> list = New<Items>();
+    list->Add(Box(std::nan("")));
+    list->Add(Box(-std::numeric_limits<double>::infinity()));
+    list->Add(Box(std::numeric_limits<float>::infinity()));
+    list->Add(Box(2.5));
+    const Text text = GamesJson::encode(list);
+    EXPECT_EQ(ToUtf8(text), "[null,null,null,2.5]");
+    ScriptRef<Items> back = as_cast<Items>(GamesJson::decode(text));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->get_Count(), 4);
+    EXPECT_FALSE(back->get_Item(0));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,11 +1,14 @@
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/UserDefaults.h"
 #include "Platform/Services/GameCenterService.h"
+#include "Platform/Services/StateFileText.h"
 #include "Runtime/Core/Platform/Directory.h"
 #include "Tests/Platform/Services/DamagedStateFile.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -220,6 +223,81 @@ TEST_F(GameCenterServiceTest, AchievementsAreStoredClampedAndReset) {
     service.WaitUntilIdle();
     EXPECT_FALSE(failed);
     EXPECT_TRUE(service.StoredAchievements().empty());
+}
+
+// An achievement's progress only rises: a later, lower report keeps what the player earned, and a
+// progress that is no number is refused rather than stored.
+TEST_F(GameCenterServiceTest, AchievementProgressNeverFallsAndNoNumberIsRefused) {
+    ASSERT_TRUE(SignIn());
+    const auto report = [&](double percent) {
+        GameCenterAchievement achievement;
+        achievement.identifier = "first";
+        achievement.percentComplete = percent;
+        bool failed = false;
+        service.ReportAchievement(achievement, [&](bool error) { failed = error; });
+        service.WaitUntilIdle();
+        return !failed;
+    };
+    ASSERT_TRUE(report(100));
+    EXPECT_TRUE(report(40));
+    EXPECT_FALSE(report(std::nan("")));
+    Configure({});
+    ASSERT_EQ(service.StoredAchievements().size(), 1u);
+    EXPECT_EQ(service.StoredAchievements()[0].percentComplete, 100.0);
+    EXPECT_TRUE(service.StoredAchievements()[0].completed);
+}
+
+// Identifiers are the game's text, whatever it holds: each keeps its own record through a later run.
+TEST_F(GameCenterServiceTest, OddIdentifiersKeepTheirOwnRecordsThroughTheStore) {
+    ASSERT_TRUE(SignIn());
+    const std::vector<std::string> ids = {"", "line\nbreak", std::string("nul\0in", 6), "\x01\x7f\t=;\"", "\xff\xfe not text",
+                                          std::string(100000, 'x')};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        GameCenterAchievement achievement;
+        achievement.identifier = ids[i];
+        achievement.percentComplete = double(i + 1);
+        service.ReportAchievement(achievement, [](bool) {});
+        ASSERT_TRUE(ReportScore(ids[i], int64_t(i + 1)));
+    }
+    Configure({});
+    const std::vector<GameCenterAchievement> achievements = service.StoredAchievements();
+    const std::vector<GameCenterScore> scores = service.StoredScores();
+    ASSERT_EQ(achievements.size(), ids.size());
+    ASSERT_EQ(scores.size(), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(achievements[i].identifier, ids[i]) << i;
+        EXPECT_EQ(achievements[i].percentComplete, double(i + 1)) << i;
+        EXPECT_EQ(scores[i].category, ids[i]) << i;
+    }
+}
+
+// A store edited or damaged outside the service: a progress that is no number is reported and its
+// achievement left out, and a score dated at the start of time is no score of today.
+TEST_F(GameCenterServiceTest, AStoredProgressOfNoNumberIsRefusedAndAnAncientScoreIsNotToday) {
+    {
+        UserDefaults file;
+        file.Open(GameCenterService::StorePath());
+        SetStateText(file, "achievement.0.id", "broken");
+        SetStateText(file, "achievement.0.percent", "nan");
+        SetStateText(file, "achievement.1.id", "fine");
+        SetStateText(file, "achievement.1.percent", "50");
+        SetStateText(file, "score.0.category", "board");
+        SetStateText(file, "score.0.value", "7");
+        SetStateText(file, "score.0.date", "-9223372036854775808");
+        ASSERT_TRUE(file.Save());
+    }
+    OrvexTest::LogCapture log;
+    const std::vector<GameCenterAchievement> stored = service.StoredAchievements();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].identifier, "fine");
+    EXPECT_EQ(log.Get().size(), 1u);
+    ASSERT_TRUE(SignIn());
+    GameCenterLeaderboardQuery query;
+    query.category = "board";
+    query.timeScope = 0;
+    EXPECT_TRUE(Load(query).scores.empty());
+    query.timeScope = 2;
+    EXPECT_EQ(Load(query).scores.size(), 1u);
 }
 
 // Dates are the device's, as a headless run's virtual clock gives them, so two runs keep the same
