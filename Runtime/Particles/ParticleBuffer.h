@@ -117,6 +117,10 @@ private:
 // place and `count` drops by one. The arrays keep their length; the pass resizes once at its end.
 void KillParticle(ParticleBuffer& particles, size_t index, size_t& count);
 
+// A particle dies once its lifetime falls below 0; a lifetime that is no number could never
+// fall, so it counts as dead too.
+inline bool IsParticleDead(float lifetime) { return !(lifetime >= 0.0f); }
+
 // The normalised age (startLifetime - lifetime) / startLifetime; 1 for a particle born without
 // lifetime, so that no 0/0 reaches the curves or the conversions after them.
 inline float NormalizedAge(float startLifetime, float lifetime) {

@@ -265,12 +265,17 @@ void ParticleSystem::SetParticles(ScriptParticle* records, int n) {
     PrepareSubEmitterData();
     size_t alive = count;
     for (size_t i = 0; i < alive;) {
-        if (m_Particles.lifetime[i] < 0.0f) KillParticle(m_Settings, m_State, m_Particles, i, alive);
+        if (IsParticleDead(m_Particles.lifetime[i])) KillParticle(m_Settings, m_State, m_Particles, i, alive);
         else ++i;
     }
     m_State.subEmitters.Free();
     m_Particles.Resize(alive);
     if (!m_State.playing) UpdateBounds();
+}
+
+void ParticleSystem::SetTime(float t) {
+    // A time of no number would never wrap nor reach the end of the cycle.
+    if (!std::isnan(t)) m_State.t = t;
 }
 
 void ParticleSystem::SetEmissionEnabled(bool enabled) {

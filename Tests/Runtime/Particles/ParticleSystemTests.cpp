@@ -194,6 +194,69 @@ TEST_F(ParticleSystemTest, SimulatingAnUnsteppableOrNegativeTimeEndsAndLaterFram
     }
 }
 
+// A lifetime that is no number never falls below 0: such a particle would never die and keep
+// its system alive for good.
+TEST_F(ParticleSystemTest, ParticlesWhoseLifetimeIsNoNumberDieInsteadOfLivingForever) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().looping = false;
+    system.GetSettings().lengthInSec = 0.1f;
+    system.GetInitialModule().startLifetime.scalar = std::nanf("");
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    system.Play(false);
+    system.Emit(5);
+    for (int frame = 0; frame < 20; ++frame) Frame(0.02f);
+    EXPECT_EQ(system.GetParticleCount(), 0);
+    EXPECT_EQ(system.GetActiveIndex(), -1);
+
+    ScriptParticle records[3] = {};
+    for (ScriptParticle& record : records) record.lifetime = record.startLifetime = 1.0f;
+    records[1].lifetime = std::nanf("");
+    records[2].startLifetime = std::nanf("");
+    ParticleSystem& scripted = MakeSystem();
+    scripted.SetParticles(records, 3);
+    EXPECT_EQ(scripted.GetParticleCount(), 2);  // a start lifetime of no number only lowers nothing
+
+    ParticleSystem& loaded = MakeSystem();
+    loaded.GetInitialModule().startLifetime.scalar = std::nanf("");
+    RoundTrip(loaded);
+    EXPECT_FLOAT_EQ(loaded.GetInitialModule().startLifetime.scalar, 0.05f);
+}
+
+// The carried fraction of the emission stays a fraction whatever one step's rate was: a rate that
+// is no number adds nothing, and one beyond any count carries nothing to the next step.
+TEST_F(ParticleSystemTest, ARateOfNoNumberOrBeyondAnyCountLeavesLaterEmissionAsItsRateSays) {
+    for (const float bad : {std::nanf(""), INFINITY, 1e30f}) {
+        ParticleSystem& system = MakeSystem();
+        system.GetInitialModule().startLifetime.scalar = 5.0f;
+        system.GetInitialModule().maxNumParticles = 100;
+        system.Play(false);
+        system.SetEmissionRate(bad);
+        Frame(0.02f);
+        const float carried = system.GetState().emissionState[1];
+        EXPECT_TRUE(carried >= 0.0f && carried < 1.0f) << bad << " carried " << carried;
+        system.SetEmissionRate(10.0f);
+        system.Clear(true);
+        for (int frame = 0; frame < 50; ++frame) Frame(0.02f);
+        EXPECT_NEAR(system.GetParticleCount(), 10, 1) << bad;
+    }
+}
+
+// A script's time that is no number would never wrap nor reach the end of the cycle.
+TEST_F(ParticleSystemTest, ATimeOfNoNumberFromAScriptKeepsTheCycleRunning) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().looping = false;
+    system.GetSettings().lengthInSec = 0.5f;
+    system.GetEmissionModule().rate.scalar = 10.0f;
+    system.Play(false);
+    Frame(0.1f);
+    system.SetTime(std::nanf(""));
+    EXPECT_FALSE(std::isnan(system.GetState().t));
+    for (int frame = 0; frame < 30 && !system.GetState().stopEmitting; ++frame) Frame(0.05f);
+    EXPECT_TRUE(system.GetState().stopEmitting);
+    system.SetTime(7.0f);  // beyond the cycle: kept as it is
+    EXPECT_EQ(system.GetState().t, 7.0f);
+}
+
 TEST_F(ParticleSystemTest, SubEmitterChainsThatCycleEndAtTheFirstRepeatedSystem) {
     ParticleSystem& a = MakeSystem();
     ParticleSystem& b = MakeSystem();
