@@ -103,6 +103,19 @@ TEST_F(LegacyParticleTest, TimedEmissionCarriesItsFractionAndReservesRateTimesLi
     EXPECT_EQ(burst.GetParticles().size(), 10u);
 }
 
+// A frame whose rate was no number carries no fraction of no number into every later frame.
+TEST_F(LegacyParticleTest, ARateOfNoNumberLeavesLaterFramesEmittingAtTheirRate) {
+    for (float ParticleEmitter::*range : {&ParticleEmitter::minEmission, &ParticleEmitter::maxEmission}) {
+        EllipsoidParticleEmitter& emitter = Emitter(MakeLegacy(false, false));
+        emitter.*range = std::nanf("");
+        emitter.EmitForFrame(0.016f);
+        EXPECT_EQ(emitter.GetEmissionFraction(), 0.0f);
+        emitter.minEmission = emitter.maxEmission = 50.0f;
+        for (int frame = 0; frame < 4; ++frame) emitter.EmitForFrame(0.016f);
+        EXPECT_EQ(emitter.GetParticles().size(), 3u);
+    }
+}
+
 TEST_F(LegacyParticleTest, ScriptEmissionStopsAtTheCapResetsBothPositionsAndRefusesNegativeCounts) {
     GameObject& gameObject = MakeLegacy(false, false);
     EllipsoidParticleEmitter& emitter = Emitter(gameObject);
