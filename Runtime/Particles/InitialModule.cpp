@@ -50,6 +50,9 @@ void InitialModule::InitPendingParticles(const ParticleSystemMainSettings& setti
                                          ParticleBuffer& particles, const ParticleEmitRecord& record) {
     const float t = record.time / settings.lengthInSec;
     const Matrix4x4f emitter = settings.moveWithTransform ? Matrix4x4f() : state.localToWorld;
+    // Once for the whole record: growing the exact-sized arrays one particle at a time would copy
+    // all of them for every particle.
+    particles.Reserve(particles.GetParticleCount() + record.count);
     for (uint32_t j = 0; j < record.count; ++j) {
         const StartValues values = DrawStartValues(t);
         const float offset = j < record.continuous ? (float(j) + record.fraction) * record.spacing : 0.0f;

@@ -66,6 +66,8 @@ public:
     size_t GetParticleCount() const { return position.size(); }
     // The arrays in use to n particles; capacity grows to exactly n, new elements are not set.
     void Resize(size_t n);
+    // Room for n particles in the arrays in use, so that growing to n copies nothing.
+    void Reserve(size_t n);
     void SwapParticles(size_t i, size_t j);
     void CopyParticle(size_t dst, size_t src);
     // Copies every particle of `other` to `atIndex` on; this buffer is already large enough.

@@ -305,6 +305,19 @@ TEST_F(ParticleSystemTest, BoundsHoldEveryParticleWithTheSizeMarginAndAnEmptySys
     ASSERT_TRUE(moving.IsProcedural());
 }
 
+// The procedural simulation starts each emit record's particles one at a time; growing the
+// exact-sized arrays for every one of them copied them all each time, which for a large limit
+// took longer than any frame could wait.
+TEST_F(ParticleSystemTest, AProceduralSimulationOfManyParticlesStartsThemWithoutRecopyingTheBuffer) {
+    ParticleSystem& system = MakeSystem();
+    system.GetInitialModule().startLifetime.scalar = 5.0f;
+    system.GetInitialModule().maxNumParticles = 500000;
+    system.GetEmissionModule().rate.scalar = 1e7f;
+    system.Simulate(1.0f, true);
+    ASSERT_TRUE(system.IsProcedural());
+    EXPECT_EQ(system.GetParticleCount(), 500000);
+}
+
 TEST_F(ParticleSystemTest, TheFrameRunsOnWorkerJobsAndEveryScriptEntryWaitsForThem) {
     CreateJobScheduler();
     std::vector<ParticleSystem*> systems;
