@@ -29,8 +29,6 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kDefaultFixedTimeStep = 0.02f;
 constexpr float kPrewarmWindowEpsilon = 0.0001f;
 constexpr int kAwakeFromAnimatedWrite = 16;
-// Sub-emitter chains deeper than this add nothing more.
-constexpr int kMaxSubEmitterDepth = 32;
 
 ParticleSystem& Receiver(void* receiver) { return *static_cast<ParticleSystem*>(receiver); }
 void HandleMeshDelete(void* r, int, MessageData&) { Receiver(r).GetShapeModule().OnMeshDeleted(); }
@@ -228,7 +226,7 @@ bool ParticleSystem::CalculatePrewarmTime(float time, float& outTime) {
 }
 
 float ParticleSystem::CalculateSubEmitterMaxLifetime(float base) const {
-    const ParticleSystem* path[ORVEX_FILE_ID::kMaxSubEmitterDepth] = {this};
+    const ParticleSystem* path[kMaxSubEmitterDepth] = {this};
     return SubEmitterMaxLifetimeOnPath(base, path, 1);
 }
 
@@ -241,7 +239,7 @@ float ParticleSystem::SubEmitterMaxLifetimeOnPath(float base, const ParticleSyst
         if (std::find(path, path + depth, system) != path + depth) continue;
         const float b = base + system->m_Initial.startLifetime.FindMinMax().second;
         result = std::max(result, b);
-        if (depth < ORVEX_FILE_ID::kMaxSubEmitterDepth) {
+        if (depth < kMaxSubEmitterDepth) {
             path[depth] = system;
             result = std::max(result, system->SubEmitterMaxLifetimeOnPath(b, path, depth + 1));
         }

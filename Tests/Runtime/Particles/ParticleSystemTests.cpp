@@ -257,6 +257,29 @@ TEST_F(ParticleSystemTest, ATimeOfNoNumberFromAScriptKeepsTheCycleRunning) {
     EXPECT_EQ(system.GetState().t, 7.0f);
 }
 
+// A system that is its own death sub-emitter, whose new particles die within their first partial
+// step, emits into itself at once when a script's particle set kills: each death started the next
+// emission inside the last one until the stack ran out.
+TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmissionsAtOnce) {
+    ParticleSystem& system = MakeSystem();
+    MinMaxCurve& lifetime = system.GetInitialModule().startLifetime;
+    lifetime.minMaxState = kMinMaxCurve;  // a curve of 0: born without life
+    lifetime.maxCurve.RemoveKeys(0, lifetime.maxCurve.GetKeyCount());
+    lifetime.maxCurve.AddKey(Keyframe(0.0f, 0.0f));
+    lifetime.maxCurve.AddKey(Keyframe(1.0f, 0.0f));
+    lifetime.isOptimized = lifetime.BuildTwoSegmentCurves();
+    system.GetInitialModule().maxNumParticles = 1000000;
+    system.GetEmissionModule().rate.scalar = 20000.0f;  // two particles in a death's window
+    system.GetSubModule().enabled = true;
+    system.GetSubModule().subEmitters[SubModule::kDeath * 2] = PPtr<ParticleSystem>(&system);
+    ScriptParticle record{};
+    record.lifetime = -1.0f;
+    system.SetParticles(&record, 1);
+    EXPECT_EQ(system.GetParticleCount(), 0);
+    // The first death's emission: the particle born at the start of its window lives on.
+    EXPECT_GT(system.GetPendingParticles().GetParticleCount(), 0u);
+}
+
 TEST_F(ParticleSystemTest, SubEmitterChainsThatCycleEndAtTheFirstRepeatedSystem) {
     ParticleSystem& a = MakeSystem();
     ParticleSystem& b = MakeSystem();
