@@ -217,6 +217,22 @@ TEST_F(LegacyParticleTest, TheAnimatorBlendsKeysOverTheRemainingLifeAndRemovesTh
     }
 }
 
+// A stored growth below -1 would shrink by more than the whole size: the power of a negative
+// base is no number, which every particle's size then kept.
+TEST_F(LegacyParticleTest, AGrowthBeyondTheWholeSizeShrinksParticlesToNothing) {
+    ParticleAnimator& animator = Get<ParticleAnimator>(MakeLegacy(true, false), kClassParticleAnimator);
+    ParticleEmitterInfo info;
+    dynamic_array<LegacyParticle> particles(kMemTempAlloc);
+    particles.push_back(Particle(Vector3f(), 2.0f));
+    for (const float grow : {-3.0f, std::nanf("")}) {
+        animator.sizeGrow = grow;
+        particles[0].size = 2.0f;
+        animator.UpdateParticles(particles, info, 0.25f);
+        ASSERT_EQ(particles.size(), 1u);
+        EXPECT_EQ(particles[0].size, 0.0f) << grow;
+    }
+}
+
 TEST_F(LegacyParticleTest, AutodestructFiresOnlyWhileTheWorldPlaysAndAfterParticlesWereSeen) {
     ParticleAnimator& animator = Get<ParticleAnimator>(MakeLegacy(true, false), kClassParticleAnimator);
     ParticleEmitterInfo info;
