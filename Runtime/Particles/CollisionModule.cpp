@@ -224,7 +224,7 @@ void CollisionModule::Update(const ParticleSystemMainSettings& settings, Particl
             particles.collisionEvents.Append(event);
         }
         const Vector3f total = particles.velocity[i] + particles.animatedVelocity[i];
-        if (particles.lifetime[i] < 0.0f || SqrMagnitude(total) < minKillSpeedSq) {
+        if (IsParticleDead(particles.lifetime[i]) || SqrMagnitude(total) < minKillSpeedSq) {
             entries[i] = entries[count - 1];
             KillParticle(settings, state, particles, i, count);
             continue;

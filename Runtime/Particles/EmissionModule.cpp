@@ -10,12 +10,14 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kMinimumAmount = 1e-4f;
 constexpr float kBurstAtEndReach = 1e-4f;
 
-// Spacing and carried fraction of one amount; answers the whole particles.
+// Spacing and carried fraction of one amount; answers the whole particles. An amount of no
+// number or beyond the largest count carries nothing, so later steps count as their rate says.
 uint32_t Accumulate(float state[2], float amount) {
     state[0] = amount >= kMinimumAmount ? 1.0f / amount : 1.0f;
     const float sum = amount + state[1];
     const uint32_t n = ParticleCountOf(sum);
-    state[1] = sum - float(n);
+    const float carried = sum - float(n);
+    state[1] = carried >= 0.0f && carried < 1.0f ? carried : 0.0f;
     return n;
 }
 

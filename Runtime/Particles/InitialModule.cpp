@@ -50,12 +50,15 @@ void InitialModule::InitPendingParticles(const ParticleSystemMainSettings& setti
                                          ParticleBuffer& particles, const ParticleEmitRecord& record) {
     const float t = record.time / settings.lengthInSec;
     const Matrix4x4f emitter = settings.moveWithTransform ? Matrix4x4f() : state.localToWorld;
+    // Once for the whole record: growing the exact-sized arrays one particle at a time would copy
+    // all of them for every particle.
+    particles.Reserve(particles.GetParticleCount() + record.count);
     for (uint32_t j = 0; j < record.count; ++j) {
         const StartValues values = DrawStartValues(t);
         const float offset = j < record.continuous ? (float(j) + record.fraction) * record.spacing : 0.0f;
         const float lifetime = std::max(values.lifetime, 0.0f);
         const float remaining = lifetime - record.aliveTime - offset;
-        if (remaining < 0.0f) continue;
+        if (IsParticleDead(remaining)) continue;
         const size_t i = particles.GetParticleCount();
         particles.Resize(i + 1);
         StartParticle(particles, i, emitter, values, lifetime, remaining);
@@ -100,7 +103,9 @@ void InitialModule::Update(const ParticleSystemMainSettings& settings, const Par
 
 void InitialModule::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
-    startLifetime.scalar = std::clamp(startLifetime.scalar, kMinimumStartLifetime, kMaximumStartLifetime);
+    // Written so that a lifetime of no number takes the lower bound instead of passing the clamp.
+    const float lifetime = startLifetime.scalar;
+    startLifetime.scalar = lifetime >= kMinimumStartLifetime ? std::min(lifetime, kMaximumStartLifetime) : kMinimumStartLifetime;
     startLifetime.isOptimized = startLifetime.BuildTwoSegmentCurves();
     startSize.scalar = std::max(startSize.scalar, 0.0f);
     startSize.isOptimized = startSize.BuildTwoSegmentCurves();

@@ -72,7 +72,9 @@ void ParticleAnimator::UpdateParticles(dynamic_array<LegacyParticle>& particles,
                                    : transform->InverseTransformDirection(worldRotationAxis);
     const Vector3f adt = axis * dt;
     const float keep = std::pow(damping, dt);
-    const float grow = std::pow(sizeGrow + 1.0f, dt);
+    // A growth below -1 (or no number) shrinks by the whole size: a negative base has no power.
+    const float base = sizeGrow + 1.0f;
+    const float grow = base > 0.0f ? std::pow(base, dt) : 0.0f;
     const Vector3f rdt = rndForce * dt;
     XorShift128& random = GetParticleAnimatorRandom();
     size_t count = particles.size();

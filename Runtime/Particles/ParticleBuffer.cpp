@@ -5,15 +5,21 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Exactly n elements, in owned memory.
+// Room for at least n elements (exactly n when it grows), in owned memory.
 template <class T>
-void ResizeExactly(dynamic_array<T>& array, size_t n) {
+void ReserveExactly(dynamic_array<T>& array, size_t n) {
     if (!array.owns_data()) {
         dynamic_array<T> owned(array.get_memory_label());
         owned.assign(array.begin(), array.end());
         array.swap(owned);
     }
     if (n > array.capacity()) array.reserve(n);
+}
+
+// Exactly n elements, in owned memory.
+template <class T>
+void ResizeExactly(dynamic_array<T>& array, size_t n) {
+    ReserveExactly(array, n);
     array.resize(n);
 }
 
@@ -72,6 +78,10 @@ void ParticleBuffer::ForEachArrayInUse(Function function) {
 
 void ParticleBuffer::Resize(size_t n) {
     ForEachArrayInUse([n](auto& array) { ORVEX_FILE_ID::ResizeExactly(array, n); });
+}
+
+void ParticleBuffer::Reserve(size_t n) {
+    ForEachArrayInUse([n](auto& array) { ORVEX_FILE_ID::ReserveExactly(array, n); });
 }
 
 void ParticleBuffer::SwapParticles(size_t i, size_t j) {

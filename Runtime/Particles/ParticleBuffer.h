@@ -66,6 +66,8 @@ public:
     size_t GetParticleCount() const { return position.size(); }
     // The arrays in use to n particles; capacity grows to exactly n, new elements are not set.
     void Resize(size_t n);
+    // Room for n particles in the arrays in use, so that growing to n copies nothing.
+    void Reserve(size_t n);
     void SwapParticles(size_t i, size_t j);
     void CopyParticle(size_t dst, size_t src);
     // Copies every particle of `other` to `atIndex` on; this buffer is already large enough.
@@ -116,6 +118,10 @@ private:
 // Removes particle `index` of the `count` counted so far: the last counted particle takes its
 // place and `count` drops by one. The arrays keep their length; the pass resizes once at its end.
 void KillParticle(ParticleBuffer& particles, size_t index, size_t& count);
+
+// A particle dies once its lifetime falls below 0; a lifetime that is no number could never
+// fall, so it counts as dead too.
+inline bool IsParticleDead(float lifetime) { return !(lifetime >= 0.0f); }
 
 // The normalised age (startLifetime - lifetime) / startLifetime; 1 for a particle born without
 // lifetime, so that no 0/0 reaches the curves or the conversions after them.

@@ -125,7 +125,8 @@ void ParticleEmitter::EmitForFrame(float dt) {
     } else {
         const float x = rate * dt + m_EmissionFraction;
         n = ToCount(x);
-        m_EmissionFraction = x - float(n);
+        // A rate of no number owes nothing to later frames.
+        m_EmissionFraction = std::isnan(x) ? 0.0f : x - float(n);
     }
     n = uint32_t(std::min<size_t>(n, m_Particles.capacity() - m_Particles.size()));
     if (useWorldSpace) {

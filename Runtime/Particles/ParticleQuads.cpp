@@ -72,7 +72,7 @@ void SetupBillboardParams(BillboardParams& params, Matrix4x4f& invView, const Ma
     params.viewMatrix = viewMatrix;
     params.cameraVelocity = viewMatrix.MultiplyVector3(camera.velocity);
     params.tilesX = tilesX, params.tilesY = tilesY;
-    params.tileCount = float(tilesX * tilesY);
+    params.tileCount = float(tilesX) * float(tilesY);  // in floats: the tiles can outnumber 32 bits
     params.invTilesX = 1.0f / float(tilesX), params.invTilesY = 1.0f / float(tilesY);
     params.hasSheetIndices = hasSheetIndices;
     Matrix4x4f::Invert3x4(viewMatrix, invView);

@@ -29,8 +29,6 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kDefaultFixedTimeStep = 0.02f;
 constexpr float kPrewarmWindowEpsilon = 0.0001f;
 constexpr int kAwakeFromAnimatedWrite = 16;
-// Sub-emitter chains deeper than this add nothing more.
-constexpr int kMaxSubEmitterDepth = 32;
 
 ParticleSystem& Receiver(void* receiver) { return *static_cast<ParticleSystem*>(receiver); }
 void HandleMeshDelete(void* r, int, MessageData&) { Receiver(r).GetShapeModule().OnMeshDeleted(); }
@@ -228,7 +226,7 @@ bool ParticleSystem::CalculatePrewarmTime(float time, float& outTime) {
 }
 
 float ParticleSystem::CalculateSubEmitterMaxLifetime(float base) const {
-    const ParticleSystem* path[ORVEX_FILE_ID::kMaxSubEmitterDepth] = {this};
+    const ParticleSystem* path[kMaxSubEmitterDepth] = {this};
     return SubEmitterMaxLifetimeOnPath(base, path, 1);
 }
 
@@ -241,7 +239,7 @@ float ParticleSystem::SubEmitterMaxLifetimeOnPath(float base, const ParticleSyst
         if (std::find(path, path + depth, system) != path + depth) continue;
         const float b = base + system->m_Initial.startLifetime.FindMinMax().second;
         result = std::max(result, b);
-        if (depth < ORVEX_FILE_ID::kMaxSubEmitterDepth) {
+        if (depth < kMaxSubEmitterDepth) {
             path[depth] = system;
             result = std::max(result, system->SubEmitterMaxLifetimeOnPath(b, path, depth + 1));
         }
@@ -265,12 +263,17 @@ void ParticleSystem::SetParticles(ScriptParticle* records, int n) {
     PrepareSubEmitterData();
     size_t alive = count;
     for (size_t i = 0; i < alive;) {
-        if (m_Particles.lifetime[i] < 0.0f) KillParticle(m_Settings, m_State, m_Particles, i, alive);
+        if (IsParticleDead(m_Particles.lifetime[i])) KillParticle(m_Settings, m_State, m_Particles, i, alive);
         else ++i;
     }
     m_State.subEmitters.Free();
     m_Particles.Resize(alive);
     if (!m_State.playing) UpdateBounds();
+}
+
+void ParticleSystem::SetTime(float t) {
+    // A time of no number would never wrap nor reach the end of the cycle.
+    if (!std::isnan(t)) m_State.t = t;
 }
 
 void ParticleSystem::SetEmissionEnabled(bool enabled) {

@@ -55,7 +55,8 @@ public:
 
     // Script accessors.
     float GetStartDelay() const { return m_Settings.startDelay; }
-    void SetTime(float t) { m_State.t = t; }
+    // Any time is kept, beyond the cycle too (the steps wrap or clamp it), but one that is no number.
+    void SetTime(float t);
     int GetParticleCount() const { return int(m_Particles.GetParticleCount()); }
     void SetEmissionEnabled(bool enabled);
     void SetEmissionRate(float rate);

@@ -387,7 +387,7 @@ void ParticleSystem::InitNewParticles(ParticleBuffer& particles, size_t first, c
         UpdateModulesPreSimulation(particles, i, i + 1, h);
         particles.position[i] -= m_State.emitterVelocity * ((frac + float(extraSteps)) * dt);
         particles.lifetime[i] -= h;
-        if (particles.lifetime[i] < 0.0f) {
+        if (IsParticleDead(particles.lifetime[i])) {
             KillParticle(m_Settings, m_State, particles, i, count);
             continue;
         }
@@ -424,7 +424,7 @@ void ParticleSystem::Integrate(ParticleBuffer& p, size_t from, float dt) {
     size_t count = p.GetParticleCount();
     for (size_t i = from; i < count;) {
         p.lifetime[i] -= dt;
-        if (p.lifetime[i] < 0.0f) KillParticle(m_Settings, m_State, p, i, count);
+        if (IsParticleDead(p.lifetime[i])) KillParticle(m_Settings, m_State, p, i, count);
         else ++i;
     }
     p.Resize(count);

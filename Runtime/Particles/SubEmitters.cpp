@@ -18,6 +18,9 @@ constexpr float kNoDirection = 0.00001f;
 constexpr float kMinimumFixedStep = 0.0001f;
 constexpr float kDeathWindow = 0.0001f;
 
+// Emissions at once running on this thread: each can start others at once.
+thread_local int t_ImmediateDepth = 0;
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void GetParticleWorldPositionAndVelocity(const ParticleSystemMainSettings& settings, const ParticleSystemRunState& state,
@@ -42,8 +45,13 @@ uint32_t TriggerSubEmitter(float pair[2], const SubEmitterSlot& data, const Part
     const auto clamp = [](uint32_t n) { return int32_t(std::min<uint32_t>(n, uint32_t(std::numeric_limits<int32_t>::max()))); };
     const PendingSubEmission emission{pair[0], pair[1], position, velocity, kind, index, clamp(count), clamp(continuous),
                                       dt, t0, 0.0f};
-    if (!state.queueSubEmitterEmits) data.system->EmitSubEmission(emission, true);
-    else if (state.subEmitters.queue.size() < state.subEmitters.queueCapacity) state.subEmitters.queue.push_back(emission);
+    if (!state.queueSubEmitterEmits) {
+        int& depth = ORVEX_FILE_ID::t_ImmediateDepth;
+        if (depth >= kMaxSubEmitterDepth) return count;
+        ++depth;
+        data.system->EmitSubEmission(emission, true);
+        --depth;
+    } else if (state.subEmitters.queue.size() < state.subEmitters.queueCapacity) state.subEmitters.queue.push_back(emission);
     return count;
 }
 

@@ -7,6 +7,10 @@
 #include "Runtime/Core/Math/Vector3.h"
 
 class ParticleBuffer;
+
+// Sub-emitter chains deeper than this add nothing more: a system that names itself, or a ring of
+// systems, would otherwise go on without end.
+constexpr int kMaxSubEmitterDepth = 32;
 struct ParticleSystemMainSettings;
 struct ParticleSystemRunState;
 struct SubEmitterSlot;
@@ -17,6 +21,7 @@ void GetParticleWorldPositionAndVelocity(const ParticleSystemMainSettings& setti
 
 // One emission of `data` over [t0, min(limit, t0 + dt)] caused by particle i: at once into the
 // sub-emitter's pending particles, or queued while the jobs run (dropped when the queue is full).
+// Emissions at once nested deeper than kMaxSubEmitterDepth are dropped.
 // `pair` is the spacing and carried fraction the caller keeps per particle; answers the count.
 uint32_t TriggerSubEmitter(float pair[2], const SubEmitterSlot& data, const ParticleSystemMainSettings& settings,
                            ParticleSystemRunState& state, const ParticleBuffer& particles, int kind, int index, size_t i,

@@ -103,6 +103,19 @@ TEST_F(LegacyParticleTest, TimedEmissionCarriesItsFractionAndReservesRateTimesLi
     EXPECT_EQ(burst.GetParticles().size(), 10u);
 }
 
+// A frame whose rate was no number carries no fraction of no number into every later frame.
+TEST_F(LegacyParticleTest, ARateOfNoNumberLeavesLaterFramesEmittingAtTheirRate) {
+    for (float ParticleEmitter::*range : {&ParticleEmitter::minEmission, &ParticleEmitter::maxEmission}) {
+        EllipsoidParticleEmitter& emitter = Emitter(MakeLegacy(false, false));
+        emitter.*range = std::nanf("");
+        emitter.EmitForFrame(0.016f);
+        EXPECT_EQ(emitter.GetEmissionFraction(), 0.0f);
+        emitter.minEmission = emitter.maxEmission = 50.0f;
+        for (int frame = 0; frame < 4; ++frame) emitter.EmitForFrame(0.016f);
+        EXPECT_EQ(emitter.GetParticles().size(), 3u);
+    }
+}
+
 TEST_F(LegacyParticleTest, ScriptEmissionStopsAtTheCapResetsBothPositionsAndRefusesNegativeCounts) {
     GameObject& gameObject = MakeLegacy(false, false);
     EllipsoidParticleEmitter& emitter = Emitter(gameObject);
@@ -201,6 +214,22 @@ TEST_F(LegacyParticleTest, TheAnimatorBlendsKeysOverTheRemainingLifeAndRemovesTh
         const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(animator);
         SerializeTest::ReadFromBytes(animator, bytes);
         EXPECT_EQ(animator.damping, loaded);
+    }
+}
+
+// A stored growth below -1 would shrink by more than the whole size: the power of a negative
+// base is no number, which every particle's size then kept.
+TEST_F(LegacyParticleTest, AGrowthBeyondTheWholeSizeShrinksParticlesToNothing) {
+    ParticleAnimator& animator = Get<ParticleAnimator>(MakeLegacy(true, false), kClassParticleAnimator);
+    ParticleEmitterInfo info;
+    dynamic_array<LegacyParticle> particles(kMemTempAlloc);
+    particles.push_back(Particle(Vector3f(), 2.0f));
+    for (const float grow : {-3.0f, std::nanf("")}) {
+        animator.sizeGrow = grow;
+        particles[0].size = 2.0f;
+        animator.UpdateParticles(particles, info, 0.25f);
+        ASSERT_EQ(particles.size(), 1u);
+        EXPECT_EQ(particles[0].size, 0.0f) << grow;
     }
 }
 

@@ -2,6 +2,7 @@
 // ParticleSystem, with the script domain up for this suite.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "Managed/ManagedLibrary.h"
@@ -144,6 +145,14 @@ TEST_F(ParticleBindingsTest, LegacyEmittersAndAnimatorsGoThroughTheirCallsAndRef
     EXPECT_EQ(native.minSize, 0.0f);
     emitter->set_maxEmission(12.0f);
     EXPECT_EQ(emitter->get_maxEmission(), 12.0f);
+    // No number is no size or rate at all: stored as the lower bound 0.
+    emitter->set_maxSize(std::nanf(""));
+    EXPECT_EQ(native.maxSize, 0.0f);
+    emitter->set_minEmission(std::nanf(""));
+    EXPECT_EQ(emitter->get_minEmission(), 0.0f);
+    emitter->set_maxEmission(std::nanf(""));
+    EXPECT_EQ(emitter->get_maxEmission(), 0.0f);
+    emitter->set_maxEmission(12.0f);
     emitter->set_localVelocity(OrvexEngine::Vector3{1.0f, 2.0f, 3.0f});
     EXPECT_EQ(native.localVelocity, Vector3f(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(emitter->get_localVelocity().z, 3.0f);

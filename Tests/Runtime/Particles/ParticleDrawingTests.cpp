@@ -194,4 +194,27 @@ TEST_F(ParticleDrawingTest, QuadsKeepTheSizeLimitAndSheetTilesAndStretchDegenera
     EXPECT_EQ(quad[0].position, quad[1].position);
 }
 
+// Two tile counts of a stored sheet can hold more tiles than a 32-bit count.
+TEST_F(ParticleDrawingTest, ASheetOfMoreTilesThanA32BitCountStillFindsItsTile) {
+    ParticleSystem& system = MakeSystem();
+    system.Emit(1);
+    ParticleBuffer& particles = system.GetParticles();
+    particles.position[0] = Vector3f(0.0f, 0.0f, -10.0f);
+    float sizes[1] = {1.0f};
+    float sheet[1] = {0.5f};
+    ColorRGBA32 colors[1] = {ColorRGBA32(255, 255, 255, 255)};
+    ParticleRenderData data{colors, sizes, sheet, 1};
+    ParticleRendererSettings settings;
+    ParticleCameraView camera;
+    BillboardParams params;
+    Matrix4x4f invView;
+    SetupBillboardParams(params, invView, Matrix4x4f(), camera, settings, 65536, 65536, true);
+    EXPECT_EQ(params.tileCount, 65536.0f * 65536.0f);
+    ParticleQuadVertex quad[4];
+    GenerateParticleQuads(params, settings, invView, Matrix4x4f(), particles, data, quad, 0, 1);
+    // Half-way along the sheet: the first tile of the middle row.
+    EXPECT_FLOAT_EQ(quad[0].uv[0], 0.0f);
+    EXPECT_FLOAT_EQ(quad[0].uv[1], 0.5f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

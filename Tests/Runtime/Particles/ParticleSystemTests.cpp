@@ -194,6 +194,92 @@ TEST_F(ParticleSystemTest, SimulatingAnUnsteppableOrNegativeTimeEndsAndLaterFram
     }
 }
 
+// A lifetime that is no number never falls below 0: such a particle would never die and keep
+// its system alive for good.
+TEST_F(ParticleSystemTest, ParticlesWhoseLifetimeIsNoNumberDieInsteadOfLivingForever) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().looping = false;
+    system.GetSettings().lengthInSec = 0.1f;
+    system.GetInitialModule().startLifetime.scalar = std::nanf("");
+    system.GetEmissionModule().rate.scalar = 100.0f;
+    system.Play(false);
+    system.Emit(5);
+    for (int frame = 0; frame < 20; ++frame) Frame(0.02f);
+    EXPECT_EQ(system.GetParticleCount(), 0);
+    EXPECT_EQ(system.GetActiveIndex(), -1);
+
+    ScriptParticle records[3] = {};
+    for (ScriptParticle& record : records) record.lifetime = record.startLifetime = 1.0f;
+    records[1].lifetime = std::nanf("");
+    records[2].startLifetime = std::nanf("");
+    ParticleSystem& scripted = MakeSystem();
+    scripted.SetParticles(records, 3);
+    EXPECT_EQ(scripted.GetParticleCount(), 2);  // a start lifetime of no number only lowers nothing
+
+    ParticleSystem& loaded = MakeSystem();
+    loaded.GetInitialModule().startLifetime.scalar = std::nanf("");
+    RoundTrip(loaded);
+    EXPECT_FLOAT_EQ(loaded.GetInitialModule().startLifetime.scalar, 0.05f);
+}
+
+// The carried fraction of the emission stays a fraction whatever one step's rate was: a rate that
+// is no number adds nothing, and one beyond any count carries nothing to the next step.
+TEST_F(ParticleSystemTest, ARateOfNoNumberOrBeyondAnyCountLeavesLaterEmissionAsItsRateSays) {
+    for (const float bad : {std::nanf(""), INFINITY, 1e30f}) {
+        ParticleSystem& system = MakeSystem();
+        system.GetInitialModule().startLifetime.scalar = 5.0f;
+        system.GetInitialModule().maxNumParticles = 100;
+        system.Play(false);
+        system.SetEmissionRate(bad);
+        Frame(0.02f);
+        const float carried = system.GetState().emissionState[1];
+        EXPECT_TRUE(carried >= 0.0f && carried < 1.0f) << bad << " carried " << carried;
+        system.SetEmissionRate(10.0f);
+        system.Clear(true);
+        for (int frame = 0; frame < 50; ++frame) Frame(0.02f);
+        EXPECT_NEAR(system.GetParticleCount(), 10, 1) << bad;
+    }
+}
+
+// A script's time that is no number would never wrap nor reach the end of the cycle.
+TEST_F(ParticleSystemTest, ATimeOfNoNumberFromAScriptKeepsTheCycleRunning) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().looping = false;
+    system.GetSettings().lengthInSec = 0.5f;
+    system.GetEmissionModule().rate.scalar = 10.0f;
+    system.Play(false);
+    Frame(0.1f);
+    system.SetTime(std::nanf(""));
+    EXPECT_FALSE(std::isnan(system.GetState().t));
+    for (int frame = 0; frame < 30 && !system.GetState().stopEmitting; ++frame) Frame(0.05f);
+    EXPECT_TRUE(system.GetState().stopEmitting);
+    system.SetTime(7.0f);  // beyond the cycle: kept as it is
+    EXPECT_EQ(system.GetState().t, 7.0f);
+}
+
+// A system that is its own death sub-emitter, whose new particles die within their first partial
+// step, emits into itself at once when a script's particle set kills: each death started the next
+// emission inside the last one until the stack ran out.
+TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmissionsAtOnce) {
+    ParticleSystem& system = MakeSystem();
+    MinMaxCurve& lifetime = system.GetInitialModule().startLifetime;
+    lifetime.minMaxState = kMinMaxCurve;  // a curve of 0: born without life
+    lifetime.maxCurve.RemoveKeys(0, lifetime.maxCurve.GetKeyCount());
+    lifetime.maxCurve.AddKey(Keyframe(0.0f, 0.0f));
+    lifetime.maxCurve.AddKey(Keyframe(1.0f, 0.0f));
+    lifetime.isOptimized = lifetime.BuildTwoSegmentCurves();
+    system.GetInitialModule().maxNumParticles = 1000000;
+    system.GetEmissionModule().rate.scalar = 20000.0f;  // two particles in a death's window
+    system.GetSubModule().enabled = true;
+    system.GetSubModule().subEmitters[SubModule::kDeath * 2] = PPtr<ParticleSystem>(&system);
+    ScriptParticle record{};
+    record.lifetime = -1.0f;
+    system.SetParticles(&record, 1);
+    EXPECT_EQ(system.GetParticleCount(), 0);
+    // The first death's emission: the particle born at the start of its window lives on.
+    EXPECT_GT(system.GetPendingParticles().GetParticleCount(), 0u);
+}
+
 TEST_F(ParticleSystemTest, SubEmitterChainsThatCycleEndAtTheFirstRepeatedSystem) {
     ParticleSystem& a = MakeSystem();
     ParticleSystem& b = MakeSystem();
@@ -240,6 +326,19 @@ TEST_F(ParticleSystemTest, BoundsHoldEveryParticleWithTheSizeMarginAndAnEmptySys
     }
     // Procedural: the closed form of the settings contains the particles as well.
     ASSERT_TRUE(moving.IsProcedural());
+}
+
+// The procedural simulation starts each emit record's particles one at a time; growing the
+// exact-sized arrays for every one of them copied them all each time, which for a large limit
+// took longer than any frame could wait.
+TEST_F(ParticleSystemTest, AProceduralSimulationOfManyParticlesStartsThemWithoutRecopyingTheBuffer) {
+    ParticleSystem& system = MakeSystem();
+    system.GetInitialModule().startLifetime.scalar = 5.0f;
+    system.GetInitialModule().maxNumParticles = 500000;
+    system.GetEmissionModule().rate.scalar = 1e7f;
+    system.Simulate(1.0f, true);
+    ASSERT_TRUE(system.IsProcedural());
+    EXPECT_EQ(system.GetParticleCount(), 500000);
 }
 
 TEST_F(ParticleSystemTest, TheFrameRunsOnWorkerJobsAndEveryScriptEntryWaitsForThem) {
