@@ -71,10 +71,7 @@ void TweenKit::OnEnable() {
     // The time spent paused is no step of a real-time tween.
     lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
     // A pass that was running goes on; only a delay cut short by the pause is waited out.
-    if (!running && startDelay > 0) {
-        resumeAfterDelay = true;
-        ResumeDelay();
-    }
+    if (!running && resumeAfterDelay) ResumeDelay();
 }
 
 void TweenKit::OnDisable() {}

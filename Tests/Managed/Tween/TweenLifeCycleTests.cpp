@@ -196,6 +196,46 @@ TEST_F(TweenLifeCycleTest, PausingInTheFrameOfTheLaunchHoldsTheWholeDelayForTheR
     EXPECT_NEAR(begins[0] - resumedAt, 1.0, 0.05);
 }
 
+// Pausing everything pauses an owner once for each of its tables: a second pause takes no more
+// of the delay.
+TEST_F(TweenLifeCycleTest, PausingEverythingKeepsTheRestOfEachDelayOfAnObjectWithTwoTweens) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"variant", Text("first")}, {"startDelay", Box<float>(1)}, {"onBegin", Text("Began")}}));
+    Launch(target, MakeTable({{"variant", Text("second")}, {"startDelay", Box<float>(1)}, {"onBegin", Text("Began")}}));
+    RunFor(0.6f);
+    TweenKit::PauseAll();
+    TweenKit::PauseObject(Handle(target));
+    RunFor(0.5f);
+    const double resumedAt = m_Scene.time.GetCurTime();
+    TweenKit::ResumeAll();
+    RunFor(1);
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_EQ(begins.size(), 2u);
+    for (const float began : begins) EXPECT_NEAR(began - resumedAt, 0.4, 0.05);
+}
+
+// A pause from an update in the frame whose game time ends the delay, before the wait wakes,
+// leaves no rest: the resume begins the tween at once.
+TEST_F(TweenLifeCycleTest, PausingAsTheDelayRunsOutBeginsTheTweenAfterTheResume) {
+    GameObject& target = Target();
+    GameObject& pauser = Target();
+    Launch(target, MakeTable({{"startDelay", Box<float>(0.5f)}, {"onBegin", Text("Began")}}));
+    m_Scene.RunFrame();
+    TweenCallbackProbe::PauseAt() = TweensOn(target)->Get(0)->delayStartedAt + 0.5f;
+    Launch(pauser, MakeTable({{"variant", Text("pauser")}, {"duration", Box<float>(10)}, {"onStep", Text("PauseWhenDue")},
+                              {"onStepPayload", Handle(target)}}));
+    RunFor(1);
+    ASSERT_FALSE(TweensOn(target)->Get(0)->get_enabled());
+    EXPECT_TRUE(BeginTimes().empty());
+    TweenCallbackProbe::PauseAt() = 1e9f;
+    const double resumedAt = m_Scene.time.GetCurTime();
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(0.2f);
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_EQ(begins.size(), 1u);
+    EXPECT_LT(begins[0] - resumedAt, 0.1);
+}
+
 TEST_F(TweenLifeCycleTest, PausingWhileRunningHoldsTheProgress) {
     GameObject& target = Target();
     Launch(target, MakeTable({{"duration", Box<float>(1)}}));
