@@ -294,6 +294,21 @@ TEST_F(TweenLifeCycleTest, CallbacksToADestroyedReceiverAreSkippedWithOneWarning
     EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
 }
 
+// A receiver that is no game object is reported once; the tween runs on to its end.
+TEST_F(TweenLifeCycleTest, ACallbackReceiverThatIsNoGameObjectIsSkippedWithOneWarning) {
+    GameObject& target = Target();
+    GameObject& receiver = Target();
+    OrvexTest::LogCapture log;
+    Launch(target, MakeTable({{"duration", Box<float>(0.3f)}, {"onStep", Text("Stepped")},
+                              {"onStepOwner", Handle(receiver)->get_transform()}}));
+    RunFor(0.5f);
+    EXPECT_TRUE(TweenCallbackProbe::Calls().empty());
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+}
+
 TEST_F(TweenLifeCycleTest, ACallbackThatIsNoMethodNameIsAnErrorThatEndsTheTween) {
     GameObject& target = Target();
     OrvexTest::LogCapture log;
