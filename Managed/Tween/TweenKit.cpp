@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
@@ -120,6 +121,17 @@ void TweenKit::ReadArgs() {
             args = table;
             break;
         }
+    }
+    if (!args) {
+        // A copy of a tweened object carries the components but no launched table. It runs no
+        // tween, and its copied id must not take the original's registry entry when it goes.
+        tweenId = nullptr;
+        running = false;
+        OrvexEngine::Debug::LogWarning(
+            "Tween Warning: a tween component without a launched table (on a copy of a tweened object) is removed."_s);
+        set_enabled(false);
+        OrvexEngine::Object::Destroy(this);
+        return;
     }
     tweenId = script_cast<ScriptString>(args->get_Item(Arg::tweenId()));
     kind = script_cast<ScriptString>(args->get_Item(Arg::kind()));

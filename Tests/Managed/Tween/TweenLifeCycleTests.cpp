@@ -11,6 +11,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Managed/Tween/TweenProbes.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -319,6 +320,29 @@ TEST_F(TweenLifeCycleTest, ACallbackThatIsNoMethodNameIsAnErrorThatEndsTheTween)
     m_Scene.RunFrame();
     EXPECT_EQ(TweensOn(target)->GetLength(), 0);
     EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+// A copy of a tweened object carries its tween components but no launched table: they leave with
+// one warning, and the copy's end takes nothing of the original's tween.
+TEST_F(TweenLifeCycleTest, ACopyOfATweenedObjectRunsNoTweenAndLeavesTheOriginalsAlone) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}}));
+    RunFor(0.1f);
+    OrvexTest::LogCapture log;
+    OrvexTest::ConsoleCapture console;
+    const ScriptRef<OrvexEngine::GameObject> copy =
+        script_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(Handle(target)));
+    m_Scene.RunFrame();
+    EXPECT_EQ(copy->GetComponents<TweenKit>()->GetLength(), 0);
+    OrvexEngine::Object::Destroy(copy);
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweenKit::CountAll(), 1);
+    RunFor(0.6f);
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
 }
 
 TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
