@@ -354,6 +354,26 @@ TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
+TEST_F(TweenLifeCycleTest, ATweenOfAnObjectDestroyedWhileInactiveDoesNotStopTheControlFunctions) {
+    GameObject& gone = Target();
+    gone.SetActive(false);
+    Launch(gone, MakeTable({{"duration", Box<float>(5)}}));
+    DestroyObjectHighLevel(&gone, true);
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(5)}}));
+    m_Scene.RunFrame();
+    OrvexTest::ConsoleCapture console;
+    TweenKit::PauseAll();
+    EXPECT_FALSE(TweensOn(target)->Get(0)->get_enabled());
+    TweenKit::ResumeAll();
+    EXPECT_TRUE(TweensOn(target)->Get(0)->get_enabled());
+    TweenKit::StopAllOfKind(ProbeKind());
+    EXPECT_EQ(TweenKit::CountOnObjectOfKind(Handle(target), ProbeKind()), 1);
+    TweenKit::StopAll();
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+}
+
 TEST_F(TweenLifeCycleTest, TweensLaunchedOnAnInactiveObjectEachReadTheirOwnTable) {
     GameObject& target = Target();
     target.SetActive(false);
