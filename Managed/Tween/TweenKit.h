@@ -17,6 +17,7 @@ namespace OrvexEngine {
 class AudioClip;
 class AudioSource;
 class GameObject;
+class Rigidbody;
 class Texture;
 class Texture2D;
 struct Color;
@@ -420,6 +421,8 @@ public:
     // The rigid-body hand-overs: the transform goes back to stepStart and the body moves to stepEnd.
     void HandOverPosition();
     void HandOverRotation();
+    // The body to hand over to; none when the tween drives none or its body is gone.
+    ScriptRef<OrvexEngine::Rigidbody> HandOverBody();
     void PrepareShake(OrvexEngine::Vector3 start);
     OrvexEngine::Vector3 ShakeOffset();
     void PunchOffsets();

@@ -2,6 +2,7 @@
 // along the ease curve.
 #include "Managed/Tween/TweenKit.h"
 
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -150,16 +151,28 @@ void TweenKit::StepRotateRelative() {
     HandOverRotation();
 }
 
-// The physics engine makes the move or the turn in its own step.
+// The physics engine makes the move or the turn in its own step. A body destroyed mid-tween
+// leaves this step's move to the transform and the later steps to the frame update.
+ScriptRef<OrvexEngine::Rigidbody> TweenKit::HandOverBody() {
+    if (!drivesRigidbody) return nullptr;
+    ScriptRef<OrvexEngine::Rigidbody> body = get_rigidbody();
+    if (!OrvexEngine::Object::op_Implicit(body)) {
+        drivesRigidbody = false;
+        return nullptr;
+    }
+    return body;
+}
 void TweenKit::HandOverPosition() {
-    if (!drivesRigidbody) return;
+    const ScriptRef<OrvexEngine::Rigidbody> body = HandOverBody();
+    if (!body) return;
     get_transform()->set_position(stepStart);
-    get_rigidbody()->MovePosition(stepEnd);
+    body->MovePosition(stepEnd);
 }
 void TweenKit::HandOverRotation() {
-    if (!drivesRigidbody) return;
+    const ScriptRef<OrvexEngine::Rigidbody> body = HandOverBody();
+    if (!body) return;
     get_transform()->set_eulerAngles(stepStart);
-    get_rigidbody()->MoveRotation(Quaternion::Euler(stepEnd));
+    body->MoveRotation(Quaternion::Euler(stepEnd));
 }
 
 }  // namespace Tween
