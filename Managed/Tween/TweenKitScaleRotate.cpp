@@ -2,6 +2,7 @@
 // along the ease curve.
 #include "Managed/Tween/TweenKit.h"
 
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
@@ -11,6 +12,8 @@
 #include "Managed/Tween/TweenKindTable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
+
+#include <cmath>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -73,8 +76,20 @@ Vector3 TweenKit::EndByAmount(Vector3 start, Vector3 (*byVector)(Vector3, Vector
     return ApplyAxes(start, byAxis);
 }
 
-// The shake and kick amplitude: `amount`, else the axis values with 0 for a missing axis.
-Vector3 TweenKit::Amplitude() { return EndByAmount(Vector3::get_zero(), &ORVEX_FILE_ID::Replaced, &ORVEX_FILE_ID::SetAxis); }
+// The shake and kick amplitude: `amount`, else the axis values with 0 for a missing axis. An axis
+// of no finite number would leave the object at no number for good, even at the end: it moves
+// nothing.
+Vector3 TweenKit::Amplitude() {
+    Vector3 amplitude = EndByAmount(Vector3::get_zero(), &ORVEX_FILE_ID::Replaced, &ORVEX_FILE_ID::SetAxis);
+    bool dropped = false;
+    for (float* component : {&amplitude.x, &amplitude.y, &amplitude.z}) {
+        if (std::isfinite(*component)) continue;
+        *component = 0;
+        dropped = true;
+    }
+    if (dropped) OrvexEngine::Debug::LogWarning("Tween Warning: an amplitude of no finite number moves nothing on its axis."_s);
+    return amplitude;
+}
 
 // [0] start, [1] end, [2] current, and for the relative spins [3] the angles of the previous step.
 void TweenKit::PrepareStartEnd(Vector3 start, Vector3 end, int32_t entries) {
