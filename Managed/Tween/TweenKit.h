@@ -106,6 +106,8 @@ public:
     void Update();
     void FixedUpdate();
     void LateUpdate();   // with the follow helpers, which keep a moving tween facing its lookAt
+    bool FacesInLateUpdate();
+    void ReadFacingKeys();
     void OnEnable();
     void OnDisable();
     void OnDestroy();

@@ -125,6 +125,7 @@ void TweenKit::BeginTween() {
             }
             return;
         }
+        ReadFacingKeys();
     }
     if (Arg::Is(kind, Arg::oneShot()) && soundSource) {
         if (EndIfSourceGone()) return;

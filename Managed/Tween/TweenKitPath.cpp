@@ -57,9 +57,6 @@ void TweenKit::PrepareTranslatePath() {
     }
     pathSpline = New<CatmullRomPath>(vec3Values);
     if (HasArg(args, Arg::unitsPerSecond())) DurationFromSpeed(MeasurePathLength(vec3Values));
-    // The step reads the look-ahead keys every frame: a wrong type fails here, once, and the tween
-    // never steps, in place of failing every frame before the progress advances.
-    if (ArgFlag(args, Arg::faceAlongPath()) && HasArg(args, Arg::lookAheadFraction())) ArgFloat(args, Arg::lookAheadFraction());
 }
 
 void TweenKit::StepTranslatePath() {

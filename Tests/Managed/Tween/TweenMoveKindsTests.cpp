@@ -176,6 +176,26 @@ TEST_F(TweenMoveKindsTest, AWrongTypedLookAheadStopsThePathsPreparationWithOneCa
     EXPECT_EQ(transform->get_position(), Vector3(0, 0, 0));
 }
 
+// The late update reads the facing keys every frame; a wrong type fails once, when the tween
+// begins, and the tween never steps.
+TEST_F(TweenMoveKindsTest, AWrongTypedFacingKeyStopsAFacingMoveWithOneCastError) {
+    struct Case { const char* key; Value wrong; };
+    for (const Case& c : {Case{"upAxis", Text("up")}, Case{"onlyAxis", Box<float>(1)}, Case{"faceDuration", Text("long")}}) {
+        GameObject& object = m_Scene.Make("mover");
+        ScriptRef<Transform> transform = Place(object, Vector3(0, 0, 0));
+        OrvexTest::ConsoleCapture console;
+        Begin(object, Tween::Arg::translate(), Tween::Arg::toValue(),
+              MakeTable({{"place", Box(Vector3(10, 0, 0))}, {"faceAlongPath", Box(true)}, {c.key, c.wrong}}));
+        for (int i = 0; i < 10; ++i) m_Scene.RunFrame();
+        const std::string text = console.Text();
+        const size_t first = text.find("InvalidCastException");
+        ASSERT_NE(first, std::string::npos) << c.key << text;
+        EXPECT_EQ(text.find("InvalidCastException", first + 1), std::string::npos) << c.key << text;
+        EXPECT_EQ(transform->get_position(), Vector3(0, 0, 0)) << c.key;
+        TweenKit::StopAll();
+    }
+}
+
 TEST_F(TweenMoveKindsTest, APathOfFewerThanTwoPointsIsRemovedWithOneErrorAndMovesNothing) {
     for (auto points : {Points({}), Points({Vector3(4, 4, 4)})}) {
         m_Log.Clear();
