@@ -123,12 +123,13 @@ void TweenKit::ReadArgs() {
         }
     }
     if (!args) {
-        // A copy of a tweened object carries the components but no launched table. It runs no
-        // tween, and its copied id must not take the original's registry entry when it goes.
+        // A copy of a tweened object carries the components but no launched table, and a tween
+        // stopped before its object was activated wakes with its table gone. It runs no tween, and
+        // a copied id must not take the original's registry entry when it goes.
         tweenId = nullptr;
         running = false;
         OrvexEngine::Debug::LogWarning(
-            "Tween Warning: a tween component without a launched table (on a copy of a tweened object) is removed."_s);
+            "Tween Warning: a tween component without a launched table (on a copy of a tweened object, or stopped before it woke) is removed."_s);
         set_enabled(false);
         OrvexEngine::Object::Destroy(this);
         return;

@@ -322,6 +322,22 @@ TEST_F(TweenLifeCycleTest, ACallbackThatIsNoMethodNameIsAnErrorThatEndsTheTween)
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
+// A tween stopped on an inactive object wakes with its table gone: it leaves with one warning.
+TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeLeavesWhenItsObjectIsActivated) {
+    GameObject& target = Target();
+    target.SetActive(false);
+    Launch(target, MakeTable({{"duration", Box<float>(1)}}));
+    TweenKit::StopAll();
+    OrvexTest::LogCapture log;
+    OrvexTest::ConsoleCapture console;
+    target.SetActive(true);
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+}
+
 // A copy of a tweened object carries its tween components but no launched table: they leave with
 // one warning, and the copy's end takes nothing of the original's tween.
 TEST_F(TweenLifeCycleTest, ACopyOfATweenedObjectRunsNoTweenAndLeavesTheOriginalsAlone) {
