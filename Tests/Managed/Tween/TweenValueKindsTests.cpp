@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Rect.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -194,7 +195,12 @@ TEST_F(TweenTintTest, AMaterialDestroyedUnderATintOrAColourFollowIsPassedBy) {
     m_Scene.RunFrame();
     TweenKit::TintFollow(Handle(target), Color(0, 1, 0, 1), 1);
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
-    for (int32_t i = 0; i < 2; ++i) OrvexEngine::Object::Destroy(shared->Get(i));
+    // A material made from shader text owns its shader.
+    for (int32_t i = 0; i < 2; ++i) {
+        const ScriptRef<OrvexEngine::Shader> shader = shared->Get(i)->get_shader();
+        OrvexEngine::Object::DestroyImmediate(shared->Get(i));
+        OrvexEngine::Object::DestroyImmediate(shader);
+    }
 }
 
 // A tint return shows its start colour at once and runs back to the colour the object had; a
