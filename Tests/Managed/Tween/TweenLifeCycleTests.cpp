@@ -104,6 +104,19 @@ TEST_F(TweenLifeCycleTest, AZeroDurationEndsAtTheEndValue) {
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
+// A looping pass of no length still takes a step of its own: a frame never runs passes without end.
+TEST_F(TweenLifeCycleTest, ALoopOfZeroDurationRunsAtMostOnePassPerFrame) {
+    for (const char* loop : {"restart", "backandforth"}) {
+        TweenCallbackProbe::Calls().clear();
+        GameObject& target = Target();
+        Launch(target, MakeTable({{"duration", Box<float>(0)}, {"repeat", Text(loop)}, {"onFinish", Text("Finished")}}));
+        for (int i = 0; i < 10; ++i) m_Scene.RunFrame();
+        EXPECT_GE(TweenCallbackProbe::Calls().size(), 3u) << loop;
+        EXPECT_LE(TweenCallbackProbe::Calls().size(), 10u) << loop;
+        TweenKit::StopAll();
+    }
+}
+
 TEST_F(TweenLifeCycleTest, RealTimeRunsWhileTheTimeScaleIsZero) {
     GameObject& target = Target();
     m_Scene.time.SetTimeScale(0);
