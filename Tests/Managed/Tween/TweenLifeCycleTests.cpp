@@ -335,6 +335,13 @@ TEST_F(TweenLifeCycleTest, ACallbackThatIsNoMethodNameIsAnErrorThatEndsTheTween)
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
+// Nothing threw, and one script warning was logged.
+void ExpectOneWarningAndNothingThrown(const OrvexTest::LogCapture& log, const OrvexTest::ConsoleCapture& console) {
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+}
+
 // A tween stopped on an inactive object wakes with its table gone: it leaves with one warning.
 TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeLeavesWhenItsObjectIsActivated) {
     GameObject& target = Target();
@@ -346,9 +353,7 @@ TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeLeavesWhenItsObjectIsActivat
     target.SetActive(true);
     m_Scene.RunFrame();
     EXPECT_EQ(TweensOn(target)->GetLength(), 0);
-    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
-    ASSERT_EQ(log.Get().size(), 1u);
-    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+    ExpectOneWarningAndNothingThrown(log, console);
 }
 
 // A copy of a tweened object carries its tween components but no launched table: they leave with
@@ -369,9 +374,7 @@ TEST_F(TweenLifeCycleTest, ACopyOfATweenedObjectRunsNoTweenAndLeavesTheOriginals
     RunFor(0.6f);
     EXPECT_EQ(ProbeSteps().back(), 1.0f);
     EXPECT_EQ(TweenKit::CountAll(), 0);
-    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
-    ASSERT_EQ(log.Get().size(), 1u);
-    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+    ExpectOneWarningAndNothingThrown(log, console);
 }
 
 TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
