@@ -26,11 +26,26 @@ ColorHolder FindColorHolder(const ScriptRef<OrvexEngine::GameObject>& gameObject
     return {};
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The material whose main colour a GUI text or a renderer shows; none when it has none, or when
+// it was destroyed.
+ScriptRef<OrvexEngine::Material> HolderMaterial(const ColorHolder& holder) {
+    ScriptRef<OrvexEngine::Material> material;
+    if (holder.kind == ColorHolder::Kind::GuiText) material = script_cast<OrvexEngine::GUIText>(holder.component)->get_material();
+    else if (holder.kind == ColorHolder::Kind::Renderer) material = script_cast<OrvexEngine::Renderer>(holder.component)->get_material();
+    return Object::op_Implicit(material) ? material : nullptr;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 Color ReadMainColor(const ColorHolder& holder) {
     switch (holder.kind) {
     case ColorHolder::Kind::GuiTexture: return script_cast<OrvexEngine::GUITexture>(holder.component)->get_color();
-    case ColorHolder::Kind::GuiText: return script_cast<OrvexEngine::GUIText>(holder.component)->get_material()->get_color();
-    case ColorHolder::Kind::Renderer: return script_cast<OrvexEngine::Renderer>(holder.component)->get_material()->get_color();
+    case ColorHolder::Kind::GuiText:
+    case ColorHolder::Kind::Renderer:
+        if (const ScriptRef<OrvexEngine::Material> material = ORVEX_FILE_ID::HolderMaterial(holder)) return material->get_color();
+        break;
     case ColorHolder::Kind::Light: return script_cast<OrvexEngine::Light>(holder.component)->get_color();
     case ColorHolder::Kind::None: break;
     }
@@ -40,8 +55,10 @@ Color ReadMainColor(const ColorHolder& holder) {
 void WriteMainColor(const ColorHolder& holder, Color color) {
     switch (holder.kind) {
     case ColorHolder::Kind::GuiTexture: script_cast<OrvexEngine::GUITexture>(holder.component)->set_color(color); break;
-    case ColorHolder::Kind::GuiText: script_cast<OrvexEngine::GUIText>(holder.component)->get_material()->set_color(color); break;
-    case ColorHolder::Kind::Renderer: script_cast<OrvexEngine::Renderer>(holder.component)->get_material()->set_color(color); break;
+    case ColorHolder::Kind::GuiText:
+    case ColorHolder::Kind::Renderer:
+        if (const ScriptRef<OrvexEngine::Material> material = ORVEX_FILE_ID::HolderMaterial(holder)) material->set_color(color);
+        break;
     case ColorHolder::Kind::Light: script_cast<OrvexEngine::Light>(holder.component)->set_color(color); break;
     case ColorHolder::Kind::None: break;
     }

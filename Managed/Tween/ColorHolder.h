@@ -16,9 +16,9 @@ struct ColorHolder {
 };
 
 ColorHolder FindColorHolder(const ScriptRef<OrvexEngine::GameObject>& gameObject);
-// The holder's colour; a renderer gives its material's main colour. No holder reads (0, 0, 0, 0).
+// The holder's colour; a renderer gives its material's main colour. No holder, or a GUI text or
+// renderer without a live material, reads (0, 0, 0, 0) and writes nothing.
 OrvexEngine::Color ReadMainColor(const ColorHolder& holder);
-// No holder writes nothing.
 void WriteMainColor(const ColorHolder& holder, OrvexEngine::Color color);
 // The table's tint, else the colour with each channel level present in its place.
 OrvexEngine::Color TintTarget(const ScriptRef<System::Hashtable>& table, OrvexEngine::Color color);

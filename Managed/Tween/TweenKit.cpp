@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
@@ -120,6 +121,18 @@ void TweenKit::ReadArgs() {
             args = table;
             break;
         }
+    }
+    if (!args) {
+        // A copy of a tweened object carries the components but no launched table, and a tween
+        // stopped before its object was activated wakes with its table gone. It runs no tween, and
+        // a copied id must not take the original's registry entry when it goes.
+        tweenId = nullptr;
+        running = false;
+        OrvexEngine::Debug::LogWarning(
+            "Tween Warning: a tween component without a launched table (on a copy of a tweened object, or stopped before it woke) is removed."_s);
+        set_enabled(false);
+        OrvexEngine::Object::Destroy(this);
+        return;
     }
     tweenId = script_cast<ScriptString>(args->get_Item(Arg::tweenId()));
     kind = script_cast<ScriptString>(args->get_Item(Arg::kind()));

@@ -17,6 +17,7 @@ namespace OrvexEngine {
 class AudioClip;
 class AudioSource;
 class GameObject;
+class Rigidbody;
 class Texture;
 class Texture2D;
 struct Color;
@@ -105,6 +106,8 @@ public:
     void Update();
     void FixedUpdate();
     void LateUpdate();   // with the follow helpers, which keep a moving tween facing its lookAt
+    bool FacesInLateUpdate();
+    void ReadFacingKeys();
     void OnEnable();
     void OnDisable();
     void OnDestroy();
@@ -420,6 +423,8 @@ public:
     // The rigid-body hand-overs: the transform goes back to stepStart and the body moves to stepEnd.
     void HandOverPosition();
     void HandOverRotation();
+    // The body to hand over to; none when the tween drives none or its body is gone.
+    ScriptRef<OrvexEngine::Rigidbody> HandOverBody();
     void PrepareShake(OrvexEngine::Vector3 start);
     OrvexEngine::Vector3 ShakeOffset();
     void PunchOffsets();

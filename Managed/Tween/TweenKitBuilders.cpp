@@ -4,15 +4,11 @@
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Debug.h"
-#include "Managed/OrvexEngine/GUIText.h"
-#include "Managed/OrvexEngine/GUITexture.h"
 #include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/OrvexEngine/Light.h"
-#include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Rect.h"
-#include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector2.h"
+#include "Managed/Tween/ColorHolder.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenKindTable.h"
 #include "Managed/Tween/TweenKit.h"
@@ -88,24 +84,6 @@ bool LocalMode(const Args& table) {
     return Has(table, Arg::local()) ? Read<bool>(table, Arg::local()) : TweenKit::Defaults::useLocal;
 }
 
-// The first colour holder of the object: a GUI texture, a GUI text, a renderer or a light.
-bool ReadHolderColor(const TweenKit::GameObjectRef& target, Color& color) {
-    using OrvexEngine::Object;
-    if (const auto texture = target->get_guiTexture(); Object::op_Implicit(texture)) color = texture->get_color();
-    else if (const auto text = target->get_guiText(); Object::op_Implicit(text)) color = text->get_material()->get_color();
-    else if (const auto renderer = target->get_renderer(); Object::op_Implicit(renderer)) color = renderer->get_material()->get_color();
-    else if (const auto light = target->get_light(); Object::op_Implicit(light)) color = light->get_color();
-    else return false;
-    return true;
-}
-void WriteHolderColor(const TweenKit::GameObjectRef& target, Color color) {
-    using OrvexEngine::Object;
-    if (const auto texture = target->get_guiTexture(); Object::op_Implicit(texture)) texture->set_color(color);
-    else if (const auto text = target->get_guiText(); Object::op_Implicit(text)) text->get_material()->set_color(color);
-    else if (const auto renderer = target->get_renderer(); Object::op_Implicit(renderer)) renderer->get_material()->set_color(color);
-    else if (const auto light = target->get_light(); Object::op_Implicit(light)) light->set_color(color);
-}
-
 // Copies of the table on every child, marked so that they send no callbacks.
 void LaunchOnChildren(const TweenKit::GameObjectRef& target, const Args& table,
                       void (*builder)(const TweenKit::GameObjectRef&, const Args&)) {
@@ -173,8 +151,8 @@ void TweenKit::TintReturn(const GameObjectRef& target, const Args& given) {
     const Args table = CleanArgs(given);
     LaunchOnChildren(target, table, [](const GameObjectRef& child, const Args& copy) { TintReturn(child, copy); });
     DefaultLinear(table);
-    Color current{0, 0, 0, 0};
-    ReadHolderColor(target, current);
+    const ColorHolder holder = FindColorHolder(target);
+    const Color current = ReadMainColor(holder);
     Color start = current;
     if (Has(table, Arg::tint())) {
         start = Read<Color>(table, Arg::tint());
@@ -191,7 +169,7 @@ void TweenKit::TintReturn(const GameObjectRef& target, const Args& given) {
         start.a = Read<float>(table, Arg::opacity());
         table->Remove(Arg::opacity());
     }
-    WriteHolderColor(target, start);
+    WriteMainColor(holder, start);
     table->set_Item(Arg::tint(), Box(current));
     LaunchAs(target, table, Arg::tint(), Arg::toValue());
 }

@@ -1,6 +1,7 @@
 // Stopping, pausing, resuming and counting tweens: on one object (and its descendants), by kind
 // filter or label, or over every registry owner.
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Tween/TweenArgNames.h"
@@ -45,21 +46,32 @@ template <class Act> void TweenKit::ForEachTween(const GameObjectRef& target, bo
     for (int32_t i = 0; i < transform->get_childCount(); ++i) ForEachTween(transform->GetChild(i)->get_gameObject(), true, act);
 }
 
+// An owner destroyed before its tweens woke keeps its tables registered; it has no tweens to act on,
+// and the engine's component query would fail on it.
 ScriptRef<ScriptArrayOf<TweenKit::GameObjectRef>> TweenKit::RegistryOwners() {
     const ScriptRef<System::ArrayList> tables = Registry();
     auto owners = ScriptArrayOf<GameObjectRef>::Create(tables->get_Count());
-    for (int32_t i = 0; i < tables->get_Count(); ++i)
-        owners->Set(i, as_cast<OrvexEngine::GameObject>(script_cast<System::Hashtable>(tables->get_Item(i))->get_Item(Arg::owner())));
-    return owners;
+    int32_t live = 0;
+    for (int32_t i = 0; i < tables->get_Count(); ++i) {
+        const GameObjectRef owner =
+            as_cast<OrvexEngine::GameObject>(script_cast<System::Hashtable>(tables->get_Item(i))->get_Item(Arg::owner()));
+        if (OrvexEngine::Object::op_Implicit(owner)) owners->Set(live++, owner);
+    }
+    auto liveOwners = ScriptArrayOf<GameObjectRef>::Create(live);
+    for (int32_t i = 0; i < live; ++i) liveOwners->Set(i, owners->Get(i));
+    return liveOwners;
 }
 
 bool TweenKit::MatchesKind(const Text& filter) { return ORVEX_FILE_ID::FilterMatches(filter, kind, variant); }
 
 void TweenKit::PauseTween() {
-    // Only a delay being waited has a rest to keep; a running pass holds its elapsed time.
-    if (!running && startDelay > 0) {
+    // Only a delay being waited has a rest to keep, and only the first pause takes from it; a
+    // running pass holds its elapsed time. The resume waits out the rest, even one that ran out
+    // in this frame before the wait woke.
+    if (!paused && !running && (startDelay > 0 || resumeAfterDelay)) {
         startDelay -= OrvexEngine::Time::get_time() - delayStartedAt;
         StopCoroutine("WaitDelay"_s);
+        resumeAfterDelay = true;
     }
     paused = true;
     set_enabled(false);
@@ -103,9 +115,8 @@ void TweenKit::PauseKind(const GameObjectRef& target, const Text& filter, bool i
     ForEachTween(target, includeChildren, [&](TweenKit& tween) { if (tween.MatchesKind(filter)) tween.PauseTween(); });
 }
 void TweenKit::PauseAll() {
-    const ScriptRef<System::ArrayList> tables = Registry();
-    for (int32_t i = 0; i < tables->get_Count(); ++i)
-        PauseObject(as_cast<OrvexEngine::GameObject>(script_cast<System::Hashtable>(tables->get_Item(i))->get_Item(Arg::owner())));
+    const auto owners = RegistryOwners();
+    for (int32_t i = 0; i < owners->GetLength(); ++i) PauseObject(owners->Get(i));
 }
 void TweenKit::PauseAllOfKind(const Text& filter) {
     const auto owners = RegistryOwners();
@@ -121,9 +132,8 @@ void TweenKit::ResumeKind(const GameObjectRef& target, const Text& filter, bool 
     ForEachTween(target, includeChildren, [&](TweenKit& tween) { if (tween.MatchesKind(filter)) tween.set_enabled(true); });
 }
 void TweenKit::ResumeAll() {
-    const ScriptRef<System::ArrayList> tables = Registry();
-    for (int32_t i = 0; i < tables->get_Count(); ++i)
-        ResumeObject(as_cast<OrvexEngine::GameObject>(script_cast<System::Hashtable>(tables->get_Item(i))->get_Item(Arg::owner())));
+    const auto owners = RegistryOwners();
+    for (int32_t i = 0; i < owners->GetLength(); ++i) ResumeObject(owners->Get(i));
 }
 void TweenKit::ResumeAllOfKind(const Text& filter) {
     const auto owners = RegistryOwners();

@@ -71,10 +71,7 @@ void TweenKit::OnEnable() {
     // The time spent paused is no step of a real-time tween.
     lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
     // A pass that was running goes on; only a delay cut short by the pause is waited out.
-    if (!running && startDelay > 0) {
-        resumeAfterDelay = true;
-        ResumeDelay();
-    }
+    if (!running && resumeAfterDelay) ResumeDelay();
 }
 
 void TweenKit::OnDisable() {}
@@ -128,6 +125,7 @@ void TweenKit::BeginTween() {
             }
             return;
         }
+        ReadFacingKeys();
     }
     if (Arg::Is(kind, Arg::oneShot()) && soundSource) {
         if (EndIfSourceGone()) return;
@@ -185,14 +183,16 @@ void TweenKit::SendCallback(const Text& callbackKey) {
     const Text receiverKey = System::String::Concat(callbackKey, Arg::owner());
     const Text payloadKey = System::String::Concat(callbackKey, Arg::payload());
     GameObjectRef receiver = get_gameObject();
-    if (args->ContainsKey(receiverKey)) receiver = script_cast<OrvexEngine::GameObject>(args->get_Item(receiverKey));
+    if (args->ContainsKey(receiverKey)) receiver = as_cast<OrvexEngine::GameObject>(args->get_Item(receiverKey));
     const ScriptRef<ScriptObject> method = args->get_Item(callbackKey);
     if (const Text name = as_cast<ScriptString>(method)) {
-        // A receiver destroyed mid-tween (or given as null) misses its calls; the tween itself goes on.
+        // A receiver destroyed mid-tween, given as null or as no game object misses its calls; the
+        // tween itself goes on.
         if (!OrvexEngine::Object::op_Implicit(receiver)) {
             if (!receiverGoneLogged)
                 OrvexEngine::Debug::LogWarning(System::String::Concat(
-                    "Tween Warning: the receiver of a callback is gone (destroyed or null); its calls are skipped: "_s, name));
+                    "Tween Warning: the receiver of a callback is gone (destroyed, null or no game object); its calls are skipped: "_s,
+                    name));
             receiverGoneLogged = true;
             return;
         }

@@ -2,6 +2,8 @@
 // along the ease curve.
 #include "Managed/Tween/TweenKit.h"
 
+#include "Managed/OrvexEngine/Debug.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -10,6 +12,8 @@
 #include "Managed/Tween/TweenKindTable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
+
+#include <cmath>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -72,8 +76,20 @@ Vector3 TweenKit::EndByAmount(Vector3 start, Vector3 (*byVector)(Vector3, Vector
     return ApplyAxes(start, byAxis);
 }
 
-// The shake and kick amplitude: `amount`, else the axis values with 0 for a missing axis.
-Vector3 TweenKit::Amplitude() { return EndByAmount(Vector3::get_zero(), &ORVEX_FILE_ID::Replaced, &ORVEX_FILE_ID::SetAxis); }
+// The shake and kick amplitude: `amount`, else the axis values with 0 for a missing axis. An axis
+// of no finite number would leave the object at no number for good, even at the end: it moves
+// nothing.
+Vector3 TweenKit::Amplitude() {
+    Vector3 amplitude = EndByAmount(Vector3::get_zero(), &ORVEX_FILE_ID::Replaced, &ORVEX_FILE_ID::SetAxis);
+    bool dropped = false;
+    for (float* component : {&amplitude.x, &amplitude.y, &amplitude.z}) {
+        if (std::isfinite(*component)) continue;
+        *component = 0;
+        dropped = true;
+    }
+    if (dropped) OrvexEngine::Debug::LogWarning("Tween Warning: an amplitude of no finite number moves nothing on its axis."_s);
+    return amplitude;
+}
 
 // [0] start, [1] end, [2] current, and for the relative spins [3] the angles of the previous step.
 void TweenKit::PrepareStartEnd(Vector3 start, Vector3 end, int32_t entries) {
@@ -150,16 +166,28 @@ void TweenKit::StepRotateRelative() {
     HandOverRotation();
 }
 
-// The physics engine makes the move or the turn in its own step.
+// The physics engine makes the move or the turn in its own step. A body destroyed mid-tween
+// leaves this step's move to the transform and the later steps to the frame update.
+ScriptRef<OrvexEngine::Rigidbody> TweenKit::HandOverBody() {
+    if (!drivesRigidbody) return nullptr;
+    ScriptRef<OrvexEngine::Rigidbody> body = get_rigidbody();
+    if (!OrvexEngine::Object::op_Implicit(body)) {
+        drivesRigidbody = false;
+        return nullptr;
+    }
+    return body;
+}
 void TweenKit::HandOverPosition() {
-    if (!drivesRigidbody) return;
+    const ScriptRef<OrvexEngine::Rigidbody> body = HandOverBody();
+    if (!body) return;
     get_transform()->set_position(stepStart);
-    get_rigidbody()->MovePosition(stepEnd);
+    body->MovePosition(stepEnd);
 }
 void TweenKit::HandOverRotation() {
-    if (!drivesRigidbody) return;
+    const ScriptRef<OrvexEngine::Rigidbody> body = HandOverBody();
+    if (!body) return;
     get_transform()->set_eulerAngles(stepStart);
-    get_rigidbody()->MoveRotation(Quaternion::Euler(stepEnd));
+    body->MoveRotation(Quaternion::Euler(stepEnd));
 }
 
 }  // namespace Tween

@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/Tween/ColorHolder.h"
 #include "Managed/Tween/TweenArgNames.h"
@@ -21,8 +22,10 @@ void TweenKit::PrepareTint() {
     if (holder.kind == ColorHolder::Kind::Renderer) {
         auto materials = script_cast<OrvexEngine::Renderer>(holder.component)->get_materials();
         colorValues = ScriptMultiArrayOf<Color, 2>::Create(materials->GetLength(), 3);
+        // An empty or destroyed slot reads as no colour, and its row writes nothing.
         for (int32_t i = 0; i < materials->GetLength(); ++i)
-            (*colorValues)(i, 0) = materials->Get(i)->GetColor(ColorSlotName());
+            if (const ScriptRef<OrvexEngine::Material> material = materials->Get(i); OrvexEngine::Object::op_Implicit(material))
+                (*colorValues)(i, 0) = material->GetColor(ColorSlotName());
     } else {
         colorValues = ScriptMultiArrayOf<Color, 2>::Create(1, 3);
         (*colorValues)(0, 0) = ReadMainColor(holder);
@@ -42,7 +45,8 @@ void TweenKit::StepTint() {
     if (progress == 1) WriteTint(1);
 }
 
-// Rows past the renderer's current materials have nothing to go to.
+// Rows past the renderer's current materials, or whose material was destroyed, have nothing to
+// go to.
 void TweenKit::WriteTint(int32_t column) {
     const ColorHolder holder = FindColorHolder(get_gameObject());
     if (holder.kind != ColorHolder::Kind::Renderer) {
@@ -53,7 +57,8 @@ void TweenKit::WriteTint(int32_t column) {
     for (int32_t row = 0; row < colorValues->GetLength(0); ++row) {
         auto materials = renderer->get_materials();
         if (row >= materials->GetLength()) return;
-        materials->Get(row)->SetColor(ColorSlotName(), (*colorValues)(row, column));
+        const ScriptRef<OrvexEngine::Material> material = materials->Get(row);
+        if (OrvexEngine::Object::op_Implicit(material)) material->SetColor(ColorSlotName(), (*colorValues)(row, column));
     }
 }
 

@@ -143,9 +143,21 @@ Vector3 TweenKit::DampedAngleStep(Vector3 current, Vector3 target, float smoothT
                    DampedAngleStep(current.z, target.z, smoothTime));
 }
 
+bool TweenKit::FacesInLateUpdate() { return Arg::Is(kind, Arg::translate()) || Arg::Is(kind, Arg::jitter()) || Arg::Is(kind, Arg::impulse()); }
+
 void TweenKit::LateUpdate() {
     if (!running || !HasArg(args, Arg::lookAt())) return;
-    if (Arg::Is(kind, Arg::translate()) || Arg::Is(kind, Arg::jitter()) || Arg::Is(kind, Arg::impulse())) FaceFollow(get_gameObject(), args);
+    if (FacesInLateUpdate()) FaceFollow(get_gameObject(), args);
+}
+
+// The late update and the path step read the facing keys every frame: a wrong type fails here,
+// once, and the tween never steps, in place of failing every frame while it runs.
+void TweenKit::ReadFacingKeys() {
+    if (!FacesInLateUpdate() || !(HasArg(args, Arg::lookAt()) || ArgFlag(args, Arg::faceAlongPath()))) return;
+    if (HasArg(args, Arg::lookAheadFraction())) ArgFloat(args, Arg::lookAheadFraction());
+    if (HasArg(args, Arg::faceDuration())) ArgFloat(args, Arg::faceDuration());
+    if (HasArg(args, Arg::upAxis())) ArgValue<Vector3>(args, Arg::upAxis());
+    if (HasArg(args, Arg::onlyAxis())) script_cast<ScriptString>(ArgOf(args, Arg::onlyAxis()));
 }
 
 }  // namespace Tween

@@ -211,6 +211,33 @@ TEST_F(TransformKinds, AShakeStaysInsideItsShrinkingBoundAndComesToRestAtTheStar
     ExpectNear(transform->get_position(), {5, 5, 5}, 0);
 }
 
+// An amplitude of no finite number would leave the object at no number for good, even at the end.
+TEST_F(TransformKinds, AShakeOrAPunchOfNoFiniteAmplitudeMovesNothingOnThatAxisAndWarnsOnce) {
+    using Builder = void (*)(const TweenKit::GameObjectRef&, const Table&);
+    using Step = void (TweenKit::*)();
+    struct Case { Builder builder; Step step; float amplitude; };
+    const float nan = std::nanf(""), inf = INFINITY;
+    for (const Case& c : {Case{&TweenKit::JitterPlace, &TweenKit::StepShakePosition, nan},
+                          Case{&TweenKit::JitterPlace, &TweenKit::StepShakePosition, inf},
+                          Case{&TweenKit::ImpulsePlace, &TweenKit::StepPunchPosition, nan},
+                          Case{&TweenKit::ImpulsePlace, &TweenKit::StepPunchPosition, inf}}) {
+        const ScriptRef<Transform> transform = MakeObject();
+        transform->set_position(Vector3(5, 5, 5));
+        OrvexTest::LogCapture log;
+        c.builder(transform->get_gameObject(), MakeTable({{"amount", Box(Vector3(c.amplitude, 1, 0))}}));
+        const ScriptRef<TweenKit> tween = Begun(transform);
+        for (const float progress : {0.3f, 0.6f, 1.0f}) {
+            tween->progress = progress;
+            (tween.Get()->*c.step)();
+            EXPECT_EQ(transform->get_position().x, 5.0f) << c.amplitude << " at " << progress;
+        }
+        ExpectNear(transform->get_position(), {5, 5, 5}, 1e-5f);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+        TweenKit::StopAll();
+    }
+}
+
 TEST_F(TransformKinds, AScaleAndARotationShakeStartEachStepFromTheStartValue) {
     const ScriptRef<Transform> transform = MakeObject();
     transform->set_localScale(Vector3(1, 1, 1));

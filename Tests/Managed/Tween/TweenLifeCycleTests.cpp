@@ -11,6 +11,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Managed/Tween/TweenProbes.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -101,6 +102,19 @@ TEST_F(TweenLifeCycleTest, AZeroDurationEndsAtTheEndValue) {
     ASSERT_FALSE(ProbeSteps().empty());
     EXPECT_EQ(ProbeSteps().back(), 1.0f);
     EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+// A looping pass of no length still takes a step of its own: a frame never runs passes without end.
+TEST_F(TweenLifeCycleTest, ALoopOfZeroDurationRunsAtMostOnePassPerFrame) {
+    for (const char* loop : {"restart", "backandforth"}) {
+        TweenCallbackProbe::Calls().clear();
+        GameObject& target = Target();
+        Launch(target, MakeTable({{"duration", Box<float>(0)}, {"repeat", Text(loop)}, {"onFinish", Text("Finished")}}));
+        for (int i = 0; i < 10; ++i) m_Scene.RunFrame();
+        EXPECT_GE(TweenCallbackProbe::Calls().size(), 3u) << loop;
+        EXPECT_LE(TweenCallbackProbe::Calls().size(), 10u) << loop;
+        TweenKit::StopAll();
+    }
 }
 
 TEST_F(TweenLifeCycleTest, RealTimeRunsWhileTheTimeScaleIsZero) {
@@ -196,6 +210,46 @@ TEST_F(TweenLifeCycleTest, PausingInTheFrameOfTheLaunchHoldsTheWholeDelayForTheR
     EXPECT_NEAR(begins[0] - resumedAt, 1.0, 0.05);
 }
 
+// Pausing everything pauses an owner once for each of its tables: a second pause takes no more
+// of the delay.
+TEST_F(TweenLifeCycleTest, PausingEverythingKeepsTheRestOfEachDelayOfAnObjectWithTwoTweens) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"variant", Text("first")}, {"startDelay", Box<float>(1)}, {"onBegin", Text("Began")}}));
+    Launch(target, MakeTable({{"variant", Text("second")}, {"startDelay", Box<float>(1)}, {"onBegin", Text("Began")}}));
+    RunFor(0.6f);
+    TweenKit::PauseAll();
+    TweenKit::PauseObject(Handle(target));
+    RunFor(0.5f);
+    const double resumedAt = m_Scene.time.GetCurTime();
+    TweenKit::ResumeAll();
+    RunFor(1);
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_EQ(begins.size(), 2u);
+    for (const float began : begins) EXPECT_NEAR(began - resumedAt, 0.4, 0.05);
+}
+
+// A pause from an update in the frame whose game time ends the delay, before the wait wakes,
+// leaves no rest: the resume begins the tween at once.
+TEST_F(TweenLifeCycleTest, PausingAsTheDelayRunsOutBeginsTheTweenAfterTheResume) {
+    GameObject& target = Target();
+    GameObject& pauser = Target();
+    Launch(target, MakeTable({{"startDelay", Box<float>(0.5f)}, {"onBegin", Text("Began")}}));
+    m_Scene.RunFrame();
+    TweenCallbackProbe::PauseAt() = TweensOn(target)->Get(0)->delayStartedAt + 0.5f;
+    Launch(pauser, MakeTable({{"variant", Text("pauser")}, {"duration", Box<float>(10)}, {"onStep", Text("PauseWhenDue")},
+                              {"onStepPayload", Handle(target)}}));
+    RunFor(1);
+    ASSERT_FALSE(TweensOn(target)->Get(0)->get_enabled());
+    EXPECT_TRUE(BeginTimes().empty());
+    TweenCallbackProbe::PauseAt() = 1e9f;
+    const double resumedAt = m_Scene.time.GetCurTime();
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(0.2f);
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_EQ(begins.size(), 1u);
+    EXPECT_LT(begins[0] - resumedAt, 0.1);
+}
+
 TEST_F(TweenLifeCycleTest, PausingWhileRunningHoldsTheProgress) {
     GameObject& target = Target();
     Launch(target, MakeTable({{"duration", Box<float>(1)}}));
@@ -254,6 +308,21 @@ TEST_F(TweenLifeCycleTest, CallbacksToADestroyedReceiverAreSkippedWithOneWarning
     EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
 }
 
+// A receiver that is no game object is reported once; the tween runs on to its end.
+TEST_F(TweenLifeCycleTest, ACallbackReceiverThatIsNoGameObjectIsSkippedWithOneWarning) {
+    GameObject& target = Target();
+    GameObject& receiver = Target();
+    OrvexTest::LogCapture log;
+    Launch(target, MakeTable({{"duration", Box<float>(0.3f)}, {"onStep", Text("Stepped")},
+                              {"onStepOwner", Handle(receiver)->get_transform()}}));
+    RunFor(0.5f);
+    EXPECT_TRUE(TweenCallbackProbe::Calls().empty());
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+}
+
 TEST_F(TweenLifeCycleTest, ACallbackThatIsNoMethodNameIsAnErrorThatEndsTheTween) {
     GameObject& target = Target();
     OrvexTest::LogCapture log;
@@ -266,6 +335,48 @@ TEST_F(TweenLifeCycleTest, ACallbackThatIsNoMethodNameIsAnErrorThatEndsTheTween)
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
+// Nothing threw, and one script warning was logged.
+void ExpectOneWarningAndNothingThrown(const OrvexTest::LogCapture& log, const OrvexTest::ConsoleCapture& console) {
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+}
+
+// A tween stopped on an inactive object wakes with its table gone: it leaves with one warning.
+TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeLeavesWhenItsObjectIsActivated) {
+    GameObject& target = Target();
+    target.SetActive(false);
+    Launch(target, MakeTable({{"duration", Box<float>(1)}}));
+    TweenKit::StopAll();
+    OrvexTest::LogCapture log;
+    OrvexTest::ConsoleCapture console;
+    target.SetActive(true);
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    ExpectOneWarningAndNothingThrown(log, console);
+}
+
+// A copy of a tweened object carries its tween components but no launched table: they leave with
+// one warning, and the copy's end takes nothing of the original's tween.
+TEST_F(TweenLifeCycleTest, ACopyOfATweenedObjectRunsNoTweenAndLeavesTheOriginalsAlone) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}}));
+    RunFor(0.1f);
+    OrvexTest::LogCapture log;
+    OrvexTest::ConsoleCapture console;
+    const ScriptRef<OrvexEngine::GameObject> copy =
+        script_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(Handle(target)));
+    m_Scene.RunFrame();
+    EXPECT_EQ(copy->GetComponents<TweenKit>()->GetLength(), 0);
+    OrvexEngine::Object::Destroy(copy);
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweenKit::CountAll(), 1);
+    RunFor(0.6f);
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    ExpectOneWarningAndNothingThrown(log, console);
+}
+
 TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
     GameObject& target = Target();
     Launch(target, MakeTable({{"duration", Box<float>(5)}}));
@@ -273,6 +384,26 @@ TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
     ASSERT_EQ(TweenKit::CountAll(), 1);
     DestroyObjectHighLevel(&target, true);
     EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+TEST_F(TweenLifeCycleTest, ATweenOfAnObjectDestroyedWhileInactiveDoesNotStopTheControlFunctions) {
+    GameObject& gone = Target();
+    gone.SetActive(false);
+    Launch(gone, MakeTable({{"duration", Box<float>(5)}}));
+    DestroyObjectHighLevel(&gone, true);
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(5)}}));
+    m_Scene.RunFrame();
+    OrvexTest::ConsoleCapture console;
+    TweenKit::PauseAll();
+    EXPECT_FALSE(TweensOn(target)->Get(0)->get_enabled());
+    TweenKit::ResumeAll();
+    EXPECT_TRUE(TweensOn(target)->Get(0)->get_enabled());
+    TweenKit::StopAllOfKind(ProbeKind());
+    EXPECT_EQ(TweenKit::CountOnObjectOfKind(Handle(target), ProbeKind()), 1);
+    TweenKit::StopAll();
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
 }
 
 TEST_F(TweenLifeCycleTest, TweensLaunchedOnAnInactiveObjectEachReadTheirOwnTable) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
@@ -10,6 +11,7 @@
 #include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenKindRuns.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -155,6 +157,43 @@ TEST_F(TweenMoveKindsTest, LookingAheadNearTheEndOfAPathLooksAtItsEnd) {
                    {"lookAheadFraction", Box<float>(0.05f)}, {"curve", Text("Linear")}}));
     StepAt(tween, 0.97f);
     ExpectNear(Unbox<Vector3>(At(tween->args, "lookat")), Vector3(10, 0, 10));
+}
+
+// The step reads the look-ahead keys again each frame; a wrong type fails once, when the tween
+// begins, and the tween never steps.
+TEST_F(TweenMoveKindsTest, AWrongTypedLookAheadStopsThePathsPreparationWithOneCastError) {
+    GameObject& object = m_Scene.Make("mover");
+    ScriptRef<Transform> transform = Place(object, Vector3(0, 0, 0));
+    OrvexTest::ConsoleCapture console;
+    Begin(object, Tween::Arg::translate(), Tween::Arg::toValue(),
+          MakeTable({{"waypoints", Points({Vector3(0, 0, 0), Vector3(10, 0, 0)})}, {"faceAlongPath", Box(true)},
+                     {"lookAheadFraction", Text("far")}}));
+    for (int i = 0; i < 10; ++i) m_Scene.RunFrame();
+    const std::string text = console.Text();
+    const size_t first = text.find("InvalidCastException");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("InvalidCastException", first + 1), std::string::npos) << text;
+    EXPECT_EQ(transform->get_position(), Vector3(0, 0, 0));
+}
+
+// The late update reads the facing keys every frame; a wrong type fails once, when the tween
+// begins, and the tween never steps.
+TEST_F(TweenMoveKindsTest, AWrongTypedFacingKeyStopsAFacingMoveWithOneCastError) {
+    struct Case { const char* key; Value wrong; };
+    for (const Case& c : {Case{"upAxis", Text("up")}, Case{"onlyAxis", Box<float>(1)}, Case{"faceDuration", Text("long")}}) {
+        GameObject& object = m_Scene.Make("mover");
+        ScriptRef<Transform> transform = Place(object, Vector3(0, 0, 0));
+        OrvexTest::ConsoleCapture console;
+        Begin(object, Tween::Arg::translate(), Tween::Arg::toValue(),
+              MakeTable({{"place", Box(Vector3(10, 0, 0))}, {"faceAlongPath", Box(true)}, {c.key, c.wrong}}));
+        for (int i = 0; i < 10; ++i) m_Scene.RunFrame();
+        const std::string text = console.Text();
+        const size_t first = text.find("InvalidCastException");
+        ASSERT_NE(first, std::string::npos) << c.key << text;
+        EXPECT_EQ(text.find("InvalidCastException", first + 1), std::string::npos) << c.key << text;
+        EXPECT_EQ(transform->get_position(), Vector3(0, 0, 0)) << c.key;
+        TweenKit::StopAll();
+    }
 }
 
 TEST_F(TweenMoveKindsTest, APathOfFewerThanTwoPointsIsRemovedWithOneErrorAndMovesNothing) {

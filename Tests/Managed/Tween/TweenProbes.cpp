@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/TweenKindTable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -55,6 +57,13 @@ void TweenCallbackProbe::Finished() { Calls().push_back(ORVEX_FILE_ID::At("Finis
 void TweenCallbackProbe::Received(const ScriptRef<ScriptObject>& payload) {
     Calls().push_back("Received:" + ToUtf8(ScriptToString(payload.Object())));
 }
+float& TweenCallbackProbe::PauseAt() {
+    static float at = 0;
+    return at;
+}
+void TweenCallbackProbe::PauseWhenDue(const ScriptRef<ScriptObject>& payload) {
+    if (OrvexEngine::Time::get_time() >= PauseAt()) Tween::TweenKit::PauseObject(script_cast<OrvexEngine::GameObject>(payload));
+}
 
 }  // namespace TweenTests
 
@@ -63,5 +72,5 @@ ORVEX_REGISTER(TweenTests::TweenStepProbe, Tween::kTweenImage, "TweenTests", "Tw
 }
 ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Tween::kTweenImage, "TweenTests", "TweenCallbackProbe") {
     c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished))
-     .method(ORVEX_METHOD(Public, Received), {"payload"});
+     .method(ORVEX_METHOD(Public, Received), {"payload"}).method(ORVEX_METHOD(Public, PauseWhenDue), {"payload"});
 }

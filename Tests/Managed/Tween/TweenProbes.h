@@ -34,6 +34,10 @@ public:
     void Finished();
     // Records "Received:<payload>".
     void Received(const ScriptRef<ScriptObject>& payload);
+    // Pauses the tweens of the game object given as payload once the game time reaches PauseAt(),
+    // from whichever update the callback comes in.
+    static float& PauseAt();
+    void PauseWhenDue(const ScriptRef<ScriptObject>& payload);
 };
 
 }  // namespace TweenTests

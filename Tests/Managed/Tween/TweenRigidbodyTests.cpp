@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Tests/Managed/Tween/TweenKindRuns.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
@@ -52,6 +53,31 @@ TEST_F(TweenRigidbodyTest, ATranslateTweenOnARigidBodyStepsOnlyInTheFixedUpdateA
     ExpectNear(tween->stepEnd, Vector3(5, 0, 0));
     m_Scene.Step();
     ExpectNear(TransformOf(body)->get_position(), Vector3(5, 0, 0));
+}
+
+// A body destroyed mid-tween leaves the move to the transform and the later steps to the frame
+// update, as on an object that never had one.
+TEST_F(TweenRigidbodyTest, ATweenWhoseBodyIsDestroyedMovesTheTransformItselfFromThenOn) {
+    struct Case { ScriptString* kind; const char* key; Vector3 target; Vector3 (Transform::*read)(); };
+    for (const Case& c : {Case{Tween::Arg::translate(), "place", Vector3(10, 0, 0), &Transform::get_position},
+                          Case{Tween::Arg::spin(), "orientation", Vector3(0, 90, 0), &Transform::get_eulerAngles}}) {
+        GameObject& body = Body();
+        const Table table = TweenKit::CleanArgs(MakeTable({{c.key, Box(c.target)}, {"curve", Text("Linear")}, {"duration", Box<float>(1)}}));
+        table->set_Item(Tween::Arg::kind(), c.kind);
+        table->set_Item(Tween::Arg::variant(), Tween::Arg::toValue());
+        TweenKit::Launch(Handle(body), table);
+        const ScriptRef<TweenKit> tween = TweensOn(body)->Get(0);
+        tween->BeginTween();
+        DestroyObjectHighLevel(&m_Scene.Get<Rigidbody>(body, kClassRigidbody));
+        tween->progress = 0.5f;
+        EXPECT_NO_THROW(tween->FixedUpdate());
+        ExpectNear((TransformOf(body).Get()->*c.read)(), c.target * 0.5f);
+        EXPECT_FALSE(tween->drivesRigidbody);
+        tween->progress = 1;
+        tween->Update();
+        ExpectNear((TransformOf(body).Get()->*c.read)(), c.target);
+        TweenKit::StopAll();
+    }
 }
 
 TEST_F(TweenRigidbodyTest, TranslateAndSpinFollowOnARigidBodyAskTheBodyToMove) {

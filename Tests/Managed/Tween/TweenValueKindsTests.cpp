@@ -5,13 +5,18 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GUITexture.h"
 #include "Managed/OrvexEngine/Light.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Rect.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenKindRuns.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -166,6 +171,54 @@ TEST_F(TweenTintTest, ATintBuiltOnAParentColoursItAndBothChildrenEachThroughItsO
     SecondsUntilGone(parent, 5);
     m_Scene.RunFrame();
     for (const auto& light : lights) ExpectColor(light->get_color(), Color(0, 0, 1, 1));
+}
+
+// A material destroyed under a running tint has nothing to take its row; the others still reach
+// the end.
+TEST_F(TweenTintTest, AMaterialDestroyedUnderATintOrAColourFollowIsPassedBy) {
+    GameObject& target = m_Scene.Make("painted");
+    const ScriptRef<OrvexEngine::Renderer> renderer = Handle(target)->AddComponent<OrvexEngine::MeshRenderer>();
+    auto shared = ScriptArrayOf<ScriptRef<OrvexEngine::Material>>::Create(2);
+    for (int32_t i = 0; i < 2; ++i)
+        shared->Set(i, New<OrvexEngine::Material>(ScriptString::FromUtf8("Shader \"Test/Plain\" { SubShader { Pass { } } }")));
+    renderer->set_sharedMaterials(shared);
+    Begin(target, Tween::Arg::tint(), Tween::Arg::toValue(), MakeTable({{"tint", Box(Color(1, 0, 0, 1))}, {"duration", Box<float>(0.3f)}}));
+    const auto own = renderer->get_materials();
+    OrvexEngine::Object::Destroy(own->Get(1));
+    OrvexTest::ConsoleCapture console;
+    SecondsUntilGone(target, 2);
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    ExpectColor(own->Get(0)->GetColor(ScriptString::FromUtf8("_Color")), Color(1, 0, 0, 1));
+    // The colour follow works on the first material alone: with that one gone it changes nothing.
+    OrvexEngine::Object::Destroy(own->Get(0));
+    m_Scene.RunFrame();
+    TweenKit::TintFollow(Handle(target), Color(0, 1, 0, 1), 1);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    // A material made from shader text owns its shader.
+    for (int32_t i = 0; i < 2; ++i) {
+        const ScriptRef<OrvexEngine::Shader> shader = shared->Get(i)->get_shader();
+        OrvexEngine::Object::DestroyImmediate(shared->Get(i));
+        OrvexEngine::Object::DestroyImmediate(shader);
+    }
+}
+
+// A tint return shows its start colour at once and runs back to the colour the object had; a
+// renderer without a live material has no colour to read or write.
+TEST_F(TweenTintTest, ATintReturnShowsTheStartAtOnceAndRunsBackToTheColourItHad) {
+    GameObject& lamp = m_Scene.Make("lamp");
+    const ScriptRef<OrvexEngine::Light> light = LightOn(lamp, Color(0, 0, 1, 1));
+    TweenKit::TintReturn(Handle(lamp), Color(1, 0, 0, 1), 0.25f);
+    ExpectColor(light->get_color(), Color(1, 0, 0, 1));
+    SecondsUntilGone(lamp, 2);
+    ExpectColor(light->get_color(), Color(0, 0, 1, 1));
+
+    GameObject& bare = m_Scene.Make("bare");
+    Handle(bare)->AddComponent<OrvexEngine::MeshRenderer>();
+    OrvexTest::ConsoleCapture console;
+    EXPECT_NO_THROW(TweenKit::TintReturn(Handle(bare), Color(1, 0, 0, 1), 0.25f));
+    SecondsUntilGone(bare, 2);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
 }
 
 TEST_F(TweenTintTest, AGuiTextureTakesTheTintBeforeALight) {
