@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <LinearMath/btConvexHullComputer.h>
 
@@ -49,10 +50,20 @@ float ShapeVolume(const Shape& shape) {
     }
 }
 
+bool Finite(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A rotation of zero length has no direction to normalise to.
 bool Finite(const Pose& p) {
-    return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.position.z) &&
-           std::isfinite(p.rotation.x) && std::isfinite(p.rotation.y) && std::isfinite(p.rotation.z) &&
-           std::isfinite(p.rotation.w);
+    const Quaternionf& q = p.rotation;
+    const float length = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    return Finite(p.position) && std::isfinite(length) && length > 1e-12f;
+}
+
+// A velocity, force or torque that is no number would carry the body out of the simulation for good.
+bool RefuseNonFinite(const Vector3f& v, const char* what) {
+    if (Finite(v)) return false;
+    PHYSICS_KIT_ERROR(std::string("Physics kit: refused a non-finite ") + what);
+    return true;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -327,13 +338,13 @@ Vector3f Actor::GetLinearVelocity() const { return m_Body ? FromBt(m_Body->getLi
 Vector3f Actor::GetAngularVelocity() const { return m_Body ? FromBt(m_Body->getAngularVelocity()) : Vector3f(); }
 
 void Actor::SetLinearVelocity(const Vector3f& velocity) {
-    if (!m_Body || IsKinematic()) return;
+    if (!m_Body || IsKinematic() || ORVEX_FILE_ID::RefuseNonFinite(velocity, "velocity")) return;
     m_Body->setLinearVelocity(ToBt(velocity) * m_Body->getLinearFactor());
     WakeUp();
 }
 
 void Actor::SetAngularVelocity(const Vector3f& velocity) {
-    if (!m_Body || IsKinematic()) return;
+    if (!m_Body || IsKinematic() || ORVEX_FILE_ID::RefuseNonFinite(velocity, "angular velocity")) return;
     m_Body->setAngularVelocity(ToBt(velocity) * m_Body->getAngularFactor());
     WakeUp();
 }
@@ -344,7 +355,9 @@ Vector3f Actor::GetPointVelocity(const Vector3f& worldPoint) const {
 }
 
 void Actor::ApplyForce(const Vector3f& force, ForceMode mode, const Vector3f* position, bool wakeUp) {
-    if (!m_Body || IsKinematic()) return;
+    using namespace ORVEX_FILE_ID;
+    if (!m_Body || IsKinematic() || RefuseNonFinite(force, "force")) return;
+    if (position && RefuseNonFinite(*position, "force position")) return;
     btVector3 f = ToBt(force);
     btVector3 arm = position ? ToBt(*position) - m_Body->getCenterOfMassPosition() : btVector3(0, 0, 0);
     switch (mode) {
@@ -370,7 +383,7 @@ void Actor::ApplyForce(const Vector3f& force, ForceMode mode, const Vector3f* po
 }
 
 void Actor::ApplyTorque(const Vector3f& torque, ForceMode mode, bool wakeUp) {
-    if (!m_Body || IsKinematic()) return;
+    if (!m_Body || IsKinematic() || ORVEX_FILE_ID::RefuseNonFinite(torque, "torque")) return;
     btVector3 t = ToBt(torque);
     // Accelerations and velocity changes scale by the world inertia.
     btMatrix3x3 inertia;

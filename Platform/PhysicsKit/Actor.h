@@ -2,6 +2,7 @@
 // mass sits at the mass local pose inside that frame.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,9 +54,14 @@ public:
     bool ReadBodyFlag(uint32_t flag) const { return (m_BodyFlags & flag) != 0; }
     uint32_t GetBodyFlags() const { return m_BodyFlags; }
 
-    void SetLinearDamping(float value) { m_LinearDamping = value < 0.0f ? 0.0f : value; }
+    // A damping that is no number keeps the one before.
+    void SetLinearDamping(float value) {
+        if (!std::isnan(value)) m_LinearDamping = value < 0.0f ? 0.0f : value;
+    }
     float GetLinearDamping() const { return m_LinearDamping; }
-    void SetAngularDamping(float value) { m_AngularDamping = value < 0.0f ? 0.0f : value; }
+    void SetAngularDamping(float value) {
+        if (!std::isnan(value)) m_AngularDamping = value < 0.0f ? 0.0f : value;
+    }
     float GetAngularDamping() const { return m_AngularDamping; }
     // Below 0: the kit's parameter.
     void SetMaxAngularVelocity(float value) { m_MaxAngularVelocity = value; }

@@ -2,6 +2,7 @@
 // receive buffers into which each step writes the simulated mesh.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -115,7 +116,11 @@ public:
     void SetCollisionResponseCoefficient(float value);
     // The share of the cloth's pull that two-way attachments pass to their bodies, 0 to 1.
     void SetAttachmentResponseCoefficient(float value);
-    void SetExternalAcceleration(const Vector3f& acceleration) { m_Desc.externalAcceleration = acceleration; }
+    // One that is not finite would carry every particle away; the one before stays.
+    void SetExternalAcceleration(const Vector3f& acceleration) {
+        if (std::isfinite(acceleration.x) && std::isfinite(acceleration.y) && std::isfinite(acceleration.z))
+            m_Desc.externalAcceleration = acceleration;
+    }
     Vector3f GetExternalAcceleration() const { return m_Desc.externalAcceleration; }
     float GetDensity() const { return m_Desc.density; }
 

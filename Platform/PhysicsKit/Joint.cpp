@@ -16,6 +16,11 @@ constexpr float kPi = 3.14159265f;
 constexpr float kMaxMotorVelocity = 1e6f;
 
 bool Finite(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Quaternionf& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool Number(const JointDrive& d) { return !std::isnan(d.spring) && !std::isnan(d.damping) && !std::isnan(d.forceLimit); }
+bool Number(const SoftLimit& l) {
+    return !std::isnan(l.value) && !std::isnan(l.restitution) && !std::isnan(l.spring) && !std::isnan(l.damping);
+}
 
 // Joint frame in the actor frame: x along the axis, y along the normal made orthogonal to it.
 btMatrix3x3 FrameBasis(const Vector3f& axisIn, const Vector3f& normalIn) {
@@ -196,10 +201,17 @@ bool DistanceJointDesc::IsValid() const {
 }
 
 bool SixDofJointDesc::IsValid() const {
+    using namespace ORVEX_FILE_ID;
     if (!JointDesc::IsValid()) return false;
     for (Motion m : {xMotion, yMotion, zMotion, twistMotion, swing1Motion, swing2Motion})
         if (m < kMotionLocked || m > kMotionFree) return false;
     if (!(projectionDistance >= 0.0f) || !(projectionAngle >= 0.0f)) return false;
+    for (const JointDrive* d : {&xDrive, &yDrive, &zDrive, &swingDrive, &twistDrive, &slerpDrive})
+        if (!Number(*d)) return false;
+    for (const SoftLimit* l : {&linearLimit, &swing1Limit, &swing2Limit, &twistLimitLow, &twistLimitHigh})
+        if (!Number(*l)) return false;
+    if (!Finite(drivePosition) || !Finite(driveOrientation) || !Finite(driveLinearVelocity) || !Finite(driveAngularVelocity))
+        return false;
     return linearLimit.value >= 0.0f && twistLimitLow.value <= twistLimitHigh.value;
 }
 
@@ -354,25 +366,25 @@ float Joint::GetVelocity() const {
 }
 
 void Joint::SetDriveOrientation(const Quaternionf& rotation) {
-    if (m_Type != kJointSixDof) return;
+    if (m_Type != kJointSixDof || !ORVEX_FILE_ID::Finite(rotation)) return;
     m_SixDof.driveOrientation = rotation;
     Build();
 }
 
 void Joint::SetDrivePosition(const Vector3f& position) {
-    if (m_Type != kJointSixDof) return;
+    if (m_Type != kJointSixDof || !ORVEX_FILE_ID::Finite(position)) return;
     m_SixDof.drivePosition = position;
     Build();
 }
 
 void Joint::SetDriveLinearVelocity(const Vector3f& velocity) {
-    if (m_Type != kJointSixDof) return;
+    if (m_Type != kJointSixDof || !ORVEX_FILE_ID::Finite(velocity)) return;
     m_SixDof.driveLinearVelocity = velocity;
     Build();
 }
 
 void Joint::SetDriveAngularVelocity(const Vector3f& velocity) {
-    if (m_Type != kJointSixDof) return;
+    if (m_Type != kJointSixDof || !ORVEX_FILE_ID::Finite(velocity)) return;
     m_SixDof.driveAngularVelocity = velocity;
     Build();
 }

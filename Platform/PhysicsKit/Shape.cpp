@@ -18,6 +18,8 @@ constexpr float kHullMargin = 0.01f;
 
 bool Finite(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool PositiveSize(float s) { return std::isfinite(s) && s > 0.0f && s <= kMaxSize; }
+// A box may be flat or a point, a capsule a sphere: only a negative size has no meaning there.
+bool NonNegativeSize(float s) { return std::isfinite(s) && s >= 0.0f && s <= kMaxSize; }
 
 // Keeps the closest hit with its face of a ray against one shape.
 struct SingleRayCallback : public btCollisionWorld::RayResultCallback {
@@ -108,9 +110,9 @@ bool ShapeDesc::IsValid() const {
     using namespace ORVEX_FILE_ID;
     if (group >= 32 || !Finite(localPose.position)) return false;
     switch (type) {
-        case kShapeBox: return PositiveSize(dimensions.x) && PositiveSize(dimensions.y) && PositiveSize(dimensions.z);
+        case kShapeBox: return NonNegativeSize(dimensions.x) && NonNegativeSize(dimensions.y) && NonNegativeSize(dimensions.z);
         case kShapeSphere: return PositiveSize(radius);
-        case kShapeCapsule: return PositiveSize(radius) && std::isfinite(height) && height >= 0.0f && height <= kMaxSize;
+        case kShapeCapsule: return PositiveSize(radius) && NonNegativeSize(height);
         case kShapeWheel:
             return PositiveSize(radius) && PositiveSize(wheel.suspensionTravel) && wheel.longitudinal.IsValid() &&
                    wheel.lateral.IsValid() && std::isfinite(wheel.inverseWheelMass) && wheel.inverseWheelMass > 0.0f &&

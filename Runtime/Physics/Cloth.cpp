@@ -79,7 +79,8 @@ void Cloth::Reset() {
 // Parameters
 
 float Cloth::ClampParameter(float value, float minimum, bool minimumAllowed, float maximum) {
-    if (minimumAllowed ? value < minimum : value <= minimum) {
+    // A value that is no number passes no comparison: it counts as one below the minimum.
+    if (std::isnan(value) || (minimumAllowed ? value < minimum : value <= minimum)) {
         ErrorString(minimumAllowed ? "value must be greater than or equal to 0" : "value must be greater than 0");
         return minimum;
     }

@@ -252,4 +252,61 @@ TEST_F(ActorTest, SeveralShapesOnOneActorMoveTogether) {
     EXPECT_NEAR(actor->GetShape(1)->GetGlobalPose().position.y, 1.5f, 0.05f);
 }
 
+// A value that is no number, or a rotation of zero length, must never reach the body: once its pose
+// is no number it leaves the simulation for good and hands that pose back.
+TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFalling) {
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    struct Case {
+        const char* name;
+        void (*apply)(Actor&, float);
+    };
+    const Case cases[] = {
+        {"velocity", [](Actor& a, float v) { a.SetLinearVelocity(Vector3f(v, 0, 0)); }},
+        {"angular velocity", [](Actor& a, float v) { a.SetAngularVelocity(Vector3f(0, v, 0)); }},
+        {"force", [](Actor& a, float v) { a.AddForce(Vector3f(0, v, 0)); }},
+        {"impulse", [](Actor& a, float v) { a.AddForce(Vector3f(v, 0, 0), kImpulse); }},
+        {"acceleration", [](Actor& a, float v) { a.AddForce(Vector3f(v, 0, 0), kAcceleration); }},
+        {"force at a point", [](Actor& a, float) { a.AddForceAtPosition(Vector3f(0, 1, 0), Vector3f(INFINITY, 0, 0)); }},
+        {"torque", [](Actor& a, float v) { a.AddTorque(Vector3f(0, 0, v)); }},
+        {"torque impulse", [](Actor& a, float v) { a.AddTorque(Vector3f(0, 0, v), kImpulse); }},
+        {"local force", [](Actor& a, float v) { a.AddLocalForce(Vector3f(v, 0, 0), kVelocityChange); }},
+        {"linear damping", [](Actor& a, float v) { a.SetLinearDamping(v); }},
+        {"angular damping", [](Actor& a, float v) { a.SetAngularDamping(v); }},
+        {"zero rotation", [](Actor& a, float) { a.SetGlobalOrientation(Quaternionf(0, 0, 0, 0)); }},
+        {"zero pose", [](Actor& a, float) { a.SetGlobalPose({Vector3f(0, 10, 0), Quaternionf(0, 0, 0, 0)}); }},
+    };
+    for (const float value : {nan, inf}) {
+        for (const Case& c : cases) {
+            Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0));
+            OrvexTest::LogCapture log;
+            c.apply(*actor, value);
+            Step(5);
+            const Pose pose = actor->GetGlobalPose();
+            EXPECT_TRUE(std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.rotation.w))
+                << c.name << " " << value;
+            EXPECT_LT(pose.position.y, 10.0f) << c.name << " " << value;
+            EXPECT_NEAR(pose.position.x, 0.0f, 1e-3f) << c.name << " " << value;
+            EXPECT_FALSE(std::isnan(actor->GetLinearDamping()) || std::isnan(actor->GetAngularDamping())) << c.name;
+            scene->ReleaseActor(*actor);
+        }
+    }
+    // A kinematic target with a zero rotation is refused as well.
+    BodyDesc body;
+    body.flags |= kBodyKinematic;
+    ShapeDesc shape = Sphere(0.5f);
+    ActorDesc desc;
+    desc.body = &body;
+    desc.globalPose.position = Vector3f(0, 10, 0);
+    desc.shapes = &shape;
+    desc.shapeCount = 1;
+    Actor* kinematic = scene->CreateActor(desc);
+    ASSERT_NE(kinematic, nullptr);
+    OrvexTest::LogCapture log;
+    kinematic->MoveGlobalOrientation(Quaternionf(0, 0, 0, 0));
+    Step(1);
+    EXPECT_TRUE(std::isfinite(kinematic->GetGlobalPose().rotation.w));
+    EXPECT_FLOAT_EQ(kinematic->GetGlobalPose().position.y, 10.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,4 +1,5 @@
 #include <cfloat>
+#include <cmath>
 
 #include "Platform/PhysicsKit/Joint.h"
 #include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
@@ -365,6 +366,54 @@ TEST_F(JointTest, InvalidJointDescriptorsAreRefused) {
     for (const RevoluteJointDesc* desc : {&reversed, &noBodies, &same}) EXPECT_EQ(scene->CreateJoint(*desc), nullptr);
     EXPECT_EQ(scene->GetJointCount(), 0u);
     EXPECT_EQ(log.Get().size(), 3u);
+}
+
+// A six-degree joint whose drive, limit or target is no number would make its bodies no number.
+TEST_F(JointTest, SixDegreeDescriptorsWithValuesThatAreNoNumberAreRefused) {
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        void (*spoil)(SixDofJointDesc&, float);
+    };
+    const Case cases[] = {
+        {"drive spring", [](SixDofJointDesc& d, float v) { d.xDrive = {1, v, 1.0f, FLT_MAX}; }},
+        {"drive damping", [](SixDofJointDesc& d, float v) { d.twistDrive = {2, 1.0f, v, FLT_MAX}; }},
+        {"drive force limit", [](SixDofJointDesc& d, float v) { d.slerpDrive = {3, 1.0f, 1.0f, v}; }},
+        {"drive position", [](SixDofJointDesc& d, float v) { d.xDrive = {1, 10.0f, 1.0f, FLT_MAX}, d.drivePosition.x = v; }},
+        {"drive orientation", [](SixDofJointDesc& d, float v) { d.swingDrive = {1, 10.0f, 1.0f, FLT_MAX}, d.driveOrientation.y = v; }},
+        {"drive velocity", [](SixDofJointDesc& d, float v) { d.yDrive = {2, 0.0f, 1.0f, FLT_MAX}, d.driveLinearVelocity.y = v; }},
+        {"drive spin", [](SixDofJointDesc& d, float v) { d.twistDrive = {2, 0.0f, 1.0f, FLT_MAX}, d.driveAngularVelocity.x = v; }},
+        {"swing limit", [](SixDofJointDesc& d, float v) { d.swing1Motion = kMotionLimited, d.swing1Limit.value = v; }},
+        {"limit spring", [](SixDofJointDesc& d, float v) { d.swing2Motion = kMotionLimited, d.swing2Limit = {0.5f, 0.0f, v, 1.0f}; }},
+    };
+    for (const Case& c : cases) {
+        Actor* ball = Dynamic(Sphere(0.5f), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        ball->SetAngularVelocity(Vector3f(1, 2, 3));
+        ball->SetLinearVelocity(Vector3f(0.5f, 0.5f, 0.5f));
+        SixDofJointDesc desc = BallJoint(ball);
+        c.spoil(desc, nan);
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(scene->CreateJoint(desc), nullptr) << c.name;
+        Step(10);
+        const Pose pose = ball->GetGlobalPose();
+        EXPECT_TRUE(std::isfinite(pose.position.x) && std::isfinite(pose.rotation.w)) << c.name;
+        scene->ReleaseActor(*ball);
+    }
+    EXPECT_EQ(scene->GetJointCount(), 0u);
+    // A joint already made keeps its targets when given ones that are no number.
+    Actor* ball = Dynamic(Sphere(0.5f), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+    SixDofJointDesc desc = BallJoint(ball);
+    desc.xDrive = desc.yDrive = {3, 10.0f, 1.0f, FLT_MAX};
+    desc.twistDrive = desc.swingDrive = {3, 10.0f, 1.0f, FLT_MAX};
+    Joint* joint = scene->CreateJoint(desc);
+    ASSERT_NE(joint, nullptr);
+    joint->SetDrivePosition(Vector3f(nan, 0, 0));
+    joint->SetDriveOrientation(Quaternionf(0, nan, 0, 1));
+    joint->SetDriveLinearVelocity(Vector3f(0, nan, 0));
+    joint->SetDriveAngularVelocity(Vector3f(nan, 0, 0));
+    Step(10);
+    const Pose pose = ball->GetGlobalPose();
+    EXPECT_TRUE(std::isfinite(pose.position.x) && std::isfinite(pose.rotation.w));
 }
 
 TEST_F(JointTest, SoftAngularLimitGivesWayToItsSpringWhileAHardOneHolds) {

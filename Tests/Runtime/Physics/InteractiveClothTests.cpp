@@ -240,6 +240,46 @@ TEST_F(InteractiveClothTest, SettersClampWithTheirMessagesAndRecreateOnlyWhenThe
     EXPECT_EQ(kit->GetDesc().tearFactor, 2.0f);
 }
 
+// A value that is no number passes no comparison: it is clamped as one below the minimum, so that
+// the field never holds it and the kit keeps its cloth.
+TEST_F(InteractiveClothTest, ParametersThatAreNoNumberAreClampedToTheirMinimumAndTheClothStays) {
+    InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f());
+    PhysicsKit::Cloth* kit = cloth.GetKitCloth();
+    ASSERT_NE(kit, nullptr);
+    struct Case {
+        void (InteractiveCloth::*set)(float);
+        float (InteractiveCloth::*get)() const;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&InteractiveCloth::SetBendingStiffness, &InteractiveCloth::GetBendingStiffness, "value must be greater than or equal to 0"},
+        {&InteractiveCloth::SetStretchingStiffness, &InteractiveCloth::GetStretchingStiffness, "value must be greater than 0"},
+        {&InteractiveCloth::SetDamping, &InteractiveCloth::GetDamping, "value must be greater than or equal to 0"},
+        {&InteractiveCloth::SetThickness, &InteractiveCloth::GetThickness, "value must be greater than 0"},
+        {&InteractiveCloth::SetFriction, &InteractiveCloth::GetFriction, "value must be greater than or equal to 0"},
+        {&InteractiveCloth::SetPressure, &InteractiveCloth::GetPressure, "value must be greater than or equal to 0"},
+        {&InteractiveCloth::SetCollisionResponse, &InteractiveCloth::GetCollisionResponse, "value must be greater than or equal to 0"},
+        {&InteractiveCloth::SetTearFactor, &InteractiveCloth::GetTearFactor, "value must be greater than or equal to 0"},
+        {&InteractiveCloth::SetAttachmentTearFactor, &InteractiveCloth::GetAttachmentTearFactor, "value must be greater than or equal to 0"},
+        {&InteractiveCloth::SetAttachmentResponse, &InteractiveCloth::GetAttachmentResponse, "value must be greater than or equal to 0"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        (cloth.*c.set)(std::nanf(""));
+        EXPECT_EQ((cloth.*c.get)(), 0.0f) << c.message;
+        EXPECT_EQ(CountLogged(log, c.message), 1) << c.message;
+    }
+    EXPECT_EQ(cloth.GetKitCloth(), kit);
+    cloth.SetStretchingStiffness(1.0f);
+    cloth.SetThickness(0.2f);
+    // Wind that is no number leaves the particles where a number would.
+    cloth.SetExternalAcceleration(Vector3f(std::nanf(""), 0, 0));
+    Step(3);
+    const Vector3f* positions = cloth.GetRenderPositions();
+    for (uint32_t i = 0; i < cloth.GetRenderVertexCount(); ++i)
+        ASSERT_TRUE(std::isfinite(positions[i].x) && std::isfinite(positions[i].y)) << i;
+}
+
 TEST_F(InteractiveClothTest, RandomAccelerationSpreadsAroundTheExternalOneOnItsOwnAxes) {
     InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f());
     cloth.SetExternalAcceleration(Vector3f(0, 2, 3));

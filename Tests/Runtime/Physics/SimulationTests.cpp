@@ -2,6 +2,8 @@
 // change owner, root motion and constant forces.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -83,6 +85,39 @@ TEST(Simulation, CollidersOfADestroyedBodyMoveUpOrBecomeStatic) {
     EXPECT_EQ(collider.GetAttachedRigidbody(), nullptr);
     RaycastHit hit;
     EXPECT_TRUE(scene.physics.Raycast(Vector3f(0, 5, 0), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+}
+
+// A box of size 0, or on an object scaled to 0 as a grow-in animation starts, is created with zero
+// half extents and follows its size and scale from there.
+TEST(Simulation, ABoxOfSizeZeroOrScaledToZeroIsCreatedAndFollowsItsSize) {
+    PhysicsScene scene;
+    OrvexTest::LogCapture log;
+    GameObject& still = scene.Make("still", Vector3f(0, 0, 0), "BoxCollider", nullptr);
+    BoxCollider& box = scene.Get<BoxCollider>(still, kClassBoxCollider);
+    box.SetSize(Vector3f(0, 0, 0));
+    box.RecreateCollider();
+    ASSERT_NE(box.GetShape(), nullptr);
+    EXPECT_EQ(box.GetShape()->GetDesc().dimensions, Vector3f(0, 0, 0));
+    box.SetSize(Vector3f(2, 2, 2));
+    EXPECT_EQ(box.GetShape()->GetDesc().dimensions, Vector3f(1, 1, 1));
+    RaycastHit hit;
+    EXPECT_TRUE(scene.physics.Raycast(Vector3f(0, 5, 0), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+
+    GameObject& grown = scene.Make("grown", Vector3f(5, 0, 0), "BoxCollider", "Rigidbody", nullptr);
+    BoxCollider& grownBox = scene.Get<BoxCollider>(grown, kClassBoxCollider);
+    grown.GetTransformPtr()->SetLocalScale(Vector3f(0, 0, 0));
+    grownBox.RecreateCollider();
+    ASSERT_NE(grownBox.GetShape(), nullptr);
+    // A point box that falls onto another box stays a number.
+    grown.GetTransformPtr()->SetPosition(Vector3f(0, 1.5f, 0));
+    for (int i = 0; i < 30; ++i) scene.Step();
+    const Vector3f fallen = grown.GetTransformPtr()->GetPosition();
+    EXPECT_TRUE(std::isfinite(fallen.x) && std::isfinite(fallen.y) && std::isfinite(fallen.z));
+    grown.GetTransformPtr()->SetLocalScale(Vector3f(1, 1, 1));
+    EXPECT_EQ(grownBox.GetShape()->GetDesc().dimensions, Vector3f(0.5f, 0.5f, 0.5f));
+    for (const OrvexTest::LoggedMessage& message : log.Get()) {
+        EXPECT_FALSE(message.mode & kLogModeError) << message.message;
+    }
 }
 
 TEST(Simulation, RootMotionCompensatesGravityAsAnAcceleration) {
