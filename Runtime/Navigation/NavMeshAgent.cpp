@@ -69,11 +69,11 @@ void NavMeshAgent::FinishLoad(int awakeMode) {
 void NavMeshAgent::CheckConsistency() {
     m_AvoidancePriority = std::clamp(m_AvoidancePriority, 0, 99);
     m_Speed = m_Speed >= 0.0f ? std::min(m_Speed, 1e15f) : 0.0f;  // NaN fails the test
-    m_StoppingDistance = std::max(m_StoppingDistance, 0.0f);
-    m_Acceleration = std::max(m_Acceleration, 0.0f);
-    m_AngularSpeed = std::max(m_AngularSpeed, 0.0f);
-    m_Height = std::max(m_Height, ORVEX_FILE_ID::kMinimumSize);
-    m_Radius = std::max(m_Radius, ORVEX_FILE_ID::kMinimumSize);
+    m_StoppingDistance = AtLeast(m_StoppingDistance, 0.0f);
+    m_Acceleration = AtLeast(m_Acceleration, 0.0f);
+    m_AngularSpeed = AtLeast(m_AngularSpeed, 0.0f);
+    m_Height = AtLeast(m_Height, ORVEX_FILE_ID::kMinimumSize);
+    m_Radius = AtLeast(m_Radius, ORVEX_FILE_ID::kMinimumSize);
 }
 
 void NavMeshAgent::ResetWithAuthoredDefaults() {

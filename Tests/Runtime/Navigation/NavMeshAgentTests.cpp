@@ -81,6 +81,23 @@ TEST(NavMeshAgent, ConsistencyClampsPriorityAndSizes) {
     DestroyAgent(agent);
 }
 
+// A value that is no number takes the lower bound, as a negative one does: the crowd sizes its
+// grid cells and steering from these.
+TEST(NavMeshAgent, ConsistencyStoresNoNumberAsTheLowerBound) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    agent.SetRadius(NAN);
+    agent.SetHeight(NAN);
+    agent.SetAcceleration(NAN);
+    agent.SetAngularSpeed(NAN);
+    agent.SetStoppingDistance(NAN);
+    EXPECT_EQ(agent.GetRadius(), 1e-5f);
+    EXPECT_EQ(agent.GetHeight(), 1e-5f);
+    EXPECT_EQ(agent.GetAcceleration(), 0.0f);
+    EXPECT_EQ(agent.GetAngularSpeed(), 0.0f);
+    EXPECT_EQ(agent.GetStoppingDistance(), 0.0f);
+    DestroyAgent(agent);
+}
+
 TEST(NavMeshAgent, AuthoredDefaultsSizeTheAgentFromItsMeshBounds) {
     NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
     agent.ResetWithAuthoredDefaults();  // nothing to measure
@@ -198,3 +215,4 @@ TEST_F(NavMeshAgentOnMesh, ADestinationOnTheTargetPolygonAdjustsTheTarget) {
     EXPECT_NEAR(TransformOf(agent).GetPosition().z, 17.0f, 0.1f);
     DestroyAgent(agent);
 }
+

@@ -36,6 +36,15 @@ TEST_F(ObstacleScene, AnAvoidanceObstacleJoinsTheCrowdScaledAndFollowsItsVelocit
     DestroyObstacle(obstacle);
 }
 
+TEST_F(ObstacleScene, AnObstacleSizeThatIsNoNumberTakesTheSmallestSize) {
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), false);
+    obstacle.SetRadius(NAN);
+    obstacle.SetHeight(NAN);
+    EXPECT_EQ(obstacle.GetRadius(), 1e-5f);
+    EXPECT_EQ(obstacle.GetHeight(), 1e-5f);
+    DestroyObstacle(obstacle);
+}
+
 TEST_F(ObstacleScene, ACarvingObstacleLeavesTheCrowdAndRefreshesPastItsThreshold) {
     NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), true);
     EXPECT_EQ(obstacle.GetCrowdHandle(), -1);
