@@ -30,6 +30,12 @@ NavMeshCrowd* Crowd() {
     return manager != nullptr ? manager->GetCrowd() : nullptr;
 }
 
+// The feet point less the origin, from the transform's rotation and scale alone: an origin moved
+// to no number must not keep the write-back from placing it on the crowd position again.
+Vector3f FeetOffset(Transform& transform, float baseOffset) {
+    return transform.GetLocalToWorldMatrix().MultiplyVector3(Vector3f(0.0f, -baseOffset, 0.0f));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 NavMeshAgent::NavMeshAgent(MemoryLabel label)
@@ -137,8 +143,7 @@ void NavMeshAgent::SetBaseOffset(float offset) {
     m_BaseOffset = offset;
     const CrowdAgent* agent = GetCrowdAgent();
     if (agent == nullptr || !m_UpdatePosition) return;
-    Transform& transform = *GetGameObject().GetTransformPtr();
-    transform.SetPosition(transform.GetPosition() + (agent->position - GetFeetPoint()));
+    GetGameObject().GetTransformPtr()->SetPosition(agent->position - ORVEX_FILE_ID::FeetOffset(*GetGameObject().GetTransformPtr(), m_BaseOffset));
 }
 
 void NavMeshAgent::SetUpdatePosition(bool update) {
@@ -304,8 +309,7 @@ void NavMeshAgent::WriteBackTransform(float dt) {
     Transform& transform = *GetGameObject().GetTransformPtr();
     int changed = 0;
     if (m_UpdatePosition) {
-        const Vector3f position = transform.GetPosition();
-        transform.SetPositionSilently(agent->position - (GetFeetPoint() - position));
+        transform.SetPositionSilently(agent->position - FeetOffset(transform, m_BaseOffset));
         changed |= kTransformPositionChanged;
     }
     if (m_UpdateRotation) {

@@ -272,8 +272,9 @@ void NavMeshCrowd::setStopped(int index, bool stopped) {
     if (validIndex(index)) m_Agents[index].stopped = stopped ? 1 : 0;
 }
 
+// A point that is no number would spread through the grid and steering to every neighbour.
 void NavMeshCrowd::warpAgent(int index, const Vector3f& point) {
-    if (!validIndex(index)) return;
+    if (!validIndex(index) || !isFinite3(point)) return;
     CrowdAgent& agent = m_Agents[index];
     agent.position = point;
     agent.remainingDistance = -1.0f;

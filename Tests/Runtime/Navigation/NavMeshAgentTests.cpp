@@ -216,3 +216,25 @@ TEST_F(NavMeshAgentOnMesh, ADestinationOnTheTargetPolygonAdjustsTheTarget) {
     DestroyAgent(agent);
 }
 
+// Moves that are no number or lie past any float reach neither the agent nor its neighbours.
+TEST_F(NavMeshAgentOnMesh, AMoveToNoNumberLeavesTheCrowdFinite) {
+    NavMeshAgent& moved = MakeAgent(Vector3f(5, 0, 5));
+    NavMeshAgent& neighbour = MakeAgent(Vector3f(6, 0, 5));
+    ASSERT_TRUE(moved.SetDestination(Vector3f(15, 0, 5)));
+    ASSERT_TRUE(neighbour.SetDestination(Vector3f(15, 0, 6)));
+    GetNavMeshManager()->Step(kFrame);
+    NavMeshCrowd& crowd = *GetNavMeshManager()->GetCrowd();
+    for (const float bad : {NAN, INFINITY, 1e30f}) {
+        ORVEX_FILE_ID::TransformOf(moved).SetPosition(Vector3f(bad, 0, 5));
+        for (int frame = 0; frame < 10; ++frame) GetNavMeshManager()->Step(kFrame);
+        for (NavMeshAgent* agent : {&moved, &neighbour}) {
+            ASSERT_TRUE(agent->InCrowd());
+            const CrowdAgent& crowdAgent = *crowd.agent(agent->GetCrowdHandle());
+            EXPECT_TRUE(std::isfinite(crowdAgent.position.x) && std::isfinite(crowdAgent.position.z)) << bad;
+            EXPECT_TRUE(std::isfinite(crowdAgent.velocity.x) && std::isfinite(crowdAgent.velocity.z)) << bad;
+            EXPECT_TRUE(std::isfinite(ORVEX_FILE_ID::TransformOf(*agent).GetPosition().x)) << bad;
+        }
+    }
+    DestroyAgent(moved);
+    DestroyAgent(neighbour);
+}
