@@ -238,3 +238,44 @@ TEST_F(NavMeshAgentOnMesh, AMoveToNoNumberLeavesTheCrowdFinite) {
     DestroyAgent(moved);
     DestroyAgent(neighbour);
 }
+
+// Settings at their lower bounds keep the agent still or slow, never off the number line.
+TEST_F(NavMeshAgentOnMesh, AnAgentWithZeroSettingsStaysFinite) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    NavMeshAgent& other = MakeAgent(Vector3f(5.5f, 0, 5));
+    for (NavMeshAgent* a : {&agent, &other}) {
+        a->SetSpeed(0.0f);
+        a->SetAcceleration(0.0f);
+        a->SetRadius(0.0f);
+        a->SetHeight(0.0f);
+        a->SetAngularSpeed(0.0f);
+        ASSERT_TRUE(a->SetDestination(Vector3f(15, 0, 5)));
+    }
+    for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+    other.SetSpeed(1e15f);
+    other.SetAcceleration(1e30f);
+    for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+    for (NavMeshAgent* a : {&agent, &other}) {
+        const Vector3f p = ORVEX_FILE_ID::TransformOf(*a).GetPosition();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        EXPECT_TRUE(std::isfinite(a->GetRemainingDistance()));
+    }
+    EXPECT_NEAR(ORVEX_FILE_ID::TransformOf(agent).GetPosition().x, 5.0f, 1e-4f);
+    DestroyAgent(agent);
+    DestroyAgent(other);
+}
+
+// A walkable mask that excludes every layer leaves the agent where it stands.
+TEST_F(NavMeshAgentOnMesh, AMaskExcludingEveryLayerHoldsTheAgent) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(15, 0, 5)));
+    for (int frame = 0; frame < 10; ++frame) GetNavMeshManager()->Step(kFrame);
+    agent.SetWalkableMask(0);
+    EXPECT_FALSE(agent.SetDestination(Vector3f(15, 0, 15)));
+    const Vector3f held = ORVEX_FILE_ID::TransformOf(agent).GetPosition();
+    for (int frame = 0; frame < 60; ++frame) GetNavMeshManager()->Step(kFrame);
+    const Vector3f p = ORVEX_FILE_ID::TransformOf(agent).GetPosition();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z));
+    EXPECT_LT(SqrMagnitude(p - held), 1.0f);
+    DestroyAgent(agent);
+}

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 #include "Runtime/Navigation/NavMesh.h"
+#include "Runtime/Navigation/NavMeshAgent.h"
 #include "Runtime/Navigation/NavMeshCarving.h"
 #include "Runtime/Navigation/NavMeshManager.h"
 #include "Runtime/Navigation/NavMeshObstacle.h"
@@ -112,4 +113,30 @@ TEST(CarveBounds, BoxesThatOnlyTouchDoNotOverlap) {
     EXPECT_TRUE(BoxesOverlap(a, CarveBounds{Vector3f(0.5f, 0.5f, 0.5f), Vector3f(2, 2, 2)}));
     EXPECT_FALSE(BoxesOverlap(a, CarveBounds{Vector3f(1, 0, 0), Vector3f(2, 1, 1)}));
     EXPECT_FALSE(BoxesOverlap(a, CarveBounds{Vector3f(0, 0, 1), Vector3f(1, 1, 2)}));
+}
+
+// Carving boxes flattened to nothing, scaled to no number or moved past every tile cut nothing
+// unsound: each pass ends, the tiles stay usable and a walker still finds its way across.
+TEST_F(ObstacleScene, DegenerateCarvingBoxesLeaveTheTilesUsable) {
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(20, 0, 5), true);
+    Transform& transform = *obstacle.GetGameObject().GetTransformPtr();
+    struct Case {
+        Vector3f position, scale;
+    };
+    const Case cases[] = {{Vector3f(20, 0, 5), Vector3f(0, 0, 0)},     {Vector3f(20, 0, 5), Vector3f(1e-7f, 1, 1e-7f)},
+                          {Vector3f(20, 0, 5), Vector3f(NAN, 1, 1)},   {Vector3f(20, 0, 5), Vector3f(1e30f, 1, 1e30f)},
+                          {Vector3f(NAN, 0, 5), Vector3f(1, 1, 1)},    {Vector3f(1e30f, 0, 5), Vector3f(1, 1, 1)},
+                          {Vector3f(20, 0, 5), Vector3f(1, 1, 1)}};
+    for (const Case& c : cases) {
+        transform.SetPosition(c.position);
+        transform.SetLocalScale(c.scale);
+        GetNavMeshManager()->Step(kFrame);
+        EXPECT_EQ(m_NavMesh->GetNavTileMesh()->tileCount(), 2);
+    }
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
+    for (int frame = 0; frame < 600; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_NEAR(agent.GetGameObject().GetTransformPtr()->GetPosition().x, 35.0f, 0.5f);
+    DestroyAgent(agent);
+    DestroyObstacle(obstacle);
 }

@@ -137,7 +137,7 @@ TEST_F(OffMeshLinkScene, AnAgentCrossesTheLinkUpToTheLedge) {
 // The link's owner goes away, or its agent is switched off and on, amid a traversal: the agent
 // finishes on one island and keeps a usable position.
 TEST_F(OffMeshLinkScene, ALinkOrItsAgentTakenAwayMidTraversalLeavesTheAgentOnTheMesh) {
-    for (const bool destroyLink : {false, true}) {
+    for (const bool linkOff : {false, true}) {
         m_Link->SetEnabled(true);
         m_Object->Activate();
         GetNavMeshManager()->Step(kFrame);
@@ -145,9 +145,9 @@ TEST_F(OffMeshLinkScene, ALinkOrItsAgentTakenAwayMidTraversalLeavesTheAgentOnThe
         ASSERT_TRUE(agent.SetDestination(Vector3f(30, 3, 5)));
         int frame = 0;
         for (; frame < 900 && agent.GetTraversedLink() == 0; ++frame) GetNavMeshManager()->Step(kFrame);
-        ASSERT_NE(agent.GetTraversedLink(), 0u) << destroyLink;
+        ASSERT_NE(agent.GetTraversedLink(), 0u) << linkOff;
         GetNavMeshManager()->Step(kFrame);
-        if (destroyLink) {
+        if (linkOff) {
             m_Link->SetEnabled(false);
         } else {
             agent.SetEnabled(false);
@@ -156,9 +156,9 @@ TEST_F(OffMeshLinkScene, ALinkOrItsAgentTakenAwayMidTraversalLeavesTheAgentOnThe
         }
         for (frame = 0; frame < 300; ++frame) GetNavMeshManager()->Step(kFrame);
         const Vector3f position = agent.GetGameObject().GetTransformPtr()->GetPosition();
-        EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y)) << destroyLink;
-        EXPECT_TRUE(agent.InCrowd()) << destroyLink;
-        EXPECT_EQ(agent.GetTraversedLink(), 0u) << destroyLink;
+        EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y)) << linkOff;
+        EXPECT_TRUE(agent.InCrowd()) << linkOff;
+        EXPECT_EQ(agent.GetTraversedLink(), 0u) << linkOff;
         DestroyAgent(agent);
     }
 }
