@@ -140,3 +140,30 @@ TEST_F(ObstacleScene, DegenerateCarvingBoxesLeaveTheTilesUsable) {
     DestroyAgent(agent);
     DestroyObstacle(obstacle);
 }
+
+// The live asset is loaded again, then destroyed, while an agent walks past a carving obstacle:
+// the agent waits detached and walks on once a new asset is live.
+TEST_F(ObstacleScene, TheLiveAssetReloadedOrDestroyedMidWalkDetachesTheAgentSafely) {
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(20, 0, 5), true);
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
+    for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+    m_NavMesh->FinishLoad(0);
+    EXPECT_FALSE(agent.InCrowd());
+    m_Settings->FinishLoad(0);
+    ASSERT_TRUE(agent.InCrowd());
+    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
+    for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+    DestroyNavMesh(m_NavMesh);
+    for (int frame = 0; frame < 5; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_FALSE(agent.InCrowd());
+    m_NavMesh = MakeNavMesh(PairBlob());
+    m_Settings->SetNavMesh(m_NavMesh);
+    m_Settings->FinishLoad(0);
+    ASSERT_TRUE(agent.InCrowd());
+    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
+    for (int frame = 0; frame < 600; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_NEAR(agent.GetGameObject().GetTransformPtr()->GetPosition().x, 35.0f, 0.5f);
+    DestroyAgent(agent);
+    DestroyObstacle(obstacle);
+}
