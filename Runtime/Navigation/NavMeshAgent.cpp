@@ -80,6 +80,8 @@ void NavMeshAgent::CheckConsistency() {
     m_AngularSpeed = AtLeast(m_AngularSpeed, 0.0f);
     m_Height = AtLeast(m_Height, ORVEX_FILE_ID::kMinimumSize);
     m_Radius = AtLeast(m_Radius, ORVEX_FILE_ID::kMinimumSize);
+    // The write-back moves the transform by the offset: one that is no number would put it there.
+    if (!std::isfinite(m_BaseOffset)) m_BaseOffset = 0.0f;
 }
 
 void NavMeshAgent::ResetWithAuthoredDefaults() {
@@ -141,6 +143,7 @@ void NavMeshAgent::SetHeight(float height) {
 
 void NavMeshAgent::SetBaseOffset(float offset) {
     m_BaseOffset = offset;
+    CheckConsistency();
     const CrowdAgent* agent = GetCrowdAgent();
     if (agent == nullptr || !m_UpdatePosition) return;
     GetGameObject().GetTransformPtr()->SetPosition(agent->position - ORVEX_FILE_ID::FeetOffset(*GetGameObject().GetTransformPtr(), m_BaseOffset));

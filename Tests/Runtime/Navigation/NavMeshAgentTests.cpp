@@ -279,3 +279,17 @@ TEST_F(NavMeshAgentOnMesh, AMaskExcludingEveryLayerHoldsTheAgent) {
     EXPECT_LT(SqrMagnitude(p - held), 1.0f);
     DestroyAgent(agent);
 }
+
+// A base offset that is no number, set or loaded, would put the transform there on every write-back.
+TEST_F(NavMeshAgentOnMesh, ABaseOffsetThatIsNoNumberKeepsTheTransformFinite) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(15, 0, 5)));
+    for (const float bad : {NAN, INFINITY}) {
+        agent.SetBaseOffset(bad);
+        EXPECT_EQ(agent.GetBaseOffset(), 0.0f) << bad;
+        for (int frame = 0; frame < 5; ++frame) GetNavMeshManager()->Step(kFrame);
+        const Vector3f p = ORVEX_FILE_ID::TransformOf(agent).GetPosition();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << bad;
+    }
+    DestroyAgent(agent);
+}
