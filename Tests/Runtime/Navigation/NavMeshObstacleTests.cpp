@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -164,6 +166,23 @@ TEST_F(ObstacleScene, TheLiveAssetReloadedOrDestroyedMidWalkDetachesTheAgentSafe
     ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
     for (int frame = 0; frame < 600; ++frame) GetNavMeshManager()->Step(kFrame);
     EXPECT_NEAR(agent.GetGameObject().GetTransformPtr()->GetPosition().x, 35.0f, 0.5f);
+    DestroyAgent(agent);
+    DestroyObstacle(obstacle);
+}
+
+// An avoidance obstacle scaled to no number or infinity must not spread it to the agents that
+// steer round it.
+TEST_F(ObstacleScene, AnObstacleScaledToNoNumberLeavesTheAgentsFinite) {
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(8, 0, 5), false);
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(15, 0, 5)));
+    const CrowdAgent& crowdAgent = *GetNavMeshManager()->GetCrowd()->agent(agent.GetCrowdHandle());
+    for (const float bad : {NAN, INFINITY, 1e30f}) {
+        obstacle.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(bad, bad, bad));
+        for (int frame = 0; frame < 10; ++frame) GetNavMeshManager()->Step(kFrame);
+        EXPECT_TRUE(std::isfinite(crowdAgent.position.x) && std::isfinite(crowdAgent.position.z)) << bad;
+        EXPECT_TRUE(std::isfinite(crowdAgent.velocity.x) && std::isfinite(crowdAgent.velocity.z)) << bad;
+    }
     DestroyAgent(agent);
     DestroyObstacle(obstacle);
 }
