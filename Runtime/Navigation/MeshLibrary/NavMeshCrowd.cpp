@@ -244,7 +244,9 @@ bool NavMeshCrowd::requestMoveTarget(int index, NavPolyRef ref, const Vector3f& 
 
 bool NavMeshCrowd::adjustMoveTarget(int index, NavPolyRef ref, const Vector3f& point) {
     if (!validIndex(index) || !m_Agents[index].active) return false;
-    const bool existing = findRequest(index, false) != nullptr;
+    // A request closed by removeAgent belonged to the slot's previous agent: it starts afresh.
+    const MoveRequest* found = findRequest(index, false);
+    const bool existing = found != nullptr && found->state != kMoveDone;
     MoveRequest* request = findRequest(index, true);
     if (request == nullptr) return false;
     if (!existing) request->state = kMoveAdjustTarget;

@@ -319,4 +319,19 @@ TEST(NavMeshCrowd, TheMoreImportantAgentKeepsItsLine) {
     EXPECT_GT(bSideways, 0.3f);
 }
 
+// An agent removed with a request pending, its slot taken before the next update: the newcomer's
+// target adjustment is its own, not the leftover of the old request.
+TEST(NavMeshCrowd, AnAdjustmentInAReusedSlotMovesTheNewAgent) {
+    CrowdFixture f(openLayout());
+    int a = f.add(Vector3f(15, 0, 15));
+    f.moveTo(a, Vector3f(5, 0, 15));
+    f.crowd.removeAgent(a);
+    const int b = f.add(Vector3f(0.5f, 0, 0.5f));
+    const Vector3f target(2.0f, 0, 2.0f);
+    ASSERT_EQ(f.polyAt(target), f.crowd.agent(b)->corridor.firstPoly());
+    ASSERT_TRUE(f.crowd.adjustMoveTarget(b, f.polyAt(target), target));
+    f.run(30);
+    EXPECT_LT(distance2D(f.crowd.agent(b)->position, target), 0.1f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
