@@ -19,6 +19,17 @@
 
 using namespace NavigationTest;
 
+namespace { namespace ORVEX_FILE_ID {
+
+// Sends the agent to the far end of the second tile and checks that it gets there.
+void ExpectWalksAcrossBothTiles(NavMeshAgent& agent) {
+    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
+    for (int frame = 0; frame < 600; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_NEAR(agent.GetGameObject().GetTransformPtr()->GetPosition().x, 35.0f, 0.5f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 TEST_F(ObstacleScene, AnAvoidanceObstacleJoinsTheCrowdScaledAndFollowsItsVelocity) {
     NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), false);
     EXPECT_NE(obstacle.GetChangeFlags() & NavMeshObstacle::kForceRefresh, 0);
@@ -136,9 +147,7 @@ TEST_F(ObstacleScene, DegenerateCarvingBoxesLeaveTheTilesUsable) {
         EXPECT_EQ(m_NavMesh->GetNavTileMesh()->tileCount(), 2);
     }
     NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
-    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
-    for (int frame = 0; frame < 600; ++frame) GetNavMeshManager()->Step(kFrame);
-    EXPECT_NEAR(agent.GetGameObject().GetTransformPtr()->GetPosition().x, 35.0f, 0.5f);
+    ORVEX_FILE_ID::ExpectWalksAcrossBothTiles(agent);
     DestroyAgent(agent);
     DestroyObstacle(obstacle);
 }
@@ -163,9 +172,7 @@ TEST_F(ObstacleScene, TheLiveAssetReloadedOrDestroyedMidWalkDetachesTheAgentSafe
     m_Settings->SetNavMesh(m_NavMesh);
     m_Settings->FinishLoad(0);
     ASSERT_TRUE(agent.InCrowd());
-    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
-    for (int frame = 0; frame < 600; ++frame) GetNavMeshManager()->Step(kFrame);
-    EXPECT_NEAR(agent.GetGameObject().GetTransformPtr()->GetPosition().x, 35.0f, 0.5f);
+    ORVEX_FILE_ID::ExpectWalksAcrossBothTiles(agent);
     DestroyAgent(agent);
     DestroyObstacle(obstacle);
 }
