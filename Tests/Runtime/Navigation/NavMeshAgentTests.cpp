@@ -293,3 +293,17 @@ TEST_F(NavMeshAgentOnMesh, ABaseOffsetThatIsNoNumberKeepsTheTransformFinite) {
     }
     DestroyAgent(agent);
 }
+
+// Destinations that are no number, infinite or far past the mesh fail and leave the walk to the
+// last good one as it was.
+TEST_F(NavMeshAgentOnMesh, DestinationsOffTheNumberLineFailAndKeepTheWalk) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(18, 0, 2)));
+    for (const float bad : {NAN, INFINITY, -INFINITY, 1e30f}) {
+        EXPECT_FALSE(agent.SetDestination(Vector3f(bad, 0, bad))) << bad;
+        GetNavMeshManager()->Step(kFrame);
+    }
+    for (int frame = 0; frame < 300; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_NEAR(ORVEX_FILE_ID::TransformOf(agent).GetPosition().x, 18.0f, 0.1f);
+    DestroyAgent(agent);
+}
