@@ -30,6 +30,12 @@ NavMeshCrowd* Crowd() {
     return manager != nullptr ? manager->GetCrowd() : nullptr;
 }
 
+// The feet point less the origin, from the transform's rotation and scale alone: an origin moved
+// to no number must not keep the write-back from placing it on the crowd position again.
+Vector3f FeetOffset(Transform& transform, float baseOffset) {
+    return transform.GetLocalToWorldMatrix().MultiplyVector3(Vector3f(0.0f, -baseOffset, 0.0f));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 NavMeshAgent::NavMeshAgent(MemoryLabel label)
@@ -69,11 +75,13 @@ void NavMeshAgent::FinishLoad(int awakeMode) {
 void NavMeshAgent::CheckConsistency() {
     m_AvoidancePriority = std::clamp(m_AvoidancePriority, 0, 99);
     m_Speed = m_Speed >= 0.0f ? std::min(m_Speed, 1e15f) : 0.0f;  // NaN fails the test
-    m_StoppingDistance = std::max(m_StoppingDistance, 0.0f);
-    m_Acceleration = std::max(m_Acceleration, 0.0f);
-    m_AngularSpeed = std::max(m_AngularSpeed, 0.0f);
-    m_Height = std::max(m_Height, ORVEX_FILE_ID::kMinimumSize);
-    m_Radius = std::max(m_Radius, ORVEX_FILE_ID::kMinimumSize);
+    m_StoppingDistance = AtLeast(m_StoppingDistance, 0.0f);
+    m_Acceleration = AtLeast(m_Acceleration, 0.0f);
+    m_AngularSpeed = AtLeast(m_AngularSpeed, 0.0f);
+    m_Height = AtLeast(m_Height, ORVEX_FILE_ID::kMinimumSize);
+    m_Radius = AtLeast(m_Radius, ORVEX_FILE_ID::kMinimumSize);
+    // The write-back moves the transform by the offset: one that is no number would put it there.
+    if (!std::isfinite(m_BaseOffset)) m_BaseOffset = 0.0f;
 }
 
 void NavMeshAgent::ResetWithAuthoredDefaults() {
@@ -135,10 +143,10 @@ void NavMeshAgent::SetHeight(float height) {
 
 void NavMeshAgent::SetBaseOffset(float offset) {
     m_BaseOffset = offset;
+    CheckConsistency();
     const CrowdAgent* agent = GetCrowdAgent();
     if (agent == nullptr || !m_UpdatePosition) return;
-    Transform& transform = *GetGameObject().GetTransformPtr();
-    transform.SetPosition(transform.GetPosition() + (agent->position - GetFeetPoint()));
+    GetGameObject().GetTransformPtr()->SetPosition(agent->position - ORVEX_FILE_ID::FeetOffset(*GetGameObject().GetTransformPtr(), m_BaseOffset));
 }
 
 void NavMeshAgent::SetUpdatePosition(bool update) {
@@ -304,8 +312,7 @@ void NavMeshAgent::WriteBackTransform(float dt) {
     Transform& transform = *GetGameObject().GetTransformPtr();
     int changed = 0;
     if (m_UpdatePosition) {
-        const Vector3f position = transform.GetPosition();
-        transform.SetPositionSilently(agent->position - (GetFeetPoint() - position));
+        transform.SetPositionSilently(agent->position - FeetOffset(transform, m_BaseOffset));
         changed |= kTransformPositionChanged;
     }
     if (m_UpdateRotation) {

@@ -43,6 +43,9 @@ public:
     float GetHeight() const { return m_Height; }
     float GetBaseOffset() const { return m_BaseOffset; }
     float GetSpeed() const { return m_Speed; }
+    float GetAngularSpeed() const { return m_AngularSpeed; }
+    float GetAcceleration() const { return m_Acceleration; }
+    float GetStoppingDistance() const { return m_StoppingDistance; }
     int GetAvoidancePriority() const { return m_AvoidancePriority; }
     bool IsBrakingStop() const { return m_BrakingStop; }
     bool HasDestination() const { return m_HasDestination; }

@@ -58,9 +58,9 @@ void NavMeshObstacle::Reset() {
 }
 
 void NavMeshObstacle::CheckConsistency() {
-    m_Radius = std::max(m_Radius, ORVEX_FILE_ID::kMinimumSize);
-    m_Height = std::max(m_Height, ORVEX_FILE_ID::kMinimumSize);
-    m_MoveThreshold = std::max(m_MoveThreshold, 0.0f);
+    m_Radius = AtLeast(m_Radius, ORVEX_FILE_ID::kMinimumSize);
+    m_Height = AtLeast(m_Height, ORVEX_FILE_ID::kMinimumSize);
+    m_MoveThreshold = AtLeast(m_MoveThreshold, 0.0f);
 }
 
 void NavMeshObstacle::ResetWithAuthoredDefaults() {
@@ -93,12 +93,12 @@ void NavMeshObstacle::WriteCrowdShape() {
 }
 
 void NavMeshObstacle::SetRadius(float radius) {
-    m_Radius = std::max(radius, ORVEX_FILE_ID::kMinimumSize);
+    m_Radius = AtLeast(radius, ORVEX_FILE_ID::kMinimumSize);
     WriteCrowdShape();
 }
 
 void NavMeshObstacle::SetHeight(float height) {
-    m_Height = std::max(height, ORVEX_FILE_ID::kMinimumSize);
+    m_Height = AtLeast(height, ORVEX_FILE_ID::kMinimumSize);
     WriteCrowdShape();
 }
 

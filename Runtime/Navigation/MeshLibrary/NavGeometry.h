@@ -1,6 +1,7 @@
 // Small geometry helpers of the navigation library. "2-D" means the horizontal plane: x and z,
 // with y ignored.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "Runtime/Core/Math/Vector3.h"
@@ -15,6 +16,7 @@ inline float distance2D(const Vector3f& a, const Vector3f& b);
 inline float triangleArea2D(const Vector3f& a, const Vector3f& b, const Vector3f& c) {
     return (c.x - a.x) * (b.z - a.z) - (b.x - a.x) * (c.z - a.z);
 }
+inline bool isFinite3(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 inline Vector3f lerp3(const Vector3f& a, const Vector3f& b, float t) { return a + (b - a) * t; }
 
 Vector3f closestPointOnTriangle(const Vector3f& p, const Vector3f& a, const Vector3f& b, const Vector3f& c);

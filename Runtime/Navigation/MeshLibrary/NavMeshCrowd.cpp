@@ -244,7 +244,9 @@ bool NavMeshCrowd::requestMoveTarget(int index, NavPolyRef ref, const Vector3f& 
 
 bool NavMeshCrowd::adjustMoveTarget(int index, NavPolyRef ref, const Vector3f& point) {
     if (!validIndex(index) || !m_Agents[index].active) return false;
-    const bool existing = findRequest(index, false) != nullptr;
+    // A request closed by removeAgent belonged to the slot's previous agent: it starts afresh.
+    const MoveRequest* found = findRequest(index, false);
+    const bool existing = found != nullptr && found->state != kMoveDone;
     MoveRequest* request = findRequest(index, true);
     if (request == nullptr) return false;
     if (!existing) request->state = kMoveAdjustTarget;
@@ -272,8 +274,9 @@ void NavMeshCrowd::setStopped(int index, bool stopped) {
     if (validIndex(index)) m_Agents[index].stopped = stopped ? 1 : 0;
 }
 
+// A point that is no number would spread through the grid and steering to every neighbour.
 void NavMeshCrowd::warpAgent(int index, const Vector3f& point) {
-    if (!validIndex(index)) return;
+    if (!validIndex(index) || !isFinite3(point)) return;
     CrowdAgent& agent = m_Agents[index];
     agent.position = point;
     agent.remainingDistance = -1.0f;

@@ -81,6 +81,23 @@ TEST(NavMeshAgent, ConsistencyClampsPriorityAndSizes) {
     DestroyAgent(agent);
 }
 
+// A value that is no number takes the lower bound, as a negative one does: the crowd sizes its
+// grid cells and steering from these.
+TEST(NavMeshAgent, ConsistencyStoresNoNumberAsTheLowerBound) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    agent.SetRadius(NAN);
+    agent.SetHeight(NAN);
+    agent.SetAcceleration(NAN);
+    agent.SetAngularSpeed(NAN);
+    agent.SetStoppingDistance(NAN);
+    EXPECT_EQ(agent.GetRadius(), 1e-5f);
+    EXPECT_EQ(agent.GetHeight(), 1e-5f);
+    EXPECT_EQ(agent.GetAcceleration(), 0.0f);
+    EXPECT_EQ(agent.GetAngularSpeed(), 0.0f);
+    EXPECT_EQ(agent.GetStoppingDistance(), 0.0f);
+    DestroyAgent(agent);
+}
+
 TEST(NavMeshAgent, AuthoredDefaultsSizeTheAgentFromItsMeshBounds) {
     NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
     agent.ResetWithAuthoredDefaults();  // nothing to measure
@@ -196,5 +213,97 @@ TEST_F(NavMeshAgentOnMesh, ADestinationOnTheTargetPolygonAdjustsTheTarget) {
     for (int frame = 0; frame < 300; ++frame) GetNavMeshManager()->Step(kFrame);
     EXPECT_NEAR(TransformOf(agent).GetPosition().x, 17.0f, 0.1f);
     EXPECT_NEAR(TransformOf(agent).GetPosition().z, 17.0f, 0.1f);
+    DestroyAgent(agent);
+}
+
+// Moves that are no number or lie past any float reach neither the agent nor its neighbours.
+TEST_F(NavMeshAgentOnMesh, AMoveToNoNumberLeavesTheCrowdFinite) {
+    NavMeshAgent& moved = MakeAgent(Vector3f(5, 0, 5));
+    NavMeshAgent& neighbour = MakeAgent(Vector3f(6, 0, 5));
+    ASSERT_TRUE(moved.SetDestination(Vector3f(15, 0, 5)));
+    ASSERT_TRUE(neighbour.SetDestination(Vector3f(15, 0, 6)));
+    GetNavMeshManager()->Step(kFrame);
+    NavMeshCrowd& crowd = *GetNavMeshManager()->GetCrowd();
+    for (const float bad : {NAN, INFINITY, 1e30f}) {
+        ORVEX_FILE_ID::TransformOf(moved).SetPosition(Vector3f(bad, 0, 5));
+        for (int frame = 0; frame < 10; ++frame) GetNavMeshManager()->Step(kFrame);
+        for (NavMeshAgent* agent : {&moved, &neighbour}) {
+            ASSERT_TRUE(agent->InCrowd());
+            const CrowdAgent& crowdAgent = *crowd.agent(agent->GetCrowdHandle());
+            EXPECT_TRUE(std::isfinite(crowdAgent.position.x) && std::isfinite(crowdAgent.position.z)) << bad;
+            EXPECT_TRUE(std::isfinite(crowdAgent.velocity.x) && std::isfinite(crowdAgent.velocity.z)) << bad;
+            EXPECT_TRUE(std::isfinite(ORVEX_FILE_ID::TransformOf(*agent).GetPosition().x)) << bad;
+        }
+    }
+    DestroyAgent(moved);
+    DestroyAgent(neighbour);
+}
+
+// Settings at their lower bounds keep the agent still or slow, never off the number line.
+TEST_F(NavMeshAgentOnMesh, AnAgentWithZeroSettingsStaysFinite) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    NavMeshAgent& other = MakeAgent(Vector3f(5.5f, 0, 5));
+    for (NavMeshAgent* a : {&agent, &other}) {
+        a->SetSpeed(0.0f);
+        a->SetAcceleration(0.0f);
+        a->SetRadius(0.0f);
+        a->SetHeight(0.0f);
+        a->SetAngularSpeed(0.0f);
+        ASSERT_TRUE(a->SetDestination(Vector3f(15, 0, 5)));
+    }
+    for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+    other.SetSpeed(1e15f);
+    other.SetAcceleration(1e30f);
+    for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+    for (NavMeshAgent* a : {&agent, &other}) {
+        const Vector3f p = ORVEX_FILE_ID::TransformOf(*a).GetPosition();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        EXPECT_TRUE(std::isfinite(a->GetRemainingDistance()));
+    }
+    EXPECT_NEAR(ORVEX_FILE_ID::TransformOf(agent).GetPosition().x, 5.0f, 1e-4f);
+    DestroyAgent(agent);
+    DestroyAgent(other);
+}
+
+// A walkable mask that excludes every layer leaves the agent where it stands.
+TEST_F(NavMeshAgentOnMesh, AMaskExcludingEveryLayerHoldsTheAgent) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(15, 0, 5)));
+    for (int frame = 0; frame < 10; ++frame) GetNavMeshManager()->Step(kFrame);
+    agent.SetWalkableMask(0);
+    EXPECT_FALSE(agent.SetDestination(Vector3f(15, 0, 15)));
+    const Vector3f held = ORVEX_FILE_ID::TransformOf(agent).GetPosition();
+    for (int frame = 0; frame < 60; ++frame) GetNavMeshManager()->Step(kFrame);
+    const Vector3f p = ORVEX_FILE_ID::TransformOf(agent).GetPosition();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z));
+    EXPECT_LT(SqrMagnitude(p - held), 1.0f);
+    DestroyAgent(agent);
+}
+
+// A base offset that is no number, set or loaded, would put the transform there on every write-back.
+TEST_F(NavMeshAgentOnMesh, ABaseOffsetThatIsNoNumberKeepsTheTransformFinite) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(15, 0, 5)));
+    for (const float bad : {NAN, INFINITY}) {
+        agent.SetBaseOffset(bad);
+        EXPECT_EQ(agent.GetBaseOffset(), 0.0f) << bad;
+        for (int frame = 0; frame < 5; ++frame) GetNavMeshManager()->Step(kFrame);
+        const Vector3f p = ORVEX_FILE_ID::TransformOf(agent).GetPosition();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << bad;
+    }
+    DestroyAgent(agent);
+}
+
+// Destinations that are no number, infinite or far past the mesh fail and leave the walk to the
+// last good one as it was.
+TEST_F(NavMeshAgentOnMesh, DestinationsOffTheNumberLineFailAndKeepTheWalk) {
+    NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(18, 0, 2)));
+    for (const float bad : {NAN, INFINITY, -INFINITY, 1e30f}) {
+        EXPECT_FALSE(agent.SetDestination(Vector3f(bad, 0, bad))) << bad;
+        GetNavMeshManager()->Step(kFrame);
+    }
+    for (int frame = 0; frame < 300; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_NEAR(ORVEX_FILE_ID::TransformOf(agent).GetPosition().x, 18.0f, 0.1f);
     DestroyAgent(agent);
 }

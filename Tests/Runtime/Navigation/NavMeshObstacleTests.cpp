@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -7,6 +9,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 #include "Runtime/Navigation/NavMesh.h"
+#include "Runtime/Navigation/NavMeshAgent.h"
 #include "Runtime/Navigation/NavMeshCarving.h"
 #include "Runtime/Navigation/NavMeshManager.h"
 #include "Runtime/Navigation/NavMeshObstacle.h"
@@ -15,6 +18,17 @@
 #include "Tests/Runtime/Navigation/NavigationTestSupport.h"
 
 using namespace NavigationTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Sends the agent to the far end of the second tile and checks that it gets there.
+void ExpectWalksAcrossBothTiles(NavMeshAgent& agent) {
+    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
+    for (int frame = 0; frame < 600; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_NEAR(agent.GetGameObject().GetTransformPtr()->GetPosition().x, 35.0f, 0.5f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 TEST_F(ObstacleScene, AnAvoidanceObstacleJoinsTheCrowdScaledAndFollowsItsVelocity) {
     NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), false);
@@ -33,6 +47,15 @@ TEST_F(ObstacleScene, AnAvoidanceObstacleJoinsTheCrowdScaledAndFollowsItsVelocit
     EXPECT_NE(obstacle.GetGameObject().GetSupportedMessages() & kHasNavMeshObstacle, 0u);
     obstacle.GetGameObject().SendMessage(kMsgOnDidVelocityChange, data);
     EXPECT_EQ(obstacle.GetVelocity(), velocity);
+    DestroyObstacle(obstacle);
+}
+
+TEST_F(ObstacleScene, AnObstacleSizeThatIsNoNumberTakesTheSmallestSize) {
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 5), false);
+    obstacle.SetRadius(NAN);
+    obstacle.SetHeight(NAN);
+    EXPECT_EQ(obstacle.GetRadius(), 1e-5f);
+    EXPECT_EQ(obstacle.GetHeight(), 1e-5f);
     DestroyObstacle(obstacle);
 }
 
@@ -103,4 +126,70 @@ TEST(CarveBounds, BoxesThatOnlyTouchDoNotOverlap) {
     EXPECT_TRUE(BoxesOverlap(a, CarveBounds{Vector3f(0.5f, 0.5f, 0.5f), Vector3f(2, 2, 2)}));
     EXPECT_FALSE(BoxesOverlap(a, CarveBounds{Vector3f(1, 0, 0), Vector3f(2, 1, 1)}));
     EXPECT_FALSE(BoxesOverlap(a, CarveBounds{Vector3f(0, 0, 1), Vector3f(1, 1, 2)}));
+}
+
+// Carving boxes flattened to nothing, scaled to no number or moved past every tile cut nothing
+// unsound: each pass ends, the tiles stay usable and a walker still finds its way across.
+TEST_F(ObstacleScene, DegenerateCarvingBoxesLeaveTheTilesUsable) {
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(20, 0, 5), true);
+    Transform& transform = *obstacle.GetGameObject().GetTransformPtr();
+    struct Case {
+        Vector3f position, scale;
+    };
+    const Case cases[] = {{Vector3f(20, 0, 5), Vector3f(0, 0, 0)},     {Vector3f(20, 0, 5), Vector3f(1e-7f, 1, 1e-7f)},
+                          {Vector3f(20, 0, 5), Vector3f(NAN, 1, 1)},   {Vector3f(20, 0, 5), Vector3f(1e30f, 1, 1e30f)},
+                          {Vector3f(NAN, 0, 5), Vector3f(1, 1, 1)},    {Vector3f(1e30f, 0, 5), Vector3f(1, 1, 1)},
+                          {Vector3f(20, 0, 5), Vector3f(1, 1, 1)}};
+    for (const Case& c : cases) {
+        transform.SetPosition(c.position);
+        transform.SetLocalScale(c.scale);
+        GetNavMeshManager()->Step(kFrame);
+        EXPECT_EQ(m_NavMesh->GetNavTileMesh()->tileCount(), 2);
+    }
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ORVEX_FILE_ID::ExpectWalksAcrossBothTiles(agent);
+    DestroyAgent(agent);
+    DestroyObstacle(obstacle);
+}
+
+// The live asset is loaded again, then destroyed, while an agent walks past a carving obstacle:
+// the agent waits detached and walks on once a new asset is live.
+TEST_F(ObstacleScene, TheLiveAssetReloadedOrDestroyedMidWalkDetachesTheAgentSafely) {
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(20, 0, 5), true);
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
+    for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+    m_NavMesh->FinishLoad(0);
+    EXPECT_FALSE(agent.InCrowd());
+    m_Settings->FinishLoad(0);
+    ASSERT_TRUE(agent.InCrowd());
+    ASSERT_TRUE(agent.SetDestination(Vector3f(35, 0, 5)));
+    for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+    DestroyNavMesh(m_NavMesh);
+    for (int frame = 0; frame < 5; ++frame) GetNavMeshManager()->Step(kFrame);
+    EXPECT_FALSE(agent.InCrowd());
+    m_NavMesh = MakeNavMesh(PairBlob());
+    m_Settings->SetNavMesh(m_NavMesh);
+    m_Settings->FinishLoad(0);
+    ASSERT_TRUE(agent.InCrowd());
+    ORVEX_FILE_ID::ExpectWalksAcrossBothTiles(agent);
+    DestroyAgent(agent);
+    DestroyObstacle(obstacle);
+}
+
+// An avoidance obstacle scaled to no number or infinity must not spread it to the agents that
+// steer round it.
+TEST_F(ObstacleScene, AnObstacleScaledToNoNumberLeavesTheAgentsFinite) {
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(8, 0, 5), false);
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    ASSERT_TRUE(agent.SetDestination(Vector3f(15, 0, 5)));
+    const CrowdAgent& crowdAgent = *GetNavMeshManager()->GetCrowd()->agent(agent.GetCrowdHandle());
+    for (const float bad : {NAN, INFINITY, 1e30f}) {
+        obstacle.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(bad, bad, bad));
+        for (int frame = 0; frame < 10; ++frame) GetNavMeshManager()->Step(kFrame);
+        EXPECT_TRUE(std::isfinite(crowdAgent.position.x) && std::isfinite(crowdAgent.position.z)) << bad;
+        EXPECT_TRUE(std::isfinite(crowdAgent.velocity.x) && std::isfinite(crowdAgent.velocity.z)) << bad;
+    }
+    DestroyAgent(agent);
+    DestroyObstacle(obstacle);
 }

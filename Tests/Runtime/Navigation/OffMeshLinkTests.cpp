@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -130,4 +132,33 @@ TEST_F(OffMeshLinkScene, AnAgentCrossesTheLinkUpToTheLedge) {
     EXPECT_NEAR(transform.GetPosition().x, 30.0f, 0.1f);
     EXPECT_NEAR(transform.GetPosition().y, 3.0f, 0.1f);
     DestroyAgent(agent);
+}
+
+// The link's owner goes away, or its agent is switched off and on, amid a traversal: the agent
+// finishes on one island and keeps a usable position.
+TEST_F(OffMeshLinkScene, ALinkOrItsAgentTakenAwayMidTraversalLeavesTheAgentOnTheMesh) {
+    for (const bool linkOff : {false, true}) {
+        m_Link->SetEnabled(true);
+        m_Object->Activate();
+        GetNavMeshManager()->Step(kFrame);
+        NavMeshAgent& agent = MakeAgent(Vector3f(15, 0, 5));
+        ASSERT_TRUE(agent.SetDestination(Vector3f(30, 3, 5)));
+        int frame = 0;
+        for (; frame < 900 && agent.GetTraversedLink() == 0; ++frame) GetNavMeshManager()->Step(kFrame);
+        ASSERT_NE(agent.GetTraversedLink(), 0u) << linkOff;
+        GetNavMeshManager()->Step(kFrame);
+        if (linkOff) {
+            m_Link->SetEnabled(false);
+        } else {
+            agent.SetEnabled(false);
+            GetNavMeshManager()->Step(kFrame);
+            agent.SetEnabled(true);
+        }
+        for (frame = 0; frame < 300; ++frame) GetNavMeshManager()->Step(kFrame);
+        const Vector3f position = agent.GetGameObject().GetTransformPtr()->GetPosition();
+        EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y)) << linkOff;
+        EXPECT_TRUE(agent.InCrowd()) << linkOff;
+        EXPECT_EQ(agent.GetTraversedLink(), 0u) << linkOff;
+        DestroyAgent(agent);
+    }
 }

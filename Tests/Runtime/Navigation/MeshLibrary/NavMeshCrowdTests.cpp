@@ -319,4 +319,45 @@ TEST(NavMeshCrowd, TheMoreImportantAgentKeepsItsLine) {
     EXPECT_GT(bSideways, 0.3f);
 }
 
+// An agent removed with a request pending, its slot taken before the next update: the newcomer's
+// target adjustment is its own, not the leftover of the old request.
+TEST(NavMeshCrowd, AnAdjustmentInAReusedSlotMovesTheNewAgent) {
+    CrowdFixture f(openLayout());
+    int a = f.add(Vector3f(15, 0, 15));
+    f.moveTo(a, Vector3f(5, 0, 15));
+    f.crowd.removeAgent(a);
+    const int b = f.add(Vector3f(0.5f, 0, 0.5f));
+    const Vector3f target(2.0f, 0, 2.0f);
+    ASSERT_EQ(f.polyAt(target), f.crowd.agent(b)->corridor.firstPoly());
+    ASSERT_TRUE(f.crowd.adjustMoveTarget(b, f.polyAt(target), target));
+    f.run(30);
+    EXPECT_LT(distance2D(f.crowd.agent(b)->position, target), 0.1f);
+}
+
+// The tile under walking agents goes away and comes back: the agents stop on what is left and
+// walk again once their tile is restored.
+TEST(NavMeshCrowd, ATileDroppedUnderWalkingAgentsLeavesThemSafe) {
+    CrowdFixture f(openLayout());
+    const int a = f.add(Vector3f(2, 0, 2));
+    const int b = f.add(Vector3f(12, 0, 2));
+    f.moveTo(a, Vector3f(18, 0, 2));
+    f.moveTo(b, Vector3f(2, 0, 18));
+    f.run(5);
+    const NavTile* tile = f.mesh->tileAt(0, 0, 0);
+    ASSERT_NE(tile, nullptr);
+    const int slot = int(f.mesh->decodeSlot(f.mesh->tileRef(tile)));
+    ASSERT_TRUE(NavStatusSucceeded(f.mesh->dropTile(f.mesh->tileRef(tile), nullptr, nullptr)));
+    f.run(20);
+    ASSERT_TRUE(NavStatusSucceeded(f.mesh->restoreTileFromSet(f.blob.data(), int(f.blob.size()), slot)));
+    f.run(20);
+    for (const int index : {a, b}) {
+        const Vector3f& p = f.crowd.agent(index)->position;
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.z)) << index;
+    }
+    EXPECT_TRUE(f.crowd.replaceAgent(a));
+    f.moveTo(a, Vector3f(18, 0, 2));
+    f.run(100);
+    EXPECT_LT(distance2D(f.crowd.agent(a)->position, Vector3f(18, 0, 2)), 0.3f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
 
 using namespace NavTestMeshes;
@@ -143,3 +145,45 @@ TEST(NavSurfaceQueries, WallSegmentsOfAHalfSharedBorderEdge) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+// Scripts hand these queries any point: each one ends, and what it reports as found is a number.
+TEST(NavSurfaceQueries, PointsThatAreNoNumberOrHugeEndEveryQuery) {
+    MeshFixture f(wallGapLayout());
+    const Vector3f start(2.5f, 0, 2.5f);
+    const NavPolyRef ref = f.polyAt(start);
+    auto finite = [](const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    for (const float bad : {NAN, INFINITY, -INFINITY, 1e30f, -1e30f}) {
+        SCOPED_TRACE(bad);
+        const Vector3f far(bad, 0, bad);
+        NavPolyRef found = 0;
+        Vector3f point;
+        f.query->findNearestPoly(far, Vector3f(bad, bad, bad), f.filter, &found, &point);
+        if (found != 0) {
+            EXPECT_TRUE(finite(point));
+        }
+        NavPolyRef visited[16];
+        int count = 0;
+        if (NavStatusSucceeded(f.query->moveAlongSurface(ref, start, far, f.filter, &point, visited, &count, 16))) {
+            EXPECT_TRUE(finite(point));
+        }
+        float t = 0;
+        Vector3f hit, normal;
+        NavPolyRef path[64];
+        f.query->raycast(ref, start, far, f.filter, &t, &hit, &normal, path, &count, 64);
+        EXPECT_LE(count, 64);
+        NavPolyRef parents[64];
+        f.query->findLocalNeighbourhood(ref, start, std::fabs(bad), f.filter, path, parents, &count, 64);
+        EXPECT_LE(count, 64);
+        if (NavStatusSucceeded(f.query->beginPathSearch(ref, ref, start, far, &f.filter))) {
+            int iterations = 0;
+            for (int step = 0; step < 100 && (f.query->stepPathSearch(64, &iterations) & kNavInProgress) != 0; ++step) {}
+            f.query->endPathSearch(path, &count, 64);
+        }
+        Vector3f corners[8];
+        uint8_t flags[8];
+        NavPolyRef cornerRefs[8];
+        if (NavStatusSucceeded(f.query->findStraightPath(start, far, &ref, 1, corners, flags, cornerRefs, &count, 8))) {
+            for (int i = 0; i < count; ++i) EXPECT_TRUE(finite(corners[i])) << i;
+        }
+    }
+}
