@@ -125,7 +125,8 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     float output = ToSingle(double(target) + (double(change) + temp) * decay);
     if ((ToSingle(double(initialTarget) - current) > 0) == (output > initialTarget)) {
         output = initialTarget;
-        currentVelocity = ToSingle((double(output) - initialTarget) / deltaTime);
+        // A frame of no time (a time scale of 0) at rest would divide 0 by 0 and carry NaN on.
+        currentVelocity = deltaTime != 0 ? ToSingle((double(output) - initialTarget) / deltaTime) : 0.0f;
     }
     return output;
 }

@@ -114,4 +114,17 @@ TEST(Mathf, SmoothDampStopsAtTheTarget) {
     EXPECT_LE(angle, 370.0f);
 }
 
+TEST(Mathf, SmoothDampAtRestThroughAFrameOfNoTimeKeepsANumber) {
+    // A time scale of 0 gives frames of no time; a value resting on its target stays finite after them.
+    float velocity = 0;
+    EXPECT_EQ(Mathf::SmoothDamp(1, 1, velocity, 0.3f, std::numeric_limits<float>::infinity(), 0), 1.0f);
+    EXPECT_EQ(velocity, 0.0f);
+    const float moved = Mathf::SmoothDamp(1, 2, velocity, 0.3f, std::numeric_limits<float>::infinity(), 0.02f);
+    EXPECT_GT(moved, 1.0f);
+    EXPECT_LT(moved, 2.0f);
+    float spin = 0;
+    EXPECT_EQ(Mathf::SmoothDampAngle(90, 450, spin, 0.3f, std::numeric_limits<float>::infinity(), 0), 90.0f);
+    EXPECT_EQ(spin, 0.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
