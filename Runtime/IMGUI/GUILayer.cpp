@@ -75,14 +75,21 @@ void GUILayer::Render() {
     if (s_List->elements.empty()) return;
     Camera* camera = CameraOf(*this);
     if (camera == nullptr) return;
-    dynamic_array<GUIElement*> sorted(kMemTempAlloc);
+    // By instance ID: drawing a text may rebuild its font, and a script that hears of it may destroy
+    // elements still to come.
+    struct Entry {
+        float depth;
+        int instanceID;
+    };
+    dynamic_array<Entry> sorted(kMemTempAlloc);
     for (int id : s_List->elements)
-        if (GUIElement* element = Resolve(id)) sorted.push_back(element);
-    std::sort(sorted.begin(), sorted.end(), [](GUIElement* a, GUIElement* b) { return Depth(*a) < Depth(*b); });
+        if (GUIElement* element = Resolve(id)) sorted.push_back(Entry{Depth(*element), id});
+    std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
     const uint32_t mask = camera->GetCullingMask();
     const Rectf cameraRect = camera->GetPixelRect();
-    for (GUIElement* element : sorted)
-        if (InMask(*element, mask)) element->RenderGUIElement(cameraRect);
+    for (const Entry& entry : sorted)
+        if (GUIElement* element = Resolve(entry.instanceID); element != nullptr && InMask(*element, mask))
+            element->RenderGUIElement(cameraRect);
 }
 
 GUIElement* GUILayer::HitTest(const Vector2f& screenPosition) {

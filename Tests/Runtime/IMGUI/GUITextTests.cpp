@@ -7,6 +7,7 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/IMGUI/GUIText.h"
@@ -27,6 +28,13 @@ void DestroyRebuiltFont(Font& font) {
     Object* texture = font.GetTexture2D();
     Object::DestroySingleObject(&font);
     if (texture != nullptr) Object::DestroySingleObject(texture);
+}
+
+// A handler that destroys another screen text's game object, as a script may mid-draw.
+int s_DoomedObject = 0;
+void DestroyDoomedText(Font&) {
+    ++s_Rebuilds;
+    if (Object* object = Object::IDToPointer(s_DoomedObject)) DestroyObjectHighLevel(object, true);
 }
 
 class GUITextTest : public testing::Test {
@@ -161,6 +169,37 @@ TEST_F(GUITextTest, ATextWhoseRebuildDestroysItsFontMeasuresAndDrawsNothing) {
         c.layOut(scene, text);
         EXPECT_EQ(s_Rebuilds, 1);
         EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    }
+    SetFontTextureRebuiltCallback(installed);
+}
+
+// The layer draws its elements in depth order; a text whose font rebuild makes a script destroy
+// itself, or a text still to come, stops drawing there and leaves the other undrawn: neither is read
+// after it was freed.
+TEST_F(GUITextTest, ATextDestroyedByATextsFontRebuildIsNoLongerDrawn) {
+    GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+    scene.MakeCamera();
+    const FontTextureRebuiltCallback installed = GetFontTextureRebuiltCallback();
+    SetFontTextureRebuiltCallback(&DestroyDoomedText);
+    for (const bool itself : {false, true}) {
+        SCOPED_TRACE(itself ? "the drawing text" : "a later text");
+        GUIText& first =
+            Text(Vector3f(0.25f, 0.75f, 0), "<size=48>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789</size>");
+        first.SetPixelCorrect(false);
+        Font* font = MakeDejaVuDynamicFont(0, "DejaVuSans", 16);
+        first.SetFont(font);
+        GUIText& later = Text(Vector3f(0.25f, 0.25f, 1), "Later");
+        const int firstID = first.GetGameObject().GetInstanceID(), laterID = later.GetGameObject().GetInstanceID();
+        s_DoomedObject = itself ? firstID : laterID;
+        s_Rebuilds = 0;
+        scene.RenderFrame();
+        EXPECT_EQ(s_Rebuilds, 1);
+        EXPECT_EQ(Object::IDToPointer(s_DoomedObject), nullptr);
+        Object* glyphs = font->GetTexture2D();
+        Object::DestroySingleObject(font);
+        if (glyphs != nullptr) Object::DestroySingleObject(glyphs);
+        for (const int id : {firstID, laterID})
+            if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object, true);
     }
     SetFontTextureRebuiltCallback(installed);
 }
