@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -102,13 +104,19 @@ GUIElement* GUILayer::HitTest(const Vector2f& screenPosition) {
     const Vector2f point(viewport.x * window.width, viewport.y * window.height);
     const uint32_t mask = camera->GetCullingMask() & ~(1u << kIgnoreHitLayer);
     const Rectf cameraRect = camera->GetPixelRect();
-    GUIElement* best = nullptr;
-    float bestDepth = -std::numeric_limits<float>::infinity();
+    // By instance ID, and the winner picked once all are tested: laying a text out may rebuild its
+    // font, and a script that hears of it may destroy elements already found under the point.
+    std::vector<std::pair<float, int>> hits;
     for (int id : s_List->elements) {
         GUIElement* element = Resolve(id);
-        if (element == nullptr || !InMask(*element, mask) || !::HitTest(*element, point, cameraRect)) continue;
-        const float depth = Depth(*element);
-        if (depth > bestDepth) {
+        if (element != nullptr && InMask(*element, mask) && ::HitTest(*element, point, cameraRect))
+            hits.emplace_back(Depth(*element), id);
+    }
+    GUIElement* best = nullptr;
+    float bestDepth = -std::numeric_limits<float>::infinity();
+    for (const auto& [depth, id] : hits) {
+        GUIElement* element = Resolve(id);
+        if (element != nullptr && depth > bestDepth) {
             best = element;
             bestDepth = depth;
         }

@@ -204,4 +204,36 @@ TEST_F(GUITextTest, ATextDestroyedByATextsFontRebuildIsNoLongerDrawn) {
     SetFontTextureRebuiltCallback(installed);
 }
 
+// A hit test that lays out a text whose font rebuild makes a script destroy a text it already found
+// under the point answers with the text that is left.
+TEST_F(GUITextTest, AHitTestWhoseLayoutDestroysTheHitTextAnswersWithTheOneLeft) {
+    GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+    Camera& camera = scene.MakeCamera();
+    GUIText& one = Text(Vector3f(0.1f, 0.9f, 0), "AAAA");
+    GUIText& other = Text(Vector3f(0.1f, 0.9f, 0), "AAAA");
+    // The layer walks its elements by instance ID: the doomed one comes first and lies in front.
+    GUIText& doomed = one.GetInstanceID() < other.GetInstanceID() ? one : other;
+    GUIText& rebuilding = &doomed == &one ? other : one;
+    doomed.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(0.1f, 0.9f, 1));
+    // A frame makes the new elements the layer's.
+    scene.RenderFrame();
+    const Rectf rect = doomed.GetScreenRect(Rectf());
+    ASSERT_GT(rect.width, 0.0f);
+    rebuilding.SetText("<size=48>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789</size>");
+    Font* font = MakeDejaVuDynamicFont(0, "DejaVuSans", 16);
+    rebuilding.SetFont(font);
+    s_DoomedObject = doomed.GetGameObject().GetInstanceID();
+    const FontTextureRebuiltCallback installed = GetFontTextureRebuiltCallback();
+    SetFontTextureRebuiltCallback(&DestroyDoomedText);
+    s_Rebuilds = 0;
+    GUIElement* hit = scene.LayerOf(camera).HitTest(Vector2f(rect.x + 1.0f, rect.y + rect.height * 0.5f));
+    SetFontTextureRebuiltCallback(installed);
+    EXPECT_EQ(s_Rebuilds, 1);
+    EXPECT_EQ(Object::IDToPointer(s_DoomedObject), nullptr);
+    EXPECT_EQ(hit, &rebuilding);
+    Object* glyphs = font->GetTexture2D();
+    Object::DestroySingleObject(font);
+    if (glyphs != nullptr) Object::DestroySingleObject(glyphs);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
