@@ -87,4 +87,34 @@ TEST(RectTransformMessages, RootCanvasesMadeWhileTheRootsFollowTheScreenLeaveThe
     for (GameObject* object : made) DestroyObjectHighLevel(object, true);
 }
 
+// A script that hears its root canvas take the screen's size may destroy that canvas: the fitting
+// stops there and the other roots are still fitted.
+TEST(RectTransformMessages, ARootCanvasThatAScriptDestroysWhileItFollowsTheScreenStopsThere) {
+    if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
+    GetScreenManager().SetScreenSize(100.0f, 100.0f);
+    std::string error;
+    const auto addCanvas = [&](GameObject& object) {
+        AddRect(object);
+        auto* canvas = static_cast<UI::Canvas*>(AddComponent(object, kClassCanvas, nullptr, &error));
+        ASSERT_NE(canvas, nullptr) << error;
+        canvas->SetRenderMode(UI::kRenderModeOverlay);
+        canvas->UpdateCanvasRect();
+    };
+    GameObject* doomed = CreateGameObject("doomed", "Transform", nullptr);
+    addCanvas(*doomed);
+    MakeWithScript("listener", doomed);
+    GameObject& kept = *CreateGameObject("kept", "Transform", nullptr);
+    addCanvas(kept);
+    const int doomedID = doomed->GetInstanceID();
+    OrvexTest::RectTransformDimensionsAction() = [&] {
+        if (Object* object = Object::IDToPointer(doomedID)) DestroyObjectHighLevel(object, true);
+    };
+    GetScreenManager().SetScreenSize(200.0f, 150.0f);
+    UI::Canvas::UpdateRootCanvasRects();
+    OrvexTest::RectTransformDimensionsAction() = nullptr;
+    EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+    EXPECT_EQ(UI::RectTransformOf(&kept)->GetSizeDelta(), Vector2f(200.0f, 150.0f));
+    DestroyObjectHighLevel(&kept, true);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
