@@ -140,7 +140,10 @@ void Canvas::SetScaleFactor(float scale) { m_ScaleFactor = std::max(ORVEX_FILE_I
 void Canvas::AddToManager() {
     ORVEX_FILE_ID::InsertRootByKey(*this);
     UpdateParent();
+    // A script told of the new rectangle may destroy this canvas.
+    const ObjectDestroyWatch self(*this);
     UpdateCanvasRect();
+    if (self.Gone()) return;
     if (Transform* transform = GetTransform()) m_RenderData.worldToLocal = transform->GetWorldToLocalMatrix();
     m_RenderData.SetBothFlags();
     if (m_ParentCanvas != nullptr) m_ParentCanvas->m_RenderData.SetBothFlags();
