@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Classes/InputEvent.h"
 #include "Runtime/Camera/DeviceMatrixScope.h"
@@ -27,6 +28,11 @@ Matrix4x4f TranslateScale(const Vector2f& translation, const Vector2f& scale) {
     m.Get(0, 3) = translation.x;
     m.Get(1, 3) = translation.y;
     return m;
+}
+
+// A matrix with an entry that is no number or infinite has no inverse to clip points with.
+bool AllFinite(const Matrix4x4f& m) {
+    return std::all_of(std::begin(m.m_Data), std::end(m.m_Data), [](float v) { return std::isfinite(v); });
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -98,8 +104,9 @@ void GUIClipState::PopTo(InputEvent& event, size_t depth) {
 }
 
 void GUIClipState::SetMatrix(InputEvent& event, const Matrix4x4f& matrix) {
+    using namespace ORVEX_FILE_ID;
     Matrix4x4f inverse;
-    if (!InvertMatrix4x4_Full(matrix, inverse)) {
+    if (!AllFinite(matrix) || !InvertMatrix4x4_Full(matrix, inverse) || !AllFinite(inverse)) {
         ErrorString("Ignoring invalid matrix assinged to GUI.matrix - the matrix needs to be invertible. Did you scale by 0 on Z-axis?");
         return;
     }

@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -75,14 +77,21 @@ void GUILayer::Render() {
     if (s_List->elements.empty()) return;
     Camera* camera = CameraOf(*this);
     if (camera == nullptr) return;
-    dynamic_array<GUIElement*> sorted(kMemTempAlloc);
+    // By instance ID: drawing a text may rebuild its font, and a script that hears of it may destroy
+    // elements still to come.
+    struct Entry {
+        float depth;
+        int instanceID;
+    };
+    dynamic_array<Entry> sorted(kMemTempAlloc);
     for (int id : s_List->elements)
-        if (GUIElement* element = Resolve(id)) sorted.push_back(element);
-    std::sort(sorted.begin(), sorted.end(), [](GUIElement* a, GUIElement* b) { return Depth(*a) < Depth(*b); });
+        if (GUIElement* element = Resolve(id)) sorted.push_back(Entry{Depth(*element), id});
+    std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
     const uint32_t mask = camera->GetCullingMask();
     const Rectf cameraRect = camera->GetPixelRect();
-    for (GUIElement* element : sorted)
-        if (InMask(*element, mask)) element->RenderGUIElement(cameraRect);
+    for (const Entry& entry : sorted)
+        if (GUIElement* element = Resolve(entry.instanceID); element != nullptr && InMask(*element, mask))
+            element->RenderGUIElement(cameraRect);
 }
 
 GUIElement* GUILayer::HitTest(const Vector2f& screenPosition) {
@@ -95,13 +104,19 @@ GUIElement* GUILayer::HitTest(const Vector2f& screenPosition) {
     const Vector2f point(viewport.x * window.width, viewport.y * window.height);
     const uint32_t mask = camera->GetCullingMask() & ~(1u << kIgnoreHitLayer);
     const Rectf cameraRect = camera->GetPixelRect();
-    GUIElement* best = nullptr;
-    float bestDepth = -std::numeric_limits<float>::infinity();
+    // By instance ID, and the winner picked once all are tested: laying a text out may rebuild its
+    // font, and a script that hears of it may destroy elements already found under the point.
+    std::vector<std::pair<float, int>> hits;
     for (int id : s_List->elements) {
         GUIElement* element = Resolve(id);
-        if (element == nullptr || !InMask(*element, mask) || !::HitTest(*element, point, cameraRect)) continue;
-        const float depth = Depth(*element);
-        if (depth > bestDepth) {
+        if (element != nullptr && InMask(*element, mask) && ::HitTest(*element, point, cameraRect))
+            hits.emplace_back(Depth(*element), id);
+    }
+    GUIElement* best = nullptr;
+    float bestDepth = -std::numeric_limits<float>::infinity();
+    for (const auto& [depth, id] : hits) {
+        GUIElement* element = Resolve(id);
+        if (element != nullptr && depth > bestDepth) {
             best = element;
             bestDepth = depth;
         }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
@@ -228,7 +230,10 @@ void GUIStyle::DrawCompositionUnderline(GUIState& state, const Rectf& rect, cons
     const float thickness = std::max(1.0f, 0.03f * lineHeight);
     const float drop = 0.95f * lineHeight - thickness;
     float x = p1.x, y = p1.y;
-    while (double(y) < double(p2.y) - 0.01) {
+    // Every line the composition crosses holds at least one of its characters: no more steps than
+    // that, so a line height of 0, or one too small to move a far-out y, still ends the walk.
+    int64_t lines = std::min<int64_t>(std::llabs(int64_t(last) - first), content.m_Text.length());
+    for (; lines > 0 && double(y) < double(p2.y) - 0.01; --lines) {
         DrawWhite(Rectf(x, y + drop, c.x + c.width - x + 1.0f, thickness), color);
         y += std::ceil(lineHeight);
         x = c.x;

@@ -1,6 +1,7 @@
 #include "Runtime/IMGUI/GUIText.h"
 
 #include <cmath>
+#include <optional>
 
 #include "Runtime/Camera/DeviceMatrixScope.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -117,10 +118,14 @@ bool GUIText::LayOut(bool needsMaterial, Layout& layout) {
     settings.color = m_Color;
     settings.fontSize = m_FontSize;
     settings.fontStyle = m_FontStyle;
-    // A script that hears of the font's texture rebuild may destroy the font inside the layout.
-    const ObjectDestroyWatch fontWatch(*layout.font);
+    // A script that hears of the font's texture rebuild may destroy the font, this text or its
+    // material inside the layout.
+    const ObjectDestroyWatch fontWatch(*layout.font), selfWatch(*this);
+    std::optional<ObjectDestroyWatch> materialWatch;
+    if (layout.material != nullptr) materialWatch.emplace(*layout.material);
     layout.generator = GetTextMeshGenerator(UTF16String(m_Text), layout.font, settings);
-    if (layout.generator == nullptr || fontWatch.Gone()) return false;
+    if (layout.generator == nullptr || fontWatch.Gone() || selfWatch.Gone() || (materialWatch && materialWatch->Gone()))
+        return false;
     layout.width = layout.generator->GetTextRect().width;
     layout.height = layout.generator->GetTextRect().height;
     layout.offset = layout.generator->GetTextOffset(Rectf(0.0f, 0.0f, -layout.width, 2.0f * layout.height));

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -139,7 +140,10 @@ void Canvas::SetScaleFactor(float scale) { m_ScaleFactor = std::max(ORVEX_FILE_I
 void Canvas::AddToManager() {
     ORVEX_FILE_ID::InsertRootByKey(*this);
     UpdateParent();
+    // A script told of the new rectangle may destroy this canvas.
+    const ObjectDestroyWatch self(*this);
     UpdateCanvasRect();
+    if (self.Gone()) return;
     if (Transform* transform = GetTransform()) m_RenderData.worldToLocal = transform->GetWorldToLocalMatrix();
     m_RenderData.SetBothFlags();
     if (m_ParentCanvas != nullptr) m_ParentCanvas->m_RenderData.SetBothFlags();
@@ -196,12 +200,18 @@ void Canvas::UpdateCanvasRect() {
     ScreenManager* screen = TryGetScreenManager();
     if (m_ParentCanvas == nullptr && m_RenderMode == kRenderModeOverlay && rect != nullptr && screen != nullptr) {
         const float w = float(screen->GetWidth()), h = float(screen->GetHeight()), s = m_ScaleFactor;
+        // Each change tells the scripts below of the new rectangle, and one may destroy this canvas
+        // or its rect transform.
+        const ObjectDestroyWatch self(*this), rectWatch(*rect);
+        const auto there = [&] { return !self.Gone() && !rectWatch.Gone(); };
         rect->SetAnchorMin(Vector2f(0.0f, 0.0f));
-        rect->SetAnchorMax(Vector2f(0.0f, 0.0f));
-        rect->SetPivot(Vector2f(0.5f, 0.5f));
-        rect->SetSizeDelta(Vector2f(w / s, h / s));
-        rect->SetPosition(Vector2f(w * 0.5f, h * 0.5f));
+        if (there()) rect->SetAnchorMax(Vector2f(0.0f, 0.0f));
+        if (there()) rect->SetPivot(Vector2f(0.5f, 0.5f));
+        if (there()) rect->SetSizeDelta(Vector2f(w / s, h / s));
+        if (there()) rect->SetPosition(Vector2f(w * 0.5f, h * 0.5f));
+        if (self.Gone()) return;
         if (Transform* transform = GetTransform()) transform->SetLocalScale(Vector3f(s, s, s));
+        if (self.Gone()) return;
     }
     for (Canvas* child : m_ChildCanvases) child->UpdateCanvasRect();
 }

@@ -2,6 +2,8 @@
 // probed on the back buffer: the state a control shows, its text, its clipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "Runtime/Core/Objects/Object.h"
@@ -228,6 +230,40 @@ TEST_F(GUIStyleDrawingTest, ASelectionIsHighlightedUnderTheTextAndACursorIsOnePi
     EXPECT_TRUE(PixelNear(At(cx, cy), 0, 255, 0, At(cx, cy)[3], 3));
     EXPECT_FALSE(PixelNear(At(cx + 1, cy), 0, 255, 0, At(cx + 1, cy)[3], 3));
     EXPECT_FALSE(PixelNear(At(cx - 1, cy), 0, 255, 0, At(cx - 1, cy)[3], 3));
+}
+
+// The composition underline steps line by line from the first cursor to the last: on two lines it
+// marks both, and far out, where a line's height no longer moves a float, it still ends.
+TEST_F(GUIStyleDrawingTest, ACompositionUnderlineMarksEachLineAndEndsFarOut) {
+    GUIStyle field = styles[4];
+    for (GUIStyleState& look : field.m_States) look.m_TextColor = ColorRGBAf(0, 1, 0, 1);
+    const GUIContent lines = Text("ab\ncd");
+    const Rectf rect(2, 4, 60, 56);
+    const ColorRGBAf cursor(0, 0, 0, 0), selection(0, 0, 0, 0);
+    Repaint(60, 60, [&](GUIState& state) {
+        field.DrawWithTextSelection(state, rect, lines, false, false, false, true, true, 0, 5, cursor, selection);
+    });
+    const float lineHeight = field.GetLineHeight();
+    const float drop = 0.95f * lineHeight - std::max(1.0f, 0.03f * lineHeight);
+    auto greenOnRow = [&](float top) {
+        int count = 0;
+        for (int x = 0; x < 64; ++x) {
+            const std::array<int, 4> p = At(x, int(top + drop));
+            count += p[1] > 200 && p[0] < 80 ? 1 : 0;
+        }
+        return count;
+    };
+    const Vector2f first = field.GetCursorPixelPosition(GetGUIState(), rect, lines, 0);
+    const Vector2f last = field.GetCursorPixelPosition(GetGUIState(), rect, lines, 5);
+    ASSERT_GT(last.y, first.y);
+    EXPECT_GT(greenOnRow(first.y), 4);
+    EXPECT_GT(greenOnRow(last.y), 4);
+    const GUIContent many = Text("a\nb\nc\nd\ne\nf");
+    for (const float y : {6.0e8f, 1.5e9f, 3.0e9f}) {
+        Repaint(60, 60, [&](GUIState& state) {
+            field.DrawWithTextSelection(state, Rectf(2, y, 60, 56), many, false, false, false, true, true, 0, 11, cursor, selection);
+        });
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -7,6 +7,7 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/IMGUI/GUIText.h"
@@ -27,6 +28,13 @@ void DestroyRebuiltFont(Font& font) {
     Object* texture = font.GetTexture2D();
     Object::DestroySingleObject(&font);
     if (texture != nullptr) Object::DestroySingleObject(texture);
+}
+
+// A handler that destroys another screen text's game object, as a script may mid-draw.
+int s_DoomedObject = 0;
+void DestroyDoomedText(Font&) {
+    ++s_Rebuilds;
+    if (Object* object = Object::IDToPointer(s_DoomedObject)) DestroyObjectHighLevel(object, true);
 }
 
 class GUITextTest : public testing::Test {
@@ -163,6 +171,69 @@ TEST_F(GUITextTest, ATextWhoseRebuildDestroysItsFontMeasuresAndDrawsNothing) {
         EXPECT_EQ(Object::IDToPointer(id), nullptr);
     }
     SetFontTextureRebuiltCallback(installed);
+}
+
+// The layer draws its elements in depth order; a text whose font rebuild makes a script destroy
+// itself, or a text still to come, stops drawing there and leaves the other undrawn: neither is read
+// after it was freed.
+TEST_F(GUITextTest, ATextDestroyedByATextsFontRebuildIsNoLongerDrawn) {
+    GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+    scene.MakeCamera();
+    const FontTextureRebuiltCallback installed = GetFontTextureRebuiltCallback();
+    SetFontTextureRebuiltCallback(&DestroyDoomedText);
+    for (const bool itself : {false, true}) {
+        SCOPED_TRACE(itself ? "the drawing text" : "a later text");
+        GUIText& first =
+            Text(Vector3f(0.25f, 0.75f, 0), "<size=48>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789</size>");
+        first.SetPixelCorrect(false);
+        Font* font = MakeDejaVuDynamicFont(0, "DejaVuSans", 16);
+        first.SetFont(font);
+        GUIText& later = Text(Vector3f(0.25f, 0.25f, 1), "Later");
+        const int firstID = first.GetGameObject().GetInstanceID(), laterID = later.GetGameObject().GetInstanceID();
+        s_DoomedObject = itself ? firstID : laterID;
+        s_Rebuilds = 0;
+        scene.RenderFrame();
+        EXPECT_EQ(s_Rebuilds, 1);
+        EXPECT_EQ(Object::IDToPointer(s_DoomedObject), nullptr);
+        Object* glyphs = font->GetTexture2D();
+        Object::DestroySingleObject(font);
+        if (glyphs != nullptr) Object::DestroySingleObject(glyphs);
+        for (const int id : {firstID, laterID})
+            if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object, true);
+    }
+    SetFontTextureRebuiltCallback(installed);
+}
+
+// A hit test that lays out a text whose font rebuild makes a script destroy a text it already found
+// under the point answers with the text that is left.
+TEST_F(GUITextTest, AHitTestWhoseLayoutDestroysTheHitTextAnswersWithTheOneLeft) {
+    GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+    Camera& camera = scene.MakeCamera();
+    GUIText& one = Text(Vector3f(0.1f, 0.9f, 0), "AAAA");
+    GUIText& other = Text(Vector3f(0.1f, 0.9f, 0), "AAAA");
+    // The layer walks its elements by instance ID: the doomed one comes first and lies in front.
+    GUIText& doomed = one.GetInstanceID() < other.GetInstanceID() ? one : other;
+    GUIText& rebuilding = &doomed == &one ? other : one;
+    doomed.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(0.1f, 0.9f, 1));
+    // A frame makes the new elements the layer's.
+    scene.RenderFrame();
+    const Rectf rect = doomed.GetScreenRect(Rectf());
+    ASSERT_GT(rect.width, 0.0f);
+    rebuilding.SetText("<size=48>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789</size>");
+    Font* font = MakeDejaVuDynamicFont(0, "DejaVuSans", 16);
+    rebuilding.SetFont(font);
+    s_DoomedObject = doomed.GetGameObject().GetInstanceID();
+    const FontTextureRebuiltCallback installed = GetFontTextureRebuiltCallback();
+    SetFontTextureRebuiltCallback(&DestroyDoomedText);
+    s_Rebuilds = 0;
+    GUIElement* hit = scene.LayerOf(camera).HitTest(Vector2f(rect.x + 1.0f, rect.y + rect.height * 0.5f));
+    SetFontTextureRebuiltCallback(installed);
+    EXPECT_EQ(s_Rebuilds, 1);
+    EXPECT_EQ(Object::IDToPointer(s_DoomedObject), nullptr);
+    EXPECT_EQ(hit, &rebuilding);
+    Object* glyphs = font->GetTexture2D();
+    Object::DestroySingleObject(font);
+    if (glyphs != nullptr) Object::DestroySingleObject(glyphs);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

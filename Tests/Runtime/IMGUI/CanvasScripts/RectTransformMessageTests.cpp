@@ -36,6 +36,18 @@ UI::RectTransform& AddRect(GameObject& object) {
     return *rect;
 }
 
+// A rect transform and an overlay canvas fitted to the screen.
+UI::Canvas* AddOverlayCanvas(GameObject& object) {
+    AddRect(object);
+    std::string error;
+    auto* canvas = static_cast<UI::Canvas*>(AddComponent(object, kClassCanvas, nullptr, &error));
+    EXPECT_NE(canvas, nullptr) << error;
+    if (canvas == nullptr) return nullptr;
+    canvas->SetRenderMode(UI::kRenderModeOverlay);
+    canvas->UpdateCanvasRect();
+    return canvas;
+}
+
 TEST(RectTransformMessages, DimensionChangesAndRemovalReachScriptsBelow) {
     GameObject& parent = MakeWithScript("parent", nullptr);
     MakeWithScript("child", &parent);
@@ -59,23 +71,14 @@ TEST(RectTransformMessages, DimensionChangesAndRemovalReachScriptsBelow) {
 TEST(RectTransformMessages, RootCanvasesMadeWhileTheRootsFollowTheScreenLeaveThePassWhole) {
     if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
     GetScreenManager().SetScreenSize(100.0f, 100.0f);
-    std::string error;
-    const auto addCanvas = [&](GameObject& object) {
-        AddRect(object);
-        auto* canvas = static_cast<UI::Canvas*>(AddComponent(object, kClassCanvas, nullptr, &error));
-        EXPECT_NE(canvas, nullptr) << error;
-        if (canvas == nullptr) return;
-        canvas->SetRenderMode(UI::kRenderModeOverlay);
-        canvas->UpdateCanvasRect();
-    };
     std::vector<GameObject*> roots = {&MakeWithScript("first", nullptr), &MakeWithScript("second", nullptr)};
-    for (GameObject* root : roots) addCanvas(*root);
+    for (GameObject* root : roots) AddOverlayCanvas(*root);
     std::vector<GameObject*> made;
     OrvexTest::RectTransformDimensionsAction() = [&] {
         if (!made.empty()) return;
         for (int i = 0; i < 32; ++i) {
             made.push_back(CreateGameObject("made", "Transform", nullptr));
-            addCanvas(*made.back());
+            AddOverlayCanvas(*made.back());
         }
     };
     GetScreenManager().SetScreenSize(200.0f, 150.0f);
@@ -85,6 +88,35 @@ TEST(RectTransformMessages, RootCanvasesMadeWhileTheRootsFollowTheScreenLeaveThe
     made.insert(made.end(), roots.begin(), roots.end());
     for (GameObject* object : made) EXPECT_EQ(UI::RectTransformOf(object)->GetSizeDelta(), Vector2f(200.0f, 150.0f));
     for (GameObject* object : made) DestroyObjectHighLevel(object, true);
+}
+
+// A script that hears its root canvas take the screen's size may destroy that canvas, while the
+// roots follow the screen or when the canvas is enabled again: the fitting stops there and the
+// other roots are still fitted.
+TEST(RectTransformMessages, ARootCanvasThatAScriptDestroysWhileItFollowsTheScreenStopsThere) {
+    if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
+    for (const bool enabling : {false, true}) {
+        SCOPED_TRACE(enabling ? "enabled again" : "following the screen");
+        GetScreenManager().SetScreenSize(100.0f, 100.0f);
+        GameObject* doomed = CreateGameObject("doomed", "Transform", nullptr);
+        UI::Canvas* canvas = AddOverlayCanvas(*doomed);
+        ASSERT_NE(canvas, nullptr);
+        MakeWithScript("listener", doomed);
+        GameObject& kept = *CreateGameObject("kept", "Transform", nullptr);
+        AddOverlayCanvas(kept);
+        if (enabling) canvas->SetEnabled(false);
+        const int doomedID = doomed->GetInstanceID();
+        OrvexTest::RectTransformDimensionsAction() = [&] {
+            if (Object* object = Object::IDToPointer(doomedID)) DestroyObjectHighLevel(object, true);
+        };
+        GetScreenManager().SetScreenSize(200.0f, 150.0f);
+        if (enabling) canvas->SetEnabled(true);
+        UI::Canvas::UpdateRootCanvasRects();
+        OrvexTest::RectTransformDimensionsAction() = nullptr;
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        EXPECT_EQ(UI::RectTransformOf(&kept)->GetSizeDelta(), Vector2f(200.0f, 150.0f));
+        DestroyObjectHighLevel(&kept, true);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,6 +1,7 @@
 // Control IDs matched by hint in call order, and the clip stack and GUI matrix as OnGUI sees them.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,29 @@ TEST_F(GUIControlIDTest, ClipStackAndMatrixFaultsAreLoggedAndSurvived) {
     for (const LoggedMessage& m : log.Get())
         pushing += m.message == "GUI Error: You are pushing more GUIClips than you are popping. Make sure they are balanced)" ? 1 : 0;
     EXPECT_EQ(pushing, 1);
+}
+
+// A matrix with an entry that is no number or infinite has no usable inverse: it would turn every
+// mouse position after it into NaN.
+TEST_F(GUIControlIDTest, MatrixWithNonFiniteEntryIsRefusedAndKept) {
+    Add("a");
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        Matrix4x4 kept{};
+        float mouseX = 0.0f;
+        GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int type) {
+            if (type != kInputEventMouseDown) return;
+            Matrix4x4 broken = Matrix4x4::get_identity();
+            broken.m03 = bad;
+            GUIClip::SetMatrix(broken);
+            kept = GUIClip::GetMatrix();
+            mouseX = GetGUIState().GetCurrentEvent().mousePosition[0];
+        };
+        LogCapture log;
+        Frame({MouseEvent(kInputEventMouseDown, 15, 20)});
+        EXPECT_TRUE(Logged(log, "Ignoring invalid matrix assinged to GUI.matrix")) << bad;
+        EXPECT_EQ(kept.m03, 0.0f) << bad;
+        EXPECT_EQ(mouseX, 15.0f) << bad;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
