@@ -16,6 +16,7 @@ constexpr int kClampWrap = 1;
 
 void ClearPrototype(DetailPrototype& prototype) {
     prototype.vertices.clear();
+    prototype.normals.clear();
     prototype.uvs.clear();
     prototype.colors.clear();
     prototype.triangles.clear();

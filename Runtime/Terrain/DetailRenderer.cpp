@@ -66,13 +66,14 @@ struct PatchWindow {
 
 PatchWindow WindowAround(const Vector3f& local, const Vector3f& size, int patches, float distance) {
     const int last = patches - 1;
-    const int cx = int(std::floor(local.x * float(patches) / size.x + 0.5f));
-    const int cz = int(std::floor(local.z * float(patches) / size.z + 0.5f));
-    const int rx = int(std::ceil(float(patches) * distance / size.x) + 1.0f);
-    const int rz = int(std::ceil(float(patches) * distance / size.z) + 1.0f);
-    auto clampIndex = [last](int value) { return std::clamp(value, 0, last); };
-    return {clampIndex(std::max(0, cx - rx)), clampIndex(std::min(last, cx + rx)), clampIndex(std::max(0, cz - rz)),
-            clampIndex(std::min(last, cz + rz))};
+    const float cx = std::floor(local.x * float(patches) / size.x + 0.5f);
+    const float cz = std::floor(local.z * float(patches) / size.z + 0.5f);
+    const float rx = std::ceil(float(patches) * distance / size.x) + 1.0f;
+    const float rz = std::ceil(float(patches) * distance / size.z) + 1.0f;
+    // Kept in floats until clamped: a far camera or a huge distance is no integer, and no number
+    // stays on the first patch.
+    auto clampIndex = [last](float value) { return value > 0.0f ? int(std::min(value, float(last))) : 0; };
+    return {clampIndex(cx - rx), clampIndex(cx + rx), clampIndex(cz - rz), clampIndex(cz + rz)};
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -159,7 +160,8 @@ DetailPatchEntry& DetailRenderer::GetPatch(int x, int y, int lightmapIndex, int 
 void DetailRenderer::RenderDetails(Camera& camera, float detailDistance, int layer, float density, bool dropStale) {
     using namespace ORVEX_FILE_ID;
     const DetailProperties& names = Properties();
-    density = std::clamp(density, 0.0f, 1.0f);
+    // A density that is no number places nothing, as 0 does.
+    density = density > 0.0f ? std::min(density, 1.0f) : 0.0f;
     TerrainData* data = m_TerrainData;
     if (data == nullptr) return;
     DetailDatabase& details = data->GetDetailDatabase();

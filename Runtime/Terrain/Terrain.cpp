@@ -1,5 +1,7 @@
 #include "Runtime/Terrain/Terrain.h"
 
+#include <algorithm>
+
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -25,7 +27,11 @@ void HandleTerrainChanged(void* receiver, int, MessageData& data) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-Terrain::~Terrain() { Detach(); }
+Terrain::~Terrain() {
+    Detach();
+    UnlinkFromLinkers();
+    for (int side = 0; side < 4; ++side) LinkNeighbour(side, nullptr);
+}
 
 TerrainData* Terrain::GetTerrainData() const { return m_Record.terrain.Get(); }
 
@@ -47,14 +53,28 @@ void Terrain::Detach() {
     m_Listed = false;
     if (TerrainData* data = GetTerrainData(); data != nullptr && m_Record.gameObject != nullptr)
         data->RemoveUser(m_Record.gameObject->GetInstanceID());
-    if (ITerrainManager* manager = GetTerrainManager()) {
-        // Records beside this one must not keep pointing at it.
-        for (SceneTerrain* other : manager->GetActiveTerrains())
-            for (SceneTerrain*& neighbour : other->neighbours)
-                if (neighbour == &m_Record) neighbour = nullptr;
-        manager->RemoveTerrain(&m_Record);
-    }
+    // Records beside this one must not keep pointing at it.
+    UnlinkFromLinkers();
+    if (ITerrainManager* manager = GetTerrainManager()) manager->RemoveTerrain(&m_Record);
     m_Record.cameraRenderers.clear();
+}
+
+void Terrain::LinkNeighbour(int side, Terrain* neighbour) {
+    if (Terrain* old = m_Neighbours[size_t(side)]) {
+        std::vector<Terrain*>& linkers = old->m_Linkers;
+        linkers.erase(std::find(linkers.begin(), linkers.end(), this));
+    }
+    m_Neighbours[size_t(side)] = neighbour;
+    m_Record.neighbours[side] = neighbour != nullptr ? &neighbour->m_Record : nullptr;
+    if (neighbour != nullptr) neighbour->m_Linkers.push_back(this);
+}
+
+void Terrain::UnlinkFromLinkers() {
+    while (!m_Linkers.empty()) {
+        Terrain* linker = m_Linkers.back();
+        for (int side = 0; side < 4; ++side)
+            if (linker->m_Neighbours[size_t(side)] == this) linker->LinkNeighbour(side, nullptr);
+    }
 }
 
 void Terrain::SetTerrainData(TerrainData* data) {
@@ -66,11 +86,10 @@ void Terrain::SetTerrainData(TerrainData* data) {
 }
 
 void Terrain::SetNeighbors(Terrain* left, Terrain* top, Terrain* right, Terrain* bottom) {
-    auto record = [](Terrain* terrain) { return terrain != nullptr ? &terrain->m_Record : nullptr; };
-    m_Record.neighbours[SceneTerrain::kMinusX] = record(left);
-    m_Record.neighbours[SceneTerrain::kPlusZ] = record(top);
-    m_Record.neighbours[SceneTerrain::kPlusX] = record(right);
-    m_Record.neighbours[SceneTerrain::kMinusZ] = record(bottom);
+    LinkNeighbour(SceneTerrain::kMinusX, left);
+    LinkNeighbour(SceneTerrain::kPlusZ, top);
+    LinkNeighbour(SceneTerrain::kPlusX, right);
+    LinkNeighbour(SceneTerrain::kMinusZ, bottom);
 }
 
 void Terrain::OnTerrainChanged(int flags) { m_Record.pendingChanges |= ORVEX_FILE_ID::PendingChangesFor(flags); }

@@ -2,6 +2,9 @@
 // its scene record is listed with the terrain manager, which draws it for every camera. It links
 // the record to its neighbours and turns the asset's change notices into pending changes.
 #pragma once
+#include <array>
+#include <vector>
+
 #include "Runtime/Core/Objects/Behaviour.h"
 #include "Runtime/Terrain/SceneTerrain.h"
 
@@ -30,7 +33,14 @@ public:
 
 private:
     void Detach();
+    void LinkNeighbour(int side, Terrain* neighbour);
+    // Every terrain that names this one drops it, listed or not.
+    void UnlinkFromLinkers();
 
     SceneTerrain m_Record;
+    // The components behind the record's neighbours, by the record's sides, and the terrains that
+    // name this one as theirs: a record never outlives its component in another's links.
+    std::array<Terrain*, 4> m_Neighbours{};
+    std::vector<Terrain*> m_Linkers;
     bool m_Listed = false;
 };

@@ -91,6 +91,9 @@ void TerrainCollider::CreateTreeColliders(TerrainData& data) {
         const Vector3f position(size.x * tree.position.x, size.y * tree.position.y, size.z * tree.position.z);
         actor.globalPose.position = position + origin +
                                     Vector3f(center.x * tree.widthScale, center.y * tree.heightScale, center.z * tree.widthScale);
+        // A scale that is no number places the capsule nowhere: the tree stands without one.
+        const Vector3f& at = actor.globalPose.position;
+        if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) continue;
         PhysicsKit::Actor* created = scene->CreateActor(actor);
         if (created == nullptr) {
             ErrorStringObject("Could not create tree colliders. Maybe there are more Trees then PhysX can handle?",

@@ -120,11 +120,24 @@ void TerrainManager::DropStaleCameraRenderers(SceneTerrain& terrain) {
                   entries.end());
 }
 
+bool TerrainManager::IsListed(const SceneTerrain* terrain) const {
+    return std::find(m_Terrains.begin(), m_Terrains.end(), terrain) != m_Terrains.end();
+}
+
+TerrainCameraRenderers* TerrainManager::FindListedEntry(SceneTerrain* terrain) const {
+    return IsListed(terrain) ? FindCameraEntry(*terrain) : nullptr;
+}
+
 void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
     using namespace ORVEX_FILE_ID;
+    // Scripts may run under these walks (a log handler told of a renderer's error): one that disables
+    // a terrain takes its record off the lists and its renderers with it, so each walk goes over a
+    // copy and asks again for what a call that may log could have taken.
     m_Visible.clear();
     Camera* camera = CurrentCamera();
-    for (SceneTerrain* terrain : m_Terrains) {
+    const std::vector<SceneTerrain*> terrains = m_Terrains;
+    for (SceneTerrain* terrain : terrains) {
+        if (!IsListed(terrain)) continue;
         GameObject* gameObject = terrain->gameObject;
         if (gameObject == nullptr || (cullingMask & (1u << gameObject->GetLayer())) == 0) continue;
         m_Visible.push_back(terrain);
@@ -138,14 +151,15 @@ void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
         TerrainCameraRenderers* renderers = GetCameraRenderers(*terrain);
         if (renderers == nullptr) continue;
         if (TerrainData* data = renderers->patches->GetTerrainData()) data->GetSplatDatabase().UpdateBasemapIfDirty();
-        if ((terrain->renderFlags & kRenderHeightmap) != 0) {
-            const float basemapDistance = terrain->renderFlags == kRenderHeightmap ? std::numeric_limits<float>::max()
-                                                                                   : terrain->basemapDistance;
-            renderers->patches->SelectLevels(*camera, terrain->finestLevel, terrain->pixelError, basemapDistance);
-        }
+        renderers = FindListedEntry(terrain);
+        if (renderers == nullptr || (terrain->renderFlags & kRenderHeightmap) == 0) continue;
+        const float basemapDistance = terrain->renderFlags == kRenderHeightmap ? std::numeric_limits<float>::max()
+                                                                               : terrain->basemapDistance;
+        renderers->patches->SelectLevels(*camera, terrain->finestLevel, terrain->pixelError, basemapDistance);
     }
-    for (SceneTerrain* terrain : m_Visible) {
-        TerrainPatchRenderer* patches = FindCameraRenderers(*terrain);
+    const std::vector<SceneTerrain*> visible = m_Visible;
+    for (SceneTerrain* terrain : visible) {
+        TerrainPatchRenderer* patches = PatchesOf(FindListedEntry(terrain));
         if (patches == nullptr || (terrain->renderFlags & kRenderHeightmap) == 0) continue;
         auto neighbour = [](SceneTerrain* other) { return other != nullptr ? FindCameraRenderers(*other) : nullptr; };
         patches->SetNeighbours(neighbour(terrain->neighbours[SceneTerrain::kPlusZ]),
@@ -153,34 +167,43 @@ void TerrainManager::CullAllTerrains(uint32_t cullingMask) {
                                neighbour(terrain->neighbours[SceneTerrain::kMinusZ]),
                                neighbour(terrain->neighbours[SceneTerrain::kMinusX]));
     }
-    for (SceneTerrain* terrain : m_Visible) {
-        TerrainPatchRenderer* patches = FindCameraRenderers(*terrain);
+    for (SceneTerrain* terrain : visible) {
+        TerrainPatchRenderer* patches = PatchesOf(FindListedEntry(terrain));
         if (patches != nullptr && (terrain->renderFlags & kRenderHeightmap) != 0) patches->RestrictLevelDifference();
     }
     std::vector<Light*> lights;
-    for (SceneTerrain* terrain : m_Visible) {
-        TerrainCameraRenderers* renderers = FindCameraEntry(*terrain);
+    for (SceneTerrain* terrain : visible) {
+        TerrainCameraRenderers* renderers = FindListedEntry(terrain);
         if (renderers == nullptr) continue;
         const int layer = terrain->gameObject->GetLayer();
         GetLightManager().FindLights(lights, kLightDirectional, layer);
-        if ((terrain->renderFlags & kRenderHeightmap) != 0)
+        if ((terrain->renderFlags & kRenderHeightmap) != 0) {
             renderers->patches->CollectRenderers(camera, layer, terrain->castShadows != 0, terrain->materialTemplate.Get());
+            renderers = FindListedEntry(terrain);
+        }
         const bool extras = terrain->drawTreesAndDetails != 0;
-        if ((terrain->renderFlags & kRenderDetails) != 0 && extras && double(terrain->detailObjectDistance) > 0.001)
+        if (renderers != nullptr && (terrain->renderFlags & kRenderDetails) != 0 && extras &&
+            double(terrain->detailObjectDistance) > 0.001) {
             renderers->details->RenderDetails(*camera, terrain->detailObjectDistance, layer, terrain->detailObjectDensity,
                                               terrain->dropStaleDetails != 0);
-        if ((terrain->renderFlags & kRenderTrees) != 0 && extras && double(terrain->treeDistance) > 0.001)
+            renderers = FindListedEntry(terrain);
+        }
+        if (renderers != nullptr && (terrain->renderFlags & kRenderTrees) != 0 && extras &&
+            double(terrain->treeDistance) > 0.001)
             renderers->trees->Render(*camera, lights, terrain->treeBillboardDistance, terrain->treeDistance,
                                      terrain->treeCrossFadeLength, layer);
     }
 }
 
 void TerrainManager::CollectTreeRenderers(std::vector<RendererSceneNode>& nodes, std::vector<AABB>& bounds) {
-    for (SceneTerrain* terrain : m_Terrains) {
-        if ((terrain->renderFlags & kRenderTrees) == 0 || terrain->drawTreesAndDetails == 0 ||
+    const std::vector<SceneTerrain*> terrains = m_Terrains;
+    for (SceneTerrain* terrain : terrains) {
+        if (!IsListed(terrain) || (terrain->renderFlags & kRenderTrees) == 0 || terrain->drawTreesAndDetails == 0 ||
             double(terrain->treeDistance) <= 0.001)
             continue;
-        if (TerrainCameraRenderers* renderers = GetCameraRenderers(*terrain))
+        if (GetCameraRenderers(*terrain) == nullptr) continue;
+        // Making the renderers may log; what the log's scripts left is asked for again.
+        if (TerrainCameraRenderers* renderers = FindListedEntry(terrain))
             renderers->trees->CollectTreeRenderers(nodes, bounds);
     }
 }
@@ -208,6 +231,7 @@ void TerrainManager::AddTerrainAndSetActive(SceneTerrain* terrain) {
 
 void TerrainManager::RemoveTerrain(SceneTerrain* terrain) {
     m_Terrains.erase(std::remove(m_Terrains.begin(), m_Terrains.end(), terrain), m_Terrains.end());
+    m_Visible.erase(std::remove(m_Visible.begin(), m_Visible.end(), terrain), m_Visible.end());
     if (m_ActiveTerrain == terrain) m_ActiveTerrain = nullptr;
 }
 

@@ -40,6 +40,9 @@ public:
 
 private:
     static TerrainCameraRenderers* FindCameraEntry(SceneTerrain& terrain);
+    bool IsListed(const SceneTerrain* terrain) const;
+    // The current camera's renderers of a terrain still listed, or null.
+    TerrainCameraRenderers* FindListedEntry(SceneTerrain* terrain) const;
     static void ApplyPendingChanges(SceneTerrain& terrain);
     static void DropStaleCameraRenderers(SceneTerrain& terrain);
 

@@ -257,7 +257,8 @@ void TerrainTreeRenderer::Render(Camera& camera, const std::vector<Light*>& ligh
     float meshDistance, maxDistance, crossFade;
     if (renderTextures) {
         meshDistance = std::min(billboardDistance, treeDistance);
-        crossFade = std::clamp(std::max(crossFadeLength, 0.0f), 0.0f, treeDistance - meshDistance);
+        // A length that is no number fades nothing, as a negative one does.
+        crossFade = crossFadeLength > 0.0f ? std::min(crossFadeLength, treeDistance - meshDistance) : 0.0f;
         maxDistance = treeDistance;
     } else {
         meshDistance = maxDistance = billboardDistance;

@@ -57,10 +57,12 @@ TreeRenderPrototype::~TreeRenderPrototype() {
 void TreeCatalog::ValidateTrees(const Object* context) {
     std::set<int> invalid;
     const int prototypes = int(m_Prototypes.size());
+    // A component that is no number lands on 0 with the negative ones.
+    auto inside = [](float value) { return value > 0.0f ? std::min(value, 1.0f) : 0.0f; };
     auto bad = [&](TreeInstance& tree) {
-        tree.position.x = std::clamp(tree.position.x, 0.0f, 1.0f);
-        tree.position.y = std::clamp(tree.position.y, 0.0f, 1.0f);
-        tree.position.z = std::clamp(tree.position.z, 0.0f, 1.0f);
+        tree.position.x = inside(tree.position.x);
+        tree.position.y = inside(tree.position.y);
+        tree.position.z = inside(tree.position.z);
         if (tree.index >= 0 && tree.index < prototypes) return false;
         invalid.insert(tree.index);
         return true;

@@ -92,6 +92,21 @@ TEST_F(DetailPrototypes, EachPrototypeGetsGeometryOrIsClearedAndItsCoordinatesLi
     EXPECT_TRUE(prototypes[4].vertices.empty());
 }
 
+// A quad has no normals of its own and takes the ground's: none are left from the mesh it replaced.
+TEST_F(DetailPrototypes, AMeshTurnedIntoAGrassTextureKeepsNoneOfTheMeshsNormals) {
+    DetailPrototype& prototype = AddPrototype();
+    prototype.usePrototypeMesh = 1;
+    prototype.prototype = &MakePrefab({MakeMaterial(nullptr)});
+    DetailDatabase& details = m_Data->GetDetailDatabase();
+    details.RefreshPrototypes();
+    ASSERT_EQ(Prototypes()[0].normals.size(), 4u);
+    Prototypes()[0].usePrototypeMesh = 0;
+    Prototypes()[0].prototypeTexture = MakeTexture(8);
+    details.RefreshPrototypes();
+    EXPECT_EQ(Prototypes()[0].vertices.size(), 4u);
+    EXPECT_TRUE(Prototypes()[0].normals.empty());
+}
+
 TEST_F(DetailPrototypes, AnAtlasPackedWhileLoadingIsRegisteredWithItsRectangles) {
     Texture2D* grass = MakeTexture(8);
     AddPrototype().prototypeTexture = grass;

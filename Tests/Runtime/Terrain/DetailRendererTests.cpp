@@ -90,6 +90,47 @@ TEST_F(DetailRendering, TheWindowReachesTheDistanceAndDroppingStaleForgetsWhatIs
     EXPECT_EQ(m_Renderer->GetPatchCache(2).size(), 64u);
 }
 
+// Distances and camera places too large for an integer still clip the window to the grid.
+TEST_F(DetailRendering, AHugeDistanceOrAFarCameraKeepsTheWindowOnTheGrid) {
+    struct Case {
+        float x, distance;
+        size_t cached;
+        int cornerX;
+    };
+    const Case cases[] = {{32.0f, 1e30f, 64u, 0}, {32.0f, INFINITY, 64u, 0}, {1e12f, 10.0f, 1u, 7}, {-1e12f, 10.0f, 1u, 0}};
+    for (const Case& c : cases) {
+        m_Renderer->ClearPatches();
+        PlaceCamera(c.x, 5, c.x);
+        m_Renderer->RenderDetails(*m_Camera, c.distance, 0, 1.0f, true);
+        EXPECT_EQ(m_Renderer->GetPatchCache(kDetailGrass).size(), c.cached) << c.x << " " << c.distance;
+        EXPECT_TRUE(Cached(kDetailGrass, c.cornerX, c.cornerX)) << c.x << " " << c.distance;
+    }
+}
+
+// A density that is no number places no objects instead of a negative count of them.
+TEST_F(DetailRendering, ADensityThatIsNoNumberPlacesNothing) {
+    // Odd counts of cells, vertices and indices, so no garbage count cancels out to zero.
+    DetailDatabase& details = m_Data->GetDetailDatabase();
+    details.SetPatchGrid(ORVEX_FILE_ID::kPatches, 3);
+    for (DetailPatch& patch : details.GetPatches()) {
+        patch.layerIndices = {0, 1, 2};
+        patch.numberOfObjects.assign(3 * 9, 1);
+    }
+    details.RefreshPrototypesIfDirty();
+    DetailPrototype& triangle = details.GetDetailPrototypes()[kDetailVertexLit];
+    triangle.vertices.resize(3);
+    triangle.normals.resize(3);
+    triangle.uvs.resize(3);
+    triangle.colors.resize(3);
+    triangle.triangles = {0, 1, 2};
+    PlaceCamera(32, 5, 32);
+    EXPECT_NO_THROW(m_Renderer->RenderDetails(*m_Camera, 10.0f, 0, NAN, false));
+    for (int mode = 0; mode < kDetailRenderModeCount; ++mode) {
+        ASSERT_EQ(m_Renderer->GetPatchCache(mode).size(), 64u) << mode;
+        for (const auto& [key, entry] : m_Renderer->GetPatchCache(mode)) EXPECT_TRUE(entry.empty) << mode << " " << key;
+    }
+}
+
 TEST_F(DetailRendering, EachModeDrawsWithItsWaveAmplitude) {
     PlaceCamera(30, 4, 30);
     m_Data->GetDetailDatabase().GetDetailPrototypes()[0].minHeight = 1.0f;

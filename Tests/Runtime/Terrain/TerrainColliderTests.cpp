@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -145,6 +147,22 @@ TEST_F(TerrainWorld, TreesWithCapsulePrefabsGetStandingCapsulesOnlyInPlay) {
     EXPECT_NEAR(at.z, 3 + 8, 1e-4f);
     collider.Cleanup();
     EXPECT_TRUE(collider.GetTreeShapes().empty());
+    // A tree whose scale is no number gets no capsule; the others keep theirs.
+    for (float scale : {NAN, INFINITY}) {
+        trees.GetInstances()[0].widthScale = scale;
+        trees.GetInstances()[1].heightScale = -scale;
+        SetIsWorldPlaying(true);
+        collider.CreateShape(nullptr);
+        SetIsWorldPlaying(false);
+        EXPECT_TRUE(collider.GetTreeShapes().empty()) << scale;
+        trees.GetInstances()[1].heightScale = 1.0f;
+        SetIsWorldPlaying(true);
+        collider.CreateShape(nullptr);
+        SetIsWorldPlaying(false);
+        ASSERT_EQ(collider.GetTreeShapes().size(), 1u) << scale;
+        EXPECT_NEAR(collider.GetTreeShapes()[0]->GetActor().GetGlobalPose().position.x, 1 + 3.2f, 1e-4f);
+        collider.Cleanup();
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

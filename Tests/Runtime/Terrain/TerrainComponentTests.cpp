@@ -98,6 +98,32 @@ TEST(TerrainComponent, NeighboursLinkTheirRecordsAndADestroyedOneIsUnlinked) {
     EXPECT_TRUE(GetTerrainManager()->GetActiveTerrains().empty());
 }
 
+// Links are dropped whether or not the terrain holding them is listed at the time.
+TEST(TerrainComponent, ALinkToATerrainDestroyedWhileTheLinkerIsDisabledIsDropped) {
+    using namespace ORVEX_FILE_ID;
+    TerrainDataPtr data = MakeTerrainAsset(0, Vector3f(1, 1, 1), [](int, int) { return 0; });
+    Terrain& middle = MakeTerrainComponent(*data);
+    Terrain& east = MakeTerrainComponent(*data);
+    Terrain& west = MakeTerrainComponent(*data);
+    middle.SetNeighbors(&west, nullptr, &east, nullptr);
+    west.SetNeighbors(nullptr, nullptr, &middle, nullptr);
+    SceneTerrain& record = middle.GetSceneTerrain();
+    middle.SetEnabled(false);
+    DestroyObjectHighLevel(east.GetGameObjectPtr());
+    EXPECT_EQ(record.neighbours[SceneTerrain::kPlusX], nullptr);
+    middle.SetEnabled(true);
+    EXPECT_EQ(record.neighbours[SceneTerrain::kPlusX], nullptr);
+    EXPECT_EQ(record.neighbours[SceneTerrain::kMinusX], &west.GetSceneTerrain());
+    // Relinking replaces the old link; a destroyed linker leaves nothing behind in the terrain it named.
+    middle.SetNeighbors(nullptr, nullptr, &west, nullptr);
+    EXPECT_EQ(record.neighbours[SceneTerrain::kMinusX], nullptr);
+    EXPECT_EQ(record.neighbours[SceneTerrain::kPlusX], &west.GetSceneTerrain());
+    DestroyObjectHighLevel(middle.GetGameObjectPtr());
+    EXPECT_EQ(west.GetSceneTerrain().neighbours[SceneTerrain::kPlusX], nullptr);
+    DestroyObjectHighLevel(west.GetGameObjectPtr());
+    EXPECT_TRUE(GetTerrainManager()->GetActiveTerrains().empty());
+}
+
 TEST(TerrainComponent, ItsSettingsReadBackByteForByte) {
     using namespace ORVEX_FILE_ID;
     TerrainDataPtr data = MakeTerrainAsset(0, Vector3f(1, 1, 1), [](int, int) { return 0; });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -171,21 +172,24 @@ TEST(TerrainData, TheConsistencyCheckDropsTreesOfMissingPrototypesAndKeepsTheOth
     TerrainPtr data = MakeTerrainData();
     TreeCatalog& trees = data->GetTreeCatalog();
     trees.GetPrototypes().resize(2);
-    TreeInstance kept, five, negative, outside;
+    TreeInstance kept, five, negative, outside, noNumber;
     five.index = 5;
     negative.index = -1;
     outside.index = 1;
     outside.position = Vector3f(1.2f, -0.1f, 0.5f);
-    trees.GetInstances() = {five, kept, five, negative, outside};
+    noNumber.position = Vector3f(NAN, 0.25f, -NAN);
+    trees.GetInstances() = {five, kept, five, negative, outside, noNumber};
     OrvexTest::LogCapture log;
     data->CheckConsistency();
     ASSERT_EQ(log.Get().size(), 2u);
     EXPECT_EQ(log.Get()[0].message, "Tree removed: invalid prototype index -1");
     EXPECT_EQ(log.Get()[1].message, "Tree removed: invalid prototype index 5");
-    ASSERT_EQ(trees.GetInstances().size(), 2u);
+    ASSERT_EQ(trees.GetInstances().size(), 3u);
     EXPECT_EQ(trees.GetInstances()[0].index, 0);
     const Vector3f& position = trees.GetInstances()[1].position;
     EXPECT_EQ(position.x, 1.0f);
     EXPECT_EQ(position.y, 0.0f);
     EXPECT_EQ(position.z, 0.5f);
+    // A position that is no number is no place on the terrain: it lands on its edge.
+    EXPECT_EQ(trees.GetInstances()[2].position, Vector3f(0.0f, 0.25f, 0.0f));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Platform/PhysicsKit/Meshes.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -9,6 +11,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/ITerrainManager.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Terrain/TerrainData.h"
@@ -189,6 +192,40 @@ TEST_F(TerrainCullingTest, ChangeNoticesReachTheRenderersAtTheNextCull) {
     EXPECT_EQ(m_Record.cameraRenderers[0].patches.get(), patches);
     EXPECT_EQ(patches->GetLevels(), 1);
     EXPECT_EQ(patches->GetNodes().size(), 5u);
+}
+
+// Scripts told of a log line run inside the cull: one that disables the terrain whose base map
+// logged takes its record off the list and its renderers with it, under the manager's walk.
+SceneTerrain* s_Leaving = nullptr;
+TerrainManager* s_LeavingFrom = nullptr;
+
+void LeaveOnLog(const char* message, const char*, int) {
+    if (s_Leaving == nullptr || std::string(message).find("splat") == std::string::npos) return;
+    s_LeavingFrom->RemoveTerrain(s_Leaving);
+    s_Leaving->cameraRenderers.clear();
+    s_Leaving = nullptr;
+}
+
+TEST_F(TerrainCullingTest, ATerrainDisabledByAScriptTheCullCalledIsSkippedThereafter) {
+    SceneTerrain second;
+    GameObject* secondObject = CreateGameObjectWithHideFlags("second", true, 0, "Transform", nullptr);
+    second.gameObject = secondObject;
+    second.terrain = m_Asset.data;
+    m_Manager.AddTerrainAndSetActive(&second);
+    // A layer without its texture: the base map logs an error as the first terrain is culled.
+    m_Asset.data->GetSplatDatabase().GetSplatPrototypes().resize(1);
+    s_Leaving = &m_Record;
+    s_LeavingFrom = &m_Manager;
+    SetScriptLogCallback(&LeaveOnLog, false);
+    Cull();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_Leaving, nullptr);
+    EXPECT_TRUE(m_Record.cameraRenderers.empty());
+    EXPECT_EQ(m_Manager.GetVisibleTerrains(), (std::vector<SceneTerrain*>{&second}));
+    ASSERT_EQ(second.cameraRenderers.size(), 1u);
+    m_Manager.RemoveTerrain(&second);
+    second.cameraRenderers.clear();
+    DestroyObjectHighLevel(secondObject);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -260,6 +260,23 @@ TEST_F(TreeRendering, MeshTreesFadeAcrossTheCrossFadeAndCastShadowsOnlyWhenWhole
     EXPECT_EQ(nodes[1].renderer->GetCustomProperties()->GetVector(scale.index)[1], 1.0f);
 }
 
+// A cross-fade length that is no number fades nothing, as a negative one does.
+TEST_F(TreeRendering, ACrossFadeThatIsNoNumberLeavesTheNearTreesWhole) {
+    const float distances[] = {5.0f, 12.0f};
+    PlantTrees(2, [&](int i) { return Vector3f(0.5f, 0, distances[i] / 64.0f); });
+    m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 1, 0));
+    m_Camera->TransformChanged();
+    TerrainTreeRenderer trees(Catalog(), Vector3f(0, 0, 0), 3);
+    trees.Render(*m_Camera, {}, 10.0f, 100.0f, NAN, 4);
+    std::vector<RendererSceneNode> nodes;
+    std::vector<AABB> bounds;
+    trees.CollectTreeRenderers(nodes, bounds);
+    ASSERT_EQ(nodes.size(), 1u);
+    const Quillet::FastPropertyName squash("_SquashAmount");
+    EXPECT_EQ(*nodes[0].renderer->GetCustomProperties()->GetFloat(squash.index), 1.0f);
+    EXPECT_TRUE(nodes[0].renderer->GetCastShadows());
+}
+
 TEST_F(TreeRendering, ObjectsDestroyedBeforeTheirOwnersLeaveNothingDangling) {
     PlantTrees(2, [](int i) { return Vector3f(0.5f, 0, i == 0 ? 0.1f : 0.9f); });
     m_Camera->GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(32, 1, 0));
