@@ -267,10 +267,7 @@ TEST_F(WaveTest, AWaveWhoseListsRunOutEndsOnItsNextTickAndTheDirectorBeginsNoWav
         EXPECT_EQ(wave->CurrentListSpawnerCount(), 0);
         EXPECT_EQ(WaveListener::Count("WaveStarted 0"), 1);
         EXPECT_EQ(WaveListener::Count("WaveEnded last"), 0);   // not from inside its own start
-        EXPECT_NO_THROW(world.director->ContinueWave());
-        if (c.firstList) {
-            EXPECT_NO_THROW(world.director->ContinueWave());   // the empty list ends first
-        }
+        EXPECT_NO_THROW(world.director->ContinueWave());   // an empty first list ends in this tick too
         EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1) << c.firstList;
         EXPECT_TRUE(OrvexTest::Logged(log, "no minor wave list at"));
         EXPECT_FALSE(world.director->currentWave);
