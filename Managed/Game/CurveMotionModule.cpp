@@ -1,5 +1,7 @@
 #include "Managed/Game/CurveMotionModule.h"
 
+#include <cmath>
+
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
@@ -47,10 +49,11 @@ void CurveMotionModule::Run() {
     if (!HasOwner()) return;
     if (IsLive(curveClip)) {
         const float t = (Now() - curveStart) * curveSpeed;
-        // Each cycle samples the clip from its start again.
-        while (cycleLength > 0.0f && t >= cycleBase) {
+        // Each cycle samples the clip from its start again. The cycles passed are counted in one
+        // step: a base stepped a cycle at a time stops growing at a large time and never passes it.
+        if (cycleLength > 0.0f && t >= cycleBase) {
             lastSample = startSample;
-            cycleBase += cycleLength;
+            cycleBase = cycleLength * (std::floor(t / cycleLength) + 1.0f);
         }
         const Vector3 sample = SingleClipAnimator::SamplePosition(curveClip, t - (cycleBase - cycleLength));
         const float angleStep = useAngle ? (sample.x - lastSample.x) * angleScale : 0.0f;

@@ -56,13 +56,13 @@ int32_t SaturatingSum(int32_t balance, int32_t amount) {
     return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// The first piece of a saved "score<separator>stars" text; a piece that is not a number is
-// logged and counts nothing.
+// The first piece of a saved "score<separator>stars" text; a piece that is not a number, or is
+// below 0 as no score is, is logged and counts nothing.
 int32_t SavedScoreOf(const Str& key, const Str& saved) {
     ScriptRef<System::StringArray> pieces =
         System::String::Split(saved, {kSavedScoreSeparators[0], kSavedScoreSeparators[1], kSavedScoreSeparators[2]});
     int32_t score = 0;
-    if (pieces->GetLength() == 0 || !System::Int32::TryParse(pieces->Get(0), score)) {
+    if (pieces->GetLength() == 0 || !System::Int32::TryParse(pieces->Get(0), score) || score < 0) {
         Game::LogErrorLine("LevelManager: the saved score under " + ToUtf8(key) + " is not a number: \"" + ToUtf8(saved) + "\"");
         return 0;
     }
@@ -246,7 +246,10 @@ int32_t LevelManager::SumSavedScores() {
     if (!PlanetTable::sectors || !PlanetTable::sectors->TryGetValue(Name<Names::kScoredSector>(), sector)) return sum;
     for (int32_t i = 0; i < sector->planetList->get_Count(); ++i) {
         const Str key = Text(std::string(Names::kSavedLevelScorePrefix) + ToUtf8(MakeKey(sector->id, sector->planetList->get_Item(i)->id)));
-        if (PrefsStore::HasKey(key)) sum += SavedScoreOf(key, PrefsStore::GetString(key));
+        // Held at the largest integer: many high bests would otherwise wrap the sum negative.
+        if (PrefsStore::HasKey(key))
+            sum = static_cast<int32_t>(std::min<int64_t>(int64_t{sum} + SavedScoreOf(key, PrefsStore::GetString(key)),
+                                                         std::numeric_limits<int32_t>::max()));
     }
     return sum;
 }

@@ -1,12 +1,16 @@
 #include "Managed/Game/MajorWave_Lists.h"
 
+#include <string>
+
 #include "Managed/Game/AnalyticsManager.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/Objective.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/ClassLibrary/NumberText.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -35,7 +39,15 @@ void MajorWave_Lists::ResetTimer() {
 }
 
 void MajorWave_Lists::StartCurrentList() {
-    currentList = minorLists->get_Item(listIndex);
+    // A wave of no lists, or a missing entry, ends there: on the next tick, so that the wave's
+    // own start is over before its end is told.
+    currentList = minorLists && listIndex < minorLists->get_Count() ? minorLists->get_Item(listIndex) : nullptr;
+    listsRunOut = !currentList;
+    if (listsRunOut) {
+        LogWarningLine("MajorWave_Lists " + ToUtf8(get_gameObject()->get_name()) + ": no minor wave list at " +
+                       std::to_string(listIndex) + "; the wave ends there");
+        return;
+    }
     currentList->add_Finished(BindDelegate<System::Action<>>(this, "OnListFinished"));
     currentList->Begin(listIndex);
 }
@@ -44,6 +56,11 @@ ScriptRef<MinorWaveList> MajorWave_Lists::CurrentList() { return currentList; }
 
 bool MajorWave_Lists::TickWave() {
     if (currentList) currentList->Poll();
+    if (listsRunOut) {
+        listsRunOut = false;
+        FinishWave();
+        RaiseCompleted();
+    }
     RaiseEvent(WaveTimer, OrvexEngine::Time::get_time() - listStartTime, parTime);
     return true;
 }
@@ -73,7 +90,9 @@ void MajorWave_Lists::FinishWave() {
 
 void MajorWave_Lists::EndWave() { ResetTimer(); }
 
-int32_t MajorWave_Lists::CurrentListSpawnerCount() { return currentList->spawners->get_Count(); }
+int32_t MajorWave_Lists::CurrentListSpawnerCount() {
+    return currentList && currentList->spawners ? currentList->spawners->get_Count() : 0;
+}
 
 void MajorWave_Lists::AnnounceLists() { RaiseEvent(ListsAnnounced, minorLists); }
 
@@ -82,6 +101,7 @@ void MajorWave_Lists::AnnounceLists() { RaiseEvent(ListsAnnounced, minorLists); 
 ORVEX_REGISTER(Game::MajorWave_Lists, Game::kGameImage, "", "MajorWave_Lists") {
     c.field(ORVEX_FIELD(Public, minorLists)).field(ORVEX_FIELD(Public, currentList))
      .field(ORVEX_FIELD(Public, listIndex)).field(ORVEX_FIELD(Public, listStartTime))
+     .field(ORVEX_FIELD(Private, listsRunOut))
      .event(ORVEX_STATIC_EVENT_OF(Public, WaveTimer)).event(ORVEX_STATIC_EVENT_OF(Public, ListsAnnounced))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Private, Start))

@@ -36,6 +36,9 @@ public:
 
 private:
     void Start();
+
+    // The wave has no list left to start and ends on its next tick.
+    bool listsRunOut;
 };
 
 }  // namespace Game

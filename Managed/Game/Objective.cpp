@@ -126,8 +126,10 @@ void Objective::Init(const ScriptRef<ObjectiveDef>& def) {
     if (Selectable) LoadProgress();
 }
 
+// A target of 0 or less is no share of anything: 0 until complete, where it divided to no number.
 float Objective::CountProgress(int32_t count, int32_t target) {
-    return state == Complete ? 1.0f : static_cast<float>(count) / static_cast<float>(target);
+    if (state == Complete) return 1.0f;
+    return target > 0 ? static_cast<float>(count) / static_cast<float>(target) : 0.0f;
 }
 
 Objective::Str Objective::CountText(int32_t count, int32_t target) {

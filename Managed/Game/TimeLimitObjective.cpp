@@ -59,7 +59,8 @@ void TimeLimitObjective::Evaluate() {
 float TimeLimitObjective::Progress() {
     if (state == Complete) return 1.0f;
     if (state == Failed || state == Closed) return 0.0f;
-    return std::min((limit - remaining) / limit, 1.0f);
+    // A limit of no time has none of it used until it fails.
+    return limit > 0.0f ? std::min((limit - remaining) / limit, 1.0f) : 0.0f;
 }
 
 Objective::Str TimeLimitObjective::ProgressText() {

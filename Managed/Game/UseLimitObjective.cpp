@@ -25,9 +25,8 @@ void UseLimitObjective::Evaluate() {
 }
 
 float UseLimitObjective::Progress() {
-    if (state == Complete) return 1.0f;
     if (state == Failed || state == Closed) return 0.0f;
-    return static_cast<float>(count) / static_cast<float>(limit);
+    return CountProgress(count, limit);
 }
 
 Objective::Str UseLimitObjective::ProgressText() { return CountText(count, limit); }

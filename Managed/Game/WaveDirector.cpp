@@ -65,6 +65,11 @@ bool WaveDirector::AdvanceWave() {
 }
 
 void WaveDirector::BeginCurrentWave() {
+    // Asked for after the last wave ended: no wave is selected to begin.
+    if (!currentWave) {
+        LogWarningLine("WaveDirector: no wave is selected to begin");
+        return;
+    }
     currentWave->StartWave(waveIndex);
     waveStartTime = OrvexEngine::Time::get_time();
     RaiseEvent(WaveStarted, currentWave);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/BuildingSeekModule.h"
+#include "Managed/Game/CurveMotionModule.h"
 #include "Managed/Game/FollowPointModule.h"
 #include "Managed/Game/FollowRadiusModule.h"
 #include "Managed/Game/ModuleParameters.h"
@@ -190,6 +192,23 @@ TEST_F(AimModuleTest, AFollowModuleMovesTheOwnerByItsPointsMotion) {
     EXPECT_NEAR(both.enemy->orientation.get_eulerAngles().z, 350.0f, 1e-3f);   // 5 doubled, the falling way
     const float radialAngle = radial.enemy->orientation.get_eulerAngles().z;
     EXPECT_TRUE(radialAngle < 1e-3f || radialAngle > 360.0f - 1e-3f) << radialAngle;
+}
+
+// A curve mover whose time runs far past its clip, at a huge speed, counts the cycles passed at
+// once: stepping its cycle base by the clip's length stopped growing below the time and never ended.
+TEST_F(AimModuleTest, ACurveMoverFarPastItsClipStartsItsCycleAgainInOneFrame) {
+    battle.paths.Animator("Sway", 1.0f, {4.0f, 2.0f, 0.0f});
+    ModuleEnemyWith<Game::CurveMotionModule> made = Make<Game::CurveMotionModule>("Swayer", 0.0f, 10.0f);
+    made.module->curveClipName = ScriptString::FromUtf8("Sway");
+    made.module->useAngle = true;
+    made.enemy->speedFactor = 4.0e9f;
+    made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
+    ASSERT_TRUE(made.module->curveClip);
+    Frames(3);
+    EXPECT_GT(made.module->cycleBase, 1.0e7f);
+    EXPECT_TRUE(std::isfinite(made.module->cycleBase));
+    EXPECT_TRUE(std::isfinite(made.enemy->get_transform()->get_position().x));
+    made.module->Stop(false);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

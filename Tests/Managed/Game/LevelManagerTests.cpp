@@ -319,6 +319,12 @@ TEST_F(LevelManagerTest, SavedScoresOfTheScoredSectorAddUpAndUnreadableOnesCount
     OrvexTest::LogCapture log;
     EXPECT_EQ(LevelManager::SumSavedScores(), 155);
     EXPECT_EQ(log.Get().size(), 2u);
+    // A damaged save's negative score counts nothing, and high bests hold the sum at the
+    // largest integer: it wrapped negative and was reported so.
+    PrefsSetString(key + "e", "-100,1");
+    EXPECT_EQ(LevelManager::SumSavedScores(), 155);
+    for (const char* id : {"a", "d"}) PrefsSetString(key + id, "2000000000,3");
+    EXPECT_EQ(LevelManager::SumSavedScores(), std::numeric_limits<int32_t>::max());
     PlanetTable::sectors = nullptr;
 }
 

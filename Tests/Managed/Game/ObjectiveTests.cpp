@@ -206,6 +206,16 @@ TEST_F(ObjectiveTest, AUseLimitPassesAtTheLevelsEndUnlessAUsePastItFailsItAtOnce
     }
 }
 
+// A target, use limit or time limit of 0 shows no progress until complete: it showed no number.
+TEST_F(ObjectiveTest, AnObjectiveOfATargetOrLimitOf0ShowsNoProgressRatherThanNoNumber) {
+    for (const char* kind : {"CoinPickup", "UseLimit", "TimeLimit", "GroundedKills"}) {
+        SCOPED_TRACE(kind);
+        Clear();
+        ScriptRef<Objective> objective = Started<Objective>({kind, "none", "0", 10, 10});
+        EXPECT_EQ(objective->Progress(), 0.0f);
+    }
+}
+
 TEST_F(ObjectiveTest, ATimeLimitRunsOnlyOnceTheTimersStartAndNeverWhileAnOverlayIsOpen) {
     ScriptRef<Game::TimeLimitObjective> timed = Started<Game::TimeLimitObjective>({"TimeLimit", "fast", "10", 20, 10});
     RaiseEvent(Game::GameFlowController::Ticked, 4.0f);

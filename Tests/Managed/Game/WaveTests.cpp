@@ -250,6 +250,35 @@ TEST_F(WaveTest, AFinishedWaveReportsItsTimeForTheCurrentPlanetAndTellsTheActive
     Game::ObjectiveManager::ActiveObjectives->Clear();
 }
 
+// A wave set up with no lists, or with a missing list after its first, ends where its lists run
+// out, on the tick after, where it threw at its start or stood forever and the level never ended.
+TEST_F(WaveTest, AWaveWhoseListsRunOutEndsOnItsNextTickAndTheDirectorBeginsNoWaveAfterTheLast) {
+    struct Case { bool firstList; };
+    for (const Case& c : {Case{false}, Case{true}}) {
+        world.director->waves->Clear();
+        world.director->waveIndex = -1;
+        ScriptRef<MajorWave_Lists> wave = world.ListsWave("Wave", {});
+        if (c.firstList) {
+            wave->minorLists->Add(world.List("Empty", {}));
+            wave->minorLists->Add(ScriptRef<MinorWaveList>());
+        }
+        OrvexTest::LogCapture log;
+        EXPECT_NO_THROW(world.director->StartNextWave()) << c.firstList;
+        EXPECT_EQ(wave->CurrentListSpawnerCount(), 0);
+        EXPECT_EQ(WaveListener::Count("WaveStarted 0"), 1);
+        EXPECT_EQ(WaveListener::Count("WaveEnded last"), 0);   // not from inside its own start
+        EXPECT_NO_THROW(world.director->ContinueWave());   // an empty first list ends in this tick too
+        EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1) << c.firstList;
+        EXPECT_TRUE(OrvexTest::Logged(log, "no minor wave list at"));
+        EXPECT_FALSE(world.director->currentWave);
+        EXPECT_NO_THROW(world.director->BeginCurrentWave());
+        EXPECT_NO_THROW(world.director->ContinueWave());
+        EXPECT_NO_THROW(wave->TickWave());
+        EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+        WaveListener::Take();
+    }
+}
+
 TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {
     ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
     wave->bossPrefab = world.EnemyPrefab("Warden")->get_gameObject();
