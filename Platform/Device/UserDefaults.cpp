@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "Platform/Device/DeviceFolders.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -156,7 +157,9 @@ bool ParseUserDefaultsText(const std::string& text, UserDefaultsMap& values, std
     using namespace ORVEX_FILE_ID;
     values.clear();
     error.clear();
-    if (text.compare(0, sizeof kHeader, std::string(kHeader) + '\n') != 0) {
+    // The header's text, then its line's end.
+    const std::string_view header(kHeader);
+    if (text.compare(0, header.size(), header) != 0 || text.size() <= header.size() || text[header.size()] != '\n') {
         error = "the header line is missing";
         return false;
     }
