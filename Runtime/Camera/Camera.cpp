@@ -100,8 +100,9 @@ void Camera::Reset() {
 void Camera::CheckConsistency() {
     Behaviour::CheckConsistency();
     m_RenderingPath = std::clamp(m_RenderingPath, -1, 2);
-    if (!m_Orthographic && m_NearClip < 0.01f) m_NearClip = 0.01f;
-    if (m_FarClip < m_NearClip + 0.01f) m_FarClip = m_NearClip + 0.01f;
+    // Written so that a plane that is no number also takes the bound.
+    if (!m_Orthographic && !(m_NearClip >= 0.01f)) m_NearClip = 0.01f;
+    if (!(m_FarClip >= m_NearClip + 0.01f)) m_FarClip = m_NearClip + 0.01f;
 }
 
 void Camera::MarkMatricesDirty() { m_DirtyWorldToCamera = m_DirtyProjection = m_DirtyWorldToClip = true; }
@@ -443,11 +444,12 @@ float Camera::GetFarPlaneViewWidth() const {
 // Decisions
 
 bool Camera::IsValidToRender() const {
+    // Each test asks for what makes a view, so a field that is no number fails it.
     const Rectf& n = m_NormalizedViewPortRect;
-    if (n.width <= 0.00001f || n.height <= 0.00001f || n.x >= 1.0f || n.y >= 1.0f || n.x + n.width <= 0.0f ||
-        n.y + n.height <= 0.0f)
+    if (!(n.width > 0.00001f && n.height > 0.00001f && n.x < 1.0f && n.y < 1.0f && n.x + n.width > 0.0f &&
+          n.y + n.height > 0.0f))
         return false;
-    if (m_NearClip >= m_FarClip) return false;
+    if (!(m_NearClip < m_FarClip)) return false;
     if (m_Orthographic) return std::fabs(m_OrthographicSize) >= 1e-6f;
     return m_NearClip > 0.0f && std::fabs(m_FieldOfView) >= 1e-6f;
 }
