@@ -163,6 +163,7 @@ void Camera::SetDepth(float depth) {
 void Camera::SetLayerCullDistances(const float distances[32]) { std::copy(distances, distances + 32, m_LayerCullDistances); }
 
 RenderTexture* Camera::GetTargetTexture() const { return m_TargetTexture.Get(); }
+RenderTexture* Camera::GetCurrentTarget() const { return m_CurrentTargetTexture.Get(); }
 
 void Camera::SetTargetTexture(RenderTexture* texture) {
     GfxDevice& device = GetGfxDevice();
@@ -184,6 +185,11 @@ void Camera::SetTargetBuffers(RenderTexture* texture, RenderSurfaceHandle* color
     m_DepthSurface = depth;
     m_ExplicitBuffers = explicitBuffers;
     if (IsAddedToManager()) ReaddToManager();
+}
+
+// A destroyed target texture took its surfaces with it: the camera draws to the screen again.
+void Camera::DropDestroyedTarget() {
+    if (m_TargetTexture.GetInstanceID() != 0 && m_TargetTexture.Get() == nullptr) SetTargetTexture(nullptr);
 }
 
 // Matrices
@@ -346,7 +352,7 @@ Rectf Camera::GetScreenViewportRect(bool zeroOrigin) const {
 }
 
 Rectf Camera::GetCurrentTargetRect() const {
-    RenderTexture* target = m_CurrentTargetTexture;
+    RenderTexture* target = GetCurrentTarget();
     if (target == nullptr || target == GetTargetTexture()) return GetScreenViewportRect(false);
     return Rectf(0.0f, 0.0f, float(target->GetDataWidth()), float(target->GetDataHeight()));
 }
