@@ -187,9 +187,14 @@ void Camera::SetTargetBuffers(RenderTexture* texture, RenderSurfaceHandle* color
     if (IsAddedToManager()) ReaddToManager();
 }
 
-// A destroyed target texture took its surfaces with it: the camera draws to the screen again.
+// A destroyed target texture took its surfaces with it: the camera draws to the screen again,
+// and stays the current camera through its move to the screen cameras.
 void Camera::DropDestroyedTarget() {
-    if (m_TargetTexture.GetInstanceID() != 0 && m_TargetTexture.Get() == nullptr) SetTargetTexture(nullptr);
+    if (m_TargetTexture.GetInstanceID() == 0 || m_TargetTexture.Get() != nullptr) return;
+    RenderManager& manager = GetRenderManager();
+    Camera* current = manager.GetCurrentCamera();
+    SetTargetTexture(nullptr);
+    manager.SetCurrentCamera(current);
 }
 
 // Matrices

@@ -459,7 +459,9 @@ TEST_F(CameraScriptCallsTest, ACameraWhoseTargetTextureIsDestroyedDrawsToTheScre
         texture->FinishLoad(kAwakeFromInstantiate);
         camera.SetTargetTexture(texture);
         RenderFrame();
+        bool currentWhileDrawing = true;
         CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now == "OnPostRender") currentWhileDrawing &= GetRenderManager().GetCurrentCamera() == &camera;
             if (now == event && texture != nullptr) DestroyObjectHighLevel(std::exchange(texture, nullptr), true);
         };
         if (event.empty()) DestroyObjectHighLevel(std::exchange(texture, nullptr), true);
@@ -470,6 +472,7 @@ TEST_F(CameraScriptCallsTest, ACameraWhoseTargetTextureIsDestroyedDrawsToTheScre
         EXPECT_EQ(RenderFrame(), (EventList{"camera:OnPreCull", "camera:OnPreRender", "camera:OnPostRender"}));
         EXPECT_EQ(camera.GetScreenViewportRect(true), Rectf(0, 0, kBackBufferSize, kBackBufferSize));
         EXPECT_EQ(GetRenderManager().GetOffscreenCameras().size(), 0u);
+        EXPECT_TRUE(currentWhileDrawing);
         CameraTestScripts::CameraEventAction() = nullptr;
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
         m_Objects.clear();
