@@ -100,8 +100,9 @@ void Camera::Reset() {
 void Camera::CheckConsistency() {
     Behaviour::CheckConsistency();
     m_RenderingPath = std::clamp(m_RenderingPath, -1, 2);
-    if (!m_Orthographic && m_NearClip < 0.01f) m_NearClip = 0.01f;
-    if (m_FarClip < m_NearClip + 0.01f) m_FarClip = m_NearClip + 0.01f;
+    // Written so that a plane that is no number also takes the bound.
+    if (!m_Orthographic && !(m_NearClip >= 0.01f)) m_NearClip = 0.01f;
+    if (!(m_FarClip >= m_NearClip + 0.01f)) m_FarClip = m_NearClip + 0.01f;
 }
 
 void Camera::MarkMatricesDirty() { m_DirtyWorldToCamera = m_DirtyProjection = m_DirtyWorldToClip = true; }
@@ -162,6 +163,7 @@ void Camera::SetDepth(float depth) {
 void Camera::SetLayerCullDistances(const float distances[32]) { std::copy(distances, distances + 32, m_LayerCullDistances); }
 
 RenderTexture* Camera::GetTargetTexture() const { return m_TargetTexture.Get(); }
+RenderTexture* Camera::GetCurrentTarget() const { return m_CurrentTargetTexture.Get(); }
 
 void Camera::SetTargetTexture(RenderTexture* texture) {
     GfxDevice& device = GetGfxDevice();
@@ -183,6 +185,16 @@ void Camera::SetTargetBuffers(RenderTexture* texture, RenderSurfaceHandle* color
     m_DepthSurface = depth;
     m_ExplicitBuffers = explicitBuffers;
     if (IsAddedToManager()) ReaddToManager();
+}
+
+// A destroyed target texture took its surfaces with it: the camera draws to the screen again,
+// and stays the current camera through its move to the screen cameras.
+void Camera::DropDestroyedTarget() {
+    if (m_TargetTexture.GetInstanceID() == 0 || m_TargetTexture.Get() != nullptr) return;
+    RenderManager& manager = GetRenderManager();
+    Camera* current = manager.GetCurrentCamera();
+    SetTargetTexture(nullptr);
+    manager.SetCurrentCamera(current);
 }
 
 // Matrices
@@ -345,7 +357,7 @@ Rectf Camera::GetScreenViewportRect(bool zeroOrigin) const {
 }
 
 Rectf Camera::GetCurrentTargetRect() const {
-    RenderTexture* target = m_CurrentTargetTexture;
+    RenderTexture* target = GetCurrentTarget();
     if (target == nullptr || target == GetTargetTexture()) return GetScreenViewportRect(false);
     return Rectf(0.0f, 0.0f, float(target->GetDataWidth()), float(target->GetDataHeight()));
 }
@@ -443,11 +455,12 @@ float Camera::GetFarPlaneViewWidth() const {
 // Decisions
 
 bool Camera::IsValidToRender() const {
+    // Each test asks for what makes a view, so a field that is no number fails it.
     const Rectf& n = m_NormalizedViewPortRect;
-    if (n.width <= 0.00001f || n.height <= 0.00001f || n.x >= 1.0f || n.y >= 1.0f || n.x + n.width <= 0.0f ||
-        n.y + n.height <= 0.0f)
+    if (!(n.width > 0.00001f && n.height > 0.00001f && n.x < 1.0f && n.y < 1.0f && n.x + n.width > 0.0f &&
+          n.y + n.height > 0.0f))
         return false;
-    if (m_NearClip >= m_FarClip) return false;
+    if (!(m_NearClip < m_FarClip)) return false;
     if (m_Orthographic) return std::fabs(m_OrthographicSize) >= 1e-6f;
     return m_NearClip > 0.0f && std::fabs(m_FieldOfView) >= 1e-6f;
 }

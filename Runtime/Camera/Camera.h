@@ -163,7 +163,7 @@ public:
     // The camera's skybox over its view, after clearing depth when asked; nothing without one.
     static void ClearWithSkybox(bool clearDepth, Camera* camera);
     void UpdateWorldClipPlanes() const;
-    RenderTexture* GetCurrentTarget() const { return m_CurrentTargetTexture; }
+    RenderTexture* GetCurrentTarget() const;
     RenderLoopContext& GetRenderLoopContext() { return *m_RenderLoop; }
     IntermediateRendererList& GetIntermediateRenderers() { return *m_IntermediateRenderers; }
     void ClearIntermediateRenderers();
@@ -181,6 +181,7 @@ private:
     void PrepareCulling(CullResults& results, int cullFlags);
     void CheckHDRSupport();
     void ReaddToManager();
+    void DropDestroyedTarget();
     // The intermediate renderers and the temporary textures of a render, at its end.
     void ReleaseRenderBuffers();
     Matrix4x4f FieldProjection(float nearPlane, float farPlane) const;
@@ -217,7 +218,8 @@ private:
     int m_ColorSurfaceCount = 1;
     RenderSurfaceHandle m_DepthSurface = nullptr;
     bool m_ExplicitBuffers = false;
-    RenderTexture* m_CurrentTargetTexture = nullptr;
+    // A script may destroy the texture while the camera renders into it.
+    PPtr<RenderTexture> m_CurrentTargetTexture;
     RenderTexture* m_DepthTexture = nullptr;
     RenderTexture* m_DepthNormalsTexture = nullptr;
     std::unique_ptr<RenderLoopContext> m_RenderLoop;

@@ -131,6 +131,7 @@ void Camera::ClearWithSkybox(bool clearDepth, Camera* camera) {
 }
 
 void Camera::SetupRender(int flags) {
+    DropDestroyedTarget();
     m_UsesHDRThisFrame = GetUsesHDR();
     RenderTexture* target = GetTargetTexture();
     const bool needsDepth = NeedsDepthIntermediate();
@@ -154,8 +155,11 @@ void Camera::SetupRender(int flags) {
     manager.SetCurrentViewport(RoundRectToInt(GetScreenViewportRect(false)));
     GfxDevice& device = GetGfxDevice();
     if ((flags & kRenderFlagSetTarget) != 0) {
-        RenderTexture* current = m_CurrentTargetTexture;
-        if (current != nullptr && !current->IsCreated() && !current->Create()) current = m_CurrentTargetTexture = nullptr;
+        RenderTexture* current = GetCurrentTarget();
+        if (current != nullptr && !current->IsCreated() && !current->Create()) {
+            current = nullptr;
+            m_CurrentTargetTexture = current;
+        }
         if (current != nullptr) RenderTexture::SetActive(current);
         else {
             RenderTexture::SetActive(nullptr);
@@ -210,7 +214,7 @@ void Camera::RenderDepthTextures(CullResults& results) {
                                        "Hidden/Camera-DepthNormalTexture", ColorRGBAf(0.5f, 0.5f, 1, 1),
                                        "_CameraDepthNormalsTexture");
     // Both OpenGL ES devices leave the depth texture bound: the camera's own target comes back.
-    if (rendered) RenderTexture::SetActive(m_CurrentTargetTexture);
+    if (rendered) RenderTexture::SetActive(GetCurrentTarget());
 }
 
 void Camera::DoRender(CullResults& results, int flags) {

@@ -36,7 +36,8 @@ constexpr const char* kLightKeywords[5] = {"SPOT", "DIRECTIONAL", "DIRECTIONAL_C
 
 void HandleTransformChanged(void* receiver, int, MessageData&) { static_cast<Light*>(receiver)->TransformChanged(); }
 
-float ClampOrZero(float value, float low, float high) { return std::isnan(value) ? 0.0f : std::clamp(value, low, high); }
+// A value that is no number takes the lower bound, as one below it does.
+float ClampOrLow(float value, float low, float high) { return std::isnan(value) ? low : std::clamp(value, low, high); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -85,11 +86,11 @@ void Light::CheckConsistency() {
         }
     }
     m_Range = std::max(0.0f, m_Range);
-    m_SpotAngle = std::clamp(m_SpotAngle, 1.0f, 179.0f);
+    m_SpotAngle = ORVEX_FILE_ID::ClampOrLow(m_SpotAngle, 1.0f, 179.0f);
     m_CookieSize = std::max(0.0f, m_CookieSize);
-    m_Shadows.m_Bias = std::clamp(m_Shadows.m_Bias, 0.0f, 10.0f);
-    m_Shadows.m_Softness = std::clamp(m_Shadows.m_Softness, 1.0f, 8.0f);
-    m_Shadows.m_SoftnessFade = std::clamp(m_Shadows.m_SoftnessFade, 0.1f, 5.0f);
+    m_Shadows.m_Bias = ORVEX_FILE_ID::ClampOrLow(m_Shadows.m_Bias, 0.0f, 10.0f);
+    m_Shadows.m_Softness = ORVEX_FILE_ID::ClampOrLow(m_Shadows.m_Softness, 1.0f, 8.0f);
+    m_Shadows.m_SoftnessFade = ORVEX_FILE_ID::ClampOrLow(m_Shadows.m_SoftnessFade, 0.1f, 5.0f);
 }
 
 void Light::RefreshPlacement() {
@@ -200,7 +201,7 @@ void Light::TransformChanged() {
 
 void Light::SetType(int type) { m_Type = type; UpdateDerivedData(); }
 void Light::SetColor(const ColorRGBAf& color) { m_Color = color; UpdateDerivedData(); }
-void Light::SetIntensity(float intensity) { m_Intensity = ORVEX_FILE_ID::ClampOrZero(intensity, 0.0f, 8.0f); UpdateDerivedData(); }
+void Light::SetIntensity(float intensity) { m_Intensity = ORVEX_FILE_ID::ClampOrLow(intensity, 0.0f, 8.0f); UpdateDerivedData(); }
 void Light::SetRange(float range) { m_Range = std::isnan(range) ? 0.0f : std::max(range, 0.0f); UpdateDerivedData(); }
 void Light::SetSpotAngle(float angle) { m_SpotAngle = angle; UpdateDerivedData(); }
 

@@ -1,6 +1,8 @@
 // The camera's rectangles, rounding, field checks and screen/viewport/world conversions.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraViewSources.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -68,6 +70,51 @@ TEST_F(CameraMathTest, CheckConsistencyClampsPlanesAndRenderingPath) {
     m_Camera->CheckConsistency();
     EXPECT_FLOAT_EQ(m_Camera->GetFar(), 0.31f);
     EXPECT_EQ(m_Camera->GetRenderingPathSetting(), -1);
+}
+
+TEST_F(CameraMathTest, PlanesThatAreNoNumberTakeTheirBoundsInCheckConsistency) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    m_Camera->SetNear(nan);
+    m_Camera->SetFar(nan);
+    m_Camera->CheckConsistency();
+    EXPECT_FLOAT_EQ(m_Camera->GetNear(), 0.01f);
+    EXPECT_FLOAT_EQ(m_Camera->GetFar(), 0.02f);
+    m_Camera->SetNear(0.3f);
+    m_Camera->SetFar(nan);
+    m_Camera->CheckConsistency();
+    EXPECT_FLOAT_EQ(m_Camera->GetFar(), 0.31f);
+}
+
+// A field that is no number makes no view: such a camera is neither culled nor rendered, as one
+// of zero size or field of view is not.
+TEST_F(CameraMathTest, AFieldThatIsNoNumberMakesTheCameraInvalidToRender) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ASSERT_TRUE(m_Camera->IsValidToRender());
+    struct Case {
+        const char* name;
+        Rectf rect;
+        float nearPlane, farPlane, fov, size;
+        bool orthographic;
+    } cases[] = {
+        {"rect x", {nan, 0, 1, 1}, 0.3f, 1000, 60, 5, false},
+        {"rect y", {0, nan, 1, 1}, 0.3f, 1000, 60, 5, false},
+        {"rect width", {0, 0, nan, 1}, 0.3f, 1000, 60, 5, false},
+        {"rect height", {0, 0, 1, nan}, 0.3f, 1000, 60, 5, false},
+        {"near", {0, 0, 1, 1}, nan, 1000, 60, 5, false},
+        {"far", {0, 0, 1, 1}, 0.3f, nan, 60, 5, false},
+        {"orthographic far", {0, 0, 1, 1}, 0.3f, nan, 60, 5, true},
+        {"field of view", {0, 0, 1, 1}, 0.3f, 1000, nan, 5, false},
+        {"orthographic size", {0, 0, 1, 1}, 0.3f, 1000, 60, nan, true},
+    };
+    for (const Case& c : cases) {
+        m_Camera->SetNormalizedViewportRect(c.rect);
+        m_Camera->SetNear(c.nearPlane);
+        m_Camera->SetFar(c.farPlane);
+        m_Camera->SetFov(c.fov);
+        m_Camera->SetOrthographicSize(c.size);
+        m_Camera->SetOrthographic(c.orthographic);
+        EXPECT_FALSE(m_Camera->IsValidToRender()) << c.name;
+    }
 }
 
 TEST_F(CameraMathTest, ScreenViewportAndWorldPointsConvertBothWays) {

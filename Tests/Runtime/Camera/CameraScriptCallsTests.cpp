@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Managed/OrvexEngine/Attributes.h"
@@ -23,6 +24,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -181,6 +183,7 @@ protected:
         Events().clear();
         GfxDevice& device = GetGfxDevice();
         device.BeginFrame();
+        GetRenderManager().RenderOffscreenCameras();
         GetRenderManager().RenderCameras();
         device.EndFrame();
         return Events();
@@ -440,6 +443,40 @@ TEST_F(CameraScriptCallsTest, ARendererOfItsOwnKindDestroyedByItsVisibilityScrip
             for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
             m_Objects.clear();
         }
+}
+
+// A camera's target texture destroyed between frames or by the camera's own script while it
+// renders: the camera reads neither the texture nor its surfaces again and draws to the screen.
+TEST_F(CameraScriptCallsTest, ACameraWhoseTargetTextureIsDestroyedDrawsToTheScreen) {
+    for (const std::string event : {"", "OnPreCull", "OnPreRender", "OnPostRender"}) {
+        SCOPED_TRACE(event.empty() ? "between frames" : event);
+        Camera& camera = MakeCamera("camera");
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+        auto* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+        texture->Reset();
+        texture->SetWidth(kBackBufferSize / 2);
+        texture->SetHeight(kBackBufferSize / 2);
+        texture->FinishLoad(kAwakeFromInstantiate);
+        camera.SetTargetTexture(texture);
+        RenderFrame();
+        bool currentWhileDrawing = true;
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now == "OnPostRender") currentWhileDrawing &= GetRenderManager().GetCurrentCamera() == &camera;
+            if (now == event && texture != nullptr) DestroyObjectHighLevel(std::exchange(texture, nullptr), true);
+        };
+        if (event.empty()) DestroyObjectHighLevel(std::exchange(texture, nullptr), true);
+        // Moved to the screen cameras as the off-screen ones draw, it draws twice in that frame.
+        RenderFrame();
+        RenderFrame();
+        EXPECT_EQ(texture, nullptr);
+        EXPECT_EQ(RenderFrame(), (EventList{"camera:OnPreCull", "camera:OnPreRender", "camera:OnPostRender"}));
+        EXPECT_EQ(camera.GetScreenViewportRect(true), Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+        EXPECT_EQ(GetRenderManager().GetOffscreenCameras().size(), 0u);
+        EXPECT_TRUE(currentWhileDrawing);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

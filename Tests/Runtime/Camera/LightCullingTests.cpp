@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,34 @@ void ExpectRect(const Rectf& rect, float x, float y, float width, float height) 
     EXPECT_NEAR(rect.y, y, kTolerance);
     EXPECT_NEAR(rect.width, width, kTolerance);
     EXPECT_NEAR(rect.height, height, kTolerance);
+}
+
+// A loaded light's spot angle and shadow terms are kept in their ranges, and one that is no number
+// takes its range's lower bound, as a value below it does, so that no cone or bias of no number is drawn.
+TEST_F(LightCullingTest, CheckConsistencyKeepsTheSpotAngleAndShadowTermsInRangeWhenTheyAreNoNumber) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Light& light = MakeLight(kLightSpot, Vector3f(0, 0, 0), 5.0f);
+    struct Case {
+        float angle, bias, softness, fade;
+        float wantAngle, wantBias, wantSoftness, wantFade;
+    } cases[] = {
+        {200.0f, 20.0f, 9.0f, 6.0f, 179.0f, 10.0f, 8.0f, 5.0f},
+        {0.0f, -1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.1f},
+        {nan, nan, nan, nan, 1.0f, 0.0f, 1.0f, 0.1f},
+    };
+    for (const Case& c : cases) {
+        light.SetSpotAngle(c.angle);
+        ShadowSettings shadows = light.GetShadows();
+        shadows.m_Bias = c.bias;
+        shadows.m_Softness = c.softness;
+        shadows.m_SoftnessFade = c.fade;
+        light.SetShadows(shadows);
+        light.CheckConsistency();
+        EXPECT_FLOAT_EQ(light.GetSpotAngle(), c.wantAngle) << c.angle;
+        EXPECT_FLOAT_EQ(light.GetShadows().m_Bias, c.wantBias) << c.bias;
+        EXPECT_FLOAT_EQ(light.GetShadows().m_Softness, c.wantSoftness) << c.softness;
+        EXPECT_FLOAT_EQ(light.GetShadows().m_SoftnessFade, c.wantFade) << c.fade;
+    }
 }
 
 TEST_F(LightCullingTest, AVisiblePointLightCoversItsProjectedCubeAndASpotLightOnlyItsPyramid) {
