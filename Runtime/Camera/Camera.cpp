@@ -339,6 +339,12 @@ void Camera::ResetAspect() {
 Rectf Camera::GetCameraTargetRect(bool zeroOrigin) const {
     if (RenderTexture* texture = GetTargetTexture())
         return Rectf(0.0f, 0.0f, float(texture->GetDataWidth()), float(texture->GetDataHeight()));
+    // Buffers set by hand, other than the back buffer, have a size of their own.
+    const RenderSurfaceHandle color = m_ColorSurfaces[0];
+    int width = 0, height = 0;
+    if (color != nullptr && IsGfxDevice() && color != GetGfxDevice().GetBackBufferColorSurface() &&
+        GetGfxDevice().GetSurfaceSize(color, width, height))
+        return Rectf(0.0f, 0.0f, float(width), float(height));
     Rectf window = GetRenderManager().GetWindowRect();
     if (zeroOrigin) window.x = window.y = 0.0f;
     return window;

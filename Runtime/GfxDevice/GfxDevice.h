@@ -224,6 +224,8 @@ public:
     virtual RenderSurfaceHandle CreateDepthSurface(TextureID textureId, int width, int height, int samples,
                                                    int dimension, int depthFormat, uint32_t createFlags) = 0;
     virtual void DestroySurface(RenderSurfaceHandle& surface) = 0;
+    // The size a surface was made with; false for none.
+    virtual bool GetSurfaceSize(RenderSurfaceHandle surface, int& width, int& height) const = 0;
     virtual bool BindRenderTargets(int count, RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                                    int mipLevel, int face) = 0;
     bool BindRenderTarget(int count, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int face) {

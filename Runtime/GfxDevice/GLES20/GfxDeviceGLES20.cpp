@@ -119,6 +119,13 @@ void GfxDeviceGLES20::DestroySurface(RenderSurfaceHandle& surface) {
     InvalidateState();
 }
 
+bool GfxDeviceGLES20::GetSurfaceSize(RenderSurfaceHandle surface, int& width, int& height) const {
+    if (surface == nullptr) return false;
+    width = surface->width;
+    height = surface->height;
+    return true;
+}
+
 bool GfxDeviceGLES20::BindRenderTargets(int count, RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                                         int mipLevel, int face) {
     GetAuxFramebuffer(0);

@@ -189,6 +189,7 @@ public:
     RenderSurfaceHandle CreateDepthSurface(TextureID textureId, int width, int height, int samples, int dimension,
                                            int depthFormat, uint32_t createFlags) override;
     void DestroySurface(RenderSurfaceHandle& surface) override;
+    bool GetSurfaceSize(RenderSurfaceHandle surface, int& width, int& height) const override;
     bool BindRenderTargets(int count, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel,
                            int face) override;
     void ResolveColorSurfaceInto(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;

@@ -585,4 +585,23 @@ TEST_F(CameraDrawingTest, ARendererPlacedUnderAParentSwitchedOffAndOnInItsFirstF
     }
 }
 
+// Buffers set by hand frame the camera as their own size does; the back buffer, or a target
+// texture, as before.
+TEST_F(CameraDrawingTest, ACameraOnBuffersSetByHandIsFramedByTheirSize) {
+    Camera& camera = MakeCamera(true);
+    camera.SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.5f, 1.0f));
+    EXPECT_EQ(camera.GetScreenViewportRect(true), Rectf(32, 0, 32, 64)) << "the window";
+    GfxDevice& device = GetGfxDevice();
+    RenderSurfaceHandle color = device.CreateColorSurface(GfxDevice::IssueTextureId(), 40, 20, 1, 0, kTexDim2D, kRTFormatARGB32, 0);
+    RenderSurfaceHandle depth = device.CreateDepthSurface(GfxDevice::IssueTextureId(), 40, 20, 1, kTexDim2D, kDepthFormat24, 0);
+    ASSERT_NE(color, nullptr);
+    camera.SetTargetBuffers(nullptr, &color, 1, depth, true);
+    EXPECT_EQ(camera.GetScreenViewportRect(true), Rectf(20, 0, 20, 20));
+    EXPECT_EQ(camera.GetScreenViewportRect(false), Rectf(20, 0, 20, 20));
+    camera.SetTargetTexture(nullptr);
+    EXPECT_EQ(camera.GetScreenViewportRect(true), Rectf(32, 0, 32, 64)) << "the back buffer again";
+    device.DestroySurface(color);
+    device.DestroySurface(depth);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
