@@ -50,18 +50,17 @@ float ShapeVolume(const Shape& shape) {
     }
 }
 
-bool Finite(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // A rotation of zero length has no direction to normalise to.
 bool Finite(const Pose& p) {
     const Quaternionf& q = p.rotation;
     const float length = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-    return Finite(p.position) && std::isfinite(length) && length > 1e-12f;
+    return IsFinite(p.position) && std::isfinite(length) && length > 1e-12f;
 }
 
 // A velocity, force or torque that is no number would carry the body out of the simulation for good.
 bool RefuseNonFinite(const Vector3f& v, const char* what) {
-    if (Finite(v)) return false;
+    if (IsFinite(v)) return false;
     PHYSICS_KIT_ERROR(std::string("Physics kit: refused a non-finite ") + what);
     return true;
 }

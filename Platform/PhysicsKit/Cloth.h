@@ -118,8 +118,7 @@ public:
     void SetAttachmentResponseCoefficient(float value);
     // One that is not finite would carry every particle away; the one before stays.
     void SetExternalAcceleration(const Vector3f& acceleration) {
-        if (std::isfinite(acceleration.x) && std::isfinite(acceleration.y) && std::isfinite(acceleration.z))
-            m_Desc.externalAcceleration = acceleration;
+        if (IsFinite(acceleration)) m_Desc.externalAcceleration = acceleration;
     }
     Vector3f GetExternalAcceleration() const { return m_Desc.externalAcceleration; }
     float GetDensity() const { return m_Desc.density; }

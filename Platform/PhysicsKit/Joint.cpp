@@ -15,7 +15,6 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kPi = 3.14159265f;
 constexpr float kMaxMotorVelocity = 1e6f;
 
-bool Finite(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool Finite(const Quaternionf& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 bool Number(const JointDrive& d) { return !std::isnan(d.spring) && !std::isnan(d.damping) && !std::isnan(d.forceLimit); }
 bool Number(const SoftLimit& l) {
@@ -181,7 +180,7 @@ bool JointDesc::IsValid() const {
     bool anyDynamic = (actors[0] && actors[0]->IsDynamic()) || (actors[1] && actors[1]->IsDynamic());
     if (!anyDynamic) return false;
     for (int i = 0; i < 2; ++i)
-        if (!Finite(localAnchor[i]) || !Finite(localAxis[i]) || !Finite(localNormal[i])) return false;
+        if (!IsFinite(localAnchor[i]) || !IsFinite(localAxis[i]) || !IsFinite(localNormal[i])) return false;
     return maxForce > 0.0f && maxTorque > 0.0f && !std::isnan(maxForce) && !std::isnan(maxTorque);
 }
 
@@ -210,7 +209,7 @@ bool SixDofJointDesc::IsValid() const {
         if (!Number(*d)) return false;
     for (const SoftLimit* l : {&linearLimit, &swing1Limit, &swing2Limit, &twistLimitLow, &twistLimitHigh})
         if (!Number(*l)) return false;
-    if (!Finite(drivePosition) || !Finite(driveOrientation) || !Finite(driveLinearVelocity) || !Finite(driveAngularVelocity))
+    if (!IsFinite(drivePosition) || !Finite(driveOrientation) || !IsFinite(driveLinearVelocity) || !IsFinite(driveAngularVelocity))
         return false;
     return linearLimit.value >= 0.0f && twistLimitLow.value <= twistLimitHigh.value;
 }
@@ -372,19 +371,19 @@ void Joint::SetDriveOrientation(const Quaternionf& rotation) {
 }
 
 void Joint::SetDrivePosition(const Vector3f& position) {
-    if (m_Type != kJointSixDof || !ORVEX_FILE_ID::Finite(position)) return;
+    if (m_Type != kJointSixDof || !IsFinite(position)) return;
     m_SixDof.drivePosition = position;
     Build();
 }
 
 void Joint::SetDriveLinearVelocity(const Vector3f& velocity) {
-    if (m_Type != kJointSixDof || !ORVEX_FILE_ID::Finite(velocity)) return;
+    if (m_Type != kJointSixDof || !IsFinite(velocity)) return;
     m_SixDof.driveLinearVelocity = velocity;
     Build();
 }
 
 void Joint::SetDriveAngularVelocity(const Vector3f& velocity) {
-    if (m_Type != kJointSixDof || !ORVEX_FILE_ID::Finite(velocity)) return;
+    if (m_Type != kJointSixDof || !IsFinite(velocity)) return;
     m_SixDof.driveAngularVelocity = velocity;
     Build();
 }

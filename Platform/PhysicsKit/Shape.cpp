@@ -16,7 +16,6 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kMaxSize = 1e7f;
 constexpr float kHullMargin = 0.01f;
 
-bool Finite(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool PositiveSize(float s) { return std::isfinite(s) && s > 0.0f && s <= kMaxSize; }
 // A box may be flat or a point, a capsule a sphere: only a negative size has no meaning there.
 bool NonNegativeSize(float s) { return std::isfinite(s) && s >= 0.0f && s <= kMaxSize; }
@@ -108,7 +107,7 @@ bool RaySphereLocal(const btVector3& origin, const btVector3& dir, float radius,
 
 bool ShapeDesc::IsValid() const {
     using namespace ORVEX_FILE_ID;
-    if (group >= 32 || !Finite(localPose.position)) return false;
+    if (group >= 32 || !IsFinite(localPose.position)) return false;
     switch (type) {
         case kShapeBox: return NonNegativeSize(dimensions.x) && NonNegativeSize(dimensions.y) && NonNegativeSize(dimensions.z);
         case kShapeSphere: return PositiveSize(radius);

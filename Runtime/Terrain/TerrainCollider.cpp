@@ -92,8 +92,7 @@ void TerrainCollider::CreateTreeColliders(TerrainData& data) {
         actor.globalPose.position = position + origin +
                                     Vector3f(center.x * tree.widthScale, center.y * tree.heightScale, center.z * tree.widthScale);
         // A scale that is no number places the capsule nowhere: the tree stands without one.
-        const Vector3f& at = actor.globalPose.position;
-        if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) continue;
+        if (!IsFinite(actor.globalPose.position)) continue;
         PhysicsKit::Actor* created = scene->CreateActor(actor);
         if (created == nullptr) {
             ErrorStringObject("Could not create tree colliders. Maybe there are more Trees then PhysX can handle?",

@@ -31,6 +31,7 @@ constexpr Vector3f Cross(const Vector3f& a, const Vector3f& b) {
 constexpr float SqrMagnitude(const Vector3f& v) { return Dot(v, v); }
 inline float Magnitude(const Vector3f& v) { return std::sqrt(SqrMagnitude(v)); }
 inline Vector3f Normalize(const Vector3f& v) { return v / Magnitude(v); }
+inline bool IsFinite(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // A unit vector perpendicular to the unit vector n.
 Vector3f PerpendicularUnitVector(const Vector3f& n);

@@ -16,7 +16,6 @@ inline float distance2D(const Vector3f& a, const Vector3f& b);
 inline float triangleArea2D(const Vector3f& a, const Vector3f& b, const Vector3f& c) {
     return (c.x - a.x) * (b.z - a.z) - (b.x - a.x) * (c.z - a.z);
 }
-inline bool isFinite3(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 inline Vector3f lerp3(const Vector3f& a, const Vector3f& b, float t) { return a + (b - a) * t; }
 
 Vector3f closestPointOnTriangle(const Vector3f& p, const Vector3f& a, const Vector3f& b, const Vector3f& c);

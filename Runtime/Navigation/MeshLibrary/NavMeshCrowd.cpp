@@ -276,7 +276,7 @@ void NavMeshCrowd::setStopped(int index, bool stopped) {
 
 // A point that is no number would spread through the grid and steering to every neighbour.
 void NavMeshCrowd::warpAgent(int index, const Vector3f& point) {
-    if (!validIndex(index) || !isFinite3(point)) return;
+    if (!validIndex(index) || !IsFinite(point)) return;
     CrowdAgent& agent = m_Agents[index];
     agent.position = point;
     agent.remainingDistance = -1.0f;

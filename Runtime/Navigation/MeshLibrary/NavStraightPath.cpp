@@ -49,7 +49,7 @@ NavStatus NavTileQuery::findStraightPath(const Vector3f& startPoint, const Vecto
     Vector3f* outPoints, uint8_t* outFlags, NavPolyRef* outRefs, int* outCount, int maxPoints) const {
     using namespace ORVEX_FILE_ID;
     *outCount = 0;
-    if (pathCount <= 0 || path[0] == 0 || maxPoints < 1 || !isFinite3(startPoint) || !isFinite3(endPoint)) return kNavFailed | kNavBadParameter;
+    if (pathCount <= 0 || path[0] == 0 || maxPoints < 1 || !IsFinite(startPoint) || !IsFinite(endPoint)) return kNavFailed | kNavBadParameter;
     StraightPathWriter out{outPoints, outFlags, outRefs, maxPoints};
     out.write(startPoint, 1, path[0]);
     if (out.count >= maxPoints) {

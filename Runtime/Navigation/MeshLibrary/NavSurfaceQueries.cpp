@@ -63,7 +63,7 @@ NavStatus NavTileQuery::moveAlongSurface(NavPolyRef startRef, const Vector3f& st
     const NavTile* startTile = nullptr;
     const NavMeshPolygon* startPoly = nullptr;
     // A point that is no number walks nowhere yet would be handed back as the result.
-    if (!isFinite3(startPoint) || !isFinite3(endPoint)) return kNavFailed | kNavBadParameter;
+    if (!IsFinite(startPoint) || !IsFinite(endPoint)) return kNavFailed | kNavBadParameter;
     if (startRef == 0 || NavStatusFailed(m_Mesh->resolveRef(startRef, &startTile, &startPoly))) return kNavFailed | kNavBadParameter;
     if ((filter.includeMask & startPoly->flags) == 0) return kNavFailed;
 

@@ -120,7 +120,7 @@ int NavTileMesh::cellY(float z) const { return ORVEX_FILE_ID::clampedCell((z - m
 NavStatus NavTileMesh::initFromParams(const NavMeshGridParams& params, int maxTiles) {
     if (maxTiles < 0) return kNavFailed | kNavBadParameter;
     // Cells are found by dividing by the tile size: it must be a positive, finite size.
-    const bool finite = std::isfinite(params.origin.x) && std::isfinite(params.origin.y) && std::isfinite(params.origin.z);
+    const bool finite = IsFinite(params.origin);
     if (!finite || !(params.tileWidth > 0.0f) || !(params.tileDepth > 0.0f) || !std::isfinite(params.tileWidth) || !std::isfinite(params.tileDepth))
         return kNavFailed | kNavBadParameter;
     m_Origin = params.origin;
