@@ -11,7 +11,3 @@ struct AuthoredSize {
 };
 
 AuthoredSize AuthoredSizeFromBounds(Component& component);
-
-// The value, or the bound when the value lies below it or is no number: the crowd sizes its grid
-// and steering from these, and one no-number value spreads to every agent near it.
-inline float AtLeast(float value, float bound) { return value >= bound ? value : bound; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Runtime/Core/Math/Matrix3x3.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Particles/ParticleBuffer.h"
 #include "Runtime/Particles/ParticleSystemState.h"
@@ -103,9 +104,9 @@ void InitialModule::Update(const ParticleSystemMainSettings& settings, const Par
 
 void InitialModule::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
-    // Written so that a lifetime of no number takes the lower bound instead of passing the clamp.
+    // A lifetime of no number takes the lower bound instead of passing the clamp.
     const float lifetime = startLifetime.scalar;
-    startLifetime.scalar = lifetime >= kMinimumStartLifetime ? std::min(lifetime, kMaximumStartLifetime) : kMinimumStartLifetime;
+    startLifetime.scalar = ClampOrLow(lifetime, kMinimumStartLifetime, kMaximumStartLifetime);
     startLifetime.isOptimized = startLifetime.BuildTwoSegmentCurves();
     startSize.scalar = std::max(startSize.scalar, 0.0f);
     startSize.isOptimized = startSize.BuildTwoSegmentCurves();

@@ -2,6 +2,7 @@
 // component (raising the null-reference exception when it is missing) and does one thing.
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Runtime/Core/Math/Gradient.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Particles/ParticleAnimator.h"
 #include "Runtime/Particles/ParticleEmitter.h"
@@ -20,24 +21,20 @@ struct EmitParticleArguments {
 };
 static_assert(sizeof(EmitParticleArguments) == 56, "the emit arguments are 14 floats");
 
-// max(value, 0), with no number taken as 0.
-float NonNegative(float value) { return value > 0.0f ? value : 0.0f; }
-
 ParticleEmitter& Emitter(ScriptObject* self) { return *ScriptingObjectToObjectOrThrow<ParticleEmitter>(self); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
 using ORVEX_FILE_ID::Emitter;
-using ORVEX_FILE_ID::NonNegative;
 
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleEmitter::set_emit", void, (ScriptObject * self, bool value)) {
     Emitter(self).SetEmit(value);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleEmitter::set_minSize", void, (ScriptObject * self, float value)) {
-    Emitter(self).minSize = NonNegative(value);
+    Emitter(self).minSize = AtLeast(value, 0.0f);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleEmitter::set_maxSize", void, (ScriptObject * self, float value)) {
-    Emitter(self).maxSize = NonNegative(value);
+    Emitter(self).maxSize = AtLeast(value, 0.0f);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleEmitter::get_maxEnergy", float, (ScriptObject * self)) {
     return Emitter(self).maxEnergy;
@@ -46,13 +43,13 @@ ORVEX_INTERNAL_CALL("OrvexEngine.ParticleEmitter::get_minEmission", float, (Scri
     return Emitter(self).minEmission;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleEmitter::set_minEmission", void, (ScriptObject * self, float value)) {
-    Emitter(self).minEmission = NonNegative(value);
+    Emitter(self).minEmission = AtLeast(value, 0.0f);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleEmitter::get_maxEmission", float, (ScriptObject * self)) {
     return Emitter(self).maxEmission;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleEmitter::set_maxEmission", void, (ScriptObject * self, float value)) {
-    Emitter(self).maxEmission = NonNegative(value);
+    Emitter(self).maxEmission = AtLeast(value, 0.0f);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleEmitter::INTERNAL_get_localVelocity", void, (ScriptObject * self, Vector3f* out)) {
     *out = Emitter(self).localVelocity;

@@ -8,6 +8,7 @@
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Platform/StaticInitCleanup.h"
@@ -161,7 +162,7 @@ void DetailRenderer::RenderDetails(Camera& camera, float detailDistance, int lay
     using namespace ORVEX_FILE_ID;
     const DetailProperties& names = Properties();
     // A density that is no number places nothing, as 0 does.
-    density = density > 0.0f ? std::min(density, 1.0f) : 0.0f;
+    density = ClampOrLow(density, 0.0f, 1.0f);
     TerrainData* data = m_TerrainData;
     if (data == nullptr) return;
     DetailDatabase& details = data->GetDetailDatabase();

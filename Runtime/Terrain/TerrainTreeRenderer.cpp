@@ -8,6 +8,7 @@
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Math/PerlinNoise.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -258,7 +259,7 @@ void TerrainTreeRenderer::Render(Camera& camera, const std::vector<Light*>& ligh
     if (renderTextures) {
         meshDistance = std::min(billboardDistance, treeDistance);
         // A length that is no number fades nothing, as a negative one does.
-        crossFade = crossFadeLength > 0.0f ? std::min(crossFadeLength, treeDistance - meshDistance) : 0.0f;
+        crossFade = ClampOrLow(crossFadeLength, 0.0f, treeDistance - meshDistance);
         maxDistance = treeDistance;
     } else {
         meshDistance = maxDistance = billboardDistance;

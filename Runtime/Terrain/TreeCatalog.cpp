@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -58,11 +59,10 @@ void TreeCatalog::ValidateTrees(const Object* context) {
     std::set<int> invalid;
     const int prototypes = int(m_Prototypes.size());
     // A component that is no number lands on 0 with the negative ones.
-    auto inside = [](float value) { return value > 0.0f ? std::min(value, 1.0f) : 0.0f; };
     auto bad = [&](TreeInstance& tree) {
-        tree.position.x = inside(tree.position.x);
-        tree.position.y = inside(tree.position.y);
-        tree.position.z = inside(tree.position.z);
+        tree.position.x = ClampOrLow(tree.position.x, 0.0f, 1.0f);
+        tree.position.y = ClampOrLow(tree.position.y, 0.0f, 1.0f);
+        tree.position.z = ClampOrLow(tree.position.z, 0.0f, 1.0f);
         if (tree.index >= 0 && tree.index < prototypes) return false;
         invalid.insert(tree.index);
         return true;

@@ -11,6 +11,7 @@
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Serialize/SerializedColor.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -35,9 +36,6 @@ enum TextureKind { kTextureSpot = 0, kTexturePoint = 1, kTextureDirectionalCooki
 constexpr const char* kLightKeywords[5] = {"SPOT", "DIRECTIONAL", "DIRECTIONAL_COOKIE", "POINT", "POINT_COOKIE"};
 
 void HandleTransformChanged(void* receiver, int, MessageData&) { static_cast<Light*>(receiver)->TransformChanged(); }
-
-// A value that is no number takes the lower bound, as one below it does.
-float ClampOrLow(float value, float low, float high) { return std::isnan(value) ? low : std::clamp(value, low, high); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -86,11 +84,11 @@ void Light::CheckConsistency() {
         }
     }
     m_Range = std::max(0.0f, m_Range);
-    m_SpotAngle = ORVEX_FILE_ID::ClampOrLow(m_SpotAngle, 1.0f, 179.0f);
+    m_SpotAngle = ClampOrLow(m_SpotAngle, 1.0f, 179.0f);
     m_CookieSize = std::max(0.0f, m_CookieSize);
-    m_Shadows.m_Bias = ORVEX_FILE_ID::ClampOrLow(m_Shadows.m_Bias, 0.0f, 10.0f);
-    m_Shadows.m_Softness = ORVEX_FILE_ID::ClampOrLow(m_Shadows.m_Softness, 1.0f, 8.0f);
-    m_Shadows.m_SoftnessFade = ORVEX_FILE_ID::ClampOrLow(m_Shadows.m_SoftnessFade, 0.1f, 5.0f);
+    m_Shadows.m_Bias = ClampOrLow(m_Shadows.m_Bias, 0.0f, 10.0f);
+    m_Shadows.m_Softness = ClampOrLow(m_Shadows.m_Softness, 1.0f, 8.0f);
+    m_Shadows.m_SoftnessFade = ClampOrLow(m_Shadows.m_SoftnessFade, 0.1f, 5.0f);
 }
 
 void Light::RefreshPlacement() {
@@ -201,8 +199,8 @@ void Light::TransformChanged() {
 
 void Light::SetType(int type) { m_Type = type; UpdateDerivedData(); }
 void Light::SetColor(const ColorRGBAf& color) { m_Color = color; UpdateDerivedData(); }
-void Light::SetIntensity(float intensity) { m_Intensity = ORVEX_FILE_ID::ClampOrLow(intensity, 0.0f, 8.0f); UpdateDerivedData(); }
-void Light::SetRange(float range) { m_Range = std::isnan(range) ? 0.0f : std::max(range, 0.0f); UpdateDerivedData(); }
+void Light::SetIntensity(float intensity) { m_Intensity = ClampOrLow(intensity, 0.0f, 8.0f); UpdateDerivedData(); }
+void Light::SetRange(float range) { m_Range = AtLeast(range, 0.0f); UpdateDerivedData(); }
 void Light::SetSpotAngle(float angle) { m_SpotAngle = angle; UpdateDerivedData(); }
 
 void Light::UpdateDerivedData() {

@@ -1,7 +1,6 @@
 // Small geometry helpers of the navigation library. "2-D" means the horizontal plane: x and z,
 // with y ignored.
 #pragma once
-#include <cmath>
 #include <cstdint>
 
 #include "Runtime/Core/Math/Vector3.h"
