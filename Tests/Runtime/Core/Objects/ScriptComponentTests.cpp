@@ -79,6 +79,12 @@ public:
         FakeClass* c = script != nullptr ? ClassOfScript(script) : Of(klass);
         instances[behaviour->GetInstanceID()] = c;
         if (destroyOnScript) DestroyObjectHighLevel(behaviour, true);
+        // Stands for an Awake that adds a component of its own class to its own game object.
+        if (addOwnClassOnScript) {
+            Component* added = AddComponent(*static_cast<Component*>(behaviour)->GetGameObjectPtr(),
+                                            kClassMonoBehaviour, c, &nestedError);
+            if (added == nullptr) ++refusedAdds;
+        }
     }
     void CopyBehaviourScript(Object&, Object&) override {}
 
@@ -86,6 +92,9 @@ public:
     FakeScript enemyScript{"Enemy"}, helperScript{"Helper"}, brokenScript{"BrokenFile"};
     std::map<int, FakeClass*> instances;
     bool destroyOnScript = false;
+    bool addOwnClassOnScript = false;
+    std::string nestedError;
+    int refusedAdds = 0;
 };
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -127,4 +136,19 @@ TEST(ScriptComponents, AComponentDestroyedByItsScriptIsNotReturned) {
     GameObject& g = scene.Make("G");
     EXPECT_EQ(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
     EXPECT_EQ(g.GetComponentCount(), 1);
+}
+
+TEST(ScriptComponents, AnAwakeAddingItsOwnClassIsRefusedOnceNestedTooDeep) {
+    ORVEX_FILE_ID::FakeScripts scripts;
+    scripts.addOwnClassOnScript = true;
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    EXPECT_NE(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
+    EXPECT_EQ(g.GetComponentCount(), 1 + 32);
+    EXPECT_EQ(scripts.refusedAdds, 1);
+    EXPECT_EQ(scripts.nestedError,
+              "Can't add component 'Helper' to G because components are being added from their own Awake 32 levels deep.");
+    // The nesting unwound: a fresh add on the same thread is not refused.
+    scripts.addOwnClassOnScript = false;
+    EXPECT_NE(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
 }
