@@ -13,6 +13,7 @@
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/SizeModules.h"
+#include "Runtime/Particles/SubEmitters.h"
 #include "Runtime/Particles/SubModule.h"
 #include "Runtime/Particles/VelocityModule.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -257,11 +258,10 @@ TEST_F(ParticleSystemTest, ATimeOfNoNumberFromAScriptKeepsTheCycleRunning) {
     EXPECT_EQ(system.GetState().t, 7.0f);
 }
 
-// A system that is its own death sub-emitter, whose new particles die within their first partial
-// step, emits into itself at once when a script's particle set kills: each death started the next
-// emission inside the last one until the stack ran out.
-TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmissionsAtOnce) {
-    ParticleSystem& system = MakeSystem();
+// A system that is its own death sub-emitter, whose new particles are born without life and two
+// of which start in each death's window: the one born at the window's start lives on, the other
+// dies at once and emits again.
+void MakeOwnDeathSubEmitterOfLifelessParticles(ParticleSystem& system) {
     MinMaxCurve& lifetime = system.GetInitialModule().startLifetime;
     lifetime.minMaxState = kMinMaxCurve;  // a curve of 0: born without life
     lifetime.maxCurve.RemoveKeys(0, lifetime.maxCurve.GetKeyCount());
@@ -272,12 +272,33 @@ TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmiss
     system.GetEmissionModule().rate.scalar = 20000.0f;  // two particles in a death's window
     system.GetSubModule().enabled = true;
     system.GetSubModule().subEmitters[SubModule::kDeath * 2] = PPtr<ParticleSystem>(&system);
+}
+
+// A script's particle set that kills starts the chain at once: each death started the next
+// emission inside the last one until the stack ran out.
+TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmissionsAtOnce) {
+    ParticleSystem& system = MakeSystem();
+    MakeOwnDeathSubEmitterOfLifelessParticles(system);
     ScriptParticle record{};
     record.lifetime = -1.0f;
     system.SetParticles(&record, 1);
     EXPECT_EQ(system.GetParticleCount(), 0);
     // The first death's emission: the particle born at the start of its window lives on.
     EXPECT_GT(system.GetPendingParticles().GetParticleCount(), 0u);
+}
+
+// Each emission of the chain goes into the pending buffer that the emission around it is still
+// filling: the survivor of every one of the 32 nested emissions stays, where the outer emission's
+// removal of its dead cut off all that the inner ones had added.
+TEST_F(ParticleSystemTest, ParticlesOfAnEmissionNestedInTheBufferBeingFilledAreKept) {
+    ParticleSystem& system = MakeSystem();
+    MakeOwnDeathSubEmitterOfLifelessParticles(system);
+    ScriptParticle record{};
+    record.lifetime = -1.0f;
+    system.SetParticles(&record, 1);
+    const ParticleBuffer& pending = system.GetPendingParticles();
+    EXPECT_EQ(pending.GetParticleCount(), size_t(kMaxSubEmitterDepth));
+    for (size_t i = 0; i < pending.GetParticleCount(); ++i) EXPECT_GE(pending.lifetime[i], 0.0f) << i;
 }
 
 TEST_F(ParticleSystemTest, SubEmitterChainsThatCycleEndAtTheFirstRepeatedSystem) {
