@@ -130,6 +130,30 @@ TEST_F(ParticleSystemTest, PausePlayResumesAndSimulateAdvancesAPausedSystemInFix
     ExpectBoundsContainParticles(system);
 }
 
+// A coordinate that is no number is passed over, on the first particle as on any other; an axis
+// that has none with a number is as with no particles. The margin is the same on every axis.
+TEST_F(ParticleSystemTest, BoundsPassOverCoordinatesThatAreNoNumberOnAnyParticle) {
+    const float nan = std::nanf("");
+    ParticleSystem& system = MakeSystem();
+    ScriptParticle records[3] = {};
+    records[0].position = Vector3f(nan, 1.0f, nan);
+    records[1].position = Vector3f(1.0f, 2.0f, nan);
+    records[2].position = Vector3f(-1.0f, 5.0f, nan);
+    for (ScriptParticle& record : records) record.lifetime = record.startLifetime = 1.0f;
+    system.SetParticles(records, 3);
+    ASSERT_EQ(system.GetParticleCount(), 3);
+    const Vector3f lo = system.GetState().minAABB, hi = system.GetState().maxAABB;
+    ASSERT_TRUE(IsFinite(lo) && IsFinite(hi)) << lo.x << " " << lo.y << " " << lo.z;
+    const float margin = (hi.x - lo.x - 2.0f) * 0.5f;
+    EXPECT_GE(margin, 0.0f);
+    EXPECT_NEAR(lo.x, -1.0f - margin, 1e-5f);
+    EXPECT_NEAR(hi.x, 1.0f + margin, 1e-5f);
+    EXPECT_NEAR(lo.y, 1.0f - margin, 1e-5f);
+    EXPECT_NEAR(hi.y, 5.0f + margin, 1e-5f);
+    EXPECT_NEAR(lo.z, -margin, 1e-5f);
+    EXPECT_NEAR(hi.z, margin, 1e-5f);
+}
+
 TEST_F(ParticleSystemTest, PrewarmStartsWithTheParticlesOfTheLastLifetime) {
     ParticleSystem& system = MakeSystem();
     system.GetSettings().prewarm = true;
