@@ -284,8 +284,8 @@ TEST_F(ParticleSystemTest, ATimeOfNoNumberFromAScriptKeepsTheCycleRunning) {
 
 // A system that is its own death sub-emitter, whose new particles are born without life and two
 // of which start in each death's window: the one born at the window's start lives on, the other
-// dies at once and emits again.
-void MakeOwnDeathSubEmitterOfLifelessParticles(ParticleSystem& system) {
+// dies at once and emits again. A script's particle set that kills starts the chain at once.
+void StartOwnDeathChainOfLifelessParticles(ParticleSystem& system) {
     MinMaxCurve& lifetime = system.GetInitialModule().startLifetime;
     lifetime.minMaxState = kMinMaxCurve;  // a curve of 0: born without life
     lifetime.maxCurve.RemoveKeys(0, lifetime.maxCurve.GetKeyCount());
@@ -296,16 +296,15 @@ void MakeOwnDeathSubEmitterOfLifelessParticles(ParticleSystem& system) {
     system.GetEmissionModule().rate.scalar = 20000.0f;  // two particles in a death's window
     system.GetSubModule().enabled = true;
     system.GetSubModule().subEmitters[SubModule::kDeath * 2] = PPtr<ParticleSystem>(&system);
-}
-
-// A script's particle set that kills starts the chain at once: each death started the next
-// emission inside the last one until the stack ran out.
-TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmissionsAtOnce) {
-    ParticleSystem& system = MakeSystem();
-    MakeOwnDeathSubEmitterOfLifelessParticles(system);
     ScriptParticle record{};
     record.lifetime = -1.0f;
     system.SetParticles(&record, 1);
+}
+
+// Each death started the next emission inside the last one until the stack ran out.
+TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmissionsAtOnce) {
+    ParticleSystem& system = MakeSystem();
+    StartOwnDeathChainOfLifelessParticles(system);
     EXPECT_EQ(system.GetParticleCount(), 0);
     // The first death's emission: the particle born at the start of its window lives on.
     EXPECT_GT(system.GetPendingParticles().GetParticleCount(), 0u);
@@ -316,10 +315,7 @@ TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmiss
 // removal of its dead cut off all that the inner ones had added.
 TEST_F(ParticleSystemTest, ParticlesOfAnEmissionNestedInTheBufferBeingFilledAreKept) {
     ParticleSystem& system = MakeSystem();
-    MakeOwnDeathSubEmitterOfLifelessParticles(system);
-    ScriptParticle record{};
-    record.lifetime = -1.0f;
-    system.SetParticles(&record, 1);
+    StartOwnDeathChainOfLifelessParticles(system);
     const ParticleBuffer& pending = system.GetPendingParticles();
     EXPECT_EQ(pending.GetParticleCount(), size_t(kMaxSubEmitterDepth));
     for (size_t i = 0; i < pending.GetParticleCount(); ++i) EXPECT_GE(pending.lifetime[i], 0.0f) << i;

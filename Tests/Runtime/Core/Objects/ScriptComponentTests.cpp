@@ -129,20 +129,24 @@ TEST(ScriptComponents, ScriptRulesRefuseWithTheirMessages) {
     EXPECT_EQ(error, "Can't remove Rigidbody because Enemy (Script) depends on it");
 }
 
-TEST(ScriptComponents, AComponentDestroyedByItsScriptIsNotReturned) {
-    ORVEX_FILE_ID::FakeScripts scripts;
-    scripts.destroyOnScript = true;
+namespace { namespace ORVEX_FILE_ID {
+
+// One game object with the fake scripts installed.
+class ScriptComponentsOnOneObject : public testing::Test {
+protected:
+    FakeScripts scripts;
     SceneBuilder scene;
     GameObject& g = scene.Make("G");
+};
+
+TEST_F(ScriptComponentsOnOneObject, AComponentDestroyedByItsScriptIsNotReturned) {
+    scripts.destroyOnScript = true;
     EXPECT_EQ(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
     EXPECT_EQ(g.GetComponentCount(), 1);
 }
 
-TEST(ScriptComponents, AnAwakeAddingItsOwnClassIsRefusedOnceNestedTooDeep) {
-    ORVEX_FILE_ID::FakeScripts scripts;
+TEST_F(ScriptComponentsOnOneObject, AnAwakeAddingItsOwnClassIsRefusedOnceNestedTooDeep) {
     scripts.addOwnClassOnScript = true;
-    SceneBuilder scene;
-    GameObject& g = scene.Make("G");
     EXPECT_NE(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
     EXPECT_EQ(g.GetComponentCount(), 1 + 32);
     EXPECT_EQ(scripts.refusedAdds, 1);
@@ -152,3 +156,5 @@ TEST(ScriptComponents, AnAwakeAddingItsOwnClassIsRefusedOnceNestedTooDeep) {
     scripts.addOwnClassOnScript = false;
     EXPECT_NE(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
 }
+
+}}  // namespace ::ORVEX_FILE_ID
