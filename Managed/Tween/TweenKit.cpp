@@ -92,7 +92,16 @@ void TweenKit::Launch(const GameObjectRef& target, const Args& table) {
     if (!table->ContainsKey(Arg::tweenId())) table->set_Item(Arg::tweenId(), NewTweenId());
     if (!table->ContainsKey(Arg::owner())) table->set_Item(Arg::owner(), target);
     Registry()->Insert(0, table);
-    target->AddComponent("TweenKit"_s);
+    // A target that is gone (or null) takes no component: its table leaves the registry again,
+    // where it stayed with no tween until everything was stopped.
+    ScriptRef<OrvexEngine::Component> added;
+    try {
+        added = target->AddComponent("TweenKit"_s);
+    } catch (...) {
+        Registry()->Remove(table);
+        throw;
+    }
+    if (!added) Registry()->Remove(table);
 }
 
 TweenKit::Text TweenKit::NewTweenId() {

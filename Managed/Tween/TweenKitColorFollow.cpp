@@ -58,6 +58,11 @@ void TweenKit::SoundFollow(const ScriptRef<GameObject>& target, const ScriptRef<
     ScriptRef<OrvexEngine::AudioSource> source;
     if (HasArg(table, Arg::soundSource())) {
         source = script_cast<OrvexEngine::AudioSource>(ArgOf(table, Arg::soundSource()));
+        // The caller passes its table every frame: a source destroyed under it is no source.
+        if (!OrvexEngine::Object::op_Implicit(source)) {
+            OrvexEngine::Debug::LogError("TweenKit: the audio source of a sound follow is destroyed or null"_s);
+            return;
+        }
     } else {
         source = target->GetComponent<OrvexEngine::AudioSource>();
         if (!OrvexEngine::Object::op_Implicit(source)) {

@@ -3,6 +3,7 @@
 #include "Managed/OrvexEngine/Attributes.h"
 #include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/AudioSource.h"
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Gizmos.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
@@ -26,6 +27,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
+#include <string>
 #include <tuple>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -111,13 +113,48 @@ struct StoredArguments {
     }
 };
 
-template <class T> ScriptRef<ScriptArrayOf<T>> PathNodes(const ScriptRef<ScriptArrayOf<T>>& column, const ScriptRef<IndexList>& path) {
+// Stored arrays come from a data file: a position may point past its array, or an array be missing.
+template <class A> bool Holds(const ScriptRef<A>& array, int32_t index) { return array && index >= 0 && index < array->GetLength(); }
+
+// The path's nodes, or null when the path or one of its node positions is not in the arrays.
+template <class T> ScriptRef<ScriptObject> PathNodes(const ScriptRef<ScriptArrayOf<T>>& column,
+                                                     const ScriptRef<ScriptArrayOf<ScriptRef<IndexList>>>& paths, int32_t p) {
+    if (!Holds(paths, p)) return nullptr;
+    const ScriptRef<IndexList> path = paths->Get(p);
+    if (!path || !path->positions) return nullptr;
     ScriptRef<ScriptArrayOf<T>> nodes = ScriptArrayOf<T>::Create(path->positions->GetLength());
     for (int32_t k = 0; k < nodes->GetLength(); ++k) {
-        if constexpr (Orvex::Script::IsScriptRef<T>::value) nodes->Set(k, column->Get((*path->positions)[k]));
-        else (*nodes)[k] = (*column)[(*path->positions)[k]];
+        const int32_t position = (*path->positions)[k];
+        if (!Holds(column, position)) return nullptr;
+        if constexpr (Orvex::Script::IsScriptRef<T>::value) nodes->Set(k, column->Get(position));
+        else (*nodes)[k] = (*column)[position];
     }
-    return nodes;
+    return AsObject(nodes);
+}
+
+enum class Stored { Found, NoTagMatch, Broken };
+
+// The stored value of one argument of the expected type at position p, chosen by its tag.
+Stored FindStoredValue(TweenKitEvent& e, const ScriptClass* expected, int32_t p, const Str& tag, ScriptRef<ScriptObject>& out) {
+    Stored found = Stored::NoTagMatch;
+    const auto take = [&](const auto& column) {
+        found = Holds(column, p) ? Stored::Found : Stored::Broken;
+        if (found == Stored::Found) out = ElementAt(column, p);
+    };
+    const auto takePath = [&](const auto& column, const auto& paths) {
+        out = PathNodes(column, paths, p);
+        found = out ? Stored::Found : Stored::Broken;
+    };
+    if (WithColumn(expected, [&](auto field) { take(e.*field); })) return found;
+    if (expected == Vector3OrTransform::StaticClass()) {
+        if (Arg::Is(tag, Vector3Tag())) take(e.vector3Values);
+        else if (Arg::Is(tag, TransformTag())) take(e.transformValues);
+    } else if (expected == PathSource::StaticClass()) {
+        if (Arg::Is(tag, Vector3Tag())) takePath(e.vector3Values, e.vector3Paths);
+        else if (Arg::Is(tag, TransformTag())) takePath(e.transformValues, e.transformPaths);
+        else if (Arg::Is(tag, NameTag())) take(e.stringValues);
+    }
+    return found;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -200,18 +237,17 @@ void TweenKitEvent::DeserializeValues() {
     if (!argNames) return;
     for (int32_t i = 0; i < argNames->GetLength(); ++i) {
         const Str name = argNames->Get(i);
-        const ScriptClass* expected = ExpectedClass(type, name);
-        const int32_t p = (*argPositions)[i];
-        const Str tag = argTypeTags->Get(i);
-        if (WithColumn(expected, [&](auto field) { values->set_Item(name, ElementAt(this->*field, p)); })) continue;
-        if (expected == Vector3OrTransform::StaticClass()) {
-            if (Arg::Is(tag, Vector3Tag())) values->set_Item(name, ElementAt(vector3Values, p));
-            else if (Arg::Is(tag, TransformTag())) values->set_Item(name, ElementAt(transformValues, p));
-        } else if (expected == PathSource::StaticClass()) {
-            if (Arg::Is(tag, Vector3Tag())) values->set_Item(name, AsObject(PathNodes(vector3Values, vector3Paths->Get(p))));
-            else if (Arg::Is(tag, TransformTag())) values->set_Item(name, AsObject(PathNodes(transformValues, transformPaths->Get(p))));
-            else if (Arg::Is(tag, NameTag())) values->set_Item(name, stringValues->Get(p));
+        ScriptRef<ScriptObject> value;
+        Stored found = Stored::Broken;
+        if (name && Holds(argPositions, i)) {
+            const Str tag = Holds(argTypeTags, i) ? argTypeTags->Get(i) : Str();
+            found = FindStoredValue(*this, ExpectedClass(type, name), (*argPositions)[i], tag, value);
         }
+        if (found == Stored::Found) values->set_Item(name, value);
+        else if (found == Stored::Broken)
+            OrvexEngine::Debug::LogWarning(ScriptString::FromUtf8(
+                "TweenKitEvent: stored argument " + std::to_string(i) + " (" + (name ? ToUtf8(name) : std::string("no name")) +
+                ") of " + ToUtf8(get_name()) + " points outside the stored values; it is left out"));
     }
 }
 

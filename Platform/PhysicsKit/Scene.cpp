@@ -356,8 +356,10 @@ void Scene::Simulate(float dt) {
     if (dt == 0.0f) {
         m_World->world.performDiscreteCollisionDetection();
     } else {
-        uint32_t steps = (uint32_t)std::ceil(dt / m_MaxTimeStep - 1e-4f);
-        steps = std::clamp<uint32_t>(steps, 1, m_MaxIterations);
+        // Capped while still a float: an enormous step's count does not fit the integer.
+        const float wanted = std::ceil(dt / m_MaxTimeStep - 1e-4f);
+        const uint32_t steps =
+            wanted >= (float)m_MaxIterations ? m_MaxIterations : std::max<uint32_t>((uint32_t)wanted, 1);
         float sub = dt / (float)steps;
         for (uint32_t i = 1; i <= steps; ++i) StepOnce(sub, (float)i / (float)steps);
         m_LastDt = sub;

@@ -175,7 +175,7 @@ void CollisionModule::Update(const ParticleSystemMainSettings& settings, Particl
     // Applying the collisions.
     const float r = type == kPlanes ? particleRadius : kWorldContactOffset;
     const float keep = 1.0f - dampen, oneMinusBounce = 1.0f - bounce, minKillSpeedSq = minKillSpeed * minKillSpeed;
-    size_t count = particles.GetParticleCount();
+    size_t count = n;
     for (size_t i = first; i < count;) {
         const CollisionEntry entry = entries[i];
         if (entry.distance == kNoCollision) {
@@ -231,7 +231,7 @@ void CollisionModule::Update(const ParticleSystemMainSettings& settings, Particl
         }
         ++i;
     }
-    particles.Resize(count);
+    particles.ResizeKeepingAppended(count, n);
     if (particles.GetUsesCollisionEvents()) particles.collisionEvents.SortCurrent();
 }
 

@@ -92,6 +92,14 @@ void ParticleBuffer::CopyParticle(size_t dst, size_t src) {
     ForEachArrayInUse([dst, src](auto& array) { array[dst] = array[src]; });
 }
 
+void ParticleBuffer::ResizeKeepingAppended(size_t alive, size_t end) {
+    const size_t total = GetParticleCount();
+    const size_t appended = total > end ? total - end : 0;
+    if (alive < end)
+        for (size_t k = 0; k < appended; ++k) CopyParticle(alive + k, end + k);
+    Resize(alive + appended);
+}
+
 void ParticleBuffer::AppendFrom(const ParticleBuffer& other, size_t atIndex, bool copyAxis, bool copyAccumulators) {
     using namespace ORVEX_FILE_ID;
     if (other.GetParticleCount() == 0) return;

@@ -70,6 +70,9 @@ public:
     void Reserve(size_t n);
     void SwapParticles(size_t i, size_t j);
     void CopyParticle(size_t dst, size_t src);
+    // Ends a pass that killed particles among the first `end`, leaving `alive` of them: those
+    // appended past `end` meanwhile (a sub-emission into this very buffer) move down and stay.
+    void ResizeKeepingAppended(size_t alive, size_t end);
     // Copies every particle of `other` to `atIndex` on; this buffer is already large enough.
     void AppendFrom(const ParticleBuffer& other, size_t atIndex, bool copyAxis, bool copyAccumulators);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/ClampVelocityModule.h"
@@ -24,6 +25,11 @@ constexpr uint32_t kStartSpeedRandomOffset = 0x96AA4DE3u;
 
 Vector3f Min(const Vector3f& a, const Vector3f& b) { return Vector3f(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)); }
 Vector3f Max(const Vector3f& a, const Vector3f& b) { return Vector3f(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)); }
+
+// An axis on which no particle had a number is as with no particles: 0 to 0.
+void EmptyAxisToZero(float& lo, float& hi) {
+    if (lo > hi) lo = hi = 0.0f;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -80,11 +86,13 @@ void ParticleSystem::UpdateBounds() {
         s.minAABB = lo, s.maxAABB = hi;
     } else {
         const ParticleBuffer& p = m_Particles;
-        Vector3f lo = p.position[0], hi = p.position[0];
+        // From the empty box: a coordinate that is no number is passed over wherever its particle
+        // is (the first particle's seeded the box and spread to all of it).
+        MinMaxAABB box;
         const ParticleSystemRenderer* renderer = GetRenderer();
         const bool stretched = renderer != nullptr && renderer->GetRenderMode() == kParticleRenderStretch;
         for (size_t i = 0; i < p.GetParticleCount(); ++i) {
-            lo = Min(lo, p.position[i]), hi = Max(hi, p.position[i]);
+            box.Encapsulate(p.position[i]);
             if (!stretched) continue;
             const Vector3f v = p.velocity[i] + p.animatedVelocity[i];
             const float speedSquared = SqrMagnitude(v);
@@ -92,9 +100,12 @@ void ParticleSystem::UpdateBounds() {
             const ParticleRendererSettings& settings = renderer->GetSettings();
             const Vector3f tail = p.position[i] - p.velocity[i] * (settings.velocityScale +
                                                                    settings.lengthScale * p.size[i] / std::sqrt(speedSquared));
-            lo = Min(lo, tail), hi = Max(hi, tail);
+            box.Encapsulate(tail);
         }
-        s.minAABB = lo, s.maxAABB = hi;
+        s.minAABB = box.m_Min, s.maxAABB = box.m_Max;
+        EmptyAxisToZero(s.minAABB.x, s.maxAABB.x);
+        EmptyAxisToZero(s.minAABB.y, s.maxAABB.y);
+        EmptyAxisToZero(s.minAABB.z, s.maxAABB.z);
     }
     float margin = kSizeMarginFactor * m_Initial.startSize.FindMinMax().second;
     if (m_Size->enabled) margin *= m_Size->curve.FindMinMax().second;

@@ -378,7 +378,8 @@ void ParticleSystem::InitNewParticles(ParticleBuffer& particles, size_t first, c
         const float speed = m_Initial.startSpeed.Evaluate(normalizedTime, GetParticleRandom(particles.randomSeed[i], 0x96AA4DE3u));
         particles.velocity[i] = particles.velocity[i] * speed + m_State.emitterVelocity * m_Initial.inheritVelocity;
     }
-    size_t count = particles.GetParticleCount();
+    const size_t end = particles.GetParticleCount();
+    size_t count = end;
     for (size_t i = first; i < count;) {
         const size_t k = i - first;
         float frac = 0.0f;
@@ -396,7 +397,7 @@ void ParticleSystem::InitNewParticles(ParticleBuffer& particles, size_t first, c
         if (m_Sub->enabled) m_Sub->Update(m_Settings, m_State, particles, i, i + 1, h);
         ++i;
     }
-    particles.Resize(count);
+    particles.ResizeKeepingAppended(count, end);
 }
 
 void ParticleSystem::UpdateIncremental(ParticleBuffer& particles, size_t from, float dt) {
@@ -421,13 +422,14 @@ void ParticleSystem::UpdateModulesPostSimulation(ParticleBuffer& particles, size
 }
 
 void ParticleSystem::Integrate(ParticleBuffer& p, size_t from, float dt) {
-    size_t count = p.GetParticleCount();
+    const size_t end = p.GetParticleCount();
+    size_t count = end;
     for (size_t i = from; i < count;) {
         p.lifetime[i] -= dt;
         if (IsParticleDead(p.lifetime[i])) KillParticle(m_Settings, m_State, p, i, count);
         else ++i;
     }
-    p.Resize(count);
+    p.ResizeKeepingAppended(count, end);
     for (size_t i = from; i < count; ++i) {
         p.position[i] += (p.animatedVelocity[i] + p.velocity[i]) * dt;
         if (p.UsesRotationalSpeed()) p.rotation[i] += p.rotationalSpeed[i] * dt;

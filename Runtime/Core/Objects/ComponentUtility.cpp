@@ -281,8 +281,30 @@ bool FindComponentsToAdd(GameObject& gameObject, int classID, ScriptingClassPtr 
     return true;
 }
 
+// A component whose Awake adds a component (its own class, say) nests one level deeper each time;
+// past this depth the add is refused rather than the stack overflowing.
+constexpr int kMaxAddComponentNesting = 32;
+thread_local int s_AddComponentNesting = 0;
+
+struct AddComponentNestingScope {
+    AddComponentNestingScope() { ++s_AddComponentNesting; }
+    ~AddComponentNestingScope() { --s_AddComponentNesting; }
+};
+
+bool RefuseNestingTooDeep(GameObject& gameObject, int classID, ScriptingClassPtr script, std::string* error) {
+    if (s_AddComponentNesting < kMaxAddComponentNesting) return false;
+    IScriptComponents* scripts = GetIScriptComponents();
+    const std::string name = scripts != nullptr && script != nullptr ? scripts->GetClassName(script) : ClassName(classID);
+    SetError(error, FormatString("Can't add component '%s' to %s because components are being added from their own "
+                                 "Awake %d levels deep.",
+                                 name.c_str(), gameObject.GetName(), kMaxAddComponentNesting));
+    return true;
+}
+
 Component* ProduceAndAttachComponent(GameObject& gameObject, int classID, ScriptingClassPtr script, Object* monoScript,
                                      std::string* error) {
+    if (RefuseNestingTooDeep(gameObject, classID, script, error)) return nullptr;
+    const AddComponentNestingScope nesting;
     Object* object = Object::Produce(classID, 0, kMemBaseObject, kCreateDefault);
     if (object == nullptr || !object->IsDerivedFrom(kClassComponent)) {
         if (object != nullptr) Object::DestroySingleObject(object);

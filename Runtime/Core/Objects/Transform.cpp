@@ -1,5 +1,6 @@
 #include "Runtime/Core/Objects/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -82,6 +83,15 @@ Quaternionf NormalizeRotationGuarded(const Quaternionf& rotation) {
     // answer, without the square root and the divisions (a level's identity rotations).
     const float squared = Dot(rotation, rotation);
     if (squared == 1.0f) return rotation;
+    if (std::isinf(squared)) {
+        // Components near 1e20 overflow the squared length: divided by the largest first, they do not.
+        const float largest = std::max(std::max(std::fabs(rotation.x), std::fabs(rotation.y)),
+                                       std::max(std::fabs(rotation.z), std::fabs(rotation.w)));
+        if (std::isfinite(largest)) {
+            const Quaternionf scaled = rotation / largest;
+            return scaled / std::sqrt(Dot(scaled, scaled));
+        }
+    }
     const float length = std::sqrt(squared);
     if (length < ORVEX_FILE_ID::kRotationEpsilon) return Quaternionf(0.0f, 0.0f, 0.0f, 1.0f);
     return rotation / length;

@@ -157,6 +157,60 @@ TEST_F(TweenEvents, StoredArgumentsComeBackAsTheSameTableOnceTheCacheIsGone) {
     EXPECT_EQ(Unbox<Vector3>(values->get_Item(Arg::lookAt())).y, 8.0f);
 }
 
+// Stored arrays come from a data file. An argument whose position points outside its arrays (or
+// whose array or name is missing) is left out with one warning, and the rest launch: the rebuild
+// raised an index error at the launch.
+TEST_F(TweenEvents, AStoredArgumentOutsideItsArraysIsLeftOutWithOneWarning) {
+    namespace Arg = Tween::Arg;
+    const auto positionOf = [](TweenKitEvent& e, ScriptString* name) -> int32_t& {
+        for (int32_t i = 0; i < e.argNames->GetLength(); ++i)
+            if (ToUtf8(e.argNames->Get(i)) == ToUtf8(name)) return (*e.argPositions)[i];
+        ADD_FAILURE() << ToUtf8(name);
+        return (*e.argPositions)[0];
+    };
+    using PositionOf = int32_t& (*)(TweenKitEvent&, ScriptString*);
+    struct Case {
+        const char* name;
+        ScriptString* leftOut;
+        void (*corrupt)(TweenKitEvent&, PositionOf);
+    };
+    const Case cases[] = {
+        {"positions shorter than names", Arg::lookAt(),
+         [](TweenKitEvent& e, PositionOf) {
+             const int32_t kept = e.argPositions->GetLength() - 1;
+             ScriptRef<ScriptArrayOf<int32_t>> shorter = ScriptArrayOf<int32_t>::Create(kept);
+             for (int32_t i = 0; i < kept; ++i) (*shorter)[i] = (*e.argPositions)[i];
+             e.argPositions = shorter;
+         }},
+        {"a float past its array", Arg::duration(), [](TweenKitEvent& e, PositionOf at) { at(e, Arg::duration()) = 5; }},
+        {"the float array missing", Arg::duration(), [](TweenKitEvent& e, PositionOf) { e.floatValues = nullptr; }},
+        {"a path node past the vectors", Arg::waypoints(),
+         [](TweenKitEvent& e, PositionOf) { (*e.vector3Paths->Get(0)->positions)[1] = 99; }},
+        {"a negative path", Arg::waypoints(), [](TweenKitEvent& e, PositionOf at) { at(e, Arg::waypoints()) = -1; }},
+        {"a transform past its array", Arg::place(), [](TweenKitEvent& e, PositionOf at) { at(e, Arg::place()) = 1; }},
+        {"a name missing", Arg::place(), [](TweenKitEvent& e, PositionOf) { e.argNames->Set(0, nullptr); }},
+    };
+    GameObject& holder = m_Scene.Make("holder");
+    const ScriptRef<Transform> place = Handle(m_Scene.Make("place"))->get_transform();
+    ScriptRef<TweenKitEvent> event = AddEvent(holder, TweenType::TranslateToward);
+    for (const Case& c : cases) {
+        event->set_Values(MoveValues(place));
+        ASSERT_EQ(ToUtf8(event->argNames->Get(0)), ToUtf8(Arg::place())) << c.name;
+        c.corrupt(*event, +positionOf);
+        event->values = nullptr;   // as after loading
+        OrvexTest::LogCapture log;
+        OrvexTest::ConsoleCapture console;
+        event->Play();
+        ASSERT_TRUE(Launched()) << c.name << console.Text();
+        EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << c.name << console.Text();
+        EXPECT_FALSE(Launched()->ContainsKey(c.leftOut)) << c.name;
+        EXPECT_EQ(event->get_Values()->get_Count(), 7) << c.name;
+        ASSERT_EQ(log.Get().size(), 1u) << c.name;
+        EXPECT_EQ(log.Get()[0].mode & kLogModeScriptWarning, kLogModeScriptWarning) << c.name;
+        TweenKit::StopAll();
+    }
+}
+
 TEST_F(TweenEvents, AnArgumentTheKindDoesNotListIsRefusedWithTheTablesMissingKeyError) {
     ScriptRef<TweenKitEvent> event = AddEvent(m_Scene.Make("holder"), TweenType::OneShotSound);
     const std::string raised = OrvexTest::RaisedMessage([&] {

@@ -386,6 +386,20 @@ TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
+// The launch's own error reaches its caller as before; the table it registered does not stay.
+TEST_F(TweenLifeCycleTest, ALaunchOnADestroyedOrNullTargetLeavesNoTableRegistered) {
+    GameObject& gone = Target();
+    const ScriptRef<OrvexEngine::GameObject> handle = Handle(gone);
+    DestroyObjectHighLevel(&gone, true);
+    const ScriptRef<OrvexEngine::GameObject> targets[] = {handle, nullptr};
+    for (const ScriptRef<OrvexEngine::GameObject>& target : targets) {
+        const Table table = TweenKit::CleanArgs(MakeTable({{"duration", Box<float>(5)}}));
+        table->set_Item(Tween::Arg::kind(), ProbeKind());
+        EXPECT_THROW(TweenKit::Launch(target, table), ScriptException) << bool(target);
+        EXPECT_EQ(TweenKit::Registry()->get_Count(), 0) << bool(target);
+    }
+}
+
 TEST_F(TweenLifeCycleTest, ATweenOfAnObjectDestroyedWhileInactiveDoesNotStopTheControlFunctions) {
     GameObject& gone = Target();
     gone.SetActive(false);

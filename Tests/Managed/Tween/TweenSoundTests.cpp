@@ -147,4 +147,20 @@ TEST_F(TweenSoundTest, SoundFollowWithOnlyAPitchMovesThePitchAndWithoutASourceLo
     EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
 }
 
+// A caller that passes its table every frame keeps passing a source after it was destroyed: each
+// call logs an error and changes nothing, where reading the gone source threw at every call.
+TEST_F(TweenSoundTest, SoundFollowWithADestroyedSourceInItsTableLogsAnErrorEachCall) {
+    GameObject& target = m_Scene.Make("speaker");
+    GameObject& other = m_Scene.Make("other");
+    const ScriptRef<ManagedSource> own = SourceOn(target, 0.5f, 1);
+    const Table table = MakeTable({{"soundsource", SourceOn(other, 1, 1)}, {"pitchlevel", Box<float>(2)}});
+    m_Scene.RunFrame();
+    DestroyObjectHighLevel(&other, true);
+    m_Log.Clear();
+    for (int call = 0; call < 2; ++call) EXPECT_NO_THROW(TweenKit::SoundFollow(Handle(target), table)) << call;
+    ASSERT_EQ(m_Log.Get().size(), 2u);
+    EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
+    EXPECT_EQ(own->get_pitch(), 1.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -73,6 +73,23 @@ TEST_F(ActorTest, DampingScalesVelocityByOneMinusDampingTimesStepNeverBelowZero)
     }
 }
 
+// A step so much longer than the sub-step that its count overflows an integer is still taken in
+// the most sub-steps allowed, as one just over that many sub-steps is.
+TEST_F(ActorTest, AnEnormousStepCountIsCappedAtTheIterations) {
+    const float maxTimeSteps[] = {0.1f, 1e-20f};
+    float heights[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        scene->SetTiming(maxTimeSteps[i], 8);
+        Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 100, 0));
+        actor->SetLinearDamping(0.0f);
+        Step(1, 1.0f);
+        heights[i] = actor->GetGlobalPose().position.y;
+        scene->ReleaseActor(*actor);
+    }
+    EXPECT_LT(heights[0], 100.0f);
+    EXPECT_EQ(heights[1], heights[0]);
+}
+
 TEST_F(ActorTest, AngularVelocityIsCappedByTheBodyOrTheKitParameter) {
     Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), 1.0f, kBodyDisableGravity);
     actor->SetAngularDamping(0.0f);

@@ -13,6 +13,7 @@
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/SizeModules.h"
+#include "Runtime/Particles/SubEmitters.h"
 #include "Runtime/Particles/SubModule.h"
 #include "Runtime/Particles/VelocityModule.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -127,6 +128,30 @@ TEST_F(ParticleSystemTest, PausePlayResumesAndSimulateAdvancesAPausedSystemInFix
     EXPECT_FALSE(system.GetState().playing);
     EXPECT_EQ(system.GetActiveIndex(), -1);
     ExpectBoundsContainParticles(system);
+}
+
+// A coordinate that is no number is passed over, on the first particle as on any other; an axis
+// that has none with a number is as with no particles. The margin is the same on every axis.
+TEST_F(ParticleSystemTest, BoundsPassOverCoordinatesThatAreNoNumberOnAnyParticle) {
+    const float nan = std::nanf("");
+    ParticleSystem& system = MakeSystem();
+    ScriptParticle records[3] = {};
+    records[0].position = Vector3f(nan, 1.0f, nan);
+    records[1].position = Vector3f(1.0f, 2.0f, nan);
+    records[2].position = Vector3f(-1.0f, 5.0f, nan);
+    for (ScriptParticle& record : records) record.lifetime = record.startLifetime = 1.0f;
+    system.SetParticles(records, 3);
+    ASSERT_EQ(system.GetParticleCount(), 3);
+    const Vector3f lo = system.GetState().minAABB, hi = system.GetState().maxAABB;
+    ASSERT_TRUE(IsFinite(lo) && IsFinite(hi)) << lo.x << " " << lo.y << " " << lo.z;
+    const float margin = (hi.x - lo.x - 2.0f) * 0.5f;
+    EXPECT_GE(margin, 0.0f);
+    EXPECT_NEAR(lo.x, -1.0f - margin, 1e-5f);
+    EXPECT_NEAR(hi.x, 1.0f + margin, 1e-5f);
+    EXPECT_NEAR(lo.y, 1.0f - margin, 1e-5f);
+    EXPECT_NEAR(hi.y, 5.0f + margin, 1e-5f);
+    EXPECT_NEAR(lo.z, -margin, 1e-5f);
+    EXPECT_NEAR(hi.z, margin, 1e-5f);
 }
 
 TEST_F(ParticleSystemTest, PrewarmStartsWithTheParticlesOfTheLastLifetime) {
@@ -257,11 +282,10 @@ TEST_F(ParticleSystemTest, ATimeOfNoNumberFromAScriptKeepsTheCycleRunning) {
     EXPECT_EQ(system.GetState().t, 7.0f);
 }
 
-// A system that is its own death sub-emitter, whose new particles die within their first partial
-// step, emits into itself at once when a script's particle set kills: each death started the next
-// emission inside the last one until the stack ran out.
-TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmissionsAtOnce) {
-    ParticleSystem& system = MakeSystem();
+// A system that is its own death sub-emitter, whose new particles are born without life and two
+// of which start in each death's window: the one born at the window's start lives on, the other
+// dies at once and emits again. A script's particle set that kills starts the chain at once.
+void StartOwnDeathChainOfLifelessParticles(ParticleSystem& system) {
     MinMaxCurve& lifetime = system.GetInitialModule().startLifetime;
     lifetime.minMaxState = kMinMaxCurve;  // a curve of 0: born without life
     lifetime.maxCurve.RemoveKeys(0, lifetime.maxCurve.GetKeyCount());
@@ -275,9 +299,26 @@ TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmiss
     ScriptParticle record{};
     record.lifetime = -1.0f;
     system.SetParticles(&record, 1);
+}
+
+// Each death started the next emission inside the last one until the stack ran out.
+TEST_F(ParticleSystemTest, ASystemThatIsItsOwnDeathSubEmitterEndsItsChainOfEmissionsAtOnce) {
+    ParticleSystem& system = MakeSystem();
+    StartOwnDeathChainOfLifelessParticles(system);
     EXPECT_EQ(system.GetParticleCount(), 0);
     // The first death's emission: the particle born at the start of its window lives on.
     EXPECT_GT(system.GetPendingParticles().GetParticleCount(), 0u);
+}
+
+// Each emission of the chain goes into the pending buffer that the emission around it is still
+// filling: the survivor of every one of the 32 nested emissions stays, where the outer emission's
+// removal of its dead cut off all that the inner ones had added.
+TEST_F(ParticleSystemTest, ParticlesOfAnEmissionNestedInTheBufferBeingFilledAreKept) {
+    ParticleSystem& system = MakeSystem();
+    StartOwnDeathChainOfLifelessParticles(system);
+    const ParticleBuffer& pending = system.GetPendingParticles();
+    EXPECT_EQ(pending.GetParticleCount(), size_t(kMaxSubEmitterDepth));
+    for (size_t i = 0; i < pending.GetParticleCount(); ++i) EXPECT_GE(pending.lifetime[i], 0.0f) << i;
 }
 
 TEST_F(ParticleSystemTest, SubEmitterChainsThatCycleEndAtTheFirstRepeatedSystem) {

@@ -79,6 +79,12 @@ public:
         FakeClass* c = script != nullptr ? ClassOfScript(script) : Of(klass);
         instances[behaviour->GetInstanceID()] = c;
         if (destroyOnScript) DestroyObjectHighLevel(behaviour, true);
+        // Stands for an Awake that adds a component of its own class to its own game object.
+        if (addOwnClassOnScript) {
+            Component* added = AddComponent(*static_cast<Component*>(behaviour)->GetGameObjectPtr(),
+                                            kClassMonoBehaviour, c, &nestedError);
+            if (added == nullptr) ++refusedAdds;
+        }
     }
     void CopyBehaviourScript(Object&, Object&) override {}
 
@@ -86,6 +92,9 @@ public:
     FakeScript enemyScript{"Enemy"}, helperScript{"Helper"}, brokenScript{"BrokenFile"};
     std::map<int, FakeClass*> instances;
     bool destroyOnScript = false;
+    bool addOwnClassOnScript = false;
+    std::string nestedError;
+    int refusedAdds = 0;
 };
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -120,11 +129,32 @@ TEST(ScriptComponents, ScriptRulesRefuseWithTheirMessages) {
     EXPECT_EQ(error, "Can't remove Rigidbody because Enemy (Script) depends on it");
 }
 
-TEST(ScriptComponents, AComponentDestroyedByItsScriptIsNotReturned) {
-    ORVEX_FILE_ID::FakeScripts scripts;
-    scripts.destroyOnScript = true;
+namespace { namespace ORVEX_FILE_ID {
+
+// One game object with the fake scripts installed.
+class ScriptComponentsOnOneObject : public testing::Test {
+protected:
+    FakeScripts scripts;
     SceneBuilder scene;
     GameObject& g = scene.Make("G");
+};
+
+TEST_F(ScriptComponentsOnOneObject, AComponentDestroyedByItsScriptIsNotReturned) {
+    scripts.destroyOnScript = true;
     EXPECT_EQ(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
     EXPECT_EQ(g.GetComponentCount(), 1);
 }
+
+TEST_F(ScriptComponentsOnOneObject, AnAwakeAddingItsOwnClassIsRefusedOnceNestedTooDeep) {
+    scripts.addOwnClassOnScript = true;
+    EXPECT_NE(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
+    EXPECT_EQ(g.GetComponentCount(), 1 + 32);
+    EXPECT_EQ(scripts.refusedAdds, 1);
+    EXPECT_EQ(scripts.nestedError,
+              "Can't add component 'Helper' to G because components are being added from their own Awake 32 levels deep.");
+    // The nesting unwound: a fresh add on the same thread is not refused.
+    scripts.addOwnClassOnScript = false;
+    EXPECT_NE(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

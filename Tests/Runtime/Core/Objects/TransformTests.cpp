@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -203,6 +204,24 @@ TEST(TransformRotation, RotationsAreDividedByTheirLengthBitForBit) {
         const Quaternionf normalized = NormalizeRotationGuarded(stored);
         EXPECT_EQ(std::memcmp(&normalized, &expected, sizeof(Quaternionf)), 0)
             << stored.x << " " << stored.y << " " << stored.z << " " << stored.w;
+    }
+}
+
+// Components so large that the squared length overflows still come back as unit rotations.
+TEST(TransformRotation, RotationsTooLargeToSquareAreNormalizedAllTheSame) {
+    struct Case {
+        Quaternionf stored, expected;
+    };
+    const Case cases[] = {{{1e20f, 1e20f, 1e20f, 1e20f}, {0.5f, 0.5f, 0.5f, 0.5f}},
+                          {{3e20f, 0.0f, 0.0f, -4e20f}, {0.6f, 0.0f, 0.0f, -0.8f}},
+                          {{0.0f, FLT_MAX, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}},
+                          {{-FLT_MAX, 0.0f, FLT_MAX, 0.0f}, {-0.70710677f, 0.0f, 0.70710677f, 0.0f}}};
+    for (const Case& c : cases) {
+        const Quaternionf normalized = NormalizeRotationGuarded(c.stored);
+        EXPECT_NEAR(normalized.x, c.expected.x, 1e-6f) << c.stored.x;
+        EXPECT_NEAR(normalized.y, c.expected.y, 1e-6f) << c.stored.x;
+        EXPECT_NEAR(normalized.z, c.expected.z, 1e-6f) << c.stored.x;
+        EXPECT_NEAR(normalized.w, c.expected.w, 1e-6f) << c.stored.x;
     }
 }
 
