@@ -325,6 +325,38 @@ TEST_F(CharacterScene, ACharacterDestroyedByAnAnimatorHookLeavesTheUpdateWhole) 
     }
 }
 
+// A handler of OnAnimatorMove or OnAnimatorIK may switch its own character off, which clears the
+// Animator's records: the update reads none of them afterwards, and the other character is still
+// moved and still gets its IK calls.
+TEST_F(CharacterScene, ACharacterSwitchedOffByAnAnimatorHookLeavesTheUpdateWhole) {
+    using Hooks = OrvexTest::AnimatorHookRecorder;
+    for (int layer : {-1, 0, 1}) {
+        SCOPED_TRACE(layer);
+        std::vector<Animator*> animators;
+        std::vector<Hooks*> hooks;
+        for (const char* name : {"First", "Second"}) {
+            Animator& animator = MakeCharacter(assets.humanoidAvatar, name);
+            GameObject& gameObject = *animator.GetGameObjectPtr();
+            std::string error;
+            hooks.push_back(static_cast<Hooks*>(AddComponentByName(gameObject, "AnimatorHookRecorder", &error)));
+            ASSERT_NE(hooks.back(), nullptr) << error;
+            gameObject.RecomputeSupportedMessages();
+            ASSERT_TRUE(animator.IsBound());
+            animators.push_back(&animator);
+        }
+        GameObject& switchedOff = *animators[0]->GetGameObjectPtr();
+        hooks[0]->action = [&](int called) {
+            if (called == layer) switchedOff.SetActive(false);
+        };
+        UpdateAnimators(animators.data(), animators.size(), 0.1f, true, true, 0.1f);
+        EXPECT_FALSE(switchedOff.IsActive());
+        EXPECT_EQ(animators[0]->GetBindings().m_AvatarMemory, nullptr);
+        EXPECT_EQ(hooks[1]->moves, 1);
+        EXPECT_EQ(hooks[1]->ikLayers, (std::vector<int>{0, 1}));
+        TearDown();
+    }
+}
+
 TEST_F(CharacterScene, AnInterruptedTransitionFadesOutItsFrozenBlendAgainstTheNewState) {
     Animator& animator = MakeCharacter(nullptr);
     ASSERT_TRUE(animator.IsBound());

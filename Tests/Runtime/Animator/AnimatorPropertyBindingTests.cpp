@@ -1,5 +1,6 @@
 // An Animator's clips driving what is not a transform: a renderer's material property (into its
-// property block), a script's float and bool fields and the script's enabled flag.
+// property block), a script's float and bool fields and the script's enabled flag, and the
+// scripts its clips' events call.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,7 +51,22 @@ private:
     }
 };
 
+// The receiver of a clip event that switches its whole character off.
+class Switcher final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(Switcher);
+public:
+    int calls;
+    void SwitchOff() {
+        ++calls;
+        get_transform()->get_root()->get_gameObject()->SetActive(false);
+    }
+};
+
 }  // namespace AnimatorTestScripts
+
+ORVEX_REGISTER(AnimatorTestScripts::Switcher, OrvexTest::kAnimatorScriptsImage, "", "Switcher") {
+    c.field(ORVEX_FIELD(Public, calls)).method(ORVEX_METHOD(Public, SwitchOff));
+}
 
 ORVEX_REGISTER(AnimatorTestScripts::Lamp, OrvexTest::kAnimatorScriptsImage, "", "Lamp") {
     c.field(ORVEX_FIELD(Public, brightness)).field(ORVEX_FIELD(Public, lit));
@@ -67,6 +83,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace kinemar;
 using AnimatorTestScripts::Lamp;
+using AnimatorTestScripts::Switcher;
 using AnimatorTestScripts::Wrecker;
 
 // A behaviour running the script asset of the class (made once), awake on the game object.
@@ -255,4 +272,26 @@ TEST_F(CharacterScene, AScriptWokenByTheAnimatorsWritesMayDestroyTheCharacter) {
         EXPECT_NEAR(moved.x, curves[0], 1e-5f) << c.name;
         EXPECT_NEAR(moved.z, curves[2], 1e-5f) << c.name;
     }
+}
+
+// Events of the clips both layers play at once: the first one's script switches the character off,
+// which frees the records of the clips played; no later event reads them, and the other character
+// plays on.
+TEST_F(CharacterScene, AClipEventThatSwitchesTheCharacterOffEndsItsEvents) {
+    Animator& switched = MakeCharacter(nullptr, "Switched");
+    Animator& bystander = MakeCharacter(nullptr, "Bystander");
+    MonoBehaviour& behaviour = AttachScript<Switcher>(*switched.GetGameObjectPtr());
+    for (AnimationClip* clip : assets.clips) {
+        AnimationEvent event;
+        event.time = 0.01f;
+        event.functionName = "SwitchOff";
+        clip->AddEvent(event);
+    }
+    ASSERT_TRUE(switched.IsBound() && bystander.IsBound());
+    Frame({&switched, &bystander}, 0.1f);
+    EXPECT_EQ(static_cast<Switcher*>(behaviour.GetInstance())->calls, 1);
+    EXPECT_FALSE(switched.GetGameObjectPtr()->IsActive());
+    EXPECT_EQ(switched.GetBindings().m_AvatarMemory, nullptr);
+    const std::vector<float> curves = Sample(*assets.clips[0], 0.1f);
+    EXPECT_NEAR(Bone(bystander, "Root/Hips").GetLocalPosition().x, curves[0], 1e-5f);
 }
