@@ -134,6 +134,12 @@ std::string ValidateStateMachine(const StateMachineConstant& machine, const Valu
     return ValidateTransitions(machine.m_AnyStateTransitionConstantArray, stateCount, values);
 }
 
+bool HasBaseLayer(const ControllerConstant& controller, uint32_t machine) {
+    for (const OffsetPtr<LayerConstant>& layer : controller.m_LayerArray)
+        if (layer->m_StateMachineIndex == machine && layer->m_StateMachineMotionSetIndex == 0) return true;
+    return false;
+}
+
 std::string ValidateValues(const ValueArrayConstant& values, const ValueArray& defaults) {
     const ValueCounts counts = CountValues(values);
     for (const ValueConstant& value : values.m_ValueArray) {
@@ -200,11 +206,15 @@ std::string ValidateControllerConstant(const ControllerConstant& controller) {
         std::string error = ORVEX_FILE_ID::ValidateValues(*controller.m_Values, *controller.m_DefaultValues);
         if (!error.empty()) return error;
     }
-    for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray) {
+    for (uint32_t i = 0; i < machines; ++i) {
+        const StateMachineConstant& machine = *controller.m_StateMachineArray[i];
         // Each motion set is a layer that plays the machine.
-        if (machine->m_MotionSetCount > controller.m_LayerArray.m_Count)
-            return FormatString("a state machine has %u motion sets for %u layers", machine->m_MotionSetCount, controller.m_LayerArray.m_Count);
-        std::string error = ORVEX_FILE_ID::ValidateStateMachine(*machine, controller.m_Values.Get());
+        if (machine.m_MotionSetCount > controller.m_LayerArray.m_Count)
+            return FormatString("a state machine has %u motion sets for %u layers", machine.m_MotionSetCount, controller.m_LayerArray.m_Count);
+        // The layer of its first motion set holds the jump record that every step of its states uses.
+        if (!machine.m_StateConstantArray.empty() && !ORVEX_FILE_ID::HasBaseLayer(controller, i))
+            return FormatString("no layer plays the first motion set of state machine %u", i);
+        std::string error = ORVEX_FILE_ID::ValidateStateMachine(machine, controller.m_Values.Get());
         if (!error.empty()) return error;
     }
     return {};

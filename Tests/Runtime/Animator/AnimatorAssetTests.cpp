@@ -292,6 +292,7 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
              tree.m_StateMachineArray[0]->m_MotionSetCount = 0x40000000;
          }},
         {"layer motion set", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_StateMachineMotionSetIndex = 2; }},
+        {"no layer plays the first motion set", [](ControllerConstant& tree) { tree.m_LayerArray[0]->m_StateMachineMotionSetIndex = 1; }},
     };
     for (const auto& [name, spoil] : faults) {
         BuildObjects objects;
