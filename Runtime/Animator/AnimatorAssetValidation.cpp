@@ -1,5 +1,7 @@
 #include "Runtime/Animator/AnimatorAssetValidation.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "Runtime/Animator/AvatarConstant.h"
@@ -19,6 +21,14 @@ bool IndicesWithin(const Indices& indices, uint32_t count) {
     for (int32_t index : indices)
         if (index < -1 || (index >= 0 && uint32_t(index) >= count)) return false;
     return true;
+}
+
+// The times a state's clock steps by and starts from: one that is no number would stay in the
+// state's time for good.
+bool AnyNaN(std::initializer_list<float> values) {
+    for (float value : values)
+        if (std::isnan(value)) return true;
+    return false;
 }
 
 // A pose, where there is one, has one transform per node of its skeleton.
@@ -72,6 +82,8 @@ std::string ValidateBlendTree(const BlendTreeConstant& tree, const ValueArrayCon
             if (parented[child]) return FormatString("blend tree node %u has a second parent", child);
             parented[child] = true;
         }
+        if (node.IsLeaf() && AnyNaN({node.m_Duration, node.m_CycleOffset}))
+            return FormatString("blend tree leaf %u has a duration or cycle offset that is no number", i);
         if (children == 0) continue;
         if (!ParameterFits(values, node.m_BlendEventID, &ValueCounts::floats) ||
             (node.m_BlendType != kBlend1d && !ParameterFits(values, node.m_BlendEventYID, &ValueCounts::floats)))
@@ -101,6 +113,8 @@ std::string ValidateTransitions(const BlobArray<OffsetPtr<TransitionConstant>>& 
     for (const OffsetPtr<TransitionConstant>& transition : transitions) {
         if (transition->m_DestinationState >= stateCount)
             return FormatString("a transition leads to state %u of %u", transition->m_DestinationState, stateCount);
+        if (AnyNaN({transition->m_TransitionDuration, transition->m_TransitionOffset}))
+            return "a transition has a duration or offset that is no number";
         std::string error = ValidateConditions(*transition, values);
         if (!error.empty()) return error;
     }
@@ -113,6 +127,8 @@ std::string ValidateState(const StateConstant& state, uint32_t stateCount, uint3
                             state.m_BlendTreeConstantIndexArray.m_Count, state.m_LeafInfoArray.m_Count);
     if (state.GetMotionSetCount() != motionSetCount)
         return FormatString("state %08x has %u motion sets of its machine's %u", state.m_PathID, state.GetMotionSetCount(), motionSetCount);
+    if (AnyNaN({state.m_Speed, state.m_CycleOffset}))
+        return FormatString("state %08x has a speed or cycle offset that is no number", state.m_PathID);
     if (!IndicesWithin(state.m_BlendTreeConstantIndexArray, state.m_BlendTreeConstantArray.m_Count))
         return FormatString("state %08x names a missing blend tree", state.m_PathID);
     for (const OffsetPtr<BlendTreeConstant>& tree : state.m_BlendTreeConstantArray) {

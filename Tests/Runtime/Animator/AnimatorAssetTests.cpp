@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -293,6 +294,11 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
          }},
         {"layer motion set", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_StateMachineMotionSetIndex = 2; }},
         {"no layer plays the first motion set", [](ControllerConstant& tree) { tree.m_LayerArray[0]->m_StateMachineMotionSetIndex = 1; }},
+        {"state speed of no number", [&](ControllerConstant& tree) { state(tree, 0).m_Speed = std::nanf(""); }},
+        {"transition duration of no number",
+         [&](ControllerConstant& tree) { state(tree, 1).m_TransitionConstantArray[0]->m_TransitionDuration = std::nanf(""); }},
+        {"leaf cycle offset of no number",
+         [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_CycleOffset = std::nanf(""); }},
     };
     for (const auto& [name, spoil] : faults) {
         BuildObjects objects;
