@@ -34,6 +34,10 @@ bool AnyNaN(std::initializer_list<float> values) {
 // A pose, where there is one, has one transform per node of its skeleton.
 bool PoseFits(const OffsetPtr<SkeletonPose>& pose, uint32_t nodes) { return pose.IsNull() || pose->GetCount() == nodes; }
 
+// The bones a human rig always maps, which its evaluation reads without a test: the hips, the
+// legs and feet, the spine, the head, the arms and hands.
+constexpr int kRequiredHumanBones[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 13, 14, 15, 16, 17, 18};
+
 std::string ValidateHuman(const Human& human) {
     if (!human.m_Skeleton.IsNull()) {
         std::string skeleton = ValidateSkeleton(*human.m_Skeleton);
@@ -42,6 +46,9 @@ std::string ValidateHuman(const Human& human) {
     const uint32_t nodes = human.m_Skeleton.IsNull() ? 0 : human.m_Skeleton->GetNodeCount();
     if (!PoseFits(human.m_SkeletonPose, nodes)) return "the human pose does not match the human skeleton";
     if (!IndicesWithin(human.m_HumanBoneIndex.elements, nodes)) return "a human bone names a node the human skeleton lacks";
+    if (nodes != 0)
+        for (int bone : kRequiredHumanBones)
+            if (human.m_HumanBoneIndex.elements[size_t(bone)] < 0) return FormatString("the human lacks its bone %d", bone);
     if (!IndicesWithin(human.m_ColliderIndex.elements, human.m_ColliderArray.m_Count)) return "a human bone names a missing collider";
     for (const OffsetPtr<Hand>* hand : {&human.m_LeftHand, &human.m_RightHand})
         if (!hand->IsNull() && !IndicesWithin((*hand)->m_HandBoneIndex.elements, nodes)) return "a hand bone names a missing node";

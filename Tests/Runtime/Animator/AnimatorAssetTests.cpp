@@ -188,6 +188,7 @@ TEST(AvatarAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged) {
         {"more IDs than nodes", [](AvatarConstant& tree) { tree.m_AvatarSkeleton->m_Node.m_Count -= 1; }},
         {"axes out of range", [](AvatarConstant& tree) { tree.m_Human->m_Skeleton->m_Node[2].m_AxesId = 40; }},
         {"human bone beyond the skeleton", [](AvatarConstant& tree) { tree.m_Human->m_HumanBoneIndex.elements[4] = 99; }},
+        {"a required human bone missing", [](AvatarConstant& tree) { tree.m_Human->m_HumanBoneIndex.elements[1] = -1; }},
         {"node map beyond the rig", [](AvatarConstant& tree) { tree.m_HumanSkeletonIndexArray[0] = 50; }},
         {"root motion bone", [](AvatarConstant& tree) { tree.m_RootMotionBoneIndex = 30; }},
     };
