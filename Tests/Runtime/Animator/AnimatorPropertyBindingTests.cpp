@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationEvent.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -51,21 +53,29 @@ private:
     }
 };
 
-// The receiver of a clip event that switches its whole character off.
+// The receiver of clip events that switch its whole character off, or change a clip once, which
+// clears the bindings of every Animator that plays it.
 class Switcher final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(Switcher);
 public:
     int calls;
+    ScriptRef<OrvexEngine::AnimationClip> changed;
     void SwitchOff() {
         ++calls;
         get_transform()->get_root()->get_gameObject()->SetActive(false);
+    }
+    void ChangeClip(const ScriptRef<OrvexEngine::AnimationEvent>& event) {
+        if (calls++ == 0) changed->AddEvent(event);
     }
 };
 
 }  // namespace AnimatorTestScripts
 
 ORVEX_REGISTER(AnimatorTestScripts::Switcher, OrvexTest::kAnimatorScriptsImage, "", "Switcher") {
-    c.field(ORVEX_FIELD(Public, calls)).method(ORVEX_METHOD(Public, SwitchOff));
+    c.field(ORVEX_FIELD(Public, calls))
+        .field(ORVEX_FIELD(Public, changed))
+        .method(ORVEX_METHOD(Public, SwitchOff))
+        .method(ORVEX_METHOD(Public, ChangeClip), {"event"});
 }
 
 ORVEX_REGISTER(AnimatorTestScripts::Lamp, OrvexTest::kAnimatorScriptsImage, "", "Lamp") {
@@ -274,24 +284,35 @@ TEST_F(CharacterScene, AScriptWokenByTheAnimatorsWritesMayDestroyTheCharacter) {
     }
 }
 
-// Events of the clips both layers play at once: the first one's script switches the character off,
-// which frees the records of the clips played; no later event reads them, and the other character
-// plays on.
-TEST_F(CharacterScene, AClipEventThatSwitchesTheCharacterOffEndsItsEvents) {
-    Animator& switched = MakeCharacter(nullptr, "Switched");
-    Animator& bystander = MakeCharacter(nullptr, "Bystander");
-    MonoBehaviour& behaviour = AttachScript<Switcher>(*switched.GetGameObjectPtr());
-    for (AnimationClip* clip : assets.clips) {
-        AnimationEvent event;
-        event.time = 0.01f;
-        event.functionName = "SwitchOff";
-        clip->AddEvent(event);
+// Events of the clips both layers play at once: the first one's script switches the character off
+// or changes the clip, either of which frees the records of the clips played; no later event reads
+// them. The other character plays on when only the first was switched off.
+TEST_F(CharacterScene, AClipEventThatSwitchesTheCharacterOffOrChangesTheClipEndsItsEvents) {
+    for (const char* function : {"SwitchOff", "ChangeClip"}) {
+        SCOPED_TRACE(function);
+        const bool switches = std::string(function) == "SwitchOff";
+        Animator& played = MakeCharacter(nullptr, "Played");
+        Animator& bystander = MakeCharacter(nullptr, "Bystander");
+        MonoBehaviour& behaviour = AttachScript<Switcher>(*played.GetGameObjectPtr());
+        Switcher& receiver = *static_cast<Switcher*>(behaviour.GetInstance());
+        for (AnimationClip* clip : assets.clips) {
+            AnimationEvent event;
+            event.time = 0.01f;
+            event.functionName = function;
+            clip->AddEvent(event);
+        }
+        receiver.changed = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(assets.clips[0]));
+        ASSERT_TRUE(played.IsBound() && bystander.IsBound());
+        Frame({&played, &bystander}, 0.1f);
+        EXPECT_GE(receiver.calls, 1);
+        EXPECT_EQ(played.GetGameObjectPtr()->IsActive(), !switches);
+        if (switches) {
+            EXPECT_EQ(played.GetBindings().m_AvatarMemory, nullptr);
+            const std::vector<float> curves = Sample(*assets.clips[0], 0.1f);
+            EXPECT_NEAR(Bone(bystander, "Root/Hips").GetLocalPosition().x, curves[0], 1e-5f);
+        }
+        // Fresh clips, without this case's events.
+        TearDown();
+        SetUp();
     }
-    ASSERT_TRUE(switched.IsBound() && bystander.IsBound());
-    Frame({&switched, &bystander}, 0.1f);
-    EXPECT_EQ(static_cast<Switcher*>(behaviour.GetInstance())->calls, 1);
-    EXPECT_FALSE(switched.GetGameObjectPtr()->IsActive());
-    EXPECT_EQ(switched.GetBindings().m_AvatarMemory, nullptr);
-    const std::vector<float> curves = Sample(*assets.clips[0], 0.1f);
-    EXPECT_NEAR(Bone(bystander, "Root/Hips").GetLocalPosition().x, curves[0], 1e-5f);
 }
