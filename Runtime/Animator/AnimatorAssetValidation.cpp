@@ -1,5 +1,7 @@
 #include "Runtime/Animator/AnimatorAssetValidation.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "Runtime/Animator/AvatarConstant.h"
@@ -21,8 +23,20 @@ bool IndicesWithin(const Indices& indices, uint32_t count) {
     return true;
 }
 
+// The times a state's clock steps by and starts from: one that is no number would stay in the
+// state's time for good.
+bool AnyNaN(std::initializer_list<float> values) {
+    for (float value : values)
+        if (std::isnan(value)) return true;
+    return false;
+}
+
 // A pose, where there is one, has one transform per node of its skeleton.
 bool PoseFits(const OffsetPtr<SkeletonPose>& pose, uint32_t nodes) { return pose.IsNull() || pose->GetCount() == nodes; }
+
+// The bones a human rig always maps, which its evaluation reads without a test: the hips, the
+// legs and feet, the spine, the head, the arms and hands.
+constexpr int kRequiredHumanBones[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 13, 14, 15, 16, 17, 18};
 
 std::string ValidateHuman(const Human& human) {
     if (!human.m_Skeleton.IsNull()) {
@@ -32,6 +46,9 @@ std::string ValidateHuman(const Human& human) {
     const uint32_t nodes = human.m_Skeleton.IsNull() ? 0 : human.m_Skeleton->GetNodeCount();
     if (!PoseFits(human.m_SkeletonPose, nodes)) return "the human pose does not match the human skeleton";
     if (!IndicesWithin(human.m_HumanBoneIndex.elements, nodes)) return "a human bone names a node the human skeleton lacks";
+    if (nodes != 0)
+        for (int bone : kRequiredHumanBones)
+            if (human.m_HumanBoneIndex.elements[size_t(bone)] < 0) return FormatString("the human lacks its bone %d", bone);
     if (!IndicesWithin(human.m_ColliderIndex.elements, human.m_ColliderArray.m_Count)) return "a human bone names a missing collider";
     for (const OffsetPtr<Hand>* hand : {&human.m_LeftHand, &human.m_RightHand})
         if (!hand->IsNull() && !IndicesWithin((*hand)->m_HandBoneIndex.elements, nodes)) return "a hand bone names a missing node";
@@ -72,6 +89,8 @@ std::string ValidateBlendTree(const BlendTreeConstant& tree, const ValueArrayCon
             if (parented[child]) return FormatString("blend tree node %u has a second parent", child);
             parented[child] = true;
         }
+        if (node.IsLeaf() && AnyNaN({node.m_Duration, node.m_CycleOffset}))
+            return FormatString("blend tree leaf %u has a duration or cycle offset that is no number", i);
         if (children == 0) continue;
         if (!ParameterFits(values, node.m_BlendEventID, &ValueCounts::floats) ||
             (node.m_BlendType != kBlend1d && !ParameterFits(values, node.m_BlendEventYID, &ValueCounts::floats)))
@@ -101,6 +120,8 @@ std::string ValidateTransitions(const BlobArray<OffsetPtr<TransitionConstant>>& 
     for (const OffsetPtr<TransitionConstant>& transition : transitions) {
         if (transition->m_DestinationState >= stateCount)
             return FormatString("a transition leads to state %u of %u", transition->m_DestinationState, stateCount);
+        if (AnyNaN({transition->m_TransitionDuration, transition->m_TransitionOffset}))
+            return "a transition has a duration or offset that is no number";
         std::string error = ValidateConditions(*transition, values);
         if (!error.empty()) return error;
     }
@@ -113,6 +134,8 @@ std::string ValidateState(const StateConstant& state, uint32_t stateCount, uint3
                             state.m_BlendTreeConstantIndexArray.m_Count, state.m_LeafInfoArray.m_Count);
     if (state.GetMotionSetCount() != motionSetCount)
         return FormatString("state %08x has %u motion sets of its machine's %u", state.m_PathID, state.GetMotionSetCount(), motionSetCount);
+    if (AnyNaN({state.m_Speed, state.m_CycleOffset}))
+        return FormatString("state %08x has a speed or cycle offset that is no number", state.m_PathID);
     if (!IndicesWithin(state.m_BlendTreeConstantIndexArray, state.m_BlendTreeConstantArray.m_Count))
         return FormatString("state %08x names a missing blend tree", state.m_PathID);
     for (const OffsetPtr<BlendTreeConstant>& tree : state.m_BlendTreeConstantArray) {
@@ -132,6 +155,12 @@ std::string ValidateStateMachine(const StateMachineConstant& machine, const Valu
         if (!error.empty()) return error;
     }
     return ValidateTransitions(machine.m_AnyStateTransitionConstantArray, stateCount, values);
+}
+
+bool HasBaseLayer(const ControllerConstant& controller, uint32_t machine) {
+    for (const OffsetPtr<LayerConstant>& layer : controller.m_LayerArray)
+        if (layer->m_StateMachineIndex == machine && layer->m_StateMachineMotionSetIndex == 0) return true;
+    return false;
 }
 
 std::string ValidateValues(const ValueArrayConstant& values, const ValueArray& defaults) {
@@ -200,11 +229,15 @@ std::string ValidateControllerConstant(const ControllerConstant& controller) {
         std::string error = ORVEX_FILE_ID::ValidateValues(*controller.m_Values, *controller.m_DefaultValues);
         if (!error.empty()) return error;
     }
-    for (const OffsetPtr<StateMachineConstant>& machine : controller.m_StateMachineArray) {
+    for (uint32_t i = 0; i < machines; ++i) {
+        const StateMachineConstant& machine = *controller.m_StateMachineArray[i];
         // Each motion set is a layer that plays the machine.
-        if (machine->m_MotionSetCount > controller.m_LayerArray.m_Count)
-            return FormatString("a state machine has %u motion sets for %u layers", machine->m_MotionSetCount, controller.m_LayerArray.m_Count);
-        std::string error = ORVEX_FILE_ID::ValidateStateMachine(*machine, controller.m_Values.Get());
+        if (machine.m_MotionSetCount > controller.m_LayerArray.m_Count)
+            return FormatString("a state machine has %u motion sets for %u layers", machine.m_MotionSetCount, controller.m_LayerArray.m_Count);
+        // The layer of its first motion set holds the jump record that every step of its states uses.
+        if (!machine.m_StateConstantArray.empty() && !ORVEX_FILE_ID::HasBaseLayer(controller, i))
+            return FormatString("no layer plays the first motion set of state machine %u", i);
+        std::string error = ORVEX_FILE_ID::ValidateStateMachine(machine, controller.m_Values.Get());
         if (!error.empty()) return error;
     }
     return {};

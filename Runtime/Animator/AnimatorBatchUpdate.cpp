@@ -144,12 +144,20 @@ int WriteBackJob(void* userData) {
     return 0;
 }
 
+// True while a script that ran has left the Animator alive and bound to the records it had.
+bool StillBound(Animator& animator, const ObjectDestroyWatch& watch, const ControllerScratch* scratch) {
+    if (watch.Gone() || !HasControllerMemory(animator)) return false;
+    return animator.GetBindings().m_EvaluationScratch->m_ControllerScratch == scratch;
+}
+
 void FireAnimationEvents(Animator& animator) {
     RuntimeAnimatorController* controller = animator.GetRuntimeAnimatorController();
     if (controller == nullptr) return;
-    const ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
-    for (uint32_t i = 0; i < scratch.m_PlayedClipCount; ++i) {
-        const PlayedClipRecord& played = scratch.m_PlayedClips[i];
+    const ObjectDestroyWatch watch(animator);
+    const ControllerScratch* scratch = animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
+    // An event's script may switch the character off, which frees the played-clip records.
+    for (uint32_t i = 0; StillBound(animator, watch, scratch) && i < scratch->m_PlayedClipCount; ++i) {
+        const PlayedClipRecord played = scratch->m_PlayedClips[i];
         AnimationClip* clip = played.m_ClipIndex >= 0 ? controller->GetAnimationClip(size_t(played.m_ClipIndex)) : nullptr;
         if (clip == nullptr || !clip->HasAnimationEvents()) continue;
         if (played.m_Reverse)
@@ -159,7 +167,7 @@ void FireAnimationEvents(Animator& animator) {
     }
 }
 
-void ApplyBuiltinRootMotion(Animator& animator) {
+void ApplyBuiltinRootMotion(Animator& animator, const ObjectDestroyWatch& self) {
     AnimatorBindings& b = animator.GetBindings();
     const float4 q = NormalizedRotation(b.m_AvatarMemory);
     AnimatorMoveRecord record;
@@ -168,7 +176,8 @@ void ApplyBuiltinRootMotion(Animator& animator) {
     record.gravityWeight = b.m_EvaluationOutput->m_RootMotion != nullptr ? b.m_EvaluationOutput->m_RootMotion->m_GravityWeight : 0.0f;
     MessageData data = MessageData::ObjectArgument(MessageIdentifier::kAnimatorMoveBuiltin, reinterpret_cast<Object*>(&record));
     animator.SendMessage(kMsgOnAnimatorMoveBuiltin, data);
-    if (record.handled) return;
+    // A character controller's hit messages run scripts.
+    if (record.handled || self.Gone() || !HasControllerMemory(animator)) return;
     const float4& t = b.m_AvatarMemory->m_AvatarX.t;
     OwnTransform(animator).SetPositionAndRotation(Vector3f(t.x, t.y, t.z), record.targetRotation);
 }
@@ -177,16 +186,17 @@ void ApplyRootMotion(Animator& animator) {
     AnimatorBindings& b = animator.GetBindings();
     GameObject& gameObject = *animator.GetGameObjectPtr();
     Transform& transform = OwnTransform(animator);
+    const ObjectDestroyWatch self(animator);
     if (gameObject.GetSupportedMessages() & kHasOnAnimatorMove) {
-        const ObjectDestroyWatch self(animator);
         MessageData none;
         animator.SendMessage(kMsgOnAnimatorMove, none);
-        if (self.Gone()) return;
     } else if (animator.GetApplyRootMotion() && HasRootMotionSource(*b.m_AvatarConstant)) {
-        ApplyBuiltinRootMotion(animator);
+        ApplyBuiltinRootMotion(animator, self);
     } else if (HasRootTransformValues(*b.m_GenericBindings)) {
         WriteRootTransformValues(*b.m_GenericBindings, *b.m_EvaluationOutput->m_Values, transform);
     }
+    // The scripts may have destroyed the character or switched it off, which clears the records.
+    if (self.Gone() || !HasControllerMemory(animator)) return;
     const Vector3f position = transform.GetPosition();
     const Quaternionf rotation = transform.GetRotation();
     xform& x = b.m_AvatarMemory->m_AvatarX;
@@ -249,7 +259,7 @@ void SecondPass(Animator* const* animators, size_t count, float deltaTime) {
             const ControllerConstant& controller = *animator->GetBindings().m_ControllerConstant;
             const bool pass = i < controller.m_LayerArray.m_Count && controller.m_LayerArray[i]->m_IKPass;
             if (pass) SendOnAnimatorIK(*animator, int(i));
-            if (humanWatches[k].Gone()) continue;
+            if (humanWatches[k].Gone() || !HasControllerMemory(*animator)) continue;
             ControllerScratch& scratch = *animator->GetBindings().m_EvaluationScratch->m_ControllerScratch;
             scratch.m_IKPassNow = scratch.m_WriteBackNeeded = pass;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -187,6 +188,7 @@ TEST(AvatarAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged) {
         {"more IDs than nodes", [](AvatarConstant& tree) { tree.m_AvatarSkeleton->m_Node.m_Count -= 1; }},
         {"axes out of range", [](AvatarConstant& tree) { tree.m_Human->m_Skeleton->m_Node[2].m_AxesId = 40; }},
         {"human bone beyond the skeleton", [](AvatarConstant& tree) { tree.m_Human->m_HumanBoneIndex.elements[4] = 99; }},
+        {"a required human bone missing", [](AvatarConstant& tree) { tree.m_Human->m_HumanBoneIndex.elements[1] = -1; }},
         {"node map beyond the rig", [](AvatarConstant& tree) { tree.m_HumanSkeletonIndexArray[0] = 50; }},
         {"root motion bone", [](AvatarConstant& tree) { tree.m_RootMotionBoneIndex = 30; }},
     };
@@ -292,6 +294,12 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
              tree.m_StateMachineArray[0]->m_MotionSetCount = 0x40000000;
          }},
         {"layer motion set", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_StateMachineMotionSetIndex = 2; }},
+        {"no layer plays the first motion set", [](ControllerConstant& tree) { tree.m_LayerArray[0]->m_StateMachineMotionSetIndex = 1; }},
+        {"state speed of no number", [&](ControllerConstant& tree) { state(tree, 0).m_Speed = std::nanf(""); }},
+        {"transition duration of no number",
+         [&](ControllerConstant& tree) { state(tree, 1).m_TransitionConstantArray[0]->m_TransitionDuration = std::nanf(""); }},
+        {"leaf cycle offset of no number",
+         [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_CycleOffset = std::nanf(""); }},
     };
     for (const auto& [name, spoil] : faults) {
         BuildObjects objects;

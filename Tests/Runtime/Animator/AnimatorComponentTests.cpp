@@ -266,14 +266,10 @@ TEST_F(CharacterScene, UnhandledBuiltinRootMotionPlacesTheTransformAtTheAvatarAn
 }
 
 TEST_F(CharacterScene, AnOnAnimatorMoveHandlerTakesRootMotionOverAndOnAnimatorIKRunsPerIKLayer) {
-    Animator& animator = MakeCharacter(assets.humanoidAvatar);
-    GameObject& gameObject = *animator.GetGameObjectPtr();
-    std::string error;
-    auto* hooks = static_cast<OrvexTest::AnimatorHookRecorder*>(AddComponentByName(gameObject, "AnimatorHookRecorder", &error));
-    ASSERT_NE(hooks, nullptr) << error;
-    gameObject.RecomputeSupportedMessages();
-    ASSERT_TRUE(animator.IsBound());
-    Transform& transform = *gameObject.GetTransformPtr();
+    Animator* character = nullptr;
+    OrvexTest::AnimatorHookRecorder* hooks = &MakeHookedCharacter("Character", character);
+    Animator& animator = *character;
+    Transform& transform = *animator.GetGameObjectPtr()->GetTransformPtr();
     transform.SetPosition(Vector3f(2.0f, 0.0f, 0.0f));
     for (int frame = 0; frame < 3; ++frame) Frame({&animator}, 0.1f);
     EXPECT_EQ(hooks->moves, 3);
@@ -296,18 +292,8 @@ TEST_F(CharacterScene, ACharacterDestroyedByAnAnimatorHookLeavesTheUpdateWhole) 
     for (const Case& c : {Case{"move, own", -1, true}, Case{"move, next", -1, false}, Case{"IK, own", 0, true},
                           Case{"IK, next", 0, false}}) {
         SCOPED_TRACE(c.name);
-        std::vector<Animator*> animators;
-        std::vector<Hooks*> hooks;
-        for (const char* name : {"First", "Second"}) {
-            Animator& animator = MakeCharacter(assets.humanoidAvatar, name);
-            GameObject& gameObject = *animator.GetGameObjectPtr();
-            std::string error;
-            hooks.push_back(static_cast<Hooks*>(AddComponentByName(gameObject, "AnimatorHookRecorder", &error)));
-            ASSERT_NE(hooks.back(), nullptr) << error;
-            gameObject.RecomputeSupportedMessages();
-            ASSERT_TRUE(animator.IsBound());
-            animators.push_back(&animator);
-        }
+        std::vector<Animator*> animators(2);
+        const std::vector<Hooks*> hooks = {&MakeHookedCharacter("First", animators[0]), &MakeHookedCharacter("Second", animators[1])};
         GameObject* doomed = (c.own ? animators[0] : animators[1])->GetGameObjectPtr();
         Hooks* survivor = c.own ? hooks[1] : hooks[0];
         const int doomedID = doomed->GetInstanceID();
@@ -321,6 +307,28 @@ TEST_F(CharacterScene, ACharacterDestroyedByAnAnimatorHookLeavesTheUpdateWhole) 
         EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
         EXPECT_EQ(survivor->moves, 1);
         EXPECT_EQ(survivor->ikLayers, (std::vector<int>{0, 1}));
+        TearDown();
+    }
+}
+
+// A handler of OnAnimatorMove or OnAnimatorIK may switch its own character off, which clears the
+// Animator's records: the update reads none of them afterwards, and the other character is still
+// moved and still gets its IK calls.
+TEST_F(CharacterScene, ACharacterSwitchedOffByAnAnimatorHookLeavesTheUpdateWhole) {
+    using Hooks = OrvexTest::AnimatorHookRecorder;
+    for (int layer : {-1, 0, 1}) {
+        SCOPED_TRACE(layer);
+        std::vector<Animator*> animators(2);
+        const std::vector<Hooks*> hooks = {&MakeHookedCharacter("First", animators[0]), &MakeHookedCharacter("Second", animators[1])};
+        GameObject& switchedOff = *animators[0]->GetGameObjectPtr();
+        hooks[0]->action = [&](int called) {
+            if (called == layer) switchedOff.SetActive(false);
+        };
+        UpdateAnimators(animators.data(), animators.size(), 0.1f, true, true, 0.1f);
+        EXPECT_FALSE(switchedOff.IsActive());
+        EXPECT_EQ(animators[0]->GetBindings().m_AvatarMemory, nullptr);
+        EXPECT_EQ(hooks[1]->moves, 1);
+        EXPECT_EQ(hooks[1]->ikLayers, (std::vector<int>{0, 1}));
         TearDown();
     }
 }

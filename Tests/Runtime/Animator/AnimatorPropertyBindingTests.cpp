@@ -1,9 +1,12 @@
 // An Animator's clips driving what is not a transform: a renderer's material property (into its
-// property block), a script's float and bool fields and the script's enabled flag.
+// property block), a script's float and bool fields and the script's enabled flag, and the
+// scripts its clips' events call.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationEvent.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -50,7 +53,30 @@ private:
     }
 };
 
+// The receiver of clip events that switch its whole character off, or change a clip once, which
+// clears the bindings of every Animator that plays it.
+class Switcher final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(Switcher);
+public:
+    int calls;
+    ScriptRef<OrvexEngine::AnimationClip> changed;
+    void SwitchOff() {
+        ++calls;
+        get_transform()->get_root()->get_gameObject()->SetActive(false);
+    }
+    void ChangeClip(const ScriptRef<OrvexEngine::AnimationEvent>& event) {
+        if (calls++ == 0) changed->AddEvent(event);
+    }
+};
+
 }  // namespace AnimatorTestScripts
+
+ORVEX_REGISTER(AnimatorTestScripts::Switcher, OrvexTest::kAnimatorScriptsImage, "", "Switcher") {
+    c.field(ORVEX_FIELD(Public, calls))
+        .field(ORVEX_FIELD(Public, changed))
+        .method(ORVEX_METHOD(Public, SwitchOff))
+        .method(ORVEX_METHOD(Public, ChangeClip), {"event"});
+}
 
 ORVEX_REGISTER(AnimatorTestScripts::Lamp, OrvexTest::kAnimatorScriptsImage, "", "Lamp") {
     c.field(ORVEX_FIELD(Public, brightness)).field(ORVEX_FIELD(Public, lit));
@@ -67,6 +93,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace kinemar;
 using AnimatorTestScripts::Lamp;
+using AnimatorTestScripts::Switcher;
 using AnimatorTestScripts::Wrecker;
 
 // A behaviour running the script asset of the class (made once), awake on the game object.
@@ -254,5 +281,38 @@ TEST_F(CharacterScene, AScriptWokenByTheAnimatorsWritesMayDestroyTheCharacter) {
         const Vector3f moved = Bone(bystander, "Root/Hips").GetLocalPosition();
         EXPECT_NEAR(moved.x, curves[0], 1e-5f) << c.name;
         EXPECT_NEAR(moved.z, curves[2], 1e-5f) << c.name;
+    }
+}
+
+// Events of the clips both layers play at once: the first one's script switches the character off
+// or changes the clip, either of which frees the records of the clips played; no later event reads
+// them. The other character plays on when only the first was switched off.
+TEST_F(CharacterScene, AClipEventThatSwitchesTheCharacterOffOrChangesTheClipEndsItsEvents) {
+    for (const char* function : {"SwitchOff", "ChangeClip"}) {
+        SCOPED_TRACE(function);
+        const bool switches = std::string(function) == "SwitchOff";
+        Animator& played = MakeCharacter(nullptr, "Played");
+        Animator& bystander = MakeCharacter(nullptr, "Bystander");
+        MonoBehaviour& behaviour = AttachScript<Switcher>(*played.GetGameObjectPtr());
+        Switcher& receiver = *static_cast<Switcher*>(behaviour.GetInstance());
+        for (AnimationClip* clip : assets.clips) {
+            AnimationEvent event;
+            event.time = 0.01f;
+            event.functionName = function;
+            clip->AddEvent(event);
+        }
+        receiver.changed = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(assets.clips[0]));
+        ASSERT_TRUE(played.IsBound() && bystander.IsBound());
+        Frame({&played, &bystander}, 0.1f);
+        EXPECT_GE(receiver.calls, 1);
+        EXPECT_EQ(played.GetGameObjectPtr()->IsActive(), !switches);
+        if (switches) {
+            EXPECT_EQ(played.GetBindings().m_AvatarMemory, nullptr);
+            const std::vector<float> curves = Sample(*assets.clips[0], 0.1f);
+            EXPECT_NEAR(Bone(bystander, "Root/Hips").GetLocalPosition().x, curves[0], 1e-5f);
+        }
+        // Fresh clips, without this case's events.
+        TearDown();
+        SetUp();
     }
 }

@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Tests/Runtime/Animator/AnimatorTestSupport.h"
 
 namespace OrvexTest {
 
@@ -56,6 +57,17 @@ Animator& CharacterScene::MakeCharacter(Avatar* avatar, const char* name, Runtim
     animator->SetRuntimeAnimatorController(controller != nullptr ? controller : assets.controller);
     animator->FinishLoad(kAwakeFromRead);
     return *animator;
+}
+
+AnimatorHookRecorder& CharacterScene::MakeHookedCharacter(const char* name, Animator*& animator) {
+    animator = &MakeCharacter(assets.humanoidAvatar, name);
+    GameObject& gameObject = *animator->GetGameObjectPtr();
+    std::string error;
+    auto* hooks = static_cast<AnimatorHookRecorder*>(AddComponentByName(gameObject, "AnimatorHookRecorder", &error));
+    EXPECT_NE(hooks, nullptr) << error;
+    gameObject.RecomputeSupportedMessages();
+    EXPECT_TRUE(animator->IsBound());
+    return *hooks;
 }
 
 AnimationClip& CharacterScene::MakeRampClip(const std::vector<GenericBinding>& bindings, const std::vector<float>& first,

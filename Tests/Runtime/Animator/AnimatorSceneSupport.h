@@ -14,6 +14,8 @@
 
 namespace OrvexTest {
 
+class AnimatorHookRecorder;
+
 class CharacterScene : public testing::Test {
 protected:
     void SetUp() override;
@@ -22,6 +24,8 @@ protected:
     // A character game object with the rig below it and an Animator; null avatar plays without one,
     // null controller plays the sample one.
     Animator& MakeCharacter(Avatar* avatar, const char* name = "Character", RuntimeAnimatorController* controller = nullptr);
+    // A humanoid character whose game object also carries the recorder of the Animator's script hooks.
+    AnimatorHookRecorder& MakeHookedCharacter(const char* name, Animator*& animator);
     // Dense curves over one second: curve k ramps from first[k] at 0 to last[k] at 1.
     AnimationClip& MakeRampClip(const std::vector<GenericBinding>& bindings, const std::vector<float>& first,
                                 const std::vector<float>& last);
