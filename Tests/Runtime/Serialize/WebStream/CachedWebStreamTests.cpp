@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -117,11 +118,40 @@ TEST_F(CachedWebStreamTest, UnsafeNamesAndAWrongCrcFailWithoutAnEntry) {
     EXPECT_EQ(TemporaryFolderCount(), 0u);
 }
 
-TEST_F(CachedWebStreamTest, WithoutACacheACachedStreamFailsCleanly) {
-    GetCachingManager().Initialize("");
-    const std::string error = Run(RawStream({{"file", "abc"}}), 0);
-    EXPECT_EQ(error, "The bundle cache is not available.");
-    EXPECT_FALSE(fs::exists("/Temp"));
+// A stream the cache cannot take on its first piece keeps its files in memory instead.
+TEST_F(CachedWebStreamTest, AStreamTheCacheCannotTakeFallsBackToMemory) {
+    const std::string big = BigText(300000);
+    const Files files = {{"first", "hello"}, {"big", big}};
+    const auto noCache = [] { GetCachingManager().Initialize(""); };
+    const auto noRoom = [] {
+        GetCachingManager().GetCurrentCache().Open(GetCachingManager().GetCacheRoot(), "Shared", 16);
+    };
+    for (const auto& breakCache : {std::function<void()>(noCache), std::function<void()>(noRoom)}) {
+        breakCache();
+        for (const std::vector<uint8_t>& bytes : {RawStream(files), CompressedStream(files, 1u << 16)}) {
+            WebStream* stream = WebStream::Create(kUrl, 0, 0);
+            stream->Retain();
+            stream->Feed(bytes.data(), bytes.size(), true);
+            stream->WaitAndUpdate();
+            EXPECT_FALSE(stream->HasError()) << stream->GetError();
+            EXPECT_TRUE(stream->IsReady());
+            EXPECT_EQ(stream->GetCacheName(), "");
+            std::vector<uint8_t> copy;
+            ASSERT_TRUE(stream->CopyFile("big", copy));
+            EXPECT_EQ(std::string(copy.begin(), copy.end()), big);
+            stream->Release();
+            EXPECT_FALSE(fs::exists(EntryFolder(0)));
+            EXPECT_EQ(TemporaryFolderCount(), 0u);
+        }
+        EXPECT_FALSE(fs::exists("/Temp"));
+    }
+}
+
+// "a" is a file, so "a/b" cannot be made beside it, past the first piece; the entry would lack it.
+TEST_F(CachedWebStreamTest, AContainedFileThatCannotBeMadeFailsTheStreamWithoutAnEntry) {
+    EXPECT_EQ(Run(RawStream({{"a", BigText(300000)}, {"a/b", "x"}}), 0), "Couldn't write to cache file!");
+    EXPECT_FALSE(fs::exists(EntryFolder(0)));
+    EXPECT_EQ(TemporaryFolderCount(), 0u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
