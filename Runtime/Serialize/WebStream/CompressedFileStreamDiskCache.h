@@ -13,6 +13,7 @@ public:
     int GetKind() const override { return kCompressedDiskCache; }
     void ConsumeDecompressed(size_t length) override;
     void Finish() override;
+    bool IsRefusedByCache() const override { return m_Writer.HasCacheFailed(); }
 
 private:
     DiskCacheWriter m_Writer;

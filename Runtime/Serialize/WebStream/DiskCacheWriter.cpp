@@ -38,16 +38,21 @@ DiskCacheWriter::DiskCacheWriter(const std::string& url, int version) : m_Url(ur
     BundleCache& cache = GetCachingManager().GetCurrentCache();
     if (!cache.IsOpen()) {
         m_SetupError = "The bundle cache is not available.";
+        m_CacheFailed = true;
         return;
     }
     m_TemporaryFolder = NewTemporaryFolder();
     if (m_TemporaryFolder.empty()) {
         m_SetupError = "Couldn't write to cache file!";
+        m_CacheFailed = true;
         return;
     }
     const std::string lock = m_TemporaryFolder + "/" + ORVEX_FILE_ID::kLockFileName;
     m_LockFile = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (m_LockFile < 0 || flock(m_LockFile, LOCK_EX | LOCK_NB) != 0) m_SetupError = "Couldn't write to cache file!";
+    if (m_LockFile < 0 || flock(m_LockFile, LOCK_EX | LOCK_NB) != 0) {
+        m_SetupError = "Couldn't write to cache file!";
+        m_CacheFailed = true;
+    }
 }
 
 DiskCacheWriter::~DiskCacheWriter() {
@@ -68,6 +73,7 @@ bool DiskCacheWriter::CheckSpace(uint32_t totalSize, std::string& error) {
     BundleCache& cache = GetCachingManager().GetCurrentCache();
     if (cache.GetFreeBytes() >= totalSize || cache.MakeRoom(totalSize)) return true;
     error = "Not enough space in cache to write file.";
+    m_CacheFailed = true;
     return false;
 }
 
@@ -78,6 +84,7 @@ bool DiskCacheWriter::OpenFile(const std::string& name, std::string& error) {
     m_File = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (m_File < 0) {
         error = "Couldn't write to cache file!";
+        m_CacheFailed = true;
         return false;
     }
     m_OpenName = name;
@@ -100,7 +107,8 @@ bool DiskCacheWriter::Write(const std::vector<FileStreamEntry>& directory, uint3
         if (!overlaps) continue;
         if (entry.name != m_OpenName) {
             CloseFile();
-            if (!OpenFile(entry.name, error)) continue;
+            // A contained file that cannot be made fails the stream: the entry would lack it.
+            if (!OpenFile(entry.name, error)) return false;
         }
         const uint64_t from = std::max<uint64_t>(entry.begin, position);
         const uint64_t to = std::min<uint64_t>(entry.end, pieceEnd);
@@ -109,6 +117,7 @@ bool DiskCacheWriter::Write(const std::vector<FileStreamEntry>& directory, uint3
             if (pwrite(m_File, bytes + (from - position), count, static_cast<off_t>(from - entry.begin)) !=
                 static_cast<ssize_t>(count)) {
                 error = "Couldn't write to cache file!";
+                m_CacheFailed = true;
                 CloseFile();
                 return false;
             }

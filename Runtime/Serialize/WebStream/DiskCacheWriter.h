@@ -18,6 +18,9 @@ public:
     // Empty when the temporary folder is ready, else why it is not.
     const std::string& GetSetupError() const { return m_SetupError; }
     const std::string& GetTemporaryFolder() const { return m_TemporaryFolder; }
+    // True once the cache, not the stream's bytes, failed a step: no room, no folder, a file
+    // that could not be made or written.
+    bool HasCacheFailed() const { return m_CacheFailed; }
     // Empty when every name can be a file of the entry, else the error text.
     static std::string CheckNames(const std::vector<FileStreamEntry>& directory);
     // Asks the cache to make room when its free space is below the total size.
@@ -41,4 +44,5 @@ private:
     int m_File = -1;
     std::string m_OpenName;
     uint64_t m_Written = 0;
+    bool m_CacheFailed = false;
 };

@@ -40,6 +40,9 @@ public:
     virtual int GetKind() const = 0;
     virtual uint32_t GetTotalSize() const = 0;
     virtual uint32_t GetProcessedSize() const = 0;
+    // True when the bundle cache, not the stream's bytes, failed a disk-cache kind: a memory
+    // stream may take the same bytes.
+    virtual bool IsRefusedByCache() const { return false; }
 
     // Rebuilds the directory from the first bytes of the file block. The lenient form leaves the
     // error text alone: a directory that has not fully arrived is no error yet.

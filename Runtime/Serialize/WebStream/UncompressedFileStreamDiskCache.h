@@ -14,6 +14,7 @@ public:
     void Feed(const uint8_t* bytes, size_t length) override;
     int GetKind() const override { return kUncompressedDiskCache; }
     void Finish() override;
+    bool IsRefusedByCache() const override { return m_Writer.HasCacheFailed(); }
 
 protected:
     const FileStreamBlocks* GetMemoryBlocks() const override { return nullptr; }

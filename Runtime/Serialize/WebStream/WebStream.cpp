@@ -185,8 +185,11 @@ bool WebStream::ProcessChunk(const uint8_t* buffer, size_t filled) {
         offset = m_Header.headerSize;
         m_HeaderRead.store(true, std::memory_order_release);
     }
-    if (m_FileStream == nullptr) CreateFileStream();
+    const bool created = m_FileStream == nullptr;
+    if (created) CreateFileStream();
     m_FileStream->Feed(buffer + offset, filled - offset);
+    if (created && m_FileStream->HasError() && m_FileStream->IsRefusedByCache())
+        FallBackToMemoryStream(buffer + offset, filled - offset);
     if (m_FileStream->HasError()) {
         SetError(m_FileStream->GetError());
         m_FileStream->Finish();
@@ -212,6 +215,25 @@ void WebStream::CreateFileStream() {
     stream->SetExpectedCrc(m_ExpectedCrc);
     Mutex::AutoLock lock(ORVEX_FILE_ID::GlobalMutex());
     m_FileStream = stream;
+}
+
+void WebStream::FallBackToMemoryStream(const uint8_t* bytes, size_t length) {
+    FileStream* failed = nullptr;
+    {
+        Mutex::AutoLock lock(ORVEX_FILE_ID::GlobalMutex());
+        failed = m_FileStream;
+        m_FileStream = nullptr;
+        m_Url.clear();
+    }
+    // Its destructor removes its temporary folder.
+    delete failed;
+    CreateFileStream();
+    m_FileStream->Feed(bytes, length);
+}
+
+std::string WebStream::GetCacheName() const {
+    Mutex::AutoLock lock(ORVEX_FILE_ID::GlobalMutex());
+    return m_Url;
 }
 
 bool WebStream::CheckLength() {

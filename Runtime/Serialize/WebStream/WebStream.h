@@ -49,7 +49,7 @@ public:
     uint32_t GetTotalSize() const { return IsHeaderRead() ? m_Header.completeFileSize : 0; }
     bool IsFinished() const { return m_Finished.load(std::memory_order_acquire); }
     // Empty when the stream is not cached.
-    const std::string& GetCacheName() const { return m_Url; }
+    std::string GetCacheName() const;
     int GetLevelsDone() const { return m_LevelsDone; }
     uint32_t GetProcessedBytes() const { return m_ProcessedBytes.load(std::memory_order_acquire); }
     // A complete contained file; false when none of that name is listed yet.
@@ -70,6 +70,9 @@ private:
     int Run();
     bool ProcessChunk(const uint8_t* buffer, size_t filled);
     void CreateFileStream();
+    // A disk-cache stream that failed on its first piece gives way to a memory stream fed the
+    // same bytes; the download is then no longer cached.
+    void FallBackToMemoryStream(const uint8_t* bytes, size_t length);
     // False when the length is wrong.
     bool CheckLength();
     void Finish();

@@ -236,6 +236,45 @@ TEST_F(PreloadManagerTest, AdditiveLoadsLeaveOutTheLevelsManagers) {
     EXPECT_EQ(Object::FindAllDerivedObjects(kClassGameManager, nullptr, false), managersBefore);
 }
 
+// The same level twice, a level whose file does not exist, and a load queued by the hand-over
+// of the first, as an object awakened there would queue one.
+PreloadManager* s_QueueingManager = nullptr;
+PreloadLevelOperation* s_QueuedFromHandOver = nullptr;
+void QueueFromHandOver(int levelIndex, const std::string& path, AwakeFromLoadQueue& buckets) {
+    if (s_QueuedFromHandOver == nullptr) s_QueuedFromHandOver = s_QueueingManager->LoadLevelAsync(kLevel, kShared, 1, true, false);
+    RecordLoadLevel(levelIndex, path, buckets);
+}
+
+TEST_F(PreloadManagerTest, RepeatedMissingAndNestedLevelLoadsAllComplete) {
+    WriteFiles(true);
+    s_QueueingManager = &m_Manager;
+    s_QueuedFromHandOver = nullptr;
+    GetLevelLoadingServices().loadLevel = &QueueFromHandOver;
+    GetLevelLoadingServices().loadLevelAdditive = [](const std::string& path, AwakeFromLoadQueue& buckets) {
+        RecordLoadLevel(-1, path, buckets);
+    };
+    GetPersistentManager().SetPathRedirect("level7", m_Folder.Join("level7"));
+    std::vector<PreloadLevelOperation*> operations = {m_Manager.LoadLevelAsync(kLevel, kShared, 1, false, false),
+                                                      m_Manager.LoadLevelAsync(kLevel, kShared, 1, false, false),
+                                                      m_Manager.LoadLevelAsync("level7", "", 8, false, false)};
+    for (PreloadLevelOperation* operation : operations) EXPECT_LT(FramesUntilDone(*operation), kMaxFrames);
+    ASSERT_NE(s_QueuedFromHandOver, nullptr);
+    operations.push_back(s_QueuedFromHandOver);
+    EXPECT_LT(FramesUntilDone(*s_QueuedFromHandOver), kMaxFrames);
+    for (PreloadLevelOperation* operation : operations) {
+        EXPECT_FLOAT_EQ(operation->GetProgress(), 1.0f);
+        operation->Release();
+    }
+    EXPECT_EQ(s_HandOver.calls, 4);
+    EXPECT_EQ(s_HandOver.objectCount, 6u);
+    // Each load of the level made its own scene objects.
+    dynamic_array<Object*> assets(kMemTempAlloc);
+    Object::FindAllDerivedObjectPointers(kClassTestAsset, &assets, true);
+    int sceneObjects = 0;
+    for (Object* asset : assets) sceneObjects += asset->IsPersistent() ? 0 : 1;
+    EXPECT_EQ(sceneObjects, 6);
+}
+
 TEST_F(PreloadManagerTest, RunsHigherPrioritiesFirstAndEqualOnesInQueueOrder) {
     s_RunOrder.clear();
     std::vector<RecordingOperation*> operations = {new RecordingOperation(0, 0), new RecordingOperation(1, 4),

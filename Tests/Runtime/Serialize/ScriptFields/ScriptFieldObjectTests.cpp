@@ -318,4 +318,34 @@ TEST_F(ScriptFieldObjectTest, CountsThatCannotBeTrueAreRefusedBeforeAnythingIsMa
     EXPECT_EQ(back->empties->GetLength(), 1000);
 }
 
+// A script class changed since its data was written reads the old bytes, whole or cut short,
+// into its own layout: nothing reads past the data, and what was read writes back.
+TEST_F(ScriptFieldObjectTest, DataOfAnotherLayoutOrCutShortReadsWithinItsBytes) {
+    ScriptRef<Example> example = NewScript<Example>();
+    example->number = 1 << 20;
+    example->SetLetter(ScriptString::FromUtf8("letters"));
+    example->values = ScriptArrayOf<float>::Create(3);
+    const std::vector<ScriptRef<ScriptObject>> writers = {
+        ScriptRef<ScriptObject>(example), ScriptRef<ScriptObject>(NewScript<NullHolder>()),
+        ScriptRef<ScriptObject>(NewScript<Wrappers>()), ScriptRef<ScriptObject>(NewScript<Plain>())};
+    const auto readers = [] {
+        return std::vector<ScriptRef<ScriptObject>>{
+            ScriptRef<ScriptObject>(NewScript<Example>()), ScriptRef<ScriptObject>(NewScript<NullHolder>()),
+            ScriptRef<ScriptObject>(NewScript<Wrappers>()), ScriptRef<ScriptObject>(NewScript<Plain>())};
+    };
+    OrvexTest::LogCapture log;
+    for (const ScriptRef<ScriptObject>& writer : writers) {
+        const std::vector<uint8_t> bytes = OrvexTest::WriteScriptFields(writer.Object());
+        for (size_t length = 0; length <= bytes.size(); ++length) {
+            const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(length));
+            for (const ScriptRef<ScriptObject>& reader : readers()) {
+                SCOPED_TRACE(length);
+                OrvexTest::ReadScriptFields(reader.Object(), cut);
+                const std::vector<uint8_t> again = OrvexTest::WriteScriptFields(reader.Object());
+                EXPECT_TRUE(OrvexTest::ReadScriptFields(reader.Object(), again));
+            }
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

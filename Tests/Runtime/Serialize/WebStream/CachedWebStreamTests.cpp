@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -117,11 +118,67 @@ TEST_F(CachedWebStreamTest, UnsafeNamesAndAWrongCrcFailWithoutAnEntry) {
     EXPECT_EQ(TemporaryFolderCount(), 0u);
 }
 
-TEST_F(CachedWebStreamTest, WithoutACacheACachedStreamFailsCleanly) {
-    GetCachingManager().Initialize("");
-    const std::string error = Run(RawStream({{"file", "abc"}}), 0);
-    EXPECT_EQ(error, "The bundle cache is not available.");
-    EXPECT_FALSE(fs::exists("/Temp"));
+// Two downloads of one bundle at once: the later commit replaces the earlier entry, counted once.
+TEST_F(CachedWebStreamTest, TwoWritesOfOneBundleLeaveOneEntry) {
+    const std::vector<uint8_t> first = RawStream({{"file", BigText(300000)}});
+    const std::vector<uint8_t> second = RawStream({{"file", "second"}});
+    WebStream* streams[2] = {WebStream::Create(kUrl, 0, 0), WebStream::Create(kUrl, 0, 0)};
+    for (WebStream* stream : streams) stream->Retain();
+    streams[0]->Feed(first.data(), first.size() / 2, false);
+    // The first writes its temporary folder while the second commits.
+    for (int i = 0; i < 2000 && streams[0]->GetProcessedBytes() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(TemporaryFolderCount(), 1u);
+    streams[1]->Feed(second.data(), second.size(), true);
+    streams[1]->WaitAndUpdate();
+    streams[0]->Feed(first.data() + first.size() / 2, first.size() - first.size() / 2, true);
+    streams[0]->WaitAndUpdate();
+    for (WebStream* stream : streams) {
+        EXPECT_FALSE(stream->HasError()) << stream->GetError();
+        EXPECT_EQ(stream->GetCacheName(), kUrl);
+        stream->Release();
+    }
+    EXPECT_EQ(ReadText(EntryFolder(0) + "/file"), BigText(300000));
+    BundleCache& cache = GetCachingManager().GetCurrentCache();
+    ASSERT_EQ(cache.GetEntries().size(), 1u);
+    EXPECT_EQ(cache.GetUsedBytes(), cache.GetEntries()[0].size);
+    EXPECT_EQ(TemporaryFolderCount(), 0u);
+}
+
+// A stream the cache cannot take on its first piece keeps its files in memory instead.
+TEST_F(CachedWebStreamTest, AStreamTheCacheCannotTakeFallsBackToMemory) {
+    const std::string big = BigText(300000);
+    const Files files = {{"first", "hello"}, {"big", big}};
+    const auto noCache = [] { GetCachingManager().Initialize(""); };
+    const auto noRoom = [] {
+        GetCachingManager().GetCurrentCache().Open(GetCachingManager().GetCacheRoot(), "Shared", 16);
+    };
+    for (const auto& breakCache : {std::function<void()>(noCache), std::function<void()>(noRoom)}) {
+        breakCache();
+        for (const std::vector<uint8_t>& bytes : {RawStream(files), CompressedStream(files, 1u << 16)}) {
+            WebStream* stream = WebStream::Create(kUrl, 0, 0);
+            stream->Retain();
+            stream->Feed(bytes.data(), bytes.size(), true);
+            stream->WaitAndUpdate();
+            EXPECT_FALSE(stream->HasError()) << stream->GetError();
+            EXPECT_TRUE(stream->IsReady());
+            EXPECT_EQ(stream->GetCacheName(), "");
+            std::vector<uint8_t> copy;
+            ASSERT_TRUE(stream->CopyFile("big", copy));
+            EXPECT_EQ(std::string(copy.begin(), copy.end()), big);
+            stream->Release();
+            EXPECT_FALSE(fs::exists(EntryFolder(0)));
+            EXPECT_EQ(TemporaryFolderCount(), 0u);
+        }
+        EXPECT_FALSE(fs::exists("/Temp"));
+    }
+}
+
+// "a" is a file, so "a/b" cannot be made beside it, past the first piece; the entry would lack it.
+TEST_F(CachedWebStreamTest, AContainedFileThatCannotBeMadeFailsTheStreamWithoutAnEntry) {
+    EXPECT_EQ(Run(RawStream({{"a", BigText(300000)}, {"a/b", "x"}}), 0), "Couldn't write to cache file!");
+    EXPECT_FALSE(fs::exists(EntryFolder(0)));
+    EXPECT_EQ(TemporaryFolderCount(), 0u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

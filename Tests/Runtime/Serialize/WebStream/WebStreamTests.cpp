@@ -124,6 +124,30 @@ TEST(WebStreamTest, TruncatedStreamFailsWithBadLength) {
     EXPECT_TRUE(stream->IsReady());
 }
 
+// A download that ends at any byte before its last fails; none is ready without an error.
+TEST(WebStreamTest, AStreamCutAtEveryByteFails) {
+    for (const std::vector<uint8_t>& bytes :
+         {RawStream({{"a", "hello"}, {"b", "world"}}), CompressedStream({{"a", "hello"}, {"b", "world"}}, 1u << 16)}) {
+        std::vector<WebStream*> streams;
+        for (size_t length = 0; length <= bytes.size(); ++length) {
+            WebStream* stream = WebStream::Create(nullptr, 0, 0);
+            stream->Retain();
+            stream->Feed(bytes.data(), length, true);
+            streams.push_back(stream);
+        }
+        for (size_t length = 0; length < streams.size(); ++length) {
+            WebStream* stream = streams[length];
+            stream->WaitAndUpdate();
+            EXPECT_TRUE(stream->IsReady()) << length;
+            EXPECT_EQ(stream->HasError(), length < bytes.size()) << length << ": " << stream->GetError();
+            if (!stream->HasError()) {
+                EXPECT_EQ(FileText(stream, "b"), "world");
+            }
+            stream->Release();
+        }
+    }
+}
+
 TEST(WebStreamTest, CorruptStreamsFailWithTheirError) {
     struct Case {
         const char* what;
