@@ -35,6 +35,9 @@ int AsInt(const NetKit::CellValue& cell) {
     return std::isfinite(value) && value > -2147483649.0 && value < 2147483648.0 ? int(value) : 0;
 }
 
+// A host's port other than 0 that a connect could reach; a larger number is no port of it.
+bool IsPort(int value) { return value > 0 && value <= 65535; }
+
 bool HasText(const NetKit::Table& table, const NetKit::TableRow& row, int column) {
     return table.columns[column].type != NetKit::CellType::kNumber && row.cells[column].present;
 }
@@ -356,7 +359,7 @@ void MasterServerInterface::ReceiveHostList(const NetKit::Packet& packet) {
         using namespace ORVEX_FILE_ID;
         const bool valid = shaped && HasText(table, row, kColumnName) && table.columns[kColumnAddresses].type == NetKit::CellType::kBinary &&
                            row.cells[kColumnAddresses].present && !row.cells[kColumnAddresses].bytes.empty() && table.columns[kColumnPort].type == NetKit::CellType::kNumber &&
-                           AsInt(row.cells[kColumnPort]) != 0 && HasText(table, row, kColumnGuid);
+                           IsPort(AsInt(row.cells[kColumnPort])) && HasText(table, row, kColumnGuid);
         if (!valid) {
             NET_ERROR("Received malformed data in the host list from the master server\n");
             continue;

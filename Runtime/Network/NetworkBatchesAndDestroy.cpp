@@ -3,6 +3,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -60,7 +61,7 @@ void NetworkManager::ReceiveBatch(const NetKit::RemoteCallInfo& call) {
     uint32_t batch = 0;
     // Only the server hands out batches, and only a batch whose IDs fit the encodable range.
     if (!bits.ReadU32(batch) || !IsClient() || call.sender != m_ServerAddress ||
-        (uint64_t(batch) + 1) * m_Allocator.GetBatchSize() > 536870912ull) {
+        !NetworkMessages::BatchFitsViewIDs(batch, m_Allocator.GetBatchSize())) {
         NET_ERROR("Failed receiving RPC batch index");
         return;
     }

@@ -12,6 +12,7 @@
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Network/NetworkCallInvocation.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkScriptPort.h"
 #include "Runtime/Network/NetworkView.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -44,11 +45,15 @@ ORVEX_INTERNAL_CALL("OrvexEngine.NetworkPlayer::Internal_GetPlayerIndex", int32_
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_GetPlayer", int32_t, ()) { return GetNetworkManager().GetPlayerID(); }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_InitializeServer", int32_t, (int32_t connections, int32_t port)) {
-    return GetNetworkManager().InitializeServer(connections, uint16_t(port));
+    uint16_t listen = 0;
+    if (!ScriptPort(port, true, listen)) return -1;
+    return GetNetworkManager().InitializeServer(connections, listen);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_Connect", int32_t, (ScriptString* ip, int32_t port, ScriptString* password)) {
+    uint16_t remote = 0;
+    if (!ScriptPort(port, false, remote)) return -3;
     const std::string text = ScriptingStringToCpp(password);
-    return GetNetworkManager().Connect(ScriptingStringToCpp(ip).c_str(), uint16_t(port), text.empty() ? nullptr : text.c_str());
+    return GetNetworkManager().Connect(ScriptingStringToCpp(ip).c_str(), remote, text.empty() ? nullptr : text.c_str());
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::Disconnect", void, (int32_t timeout)) { GetNetworkManager().Disconnect(timeout); }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_isServer", bool, ()) { return GetNetworkManager().IsServer(); }

@@ -170,12 +170,14 @@ Object* NetworkManager::InstantiateFromCall(const NetworkMessages::InstantiateMe
         --left;
     });
     if (left != 0) NET_ERROR("Network.Instantiate received non-matching number of view id's as contained in prefab");
+    const int rootID = root.GetInstanceID();
     AwakeClonedObjects(clones);
+    // A clone's own Awake may have destroyed it.
+    if (Object::IDToPointer(rootID) == nullptr) return nullptr;
 
     NetworkMessageInfo info;
     info.timestamp = timestamp;
     info.sender = senderID;
-    const int rootID = root.GetInstanceID();
     std::vector<int> scripts;
     ForEachComponent(root, [&](Component& component) {
         if (component.GetClassID() == kClassMonoBehaviour) scripts.push_back(component.GetInstanceID());

@@ -307,6 +307,8 @@ private:
     uint64_t m_NatTargetId = 0;
     bool m_PendingInternalConnect = false;
     double m_InternalConnectStart = 0.0;
+    // The internal addresses pinged: only their pongs may choose the server.
+    std::vector<NetKit::Address> m_InternalTargets;
     // The frame's realtime, as the last update was given it.
     double m_Realtime = 0.0;
     NetKit::Address m_FacilitatorAddress{0xFFFFFFFFu, 50005};

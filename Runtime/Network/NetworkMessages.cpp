@@ -66,6 +66,8 @@ uint32_t BatchCountFor(int minimumIDs, uint32_t batchSize) {
     return uint32_t(std::max(minimumIDs - 1, 0)) / batchSize + 1;
 }
 
+bool BatchFitsViewIDs(uint32_t batch, uint32_t batchSize) { return (uint64_t(batch) + 1) * batchSize <= 536870912ull; }
+
 void WriteJoinRequest(NetKit::BitStream& stream) {
     stream.WriteU8(kJoinRequest);
     stream.WriteU32(NetworkManager::kProtocolVersion);
@@ -136,7 +138,8 @@ bool ReadClientInit(const uint8_t* data, size_t length, ClientInitMessage& messa
     if (message.batchSize == 0 || count > stream.GetNumberOfUnreadBits() / 32) return false;
     message.batches.resize(count);
     for (uint32_t& batch : message.batches) stream.ReadU32(batch);
-    return true;
+    return std::all_of(message.batches.begin(), message.batches.end(),
+                       [&](uint32_t batch) { return BatchFitsViewIDs(batch, message.batchSize); });
 }
 
 void WriteRemoveCalls(NetKit::BitStream& stream, const RemoveCallsMessage& message) {

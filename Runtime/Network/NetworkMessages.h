@@ -70,6 +70,8 @@ uint8_t MessageNumber(const uint8_t* data, size_t length);
 bool IsKitReport(uint8_t number);
 // Enough batches that a new peer holds at least `minimumIDs` IDs.
 uint32_t BatchCountFor(int minimumIDs, uint32_t batchSize);
+// Every ID of the batch is one the view-ID encoding can carry (the largest is 536870911).
+bool BatchFitsViewIDs(uint32_t batch, uint32_t batchSize);
 
 void WriteJoinRequest(NetKit::BitStream& stream);
 // A join request the proxy relays carries, behind the version, the password its client gave in its

@@ -1,6 +1,7 @@
 // How the network manager reaches peers behind routers: the internal-address pings, the NAT
 // facilitator and its punch-through plugin's reports, the end of a service's connection, and the
 // start of a connection test.
+#include <algorithm>
 #include <cstring>
 
 #include "Platform/NetKit/BitStream.h"
@@ -51,7 +52,12 @@ int NetworkManager::ConnectThroughNat(uint64_t targetId, const std::vector<std::
     m_ServerPassword = password != nullptr ? password : "";
     AttachNatPlugin();
     if (internalIPs.empty()) return ConnectToFacilitator() ? 0 : -3;
-    for (const std::string& ip : internalIPs) m_Peer->PingUnconnected(ip.c_str(), port, true);
+    m_InternalTargets.clear();
+    for (const std::string& ip : internalIPs) {
+        NetKit::Address target;
+        if (!NetKit::ResolveHostName(ip.c_str(), port, target) || !m_Peer->PingUnconnected(ip.c_str(), port, true)) continue;
+        m_InternalTargets.push_back(target);
+    }
     m_PendingInternalConnect = true;
     m_InternalConnectStart = m_Realtime;
     return 0;
@@ -66,6 +72,12 @@ void NetworkManager::CheckInternalConnect() {
 
 void NetworkManager::ReceivePong(const NetKit::Packet& packet) {
     if (!m_PendingInternalConnect) return;
+    // Anyone may send a pong: one from an address never pinged would pick the server the
+    // password goes to.
+    if (std::find(m_InternalTargets.begin(), m_InternalTargets.end(), packet.sender) == m_InternalTargets.end()) {
+        NET_ERROR("Pong from %s, which is none of the internal addresses pinged, ignored.", packet.sender.ToString().c_str());
+        return;
+    }
     m_PendingInternalConnect = false;
     const std::string host = packet.sender.ToString(false);
     const std::string password = m_ServerPassword;

@@ -16,6 +16,7 @@
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkManager.h"
+#include "Runtime/Network/NetworkScriptPort.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -76,10 +77,8 @@ bool Resolve(ScriptString* host, NetKit::Address& address) {
     return true;
 }
 
-NetKit::Address WithPort(NetKit::Address address, int32_t port) {
-    address.port = uint16_t(port);
-    return address;
-}
+// False leaves the address as it was.
+bool SetPort(NetKit::Address& address, int32_t port) { return ScriptPort(port, false, address.port); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -92,8 +91,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.MasterServer::set_ipAddress", void, (ScriptStri
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.MasterServer::get_port", int32_t, ()) { return GetMasterServerInterface().GetMasterAddress().port; }
 ORVEX_INTERNAL_CALL("OrvexEngine.MasterServer::set_port", void, (int32_t port)) {
-    MasterServerInterface& master = GetMasterServerInterface();
-    master.SetMasterPort(uint16_t(port));
+    uint16_t master = 0;
+    if (ScriptPort(port, false, master)) GetMasterServerInterface().SetMasterPort(master);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.MasterServer::get_updateRate", int32_t, ()) { return GetMasterServerInterface().GetUpdateRate(); }
 ORVEX_INTERNAL_CALL("OrvexEngine.MasterServer::set_updateRate", void, (int32_t seconds)) { GetMasterServerInterface().SetUpdateRate(seconds); }
@@ -134,7 +133,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_connectionTesterIP", void, (Script
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_connectionTesterPort", int32_t, ()) { return GetNetworkManager().GetConnectionTesterAddress().port; }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_connectionTesterPort", void, (int32_t port)) {
-    GetNetworkManager().SetConnectionTesterAddress(ORVEX_FILE_ID::WithPort(GetNetworkManager().GetConnectionTesterAddress(), port));
+    NetKit::Address address = GetNetworkManager().GetConnectionTesterAddress();
+    if (ORVEX_FILE_ID::SetPort(address, port)) GetNetworkManager().SetConnectionTesterAddress(address);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_natFacilitatorIP", ScriptString*, ()) {
     return ORVEX_FILE_ID::AddressText(GetNetworkManager().GetFacilitatorAddress());
@@ -145,7 +145,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_natFacilitatorIP", void, (ScriptSt
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_natFacilitatorPort", int32_t, ()) { return GetNetworkManager().GetFacilitatorAddress().port; }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_natFacilitatorPort", void, (int32_t port)) {
-    GetNetworkManager().SetFacilitatorAddress(ORVEX_FILE_ID::WithPort(GetNetworkManager().GetFacilitatorAddress(), port));
+    NetKit::Address address = GetNetworkManager().GetFacilitatorAddress();
+    if (ORVEX_FILE_ID::SetPort(address, port)) GetNetworkManager().SetFacilitatorAddress(address);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_useNat", bool, ()) { return GetNetworkManager().GetUseNat(); }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_useNat", void, (bool useNat)) { GetNetworkManager().SetUseNat(useNat); }
@@ -156,7 +157,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_proxyIP", void, (ScriptString* hos
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_proxyPort", int32_t, ()) { return GetNetworkManager().GetProxyAddress().port; }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_proxyPort", void, (int32_t port)) {
-    GetNetworkManager().SetProxyAddress(ORVEX_FILE_ID::WithPort(GetNetworkManager().GetProxyAddress(), port));
+    NetKit::Address address = GetNetworkManager().GetProxyAddress();
+    if (ORVEX_FILE_ID::SetPort(address, port)) GetNetworkManager().SetProxyAddress(address);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::get_useProxy", bool, ()) { return GetNetworkManager().GetUseProxy(); }
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::set_useProxy", void, (bool useProxy)) { GetNetworkManager().SetUseProxy(useProxy); }
@@ -176,7 +178,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_ConnectToHost", int32_t, (Scr
         for (int32_t i = 0; i < GetScriptingArraySize(list); ++i)
             addresses.push_back(ScriptingStringToCpp(static_cast<ScriptString*>(list->GetReference(i).Object())));
     }
-    const int32_t port = LoadValue<int32_t>(host, *fields[kPort]);
+    uint16_t port = 0;
+    if (!ScriptPort(LoadValue<int32_t>(host, *fields[kPort]), false, port)) return -3;
     const std::string text = ScriptingStringToCpp(password);
     const char* secret = text.empty() ? nullptr : text.c_str();
     NetworkManager& manager = GetNetworkManager();
@@ -185,7 +188,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_ConnectToHost", int32_t, (Scr
             ErrorString("Network.Connect: the host has no address.");
             return -3;
         }
-        return manager.Connect(addresses.front().c_str(), uint16_t(port), secret);
+        return manager.Connect(addresses.front().c_str(), port, secret);
     }
     const std::string guid = LoadText(host, *fields[kGUID]);
     char* end = nullptr;
@@ -194,5 +197,5 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_ConnectToHost", int32_t, (Scr
         ErrorString("Network.Connect: the host's identifier '" + guid + "' is not a number.");
         return -3;
     }
-    return manager.ConnectThroughNat(uint64_t(target), addresses, uint16_t(port), secret);
+    return manager.ConnectThroughNat(uint64_t(target), addresses, port, secret);
 }

@@ -48,6 +48,8 @@ void SerializeBody(StatePacker& packer, BodyState& state) {
     packer.Serialize(state.angularVelocity, kPositionDelta);
 }
 
+bool IsFinite(const Quaternionf& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+
 Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
     const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     if (length < 0.00001f) return Quaternionf();
@@ -80,7 +82,14 @@ bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer, c
         packer.Serialize(position, ORVEX_FILE_ID::kPositionDelta);
         packer.Serialize(rotation, ORVEX_FILE_ID::kRotationDelta);
         packer.Serialize(scale, ORVEX_FILE_ID::kPositionDelta);
-        if (packer.IsReading()) transform.SetLocalTRS(position, ORVEX_FILE_ID::NormalizedOrIdentity(rotation), scale);
+        if (!packer.IsReading()) return true;
+        // A peer's value that is no number would reach the children, the renderers and physics.
+        if (!IsFinite(position) || !IsFinite(scale) || !ORVEX_FILE_ID::IsFinite(rotation)) {
+            ErrorStringObject("Transform state sync refused: a position, rotation or scale received is not a finite number.",
+                              view.GetInstanceID());
+            return true;
+        }
+        transform.SetLocalTRS(position, ORVEX_FILE_ID::NormalizedOrIdentity(rotation), scale);
         return true;
     }
     if (classID == kClassAnimation) {
@@ -247,7 +256,10 @@ void NetworkManager::ApplyState(NetworkView& view, NetKit::BitStream& stream, co
     newState.reserve(view.LastReceivedState().size());
     const std::vector<uint8_t>& last = view.LastReceivedState();
     StatePacker packer = delta ? StatePacker(stream, &newState, last.data(), int(last.size()), true) : StatePacker(stream, true);
+    // The script that reads the state may destroy the view: nothing is kept of it then.
+    const ObjectDestroyWatch self(view);
     SerializeObserved(view, packer, info);
+    if (self.Gone()) return;
     NET_TRACE("Received state update for view ID %s\n", view.GetViewID().ToString().c_str());
     view.LastReceivedState() = std::move(newState);
 }

@@ -234,6 +234,9 @@ TEST_F(HostListReplyTest, MalformedRowsAreSkippedAndOddAddressBlocksKeepTheHost)
     AddRow(table, "Twenty bytes", 25001, std::string("10.0.0.4\0\0\0\0\0\0\0\0\0\0\0\0", 20));
     AddRow(table, "Unterminated", 25002, "123.123.123.1234" + Slot("") + Slot("10.0.0.9"));
     AddRow(table, "Huge count", 25003, Slot("10.0.0.5"), 1e300);
+    // Beyond 16 bits a port would be connected to as another.
+    AddRow(table, "Port past 16 bits", 65536 + 25000, Slot("10.0.0.6"));
+    AddRow(table, "Negative port", -1, Slot("10.0.0.7"));
     Receive(table);
 
     const std::vector<MasterServerInterface::HostData>& hosts = m_Interface.GetHostList();

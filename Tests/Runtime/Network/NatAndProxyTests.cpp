@@ -315,6 +315,26 @@ TEST_F(NatAndProxyTest, InternalAddressesThatNeverAnswerFailTheConnectAfterFiveS
     m_Manager.SetUseNat(false);
 }
 
+// While the internal addresses are pinged, a pong from any other address is no answer: it would
+// choose the server the client connects to with its password.
+TEST_F(NatAndProxyTest, OnlyAPongFromAPingedInternalAddressChoosesTheServer) {
+    m_Manager.Disconnect(0);
+    m_Manager.ReplacePeer(Manual());
+    ASSERT_EQ(m_Manager.ConnectThroughNat(7, {"127.0.0.9"}, 4000, "secret", "127.0.0.1"), 0);
+    ASSERT_TRUE(m_Manager.IsInternalConnectPending());
+    NetKit::BitStream pong;
+    pong.WriteU8(NetKit::kMessagePong);
+    pong.WriteU64(0);
+    for (const NetKit::Address& stranger : {NetKit::Address::FromOctets(127, 0, 0, 7, 4000), NetKit::Address::FromOctets(127, 0, 0, 9, 4001)}) {
+        m_Manager.Dispatch(PacketFrom(stranger, pong));
+        EXPECT_TRUE(m_Manager.IsInternalConnectPending());
+    }
+    EXPECT_TRUE(Logged("which is none of the internal addresses pinged, ignored"));
+    m_Manager.Dispatch(PacketFrom(Somewhere(), pong));
+    EXPECT_FALSE(m_Manager.IsInternalConnectPending());
+    m_Manager.SetUseNat(false);
+}
+
 TEST_F(NatAndProxyTest, AWrongPasswordFromTheProxyNamesTheProxy) {
     m_Manager.SetProxyAddress(Somewhere());
     NetKit::BitStream refused;

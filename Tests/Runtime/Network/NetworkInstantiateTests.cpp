@@ -108,6 +108,21 @@ TEST_F(NetworkInstantiateTest, TheServersInstantiateClonesHereReachesEveryClient
     EXPECT_EQ(first.instantiates, 1);
 }
 
+// A clone whose own Awake destroys it: the instantiate answers none and calls nothing on it, and
+// the call still goes to the players.
+TEST_F(NetworkInstantiateTest, ACloneDestroyedByItsOwnAwakeIsAnsweredAsNone) {
+    OrvexTest::AttachScript(*m_Prefab, Orvex::Script::ScriptClassOf<NetworkTestScripts::DestroyedOnAwake>::Get());
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    OrvexTest::DestroyOnAwake() = true;
+    Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(1.f, 2.f, 3.f), Quaternionf(), 0);
+    OrvexTest::DestroyOnAwake() = false;
+    EXPECT_EQ(clone, nullptr);
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+    EXPECT_NE(Object::IDToPointer(m_Prefab->GetInstanceID()), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return first.instantiates == 1; }));
+}
+
 TEST_F(NetworkInstantiateTest, AClientsInstantiateWithItsOwnIDsRunsOnTheServerAndIsRelayed) {
     Client a, b;
     ASSERT_TRUE(Join(a, 2));

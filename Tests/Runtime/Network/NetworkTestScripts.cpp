@@ -22,6 +22,16 @@ std::function<void()>& StateWrittenAction() {
     return action;
 }
 
+std::function<void()>& StateReadAction() {
+    static std::function<void()> action;
+    return action;
+}
+
+bool& DestroyOnAwake() {
+    static bool destroy = false;
+    return destroy;
+}
+
 }  // namespace OrvexTest
 
 namespace { namespace ORVEX_FILE_ID {
@@ -84,6 +94,10 @@ void InstantiateListener::OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo i
     ORVEX_FILE_ID::Record("OnNetworkInstantiate(" + std::to_string(info.m_Sender.index) + "," + std::to_string(info.m_ViewID.m_ID) + ")");
 }
 
+void DestroyedOnAwake::Awake() {
+    if (OrvexTest::DestroyOnAwake()) DestroyImmediate(get_gameObject());
+}
+
 void StateScript::OnSerializeNetworkView(const ScriptRef<OrvexEngine::BitStream>& stream, OrvexEngine::NetworkMessageInfo info) {
     lastStream = stream;
     const bool writing = stream->get_isWriting();
@@ -93,6 +107,7 @@ void StateScript::OnSerializeNetworkView(const ScriptRef<OrvexEngine::BitStream>
     out << (writing ? "writing(" : "reading(") << health << "," << aim.x << "," << info.m_Sender.index << "," << info.m_ViewID.m_ID << ")";
     ORVEX_FILE_ID::Record(out.str());
     if (writing && OrvexTest::StateWrittenAction()) OrvexTest::StateWrittenAction()();
+    if (!writing && OrvexTest::StateReadAction()) OrvexTest::StateReadAction()();
 }
 void StateScript::UseLastStream() { lastStream->Serialize(health); }
 
@@ -140,6 +155,9 @@ ORVEX_REGISTER(NetworkTestScripts::DoubleParameter, kNetworkScriptsImage, "", "D
 }
 ORVEX_REGISTER(NetworkTestScripts::InstantiateListener, kNetworkScriptsImage, "", "InstantiateListener") {
     c.method(ORVEX_METHOD(Private, OnNetworkInstantiate), {"info"});
+}
+ORVEX_REGISTER(NetworkTestScripts::DestroyedOnAwake, kNetworkScriptsImage, "", "DestroyedOnAwake") {
+    c.method(ORVEX_METHOD(Private, Awake));
 }
 ORVEX_REGISTER(NetworkTestScripts::StateScript, kNetworkScriptsImage, "", "StateScript") {
     c.field(ORVEX_FIELD(Public, health)).field(ORVEX_FIELD(Public, aim)).field(ORVEX_FIELD(Public, lastStream))

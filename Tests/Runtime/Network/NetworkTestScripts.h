@@ -21,6 +21,10 @@ inline constexpr const char* kNetworkScriptsImage = "NetworkTestScripts";
 std::vector<std::string>& NetworkCallsSeen();
 // Run by the state script after it has written its state.
 std::function<void()>& StateWrittenAction();
+// Run by the state script after it has read a state.
+std::function<void()>& StateReadAction();
+// While set, a DestroyedOnAwake script destroys its game object in its Awake.
+bool& DestroyOnAwake();
 
 }  // namespace OrvexTest
 
@@ -72,6 +76,13 @@ class InstantiateListener final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(InstantiateListener);
 public:
     void OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo info);
+};
+
+// Destroys its own game object in Awake while OrvexTest::DestroyOnAwake() is set.
+class DestroyedOnAwake final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(DestroyedOnAwake);
+public:
+    void Awake();
 };
 
 // Its state is a health and an aim, through the stream in either direction; records

@@ -38,6 +38,7 @@ protected:
     }
     void TearDown() override {
         OrvexTest::StateWrittenAction() = nullptr;
+        OrvexTest::StateReadAction() = nullptr;
         DestroyObjectHighLevel(m_Object);
         SessionTest::TearDown();
     }
@@ -84,6 +85,31 @@ TEST_F(ScriptStateTest, TheScriptReadsTheStateOfTheViewsOwnerWithTheMessageInfo)
     bool read = false;
     for (const std::string& call : NetworkCallsSeen()) read = read || call == "reading(33,2.5,1,120)";
     EXPECT_TRUE(read);
+}
+
+// The script reading a state destroys its own view: the state is not stored on the freed view,
+// and the next state for its ID finds no view.
+TEST_F(ScriptStateTest, AViewDestroyedWhileItsStateIsReadIsLeftAlone) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    m_View->SetViewID(NetworkViewID::Allocated(120));
+    m_View->SetStateSynchronization(NetworkView::kSyncUnreliable);
+    const int objectID = m_Object->GetInstanceID();
+    OrvexTest::StateReadAction() = [&] {
+        if (Object::IDToPointer(objectID) != nullptr) DestroyObjectHighLevel(m_Object, true);
+    };
+    NetKit::BitStream state;
+    state.WriteU8(NetKit::kMessageTimestamp);
+    state.WriteU64(client.peer->GetTime());
+    state.WriteU8(NetworkMessages::kStateUpdate);
+    WriteNetworkViewID(state, NetworkViewID::Allocated(120));
+    state.WriteI32(33);
+    for (float value : {2.5f, 0.f, 0.f}) state.WriteFloat(value);
+    for (int i = 0; i < 2; ++i)
+        client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    ASSERT_TRUE(RunUntil([&] { return Object::IDToPointer(objectID) == nullptr; }));
+    m_Object = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return Logged("but the NetworkView doesn't exist"); }));
 }
 
 TEST_F(ScriptStateTest, AStreamKeptPastItsCallReachesNoPacker) {

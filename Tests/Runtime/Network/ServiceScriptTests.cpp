@@ -81,6 +81,28 @@ TEST_F(ServiceScripts, TheServicesAddressesAreSetAndReadByScripts) {
     EXPECT_EQ(m_Master.GetMasterAddress(), NetKit::Address::FromOctets(127, 0, 0, 1, 5000));
 }
 
+// A port outside 16 bits (or 0 where a peer is to be reached) is refused, never taken as another.
+TEST_F(ServiceScripts, PortsThatAreNoPortNumbersAreRefused) {
+    for (const int32_t port : {0, -1, 65536, 65536 + 4000}) {
+        SCOPED_TRACE(port);
+        NetworkTest::Log()->Clear();
+        Network::set_connectionTesterPort(port);
+        Network::set_natFacilitatorPort(port);
+        Network::set_proxyPort(port);
+        MasterServer::set_port(port);
+        EXPECT_EQ(Network::get_connectionTesterPort(), 10737);
+        EXPECT_EQ(Network::get_natFacilitatorPort(), 50005);
+        EXPECT_EQ(Network::get_proxyPort(), 10746);
+        EXPECT_EQ(MasterServer::get_port(), 23466);
+        EXPECT_EQ(Network::Connect(ScriptRef<ScriptString>("127.0.0.1"_s), port, ScriptRef<ScriptString>(""_s)), -3);
+        EXPECT_TRUE(NetworkTest::LoggedError("is not a port number"));
+        EXPECT_FALSE(Network::get_isClient());
+    }
+    for (const int32_t port : {-1, 65536}) EXPECT_EQ(Network::InitializeServer(2, port), -1);
+    EXPECT_FALSE(Network::get_isServer());
+    GetNetworkManager().Disconnect(0);
+}
+
 TEST_F(ServiceScripts, AListedHostBehindNatIsReachedByItsIdentifierAndItsInternalAddresses) {
     NetKit::Table table = NetworkTest::HostTable();
     NetworkTest::AddRow(table, "Behind NAT", 4000, NetworkTest::Slot("127.0.0.9"));

@@ -2,6 +2,8 @@
 // as clients: initial state, then delta updates only when something moved.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -102,6 +104,41 @@ TEST_F(StateSyncTest, ServerTakesStateOnlyFromTheViewsOwner) {
     const uint8_t cut[3] = {NetworkMessages::kStateUpdate, 0x40, 0};
     client.peer->Send(cut, 2, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     ASSERT_TRUE(RunUntil([] { return Logged("Malformed state update"); }));
+}
+
+// A state whose position, rotation or scale holds a value that is no number moves nothing; the
+// next sound state of the owner is applied.
+TEST_F(StateSyncTest, AStateThatIsNoNumberLeavesTheTransformAlone) {
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    m_View->SetViewID(NetworkViewID::Allocated(100));
+    m_View->SetStateSynchronization(NetworkView::kSyncUnreliable);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const auto send = [&](int at, float value) {
+        NetKit::BitStream state;
+        state.WriteU8(NetKit::kMessageTimestamp);
+        state.WriteU64(0);
+        state.WriteU8(NetworkMessages::kStateUpdate);
+        WriteNetworkViewID(state, m_View->GetViewID());
+        float values[10] = {2.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f};
+        values[at] = value;
+        for (float each : values) state.WriteFloat(each);
+        client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    };
+    // Position, rotation and scale each.
+    for (const int at : {0, 5, 8}) {
+        SCOPED_TRACE(at);
+        NetworkTest::Log()->Clear();
+        send(at, at == 5 ? inf : nan);
+        ASSERT_TRUE(RunUntil([] { return Logged("Transform state sync refused"); }));
+        const Transform& transform = *m_Object->GetTransformPtr();
+        EXPECT_EQ(transform.GetLocalPosition(), Vector3f(0.f, 0.f, 0.f));
+        EXPECT_EQ(transform.GetLocalScale(), Vector3f(1.f, 1.f, 1.f));
+        EXPECT_TRUE(std::isfinite(transform.GetLocalRotation().w));
+    }
+    send(0, 3.f);
+    ASSERT_TRUE(RunUntil([&] { return m_Object->GetTransformPtr()->GetLocalPosition().x == 3.f; }));
 }
 
 // The arguments of a "Hit" call: one int.

@@ -106,6 +106,33 @@ TEST(NetworkMessages, ClientInitRefusesBatchCountsBeyondThePacket) {
     EXPECT_FALSE(NetworkMessages::ReadClientInit(bytes.data(), bytes.size(), back));
 }
 
+// A batch whose IDs run past the last encodable ID (or wrap around 32 bits) would hand out IDs that
+// no message can carry: the client init holding one is refused.
+TEST(NetworkMessages, ClientInitRefusesBatchesPastTheEncodableIDs) {
+    struct Case {
+        uint32_t batchSize;
+        uint32_t batch;
+        bool fits;
+    };
+    const Case cases[] = {
+        {50, 10737417, true},        // its last ID is 536870899
+        {50, 10737418, false},       // IDs from 536870900 to 536870949
+        {0x80000000u, 1, false},     // its first ID wraps to 0
+        {536870912u, 0, true},
+        {536870913u, 0, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.batch);
+        NetworkMessages::ClientInitMessage init;
+        init.batchSize = each.batchSize;
+        init.batches = {0, each.batch};
+        NetKit::BitStream stream;
+        NetworkMessages::WriteClientInit(stream, init);
+        NetworkMessages::ClientInitMessage back;
+        EXPECT_EQ(NetworkMessages::ReadClientInit(stream.GetData(), stream.GetNumberOfBytesUsed(), back), each.fits);
+    }
+}
+
 TEST(NetworkMessages, InstantiateReadsAsWrittenAndRefusesCountsBeyondTheBits) {
     NetworkMessages::InstantiateMessage call;
     call.group = 3;
