@@ -289,6 +289,7 @@ void GfxDeviceGLES30::ReloadResources() {
     if (m_QuadIndexBuffer) m_QuadIndexBuffer->Release();
     m_QuadIndexBuffer = nullptr;
     GetBufferManagerGLES30().InvalidateAll();
+    m_ConstantBuffers.RecreateBuffers();
     RecreateAllResources();
     ReloadGraphicsResources(kReloadAllGraphicsResources);
     InvalidateState();

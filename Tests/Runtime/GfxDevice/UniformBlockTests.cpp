@@ -2,6 +2,7 @@
 // program's ordinary block members and built-in matrices filled and bound before each draw.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -151,6 +152,38 @@ TEST_F(UniformBlockTest, APerObjectPropertyOverridesABlockMemberForOneDraw) {
     OrvexTest::DrawQuad(quad, false);
     EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 0, 255, 255));
     OrvexTest::EndProgramFrame();
+}
+
+// After a context loss the blocks' buffers are the new context's: the same values as before the
+// loss reach the draw, though the copies did not change.
+TEST_F(UniformBlockTest, BlockBuffersAreMadeAgainWhenTheContextComesBack) {
+    auto drawBlue = [] {
+        CreateGpuProgramOutput output;
+        std::unique_ptr<GpuProgram> program(TestDevice().CreateGpuProgram(kBlockProgram, output));
+        if (!program || !program->IsSupported()) return std::array<int, 4>{};
+        GpuProgramParameters& params = *output.params;
+        Quillet::PropertySheet sheet;
+        sheet.SetVector(Id("_Color"), Vector4f(0, 0, 1, 1));
+        sheet.SetFloat(Id("_Scale"), 1.0f);
+        std::vector<uint8_t> values(params.GetValuesSize());
+        bool missing = false;
+        params.PrepareValues(&sheet, values.data(), values.data(), nullptr, missing);
+        const float clear[4] = {0, 0, 0, 1};
+        OrvexTest::BeginProgramFrame(clear);
+        OrvexTest::SetProgram(program.get(), &params, values.data());
+        OrvexTest::QuadVertex quad[4];
+        OrvexTest::MakeQuad(quad, 0, 0, 1, 1);
+        OrvexTest::DrawQuad(quad, false);
+        const std::array<int, 4> pixel = ReadPixel(32, 32);
+        OrvexTest::EndProgramFrame();
+        return pixel;
+    };
+    EXPECT_TRUE(PixelNear(drawBlue(), 0, 0, 255, 255));
+    const size_t buffers = TestDevice().GetConstantBuffers().GetBufferCount();
+    ASSERT_TRUE(OrvexTest::DropTestContext());
+    EXPECT_EQ(TestDevice().GetConstantBuffers().GetBufferCount(), buffers);
+    for (size_t i = 0; i < buffers; ++i) EXPECT_TRUE(TestDevice().GetConstantBuffers().IsDirty((int)i));
+    EXPECT_TRUE(PixelNear(drawBlue(), 0, 0, 255, 255));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
