@@ -228,6 +228,47 @@ TEST_F(GpuSkinningTest, MeshesWithOneKeyShareAProgramAndARoundedBoneCountRebuild
     }
 }
 
+// The skinned renderer sends its source vertices once; after a context loss the skin still runs
+// from them, with programs, arrays and buffers of the new context, whatever way its bones take.
+TEST_F(GpuSkinningTest, SkinningGoesOnAfterTheContextComesBack) {
+    SkinVertex vertices[kVertexCount];
+    BoneInfluence2 skin[kVertexCount];
+    MakeMesh(vertices, skin);
+    Matrix4x4f bones[2];
+    MakeBones(bones);
+    const std::vector<SkinVertex> expected = SkinOnCPU(vertices, skin, bones);
+    struct Case {
+        int uniformComponents;
+        bool uniformBufferSkinning;
+        int kind;
+        float tolerance;
+    };
+    const Case cases[] = {{m_Caps.vertexUniformComponentLimit, true, kTFMethodUniform, 1e-4f},
+                          {64, true, kTFMethodUniformBuffer, 1e-4f},
+                          {64, false, kTFMethodTexture, 2e-3f}};
+    for (const Case& c : cases) {
+        gGraphicsCaps.vertexUniformComponentLimit = c.uniformComponents;
+        gGraphicsCaps.uniformBufferSkinning = c.uniformBufferSkinning;
+        GLES3VBO* destination = MakeDestination();
+        TransformFeedbackSkinningInfo* info = MakeInfo(destination);
+        TestDevice().UploadSkinSourceData(info, vertices, skin, true);
+        TestDevice().UploadSkinBonePoses(info, 2, bones);
+        TestDevice().RunGPUSkinning(info, true);
+        ASSERT_TRUE(OrvexTest::DropTestContext());
+        EXPECT_EQ(GetTransformFeedbackProgramCount(), 0u);
+        TestDevice().UploadSkinBonePoses(info, 2, bones);
+        EXPECT_EQ(info->GetMethodKind(), c.kind);
+        TestDevice().RunGPUSkinning(info, true);
+        const std::vector<SkinVertex> skinned = ReadSkinned(*destination);
+        for (int v = 0; v < kVertexCount; ++v)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(skinned[v].position[k], expected[v].position[k], c.tolerance) << c.kind << " vertex " << v;
+        TestDevice().DeleteGPUSkinningInfo(info);
+        TestDevice().DeleteVBO(destination);
+        gGraphicsCaps = m_Caps;
+    }
+}
+
 TEST(GpuSkinning, OnlyADeviceWithTransformFeedbackMakesSkinningInfos) {
     GPUSkinningInfo* info = TestDevice().CreateGPUSkinningInfo();
     EXPECT_EQ(info != nullptr, gGraphicsCaps.gpuSkinningTransformFeedback);
