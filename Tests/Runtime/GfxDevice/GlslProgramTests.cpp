@@ -213,14 +213,7 @@ TEST_F(GlslProgramTest, PerObjectPropertiesOverrideTheSheetForOneDraw) {
     Quillet::PropertySheet sheet;
     sheet.SetTextureFromId(Id("_MainTex"), texture, 1, 1, 1.0f, 1.0f, 1.0f, 1.0f);
     sheet.SetVector(Id("_Color"), Vector4f(0.0f, 0.0f, 1.0f, 1.0f));
-    GpuProgramParameters& params = *m_Output->params;
-    std::vector<uint8_t> values(params.GetValuesSize());
-    bool missing = false;
-    params.PrepareValues(&sheet, values.data(), values.data(), nullptr, missing);
-
-    const float clear[4] = {0, 0, 0, 1};
-    OrvexTest::BeginProgramFrame(clear);
-    OrvexTest::SetProgram(program, &params, values.data());
+    const std::vector<uint8_t> values = OrvexTest::BeginProgramFrameWithSheet(*program, *m_Output->params, sheet);
     const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
     uint32_t words[5];
     std::memcpy(words, red, sizeof(red));
@@ -253,14 +246,7 @@ TEST_F(GlslProgramTest, APerObjectFloatAtTheEndOfTheValuesReachesTheDraw) {
     Quillet::PropertySheet sheet;
     sheet.SetVector(Id("_Color"), Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
     sheet.SetFloat(Id("_Scale"), 1.0f);
-    GpuProgramParameters& params = *m_Output->params;
-    std::vector<uint8_t> values(params.GetValuesSize());
-    bool missing = false;
-    params.PrepareValues(&sheet, values.data(), values.data(), nullptr, missing);
-
-    const float clear[4] = {0, 0, 0, 1};
-    OrvexTest::BeginProgramFrame(clear);
-    OrvexTest::SetProgram(program, &params, values.data());
+    const std::vector<uint8_t> values = OrvexTest::BeginProgramFrameWithSheet(*program, *m_Output->params, sheet);
     const float tint[5] = {0.0f, 1.0f, 0.0f, 1.0f, 0.5f};
     uint32_t words[5];
     std::memcpy(words, tint, sizeof(tint));

@@ -38,6 +38,15 @@ const char* const kBlockProgram =
     "out lowp vec4 _glesFragColor;\n"
     "void main() { _glesFragColor = vec4(_Color.rgb * _Scale, _Color.a + _Unused.a); }\n#endif\n";
 
+// Begins a frame cleared to black with the block program set to draw blue, unscaled; the values
+// must live until the frame's draws are done.
+std::vector<uint8_t> BeginBlueBlockFrame(GpuProgram& program, GpuProgramParameters& params) {
+    Quillet::PropertySheet sheet;
+    sheet.SetVector(Id("_Color"), Vector4f(0, 0, 1, 1));
+    sheet.SetFloat(Id("_Scale"), 1.0f);
+    return OrvexTest::BeginProgramFrameWithSheet(program, params, sheet);
+}
+
 class UniformBlockTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -130,16 +139,7 @@ TEST_F(UniformBlockTest, APerObjectPropertyOverridesABlockMemberForOneDraw) {
     CreateGpuProgramOutput output;
     std::unique_ptr<GpuProgram> program(TestDevice().CreateGpuProgram(kBlockProgram, output));
     ASSERT_TRUE(program && program->IsSupported());
-    GpuProgramParameters& params = *output.params;
-    Quillet::PropertySheet sheet;
-    sheet.SetVector(Id("_Color"), Vector4f(0, 0, 1, 1));
-    sheet.SetFloat(Id("_Scale"), 1.0f);
-    std::vector<uint8_t> values(params.GetValuesSize());
-    bool missing = false;
-    params.PrepareValues(&sheet, values.data(), values.data(), nullptr, missing);
-    const float clear[4] = {0, 0, 0, 1};
-    OrvexTest::BeginProgramFrame(clear);
-    OrvexTest::SetProgram(program.get(), &params, values.data());
+    const std::vector<uint8_t> values = BeginBlueBlockFrame(*program, *output.params);
     const float red[4] = {1, 0, 0, 1};
     uint32_t words[4];
     std::memcpy(words, red, sizeof(red));
@@ -161,16 +161,7 @@ TEST_F(UniformBlockTest, BlockBuffersAreMadeAgainWhenTheContextComesBack) {
         CreateGpuProgramOutput output;
         std::unique_ptr<GpuProgram> program(TestDevice().CreateGpuProgram(kBlockProgram, output));
         if (!program || !program->IsSupported()) return std::array<int, 4>{};
-        GpuProgramParameters& params = *output.params;
-        Quillet::PropertySheet sheet;
-        sheet.SetVector(Id("_Color"), Vector4f(0, 0, 1, 1));
-        sheet.SetFloat(Id("_Scale"), 1.0f);
-        std::vector<uint8_t> values(params.GetValuesSize());
-        bool missing = false;
-        params.PrepareValues(&sheet, values.data(), values.data(), nullptr, missing);
-        const float clear[4] = {0, 0, 0, 1};
-        OrvexTest::BeginProgramFrame(clear);
-        OrvexTest::SetProgram(program.get(), &params, values.data());
+        const std::vector<uint8_t> values = BeginBlueBlockFrame(*program, *output.params);
         OrvexTest::QuadVertex quad[4];
         OrvexTest::MakeQuad(quad, 0, 0, 1, 1);
         OrvexTest::DrawQuad(quad, false);
