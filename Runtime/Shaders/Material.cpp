@@ -416,10 +416,13 @@ bool Material::HasProperty(int32_t id) {
 }
 
 void Material::CopyPropertiesFromMaterial(Material& other) {
+    // The copy is taken before this material's sheet goes: the other may be this material.
+    const Quillet::PropertySheet* source = other.GetProperties();
+    Quillet::PropertySheet* copy =
+        source != nullptr ? ORVEX_FILE_ID::CopySheet(*source, &m_PropertiesChanged) : nullptr;
     m_SavedProperties = other.m_SavedProperties;
     ReleaseProperties();
-    if (const Quillet::PropertySheet* source = other.GetProperties())
-        m_Properties = ORVEX_FILE_ID::CopySheet(*source, &m_PropertiesChanged);
+    m_Properties = copy;
     m_PropertiesChanged = true;
     UpdateHashes();
 }

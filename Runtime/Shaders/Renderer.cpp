@@ -141,7 +141,10 @@ void Renderer::UpdateSceneMembership(bool renderable) {
         SetInRendererList(true);
         return;
     }
+    // A visible renderer tells its scripts it became invisible, and they may destroy it.
+    const ObjectDestroyWatch self(*this);
     RemoveFromScene();
+    if (self.Gone()) return;
     SetInRendererList(false);
     EventManager::InvokeEvent(*this, kObjectEventBecameInvisible);
 }

@@ -45,16 +45,20 @@ void ConstantBuffersGLES::CreateConstantBuffer(int32_t name, int32_t size) {
     Buffer record;
     record.data = static_cast<uint8_t*>(ORVEX_MALLOC(kMemGfxDevice, (size_t)size));
     std::memset(record.data, 0, (size_t)size);
+    record.bindPoint = -1;
+    MakeBuffer(record, size);
+    m_Buffers.push_back(record);
+    m_Keys.push_back(key);
+}
+
+void ConstantBuffersGLES::MakeBuffer(Buffer& record, int size) {
     record.buffer = 0;
     gGL.GenBuffers(1, &record.buffer);
     gGL.BindBuffer(GL_UNIFORM_BUFFER, record.buffer);
     gGL.BufferData(GL_UNIFORM_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
     gGL.BindBuffer(GL_UNIFORM_BUFFER, 0);
     RegisterExternalAllocation(GLBufferAllocationId(record.buffer), (size_t)size, this, __FILE__, __LINE__);
-    record.bindPoint = -1;
     record.dirty = true;
-    m_Buffers.push_back(record);
-    m_Keys.push_back(key);
 }
 
 int ConstantBuffersGLES::FindAndBindConstantBuffer(int32_t name, int bindPoint, int32_t size) {
@@ -102,6 +106,11 @@ void ConstantBuffersGLES::Clear() {
     }
     m_Buffers.clear();
     m_Keys.clear();
+}
+
+void ConstantBuffersGLES::RecreateBuffers() {
+    for (Buffer& record : m_Buffers) UnregisterExternalAllocation(GLBufferAllocationId(record.buffer));
+    for (size_t i = 0; i < m_Buffers.size(); ++i) MakeBuffer(m_Buffers[i], SizeOf(m_Keys[i]));
 }
 
 void RegisterConstantBuffers(const GpuProgramParameters& params) {

@@ -24,6 +24,10 @@ public:
     void UpdateBuffers();
     // Frees the copies and deletes the GL buffers (device destruction).
     void Clear();
+    // After a context loss, with the new context current: the lost context's names are forgotten
+    // (GL may give them out again) and every block gets a new buffer that its copy goes up into
+    // before the next draw.
+    void RecreateBuffers();
 
     size_t GetBufferCount() const { return m_Buffers.size(); }
     int GetBindPoint(int index) const { return m_Buffers[index].bindPoint; }
@@ -38,6 +42,7 @@ private:
         bool dirty;
     };
     static int SizeOf(uint32_t key) { return (int)(key >> 16); }
+    void MakeBuffer(Buffer& record, int size);
 
     std::vector<uint32_t> m_Keys;
     std::vector<Buffer> m_Buffers;

@@ -34,8 +34,8 @@ void SetVectorUniform(UniformCacheGLES20& cache, const GpuProgramParameters::Val
         return;
     }
     // Integer and boolean uniforms take integers; the values are floats.
-    GLint ints[4];
-    for (int i = 0; i < 4; ++i) ints[i] = (GLint)value[i];
+    GLint ints[4] = {};
+    for (int i = 0; i < param.columns && i < 4; ++i) ints[i] = (GLint)value[i];
     cache.Set(true, param.index, ints, param.columns);
 }
 

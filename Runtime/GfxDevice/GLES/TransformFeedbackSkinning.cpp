@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
@@ -31,6 +32,8 @@ std::map<uint64_t, TFProgramGLES> s_Programs;
 GLuint s_FragmentShader = 0;
 // Queued skins by program, then transform feedback object.
 std::map<std::pair<GLuint, GLuint>, TransformFeedbackSkinningInfo*> s_Pending;
+// Every live info, so that a new context can give each its objects again.
+std::vector<TransformFeedbackSkinningInfo*> s_Infos;
 dynamic_array<float> s_TextureScratch{kMemGfxDevice};
 dynamic_array<float> s_UniformBufferScratch{kMemGfxDevice};
 
@@ -272,8 +275,11 @@ void Attribute(GLint location, int count, GLsizei stride, size_t offset) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+TransformFeedbackSkinningInfo::TransformFeedbackSkinningInfo() { ORVEX_FILE_ID::s_Infos.push_back(this); }
+
 TransformFeedbackSkinningInfo::~TransformFeedbackSkinningInfo() {
     using namespace ORVEX_FILE_ID;
+    s_Infos.erase(std::find(s_Infos.begin(), s_Infos.end(), this));
     for (auto it = s_Pending.begin(); it != s_Pending.end();) it = it->second == this ? s_Pending.erase(it) : std::next(it);
     if (m_SourceBuffer) gGL.DeleteBuffers(1, &m_SourceBuffer);
     DeleteVertexArrayGLES30(m_VertexArray);
@@ -289,29 +295,40 @@ int TransformFeedbackSkinningInfo::GetSourceWords() const {
 void TransformFeedbackSkinningInfo::UpdateSourceData(const void* vertices, const void* skin, bool force) {
     const int words = GetSourceWords();
     const int required = words * 4 * m_VertexCount;
-    bool made = false;
-    if (m_SourceBuffer == 0) {
-        gGL.GenBuffers(1, &m_SourceBuffer);
-        made = true;
+    const bool made = m_SourceBuffer == 0 || m_SourceCapacity < required;
+    if (!made && !force) return;
+    const int skinBytes = (words - m_Stride / 4) * 4;
+    m_Source.resize_uninitialized((size_t)required);
+    for (int v = 0; v < m_VertexCount; ++v) {
+        uint8_t* out = m_Source.data() + (size_t)v * words * 4;
+        std::memcpy(out, static_cast<const uint8_t*>(vertices) + (size_t)v * m_Stride, (size_t)m_Stride);
+        std::memcpy(out + m_Stride, static_cast<const uint8_t*>(skin) + (size_t)v * skinBytes, (size_t)skinBytes);
     }
+    UploadSource();
+}
+
+void TransformFeedbackSkinningInfo::UploadSource() {
+    const int required = (int)m_Source.size();
+    if (m_SourceBuffer == 0) gGL.GenBuffers(1, &m_SourceBuffer);
     gGL.BindBuffer(GL_UNIFORM_BUFFER, m_SourceBuffer);
     if (m_SourceCapacity < required) {
         gGL.BufferData(GL_UNIFORM_BUFFER, required, nullptr, GL_STATIC_DRAW);
         m_SourceCapacity = required;
-        made = true;
     }
-    if (made || force) {
-        const int skinBytes = (words - m_Stride / 4) * 4;
-        dynamic_array<uint8_t> interleaved(kMemTempAlloc);
-        interleaved.resize((size_t)required, 0);
-        for (int v = 0; v < m_VertexCount; ++v) {
-            uint8_t* out = interleaved.data() + (size_t)v * words * 4;
-            std::memcpy(out, static_cast<const uint8_t*>(vertices) + (size_t)v * m_Stride, (size_t)m_Stride);
-            std::memcpy(out + m_Stride, static_cast<const uint8_t*>(skin) + (size_t)v * skinBytes, (size_t)skinBytes);
-        }
-        gGL.BufferSubData(GL_UNIFORM_BUFFER, 0, required, interleaved.data());
-    }
+    gGL.BufferSubData(GL_UNIFORM_BUFFER, 0, required, m_Source.data());
     gGL.BindBuffer(GL_UNIFORM_BUFFER, 0);
+}
+
+void TransformFeedbackSkinningInfo::RecreateAfterContextLoss() {
+    m_SourceBuffer = 0;
+    m_SourceCapacity = 0;
+    m_VertexArray = 0;
+    m_TransformFeedback = 0;
+    m_Program = nullptr;
+    // The method's objects went with the context; a pooled bone buffer it holds goes back first.
+    ORVEX_DELETE(m_Method, kMemGfxDevice);
+    m_Method = nullptr;
+    if (!m_Source.empty()) UploadSource();
 }
 
 void TransformFeedbackSkinningInfo::UpdateBones(int boneCount, const Matrix4x4f* matrices) {
@@ -435,6 +452,14 @@ void ReleaseTransformFeedbackPrograms() {
         dynamic_array<float> empty(kMemGfxDevice);
         scratch->swap(empty);
     }
+}
+
+void RecreateTransformFeedbackSkinning() {
+    using namespace ORVEX_FILE_ID;
+    s_Programs.clear();
+    s_FragmentShader = 0;
+    s_Pending.clear();
+    for (TransformFeedbackSkinningInfo* info : s_Infos) info->RecreateAfterContextLoss();
 }
 
 size_t GetTransformFeedbackProgramCount() { return ORVEX_FILE_ID::s_Programs.size(); }

@@ -41,7 +41,7 @@ struct TFProgramGLES {
 
 class TransformFeedbackSkinningInfo : public GPUSkinningInfo {
 public:
-    TransformFeedbackSkinningInfo() = default;
+    TransformFeedbackSkinningInfo();
     ~TransformFeedbackSkinningInfo() override;
     TransformFeedbackSkinningInfo(const TransformFeedbackSkinningInfo&) = delete;
     TransformFeedbackSkinningInfo& operator=(const TransformFeedbackSkinningInfo&) = delete;
@@ -62,11 +62,18 @@ public:
     int GetSourceWords() const;
     // One skinning draw into the destination buffer (the queue's flush runs them).
     void Draw() const;
+    // After a context loss, with the new context current: the lost context's names are forgotten,
+    // the source goes up again from the kept copy, and the next bones rebuild the rest.
+    void RecreateAfterContextLoss();
 
 private:
     void EnsureProgram();
     void BuildVertexArray();
+    void UploadSource();
 
+    // The interleaved source as last sent, kept so that a new context gets it again: its owner
+    // sends it only when the mesh changes.
+    dynamic_array<uint8_t> m_Source{kMemGfxDevice};
     GLuint m_SourceBuffer = 0;
     int m_SourceCapacity = 0;
     TFMethod* m_Method = nullptr;
@@ -80,4 +87,7 @@ private:
 int FlushTransformFeedbackSkinning();
 // Deletes every cached skinning program and the shared fragment shader (device destruction).
 void ReleaseTransformFeedbackPrograms();
+// After a context loss, with the new context current and deletes disabled: the cached programs
+// and the queue are forgotten and every skinning info made again in the new context.
+void RecreateTransformFeedbackSkinning();
 size_t GetTransformFeedbackProgramCount();

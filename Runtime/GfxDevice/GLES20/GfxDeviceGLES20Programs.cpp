@@ -159,9 +159,10 @@ void GfxDeviceGLES20::DrawRunOneByOne(const RunDraw& draw, const ChannelBindingS
 void GfxDeviceGLES20::ApplyPerObjectProperties(UniformCacheGLES20& cache) {
     const GpuProgramParameters& params = *m_ProgramParams;
     for (const PerObjectProperty& property : m_PerObjectProperties) {
-        // Entries whose values lie outside the value words are skipped.
-        const size_t words = property.textureDimension != 0 ? 1 : property.rows == 4 ? 16 : 4;
-        if (property.firstValue < 0 || (uint64_t)property.firstValue + words > m_PerObjectValues.size()) continue;
+        // Entries whose values lie outside the value words are skipped: a texture reads one word,
+        // a matrix 16 and a vector as many as its parameter has components (a float one).
+        if (property.firstValue < 0 || (uint64_t)property.firstValue >= m_PerObjectValues.size()) continue;
+        const size_t available = m_PerObjectValues.size() - (size_t)property.firstValue;
         const uint32_t* value = m_PerObjectValues.data() + property.firstValue;
         if (property.textureDimension != 0) {
             const GpuProgramParameters::TextureParameter* texture = params.FindTextureParam(property.name, property.textureDimension);
@@ -173,6 +174,7 @@ void GfxDeviceGLES20::ApplyPerObjectProperties(UniformCacheGLES20& cache) {
         int block = -1;
         const GpuProgramParameters::ValueParameter* param = params.FindParam(property.name, block);
         if (param == nullptr || param->rows != property.rows) continue;
+        if ((param->rows == 4 ? 16u : (size_t)param->columns) > available) continue;
         const float* floats = reinterpret_cast<const float*>(value);
         if (block != -1)
             SetConstantBufferValue(m_ConstantBuffers, params, params.GetConstantBuffers()[block].name, param->index,

@@ -288,7 +288,10 @@ void GfxDeviceGLES30::ReloadResources() {
     // The quad indices go back to the pool first, so their dead name leaves with it.
     if (m_QuadIndexBuffer) m_QuadIndexBuffer->Release();
     m_QuadIndexBuffer = nullptr;
+    // Skinning hands its pooled bone buffers back before the pool forgets its buffers.
+    RecreateTransformFeedbackSkinning();
     GetBufferManagerGLES30().InvalidateAll();
+    m_ConstantBuffers.RecreateBuffers();
     RecreateAllResources();
     ReloadGraphicsResources(kReloadAllGraphicsResources);
     InvalidateState();

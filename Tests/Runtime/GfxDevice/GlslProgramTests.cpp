@@ -213,14 +213,7 @@ TEST_F(GlslProgramTest, PerObjectPropertiesOverrideTheSheetForOneDraw) {
     Quillet::PropertySheet sheet;
     sheet.SetTextureFromId(Id("_MainTex"), texture, 1, 1, 1.0f, 1.0f, 1.0f, 1.0f);
     sheet.SetVector(Id("_Color"), Vector4f(0.0f, 0.0f, 1.0f, 1.0f));
-    GpuProgramParameters& params = *m_Output->params;
-    std::vector<uint8_t> values(params.GetValuesSize());
-    bool missing = false;
-    params.PrepareValues(&sheet, values.data(), values.data(), nullptr, missing);
-
-    const float clear[4] = {0, 0, 0, 1};
-    OrvexTest::BeginProgramFrame(clear);
-    OrvexTest::SetProgram(program, &params, values.data());
+    const std::vector<uint8_t> values = OrvexTest::BeginProgramFrameWithSheet(*program, *m_Output->params, sheet);
     const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
     uint32_t words[5];
     std::memcpy(words, red, sizeof(red));
@@ -240,6 +233,30 @@ TEST_F(GlslProgramTest, PerObjectPropertiesOverrideTheSheetForOneDraw) {
     EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 0, 255, 255)) << ReadPixel(32, 32)[2];
     OrvexTest::EndProgramFrame();
     OrvexTest::DeleteTexture(texture);
+}
+
+// A float takes one value word: the last property of a block may be one.
+TEST_F(GlslProgramTest, APerObjectFloatAtTheEndOfTheValuesReachesTheDraw) {
+    GlslGpuProgramGLES* program = Create(
+        "!!GLES\n#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform mat4 glstate_matrix_mvp;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+        "#ifdef FRAGMENT\nuniform lowp vec4 _Color;\nuniform lowp float _Scale;\n"
+        "void main() { gl_FragColor = vec4(_Color.rgb * _Scale, 1.0); }\n#endif\n");
+    ASSERT_TRUE(program && program->IsSupported());
+    Quillet::PropertySheet sheet;
+    sheet.SetVector(Id("_Color"), Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+    sheet.SetFloat(Id("_Scale"), 1.0f);
+    const std::vector<uint8_t> values = OrvexTest::BeginProgramFrameWithSheet(*program, *m_Output->params, sheet);
+    const float tint[5] = {0.0f, 1.0f, 0.0f, 1.0f, 0.5f};
+    uint32_t words[5];
+    std::memcpy(words, tint, sizeof(tint));
+    const PerObjectProperty properties[] = {{Id("_Color"), 1, 0, 0, 0, 0, 0}, {Id("_Scale"), 1, 0, 0, 0, 0, 4}};
+    TestDevice().SetPerObjectProperties(properties, 2, words, 5);
+    OrvexTest::QuadVertex quad[4];
+    OrvexTest::MakeQuad(quad, 0, 0, 1, 1);
+    OrvexTest::DrawQuad(quad);
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 128, 0, 255)) << ReadPixel(32, 32)[1];
+    OrvexTest::EndProgramFrame();
 }
 
 // Draws in a run keep the values set once; values set again for the same program take over.

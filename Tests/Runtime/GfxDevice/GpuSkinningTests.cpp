@@ -99,6 +99,19 @@ std::vector<SkinVertex> ReadSkinned(const GLES3VBO& vbo) {
     return out;
 }
 
+// The strip, two bones and what CPU skinning makes of them.
+struct TwoBoneMesh {
+    SkinVertex vertices[kVertexCount];
+    BoneInfluence2 skin[kVertexCount];
+    Matrix4x4f bones[2];
+    std::vector<SkinVertex> expected;
+    TwoBoneMesh() {
+        MakeMesh(vertices, skin);
+        MakeBones(bones);
+        expected = SkinOnCPU(vertices, skin, bones);
+    }
+};
+
 class GpuSkinningTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -119,52 +132,63 @@ protected:
         info->SetDestVBO(destination);
         return static_cast<TransformFeedbackSkinningInfo*>(info);
     }
-    GraphicsCaps m_Caps;
-};
-
-TEST_F(GpuSkinningTest, ATwoBoneMeshMatchesCPUSkinningWithEveryBoneMethod) {
-    SkinVertex vertices[kVertexCount];
-    BoneInfluence2 skin[kVertexCount];
-    MakeMesh(vertices, skin);
-    Matrix4x4f bones[2];
-    MakeBones(bones);
-    const std::vector<SkinVertex> expected = SkinOnCPU(vertices, skin, bones);
-
-    struct Case {
+    // The three ways bones reach the program, each chosen through the device limits. The texture
+    // method's bones are read through the vertex program's default (low) sampler precision.
+    struct BoneMethodCase {
         const char* what;
         int uniformComponents;
         bool uniformBufferSkinning;
         int kind;
         float tolerance;
     };
-    // The texture method's bones are read through the vertex program's default (low) sampler
-    // precision.
-    const Case cases[] = {{"uniform array", m_Caps.vertexUniformComponentLimit, true, kTFMethodUniform, 1e-4f},
-                          {"uniform block", 64, true, kTFMethodUniformBuffer, 1e-4f},
-                          {"texture", 64, false, kTFMethodTexture, 2e-3f}};
-    for (const Case& c : cases) {
+    std::vector<BoneMethodCase> BoneMethodCases() const {
+        return {{"uniform array", m_Caps.vertexUniformComponentLimit, true, kTFMethodUniform, 1e-4f},
+                {"uniform block", 64, true, kTFMethodUniformBuffer, 1e-4f},
+                {"texture", 64, false, kTFMethodTexture, 2e-3f}};
+    }
+    static void UseBoneMethod(const BoneMethodCase& c) {
         gGraphicsCaps.vertexUniformComponentLimit = c.uniformComponents;
         gGraphicsCaps.uniformBufferSkinning = c.uniformBufferSkinning;
-        GLES3VBO* destination = MakeDestination();
-        TransformFeedbackSkinningInfo* info = MakeInfo(destination);
-        TestDevice().UploadSkinSourceData(info, vertices, skin, true);
-        TestDevice().UploadSkinBonePoses(info, 2, bones);
-        EXPECT_EQ(info->GetMethodKind(), c.kind) << c.what;
-        EXPECT_EQ(info->GetBoneCount(), 8) << c.what;
-        TestDevice().RunGPUSkinning(info, true);
-        const std::vector<SkinVertex> skinned = ReadSkinned(*destination);
+    }
+    // For each bone method: a destination and a skinning info with the mesh's source and bones sent.
+    template <class Body>
+    void ForEachBoneMethod(const TwoBoneMesh& mesh, Body body) {
+        for (const BoneMethodCase& c : BoneMethodCases()) {
+            UseBoneMethod(c);
+            GLES3VBO* destination = MakeDestination();
+            TransformFeedbackSkinningInfo* info = MakeInfo(destination);
+            TestDevice().UploadSkinSourceData(info, mesh.vertices, mesh.skin, true);
+            TestDevice().UploadSkinBonePoses(info, 2, mesh.bones);
+            body(*destination, *info, c);
+            TestDevice().DeleteGPUSkinningInfo(info);
+            TestDevice().DeleteVBO(destination);
+            gGraphicsCaps = m_Caps;
+        }
+    }
+    // The destination holds the CPU's positions and its normals normalised.
+    static void ExpectSkinnedAsOnCPU(const GLES3VBO& destination, const TwoBoneMesh& mesh, const BoneMethodCase& c) {
+        const std::vector<SkinVertex> skinned = ReadSkinned(destination);
         for (int v = 0; v < kVertexCount; ++v) {
-            const float* n = expected[v].normal;
+            const float* n = mesh.expected[v].normal;
             const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
             for (int k = 0; k < 3; ++k) {
-                EXPECT_NEAR(skinned[v].position[k], expected[v].position[k], c.tolerance) << c.what << " vertex " << v;
+                EXPECT_NEAR(skinned[v].position[k], mesh.expected[v].position[k], c.tolerance)
+                    << c.what << " vertex " << v;
                 EXPECT_NEAR(skinned[v].normal[k], n[k] / length, c.tolerance) << c.what << " vertex " << v;
             }
         }
-        TestDevice().DeleteGPUSkinningInfo(info);
-        TestDevice().DeleteVBO(destination);
-        gGraphicsCaps = m_Caps;
     }
+    GraphicsCaps m_Caps;
+};
+
+TEST_F(GpuSkinningTest, ATwoBoneMeshMatchesCPUSkinningWithEveryBoneMethod) {
+    const TwoBoneMesh mesh;
+    ForEachBoneMethod(mesh, [&](GLES3VBO& destination, TransformFeedbackSkinningInfo& info, const BoneMethodCase& c) {
+        EXPECT_EQ(info.GetMethodKind(), c.kind) << c.what;
+        EXPECT_EQ(info.GetBoneCount(), 8) << c.what;
+        TestDevice().RunGPUSkinning(&info, true);
+        ExpectSkinnedAsOnCPU(destination, mesh, c);
+    });
 }
 
 TEST_F(GpuSkinningTest, OneBonePerVertexTakesTheBoneAsItIs) {
@@ -226,6 +250,21 @@ TEST_F(GpuSkinningTest, MeshesWithOneKeyShareAProgramAndARoundedBoneCountRebuild
         TestDevice().DeleteGPUSkinningInfo(infos[i]);
         TestDevice().DeleteVBO(destinations[i]);
     }
+}
+
+// The skinned renderer sends its source vertices once; after a context loss the skin still runs
+// from them, with programs, arrays and buffers of the new context, whatever way its bones take.
+TEST_F(GpuSkinningTest, SkinningGoesOnAfterTheContextComesBack) {
+    const TwoBoneMesh mesh;
+    ForEachBoneMethod(mesh, [&](GLES3VBO& destination, TransformFeedbackSkinningInfo& info, const BoneMethodCase& c) {
+        TestDevice().RunGPUSkinning(&info, true);
+        EXPECT_TRUE(OrvexTest::DropTestContext());
+        EXPECT_EQ(GetTransformFeedbackProgramCount(), 0u);
+        TestDevice().UploadSkinBonePoses(&info, 2, mesh.bones);
+        EXPECT_EQ(info.GetMethodKind(), c.kind) << c.what;
+        TestDevice().RunGPUSkinning(&info, true);
+        ExpectSkinnedAsOnCPU(destination, mesh, c);
+    });
 }
 
 TEST(GpuSkinning, OnlyADeviceWithTransformFeedbackMakesSkinningInfos) {

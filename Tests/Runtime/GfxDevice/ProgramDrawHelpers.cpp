@@ -7,6 +7,7 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
+#include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -200,6 +201,17 @@ void SetProgram(GpuProgram* program, const GpuProgramParameters* params, const u
     paramList[kShaderVertex] = params;
     valueList[kShaderVertex] = values;
     TestDevice().SetShaders(programs, paramList, valueList);
+}
+
+std::vector<uint8_t> BeginProgramFrameWithSheet(GpuProgram& program, GpuProgramParameters& params,
+                                                const Quillet::PropertySheet& sheet) {
+    std::vector<uint8_t> values(params.GetValuesSize());
+    bool missing = false;
+    params.PrepareValues(&sheet, values.data(), values.data(), nullptr, missing);
+    const float clear[4] = {0, 0, 0, 1};
+    BeginProgramFrame(clear);
+    SetProgram(&program, &params, values.data());
+    return values;
 }
 
 }  // namespace OrvexTest

@@ -3,8 +3,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+
+namespace Quillet {
+class PropertySheet;
+}
 
 namespace OrvexTest {
 
@@ -28,6 +33,10 @@ void DeleteTexture(TextureID texture);
 // No GLSL program: the next draws use the fixed-function emulation.
 void ClearShaders();
 void SetProgram(GpuProgram* program, const GpuProgramParameters* params, const uint8_t* values);
+// BeginProgramFrame cleared to black, then the program set to draw with the sheet's values; the
+// values it answers must live until the frame's draws are done.
+std::vector<uint8_t> BeginProgramFrameWithSheet(GpuProgram& program, GpuProgramParameters& params,
+                                                const Quillet::PropertySheet& sheet);
 
 // The GLSL ES 3.00 form of an ES 2.0 program text ("!!GLES"): "!!GLES3" and "#version 300 es", in and
 // out for attributes and varyings (shared varyings move into both sections), texture() and a declared

@@ -2,6 +2,7 @@
 // program's ordinary block members and built-in matrices filled and bound before each draw.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -36,6 +37,15 @@ const char* const kBlockProgram =
     "#ifdef FRAGMENT\nlayout(std140) uniform Tint { lowp vec4 _Unused; lowp vec4 _Color; lowp float _Scale; };\n"
     "out lowp vec4 _glesFragColor;\n"
     "void main() { _glesFragColor = vec4(_Color.rgb * _Scale, _Color.a + _Unused.a); }\n#endif\n";
+
+// Begins a frame cleared to black with the block program set to draw blue, unscaled; the values
+// must live until the frame's draws are done.
+std::vector<uint8_t> BeginBlueBlockFrame(GpuProgram& program, GpuProgramParameters& params) {
+    Quillet::PropertySheet sheet;
+    sheet.SetVector(Id("_Color"), Vector4f(0, 0, 1, 1));
+    sheet.SetFloat(Id("_Scale"), 1.0f);
+    return OrvexTest::BeginProgramFrameWithSheet(program, params, sheet);
+}
 
 class UniformBlockTest : public testing::Test {
 protected:
@@ -129,16 +139,7 @@ TEST_F(UniformBlockTest, APerObjectPropertyOverridesABlockMemberForOneDraw) {
     CreateGpuProgramOutput output;
     std::unique_ptr<GpuProgram> program(TestDevice().CreateGpuProgram(kBlockProgram, output));
     ASSERT_TRUE(program && program->IsSupported());
-    GpuProgramParameters& params = *output.params;
-    Quillet::PropertySheet sheet;
-    sheet.SetVector(Id("_Color"), Vector4f(0, 0, 1, 1));
-    sheet.SetFloat(Id("_Scale"), 1.0f);
-    std::vector<uint8_t> values(params.GetValuesSize());
-    bool missing = false;
-    params.PrepareValues(&sheet, values.data(), values.data(), nullptr, missing);
-    const float clear[4] = {0, 0, 0, 1};
-    OrvexTest::BeginProgramFrame(clear);
-    OrvexTest::SetProgram(program.get(), &params, values.data());
+    const std::vector<uint8_t> values = BeginBlueBlockFrame(*program, *output.params);
     const float red[4] = {1, 0, 0, 1};
     uint32_t words[4];
     std::memcpy(words, red, sizeof(red));
@@ -151,6 +152,29 @@ TEST_F(UniformBlockTest, APerObjectPropertyOverridesABlockMemberForOneDraw) {
     OrvexTest::DrawQuad(quad, false);
     EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 0, 255, 255));
     OrvexTest::EndProgramFrame();
+}
+
+// After a context loss the blocks' buffers are the new context's: the same values as before the
+// loss reach the draw, though the copies did not change.
+TEST_F(UniformBlockTest, BlockBuffersAreMadeAgainWhenTheContextComesBack) {
+    auto drawBlue = [] {
+        CreateGpuProgramOutput output;
+        std::unique_ptr<GpuProgram> program(TestDevice().CreateGpuProgram(kBlockProgram, output));
+        if (!program || !program->IsSupported()) return std::array<int, 4>{};
+        const std::vector<uint8_t> values = BeginBlueBlockFrame(*program, *output.params);
+        OrvexTest::QuadVertex quad[4];
+        OrvexTest::MakeQuad(quad, 0, 0, 1, 1);
+        OrvexTest::DrawQuad(quad, false);
+        const std::array<int, 4> pixel = ReadPixel(32, 32);
+        OrvexTest::EndProgramFrame();
+        return pixel;
+    };
+    EXPECT_TRUE(PixelNear(drawBlue(), 0, 0, 255, 255));
+    const size_t buffers = TestDevice().GetConstantBuffers().GetBufferCount();
+    ASSERT_TRUE(OrvexTest::DropTestContext());
+    EXPECT_EQ(TestDevice().GetConstantBuffers().GetBufferCount(), buffers);
+    for (size_t i = 0; i < buffers; ++i) EXPECT_TRUE(TestDevice().GetConstantBuffers().IsDirty((int)i));
+    EXPECT_TRUE(PixelNear(drawBlue(), 0, 0, 255, 255));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -201,6 +201,18 @@ TEST_F(MaterialTest, AValueForAnUndeclaredPropertyLivesUntilTheSheetIsRebuilt) {
     EXPECT_EQ(material.GetShader(), Shader::GetDefault());
 }
 
+// Copying a material's properties from itself keeps its sheet as it was, values the shader does
+// not declare included, and leaves no sheet behind.
+TEST_F(MaterialTest, CopyingPropertiesFromItselfKeepsTheSheet) {
+    Material& material = Make();
+    material.SetColor(Id("_Color"), ColorRGBAf(0, 1, 0, 1));
+    material.SetFloat(Id("_Stray"), 4.0f);
+    material.CopyPropertiesFromMaterial(material);
+    EXPECT_FLOAT_EQ(material.GetFloat(Id("_Stray")), 4.0f);
+    EXPECT_EQ(material.GetProperties()->GetRefCount(), 1);
+    EXPECT_TRUE(PixelNear(DrawMaterialQuad(material), 0, 255, 0, 255));
+}
+
 TEST_F(MaterialTest, ARenderersCopyIsMadeOnceAndNamedOnce) {
     Material& material = Make();
     material.SetColor(Id("_Color"), ColorRGBAf(0, 0, 1, 1));

@@ -1,6 +1,7 @@
 #include "Tests/Runtime/Shaders/RendererTestSupport.h"
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -8,7 +9,11 @@ namespace { namespace ORVEX_FILE_ID {
 using OrvexTest::TestRenderer;
 
 void CountVisible(void* receiver, int, MessageData&) { ++static_cast<TestRenderer*>(receiver)->becameVisible; }
-void CountInvisible(void* receiver, int, MessageData&) { ++static_cast<TestRenderer*>(receiver)->becameInvisible; }
+void CountInvisible(void* receiver, int, MessageData&) {
+    TestRenderer& renderer = *static_cast<TestRenderer*>(receiver);
+    ++renderer.becameInvisible;
+    if (renderer.destroyWhenInvisible) DestroyObjectHighLevel(&renderer, false);
+}
 
 void RegisterTestRenderer() {
     if (Object::ClassIDToRTTI(kClassRenderer) == nullptr) Renderer::RegisterClass();

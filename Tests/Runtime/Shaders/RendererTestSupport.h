@@ -18,6 +18,8 @@ public:
     AABB localBounds;
     int becameVisible = 0;
     int becameInvisible = 0;
+    // Its own "OnBecameInvisible" destroys it, as a script may.
+    bool destroyWhenInvisible = false;
 };
 
 }  // namespace OrvexTest

@@ -113,6 +113,27 @@ TEST_F(RendererTest, ARendererLeavingTheSceneWhileVisibleBecomesInvisibleOnce) {
     EventManager::RemoveEvent(renderer, &CountEvent, events);
 }
 
+// A renderer that its own "OnBecameInvisible" destroys as it is disabled is not touched again
+// afterwards (while its game object is deactivated, destroying it is refused).
+TEST_F(RendererTest, ARendererDestroyedByItsOwnInvisibleMessageIsLeftAlone) {
+    TestRenderer& renderer = Make();
+    TestRenderer& other = Make("Other");
+    Renderer::UpdateAllRenderers();
+    other.SetEnabled(false);
+    other.SetEnabled(true);  // linked behind the renderer's list place
+    renderer.RendererBecameVisible();
+    renderer.SetInRendererList(true);
+    renderer.destroyWhenInvisible = true;
+    const int id = renderer.GetInstanceID();
+    int events[4] = {0, 0, 0, 0};
+    EventManager::AddEvent(renderer, &CountEvent, events);
+    renderer.SetEnabled(false);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(events[kObjectEventBecameInvisible], 0);
+    Renderer::UpdateAllRenderers();
+    EXPECT_NE(other.GetSceneHandle(), -1);
+}
+
 TEST_F(RendererTest, ChangesMarkTheSceneNodeDirtyOnce) {
     TestRenderer& renderer = Make();
     Renderer::UpdateAllRenderers();

@@ -7,6 +7,7 @@
 
 #include "Runtime/Serialize/TransferFunctions.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/ImmediatePassState.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
@@ -134,6 +135,23 @@ TEST_F(ShaderAssetTest, AQueuedFallbackSwitchesTheShaderToTheErrorShaderOnce) {
     EXPECT_FALSE(m_Shader->IsSupported());
     EXPECT_NE(Shader::GetDefault()->GetRuntimeShader(), nullptr);
     EXPECT_TRUE(PixelNear(DrawMaterialQuad(*m_Material), 255, 0, 255, 255));
+}
+
+// What a set pass leaves for immediate drawing outlives the runtime shader it came from: a queued
+// fallback (or a reparse) deletes that before the script draws.
+TEST_F(ShaderAssetTest, TheImmediatePassChannelsOutliveTheirRuntimeShader) {
+    m_Shader = MakeShader(ColorShader("Test/Immediate", "SubShader { " + ColorPass() + " }"));
+    m_Material = Material::CreateMaterial(*m_Shader, 0);
+    const ChannelBindingSet* channels = m_Material->SetPass(0, 0);
+    ASSERT_NE(channels, nullptr);
+    const ChannelBindingSet expected = *channels;
+    SetImmediatePassState(m_Shader, channels);
+    Shader::QueueFallbackToDefault(m_Shader);
+    Shader::ApplyQueuedFallbacks();
+    ASSERT_NE(GetImmediatePassChannels(), nullptr);
+    EXPECT_EQ(*GetImmediatePassChannels(), expected);
+    SetImmediatePassState(nullptr, nullptr);
+    EXPECT_EQ(GetImmediatePassChannels(), nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
