@@ -19,7 +19,7 @@ void LookAt(Transform& transform, const Vector3f& target, const Vector3f& up) {
     Quaternionf rotation;
     if (!LookRotation(direction, up, rotation)) {
         const float length = Magnitude(direction);
-        if (length <= kLookAtEpsilon) return;
+        if (!(length > kLookAtEpsilon)) return;   // nor is a direction of no number
         FromToRotation(Vector3f(0.0f, 0.0f, 1.0f), direction / length, rotation);
     }
     transform.SetRotation(rotation);

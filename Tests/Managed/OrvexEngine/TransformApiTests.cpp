@@ -1,6 +1,7 @@
 // Scripts moving, turning, parenting and searching transforms through the managed Transform.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "Managed/OrvexEngine/GameObject.h"
@@ -81,6 +82,10 @@ TEST_F(ManagedTransformApi, LookAtFallsBackWithoutTheUpHintAndIgnoresItsOwnPosit
     EXPECT_EQ(t->get_rotation().x, before.x);
     EXPECT_EQ(t->get_rotation().w, before.w);
     t->LookAt(ScriptRef<ManagedTransform>());
+    EXPECT_EQ(t->get_rotation().w, before.w);
+    // A direction of no number has no length above the threshold either: nothing changes.
+    t->LookAt(Vector3{std::nanf(""), 0, 0});
+    EXPECT_EQ(t->get_rotation().x, before.x);
     EXPECT_EQ(t->get_rotation().w, before.w);
 }
 
