@@ -7,6 +7,7 @@
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -89,12 +90,16 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_FromEulerRad
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_ToAxisAngleRad", void,
                     (Quaternionf* rotation, Vector3f* axis, float* angle)) {
     const Quaternionf q = ORVEX_FILE_ID::NormalizedOrIdentity(*rotation);
-    *angle = 2.0f * std::acos(q.w);
-    if (std::fabs(*angle) < 1e-6f) {
+    // Rounding can leave the normalised w a little beyond 1.
+    const float w = std::clamp(q.w, -1.0f, 1.0f);
+    *angle = 2.0f * std::acos(w);
+    // A full turn (w = -1) has no axis either: its half-angle's sine is 0.
+    const float sineSquared = 1.0f - w * w;
+    if (std::fabs(*angle) < 1e-6f || !(sineSquared > 0.0f)) {
         *axis = Vector3f(1, 0, 0);
         return;
     }
-    const float k = 1.0f / std::sqrt(1.0f - q.w * q.w);
+    const float k = 1.0f / std::sqrt(sineSquared);
     *axis = Vector3f(q.x * k, q.y * k, q.z * k);
 }
 
