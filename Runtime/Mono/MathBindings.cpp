@@ -18,6 +18,14 @@ float ClampUnit(float t) {
     return t;
 }
 
+// Only the direction of a look or from-to vector counts: one whose squared length would overflow
+// is scaled down first, as its length would otherwise divide it to zero and the rotation to NaN.
+Vector3f DirectionOnly(const Vector3f& v) {
+    constexpr float kLargestSquarable = 1e18f;
+    const float largest = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+    return largest > kLargestSquarable ? v / largest : v;
+}
+
 // Unit length, or the identity when shorter than 1e-5.
 Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
     const float length = std::sqrt(((q.x * q.x + q.y * q.y) + q.z * q.z) + q.w * q.w);
@@ -47,16 +55,17 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_AngleAxis", Quaternio
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_FromToRotation", Quaternionf, (Vector3f* from, Vector3f* to)) {
     Quaternionf q;
-    FromToRotation(*from, *to, q);
+    FromToRotation(ORVEX_FILE_ID::DirectionOnly(*from), ORVEX_FILE_ID::DirectionOnly(*to), q);
     return q;
 }
-ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_LookRotation", Quaternionf, (Vector3f* forward, Vector3f* upwards)) {
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_LookRotation", Quaternionf, (Vector3f* view, Vector3f* upwards)) {
+    const Vector3f forward = ORVEX_FILE_ID::DirectionOnly(*view);
     Quaternionf q;
-    if (LookRotation(*forward, *upwards, q)) return q;
-    const float m = std::sqrt((forward->x * forward->x + forward->y * forward->y) + forward->z * forward->z);
+    if (LookRotation(forward, ORVEX_FILE_ID::DirectionOnly(*upwards), q)) return q;
+    const float m = std::sqrt((forward.x * forward.x + forward.y * forward.y) + forward.z * forward.z);
     if (m > 1e-5f) {
         Matrix3x3f rotation;
-        FromToRotation(Vector3f(0, 0, 1), *forward / m, rotation);
+        FromToRotation(Vector3f(0, 0, 1), forward / m, rotation);
         MatrixToQuaternion(rotation, q);
         return q;
     }

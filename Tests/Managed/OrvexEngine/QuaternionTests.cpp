@@ -57,6 +57,17 @@ TEST(Quaternions, AngleAxisDividesOutTheAxisLength) {
     }
 }
 
+TEST(Quaternions, DirectionsTooLongToSquareTurnAsTheirShorterCopies) {
+    OrvexTest::LogCapture log;
+    ExpectNear(Quaternion::LookRotation(Vector3(1e30f, 1e30f, 1e30f)), Quaternion::LookRotation(Vector3(1, 1, 1)));
+    ExpectNear(Quaternion::LookRotation(Vector3(0, 0, 1), Vector3(3e38f, 3e38f, 0)),
+               Quaternion::LookRotation(Vector3(0, 0, 1), Vector3(1, 1, 0)));
+    ExpectNear(Quaternion::LookRotation(Vector3(0, -2e20f, 0)), Quaternion::LookRotation(Vector3(0, -1, 0)));
+    ExpectNear(Quaternion::FromToRotation(Vector3(1e30f, 0, 0), Vector3(0, 1e30f, 0)),
+               Quaternion::FromToRotation(Vector3(1, 0, 0), Vector3(0, 1, 0)));
+    EXPECT_TRUE(log.Get().empty());
+}
+
 TEST(Quaternions, AZeroLookDirectionIsLoggedAndGivesTheIdentity) {
     OrvexTest::LogCapture log;
     const Quaternion q = Quaternion::LookRotation(Vector3(0, 0, 0));
