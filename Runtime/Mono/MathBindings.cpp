@@ -6,6 +6,7 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Mono/ScriptDirections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,14 +17,6 @@ float ClampUnit(float t) {
     if (t < 0) return 0;
     if (t > 1) return 1;
     return t;
-}
-
-// Only the direction of a look or from-to vector counts: one whose squared length would overflow
-// is scaled down first, as its length would otherwise divide it to zero and the rotation to NaN.
-Vector3f DirectionOnly(const Vector3f& v) {
-    constexpr float kLargestSquarable = 1e18f;
-    const float largest = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-    return largest > kLargestSquarable ? v / largest : v;
 }
 
 // Unit length, or the identity when shorter than 1e-5.
@@ -55,13 +48,13 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_AngleAxis", Quaternio
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_FromToRotation", Quaternionf, (Vector3f* from, Vector3f* to)) {
     Quaternionf q;
-    FromToRotation(ORVEX_FILE_ID::DirectionOnly(*from), ORVEX_FILE_ID::DirectionOnly(*to), q);
+    FromToRotation(DirectionOnly(*from), DirectionOnly(*to), q);
     return q;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_LookRotation", Quaternionf, (Vector3f* view, Vector3f* upwards)) {
-    const Vector3f forward = ORVEX_FILE_ID::DirectionOnly(*view);
+    const Vector3f forward = DirectionOnly(*view);
     Quaternionf q;
-    if (LookRotation(forward, ORVEX_FILE_ID::DirectionOnly(*upwards), q)) return q;
+    if (LookRotation(forward, DirectionOnly(*upwards), q)) return q;
     const float m = std::sqrt((forward.x * forward.x + forward.y * forward.y) + forward.z * forward.z);
     if (m > 1e-5f) {
         Matrix3x3f rotation;

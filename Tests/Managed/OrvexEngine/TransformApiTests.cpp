@@ -87,6 +87,9 @@ TEST_F(ManagedTransformApi, LookAtFallsBackWithoutTheUpHintAndIgnoresItsOwnPosit
     t->LookAt(Vector3{std::nanf(""), 0, 0});
     EXPECT_EQ(t->get_rotation().x, before.x);
     EXPECT_EQ(t->get_rotation().w, before.w);
+    // A point too far to square the distance to still gives the direction toward it.
+    t->LookAt(Vector3{1e30f, 0, 1e30f});
+    ExpectNear(t->get_forward(), {std::sqrt(0.5f), 0, std::sqrt(0.5f)});
 }
 
 TEST_F(ManagedTransformApi, ChildrenByIndexEnumerationAndOutOfBounds) {
