@@ -1,11 +1,13 @@
 // Internal calls of the managed AnimationCurve class: its object holds the engine curve's address
 // (made by its constructors through Init, freed by its finaliser through Cleanup).
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Runtime/Animation/CurveKeyEditing.h"
 #include "Runtime/Animation/ScriptingNativeRecord.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
@@ -22,13 +24,21 @@ AnimationCurve& KeyOwner(ScriptObject* self, int32_t index, const char* method) 
     return curve;
 }
 
+// A key at a time of no number has no place in the time order: it would break the sort and the
+// segment search of every later evaluation.
+bool HasKeyTime(const Keyframe& key) { return !std::isnan(key.time); }
+
 // A null array gives no keys; the order of keys of equal time is not kept.
 void SetKeysFrom(AnimationCurve& curve, ScriptArray* keys) {
     const int32_t count = keys != nullptr ? GetScriptingArraySize(keys) : 0;
     AnimationCurve::KeyframeContainer& stored = curve.GetKeys();
-    stored.resize(size_t(count));
-    for (int32_t i = 0; i < count; ++i)
-        stored[size_t(i)] = *static_cast<const Keyframe*>(ScriptingArrayElementAddress(keys, i, sizeof(Keyframe)));
+    stored.clear();
+    stored.reserve(size_t(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const Keyframe& key = *static_cast<const Keyframe*>(ScriptingArrayElementAddress(keys, i, sizeof(Keyframe)));
+        if (HasKeyTime(key)) stored.push_back(key);
+    }
+    if (stored.size() != size_t(count)) ErrorString("Curve keys whose time is not a number were left out of the curve.");
     std::sort(stored.begin(), stored.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     curve.ResetCaches();
 }
@@ -53,14 +63,21 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Cleanup", void, (ScriptObject* 
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Evaluate", float, (ScriptObject* self, float time)) {
     return ORVEX_FILE_ID::Self(self).Evaluate(time);
 }
+// A time of no number is refused as a clash is: -1 and no change.
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::AddKey", int32_t, (ScriptObject* self, float time, float value)) {
-    return AddKeySmoothed(ORVEX_FILE_ID::Self(self), time, value);
+    AnimationCurve& curve = ORVEX_FILE_ID::Self(self);
+    return std::isnan(time) ? -1 : AddKeySmoothed(curve, time, value);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::INTERNAL_CALL_AddKey_Internal", int32_t, (ScriptObject* self, Keyframe* key)) {
-    return ORVEX_FILE_ID::Self(self).AddKey(*key);
+    AnimationCurve& curve = ORVEX_FILE_ID::Self(self);
+    return ORVEX_FILE_ID::HasKeyTime(*key) ? curve.AddKey(*key) : -1;
 }
+// A time of no number keeps the key's old time, as a time too near a neighbour does.
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::INTERNAL_CALL_MoveKey", int32_t, (ScriptObject* self, int32_t index, Keyframe* key)) {
-    return MoveCurveKey(ORVEX_FILE_ID::KeyOwner(self, index, "MoveKey"), index, *key);
+    AnimationCurve& curve = ORVEX_FILE_ID::KeyOwner(self, index, "MoveKey");
+    Keyframe moved = *key;
+    if (!ORVEX_FILE_ID::HasKeyTime(moved)) moved.time = curve.GetKey(index).time;
+    return MoveCurveKey(curve, index, moved);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::RemoveKey", void, (ScriptObject* self, int32_t index)) {
     ORVEX_FILE_ID::KeyOwner(self, index, "RemoveKey").RemoveKeys(index, index + 1);

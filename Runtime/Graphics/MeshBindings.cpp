@@ -36,6 +36,16 @@ Mesh* Accessible(ScriptObject* self, const char* channel) {
 }
 Mesh* CallPermitted(ScriptObject* self, const char* call) { return Permitted(self, "Not allowed to call %s() on mesh '%s'", call); }
 
+// Strips skip the readability test, but a mesh that gave its indices up to the GPU when it was
+// uploaded as unreadable has none left to read or replace.
+Mesh* HoldingIndices(ScriptObject* self, const char* call) {
+    Mesh& mesh = Self(self);
+    size_t indexCount = 0;
+    for (size_t i = 0; i < mesh.GetSubMeshCount(); ++i) indexCount += mesh.GetSubMesh(i).indexCount;
+    if (mesh.CanAccess() || mesh.GetIndexBuffer().size() == 2 * indexCount) return &mesh;
+    return CallPermitted(self, call);
+}
+
 template <class T>
 ScriptArray* ToArray(ScriptClass* elementClass, const T* values, size_t count) {
     ScriptRef<ScriptArray> array = CreateScriptingArray(elementClass, int32_t(count));
@@ -171,20 +181,21 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::SetTriangles", void, (ScriptObject* self,
         ORVEX_FILE_ID::SetTriangles(*mesh, triangles, count, subMesh);
     }
 }
-// Stored as the triangle list the strip stands for. Strips skip the readability test.
+// Stored as the triangle list the strip stands for.
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::SetTriangleStrip", void, (ScriptObject* self, ScriptArray* values, int32_t subMesh)) {
-    Mesh& mesh = ORVEX_FILE_ID::Self(self);
+    Mesh* mesh = ORVEX_FILE_ID::HoldingIndices(self, "SetTriangleStrip");
+    if (mesh == nullptr) return;
     size_t count = 0;
     const uint32_t* strip = ORVEX_FILE_ID::ArrayData<uint32_t>(values, count);
     dynamic_array<uint32_t> triangles(kMemTempAlloc);
     AppendTrianglesFromStrip32(strip, count, triangles);
-    ORVEX_FILE_ID::SetTriangles(mesh, triangles.data(), triangles.size(), subMesh);
+    ORVEX_FILE_ID::SetTriangles(*mesh, triangles.data(), triangles.size(), subMesh);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::GetTriangleStrip", ScriptArray*, (ScriptObject* self, int32_t subMesh)) {
     std::vector<uint32_t> triangles;
     dynamic_array<uint32_t> strip(kMemTempAlloc);
-    Mesh& mesh = ORVEX_FILE_ID::Self(self);
-    if (mesh.GetTrianglesOfSubmesh(triangles, ORVEX_FILE_ID::SubMeshIndex(subMesh)))
+    Mesh* mesh = ORVEX_FILE_ID::HoldingIndices(self, "GetTriangleStrip");
+    if (mesh != nullptr && mesh->GetTrianglesOfSubmesh(triangles, ORVEX_FILE_ID::SubMeshIndex(subMesh)))
         BuildSingleStrip(triangles.data(), triangles.size(), strip);
     return ORVEX_FILE_ID::ToArray(kCommonInt32, strip.data(), strip.size());
 }

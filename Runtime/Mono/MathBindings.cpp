@@ -6,7 +6,9 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Mono/ScriptDirections.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -46,16 +48,17 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_AngleAxis", Quaternio
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_FromToRotation", Quaternionf, (Vector3f* from, Vector3f* to)) {
     Quaternionf q;
-    FromToRotation(*from, *to, q);
+    FromToRotation(DirectionOnly(*from), DirectionOnly(*to), q);
     return q;
 }
-ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_LookRotation", Quaternionf, (Vector3f* forward, Vector3f* upwards)) {
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_LookRotation", Quaternionf, (Vector3f* view, Vector3f* upwards)) {
+    const Vector3f forward = DirectionOnly(*view);
     Quaternionf q;
-    if (LookRotation(*forward, *upwards, q)) return q;
-    const float m = std::sqrt((forward->x * forward->x + forward->y * forward->y) + forward->z * forward->z);
+    if (LookRotation(forward, DirectionOnly(*upwards), q)) return q;
+    const float m = std::sqrt((forward.x * forward.x + forward.y * forward.y) + forward.z * forward.z);
     if (m > 1e-5f) {
         Matrix3x3f rotation;
-        FromToRotation(Vector3f(0, 0, 1), *forward / m, rotation);
+        FromToRotation(Vector3f(0, 0, 1), forward / m, rotation);
         MatrixToQuaternion(rotation, q);
         return q;
     }
@@ -89,12 +92,16 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_FromEulerRad
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_ToAxisAngleRad", void,
                     (Quaternionf* rotation, Vector3f* axis, float* angle)) {
     const Quaternionf q = ORVEX_FILE_ID::NormalizedOrIdentity(*rotation);
-    *angle = 2.0f * std::acos(q.w);
-    if (std::fabs(*angle) < 1e-6f) {
+    // Rounding can leave the normalised w a little beyond 1.
+    const float w = std::clamp(q.w, -1.0f, 1.0f);
+    *angle = 2.0f * std::acos(w);
+    // A full turn (w = -1) has no axis either: its half-angle's sine is 0.
+    const float sineSquared = 1.0f - w * w;
+    if (std::fabs(*angle) < 1e-6f || !(sineSquared > 0.0f)) {
         *axis = Vector3f(1, 0, 0);
         return;
     }
-    const float k = 1.0f / std::sqrt(1.0f - q.w * q.w);
+    const float k = 1.0f / std::sqrt(sineSquared);
     *axis = Vector3f(q.x * k, q.y * k, q.z * k);
 }
 

@@ -1,6 +1,7 @@
 // Internal calls of the managed Transform class: one engine transform operation each.
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/ScriptDirections.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 
@@ -15,11 +16,11 @@ inline __attribute__((always_inline)) Transform& Self(ScriptObject* self) {
 
 // The up hint is dropped when the direction runs along it; a zero direction changes nothing.
 void LookAt(Transform& transform, const Vector3f& target, const Vector3f& up) {
-    const Vector3f direction = target - transform.GetPosition();
+    const Vector3f direction = DirectionOnly(target - transform.GetPosition());
     Quaternionf rotation;
-    if (!LookRotation(direction, up, rotation)) {
+    if (!LookRotation(direction, DirectionOnly(up), rotation)) {
         const float length = Magnitude(direction);
-        if (length <= kLookAtEpsilon) return;
+        if (!(length > kLookAtEpsilon)) return;   // nor is a direction of no number
         FromToRotation(Vector3f(0.0f, 0.0f, 1.0f), direction / length, rotation);
     }
     transform.SetRotation(rotation);

@@ -170,6 +170,21 @@ TEST_F(ManagedMeshApi, AfterUploadingAsUnreadableEveryReadIsRefused) {
     EXPECT_TRUE(Logged(log, "Not allowed to call RecalculateBounds() on mesh 'Sealed'"));
 }
 
+TEST_F(ManagedMeshApi, StripsOfAMeshThatGaveItsIndicesUpAreRefused) {
+    ScriptRef<ManagedMesh> mesh = NewMesh();
+    mesh->set_name(ScriptString::FromUtf8("Sealed"));
+    mesh->set_vertices(Positions(4));
+    mesh->set_triangles(ArrayOf<int32_t>({0, 1, 2, 2, 1, 3}));
+    mesh->UploadMeshData(true);
+    // Strips skip the readability test; only a device that keeps no copy takes the indices away.
+    const bool released = ScriptingObjectToObject<Mesh>(mesh.Object())->GetIndexBuffer().empty();
+    LogCapture log;
+    mesh->SetTriangleStrip(ArrayOf<int32_t>({0, 1, 2, 3}), 0);
+    EXPECT_EQ(Logged(log, "Not allowed to call SetTriangleStrip() on mesh 'Sealed'"), released);
+    EXPECT_EQ(mesh->GetTriangleStrip(0)->GetLength(), released ? 0 : 4);
+    EXPECT_EQ(Logged(log, "Not allowed to call GetTriangleStrip() on mesh 'Sealed'"), released);
+}
+
 TEST_F(ManagedMeshApi, TheFiltersOwnMeshIsMadeOnceAndNamedAsAnInstance) {
     GameObject& holder = *CreateGameObject("Holder", "Transform", "MeshFilter", nullptr);
     ScriptRef<ManagedMesh> shared = NewMesh();

@@ -48,6 +48,24 @@ TEST(Quaternions, AngleAxisDividesOutTheAxisLength) {
     Quaternion::AngleAxis(60, Vector3(0, 0, 3)).ToAngleAxis(angle, axis);
     EXPECT_NEAR(angle, 60, 1e-3);
     ExpectNear(axis, Vector3(0, 0, 1));
+    // A full turn, the identity negated (two half-turns about one axis make it): 360 degrees
+    // about the fall-back axis, not an axis of no number.
+    for (Quaternion fullTurn : {Quaternion(0, 0, 0, -1), Quaternion(0, 1, 0, 0) * Quaternion(0, 1, 0, 0)}) {
+        fullTurn.ToAngleAxis(angle, axis);
+        EXPECT_NEAR(angle, 360, 1e-3);
+        ExpectNear(axis, Vector3(1, 0, 0));
+    }
+}
+
+TEST(Quaternions, DirectionsTooLongToSquareTurnAsTheirShorterCopies) {
+    OrvexTest::LogCapture log;
+    ExpectNear(Quaternion::LookRotation(Vector3(1e30f, 1e30f, 1e30f)), Quaternion::LookRotation(Vector3(1, 1, 1)));
+    ExpectNear(Quaternion::LookRotation(Vector3(0, 0, 1), Vector3(3e38f, 3e38f, 0)),
+               Quaternion::LookRotation(Vector3(0, 0, 1), Vector3(1, 1, 0)));
+    ExpectNear(Quaternion::LookRotation(Vector3(0, -2e20f, 0)), Quaternion::LookRotation(Vector3(0, -1, 0)));
+    ExpectNear(Quaternion::FromToRotation(Vector3(1e30f, 0, 0), Vector3(0, 1e30f, 0)),
+               Quaternion::FromToRotation(Vector3(1, 0, 0), Vector3(0, 1, 0)));
+    EXPECT_TRUE(log.Get().empty());
 }
 
 TEST(Quaternions, AZeroLookDirectionIsLoggedAndGivesTheIdentity) {

@@ -1,6 +1,7 @@
 // Scripts moving, turning, parenting and searching transforms through the managed Transform.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "Managed/OrvexEngine/GameObject.h"
@@ -82,6 +83,13 @@ TEST_F(ManagedTransformApi, LookAtFallsBackWithoutTheUpHintAndIgnoresItsOwnPosit
     EXPECT_EQ(t->get_rotation().w, before.w);
     t->LookAt(ScriptRef<ManagedTransform>());
     EXPECT_EQ(t->get_rotation().w, before.w);
+    // A direction of no number has no length above the threshold either: nothing changes.
+    t->LookAt(Vector3{std::nanf(""), 0, 0});
+    EXPECT_EQ(t->get_rotation().x, before.x);
+    EXPECT_EQ(t->get_rotation().w, before.w);
+    // A point too far to square the distance to still gives the direction toward it.
+    t->LookAt(Vector3{1e30f, 0, 1e30f});
+    ExpectNear(t->get_forward(), {std::sqrt(0.5f), 0, std::sqrt(0.5f)});
 }
 
 TEST_F(ManagedTransformApi, ChildrenByIndexEnumerationAndOutOfBounds) {

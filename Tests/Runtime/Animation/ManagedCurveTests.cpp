@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Runtime/Animation/AnimationTestEnvironment.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -91,4 +92,26 @@ TEST(ManagedAnimationCurve, SmoothingLeavesAOneKeyCurveAndGivesTheLastKeyItsSegm
     ScriptRef<Curve> pair = New<Curve>(Keys({Key(0, 0), Key(2, 4, 7, 7)}));
     pair->SmoothTangents(1, 0);
     ExpectKey(pair->get_Item(1), 2, 4, 2, 2);
+}
+
+TEST(ManagedAnimationCurve, KeysAtATimeOfNoNumberAreLeftOutAndTheRestStaySorted) {
+    using namespace ORVEX_FILE_ID;
+    const float nan = std::nanf("");
+    // Enough keys for the sort to leave its insertion pass, where a NaN broke the order.
+    ScriptRef<KeyArray> keys = KeyArray::Create(40);
+    for (int32_t i = 0; i < 40; ++i) (*keys)[i] = Key(i % 3 == 0 ? nan : float(40 - i), float(40 - i));
+    OrvexTest::LogCapture log;
+    ScriptRef<Curve> curve = New<Curve>(keys);
+    EXPECT_EQ(log.Get().size(), 1u);
+    ASSERT_EQ(curve->get_length(), 26);
+    for (int32_t i = 1; i < curve->get_length(); ++i) EXPECT_LT(curve->get_Item(i - 1).m_Time, curve->get_Item(i).m_Time);
+    EXPECT_FLOAT_EQ(curve->Evaluate(5), 5);
+    // Adding one is refused as a clash is; moving one keeps the key's old time.
+    EXPECT_EQ(curve->AddKey(nan, 1), -1);
+    EXPECT_EQ(curve->AddKey(Key(nan, 1)), -1);
+    EXPECT_EQ(curve->get_length(), 26);
+    const float firstTime = curve->get_Item(0).m_Time;
+    EXPECT_EQ(curve->MoveKey(0, Key(nan, 7)), 0);
+    EXPECT_FLOAT_EQ(curve->get_Item(0).m_Time, firstTime);
+    EXPECT_FLOAT_EQ(curve->get_Item(0).m_Value, 7);
 }
