@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -13,7 +14,8 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-float ClampRadius(float radius) { return std::clamp(radius, 0.0001f, 1000000.0f); }
+// A radius that is no number becomes the least: std::clamp would hand it to the broad phase.
+float ClampRadius(float radius) { return ClampOrLow(radius, 0.0001f, 1000000.0f); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -58,6 +60,11 @@ void CircleCollider2D::CreateShapes(Rigidbody2D* ignore) {
     Matrix4x4f matrix;
     p2Body* body = FindBodyAndMatrix(ignore, matrix);
     const Vector3f position = matrix.MultiplyPoint3(Vector3f(m_Center.x, m_Center.y, 0.0f));
+    // A centre that is no number would spread through the broad phase's boxes to its neighbours.
+    if (!IsFinite(position)) {
+        m_ShapeRejected = kShapeRejected;
+        return;
+    }
     const Vector3f scale = gameObject->GetTransformPtr()->GetLossyScale();
     p2CircleShape circle;
     circle.m_p = p2Vec2(position.x, position.y);
