@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/Library/p2CircleShape.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 #include "Runtime/Shaders/Renderer.h"
 
@@ -27,7 +28,7 @@ void CircleCollider2D::Reset() {
 
 void CircleCollider2D::CheckConsistency() {
     m_Radius = ORVEX_FILE_ID::ClampRadius(m_Radius);
-    if (!std::isfinite(m_Center.x) || !std::isfinite(m_Center.y)) m_Center = Vector2f();
+    if (!IsFinite(m_Center)) m_Center = Vector2f();
 }
 
 void CircleCollider2D::ResetWithAuthoredDefaults() {

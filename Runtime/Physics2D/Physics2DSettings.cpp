@@ -1,7 +1,6 @@
 #include "Runtime/Physics2D/Physics2DSettings.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -10,6 +9,7 @@
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2SolverTuning.h"
 #include "Runtime/Physics2D/Library/p2World.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
 #include "Runtime/Serialize/TransferNameRegistry.h"
@@ -61,7 +61,7 @@ void Physics2DSettings::CheckConsistency() {
     m_VelocityIterations = std::max(m_VelocityIterations, 1);
     m_PositionIterations = std::max(m_PositionIterations, 1);
     // A gravity that is infinite or no number would reach every dynamic body each step.
-    if (!std::isfinite(m_Gravity.x) || !std::isfinite(m_Gravity.y)) m_Gravity = Vector2f(0.0f, -9.81f);
+    if (!IsFinite(m_Gravity)) m_Gravity = Vector2f(0.0f, -9.81f);
     for (float* value : {&m_VelocityThreshold, &m_MaxLinearCorrection, &m_MaxAngularCorrection, &m_MaxTranslationSpeed,
                          &m_MaxRotationSpeed, &m_BaumgarteScale, &m_BaumgarteTimeOfImpactScale, &m_TimeToSleep,
                          &m_LinearSleepTolerance, &m_AngularSleepTolerance})
