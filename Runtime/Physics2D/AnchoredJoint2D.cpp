@@ -1,10 +1,9 @@
 #include "Runtime/Physics2D/AnchoredJoint2D.h"
 
-#include <cmath>
-
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -12,7 +11,7 @@ namespace { namespace ORVEX_FILE_ID {
 Object* ProduceNothing(MemoryLabel, ObjectCreationMode) { return nullptr; }
 
 void ZeroUnlessFinite(Vector2f& v) {
-    if (!std::isfinite(v.x) || !std::isfinite(v.y)) v = Vector2f();
+    if (!IsFinite(v)) v = Vector2f();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,21 +1,15 @@
 #include "Runtime/Physics2D/BoxCollider2D.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
 #include "Runtime/Physics2D/Library/p2PolygonShape.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Physics2D/PolygonColliderBase2D.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 #include "Runtime/Shaders/Renderer.h"
-
-namespace { namespace ORVEX_FILE_ID {
-
-bool IsFinite(const Vector2f& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-}}  // namespace ::ORVEX_FILE_ID
 
 void BoxCollider2D::Reset() {
     Collider2D::Reset();
@@ -24,7 +18,6 @@ void BoxCollider2D::Reset() {
 }
 
 void BoxCollider2D::CheckConsistency() {
-    using namespace ORVEX_FILE_ID;
     if (!IsFinite(m_Size)) m_Size = Vector2f(1.0f, 1.0f);
     else m_Size = Vector2f(std::max(m_Size.x, 0.0001f), std::max(m_Size.y, 0.0001f));
     if (!IsFinite(m_Center)) m_Center = Vector2f();

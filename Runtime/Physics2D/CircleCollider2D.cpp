@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/Library/p2CircleShape.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 #include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-float ClampRadius(float radius) { return std::clamp(radius, 0.0001f, 1000000.0f); }
+// A radius that is no number becomes the least: std::clamp would hand it to the broad phase.
+float ClampRadius(float radius) { return ClampOrLow(radius, 0.0001f, 1000000.0f); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -25,7 +28,7 @@ void CircleCollider2D::Reset() {
 
 void CircleCollider2D::CheckConsistency() {
     m_Radius = ORVEX_FILE_ID::ClampRadius(m_Radius);
-    if (!std::isfinite(m_Center.x) || !std::isfinite(m_Center.y)) m_Center = Vector2f();
+    if (!IsFinite(m_Center)) m_Center = Vector2f();
 }
 
 void CircleCollider2D::ResetWithAuthoredDefaults() {
@@ -58,6 +61,11 @@ void CircleCollider2D::CreateShapes(Rigidbody2D* ignore) {
     Matrix4x4f matrix;
     p2Body* body = FindBodyAndMatrix(ignore, matrix);
     const Vector3f position = matrix.MultiplyPoint3(Vector3f(m_Center.x, m_Center.y, 0.0f));
+    // A centre that is no number would spread through the broad phase's boxes to its neighbours.
+    if (!IsFinite(position)) {
+        m_ShapeRejected = kShapeRejected;
+        return;
+    }
     const Vector3f scale = gameObject->GetTransformPtr()->GetLossyScale();
     p2CircleShape circle;
     circle.m_p = p2Vec2(position.x, position.y);

@@ -1,7 +1,6 @@
 #include "Runtime/Physics2D/DistanceJoint2D.h"
 
-#include <algorithm>
-
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2DistanceJoint.h"
@@ -15,7 +14,7 @@ void DistanceJoint2D::Reset() {
 
 void DistanceJoint2D::CheckConsistency() {
     AnchoredJoint2D::CheckConsistency();
-    m_Distance = std::clamp(m_Distance, 0.005f, 1000000.0f);
+    m_Distance = ClampOrLow(m_Distance, 0.005f, 1000000.0f);
 }
 
 void DistanceJoint2D::BuildLibraryJoint() {

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2RevoluteJoint.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 
 void HingeJoint2D::Reset() {
     AnchoredJoint2D::Reset();
@@ -16,8 +17,8 @@ void HingeJoint2D::Reset() {
 void HingeJoint2D::CheckConsistency() {
     AnchoredJoint2D::CheckConsistency();
     m_Motor.Clamp();
-    m_AngleLimits.m_LowerAngle = std::clamp(m_AngleLimits.m_LowerAngle, -1000000.0f, 1000000.0f);
-    m_AngleLimits.m_UpperAngle = std::clamp(m_AngleLimits.m_UpperAngle, -1000000.0f, 1000000.0f);
+    m_AngleLimits.m_LowerAngle = ClampOrZero(m_AngleLimits.m_LowerAngle, 1000000.0f);
+    m_AngleLimits.m_UpperAngle = ClampOrZero(m_AngleLimits.m_UpperAngle, 1000000.0f);
 }
 
 void HingeJoint2D::DestroyLibraryJoint(bool forget) {

@@ -1,7 +1,6 @@
 #include "Runtime/Physics2D/Joint2D.h"
 
-#include <algorithm>
-
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -12,6 +11,7 @@
 #include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -25,8 +25,8 @@ bool IsActiveObject(const Component* component) {
 }}  // namespace ::ORVEX_FILE_ID
 
 void JointMotor2D::Clamp() {
-    m_MotorSpeed = std::clamp(m_MotorSpeed, -1000000.0f, 1000000.0f);
-    m_MaximumMotorForce = std::clamp(m_MaximumMotorForce, 0.0f, 1000000.0f);
+    m_MotorSpeed = ClampOrZero(m_MotorSpeed, 1000000.0f);
+    m_MaximumMotorForce = ClampOrLow(m_MaximumMotorForce, 0.0f, 1000000.0f);
 }
 
 // The object model deactivates a component before destroying it; a joint still built here is

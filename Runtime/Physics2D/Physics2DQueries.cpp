@@ -10,6 +10,7 @@
 #include "Runtime/Physics2D/Library/p2Fixture.h"
 #include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
 
@@ -108,6 +109,12 @@ int OverlapPointIn(const p2Vec2& point, uint32_t layerMask, const DepthRange& de
 int OverlapPoint(const Vector2f& point, uint32_t layerMask, float minDepth, float maxDepth,
                  std::vector<Collider2D*>& results) {
     using namespace ORVEX_FILE_ID;
+    // A point that is infinite or no number meets nothing: it passes every plane test of a polygon
+    // and the broad phase's box test, and would lie inside every box and polygon collider.
+    if (!IsFinite(point)) {
+        results.clear();
+        return 0;
+    }
     return OverlapPointIn(p2Vec2(point.x, point.y), layerMask, PrepareDepth(minDepth, maxDepth), results);
 }
 
@@ -116,7 +123,7 @@ int Raycast(const Vector2f& start, const Vector2f& end, uint32_t layerMask, floa
     using namespace ORVEX_FILE_ID;
     results.clear();
     p2World* world = GetPhysics2DWorld();
-    if (world == nullptr) return 0;
+    if (world == nullptr || !IsFinite(start) || !IsFinite(end)) return 0;
     const DepthRange depth = PrepareDepth(minDepth, maxDepth);
     const p2Vec2 from(start.x, start.y), to(end.x, end.y);
     const p2Vec2 back = from - to;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2SolverTuning.h"
 #include "Runtime/Physics2D/Library/p2World.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
 #include "Runtime/Serialize/TransferNameRegistry.h"
@@ -19,7 +21,7 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kTuningMinimum = 0.0001f;
 constexpr float kTuningMaximum = 1000000.0f;
 
-float ClampTuning(float value) { return std::clamp(value, kTuningMinimum, kTuningMaximum); }
+float ClampTuning(float value) { return ClampOrLow(value, kTuningMinimum, kTuningMaximum); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -58,6 +60,8 @@ void Physics2DSettings::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
     m_VelocityIterations = std::max(m_VelocityIterations, 1);
     m_PositionIterations = std::max(m_PositionIterations, 1);
+    // A gravity that is infinite or no number would reach every dynamic body each step.
+    if (!IsFinite(m_Gravity)) m_Gravity = Vector2f(0.0f, -9.81f);
     for (float* value : {&m_VelocityThreshold, &m_MaxLinearCorrection, &m_MaxAngularCorrection, &m_MaxTranslationSpeed,
                          &m_MaxRotationSpeed, &m_BaumgarteScale, &m_BaumgarteTimeOfImpactScale, &m_TimeToSleep,
                          &m_LinearSleepTolerance, &m_AngularSleepTolerance})

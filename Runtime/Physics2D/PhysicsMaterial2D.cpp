@@ -1,7 +1,6 @@
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
 
-#include <algorithm>
-
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 
@@ -12,8 +11,8 @@ void PhysicsMaterial2D::Reset() {
 }
 
 void PhysicsMaterial2D::CheckConsistency() {
-    m_Friction = std::clamp(m_Friction, 0.0f, 100000.0f);
-    m_Bounciness = std::clamp(m_Bounciness, 0.0f, 1.0f);
+    m_Friction = ClampOrLow(m_Friction, 0.0f, 100000.0f);
+    m_Bounciness = ClampOrLow(m_Bounciness, 0.0f, 1.0f);
 }
 
 void PhysicsMaterial2D::RegisterClass() {

@@ -19,10 +19,7 @@ constexpr float kFarthestSquared = 1e12f;
 
 Object* ProduceNothing(MemoryLabel, ObjectCreationMode) { return nullptr; }
 
-bool IsUsable(const Vector3f& p) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-    return p.x * p.x + p.y * p.y + p.z * p.z <= kFarthestSquared;
-}
+bool IsUsable(const Vector3f& p) { return IsFinite(p) && p.x * p.x + p.y * p.y + p.z * p.z <= kFarthestSquared; }
 
 // The paths in the body's frame, welded, added to the tessellator; false when none was added.
 bool AddContours(const Polygon2D& polygon, const Matrix4x4f& matrix, Tessellator& tessellator) {

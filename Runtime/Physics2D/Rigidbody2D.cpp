@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/Core/Math/Matrix3x3.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -19,6 +20,7 @@
 #include "Runtime/Physics2D/Physics2DManager.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 
 // The animator's root-motion record: the fields read here, in its order.
@@ -103,10 +105,10 @@ void Rigidbody2D::Reset() {
 
 void Rigidbody2D::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
-    m_Mass = std::clamp(m_Mass, 0.0001f, kLimit);
-    m_LinearDrag = std::clamp(m_LinearDrag, 0.0f, kLimit);
-    m_AngularDrag = std::clamp(m_AngularDrag, 0.0f, kLimit);
-    m_GravityScale = std::clamp(m_GravityScale, -kLimit, kLimit);
+    m_Mass = ClampOrLow(m_Mass, 0.0001f, kLimit);
+    m_LinearDrag = ClampOrLow(m_LinearDrag, 0.0f, kLimit);
+    m_AngularDrag = ClampOrLow(m_AngularDrag, 0.0f, kLimit);
+    m_GravityScale = ClampOrZero(m_GravityScale, kLimit);
     if (m_Interpolate >= 3) m_Interpolate = kNoInterpolation;
     if (m_SleepingMode >= 3) m_SleepingMode = kStartAwake;
     if (m_CollisionDetection >= 2) m_CollisionDetection = 0;
@@ -120,8 +122,8 @@ void Rigidbody2D::FinishLoad(int awakeMode) {
     if (made) EnsureBody();
     if ((awakeMode & (kAwakeFromRead | kAwakeFromInstantiate)) == 0) {
         SetMass(m_Mass);
-        m_LinearDrag = std::clamp(m_LinearDrag, 0.0f, kLimit);
-        m_AngularDrag = std::clamp(m_AngularDrag, 0.0f, kLimit);
+        m_LinearDrag = ClampOrLow(m_LinearDrag, 0.0f, kLimit);
+        m_AngularDrag = ClampOrLow(m_AngularDrag, 0.0f, kLimit);
         if (m_Body != nullptr) {
             m_Body->m_linearDamping = m_LinearDrag;
             if (!m_AngularOverride) m_Body->m_angularDamping = m_AngularDrag;
@@ -208,12 +210,12 @@ void Rigidbody2D::ReleaseBody(int operation) {
 }
 
 void Rigidbody2D::SetMass(float mass) {
-    m_Mass = std::clamp(mass, 0.0001f, ORVEX_FILE_ID::kLimit);
+    m_Mass = ClampOrLow(mass, 0.0001f, ORVEX_FILE_ID::kLimit);
     if (m_Body != nullptr) m_Body->ResetMassData();
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
-    m_GravityScale = std::clamp(scale, -ORVEX_FILE_ID::kLimit, ORVEX_FILE_ID::kLimit);
+    m_GravityScale = ClampOrZero(scale, ORVEX_FILE_ID::kLimit);
     if (m_Body == nullptr) return;
     m_Body->m_gravityScale = m_GravityScale;
     if (m_GravityScale != 0.0f) m_Body->SetAwake(true);

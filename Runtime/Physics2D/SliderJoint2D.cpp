@@ -6,6 +6,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2PrismaticJoint.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 
 void SliderJoint2D::Reset() {
     AnchoredJoint2D::Reset();
@@ -17,11 +18,11 @@ void SliderJoint2D::Reset() {
 
 void SliderJoint2D::CheckConsistency() {
     AnchoredJoint2D::CheckConsistency();
-    m_Angle = std::clamp(m_Angle, -1000000.0f, 1000000.0f);
+    m_Angle = ClampOrZero(m_Angle, 1000000.0f);
     m_Motor.Clamp();
     JointTranslationLimits2D& limits = m_TranslationLimits;
-    limits.m_LowerTranslation = std::clamp(limits.m_LowerTranslation, -1000000.0f, 1000000.0f);
-    limits.m_UpperTranslation = std::clamp(limits.m_UpperTranslation, -1000000.0f, 1000000.0f);
+    limits.m_LowerTranslation = ClampOrZero(limits.m_LowerTranslation, 1000000.0f);
+    limits.m_UpperTranslation = ClampOrZero(limits.m_UpperTranslation, 1000000.0f);
     limits.m_UpperTranslation = std::max(limits.m_UpperTranslation, limits.m_LowerTranslation);
 }
 

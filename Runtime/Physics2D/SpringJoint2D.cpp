@@ -1,7 +1,6 @@
 #include "Runtime/Physics2D/SpringJoint2D.h"
 
-#include <algorithm>
-
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2DistanceJoint.h"
@@ -15,9 +14,9 @@ void SpringJoint2D::Reset() {
 
 void SpringJoint2D::CheckConsistency() {
     AnchoredJoint2D::CheckConsistency();
-    m_Distance = std::clamp(m_Distance, 0.005f, 1000000.0f);
-    m_DampingRatio = std::clamp(m_DampingRatio, 0.0f, 1.0f);
-    m_Frequency = std::clamp(m_Frequency, 0.0f, 1000000.0f);
+    m_Distance = ClampOrLow(m_Distance, 0.005f, 1000000.0f);
+    m_DampingRatio = ClampOrLow(m_DampingRatio, 0.0f, 1.0f);
+    m_Frequency = ClampOrLow(m_Frequency, 0.0f, 1000000.0f);
 }
 
 void SpringJoint2D::BuildLibraryJoint() {

@@ -1,11 +1,12 @@
 #include "Runtime/Physics2D/WheelJoint2D.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2WheelJoint.h"
+#include "Runtime/Physics2D/NumberChecks2D.h"
 
 void WheelJoint2D::Reset() {
     AnchoredJoint2D::Reset();
@@ -16,9 +17,9 @@ void WheelJoint2D::Reset() {
 
 void WheelJoint2D::CheckConsistency() {
     AnchoredJoint2D::CheckConsistency();
-    m_Suspension.m_DampingRatio = std::clamp(m_Suspension.m_DampingRatio, 0.0f, 1.0f);
-    m_Suspension.m_Frequency = std::clamp(m_Suspension.m_Frequency, 0.0f, 1000000.0f);
-    m_Suspension.m_Angle = std::clamp(m_Suspension.m_Angle, -1000000.0f, 1000000.0f);
+    m_Suspension.m_DampingRatio = ClampOrLow(m_Suspension.m_DampingRatio, 0.0f, 1.0f);
+    m_Suspension.m_Frequency = ClampOrLow(m_Suspension.m_Frequency, 0.0f, 1000000.0f);
+    m_Suspension.m_Angle = ClampOrZero(m_Suspension.m_Angle, 1000000.0f);
     m_Motor.Clamp();
 }
 

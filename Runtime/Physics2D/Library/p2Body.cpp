@@ -136,6 +136,11 @@ void p2Body::ResetMassData() {
     float m = 0.0f;
     float inertia = 0.0f;
     p2Vec2 localCenter(0.0f, 0.0f);
+    // The inertia about the centre of mass is gathered about the first fixture's centre: taken
+    // about the body origin, float loses the inertia of small fixtures far from the origin.
+    p2Vec2 reference(0.0f, 0.0f);
+    bool referenced = false;
+    float referenceInertia = 0.0f;
     for (p2Fixture* f = m_fixtureList; f; f = f->m_next) {
         if (f->m_density == 0.0f)
             continue;
@@ -146,6 +151,12 @@ void p2Body::ResetMassData() {
         m += massData.mass;
         localCenter += massData.mass * massData.center;
         inertia += massData.I;
+        if (!referenced) {
+            reference = massData.center;
+            referenced = true;
+        }
+        const p2Vec2 offset = massData.center - reference;
+        referenceInertia += massData.centroidI + massData.mass * p2Dot(offset, offset);
     }
     if (m > 0.0f) {
         localCenter *= 1.0f / m;
@@ -161,7 +172,8 @@ void p2Body::ResetMassData() {
         m_I = 0.0f;
         m_invI = 0.0f;
     } else if (inertia > 0.0f) {
-        m_I = inertia - m * p2Dot(localCenter, localCenter);
+        const p2Vec2 shift = localCenter - reference;
+        m_I = referenceInertia - m * p2Dot(shift, shift);
         m_mass = ownerMass;
         m_I *= ownerMass / m;
         m_invI = 1.0f / m_I;

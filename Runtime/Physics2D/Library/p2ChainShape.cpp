@@ -79,4 +79,5 @@ void p2ChainShape::ComputeMass(p2MassData* massData, float) const {
     massData->mass = 0.0f;
     massData->center.SetZero();
     massData->I = 0.0f;
+    massData->centroidI = 0.0f;
 }

@@ -48,5 +48,6 @@ void p2CircleShape::ComputeAABB(p2AABB* box, const p2Transform& xf, int32_t) con
 void p2CircleShape::ComputeMass(p2MassData* massData, float density) const {
     massData->mass = density * p2Pi * m_radius * m_radius;
     massData->center = m_p;
-    massData->I = massData->mass * (0.5f * m_radius * m_radius + p2Dot(m_p, m_p));
+    massData->centroidI = massData->mass * 0.5f * m_radius * m_radius;
+    massData->I = massData->centroidI + massData->mass * p2Dot(m_p, m_p);
 }

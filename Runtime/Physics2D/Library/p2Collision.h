@@ -11,6 +11,7 @@ struct p2MassData {
     float mass;
     p2Vec2 center;
     float I; // about the shape's local origin
+    float centroidI; // about the centre
 };
 
 struct p2RayCastInput {

@@ -54,4 +54,5 @@ void p2EdgeShape::ComputeMass(p2MassData* massData, float) const {
     massData->mass = 0.0f;
     massData->center = 0.5f * (m_vertex1 + m_vertex2);
     massData->I = 0.0f;
+    massData->centroidI = 0.0f;
 }

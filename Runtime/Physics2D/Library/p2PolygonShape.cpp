@@ -215,5 +215,6 @@ void p2PolygonShape::ComputeMass(p2MassData* massData, float density) const {
     massData->mass = density * area;
     center *= 1.0f / area;
     massData->center = center + s;
-    massData->I = density * I + massData->mass * (p2Dot(massData->center, massData->center) - p2Dot(center, center));
+    massData->centroidI = density * I - massData->mass * p2Dot(center, center);
+    massData->I = massData->centroidI + massData->mass * p2Dot(massData->center, massData->center);
 }

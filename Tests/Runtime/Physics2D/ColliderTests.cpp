@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -15,6 +18,7 @@
 #include "Runtime/Physics2D/Library/p2Fixture.h"
 #include "Runtime/Physics2D/Library/p2PolygonShape.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/Physics2D/Physics2DQueries.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
 #include "Runtime/Physics2D/PolygonCollider2D.h"
@@ -189,6 +193,53 @@ TEST(Collider2D, FixturesTakeTheMaterialThenTheDefaultThenTheBuiltInValues) {
     collider.SetMaterial(nullptr);
     Object::DestroySingleObject(fallback);
     Object::DestroySingleObject(own);
+}
+
+// Geometry that is infinite or no number gives a sound fixture or none (an edge drops such points):
+// a box of it in the broad phase spreads into the tree's boxes above it.
+TEST(Collider2D, GeometryThatIsNoNumberNeverReachesTheBroadPhase) {
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> spoil;
+        bool fixture;
+    };
+    const Case cases[] = {
+        {"CircleCollider2D",
+         [nan](GameObject& o) {
+             static_cast<CircleCollider2D*>(o.QueryComponentDerived(kClassCircleCollider2D))->SetRadius(nan);
+         },
+         true},
+        {"CircleCollider2D", [nan](GameObject& o) { o.GetTransformPtr()->SetPosition(Vector3f(nan, 0, 0)); }, false},
+        {"CircleCollider2D", [inf](GameObject& o) { o.GetTransformPtr()->SetPosition(Vector3f(0, inf, 0)); }, false},
+        {"EdgeCollider2D", [inf](GameObject& o) {
+             const Vector2f points[] = {Vector2f(0, 0), Vector2f(inf, 0), Vector2f(1, 1)};
+             static_cast<EdgeCollider2D*>(o.QueryComponentDerived(kClassEdgeCollider2D))->SetPoints(points, 3);
+         }, true},
+        {"EdgeCollider2D", [nan](GameObject& o) {
+             const Vector2f points[] = {Vector2f(0, 0), Vector2f(nan, 0), Vector2f(1, 1)};
+             static_cast<EdgeCollider2D*>(o.QueryComponentDerived(kClassEdgeCollider2D))->SetPoints(points, 3);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics2DScene scene;
+        scene.Make("box", Vector3f(0, 0, 0), "BoxCollider2D", nullptr);
+        scene.Make("other", Vector3f(3, 0, 0), "BoxCollider2D", nullptr);
+        GameObject& spoilt = scene.Make("spoilt", Vector3f(1, 0, 0), c.name, nullptr);
+        c.spoil(spoilt);
+        const Collider2D& collider = scene.Get<Collider2D>(spoilt, kClassCollider2D);
+        EXPECT_EQ(!collider.GetFixtures().empty(), c.fixture);
+        for (const p2Fixture* fixture : collider.GetFixtures())
+            for (int i = 0; i < fixture->m_proxyCount; ++i) {
+                const p2AABB& box = fixture->m_proxies[i].box;
+                EXPECT_TRUE(std::isfinite(box.lowerBound.x + box.lowerBound.y + box.upperBound.x + box.upperBound.y));
+            }
+        std::vector<Collider2D*> found;
+        EXPECT_EQ(OverlapPoint(Vector2f(0, 0), ~0u, -1000, 1000, found), 1);
+        EXPECT_EQ(OverlapPoint(Vector2f(3, 0), ~0u, -1000, 1000, found), 1);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

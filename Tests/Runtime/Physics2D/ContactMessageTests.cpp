@@ -125,6 +125,25 @@ TEST_F(BallOnBox, ChangesByAHandlerStopTheRestOfThePairsMessagesWhenTheSettingSa
     }
 }
 
+// A handler that deactivates the other object of the pair takes its body, fixtures and records
+// away while the queue still holds the pair: the rest of the messages read nothing that is gone, and
+// the pair enters again once the object is back.
+TEST_F(BallOnBox, AHandlerDeactivatingTheOtherObjectLeavesTheQueueSound) {
+    for (bool stops : {false, true}) {
+        scene.settings.SetChangeStopsCallbacks(stops);
+        OrvexTest::OnNextMessage2D() = [this] { ball->SetActive(false); };
+        scene.Step();
+        ReceivedTexts2D();
+        EXPECT_EQ(scene.Get<Rigidbody2D>(*ball, kClassRigidbody2D).GetBody(), nullptr);
+        scene.Step();
+        EXPECT_TRUE(ReceivedTexts2D().empty()) << stops;
+        ball->SetActive(true);
+        scene.Step();
+        EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionEnter2D:box", "box:OnCollisionEnter2D:ball"}))
+            << stops;
+    }
+}
+
 // With an asymmetric matrix the pair is judged the same whichever collider the library puts first.
 TEST_F(BallOnBox, EitherLayerRowClearingThePairKeepsItApart) {
     scene.settings.SetLayerCollisionMask(3, ~(1u << 7));

@@ -92,4 +92,25 @@ TEST(Queries2D, TheRayIntersectionOrdersHitsByWhereTheRayReachesTheirPlanes) {
     EXPECT_EQ(GetRayIntersectionNonAlloc(Vector3f(0, 0, -10), Vector3f(0, 0, 1), kInfinity, ~0u, nearest, 0), 0);
 }
 
+// A point that is no number passes every plane test of a polygon, and the broad phase's box test
+// too: it lay inside every box and polygon collider, and casts to or from one reported them.
+TEST(Queries2D, APointOrRayThatIsNotFiniteMeetsNothing) {
+    Physics2DScene scene;
+    scene.Make("disc", Vector3f(0, 0, 0), "CircleCollider2D", nullptr);
+    scene.Make("box", Vector3f(3, 0, 1), "BoxCollider2D", nullptr);
+    scene.Make("polygon", Vector3f(-3, 0, 2), "PolygonCollider2D", nullptr);
+    const float nan = std::nanf("");
+    std::vector<Collider2D*> found;
+    EXPECT_EQ(OverlapPoint(Vector2f(nan, 0), ~0u, -kInfinity, kInfinity, found), 0);
+    EXPECT_EQ(OverlapPoint(Vector2f(3, kInfinity), ~0u, -kInfinity, kInfinity, found), 0);
+    const Vector2f ends[][2] = {{{nan, 0}, {10, 0}}, {{-10, 0}, {0, nan}}, {{0, 0}, {kInfinity, 0}}, {{-kInfinity, 0}, {0, 0}}};
+    std::vector<RaycastHit2D> hits;
+    for (const auto& segment : ends)
+        EXPECT_EQ(Raycast(segment[0], segment[1], ~0u, -kInfinity, kInfinity, hits), 0)
+            << segment[0].x << "," << segment[0].y << " to " << segment[1].x << "," << segment[1].y;
+    EXPECT_EQ(GetRayIntersection(Vector3f(nan, 0, -10), Vector3f(0, 0, 1), kInfinity, ~0u, hits), 0);
+    // Finite rays still report what they meet.
+    EXPECT_EQ(Raycast(Vector2f(-10, 0), Vector2f(10, 0), ~0u, -kInfinity, kInfinity, hits), 3);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

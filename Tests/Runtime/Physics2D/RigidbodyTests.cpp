@@ -170,4 +170,23 @@ TEST(Rigidbody2D, ComponentsDeletedWithoutDeactivationTakeTheirFixturesBodiesAnd
     }
 }
 
+// The rotational inertia about the centre of mass of a collider far from its body's origin: taken
+// as the inertia about the origin less the shift, float left nothing of it, and the body's inverse
+// inertia turned infinite and its contacts' impulses to no number.
+TEST(Rigidbody2D, AColliderFarFromItsBodysOriginKeepsItsInertiaAndRests) {
+    Physics2DScene scene;
+    GameObject& ground = scene.Make("ground", Vector3f(1000, 0, 0), "BoxCollider2D", nullptr);
+    scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(20, 1));
+    GameObject& holder = scene.Make("holder", Vector3f(0, 5, 0), "Rigidbody2D", nullptr);
+    GameObject& block = scene.Make("block", Vector3f(1000, 5, 0), "BoxCollider2D", nullptr);
+    scene.Get<BoxCollider2D>(block, kClassBoxCollider2D).SetSize(Vector2f(0.2f, 0.2f));
+    block.GetTransformPtr()->SetParent(holder.GetTransformPtr());
+    const p2Body& body = *scene.Get<Rigidbody2D>(holder, kClassRigidbody2D).GetBody();
+    // A square of side 0.2 and mass 1: m (w^2 + h^2) / 12 about its centre.
+    EXPECT_NEAR(body.m_I, 0.08f / 12.0f, 1e-4f);
+    scene.Step(150);
+    EXPECT_NEAR(block.GetTransformPtr()->GetPosition().y, 0.6f, 0.05f);
+    EXPECT_TRUE(std::isfinite(body.GetAngularVelocity()));
+}
+
 }}  // namespace ::ORVEX_FILE_ID

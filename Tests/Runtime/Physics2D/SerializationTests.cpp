@@ -2,13 +2,16 @@
 // matrix from old data is padded to every layer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "Runtime/Physics2D/BoxCollider2D.h"
 #include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Runtime/Physics2D/DistanceJoint2D.h"
 #include "Runtime/Physics2D/EdgeCollider2D.h"
 #include "Runtime/Physics2D/HingeJoint2D.h"
+#include "Runtime/Physics2D/Library/p2SolverTuning.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
 #include "Runtime/Physics2D/PolygonCollider2D.h"
@@ -91,6 +94,64 @@ TEST(Serialization2D, AShortLayerMatrixIsPaddedWithRowsThatCollideWithEverything
     EXPECT_FALSE(copy.GetIgnoreLayerCollision(20, 3));
     Object::DestroySingleObject(&source);
     Object::DestroySingleObject(&copy);
+}
+
+// Written bytes hold no float that is no number: the library would spread one to every body its
+// body touches.
+bool HoldsNoNumber(const dynamic_array<uint8_t>& bytes) {
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        float value;
+        std::memcpy(&value, bytes.data() + i, 4);
+        if (std::isnan(value)) return true;
+    }
+    return false;
+}
+
+template <class T>
+void ExpectFiniteAfterCheck(int classID, void (*spoil)(T&)) {
+    T& object = Produce<T>(classID);
+    spoil(object);
+    object.CheckConsistency();
+    EXPECT_FALSE(HoldsNoNumber(SerializeTest::WriteToBytes(object))) << Object::ClassIDToString(classID);
+    Object::DestroySingleObject(&object);
+}
+
+TEST(Serialization2D, TheConsistencyCheckLeavesNoValueThatIsNoNumber) {
+    OrvexTest::Physics2DScene scene;  // keeps the tuning block as the library's tests expect it
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    ExpectFiniteAfterCheck<Rigidbody2D>(kClassRigidbody2D, [](Rigidbody2D& r) {
+        r.SetMass(nan);
+        r.SetGravityScale(nan);
+    });
+    ExpectFiniteAfterCheck<PhysicsMaterial2D>(kClassPhysicsMaterial2D, [](PhysicsMaterial2D& m) {
+        m.SetFriction(nan);
+        m.SetBounciness(nan);
+    });
+    ExpectFiniteAfterCheck<DistanceJoint2D>(kClassDistanceJoint2D, [](DistanceJoint2D& j) { j.SetDistance(nan); });
+    ExpectFiniteAfterCheck<SpringJoint2D>(kClassSpringJoint2D, [](SpringJoint2D& j) {
+        j.SetDistance(nan);
+        j.SetDampingRatio(nan);
+        j.SetFrequency(nan);
+    });
+    ExpectFiniteAfterCheck<HingeJoint2D>(kClassHingeJoint2D, [](HingeJoint2D& j) {
+        j.SetLimits(JointAngleLimits2D{nan, nan});
+        j.SetMotor(JointMotor2D{nan, nan});
+    });
+    ExpectFiniteAfterCheck<SliderJoint2D>(kClassSliderJoint2D, [](SliderJoint2D& j) {
+        j.SetAngle(nan);
+        j.SetLimits(JointTranslationLimits2D{nan, nan});
+    });
+    ExpectFiniteAfterCheck<WheelJoint2D>(kClassWheelJoint2D, [](WheelJoint2D& j) {
+        j.SetSuspension(JointSuspension2D{nan, nan, nan});
+    });
+    Physics2DSettings& settings = Produce<Physics2DSettings>(kClassPhysics2DSettings);
+    settings.SetGravity(Vector2f(0, nan));
+    settings.SetMaxRotationSpeed(nan);
+    settings.CheckConsistency();
+    EXPECT_TRUE(std::isfinite(settings.GetGravity().y));
+    settings.UpdateTuning();
+    EXPECT_TRUE(std::isfinite(p2GetSolverTuning().maxRotation));
+    Object::DestroySingleObject(&settings);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
