@@ -1,9 +1,9 @@
 #include "Runtime/Physics2D/AnchoredJoint2D.h"
 
+#include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 
 namespace { namespace ORVEX_FILE_ID {

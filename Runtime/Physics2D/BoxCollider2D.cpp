@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
 #include "Runtime/Physics2D/Library/p2PolygonShape.h"
-#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Physics2D/PolygonColliderBase2D.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 #include "Runtime/Shaders/Renderer.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "Runtime/Core/Math/NumberClamps.h"
+#include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/Library/p2CircleShape.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
-#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 #include "Runtime/Shaders/Renderer.h"
 

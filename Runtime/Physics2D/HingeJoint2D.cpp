@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2RevoluteJoint.h"
-#include "Runtime/Physics2D/NumberChecks2D.h"
 
 void HingeJoint2D::Reset() {
     AnchoredJoint2D::Reset();

@@ -11,7 +11,6 @@
 #include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
-#include "Runtime/Physics2D/NumberChecks2D.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/Collider2D.h"
 #include "Runtime/Physics2D/Library/p2Fixture.h"
 #include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
-#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/Physics2DSettings.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "Runtime/Core/Math/NumberClamps.h"
+#include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2SolverTuning.h"
 #include "Runtime/Physics2D/Library/p2World.h"
-#include "Runtime/Physics2D/NumberChecks2D.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/PhysicsMaterial2D.h"
 #include "Runtime/Serialize/TransferNameRegistry.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2PrismaticJoint.h"
-#include "Runtime/Physics2D/NumberChecks2D.h"
 
 void SliderJoint2D::Reset() {
     AnchoredJoint2D::Reset();

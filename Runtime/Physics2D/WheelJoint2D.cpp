@@ -6,7 +6,6 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Physics2D/Library/p2WheelJoint.h"
-#include "Runtime/Physics2D/NumberChecks2D.h"
 
 void WheelJoint2D::Reset() {
     AnchoredJoint2D::Reset();

@@ -1,5 +1,6 @@
 // Two-component float vector.
 #pragma once
+#include <cmath>
 
 struct Vector2f {
     float x, y;
@@ -19,3 +20,4 @@ constexpr Vector2f operator-(const Vector2f& a) { return Vector2f(-a.x, -a.y); }
 constexpr Vector2f operator*(const Vector2f& a, float s) { return Vector2f(a.x * s, a.y * s); }
 constexpr Vector2f operator*(float s, const Vector2f& a) { return Vector2f(a.x * s, a.y * s); }
 constexpr float Dot(const Vector2f& a, const Vector2f& b) { return a.x * b.x + a.y * b.y; }
+inline bool IsFinite(const Vector2f& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
