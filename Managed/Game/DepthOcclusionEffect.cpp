@@ -94,11 +94,9 @@ void DepthOcclusionEffect::OnRenderImage(const ScriptRef<RenderTexture>& source,
     const float farDistance = lens->get_farClipPlane();
     const float y = std::tan(lens->get_fieldOfView() * 0.0174532924f * 0.5f) * farDistance;
     occlusionMaterial->SetVector("_FarCorner"_s, Vector4(y * lens->get_aspect(), y, farDistance, 0));
-    const bool noise = Object::op_Implicit(noiseTexture);
-    const float noiseWidth = noise ? static_cast<float>(noiseTexture->get_width()) : 1.0f;
-    const float noiseHeight = noise ? static_cast<float>(noiseTexture->get_height()) : 1.0f;
-    occlusionMaterial->SetVector("_NoiseScale"_s, Vector4(static_cast<float>(occlusion->get_width()) / noiseWidth,
-                                                          static_cast<float>(occlusion->get_height()) / noiseHeight, 0, 0));
+    const OrvexEngine::Vector2 noiseTiling = ImageEffectUtility::Tiling(noiseTexture, static_cast<float>(occlusion->get_width()),
+                                                                         static_cast<float>(occlusion->get_height()));
+    occlusionMaterial->SetVector("_NoiseScale"_s, Vector4(noiseTiling.x, noiseTiling.y, 0, 0));
     occlusionMaterial->SetVector("_Params"_s, Vector4(sampleRadius, minimumDepth, 1.0f / distanceFalloff, occlusionStrength));
     const bool blur = blurWidth > 0;
     // Only the occlusion passes compute occlusion: a quality past them would run the blur or the combine.

@@ -87,15 +87,15 @@ void FilmGrainEffect::OnRenderImage(const ScriptRef<RenderTexture>& source, cons
     const float screenHeight = static_cast<float>(OrvexEngine::Screen::get_height());
     const float grainX = Random::get_value();
     const float grainY = Random::get_value();
-    material->SetVector("_GrainOffsetScale"_s,
-                        OrvexEngine::Vector4(grainX, grainY, screenWidth / static_cast<float>(grainPattern->get_width()) * grainFactor,
-                                             screenHeight / static_cast<float>(grainPattern->get_height()) * grainFactor));
+    // A pattern the scene left unset tiles as one pixel, as the occlusion's noise does, rather than
+    // failing every frame.
+    const OrvexEngine::Vector2 grainTiling = ImageEffectUtility::Tiling(grainPattern, screenWidth, screenHeight) * grainFactor;
+    material->SetVector("_GrainOffsetScale"_s, OrvexEngine::Vector4(grainX, grainY, grainTiling.x, grainTiling.y));
     const float wobbleX = Random::get_value() * scratchWobble;
     const float wobbleY = Random::get_value() * scratchWobble;
+    const OrvexEngine::Vector2 scratchTiling = ImageEffectUtility::Tiling(scratchPattern, screenWidth, screenHeight);
     material->SetVector("_ScratchOffsetScale"_s,
-                        OrvexEngine::Vector4(scratchOffsetX + wobbleX, scratchOffsetY + wobbleY,
-                                             screenWidth / static_cast<float>(scratchPattern->get_width()),
-                                             screenHeight / static_cast<float>(scratchPattern->get_height())));
+                        OrvexEngine::Vector4(scratchOffsetX + wobbleX, scratchOffsetY + wobbleY, scratchTiling.x, scratchTiling.y));
     const float grainStrength = Random::Range(grainMinimum, grainMaximum);
     const float scratchStrength = Random::Range(scratchMinimum, scratchMaximum);
     material->SetVector("_Intensity"_s, OrvexEngine::Vector4(grainStrength, scratchStrength, 0, 0));

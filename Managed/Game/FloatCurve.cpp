@@ -1,9 +1,8 @@
 #include "Managed/Game/FloatCurve.h"
 
-#include <algorithm>
-
 #include "Managed/Game/FloatCurveKey.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/KeyedSegmentFraction.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
@@ -34,8 +33,9 @@ void FloatCurve::BuildHermite() {
         const float dv = next.value - key.value;
         const float m0 = key.outHandleTime == 0 ? 0.0f : key.outTangent / key.outHandleTime;
         const float m1 = next.inHandleTime == 0 ? 0.0f : next.inTangent / next.inHandleTime;
-        key.coef0 = (dt * m0 + dt * m1 - 2.0f * dv) / (dt * dt * dt);
-        key.coef1 = (3.0f * dv - 2.0f * dt * m0 - dt * m1) / (dt * dt);
+        // Keys at one time make a step, no cubic: its terms would divide by no length.
+        key.coef0 = dt == 0.0f ? 0.0f : (dt * m0 + dt * m1 - 2.0f * dv) / (dt * dt * dt);
+        key.coef1 = dt == 0.0f ? 0.0f : (3.0f * dv - 2.0f * dt * m0 - dt * m1) / (dt * dt);
         key.coef2 = m0;
         key.coef3 = key.value;
     }
@@ -45,7 +45,7 @@ float FloatCurve::Evaluate(float time) {
     ScriptArrayOf<float>& times = *keys;
     if (times.GetLength() == 1) return curveKeys->Get(0)->value;
     const int32_t segment = FindSegment(time);
-    const float s = std::clamp((time - times[segment]) / (times[segment + 1] - times[segment]), 0.0f, 1.0f);
+    const float s = KeyedSegmentFraction(times, segment, time);
     const float result = EvaluateSegment(s, segment);
     cachedSegment = segment;
     cachedTime = time;
@@ -59,7 +59,7 @@ float FloatCurve::EvaluateHermite(float time) {
     if (times.GetLength() == 1) return curveKeys->Get(0)->value;
     const int32_t segment = FindSegment(time);
     const float t0 = times[segment], t1 = times[segment + 1];
-    const float s = std::clamp((time - t0) / (t1 - t0), 0.0f, 1.0f);
+    const float s = KeyedSegmentFraction(times, segment, time);
     const float u = (t0 + (t1 - t0) * s) - t0;
     const FloatCurveKey& key = *curveKeys->Get(segment);
     return ((key.coef0 * u + key.coef1) * u + key.coef2) * u + key.coef3;

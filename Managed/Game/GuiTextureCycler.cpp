@@ -28,15 +28,17 @@ void GuiTextureCycler::Update() {
     else if (Input::GetMouseButtonDown(2)) Previous();
 }
 
+// An index the scene saved past the textures wraps as one that reaches their end does; it never
+// came back into range, and every click raised.
 void GuiTextureCycler::Next() {
     ++index;
-    if (index == textures->GetLength()) index = 0;
+    if (index >= textures->GetLength()) index = 0;
     Apply();
 }
 
 void GuiTextureCycler::Previous() {
     --index;
-    if (index < 0) index = textures->GetLength() - 1;
+    if (index < 0 || index >= textures->GetLength()) index = textures->GetLength() - 1;
     Apply();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <new>
 
@@ -30,6 +31,7 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -72,6 +74,14 @@ private:
     OrvexEngine::Quaternion m_Rotation;
 };
 
+// A product of the settings' counts, held at the largest integer: print sizes and sample counts
+// can ask for more renders or pixels than one holds.
+int32_t SaturatedProduct(std::initializer_list<int32_t> factors) {
+    double product = 1.0;
+    for (const int32_t factor : factors) product *= double(factor);
+    return ScriptFloatToInt32(product);
+}
+
 void WriteAll(System::IO::FileStream& file, const ScriptRef<ScriptArrayOf<uint8_t>>& bytes) {
     file.Write(ScriptRef<ScriptArray>::FromObject(bytes.Object()), 0, bytes->GetLength());
 }
@@ -107,6 +117,9 @@ bool HighResolutionCapture::Prepare(int32_t width, int32_t height, int32_t sampl
     apertureWeights = New<MeshKit::SampleWeightGrid>(kWeightCells, kWeightCells, apertureSamples, kWeightVariance, true);
     if (scaleFactor < 1) scaleFactor = 1;
     if (antialiasSamples < 1) antialiasSamples = 1;
+    // A capture hands in the count it read before the clamp above: no samples would average
+    // every pixel to no number.
+    if (sampleCount < 1) sampleCount = 1;
     if (!captureCamera) captureCamera = OrvexEngine::Camera::get_main();
     if (!captureCamera) {
         LogErrorLine("HighResolutionCapture: no camera to capture");
@@ -338,14 +351,15 @@ void HighResolutionCapture::ComputePrintScale() {
 }
 
 void HighResolutionCapture::ComputePrintScale(int32_t screenWidth, int32_t screenHeight) {
-    scaleFactor = int32_t(printWidth / (float(screenWidth) / float(printDpi)));
-    outputWidth = screenWidth * scaleFactor;
-    outputHeight = screenHeight * scaleFactor;
+    // A print size of no number, or one no integer holds, saturates as the script's conversion does.
+    scaleFactor = ScriptFloatToInt32(printWidth / (float(screenWidth) / float(printDpi)));
+    outputWidth = SaturatedProduct({screenWidth, scaleFactor});
+    outputHeight = SaturatedProduct({screenHeight, scaleFactor});
 }
 
 void HighResolutionCapture::ComputeEstimates() {
-    renderCount = scaleFactor * scaleFactor * antialiasSamples;
-    if (depthOfField) renderCount *= apertureSamples;
+    renderCount = depthOfField ? SaturatedProduct({scaleFactor, scaleFactor, antialiasSamples, apertureSamples})
+                               : SaturatedProduct({scaleFactor, scaleFactor, antialiasSamples});
     estimatedSeconds = float(renderCount) * kSecondsPerRender;
 }
 

@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Shader.h"
+#include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -52,6 +53,11 @@ ScriptRef<OrvexEngine::Material> ImageEffectUtility::MaterialOf(ScriptRef<Materi
                                                                 const ScriptRef<OrvexEngine::Shader>& shader) {
     if (!OrvexEngine::Object::op_Implicit(material)) material = HiddenMaterial(shader);
     return material;
+}
+
+OrvexEngine::Vector2 ImageEffectUtility::Tiling(const ScriptRef<OrvexEngine::Texture>& texture, float width, float height) {
+    if (!OrvexEngine::Object::op_Implicit(texture)) return OrvexEngine::Vector2(width, height);
+    return OrvexEngine::Vector2(width / static_cast<float>(texture->get_width()), height / static_cast<float>(texture->get_height()));
 }
 
 ScriptRef<OrvexEngine::RenderTexture> ImageEffectUtility::Temporary(int32_t width, int32_t height) {

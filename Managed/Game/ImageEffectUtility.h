@@ -28,6 +28,8 @@ public:
     static ScriptRef<Material> MaterialOf(ScriptRef<Material>& material, const ScriptRef<OrvexEngine::Shader>& shader);
     // A scratch texture of the pool, never smaller than 1 x 1.
     static ScriptRef<RenderTexture> Temporary(int32_t width, int32_t height);
+    // How many times a tiled texture repeats over an area: a missing texture counts as one pixel.
+    static OrvexEngine::Vector2 Tiling(const ScriptRef<OrvexEngine::Texture>& texture, float width, float height);
     // Destroyed at once when alive.
     static void DestroyAlive(const ScriptRef<OrvexEngine::Object>& object);
     // One multi-tap blit with four offsets, in source texels.

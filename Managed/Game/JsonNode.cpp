@@ -362,10 +362,16 @@ void JsonNode::Reset() {
 ScriptRef<JsonNode> JsonNode::Duplicate() { return New<JsonNode>(Render()); }
 
 void JsonNode::MergeFrom(const ScriptRef<JsonNode>& other) {
-    if (other) Merge(this, other.Get());
+    if (other) Merge(this, other.Get(), 0);
 }
 
-void JsonNode::Merge(JsonNode* left, JsonNode* right) {
+void JsonNode::Merge(JsonNode* left, JsonNode* right, int32_t depth) {
+    // Built nodes can nest past what reading allows, or hold themselves: merging stops where
+    // printing does.
+    if (depth > kMaxDepth) {
+        LogLine("JsonNode: merging stops " + std::to_string(kMaxDepth) + " levels deep");
+        return;
+    }
     if (left->kind == JsonKind::Null) {
         left->TakeOver(right);
         return;
@@ -378,7 +384,7 @@ void JsonNode::Merge(JsonNode* left, JsonNode* right) {
             const bool present = left->ContainsMember(name);
             if (value->get_IsComposite() && present) {
                 ScriptRef<JsonNode> target = left->FindMember(name);
-                if (target) Merge(target.Get(), value.Get());
+                if (target) Merge(target.Get(), value.Get(), depth + 1);
             } else if (present) {
                 left->ReplaceMember(name, value);
             } else {
@@ -395,7 +401,7 @@ void JsonNode::Merge(JsonNode* left, JsonNode* right) {
         for (int32_t i = 0; i < right->items->get_Count(); ++i) {
             const ScriptRef<JsonNode> mine = left->items->get_Item(i), theirs = right->items->get_Item(i);
             if (!mine || !theirs || mine->kind != theirs->kind) continue;
-            if (mine->get_IsComposite()) Merge(mine.Get(), theirs.Get());
+            if (mine->get_IsComposite()) Merge(mine.Get(), theirs.Get(), depth + 1);
             else left->items->set_Item(i, theirs);
         }
     }

@@ -76,7 +76,7 @@ private:
     void Parse(size_t first, size_t last, int32_t depth, Reading& reading);
     void ScanContainer(size_t first, size_t last, int32_t depth, Reading& reading);
     void RenderInto(std::u16string& out, int32_t depth);
-    static void Merge(JsonNode* left, JsonNode* right);
+    static void Merge(JsonNode* left, JsonNode* right, int32_t depth);
 };
 
 }  // namespace Game

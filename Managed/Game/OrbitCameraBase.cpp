@@ -115,10 +115,11 @@ void OrbitCameraBase::LateUpdate() {
     distance = Mathf::SmoothDamp(distance, targetDistance, velocity.z, zoomSmoothTime);
     const float nearest = MinimumDistance();
     if (distance < nearest) distance = targetDistance = nearest;
-    // The pivot's ease after a target change ends in its first frame.
+    // The pivot's ease after a target change ends in its first frame. A duration of 0 or less, or
+    // of no number, ends it too: its quotient left the pivot where it was for good, or no number.
     const Vector3 goal = Pivot();
-    if (transitionElapsed < transitionDuration) transitionElapsed = transitionDuration;
-    const float t = transitionElapsed / transitionDuration;
+    if (!(transitionElapsed >= transitionDuration)) transitionElapsed = transitionDuration;
+    const float t = transitionDuration > 0.0f ? transitionElapsed / transitionDuration : 1.0f;
     pivot = Vector3(SineIn(pivot.x, goal.x, t), SineIn(pivot.y, goal.y, t), SineIn(pivot.z, goal.z, t));
     const Quaternion rotation = Quaternion::Euler(pitch, yaw, 0.0f);
     ScriptRef<OrvexEngine::Transform> own = get_transform();

@@ -1,5 +1,7 @@
 #include "Managed/Game/SubstepAnimationBlender.h"
 
+#include <cmath>
+
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/SwingTrail.h"
 #include "Managed/OrvexEngine/Animation.h"
@@ -102,7 +104,9 @@ void SubstepAnimationBlender::AdvanceCurrent(float dt) {
 }
 
 void SubstepAnimationBlender::Process() {
-    if (frameDeltaTime <= 0.0f) return;
+    // Sub-steps of no length, or of no number, would never reach the frame's end; a frame time of
+    // infinity would never be reached, and one of no number would leave the carried time so for good.
+    if (!(frameDeltaTime > 0.0f) || !std::isfinite(frameDeltaTime) || !(substep > 0.0f) || !std::isfinite(substep)) return;
     ScriptRef<OrvexEngine::Transform> transform = get_transform();
     targetEuler = transform->get_eulerAngles();
     targetPosition = transform->get_position();

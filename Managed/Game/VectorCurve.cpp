@@ -1,8 +1,7 @@
 #include "Managed/Game/VectorCurve.h"
 
-#include <algorithm>
-
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/KeyedSegmentFraction.h"
 #include "Managed/Game/VectorCurvePoint.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -50,7 +49,7 @@ Vector3 VectorCurve::Evaluate(float time) {
     ScriptArrayOf<float>& times = *keys;
     if (times.GetLength() == 1) return points->Get(0)->position;
     const int32_t segment = FindSegment(time);
-    const float s = std::clamp((time - times[segment]) / (times[segment + 1] - times[segment]), 0.0f, 1.0f);
+    const float s = KeyedSegmentFraction(times, segment, time);
     const Vector3 result = EvaluateSegment(s, segment);
     cachedSegment = segment;
     cachedTime = time;

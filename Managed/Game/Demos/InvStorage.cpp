@@ -32,13 +32,15 @@ ScriptRef<System::List<InvStorage::Item>> InvStorage::GetItems() {
     return items;
 }
 
+// A place before the first, as a slot widget's index set by hand can name, is no place either: it
+// would raise on every frame's look at the slot.
 InvStorage::Item InvStorage::GetItem(int32_t slot) {
     auto places = GetItems();
-    return slot < places->get_Count() ? places->get_Item(slot) : nullptr;
+    return slot >= 0 && slot < places->get_Count() ? places->get_Item(slot) : nullptr;
 }
 
 InvStorage::Item InvStorage::Replace(int32_t slot, const Item& item) {
-    if (slot >= maxItemCount) return item;
+    if (slot < 0 || slot >= maxItemCount) return item;
     auto places = GetItems();
     Item previous = places->get_Item(slot);
     places->set_Item(slot, item);

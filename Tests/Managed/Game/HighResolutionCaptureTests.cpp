@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "Managed/Game/HighResolutionCapture.h"
@@ -149,6 +150,52 @@ TEST_F(HighResolutionCaptureTest, PrintSizeAndEstimatesFollowTheSettings) {
     EXPECT_EQ(capture->scaleFactor, 7);
     EXPECT_EQ(capture->outputWidth, 7168);
     EXPECT_EQ(capture->outputHeight, 5376);
+}
+
+// A print size or sample counts past what an integer holds: no wrapped or negative scale, size or count.
+TEST_F(HighResolutionCaptureTest, PrintSizesAndEstimatesPastAnIntegerHoldAtTheLargest) {
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    capture->usePrintSize = true;
+    capture->printWidth = 1e12f;
+    capture->ComputePrintScale(1024, 768);
+    EXPECT_EQ(capture->scaleFactor, kLargest);
+    EXPECT_EQ(capture->outputWidth, kLargest);
+    EXPECT_EQ(capture->outputHeight, kLargest);
+    capture->printWidth = std::numeric_limits<float>::quiet_NaN();
+    capture->ComputePrintScale(1024, 768);
+    EXPECT_EQ(capture->scaleFactor, 0);
+
+    capture->scaleFactor = 65536;
+    capture->antialiasSamples = 8;
+    capture->depthOfField = true;
+    capture->ComputeEstimates();
+    EXPECT_EQ(capture->renderCount, kLargest);
+    EXPECT_GT(capture->estimatedSeconds, 0.0f);
+    capture->depthOfField = false;
+    capture->scaleFactor = 1000;
+    capture->ComputeEstimates();
+    EXPECT_EQ(capture->renderCount, 8000000);
+}
+
+// A capture asks for its samples before it raises a count below 1 to 1: random jitter took none,
+// averaged every pixel to no number, or threw after changing the anisotropic setting.
+TEST_F(HighResolutionCaptureTest, RandomJitterWithNoSamplesRequestedRendersOne) {
+    capture->floatOutput = false;
+    capture->randomJitter = true;
+    for (const int samples : {0, -3}) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+        capture->antialiasSamples = samples;
+        InFrame(&HighResolutionCapture::CaptureToTga);
+        EXPECT_EQ(capture->jitterCount, 1) << samples;
+        EXPECT_EQ(capture->antialiasSamples, 1) << samples;
+        EXPECT_EQ(Quality::get_anisotropicFiltering(), AnisotropicFiltering::Disable) << samples;
+        const std::vector<uint8_t> file = ReadFile(Written(".tga"));
+        ASSERT_EQ(file.size(), 18u + size_t(kSide) * kSide * 3u) << samples;
+        for (size_t k = 18; k < file.size(); k += 3) {
+            ASSERT_NEAR(file[k], 153, 2) << samples << " at " << k;
+            ASSERT_NEAR(file[k + 2], 51, 2) << samples << " at " << k;
+        }
+    }
 }
 
 TEST_F(HighResolutionCaptureTest, AtScaleTwoThePassesInterleaveIntoBlocks) {

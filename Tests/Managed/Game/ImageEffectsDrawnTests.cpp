@@ -3,6 +3,9 @@
 // textures back within the frame, and switches itself off quietly on a shader it cannot run.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -29,6 +32,7 @@
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -282,6 +286,33 @@ TEST_F(ImageEffectsDrawnTest, FilmGrainKeepsItsSettingsUsableAndDrawsThroughTheG
     EXPECT_TRUE(Near(Frame(), 0.2f, 0.4f, 0.6f));
     grain->set_enabled(false);
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(grey));
+}
+
+// Patterns the scene left unset: the grain and scratch tiling read their sizes, and the effect
+// raised a null reference in every frame. Script exceptions reach the console, not the log hook.
+TEST_F(ImageEffectsDrawnTest, FilmGrainWithoutItsPatternsTilesThemAsOnePixelAndRaisesNothing) {
+    static int exceptions;
+    exceptions = 0;
+    struct Console {
+        static int Print(int, const char* format, va_list args) {
+            char line[512];
+            vsnprintf(line, sizeof line, format, args);
+            exceptions += std::strstr(line, "Exception") != nullptr;
+            return 0;
+        }
+    };
+    Background(Color(0.2f, 0.4f, 0.6f, 1));
+    ScriptRef<FilmGrainEffect> grain = AddEffect<FilmGrainEffect>();
+    grain->basicNoiseShader = EffectShader("Hidden/Film Grain");
+    grain->colorNoiseShader = EffectShader("Hidden/Film Grain Color");
+    grain->grainMinimum = grain->grainMaximum = grain->scratchMinimum = grain->scratchMaximum = 0.0f;
+    SetConsolePrintHook(&Console::Print);
+    const bool near = Near(Frame(), 0.2f, 0.4f, 0.6f);
+    SetConsolePrintHook(nullptr);
+    EXPECT_TRUE(near);
+    EXPECT_EQ(exceptions, 0);
+    EXPECT_TRUE(grain->get_enabled());
+    grain->set_enabled(false);
 }
 
 TEST_F(ImageEffectsDrawnTest, OcclusionAsksForDepthAndNormalsAndNeedsAShaderOfExactlyFivePasses) {

@@ -99,5 +99,22 @@ TEST_F(InventorySlotTest, CarriedItemsSwapIntoStorageAndAWrongKindStaysCarried) 
     EXPECT_EQ(equipment->GetItem(InvEquipSlot::Weapon), sword);
 }
 
+// A slot widget bound by hand to a place before the first: its every frame's look raised.
+TEST_F(InventorySlotTest, APlaceBeforeTheFirstHoldsNothingAndRefusesItems) {
+    ScriptRef<InvStorage> storage = Make("bag")->AddComponent<InvStorage>();
+    ScriptRef<InvStorageSlot> place = Make("place")->AddComponent<InvStorageSlot>();
+    place->storage = storage;
+    place->slotIndex = -1;
+    ScriptRef<InvItem> boots = Item(InvEquipSlot::Boots);
+    EXPECT_EQ(storage->Replace(-1, boots), boots);
+    EXPECT_EQ(storage->GetItem(-1), nullptr);
+    InvItemSlot::draggedItem = boots;
+    place->OnClick();   // refused: still carried
+    EXPECT_EQ(InvItemSlot::draggedItem, boots);
+    scene.RunFrame();
+    EXPECT_EQ(place->currentItem, nullptr);
+    for (int32_t k = 0; k < storage->maxItemCount; ++k) EXPECT_EQ(storage->GetItem(k), nullptr) << k;
+}
+
 }  // namespace ORVEX_FILE_ID
 }  // namespace

@@ -265,6 +265,27 @@ TEST(JsonNodeMerging, ObjectsMergeMemberByMemberAndArraysPositionByPosition) {
     EXPECT_EQ(Warnings(log), 1u);
 }
 
+// Built nodes may hold themselves, which reading never makes: merging one into itself recursed
+// without end.
+TEST(JsonNodeMerging, ANodeThatHoldsItselfMergesToTheDepthLimitAndStops) {
+    Node list = JsonNode::CreateArray();
+    list->AppendItem(1);
+    list->AppendItem(list);
+    Node object = JsonNode::CreateObject();
+    object->AppendMember(S("self"), object);
+    object->AppendMember(S("n"), 1);
+    OrvexTest::LogCapture log;
+    list->MergeFrom(list);
+    object->MergeFrom(object);
+    EXPECT_EQ(Warnings(log), 2u);
+    EXPECT_EQ(list->get_ItemCount(), 2);
+    EXPECT_EQ(list->get_Item(1), list);
+    EXPECT_EQ(object->FindMember(S("self")), object);
+    EXPECT_EQ(object->FindMember(S("n"))->number, 1);
+    list->Reset();   // no cycle left behind
+    object->Reset();
+}
+
 TEST(JsonNodeMaps, AnObjectBecomesATableOfTextsAndOtherKindsGiveNone) {
     OrvexTest::LogCapture log;
     ScriptRef<JsonNode::StringMap> map = Read("{\"t\":\"x\",\"n\":250,\"b\":true,\"o\":[1]}")->ToStringMap();

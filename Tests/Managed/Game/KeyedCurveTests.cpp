@@ -109,6 +109,35 @@ TEST(KeyedVectorCurve, ScalingRebuildsAndEvaluationClampsToTheEndPoints) {
     EXPECT_EQ(curve->Evaluate(-1).x, 0);
 }
 
+// Two keys at one time make a segment of no length: a time there took 0 by 0 for its place in the
+// segment, and the Hermite build divided by no length, so either curve answered no number.
+TEST(KeyedCurves, KeysAtOneTimeAnswerTheFirstOfThemAndNeverNoNumber) {
+    ScriptRef<FloatCurve> start = MakeFloatCurve({{0, 5, 0, 0, 1, 1}, {0, 7, 0, 0, 1, 1}, {1, 9, 0, 0, 1, 1}});
+    start->BuildBezier();
+    EXPECT_EQ(start->Evaluate(0), 5);
+    EXPECT_EQ(start->lastValue, 5);
+    start->BuildHermite();
+    EXPECT_EQ(start->EvaluateHermite(0), 5);
+    EXPECT_NEAR(start->EvaluateHermite(0.5f), 8, 1e-5f);
+
+    ScriptRef<FloatCurve> step = MakeFloatCurve({{0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0},
+                                                 {2, 6, 0, 0, 0, 0}, {3, 7, 0, 0, 0, 0}, {4, 8, 0, 0, 0, 0}});
+    step->BuildBezier();
+    EXPECT_EQ(step->Evaluate(2), 2);
+    EXPECT_EQ(step->cachedSegment, 2);
+
+    ScriptRef<VectorCurve> curve = New<VectorCurve>();
+    curve->keys = Times({0, 0, 1});
+    curve->points = ScriptArrayOf<ScriptRef<VectorCurvePoint>>::Create(3);
+    for (int32_t i = 0; i < 3; ++i) {
+        ScriptRef<VectorCurvePoint> point = New<VectorCurvePoint>();
+        point->position = Vector3(float(i + 1), 0, 0);
+        curve->points->Set(i, point);
+    }
+    curve->Rebuild();
+    EXPECT_EQ(curve->Evaluate(0), Vector3(1, 0, 0));
+}
+
 TEST(CornerBoxes, CornersFollowTheSignTableAndTheExtentCaches) {
     ScriptRef<CornerBox> box = New<CornerBox>();
     box->SetSize(Vector3(2, 4, 6));

@@ -2,6 +2,8 @@
 // to goals without the mouse, the pitch limits after smoothing and the nearest distance.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/Game/FixedMinOrbitCamera.h"
 #include "Managed/Game/SmoothOrbitCamera.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -73,6 +75,20 @@ TEST_F(OrbitCameraTest, TheNearestDistanceStopsTheCameraAndPullsTheGoalUp) {
     fixed->targetDistance = 0.0f;
     Frames(120);
     EXPECT_FLOAT_EQ(fixed->distance, 1.0f);
+}
+
+// A transition of no length took its ease's quotient of 0 by 0, and kept the pivot no number; a
+// negative one eased by nothing, so the camera never followed its target.
+TEST_F(OrbitCameraTest, ATransitionOfNoLengthOrNumberStillFollowsTheTarget) {
+    for (const float duration : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        ScriptRef<SmoothOrbitCamera> orbit = Orbit<SmoothOrbitCamera>(Vector3(0, 0, -6), Vector3(0, 0, 0));
+        orbit->transitionDuration = duration;
+        Frames(2);
+        orbit->target->get_transform()->set_position(Vector3(2, 0, 0));
+        Frames(1);
+        OrvexTest::ExpectNear(orbit->pivot, Vector3(2, 0, 0), 1e-4f);
+        OrvexTest::ExpectNear(orbit->get_transform()->get_position(), Vector3(2, 0, -6), 1e-3f);
+    }
 }
 
 }  // namespace ORVEX_FILE_ID

@@ -2,6 +2,8 @@
 // both: ribbon geometry and lifetime tweening, sub-step counts and the frame-time cap.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "Managed/Game/Demos/ComboDemoDriver.h"
@@ -180,6 +182,46 @@ TEST_F(SwingTrailTest, AThirtyThreeMillisecondFrameRunsElevenSubStepsAlongThePat
     character->get_transform()->set_position(Vector3(20, 0, 0));
     blender->Process();
     EXPECT_EQ(live->samples->get_Count(), 11);
+}
+
+// A sub-step of no length would never end the frame's loop; one of infinity, or a frame time of no
+// number, would leave the carried time so that no later frame sampled again.
+TEST_F(SwingTrailTest, ASubStepOrFrameTimeOfNoLengthOrNumberSkipsTheFrameAndLaterFramesStillSample) {
+    ScriptRef<GameObject> character = Make("character");
+    AddAnimation(character, {"idle"});
+    ScriptRef<SubstepAnimationBlender> blender = character->AddComponent<SubstepAnimationBlender>();
+    scene.RunFrame();
+    blender->set_enabled(false);
+    ScriptRef<SwingTrail> live = MakeTrail("live");
+    live->minSampleDistance = 0.0f;
+    live->lifetime = live->targetLifetime = 1e6f;
+    live->get_transform()->set_parent(character->get_transform());
+    blender->AddTrail(live);
+    blender->useEngineDeltaTime = false;
+
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case { const char* name; float substep; float frameTime; };
+    const Case cases[] = {
+        {"a rate of 0", inf, 0.033f}, {"a frame of no number", 0.003f, nan}, {"a frame of infinity", 0.003f, inf},
+        {"a sub-step of no number", nan, 0.033f}, {"a sub-step of 0", 0.0f, 0.033f}, {"a negative sub-step", -0.003f, 0.033f},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        blender->substep = c.substep;
+        blender->SetDeltaTime(c.frameTime);
+        const int32_t before = live->samples->get_Count();
+        character->get_transform()->set_position(Vector3(x += 11.0f, 0, 0));
+        blender->Process();
+        EXPECT_EQ(live->samples->get_Count(), before) << c.name;
+        EXPECT_EQ(character->get_transform()->get_position(), Vector3(x, 0, 0)) << c.name;
+
+        blender->substep = 0.003f;
+        blender->SetDeltaTime(0.033f);
+        character->get_transform()->set_position(Vector3(x += 11.0f, 0, 0));
+        blender->Process();
+        EXPECT_GE(live->samples->get_Count(), before + 10) << c.name;
+        EXPECT_TRUE(std::isfinite(blender->accumulatedTime)) << c.name;
+    }
 }
 
 TEST_F(SwingTrailTest, AStateFadedOutAndBackInResumesAndPlayStopsEveryFade) {

@@ -151,6 +151,16 @@ TEST_F(VisualBehaviourTest, TheTextureCyclerWrapsBothWaysAndShowsTheTextureOnIts
         EXPECT_EQ(cycler->index, 0);
         EXPECT_EQ(screenTexture->get_texture(), textures[2]);   // applied again all the same
     }
+
+    // An index saved past the textures comes back into range either way.
+    cycler->textures = ScriptArrayOf<ScriptRef<OrvexEngine::Texture>>::Create(3);
+    for (int i = 0; i < 3; ++i) cycler->textures->Set(i, textures[i]);
+    cycler->index = 7;
+    cycler->Next();
+    shown(0);
+    cycler->index = 7;
+    cycler->Previous();
+    shown(2);
 }
 
 // Over a 100x100 screen with the test's own input: the button covers (10, 10) to (50, 50).
