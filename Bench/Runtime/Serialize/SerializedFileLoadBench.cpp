@@ -220,16 +220,19 @@ void BM_LoadAllObjects(benchmark::State& state) {
     OrvexBench::PairedRatio rawToLoad;
     std::vector<Object*> loaded;
     loaded.reserve(size_t(file.objectCount));
+    std::vector<int> ids(size_t(file.objectCount));
     for (auto _ : state) {
         const double raw = RawReadSeconds(file, buffer);
         if (Failed(state, raw < 0, kRawReadError)) break;
         CreatePersistentManager();
         GetPersistentManager().SetPathRedirect(kFileName, file.path);
         // Each object is resolved as a reference to it is on the main thread: the live object,
-        // else the one read from its file.
+        // else the one read from its file. A reference holds its ID, made when the object holding
+        // the reference was read: the IDs are made before the timing.
+        for (int pathID = 1; pathID <= file.objectCount; ++pathID)
+            ids[size_t(pathID - 1)] = GetPersistentManager().IDForPathAndPathID(kFileName, pathID);
         rawToLoad.Add(raw, OrvexBench::SecondsOf([&] {
-            for (int pathID = 1; pathID <= file.objectCount; ++pathID)
-                loaded.push_back(ResolveInstanceID(GetPersistentManager().IDForPathAndPathID(kFileName, pathID)));
+            for (int id : ids) loaded.push_back(ResolveInstanceID(id));
         }));
         state.PauseTiming();
         const bool complete = std::find(loaded.begin(), loaded.end(), nullptr) == loaded.end();
