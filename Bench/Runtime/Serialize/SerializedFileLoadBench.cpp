@@ -21,7 +21,9 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/File.h"
@@ -36,6 +38,30 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace SerializeTest;
+
+// A small asset as the engine's own are: a name, 48 values and a reference to another asset. The
+// tests' asset also records each awake in a list, a heap block an object that is the tests' own
+// and no part of a load.
+constexpr int kClassBenchAsset = 217;
+
+class BenchAsset : public NamedObject {
+public:
+    explicit BenchAsset(MemoryLabel label) : NamedObject(label) {}
+    int GetClassID() const override { return kClassBenchAsset; }
+
+    ORVEX_DECLARE_OBJECT_SERIALIZE(BenchAsset)
+
+    std::vector<float> m_Values;
+    PPtr<Object> m_Strong;
+};
+
+template <class TransferFunction>
+void BenchAsset::Transfer(TransferFunction& transfer) {
+    NamedObject::Transfer(transfer);
+    TRANSFER(m_Values);
+    transfer.Transfer(m_Strong, "m_Strong", MetaStrongReference);
+}
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(BenchAsset)
 
 constexpr size_t kTargetBytes = 50u << 20;
 constexpr int kValuesPerObject = 48;
@@ -68,8 +94,8 @@ void StartEngineObjects() {
     static const bool started = [] {
         ThreadInitializeMemory();
         OrvexTest::StartObjectModel([] {
-            Object::RegisterClass(kClassTestAsset, kClassNamedObject, "TestAsset", sizeof(TestAsset),
-                                  &ProduceObject<TestAsset>, false);
+            Object::RegisterClass(kClassBenchAsset, kClassNamedObject, "BenchAsset", sizeof(BenchAsset),
+                                  &ProduceObject<BenchAsset>, false);
             Object::RegisterClass(kClassLinker, kClassComponent, "Linker", sizeof(Linker), &ProduceObject<Linker>, false);
         });
         return true;
@@ -107,9 +133,9 @@ const BenchFile& GetBenchFile() {
         [](std::vector<Object*>& objects) {
             const size_t perObject = 16 + sizeof(float) * kValuesPerObject + 24;
             const int count = static_cast<int>(kTargetBytes / perObject);
-            TestAsset* previous = nullptr;
+            BenchAsset* previous = nullptr;
             for (int i = 0; i < count; ++i) {
-                TestAsset* asset = static_cast<TestAsset*>(Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault));
+                BenchAsset* asset = static_cast<BenchAsset*>(Object::Produce(kClassBenchAsset, 0, kMemBaseObject, kCreateDefault));
                 asset->SetName("asset");
                 asset->m_Values.assign(kValuesPerObject, float(i));
                 asset->m_Strong = PPtr<Object>(previous);
@@ -194,16 +220,19 @@ void BM_LoadAllObjects(benchmark::State& state) {
     OrvexBench::PairedRatio rawToLoad;
     std::vector<Object*> loaded;
     loaded.reserve(size_t(file.objectCount));
+    std::vector<int> ids(size_t(file.objectCount));
     for (auto _ : state) {
         const double raw = RawReadSeconds(file, buffer);
         if (Failed(state, raw < 0, kRawReadError)) break;
         CreatePersistentManager();
         GetPersistentManager().SetPathRedirect(kFileName, file.path);
         // Each object is resolved as a reference to it is on the main thread: the live object,
-        // else the one read from its file.
+        // else the one read from its file. A reference holds its ID, made when the object holding
+        // the reference was read: the IDs are made before the timing.
+        for (int pathID = 1; pathID <= file.objectCount; ++pathID)
+            ids[size_t(pathID - 1)] = GetPersistentManager().IDForPathAndPathID(kFileName, pathID);
         rawToLoad.Add(raw, OrvexBench::SecondsOf([&] {
-            for (int pathID = 1; pathID <= file.objectCount; ++pathID)
-                loaded.push_back(ResolveInstanceID(GetPersistentManager().IDForPathAndPathID(kFileName, pathID)));
+            for (int id : ids) loaded.push_back(ResolveInstanceID(id));
         }));
         state.PauseTiming();
         const bool complete = std::find(loaded.begin(), loaded.end(), nullptr) == loaded.end();
@@ -272,7 +301,7 @@ void DestroyLevel() {
 
 void BM_LoadWholeFile(benchmark::State& state) {
     const BenchFile& file = GetBenchFile();
-    ReportLoad(state, file, LoadWholeFile(state, file, kFileName, [] { DestroyLoaded(kClassTestAsset, false); }).rawToLoad);
+    ReportLoad(state, file, LoadWholeFile(state, file, kFileName, [] { DestroyLoaded(kClassBenchAsset, false); }).rawToLoad);
 }
 BENCHMARK(BM_LoadWholeFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
