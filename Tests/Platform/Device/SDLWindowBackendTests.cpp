@@ -414,15 +414,17 @@ TEST_F(SDLWindowBackendTest, HttpAndHttpsLinksGoToTheDesktopsHandlerAsTheyAreAnd
     for (const std::string& url : urls) EXPECT_TRUE(DeviceOpenURL(url)) << url;
     m_Backend.SetOpensLinks(false);
     EXPECT_EQ(std::vector<std::string>(GetDevice().Model().openedURLs.begin() + long(before), GetDevice().Model().openedURLs.end()), urls);
-    // The handler runs on its own; its record is complete once both links are in it.
-    std::string opened;
-    for (int i = 0; i < 3000 && std::count(opened.begin(), opened.end(), '\n') < 2; ++i) {
+    // Each link's handler runs on its own, so they may write in either order; the record is
+    // complete once both links are in it.
+    std::vector<std::string> opened;
+    for (int i = 0; i < 3000 && opened.size() < 2; ++i) {
         SDL_Delay(10);
         opened.clear();
         std::ifstream in(record);
-        for (std::string line; std::getline(in, line);) opened += line + "\n";
+        for (std::string line; std::getline(in, line);) opened.push_back(line);
     }
-    EXPECT_EQ(opened, shellText + "\nHTTP://localhost:8080/x\n");
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(opened, (std::vector<std::string>{"HTTP://localhost:8080/x", shellText}));
     EXPECT_NE(access(pwned.c_str(), F_OK), 0);
 }
 
