@@ -33,6 +33,16 @@ namespace { namespace ORVEX_FILE_ID {
 
 CameraGUIRenderer s_GUIRenderer = nullptr;
 
+// Camera renders under way: more than one while a camera renders from inside another's render.
+int s_RendersInProgress = 0;
+
+struct RenderInProgress {
+    RenderInProgress() { ++s_RendersInProgress; }
+    ~RenderInProgress() { --s_RendersInProgress; }
+    RenderInProgress(const RenderInProgress&) = delete;
+    RenderInProgress& operator=(const RenderInProgress&) = delete;
+};
+
 void SendToCamera(Camera& camera, const MessageIdentifier& message) {
     MessageData none;
     if (GameObject* gameObject = camera.GetGameObjectPtr()) gameObject->SendMessage(message, none);
@@ -237,6 +247,11 @@ void Camera::Render(CullResults& results, int flags) {
         return;
     }
     m_IsRendering = true;
+    // Shaders whose programs failed switch to the default one before a camera draws; a camera
+    // rendered from inside another's render leaves them to the next, as the outer render still
+    // draws with the runtime shaders the switch deletes.
+    const ORVEX_FILE_ID::RenderInProgress inProgress;
+    if (ORVEX_FILE_ID::s_RendersInProgress == 1) Shader::ApplyQueuedFallbacks();
     const Vector3f position = GetPosition();
     TimeManager* time = GetTimeManagerPtr();
     const float inverseDelta = time != nullptr && time->GetDeltaTime() > 1e-5f ? time->GetInvDeltaTime() : 1.0f;

@@ -76,7 +76,11 @@ void LineRenderer::SetVertexCount(int count) {
         count = kMaxLineRendererPositions;
     }
     m_Positions.resize(size_t(count), Vector3f(0.0f, 0.0f, 0.0f));
+    // A visible line cut below two positions tells its scripts it became invisible, and they may
+    // destroy it.
+    const ObjectDestroyWatch self(*this);
     UpdateSceneMembership(m_Positions.size() >= 2);
+    if (self.Gone()) return;
     SetDirty();
 }
 

@@ -34,6 +34,7 @@
 #include "Runtime/Serialize/PreloadManager.h"
 #include "Runtime/Serialize/WebStream/WebStream.h"
 #include "Runtime/Shaders/InvalidatedMaterials.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/TextMeshCache.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -221,6 +222,8 @@ bool PlayerLoop() {
     ClearEvents();
     AdvancePlayerFrameCount();
     FlushInvalidatedMaterials();
+    // Shaders whose programs failed this frame switch to the default one once, outside any render.
+    Shader::ApplyQueuedFallbacks();
     if (input != nullptr && !textFieldInputBefore && input->textFieldInput) input->ResetInput();
     GetMemoryManager().FrameMaintenance(false);
     ScriptSafePoint();

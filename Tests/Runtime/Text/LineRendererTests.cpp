@@ -2,14 +2,49 @@
 
 #include <cmath>
 
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Text/LineRenderer.h"
 #include "Runtime/Text/TextFormatter.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kClassLineDestroyer = 217;
+
+// A component that destroys its game object's line renderer when told it became invisible, as a
+// script may.
+class LineDestroyer : public Component {
+public:
+    explicit LineDestroyer(MemoryLabel label) : Component(label) {}
+    int GetClassID() const override { return kClassLineDestroyer; }
+};
+
+void DestroyLineWhenInvisible(void* receiver, int, MessageData&) {
+    GameObject& object = static_cast<LineDestroyer*>(receiver)->GetGameObject();
+    DestroyObjectHighLevel(object.QueryComponentExactClassID(kClassLineRenderer), false);
+}
+
+void RegisterLineDestroyer() {
+    Object::RegisterClass(kClassLineDestroyer, kClassComponent, "LineDestroyer", sizeof(LineDestroyer),
+                          &ProduceObject<LineDestroyer>, false);
+}
+
+void InitializeLineDestroyer() {
+    RegisterMessageHandler(kClassLineDestroyer, kMsgOnBecameInvisible, &DestroyLineWhenInvisible,
+                           kMsgOnBecameInvisible.parameterKind);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+ORVEX_REGISTER_CLASS_CALLBACKS(LineDestroyer, ORVEX_FILE_ID::kClassLineDestroyer, &ORVEX_FILE_ID::RegisterLineDestroyer,
+                               &ORVEX_FILE_ID::InitializeLineDestroyer, nullptr, nullptr)
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -86,6 +121,21 @@ TEST_F(LineRendererTest, BadCountsAndIndicesAreRefused) {
     m_Line->SetVertexCount(2000000000);
     EXPECT_EQ(m_Line->GetPositions().size(), size_t(kMaxLineRendererPositions));
     EXPECT_EQ(CountLogged(log, "Vertex count can't be set above"), 1);
+}
+
+// A visible line cut below two positions tells its object it became invisible; a script there may
+// destroy the line, which is then not touched again.
+TEST_F(LineRendererTest, ALineDestroyedByItsOwnInvisibleMessageIsLeftAlone) {
+    auto* destroyer = static_cast<LineDestroyer*>(Object::Produce(kClassLineDestroyer, 0, kMemBaseObject, kCreateDefault));
+    destroyer->Reset();
+    m_Object->AddComponentInternal(destroyer);
+    Renderer::UpdateAllRenderers();
+    ASSERT_NE(m_Line->GetSceneHandle(), -1);
+    m_Line->RendererBecameVisible();
+    const int id = m_Line->GetInstanceID();
+    m_Line->SetVertexCount(1);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(m_Object->QueryComponentExactClassID(kClassLineRenderer), nullptr);
 }
 
 TEST_F(LineRendererTest, ALineSurvivesWriteReadWrite) {
