@@ -15,8 +15,11 @@
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/CapsuleCollider.h"
+#include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/RaycastHit.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Terrain/TerrainCollider.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -97,6 +100,56 @@ TEST_F(TerrainWorld, ABoxComesToRestOnTheTerrainHeight) {
     GameObject& box = Make("box", Vector3f(12, 12, 9), "Rigidbody", "BoxCollider");
     for (int i = 0; i < 250; ++i) physics.FixedStep();
     EXPECT_NEAR(box.GetTransformPtr()->GetPosition().y - 0.5f, TerrainHeight(Vector3f(), 12, 9), 1e-3f);
+}
+
+// A ball thrown on flat ground of the terrain's physic material moves as on a box of that material.
+TEST_F(TerrainWorld, ContactsOnTheTerrainTakeItsPhysicMaterial) {
+    const int16_t level = 16383;
+    data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, level), Vector3f(1, 20, 1));
+    const float ground = level * (20.0f / Heightmap::kMaxSample);
+    struct Case {
+        const char* name;
+        float friction;
+        float bounciness;
+        Vector3f velocity;
+    };
+    for (const Case& c : {Case{"bouncy", 0.4f, 1.0f, Vector3f(0, 0, 0)}, Case{"frictionless", 0.0f, 0.0f, Vector3f(4, 0, 0)}}) {
+        auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
+        material->Reset();
+        material->dynamicFriction = material->staticFriction = c.friction;
+        material->bounciness = c.bounciness;
+        material->FinishLoad(kAwakeFromCode);
+        data->GetHeightmap().GetDefaultPhysicMaterial() = material;
+        data->GetHeightmap().RebuildPhysics();
+        // The path of a ball over ground made by `makeGround`, sampled every ten steps.
+        auto path = [&](GameObject* groundObject) {
+            GameObject& ball = Make("ball", Vector3f(12, ground + 2, 9), "Rigidbody", "SphereCollider");
+            static_cast<Collider*>(ball.QueryComponentDerived(kClassSphereCollider))->SetMaterial(material);
+            static_cast<Rigidbody*>(ball.QueryComponentDerived(kClassRigidbody))->SetVelocity(c.velocity);
+            std::vector<Vector3f> positions;
+            for (int i = 1; i <= 120; ++i) {
+                physics.FixedStep();
+                if (i % 10 == 0) positions.push_back(ball.GetTransformPtr()->GetPosition());
+            }
+            DestroyObjectHighLevel(&ball, true);
+            objects.erase(std::find(objects.begin(), objects.end(), &ball));
+            DestroyObjectHighLevel(groundObject, true);
+            objects.erase(std::find(objects.begin(), objects.end(), groundObject));
+            return positions;
+        };
+        const std::vector<Vector3f> onTerrain = path(&MakeTerrain(Vector3f()).GetGameObject());
+        GameObject& box = Make("box ground", Vector3f(16, ground - 1, 16), "BoxCollider");
+        auto& boxCollider = *static_cast<BoxCollider*>(box.QueryComponentDerived(kClassBoxCollider));
+        boxCollider.SetSize(Vector3f(32, 2, 32));
+        static_cast<Collider&>(boxCollider).SetMaterial(material);
+        const std::vector<Vector3f> onBox = path(&box);
+        for (size_t i = 0; i < onBox.size(); ++i) {
+            EXPECT_NEAR(onTerrain[i].x, onBox[i].x, 0.05f) << c.name << " sample " << i;
+            EXPECT_NEAR(onTerrain[i].y, onBox[i].y, 0.05f) << c.name << " sample " << i;
+        }
+        data->GetHeightmap().GetDefaultPhysicMaterial() = nullptr;
+        Object::DestroySingleObject(material);
+    }
 }
 
 TEST_F(TerrainWorld, ALostAssetTakesTheShapeAlongAndAnotherChangeLeavesIt) {
