@@ -27,13 +27,26 @@ void BeforeClothSolve(btDynamicsWorld* world, btScalar) noexcept {
     }
 }
 
-// Restitution (and a first friction, refined before each solve) per new contact from the two shapes'
-// materials; the stronger combine mode wins.
-bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
-                      const btCollisionObjectWrapper* wrap1, int, int) noexcept {
+// A new contact names each side's shape by its child index in the actor and the face it touches by
+// the part (Shape::FaceOf), for the solver and the reports: the library gives a concave shape's
+// triangle there instead.
+void NameContactSide(const Shape* shape, int part, int index, int& pointPart, int& pointIndex) {
+    if (!shape) return;
+    pointPart = shape->FaceOf(part, index);
+    pointIndex = shape->childIndex;
+}
+
+// Restitution (and a first friction, refined before each solve) per new contact from the materials
+// of the two faces; the stronger combine mode wins.
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int part0, int index0,
+                      const btCollisionObjectWrapper* wrap1, int part1, int index1) noexcept {
     try {
-        const MaterialDesc& a = MaterialOf(ShapeOf(wrap0->getCollisionShape()));
-        const MaterialDesc& b = MaterialOf(ShapeOf(wrap1->getCollisionShape()));
+        const Shape* shape0 = WrappedShape(wrap0);
+        const Shape* shape1 = WrappedShape(wrap1);
+        NameContactSide(shape0, part0, index0, point.m_partId0, point.m_index0);
+        NameContactSide(shape1, part1, index1, point.m_partId1, point.m_index1);
+        const MaterialDesc& a = MaterialOf(shape0, point.m_partId0);
+        const MaterialDesc& b = MaterialOf(shape1, point.m_partId1);
         bool noFriction = ((a.flags | b.flags) & kMaterialDisableFriction) != 0;
         point.m_combinedFriction =
             noFriction ? 0.0f : CombineMaterialValues(a.dynamicFriction, b.dynamicFriction, std::max(a.frictionCombine, b.frictionCombine));

@@ -189,6 +189,20 @@ Shape::~Shape() {
     if (m_Desc.ccdSkeleton) --m_Desc.ccdSkeleton->referenceCount;
 }
 
+int Shape::FaceOf(int part, int index) const {
+    if (m_Desc.type == kShapeMesh) return index;
+    if (m_Desc.type != kShapeHeightField || part < 0 || index < 0) return -1;
+    return index * 2 * int(m_Desc.heightField->GetRows() - 1) + part;
+}
+
+uint16_t Shape::GetFaceMaterial(int face) const {
+    if (m_Desc.type != kShapeHeightField || face < 0) return m_Desc.materialIndex;
+    const uint32_t trianglesPerColumn = 2 * (m_Desc.heightField->GetRows() - 1);
+    const uint32_t part = uint32_t(face) % trianglesPerColumn;
+    const uint32_t column = uint32_t(face) / trianglesPerColumn;
+    return uint16_t(m_Desc.heightField->GetTriangleMaterial(part / 2, column, int(part % 2)) | (m_Desc.materialIndexHighBits << 7));
+}
+
 void Shape::SetLocalPose(const Pose& pose) {
     m_Desc.localPose = pose;
     m_Actor.RebuildCompound();
@@ -301,9 +315,7 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
             hit.v = (d11 * dp2 - d12 * dp1) / denom;
         }
     } else if (m_Desc.type == kShapeHeightField && callback.faceIndex >= 0) {
-        // The library reports the quad's row as the part (two triangles per cell) and the column as the index.
-        uint32_t rows = m_Desc.heightField->GetRows();
-        hit.faceIndex = (uint32_t)callback.faceIndex * 2 * (rows - 1) + (uint32_t)std::max(0, callback.part);
+        hit.faceIndex = (uint32_t)FaceOf(std::max(0, callback.part), callback.faceIndex);
     }
     return true;
 }

@@ -103,9 +103,10 @@ TEST_F(TerrainWorld, ABoxComesToRestOnTheTerrainHeight) {
 }
 
 // A ball thrown on flat ground of the terrain's physic material moves as on a box of that material.
+// It stays inside one triangle, away from the edges.
 TEST_F(TerrainWorld, ContactsOnTheTerrainTakeItsPhysicMaterial) {
     const int16_t level = 16383;
-    data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, level), Vector3f(1, 20, 1));
+    data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, level), Vector3f(8, 20, 8));
     const float ground = level * (20.0f / Heightmap::kMaxSample);
     struct Case {
         const char* name;
@@ -113,7 +114,7 @@ TEST_F(TerrainWorld, ContactsOnTheTerrainTakeItsPhysicMaterial) {
         float bounciness;
         Vector3f velocity;
     };
-    for (const Case& c : {Case{"bouncy", 0.4f, 1.0f, Vector3f(0, 0, 0)}, Case{"frictionless", 0.0f, 0.0f, Vector3f(4, 0, 0)}}) {
+    for (const Case& c : {Case{"bouncy", 0.4f, 1.0f, Vector3f(0, 0, 0)}, Case{"frictionless", 0.0f, 0.0f, Vector3f(1, 0, 1)}}) {
         auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
         material->Reset();
         material->dynamicFriction = material->staticFriction = c.friction;
@@ -121,9 +122,9 @@ TEST_F(TerrainWorld, ContactsOnTheTerrainTakeItsPhysicMaterial) {
         material->FinishLoad(kAwakeFromCode);
         data->GetHeightmap().GetDefaultPhysicMaterial() = material;
         data->GetHeightmap().RebuildPhysics();
-        // The path of a ball over ground made by `makeGround`, sampled every ten steps.
-        auto path = [&](GameObject* groundObject) {
-            GameObject& ball = Make("ball", Vector3f(12, ground + 2, 9), "Rigidbody", "SphereCollider");
+        // The ball's path over the ground, sampled every ten steps; the ground goes with the ball.
+        auto path = [&](GameObject& groundObject) {
+            GameObject& ball = Make("ball", Vector3f(10, ground + 2, 13), "Rigidbody", "SphereCollider");
             static_cast<Collider*>(ball.QueryComponentDerived(kClassSphereCollider))->SetMaterial(material);
             static_cast<Rigidbody*>(ball.QueryComponentDerived(kClassRigidbody))->SetVelocity(c.velocity);
             std::vector<Vector3f> positions;
@@ -131,21 +132,21 @@ TEST_F(TerrainWorld, ContactsOnTheTerrainTakeItsPhysicMaterial) {
                 physics.FixedStep();
                 if (i % 10 == 0) positions.push_back(ball.GetTransformPtr()->GetPosition());
             }
-            DestroyObjectHighLevel(&ball, true);
-            objects.erase(std::find(objects.begin(), objects.end(), &ball));
-            DestroyObjectHighLevel(groundObject, true);
-            objects.erase(std::find(objects.begin(), objects.end(), groundObject));
+            for (GameObject* object : {&ball, &groundObject}) {
+                DestroyObjectHighLevel(object, true);
+                objects.erase(std::find(objects.begin(), objects.end(), object));
+            }
             return positions;
         };
-        const std::vector<Vector3f> onTerrain = path(&MakeTerrain(Vector3f()).GetGameObject());
-        GameObject& box = Make("box ground", Vector3f(16, ground - 1, 16), "BoxCollider");
+        const std::vector<Vector3f> onTerrain = path(MakeTerrain(Vector3f()).GetGameObject());
+        GameObject& box = Make("box ground", Vector3f(128, ground - 1, 128), "BoxCollider");
         auto& boxCollider = *static_cast<BoxCollider*>(box.QueryComponentDerived(kClassBoxCollider));
-        boxCollider.SetSize(Vector3f(32, 2, 32));
+        boxCollider.SetSize(Vector3f(256, 2, 256));
         static_cast<Collider&>(boxCollider).SetMaterial(material);
-        const std::vector<Vector3f> onBox = path(&box);
+        const std::vector<Vector3f> onBox = path(box);
         for (size_t i = 0; i < onBox.size(); ++i) {
-            EXPECT_NEAR(onTerrain[i].x, onBox[i].x, 0.05f) << c.name << " sample " << i;
-            EXPECT_NEAR(onTerrain[i].y, onBox[i].y, 0.05f) << c.name << " sample " << i;
+            EXPECT_NEAR(onTerrain[i].x, onBox[i].x, 0.01f) << c.name << " sample " << i;
+            EXPECT_NEAR(onTerrain[i].y, onBox[i].y, 0.01f) << c.name << " sample " << i;
         }
         data->GetHeightmap().GetDefaultPhysicMaterial() = nullptr;
         Object::DestroySingleObject(material);
