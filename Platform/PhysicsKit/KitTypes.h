@@ -179,7 +179,7 @@ struct ShapeDesc {
     ConvexMesh* convexMesh = nullptr;
     TriangleMesh* triangleMesh = nullptr;
     HeightField* heightField = nullptr;
-    uint32_t meshFlags = 0;  // 1 smooth sphere collisions
+    uint32_t meshFlags = 0;  // MeshFlags
     // Height field: the material index bits above the seven each sample carries, and the material
     // whose triangles are holes (0: none).
     uint16_t materialIndexHighBits = 0;
@@ -192,6 +192,9 @@ struct ShapeDesc {
     WheelDesc wheel;
     bool IsValid() const;
 };
+
+// Height fields: spheres touch the smooth surface through the samples, not the triangles' edges.
+enum MeshFlags : uint32_t { kMeshSmoothSphereCollisions = 1 };
 
 enum HeightFieldFormat : uint32_t { kHeightFieldS16TriangleMaterials = 1 };
 

@@ -64,9 +64,14 @@ public:
     // The seven material bits of the first (0) or second (1) triangle of the cell whose first
     // corner is sample (row, column).
     uint16_t GetTriangleMaterial(uint32_t row, uint32_t column, int triangle) const;
+    // The unit normal of the smooth surface through the samples at a point given in (fractional)
+    // rows and columns: the samples' normals blended over the cell, with the shape's scales.
+    Vector3f GetSmoothNormal(float row, float column, const Vector3f& scale) const;
     int referenceCount = 0;
 
 private:
+    Vector3f SampleNormal(uint32_t row, uint32_t column, const Vector3f& scale) const;
+
     uint32_t m_Rows;
     uint32_t m_Columns;
     float m_Thickness;

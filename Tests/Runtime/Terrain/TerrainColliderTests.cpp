@@ -102,19 +102,26 @@ TEST_F(TerrainWorld, ABoxComesToRestOnTheTerrainHeight) {
     EXPECT_NEAR(box.GetTransformPtr()->GetPosition().y - 0.5f, TerrainHeight(Vector3f(), 12, 9), 1e-3f);
 }
 
-// A ball thrown on flat ground of the terrain's physic material moves as on a box of that material.
-// It stays inside one triangle, away from the edges.
-TEST_F(TerrainWorld, ContactsOnTheTerrainTakeItsPhysicMaterial) {
+// A ball thrown on flat ground of the terrain's physic material moves as on a box of that material:
+// inside one triangle of large cells, and rolling or sliding across the edges of small ones.
+TEST_F(TerrainWorld, ABallMovesOnTheTerrainAsOnABoxOfItsPhysicMaterial) {
     const int16_t level = 16383;
-    data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, level), Vector3f(8, 20, 8));
     const float ground = level * (20.0f / Heightmap::kMaxSample);
     struct Case {
         const char* name;
+        float cell;
         float friction;
         float bounciness;
         Vector3f velocity;
     };
-    for (const Case& c : {Case{"bouncy", 0.4f, 1.0f, Vector3f(0, 0, 0)}, Case{"frictionless", 0.0f, 0.0f, Vector3f(1, 0, 1)}}) {
+    const Case cases[] = {
+        {"bouncy", 8, 0.4f, 1.0f, Vector3f(0, 0, 0)},
+        {"frictionless", 8, 0.0f, 0.0f, Vector3f(1, 0, 1)},
+        {"sliding across cells", 1, 0.0f, 0.0f, Vector3f(4, 0, 0)},
+        {"rolling across cells", 1, 0.4f, 0.0f, Vector3f(3, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, level), Vector3f(c.cell, 20, c.cell));
         auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
         material->Reset();
         material->dynamicFriction = material->staticFriction = c.friction;
@@ -151,6 +158,21 @@ TEST_F(TerrainWorld, ContactsOnTheTerrainTakeItsPhysicMaterial) {
         data->GetHeightmap().GetDefaultPhysicMaterial() = nullptr;
         Object::DestroySingleObject(material);
     }
+}
+
+// Spheres touch the smooth surface through the samples: on uneven ground a ball stays on it.
+TEST_F(TerrainWorld, ABallRollsDownTheSlopeOnTheSurface) {
+    MakeTerrain(Vector3f());
+    GameObject& ball = Make("ball", Vector3f(20, TerrainHeight(Vector3f(), 20, 20) + 0.5f, 20), "Rigidbody", "SphereCollider");
+    for (int i = 1; i <= 100; ++i) {
+        physics.FixedStep();
+        const Vector3f at = ball.GetTransformPtr()->GetPosition();
+        // Half a unit above the surface along its normal, a little more straight up on the slope.
+        const float above = at.y - TerrainHeight(Vector3f(), at.x, at.z);
+        EXPECT_GT(above, 0.47f) << i;
+        EXPECT_LT(above, 0.56f) << i;
+    }
+    EXPECT_LT(ball.GetTransformPtr()->GetPosition().x, 18.5f);  // it rolled down
 }
 
 TEST_F(TerrainWorld, ALostAssetTakesTheShapeAlongAndAnotherChangeLeavesIt) {
