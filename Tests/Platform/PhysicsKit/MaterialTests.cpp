@@ -189,4 +189,53 @@ TEST_F(MaterialTest, ABallBouncesByTheMaterialOfTheFaceItLandsOn) {
     }
 }
 
+// A height-field triangle of the shape's hole material has no surface for bodies or rays; hole
+// material 0 names none, so triangles of material 0 stay solid.
+TEST_F(MaterialTest, HeightFieldTrianglesOfTheHoleMaterialAreHoles) {
+    const uint16_t hole = 7;
+    const std::vector<uint32_t> holed(9, (5u << 16) | (1u << 23) | (uint32_t(hole) << 24));
+    const std::vector<uint32_t> plain(9, 1u << 23);
+    struct Case {
+        const char* what;
+        const std::vector<uint32_t>& samples;
+        uint16_t holeMaterial;
+        float x;
+        float z;
+        bool solid;
+        uint32_t face;  // two a cell, rows first, then columns
+    };
+    const Case cases[] = {
+        {"first triangle", holed, hole, 5, 3, true, 2},
+        {"second triangle, a hole", holed, hole, 3, 1, false, 0},
+        {"material 0 under hole material 0", plain, 0, 3, 5, true, 5},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        HeightFieldDesc fieldDesc;
+        fieldDesc.rows = fieldDesc.columns = 3;
+        fieldDesc.samples = c.samples.data();
+        ShapeDesc field;
+        field.type = kShapeHeightField;
+        field.heightField = sdk->CreateHeightField(fieldDesc);
+        ASSERT_NE(field.heightField, nullptr);
+        field.rowScale = field.columnScale = 4.0f;
+        field.heightScale = 0.001f;
+        field.holeMaterial = c.holeMaterial;
+        Shape* ground = Static(field)->GetShape(0);
+        RaycastHit hit;
+        EXPECT_EQ(ground->Raycast(Vector3f(c.x, 5, c.z), Vector3f(0, -1, 0), 10, hit), c.solid) << c.what;
+        if (c.solid) {
+            EXPECT_EQ(hit.faceIndex, c.face) << c.what;
+        }
+        Actor* ball = Dynamic(Sphere(0.25f), Vector3f(c.x, 1, c.z));
+        Step(100);
+        const float y = ball->GetGlobalPose().position.y;
+        if (c.solid)
+            EXPECT_NEAR(y, 0.25f, 0.02f) << c.what;
+        else
+            EXPECT_LT(y, -5.0f) << c.what;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
