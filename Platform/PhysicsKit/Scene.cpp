@@ -51,7 +51,7 @@ void SmoothSphereContact(btManifoldPoint& point, const btCollisionObjectWrapper*
     const Shape& field = fieldIsB ? *shape1 : *shape0;
     const Shape& sphere = fieldIsB ? *shape0 : *shape1;
     const ShapeDesc& desc = field.GetDesc();
-    const btTransform frame = ToBt(field.GetActor().GetGlobalPose()) * ToBt(field.GetLocalPose());
+    const btTransform frame = ToBt(field.GetGlobalPose());
     const btVector3 onField = fieldIsB ? point.m_positionWorldOnB : point.m_positionWorldOnA;
     const btVector3 local = frame.invXform(onField);
     const Vector3f scale(desc.rowScale, desc.heightScale, desc.columnScale);

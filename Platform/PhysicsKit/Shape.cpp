@@ -227,7 +227,7 @@ uint16_t Shape::GetFaceMaterial(int face) const {
 }
 
 int Shape::HeightFieldFaceAt(const Vector3f& point) const {
-    const btVector3 local = (ToBt(m_Actor.GetGlobalPose()) * ToBt(m_Desc.localPose)).invXform(ToBt(point));
+    const btVector3 local = ToBt(GetGlobalPose()).invXform(ToBt(point));
     const uint32_t rows = m_Desc.heightField->GetRows(), columns = m_Desc.heightField->GetColumns();
     const float row = std::clamp(local.x() / m_Desc.rowScale, 0.0f, float(rows - 1));
     const float column = std::clamp(local.z() / m_Desc.columnScale, 0.0f, float(columns - 1));

@@ -31,6 +31,18 @@ protected:
         Vector3f moved = actor->GetGlobalPose().position - start;
         return std::sqrt(moved.x * moved.x + moved.z * moved.z);
     }
+    // A height field of 3 x 3 samples 4 apart at height 0, from the given sample words.
+    ShapeDesc FlatField(const std::vector<uint32_t>& samples) {
+        HeightFieldDesc desc;
+        desc.rows = desc.columns = 3;
+        desc.samples = samples.data();
+        ShapeDesc field;
+        field.type = kShapeHeightField;
+        field.heightField = sdk->CreateHeightField(desc);
+        field.rowScale = field.columnScale = 4.0f;
+        field.heightScale = 0.001f;  // a terrain's: a small fraction of a unit a sample step
+        return field;
+    }
 };
 
 TEST_F(MaterialTest, StaticFrictionHoldsABodyThatDynamicFrictionWouldLetSlide) {
@@ -143,15 +155,8 @@ TEST_F(MaterialTest, ABallBouncesByTheMaterialOfTheFaceItLandsOn) {
     // 3 x 3 flat samples 4 apart: the first triangles bouncy, the second dead.
     const uint32_t sample = (uint32_t(live & 0x7F) << 16) | (1u << 23) | (uint32_t(deadHigh & 0x7F) << 24);
     const std::vector<uint32_t> samples(9, sample);
-    HeightFieldDesc fieldDesc;
-    fieldDesc.rows = fieldDesc.columns = 3;
-    fieldDesc.samples = samples.data();
-    ShapeDesc field;
-    field.type = kShapeHeightField;
-    field.heightField = sdk->CreateHeightField(fieldDesc);
+    ShapeDesc field = FlatField(samples);
     ASSERT_NE(field.heightField, nullptr);
-    field.rowScale = field.columnScale = 4.0f;
-    field.heightScale = 0.001f;  // a terrain's: a small fraction of a unit a sample step
     field.materialIndexHighBits = 1;
     Static(field, Vector3f(40, 0, 0));
 
@@ -212,15 +217,8 @@ TEST_F(MaterialTest, HeightFieldTrianglesOfTheHoleMaterialAreHoles) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        HeightFieldDesc fieldDesc;
-        fieldDesc.rows = fieldDesc.columns = 3;
-        fieldDesc.samples = c.samples.data();
-        ShapeDesc field;
-        field.type = kShapeHeightField;
-        field.heightField = sdk->CreateHeightField(fieldDesc);
+        ShapeDesc field = FlatField(c.samples);
         ASSERT_NE(field.heightField, nullptr);
-        field.rowScale = field.columnScale = 4.0f;
-        field.heightScale = 0.001f;
         field.holeMaterial = c.holeMaterial;
         Shape* ground = Static(field)->GetShape(0);
         RaycastHit hit;
