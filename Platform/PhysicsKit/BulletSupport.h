@@ -61,10 +61,12 @@ inline Actor* ActorOf(const btCollisionObject* object) {
     return object && object->getUserIndex() == kObjectActor ? static_cast<Actor*>(object->getUserPointer()) : nullptr;
 }
 
+// The kit shape under a contact's wrapper: a concave shape's triangle is wrapped beneath it.
+Shape* WrappedShape(const btCollisionObjectWrapper* wrap);
 // The shape of an actor that a contact point's child index names (the only shape of a one-shape actor).
 Shape* ContactShape(const Actor& actor, int childIndex);
-// The shape's material, or the scene's material 0 when it names none.
-const MaterialDesc& MaterialOf(const Shape* shape);
+// The material of the shape's face (Shape::FaceOf), or the scene's material 0 when it names none.
+const MaterialDesc& MaterialOf(const Shape* shape, int face);
 // Material values combined by mode: 0 average, 1 minimum, 2 multiply, 3 maximum.
 float CombineMaterialValues(float a, float b, int mode);
 

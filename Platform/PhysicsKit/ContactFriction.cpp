@@ -55,8 +55,8 @@ void ApplyFriction(const btPersistentManifold& manifold, btManifoldPoint& point)
     if (!actorA || !actorB) return;
     const Shape* shapeA = ContactShape(*actorA, point.m_index0);
     const Shape* shapeB = ContactShape(*actorB, point.m_index1);
-    const MaterialDesc& a = MaterialOf(shapeA);
-    const MaterialDesc& b = MaterialOf(shapeB);
+    const MaterialDesc& a = MaterialOf(shapeA, point.m_partId0);
+    const MaterialDesc& b = MaterialOf(shapeB, point.m_partId1);
     point.m_contactPointFlags &= ~BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED;
     if ((a.flags | b.flags) & kMaterialDisableFriction) {
         point.m_combinedFriction = 0.0f;
@@ -96,10 +96,16 @@ Shape* ContactShape(const Actor& actor, int childIndex) {
     return actor.GetShapeCount() == 1 ? actor.GetShape(0) : nullptr;
 }
 
-const MaterialDesc& MaterialOf(const Shape* shape) {
+Shape* WrappedShape(const btCollisionObjectWrapper* wrap) {
+    for (; wrap; wrap = wrap->m_parent)
+        if (Shape* shape = ShapeOf(wrap->getCollisionShape())) return shape;
+    return nullptr;
+}
+
+const MaterialDesc& MaterialOf(const Shape* shape, int face) {
     static const MaterialDesc fallback;
     if (!shape) return fallback;
-    const MaterialDesc* material = shape->GetActor().GetScene().GetMaterial(shape->GetMaterial());
+    const MaterialDesc* material = shape->GetActor().GetScene().GetMaterial(shape->GetFaceMaterial(face));
     if (!material) material = shape->GetActor().GetScene().GetMaterial(0);
     return material ? *material : fallback;
 }

@@ -179,9 +179,9 @@ struct ShapeDesc {
     ConvexMesh* convexMesh = nullptr;
     TriangleMesh* triangleMesh = nullptr;
     HeightField* heightField = nullptr;
-    uint32_t meshFlags = 0;  // 1 smooth sphere collisions
+    uint32_t meshFlags = 0;  // MeshFlags
     // Height field: the material index bits above the seven each sample carries, and the material
-    // whose triangles are holes (0: none).
+    // whose triangles are holes, compared with a triangle's whole index (0: none).
     uint16_t materialIndexHighBits = 0;
     uint16_t holeMaterial = 0;
     uint32_t capsuleFlags = 0;  // 1 swept shape (kept; the kit collides it as a plain capsule)
@@ -193,12 +193,16 @@ struct ShapeDesc {
     bool IsValid() const;
 };
 
+// Height fields: spheres touch the smooth surface through the samples, not the triangles' edges.
+enum MeshFlags : uint32_t { kMeshSmoothSphereCollisions = 1 };
+
 enum HeightFieldFormat : uint32_t { kHeightFieldS16TriangleMaterials = 1 };
 
 // Height samples are row-major: sample (row, column) at row * columns + column; rows run along
 // local x, columns along local z. Each sample is a 32-bit word: bits 0-15 the signed height,
 // 16-22 the first triangle's material, 23 the tessellation flag, 24-30 the second triangle's
-// material.
+// material. The cell from a sample to the next row and column is split along its diagonal from
+// the sample; the first triangle is the one on the side farther along the columns.
 struct HeightFieldDesc {
     uint32_t rows = 0;
     uint32_t columns = 0;

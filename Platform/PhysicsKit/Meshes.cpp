@@ -1,6 +1,7 @@
 #include "Platform/PhysicsKit/Meshes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/PhysicsKit/BulletSupport.h"
 
@@ -28,11 +29,14 @@ HeightField::HeightField(const HeightFieldDesc& desc)
     : m_Rows(desc.rows), m_Columns(desc.columns), m_Thickness(desc.thickness) {
     // Rows run along x and columns along z; the library walks x fastest, so the samples are transposed.
     m_Heights.resize((size_t)m_Rows * m_Columns);
+    m_TriangleMaterials.resize((size_t)m_Rows * m_Columns);
     m_Min = m_Max = desc.samples[0];
     for (uint32_t row = 0; row < m_Rows; ++row) {
         for (uint32_t column = 0; column < m_Columns; ++column) {
-            float h = int16_t(desc.samples[(size_t)row * m_Columns + column] & 0xFFFFu);
+            const uint32_t sample = desc.samples[(size_t)row * m_Columns + column];
+            float h = int16_t(sample & 0xFFFFu);
             m_Heights[(size_t)column * m_Rows + row] = h;
+            m_TriangleMaterials[(size_t)row * m_Columns + column] = uint16_t(((sample >> 16) & 0x7Fu) | ((sample >> 16) & 0x7F00u));
             m_Min = std::min(m_Min, h);
             m_Max = std::max(m_Max, h);
         }
@@ -42,6 +46,31 @@ HeightField::HeightField(const HeightFieldDesc& desc)
 int16_t HeightField::GetSample(uint32_t row, uint32_t column) const {
     if (row >= m_Rows || column >= m_Columns) return 0;
     return (int16_t)m_Heights[(size_t)column * m_Rows + row];
+}
+
+uint16_t HeightField::GetTriangleMaterial(uint32_t row, uint32_t column, int triangle) const {
+    if (row >= m_Rows || column >= m_Columns) return 0;
+    return uint16_t(m_TriangleMaterials[(size_t)row * m_Columns + column] >> (triangle != 0 ? 8 : 0)) & 0x7Fu;
+}
+
+Vector3f HeightField::SampleNormal(uint32_t row, uint32_t column, const Vector3f& scale) const {
+    // Central differences, one-sided on the border.
+    const uint32_t r0 = row > 0 ? row - 1 : row, r1 = std::min(row + 1, m_Rows - 1);
+    const uint32_t c0 = column > 0 ? column - 1 : column, c1 = std::min(column + 1, m_Columns - 1);
+    const float slopeX = (GetSample(r1, column) - GetSample(r0, column)) * scale.y / (float(r1 - r0) * scale.x);
+    const float slopeZ = (GetSample(row, c1) - GetSample(row, c0)) * scale.y / (float(c1 - c0) * scale.z);
+    return Vector3f(-slopeX, 1.0f, -slopeZ);
+}
+
+Vector3f HeightField::GetSmoothNormal(float row, float column, const Vector3f& scale) const {
+    row = std::clamp(row, 0.0f, float(m_Rows - 1));
+    column = std::clamp(column, 0.0f, float(m_Columns - 1));
+    const uint32_t r = std::min(uint32_t(row), m_Rows - 2), c = std::min(uint32_t(column), m_Columns - 2);
+    const float dr = row - float(r), dc = column - float(c);
+    Vector3f n = SampleNormal(r, c, scale) * ((1 - dr) * (1 - dc)) + SampleNormal(r + 1, c, scale) * (dr * (1 - dc)) +
+                 SampleNormal(r, c + 1, scale) * ((1 - dr) * dc) + SampleNormal(r + 1, c + 1, scale) * (dr * dc);
+    const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    return n * (1.0f / length);
 }
 
 bool HeightFieldDesc::IsValid() const {

@@ -61,15 +61,25 @@ public:
     float GetMinHeight() const { return m_Min; }
     float GetMaxHeight() const { return m_Max; }
     int16_t GetSample(uint32_t row, uint32_t column) const;
+    // The seven material bits of the first (0) or second (1) triangle of the cell whose first
+    // corner is sample (row, column).
+    uint16_t GetTriangleMaterial(uint32_t row, uint32_t column, int triangle) const;
+    // The unit normal of the smooth surface through the samples at a point given in (fractional)
+    // rows and columns: the samples' normals blended over the cell, with the shape's scales.
+    Vector3f GetSmoothNormal(float row, float column, const Vector3f& scale) const;
     int referenceCount = 0;
 
 private:
+    Vector3f SampleNormal(uint32_t row, uint32_t column, const Vector3f& scale) const;
+
     uint32_t m_Rows;
     uint32_t m_Columns;
     float m_Thickness;
     float m_Min = 0.0f;
     float m_Max = 0.0f;
     std::vector<float> m_Heights;
+    // Per sample, row-major as given: the first triangle's material in the low byte, the second's above.
+    std::vector<uint16_t> m_TriangleMaterials;
 };
 
 }  // namespace PhysicsKit

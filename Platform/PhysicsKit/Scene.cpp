@@ -27,13 +27,59 @@ void BeforeClothSolve(btDynamicsWorld* world, btScalar) noexcept {
     }
 }
 
-// Restitution (and a first friction, refined before each solve) per new contact from the two shapes'
-// materials; the stronger combine mode wins.
-bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
-                      const btCollisionObjectWrapper* wrap1, int, int) noexcept {
+// A new contact names each side's shape by its child index in the actor and the face it touches by
+// the part (Shape::FaceOf), for the solver and the reports: the library gives a concave shape's
+// triangle there instead.
+void NameContactSide(const Shape* shape, int part, int index, int& pointPart, int& pointIndex) {
+    if (!shape) return;
+    pointPart = shape->FaceOf(part, index);
+    pointIndex = shape->childIndex;
+}
+
+bool SmoothForSpheres(const Shape* shape) {
+    return shape && shape->GetType() == kShapeHeightField && (shape->GetDesc().meshFlags & kMeshSmoothSphereCollisions);
+}
+
+// Smooth sphere collisions: a sphere on a height field that asks for them touches the smooth surface
+// through the samples (its normal at the contact), so that it rolls over the edges between triangles
+// instead of catching on them.
+void SmoothSphereContact(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, const Shape* shape0,
+                         const btCollisionObjectWrapper* wrap1, const Shape* shape1) {
+    const bool fieldIsB = SmoothForSpheres(shape1) && shape0 && shape0->GetType() == kShapeSphere;
+    const bool fieldIsA = SmoothForSpheres(shape0) && shape1 && shape1->GetType() == kShapeSphere;
+    if (!fieldIsA && !fieldIsB) return;
+    const Shape& field = fieldIsB ? *shape1 : *shape0;
+    const Shape& sphere = fieldIsB ? *shape0 : *shape1;
+    const ShapeDesc& desc = field.GetDesc();
+    const btTransform frame = ToBt(field.GetGlobalPose());
+    const btVector3 onField = fieldIsB ? point.m_positionWorldOnB : point.m_positionWorldOnA;
+    const btVector3 local = frame.invXform(onField);
+    const Vector3f scale(desc.rowScale, desc.heightScale, desc.columnScale);
+    const btVector3 up = frame.getBasis() * ToBt(desc.heightField->GetSmoothNormal(local.x() / desc.rowScale, local.z() / desc.columnScale, scale));
+    const btVector3 centre = ShapeWorldTransform(sphere).getOrigin();
+    const btVector3 onSphere = centre - up * sphere.GetDesc().radius;
+    point.m_distance1 = (onSphere - onField).dot(up);
+    // The two points straight across along the normal: the manifold drops a point whose sides drift apart.
+    const btVector3 onPlane = onSphere - up * point.m_distance1;
+    point.m_normalWorldOnB = fieldIsB ? up : -up;
+    point.m_positionWorldOnA = fieldIsB ? onSphere : onPlane;
+    point.m_positionWorldOnB = fieldIsB ? onPlane : onSphere;
+    point.m_localPointA = wrap0->getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnA);
+    point.m_localPointB = wrap1->getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnB);
+}
+
+// Restitution (and a first friction, refined before each solve) per new contact from the materials
+// of the two faces; the stronger combine mode wins.
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int part0, int index0,
+                      const btCollisionObjectWrapper* wrap1, int part1, int index1) noexcept {
     try {
-        const MaterialDesc& a = MaterialOf(ShapeOf(wrap0->getCollisionShape()));
-        const MaterialDesc& b = MaterialOf(ShapeOf(wrap1->getCollisionShape()));
+        const Shape* shape0 = WrappedShape(wrap0);
+        const Shape* shape1 = WrappedShape(wrap1);
+        NameContactSide(shape0, part0, index0, point.m_partId0, point.m_index0);
+        NameContactSide(shape1, part1, index1, point.m_partId1, point.m_index1);
+        SmoothSphereContact(point, wrap0, shape0, wrap1, shape1);
+        const MaterialDesc& a = MaterialOf(shape0, point.m_partId0);
+        const MaterialDesc& b = MaterialOf(shape1, point.m_partId1);
         bool noFriction = ((a.flags | b.flags) & kMaterialDisableFriction) != 0;
         point.m_combinedFriction =
             noFriction ? 0.0f : CombineMaterialValues(a.dynamicFriction, b.dynamicFriction, std::max(a.frictionCombine, b.frictionCombine));

@@ -1,5 +1,6 @@
 #include "Platform/PhysicsKit/Shape.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
@@ -20,24 +21,46 @@ bool PositiveSize(float s) { return std::isfinite(s) && s > 0.0f && s <= kMaxSiz
 // A box may be flat or a point, a capsule a sphere: only a negative size has no meaning there.
 bool NonNegativeSize(float s) { return std::isfinite(s) && s >= 0.0f && s <= kMaxSize; }
 
-// Keeps the closest hit with its face of a ray against one shape.
+// The library's height field without the triangles that are holes of the shape it belongs to.
+class HeightFieldGeometry : public btHeightfieldTerrainShape {
+public:
+    using btHeightfieldTerrainShape::btHeightfieldTerrainShape;
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax) const override {
+        struct SkipHoles : btTriangleCallback {
+            btTriangleCallback* next = nullptr;
+            const Shape* shape = nullptr;
+            void processTriangle(btVector3* triangle, int part, int index) override {
+                if (!shape->IsHole(shape->FaceOf(part, index))) next->processTriangle(triangle, part, index);
+            }
+        } skip;
+        skip.next = callback;
+        skip.shape = static_cast<const Shape*>(getUserPointer());
+        const bool holes = skip.shape != nullptr && skip.shape->GetDesc().holeMaterial != 0;
+        btHeightfieldTerrainShape::processAllTriangles(holes ? &skip : callback, aabbMin, aabbMax);
+    }
+};
+
+// Keeps the closest hit with its face of a ray (from, to) against one shape; holes are passed through.
 struct SingleRayCallback : public btCollisionWorld::RayResultCallback {
+    const Shape* shape = nullptr;
+    btVector3 from, to;
     btVector3 normal;
-    int faceIndex = 0;
+    int faceIndex = -1;
+    bool normalInWorld = true;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) noexcept override {
+        int face = -1;
+        if (shape->GetType() == kShapeHeightField)
+            face = shape->HeightFieldFaceAt(FromBt(from.lerp(to, result.m_hitFraction)));
+        else if (result.m_localShapeInfo)
+            face = result.m_localShapeInfo->m_triangleIndex;
+        if (shape->IsHole(face)) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         normal = result.m_hitNormalLocal;
         normalInWorld = normalInWorldSpace;
-        faceIndex = 0;
-        if (result.m_localShapeInfo) {
-            faceIndex = result.m_localShapeInfo->m_triangleIndex;
-            part = result.m_localShapeInfo->m_shapePart;
-        }
+        faceIndex = face;
         return result.m_hitFraction;
     }
-    bool normalInWorld = true;
-    int part = 0;
 };
 
 // Entry and exit distances of a ray through a box; false when it misses.
@@ -148,7 +171,7 @@ std::unique_ptr<btCollisionShape> Shape::BuildGeometry(const ShapeDesc& desc) {
         }
         case kShapeHeightField: {
             const HeightField& field = *desc.heightField;
-            auto terrain = std::make_unique<btHeightfieldTerrainShape>(
+            auto terrain = std::make_unique<HeightFieldGeometry>(
                 (int)field.GetRows(), (int)field.GetColumns(), field.GetHeights().data(), field.GetMinHeight(),
                 field.GetMaxHeight(), 1, true);
             terrain->setLocalScaling(btVector3(desc.rowScale, desc.heightScale, desc.columnScale));
@@ -187,6 +210,35 @@ Shape::~Shape() {
     if (m_Desc.triangleMesh) --m_Desc.triangleMesh->referenceCount;
     if (m_Desc.heightField) --m_Desc.heightField->referenceCount;
     if (m_Desc.ccdSkeleton) --m_Desc.ccdSkeleton->referenceCount;
+}
+
+int Shape::FaceOf(int part, int index) const {
+    if (m_Desc.type == kShapeMesh) return index;
+    if (m_Desc.type != kShapeHeightField || part < 0 || index < 0) return -1;
+    return index * 2 * int(m_Desc.heightField->GetRows() - 1) + part;
+}
+
+uint16_t Shape::GetFaceMaterial(int face) const {
+    if (m_Desc.type != kShapeHeightField || face < 0) return m_Desc.materialIndex;
+    const uint32_t trianglesPerColumn = 2 * (m_Desc.heightField->GetRows() - 1);
+    const uint32_t part = uint32_t(face) % trianglesPerColumn;
+    const uint32_t column = uint32_t(face) / trianglesPerColumn;
+    return uint16_t(m_Desc.heightField->GetTriangleMaterial(part / 2, column, int(part % 2)) | (m_Desc.materialIndexHighBits << 7));
+}
+
+int Shape::HeightFieldFaceAt(const Vector3f& point) const {
+    const btVector3 local = ToBt(GetGlobalPose()).invXform(ToBt(point));
+    const uint32_t rows = m_Desc.heightField->GetRows(), columns = m_Desc.heightField->GetColumns();
+    const float row = std::clamp(local.x() / m_Desc.rowScale, 0.0f, float(rows - 1));
+    const float column = std::clamp(local.z() / m_Desc.columnScale, 0.0f, float(columns - 1));
+    const uint32_t r = std::min(uint32_t(row), rows - 2), c = std::min(uint32_t(column), columns - 2);
+    // The first triangle of a cell lies on the side of its diagonal farther along the columns.
+    const int second = column - float(c) >= row - float(r) ? 0 : 1;
+    return FaceOf(int(2 * r) + second, int(c));
+}
+
+bool Shape::IsHole(int face) const {
+    return m_Desc.type == kShapeHeightField && face >= 0 && m_Desc.holeMaterial != 0 && GetFaceMaterial(face) == m_Desc.holeMaterial;
 }
 
 void Shape::SetLocalPose(const Pose& pose) {
@@ -277,6 +329,9 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
     }
     btTransform a(btQuaternion::getIdentity(), from + dir * t0), b(btQuaternion::getIdentity(), from + dir * t1);
     SingleRayCallback callback;
+    callback.shape = this;
+    callback.from = a.getOrigin();
+    callback.to = b.getOrigin();
     btCollisionWorld::rayTestSingle(a, b, m_Actor.GetObject(), m_Geometry.get(), world, callback);
     if (!callback.hasHit()) return false;
     float distance = t0 + callback.m_closestHitFraction * (t1 - t0);
@@ -301,9 +356,7 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
             hit.v = (d11 * dp2 - d12 * dp1) / denom;
         }
     } else if (m_Desc.type == kShapeHeightField && callback.faceIndex >= 0) {
-        // The library reports the quad's row as the part (two triangles per cell) and the column as the index.
-        uint32_t rows = m_Desc.heightField->GetRows();
-        hit.faceIndex = (uint32_t)callback.faceIndex * 2 * (rows - 1) + (uint32_t)std::max(0, callback.part);
+        hit.faceIndex = (uint32_t)callback.faceIndex;
     }
     return true;
 }

@@ -35,6 +35,17 @@ public:
     void SetGroup(uint16_t group);
     uint16_t GetMaterial() const { return m_Desc.materialIndex; }
     void SetMaterial(uint16_t index) { m_Desc.materialIndex = index; }
+    // The face the library's triangle identifiers name: for a height field the quad's row and
+    // triangle come as the part and its column as the index; a mesh's triangle is the index; other
+    // shapes have no faces (-1).
+    int FaceOf(int part, int index) const;
+    // The height-field face under a world point (the library's ray casts name only the quad's row).
+    int HeightFieldFaceAt(const Vector3f& point) const;
+    // A height-field triangle takes its sample's material bits under the shape's high bits; every
+    // other face, and a shape without faces, the shape's material.
+    uint16_t GetFaceMaterial(int face) const;
+    // A height-field triangle whose material is the shape's hole material (0 names none) has no surface.
+    bool IsHole(int face) const;
     // Swaps the continuous-collision skeleton (null: none); the old one stays with its owner.
     void SetCcdSkeleton(CcdSkeleton* skeleton);
 

@@ -50,8 +50,9 @@ void TerrainCollider::CreateShape(Rigidbody* ignore) {
     desc.rowScale = heightmap.GetScale().x;
     desc.columnScale = heightmap.GetScale().z;
     desc.materialIndexHighBits = uint16_t(manager->GetPhysicsMaterialIndex(heightmap) >> 7);
-    // No terrain sample marks a hole, so the shape names no hole material.
-    desc.holeMaterial = 0;
+    // Material 1 is the physics manager's own frictionless material, made before any physic material,
+    // so no terrain triangle carries it: the ground has no holes.
+    desc.holeMaterial = 1;
     desc.meshFlags = 1;
     CreateShapeFromDesc(desc, true, ignore);
     if (m_Shape == nullptr) return;

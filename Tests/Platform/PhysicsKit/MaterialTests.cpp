@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
+#include "Platform/PhysicsKit/Cooking.h"
+#include "Platform/PhysicsKit/Meshes.h"
+#include "Tests/Platform/PhysicsKit/ByteStream.h"
 #include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
 
 using namespace PhysicsKit;
@@ -26,6 +30,18 @@ protected:
         Step(50);
         Vector3f moved = actor->GetGlobalPose().position - start;
         return std::sqrt(moved.x * moved.x + moved.z * moved.z);
+    }
+    // A height field of 3 x 3 samples 4 apart at height 0, from the given sample words.
+    ShapeDesc FlatField(const std::vector<uint32_t>& samples) {
+        HeightFieldDesc desc;
+        desc.rows = desc.columns = 3;
+        desc.samples = samples.data();
+        ShapeDesc field;
+        field.type = kShapeHeightField;
+        field.heightField = sdk->CreateHeightField(desc);
+        field.rowScale = field.columnScale = 4.0f;
+        field.heightScale = 0.001f;  // a terrain's: a small fraction of a unit a sample step
+        return field;
     }
 };
 
@@ -106,6 +122,118 @@ TEST_F(MaterialTest, AnisotropyWithoutItsFlagIsIgnored) {
     material.staticFriction = material.dynamicFriction = 0.8f;
     material.anisotropyDirection = Vector3f(1, 0, 0);
     EXPECT_LT(SlideDistance(material, Vector3f(0.4f, 0, 0)), 0.02f);
+}
+
+// Restitution comes from the face a ball lands on: a mesh's from its shape, a height field's from the
+// touched triangle's sample bits under the shape's high bits.
+TEST_F(MaterialTest, ABallBouncesByTheMaterialOfTheFaceItLandsOn) {
+    MaterialDesc dead, bouncy;
+    bouncy.restitution = 1.0f;
+    bouncy.restitutionCombine = 1;  // the lower restitution of the two: the ground's
+    // Past 127, so that the samples' seven bits alone would name dead materials.
+    while (scene->CreateMaterial(dead) < 128) {
+    }
+    const int live = scene->CreateMaterial(bouncy);
+    const int deadHigh = scene->CreateMaterial(dead);
+    ASSERT_EQ(live, 129);
+
+    ShapeDesc box = Box(Vector3f(2, 0.5f, 2));
+    box.materialIndex = uint16_t(live);
+    Static(box, Vector3f(0, -0.5f, 0));
+
+    const Vector3f square[] = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}};
+    const uint32_t triangles[] = {0, 2, 1, 0, 3, 2};
+    OrvexTest::ByteStream cooked;
+    ASSERT_TRUE(CookTriangleMesh({square, 4, triangles, 2}, cooked));
+    ShapeDesc mesh;
+    mesh.type = kShapeMesh;
+    mesh.triangleMesh = sdk->CreateTriangleMesh(cooked);
+    ASSERT_NE(mesh.triangleMesh, nullptr);
+    mesh.materialIndex = uint16_t(live);
+    Static(mesh, Vector3f(20, 0, 0));
+
+    // 3 x 3 flat samples 4 apart: the first triangles bouncy, the second dead.
+    const uint32_t sample = (uint32_t(live & 0x7F) << 16) | (1u << 23) | (uint32_t(deadHigh & 0x7F) << 24);
+    const std::vector<uint32_t> samples(9, sample);
+    ShapeDesc field = FlatField(samples);
+    ASSERT_NE(field.heightField, nullptr);
+    field.materialIndexHighBits = 1;
+    Static(field, Vector3f(40, 0, 0));
+
+    struct Case {
+        const char* ground;
+        Vector3f at;
+        bool bounces;
+    };
+    const Case cases[] = {
+        {"box", Vector3f(0, 2, 0), true},
+        {"mesh", Vector3f(20, 2, 0), true},
+        // Rows run along x, columns along z; the first triangle of a cell lies on the side of its
+        // diagonal farther along z.
+        {"first height-field triangle", Vector3f(41, 2, 3), true},
+        {"second height-field triangle", Vector3f(43, 2, 1), false},
+    };
+    std::vector<Actor*> balls;
+    for (const Case& c : cases) {
+        ShapeDesc ball = Sphere(0.25f);
+        ball.materialIndex = uint16_t(live);
+        balls.push_back(Dynamic(ball, c.at));
+    }
+    std::vector<float> peaks(balls.size(), 0.0f);
+    for (int i = 0; i < 100; ++i) {
+        Step();
+        // After the landing, about a third of a second in.
+        if (i < 40) continue;
+        for (size_t b = 0; b < balls.size(); ++b) peaks[b] = std::max(peaks[b], balls[b]->GetGlobalPose().position.y);
+    }
+    for (size_t b = 0; b < balls.size(); ++b) {
+        if (cases[b].bounces)
+            EXPECT_GT(peaks[b], 1.6f) << cases[b].ground;
+        else
+            EXPECT_LT(peaks[b], 0.4f) << cases[b].ground;
+    }
+}
+
+// A height-field triangle of the shape's hole material has no surface for bodies or rays; hole
+// material 0 names none, so triangles of material 0 stay solid.
+TEST_F(MaterialTest, HeightFieldTrianglesOfTheHoleMaterialAreHoles) {
+    const uint16_t hole = 7;
+    const std::vector<uint32_t> holed(9, (5u << 16) | (1u << 23) | (uint32_t(hole) << 24));
+    const std::vector<uint32_t> plain(9, 1u << 23);
+    struct Case {
+        const char* what;
+        const std::vector<uint32_t>& samples;
+        uint16_t holeMaterial;
+        float x;
+        float z;
+        bool solid;
+        uint32_t face;  // two a cell, rows first, then columns
+    };
+    const Case cases[] = {
+        {"first triangle", holed, hole, 5, 3, true, 2},
+        {"second triangle, a hole", holed, hole, 3, 1, false, 0},
+        {"material 0 under hole material 0", plain, 0, 3, 5, true, 5},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        ShapeDesc field = FlatField(c.samples);
+        ASSERT_NE(field.heightField, nullptr);
+        field.holeMaterial = c.holeMaterial;
+        Shape* ground = Static(field)->GetShape(0);
+        RaycastHit hit;
+        EXPECT_EQ(ground->Raycast(Vector3f(c.x, 5, c.z), Vector3f(0, -1, 0), 10, hit), c.solid) << c.what;
+        if (c.solid) {
+            EXPECT_EQ(hit.faceIndex, c.face) << c.what;
+        }
+        Actor* ball = Dynamic(Sphere(0.25f), Vector3f(c.x, 1, c.z));
+        Step(100);
+        const float y = ball->GetGlobalPose().position.y;
+        if (c.solid)
+            EXPECT_NEAR(y, 0.25f, 0.02f) << c.what;
+        else
+            EXPECT_LT(y, -5.0f) << c.what;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -15,8 +15,11 @@
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/CapsuleCollider.h"
+#include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/RaycastHit.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Terrain/TerrainCollider.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -97,6 +100,79 @@ TEST_F(TerrainWorld, ABoxComesToRestOnTheTerrainHeight) {
     GameObject& box = Make("box", Vector3f(12, 12, 9), "Rigidbody", "BoxCollider");
     for (int i = 0; i < 250; ++i) physics.FixedStep();
     EXPECT_NEAR(box.GetTransformPtr()->GetPosition().y - 0.5f, TerrainHeight(Vector3f(), 12, 9), 1e-3f);
+}
+
+// A ball thrown on flat ground of the terrain's physic material moves as on a box of that material:
+// inside one triangle of large cells, and rolling or sliding across the edges of small ones.
+TEST_F(TerrainWorld, ABallMovesOnTheTerrainAsOnABoxOfItsPhysicMaterial) {
+    const int16_t level = 16383;
+    const float ground = level * (20.0f / Heightmap::kMaxSample);
+    struct Case {
+        const char* name;
+        float cell;
+        float friction;
+        float bounciness;
+        Vector3f velocity;
+    };
+    const Case cases[] = {
+        {"bouncy", 8, 0.4f, 1.0f, Vector3f(0, 0, 0)},
+        {"frictionless", 8, 0.0f, 0.0f, Vector3f(1, 0, 1)},
+        {"sliding across cells", 1, 0.0f, 0.0f, Vector3f(4, 0, 0)},
+        {"rolling across cells", 1, 0.4f, 0.0f, Vector3f(3, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, level), Vector3f(c.cell, 20, c.cell));
+        auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
+        material->Reset();
+        material->dynamicFriction = material->staticFriction = c.friction;
+        material->bounciness = c.bounciness;
+        material->FinishLoad(kAwakeFromCode);
+        data->GetHeightmap().GetDefaultPhysicMaterial() = material;
+        data->GetHeightmap().RebuildPhysics();
+        // The ball's path over the ground, sampled every ten steps; the ground goes with the ball.
+        auto path = [&](GameObject& groundObject) {
+            GameObject& ball = Make("ball", Vector3f(10, ground + 2, 13), "Rigidbody", "SphereCollider");
+            static_cast<Collider*>(ball.QueryComponentDerived(kClassSphereCollider))->SetMaterial(material);
+            static_cast<Rigidbody*>(ball.QueryComponentDerived(kClassRigidbody))->SetVelocity(c.velocity);
+            std::vector<Vector3f> positions;
+            for (int i = 1; i <= 120; ++i) {
+                physics.FixedStep();
+                if (i % 10 == 0) positions.push_back(ball.GetTransformPtr()->GetPosition());
+            }
+            for (GameObject* object : {&ball, &groundObject}) {
+                DestroyObjectHighLevel(object, true);
+                objects.erase(std::find(objects.begin(), objects.end(), object));
+            }
+            return positions;
+        };
+        const std::vector<Vector3f> onTerrain = path(MakeTerrain(Vector3f()).GetGameObject());
+        GameObject& box = Make("box ground", Vector3f(128, ground - 1, 128), "BoxCollider");
+        auto& boxCollider = *static_cast<BoxCollider*>(box.QueryComponentDerived(kClassBoxCollider));
+        boxCollider.SetSize(Vector3f(256, 2, 256));
+        static_cast<Collider&>(boxCollider).SetMaterial(material);
+        const std::vector<Vector3f> onBox = path(box);
+        for (size_t i = 0; i < onBox.size(); ++i) {
+            EXPECT_NEAR(onTerrain[i].x, onBox[i].x, 0.01f) << c.name << " sample " << i;
+            EXPECT_NEAR(onTerrain[i].y, onBox[i].y, 0.01f) << c.name << " sample " << i;
+        }
+        data->GetHeightmap().GetDefaultPhysicMaterial() = nullptr;
+        Object::DestroySingleObject(material);
+    }
+}
+
+// Spheres touch the smooth surface through the samples: on uneven ground a ball stays on it.
+TEST_F(TerrainWorld, ABallRollsDownTheSlopeOnTheSurface) {
+    MakeTerrain(Vector3f());
+    GameObject& ball = Make("ball", Vector3f(20, TerrainHeight(Vector3f(), 20, 20) + 0.5f, 20), "Rigidbody", "SphereCollider");
+    for (int i = 1; i <= 100; ++i) {
+        physics.FixedStep();
+        const Vector3f at = ball.GetTransformPtr()->GetPosition();
+        // Half a unit above the surface along its normal, a little more straight up on the slope.
+        const float above = at.y - TerrainHeight(Vector3f(), at.x, at.z);
+        EXPECT_GT(above, 0.47f) << i;
+        EXPECT_LT(above, 0.56f) << i;
+    }
+    EXPECT_LT(ball.GetTransformPtr()->GetPosition().x, 18.5f);  // it rolled down
 }
 
 TEST_F(TerrainWorld, ALostAssetTakesTheShapeAlongAndAnotherChangeLeavesIt) {
