@@ -21,9 +21,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
-#include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
-#include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/File.h"
@@ -39,29 +37,17 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace SerializeTest;
 
-// A small asset as the engine's own are: a name, 48 values and a reference to another asset. The
-// tests' asset also records each awake in a list, a heap block an object that is the tests' own
+// A small asset as the engine's own are: the tests' asset (a name, 48 values and a reference to
+// another asset) without its record of each awake, a heap block an object that is the tests' own
 // and no part of a load.
 constexpr int kClassBenchAsset = 217;
 
-class BenchAsset : public NamedObject {
+class BenchAsset : public TestAsset {
 public:
-    explicit BenchAsset(MemoryLabel label) : NamedObject(label) {}
+    explicit BenchAsset(MemoryLabel label) : TestAsset(label) {}
     int GetClassID() const override { return kClassBenchAsset; }
-
-    ORVEX_DECLARE_OBJECT_SERIALIZE(BenchAsset)
-
-    std::vector<float> m_Values;
-    PPtr<Object> m_Strong;
+    void FinishLoad(int) override {}
 };
-
-template <class TransferFunction>
-void BenchAsset::Transfer(TransferFunction& transfer) {
-    NamedObject::Transfer(transfer);
-    TRANSFER(m_Values);
-    transfer.Transfer(m_Strong, "m_Strong", MetaStrongReference);
-}
-ORVEX_IMPLEMENT_OBJECT_SERIALIZE(BenchAsset)
 
 constexpr size_t kTargetBytes = 50u << 20;
 constexpr int kValuesPerObject = 48;
@@ -94,7 +80,9 @@ void StartEngineObjects() {
     static const bool started = [] {
         ThreadInitializeMemory();
         OrvexTest::StartObjectModel([] {
-            Object::RegisterClass(kClassBenchAsset, kClassNamedObject, "BenchAsset", sizeof(BenchAsset),
+            Object::RegisterClass(kClassTestAsset, kClassNamedObject, "TestAsset", sizeof(TestAsset),
+                                  &ProduceObject<TestAsset>, false);
+            Object::RegisterClass(kClassBenchAsset, kClassTestAsset, "BenchAsset", sizeof(BenchAsset),
                                   &ProduceObject<BenchAsset>, false);
             Object::RegisterClass(kClassLinker, kClassComponent, "Linker", sizeof(Linker), &ProduceObject<Linker>, false);
         });
