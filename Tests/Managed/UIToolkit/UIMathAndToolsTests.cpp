@@ -56,6 +56,19 @@ TEST_F(UIMathTest, WrappingAHugeAngleEnds) {
     EXPECT_TRUE(std::isnan(UIMath::WrapAngle(-std::numeric_limits<float>::infinity())));
 }
 
+// Indices near the integer limits wrap at once, as a step of the count at a time took billions.
+TEST_F(UIMathTest, WrappingAnIndexNearTheIntegerLimits) {
+    constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(UIMath::WrapIndex(kLowest, 1), 0);
+    EXPECT_EQ(UIMath::WrapIndex(kHighest, 1), 0);
+    EXPECT_EQ(UIMath::WrapIndex(kLowest, 3), 1);
+    EXPECT_EQ(UIMath::WrapIndex(kHighest, 3), 1);
+    EXPECT_EQ(UIMath::WrapIndex(kLowest, kHighest), kHighest - 1);
+    EXPECT_EQ(UIMath::WrapIndex(kHighest, kHighest), 0);
+    EXPECT_EQ(UIMath::WrapIndex(-4, 4), 0);
+}
+
 TEST_F(UIMathTest, HexadecimalAndColourPacking) {
     EXPECT_EQ(UIMath::HexDigitValue(u'g'), 15);
     EXPECT_EQ(UIMath::HexDigitValue(u':'), 15);
