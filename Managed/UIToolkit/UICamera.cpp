@@ -182,6 +182,8 @@ bool UICamera::Raycast(Vector3 screenPosition, RaycastHit& hit) {
         ScriptRef<UICamera> eventCamera = registeredCameras->get_Item(i);
         if (!eventCamera->get_enabled() || !UITools::IsActive(eventCamera->get_gameObject())) continue;
         currentRenderCamera = eventCamera->get_cachedCamera();
+        // An event camera whose engine camera was destroyed sees nothing.
+        if (!IsAlive(currentRenderCamera)) continue;
         const Vector3 viewport = currentRenderCamera->ScreenToViewportPoint(screenPosition);
         if (viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f) continue;
         const OrvexEngine::Ray ray = currentRenderCamera->ScreenPointToRay(screenPosition);

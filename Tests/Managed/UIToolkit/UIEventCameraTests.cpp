@@ -207,6 +207,23 @@ TEST_F(UIEventCameraTest, ASelectionNoEventCameraDrawsIsKeptSilently) {
     EXPECT_EQ(UICamera::FindCameraForLayer(0).Get(), camera.Get());
 }
 
+// An event camera whose engine camera is destroyed while a touch is held sees nothing from then
+// on: the release still reaches the pressed object as a tap, and the hit test passes to the
+// camera left.
+TEST_F(UIEventCameraTest, AnEventCameraWhoseCameraIsDestroyedMidTouchSeesNothing) {
+    ScriptRef<UICamera> camera = MakeEventCamera();
+    MakeButton("button", Vector3(64, 64, 0), kButtonSize);
+    Run(Touch(30, "began", 64, 64), 31);
+    OrvexEngine::Object::DestroyImmediate(camera->get_cachedCamera());
+    Run(Touch(0, "ended", 64, 64), 2);
+    EXPECT_EQ(UIToolkitTests::ReceivedEventsOf({"OnPress", "OnClick"}),
+              (Events{"button OnPress(True)", "button OnPress(False)", "button OnClick()"}));
+    OrvexEngine::RaycastHit hit{};
+    EXPECT_FALSE(UICamera::Raycast(Vector3(64, 64, 0), hit));
+    MakeEventCamera();
+    EXPECT_TRUE(UICamera::Raycast(Vector3(64, 64, 0), hit));
+}
+
 // Keyboard selection and the mouse share one hover: the object stays hovered until both let go.
 TEST_F(UIEventCameraTest, HoverLastsUntilEveryPointerLetsGo) {
     ScriptRef<GameObject> button = MakeButton("button", Vector3(64, 64, 0), kButtonSize);
