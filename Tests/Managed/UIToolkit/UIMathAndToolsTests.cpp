@@ -165,6 +165,18 @@ TEST_F(UIToolsTest, MalformedCodesAndStripping) {
     EXPECT_EQ(ToUtf8(UITools::ColorToHex(Color(1, 0.5f, 0, 1))), "FF8000");
 }
 
+// The next free depth is one above the widgets' largest; above the largest integer there is
+// none, and a new widget shares it rather than overflow.
+TEST_F(UIToolsTest, TheNextFreeDepthStopsAtTheLargestInteger) {
+    ScriptRef<OrvexEngine::GameObject> root = MakeObject("root");
+    EXPECT_EQ(UITools::NextFreeDepth(root), 0);
+    ScriptRef<OrvexEngine::Material> material = MakeUIMaterial("ui");
+    ScriptRef<UIToolkitTests::UITestQuad> quad = AddQuad(root, material, 4, OrvexEngine::Vector3(0, 0, 0), OrvexEngine::Vector3(10, 10, 1));
+    EXPECT_EQ(UITools::NextFreeDepth(root), 5);
+    quad->set_depth(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(UITools::NextFreeDepth(root), std::numeric_limits<int32_t>::max());
+}
+
 TEST_F(UIToolsTest, TypeNamesLoseTheToolkitPrefix) {
     EXPECT_EQ(ToUtf8(UITools::GetTypeName<UIToolkitTests::UITestQuad>()), "TestQuad");
     EXPECT_EQ(ToUtf8(UITools::GetTypeName<OrvexEngine::GameObject>()), "GameObject");
