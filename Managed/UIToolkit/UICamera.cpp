@@ -1,5 +1,6 @@
 #include "Managed/UIToolkit/UICamera.h"
 
+#include <limits>
 #include <string>
 
 #include "Managed/OrvexEngine/Application.h"
@@ -182,6 +183,8 @@ bool UICamera::Raycast(Vector3 screenPosition, RaycastHit& hit) {
         ScriptRef<UICamera> eventCamera = registeredCameras->get_Item(i);
         if (!eventCamera->get_enabled() || !UITools::IsActive(eventCamera->get_gameObject())) continue;
         currentRenderCamera = eventCamera->get_cachedCamera();
+        // An event camera whose engine camera was destroyed sees nothing.
+        if (!IsAlive(currentRenderCamera)) continue;
         const Vector3 viewport = currentRenderCamera->ScreenToViewportPoint(screenPosition);
         if (viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f) continue;
         const OrvexEngine::Ray ray = currentRenderCamera->ScreenPointToRay(screenPosition);
@@ -290,8 +293,13 @@ void UICamera::RemoveTouchPointer(int32_t id) {
 }
 
 int32_t UICamera::CompareDepth(const ScriptRef<UICamera>& a, const ScriptRef<UICamera>& b) {
-    const float depthA = a->get_cachedCamera()->get_depth();
-    const float depthB = b->get_cachedCamera()->get_depth();
+    // An event camera whose engine camera was destroyed draws nothing and sorts last.
+    const auto depthOf = [](const ScriptRef<UICamera>& eventCamera) {
+        ScriptRef<Camera> c = eventCamera->get_cachedCamera();
+        return IsAlive(c) ? c->get_depth() : -std::numeric_limits<float>::infinity();
+    };
+    const float depthA = depthOf(a);
+    const float depthB = depthOf(b);
     if (depthA < depthB) return 1;
     if (depthA > depthB) return -1;
     return 0;

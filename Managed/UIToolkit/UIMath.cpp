@@ -71,9 +71,10 @@ int32_t UIMath::ClampIndex(int32_t val, int32_t max) { return val < 0 ? 0 : (val
 
 int32_t UIMath::WrapIndex(int32_t val, int32_t max) {
     if (max < 1) return 0;
-    while (val < 0) val += max;
-    while (val >= max) val -= max;
-    return val;
+    // The remainder in one step: stepping by the count from near the integer limits took
+    // billions of steps.
+    const int32_t remainder = val % max;
+    return remainder < 0 ? remainder + max : remainder;
 }
 
 // Where a turn is below the angle's precision, stepping by turns would never end: the remainder

@@ -28,6 +28,7 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
+#include <limits>
 #include <string>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -284,7 +285,8 @@ int32_t UITools::NextFreeDepth(const ScriptRef<GameObject>& go) {
     int32_t depth = -1;
     auto widgets = go->GetComponentsInChildren<UIWidget>();
     for (int32_t i = 0; i < widgets->GetLength(); ++i) depth = OrvexEngine::Mathf::Max(depth, widgets->Get(i)->get_depth());
-    return depth + 1;
+    // Above the largest depth there is none: a new widget shares it rather than overflow.
+    return depth < std::numeric_limits<int32_t>::max() ? depth + 1 : depth;
 }
 
 ScriptRef<GameObject> UITools::GetRoot(const ScriptRef<GameObject>& go) {

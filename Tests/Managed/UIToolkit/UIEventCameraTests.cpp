@@ -11,6 +11,7 @@
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -205,6 +206,26 @@ TEST_F(UIEventCameraTest, ASelectionNoEventCameraDrawsIsKeptSilently) {
     EXPECT_TRUE(UIToolkitTests::ReceivedEvents().empty());
     EXPECT_FALSE(UICamera::FindCameraForLayer(5));
     EXPECT_EQ(UICamera::FindCameraForLayer(0).Get(), camera.Get());
+}
+
+// An event camera whose engine camera is destroyed while a touch is held sees nothing from then
+// on: the release still reaches the pressed object as a tap, and the hit test passes to the
+// camera left, which sorts the cameras by depth without the missing one's.
+TEST_F(UIEventCameraTest, AnEventCameraWhoseCameraIsDestroyedMidTouchSeesNothing) {
+    ScriptRef<UICamera> camera = MakeEventCamera();
+    MakeButton("button", Vector3(64, 64, 0), kButtonSize);
+    Run(Touch(30, "began", 64, 64), 31);
+    OrvexTest::ConsoleCapture console;
+    OrvexEngine::Object::DestroyImmediate(camera->get_cachedCamera());
+    Run(Touch(0, "ended", 64, 64), 2);
+    EXPECT_EQ(UIToolkitTests::ReceivedEventsOf({"OnPress", "OnClick"}),
+              (Events{"button OnPress(True)", "button OnPress(False)", "button OnClick()"}));
+    OrvexEngine::RaycastHit hit{};
+    EXPECT_FALSE(UICamera::Raycast(Vector3(64, 64, 0), hit));
+    MakeEventCamera();
+    Run("", 1);
+    EXPECT_TRUE(UICamera::Raycast(Vector3(64, 64, 0), hit));
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
 }
 
 // Keyboard selection and the mouse share one hover: the object stays hovered until both let go.

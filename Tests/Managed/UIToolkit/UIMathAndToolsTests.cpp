@@ -56,6 +56,19 @@ TEST_F(UIMathTest, WrappingAHugeAngleEnds) {
     EXPECT_TRUE(std::isnan(UIMath::WrapAngle(-std::numeric_limits<float>::infinity())));
 }
 
+// Indices near the integer limits wrap at once, as a step of the count at a time took billions.
+TEST_F(UIMathTest, WrappingAnIndexNearTheIntegerLimits) {
+    constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(UIMath::WrapIndex(kLowest, 1), 0);
+    EXPECT_EQ(UIMath::WrapIndex(kHighest, 1), 0);
+    EXPECT_EQ(UIMath::WrapIndex(kLowest, 3), 1);
+    EXPECT_EQ(UIMath::WrapIndex(kHighest, 3), 1);
+    EXPECT_EQ(UIMath::WrapIndex(kLowest, kHighest), kHighest - 1);
+    EXPECT_EQ(UIMath::WrapIndex(kHighest, kHighest), 0);
+    EXPECT_EQ(UIMath::WrapIndex(-4, 4), 0);
+}
+
 TEST_F(UIMathTest, HexadecimalAndColourPacking) {
     EXPECT_EQ(UIMath::HexDigitValue(u'g'), 15);
     EXPECT_EQ(UIMath::HexDigitValue(u':'), 15);
@@ -150,6 +163,18 @@ TEST_F(UIToolsTest, MalformedCodesAndStripping) {
     EXPECT_EQ(ToUtf8(UITools::StripColorCodes(Text("a[xyz123]b[-]c[ff]"))), "abc[ff]");
     EXPECT_FALSE(UITools::StripColorCodes(nullptr));
     EXPECT_EQ(ToUtf8(UITools::ColorToHex(Color(1, 0.5f, 0, 1))), "FF8000");
+}
+
+// The next free depth is one above the widgets' largest; above the largest integer there is
+// none, and a new widget shares it rather than overflow.
+TEST_F(UIToolsTest, TheNextFreeDepthStopsAtTheLargestInteger) {
+    ScriptRef<OrvexEngine::GameObject> root = MakeObject("root");
+    EXPECT_EQ(UITools::NextFreeDepth(root), 0);
+    ScriptRef<OrvexEngine::Material> material = MakeUIMaterial("ui");
+    ScriptRef<UIToolkitTests::UITestQuad> quad = AddQuad(root, material, 4, OrvexEngine::Vector3(0, 0, 0), OrvexEngine::Vector3(10, 10, 1));
+    EXPECT_EQ(UITools::NextFreeDepth(root), 5);
+    quad->set_depth(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(UITools::NextFreeDepth(root), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(UIToolsTest, TypeNamesLoseTheToolkitPrefix) {
