@@ -14,6 +14,9 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kSpeedOfSound = 340.0f;
+// Source frames one output frame may step over: the frames between are walked one by one, so a
+// rate without bound would never finish its block.
+constexpr double kMaxStep = 256.0;
 
 Vector Sub(const Vector& a, const Vector& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 float Dot(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -206,7 +209,7 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
         return;
     }
 
-    const double step = std::max(0.0, static_cast<double>(slot.frequency) * place.pitch / sampleRate);
+    const double step = std::clamp(static_cast<double>(slot.frequency) * place.pitch / sampleRate, 0.0, kMaxStep);
     const int channels = slot.channels;
     // A stream callback may end the voice in the middle of the block.
     for (unsigned int i = first; i < frames && slot.live && !slot.currentPastEnd; ++i) {
