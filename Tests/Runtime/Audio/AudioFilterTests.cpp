@@ -214,6 +214,32 @@ TEST(AudioFilters, ALowPassOnTheSourceKeeps200HzAndCuts10kHz) {
     EXPECT_LT(LowPassedRms(10000.0f), 0.05);
 }
 
+// A source whose distances are both 0, at the listener: the distance over the range is 0 ÷ 0.
+// Its curves read their start there, and the low-pass cutoff they drive stays a number.
+TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStart) {
+    AudioScene scene;
+    scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioLowPassFilter", nullptr);
+    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    AnimationCurve& level = lowPass.GetLevelCurve();
+    level.GetKeys().clear();
+    for (const float time : {0.0f, 1.0f}) {
+        KeyframeTpl<float> key;
+        key.time = time;
+        key.value = time == 0.0f ? 0.5f : 1.0f;
+        key.inSlope = key.outSlope = 0.0f;
+        level.AddKey(key);
+    }
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetMinDistance(0.0f);
+    source.SetMaxDistance(0.0f);
+    source.SetClip(&scene.MakeConstantClip(0.25f, 44100));
+    source.Play();
+    scene.Ticks(3);
+    EXPECT_FLOAT_EQ(lowPass.m_CutoffFrequency, 22000.0f - 21990.0f * 0.5f);
+    scene.Finish();
+}
+
 TEST(AudioFilters, TheListenerChainsAFilterAddedToItsGameObjectAtOnce) {
     AudioScene scene;
     GameObject& g = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
