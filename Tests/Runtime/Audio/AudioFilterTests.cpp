@@ -320,6 +320,27 @@ TEST_F(ScriptFilterTest, ANegatingFilterInvertsTheOutputOnTheMixerThread) {
     EXPECT_TRUE(AudioScripts().attached.load());
 }
 
+// The kit's close frees every effect it made: a script filter on the listener's game object lets
+// go of its own there, so the restarted kit makes it again instead of the filter using freed memory.
+TEST_F(ScriptFilterTest, AListenersScriptFilterIsMadeAgainWhenTheKitRestarts) {
+    GameObject& ear = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    behaviour = &scene.AddScript(ear, AudioTestScripts::NegateFilter::StaticClass());
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    scene.Ticks(2);
+    ASSERT_EQ(scene.audio.GetFXIgnoreVolumeGroup()->GetEffectCount(), 1);
+    scene.audio.ReloadAudio();
+    EXPECT_EQ(scene.audio.GetFXIgnoreVolumeGroup()->GetEffectCount(), 1);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));   // a clip made in memory keeps no bytes to remake
+    source.Play();
+    scene.Ticks(2);
+    const AudioKitTest::Channels out = scene.Finish();
+    ASSERT_GT(out.left.size(), 100u);
+    EXPECT_FLOAT_EQ(out.left[out.left.size() - 100], -0.5f);
+}
+
 // Script exceptions reach the console only; this counts the lines that name the filter's error.
 std::atomic<int> s_FilterErrors{0};
 int CountFilterErrors(int, const char* format, va_list args) {
