@@ -39,7 +39,9 @@ float ConeGain(const VoiceSlot& slot, const Vector& toListener, float distance) 
     if (slot.coneInside >= 360.0f && slot.coneOutside >= 360.0f) return 1.0f;
     const float orientation = Length(slot.coneOrientation);
     if (orientation <= 0 || distance <= 0) return 1.0f;
-    const float c = std::clamp(Dot(slot.coneOrientation, toListener) / (orientation * distance), -1.0f, 1.0f);
+    const float cosine = Dot(slot.coneOrientation, toListener) / (orientation * distance);
+    if (std::isnan(cosine)) return 1.0f;   // sums overflowed: no direction to weigh
+    const float c = std::clamp(cosine, -1.0f, 1.0f);
     const float angle = 2.0f * std::acos(c) * 180.0f / kPi;   // full cone angle that just reaches the listener
     if (angle <= slot.coneInside) return 1.0f;
     if (angle >= slot.coneOutside) return slot.coneOutsideVolume;
@@ -167,6 +169,7 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
         const Vector right = Cross(listener.up, listener.forward);
         const float rightLength = Length(right);
         float pan3D = distance > 0 && rightLength > 0 ? Dot(toSource, right) / (distance * rightLength) : 0.0f;
+        if (std::isnan(pan3D)) pan3D = 0.0f;   // sums overflowed: centred, not a NaN in both ears
         pan3D *= std::clamp(1.0f - slot.spread / 180.0f, -1.0f, 1.0f);
         const float level = std::clamp(slot.panLevel, 0.0f, 1.0f);
         place.pan = slot.pan + (pan3D - slot.pan) * level;
@@ -176,7 +179,9 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
             const float scale = dopplerScale * slot.dopplerLevel;
             const float listenerToward = Dot(listener.velocity, toSource) / distance * scale;
             const float sourceToward = -Dot(slot.velocity, toSource) / distance * scale;
-            place.pitch = std::clamp((c + listenerToward) / std::max(c - sourceToward, 0.001f), 0.1f, 10.0f);
+            const float shift = (c + listenerToward) / std::max(c - sourceToward, 0.001f);
+            // Speeds whose sums overflow give no number, which would stall the voice and mix as NaN.
+            place.pitch = std::isnan(shift) ? 1.0f : std::clamp(shift, 0.1f, 10.0f);
         }
     }
     const float volume = slot.mute ? 0.0f : slot.volume * place.gain;
