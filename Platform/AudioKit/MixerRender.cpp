@@ -14,6 +14,9 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kSpeedOfSound = 340.0f;
+// Source frames one output frame may step over: the frames between are walked one by one, so a
+// rate without bound would never finish its block.
+constexpr double kMaxStep = 256.0;
 
 Vector Sub(const Vector& a, const Vector& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 float Dot(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -36,7 +39,9 @@ float ConeGain(const VoiceSlot& slot, const Vector& toListener, float distance) 
     if (slot.coneInside >= 360.0f && slot.coneOutside >= 360.0f) return 1.0f;
     const float orientation = Length(slot.coneOrientation);
     if (orientation <= 0 || distance <= 0) return 1.0f;
-    const float c = std::clamp(Dot(slot.coneOrientation, toListener) / (orientation * distance), -1.0f, 1.0f);
+    const float cosine = Dot(slot.coneOrientation, toListener) / (orientation * distance);
+    if (std::isnan(cosine)) return 1.0f;   // sums overflowed: no direction to weigh
+    const float c = std::clamp(cosine, -1.0f, 1.0f);
     const float angle = 2.0f * std::acos(c) * 180.0f / kPi;   // full cone angle that just reaches the listener
     if (angle <= slot.coneInside) return 1.0f;
     if (angle >= slot.coneOutside) return slot.coneOutsideVolume;
@@ -164,6 +169,7 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
         const Vector right = Cross(listener.up, listener.forward);
         const float rightLength = Length(right);
         float pan3D = distance > 0 && rightLength > 0 ? Dot(toSource, right) / (distance * rightLength) : 0.0f;
+        if (std::isnan(pan3D)) pan3D = 0.0f;   // sums overflowed: centred, not a NaN in both ears
         pan3D *= std::clamp(1.0f - slot.spread / 180.0f, -1.0f, 1.0f);
         const float level = std::clamp(slot.panLevel, 0.0f, 1.0f);
         place.pan = slot.pan + (pan3D - slot.pan) * level;
@@ -173,7 +179,9 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
             const float scale = dopplerScale * slot.dopplerLevel;
             const float listenerToward = Dot(listener.velocity, toSource) / distance * scale;
             const float sourceToward = -Dot(slot.velocity, toSource) / distance * scale;
-            place.pitch = std::clamp((c + listenerToward) / std::max(c - sourceToward, 0.001f), 0.1f, 10.0f);
+            const float shift = (c + listenerToward) / std::max(c - sourceToward, 0.001f);
+            // Speeds whose sums overflow give no number, which would stall the voice and mix as NaN.
+            place.pitch = std::isnan(shift) ? 1.0f : std::clamp(shift, 0.1f, 10.0f);
         }
     }
     const float volume = slot.mute ? 0.0f : slot.volume * place.gain;
@@ -206,7 +214,7 @@ void MixerState::MixVoice(uint32_t index, float* out, unsigned int frames) {
         return;
     }
 
-    const double step = std::max(0.0, static_cast<double>(slot.frequency) * place.pitch / sampleRate);
+    const double step = std::clamp(static_cast<double>(slot.frequency) * place.pitch / sampleRate, 0.0, kMaxStep);
     const int channels = slot.channels;
     // A stream callback may end the voice in the middle of the block.
     for (unsigned int i = first; i < frames && slot.live && !slot.currentPastEnd; ++i) {

@@ -209,6 +209,9 @@ void AudioManager::CloseAudio() {
     if (m_System != nullptr) {
         ForEachObject<AudioSource>(kClassAudioSource, [](AudioSource& source) { source.CloseKitObjects(); });
         ForEachObject<AudioListener>(kClassAudioListener, [](AudioListener& listener) { listener.ReleaseFilterEffects(); });
+        // The kit's close frees every effect: script filters that no source holds, as on the
+        // listener's object, let go of theirs too.
+        ForEachObject<MonoBehaviour>(kClassMonoBehaviour, [](MonoBehaviour& behaviour) { AudioCustomFilter::ReleaseEffectOf(behaviour); });
         ForEachObject<AudioReverbZone>(kClassAudioReverbZone, [](AudioReverbZone& zone) { zone.ReleaseReverb(); });
         for (AudioKit::Bus** group : {&m_FXIgnoreVolume, &m_NoFXIgnoreVolume, &m_FXUseVolume, &m_NoFXUseVolume}) {
             if (*group != nullptr) (*group)->Release();

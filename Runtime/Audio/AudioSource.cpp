@@ -328,7 +328,9 @@ bool AudioSource::UpdateChannel3D(const AudioKit::Voice& channel) {
     channel.SetSpatialAttributes(&p, &v);
     AudioManager* manager = GetAudioManagerPtr();
     if (AudioListener* listener = manager != nullptr ? manager->GetCurrentListener() : nullptr) {
-        const float ratio = Magnitude(position - listener->GetLastPosition()) / m_MaxDistance;
+        // At the listener the ratio is 0 also for a range of 0, whose 0 ÷ 0 is no number.
+        const float distance = Magnitude(position - listener->GetLastPosition());
+        const float ratio = distance > 0.0f ? distance / m_MaxDistance : 0.0f;
         channel.SetSpatialPanLevel(EvaluateOverDistance(m_PanLevelCustomCurve, ratio));
         if (GetClip() != nullptr) channel.SetSpread(360.0f * EvaluateOverDistance(m_SpreadCustomCurve, ratio));
         auto* lowPass = static_cast<AudioLowPassFilter*>(GetGameObject().QueryComponentDerived(kClassAudioLowPassFilter));

@@ -175,6 +175,28 @@ TEST(AudioKitMixer, LoopingVoiceWrapsAndPositionFollowsIt) {
     EXPECT_EQ(position, 250u);
 }
 
+// A rate far above any real one (a script may set a pitch of 1e30) plays as the fastest the
+// mixer steps: the loop that walks whole source frames ends and the voice keeps looping.
+TEST(AudioKitMixer, LoopingVoiceAtAHugeRateMixesEachTickInBoundedTime) {
+    for (const float frequency : {1e9f, 1e30f, 3e38f}) {
+        SCOPED_TRACE(frequency);
+        RenderRig rig;
+        Clip* clip = rig.ClipFromMemory(MakeWave(Sine(440, 0.5f, 1000, 1), 1, kRate, kFormatPcm16));
+        Voice voice = rig.PlayClip(clip);
+        ASSERT_EQ(voice.SetMode(kModeLoopNormal), kOk);
+        ASSERT_EQ(voice.SetFrequency(frequency), kOk);
+        auto render = [&] { rig.Ticks(3); };
+        RunOrExit("a looping voice at a huge rate", 20, render);
+        bool playing = false;
+        EXPECT_EQ(voice.IsPlaying(playing), kOk);
+        EXPECT_TRUE(playing);
+        unsigned int position = 0;
+        ASSERT_EQ(voice.GetPosition(position, kUnitPcm), kOk);
+        EXPECT_LT(position, 1000u);
+        rig.Finish();
+    }
+}
+
 TEST(AudioKitMixer, AStreamPlaysOnOneVoiceAtATime) {
     RenderRig rig;
     Clip* stream = rig.ClipFromMemory(MakeWave(Sine(440, 0.5f, 20000, 1), 1, kRate, kFormatPcm16), kModeOpenMemory | kModeStream);

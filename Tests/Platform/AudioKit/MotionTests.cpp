@@ -115,3 +115,41 @@ TEST(AudioKitMotion, SpreadWidensASideSourceTowardsTheCentreAndPastIt) {
         EXPECT_NEAR(out.right[1000], 0.5 * std::sin(angle), 1e-4) << c.spread;
     }
 }
+
+// Speeds and places near the float's limit make the Doppler and pan sums overflow into
+// infinities whose quotient or difference is no number: the voice then plays unshifted and
+// centred as far as those sums go, and its samples stay numbers.
+TEST(AudioKitMotion, SumsThatOverflowToNoNumberLeaveTheMixANumber) {
+    using namespace ORVEX_FILE_ID;
+    struct Case {
+        const char* name;
+        Vector position, velocity, listenerForward, cone;
+        bool audible;
+    };
+    const Case cases[] = {
+        {"Doppler", {10, 10, 0}, {3e38f, -3e38f, 0}, {0, 0, 1}, {0, 0, 0}, true},
+        {"pan", {3e38f, 0, 3e38f}, {0, 0, 0}, {-1, 0, 1}, {0, 0, 0}, false},
+        {"cone", {3e38f, 0, 3e38f}, {0, 0, 0}, {0, 0, 1}, {1, 0, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderRig rig;
+        const Vector up{0, 1, 0};
+        ASSERT_EQ(rig.Kit().SetListener(0, nullptr, nullptr, &c.listenerForward, &up), kOk);
+        Voice voice = Play3D(rig, Sine(1000, 0.5f, kRate, 1));
+        ASSERT_EQ(voice.SetSpatialAttributes(&c.position, &c.velocity), kOk);
+        if (c.cone.x != 0) {
+            ASSERT_EQ(voice.SetConeSettings(90, 180, 0.25f), kOk);
+            ASSERT_EQ(voice.SetConeOrientation(c.cone), kOk);
+        }
+        rig.Ticks(20);
+        const Channels out = rig.Finish();
+        for (size_t i = 0; i < out.left.size(); ++i) {
+            ASSERT_TRUE(std::isfinite(out.left[i])) << i;
+            ASSERT_TRUE(std::isfinite(out.right[i])) << i;
+        }
+        if (c.audible) {
+            EXPECT_NEAR(MeasuredFrequency(out.left, 100, 20 * kTickFrames) / 1000.0, 1.0, 0.002);
+        }
+    }
+}

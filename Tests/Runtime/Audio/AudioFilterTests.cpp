@@ -214,6 +214,32 @@ TEST(AudioFilters, ALowPassOnTheSourceKeeps200HzAndCuts10kHz) {
     EXPECT_LT(LowPassedRms(10000.0f), 0.05);
 }
 
+// A source whose distances are both 0, at the listener: the distance over the range is 0 ÷ 0.
+// Its curves read their start there, and the low-pass cutoff they drive stays a number.
+TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStart) {
+    AudioScene scene;
+    scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioLowPassFilter", nullptr);
+    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    AnimationCurve& level = lowPass.GetLevelCurve();
+    level.GetKeys().clear();
+    for (const float time : {0.0f, 1.0f}) {
+        KeyframeTpl<float> key;
+        key.time = time;
+        key.value = time == 0.0f ? 0.5f : 1.0f;
+        key.inSlope = key.outSlope = 0.0f;
+        level.AddKey(key);
+    }
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetMinDistance(0.0f);
+    source.SetMaxDistance(0.0f);
+    source.SetClip(&scene.MakeConstantClip(0.25f, 44100));
+    source.Play();
+    scene.Ticks(3);
+    EXPECT_FLOAT_EQ(lowPass.m_CutoffFrequency, 22000.0f - 21990.0f * 0.5f);
+    scene.Finish();
+}
+
 TEST(AudioFilters, TheListenerChainsAFilterAddedToItsGameObjectAtOnce) {
     AudioScene scene;
     GameObject& g = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
@@ -292,6 +318,27 @@ TEST_F(ScriptFilterTest, ANegatingFilterInvertsTheOutputOnTheMixerThread) {
     EXPECT_EQ(AudioScripts().lastLength.load() % 2, 0);
     EXPECT_TRUE(AudioScripts().offMainThread.load());
     EXPECT_TRUE(AudioScripts().attached.load());
+}
+
+// The kit's close frees every effect it made: a script filter on the listener's game object lets
+// go of its own there, so the restarted kit makes it again instead of the filter using freed memory.
+TEST_F(ScriptFilterTest, AListenersScriptFilterIsMadeAgainWhenTheKitRestarts) {
+    GameObject& ear = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    behaviour = &scene.AddScript(ear, AudioTestScripts::NegateFilter::StaticClass());
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    scene.Ticks(2);
+    ASSERT_EQ(scene.audio.GetFXIgnoreVolumeGroup()->GetEffectCount(), 1);
+    scene.audio.ReloadAudio();
+    EXPECT_EQ(scene.audio.GetFXIgnoreVolumeGroup()->GetEffectCount(), 1);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));   // a clip made in memory keeps no bytes to remake
+    source.Play();
+    scene.Ticks(2);
+    const AudioKitTest::Channels out = scene.Finish();
+    ASSERT_GT(out.left.size(), 100u);
+    EXPECT_FLOAT_EQ(out.left[out.left.size() - 100], -0.5f);
 }
 
 // Script exceptions reach the console only; this counts the lines that name the filter's error.
