@@ -36,13 +36,12 @@ const char* CheckSubMeshes(const dynamic_array<SubMesh>& subMeshes, const dynami
             return "a sub-mesh's index range lies outside the index buffer";
         if (uint64_t(sub.firstVertex) + sub.vertexCount > vertexCount)
             return "a sub-mesh's vertex range lies outside the vertices";
-        // Sub-meshes follow one another through the whole buffer, as setting indices keeps them:
+        // Sub-meshes follow one another from the buffer's start, as setting indices keeps them:
         // editing one moves the ranges after it by that rule, and ranges that share indices
         // would let a small file ask for any amount of work.
         if (sub.firstByte != end) return "the sub-meshes' index ranges overlap or leave gaps";
         end += uint64_t(sub.indexCount) * 2;
     }
-    if (end != indexBuffer.size()) return "the sub-meshes' index ranges overlap or leave gaps";
     for (const SubMesh& sub : subMeshes) {
         const uint16_t* indices = reinterpret_cast<const uint16_t*>(indexBuffer.data() + sub.firstByte);
         for (uint32_t i = 0; i < sub.indexCount; ++i) {
