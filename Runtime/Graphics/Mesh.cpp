@@ -375,6 +375,13 @@ void Mesh::ReplaceSubmeshIndices(size_t subMesh, size_t count) {
         m_SubMeshes[i].firstByte = m_SubMeshes[i - 1].firstByte + 2 * m_SubMeshes[i - 1].indexCount;
 }
 
+bool Mesh::HoldsIndices() const {
+    for (const SubMesh& sub : m_SubMeshes) {
+        if (uint64_t(sub.firstByte) + uint64_t(sub.indexCount) * 2 > m_IndexBuffer.size()) return false;
+    }
+    return true;
+}
+
 bool Mesh::SetIndices(const void* indices, size_t count, size_t subMesh, int topology, uint32_t options) {
     ReleaseBatchHandle();
     const bool sizeOnly = (options & kIndicesSizeOnly) != 0;
@@ -403,6 +410,13 @@ bool Mesh::SetIndices(const void* indices, size_t count, size_t subMesh, int top
                 return false;
             }
         }
+    }
+    // The ranges to replace went to the GPU with the upload.
+    if (!HoldsIndices()) {
+        ErrorStringObject("Failed setting triangles. The mesh's indices were freed when it was uploaded as no longer "
+                          "readable.",
+                          GetInstanceID());
+        return false;
     }
     ReplaceSubmeshIndices(subMesh, count);
     SubMesh& sub = m_SubMeshes[subMesh];

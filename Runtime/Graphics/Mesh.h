@@ -110,6 +110,8 @@ public:
     uint32_t GetTotalIndexCount() const { return static_cast<uint32_t>(m_IndexBuffer.size() / 2); }
     uint32_t GetPrimitiveCount() const;
     const dynamic_array<uint8_t>& GetIndexBuffer() const { return m_IndexBuffer; }
+    // False once an upload as no longer readable gave the indices to the GPU.
+    bool HoldsIndices() const;
 
     // Bounds and normals.
     void RecalculateBounds();

@@ -40,9 +40,7 @@ Mesh* CallPermitted(ScriptObject* self, const char* call) { return Permitted(sel
 // uploaded as unreadable has none left to read or replace.
 Mesh* HoldingIndices(ScriptObject* self, const char* call) {
     Mesh& mesh = Self(self);
-    size_t indexCount = 0;
-    for (size_t i = 0; i < mesh.GetSubMeshCount(); ++i) indexCount += mesh.GetSubMesh(i).indexCount;
-    if (mesh.CanAccess() || mesh.GetIndexBuffer().size() == 2 * indexCount) return &mesh;
+    if (mesh.CanAccess() || mesh.HoldsIndices()) return &mesh;
     return CallPermitted(self, call);
 }
 

@@ -29,18 +29,19 @@ namespace { namespace ORVEX_FILE_ID {
 const char* CheckSubMeshes(const dynamic_array<SubMesh>& subMeshes, const dynamic_array<uint8_t>& indexBuffer,
                            uint32_t vertexCount) {
     if (indexBuffer.size() % 2 != 0) return "the index buffer holds half an index";
-    uint64_t totalIndices = 0;
+    uint64_t end = 0;
     for (const SubMesh& sub : subMeshes) {
         if (sub.topology < 0 || sub.topology >= kMeshTopologyCount) return "a sub-mesh has an unknown topology";
         if (sub.firstByte % 2 != 0 || uint64_t(sub.firstByte) + uint64_t(sub.indexCount) * 2 > indexBuffer.size())
             return "a sub-mesh's index range lies outside the index buffer";
         if (uint64_t(sub.firstVertex) + sub.vertexCount > vertexCount)
             return "a sub-mesh's vertex range lies outside the vertices";
-        totalIndices += sub.indexCount;
+        // Sub-meshes follow one another from the buffer's start, as setting indices keeps them:
+        // editing one moves the ranges after it by that rule, and ranges that share indices
+        // would let a small file ask for any amount of work.
+        if (sub.firstByte != end) return "the sub-meshes' index ranges overlap or leave gaps";
+        end += uint64_t(sub.indexCount) * 2;
     }
-    // Sub-meshes follow one another in the buffer; ranges that share indices would let a small
-    // file ask for any amount of work.
-    if (totalIndices * 2 > indexBuffer.size()) return "the sub-meshes' index ranges overlap";
     for (const SubMesh& sub : subMeshes) {
         const uint16_t* indices = reinterpret_cast<const uint16_t*>(indexBuffer.data() + sub.firstByte);
         for (uint32_t i = 0; i < sub.indexCount; ++i) {

@@ -252,6 +252,8 @@ TEST_F(MeshSerializeTest, InconsistentStoredMeshesAreRefused) {
         {"m_SubMeshes.Array.data.topology", 9, "unknown topology", 0},
         {"m_SubMeshes.Array.data.vertexCount", 100, "vertex range lies outside", 0},
         {"m_SubMeshes.Array.data.indexCount", 9, "index ranges overlap", 0},
+        {"m_SubMeshes.Array.data.indexCount", 4, "index ranges overlap or leave gaps", 0},
+        {"m_SubMeshes.Array.data.firstByte", 8, "index ranges overlap or leave gaps", 0},
         {"m_IndexBuffer.Array.data", 0x7777, "refers to a vertex", 0},
         {"m_Skin.Array.data.boneIndex[1]", -1, "bone index names no bind pose", 0},
         {"m_Skin.Array.data.boneIndex[0]", 2, "bone index names no bind pose", 0},

@@ -116,6 +116,27 @@ TEST_F(MeshDrawTest, UnreadableMeshGivesBackSystemMemoryAfterUpload) {
     EXPECT_TRUE(Near(Probe(32, 32), 255, 0, 0));
 }
 
+// The indices went to the GPU: an engine caller's new indices are refused with an error, and
+// the sub-mesh keeps drawing what was uploaded.
+TEST_F(MeshDrawTest, UnreadableMeshRefusesNewIndicesOnceTheyAreReleased) {
+    Mesh mesh(kMemDefault);
+    FillSquare(mesh);
+    mesh.UploadMeshData(true);
+    ASSERT_EQ(mesh.GetTotalIndexCount(), 0u);
+    const uint16_t more[9] = {0, 1, 2, 0, 2, 3, 1, 2, 3};
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(mesh.SetIndices(more, 9, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit));
+    EXPECT_FALSE(log.Get().empty());
+    mesh.SetSubMeshCount(2);
+    EXPECT_FALSE(mesh.SetIndices(more, 3, 1, kMeshTopologyTriangles, Mesh::kIndices16Bit));
+    const SubMesh& sub = mesh.GetSubMesh(0);
+    EXPECT_EQ(sub.indexCount, 6u);
+    VBO* vbo = mesh.GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+    ASSERT_NE(vbo, nullptr);
+    vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(Near(Probe(32, 32), 255, 0, 0));
+}
+
 TEST(MeshInstances, OneCopyPerOwnerNamedAfterTheSource) {
     OrvexTest::StartTextureWorld();
     Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
