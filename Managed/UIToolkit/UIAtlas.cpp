@@ -11,6 +11,7 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPremultipliedShader.h"
+#include "Managed/UIToolkit/UIReplacementChain.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
@@ -24,27 +25,6 @@ using Str = ScriptRef<ScriptString>;
 
 bool IsNamed(const ScriptRef<UIToolkit::UIAtlasSprite>& sprite) {
     return sprite && !System::String::IsNullOrEmpty(sprite->name);
-}
-
-// Walks the chain from `start`: true when it reaches `target` or never ends.
-bool ChainReaches(UIToolkit::UIAtlas* start, UIToolkit::UIAtlas* target) {
-    using OrvexEngine::Object;
-    auto next = [](const ScriptRef<UIToolkit::UIAtlas>& atlas) {
-        ScriptRef<UIToolkit::UIAtlas> replacement = atlas->get_replacement();
-        return Object::op_Implicit(replacement) ? replacement : ScriptRef<UIToolkit::UIAtlas>();
-    };
-    ScriptRef<UIToolkit::UIAtlas> slow(start);
-    ScriptRef<UIToolkit::UIAtlas> fast(start);
-    while (fast) {
-        if (fast.Get() == target) return true;
-        fast = next(fast);
-        if (!fast) return false;
-        if (fast.Get() == target) return true;
-        fast = next(fast);
-        slow = next(slow);
-        if (fast && fast.Get() == slow.Get()) return true;
-    }
-    return false;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -62,7 +42,17 @@ void UIAtlas::ctor() {
     mPMA = -1;
 }
 
-ScriptRef<UIAtlas> UIAtlas::Forward() { return Object::op_Implicit(mReplacement) ? mReplacement : ScriptRef<UIAtlas>(); }
+ScriptRef<UIAtlas> UIAtlas::Forward() {
+    if (!Object::op_Implicit(mReplacement)) return ScriptRef<UIAtlas>();
+    // A chain saved with a loop would forward for ever: it is reported and broken where first used.
+    if (ReplacementChainReaches(mReplacement.Get(), this)) {
+        OrvexEngine::Debug::LogError("UIAtlas: its replacement leads back to it through its own replacements; it is dropped"_s,
+                                     ScriptRef<Object>(this));
+        mReplacement = ScriptRef<UIAtlas>();
+        return ScriptRef<UIAtlas>();
+    }
+    return mReplacement;
+}
 
 ScriptRef<Material> UIAtlas::get_material() {
     if (ScriptRef<UIAtlas> replacement = Forward()) return replacement->get_material();
@@ -145,7 +135,7 @@ void UIAtlas::set_replacement(const ScriptRef<UIAtlas>& value) {
     ScriptRef<UIAtlas> atlas = value.Get() == this ? ScriptRef<UIAtlas>() : value;
     if (mReplacement.Get() == atlas.Get()) return;
     if (Object::op_Implicit(atlas) && atlas->get_replacement().Get() == this) atlas->set_replacement(nullptr);
-    if (Object::op_Implicit(atlas) && ORVEX_FILE_ID::ChainReaches(atlas.Get(), this)) {
+    if (Object::op_Implicit(atlas) && ReplacementChainReaches(atlas.Get(), this)) {
         OrvexEngine::Debug::LogError("UIAtlas: that replacement leads back to this atlas through its own replacements; it is refused"_s,
                                      ScriptRef<Object>(this));
         return;

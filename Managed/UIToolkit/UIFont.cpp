@@ -15,6 +15,7 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPremultipliedShader.h"
+#include "Managed/UIToolkit/UIReplacementChain.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -31,12 +32,6 @@ using UIToolkit::UIFont;
 
 // The one record every dynamic glyph query writes into.
 OrvexEngine::CharacterInfo gCharacter;
-
-bool ChainReaches(UIFont* from, const UIFont* target) {
-    for (UIFont* font = from; font; font = font->get_replacement().Get())
-        if (font == target) return true;
-    return false;
-}
 
 // Whether the text at index is the sequence.
 bool SequenceAt(const ScriptString& text, int32_t index, const ScriptString& sequence) {
@@ -85,7 +80,15 @@ void UIFont::ctor() {
 }
 
 ScriptRef<UIFont> UIFont::Forward() {
-    return Object::op_Implicit(mReplacement) ? mReplacement : ScriptRef<UIFont>();
+    if (!Object::op_Implicit(mReplacement)) return ScriptRef<UIFont>();
+    // A chain saved with a loop would forward for ever: it is reported and broken where first used.
+    if (ReplacementChainReaches(mReplacement.Get(), this)) {
+        OrvexEngine::Debug::LogError("UIFont: its replacement leads back to it through its own replacements; it is dropped"_s,
+                                     ScriptRef<Object>(this));
+        mReplacement = ScriptRef<UIFont>();
+        return ScriptRef<UIFont>();
+    }
+    return mReplacement;
 }
 
 ScriptRef<BMFontData> UIFont::get_fontData() {
@@ -275,7 +278,7 @@ void UIFont::set_replacement(const ScriptRef<UIFont>& value) {
     ScriptRef<UIFont> font = value.Get() == this ? ScriptRef<UIFont>() : value;
     if (mReplacement.Get() == font.Get()) return;
     if (Object::op_Implicit(font) && font->get_replacement().Get() == this) font->set_replacement(nullptr);
-    if (Object::op_Implicit(font) && ORVEX_FILE_ID::ChainReaches(font.Get(), this)) {
+    if (Object::op_Implicit(font) && ReplacementChainReaches(font.Get(), this)) {
         OrvexEngine::Debug::LogError("UIFont: that replacement leads back to this font through its own replacements; it is refused"_s,
                                      ScriptRef<Object>(this));
         return;

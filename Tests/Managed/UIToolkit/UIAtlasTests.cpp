@@ -111,6 +111,41 @@ TEST_F(UIAtlasTest, ADirectLoopIsBrokenAndALongerOneIsRefused) {
     EXPECT_FALSE(c->References(a));
 }
 
+// A replacement written as the serialized field is, past the setter's refusal.
+template <class T>
+void SetSavedReplacement(const ScriptRef<T>& item, const ScriptRef<T>& replacement) {
+    const ScriptField* field = T::StaticClass()->FindField("mReplacement");
+    *reinterpret_cast<ScriptRef<T>*>(reinterpret_cast<char*>(item.Get()) + field->offset) = replacement;
+}
+
+// Atlases and fonts saved with a loop in their replacements: the first forwarded call reports the
+// loop and drops the replacement that closes it, where every call recursed until the stack overflowed.
+TEST_F(UIAtlasTest, ReplacementsSavedInALoopAreReportedAndDroppedWhereFirstUsed) {
+    ScriptRef<UIAtlas> a = MakeAtlas("A");
+    ScriptRef<UIAtlas> b = MakeAtlas("B");
+    ScriptRef<UIAtlas> c = MakeAtlas("C");
+    SetSavedReplacement(a, b);
+    SetSavedReplacement(b, c);
+    SetSavedReplacement(c, b);
+    {
+        OrvexTest::LogCapture log;
+        EXPECT_FALSE(a->GetSprite(Text("Red")));
+        EXPECT_TRUE(Logged(log, "leads back to it"));
+    }
+    a->MarkAsChanged();
+    EXPECT_FALSE(a->References(c) && c->References(a));
+
+    ScriptRef<UIToolkit::UIFont> f = MakeBareBitmapFont("F");
+    ScriptRef<UIToolkit::UIFont> g = MakeBareBitmapFont("G");
+    SetSavedReplacement(f, g);
+    SetSavedReplacement(g, f);
+    OrvexTest::LogCapture log;
+    EXPECT_FLOAT_EQ(f->get_pixelSize(), 1);
+    EXPECT_TRUE(Logged(log, "leads back to it"));
+    EXPECT_FLOAT_EQ(g->get_pixelSize(), 1);
+    EXPECT_FALSE(f->get_replacement() && g->get_replacement());
+}
+
 TEST_F(UIAtlasTest, ThePixelSizeIsClampedAndOnlyAChangeMakesSpritesResolveAgain) {
     ScriptRef<UIAtlas> atlas = MakeTestAtlas();
     ScriptRef<UIToolkit::UISprite> sprite = MakeSprite(atlas, "Red", 8, 8);
