@@ -42,17 +42,7 @@ void UIAtlas::ctor() {
     mPMA = -1;
 }
 
-ScriptRef<UIAtlas> UIAtlas::Forward() {
-    if (!Object::op_Implicit(mReplacement)) return ScriptRef<UIAtlas>();
-    // A chain saved with a loop would forward for ever: it is reported and broken where first used.
-    if (ReplacementChainReaches(mReplacement.Get(), this)) {
-        OrvexEngine::Debug::LogError("UIAtlas: its replacement leads back to it through its own replacements; it is dropped"_s,
-                                     ScriptRef<Object>(this));
-        mReplacement = ScriptRef<UIAtlas>();
-        return ScriptRef<UIAtlas>();
-    }
-    return mReplacement;
-}
+ScriptRef<UIAtlas> UIAtlas::Forward() { return ForwardAlongChain(this, mReplacement, "UIAtlas"); }
 
 ScriptRef<Material> UIAtlas::get_material() {
     if (ScriptRef<UIAtlas> replacement = Forward()) return replacement->get_material();

@@ -79,17 +79,7 @@ void UIFont::ctor() {
     mPMA = -1;
 }
 
-ScriptRef<UIFont> UIFont::Forward() {
-    if (!Object::op_Implicit(mReplacement)) return ScriptRef<UIFont>();
-    // A chain saved with a loop would forward for ever: it is reported and broken where first used.
-    if (ReplacementChainReaches(mReplacement.Get(), this)) {
-        OrvexEngine::Debug::LogError("UIFont: its replacement leads back to it through its own replacements; it is dropped"_s,
-                                     ScriptRef<Object>(this));
-        mReplacement = ScriptRef<UIFont>();
-        return ScriptRef<UIFont>();
-    }
-    return mReplacement;
-}
+ScriptRef<UIFont> UIFont::Forward() { return ForwardAlongChain(this, mReplacement, "UIFont"); }
 
 ScriptRef<BMFontData> UIFont::get_fontData() {
     if (ScriptRef<UIFont> replacement = Forward()) return replacement->get_fontData();

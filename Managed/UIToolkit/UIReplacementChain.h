@@ -1,7 +1,11 @@
 // The replacement chains of atlases and fonts: each forwards its queries to its replacement, which
 // may forward again.
 #pragma once
+#include <string>
+
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
 
 namespace UIToolkit {
 
@@ -25,6 +29,20 @@ bool ReplacementChainReaches(T* start, const T* target) {
         if (fast != nullptr && fast == slow) return true;
     }
     return false;
+}
+
+// The replacement `item` forwards to, none when it has none. A chain saved with a loop would
+// forward for ever: it is reported and broken where first used, by dropping the replacement.
+template <class T>
+ScriptRef<T> ForwardAlongChain(T* item, ScriptRef<T>& replacement, const char* className) {
+    if (!OrvexEngine::Object::op_Implicit(replacement)) return ScriptRef<T>();
+    if (ReplacementChainReaches(replacement.Get(), item)) {
+        OrvexEngine::Debug::LogError(
+            ScriptString::FromUtf8(std::string(className) + ": its replacement leads back to it through its own replacements; it is dropped"),
+            ScriptRef<OrvexEngine::Object>(item));
+        replacement = ScriptRef<T>();
+    }
+    return replacement;
 }
 
 }  // namespace UIToolkit
