@@ -9,8 +9,9 @@ namespace Game {
 class PressBlock final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(PressBlock);
 public:
-    // Blocks the press messages for at least that many seconds of real time and until every touch
-    // that is down has lifted; with no time to wait and no touch down, it blocks nothing.
+    // Blocks the press messages for that many seconds of real time, and lets go of every finger down
+    // in that time so that it presses none of the controls when it lifts; a finger put down after
+    // presses as ever, whether or not an earlier one is still down.
     static Enumerator Hold(float seconds);
 };
 
