@@ -10,6 +10,7 @@
 #include "Runtime/IMGUI/GUIWrapperRef.h"
 #include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Text/Font.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -45,7 +46,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyleState::INTERNAL_set_textColor", void, (
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyle::get_name", ScriptString*, (ScriptObject* self)) {
-    return ScriptString::FromUtf8(ORVEX_FILE_ID::Style(self).m_Name).Get();
+    return CreateScriptingStringFromStdString(ORVEX_FILE_ID::Style(self).m_Name).Get();
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyle::set_name", void, (ScriptObject* self, ScriptString* name)) {
     ORVEX_FILE_ID::Style(self).m_Name = name ? name->ToUtf8() : std::string();

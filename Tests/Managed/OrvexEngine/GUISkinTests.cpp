@@ -1,6 +1,6 @@
 // Skins: their twenty named styles, custom styles that hide them in lookups, the error style for
 // missing names, the default font and the callback that the current skin sets, and walks over
-// the styles.
+// the styles; a custom style whose saved name is not UTF-8.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +97,23 @@ TEST_F(GUISkinTest, ACustomStyleNamedLikeABuiltInOneHidesItInLookups) {
     styleWalk->Reset();
     ASSERT_TRUE(styleWalk->MoveNext());
     EXPECT_EQ(styleWalk->get_Current().Object(), walked[0]);
+}
+
+// A style saved with a name that is not UTF-8 (a damaged skin file) reads back as an empty name,
+// as every engine text does, so the skin still files the custom styles after it.
+TEST_F(GUISkinTest, ACustomStyleWhoseSavedNameIsNotUTF8IsFiledUnderTheEmptyName) {
+    auto damaged = New<OrvexEngine::GUIStyle>();
+    static_cast<::GUIStyle*>(damaged->m_Ptr)->m_Name = "bad\xC3";
+    ASSERT_TRUE(damaged->get_name());
+    EXPECT_EQ(ToUtf8(damaged->get_name()), "");
+    auto after = New<OrvexEngine::GUIStyle>();
+    after->set_name(Text("after"));
+    auto styles = ScriptArrayOf<ScriptRef<OrvexEngine::GUIStyle>>::Create(2);
+    styles->Set(0, damaged);
+    styles->Set(1, after);
+    skin->set_customStyles(styles);
+    EXPECT_EQ(skin->FindStyle(Text("")).Object(), damaged.Object());
+    EXPECT_EQ(skin->FindStyle(Text("after")).Object(), after.Object());
 }
 
 TEST_F(GUISkinTest, AMissingStyleWarnsAndGivesTheOneRedErrorStyle) {
