@@ -119,7 +119,8 @@ void SubstepAnimationBlender::Process() {
     // infinity would never be reached, and one of no number would leave the carried time so for good.
     if (!(frameDeltaTime > 0.0f) || !std::isfinite(frameDeltaTime) || !(substep > 0.0f) || !std::isfinite(substep)) return;
     // Nor would a sub-step too small to move the sampled time once it nears a long frame's end.
-    if (ORVEX_FILE_ID::StepVanishesNear(accumulatedTime, substep) || ORVEX_FILE_ID::StepVanishesNear(frameDeltaTime, substep)) return;
+    if (ORVEX_FILE_ID::StepVanishesNear(accumulatedTime, substep) || ORVEX_FILE_ID::StepVanishesNear(frameDeltaTime, substep))
+        return;
     ScriptRef<OrvexEngine::Transform> transform = get_transform();
     targetEuler = transform->get_eulerAngles();
     targetPosition = transform->get_position();

@@ -607,7 +607,8 @@ void UIFont::Print(const Str& text, Color32 color, const ScriptRef<Vertices>& ve
     // Glyph rectangles are divided by the texture size: a damaged asset with none would give
     // every quad texture coordinates of no number.
     if (!dynamic && (get_texWidth() <= 0 || get_texHeight() <= 0)) {
-        OrvexEngine::Debug::LogError("UIFont: the font data's texture size is not positive; nothing is printed"_s, ScriptRef<Object>(this));
+        OrvexEngine::Debug::LogError("UIFont: the font data's texture size is not positive; nothing is printed"_s,
+                                     ScriptRef<Object>(this));
         return;
     }
     RequestCharacters(text);
