@@ -13,6 +13,17 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// True when adding the step to some time of the same binary magnitude as `time` rounds back to
+// that time: the lowest time of the magnitude, whose last bit is even, is the first to stand still.
+bool StepVanishesNear(float time, float step) {
+    const float lowest = std::ldexp(1.0f, std::ilogb(time));
+    return lowest + step == lowest;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace Game {
 
 using OrvexEngine::AnimationState;
@@ -107,6 +118,9 @@ void SubstepAnimationBlender::Process() {
     // Sub-steps of no length, or of no number, would never reach the frame's end; a frame time of
     // infinity would never be reached, and one of no number would leave the carried time so for good.
     if (!(frameDeltaTime > 0.0f) || !std::isfinite(frameDeltaTime) || !(substep > 0.0f) || !std::isfinite(substep)) return;
+    // Nor would a sub-step too small to move the sampled time once it nears a long frame's end.
+    if (ORVEX_FILE_ID::StepVanishesNear(accumulatedTime, substep) || ORVEX_FILE_ID::StepVanishesNear(frameDeltaTime, substep))
+        return;
     ScriptRef<OrvexEngine::Transform> transform = get_transform();
     targetEuler = transform->get_eulerAngles();
     targetPosition = transform->get_position();

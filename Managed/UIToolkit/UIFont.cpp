@@ -603,8 +603,15 @@ void UIFont::Print(const Str& text, Color32 color, const ScriptRef<Vertices>& ve
                                      ScriptRef<Object>(this));
         return;
     }
-    RequestCharacters(text);
     const bool dynamic = get_isDynamic();
+    // Glyph rectangles are divided by the texture size: a damaged asset with none would give
+    // every quad texture coordinates of no number.
+    if (!dynamic && (get_texWidth() <= 0 || get_texHeight() <= 0)) {
+        OrvexEngine::Debug::LogError("UIFont: the font data's texture size is not positive; nothing is printed"_s,
+                                     ScriptRef<Object>(this));
+        return;
+    }
+    RequestCharacters(text);
     mColors->Clear();
     mColors->Add(Color32::ToColor(color));
     const int32_t size = get_size();

@@ -83,7 +83,10 @@ void UITweener::ctor() {
 float UITweener::get_amountPerDelta() {
     if (duration != cachedDuration) {
         cachedDuration = duration;
-        factorRate = std::fabs(duration > 0.0f ? 1.0f / duration : 1000.0f);
+        // A duration too short for its reciprocal to be a number is as instant as one of 0:
+        // an infinite rate would turn the factor, and the tweened value, into no number.
+        const float rate = duration > 0.0f ? 1.0f / duration : 1000.0f;
+        factorRate = std::fabs(std::isfinite(rate) ? rate : 1000.0f);
     }
     return factorRate;
 }

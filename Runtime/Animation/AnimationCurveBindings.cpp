@@ -1,7 +1,6 @@
 // Internal calls of the managed AnimationCurve class: its object holds the engine curve's address
 // (made by its constructors through Init, freed by its finaliser through Cleanup).
 #include <algorithm>
-#include <cmath>
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Runtime/Animation/CurveKeyEditing.h"
@@ -23,10 +22,6 @@ AnimationCurve& KeyOwner(ScriptObject* self, int32_t index, const char* method) 
     if (index >= curve.GetKeyCount()) RaiseIndexOutOfRangeException("%s", method);
     return curve;
 }
-
-// A key at a time of no number has no place in the time order: it would break the sort and the
-// segment search of every later evaluation.
-bool HasKeyTime(const Keyframe& key) { return !std::isnan(key.time); }
 
 // A null array gives no keys; the order of keys of equal time is not kept.
 void SetKeysFrom(AnimationCurve& curve, ScriptArray* keys) {
@@ -65,18 +60,16 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Evaluate", float, (ScriptObject
 }
 // A time of no number is refused as a clash is: -1 and no change.
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::AddKey", int32_t, (ScriptObject* self, float time, float value)) {
-    AnimationCurve& curve = ORVEX_FILE_ID::Self(self);
-    return std::isnan(time) ? -1 : AddKeySmoothed(curve, time, value);
+    return AddKeySmoothed(ORVEX_FILE_ID::Self(self), time, value);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::INTERNAL_CALL_AddKey_Internal", int32_t, (ScriptObject* self, Keyframe* key)) {
-    AnimationCurve& curve = ORVEX_FILE_ID::Self(self);
-    return ORVEX_FILE_ID::HasKeyTime(*key) ? curve.AddKey(*key) : -1;
+    return ORVEX_FILE_ID::Self(self).AddKey(*key);
 }
 // A time of no number keeps the key's old time, as a time too near a neighbour does.
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::INTERNAL_CALL_MoveKey", int32_t, (ScriptObject* self, int32_t index, Keyframe* key)) {
     AnimationCurve& curve = ORVEX_FILE_ID::KeyOwner(self, index, "MoveKey");
     Keyframe moved = *key;
-    if (!ORVEX_FILE_ID::HasKeyTime(moved)) moved.time = curve.GetKey(index).time;
+    if (!HasKeyTime(moved)) moved.time = curve.GetKey(index).time;
     return MoveCurveKey(curve, index, moved);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::RemoveKey", void, (ScriptObject* self, int32_t index)) {

@@ -42,11 +42,11 @@ const char* CheckSubMeshes(const dynamic_array<SubMesh>& subMeshes, const dynami
         if (sub.firstByte != end) return "the sub-meshes' index ranges overlap or leave gaps";
         end += uint64_t(sub.indexCount) * 2;
     }
-    for (const SubMesh& sub : subMeshes) {
-        const uint16_t* indices = reinterpret_cast<const uint16_t*>(indexBuffer.data() + sub.firstByte);
-        for (uint32_t i = 0; i < sub.indexCount; ++i) {
-            if (indices[i] >= vertexCount) return "an index refers to a vertex the mesh does not have";
-        }
+    // Bytes after the last range too: a sub-mesh added later, once another is edited, starts where
+    // the ranges before it end and draws them. Setting vertices keeps every stored index in range.
+    const uint16_t* indices = reinterpret_cast<const uint16_t*>(indexBuffer.data());
+    for (size_t i = 0; i < indexBuffer.size() / 2; ++i) {
+        if (indices[i] >= vertexCount) return "an index refers to a vertex the mesh does not have";
     }
     return nullptr;
 }

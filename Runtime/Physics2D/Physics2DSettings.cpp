@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2SolverTuning.h"
 #include "Runtime/Physics2D/Library/p2World.h"
@@ -22,6 +23,16 @@ constexpr float kTuningMinimum = 0.0001f;
 constexpr float kTuningMaximum = 1000000.0f;
 
 float ClampTuning(float value) { return ClampOrLow(value, kTuningMinimum, kTuningMaximum); }
+
+// The 3-D solver's own bound: a damaged file's count in the billions would stall every step.
+constexpr int kIterationsMaximum = 100;
+
+int ClampIterations(int value, const char* name) {
+    if (value <= kIterationsMaximum) return std::max(value, 1);
+    WarningString(FormatString("Physics2DSettings: %s of %d is above %d; %d is used", name, value, kIterationsMaximum,
+                               kIterationsMaximum));
+    return kIterationsMaximum;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -58,8 +69,8 @@ void Physics2DSettings::KeepLayerRows() { m_LayerCollisionMatrix.resize(kLayerCo
 
 void Physics2DSettings::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
-    m_VelocityIterations = std::max(m_VelocityIterations, 1);
-    m_PositionIterations = std::max(m_PositionIterations, 1);
+    m_VelocityIterations = ClampIterations(m_VelocityIterations, "m_VelocityIterations");
+    m_PositionIterations = ClampIterations(m_PositionIterations, "m_PositionIterations");
     // A gravity that is infinite or no number would reach every dynamic body each step.
     if (!IsFinite(m_Gravity)) m_Gravity = Vector2f(0.0f, -9.81f);
     for (float* value : {&m_VelocityThreshold, &m_MaxLinearCorrection, &m_MaxAngularCorrection, &m_MaxTranslationSpeed,

@@ -184,6 +184,7 @@ T AnimationCurveTpl<T>::EvaluateClamped(float time) const {
 template <class T>
 int AnimationCurveTpl<T>::AddKey(const KeyframeType& key) {
     ResetCaches();
+    if (!HasKeyTime(key)) return -1;
     const auto found = std::lower_bound(m_Curve.begin(), m_Curve.end(), key.time,
                                         [](const KeyframeType& k, float t) { return k.time < t; });
     if (found != m_Curve.end() && found->time == key.time) return -1;

@@ -4,6 +4,7 @@
 // keeps a second cache of its own. Because evaluation writes a cache, one curve must not be
 // evaluated from two threads at once.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -27,6 +28,11 @@ struct KeyframeTpl {
 };
 
 using Keyframe = KeyframeTpl<float>;
+
+// A key at a time of no number has no place in the time order: it would break the sort and the
+// segment search of every later evaluation.
+template <class T>
+bool HasKeyTime(const KeyframeTpl<T>& key) { return !std::isnan(key.time); }
 
 template <class T>
 class AnimationCurveTpl {
@@ -57,7 +63,7 @@ public:
     T EvaluateClamped(float time) const;
 
     // Inserts in time order and returns the index, or -1 (keys unchanged) when a key already has
-    // exactly that time. Resets the caches either way.
+    // exactly that time or the time is no number. Resets the caches either way.
     int AddKey(const KeyframeType& key);
     // Erases the keys in [first, last).
     void RemoveKeys(int first, int last) requires std::is_same_v<T, float>;

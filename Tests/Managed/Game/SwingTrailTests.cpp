@@ -184,9 +184,10 @@ TEST_F(SwingTrailTest, AThirtyThreeMillisecondFrameRunsElevenSubStepsAlongThePat
     EXPECT_EQ(live->samples->get_Count(), 11);
 }
 
-// A sub-step of no length would never end the frame's loop; one of infinity, or a frame time of no
-// number, would leave the carried time so that no later frame sampled again.
-TEST_F(SwingTrailTest, ASubStepOrFrameTimeOfNoLengthOrNumberSkipsTheFrameAndLaterFramesStillSample) {
+// A sub-step of no length would never end the frame's loop, nor one that rounding stops adding
+// before a long frame's end; one of infinity, or a frame time of no number, would leave the
+// carried time so that no later frame sampled again.
+TEST_F(SwingTrailTest, ASubStepOrFrameTimeTheLoopCannotEndOnSkipsTheFrameAndLaterFramesStillSample) {
     ScriptRef<GameObject> character = Make("character");
     AddAnimation(character, {"idle"});
     ScriptRef<SubstepAnimationBlender> blender = character->AddComponent<SubstepAnimationBlender>();
@@ -204,6 +205,9 @@ TEST_F(SwingTrailTest, ASubStepOrFrameTimeOfNoLengthOrNumberSkipsTheFrameAndLate
     const Case cases[] = {
         {"a rate of 0", inf, 0.033f}, {"a frame of no number", 0.003f, nan}, {"a frame of infinity", 0.003f, inf},
         {"a sub-step of no number", nan, 0.033f}, {"a sub-step of 0", 0.0f, 0.033f}, {"a negative sub-step", -0.003f, 0.033f},
+        {"a frame past the sub-step's rounding", 0.003f, 1e6f},
+        // 1/256 s is half the rounding step at 65536 s: 65536 stands still, the frame's end just above does not.
+        {"a frame whose start of magnitude stands still", 0.00390625f, 65536.0078125f},
     };
     float x = 0.0f;
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/BMFontData.h"
@@ -115,6 +116,20 @@ TEST_F(UIFontTest, PrintingWithoutGlyphsLogsAndAddsNothing) {
     Printed p = Print(font, "a", Color32(255, 255, 255, 255));
     EXPECT_EQ(p.verts->size, 0);
     EXPECT_EQ(log.Get().size(), 1u);
+}
+
+// A damaged asset without a texture size would give every glyph texture coordinates of no number.
+TEST_F(UIFontTest, PrintingWithoutATextureSizeLogsAndAddsNothing) {
+    for (auto [width, height] : {std::pair{0, 64}, std::pair{64, 0}, std::pair{-8, 64}}) {
+        ScriptRef<UIFont> font = MakeFont();
+        font->get_fontData()->set_texWidth(width);
+        font->get_fontData()->set_texHeight(height);
+        OrvexTest::LogCapture log;
+        Printed p = Print(font, "ab", Color32(255, 255, 255, 255));
+        EXPECT_EQ(p.verts->size, 0) << width << "x" << height;
+        EXPECT_EQ(p.uvs->size, 0);
+        EXPECT_EQ(log.Get().size(), 1u);
+    }
 }
 
 TEST_F(UIFontTest, AReplacementAnswersAndAChainBackIsRefused) {

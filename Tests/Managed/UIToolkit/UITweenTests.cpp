@@ -3,6 +3,8 @@
 // easing shapes, and the colour kind's light.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Managed/OrvexEngine/Light.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -162,6 +164,26 @@ TEST_F(UITweenTest, ADurationOfZeroOrLessEndsAtOnce) {
         EXPECT_FALSE(tw->get_enabled());
     }
     EXPECT_EQ(UITestListener::Log(), (std::vector<std::string>{"Heard:tweened", "Heard:tweened"}));
+}
+
+// A duration too short for its reciprocal to be a number runs like one of 0, in every loop
+// style, including updates without time in them: the factor and the tweened value stay numbers.
+TEST_F(UITweenTest, ADurationTooShortForARateEndsAtOnceWithoutLosingTheValue) {
+    for (UITweener::LoopStyle style : {UITweener::LoopStyle::Once, UITweener::LoopStyle::Loop, UITweener::LoopStyle::PingPong}) {
+        go->get_transform()->set_localPosition(Vector3(0, 0, 0));
+        ScriptRef<TweenPosition> tw = TweenPosition::Begin(go, 1e-40f, Vector3(5, 0, 0));
+        tw->loopStyle = style;
+        tw->Update();
+        RunFrame();
+        tw->Update();
+        EXPECT_TRUE(std::isfinite(tw->get_factor())) << static_cast<int>(style);
+        EXPECT_TRUE(std::isfinite(X())) << static_cast<int>(style);
+        EXPECT_EQ(std::fabs(tw->get_amountPerDelta()), 1000.0f);
+        if (style == UITweener::LoopStyle::Once) {
+            EXPECT_EQ(X(), 5.0f);
+            EXPECT_FALSE(tw->get_enabled());
+        }
+    }
 }
 
 TEST_F(UITweenTest, EasingsShapeTheFactorBeforeTheCurve) {

@@ -303,6 +303,42 @@ TEST_F(MeshSerializeTest, InconsistentStoredMeshesAreRefused) {
     }
 }
 
+// Index bytes after the last range may be stored, but they are checked like the ranges: a sub-mesh
+// added to the loaded mesh and then moved by an edit of the one before starts on them and draws them.
+TEST_F(MeshSerializeTest, IndexBytesAfterTheLastRangeMustReferToVerticesToo) {
+    for (const uint16_t trailing : {uint16_t(9), uint16_t(12), uint16_t(0x7777)}) {
+        SCOPED_TRACE(trailing);
+        Mesh mesh(kMemDefault);
+        FillSampleMesh(mesh, false);
+        mesh.SetSubMeshCount(1);
+        std::vector<uint8_t> bytes = MeshBytes(mesh);
+        TypeTree tree;
+        MeshTypeTree(mesh, tree);
+        FieldOffsets offsets(tree, bytes);
+        // The one sub-mesh keeps the first triangle; the second stays in the buffer after it.
+        Poke(bytes, offsets["m_SubMeshes.Array.data.indexCount"], int32_t(3));
+        Poke(bytes, offsets["m_IndexBuffer.Array.data"] + 8, trailing);
+        Mesh back(kMemDefault);
+        LogCapture log;
+        ReadMesh(back, bytes);
+        if (trailing >= 12) {  // the sample's vertex count
+            ASSERT_EQ(log.Get().size(), 1u);
+            EXPECT_NE(log.Get()[0].message.find("refers to a vertex"), std::string::npos) << log.Get()[0].message;
+            EXPECT_EQ(back.GetTotalIndexCount(), 0u);
+            continue;
+        }
+        EXPECT_TRUE(log.Get().empty());
+        ASSERT_EQ(back.GetTotalIndexCount(), 6u);
+        back.SetSubMeshCount(2);
+        const uint16_t added[3] = {2, 3, 7}, edited[3] = {0, 1, 4};
+        ASSERT_TRUE(back.SetIndices(added, 3, 1, kMeshTopologyTriangles, Mesh::kIndices16Bit));
+        ASSERT_TRUE(back.SetIndices(edited, 3, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit));
+        std::vector<uint32_t> second;
+        ASSERT_TRUE(back.GetIndices(second, 1));
+        EXPECT_EQ(second, (std::vector<uint32_t>{1, 9, 4}));
+    }
+}
+
 TEST_F(MeshSerializeTest, EqualFullWeightsSharedFramesAndWrongSkinCountAreRefused) {
     {
         Mesh mesh(kMemDefault);

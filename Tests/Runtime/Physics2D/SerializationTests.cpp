@@ -19,6 +19,7 @@
 #include "Runtime/Physics2D/SliderJoint2D.h"
 #include "Runtime/Physics2D/SpringJoint2D.h"
 #include "Runtime/Physics2D/WheelJoint2D.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics2D/Physics2DScene.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
@@ -94,6 +95,34 @@ TEST(Serialization2D, AShortLayerMatrixIsPaddedWithRowsThatCollideWithEverything
     EXPECT_FALSE(copy.GetIgnoreLayerCollision(20, 3));
     Object::DestroySingleObject(&source);
     Object::DestroySingleObject(&copy);
+}
+
+// Iteration counts come from the settings file: one in the billions would stall every step, so
+// the consistency check keeps them within the 3-D solver's bound and says so.
+TEST(Serialization2D, IterationCountsFromAFileAreKeptWithinTheSolversBound) {
+    OrvexTest::Physics2DScene scene;  // keeps the tuning block as the library's tests expect it
+    struct Case { int32_t velocity, position, keptVelocity, keptPosition; size_t warnings; };
+    const Case cases[] = {{2000000000, 3, 100, 3, 1}, {8, 2147483647, 8, 100, 1}, {101, 100, 100, 100, 1},
+                          {-5, 0, 1, 1, 0}, {100, 1, 100, 1, 0}};
+    Physics2DSettings& source = Produce<Physics2DSettings>(kClassPhysics2DSettings);
+    dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
+    // After the gravity and the default material's reference.
+    constexpr size_t kCounts = 16;
+    ASSERT_EQ(bytes[kCounts], 8u);
+    ASSERT_EQ(bytes[kCounts + 4], 3u);
+    for (const Case& c : cases) {
+        std::memcpy(bytes.data() + kCounts, &c.velocity, 4);
+        std::memcpy(bytes.data() + kCounts + 4, &c.position, 4);
+        Physics2DSettings& copy = Produce<Physics2DSettings>(kClassPhysics2DSettings);
+        SerializeTest::ReadFromBytes(copy, bytes);
+        OrvexTest::LogCapture log;
+        copy.CheckConsistency();
+        EXPECT_EQ(copy.GetVelocityIterations(), c.keptVelocity) << c.velocity;
+        EXPECT_EQ(copy.GetPositionIterations(), c.keptPosition) << c.position;
+        EXPECT_EQ(log.Get().size(), c.warnings) << c.velocity << " " << c.position;
+        Object::DestroySingleObject(&copy);
+    }
+    Object::DestroySingleObject(&source);
 }
 
 // Written bytes hold no float that is no number: the library would spread one to every body its

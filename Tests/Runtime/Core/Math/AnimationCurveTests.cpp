@@ -177,6 +177,36 @@ TEST(AnimationCurve, AddKeyKeepsTimeOrderAndRejectsDuplicates) {
     EXPECT_EQ(curve.GetTimeRange(), std::make_pair(0.0f, 5.0f));
 }
 
+// A key at a time of no number, wherever it comes among the others, is refused like a clash: a
+// stored one would break the time order that every later insertion and evaluation searches.
+TEST(AnimationCurve, AddKeyRefusesATimeOfNoNumber) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Keyframe keys[] = {Key(0.0f, 0.0f, 0.0f, 1.0f), Key(1.0f, 1.0f, 1.0f, 1.0f), Key(2.0f, 4.0f, 1.0f, 0.0f)};
+    const AnimationCurve clean = MakeCurve({keys[0], keys[1], keys[2]});
+    for (int at = 0; at <= 3; ++at) {
+        AnimationCurve curve(kMemAnimation);
+        for (int i = 0; i <= 3; ++i) {
+            if (i == at) {
+                EXPECT_EQ(curve.AddKey(Key(nan, 9.0f)), -1) << at;
+            }
+            if (i < 3) {
+                EXPECT_EQ(curve.AddKey(keys[i]), i) << at;
+            }
+        }
+        ASSERT_EQ(curve.GetKeyCount(), 3) << at;
+        EXPECT_EQ(curve.GetTimeRange(), std::make_pair(0.0f, 2.0f)) << at;
+        for (float t : {0.5f, 1.5f, 1.0f, -1.0f, 3.0f}) {
+            EXPECT_EQ(curve.Evaluate(t), clean.Evaluate(t)) << at << " " << t;
+            EXPECT_EQ(curve.EvaluateClamped(t), clean.EvaluateClamped(t)) << at << " " << t;
+        }
+    }
+    AnimationCurveVec3 vectors(kMemAnimation);
+    KeyframeTpl<Vector3f> key;
+    key.time = nan;
+    EXPECT_EQ(vectors.AddKey(key), -1);
+    EXPECT_EQ(vectors.GetKeyCount(), 0);
+}
+
 TEST(AnimationCurve, WrapModesMapToStoredCodes) {
     const struct {
         int set, stored, read;
