@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
+#include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -108,6 +109,40 @@ TEST_F(ScriptCallsTest, RepeatingInvocationsRunUntilCancelledByTheirExactName) {
     EXPECT_FALSE(IsInvoking(target, "Tock"));
     RunSeconds(1.0f);
     EXPECT_EQ(Count(Take(), "a:Tock"), 0);
+}
+
+// The invoked method cancels its own repetition, all of them, or destroys its behaviour.
+TEST_F(ScriptCallsTest, ARepeatingInvocationEndedFromInsideItsMethodRunsNoMore) {
+    enum class End { CancelByName, CancelAll, Destroy };
+    for (const End end : {End::CancelByName, End::CancelAll, End::Destroy}) {
+        static End s_End;
+        s_End = end;
+        MonoBehaviour& target = scene.Add(scene.Make("a"), ClassOf<ApiScripts::InvokeTarget>());
+        Invoke(target, "Tick", 0.0f, 0.25f);
+        Invoke(target, "Tock", 5.0f);
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != "Tick") return;
+            if (s_End == End::CancelByName) CancelInvoke(b, "Tick");
+            if (s_End == End::CancelAll) CancelAllInvokes(b);
+            if (s_End == End::Destroy) DestroyObjectHighLevel(&b);
+        };
+        RunSeconds(1.0f);
+        ScriptEventAction() = nullptr;
+        const Events events = Take();
+        EXPECT_EQ(Count(events, "a:Tick"), 1) << static_cast<int>(end);
+        if (end == End::CancelAll) {
+            EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+            continue;
+        }
+        // The other invocation stays: run on, or dropped when due for a destroyed behaviour.
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 1u) << static_cast<int>(end);
+        if (end == End::CancelByName) {
+            EXPECT_FALSE(IsInvoking(target, "Tick"));
+        }
+        RunSeconds(5.0f);
+        EXPECT_EQ(Count(Take(), "a:Tock"), end == End::Destroy ? 0 : 1) << static_cast<int>(end);
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 0u) << static_cast<int>(end);
+    }
 }
 
 TEST_F(ScriptCallsTest, InvokedMethodsRunOnDisabledBehavioursAndInactiveObjects) {
