@@ -237,6 +237,39 @@ TEST_F(ScriptCallsTest, DestroyDisablesTheObjectAndItsChildrenAtOnceAndDestroysA
     EXPECT_EQ(Count(events, "parent:OnDestroy"), 1);
 }
 
+// An OnDisable that destroys its own game object at once, on the destroyed object or on one of its
+// children, ends the disabling of that object's behaviours; the rest of the hierarchy goes on.
+TEST_F(ScriptCallsTest, AnOnDisableThatDestroysItsObjectDuringDestroyEndsThatObjectsWalk) {
+    for (const char* destroyer : {"parent", "first"}) {
+        static std::string s_Destroyer;
+        s_Destroyer = destroyer;
+        GameObject& parent = scene.Make("parent");
+        GameObject& first = scene.MakeChild("first", parent);
+        scene.MakeChild("second", parent);
+        for (GameObject* g : {&parent, &first, &parent.GetTransformPtr()->GetChild(1)->GetGameObject()})
+            for (int k = 0; k < 2; ++k) scene.Add(*g, ClassOf<TestScripts::EventScript>());
+        scene.RunFrame();
+        Take();
+        const int id = parent.GetInstanceID();
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != "OnDisable" || s_Destroyer != b.GetGameObjectPtr()->GetName()) return;
+            ScriptEventAction() = nullptr;
+            DestroyObjectHighLevel(b.GetGameObjectPtr());
+        };
+        ScriptingDestroy(&parent, 0.0f);
+        ScriptEventAction() = nullptr;
+        const Events events = Take();
+        EXPECT_EQ(Count(events, std::string(destroyer) + ":OnDisable"), 2) << destroyer;
+        if (s_Destroyer == "first") {
+            EXPECT_EQ(Count(events, "parent:OnDisable"), 2);
+            EXPECT_EQ(Count(events, "second:OnDisable"), 2);
+        }
+        scene.RunFrame();
+        EXPECT_EQ(Object::IDToPointer(id), nullptr) << destroyer;
+        Take();
+    }
+}
+
 TEST_F(ScriptCallsTest, ADelayedDestroyLeavesTheObjectWorkingUntilItIsDue) {
     GameObject& a = scene.Make("a");
     scene.Add(a, ClassOf<TestScripts::EventScript>());
