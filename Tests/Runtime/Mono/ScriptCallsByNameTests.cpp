@@ -326,6 +326,25 @@ TEST_F(ScriptCallsTest, AScriptableObjectMadeFromItsTypeIsAwakenedAndEnabled) {
     DestroyObjectHighLevel(static_cast<MonoBehaviour*>(ScriptingWrapper::GetCachedPtr(edited.Object())));
 }
 
+// Its script destroys the new object in Reset (outside play), Awake or OnEnable: nothing is made.
+TEST_F(ScriptCallsTest, AScriptableObjectThatDestroysItselfWhileBeingMadeGivesNothing) {
+    for (const char* when : {"Reset", "Awake", "OnEnable"}) {
+        static std::string s_When;
+        s_When = when;
+        SetIsWorldPlaying(s_When != "Reset");
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != s_When) return;
+            ScriptEventAction() = nullptr;
+            DestroyObjectHighLevel(&b);
+        };
+        ScriptRef<ScriptObject> instance(CreateScriptableObjectFromType(System::Type::Of(ClassOf<TestScripts::SettingsAsset>())));
+        ScriptEventAction() = nullptr;
+        EXPECT_FALSE(instance) << when;
+        const Events events = Take();
+        EXPECT_EQ(Count(events, ":" + s_When), 1) << when;
+    }
+}
+
 TEST_F(ScriptCallsTest, AScriptableObjectMadeWithNewWorksLikeOneMadeFromItsTypeWithAWarning) {
     LogCapture log;
     ScriptRef<ApiScripts::ConstructedData> data = New<ApiScripts::ConstructedData>();
