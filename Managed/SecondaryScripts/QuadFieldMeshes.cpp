@@ -7,6 +7,7 @@
 #include "Managed/SecondaryScripts/QualityLevelManager.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace SecondaryGame {
 
@@ -19,7 +20,7 @@ int32_t FieldQuadCount(int32_t quadCount) {
 
 ScriptRef<OrvexEngine::Mesh> NextFieldMesh(const FieldMeshArray& meshes, int32_t& meshCursor) {
     ORVEX_FRAME();
-    ScriptRef<OrvexEngine::Mesh> mesh = meshes->Get(meshCursor % meshes->GetLength());
+    ScriptRef<OrvexEngine::Mesh> mesh = meshes->Get(ScriptRemainder(meshCursor, meshes->GetLength()));
     ++meshCursor;
     return mesh;
 }

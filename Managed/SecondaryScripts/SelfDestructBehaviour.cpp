@@ -91,7 +91,9 @@ void SelfDestructBehaviour::chargeAndBlink() {
     if (holdingPosition && distance > farDistance) holdingPosition = false;
     if (!holdingPosition && distance < nearDistance) holdingPosition = true;
     motor->moveDirection = holdingPosition ? Vector3::get_zero() : direction;
-    const float step = Time::get_deltaTime() / chargeTime;
+    // A paused frame changes no charge: its zero step over a charge time of 0 would be no number.
+    const float frameTime = Time::get_deltaTime();
+    const float step = frameTime > 0 ? frameTime / chargeTime : 0.0f;
     if ((distance < chargeDistance && now < lastSeenTime + 1) || charge > commitLevel) charge += step;
     else charge -= step;
     charge = OrvexEngine::Mathf::Clamp01(charge);

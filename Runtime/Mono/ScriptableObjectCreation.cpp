@@ -10,14 +10,19 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// A new, registered engine object carrying the class; `instance` is adopted when given.
-MonoBehaviour* CreateScriptableObject(ScriptClass* klass, ScriptObject* instance) {
+bool Exists(int instanceID) { return Object::IDToPointerNoLock(instanceID) != nullptr; }
+
+// A new, registered engine object carrying the class; `instance` is adopted when given. Returns
+// its instance ID: its script may destroy it on the way, in Reset, Awake or OnEnable.
+int CreateScriptableObject(ScriptClass* klass, ScriptObject* instance) {
     auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
+    const int instanceID = behaviour->GetInstanceID();
     behaviour->SetClass(klass, instance);
+    if (!Exists(instanceID)) return instanceID;
     behaviour->Reset();
     behaviour->ResetWithAuthoredDefaults();
-    behaviour->FinishLoad(kAwakeFromInstantiate);
-    return behaviour;
+    if (Exists(instanceID)) behaviour->FinishLoad(kAwakeFromInstantiate);
+    return instanceID;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -26,8 +31,7 @@ ScriptObject* CreateScriptableObjectFromType(ScriptObject* type) {
     ScriptingManager* manager = GetScriptingManagerPtr();
     ScriptClass* klass = manager != nullptr ? manager->GetTypeRegistry().GetTypeFromReflectionType(type) : nullptr;
     if (klass == nullptr) return nullptr;
-    const int instanceID = ORVEX_FILE_ID::CreateScriptableObject(klass, nullptr)->GetInstanceID();
-    // Awake may have destroyed it.
+    const int instanceID = ORVEX_FILE_ID::CreateScriptableObject(klass, nullptr);
     auto* behaviour = static_cast<MonoBehaviour*>(Object::IDToPointerNoLock(instanceID));
     return behaviour != nullptr ? behaviour->GetInstance() : nullptr;
 }

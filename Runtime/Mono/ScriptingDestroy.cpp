@@ -1,5 +1,7 @@
 #include "Runtime/Mono/ScriptingDestroy.h"
 
+#include <vector>
+
 #include "Runtime/Core/Objects/Behaviour.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -19,16 +21,25 @@ void ScheduleDestroy(Object* object, float delay) {
         delayed->CallDelayed(&DestroyWhenDue, object, delay, nullptr, 0.0f, nullptr, kDestroyModes);
 }
 
+// The instance IDs of the game objects of a transform's direct children.
+std::vector<int> ChildGameObjectIDs(GameObject& gameObject) {
+    std::vector<int> ids;
+    Transform* transform = gameObject.GetTransformPtr();
+    for (int i = 0; transform != nullptr && i < transform->GetChildrenCount(); ++i) {
+        Transform* child = transform->GetChild(i);
+        if (child != nullptr && child->GetGameObjectPtr() != nullptr) ids.push_back(child->GetGameObjectPtr()->GetInstanceID());
+    }
+    return ids;
+}
+
 void DisableBehavioursOfHierarchy(GameObject& gameObject) {
     const int gameObjectID = gameObject.GetInstanceID();
     DisableBehavioursOfGameObject(gameObject);
-    // Direct children only: deeper objects keep running until the destruction itself.
-    for (int i = 0; Object::IDToPointerNoLock(gameObjectID) != nullptr; ++i) {
-        Transform* transform = gameObject.GetTransformPtr();
-        if (transform == nullptr || i >= transform->GetChildrenCount()) break;
-        Transform* child = transform->GetChild(i);
-        if (child != nullptr && child->GetGameObjectPtr() != nullptr) DisableBehavioursOfGameObject(*child->GetGameObjectPtr());
-    }
+    if (Object::IDToPointerNoLock(gameObjectID) == nullptr) return;
+    // Direct children only: deeper objects keep running until the destruction itself. The children
+    // are taken first, so that one whose OnDisable destroys or moves it shifts none of the others.
+    for (const int childID : ChildGameObjectIDs(gameObject))
+        if (auto* child = dynamic_cast<GameObject*>(Object::IDToPointerNoLock(childID))) DisableBehavioursOfGameObject(*child);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -58,9 +69,12 @@ void ScriptingDestroyImmediate(Object* object) {
 }
 
 void DisableBehavioursOfGameObject(GameObject& gameObject) {
-    const int gameObjectID = gameObject.GetInstanceID();
-    for (int i = 0; i < gameObject.GetComponentCount() && Object::IDToPointerNoLock(gameObjectID) != nullptr; ++i) {
+    // The behaviours are taken first: an OnDisable may destroy its game object or other components.
+    std::vector<int> behaviourIDs;
+    for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
         if (!Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), kClassBehaviour)) continue;
-        if (auto* behaviour = static_cast<Behaviour*>(gameObject.GetComponentPtrAtIndex(i))) behaviour->SetEnabled(false);
+        if (Component* behaviour = gameObject.GetComponentPtrAtIndex(i)) behaviourIDs.push_back(behaviour->GetInstanceID());
     }
+    for (const int id : behaviourIDs)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(Object::IDToPointerNoLock(id))) behaviour->SetEnabled(false);
 }

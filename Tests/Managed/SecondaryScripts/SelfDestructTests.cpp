@@ -156,6 +156,22 @@ TEST_F(Kamikaze, AnEscapeAtHalfChargeFallsBackAndOnePastTheCommitmentStillExplod
     EXPECT_FLOAT_EQ(health->health, 100.0f);   // 10 units off: no damage past the blast radius
 }
 
+// A charge time of 0 charges at once; a paused frame of it changes nothing instead of leaving a
+// charge of no number that never reached 1 again.
+TEST_F(Kamikaze, AChargeOfNoTimeSurvivesAPausedFrameAndExplodesAtOnce) {
+    RunUntil(enabledAt + 0.75);
+    const float before = charge->charge;
+    charge->chargeTime = 0;
+    scene.time.SetTimeScale(0);
+    Frame();
+    charge->chargeAndBlink();
+    scene.time.SetTimeScale(1);
+    EXPECT_EQ(charge->charge, before);
+    EXPECT_FALSE(Exploded());
+    RunUntil(Now() + 0.05);
+    EXPECT_TRUE(Exploded());
+}
+
 TEST_F(Kamikaze, AMissingIndicatorIsReportedAtEachDisablingOnly) {
     OrvexTest::LogCapture log;
     RunUntil(enabledAt + 1.5);

@@ -16,6 +16,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Shaders/Renderer.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -123,6 +124,28 @@ TEST_F(FieldTiles, AFallingTileJumpsUpOnlyOnceBelowTheFloor) {
     }
     scene.RunFrame();
     EXPECT_NEAR(tile->get_transform()->get_position().y, y - 0.005f + 30, 1e-4);
+}
+
+TEST_F(FieldTiles, AFieldWithoutMeshesStopsItsTilesStartWithTheEngineError) {
+    GameObject* streakParent = nullptr;
+    ScriptRef<StreakField> streaks = MakeField<StreakField>(streakParent);
+    GameObject* splatParent = nullptr;
+    ScriptRef<SplatField> splats = MakeField<SplatField>(splatParent);
+    streaks->meshes = ScriptArrayOf<ScriptRef<OrvexEngine::Mesh>>::Create(0);
+    splats->meshes = streaks->meshes;
+    ScriptRef<StreakTile> streakTile = MakeTile<StreakTile>(*streakParent);
+    ScriptRef<SplatTile> splatTile = MakeTile<SplatTile>(*splatParent);
+    std::string text;
+    {
+        OrvexTest::ConsoleCapture console;
+        scene.RunFrame();   // their starts
+        text = console.Text();
+    }
+    const size_t first = text.find("DivideByZeroException");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find("DivideByZeroException", first + 1), std::string::npos) << text;
+    EXPECT_FALSE(streakTile->meshFilter->get_sharedMesh());
+    EXPECT_FALSE(splatTile->meshFilter->get_sharedMesh());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -185,6 +185,46 @@ TEST_F(MonoBehaviourTest, AwakeCasesThatSkipOnEnable) {
     EXPECT_EQ(Take(), Events{});
 }
 
+TEST_F(MonoBehaviourTest, DestroyingItselfOrItsObjectInAnyEventLeavesTheSceneWorking) {
+    const char* events[] = {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable"};
+    for (const bool whole : {false, true}) {
+        for (const char* when : events) {
+            static std::string s_When;
+            static bool s_Whole;
+            s_When = when;
+            s_Whole = whole;
+            ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+                if (event != s_When) return;
+                ScriptEventAction() = nullptr;
+                if (s_Whole)
+                    DestroyObjectHighLevel(b.GetGameObjectPtr());
+                else
+                    DestroyObjectHighLevel(&b);
+            };
+            GameObject& g = scene.Make("g");
+            scene.Add(g, ClassOf<TestScripts::NoEventScript>());
+            std::string error;
+            Component* added = AddComponent(g, kClassMonoBehaviour, ClassOf<TestScripts::EventScript>(), &error);
+            const int id = added != nullptr ? added->GetInstanceID() : 0;
+            scene.RunFrame();
+            scene.RunFrame();
+            if (ScriptEventAction()) {   // OnDisable: not reached yet
+                ASSERT_NE(Object::IDToPointer(id), nullptr) << when;
+                static_cast<MonoBehaviour*>(Object::IDToPointer(id))->SetEnabled(false);
+                scene.RunFrame();
+            }
+            EXPECT_FALSE(ScriptEventAction()) << when;
+            ScriptEventAction() = nullptr;
+            if (!whole) {
+                EXPECT_EQ(g.GetComponentCount(), 2) << when;
+                DestroyObjectHighLevel(&g);
+            }
+            scene.RunFrame();
+            Take();
+        }
+    }
+}
+
 void EnableBehaviour(Object* behaviour, void*) { static_cast<MonoBehaviour*>(behaviour)->SetEnabled(true); }
 
 TEST_F(MonoBehaviourTest, AFrameCallBeforeTheDelayedStartRunsStartFirstAndOnce) {

@@ -485,4 +485,38 @@ TEST_F(MonoCoroutineTest, ACoroutineStoppedFromItsOwnStepRunsItsFinallyOnceAndNe
     }
 }
 
+// A coroutine that yields its own handle waits for its own end, so it is never resumed; stopping it
+// or destroying its owner lets it go with nothing left pending.
+TEST_F(MonoCoroutineTest, ACoroutineWaitingForItselfWaitsUntilStoppedOrItsOwnerGoes) {
+    for (const bool destroy : {false, true}) {
+        g = &scene.Make("r");
+        behaviour = &scene.Add(*g, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+        runner = ScriptRef<CoroutineRunner>::FromObject(behaviour->GetInstance());
+        runner->repeats = 3;
+        ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldRepeatedly", nullptr);
+        ASSERT_TRUE(handle);
+        runner->yielded = handle;
+        for (int frame = 0; frame < 4; ++frame) scene.RunFrame();
+        Coroutine* record = RecordOf(handle);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->waitingFor, record) << destroy;
+        EXPECT_FALSE(record->done) << destroy;
+        if (destroy)
+            DestroyObjectHighLevel(g);
+        else
+            behaviour->StopAllCoroutines();
+        runner->yielded = nullptr;
+        Finalize(handle);
+        handle = nullptr;
+        DrainReleaseQueue();
+        scene.RunFrame();
+        EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:repeated"), 0) << destroy;
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 0u) << destroy;
+        if (!destroy) {
+            EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+        }
+        ScriptEvents().clear();
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
+#include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -110,6 +111,40 @@ TEST_F(ScriptCallsTest, RepeatingInvocationsRunUntilCancelledByTheirExactName) {
     EXPECT_EQ(Count(Take(), "a:Tock"), 0);
 }
 
+// The invoked method cancels its own repetition, all of them, or destroys its behaviour.
+TEST_F(ScriptCallsTest, ARepeatingInvocationEndedFromInsideItsMethodRunsNoMore) {
+    enum class End { CancelByName, CancelAll, Destroy };
+    for (const End end : {End::CancelByName, End::CancelAll, End::Destroy}) {
+        static End s_End;
+        s_End = end;
+        MonoBehaviour& target = scene.Add(scene.Make("a"), ClassOf<ApiScripts::InvokeTarget>());
+        Invoke(target, "Tick", 0.0f, 0.25f);
+        Invoke(target, "Tock", 5.0f);
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != "Tick") return;
+            if (s_End == End::CancelByName) CancelInvoke(b, "Tick");
+            if (s_End == End::CancelAll) CancelAllInvokes(b);
+            if (s_End == End::Destroy) DestroyObjectHighLevel(&b);
+        };
+        RunSeconds(1.0f);
+        ScriptEventAction() = nullptr;
+        const Events events = Take();
+        EXPECT_EQ(Count(events, "a:Tick"), 1) << static_cast<int>(end);
+        if (end == End::CancelAll) {
+            EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+            continue;
+        }
+        // The other invocation stays: run on, or dropped when due for a destroyed behaviour.
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 1u) << static_cast<int>(end);
+        if (end == End::CancelByName) {
+            EXPECT_FALSE(IsInvoking(target, "Tick"));
+        }
+        RunSeconds(5.0f);
+        EXPECT_EQ(Count(Take(), "a:Tock"), end == End::Destroy ? 0 : 1) << static_cast<int>(end);
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 0u) << static_cast<int>(end);
+    }
+}
+
 TEST_F(ScriptCallsTest, InvokedMethodsRunOnDisabledBehavioursAndInactiveObjects) {
     GameObject& a = scene.Make("a");
     MonoBehaviour& target = scene.Add(a, ClassOf<ApiScripts::InvokeTarget>());
@@ -202,6 +237,39 @@ TEST_F(ScriptCallsTest, DestroyDisablesTheObjectAndItsChildrenAtOnceAndDestroysA
     EXPECT_EQ(Count(events, "parent:OnDestroy"), 1);
 }
 
+// An OnDisable that destroys its own game object at once, on the destroyed object or on one of its
+// children, ends the disabling of that object's behaviours; the rest of the hierarchy goes on.
+TEST_F(ScriptCallsTest, AnOnDisableThatDestroysItsObjectDuringDestroyEndsThatObjectsWalk) {
+    for (const char* destroyer : {"parent", "first"}) {
+        static std::string s_Destroyer;
+        s_Destroyer = destroyer;
+        GameObject& parent = scene.Make("parent");
+        GameObject& first = scene.MakeChild("first", parent);
+        scene.MakeChild("second", parent);
+        for (GameObject* g : {&parent, &first, &parent.GetTransformPtr()->GetChild(1)->GetGameObject()})
+            for (int k = 0; k < 2; ++k) scene.Add(*g, ClassOf<TestScripts::EventScript>());
+        scene.RunFrame();
+        Take();
+        const int id = parent.GetInstanceID();
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != "OnDisable" || s_Destroyer != b.GetGameObjectPtr()->GetName()) return;
+            ScriptEventAction() = nullptr;
+            DestroyObjectHighLevel(b.GetGameObjectPtr());
+        };
+        ScriptingDestroy(&parent, 0.0f);
+        ScriptEventAction() = nullptr;
+        const Events events = Take();
+        EXPECT_EQ(Count(events, std::string(destroyer) + ":OnDisable"), 2) << destroyer;
+        if (s_Destroyer == "first") {
+            EXPECT_EQ(Count(events, "parent:OnDisable"), 2);
+            EXPECT_EQ(Count(events, "second:OnDisable"), 2);
+        }
+        scene.RunFrame();
+        EXPECT_EQ(Object::IDToPointer(id), nullptr) << destroyer;
+        Take();
+    }
+}
+
 TEST_F(ScriptCallsTest, ADelayedDestroyLeavesTheObjectWorkingUntilItIsDue) {
     GameObject& a = scene.Make("a");
     scene.Add(a, ClassOf<TestScripts::EventScript>());
@@ -256,6 +324,25 @@ TEST_F(ScriptCallsTest, AScriptableObjectMadeFromItsTypeIsAwakenedAndEnabled) {
     ASSERT_TRUE(edited);
     EXPECT_EQ(Take(), (Events{":Reset", ":Awake", ":OnEnable"}));
     DestroyObjectHighLevel(static_cast<MonoBehaviour*>(ScriptingWrapper::GetCachedPtr(edited.Object())));
+}
+
+// Its script destroys the new object in Reset (outside play), Awake or OnEnable: nothing is made.
+TEST_F(ScriptCallsTest, AScriptableObjectThatDestroysItselfWhileBeingMadeGivesNothing) {
+    for (const char* when : {"Reset", "Awake", "OnEnable"}) {
+        static std::string s_When;
+        s_When = when;
+        SetIsWorldPlaying(s_When != "Reset");
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != s_When) return;
+            ScriptEventAction() = nullptr;
+            DestroyObjectHighLevel(&b);
+        };
+        ScriptRef<ScriptObject> instance(CreateScriptableObjectFromType(System::Type::Of(ClassOf<TestScripts::SettingsAsset>())));
+        ScriptEventAction() = nullptr;
+        EXPECT_FALSE(instance) << when;
+        const Events events = Take();
+        EXPECT_EQ(Count(events, ":" + s_When), 1) << when;
+    }
 }
 
 TEST_F(ScriptCallsTest, AScriptableObjectMadeWithNewWorksLikeOneMadeFromItsTypeWithAWarning) {
