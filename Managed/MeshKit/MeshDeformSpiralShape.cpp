@@ -22,9 +22,11 @@ void MeshDeformSpiralShape::ctor() {
 }
 
 void MeshDeformSpiralShape::BuildShape() {
+    pointsPerTurn = Mathf::Clamp(pointsPerTurn, 3, 100);
+    // Turns past the limit saturated the count, and the point loop never ended.
+    if (RefusesPointCount(double(turns) * pointsPerTurn + 1, "MeshDeformSpiralShape")) return;
     const Matrix4x4 m = GetAxisMatrix();
     const ScriptRef<MeshDeformSpline> s = BeginFirstSpline();
-    pointsPerTurn = Mathf::Clamp(pointsPerTurn, 3, 100);
     float sweepEnd = turns * 3.1415927f * 2;
     if (sweepEnd < 0) sweepEnd += 6.2831855f;
     float sweep = 6.2831855f * turns;
