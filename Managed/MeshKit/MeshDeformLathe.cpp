@@ -1,6 +1,7 @@
 #include "Managed/MeshKit/MeshDeformLathe.h"
 
 #include "Managed/MeshKit/FlatCurve.h"
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformProfileSamples.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
@@ -10,6 +11,7 @@
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/BoxCollider.h"
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
@@ -117,6 +119,15 @@ ScriptRef<MeshDeformProfileSamples> MeshDeformLathe::Sample(const ScriptRef<Mesh
 
 void MeshDeformLathe::Build(const ScriptRef<OrvexEngine::Mesh>& target) {
     if (!shape) return;
+    // The engine refuses a mesh past the vertex limit; a huge ring or step count filled the lists
+    // until memory ran out, or ran the ring loop past the integer limit for ever.
+    const ScriptRef<MeshDeformSpline> spline = shape->splines->get_Item(curveIndex);
+    const int32_t knots = spline->points->get_Count();
+    const double ringPoints = double(spline->closed ? knots : knots - 1) * Mathf::Max(0, profileSteps) + 1;
+    if ((double(segments) + 1) * ringPoints * (doubleSided ? 2 : 1) > MeshDeformBuilder::kMaxVertices) {
+        OrvexEngine::Debug::LogError("MeshDeformLathe: the lathe gives more than 65535 vertices; its mesh is left as it was"_s);
+        return;
+    }
     vertexList->Clear();
     uvList->Clear();
     triangleList->Clear();
