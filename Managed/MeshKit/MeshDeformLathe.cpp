@@ -11,7 +11,6 @@
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/BoxCollider.h"
-#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
@@ -124,10 +123,7 @@ void MeshDeformLathe::Build(const ScriptRef<OrvexEngine::Mesh>& target) {
     const ScriptRef<MeshDeformSpline> spline = shape->splines->get_Item(curveIndex);
     const int32_t knots = spline->points->get_Count();
     const double ringPoints = double(spline->closed ? knots : knots - 1) * Mathf::Max(0, profileSteps) + 1;
-    if ((double(segments) + 1) * ringPoints * (doubleSided ? 2 : 1) > MeshDeformBuilder::kMaxVertices) {
-        OrvexEngine::Debug::LogError("MeshDeformLathe: the lathe gives more than 65535 vertices; its mesh is left as it was"_s);
-        return;
-    }
+    if (MeshDeformBuilder::RefusesVertexCount((double(segments) + 1) * ringPoints * (doubleSided ? 2 : 1), "MeshDeformLathe")) return;
     vertexList->Clear();
     uvList->Clear();
     triangleList->Clear();

@@ -33,17 +33,6 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-// A chain of more masses than a mesh holds vertices can never be drawn; its count only overflowed.
-bool RefusesMassCount(double pieces) {
-    if (pieces < MeshKit::MeshDeformBuilder::kMaxVertices) return false;
-    OrvexEngine::Debug::LogError("MeshDeformRope: more masses than a mesh holds vertices (or a count that is no number); the chain is kept"_s);
-    return true;
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace MeshKit {
 
 using OrvexEngine::Mathf;
@@ -127,7 +116,9 @@ void MeshDeformRope::AddBendSprings() {
 
 void MeshDeformRope::BuildBetweenAnchors() {
     const Vector3 a = startPoint->get_position(), b = endPoint->get_position();
-    if (ORVEX_FILE_ID::RefusesMassCount(segments)) return;
+    // A chain of more masses than a mesh holds vertices is never drawn; the largest count ran the
+    // mass loop past the integer limit.
+    if (MeshDeformBuilder::RefusesVertexCount(double(segments) + 1, "MeshDeformRope")) return;
     ropeLength = (a - b).get_magnitude();
     BeginChain();
     // A chain holds at least its two ends.
@@ -158,7 +149,7 @@ void MeshDeformRope::BuildFromShape(const ScriptRef<MeshDeformShape>& source) {
         return;
     }
     const float length = source->splines->get_Item(0)->length;
-    if (ORVEX_FILE_ID::RefusesMassCount(0.75f * length / radius)) return;
+    if (MeshDeformBuilder::RefusesVertexCount(0.75 * length / radius + 1, "MeshDeformRope")) return;
     const int32_t n = ScriptFloatToInt32(0.75f * length / radius) + 1;
     const float m = density * length * 2 * 3.1415927f * radius / static_cast<float>(n);
     if (dampingRatio > 1) dampingRatio = 1;

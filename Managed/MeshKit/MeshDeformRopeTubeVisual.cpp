@@ -4,7 +4,6 @@
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshKitImage.h"
-#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -72,10 +71,9 @@ void MeshDeformRopeTubeVisual::Refresh(const Rope& rope) {
     segments = ScriptFloatToInt32(rope->ropeLength * segmentsPerUnit);
     // The engine refuses a mesh past the vertex limit; a huge ring, side or strand count overflowed
     // the sizes instead, which raised at every refresh.
-    if (double(strands) * (double(segments) + 1 + (caps ? 2 : 0)) * (double(sides) + 1) > MeshDeformBuilder::kMaxVertices) {
-        OrvexEngine::Debug::LogError("MeshDeformRopeTubeVisual: the tube gives more than 65535 vertices; its mesh is left as it was"_s);
+    if (MeshDeformBuilder::RefusesVertexCount(double(strands) * (double(segments) + 1 + (caps ? 2 : 0)) * (double(sides) + 1),
+                                              "MeshDeformRopeTubeVisual"))
         return;
-    }
     const float vLength = vScale * rope->ropeLength;
     const bool single = strands == 1;
     const float c = single ? strandOffset : 0.5f * rope->radius + strandOffset;

@@ -1,9 +1,6 @@
 #include "Managed/MeshKit/MeshDeformShape.h"
 
-#include <string>
-
 #include "Managed/MeshKit/KeyedInterpolator.h"
-#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformHelp.h"
 #include "Managed/MeshKit/FlatCurve.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
@@ -12,7 +9,6 @@
 #include "Managed/MeshKit/MeshDeformSplinePoint.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
-#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Mesh.h"
@@ -78,12 +74,6 @@ void MeshDeformShape::BuildShape() {
 }
 
 // 0.5517861843 is the handle length per unit radius of a quarter circle.
-bool MeshDeformShape::RefusesPointCount(double count, const char* generator) {
-    if (count <= MeshDeformBuilder::kMaxVertices) return false;
-    OrvexEngine::Debug::LogError(ScriptString::FromUtf8(std::string(generator) + ": more points than a mesh holds vertices, or a count that is no number; the shape is kept"));
-    return true;
-}
-
 void MeshDeformShape::AddFourPointCircle(const ScriptRef<MeshDeformSpline>& spline, const Matrix4x4& m, float r, float scaleX,
                                          float scaleY) {
     const float h = 0.5517861843f * r;

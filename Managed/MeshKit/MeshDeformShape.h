@@ -178,9 +178,6 @@ public:
 protected:
     // The closed four-point circle of the generators, each vector scaled by (scaleX, scaleY, 1).
     static void AddFourPointCircle(const ScriptRef<MeshDeformSpline>& spline, const Matrix4x4& m, float radius, float scaleX, float scaleY);
-    // A generator's point count past what a mesh holds as vertices (or no number) is reported
-    // under the generator's name and refused, so that it keeps its spline.
-    static bool RefusesPointCount(double count, const char* generator);
     void Start();
     void Update();
     void LateUpdate();

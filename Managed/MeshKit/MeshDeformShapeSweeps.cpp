@@ -8,7 +8,6 @@
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshDeformUtility.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
-#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
@@ -97,8 +96,8 @@ bool MeshDeformShape::BeginSweep(const SweepLayout& layout) {
     }
     // The engine refuses a mesh past the vertex limit; a huge step, side or strand count
     // overflowed the sizes instead, which raised at every build.
-    if ((2.0 * layout.capPoints + (double(sweepSteps) + 1) * layout.ringPoints) * strandCount > MeshDeformBuilder::kMaxVertices) {
-        OrvexEngine::Debug::LogError("MeshDeformShape: the sweep gives more than 65535 vertices; its mesh is left empty"_s);
+    if (MeshDeformBuilder::RefusesVertexCount((2.0 * layout.capPoints + (double(sweepSteps) + 1) * layout.ringPoints) * strandCount,
+                                              "MeshDeformShape's sweep")) {
         mesh->Clear();
         return false;
     }

@@ -10,7 +10,6 @@
 #include "Managed/MeshKit/MeshDeformTube.h"
 #include "Managed/MeshKit/MeshDeformUtility.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
-#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Mesh.h"
@@ -194,10 +193,7 @@ bool MeshDeformTube::RebuildTopology() {
     }
     // The engine refuses a mesh past the vertex limit; a huge segment or side count overflowed the
     // sizes instead, which raised at every build.
-    if ((double(o) + 1) * profile + (caps ? 2 : 0) > MeshDeformBuilder::kMaxVertices) {
-        OrvexEngine::Debug::LogError("MeshDeformTube: the tube gives more than 65535 vertices; its mesh is left as it was"_s);
-        return false;
-    }
+    if (MeshDeformBuilder::RefusesVertexCount((double(o) + 1) * profile + (caps ? 2 : 0), "MeshDeformTube")) return false;
     const int32_t n = int32_t(profile);
     topologyDirty = false;
     profileVertexCount = n;

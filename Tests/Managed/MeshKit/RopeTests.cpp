@@ -105,7 +105,7 @@ TEST_F(RopeTest, MassCountsPastAMeshsVerticesAreReportedAndKeepTheChain) {
         OrvexTest::LogCapture log;
         rope->Rebuild();
         EXPECT_EQ(rope->masses->get_Count(), 11);
-        EXPECT_TRUE(Logged(log, "masses"));
+        EXPECT_TRUE(Logged(log, "MeshDeformRope:"));
     }
     // On a shape, a radius tiny beside its length overflowed the count past the largest.
     const ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("path"));
@@ -116,7 +116,7 @@ TEST_F(RopeTest, MassCountsPastAMeshsVerticesAreReportedAndKeepTheChain) {
     OrvexTest::LogCapture log;
     rope->Rebuild();
     EXPECT_EQ(rope->masses->get_Count(), 11);
-    EXPECT_TRUE(Logged(log, "masses"));
+    EXPECT_TRUE(Logged(log, "MeshDeformRope:"));
 }
 
 TEST_F(RopeTest, FramesAreCutIntoWholeSubStepsOfAtMostAClampedFrame) {
