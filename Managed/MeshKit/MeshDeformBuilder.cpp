@@ -1,6 +1,7 @@
 #include "Managed/MeshKit/MeshDeformBuilder.h"
 
 #include <cmath>
+#include <string>
 
 #include "Managed/MeshKit/ArrayReuse.h"
 #include "Managed/MeshKit/MeshDeformHelp.h"
@@ -35,6 +36,13 @@ namespace MeshKit {
 
 using OrvexEngine::IsLiveReference;
 using Materials = ScriptArrayOf<ScriptRef<OrvexEngine::Material>>;
+
+bool MeshDeformBuilder::RefusesVertexCount(double vertices, const char* part) {
+    if (vertices <= kMaxVertices) return false;
+    OrvexEngine::Debug::LogError(
+        ScriptString::FromUtf8(std::string(part) + ": more than 65535 vertices, or a count that is no number; it is not built"));
+    return true;
+}
 
 void MeshDeformBuilder::ctor() {
     alwaysRebuild = true;

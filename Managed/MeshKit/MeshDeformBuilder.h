@@ -27,6 +27,9 @@ public:
 
     // Vertex totals above this leave the mesh as it was.
     static constexpr int32_t kMaxVertices = 65535;
+    // A part whose vertex count, taken wide so that huge settings neither wrap nor overflow, passes
+    // the limit (or is no number) is reported under its name; the caller builds nothing of it.
+    static bool RefusesVertexCount(double vertices, const char* part);
 
     ScriptRef<OrvexEngine::Mesh> mesh;
     ScriptRef<ScriptArrayOf<ScriptRef<MeshDeformLayer>>> layers;

@@ -1,6 +1,7 @@
 #include "Managed/MeshKit/MeshDeformLathe.h"
 
 #include "Managed/MeshKit/FlatCurve.h"
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformProfileSamples.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
@@ -117,6 +118,12 @@ ScriptRef<MeshDeformProfileSamples> MeshDeformLathe::Sample(const ScriptRef<Mesh
 
 void MeshDeformLathe::Build(const ScriptRef<OrvexEngine::Mesh>& target) {
     if (!shape) return;
+    // The engine refuses a mesh past the vertex limit; a huge ring or step count filled the lists
+    // until memory ran out, or ran the ring loop past the integer limit for ever.
+    const ScriptRef<MeshDeformSpline> spline = shape->splines->get_Item(curveIndex);
+    const int32_t knots = spline->points->get_Count();
+    const double ringPoints = double(spline->closed ? knots : knots - 1) * Mathf::Max(0, profileSteps) + 1;
+    if (MeshDeformBuilder::RefusesVertexCount((double(segments) + 1) * ringPoints * (doubleSided ? 2 : 1), "MeshDeformLathe")) return;
     vertexList->Clear();
     uvList->Clear();
     triangleList->Clear();

@@ -1,5 +1,6 @@
 #include "Managed/MeshKit/MeshDeformLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Managed/MeshKit/ArrayReuse.h"
@@ -112,6 +113,11 @@ bool MeshDeformLayer::RefuseSetting(const char* problem) {
 bool MeshDeformLayer::AcceptSettings() {
     reportedProblem = nullptr;
     return true;
+}
+
+int32_t MeshDeformLayer::CopiesToSize(int32_t copies, int32_t verticesPerCopy) {
+    if (verticesPerCopy <= 0) return copies;
+    return std::min(copies, MeshDeformBuilder::kMaxVertices / verticesPerCopy + 1);
 }
 
 bool MeshDeformLayer::HasLength(const ScriptRef<MeshDeformSpline>& spline) { return spline->length > ORVEX_FILE_ID::kMinimumLength; }

@@ -84,6 +84,9 @@ protected:
     bool RefuseSetting(const char* problem);
     // Clears the refusal once the settings are sound again.
     bool AcceptSettings();
+    // The copies to size for a count: past the builder's vertex limit one copy beyond it is enough
+    // for the builder to refuse the layers, and more would only be sized (or overflow the count).
+    static int32_t CopiesToSize(int32_t copies, int32_t verticesPerCopy);
 
     // The refusal last reported, so that each pass does not repeat it.
     ScriptRef<ScriptString> reportedProblem;

@@ -1,13 +1,16 @@
 #include "Managed/MeshKit/MeshDeformLineShape.h"
 
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace MeshKit {
 
+using OrvexEngine::IsLiveReference;
 using OrvexEngine::Mathf;
 
 void MeshDeformLineShape::ctor() {
@@ -18,11 +21,14 @@ void MeshDeformLineShape::ctor() {
 }
 
 void MeshDeformLineShape::BuildShape() {
+    if (pointCount < 2) pointCount = 2;
+    if (MeshDeformBuilder::RefusesVertexCount(pointCount, "MeshDeformLineShape")) return;
     const Matrix4x4 m = GetAxisMatrix();
     const ScriptRef<MeshDeformSpline> s = BeginFirstSpline();
     Vector3 end(0, 0, 0);
     float length = lineLength;
-    if (target) {
+    // A destroyed target counts as none, as the engine's null test has it.
+    if (IsLiveReference(target)) {
         end = get_transform()->get_worldToLocalMatrix().MultiplyPoint(target->get_position());
         length = end.get_magnitude();
     } else {
@@ -30,7 +36,6 @@ void MeshDeformLineShape::BuildShape() {
         end = Vector3(length * Mathf::Sin(a), 0, length * Mathf::Cos(a));
     }
     const Vector3 d = Vector3::Normalize(end);
-    if (pointCount < 2) pointCount = 2;
     const float hl = length / float(pointCount) / 2;
     for (int32_t i = 0; i < pointCount; ++i) {
         const Vector3 p = Vector3::Lerp(Vector3(0, 0, 0), end, float(i) / float(pointCount - 1));

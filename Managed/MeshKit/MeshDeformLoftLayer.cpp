@@ -76,6 +76,9 @@ bool MeshDeformLoftLayer::CanBuild() {
     for (int32_t i = 0; i < sections->get_Count(); ++i)
         if (!IsLiveReference(sections->get_Item(i)->shape)) return false;
     if (sectionDivisions < 1 || pathDivisions < 1) return RefuseSetting("the loft's section or path divisions are below 1");
+    // The largest division count ran the section sampling past the integer limit for ever.
+    if ((double(sectionDivisions) + 1) * (double(pathDivisions) + 1) > MeshDeformBuilder::kMaxVertices)
+        return RefuseSetting("the loft's divisions give more than 65535 vertices");
     for (int32_t i = 0; i < sections->get_Count(); ++i) {
         const ScriptRef<MeshDeformSpline> spline = SectionSpline(sections->get_Item(i));
         if (!spline) return RefuseSetting("a loft section's shape has no spline of its index");

@@ -37,6 +37,8 @@ const char* MeshDeformPieceLayer::MiddleProblem(bool middleUsed, int32_t fillCou
     if (!middleUsed) return nullptr;
     if (fillFraction != 0 && fillCount < 0) return "the middle piece cannot fill the path: it has no extent along the axis";
     if (fillFraction == 0 && middleCount < 0) return "the middle count is negative";
+    // The largest counts overflowed the layer's sizes at every build.
+    if (fillFraction == 0 && middleCount >= ORVEX_FILE_ID::kMaxCopies) return "the middle count is more copies than a mesh could hold";
     return nullptr;
 }
 

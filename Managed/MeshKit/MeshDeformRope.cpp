@@ -1,6 +1,7 @@
 #include "Managed/MeshKit/MeshDeformRope.h"
 
 #include "Managed/MeshKit/FlatCurve.h"
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformRopeEulerIntegrator.h"
 #include "Managed/MeshKit/MeshDeformRopeLinkVisual.h"
 #include "Managed/MeshKit/MeshDeformRopeMass.h"
@@ -115,6 +116,9 @@ void MeshDeformRope::AddBendSprings() {
 
 void MeshDeformRope::BuildBetweenAnchors() {
     const Vector3 a = startPoint->get_position(), b = endPoint->get_position();
+    // A chain of more masses than a mesh holds vertices is never drawn; the largest count ran the
+    // mass loop past the integer limit.
+    if (MeshDeformBuilder::RefusesVertexCount(double(segments) + 1, "MeshDeformRope")) return;
     ropeLength = (a - b).get_magnitude();
     BeginChain();
     // A chain holds at least its two ends.
@@ -145,6 +149,7 @@ void MeshDeformRope::BuildFromShape(const ScriptRef<MeshDeformShape>& source) {
         return;
     }
     const float length = source->splines->get_Item(0)->length;
+    if (MeshDeformBuilder::RefusesVertexCount(0.75 * length / radius + 1, "MeshDeformRope")) return;
     const int32_t n = ScriptFloatToInt32(0.75f * length / radius) + 1;
     const float m = density * length * 2 * 3.1415927f * radius / static_cast<float>(n);
     if (dampingRatio > 1) dampingRatio = 1;

@@ -1,5 +1,6 @@
 #include "Managed/MeshKit/MeshDeformRopeTubeVisual.h"
 
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshKitImage.h"
@@ -68,6 +69,11 @@ void MeshDeformRopeTubeVisual::BuildSection(float r) {
 void MeshDeformRopeTubeVisual::Refresh(const Rope& rope) {
     twistTurns = twist * rope->ropeLength;
     segments = ScriptFloatToInt32(rope->ropeLength * segmentsPerUnit);
+    // The engine refuses a mesh past the vertex limit; a huge ring, side or strand count overflowed
+    // the sizes instead, which raised at every refresh.
+    if (MeshDeformBuilder::RefusesVertexCount(double(strands) * (double(segments) + 1 + (caps ? 2 : 0)) * (double(sides) + 1),
+                                              "MeshDeformRopeTubeVisual"))
+        return;
     const float vLength = vScale * rope->ropeLength;
     const bool single = strands == 1;
     const float c = single ? strandOffset : 0.5f * rope->radius + strandOffset;

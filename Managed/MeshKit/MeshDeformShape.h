@@ -188,10 +188,10 @@ private:
     // Every point of the splines from `first` on, its handles and the tracks' curves scaled.
     void ScaleFrom(Vector3 scale, int32_t first, bool perAxis);
     void BuildFilledMesh();
-    // The sweeps' shared set-up: the clamped fraction, the steps and the frames' matrices; false
-    // when there is nothing to sweep.
-    bool BeginSweep();
     struct SweepLayout;
+    // The sweeps' shared set-up: the clamped fraction, the steps and the frames' matrices; false,
+    // with the mesh cleared, when there is nothing to sweep or more than a mesh holds.
+    bool BeginSweep(const SweepLayout& layout);
     // Caps, rings and their triangles for one section kind, then the mesh.
     void Sweep(const SweepLayout& layout);
     // `count` section points (every `stride`-th) placed at path parameter t, from vertex `first` on.

@@ -2,6 +2,7 @@
 // path frames, scaled by the curves, repeated as strands twisted around the path, ring joined
 // to ring in one submesh.
 #include "Managed/MeshKit/ArrayReuse.h"
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
@@ -82,7 +83,7 @@ void MeshDeformShape::BuildStripSection(float w) {
 
 void MeshDeformShape::BuildTube() { BuildTubeMesh(); }
 
-bool MeshDeformShape::BeginSweep() {
+bool MeshDeformShape::BeginSweep(const SweepLayout& layout) {
     pathFraction = Mathf::Clamp01(pathFraction);
     currentTwistTurns = twistTurns;
     const float length = splines->get_Item(currentSpline)->length;
@@ -90,6 +91,13 @@ bool MeshDeformShape::BeginSweep() {
     sweepSteps = ScriptFloatToInt32(double(length) * double(pathFraction) / double(sampleSpacing * 0.1f));
     // A spline shorter than one step has no rings to spread: the sweep is empty.
     if (pathFraction == 0 || strandCount < 1 || sweepSteps < 1) {
+        mesh->Clear();
+        return false;
+    }
+    // The engine refuses a mesh past the vertex limit; a huge step, side or strand count
+    // overflowed the sizes instead, which raised at every build.
+    if (MeshDeformBuilder::RefusesVertexCount((2.0 * layout.capPoints + (double(sweepSteps) + 1) * layout.ringPoints) * strandCount,
+                                              "MeshDeformShape's sweep")) {
         mesh->Clear();
         return false;
     }
@@ -105,22 +113,25 @@ bool MeshDeformShape::BeginSweep() {
 }
 
 void MeshDeformShape::BuildTubeMesh() {
-    if (!BeginSweep()) return;
-    BuildCircleSection(diameter * 0.5f + tubeRadiusOffset);
     const int32_t sides = tubeSides;
-    Sweep({SweepSection::Tube, sides + 1, sweepCaps ? sides + 1 : 0, sides, 1, sides});
+    const SweepLayout layout{SweepSection::Tube, sides + 1, sweepCaps ? sides + 1 : 0, sides, 1, sides};
+    if (!BeginSweep(layout)) return;
+    BuildCircleSection(diameter * 0.5f + tubeRadiusOffset);
+    Sweep(layout);
 }
 
 void MeshDeformShape::BuildBoxMesh() {
-    if (!BeginSweep()) return;
+    const SweepLayout layout{SweepSection::Box, 8, sweepCaps ? 4 : 0, 2, 2, 4};
+    if (!BeginSweep(layout)) return;
     BuildBoxSection(boxWidth, boxHeight);
-    Sweep({SweepSection::Box, 8, sweepCaps ? 4 : 0, 2, 2, 4});
+    Sweep(layout);
 }
 
 void MeshDeformShape::BuildStripMesh() {
-    if (!BeginSweep()) return;
+    const SweepLayout layout{SweepSection::Strip, stripSegments + 1, 0, 0, 1, stripSegments};
+    if (!BeginSweep(layout)) return;
     BuildStripSection(boxWidth);
-    Sweep({SweepSection::Strip, stripSegments + 1, 0, 0, 1, stripSegments});
+    Sweep(layout);
 }
 
 void MeshDeformShape::Sweep(const SweepLayout& layout) {

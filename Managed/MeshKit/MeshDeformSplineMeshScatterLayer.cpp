@@ -51,7 +51,7 @@ void MeshDeformSplineMeshScatterLayer::LoadMesh() {
 
 bool MeshDeformSplineMeshScatterLayer::Prepare(const Builder&) {
     LoadMesh();
-    const int32_t copies = IsLiveReference(mesh) ? count : 0;
+    const int32_t copies = CopiesToSize(IsLiveReference(mesh) ? count : 0, ArrayLength(sourceVertices));
     ReuseArray(vertices, ArrayLength(sourceVertices) * copies);
     ReuseArray(uvs, ArrayLength(sourceVertices) * copies);
     ReuseArray(triangles, ArrayLength(sourceTriangles) * copies);

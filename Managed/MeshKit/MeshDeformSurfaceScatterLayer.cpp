@@ -51,7 +51,7 @@ bool MeshDeformSurfaceScatterLayer::CanBuild() {
 
 bool MeshDeformSurfaceScatterLayer::Prepare(const Builder&) {
     LoadSource();
-    const int32_t copies = HasSource() && Placed() ? count : 0;
+    const int32_t copies = CopiesToSize(HasSource() && Placed() ? count : 0, ArrayLength(sourceVertices));
     SizeIndices(copies);
     ReuseArray(vertices, ArrayLength(sourceVertices) * copies);
     ReuseArray(uvs, ArrayLength(sourceVertices) * copies);

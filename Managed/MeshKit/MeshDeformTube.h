@@ -127,7 +127,8 @@ private:
     void LateUpdate() { LateUpdateTube(); }
     // The anchored path: pathMatrix, the twist and path points 0 and 1; L is the anchors' distance.
     float FitPathToAnchors();
-    void RebuildTopology();
+    // Sizes the arrays for the settings; false, the arrays kept, past the vertex limit.
+    bool RebuildTopology();
     void WriteMesh();
 };
 

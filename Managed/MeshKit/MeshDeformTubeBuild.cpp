@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Managed/MeshKit/ArrayReuse.h"
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshDeformSplinePoint.h"
@@ -71,7 +72,7 @@ void MeshDeformTube::Build() {
     twistStartUp = twistAxis = Vector3(0, 0, 0);
     twistAngle = 0;
     const float L = anchored ? FitPathToAnchors() : straightLength;
-    if (topologyDirty) RebuildTopology();
+    if (topologyDirty && !RebuildTopology()) return;
     const int32_t n = profileVertexCount, o = builtIntervals;
     const bool capped = builtCaps;
     const bool twisted = twistAngle > 0.0001f;
@@ -176,20 +177,25 @@ float MeshDeformTube::FitPathToAnchors() {
     return L;
 }
 
-void MeshDeformTube::RebuildTopology() {
-    topologyDirty = false;
+bool MeshDeformTube::RebuildTopology() {
     const int32_t o = Mathf::Max(3, lengthSegments);
-    int32_t s = 0, t = 0, n = 0;
+    int32_t s = 0, t = 0;
+    double profile = 0;   // wide: the counts below overflowed for huge settings
     if (shape == MeshDeformTubeShape::Circle) {
-        n = Mathf::Max(3, circleSides) + 1;
+        profile = double(Mathf::Max(3, circleSides)) + 1;
     } else if (shape == MeshDeformTubeShape::Rectangle) {
         s = Mathf::Max(0, rectangleCornerSegments);
-        n = s >= 1 ? 4 * s + 5 : cornerMode == MeshDeformTubeCornerMode::Split ? 9 : 5;
+        profile = s >= 1 ? 4.0 * s + 5 : cornerMode == MeshDeformTubeCornerMode::Split ? 9 : 5;
     } else {
         s = Mathf::Max(0, halfRoundCornerSegments);
         t = Mathf::Max(2, halfRoundSegments);
-        n = s >= 1 ? t + 2 * s + 4 : t + 4;
+        profile = s >= 1 ? double(t) + 2.0 * s + 4 : double(t) + 4;
     }
+    // The engine refuses a mesh past the vertex limit; a huge segment or side count overflowed the
+    // sizes instead, which raised at every build.
+    if (MeshDeformBuilder::RefusesVertexCount((double(o) + 1) * profile + (caps ? 2 : 0), "MeshDeformTube")) return false;
+    const int32_t n = int32_t(profile);
+    topologyDirty = false;
     profileVertexCount = n;
     builtIntervals = o;
     builtCaps = caps;
@@ -203,6 +209,7 @@ void MeshDeformTube::RebuildTopology() {
     ReuseArray(uvs, vertexCount);
     ReuseArray(triangles, indexCount);
     if (explicitNormals) ReuseArray(normals, vertexCount);
+    return true;
 }
 
 void MeshDeformTube::WriteMesh() {

@@ -1,6 +1,7 @@
 #include "Managed/VectorLines/Polyline.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -54,6 +55,8 @@ void Polyline::Construct(const ScriptRef<ScriptString>& name, int32_t pointCount
     const int32_t widthCount = widths->GetLength();
     if (widthCount != 1 && (widthCount == 0 || (widthCount != BodyQuads() && widthCount != pointCount)))
         RaiseSystemException("ArgumentException", "A line takes one width, one per segment or one per point");
+    for (int32_t i = 0; i < widthCount; ++i)
+        if (std::isnan((*widths)[i])) RaiseSystemException("ArgumentException", "A line's widths are numbers");
     bodyVertexCount = isDots ? 4 * pointCount : isStrip ? 4 * std::max(pointCount - 1, 0) : 2 * pointCount;
     const int32_t vertexCount = bodyVertexCount + 8;
 

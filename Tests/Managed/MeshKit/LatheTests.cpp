@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Managed/MeshKit/MeshDeformLathe.h"
 #include "Managed/MeshKit/MeshDeformProfileSamples.h"
@@ -8,6 +9,7 @@
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/Vector2.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -55,6 +57,25 @@ TEST_F(LatheTest, TheDefaultLatheHasNineRingsWithItsOwnSeam) {
     EXPECT_FLOAT_EQ((*uv)[8 * n].y, 1);
     EXPECT_EQ(mesh->get_triangles()->GetLength(), 8 * (n - 1) * 6);
     EXPECT_EQ(mesh->get_normals()->GetLength(), 9 * n);
+}
+
+TEST_F(LatheTest, ALathePastTheVertexLimitIsReportedAndKeepsItsMesh) {
+    ThreeKnots(false);
+    const ScriptRef<Mesh> mesh = Built();
+    ASSERT_EQ(mesh->get_vertexCount(), 9 * 17);
+    // The largest ring count ran its loop past the integer limit; huge steps filled the lists.
+    const struct { int32_t segments, steps; bool doubleSided; } cases[] = {
+        {std::numeric_limits<int32_t>::max(), 8, false}, {8, 1 << 30, false}, {2000, 8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.segments << " " << c.steps << " " << c.doubleSided);
+        lathe->segments = c.segments;
+        lathe->profileSteps = c.steps;
+        lathe->doubleSided = c.doubleSided;
+        OrvexTest::LogCapture log;
+        lathe->Build(mesh);
+        EXPECT_EQ(mesh->get_vertexCount(), 9 * 17);
+        EXPECT_TRUE(Logged(log, "65535 vertices"));
+    }
 }
 
 TEST_F(LatheTest, AClosedProfileEndsOnItsFirstKnot) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -175,6 +176,26 @@ TEST_F(LoftTest, DegenerateDivisionsAreReportedAndTheLoftLeftOut) {
     EXPECT_FALSE(loft->Prepare(builder));
     builder->Rebuild();
     EXPECT_EQ(builder->mesh->get_vertexCount(), 0);
+}
+
+TEST_F(LoftTest, DivisionsPastTheVertexLimitAreReportedAndTheLoftLeftOut) {
+    const ScriptRef<MeshDeformLoftLayer> loft = MakeLoft({{0, 1}, {1, 2}});
+    const struct { int32_t section, path; } cases[] = {
+        {std::numeric_limits<int32_t>::max(), 16}, {4, std::numeric_limits<int32_t>::max()}, {255, 256}};
+    OrvexTest::LogCapture log;
+    for (const auto& c : cases) {
+        loft->sectionDivisions = c.section;
+        loft->pathDivisions = c.path;
+        EXPECT_FALSE(loft->CanBuild()) << c.section << " " << c.path;
+    }
+    // Reported once while the refusal stays the same.
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("65535 vertices"), std::string::npos);
+    loft->sectionDivisions = 255;
+    loft->pathDivisions = 255;   // 256 x 256 is 65536 vertices: one more than a mesh holds
+    EXPECT_FALSE(loft->CanBuild());
+    loft->pathDivisions = 254;
+    EXPECT_TRUE(loft->CanBuild());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,29 @@ TEST_F(RopeTest, ASegmentCountBelowOneBuildsOneSegmentBetweenTheAnchors) {
         m_Scene.RunFrame(3);
         ExpectNear(MassAt(0), Vector3(0, 0, 0));
     }
+}
+
+TEST_F(RopeTest, MassCountsPastAMeshsVerticesAreReportedAndKeepTheChain) {
+    BuildBetweenAnchors();
+    ASSERT_EQ(rope->masses->get_Count(), 11);
+    // The largest count ran its mass loop past the integer limit for ever.
+    rope->segments = std::numeric_limits<int32_t>::max();
+    {
+        OrvexTest::LogCapture log;
+        rope->Rebuild();
+        EXPECT_EQ(rope->masses->get_Count(), 11);
+        EXPECT_TRUE(Logged(log, "MeshDeformRope:"));
+    }
+    // On a shape, a radius tiny beside its length overflowed the count past the largest.
+    const ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, m_Scene.Make("path"));
+    shape->splines->Clear();
+    shape->splines->Add(StraightSpline(Vector3(0, 0, 0), Vector3(10, 0, 0)));
+    rope->shape = shape;
+    rope->radius = 1e-30f;
+    OrvexTest::LogCapture log;
+    rope->Rebuild();
+    EXPECT_EQ(rope->masses->get_Count(), 11);
+    EXPECT_TRUE(Logged(log, "MeshDeformRope:"));
 }
 
 TEST_F(RopeTest, FramesAreCutIntoWholeSubStepsOfAtMostAClampedFrame) {

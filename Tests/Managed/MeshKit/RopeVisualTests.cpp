@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Tests/Managed/MeshKit/RopeTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -167,6 +168,25 @@ TEST_F(RopeVisualTest, TheTubeCountsItsRingsAndLeavesTheCapsSlackAtTheEnd) {
     const ScriptRef<ScriptArrayOf<int32_t>> kept = tube->triangles;
     tube->Refresh(rope);
     EXPECT_EQ(tube->triangles.Get(), kept.Get());
+}
+
+TEST_F(RopeVisualTest, ATubePastTheVertexLimitIsReportedAndKeepsItsMesh) {
+    StraightRope(2, 5);
+    const ScriptRef<MeshDeformRopeTubeVisual> tube = rope->tubeVisual;
+    tube->Refresh(rope);
+    ASSERT_EQ(rope->mesh->get_vertexCount(), 99);
+    // Rings per unit past the limit saturated the ring count, whose sizes overflowed.
+    const struct { float perUnit; int32_t sides, strands; } cases[] = {{1e12f, 8, 1}, {1e4f, 8, 1}, {4, 1 << 30, 1}, {4, 8, 1 << 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.perUnit << " " << c.sides << " " << c.strands);
+        tube->segmentsPerUnit = c.perUnit;
+        tube->sides = c.sides;
+        tube->strands = c.strands;
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { tube->Refresh(rope); }), "");
+        EXPECT_EQ(rope->mesh->get_vertexCount(), 99);
+        EXPECT_TRUE(Logged(log, "65535 vertices"));
+    }
 }
 
 TEST_F(RopeVisualTest, StrandsTwistAboutTheCentreAndAShortRopeHasOneRing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformScatter.h"
 #include "Managed/MeshKit/MeshDeformSubmesh.h"
 #include "Managed/MeshKit/MeshDeformSurfaceMeshScatterLayer.h"
@@ -7,7 +9,9 @@
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/Time.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/SurfaceFixture.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -146,6 +150,22 @@ TEST_F(SurfaceScatterTest, ADuplicateOfAScatterOntoItsOwnBuilderFollowsTheCopy) 
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->followBuilder.Object(), copyBuilder.Object());
     EXPECT_EQ(copied->count, scatter->count);
+}
+
+// As with a scatter along a spline, a count past the vertex limit is refused by the builder.
+TEST_F(SurfaceScatterTest, ACountPastTheVertexLimitIsRefusedByTheBuilderAndKeepsTheMesh) {
+    const ScriptRef<MeshDeformSurfaceMeshScatterLayer> scatter = Scatter<MeshDeformSurfaceMeshScatterLayer>(*road, roadBuilder);
+    scatter->mesh = PieceMesh(3, 0.5f);
+    scatter->count = 5;
+    roadBuilder->dirty = true;
+    roadBuilder->Rebuild();
+    const int32_t built = roadBuilder->mesh->get_vertexCount();
+    scatter->count = std::numeric_limits<int32_t>::max();
+    roadBuilder->dirty = true;
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { roadBuilder->Rebuild(); }), "");
+    EXPECT_EQ(roadBuilder->mesh->get_vertexCount(), built);
+    EXPECT_TRUE(Logged(log, "65535 vertices"));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

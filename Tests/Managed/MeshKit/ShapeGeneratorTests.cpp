@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformArcShape.h"
 #include "Managed/MeshKit/MeshDeformCircleShape.h"
 #include "Managed/MeshKit/MeshDeformEllipseShape.h"
@@ -8,7 +10,9 @@
 #include "Managed/MeshKit/MeshDeformRoundedRectShape.h"
 #include "Managed/MeshKit/MeshDeformSpiralShape.h"
 #include "Managed/MeshKit/MeshDeformStarShape.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -165,6 +169,40 @@ TEST_F(ShapeGeneratorTest, ARebuildReplacesOnlyTheFirstSpline) {
     star->Rebuild();
     EXPECT_EQ(First(star)->points->get_Count(), 8);
     EXPECT_EQ(star->splines->get_Item(1)->points->get_Count(), 2);
+}
+
+TEST_F(ShapeGeneratorTest, PointCountsPastAMeshsVerticesAreReportedAndKeepTheSpline) {
+    ScriptRef<MeshDeformSpiralShape> spiral = Make<MeshDeformSpiralShape>();
+    spiral->BuildShape();
+    ScriptRef<MeshDeformLineShape> line = Make<MeshDeformLineShape>();
+    line->BuildShape();
+    // Huge turns saturated the point count, whose loop never ended; a huge line sized billions.
+    for (const float turns : {1e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        spiral->turns = turns;
+        OrvexTest::LogCapture log;
+        spiral->BuildShape();
+        EXPECT_EQ(First(spiral)->points->get_Count(), 9) << turns;
+        EXPECT_TRUE(Logged(log, "MeshDeformSpiralShape")) << turns;
+    }
+    spiral->turns = 650;   // 5201 points is a spiral like any other
+    spiral->BuildShape();
+    EXPECT_EQ(First(spiral)->points->get_Count(), 5201);
+    line->pointCount = std::numeric_limits<int32_t>::max();
+    OrvexTest::LogCapture log;
+    line->BuildShape();
+    EXPECT_EQ(First(line)->points->get_Count(), 2);
+    EXPECT_TRUE(Logged(log, "MeshDeformLineShape"));
+}
+
+TEST_F(ShapeGeneratorTest, ALineWhoseTargetIsDestroyedLiesAlongItsAngle) {
+    ScriptRef<MeshDeformLineShape> line = Make<MeshDeformLineShape>();
+    GameObject& target = m_Scene.Make("target");
+    Handle(target)->get_transform()->set_position(Vector3(3, 0, 0));
+    line->target = Handle(target)->get_transform();
+    line->lineLength = 2;
+    OrvexEngine::Object::DestroyImmediate(Handle(target));
+    line->BuildShape();
+    ExpectNear(PointOf(line, 1), Vector3(0, 0, 2));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -6,6 +6,8 @@
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -175,6 +177,27 @@ TEST_F(ShapeMeshTest, ThreeStrandsWindAroundThePath) {
         for (int32_t j = 0; j < 8; ++j) centre = centre + (*shape->sweepVertices)[strand * 90 + j];
         centre = centre / 8;
         EXPECT_NEAR(Vector3(centre.x, centre.y, 0).get_magnitude(), 0.05f, 1e-4f) << strand;
+    }
+}
+
+// Past the vertex limit the sweep is reported and its mesh left empty; a huge step, side or strand
+// count overflowed the sizes, which raised at every build.
+TEST_F(ShapeMeshTest, ASweepPastTheVertexLimitIsReportedAndLeavesAnEmptyMesh) {
+    const struct { float spacing; int32_t sides, strands; } cases[] = {
+        {1e-3f, 8, 1}, {1e-9f, 8, 1}, {1, 1 << 30, 1}, {1, 8, 1 << 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spacing << " " << c.sides << " " << c.strands);
+        ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
+        shape->meshType = 1;
+        shape->BuildMesh();
+        ASSERT_EQ(shape->mesh->get_vertexCount(), 90);
+        shape->sampleSpacing = c.spacing;
+        shape->tubeSides = c.sides;
+        shape->strandCount = c.strands;
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "");
+        EXPECT_EQ(shape->mesh->get_vertexCount(), 0);
+        EXPECT_TRUE(Logged(log, "65535 vertices"));
     }
 }
 

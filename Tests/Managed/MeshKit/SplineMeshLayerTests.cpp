@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformSplineMeshLayer.h"
 #include "Tests/Managed/MeshKit/PieceFixture.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -90,6 +93,22 @@ TEST_F(SplineMeshLayerTest, DegenerateSettingsAreReportedAndTheLayerSkipped) {
     layer->middleCount = 1;
     SetPath(0);
     EXPECT_FALSE(layer->CanBuild());
+}
+
+// As with any refused setting, the layer is reported and left out of the build.
+TEST_F(SplineMeshLayerTest, AMiddleCountPastWhatAMeshHoldsIsReportedAndTheLayerLeftOut) {
+    const ScriptRef<MeshDeformSplineMeshLayer> layer = MakeLayer();
+    layer->middleMesh = PieceMesh(4, 2);
+    // The largest count overflowed the layer's sizes at every build.
+    for (const int32_t count : {65536, std::numeric_limits<int32_t>::max()}) {
+        layer->middleCount = count;
+        builder->dirty = true;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { builder->Rebuild(); }), "") << count;
+        EXPECT_FALSE(layer->CanBuild()) << count;
+        EXPECT_EQ(builder->mesh->get_vertexCount(), 0) << count;
+    }
+    layer->middleCount = 65535;
+    EXPECT_TRUE(layer->CanBuild());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

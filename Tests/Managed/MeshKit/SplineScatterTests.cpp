@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformSplineMeshScatterLayer.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/Time.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/PieceFixture.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -95,6 +99,21 @@ TEST_F(SplineScatterTest, DegenerateSettingsAreReportedAndTheLayerSkipped) {
     EXPECT_FALSE(layer->CanBuild());
     pathShape->splines->Clear();
     EXPECT_FALSE(layer->CanBuild());
+}
+
+// Counts past the vertex limit are sized no more than a copy beyond it, which the builder refuses
+// with its warning: the largest count overflowed the sizes, which raised at every build.
+TEST_F(SplineScatterTest, ACountPastTheVertexLimitIsRefusedByTheBuilderAndKeepsTheMesh) {
+    builder->Rebuild();
+    ASSERT_EQ(builder->mesh->get_vertexCount(), 12);
+    for (const int32_t count : {30000, std::numeric_limits<int32_t>::max()}) {
+        layer->count = count;
+        builder->dirty = true;
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { builder->Rebuild(); }), "") << count;
+        EXPECT_EQ(builder->mesh->get_vertexCount(), 12) << count;
+        EXPECT_TRUE(Logged(log, "65535 vertices")) << count;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

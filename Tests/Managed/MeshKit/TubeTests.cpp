@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Managed/MeshKit/MeshDeformPathFollower.h"
 #include "Managed/MeshKit/MeshDeformTube.h"
@@ -15,6 +16,8 @@
 #include "Runtime/Physics/MeshCollider.h"
 #include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -123,6 +126,31 @@ TEST_F(TubeTest, WithoutAMeshFilterNothingIsBuiltAndTheTubeStaysDirty) {
     m_Scene.RunFrame();
     EXPECT_TRUE(tube->dirty);
     EXPECT_TRUE(tube->topologyDirty);
+}
+
+TEST_F(TubeTest, ATubePastTheVertexLimitIsReportedAndKeepsItsMesh) {
+    ScriptRef<MeshDeformTube> tube = MakeTube();
+    tube->RebuildAll();
+    ASSERT_EQ(tube->mesh->get_vertexCount(), 416);
+    // Huge counts overflowed the sizes; wrapped profile counts passed for small ones.
+    const struct { MeshDeformTubeShape shape; int32_t lengthSegments, sides, cornerSegments; } cases[] = {
+        {MeshDeformTubeShape::Circle, 10000, 8, 0},
+        {MeshDeformTubeShape::Circle, std::numeric_limits<int32_t>::max(), 8, 0},
+        {MeshDeformTubeShape::Circle, 45, std::numeric_limits<int32_t>::max(), 0},
+        {MeshDeformTubeShape::Rectangle, 45, 8, 1 << 30},
+        {MeshDeformTubeShape::HalfRound, 45, 8, std::numeric_limits<int32_t>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.shape) << " " << c.lengthSegments << " " << c.sides << " " << c.cornerSegments);
+        tube->shape = c.shape;
+        tube->lengthSegments = c.lengthSegments;
+        tube->circleSides = c.sides;
+        tube->rectangleCornerSegments = tube->halfRoundCornerSegments = c.cornerSegments;
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { tube->RebuildAll(); }), "");
+        EXPECT_EQ(tube->mesh->get_vertexCount(), 416);
+        EXPECT_TRUE(Logged(log, "65535 vertices"));
+    }
 }
 
 TEST_F(TubeTest, ProfilesOfTheRectangleAndTheHalfRound) {

@@ -9,6 +9,7 @@
 #include "Managed/TestTools/TestResult.h"
 #include "Managed/TestTools/TraceLineFilter.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -115,6 +116,16 @@ TEST(TestReport, ANewResultWasNotRunAndIsReportedSkipped) {
     result->Reset();
     EXPECT_EQ(ToUtf8(result->message), "");
     EXPECT_EQ(ToUtf8(result->stackTrace), "");
+}
+
+// The file system's errors end the report with an error to its caller, and nothing is written.
+TEST(TestReport, AReportWhoseFolderIsMissingRaisesToItsCaller) {
+    const std::string path = OrvexTest::ScriptDataFolder() + "/NoSuchFolder/Report.xml";
+    const std::string raised = OrvexTest::RaisedExceptionName([&] {
+        New<TestReportXmlWriter>(Text("Scene"), Text(path))->WriteReport(AsResults({Result("Quiet", Outcome::Passed)}));
+    });
+    EXPECT_EQ(raised, "DirectoryNotFoundException");
+    EXPECT_FALSE(std::ifstream(path).good());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

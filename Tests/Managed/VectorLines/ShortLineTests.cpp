@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "Managed/OrvexEngine/Mesh.h"
@@ -123,8 +124,8 @@ TEST_F(ShortLineTest, RangesPastTheEndOfTheirPointsDrawOnlyThePointsThereAre) {
     }
 }
 
-// Widths are one for the line, one per segment or one per point: any other number has no width for
-// some segment, so the line is refused as it is made rather than failing at every draw.
+// Widths are one for the line, one per segment or one per point, each a number: any other count has
+// no width for some segment, so the line is refused as it is made rather than failing at every draw.
 TEST_F(ShortLineTest, ALineIsRefusedWhenItsWidthsAreNotOneOrOnePerSegmentOrPoint) {
     const std::vector<Vector2> four = {Vector2(0, 0), Vector2(10, 0), Vector2(10, 10), Vector2(0, 10)};
     struct WidthCase {
@@ -137,6 +138,9 @@ TEST_F(ShortLineTest, ALineIsRefusedWhenItsWidthsAreNotOneOrOnePerSegmentOrPoint
         {LineKind::Strip, {}, false},           {LineKind::Strip, {1, 2}, false},      {LineKind::Strip, {1, 2, 3, 4, 5}, false},
         {LineKind::Segments, {1, 2}, true},     {LineKind::Segments, {1, 2, 3, 4}, true}, {LineKind::Segments, {1, 2, 3}, false},
         {LineKind::Dots, {1, 2, 3, 4}, true},   {LineKind::Dots, {1, 2}, false},
+        // A width that is no number spread it to the corners of its segment and, mitered, of its neighbours.
+        {LineKind::Strip, {1, std::numeric_limits<float>::quiet_NaN(), 3}, false},
+        {LineKind::Dots, {std::numeric_limits<float>::quiet_NaN()}, false},
     };
     for (const WidthCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", " << c.widths.size() << " widths");
