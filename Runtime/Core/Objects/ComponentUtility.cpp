@@ -312,18 +312,20 @@ Component* ProduceAndAttachComponent(GameObject& gameObject, int classID, Script
         return nullptr;
     }
     Component* component = static_cast<Component*>(object);
+    // Script code (the script's set-up, its Reset outside play, its Awake) may destroy the component.
+    const int instanceID = component->GetInstanceID();
+    const auto destroyed = [&] { return Object::IDToPointerNoLock(instanceID) != component; };
     component->Reset();
     gameObject.AddComponentInternal(component);
     if (classID == kClassMonoBehaviour) {
-        const int instanceID = component->GetInstanceID();
         if (IScriptComponents* scripts = GetIScriptComponents()) scripts->SetBehaviourScript(component, monoScript, script);
-        // Script code may have destroyed the component.
-        if (Object::IDToPointerNoLock(instanceID) != component) return nullptr;
+        if (destroyed()) return nullptr;
     }
     component->Reset();
     component->ResetWithAuthoredDefaults();
+    if (destroyed()) return nullptr;
     component->FinishLoad(kAwakeFromInstantiate);
-    return component;
+    return destroyed() ? nullptr : component;
 }
 
 void CollectInChildren(GameObject& gameObject, bool testActive, int classID, dynamic_array<Component*>& out) {

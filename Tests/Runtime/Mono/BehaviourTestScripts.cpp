@@ -49,6 +49,9 @@ void EventScript::LateUpdate() { RecordEvent(this, "LateUpdate"); }
 void EventScript::OnDisable() { RecordEvent(this, "OnDisable"); }
 void EventScript::OnDestroy() { RecordEvent(this, "OnDestroy"); }
 
+void ResetScript::Reset() { RecordEvent(this, "Reset"); }
+void ResetScript::Awake() { RecordEvent(this, "Awake"); }
+
 void StartOnlyScript::Start() { RecordEvent(this, "Start"); }
 
 void MainAndStartScript::Main() { RecordEvent(this, "Main"); }
@@ -206,6 +209,9 @@ ORVEX_REGISTER(TestScripts::EventScript, kTestScriptsImage, "Scene", "EventScrip
      .method(ORVEX_METHOD(Private, Update)).method(ORVEX_METHOD(Private, FixedUpdate))
      .method(ORVEX_METHOD(Private, LateUpdate)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Private, OnDestroy));
+}
+ORVEX_REGISTER(TestScripts::ResetScript, kTestScriptsImage, "Scene", "ResetScript") {
+    c.method(ORVEX_METHOD(Private, Reset)).method(ORVEX_METHOD(Private, Awake));
 }
 ORVEX_REGISTER(TestScripts::StartOnlyScript, kTestScriptsImage, "Scene", "StartOnlyScript") {
     c.method(ORVEX_METHOD(Private, Start));

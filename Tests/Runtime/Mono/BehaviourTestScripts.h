@@ -44,6 +44,14 @@ public:
     void OnDestroy();
 };
 
+// The events a component added by a script runs before AddComponent returns.
+class ResetScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ResetScript);
+public:
+    void Reset();
+    void Awake();
+};
+
 // Start but no per-frame method.
 class StartOnlyScript final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(StartOnlyScript);

@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -342,6 +343,26 @@ TEST_F(ScriptCallsTest, AScriptableObjectThatDestroysItselfWhileBeingMadeGivesNo
         EXPECT_FALSE(instance) << when;
         const Events events = Take();
         EXPECT_EQ(Count(events, ":" + s_When), 1) << when;
+    }
+}
+
+TEST_F(ScriptCallsTest, AnAddedScriptThatDestroysItselfBeforeAddComponentReturnsGivesNothing) {
+    for (const char* when : {"Reset", "Awake"}) {
+        static std::string s_When;
+        s_When = when;
+        SetIsWorldPlaying(s_When != "Reset");
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != s_When) return;
+            ScriptEventAction() = nullptr;
+            DestroyObjectHighLevel(&b);
+        };
+        GameObject& gameObject = scene.Make(when);
+        std::string error;
+        Component* added = AddComponent(gameObject, kClassMonoBehaviour, ClassOf<TestScripts::ResetScript>(), &error);
+        ScriptEventAction() = nullptr;
+        EXPECT_EQ(added, nullptr) << when;
+        EXPECT_EQ(gameObject.GetComponentCount(), 1) << when;
+        EXPECT_EQ(Count(Take(), s_When + ":" + s_When), 1) << when;
     }
 }
 
