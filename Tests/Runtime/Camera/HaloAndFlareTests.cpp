@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
@@ -207,6 +208,32 @@ TEST_F(FlareTest, ASeenFlareReachesFullBrightnessInFourUpdatesAndABlockedOneFade
     SetRaycastInterface(nullptr);
     Fade(light, 4);
     EXPECT_EQ(Brightness(light), 1.0f);
+}
+
+TEST_F(FlareTest, AFadeSpeedOfNoNumberOrBelowZeroLeavesTheBrightnessWithinItsRange) {
+    ObstacleRaycast obstacle;
+    SetRaycastInterface(&obstacle);
+    Light& light = MakeFlareLight(Vector3f(0, 0, 5));
+    const auto setSpeed = [&](float speed) {
+        m_Settings->SetFlareFadeSpeed(speed);
+        RenderSettings::UpdateAllHalosAndFlares();
+    };
+    for (const float speed : {std::numeric_limits<float>::quiet_NaN(), -0.3f})
+        for (const bool blocked : {false, true}) {
+            // From the far end of the fade, towards the other.
+            obstacle.blocked = !blocked;
+            setSpeed(0.3f);
+            Fade(light, 7);
+            obstacle.blocked = blocked;
+            setSpeed(speed);
+            for (const float b : Fade(light, 3)) {
+                EXPECT_GE(b, 0.0f) << speed << blocked;
+                EXPECT_LE(b, 1.0f) << speed << blocked;
+            }
+            // Back at a sound speed it fades as a sound flare does.
+            setSpeed(0.3f);
+            EXPECT_EQ(Fade(light, 7)[6], blocked ? 0.0f : 1.0f) << speed << blocked;
+        }
 }
 
 TEST_F(FlareTest, LightsOnLayersOneAndTwoShowNoFlare) {
