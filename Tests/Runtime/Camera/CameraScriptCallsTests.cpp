@@ -479,4 +479,44 @@ TEST_F(CameraScriptCallsTest, ACameraWhoseTargetTextureIsDestroyedDrawsToTheScre
     }
 }
 
+// A camera rendered on request whose script destroys the camera that was current or the texture
+// that was active before the request: neither is read to be set back, and the screen is active.
+TEST_F(CameraScriptCallsTest, ARequestedRenderSetsBackNoCameraOrTextureItsScriptDestroyed) {
+    for (const bool destroyTexture : {false, true}) {
+        SCOPED_TRACE(destroyTexture ? "texture" : "camera");
+        Camera& camera = MakeCamera("camera");
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+        camera.SetEnabled(false);
+        GameObject& previousObject = *CreateGameObject("previous", "Transform", "Camera", nullptr);
+        auto* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+        texture->Reset();
+        texture->SetWidth(kBackBufferSize / 2);
+        texture->SetHeight(kBackBufferSize / 2);
+        texture->FinishLoad(kAwakeFromInstantiate);
+        GetRenderManager().SetCurrentCamera(static_cast<Camera*>(previousObject.QueryComponentExactClassID(kClassCamera)));
+        RenderTexture::SetActive(texture);
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now != "OnPreRender") return;
+            if (destroyTexture) DestroyObjectHighLevel(std::exchange(texture, nullptr), true);
+            else DestroyObjectHighLevel(&previousObject, true);
+        };
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        camera.StandaloneRender(0, nullptr, -1, true);
+        device.EndFrame();
+        CameraTestScripts::CameraEventAction() = nullptr;
+        EXPECT_EQ(RenderTexture::GetActive(), texture);
+        if (destroyTexture) {
+            EXPECT_NE(GetRenderManager().GetCurrentCamera(), nullptr);
+            DestroyObjectHighLevel(&previousObject);
+        } else {
+            EXPECT_EQ(GetRenderManager().GetCurrentCamera(), nullptr);
+            RenderTexture::SetActive(nullptr);
+            DestroyObjectHighLevel(texture);
+        }
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
