@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
@@ -102,6 +103,22 @@ TEST_F(HaloTest, ALightsHaloTakesTheHaloStrengthAndFollowsTheLight) {
     light.SetDrawHalo(true);
     light.SetEnabled(false);
     EXPECT_TRUE(m_Halos->GetHalos().empty());
+}
+
+// Loaded render settings keep the halo strength and fog density in 0..1, and one of no number
+// takes 0: halos are sized and coloured by the strength, flares fogged by the density.
+TEST_F(HaloTest, LoadedHaloStrengthAndFogDensityOfNoNumberTakeZero) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    m_Settings->SetUseFog(true);
+    for (const auto& [given, want] : {std::pair{nan, 0.0f}, std::pair{-1.0f, 0.0f}, std::pair{2.0f, 1.0f}}) {
+        m_Settings->SetHaloStrength(given);
+        m_Settings->SetFogDensity(given);
+        m_Settings->CheckConsistency();
+        EXPECT_EQ(m_Settings->GetHaloStrength(), want) << given;
+        // Fog factor 1 - e^-(d x density)^2 at distance 1.
+        EXPECT_FLOAT_EQ(m_Settings->CalcFogFactor(1.0f), 1.0f - std::exp(-want * want)) << given;
+    }
+    m_Settings->SetUseFog(false);
 }
 
 TEST_F(HaloTest, HalosDrawInFrontOfTheCameraOnItsLayersUpToTheirLimit) {
