@@ -479,6 +479,43 @@ TEST_F(CameraScriptCallsTest, ACameraWhoseTargetTextureIsDestroyedDrawsToTheScre
     }
 }
 
+// A camera's target texture destroyed by its first image filter's script: the filters after it
+// and the end of the chain read the texture no more, and the next frame draws to the screen.
+TEST_F(CameraScriptCallsTest, ATargetTextureDestroyedByAnImageFilterIsNotReadAgain) {
+    using CameraTestScripts::ImageFilterRecorder;
+    using CameraTestScripts::OpaqueImageFilterRecorder;
+    CreateRenderBufferManager();
+    for (const int filterCount : {1, 2})
+        for (const bool afterOpaque : {false, true}) {
+            SCOPED_TRACE(std::to_string(filterCount) + (afterOpaque ? " after the opaque objects" : ""));
+            Camera& camera = MakeCamera("camera");
+            for (int i = 0; i < filterCount; ++i) {
+                if (afterOpaque) AddRecorder<OpaqueImageFilterRecorder>(camera.GetGameObject());
+                else AddRecorder<ImageFilterRecorder>(camera.GetGameObject());
+            }
+            auto* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+            texture->Reset();
+            texture->SetWidth(kBackBufferSize / 2);
+            texture->SetHeight(kBackBufferSize / 2);
+            texture->FinishLoad(kAwakeFromInstantiate);
+            camera.SetTargetTexture(texture);
+            CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+                if (now == "OnRenderImage" && texture != nullptr) DestroyObjectHighLevel(std::exchange(texture, nullptr), true);
+            };
+            RenderFrame();
+            EXPECT_EQ(texture, nullptr);
+            CameraTestScripts::CameraEventAction() = nullptr;
+            // Moved to the screen cameras as the off-screen ones draw, it draws twice in that frame.
+            RenderFrame();
+            EXPECT_EQ(RenderFrame(), EventList(size_t(filterCount), "camera:OnRenderImage"));
+            EXPECT_EQ(camera.GetScreenViewportRect(true), Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+            EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+            for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+            m_Objects.clear();
+        }
+    DestroyRenderBufferManager();
+}
+
 // A camera rendered on request whose script destroys the camera that was current or the texture
 // that was active before the request: neither is read to be set back, and the screen is active.
 TEST_F(CameraScriptCallsTest, ARequestedRenderSetsBackNoCameraOrTextureItsScriptDestroyed) {
