@@ -240,7 +240,10 @@ void Camera::DoRender(CullResults& results, int flags) {
     const ObjectDestroyWatch self(*this);
     const bool scripts = (flags & kRenderFlagNoScriptCalls) == 0;
     if (scripts) ORVEX_FILE_ID::SendToCamera(*this, kMsgOnPreRender);
-    if (!self.Gone()) RenderSceneObjects(*m_RenderLoop, results.renderingPath, results);
+    if (!self.Gone()) {
+        ChooseLightsAgainIfOneWasDestroyed(results, *this);
+        RenderSceneObjects(*m_RenderLoop, results.renderingPath, results);
+    }
     if (scripts && !self.Gone()) ORVEX_FILE_ID::SendToCamera(*this, kMsgOnPostRender);
     GetGfxDevice().SetInvertProjectionMatrix(false);
 }

@@ -26,8 +26,10 @@
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Camera/CameraDrawingFixture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Mono/ScriptManagerListener.h"
 
@@ -136,6 +138,17 @@ using EventList = std::vector<std::string>;
 const bool s_Listening = ListenForScriptManager(CameraTestScripts::kImage, "CameraTestScripts.dll",
                                                 {"OrvexEngine.dll", "CameraTestScripts.dll"});
 
+// A behaviour of the script class on the object.
+template <class Script = CameraTestScripts::RenderObjectRecorder>
+MonoBehaviour& AddRecorder(GameObject& object) {
+    auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
+    behaviour->Reset();
+    object.AddComponentInternal(behaviour);
+    behaviour->SetClass(Orvex::Script::ScriptClassOf<Script>::Get());
+    behaviour->FinishLoad(kAwakeFromInstantiate);
+    return *behaviour;
+}
+
 class CameraScriptCallsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -154,15 +167,6 @@ protected:
         GameObject& object = *CreateGameObject(name, "Transform", nullptr);
         m_Objects.push_back(&object);
         return object;
-    }
-    template <class Script = CameraTestScripts::RenderObjectRecorder>
-    MonoBehaviour& AddRecorder(GameObject& object) {
-        auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
-        behaviour->Reset();
-        object.AddComponentInternal(behaviour);
-        behaviour->SetClass(Orvex::Script::ScriptClassOf<Script>::Get());
-        behaviour->FinishLoad(kAwakeFromInstantiate);
-        return *behaviour;
     }
     Camera& MakeCamera(const char* name) {
         GameObject& object = *CreateGameObject(name, "Transform", "Camera", nullptr);
@@ -554,6 +558,46 @@ TEST_F(CameraScriptCallsTest, ARequestedRenderSetsBackNoCameraOrTextureItsScript
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
         m_Objects.clear();
     }
+}
+
+// A light that a script destroys after the lights were chosen, as a renderer is told it will
+// render, as the camera is told of its render or as an image filter runs after the opaque objects
+// (before a transparent one draws): the objects draw with the lights that are left.
+class CameraScriptLightsTest : public CameraDrawingTest {};
+
+TEST_F(CameraScriptLightsTest, ALightDestroyedByAScriptAfterTheLightsWereChosenIsNotReadAgain) {
+    CreateRenderBufferManager();
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
+    for (const std::string event : {"OnWillRenderObject", "OnPreRender", "OnRenderImage"}) {
+        SCOPED_TRACE(event);
+        const bool filter = event == "OnRenderImage";
+        material->SetCustomRenderQueue(filter ? 3000 : -1);
+        MeshRenderer& renderer = MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(renderer.GetGameObject());
+        renderer.RefreshSceneNode();
+        Camera& camera = MakeCamera(false);
+        MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
+        Light& doomed = MakeLight(kLightPoint, Vector3f(-3, 0, 0), Quaternionf(), ColorRGBAf(0, 0, 1, 1));
+        GameObject* doomedObject = &doomed.GetGameObject();
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+        if (filter) AddRecorder<CameraTestScripts::OpaqueImageFilterRecorder>(camera.GetGameObject());
+        CameraTestScripts::CameraEventAction() = [&, event = event](MonoBehaviour&, const std::string& now) {
+            if (now != event || doomedObject == nullptr) return;
+            std::erase(m_Objects, doomedObject);
+            DestroyObjectHighLevel(std::exchange(doomedObject, nullptr), true);
+        };
+        RenderFrame();
+        CameraTestScripts::CameraEventAction() = nullptr;
+        EXPECT_EQ(doomedObject, nullptr);
+        // Red on the +x side from the directional light; no blue from the light that is gone.
+        const std::array<int, 4> right = ReadPixel(40, 32), left = ReadPixel(24, 32);
+        EXPECT_GT(right[0], 240) << right[0];
+        EXPECT_LT(left[2], 60) << left[2];
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+    DestroyRenderBufferManager();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
