@@ -138,6 +138,16 @@ using EventList = std::vector<std::string>;
 const bool s_Listening = ListenForScriptManager(CameraTestScripts::kImage, "CameraTestScripts.dll",
                                                 {"OrvexEngine.dll", "CameraTestScripts.dll"});
 
+// A render texture of half the back buffer's size.
+RenderTexture& MakeHalfSizeTexture() {
+    auto* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    texture->Reset();
+    texture->SetWidth(kBackBufferSize / 2);
+    texture->SetHeight(kBackBufferSize / 2);
+    texture->FinishLoad(kAwakeFromInstantiate);
+    return *texture;
+}
+
 // A behaviour of the script class on the object.
 template <class Script = CameraTestScripts::RenderObjectRecorder>
 MonoBehaviour& AddRecorder(GameObject& object) {
@@ -456,11 +466,7 @@ TEST_F(CameraScriptCallsTest, ACameraWhoseTargetTextureIsDestroyedDrawsToTheScre
         SCOPED_TRACE(event.empty() ? "between frames" : event);
         Camera& camera = MakeCamera("camera");
         AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
-        auto* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
-        texture->Reset();
-        texture->SetWidth(kBackBufferSize / 2);
-        texture->SetHeight(kBackBufferSize / 2);
-        texture->FinishLoad(kAwakeFromInstantiate);
+        RenderTexture* texture = &MakeHalfSizeTexture();
         camera.SetTargetTexture(texture);
         RenderFrame();
         bool currentWhileDrawing = true;
@@ -497,11 +503,7 @@ TEST_F(CameraScriptCallsTest, ATargetTextureDestroyedByAnImageFilterIsNotReadAga
                 if (afterOpaque) AddRecorder<OpaqueImageFilterRecorder>(camera.GetGameObject());
                 else AddRecorder<ImageFilterRecorder>(camera.GetGameObject());
             }
-            auto* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
-            texture->Reset();
-            texture->SetWidth(kBackBufferSize / 2);
-            texture->SetHeight(kBackBufferSize / 2);
-            texture->FinishLoad(kAwakeFromInstantiate);
+            RenderTexture* texture = &MakeHalfSizeTexture();
             camera.SetTargetTexture(texture);
             CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
                 if (now == "OnRenderImage" && texture != nullptr) DestroyObjectHighLevel(std::exchange(texture, nullptr), true);
@@ -529,11 +531,7 @@ TEST_F(CameraScriptCallsTest, ARequestedRenderSetsBackNoCameraOrTextureItsScript
         AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
         camera.SetEnabled(false);
         GameObject& previousObject = *CreateGameObject("previous", "Transform", "Camera", nullptr);
-        auto* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
-        texture->Reset();
-        texture->SetWidth(kBackBufferSize / 2);
-        texture->SetHeight(kBackBufferSize / 2);
-        texture->FinishLoad(kAwakeFromInstantiate);
+        RenderTexture* texture = &MakeHalfSizeTexture();
         GetRenderManager().SetCurrentCamera(static_cast<Camera*>(previousObject.QueryComponentExactClassID(kClassCamera)));
         RenderTexture::SetActive(texture);
         CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
