@@ -30,6 +30,7 @@
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Mono/ScriptManagerListener.h"
 
@@ -556,6 +557,27 @@ TEST_F(CameraScriptCallsTest, ARequestedRenderSetsBackNoCameraOrTextureItsScript
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
         m_Objects.clear();
     }
+}
+
+// Two cameras whose scripts render each other as they are told of their render: a camera asked to
+// render inside its own render is refused with the warning, and both frames end.
+TEST_F(CameraScriptCallsTest, CamerasThatRenderEachOtherFromTheirScriptsEnd) {
+    Camera& first = MakeCamera("first");
+    Camera& second = MakeCamera("second");
+    second.SetDepth(1);
+    for (Camera* camera : {&first, &second}) AddRecorder<CameraTestScripts::CameraEventRecorder>(camera->GetGameObject());
+    CameraTestScripts::CameraEventAction() = [&](MonoBehaviour& behaviour, const std::string& now) {
+        if (now != "OnPreRender") return;
+        Camera& other = &behaviour.GetGameObject() == &first.GetGameObject() ? second : first;
+        other.StandaloneRender(0, nullptr, -1, true);
+    };
+    LogCapture log;
+    RenderFrame();
+    CameraTestScripts::CameraEventAction() = nullptr;
+    EXPECT_EQ(GetRenderManager().GetCurrentCamera(), &second);
+    ASSERT_FALSE(log.Get().empty());
+    EXPECT_EQ(log.Get().front().message.rfind("Attempting to render from a camera that is currently rendering.", 0), 0u);
+    EXPECT_EQ(RenderFrame().size(), 6u);
 }
 
 // A light that a script destroys after the lights were chosen, as a renderer is told it will
