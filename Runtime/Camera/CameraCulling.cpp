@@ -374,4 +374,5 @@ void CullScene(CullResults& results, const Camera& camera) {
     // Only a script told it will render can have moved a renderer since the copy above.
     if (!wantsWillRender.empty())
         for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);
+    ChooseLightsAgainIfOneWasDestroyed(results, camera);
 }

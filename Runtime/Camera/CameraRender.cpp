@@ -48,6 +48,13 @@ void SendToCamera(Camera& camera, const MessageIdentifier& message) {
     if (GameObject* gameObject = camera.GetGameObjectPtr()) gameObject->SendMessage(message, none);
 }
 
+int InstanceIDOrNone(const Object* object) { return object != nullptr ? object->GetInstanceID() : 0; }
+
+// The object of the ID while it lives: none once destroyed, never loaded again from its file.
+template <class T> T* LiveObject(int instanceID) {
+    return instanceID != 0 ? ObjectAs<T>(Object::IDToPointer(instanceID)) : nullptr;
+}
+
 float ClampDelta(float d) { return d < 0.005f ? 0.005f : std::min(d, 0.2f); }
 
 void SetViewportForDevice(const RectInt& rect) {
@@ -233,7 +240,10 @@ void Camera::DoRender(CullResults& results, int flags) {
     const ObjectDestroyWatch self(*this);
     const bool scripts = (flags & kRenderFlagNoScriptCalls) == 0;
     if (scripts) ORVEX_FILE_ID::SendToCamera(*this, kMsgOnPreRender);
-    if (!self.Gone()) RenderSceneObjects(*m_RenderLoop, results.renderingPath, results);
+    if (!self.Gone()) {
+        ChooseLightsAgainIfOneWasDestroyed(results, *this);
+        RenderSceneObjects(*m_RenderLoop, results.renderingPath, results);
+    }
     if (scripts && !self.Gone()) ORVEX_FILE_ID::SendToCamera(*this, kMsgOnPostRender);
     GetGfxDevice().SetInvertProjectionMatrix(false);
 }
@@ -296,9 +306,12 @@ void Camera::StandaloneRender(int flags, Shader* replacement, int replacementTag
     GfxDevice& device = GetGfxDevice();
     int viewport[4];
     device.GetViewport(viewport);
-    RenderTexture* active = RenderTexture::GetActive();
+    // This render's scripts may destroy the texture that was active or the camera that was current:
+    // they are set back only while they live.
+    using ORVEX_FILE_ID::InstanceIDOrNone, ORVEX_FILE_ID::LiveObject;
+    const int activeID = InstanceIDOrNone(RenderTexture::GetActive());
     RenderManager& manager = GetRenderManager();
-    Camera* previous = manager.GetCurrentCamera();
+    const int previousID = InstanceIDOrNone(manager.GetCurrentCamera());
     const Matrix4x4f world(device.GetWorldMatrix()), view(device.GetViewMatrix()), projection(device.GetProjectionMatrix());
     manager.SetCurrentCamera(this);
     if (m_ImplicitAspect) ResetAspect();
@@ -310,9 +323,10 @@ void Camera::StandaloneRender(int flags, Shader* replacement, int replacementTag
     if (beganFrame) device.BeginFrame();
     if (!self.Gone()) Render(results, flags | kRenderFlagStandalone | (replacement != nullptr ? kRenderFlagNoScriptCalls : 0));
     if ((flags & kRenderFlagDontRestoreState) == 0) {
+        Camera* previous = LiveObject<Camera>(previousID);
         manager.SetCurrentCamera(previous);
         if (previous != nullptr) previous->SetupRender(0);
-        RenderTexture::SetActive(active);
+        RenderTexture::SetActive(LiveObject<RenderTexture>(activeID));
         device.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         device.SetProjectionMatrix(projection);
         device.SetViewMatrix(view.m_Data);

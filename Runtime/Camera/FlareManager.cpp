@@ -1,6 +1,5 @@
 #include "Runtime/Camera/FlareManager.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -10,6 +9,7 @@
 #include "Runtime/Camera/Flare.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/IRaycast.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
@@ -102,9 +102,11 @@ void FlareManager::Update() {
         if (!record.used || (record.layer & ~record.ignoreLayers) == 0) continue;
         const float up = record.fadeSpeed * delta, down = up * 0.5f;
         const float target = SeesFlare(*camera, record) ? 1.0f : 0.0f;
+        // Kept within 0..1 whatever the fade speed: a step of no number or below 0 would leave the
+        // brightness there for every later frame.
         float& b = brightness[i];
-        if (target > b) b = std::min(b + up, 1.0f);
-        else if (target < b) b = std::max(b - down, 0.0f);
+        if (target > b) b = ClampOrLow(b + up, 0.0f, 1.0f);
+        else if (target < b) b = ClampOrLow(b - down, 0.0f, 1.0f);
     }
 }
 

@@ -152,6 +152,9 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     } else {
         source = GetResultTarget(intermediateRequested, renderIntoTarget);
     }
+    // The filters' scripts may destroy the camera's target texture: from then on the chain ends on
+    // the screen, as the camera's next render does.
+    const int finalID = finalDestination != nullptr ? finalDestination->GetInstanceID() : 0;
     const RunnerState saved = s_Runner;
     s_Runner.source = source;
     s_Runner.finalDestination = finalDestination;
@@ -191,6 +194,12 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
                     ReleaseToPool(held[k]);
             s_Runner = saved;
             return;
+        }
+        if (finalDestination != nullptr && Object::IDToPointer(finalID) != finalDestination) {
+            if (destination == finalDestination) destination = nullptr;
+            if (stageDestination == finalDestination) stageDestination = nullptr;
+            finalDestination = nullptr;
+            s_Runner.finalDestination = nullptr;
         }
         RenderTexture* previous = source;
         source = destination;

@@ -1,6 +1,7 @@
 // The lights a camera's culling found: per camera, main directional light first, then the other
 // directional lights, the visible spot and point lights, the off-screen spot and point lights.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "Runtime/Core/Math/AABB.h"
@@ -10,6 +11,8 @@ class Light;
 
 struct ActiveLight {
     Light* light = nullptr;
+    // Tells whether a script destroyed the light after it was chosen.
+    int instanceID = 0;
     bool hasShadows = false;
     bool visible = false;
     int lightmapKind = 0;
@@ -33,6 +36,8 @@ struct ActiveLights {
     int visiblePointCount = 0;
     int offScreenSpotCount = 0;
     int offScreenPointCount = 0;
+    // The count of destroyed objects when the lights were chosen.
+    uint64_t destroyedObjectsWhenChosen = 0;
 
     int GetOnScreenCount() const { return directionalCount + visibleSpotCount + visiblePointCount; }
 };

@@ -33,6 +33,7 @@ float Score(const Light& light) {
 ActiveLight MakeRecord(Light& light) {
     ActiveLight record;
     record.light = &light;
+    record.instanceID = light.GetInstanceID();
     record.lightmapKind = light.GetType() == kLightArea ? 2 : light.IsActuallyLightmapped() ? light.GetLightmappingMode() : 0;
     record.cullingMask = light.GetCullingMask();
     record.hasCookie = light.HasCookie();
@@ -188,6 +189,7 @@ void CullLights(CullResults& results, const Camera& camera) {
     const CameraShadowSetup& shadows = results.shadowSetup;
     ActiveLights& out = results.activeLights;
     out = ActiveLights();
+    out.destroyedObjectsWhenChosen = Object::GetDestroyedObjectCount();
     LocalLightFrame frame;
     const Vector3f nearPoint = shadows.eyePosition + shadows.viewDirection * shadows.projectionNear;
     frame.nearPlane = Plane(shadows.viewDirection, -Dot(shadows.viewDirection, nearPoint));
@@ -321,6 +323,15 @@ void LightManager::FindLights(std::vector<Light*>& out, int type, int layer) con
 LightManager& GetLightManager() {
     static LightManager manager;
     return manager;
+}
+
+void ChooseLightsAgainIfOneWasDestroyed(CullResults& results, const Camera& camera) {
+    const ActiveLights& lights = results.activeLights;
+    if (!results.selectLights || Object::GetDestroyedObjectCount() == lights.destroyedObjectsWhenChosen) return;
+    const bool destroyed = std::any_of(lights.lights.begin(), lights.lights.end(), [](const ActiveLight& record) {
+        return Object::IDToPointer(record.instanceID) != record.light;
+    });
+    if (destroyed) CullCameraLights(results, camera);
 }
 
 void CullPerObjectLights(const ActiveLights& lights, const VisibleNode& node, int layer, bool lightmapped,

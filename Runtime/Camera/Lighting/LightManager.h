@@ -24,5 +24,8 @@ private:
 LightManager& GetLightManager();
 // Fills the camera's active lights and, per visible node, the lights that reach it.
 void CullCameraLights(CullResults& results, const Camera& camera);
+// Scripts run since the lights were chosen may have destroyed one: then they are chosen again, so
+// that no light list names it.
+void ChooseLightsAgainIfOneWasDestroyed(CullResults& results, const Camera& camera);
 void CullPerObjectLights(const ActiveLights& lights, const VisibleNode& node, int layer, bool lightmapped,
                          bool dualLightmaps, std::vector<int>& out);

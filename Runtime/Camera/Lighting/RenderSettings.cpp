@@ -1,10 +1,10 @@
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Serialize/SerializedColor.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -58,8 +58,9 @@ void RenderSettings::Reset() {
 
 void RenderSettings::CheckConsistency() {
     LevelGameManager::CheckConsistency();
-    m_FogDensity = std::clamp(m_FogDensity, 0.0f, 1.0f);
-    m_HaloStrength = std::clamp(m_HaloStrength, 0.0f, 1.0f);
+    // A loaded value of no number takes the lower bound: it would size every halo and fog no number.
+    m_FogDensity = ClampOrLow(m_FogDensity, 0.0f, 1.0f);
+    m_HaloStrength = ClampOrLow(m_HaloStrength, 0.0f, 1.0f);
 }
 
 void RenderSettings::FinishLoad(int awakeMode) {

@@ -15,6 +15,7 @@
 #include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
 #include "Runtime/Camera/RenderLoops/VertexLitRenderLoop.h"
 #include "Runtime/Camera/Skybox.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BatchRenderer.h"
@@ -217,6 +218,7 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     }
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
     if (!context.RunImageEffectStage(camera.GetTargetTexture(), kImageFilterStageAfterOpaque)) return;
+    ChooseLightsAgainIfOneWasDestroyed(results, camera);
     context.m_QueueStart = kOpaqueQueueEnd;
     context.m_QueueEnd = kTransparentQueueEnd;
     if (renderingPath == kRenderPathVertexLit)

@@ -26,8 +26,11 @@
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Camera/CameraDrawingFixture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Mono/ScriptManagerListener.h"
 
@@ -136,6 +139,27 @@ using EventList = std::vector<std::string>;
 const bool s_Listening = ListenForScriptManager(CameraTestScripts::kImage, "CameraTestScripts.dll",
                                                 {"OrvexEngine.dll", "CameraTestScripts.dll"});
 
+// A render texture of half the back buffer's size.
+RenderTexture& MakeHalfSizeTexture() {
+    auto* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    texture->Reset();
+    texture->SetWidth(kBackBufferSize / 2);
+    texture->SetHeight(kBackBufferSize / 2);
+    texture->FinishLoad(kAwakeFromInstantiate);
+    return *texture;
+}
+
+// A behaviour of the script class on the object.
+template <class Script = CameraTestScripts::RenderObjectRecorder>
+MonoBehaviour& AddRecorder(GameObject& object) {
+    auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
+    behaviour->Reset();
+    object.AddComponentInternal(behaviour);
+    behaviour->SetClass(Orvex::Script::ScriptClassOf<Script>::Get());
+    behaviour->FinishLoad(kAwakeFromInstantiate);
+    return *behaviour;
+}
+
 class CameraScriptCallsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -154,15 +178,6 @@ protected:
         GameObject& object = *CreateGameObject(name, "Transform", nullptr);
         m_Objects.push_back(&object);
         return object;
-    }
-    template <class Script = CameraTestScripts::RenderObjectRecorder>
-    MonoBehaviour& AddRecorder(GameObject& object) {
-        auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
-        behaviour->Reset();
-        object.AddComponentInternal(behaviour);
-        behaviour->SetClass(Orvex::Script::ScriptClassOf<Script>::Get());
-        behaviour->FinishLoad(kAwakeFromInstantiate);
-        return *behaviour;
     }
     Camera& MakeCamera(const char* name) {
         GameObject& object = *CreateGameObject(name, "Transform", "Camera", nullptr);
@@ -452,11 +467,7 @@ TEST_F(CameraScriptCallsTest, ACameraWhoseTargetTextureIsDestroyedDrawsToTheScre
         SCOPED_TRACE(event.empty() ? "between frames" : event);
         Camera& camera = MakeCamera("camera");
         AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
-        auto* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
-        texture->Reset();
-        texture->SetWidth(kBackBufferSize / 2);
-        texture->SetHeight(kBackBufferSize / 2);
-        texture->FinishLoad(kAwakeFromInstantiate);
+        RenderTexture* texture = &MakeHalfSizeTexture();
         camera.SetTargetTexture(texture);
         RenderFrame();
         bool currentWhileDrawing = true;
@@ -477,6 +488,136 @@ TEST_F(CameraScriptCallsTest, ACameraWhoseTargetTextureIsDestroyedDrawsToTheScre
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
         m_Objects.clear();
     }
+}
+
+// A camera's target texture destroyed by its first image filter's script: the filters after it
+// and the end of the chain read the texture no more, and the next frame draws to the screen.
+TEST_F(CameraScriptCallsTest, ATargetTextureDestroyedByAnImageFilterIsNotReadAgain) {
+    using CameraTestScripts::ImageFilterRecorder;
+    using CameraTestScripts::OpaqueImageFilterRecorder;
+    CreateRenderBufferManager();
+    for (const int filterCount : {1, 2})
+        for (const bool afterOpaque : {false, true}) {
+            SCOPED_TRACE(std::to_string(filterCount) + (afterOpaque ? " after the opaque objects" : ""));
+            Camera& camera = MakeCamera("camera");
+            for (int i = 0; i < filterCount; ++i) {
+                if (afterOpaque) AddRecorder<OpaqueImageFilterRecorder>(camera.GetGameObject());
+                else AddRecorder<ImageFilterRecorder>(camera.GetGameObject());
+            }
+            RenderTexture* texture = &MakeHalfSizeTexture();
+            camera.SetTargetTexture(texture);
+            CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+                if (now == "OnRenderImage" && texture != nullptr) DestroyObjectHighLevel(std::exchange(texture, nullptr), true);
+            };
+            RenderFrame();
+            EXPECT_EQ(texture, nullptr);
+            CameraTestScripts::CameraEventAction() = nullptr;
+            // Moved to the screen cameras as the off-screen ones draw, it draws twice in that frame.
+            RenderFrame();
+            EXPECT_EQ(RenderFrame(), EventList(size_t(filterCount), "camera:OnRenderImage"));
+            EXPECT_EQ(camera.GetScreenViewportRect(true), Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+            EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+            for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+            m_Objects.clear();
+        }
+    DestroyRenderBufferManager();
+}
+
+// A camera rendered on request whose script destroys the camera that was current or the texture
+// that was active before the request: neither is read to be set back, and the screen is active.
+TEST_F(CameraScriptCallsTest, ARequestedRenderSetsBackNoCameraOrTextureItsScriptDestroyed) {
+    for (const bool destroyTexture : {false, true}) {
+        SCOPED_TRACE(destroyTexture ? "texture" : "camera");
+        Camera& camera = MakeCamera("camera");
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+        camera.SetEnabled(false);
+        GameObject& previousObject = *CreateGameObject("previous", "Transform", "Camera", nullptr);
+        RenderTexture* texture = &MakeHalfSizeTexture();
+        GetRenderManager().SetCurrentCamera(static_cast<Camera*>(previousObject.QueryComponentExactClassID(kClassCamera)));
+        RenderTexture::SetActive(texture);
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now != "OnPreRender") return;
+            if (destroyTexture) DestroyObjectHighLevel(std::exchange(texture, nullptr), true);
+            else DestroyObjectHighLevel(&previousObject, true);
+        };
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        camera.StandaloneRender(0, nullptr, -1, true);
+        device.EndFrame();
+        CameraTestScripts::CameraEventAction() = nullptr;
+        EXPECT_EQ(RenderTexture::GetActive(), texture);
+        if (destroyTexture) {
+            EXPECT_NE(GetRenderManager().GetCurrentCamera(), nullptr);
+            DestroyObjectHighLevel(&previousObject);
+        } else {
+            EXPECT_EQ(GetRenderManager().GetCurrentCamera(), nullptr);
+            RenderTexture::SetActive(nullptr);
+            DestroyObjectHighLevel(texture);
+        }
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+}
+
+// Two cameras whose scripts render each other as they are told of their render: a camera asked to
+// render inside its own render is refused with the warning, and both frames end.
+TEST_F(CameraScriptCallsTest, CamerasThatRenderEachOtherFromTheirScriptsEnd) {
+    Camera& first = MakeCamera("first");
+    Camera& second = MakeCamera("second");
+    second.SetDepth(1);
+    for (Camera* camera : {&first, &second}) AddRecorder<CameraTestScripts::CameraEventRecorder>(camera->GetGameObject());
+    CameraTestScripts::CameraEventAction() = [&](MonoBehaviour& behaviour, const std::string& now) {
+        if (now != "OnPreRender") return;
+        Camera& other = &behaviour.GetGameObject() == &first.GetGameObject() ? second : first;
+        other.StandaloneRender(0, nullptr, -1, true);
+    };
+    LogCapture log;
+    RenderFrame();
+    CameraTestScripts::CameraEventAction() = nullptr;
+    EXPECT_EQ(GetRenderManager().GetCurrentCamera(), &second);
+    ASSERT_FALSE(log.Get().empty());
+    EXPECT_EQ(log.Get().front().message.rfind("Attempting to render from a camera that is currently rendering.", 0), 0u);
+    EXPECT_EQ(RenderFrame().size(), 6u);
+}
+
+// A light that a script destroys after the lights were chosen, as a renderer is told it will
+// render, as the camera is told of its render or as an image filter runs after the opaque objects
+// (before a transparent one draws): the objects draw with the lights that are left.
+class CameraScriptLightsTest : public CameraDrawingTest {};
+
+TEST_F(CameraScriptLightsTest, ALightDestroyedByAScriptAfterTheLightsWereChosenIsNotReadAgain) {
+    CreateRenderBufferManager();
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
+    for (const std::string event : {"OnWillRenderObject", "OnPreRender", "OnRenderImage"}) {
+        SCOPED_TRACE(event);
+        const bool filter = event == "OnRenderImage";
+        material->SetCustomRenderQueue(filter ? 3000 : -1);
+        MeshRenderer& renderer = MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(renderer.GetGameObject());
+        renderer.RefreshSceneNode();
+        Camera& camera = MakeCamera(false);
+        MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
+        Light& doomed = MakeLight(kLightPoint, Vector3f(-3, 0, 0), Quaternionf(), ColorRGBAf(0, 0, 1, 1));
+        GameObject* doomedObject = &doomed.GetGameObject();
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+        if (filter) AddRecorder<CameraTestScripts::OpaqueImageFilterRecorder>(camera.GetGameObject());
+        CameraTestScripts::CameraEventAction() = [&, event = event](MonoBehaviour&, const std::string& now) {
+            if (now != event || doomedObject == nullptr) return;
+            std::erase(m_Objects, doomedObject);
+            DestroyObjectHighLevel(std::exchange(doomedObject, nullptr), true);
+        };
+        RenderFrame();
+        CameraTestScripts::CameraEventAction() = nullptr;
+        EXPECT_EQ(doomedObject, nullptr);
+        // Red on the +x side from the directional light; no blue from the light that is gone.
+        const std::array<int, 4> right = ReadPixel(40, 32), left = ReadPixel(24, 32);
+        EXPECT_GT(right[0], 240) << right[0];
+        EXPECT_LT(left[2], 60) << left[2];
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+    DestroyRenderBufferManager();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
@@ -101,6 +103,22 @@ TEST_F(HaloTest, ALightsHaloTakesTheHaloStrengthAndFollowsTheLight) {
     light.SetDrawHalo(true);
     light.SetEnabled(false);
     EXPECT_TRUE(m_Halos->GetHalos().empty());
+}
+
+// Loaded render settings keep the halo strength and fog density in 0..1, and one of no number
+// takes 0: halos are sized and coloured by the strength, flares fogged by the density.
+TEST_F(HaloTest, LoadedHaloStrengthAndFogDensityOfNoNumberTakeZero) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    m_Settings->SetUseFog(true);
+    for (const auto& [given, want] : {std::pair{nan, 0.0f}, std::pair{-1.0f, 0.0f}, std::pair{2.0f, 1.0f}}) {
+        m_Settings->SetHaloStrength(given);
+        m_Settings->SetFogDensity(given);
+        m_Settings->CheckConsistency();
+        EXPECT_EQ(m_Settings->GetHaloStrength(), want) << given;
+        // Fog factor 1 - e^-(d x density)^2 at distance 1.
+        EXPECT_FLOAT_EQ(m_Settings->CalcFogFactor(1.0f), 1.0f - std::exp(-want * want)) << given;
+    }
+    m_Settings->SetUseFog(false);
 }
 
 TEST_F(HaloTest, HalosDrawInFrontOfTheCameraOnItsLayersUpToTheirLimit) {
@@ -207,6 +225,32 @@ TEST_F(FlareTest, ASeenFlareReachesFullBrightnessInFourUpdatesAndABlockedOneFade
     SetRaycastInterface(nullptr);
     Fade(light, 4);
     EXPECT_EQ(Brightness(light), 1.0f);
+}
+
+TEST_F(FlareTest, AFadeSpeedOfNoNumberOrBelowZeroLeavesTheBrightnessWithinItsRange) {
+    ObstacleRaycast obstacle;
+    SetRaycastInterface(&obstacle);
+    Light& light = MakeFlareLight(Vector3f(0, 0, 5));
+    const auto setSpeed = [&](float speed) {
+        m_Settings->SetFlareFadeSpeed(speed);
+        RenderSettings::UpdateAllHalosAndFlares();
+    };
+    for (const float speed : {std::numeric_limits<float>::quiet_NaN(), -0.3f})
+        for (const bool blocked : {false, true}) {
+            // From the far end of the fade, towards the other.
+            obstacle.blocked = !blocked;
+            setSpeed(0.3f);
+            Fade(light, 7);
+            obstacle.blocked = blocked;
+            setSpeed(speed);
+            for (const float b : Fade(light, 3)) {
+                EXPECT_GE(b, 0.0f) << speed << blocked;
+                EXPECT_LE(b, 1.0f) << speed << blocked;
+            }
+            // Back at a sound speed it fades as a sound flare does.
+            setSpeed(0.3f);
+            EXPECT_EQ(Fade(light, 7)[6], blocked ? 0.0f : 1.0f) << speed << blocked;
+        }
 }
 
 TEST_F(FlareTest, LightsOnLayersOneAndTwoShowNoFlare) {
