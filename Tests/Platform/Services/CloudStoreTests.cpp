@@ -2,6 +2,8 @@
 // its messages to the cloud manager, and its native entries.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -89,6 +91,24 @@ TEST_F(CloudStoreTest, ValuesKeepTheirKindAcrossAReloadAndAnotherKindReadsNeutra
     store.Configure({});
     EXPECT_TRUE(store.Keys().empty());
     EXPECT_TRUE(Sent().empty());
+}
+
+// A stored double read as an integer: no number reads 0 and one beyond the integer's range its
+// nearest end, where the conversion had no defined result.
+TEST_F(CloudStoreTest, ADoubleReadAsAnIntegerHoldsAtTheIntegerRange) {
+    const struct { double stored; int64_t read; } cases[] = {
+        {2.75, 2},
+        {-2.75, -2},
+        {std::nan(""), 0},
+        {1e300, INT64_MAX},
+        {-1e300, INT64_MIN},
+        {HUGE_VAL, INT64_MAX},
+        {9223372036854775808.0, INT64_MAX},
+    };
+    for (const auto& c : cases) {
+        store.SetDouble("ratio", c.stored);
+        EXPECT_EQ(store.IntFor("ratio"), c.read) << c.stored;
+    }
 }
 
 TEST_F(CloudStoreTest, ADamagedValuesFileIsReportedOnceAndKeptAside) {
