@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Device/DeviceFolders.h"
@@ -185,6 +186,11 @@ TEST_F(CloudStoreTest, TheNativeEntriesReachTheStoreByTheirNames) {
     Native<void(double, const char*)>("_iCloudSetDouble")(2.25, "ratio");
     Native<void(const char*, const char*)>("_iCloudSetString")("h\xC3\xA9", nullptr);
     EXPECT_EQ(Native<int32_t(const char*)>("_iCloudIntForKey")("coins"), 7);
+    for (const auto& [stored, read] : {std::pair{3e9, INT32_MAX}, std::pair{1e300, INT32_MAX}, std::pair{-3e9, INT32_MIN}}) {
+        Native<void(double, const char*)>("_iCloudSetDouble")(stored, "far");
+        EXPECT_EQ(Native<int32_t(const char*)>("_iCloudIntForKey")("far"), read) << stored;
+    }
+    Native<void(const char*)>("_iCloudRemoveObjectForKey")("far");
     EXPECT_EQ(Native<float(const char*)>("_iCloudDoubleForKey")("ratio"), 2.25f);
     EXPECT_EQ(Take(Native<char*(const char*)>("_iCloudStringForKey")("")), "h\xC3\xA9");
     EXPECT_EQ(Take(Native<char*()>("_iCloudAllKeys")()), "[\"\",\"coins\",\"ratio\"]");
