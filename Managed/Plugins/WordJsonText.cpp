@@ -12,8 +12,10 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -73,6 +75,46 @@ void WriteScalar(ScriptObject* value, std::u16string& out) {
     }
     Text text = ScriptToString(value);
     Plugins::WordJsonText::WriteString(text ? text.Get() : ScriptString::FromUtf8("").Get(), out);
+}
+
+// The collections being written, outermost first: one met again inside itself is null there, as is
+// anything past the nesting limit.
+using Path = std::vector<const ScriptObject*>;
+
+void WriteNested(const Value& value, const Plugins::WordJsonText::Shapes& shapes, std::u16string& out, Path& path) {
+    ScriptObject* o = value.Object();
+    if (!o || int32_t(path.size()) > Plugins::WordJsonText::kNestingLimit) { out += u"null"; return; }
+    const ScriptClass* k = o->GetClass();
+    if (k->kind == ScriptKind::String) { Plugins::WordJsonText::WriteString(static_cast<const ScriptString*>(o), out); return; }
+    if (k->kind == ScriptKind::Boolean && k->isValueType) { out += BoxedValue<bool>(o) ? u"true" : u"false"; return; }
+    const bool array = shapes.isArray(o);
+    if (!array && !shapes.isObject(o)) { WriteScalar(o, out); return; }
+    if (std::find(path.begin(), path.end(), o) != path.end()) { out += u"null"; return; }
+    path.push_back(o);
+    bool first = true;
+    if (array) {
+        out += u'[';
+        Plugins::BoxedCollections::EachItem(o, [&](const Value& item) {
+            if (!first) out += u',';
+            first = false;
+            WriteNested(item, shapes, out, path);
+            return true;
+        });
+        out += u']';
+    } else {
+        out += u'{';
+        Plugins::BoxedCollections::EachEntry(o, [&](const Value& key, const Value& item) {
+            if (!first) out += u',';
+            first = false;
+            Text name = ScriptToString(key.Object());
+            Plugins::WordJsonText::WriteString(name ? name.Get() : ScriptString::FromUtf8("").Get(), out);
+            out += u':';
+            WriteNested(item, shapes, out, path);
+            return true;
+        });
+        out += u'}';
+    }
+    path.pop_back();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -248,40 +290,9 @@ void WriteString(const ScriptString* text, std::u16string& out) {
     out += u'"';
 }
 
-void WriteValue(const Value& value, const Shapes& shapes, std::u16string& out, int32_t depth) {
-    ScriptObject* o = value.Object();
-    if (!o || depth > kNestingLimit) { out += u"null"; return; }
-    const ScriptClass* k = o->GetClass();
-    if (k->kind == ScriptKind::String) { WriteString(static_cast<const ScriptString*>(o), out); return; }
-    if (k->kind == ScriptKind::Boolean && k->isValueType) { out += BoxedValue<bool>(o) ? u"true" : u"false"; return; }
-    if (shapes.isArray(o)) {
-        out += u'[';
-        bool first = true;
-        BoxedCollections::EachItem(o, [&](const Value& item) {
-            if (!first) out += u',';
-            first = false;
-            WriteValue(item, shapes, out, depth + 1);
-            return true;
-        });
-        out += u']';
-        return;
-    }
-    if (shapes.isObject(o)) {
-        out += u'{';
-        bool first = true;
-        BoxedCollections::EachEntry(o, [&](const Value& key, const Value& item) {
-            if (!first) out += u',';
-            first = false;
-            Text name = ScriptToString(key.Object());
-            WriteString(name ? name.Get() : ScriptString::FromUtf8("").Get(), out);
-            out += u':';
-            WriteValue(item, shapes, out, depth + 1);
-            return true;
-        });
-        out += u'}';
-        return;
-    }
-    WriteScalar(o, out);
+void WriteValue(const Value& value, const Shapes& shapes, std::u16string& out) {
+    Path path;
+    WriteNested(value, shapes, out, path);
 }
 
 }  // namespace Plugins::WordJsonText

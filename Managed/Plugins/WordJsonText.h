@@ -54,8 +54,9 @@ private:
     bool m_TooDeep = false;
 };
 
-// Appends the value's text. Deeper than the nesting limit, it writes null instead.
-void WriteValue(const ScriptRef<ScriptObject>& value, const Shapes& shapes, std::u16string& out, int32_t depth = 0);
+// Appends the value's text. Deeper than the nesting limit, or where a collection recurs inside
+// itself, it writes null instead.
+void WriteValue(const ScriptRef<ScriptObject>& value, const Shapes& shapes, std::u16string& out);
 void WriteString(const ScriptString* text, std::u16string& out);
 
 void LogTooDeep();

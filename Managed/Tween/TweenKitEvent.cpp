@@ -257,6 +257,9 @@ void TweenKitEvent::Start() {
 
 void TweenKitEvent::Play() {
     if (!System::String::IsNullOrEmpty(runningTweenName)) Stop();
+    // A launch still waiting out its delay is replaced too: it would wake to the cleared stop and
+    // run beside the new one, out of reach of the next stop. It is the behaviour's one coroutine.
+    StopAllCoroutines();
     stopped = false;
     StartCoroutine(ScriptRef<System::Collections::IEnumerator>(StartEvent().TakeObject()));
 }

@@ -1,6 +1,8 @@
 #include "Platform/Services/CloudStore.h"
 
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -64,6 +66,15 @@ void WriteFile(UserDefaults& file, const std::map<std::string, std::string>& val
         file.Set(key, value);
     }
     file.Save();
+}
+
+// A double as an integer: no number is 0 and one beyond the range its nearest end; the bare
+// conversion has no defined result there, and gave the most negative integer for both.
+int64_t IntegerOf(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775808.0) return INT64_MAX;
+    if (value <= -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(value);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -174,7 +185,7 @@ int64_t CloudStore::IntFor(const std::string& key) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     std::string text;
     if (FindLocked(key, ORVEX_FILE_ID::kInt, text)) return std::strtoll(text.c_str(), nullptr, 10);
-    if (FindLocked(key, ORVEX_FILE_ID::kDouble, text)) return static_cast<int64_t>(std::strtod(text.c_str(), nullptr));
+    if (FindLocked(key, ORVEX_FILE_ID::kDouble, text)) return ORVEX_FILE_ID::IntegerOf(std::strtod(text.c_str(), nullptr));
     return 0;
 }
 

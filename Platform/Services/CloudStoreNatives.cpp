@@ -1,5 +1,6 @@
 #include "Platform/Services/CloudStoreNatives.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,8 @@ char* DictionaryForKey(const char* key) {
 void SetDictionary(const char* json, const char* key) { GetCloudStore().SetDictionary(PluginText(key), PluginText(json)); }
 float DoubleForKey(const char* key) { return static_cast<float>(GetCloudStore().DoubleFor(PluginText(key))); }
 void SetDouble(double value, const char* key) { GetCloudStore().SetDouble(PluginText(key), value); }
-int32_t IntForKey(const char* key) { return static_cast<int32_t>(GetCloudStore().IntFor(PluginText(key))); }
+// A stored value beyond the entry's 32 bits reads as the nearest end, not as its low bits.
+int32_t IntForKey(const char* key) { return int32_t(std::clamp<int64_t>(GetCloudStore().IntFor(PluginText(key)), INT32_MIN, INT32_MAX)); }
 void SetInt(int32_t value, const char* key) { GetCloudStore().SetInt(PluginText(key), value); }
 bool BoolForKey(const char* key) { return GetCloudStore().BoolFor(PluginText(key)); }
 void SetBool(bool value, const char* key) { GetCloudStore().SetBool(PluginText(key), value); }

@@ -167,4 +167,31 @@ TEST(GamesJson, ANumberThatIsNoNumberOrInfiniteIsWrittenAsNull) {
     EXPECT_FALSE(back->get_Item(0));
 }
 
+// A collection inside itself is written as null where it recurs: each recurrence walked the whole
+// collection again down to the nesting limit, so one that holds itself twice never finished.
+TEST(ServiceJsonEncode, ACollectionInsideItselfIsNullWhereItRecurs) {
+    ScriptRef<System::ArrayList> list = New<System::ArrayList>();
+    list->Add(Box(int32_t(1)));
+    list->Add(list);
+    list->Add(list);
+    EXPECT_EQ(ToUtf8(AdJson::encode(list)), "[1,null,null]");
+    ScriptRef<Items> outer = New<Items>();
+    ScriptRef<Map> inner = New<Map>();
+    inner->Add(S("up"), outer);
+    inner->Add(S("again"), outer);
+    outer->Add(inner);
+    outer->Add(inner);
+    EXPECT_EQ(ToUtf8(GamesJson::encode(outer)), "[{\"up\":null,\"again\":null},{\"up\":null,\"again\":null}]");
+    // The same collection twice side by side is no recurrence.
+    ScriptRef<Items> shared = New<Items>();
+    shared->Add(Box(int32_t(2)));
+    ScriptRef<Items> pair = New<Items>();
+    pair->Add(shared);
+    pair->Add(shared);
+    EXPECT_EQ(ToUtf8(GamesJson::encode(pair)), "[[2],[2]]");
+    list->Clear();
+    outer->Clear();
+    inner->Clear();
+}
+
 }}  // namespace ::ORVEX_FILE_ID

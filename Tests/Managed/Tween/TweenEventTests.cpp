@@ -339,6 +339,26 @@ TEST_F(TweenEvents, StopDuringTheDelayLaunchesNothing) {
     EXPECT_EQ(Handle(holder)->get_transform()->get_localScale().x, 1.0f);
 }
 
+// A play during the delay of an earlier one replaces that waiting launch, whether or not it was
+// stopped first: the earlier launch woke to a cleared stop and ran beside the new one.
+TEST_F(TweenEvents, PlayingAgainDuringTheDelayLaunchesOnlyTheNewRun) {
+    for (const bool stopFirst : {false, true}) {
+        GameObject& holder = m_Scene.Make("holder");
+        ScriptRef<TweenKitEvent> event = AddEvent(holder, TweenType::SpinRelative, 0.5f);
+        event->set_Values(EventValues({{Tween::Arg::amount(), Box(Vector3(0, 1, 0))}, {Tween::Arg::duration(), Box<float>(5)}}));
+        event->Play();
+        RunFor(0.2f);
+        if (stopFirst) event->Stop();
+        event->Play();
+        RunFor(0.4f);
+        EXPECT_EQ(TweenKit::CountOnObject(Handle(holder)), 0) << stopFirst;
+        RunFor(0.2f);
+        EXPECT_EQ(TweenKit::CountOnObject(Handle(holder)), 1) << stopFirst;
+        TweenKit::StopAll();
+        m_Scene.RunFrame();
+    }
+}
+
 TEST_F(TweenEvents, ANamedPathLaunchesWithTheRegisteredNodesOrNullWithALogLine) {
     GameObject& pathObject = m_Scene.Make("path", false);
     auto* path = static_cast<Tween::NamedObjectRegistry*>(m_Scene.Add(pathObject, Tween::NamedObjectRegistry::StaticClass()).GetInstance());

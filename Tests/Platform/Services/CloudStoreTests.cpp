@@ -2,8 +2,11 @@
 // its messages to the cloud manager, and its native entries.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Device/DeviceFolders.h"
@@ -91,6 +94,24 @@ TEST_F(CloudStoreTest, ValuesKeepTheirKindAcrossAReloadAndAnotherKindReadsNeutra
     EXPECT_TRUE(Sent().empty());
 }
 
+// A stored double read as an integer: no number reads 0 and one beyond the integer's range its
+// nearest end, where the conversion had no defined result.
+TEST_F(CloudStoreTest, ADoubleReadAsAnIntegerHoldsAtTheIntegerRange) {
+    const struct { double stored; int64_t read; } cases[] = {
+        {2.75, 2},
+        {-2.75, -2},
+        {std::nan(""), 0},
+        {1e300, INT64_MAX},
+        {-1e300, INT64_MIN},
+        {HUGE_VAL, INT64_MAX},
+        {9223372036854775808.0, INT64_MAX},
+    };
+    for (const auto& c : cases) {
+        store.SetDouble("ratio", c.stored);
+        EXPECT_EQ(store.IntFor("ratio"), c.read) << c.stored;
+    }
+}
+
 TEST_F(CloudStoreTest, ADamagedValuesFileIsReportedOnceAndKeptAside) {
     ASSERT_TRUE(OrvexTest::WriteDamagedStateFile(CloudStore::KeyValuePath()));
     OrvexTest::LogCapture log;
@@ -165,6 +186,11 @@ TEST_F(CloudStoreTest, TheNativeEntriesReachTheStoreByTheirNames) {
     Native<void(double, const char*)>("_iCloudSetDouble")(2.25, "ratio");
     Native<void(const char*, const char*)>("_iCloudSetString")("h\xC3\xA9", nullptr);
     EXPECT_EQ(Native<int32_t(const char*)>("_iCloudIntForKey")("coins"), 7);
+    for (const auto& [stored, read] : {std::pair{3e9, INT32_MAX}, std::pair{1e300, INT32_MAX}, std::pair{-3e9, INT32_MIN}}) {
+        Native<void(double, const char*)>("_iCloudSetDouble")(stored, "far");
+        EXPECT_EQ(Native<int32_t(const char*)>("_iCloudIntForKey")("far"), read) << stored;
+    }
+    Native<void(const char*)>("_iCloudRemoveObjectForKey")("far");
     EXPECT_EQ(Native<float(const char*)>("_iCloudDoubleForKey")("ratio"), 2.25f);
     EXPECT_EQ(Take(Native<char*(const char*)>("_iCloudStringForKey")("")), "h\xC3\xA9");
     EXPECT_EQ(Take(Native<char*()>("_iCloudAllKeys")()), "[\"\",\"coins\",\"ratio\"]");
