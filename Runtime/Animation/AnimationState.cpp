@@ -169,6 +169,8 @@ void AnimationState::Stop() {
 }
 
 void AnimationState::SetTime(float time) {
+    // A time of no number or infinite has no place in the clip: every sample would read no number.
+    if (!std::isfinite(time)) return;
     m_Time = time;
     m_WrappedTime = WrapTime(time);
     SetCursor(kCursorSearch);
@@ -290,7 +292,8 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
     const float dt = static_cast<float>(globalTime - m_LastGlobalTime);
     m_LastGlobalTime = globalTime;
     const float step = m_EffectiveSpeed * dt;
-    if (step != 0.0f) {
+    // A speed of no number or infinite advances nothing: the time it left would be no number for good.
+    if (step != 0.0f && std::isfinite(step)) {
         m_Time += step;
         const float old = m_WrappedTime;
         const float next = old + step;
