@@ -667,6 +667,11 @@ TEST_F(LegacyAnimationTest, AStateSpeedOrTimeOfNoNumberKeepsTheTimeFinite) {
     animation.CrossFade("slide", nan, kPlayModeSameLayer);
     animation.UpdateAnimation(t += 0.25);
     EXPECT_TRUE(std::isfinite(state->GetWeight()));
+    // The clip sampled by itself at such a time shows its start.
+    for (float bad : {nan, inf}) {
+        SampleAnimationClip(*m_Root, *state->GetClip(), bad);
+        EXPECT_FLOAT_EQ(X(), 0.0f) << bad;
+    }
 }
 
 // Keys stored out of order sample finite values; keys stored at a time of no number are
