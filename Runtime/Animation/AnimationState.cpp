@@ -23,14 +23,17 @@ int Sign(float value) { return value > 0.0f ? 1 : (value < 0.0f ? -1 : 0); }
 
 bool ClampsAtEnds(int wrapMode) { return wrapMode == kWrapOnce || wrapMode == kWrapClampForever; }
 
-// Loop and ping-pong over [start, start + length]; a clip of no length stays at its start.
+// Loop and ping-pong over [start, start + length]; a clip of no length stays at its start, and one
+// without end (an object-reference curve at a sample rate of 0) never turns.
 float LoopTime(float start, float length, float time) {
     if (length <= 0.0f) return start;
+    if (!std::isfinite(length)) return time;
     const float a = time - start;
     return start + a - length * std::floor(a / length);
 }
 float PingPongTime(float start, float length, float time) {
     if (length <= 0.0f) return start;
+    if (!std::isfinite(length)) return time;
     const float a = time - start;
     return start + length - std::fabs(a - 2.0f * length * std::floor(a / (2.0f * length)) - length);
 }

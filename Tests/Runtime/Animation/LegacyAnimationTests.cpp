@@ -702,4 +702,30 @@ TEST_F(LegacyAnimationTest, StoredKeysOutOfOrderOrAtNoTimeSampleFiniteValues) {
     }
 }
 
+// An object-reference curve's last frame lasts one over the sample rate: at a rate of 0 (or one
+// too small) the clip has no end, and its looping and ping-pong states play on instead of
+// wrapping into no number.
+TEST_F(LegacyAnimationTest, AClipWithoutEndLoopsAndPingPongsIntoFiniteTimes) {
+    for (int mode : {kWrapLoop, kWrapPingPong}) {
+        for (float rate : {0.0f, 1e-40f}) {
+            AnimationClip& clip = MakeSlideClip("objects", mode);
+            PPtrCurve objects;
+            objects.curve.resize(2);
+            objects.curve[1].time = 1.0f;
+            clip.GetPPtrCurves().push_back(objects);
+            clip.SetSampleRate(rate);
+            clip.ClipWasModified(false);
+            EXPECT_EQ(clip.GetRange().second, std::numeric_limits<float>::infinity());
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("objects", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            animation.UpdateAnimation(t0 + 0.5);
+            EXPECT_FLOAT_EQ(animation.GetState("objects")->GetWrappedTime(), 0.5f) << mode << " " << rate;
+            EXPECT_FLOAT_EQ(X(), 0.5f) << mode << " " << rate;
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
