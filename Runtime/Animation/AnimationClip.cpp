@@ -1,6 +1,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Runtime/Animation/CurveKeyEditing.h"
@@ -82,6 +83,21 @@ void FoldRange(const Curve& curve, std::pair<float, float>& range) {
     range.second = std::max(range.second, curve.GetKey(curve.GetKeyCount() - 1).time);
 }
 
+// Keys read at a time of no number made every sample of their curve no number; returns how many went.
+template <class Record>
+size_t DropKeysAtNoTime(std::vector<Record>& records) {
+    size_t dropped = 0;
+    for (Record& record : records) {
+        auto& keys = record.curve.GetKeys();
+        const auto kept = std::remove_if(keys.begin(), keys.end(), [](const auto& key) { return std::isnan(key.time); });
+        if (kept == keys.end()) continue;
+        dropped += size_t(keys.end() - kept);
+        keys.erase(kept, keys.end());
+        record.curve.ResetCaches();
+    }
+    return dropped;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void SetDidModifyClipCallback(DidModifyClipCallback callback) { ORVEX_FILE_ID::s_DidModifyClip = callback; }
@@ -115,6 +131,13 @@ void AnimationClip::ClipWasModified(bool dropMuscleClip) {
 }
 
 void AnimationClip::FinishLoad(int) {
+    using namespace ORVEX_FILE_ID;
+    const size_t dropped = DropKeysAtNoTime(m_RotationCurves) + DropKeysAtNoTime(m_PositionCurves) +
+                           DropKeysAtNoTime(m_ScaleCurves) + DropKeysAtNoTime(m_FloatCurves);
+    if (dropped > 0)
+        ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys at a time that is no number; they were dropped.",
+                                       GetName(), dropped),
+                          GetInstanceID());
     NotifyUsers();
     ResetRange();
     CallModifyHook();

@@ -23,14 +23,17 @@ int Sign(float value) { return value > 0.0f ? 1 : (value < 0.0f ? -1 : 0); }
 
 bool ClampsAtEnds(int wrapMode) { return wrapMode == kWrapOnce || wrapMode == kWrapClampForever; }
 
-// Loop and ping-pong over [start, start + length]; a clip of no length stays at its start.
+// Loop and ping-pong over [start, start + length]; a clip of no length stays at its start, and one
+// without end (an object-reference curve at a sample rate of 0) never turns.
 float LoopTime(float start, float length, float time) {
     if (length <= 0.0f) return start;
+    if (!std::isfinite(length)) return time;
     const float a = time - start;
     return start + a - length * std::floor(a / length);
 }
 float PingPongTime(float start, float length, float time) {
     if (length <= 0.0f) return start;
+    if (!std::isfinite(length)) return time;
     const float a = time - start;
     return start + length - std::fabs(a - 2.0f * length * std::floor(a / (2.0f * length)) - length);
 }
@@ -169,6 +172,8 @@ void AnimationState::Stop() {
 }
 
 void AnimationState::SetTime(float time) {
+    // A time of no number or infinite has no place in the clip: every sample would read no number.
+    if (!std::isfinite(time)) return;
     m_Time = time;
     m_WrappedTime = WrapTime(time);
     SetCursor(kCursorSearch);
@@ -290,7 +295,8 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
     const float dt = static_cast<float>(globalTime - m_LastGlobalTime);
     m_LastGlobalTime = globalTime;
     const float step = m_EffectiveSpeed * dt;
-    if (step != 0.0f) {
+    // A speed of no number or infinite advances nothing: the time it left would be no number for good.
+    if (step != 0.0f && std::isfinite(step)) {
         m_Time += step;
         const float old = m_WrappedTime;
         const float next = old + step;

@@ -94,7 +94,9 @@ void ShapeModule::BuildMeshCache() {
         const uint16_t i0 = list[t], i1 = list[t + 1], i2 = list[t + 2];
         if (i0 >= vertexCount || i1 >= vertexCount || i2 >= vertexCount) continue;  // a corrupt index buffer
         const Vector3f& p1 = m_Vertices[i0].position;
-        const float area = 0.5f * Magnitude(Cross(m_Vertices[i1].position - p1, m_Vertices[i2].position - p1));
+        float area = 0.5f * Magnitude(Cross(m_Vertices[i1].position - p1, m_Vertices[i2].position - p1));
+        // Vertices of no number give no area to draw from: a NaN would poison the total and leave the sort unordered.
+        if (std::isnan(area)) area = 0.0f;
         m_Triangles.push_back(ShapeMeshTriangle{area, {i0, i1, i2}});
         m_TotalArea += area;
     }

@@ -637,3 +637,95 @@ TEST(ClipRangeCopy, ARangeIsCutShiftedAndClosedWithALoopFrame) {
     }
     for (AnimationClip* clip : {&source, &forward, &reversed}) Object::DestroySingleObject(clip);
 }
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A speed or time that is no number (or infinite) from a script leaves the state's time finite,
+// where it had made the time, and every value the clip animates, no number for good.
+TEST_F(LegacyAnimationTest, AStateSpeedOrTimeOfNoNumberKeepsTheTimeFinite) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    Animation& animation = AddAnimation({&MakeSlideClip("slide", kWrapLoop)});
+    animation.Play("slide", kPlayModeSameLayer);
+    AnimationState* state = animation.GetState("slide");
+    double t = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t += 0.25);
+    for (float bad : {nan, inf, -inf}) {
+        state->SetSpeed(bad);
+        animation.UpdateAnimation(t += 0.25);
+        EXPECT_TRUE(std::isfinite(state->GetTime())) << "speed " << bad;
+        EXPECT_TRUE(std::isfinite(X())) << "speed " << bad;
+        state->SetSpeed(1.0f);
+        const double before = state->GetTime();
+        state->SetTime(bad);
+        EXPECT_EQ(state->GetTime(), before) << "time " << bad;
+        state->SetNormalizedTime(bad);
+        EXPECT_EQ(state->GetTime(), before) << "normalized time " << bad;
+        animation.UpdateAnimation(t += 0.25);
+        EXPECT_TRUE(std::isfinite(X())) << "time " << bad;
+    }
+    animation.CrossFade("slide", nan, kPlayModeSameLayer);
+    animation.UpdateAnimation(t += 0.25);
+    EXPECT_TRUE(std::isfinite(state->GetWeight()));
+    // The clip sampled by itself at such a time shows its start.
+    for (float bad : {nan, inf}) {
+        SampleAnimationClip(*m_Root, *state->GetClip(), bad);
+        EXPECT_FLOAT_EQ(X(), 0.0f) << bad;
+    }
+}
+
+// Keys stored out of order sample finite values; keys stored at a time of no number are
+// dropped when the clip loads, where they made every sample of their curve no number.
+TEST_F(LegacyAnimationTest, StoredKeysOutOfOrderOrAtNoTimeSampleFiniteValues) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    enum { kSwapped, kLastAtNoTime, kMiddleAtNoTime };
+    for (int c : {kSwapped, kLastAtNoTime, kMiddleAtNoTime}) {
+        AnimationClip& clip = MakeSlideClip("stored", kWrapLoop);
+        auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
+        if (c == kSwapped) std::swap(keys[0].time, keys[1].time);
+        if (c == kLastAtNoTime) keys[1].time = nan;
+        if (c == kMiddleAtNoTime) keys.insert(keys.begin() + 1, {nan, keys[0].value});
+        OrvexTest::LogCapture log;
+        clip.FinishLoad(0);
+        EXPECT_EQ(CountContaining(log, "at a time that is no number"), c == kSwapped ? 0 : 1) << c;
+        Animation& animation = AddAnimation({&clip});
+        animation.Play("stored", kPlayModeSameLayer);
+        const double t0 = GetTimeManager().GetCurTime();
+        for (double t : {0.0, 0.3, 0.6, 1.2}) {
+            animation.UpdateAnimation(t0 + t);
+            EXPECT_TRUE(std::isfinite(X())) << c << " " << t;
+        }
+        SampleAnimationClip(*m_Root, clip, 0.5f);
+        EXPECT_TRUE(std::isfinite(X())) << c;
+        DestroyObjectHighLevel(m_Root, true);
+        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+    }
+}
+
+// An object-reference curve's last frame lasts one over the sample rate: at a rate of 0 (or one
+// too small) the clip has no end, and its looping and ping-pong states play on instead of
+// wrapping into no number.
+TEST_F(LegacyAnimationTest, AClipWithoutEndLoopsAndPingPongsIntoFiniteTimes) {
+    for (int mode : {kWrapLoop, kWrapPingPong}) {
+        for (float rate : {0.0f, 1e-40f}) {
+            AnimationClip& clip = MakeSlideClip("objects", mode);
+            PPtrCurve objects;
+            objects.curve.resize(2);
+            objects.curve[1].time = 1.0f;
+            clip.GetPPtrCurves().push_back(objects);
+            clip.SetSampleRate(rate);
+            clip.ClipWasModified(false);
+            EXPECT_EQ(clip.GetRange().second, std::numeric_limits<float>::infinity());
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("objects", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            animation.UpdateAnimation(t0 + 0.5);
+            EXPECT_FLOAT_EQ(animation.GetState("objects")->GetWrappedTime(), 0.5f) << mode << " " << rate;
+            EXPECT_FLOAT_EQ(X(), 0.5f) << mode << " " << rate;
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "Runtime/Core/Objects/Transform.h"
@@ -226,6 +228,49 @@ TEST_F(ParticleMeshTest, AMeshChangedUnderTheRendererIsDrawnOnlyWithinItsVertice
         }
         EXPECT_EQ(log.Get().size(), c.logLines) << c.name;
     }
+}
+
+// Triangles with vertices of no number, among many, enter the shape's cache with no area: the
+// area-ordered sort stays ordered and triangle emission keeps to the finite triangles.
+TEST_F(ParticleMeshTest, AShapeMeshWithVerticesOfNoNumberSortsItsTrianglesAndEmitsFromTheOthers) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    Mesh& mesh = *static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemGeometry, kCreateDefault));
+    mesh.Reset();
+    mesh.FinishLoad(kAwakeFromInstantiate);
+    m_Objects.push_back(mesh.GetInstanceID());
+    // A fan of 64 triangles of growing size; every third one touches a vertex of no number.
+    std::vector<Vector3f> positions{{0.0f, 0.0f, 0.0f}};
+    std::vector<uint16_t> indices;
+    for (int t = 0; t < 64; ++t) {
+        const float r = 1.0f + float(t % 7);
+        positions.push_back(t % 3 == 0 ? Vector3f(nan, 0.0f, 0.0f) : Vector3f(r, float(t), 0.0f));
+        positions.push_back(Vector3f(0.0f, float(t) + r, 0.0f));
+        indices.insert(indices.end(), {0, uint16_t(positions.size() - 2), uint16_t(positions.size() - 1)});
+    }
+    mesh.SetVertices(positions.data(), positions.size());
+    mesh.SetSubMeshCount(1);
+    mesh.SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+
+    ParticleSystem& system = MakeSystem();
+    ShapeModule& shape = system.GetShapeModule();
+    shape.enabled = true;
+    shape.type = kShapeMesh;
+    shape.placementMode = kPlaceOnTriangle;
+    shape.m_Mesh = &mesh;
+    shape.AwakeFromLoad(system.GetSettings());
+    const auto& triangles = shape.GetTriangleCache();
+    ASSERT_EQ(triangles.size(), 64u);
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        EXPECT_FALSE(std::isnan(triangles[i].area)) << i;
+        if (i > 0) {
+            EXPECT_GE(triangles[i - 1].area, triangles[i].area) << i;
+        }
+    }
+    system.GetInitialModule().startSpeed.scalar = 0.0f;
+    system.Emit(200);
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_EQ(particles.GetParticleCount(), 200u);
+    for (size_t i = 0; i < particles.GetParticleCount(); ++i) EXPECT_TRUE(std::isfinite(particles.position[i].x)) << i;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
