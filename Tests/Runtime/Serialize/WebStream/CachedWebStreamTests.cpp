@@ -132,6 +132,16 @@ TEST_F(CachedWebStreamTest, AFileReachingPastTheFileBlockFailsWithoutAnEntry) {
     }
 }
 
+TEST_F(CachedWebStreamTest, ADownloadEndingShortLeavesNoEntry) {
+    const std::vector<uint8_t> whole = RawStream({{"a", "first"}, {"b", BigText(300000)}});
+    for (const size_t missing : {size_t(1), size_t(200000)}) {
+        const std::vector<uint8_t> cut(whole.begin(), whole.end() - std::ptrdiff_t(missing));
+        EXPECT_EQ(Run(cut, 0), "Bad file length.") << missing;
+        EXPECT_FALSE(fs::exists(EntryFolder(0))) << missing;
+        EXPECT_EQ(TemporaryFolderCount(), 0u) << missing;
+    }
+}
+
 TEST_F(CachedWebStreamTest, TwoWritesOfOneBundleLeaveOneEntry) {
     const std::vector<uint8_t> first = RawStream({{"file", BigText(300000)}});
     const std::vector<uint8_t> second = RawStream({{"file", "second"}});
