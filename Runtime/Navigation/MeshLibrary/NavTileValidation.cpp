@@ -54,10 +54,13 @@ bool boundsAreOrdered(const NavMeshTileHeader& h) {
     return true;
 }
 
-bool boundsTreeIsValid(const NavMeshTileHeader& h, const BoundsNode* nodes) {
+// Box queries take a leaf's polygon as ground with a detail mesh: never an off-mesh link's.
+bool boundsTreeIsValid(const NavMeshTileHeader& h, const BoundsNode* nodes, const NavMeshPolygon* polygons) {
     for (int i = 0; i < h.boundsNodeCount; ++i) {
         const int32_t index = nodes[i].index;
-        if (index >= 0 ? index >= h.polyCount : int64_t(i) - int64_t(index) > h.boundsNodeCount) return false;
+        if (index >= 0 ? index >= h.polyCount || polygons[index].type() == kNavPolyOffMesh
+                       : int64_t(i) - int64_t(index) > h.boundsNodeCount)
+            return false;
     }
     return true;
 }
@@ -92,7 +95,7 @@ NavStatus validateTileData(const uint8_t* data, int size, uint32_t polyLimit) {
 
     for (int i = 0; i < h.polyCount; ++i)
         if (!polygonIsValid(h, polygons[i], i, submeshes, triangles)) return kInvalid;
-    if (!boundsTreeIsValid(h, nodes)) return kInvalid;
+    if (!boundsTreeIsValid(h, nodes, polygons)) return kInvalid;
     for (int i = 0; i < h.offMeshLinkCount; ++i) {
         const TileOffMeshLink& link = offMeshLinks[i];
         if (link.polygon >= h.polyCount || polygons[link.polygon].type() != kNavPolyOffMesh) return kInvalid;

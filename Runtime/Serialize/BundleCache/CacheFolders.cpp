@@ -34,11 +34,17 @@ uint64_t ComputeFolderSize(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
     uint64_t size = 0;
     Walk(folder, [&](const fs::directory_entry& entry) {
-        std::error_code error;
-        if (entry.is_regular_file(error) && !entry.is_symlink(error)) size += entry.file_size(error);
+        size += GetCountedSize(entry);
         return true;
     });
     return size;
+}
+
+uint64_t GetCountedSize(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) return 0;
+    const uint64_t size = entry.file_size(error);
+    return error ? 0 : size;
 }
 
 bool IsFolderLocked(const std::string& folder) {

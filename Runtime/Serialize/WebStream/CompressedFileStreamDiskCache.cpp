@@ -15,7 +15,7 @@ void CompressedFileStreamDiskCache::ConsumeDecompressed(size_t length) {
         }
         if (!ReadDirectory(GetOutput(), length, false)) return;
         m_DirectoryRead = true;
-        error = DiskCacheWriter::CheckNames(CopyDirectory());
+        error = DiskCacheWriter::CheckDirectory(CopyDirectory(), GetTotalSize());
         if (!error.empty()) {
             SetError(error);
             return;

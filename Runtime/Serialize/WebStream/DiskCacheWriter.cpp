@@ -61,11 +61,16 @@ DiskCacheWriter::~DiskCacheWriter() {
     if (!m_TemporaryFolder.empty()) DeleteFolder(m_TemporaryFolder);
 }
 
-std::string DiskCacheWriter::CheckNames(const std::vector<FileStreamEntry>& directory) {
+std::string DiskCacheWriter::CheckDirectory(const std::vector<FileStreamEntry>& directory, uint32_t totalSize) {
     std::set<std::string> seen;
-    for (const FileStreamEntry& entry : directory)
+    for (const FileStreamEntry& entry : directory) {
         if (ORVEX_FILE_ID::IsUnsafeName(entry.name) || !seen.insert(entry.name).second)
             return FormatString("Invalid Orvex Web File (the file name \"%s\" cannot be stored).", entry.name.c_str());
+        if (entry.end > totalSize)
+            return FormatString("Invalid Orvex Web File (the file \"%s\" ends at byte %u, past the %u bytes of the "
+                                "file block).",
+                                entry.name.c_str(), entry.end, totalSize);
+    }
     return std::string();
 }
 

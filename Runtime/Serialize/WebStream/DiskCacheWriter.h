@@ -21,8 +21,9 @@ public:
     // True once the cache, not the stream's bytes, failed a step: no room, no folder, a file
     // that could not be made or written.
     bool HasCacheFailed() const { return m_CacheFailed; }
-    // Empty when every name can be a file of the entry, else the error text.
-    static std::string CheckNames(const std::vector<FileStreamEntry>& directory);
+    // Empty when every name can be a file of the entry and every file lies inside the file block of
+    // `totalSize` bytes, else the error text: a file past the block could only be committed short.
+    static std::string CheckDirectory(const std::vector<FileStreamEntry>& directory, uint32_t totalSize);
     // Asks the cache to make room when its free space is below the total size.
     bool CheckSpace(uint32_t totalSize, std::string& error);
     // Writes the bytes of the file block at `position` into the files they belong to.

@@ -57,6 +57,8 @@ public:
 
     const std::string& GetError() const { return m_Error; }
     bool HasError() const { return !m_Error.empty(); }
+    // Set by the stream itself, or by its web stream when the download ended short.
+    void SetError(const std::string& text) { m_Error = text; }
     void SetExpectedCrc(uint32_t crc) { m_ExpectedCrc = crc; }
 
     // The largest file block or LZMA dictionary a stream may announce (default 256 MiB): the
@@ -69,7 +71,6 @@ protected:
     virtual const FileStreamBlocks* GetMemoryBlocks() const { return nullptr; }
     std::vector<FileStreamEntry> CopyDirectory();
     uint32_t GetExpectedCrc() const { return m_ExpectedCrc; }
-    void SetError(const std::string& text) { m_Error = text; }
     // False, with the error set, when `size` is above the maximum; `what` names the size.
     bool CheckAnnouncedSize(const char* what, uint32_t size);
 

@@ -20,7 +20,7 @@ void UncompressedFileStreamDiskCache::Feed(const uint8_t* bytes, size_t length) 
     m_Head.insert(m_Head.end(), bytes, bytes + length);
     if (!ReadDirectory(m_Head.data(), m_Head.size(), true)) return;
     m_DirectoryRead = true;
-    std::string error = DiskCacheWriter::CheckNames(CopyDirectory());
+    std::string error = DiskCacheWriter::CheckDirectory(CopyDirectory(), GetTotalSize());
     if (error.empty()) m_Writer.CheckSpace(GetTotalSize(), error);
     if (!error.empty()) {
         SetError(error);

@@ -240,7 +240,11 @@ bool WebStream::CheckLength() {
     if (HasError()) return false;
     if (m_FileStream != nullptr && m_FileStream->GetProcessedSize() == m_FileStream->GetTotalSize()) return true;
     SetError("Bad file length.");
-    if (m_FileStream != nullptr) m_FileStream->Finish();
+    if (m_FileStream != nullptr) {
+        // Its files are short: a disk-cache stream commits none of them.
+        m_FileStream->SetError("Bad file length.");
+        m_FileStream->Finish();
+    }
     m_Finished.store(true, std::memory_order_release);
     return false;
 }

@@ -263,6 +263,8 @@ TEST(NavTileMesh, CorruptTilesAreRefusedBeforeTakingASlot) {
         {"detail vertex range", [s](auto& b) { writeAt<uint16_t>(b, s.submeshes + 8, 3); }, kNavFailed | kNavBadParameter},
         {"bounds escape", [s](auto& b) { writeAt<int32_t>(b, s.nodes + 12, -100); }, kNavFailed | kNavBadParameter},
         {"bounds leaf", [s](auto& b) { writeAt<int32_t>(b, s.nodes + 16 + 12, 77); }, kNavFailed | kNavBadParameter},
+        {"bounds leaf on the off-mesh polygon", [s](auto& b) { writeAt<int32_t>(b, s.nodes + 16 + 12, 4); },
+         kNavFailed | kNavBadParameter},
         {"off-mesh base", [](auto& b) { writeAt<int32_t>(b, 56, 5); }, kNavFailed | kNavBadParameter},
         {"off-mesh polygon", [s](auto& b) { writeAt<uint16_t>(b, s.offMesh + 32, 0); }, kNavFailed | kNavBadParameter},
         {"bounds order", [](auto& b) { writeAt<float>(b, 76, 1000.0f); }, kNavFailed | kNavBadParameter},

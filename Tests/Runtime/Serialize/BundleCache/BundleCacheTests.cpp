@@ -164,6 +164,14 @@ TEST_F(BundleCacheTest, WalksNeverFollowSymbolicLinks) {
     EXPECT_TRUE(Exists(outside.Join("keep/precious")));
 }
 
+TEST_F(BundleCacheTest, AFileGoneAfterTheListingCountsNoBytes) {
+    const std::string entry = MakeEntry("vanishing", kDay, 10);
+    const fs::directory_entry listed(entry + "/data");
+    ASSERT_EQ(GetCountedSize(listed), 10u);
+    fs::remove(entry + "/data");
+    EXPECT_EQ(GetCountedSize(listed), 0u);
+}
+
 TEST_F(BundleCacheTest, StartUpDeletesUnlockedTemporaryFolders) {
     WriteFile(Root() + "/Temp/nolock/data", "x");
     WriteFile(Root() + "/Temp/unheld/__lock", "");

@@ -119,6 +119,29 @@ TEST_F(CachedWebStreamTest, UnsafeNamesAndAWrongCrcFailWithoutAnEntry) {
 }
 
 // Two downloads of one bundle at once: the later commit replaces the earlier entry, counted once.
+TEST_F(CachedWebStreamTest, AFileReachingPastTheFileBlockFailsWithoutAnEntry) {
+    // The last file's size field (after the count, "b\0" and its offset) claims bytes the block lacks.
+    std::vector<uint8_t> block = FileBlock({{"a", "first"}, {"b", "second"}});
+    const size_t sizeField = 4 + 2 + 4 + 4 + 2 + 4;
+    block[sizeField + 3] += 10;
+    for (const std::vector<uint8_t>& bytes : {RawStreamOfBlock(block), CompressedStreamOfBlock(block, 1u << 16)}) {
+        const std::string error = Run(bytes, 0);
+        EXPECT_NE(error.find("the file \"b\" ends at byte"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(EntryFolder(0)));
+        EXPECT_EQ(TemporaryFolderCount(), 0u);
+    }
+}
+
+TEST_F(CachedWebStreamTest, ADownloadEndingShortLeavesNoEntry) {
+    const std::vector<uint8_t> whole = RawStream({{"a", "first"}, {"b", BigText(300000)}});
+    for (const size_t missing : {size_t(1), size_t(200000)}) {
+        const std::vector<uint8_t> cut(whole.begin(), whole.end() - std::ptrdiff_t(missing));
+        EXPECT_EQ(Run(cut, 0), "Bad file length.") << missing;
+        EXPECT_FALSE(fs::exists(EntryFolder(0))) << missing;
+        EXPECT_EQ(TemporaryFolderCount(), 0u) << missing;
+    }
+}
+
 TEST_F(CachedWebStreamTest, TwoWritesOfOneBundleLeaveOneEntry) {
     const std::vector<uint8_t> first = RawStream({{"file", BigText(300000)}});
     const std::vector<uint8_t> second = RawStream({{"file", "second"}});

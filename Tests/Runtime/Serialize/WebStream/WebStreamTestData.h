@@ -66,15 +66,13 @@ inline std::vector<uint8_t> Header(const char* signature, uint32_t version, uint
     return header;
 }
 
-inline std::vector<uint8_t> RawStream(const Files& files) {
-    const std::vector<uint8_t> block = FileBlock(files);
+inline std::vector<uint8_t> RawStreamOfBlock(const std::vector<uint8_t>& block) {
     std::vector<uint8_t> stream = Header("OrvexRaw", 2, uint32_t(block.size()), uint32_t(block.size()));
     stream.insert(stream.end(), block.begin(), block.end());
     return stream;
 }
 
-inline std::vector<uint8_t> CompressedStream(const Files& files, uint32_t dictionary) {
-    const std::vector<uint8_t> block = FileBlock(files);
+inline std::vector<uint8_t> CompressedStreamOfBlock(const std::vector<uint8_t>& block, uint32_t dictionary) {
     ISzAlloc alloc = {[](void*, size_t size) { return std::malloc(size); }, [](void*, void* p) { std::free(p); }};
     CLzmaEncProps props;
     LzmaEncProps_Init(&props);
@@ -92,6 +90,12 @@ inline std::vector<uint8_t> CompressedStream(const Files& files, uint32_t dictio
     std::vector<uint8_t> stream = Header("OrvexWeb", 2, uint32_t(payload.size()), uint32_t(block.size()));
     stream.insert(stream.end(), payload.begin(), payload.end());
     return stream;
+}
+
+inline std::vector<uint8_t> RawStream(const Files& files) { return RawStreamOfBlock(FileBlock(files)); }
+
+inline std::vector<uint8_t> CompressedStream(const Files& files, uint32_t dictionary) {
+    return CompressedStreamOfBlock(FileBlock(files), dictionary);
 }
 
 }  // namespace WebStreamTestData
