@@ -1,6 +1,8 @@
 #include "Managed/Game/EnemyBehavior.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Managed/Game/AddoProjectile.h"
@@ -331,7 +333,13 @@ void EnemyBehavior::OnEffectResume() {
     Shatter();
 }
 
-void EnemyBehavior::ScaleReward(float factor) { reward = static_cast<int32_t>(std::trunc(static_cast<float>(reward) * factor)); }
+// Held at the integer's ends, and none for a factor of no number: a reward scaled past them (an
+// enemy released again and again) was undefined, and here turned to the most negative.
+void EnemyBehavior::ScaleReward(float factor) {
+    const double scaled = std::trunc(static_cast<double>(static_cast<float>(reward) * factor));
+    if (std::isnan(scaled)) reward = 0;
+    else reward = static_cast<int32_t>(std::clamp<double>(scaled, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 float EnemyBehavior::AngleDelta(float from, float to) {
     const float d = to - from;

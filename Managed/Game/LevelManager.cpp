@@ -56,6 +56,14 @@ int32_t SaturatingSum(int32_t balance, int32_t amount) {
     return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// An enemy's points as a score takes them: none below 1 or of no number, the largest above it. A
+// negative value converted as it stood was undefined, and on this build added four billion.
+uint32_t PointsAsScore(double points) {
+    if (!(points >= 1.0)) return 0;
+    if (points >= 4294967295.0) return std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(points);
+}
+
 // The first piece of a saved "score<separator>stars" text; a piece that is not a number, or is
 // below 0 as no score is, is logged and counts nothing.
 int32_t SavedScoreOf(const Str& key, const Str& saved) {
@@ -273,7 +281,7 @@ void LevelManager::OnEnemyKilled(const ScriptRef<EnemyBehavior>&) {
 void LevelManager::OnEnemyScored(const ScriptRef<EnemyBehavior>& enemy) {
     if (!CurrentRecord) return;
     const float points = static_cast<float>(enemy->reward) + ComboBonusPerLevel * static_cast<float>(ComboLevel);
-    if (CurrentRecord->AddScore(static_cast<uint32_t>(points))) RaiseEvent(ScoreChanged, CurrentRecord->score);
+    if (CurrentRecord->AddScore(PointsAsScore(points))) RaiseEvent(ScoreChanged, CurrentRecord->score);
     CurrentRecord->newBest = false;
 }
 

@@ -1,6 +1,7 @@
 #include "Managed/Game/LevelScoreRecord.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -13,8 +14,9 @@ namespace Game {
 void LevelScoreRecord::ctor() { thresholds = New<Thresholds>(); }
 void LevelScoreRecord::SetThresholds(const ScriptRef<Thresholds>& list) { thresholds = list; }
 
+// Held at the largest score: a wrapped sum would start a high score again from near 0.
 bool LevelScoreRecord::AddScore(uint32_t amount) {
-    score += amount;
+    score = amount > std::numeric_limits<uint32_t>::max() - score ? std::numeric_limits<uint32_t>::max() : score + amount;
     UpdateBest();
     return amount != 0;
 }

@@ -21,6 +21,13 @@ constexpr int32_t kDefaultNeeded = 7;
 
 namespace Game {
 
+// A definition without a parameter keeps the fallback: no hit needed would complete it on any hit.
+void TimedHitsObjective::ctor() {
+    Objective::ctor();
+    window = ORVEX_FILE_ID::kDefaultWindow;
+    needed = ORVEX_FILE_ID::kDefaultNeeded;
+}
+
 // "window_needed"; fewer than one hit needed is as unparsable as text that is no number.
 int32_t TimedHitsObjective::ParseParameter(const Str& node) {
     const std::string text = ToUtf8(node);
@@ -75,6 +82,7 @@ Objective::Str TimedHitsObjective::ProgressText() {
 
 ORVEX_REGISTER(Game::TimedHitsObjective, Game::kGameImage, "", "TimedHitsObjective") {
     c.field(ORVEX_FIELD(Public, hitTimes)).field(ORVEX_FIELD(Public, window)).field(ORVEX_FIELD(Public, needed))
+     .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, ParseParameter), {"node"}).method(ORVEX_METHOD(Public, SetParameter), {"node"})
      .method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))

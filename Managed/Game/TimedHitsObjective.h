@@ -14,6 +14,7 @@ public:
     int32_t window;
     int32_t needed;
 
+    void ctor();
     int32_t ParseParameter(const Str& node) override;
     void SetParameter(const Str& node) override;
     void Subscribe() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,10 +166,13 @@ TEST_F(EnemyBehaviorTest, AngleDeltaTakesTheShortWayAndKeepsTheHalfTurn) {
         EXPECT_FLOAT_EQ(EnemyBehavior::AngleDelta(c.from, c.to), c.delta) << c.from << " to " << c.to;
 }
 
-TEST_F(EnemyBehaviorTest, ScaleRewardTruncatesTowardZero) {
+TEST_F(EnemyBehaviorTest, ScaleRewardTruncatesTowardZeroAndHoldsAtTheIntegersEnds) {
     ScriptRef<EnemyBehavior> enemy = New<EnemyBehavior>();
     struct Case { int32_t reward; float factor; int32_t scaled; };
-    for (const Case& c : {Case{101, 1.5f, 151}, Case{-3, 1.5f, -4}, Case{7, 0.5f, 3}, Case{100, 0.0f, 0}}) {
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max(), kLeast = std::numeric_limits<int32_t>::min();
+    for (const Case& c : {Case{101, 1.5f, 151}, Case{-3, 1.5f, -4}, Case{7, 0.5f, 3}, Case{100, 0.0f, 0},
+                          Case{2000000000, 1.5f, kMost}, Case{-2000000000, 1.5f, kLeast}, Case{kMost, 1.0f, kMost},
+                          Case{100, std::numeric_limits<float>::quiet_NaN(), 0}}) {
         enemy->reward = c.reward;
         enemy->ScaleReward(c.factor);
         EXPECT_EQ(enemy->reward, c.scaled) << c.reward << " x " << c.factor;

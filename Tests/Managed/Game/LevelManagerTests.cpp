@@ -235,6 +235,28 @@ TEST_F(LevelManagerTest, AKilledEnemyScoresItsRewardPlusTheComboBonus) {
     EXPECT_EQ(LevelManagerListener::Take(), (Lines{"ScoreChanged 107"}));
 }
 
+TEST_F(LevelManagerTest, AnEnemysPointsBelowNoneScoreNothingAndTheScoreHoldsAtItsLargest) {
+    ScriptRef<LevelManager> manager = New<LevelManager>();
+    ScriptRef<EnemyBehavior> enemy = New<EnemyBehavior>();
+    LevelManager::CurrentRecord = Record();
+    LevelManager::CurrentRecord->score = 50;
+    enemy->reward = -4;   // a negative reward scaled by a release
+    manager->OnEnemyScored(enemy);
+    EXPECT_EQ(LevelManager::CurrentRecord->score, 50u);
+    enemy->reward = 0;
+    LevelManager::ComboLevel = 1;
+    LevelManager::ComboBonusPerLevel = std::numeric_limits<float>::quiet_NaN();
+    manager->OnEnemyScored(enemy);
+    EXPECT_EQ(LevelManager::CurrentRecord->score, 50u);
+    EXPECT_TRUE(LevelManagerListener::Take().empty());
+    enemy->reward = std::numeric_limits<int32_t>::max();
+    LevelManager::ComboBonusPerLevel = 1.0e10f;
+    manager->OnEnemyScored(enemy);
+    EXPECT_EQ(LevelManager::CurrentRecord->score, std::numeric_limits<uint32_t>::max());
+    manager->OnEnemyScored(enemy);
+    EXPECT_EQ(LevelManager::CurrentRecord->score, std::numeric_limits<uint32_t>::max());
+}
+
 TEST_F(LevelManagerTest, TheTimeBonusGrowsWithTheMarginUpToTheWindow) {
     struct Case { float margin; int32_t bonus; };
     for (Case c : {Case{25.0f, 2000}, {20.0f, 2000}, {10.0f, 1000}, {5.0f, 500}, {0.0f, 0}, {-3.0f, 0},

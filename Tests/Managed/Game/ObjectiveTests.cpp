@@ -271,6 +271,14 @@ TEST_F(ObjectiveTest, ATimedHitsParameterNeedsAWindowAndAtLeastOneHitElseItFalls
     }
 }
 
+TEST_F(ObjectiveTest, ATimedHitsDefinitionWithoutAParameterTakesTheFallbackWindowAndHits) {
+    ScriptRef<Game::TimedHitsObjective> hits = Started<Game::TimedHitsObjective>({"TimedHits", "t", "", 5, 5});
+    ASSERT_TRUE(hits);
+    EXPECT_EQ(hits->window, 15);
+    EXPECT_EQ(hits->needed, 7);
+    EXPECT_EQ(hits->Progress(), 0.0f);
+}
+
 TEST_F(ObjectiveTest, CountsOfAPlanetsObjectivesFollowTheirSavedFlagsAndAResetClearsThem) {
     ScriptRef<Game::PlanetDataVO> planet = FilePlanet({{"CoinPickup", "a", "10", 5, 5}, {"Combo", "b", "3", 5, 5}, {"Score", "c", "9", 5, 5}});
     planet->sectorId = Text("s");
