@@ -290,6 +290,8 @@ TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFallin
         {"local force", [](Actor& a, float v) { a.AddLocalForce(Vector3f(v, 0, 0), kVelocityChange); }},
         {"linear damping", [](Actor& a, float v) { a.SetLinearDamping(v); }},
         {"angular damping", [](Actor& a, float v) { a.SetAngularDamping(v); }},
+        {"mass", [](Actor& a, float v) { a.SetMass(v); }},
+        {"mass from the shapes", [](Actor& a, float v) { a.UpdateMassFromShapes(0.0f, v); }},
         {"zero rotation", [](Actor& a, float) { a.SetGlobalOrientation(Quaternionf(0, 0, 0, 0)); }},
         {"zero pose", [](Actor& a, float) { a.SetGlobalPose({Vector3f(0, 10, 0), Quaternionf(0, 0, 0, 0)}); }},
     };
@@ -305,6 +307,7 @@ TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFallin
             EXPECT_LT(pose.position.y, 10.0f) << c.name << " " << value;
             EXPECT_NEAR(pose.position.x, 0.0f, 1e-3f) << c.name << " " << value;
             EXPECT_FALSE(std::isnan(actor->GetLinearDamping()) || std::isnan(actor->GetAngularDamping())) << c.name;
+            EXPECT_FLOAT_EQ(actor->GetMass(), 1.0f) << c.name << " " << value;
             scene->ReleaseActor(*actor);
         }
     }
