@@ -311,6 +311,17 @@ TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFallin
             scene->ReleaseActor(*actor);
         }
     }
+    // So is a gravity that is not finite: the scene keeps the one before.
+    for (const float value : {nan, inf}) {
+        Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0));
+        OrvexTest::LogCapture log;
+        scene->SetGravity(Vector3f(0, value, 0));
+        Step(5);
+        EXPECT_EQ(scene->GetGravity(), Vector3f(0, -9.81f, 0)) << value;
+        const Pose pose = actor->GetGlobalPose();
+        EXPECT_TRUE(std::isfinite(pose.position.y) && pose.position.y < 10.0f) << value;
+        scene->ReleaseActor(*actor);
+    }
     // A kinematic target with a zero rotation is refused as well.
     BodyDesc body;
     body.flags |= kBodyKinematic;
