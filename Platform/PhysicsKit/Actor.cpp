@@ -308,7 +308,8 @@ Vector3f Actor::GetCMassGlobalPosition() const { return FromBt(m_Object->getWorl
 
 bool Actor::UpdateMassFromShapes(float density, float totalMass) {
     using namespace ORVEX_FILE_ID;
-    if (!m_Body) return false;
+    // As SetMass: a mass that is not finite made the pose no number; the mass before stays.
+    if (!m_Body || !std::isfinite(totalMass) || !std::isfinite(density)) return false;
     btCompoundShape solid(false);
     std::vector<float> volumes;
     float total = 0.0f;

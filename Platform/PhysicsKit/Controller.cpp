@@ -186,7 +186,8 @@ uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, flo
 }
 
 uint32_t Controller::Move(const Vector3f& displacement, uint32_t activeGroups, float minDistance, float) {
-    if (!std::isfinite(displacement.x) || !std::isfinite(displacement.y) || !std::isfinite(displacement.z)) {
+    // One whose length overflows is refused too: sliding it along a wall made the position no number.
+    if (!IsFinite(displacement) || !std::isfinite(Magnitude(displacement))) {
         PHYSICS_KIT_ERROR("Physics kit: refused a non-finite controller move");
         return 0;
     }

@@ -20,6 +20,8 @@ bool Number(const JointDrive& d) { return !std::isnan(d.spring) && !std::isnan(d
 bool Number(const SoftLimit& l) {
     return !std::isnan(l.value) && !std::isnan(l.restitution) && !std::isnan(l.spring) && !std::isnan(l.damping);
 }
+// A spring or damper of infinite strength pulls its bodies off the number line.
+bool FiniteStrength(const JointSpring& s) { return std::isfinite(s.spring) && std::isfinite(s.damper); }
 
 // Joint frame in the actor frame: x along the axis, y along the normal made orthogonal to it.
 btMatrix3x3 FrameBasis(const Vector3f& axisIn, const Vector3f& normalIn) {
@@ -172,6 +174,22 @@ AngularRange AngularRangeOf(const SixDofJointDesc& d, int axis) {
 
 bool Soft(const SoftLimit& limit) { return limit.spring > 0.0f; }
 
+// What the library keeps of an angular axis: a soft end is left open to it (the kit's own pass,
+// ApplyAngularLimits, keeps that end), and it keeps the middle rotation inside a quarter turn.
+struct LibraryRange {
+    Motion motion;
+    float low, high;
+};
+
+LibraryRange LibraryRangeOf(const SixDofJointDesc& d, int axis) {
+    const AngularRange range = AngularRangeOf(d, axis);
+    const bool softLow = Soft(*range.lowLimit), softHigh = Soft(*range.highLimit);
+    LibraryRange out{range.motion == kMotionLimited && softLow && softHigh ? kMotionFree : range.motion,
+                     softLow ? -kPi : range.low, softHigh ? kPi : range.high};
+    if (axis == 1) out.low = std::max(out.low, -kPi * 0.5f + 1e-3f), out.high = std::min(out.high, kPi * 0.5f - 1e-3f);
+    return out;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool JointDesc::IsValid() const {
@@ -189,6 +207,7 @@ bool RevoluteJointDesc::IsValid() const {
     if ((flags & kRevoluteLimitEnabled) &&
         (!(low.value <= high.value) || low.value < -3.15f || high.value > 3.15f))
         return false;
+    if ((flags & kRevoluteSpringEnabled) && !(ORVEX_FILE_ID::FiniteStrength(spring) && std::isfinite(spring.target))) return false;
     return spring.spring >= 0.0f && spring.damper >= 0.0f && motor.maxForce >= 0.0f && !std::isnan(motor.velTarget);
 }
 
@@ -196,6 +215,7 @@ bool DistanceJointDesc::IsValid() const {
     if (!JointDesc::IsValid()) return false;
     if (!(minDistance >= 0.0f) || !(maxDistance >= 0.0f)) return false;
     if ((flags & kDistanceMinEnabled) && (flags & kDistanceMaxEnabled) && minDistance > maxDistance) return false;
+    if ((flags & kDistanceSpringEnabled) && !ORVEX_FILE_ID::FiniteStrength(spring)) return false;
     return spring.spring >= 0.0f && spring.damper >= 0.0f;
 }
 
@@ -209,6 +229,11 @@ bool SixDofJointDesc::IsValid() const {
         if (!Number(*d)) return false;
     for (const SoftLimit* l : {&linearLimit, &swing1Limit, &swing2Limit, &twistLimitLow, &twistLimitHigh})
         if (!Number(*l)) return false;
+    // The library's limit of a range without an end makes its bodies no number.
+    for (int axis = 0; axis < 3; ++axis) {
+        const LibraryRange range = LibraryRangeOf(*this, axis);
+        if (range.motion == kMotionLimited && !(std::isfinite(range.low) && std::isfinite(range.high))) return false;
+    }
     if (!IsFinite(drivePosition) || !Finite(driveOrientation) || !IsFinite(driveLinearVelocity) || !IsFinite(driveAngularVelocity))
         return false;
     return linearLimit.value >= 0.0f && twistLimitLow.value <= twistLimitHigh.value;
@@ -264,15 +289,9 @@ void Joint::Build() {
         // Limited linear axes share one spherical limit, kept by the kit's own pass (ApplyLinearLimit).
         const Motion linearMotions[3] = {d.xMotion, d.yMotion, d.zMotion};
         for (int i = 0; i < 3; ++i) SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
-        // A soft end is left open to the library and kept by the kit's own pass (ApplyAngularLimits).
         for (int i = 0; i < 3; ++i) {
-            AngularRange range = AngularRangeOf(d, i);
-            bool softLow = Soft(*range.lowLimit), softHigh = Soft(*range.highLimit);
-            Motion motion = range.motion == kMotionLimited && softLow && softHigh ? kMotionFree : range.motion;
-            float low = softLow ? -kPi : range.low, high = softHigh ? kPi : range.high;
-            // The library keeps the middle rotation inside a quarter turn.
-            if (i == 1) low = std::max(low, -kPi * 0.5f + 1e-3f), high = std::min(high, kPi * 0.5f - 1e-3f);
-            SetAxisLimit(*six, 3 + i, motion, low, high);
+            const LibraryRange range = LibraryRangeOf(d, i);
+            SetAxisLimit(*six, 3 + i, range.motion, range.low, range.high);
         }
         const float position[3] = {d.drivePosition.x, d.drivePosition.y, d.drivePosition.z};
         const float velocity[3] = {d.driveLinearVelocity.x, d.driveLinearVelocity.y, d.driveLinearVelocity.z};

@@ -163,6 +163,11 @@ Scene::~Scene() {
 }
 
 void Scene::SetGravity(const Vector3f& gravity) {
+    // Gravity that is not finite would make every falling body no number; the one before stays.
+    if (!IsFinite(gravity)) {
+        PHYSICS_KIT_ERROR("Physics kit: refused a non-finite gravity");
+        return;
+    }
     m_Gravity = gravity;
     m_World->world.setGravity(ToBt(gravity));
     m_World->world.getWorldInfo().m_gravity = ToBt(gravity);

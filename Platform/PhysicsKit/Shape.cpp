@@ -138,7 +138,10 @@ bool ShapeDesc::IsValid() const {
         case kShapeWheel:
             return PositiveSize(radius) && PositiveSize(wheel.suspensionTravel) && wheel.longitudinal.IsValid() &&
                    wheel.lateral.IsValid() && std::isfinite(wheel.inverseWheelMass) && wheel.inverseWheelMass > 0.0f &&
-                   wheel.suspensionSpring >= 0.0f && wheel.suspensionDamper >= 0.0f;
+                   wheel.suspensionSpring >= 0.0f && wheel.suspensionDamper >= 0.0f &&
+                   // A spring off the number line pushes the body off it.
+                   std::isfinite(wheel.suspensionSpring) && std::isfinite(wheel.suspensionDamper) &&
+                   std::isfinite(wheel.suspensionTarget);
         case kShapeConvex: return convexMesh != nullptr;
         case kShapeMesh: return triangleMesh != nullptr;
         case kShapeHeightField:

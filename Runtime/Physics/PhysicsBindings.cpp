@@ -1,5 +1,6 @@
 // The managed Physics, Rigidbody and collider APIs, bound to the physics components, and the two
 // 2-D calls, bound to the 2-D physics share.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -59,11 +60,15 @@ void ToScript(const RaycastHit& hit, ScriptRaycastHit& out) {
     out.collider = ScriptRef<ScriptObject>(ObjectToScriptingObject(hit.collider));
 }
 
-// Zero-length directions hit nothing; others are normalised.
+// Zero-length directions hit nothing; others are normalised, scaled by their largest component
+// first so that the length of a long one does not overflow and leave no direction.
 bool NormalizeDirection(Vector3f& direction) {
-    const float length = Magnitude(direction);
-    if (length <= 1e-5f) return false;
-    direction = direction / length;
+    const float largest = std::max({std::fabs(direction.x), std::fabs(direction.y), std::fabs(direction.z)});
+    if (!(largest > 0.0f)) return false;
+    const Vector3f scaled = direction / largest;
+    const float scaledLength = Magnitude(scaled);
+    if (largest * scaledLength <= 1e-5f) return false;
+    direction = scaled / scaledLength;
     return true;
 }
 

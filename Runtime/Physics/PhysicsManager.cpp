@@ -69,14 +69,20 @@ void PhysicsManager::FinishLoad(int awakeMode) {
 }
 
 void PhysicsManager::SetGravity(const Vector3f& gravity) {
-    m_Gravity = gravity;
     if (PhysicsKit::Scene* scene = GetMainScene()) scene->SetGravity(gravity);
+    // Kept in step with the scene, which refuses one that is not finite: controllers and cloth
+    // scenes fall by this field.
+    if (IsFinite(gravity)) m_Gravity = gravity;
 }
 
 PhysicMaterial* PhysicsManager::GetDefaultMaterial() { return m_DefaultMaterial; }
 void PhysicsManager::SetDefaultMaterial(PhysicMaterial* material) { m_DefaultMaterial = material; }
 
 void PhysicsManager::ApplySettings() {
+    if (!IsFinite(m_Gravity)) {
+        ErrorString("The physics settings hold a gravity that is not finite; the default gravity is used.");
+        m_Gravity = ORVEX_FILE_ID::kDefaultGravity;
+    }
     PhysicsKit::Scene* scene = GetMainScene();
     if (scene == nullptr) return;
     scene->SetGravity(m_Gravity);

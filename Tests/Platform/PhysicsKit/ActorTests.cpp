@@ -290,6 +290,8 @@ TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFallin
         {"local force", [](Actor& a, float v) { a.AddLocalForce(Vector3f(v, 0, 0), kVelocityChange); }},
         {"linear damping", [](Actor& a, float v) { a.SetLinearDamping(v); }},
         {"angular damping", [](Actor& a, float v) { a.SetAngularDamping(v); }},
+        {"mass", [](Actor& a, float v) { a.SetMass(v); }},
+        {"mass from the shapes", [](Actor& a, float v) { a.UpdateMassFromShapes(0.0f, v); }},
         {"zero rotation", [](Actor& a, float) { a.SetGlobalOrientation(Quaternionf(0, 0, 0, 0)); }},
         {"zero pose", [](Actor& a, float) { a.SetGlobalPose({Vector3f(0, 10, 0), Quaternionf(0, 0, 0, 0)}); }},
     };
@@ -305,8 +307,20 @@ TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFallin
             EXPECT_LT(pose.position.y, 10.0f) << c.name << " " << value;
             EXPECT_NEAR(pose.position.x, 0.0f, 1e-3f) << c.name << " " << value;
             EXPECT_FALSE(std::isnan(actor->GetLinearDamping()) || std::isnan(actor->GetAngularDamping())) << c.name;
+            EXPECT_FLOAT_EQ(actor->GetMass(), 1.0f) << c.name << " " << value;
             scene->ReleaseActor(*actor);
         }
+    }
+    // So is a gravity that is not finite: the scene keeps the one before.
+    for (const float value : {nan, inf}) {
+        Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0));
+        OrvexTest::LogCapture log;
+        scene->SetGravity(Vector3f(0, value, 0));
+        Step(5);
+        EXPECT_EQ(scene->GetGravity(), Vector3f(0, -9.81f, 0)) << value;
+        const Pose pose = actor->GetGlobalPose();
+        EXPECT_TRUE(std::isfinite(pose.position.y) && pose.position.y < 10.0f) << value;
+        scene->ReleaseActor(*actor);
     }
     // A kinematic target with a zero rotation is refused as well.
     BodyDesc body;

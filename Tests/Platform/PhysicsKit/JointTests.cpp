@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <cmath>
+#include <functional>
 
 #include "Platform/PhysicsKit/Joint.h"
 #include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
@@ -414,6 +415,81 @@ TEST_F(JointTest, SixDegreeDescriptorsWithValuesThatAreNoNumberAreRefused) {
     Step(10);
     const Pose pose = ball->GetGlobalPose();
     EXPECT_TRUE(std::isfinite(pose.position.x) && std::isfinite(pose.rotation.w));
+}
+
+// A spring or damper of infinite strength, a hinge spring's infinite target and an angular range
+// without an end that reaches the library would make their bodies no number; where the kit leaves
+// the value unused or brings it into range the joint is made.
+TEST_F(JointTest, InfiniteSpringsAndRangesWithoutAnEndAreRefusedWhereTheyAct) {
+    const float inf = INFINITY;
+    struct Case {
+        const char* name;
+        std::function<Joint*(Actor*)> make;
+        bool made;
+    };
+    auto hinge = [&](Actor* bar, const JointSpring& spring, uint32_t flags) {
+        RevoluteJointDesc desc = HingeAtTop(bar);
+        desc.spring = spring;
+        desc.flags = flags;
+        return scene->CreateJoint(desc);
+    };
+    auto distance = [&](Actor* bar, const JointSpring& spring) {
+        DistanceJointDesc desc;
+        desc.actors[0] = bar;
+        desc.localAnchor[1] = bar->GetGlobalPose().position + Vector3f(0, 1, 0);
+        desc.minDistance = 0.5f;
+        desc.maxDistance = 0.6f;
+        desc.spring = spring;
+        desc.flags = kDistanceMaxEnabled | kDistanceMinEnabled | kDistanceSpringEnabled;
+        return scene->CreateJoint(desc);
+    };
+    auto six = [&](Actor* bar, void (*limit)(SixDofJointDesc&, float)) {
+        SixDofJointDesc desc = BallJoint(bar);
+        limit(desc, inf);
+        return scene->CreateJoint(desc);
+    };
+    const Case cases[] = {
+        {"hinge spring", [&](Actor* a) { return hinge(a, {inf, 1, 0.5f}, kRevoluteSpringEnabled); }, false},
+        {"hinge damper", [&](Actor* a) { return hinge(a, {1, inf, 0.5f}, kRevoluteSpringEnabled); }, false},
+        {"hinge target", [&](Actor* a) { return hinge(a, {1, 1, inf}, kRevoluteSpringEnabled); }, false},
+        {"hinge target, spring off", [&](Actor* a) { return hinge(a, {1, 1, inf}, 0); }, true},
+        {"distance spring", [&](Actor* a) { return distance(a, {inf, 1, 0}); }, false},
+        {"distance damper", [&](Actor* a) { return distance(a, {1, inf, 0}); }, false},
+        {"distance target", [&](Actor* a) { return distance(a, {1, 1, inf}); }, true},
+        {"twist range",
+         [&](Actor* a) {
+             return six(a, [](SixDofJointDesc& d, float v) {
+                 d.twistMotion = kMotionLimited, d.twistLimitLow.value = -v, d.twistLimitHigh.value = 0.1f;
+             });
+         },
+         false},
+        {"swing 2 range",
+         [&](Actor* a) { return six(a, [](SixDofJointDesc& d, float v) { d.swing2Motion = kMotionLimited, d.swing2Limit.value = v; }); },
+         false},
+        {"swing 1 range, within a quarter turn",
+         [&](Actor* a) { return six(a, [](SixDofJointDesc& d, float v) { d.swing1Motion = kMotionLimited, d.swing1Limit.value = v; }); },
+         true},
+        {"soft twist range",
+         [&](Actor* a) {
+             return six(a, [](SixDofJointDesc& d, float v) {
+                 d.twistMotion = kMotionLimited, d.twistLimitLow = {-v, 0, 1, 1}, d.twistLimitHigh = {v, 0, 1, 1};
+             });
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        Actor* bar = Bar(Vector3f(0, 5, 0));
+        bar->SetAngularVelocity(Vector3f(1, 2, 3));
+        bar->SetLinearVelocity(Vector3f(3, 0, 0));
+        OrvexTest::LogCapture log;
+        Joint* joint = c.make(bar);
+        EXPECT_EQ(joint != nullptr, c.made) << c.name;
+        Step(10);
+        const Pose pose = bar->GetGlobalPose();
+        EXPECT_TRUE(std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.rotation.w)) << c.name;
+        if (joint != nullptr) scene->ReleaseJoint(*joint);
+        scene->ReleaseActor(*bar);
+    }
 }
 
 TEST_F(JointTest, SoftAngularLimitGivesWayToItsSpringWhileAHardOneHolds) {

@@ -295,4 +295,23 @@ TEST(CharacterController, AControllerHasNoBodyAndLivesWhileEnabled) {
     EXPECT_NE(controller.GetController(), nullptr);
 }
 
+// A move of no number, an infinite one, or one whose length overflows a float is refused: slid
+// along a wall, the overflowing one put the transform at no number for good.
+TEST(CharacterController, MovesOffTheNumberLineAreRefusedAndTheWalkerStaysWhereItWas) {
+    const Vector3f moves[] = {{NAN, 0, 0}, {INFINITY, 0, 0}, {3e19f, 0, 0}, {1e30f, 0, 1e30f}, {0, -3e38f, 3e38f}};
+    for (const Vector3f& move : moves) {
+        PhysicsScene scene;
+        scene.MakeGround();
+        MakeBlock(scene, "wall", Vector3f(3, 1, 0), Vector3f(1, 4, 8));
+        CharacterController& walker = MakeWalker(scene);
+        Transform& transform = *walker.GetGameObject().GetTransformPtr();
+        const Vector3f before = transform.GetPosition();
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(walker.Move(move), 0u) << move.x;
+        EXPECT_EQ(transform.GetPosition(), before) << move.x;
+        walker.Move(Vector3f(0.5f, -0.1f, 0));
+        EXPECT_NEAR(transform.GetPosition().x, 0.5f, 1e-3f) << move.x;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

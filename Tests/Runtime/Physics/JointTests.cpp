@@ -245,6 +245,28 @@ TEST(Joints, PastItsBreakForceAJointTellsItsObjectAndGoes) {
     EXPECT_EQ(GetMainScene()->GetJointCount(), 0u);
 }
 
+// A hinge spring pulling to a target that is no number, or of infinite strength, is refused by
+// the kit: the hinge has no kit joint, and its body falls as it would without one.
+TEST(Joints, AHingeSpringThatIsNoNumberOrInfiniteMakesNoKitJoint) {
+    const JointSpring springs[] = {{10.0f, 1.0f, NAN}, {INFINITY, 1.0f, 30.0f}, {10.0f, INFINITY, 30.0f}};
+    for (const JointSpring& spring : springs) {
+        PhysicsScene scene;
+        GameObject& door = scene.Make("door", Vector3f(0, 2, 0), "BoxCollider", "HingeJoint", nullptr);
+        auto& hinge = scene.Get<Orvex::HingeJoint>(door, kClassHingeJoint);
+        hinge.SetAnchor(Vector3f(0.5f, 0.5f, 0));
+        hinge.SetAxis(Vector3f(0, 0, 1));
+        hinge.SetSpring(spring);
+        hinge.SetUseSpring(true);
+        OrvexTest::LogCapture log;
+        hinge.CreateOrUpdateKitJoint();
+        EXPECT_EQ(hinge.GetKitJoint(), nullptr) << spring.spring << " " << spring.damper << " " << spring.targetPosition;
+        scene.Step(30);
+        const Vector3f position = door.GetTransformPtr()->GetPosition();
+        EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y)) << spring.spring << " " << spring.targetPosition;
+        EXPECT_LT(position.y, 2.0f);
+    }
+}
+
 TEST(Joints, EnablingCollisionSetsTheKitFlag) {
     PhysicsScene scene;
     GameObject& a = scene.Make("a", Vector3f(0, 2, 0), "HingeJoint", nullptr);

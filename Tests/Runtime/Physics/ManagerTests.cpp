@@ -2,6 +2,7 @@
 // unload, the module interface that subsystems outside physics use, the depth lists, and the
 // kit's allocator and error stream.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -141,6 +142,31 @@ TEST(PhysicsSettings, TheFileHoldsPositiveSpeedsAndTheKitItsOwnUnits) {
     EXPECT_EQ(scene.physics.GetLayerCollisionMask(1), 0u);
     EXPECT_EQ(scene.physics.GetLayerCollisionMask(2), 0xFFFFFFFFu);
     LoadSettings(scene.physics, original);
+}
+
+// A stored gravity that is not finite would take every falling body and controller to no number:
+// it is reported and the default is used.
+TEST(PhysicsSettings, AGravityThatIsNotFiniteIsReportedAndTheDefaultUsed) {
+    for (const float bad : {NAN, INFINITY}) {
+        PhysicsScene scene;
+        const StoredSettings original = WrittenSettings(scene.physics);
+        StoredSettings settings = original;
+        settings.gravity = Vector3f(0, bad, 0);
+        LoadSettings(scene.physics, settings);
+        OrvexTest::LogCapture log;
+        scene.physics.FinishLoad(0);
+        EXPECT_EQ(log.Get().size(), 1u) << bad;
+        EXPECT_EQ(scene.physics.GetGravity(), Vector3f(0, -9.81f, 0)) << bad;
+        EXPECT_EQ(GetMainScene()->GetGravity(), Vector3f(0, -9.81f, 0)) << bad;
+        scene.physics.SetGravity(Vector3f(bad, 0, 0));
+        EXPECT_EQ(scene.physics.GetGravity(), Vector3f(0, -9.81f, 0)) << bad;
+        GameObject& ball = scene.Make("ball", Vector3f(0, 5, 0), "SphereCollider", "Rigidbody", nullptr);
+        scene.Step(5);
+        const float y = ball.GetTransformPtr()->GetPosition().y;
+        EXPECT_TRUE(std::isfinite(y) && y < 5.0f) << bad;
+        LoadSettings(scene.physics, original);
+        scene.physics.FinishLoad(0);
+    }
 }
 
 TEST(PhysicsSettings, FieldsAreStoredUnderTheirNamesInOrder) {

@@ -69,6 +69,17 @@ TEST_F(LayeredScene, OverloadsWithoutDistanceOrMaskReachAnyDistanceAndSkipTheIgn
     EXPECT_EQ(all->GetLength(), 1);
 }
 
+// A direction too long to measure in a float still points somewhere: its length used to overflow
+// and leave no direction, so nothing was hit.
+TEST_F(LayeredScene, ADirectionTooLongToMeasureIsStillADirection) {
+    RaycastHit hit{};
+    ASSERT_TRUE(Physics::Raycast(Vector3{0, 5, 0}, Vector3{0, -1e20f, 0}, hit, 10.0f, -1));
+    EXPECT_NEAR(hit.get_point().y, 2.5f, 1e-3f);
+    EXPECT_TRUE(Physics::Raycast(Vector3{3, 5, 0}, Vector3{3e38f, -3e38f, 0}, 10.0f, -1));
+    EXPECT_FALSE(Physics::Raycast(Vector3{0, 5, 0}, Vector3{0, 1e-6f, 0}, hit, 10.0f, -1));
+    EXPECT_FALSE(Physics::Raycast(Vector3{0, 5, 0}, Vector3{0, -INFINITY, 0}, hit, 10.0f, -1));
+}
+
 TEST_F(LayeredScene, ALineTestNeedsALengthAndSeesWhatLiesBetween) {
     EXPECT_FALSE(Physics::Linecast(Vector3{0, 0, 0}, Vector3{0, 0, 0}, -1));
     EXPECT_TRUE(Physics::Linecast(Vector3{3, 1, 0}, Vector3{3, -1, 0}, -1));

@@ -93,6 +93,26 @@ TEST(WheelCollider, SettingsReachTheKitWheel) {
     EXPECT_FALSE(wheel.GetIsTrigger());
 }
 
+// A suspension spring of infinite strength or target, or of a target that is no number, would
+// push the car off the number line: the kit keeps the spring the wheel had.
+TEST(WheelCollider, ASuspensionSpringOffTheNumberLineKeepsTheSpringBefore) {
+    const JointSpring springs[] = {{INFINITY, 1000.0f, 0.5f}, {10000.0f, INFINITY, 0.5f}, {10000.0f, 1000.0f, -INFINITY},
+                                   {10000.0f, 1000.0f, NAN}};
+    for (const JointSpring& spring : springs) {
+        PhysicsScene scene;
+        scene.MakeGround();
+        std::vector<WheelCollider*> wheels;
+        GameObject& car = MakeCar(scene, Vector3f(0, 1.2f, 0), wheels);
+        for (WheelCollider* wheel : wheels) wheel->SetSuspensionSpring(spring);
+        EXPECT_EQ(wheels[0]->GetShape()->GetDesc().wheel.suspensionSpring, 10000.0f);
+        EXPECT_EQ(wheels[0]->GetShape()->GetDesc().wheel.suspensionTarget, 0.5f);
+        scene.Step(60);
+        const Vector3f position = car.GetTransformPtr()->GetPosition();
+        EXPECT_TRUE(std::isfinite(position.y) && position.y > 0.0f && position.y < 1.5f)
+            << spring.spring << " " << spring.damper << " " << spring.targetPosition;
+    }
+}
+
 TEST(WheelCollider, MassIsKeptAboveZeroAndReappliedWhenUnchanged) {
     PhysicsScene scene;
     std::vector<WheelCollider*> wheels;
