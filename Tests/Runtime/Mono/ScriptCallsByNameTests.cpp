@@ -50,6 +50,17 @@ protected:
         ScriptRef<ScriptString> text = ScriptString::FromUtf8(name);
         InvokeDelayed(behaviour, text.Get(), delay, repeat);
     }
+    // The first script event of that name destroys its behaviour; Reset runs outside play only.
+    static void DestroyTheBehaviourIn(const char* event) {
+        static std::string s_Event;
+        s_Event = event;
+        SetIsWorldPlaying(s_Event != "Reset");
+        ScriptEventAction() = [](MonoBehaviour& behaviour, const std::string& name) {
+            if (name != s_Event) return;
+            ScriptEventAction() = nullptr;
+            DestroyObjectHighLevel(&behaviour);
+        };
+    }
     // Frames of a quarter second each.
     void RunSeconds(float seconds) {
         for (float done = 0.0f; done < seconds; done += 0.25f) scene.RunFrame(15);
@@ -330,39 +341,24 @@ TEST_F(ScriptCallsTest, AScriptableObjectMadeFromItsTypeIsAwakenedAndEnabled) {
 // Its script destroys the new object in Reset (outside play), Awake or OnEnable: nothing is made.
 TEST_F(ScriptCallsTest, AScriptableObjectThatDestroysItselfWhileBeingMadeGivesNothing) {
     for (const char* when : {"Reset", "Awake", "OnEnable"}) {
-        static std::string s_When;
-        s_When = when;
-        SetIsWorldPlaying(s_When != "Reset");
-        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
-            if (event != s_When) return;
-            ScriptEventAction() = nullptr;
-            DestroyObjectHighLevel(&b);
-        };
+        DestroyTheBehaviourIn(when);
         ScriptRef<ScriptObject> instance(CreateScriptableObjectFromType(System::Type::Of(ClassOf<TestScripts::SettingsAsset>())));
         ScriptEventAction() = nullptr;
         EXPECT_FALSE(instance) << when;
-        const Events events = Take();
-        EXPECT_EQ(Count(events, ":" + s_When), 1) << when;
+        EXPECT_EQ(Count(Take(), std::string(":") + when), 1) << when;
     }
 }
 
 TEST_F(ScriptCallsTest, AnAddedScriptThatDestroysItselfBeforeAddComponentReturnsGivesNothing) {
     for (const char* when : {"Reset", "Awake"}) {
-        static std::string s_When;
-        s_When = when;
-        SetIsWorldPlaying(s_When != "Reset");
-        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
-            if (event != s_When) return;
-            ScriptEventAction() = nullptr;
-            DestroyObjectHighLevel(&b);
-        };
+        DestroyTheBehaviourIn(when);
         GameObject& gameObject = scene.Make(when);
         std::string error;
         Component* added = AddComponent(gameObject, kClassMonoBehaviour, ClassOf<TestScripts::ResetScript>(), &error);
         ScriptEventAction() = nullptr;
         EXPECT_EQ(added, nullptr) << when;
         EXPECT_EQ(gameObject.GetComponentCount(), 1) << when;
-        EXPECT_EQ(Count(Take(), s_When + ":" + s_When), 1) << when;
+        EXPECT_EQ(Count(Take(), std::string(when) + ":" + when), 1) << when;
     }
 }
 
