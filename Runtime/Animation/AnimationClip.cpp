@@ -1,7 +1,6 @@
 #include "Runtime/Animation/AnimationClip.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "Runtime/Animation/CurveKeyEditing.h"
@@ -89,7 +88,7 @@ size_t DropKeysAtNoTime(std::vector<Record>& records) {
     size_t dropped = 0;
     for (Record& record : records) {
         auto& keys = record.curve.GetKeys();
-        const auto kept = std::remove_if(keys.begin(), keys.end(), [](const auto& key) { return std::isnan(key.time); });
+        const auto kept = std::remove_if(keys.begin(), keys.end(), [](const auto& key) { return !HasKeyTime(key); });
         if (kept == keys.end()) continue;
         dropped += size_t(keys.end() - kept);
         keys.erase(kept, keys.end());
