@@ -39,7 +39,11 @@ ORVEX_INTERNAL_CALL("OrvexEngine.ParticleSystem::get_startLifetime", float, (Scr
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleSystem::SetParticles", void, (ScriptObject * self, ScriptArray* particles, int32_t size)) {
     ParticleSystem& system = Native(self);
-    if (particles == nullptr) RaiseNullException("SetParticles needs an array of particles.");
+    // A null array has no particles: setting it removes them all.
+    if (particles == nullptr) {
+        system.SetParticles(nullptr, 0);
+        return;
+    }
     if (particles->GetElementSize() != sizeof(ScriptParticle))
         RaiseArgumentException("SetParticles takes an array of particles.");
     const int32_t length = particles->GetLength();

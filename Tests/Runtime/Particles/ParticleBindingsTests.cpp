@@ -82,9 +82,9 @@ TEST_F(ParticleBindingsTest, SetParticlesTakesAtMostTheArrayAndAllOfItForANegati
     }
     system->SetParticles(Records(3, 2.0f), -1);
     EXPECT_FLOAT_EQ(native.GetParticles().position[2].x, 2.0f);
-    // A null array raises and leaves the particles as they were.
-    EXPECT_EQ(Raised([&] { system->SetParticles(nullptr, 5); }), "NullReferenceException");
-    EXPECT_EQ(system->get_particleCount(), 3);
+    // A null array holds no particles, whatever the size: every particle goes.
+    EXPECT_EQ(Raised([&] { system->SetParticles(nullptr, 5); }), "");
+    EXPECT_EQ(system->get_particleCount(), 0);
     // Records of another size are refused before anything is read.
     system->SetParticles(Records(2, 2.0f), -1);
     EXPECT_EQ(Raised([&] {
