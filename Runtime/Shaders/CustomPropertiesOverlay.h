@@ -23,7 +23,8 @@ public:
 private:
     struct Replaced {
         int32_t id;
-        int count;  // 0: the sheet held no value
+        int count;
+        bool held;  // false: the sheet held no value of this shape
         float values[16];
     };
     Material* m_Material = nullptr;

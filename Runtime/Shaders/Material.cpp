@@ -340,12 +340,18 @@ void Material::SetSheetValue(int32_t id, int count, const float* values) {
     Quillet::PropertySheet* sheet = GetProperties();
     if (sheet == nullptr) return;
     switch (count) {
-        case 0: sheet->RemoveValue(id); break;
         case 1: sheet->SetFloat(id, values[0]); break;
         case 4: sheet->SetVector(id, Vector4f(values[0], values[1], values[2], values[3])); break;
         case 16: sheet->SetArray(id, 16, values); break;
         default: return;
     }
+    PropertyChanged(id);
+}
+
+void Material::RemoveSheetValue(int32_t id, int count) {
+    Quillet::PropertySheet* sheet = GetProperties();
+    if (sheet == nullptr) return;
+    sheet->RemoveValue(id, count);
     PropertyChanged(id);
 }
 

@@ -63,9 +63,11 @@ public:
     ColorRGBAf GetColor(int32_t id);
     void SetMatrix(int32_t id, const float matrix[16]);
     // A draw-time write to the property sheet alone (a renderer's property block, laid over the
-    // material and taken back): count 1 is a float, 4 a vector, 16 a matrix, 0 removes the value.
-    // The saved properties never see it.
+    // material and taken back): count 1 is a float, 4 a vector, 16 a matrix. The saved properties
+    // never see it.
     void SetSheetValue(int32_t id, int count, const float* values);
+    // Takes such a write back where the sheet held no value of that shape.
+    void RemoveSheetValue(int32_t id, int count);
     void SetTexture(int32_t id, Texture* texture);
     Texture* GetTexture(int32_t id);
     void SetTextureOffset(int32_t id, float x, float y);

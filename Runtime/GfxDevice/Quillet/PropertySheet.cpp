@@ -121,10 +121,13 @@ bool PropertySheet::HasProperty(int32_t id) const {
            m_Buffers.count(id);
 }
 
-void PropertySheet::RemoveValue(int32_t id) {
-    m_Floats.erase(id);
-    m_Vectors.erase(id);
-    m_Arrays.erase(id);
+void PropertySheet::RemoveValue(int32_t id, int count) {
+    switch (count) {
+        case 1: m_Floats.erase(id); break;
+        case 4: m_Vectors.erase(id); break;
+        case 16: m_Arrays.erase(id); break;
+        default: break;
+    }
 }
 
 const float* PropertySheet::FindFloat(int32_t id) const {

@@ -51,8 +51,9 @@ public:
     void AddColorProperty(int32_t id) { m_ColorSet.insert(id); }
     bool IsColorProperty(int32_t id) const { return m_ColorSet.count(id) != 0; }
     bool HasProperty(int32_t id) const;
-    // Forgets a float, vector or array value (an array's floats stay in the store until the sheet goes).
-    void RemoveValue(int32_t id);
+    // Forgets the value of one shape: count 1 a float, 4 a vector, 16 an array (whose floats stay
+    // in the store until the sheet goes). Values of the other shapes under the id stay.
+    void RemoveValue(int32_t id, int count);
 
     const float* FindFloat(int32_t id) const;
     const Vector4f* FindVector(int32_t id) const;

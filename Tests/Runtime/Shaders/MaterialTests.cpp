@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/CustomPropertiesOverlay.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/PropertySheet.h"
@@ -210,6 +211,28 @@ TEST_F(MaterialTest, CopyingPropertiesFromItselfKeepsTheSheet) {
     material.CopyPropertiesFromMaterial(material);
     EXPECT_FLOAT_EQ(material.GetFloat(Id("_Stray")), 4.0f);
     EXPECT_EQ(material.GetProperties()->GetRefCount(), 1);
+    EXPECT_TRUE(PixelNear(DrawMaterialQuad(material), 0, 255, 0, 255));
+}
+
+// A renderer's property block laid over a material in a shape its sheet does not hold the property
+// in (a vector over a float, a float over a colour) takes back only what it wrote.
+TEST_F(MaterialTest, AnOverlayInAnotherShapeLeavesTheMaterialsOwnValue) {
+    Material& material = Make();
+    material.SetColor(Id("_Color"), ColorRGBAf(0, 1, 0, 1));
+    const float vector[4] = {0.25f, 0.25f, 0.25f, 0.25f};
+    const float one = 0.75f;
+    {
+        CustomPropertiesOverlay overlay;
+        overlay.Write(material, Id("_Gloss"), 4, vector);
+        overlay.Write(material, Id("_Color"), 1, &one);
+        overlay.Write(material, Id("_Fresh"), 1, &one);
+        EXPECT_FLOAT_EQ(material.GetFloat(Id("_Fresh")), 0.75f);
+    }
+    EXPECT_FLOAT_EQ(material.GetFloat(Id("_Gloss")), 0.5f);
+    EXPECT_EQ(material.GetProperties()->FindVector(Id("_Gloss")), nullptr);
+    EXPECT_EQ(material.GetColor(Id("_Color")), ColorRGBAf(0, 1, 0, 1));
+    EXPECT_EQ(material.GetProperties()->FindFloat(Id("_Color")), nullptr);
+    EXPECT_FALSE(material.HasProperty(Id("_Fresh")));
     EXPECT_TRUE(PixelNear(DrawMaterialQuad(material), 0, 255, 0, 255));
 }
 
