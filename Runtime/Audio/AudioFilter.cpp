@@ -1,6 +1,7 @@
 #include "Runtime/Audio/AudioFilter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/Mixer.h"
@@ -234,6 +235,8 @@ void AudioLowPassFilter::CheckConsistency() {
 }
 
 void AudioLowPassFilter::SetCutoffFrequency(float frequency) {
+    // A level curve of damaged keys gives no number, which the kit refuses: the cutoff stays.
+    if (!std::isfinite(frequency)) return;
     m_CutoffFrequency = frequency;
     Update();
 }

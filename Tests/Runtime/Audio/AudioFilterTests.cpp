@@ -302,6 +302,29 @@ TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStar
     scene.Finish();
 }
 
+TEST(AudioFilters, ALowPassCurveThatGivesNoNumberLeavesTheCutoffAsItWas) {
+    AudioScene scene;
+    scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    GameObject& g = scene.Make("s", Vector3f(3.0f, 0.0f, 0.0f), "AudioSource", "AudioLowPassFilter", nullptr);
+    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    // Two keys as a damaged file may hold them.
+    AnimationCurve& level = lowPass.GetLevelCurve();
+    level.GetKeys().clear();
+    for (const float time : {0.0f, 1.0f}) {
+        KeyframeTpl<float> key;
+        key.time = time;
+        key.value = std::nanf("");
+        key.inSlope = key.outSlope = 0.0f;
+        level.AddKey(key);
+    }
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.25f, 44100));
+    source.Play();
+    scene.Ticks(3);
+    EXPECT_FLOAT_EQ(lowPass.m_CutoffFrequency, 5000.0f);
+    scene.Finish();
+}
+
 TEST(AudioFilters, TheListenerChainsAFilterAddedToItsGameObjectAtOnce) {
     AudioScene scene;
     GameObject& g = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
