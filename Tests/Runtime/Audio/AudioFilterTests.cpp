@@ -276,6 +276,19 @@ TEST(AudioFilters, ALowPassOnTheSourceKeeps200HzAndCuts10kHz) {
     EXPECT_LT(LowPassedRms(10000.0f), 0.05);
 }
 
+// The low-pass level curve as two flat keys, at the distance ratios 0 and 1.
+void SetLevelCurve(AudioLowPassFilter& lowPass, float start, float end) {
+    AnimationCurve& level = lowPass.GetLevelCurve();
+    level.GetKeys().clear();
+    for (const float time : {0.0f, 1.0f}) {
+        KeyframeTpl<float> key;
+        key.time = time;
+        key.value = time == 0.0f ? start : end;
+        key.inSlope = key.outSlope = 0.0f;
+        level.AddKey(key);
+    }
+}
+
 // A source whose distances are both 0, at the listener: the distance over the range is 0 ÷ 0.
 // Its curves read their start there, and the low-pass cutoff they drive stays a number.
 TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStart) {
@@ -283,15 +296,7 @@ TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStar
     scene.Make("listener", Vector3f(), "AudioListener", nullptr);
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioLowPassFilter", nullptr);
     auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
-    AnimationCurve& level = lowPass.GetLevelCurve();
-    level.GetKeys().clear();
-    for (const float time : {0.0f, 1.0f}) {
-        KeyframeTpl<float> key;
-        key.time = time;
-        key.value = time == 0.0f ? 0.5f : 1.0f;
-        key.inSlope = key.outSlope = 0.0f;
-        level.AddKey(key);
-    }
+    SetLevelCurve(lowPass, 0.5f, 1.0f);
     auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
     source.SetMinDistance(0.0f);
     source.SetMaxDistance(0.0f);
@@ -308,15 +313,7 @@ TEST(AudioFilters, ALowPassCurveThatGivesNoNumberLeavesTheCutoffAsItWas) {
     GameObject& g = scene.Make("s", Vector3f(3.0f, 0.0f, 0.0f), "AudioSource", "AudioLowPassFilter", nullptr);
     auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
     // Two keys as a damaged file may hold them.
-    AnimationCurve& level = lowPass.GetLevelCurve();
-    level.GetKeys().clear();
-    for (const float time : {0.0f, 1.0f}) {
-        KeyframeTpl<float> key;
-        key.time = time;
-        key.value = std::nanf("");
-        key.inSlope = key.outSlope = 0.0f;
-        level.AddKey(key);
-    }
+    SetLevelCurve(lowPass, std::nanf(""), std::nanf(""));
     auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
     source.SetClip(&scene.MakeConstantClip(0.25f, 44100));
     source.Play();
