@@ -8,6 +8,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace Plugins {
 
@@ -16,7 +17,7 @@ void FractalNoise::ctor(float H, float lacunarityValue, float octaveCount) { cto
 void FractalNoise::ctor(float H, float lacunarityValue, float octaveCount, const ScriptRef<PerlinNoise>& source) {
     lacunarity = lacunarityValue;
     octaves = octaveCount;
-    intOctaves = static_cast<int32_t>(octaveCount);
+    intOctaves = ScriptFloatToInt32(octaveCount);
     exponents = ScriptArray::Create(Orvex::Script::GetPrimitiveClass(ScriptKind::R4), intOctaves + 1);
     double frequency = 1.0;
     for (int32_t i = 0; i <= intOctaves; ++i) {

@@ -1,18 +1,24 @@
 #include "Runtime/Audio/AudioFilter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/Mixer.h"
 #include "Runtime/Animation/AnimationCurveTransfer.h"
 #include "Runtime/Audio/AudioEffectChain.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSettingNumbers.h"
 #include "Runtime/Audio/ReverbPresets.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-void Limit(float& value, float low, float high) { value = std::clamp(value, low, high); }
+// Within the limits; a value that is no number, which the kit refuses and a clamp keeps, loads as
+// the default (as the limits hold it).
+void Limit(float& value, float low, float high, float fallback) {
+    value = FiniteSetting(value, std::clamp(fallback, low, high), low, high);
+}
 
 template <class Filter>
 void RegisterFilter(int classID, const char* name) {
@@ -84,13 +90,13 @@ void AudioChorusFilter::Reset() {
 void AudioChorusFilter::CheckConsistency() {
     using ORVEX_FILE_ID::Limit;
     AudioFilter::CheckConsistency();
-    Limit(m_DryMix, 0, 1);
-    Limit(m_WetMix1, 0, 1);
-    Limit(m_WetMix2, 0, 1);
-    Limit(m_WetMix3, 0, 1);
-    Limit(m_Delay, 0.1f, 100);
-    Limit(m_Rate, 0, 20);
-    Limit(m_Depth, 0, 1);
+    Limit(m_DryMix, 0, 1, 0.5f);
+    Limit(m_WetMix1, 0, 1, 0.5f);
+    Limit(m_WetMix2, 0, 1, 0.5f);
+    Limit(m_WetMix3, 0, 1, 0.5f);
+    Limit(m_Delay, 0.1f, 100, 40);
+    Limit(m_Rate, 0, 20, 0.8f);
+    Limit(m_Depth, 0, 1, 0.03f);
 }
 
 void AudioChorusFilter::ApplyParameters(AudioKit::Effect& effect) {
@@ -120,7 +126,7 @@ void AudioDistortionFilter::Reset() { m_DistortionLevel = 0.5f; }
 
 void AudioDistortionFilter::CheckConsistency() {
     AudioFilter::CheckConsistency();
-    ORVEX_FILE_ID::Limit(m_DistortionLevel, 0, 1);
+    ORVEX_FILE_ID::Limit(m_DistortionLevel, 0, 1, 0.5f);
 }
 
 void AudioDistortionFilter::ApplyParameters(AudioKit::Effect& effect) { effect.SetParameter(0, m_DistortionLevel); }
@@ -149,9 +155,9 @@ void AudioEchoFilter::CheckConsistency() {
     using ORVEX_FILE_ID::Limit;
     AudioFilter::CheckConsistency();
     m_Delay = std::clamp<uint32_t>(m_Delay, 10, 5000);
-    Limit(m_DecayRatio, 0, 1);
-    Limit(m_WetMix, 0, 1);
-    Limit(m_DryMix, 0, 1);
+    Limit(m_DecayRatio, 0, 1, 0.5f);
+    Limit(m_WetMix, 0, 1, 1);
+    Limit(m_DryMix, 0, 1, 1);
 }
 
 void AudioEchoFilter::ApplyParameters(AudioKit::Effect& effect) {
@@ -183,8 +189,8 @@ void AudioHighPassFilter::Reset() {
 
 void AudioHighPassFilter::CheckConsistency() {
     AudioFilter::CheckConsistency();
-    ORVEX_FILE_ID::Limit(m_CutoffFrequency, 10, 22000);
-    ORVEX_FILE_ID::Limit(m_HighpassResonanceQ, 1, 10);
+    ORVEX_FILE_ID::Limit(m_CutoffFrequency, 10, 22000, 5000);
+    ORVEX_FILE_ID::Limit(m_HighpassResonanceQ, 1, 10, 1);
 }
 
 void AudioHighPassFilter::ApplyParameters(AudioKit::Effect& effect) {
@@ -217,8 +223,8 @@ void AudioLowPassFilter::Reset() {
 
 void AudioLowPassFilter::CheckConsistency() {
     AudioFilter::CheckConsistency();
-    ORVEX_FILE_ID::Limit(m_CutoffFrequency, 10, 22000);
-    ORVEX_FILE_ID::Limit(m_LowpassResonanceQ, 1, 10);
+    ORVEX_FILE_ID::Limit(m_CutoffFrequency, 10, 22000, 5000);
+    ORVEX_FILE_ID::Limit(m_LowpassResonanceQ, 1, 10, 1);
     if (m_LowpassLevelCustomCurve.GetKeyCount() == 0) {
         KeyframeTpl<float> key;
         key.time = 0.0f;
@@ -229,6 +235,8 @@ void AudioLowPassFilter::CheckConsistency() {
 }
 
 void AudioLowPassFilter::SetCutoffFrequency(float frequency) {
+    // A level curve of damaged keys gives no number, which the kit refuses: the cutoff stays.
+    if (!std::isfinite(frequency)) return;
     m_CutoffFrequency = frequency;
     Update();
 }
@@ -274,20 +282,21 @@ void AudioReverbFilter::Reset() {
 void AudioReverbFilter::CheckConsistency() {
     using ORVEX_FILE_ID::Limit;
     AudioFilter::CheckConsistency();
-    Limit(m_DryLevel, -10000, 0);
-    Limit(m_Room, -10000, 0);
-    Limit(m_RoomHF, -10000, 0);
-    Limit(m_RoomRolloff, -10000, 0);
-    Limit(m_DecayTime, 0.1f, 20);
-    Limit(m_DecayHFRatio, 0.1f, 2);
-    Limit(m_ReflectionsLevel, -10000, 1000);
-    Limit(m_ReverbLevel, -10000, 2000);
-    Limit(m_ReverbDelay, 0, 0.1f);
-    Limit(m_Diffusion, 0, 100);
-    Limit(m_Density, 0, 100);
-    Limit(m_HFReference, 20, 20000);
-    Limit(m_RoomLF, -10000, 0);
-    Limit(m_LFReference, 20, 10000);
+    Limit(m_DryLevel, -10000, 0, 0);
+    Limit(m_Room, -10000, 0, 0);
+    Limit(m_RoomHF, -10000, 0, 0);
+    Limit(m_RoomRolloff, -10000, 0, 10);
+    Limit(m_DecayTime, 0.1f, 20, 1);
+    Limit(m_DecayHFRatio, 0.1f, 2, 0.5f);
+    Limit(m_ReflectionsLevel, -10000, 1000, -10000);
+    Limit(m_ReverbLevel, -10000, 2000, 0);
+    Limit(m_ReverbDelay, 0, 0.1f, 0.04f);
+    Limit(m_Diffusion, 0, 100, 100);
+    Limit(m_Density, 0, 100, 100);
+    Limit(m_HFReference, 20, 20000, 5000);
+    Limit(m_RoomLF, -10000, 0, 0);
+    Limit(m_LFReference, 20, 10000, 250);
+    m_ReflectionsDelay = FiniteSetting(m_ReflectionsDelay, 0);
 }
 
 void AudioReverbFilter::CopyPreset() {

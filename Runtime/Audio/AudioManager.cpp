@@ -256,6 +256,10 @@ void AudioManager::FinishLoad(int awakeMode) {
     }
     m_Volume = FiniteSetting(m_Volume, 1.0f);
     SetListenerVolume(m_Volume);
+    // The kit refuses both spatial settings for either one that is no finite number, and a scale
+    // that is none would silence the sources the rolloff callback weighs.
+    m_RolloffScale = FiniteSetting(m_RolloffScale, 1.0f);
+    m_DopplerFactor = FiniteSetting(m_DopplerFactor, 1.0f);
     m_RolloffScaleForMixer.store(m_RolloffScale, std::memory_order_relaxed);
     m_System->SetSpatialSettings(m_DopplerFactor, 1.0f, m_RolloffScale);
 }

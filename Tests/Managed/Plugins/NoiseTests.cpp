@@ -64,6 +64,12 @@ TEST(FractalNoise, OctaveWeightsFallByTheLacunarityToTheMinusH) {
     for (int32_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(fractal->GetExponent(i), expected[i]) << i;
 }
 
+// The whole part of an octave count that is no number is the device's 0, as a script's cast gives.
+TEST(FractalNoise, AnOctaveCountThatIsNoNumberHasNoWholeOctave) {
+    ScriptRef<FractalNoise> fractal = New<FractalNoise>(1.0f, 2.0f, std::nanf(""));
+    EXPECT_FLOAT_EQ(fractal->GetExponent(0), 1.0f);
+}
+
 TEST(FractalNoise, AFractionalOctaveCountAddsThatShareOfTheNextOctave) {
     ScriptRef<PerlinNoise> source = New<PerlinNoise>();
     ScriptRef<FractalNoise> three = New<FractalNoise>(1.0f, 2.0f, 3.0f, source);

@@ -164,6 +164,68 @@ TEST(AudioFilters, LoadLimitsAndPresets) {
     EXPECT_FLOAT_EQ(lowPass.GetLevelCurve().GetKey(0).value, 0.5f);
 }
 
+// A filter float as a damaged file may give it: what it loads as and the kit parameter it feeds
+// (-1 for none).
+struct FilterFloat {
+    const char* name;
+    int classID;
+    float* (*field)(Component&);
+    float loaded;
+    int parameter;
+};
+
+template <class Filter, float Filter::*member>
+float* FieldOf(Component& filter) { return &(static_cast<Filter&>(filter).*member); }
+
+const FilterFloat kFilterFloats[] = {
+    {"chorus dry mix", kClassAudioChorusFilter, &FieldOf<AudioChorusFilter, &AudioChorusFilter::m_DryMix>, 0.5f, 0},
+    {"chorus delay", kClassAudioChorusFilter, &FieldOf<AudioChorusFilter, &AudioChorusFilter::m_Delay>, 40.0f, 4},
+    {"chorus depth", kClassAudioChorusFilter, &FieldOf<AudioChorusFilter, &AudioChorusFilter::m_Depth>, 0.03f, 6},
+    {"distortion level", kClassAudioDistortionFilter,
+     &FieldOf<AudioDistortionFilter, &AudioDistortionFilter::m_DistortionLevel>, 0.5f, 0},
+    {"echo decay", kClassAudioEchoFilter, &FieldOf<AudioEchoFilter, &AudioEchoFilter::m_DecayRatio>, 0.5f, 1},
+    {"echo wet mix", kClassAudioEchoFilter, &FieldOf<AudioEchoFilter, &AudioEchoFilter::m_WetMix>, 1.0f, 4},
+    {"high-pass cutoff", kClassAudioHighPassFilter,
+     &FieldOf<AudioHighPassFilter, &AudioHighPassFilter::m_CutoffFrequency>, 5000.0f, 0},
+    {"low-pass resonance", kClassAudioLowPassFilter,
+     &FieldOf<AudioLowPassFilter, &AudioLowPassFilter::m_LowpassResonanceQ>, 1.0f, 1},
+    {"reverb decay time", kClassAudioReverbFilter, &FieldOf<AudioReverbFilter, &AudioReverbFilter::m_DecayTime>, 1.0f, 3},
+    {"reverb reflections", kClassAudioReverbFilter,
+     &FieldOf<AudioReverbFilter, &AudioReverbFilter::m_ReflectionsLevel>, -10000.0f, 5},
+    {"reverb reflections delay", kClassAudioReverbFilter,
+     &FieldOf<AudioReverbFilter, &AudioReverbFilter::m_ReflectionsDelay>, 0.0f, 6},
+    {"reverb LF reference", kClassAudioReverbFilter, &FieldOf<AudioReverbFilter, &AudioReverbFilter::m_LFReference>, 250.0f, 13},
+    // Its default lies outside its limits: it loads as the limits hold the default.
+    {"reverb room rolloff", kClassAudioReverbFilter, &FieldOf<AudioReverbFilter, &AudioReverbFilter::m_RoomRolloff>, 0.0f, -1},
+};
+
+TEST(AudioFilters, AFloatThatIsNoNumberLoadsAsItsDefaultAndReachesTheKit) {
+    AudioScene scene;
+    GameObject& g = scene.Make("f", Vector3f(), "AudioSource", "AudioChorusFilter", "AudioDistortionFilter", "AudioEchoFilter",
+                               "AudioHighPassFilter", "AudioLowPassFilter", "AudioReverbFilter", nullptr);
+    for (const FilterFloat& setting : kFilterFloats) {
+        SCOPED_TRACE(setting.name);
+        auto& filter = scene.Get<AudioFilter>(g, setting.classID);
+        *setting.field(filter) = std::nanf("");
+        filter.CheckConsistency();
+        EXPECT_FLOAT_EQ(*setting.field(filter), setting.loaded);
+        if (setting.parameter < 0) continue;
+        filter.Update();
+        ASSERT_NE(filter.GetEffect(), nullptr);
+        float applied = -1;
+        ASSERT_EQ(filter.GetEffect()->GetParameter(setting.parameter, applied), AudioKit::kOk);
+        EXPECT_FLOAT_EQ(applied, setting.loaded);
+    }
+    // The low-pass curve that its check makes from the cutoff starts at a number.
+    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    lowPass.GetLevelCurve().GetKeys().clear();
+    lowPass.m_CutoffFrequency = std::nanf("");
+    lowPass.CheckConsistency();
+    EXPECT_FLOAT_EQ(lowPass.m_CutoffFrequency, 5000.0f);
+    ASSERT_EQ(lowPass.GetLevelCurve().GetKeyCount(), 1);
+    EXPECT_FLOAT_EQ(lowPass.GetLevelCurve().GetKey(0).value, 1.0f - 5000.0f / 22000.0f);
+}
+
 TEST(AudioFilters, SerializedFormsRoundTripByteForByte) {
     AudioScene scene;
     GameObject& g = scene.Make("f", Vector3f(), "AudioSource", "AudioChorusFilter", "AudioDistortionFilter", "AudioEchoFilter",
@@ -214,6 +276,19 @@ TEST(AudioFilters, ALowPassOnTheSourceKeeps200HzAndCuts10kHz) {
     EXPECT_LT(LowPassedRms(10000.0f), 0.05);
 }
 
+// The low-pass level curve as two flat keys, at the distance ratios 0 and 1.
+void SetLevelCurve(AudioLowPassFilter& lowPass, float start, float end) {
+    AnimationCurve& level = lowPass.GetLevelCurve();
+    level.GetKeys().clear();
+    for (const float time : {0.0f, 1.0f}) {
+        KeyframeTpl<float> key;
+        key.time = time;
+        key.value = time == 0.0f ? start : end;
+        key.inSlope = key.outSlope = 0.0f;
+        level.AddKey(key);
+    }
+}
+
 // A source whose distances are both 0, at the listener: the distance over the range is 0 ÷ 0.
 // Its curves read their start there, and the low-pass cutoff they drive stays a number.
 TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStart) {
@@ -221,15 +296,7 @@ TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStar
     scene.Make("listener", Vector3f(), "AudioListener", nullptr);
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioLowPassFilter", nullptr);
     auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
-    AnimationCurve& level = lowPass.GetLevelCurve();
-    level.GetKeys().clear();
-    for (const float time : {0.0f, 1.0f}) {
-        KeyframeTpl<float> key;
-        key.time = time;
-        key.value = time == 0.0f ? 0.5f : 1.0f;
-        key.inSlope = key.outSlope = 0.0f;
-        level.AddKey(key);
-    }
+    SetLevelCurve(lowPass, 0.5f, 1.0f);
     auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
     source.SetMinDistance(0.0f);
     source.SetMaxDistance(0.0f);
@@ -237,6 +304,21 @@ TEST(AudioFilters, ASourceOfNoRangeAtTheListenerDrivesTheLowPassFromTheCurveStar
     source.Play();
     scene.Ticks(3);
     EXPECT_FLOAT_EQ(lowPass.m_CutoffFrequency, 22000.0f - 21990.0f * 0.5f);
+    scene.Finish();
+}
+
+TEST(AudioFilters, ALowPassCurveThatGivesNoNumberLeavesTheCutoffAsItWas) {
+    AudioScene scene;
+    scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    GameObject& g = scene.Make("s", Vector3f(3.0f, 0.0f, 0.0f), "AudioSource", "AudioLowPassFilter", nullptr);
+    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    // Two keys as a damaged file may hold them.
+    SetLevelCurve(lowPass, std::nanf(""), std::nanf(""));
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.25f, 44100));
+    source.Play();
+    scene.Ticks(3);
+    EXPECT_FLOAT_EQ(lowPass.m_CutoffFrequency, 5000.0f);
     scene.Finish();
 }
 

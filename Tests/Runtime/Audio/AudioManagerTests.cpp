@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Mixer.h"
@@ -71,6 +73,29 @@ TEST(AudioManager, SerializedFormRoundTripsAndReducedPlatformsLeaveOutTheKitSett
     ASSERT_EQ(again.size(), bytes.size());
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), again.begin()));
     for (int platform : {18, 20}) EXPECT_EQ(WriteForPlatform(scene.audio, platform).size(), 4u * 2 + 1) << platform;
+}
+
+TEST(AudioManager, ARolloffScaleOrDopplerFactorThatIsNoNumberLoadsAsTheDefault) {
+    AudioScene scene;
+    auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    const float infinity = std::numeric_limits<float>::infinity();
+    // The file holds the volume, the rolloff scale, the speed of sound and the Doppler factor first.
+    for (const size_t offset : {4u, 12u}) {
+        for (const float stored : {std::nanf(""), infinity, -infinity}) {
+            SCOPED_TRACE(testing::Message() << offset << " " << stored);
+            dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(scene.audio);
+            std::memcpy(bytes.data() + offset, &stored, 4);
+            SerializeTest::ReadFromBytes(scene.audio, bytes);
+            scene.audio.FinishLoad(kAwakeFromCode);
+            EXPECT_FLOAT_EQ(scene.audio.GetRolloffScale(), 1.0f);
+            // A logarithmic source of minimum distance 1 is at half gain twice as far.
+            EXPECT_FLOAT_EQ(source.ComputeRolloffGain(2.0f), 0.5f);
+            const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(scene.audio);
+            float written = 0;
+            std::memcpy(&written, again.data() + offset, 4);
+            EXPECT_FLOAT_EQ(written, 1.0f);
+        }
+    }
 }
 
 TEST(AudioManager, ChangingTheSpeakerModeRestartsTheKitAndReplaysSourcesAfterLoad) {
