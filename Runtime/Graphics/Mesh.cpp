@@ -400,6 +400,11 @@ bool Mesh::SetIndices(const void* indices, size_t count, size_t subMesh, int top
         ErrorStringObject("Failed setting triangles. Submesh index is out of bounds.", GetInstanceID());
         return false;
     }
+    // A copy or a saved mesh is read back refusing any other: the mesh would come back empty.
+    if (topology < 0 || topology >= kMeshTopologyCount) {
+        ErrorStringObject("Failed setting triangles. The topology is unknown.", GetInstanceID());
+        return false;
+    }
     if (topology == kMeshTopologyTriangles && count % 3 != 0) {
         ErrorStringObject("Failed setting triangles. The number of supplied triangle indices must be a multiple of 3.",
                           GetInstanceID());
