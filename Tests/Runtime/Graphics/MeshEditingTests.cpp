@@ -190,33 +190,29 @@ TEST(MeshNormals, RecalculatedFromFaceAreas) {
 // shares with sound triangles; nor may a sum of large normals be divided into no number.
 TEST(MeshNormals, UnusableTrianglesLeaveTheirNeighboursAlone) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3f up(0, 0, 1), none;
     struct Case {
         const char* name;
-        Vector3f far;
+        std::vector<Vector3f> positions;
+        std::vector<uint32_t> triangles;
+        std::vector<Vector3f> normals;
     };
-    const Case cases[] = {{"no number", {nan, 0, 0}}, {"overflowing", {3e38f, 3e38f, 0}}};
+    const std::vector<uint32_t> twoSharingAnEdge = {0, 1, 2, 1, 3, 2};
+    const Case cases[] = {
+        {"no number", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {nan, 0, 0}}, twoSharingAnEdge, {up, up, up, none}},
+        {"overflowing", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {3e38f, 3e38f, 0}}, twoSharingAnEdge, {up, up, up, none}},
+        // Each normal is finite; their sum is not.
+        {"large sum", {{0, 0, 0}, {1.5e19f, 0, 0}, {0, 1.5e19f, 0}}, {0, 1, 2, 0, 1, 2}, {none, none, none}},
+    };
     for (const Case& c : cases) {
         Mesh mesh(kMemDefault);
-        const Vector3f positions[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, c.far};
-        ASSERT_TRUE(mesh.SetVertices(positions, 4));
-        const uint32_t triangles[6] = {0, 1, 2, 1, 3, 2};
-        ASSERT_TRUE(mesh.SetIndices(triangles, 6, 0, kMeshTopologyTriangles, 0));
+        ASSERT_TRUE(mesh.SetVertices(c.positions.data(), c.positions.size()));
+        ASSERT_TRUE(mesh.SetIndices(c.triangles.data(), c.triangles.size(), 0, kMeshTopologyTriangles, 0));
         mesh.RecalculateNormals();
-        Vector3f normals[4];
-        mesh.GetNormals(normals);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(normals[i], Vector3f(0, 0, 1)) << c.name << " " << i;
-        EXPECT_EQ(normals[3], Vector3f()) << c.name;
+        std::vector<Vector3f> normals(c.positions.size());
+        mesh.GetNormals(normals.data());
+        EXPECT_EQ(normals, c.normals) << c.name;
     }
-    // Finite triangles whose summed normal overflows give no normal rather than no number.
-    Mesh mesh(kMemDefault);
-    const Vector3f positions[3] = {{0, 0, 0}, {1.5e19f, 0, 0}, {0, 1.5e19f, 0}};
-    ASSERT_TRUE(mesh.SetVertices(positions, 3));
-    const uint32_t twice[6] = {0, 1, 2, 0, 1, 2};
-    ASSERT_TRUE(mesh.SetIndices(twice, 6, 0, kMeshTopologyTriangles, 0));
-    mesh.RecalculateNormals();
-    Vector3f normals[3];
-    mesh.GetNormals(normals);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(normals[i], Vector3f()) << "large " << i;
 }
 
 TEST(MeshBounds, RecalculatedForMeshAndSubMeshes) {
