@@ -46,6 +46,12 @@ void AppendQuadTriangles(const uint16_t* quads, uint32_t count, std::vector<uint
 
 AABB BoxOf(const MinMaxAABB& box) { return box.IsValid() ? box.ToAABB() : AABB(); }
 
+// Zero stays zero, and so does a sum too long to measure, which would divide into no number.
+Vector3f UnitOrZero(const Vector3f& v) {
+    const float length = Magnitude(v);
+    return length > 0.0f && std::isfinite(length) ? v / length : Vector3f();
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 Mesh::Mesh(MemoryLabel label) : NamedObject(label), m_ObjectUsers(this) { m_SubMeshes.push_back(SubMesh()); }
@@ -394,6 +400,11 @@ bool Mesh::SetIndices(const void* indices, size_t count, size_t subMesh, int top
         ErrorStringObject("Failed setting triangles. Submesh index is out of bounds.", GetInstanceID());
         return false;
     }
+    // A copy or a saved mesh is read back refusing any other: the mesh would come back empty.
+    if (topology < 0 || topology >= kMeshTopologyCount) {
+        ErrorStringObject("Failed setting triangles. The topology is unknown.", GetInstanceID());
+        return false;
+    }
     if (topology == kMeshTopologyTriangles && count % 3 != 0) {
         ErrorStringObject("Failed setting triangles. The number of supplied triangle indices must be a multiple of 3.",
                           GetInstanceID());
@@ -521,15 +532,14 @@ void Mesh::RecalculateNormals() {
             if (i0 >= count || i1 >= count || i2 >= count) continue;
             const Vector3f p0 = positions.Get(i0);
             const Vector3f n = Cross(positions.Get(i1) - p0, positions.Get(i2) - p0);
+            // A triangle with no-number corners, or one too large to measure, adds nothing.
+            if (!IsFinite(n)) continue;
             sums[i0] += n;
             sums[i1] += n;
             sums[i2] += n;
         }
     }
-    for (uint32_t v = 0; v < count; ++v) {
-        const float length = Magnitude(sums[v]);
-        normals.Set(v, length > 0.0f ? sums[v] / length : Vector3f());
-    }
+    for (uint32_t v = 0; v < count; ++v) normals.Set(v, ORVEX_FILE_ID::UnitOrZero(sums[v]));
     SetChannelsDirty(kChannelMaskNormal, false);
 }
 

@@ -126,7 +126,8 @@ bool HasBlendShapes(const SkinningRequest& request) {
 
 void ApplyBlendShapeFrame(const MeshBlendShape& frame, const BlendShapeData& data, float weight,
                           const SkinningRequest& request, uint8_t* destination) {
-    if (weight <= ORVEX_FILE_ID::kSmallestWeight) return;
+    // Written so that a weight of no number counts as at most the smallest one.
+    if (!(weight > ORVEX_FILE_ID::kSmallestWeight)) return;
     weight = std::min(weight, 1.0f);
     const bool normals = request.skinNormals && frame.hasNormals;
     const bool tangents = normals && request.skinTangents && frame.hasTangents;
@@ -149,7 +150,7 @@ void ApplyBlendShapes(const SkinningRequest& request, uint8_t* destination) {
     for (int c = 0; c < channels; ++c) {
         const float w = request.blendShapeWeights[c];
         const MeshBlendShapeChannel& channel = data.channels[size_t(c)];
-        if (w <= ORVEX_FILE_ID::kSmallestWeight || channel.frameCount <= 0 || channel.frameIndex < 0 ||
+        if (!(w > ORVEX_FILE_ID::kSmallestWeight) || channel.frameCount <= 0 || channel.frameIndex < 0 ||
             size_t(channel.frameIndex) + size_t(channel.frameCount) > std::min(data.shapes.size(), data.fullWeights.size()))
             continue;
         const MeshBlendShape* frames = data.shapes.data() + channel.frameIndex;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "Runtime/Graphics/Mesh.h"
@@ -183,6 +184,35 @@ TEST(MeshNormals, RecalculatedFromFaceAreas) {
     mesh.GetNormals(normals);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(normals[i], Vector3f(0, 0, 1)) << i;
     EXPECT_EQ(normals[3], Vector3f());  // used by no triangle
+}
+
+// A triangle whose normal is no number, or overflows, must not take the normals of the vertices it
+// shares with sound triangles; nor may a sum of large normals be divided into no number.
+TEST(MeshNormals, UnusableTrianglesLeaveTheirNeighboursAlone) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3f up(0, 0, 1), none;
+    struct Case {
+        const char* name;
+        std::vector<Vector3f> positions;
+        std::vector<uint32_t> triangles;
+        std::vector<Vector3f> normals;
+    };
+    const std::vector<uint32_t> twoSharingAnEdge = {0, 1, 2, 1, 3, 2};
+    const Case cases[] = {
+        {"no number", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {nan, 0, 0}}, twoSharingAnEdge, {up, up, up, none}},
+        {"overflowing", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {3e38f, 3e38f, 0}}, twoSharingAnEdge, {up, up, up, none}},
+        // Each normal is finite; their sum is not.
+        {"large sum", {{0, 0, 0}, {1.5e19f, 0, 0}, {0, 1.5e19f, 0}}, {0, 1, 2, 0, 1, 2}, {none, none, none}},
+    };
+    for (const Case& c : cases) {
+        Mesh mesh(kMemDefault);
+        ASSERT_TRUE(mesh.SetVertices(c.positions.data(), c.positions.size()));
+        ASSERT_TRUE(mesh.SetIndices(c.triangles.data(), c.triangles.size(), 0, kMeshTopologyTriangles, 0));
+        mesh.RecalculateNormals();
+        std::vector<Vector3f> normals(c.positions.size());
+        mesh.GetNormals(normals.data());
+        EXPECT_EQ(normals, c.normals) << c.name;
+    }
 }
 
 TEST(MeshBounds, RecalculatedForMeshAndSubMeshes) {

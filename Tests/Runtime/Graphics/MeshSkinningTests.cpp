@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
@@ -152,6 +153,21 @@ TEST(BlendShapeDeformation, FramesBlendByTheirFullWeights) {
     BlendFixture single({100});
     ExpectNear(single.Deform(50), Vector3f(0.5f, 0, 0));
     ExpectNear(single.Deform(200), Vector3f(1, 0, 0));
+}
+
+// A weight that is no number is not above the smallest weight: its channel adds nothing, where
+// it made every vertex of the frame no number, which a baked mesh or the cloth then kept.
+TEST(BlendShapeDeformation, WeightOfNoNumberAddsNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const std::vector<float>& fullWeights : {std::vector<float>{100}, std::vector<float>{50, 100}}) {
+        BlendFixture shape(fullWeights);
+        ExpectNear(shape.Deform(nan), Vector3f(0, 0, 0));
+        ExpectNear(At(shape.out, 12), Vector3f(0, 0, 0));
+        SkinningRequest request = shape.request;
+        std::vector<uint8_t> destination(24, 0);
+        ApplyBlendShapeFrame(shape.data.shapes[0], shape.data, nan, request, destination.data());
+        ExpectNear(At(destination, 0), Vector3f(0, 0, 0));
+    }
 }
 
 TEST(BlendShapeDeformation, AppliesBeforeTheBones) {

@@ -158,4 +158,30 @@ TEST(MeshInstances, OneCopyPerOwnerNamedAfterTheSource) {
     Object::DestroySingleObject(shared);
 }
 
+// A copy is read back as a stored mesh is, which refuses an unknown topology: setting one would
+// have left every copy of the mesh (MeshFilter.mesh among them) empty.
+TEST(MeshInstances, UnknownTopologyIsRefusedSoCopiesKeepTheMesh) {
+    OrvexTest::StartTextureWorld();
+    Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+    Mesh* owner = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+    FillSquare(*shared);
+    const uint32_t triangle[3] = {0, 1, 2};
+    for (const int topology : {-1, int(kMeshTopologyCount), 99}) {
+        OrvexTest::LogCapture log;
+        EXPECT_FALSE(shared->SetIndices(triangle, 3, 0, topology, Mesh::kIndicesFromScript)) << topology;
+        ASSERT_EQ(log.Get().size(), 1u) << topology;
+        EXPECT_EQ(log.Get()[0].message, "Failed setting triangles. The topology is unknown.");
+    }
+    EXPECT_EQ(shared->GetSubMesh(0).topology, kMeshTopologyTriangles);
+    EXPECT_EQ(shared->GetTotalIndexCount(), 6u);
+    OrvexTest::LogCapture log;
+    Mesh* instance = Mesh::InstantiateForOwner(shared, *owner);
+    EXPECT_TRUE(log.Get().empty());
+    EXPECT_EQ(instance->GetVertexCount(), 4u);
+    EXPECT_EQ(instance->GetTotalIndexCount(), 6u);
+    Object::DestroySingleObject(instance);
+    Object::DestroySingleObject(owner);
+    Object::DestroySingleObject(shared);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
