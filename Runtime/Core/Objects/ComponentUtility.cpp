@@ -390,10 +390,13 @@ Component* AddComponent(GameObject& gameObject, int classID, ScriptingClassPtr s
     PendingList addList(kMemTempAlloc);
     PendingList pending(kMemTempAlloc);
     if (!FindComponentsToAdd(gameObject, classID, script, addList, pending, error)) return nullptr;
+    // A required component's Awake may destroy the game object: nothing more is added to it then.
+    const ObjectDestroyWatch target(gameObject);
     for (size_t i = 0; i + 1 < addList.size(); ++i) {
         std::string requiredError;
-        if (AddComponentUnchecked(gameObject, addList[i].classID, addList[i].script, &requiredError) == nullptr)
-            ErrorString(requiredError);
+        Component* added = AddComponentUnchecked(gameObject, addList[i].classID, addList[i].script, &requiredError);
+        if (target.Gone()) return nullptr;
+        if (added == nullptr) ErrorString(requiredError);
     }
     return AddComponentUnchecked(gameObject, addList.back().classID, addList.back().script, error);
 }

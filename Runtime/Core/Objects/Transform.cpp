@@ -150,7 +150,10 @@ void Transform::SetLocalTRS(const Vector3f& position, const Quaternionf& rotatio
 }
 
 void Transform::SendTransformChanged(int mask) {
+    // A hierarchy change may wake the game object up, and what wakes up may destroy this transform.
+    const ObjectDestroyWatch self(*this);
     NotifyChanged(mask);
+    if (self.Gone()) return;
     if (!m_Children.empty()) SendToDescendants(mask | kChangePosition);
 }
 
@@ -250,6 +253,7 @@ bool Transform::SetParent(Transform* parent, int options) {
     if (parent != nullptr) parent->m_Children.push_back(CachedRef<Transform>(this));
     m_Father = parent;
 
+    const ObjectDestroyWatch self(*this);
     if (!(options & kDisableTransformMessage)) {
         if (options & kWorldPositionStays) {
             SetRotation(worldRotation);
@@ -261,7 +265,7 @@ bool Transform::SetParent(Transform* parent, int options) {
             SendTransformChanged(kChangePosition | kChangeRotation | kChangeScale | kChangeHierarchy);
         }
     }
-    MarkChangedRecursively();
+    if (!self.Gone()) MarkChangedRecursively();
     return true;
 }
 

@@ -79,6 +79,9 @@ public:
         FakeClass* c = script != nullptr ? ClassOfScript(script) : Of(klass);
         instances[behaviour->GetInstanceID()] = c;
         if (destroyOnScript) DestroyObjectHighLevel(behaviour, true);
+        // Stands for an Awake that destroys its own game object.
+        if (c == destroyGameObjectOnScriptOf)
+            DestroyObjectHighLevel(static_cast<Component*>(behaviour)->GetGameObjectPtr(), false);
         // Stands for an Awake that adds a component of its own class to its own game object.
         if (addOwnClassOnScript) {
             Component* added = AddComponent(*static_cast<Component*>(behaviour)->GetGameObjectPtr(),
@@ -92,6 +95,7 @@ public:
     FakeScript enemyScript{"Enemy"}, helperScript{"Helper"}, brokenScript{"BrokenFile"};
     std::map<int, FakeClass*> instances;
     bool destroyOnScript = false;
+    FakeClass* destroyGameObjectOnScriptOf = nullptr;
     bool addOwnClassOnScript = false;
     std::string nestedError;
     int refusedAdds = 0;
@@ -143,6 +147,17 @@ TEST_F(ScriptComponentsOnOneObject, AComponentDestroyedByItsScriptIsNotReturned)
     scripts.destroyOnScript = true;
     EXPECT_EQ(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
     EXPECT_EQ(g.GetComponentCount(), 1);
+}
+
+// Enemy requires Rigidbody and Helper, which are added first; Helper's Awake destroys G.
+TEST_F(ScriptComponentsOnOneObject, ARequiredComponentWhoseAwakeDestroysTheObjectEndsTheAdd) {
+    scripts.destroyGameObjectOnScriptOf = &scripts.helper;
+    const int gameObjectID = g.GetInstanceID();
+    EXPECT_EQ(AddComponent(g, kClassMonoBehaviour, &scripts.enemy, nullptr), nullptr);
+    EXPECT_EQ(Object::IDToPointer(gameObjectID), nullptr);
+    dynamic_array<Object*> behaviours(kMemTempAlloc);
+    Object::FindAllDerivedObjectPointers(kClassMonoBehaviour, &behaviours, false);
+    EXPECT_TRUE(behaviours.empty());
 }
 
 TEST_F(ScriptComponentsOnOneObject, AnAwakeAddingItsOwnClassIsRefusedOnceNestedTooDeep) {

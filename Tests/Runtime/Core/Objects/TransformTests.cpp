@@ -89,6 +89,50 @@ TEST(TransformHierarchy, SettingTheSameParentMovesToTheEndAndNotifies) {
     EXPECT_FALSE(RecordedCalls().empty());
 }
 
+// Moving an object out of an inactive parent wakes it up; what it runs then may destroy it, or
+// the parent it was moved under, and make a new object in the freed place, before the move has
+// marked the rest of the hierarchy.
+TEST(TransformHierarchy, AReparentWhoseActivationDestroysAnObjectEndsThere) {
+    static SceneBuilder* s_Scene = nullptr;
+    static Transform* s_Fresh[2] = {};
+    for (const bool destroyNewParent : {false, true}) {
+        SceneBuilder scene;
+        s_Scene = &scene;
+        s_Fresh[0] = s_Fresh[1] = nullptr;
+        GameObject& inactive = scene.Make("Inactive");
+        GameObject& active = scene.Make("Active");
+        GameObject& moved = scene.Make("Moved", &inactive);
+        scene.Make("Below", &moved);
+        Recorder& recorder = scene.AddRecorder(moved);
+        inactive.Deactivate(kNormalDeactivate);
+        void (*destroyItself)(Recorder&) = [](Recorder& self) {
+            DestroyObjectHighLevel(&self.GetGameObject(), false);
+            GameObject& fresh = s_Scene->Make("Fresh");
+            s_Fresh[0] = fresh.GetTransformPtr();
+            s_Fresh[1] = s_Scene->Make("FreshBelow", &fresh).GetTransformPtr();
+            for (Transform* t : s_Fresh) {
+                t->GetLocalToWorldMatrix();
+                t->SetHasChanged(false);
+            }
+        };
+        void (*destroyItsParent)(Recorder&) = [](Recorder& self) {
+            DestroyObjectHighLevel(self.GetGameObject().GetTransformPtr()->GetParent()->GetGameObjectPtr(), false);
+        };
+        recorder.onFinishLoad = destroyNewParent ? destroyItsParent : destroyItself;
+        const int activeID = active.GetInstanceID();
+        const int movedID = moved.GetInstanceID();
+        EXPECT_TRUE(moved.GetTransformPtr()->SetParent(active.GetTransformPtr()));
+        EXPECT_EQ(Object::IDToPointer(movedID), nullptr) << destroyNewParent;
+        EXPECT_EQ(Object::IDToPointer(activeID) == nullptr, destroyNewParent);
+        EXPECT_EQ(inactive.GetTransformPtr()->GetChildrenCount(), 0);
+        for (Transform* t : s_Fresh) {
+            if (t == nullptr) continue;
+            EXPECT_FALSE(t->GetHasChanged()) << t->GetName();
+            EXPECT_TRUE(t->IsMatrixCacheValid()) << t->GetName();
+        }
+    }
+}
+
 TEST(TransformHierarchy, SiblingIndexClampsAndRootsStayPut) {
     SceneBuilder scene;
     GameObject& p = scene.Make("P");
