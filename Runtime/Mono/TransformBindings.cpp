@@ -121,9 +121,11 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_CALL_InverseTransformPoint"
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::DetachChildren", void, (ScriptObject* self)) {
     Transform& transform = ORVEX_FILE_ID::Self(self);
+    // A child detached from an inactive parent wakes up, and what wakes up may destroy the parent.
+    const ObjectDestroyWatch parent(transform);
     // A refused re-parent would leave the child in place; stop rather than loop on it.
     while (transform.GetChildrenCount() > 0)
-        if (!transform.GetChild(0)->SetParent(nullptr)) break;
+        if (!transform.GetChild(0)->SetParent(nullptr) || parent.Gone()) break;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::SetAsFirstSibling", void, (ScriptObject* self)) { ORVEX_FILE_ID::Self(self).SetAsFirstSibling(); }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::SetAsLastSibling", void, (ScriptObject* self)) { ORVEX_FILE_ID::Self(self).SetAsLastSibling(); }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Camera/Camera.h"
@@ -21,6 +22,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoBehaviourPropertyBinding.h"
 #include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
 #include "Runtime/Serialize/TransferUtility.h"
@@ -183,6 +185,28 @@ TEST_F(MonoBehaviourTest, AwakeCasesThatSkipOnEnable) {
     scene.Add(h, ClassOf<TestScripts::EventScript>());
     DestroyObjectHighLevel(&h);
     EXPECT_EQ(Take(), Events{});
+}
+
+// A child detached from an inactive parent wakes up; its Awake here destroys that parent, and
+// the detaching stops rather than read the freed parent's children.
+TEST_F(MonoBehaviourTest, DetachingChildrenWhoseWakeUpDestroysTheParentStops) {
+    GameObject& parent = scene.Make("parent", false);
+    GameObject& first = scene.MakeChild("first", parent);
+    scene.MakeChild("second", parent);
+    scene.Add(first, ClassOf<TestScripts::EventScript>());
+    static int s_ParentID;
+    s_ParentID = parent.GetInstanceID();
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event == "Awake") DestroyObjectHighLevel(Object::IDToPointer(s_ParentID));
+    };
+    const auto transform = ScriptRef<OrvexEngine::Transform>::FromObject(ObjectToScriptingObject(parent.GetTransformPtr()));
+    const int firstID = first.GetInstanceID();
+    transform->DetachChildren();
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Object::IDToPointer(s_ParentID), nullptr);
+    ASSERT_NE(Object::IDToPointer(firstID), nullptr);
+    EXPECT_EQ(first.GetTransformPtr()->GetParent(), nullptr);
+    EXPECT_TRUE(first.IsActive());
 }
 
 TEST_F(MonoBehaviourTest, DestroyingItselfOrItsObjectInAnyEventLeavesTheSceneWorking) {
