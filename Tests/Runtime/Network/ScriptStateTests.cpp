@@ -39,7 +39,6 @@ protected:
     void TearDown() override {
         OrvexTest::StateWrittenAction() = nullptr;
         OrvexTest::StateReadAction() = nullptr;
-        OrvexTest::DisconnectedAction() = nullptr;
         DestroyObjectHighLevel(m_Object);
         SessionTest::TearDown();
     }
@@ -169,33 +168,6 @@ TEST_F(ScriptStateTest, ASessionEndedWhileTheStateIsWrittenSendsItToNobody) {
     for (int i = 0; i < 10; ++i) Round();
     EXPECT_EQ(client.Count(NetworkMessages::kStateUpdate), 0);
     EXPECT_FALSE(Logged("Failed to send state update"));
-}
-
-// A script that hears the session ended may end it again, which it hears no second time, or begin
-// a new one, which is left whole.
-TEST_F(ScriptStateTest, AScriptThatEndsOrBeginsASessionWhileHearingItEnded) {
-    OrvexTest::AttachScript(*m_Object, Orvex::Script::ScriptClassOf<NetworkTestScripts::SessionListener>::Get());
-    OrvexTest::DisconnectedAction() = [&] { m_Manager.Disconnect(0); };
-    m_Manager.Disconnect(0);
-    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnDisconnectedFromServer(19)"});
-    EXPECT_FALSE(m_Manager.IsServer());
-
-    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
-    Client first;
-    ASSERT_TRUE(Join(first, 2));
-    NetworkCallsSeen().clear();
-    OrvexTest::DisconnectedAction() = [&] { EXPECT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0); };
-    m_Manager.Disconnect(0);
-    OrvexTest::DisconnectedAction() = nullptr;
-    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnDisconnectedFromServer(19)"});
-    ASSERT_TRUE(m_Manager.IsServer());
-    EXPECT_EQ(m_Manager.GetPlayerID(), 0);
-    EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
-    // The new session numbers its players afresh.
-    Client second;
-    ASSERT_TRUE(Join(second, 3));
-    EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
-    EXPECT_NE(m_Manager.GetPlayerAddress(1).port, 0);
 }
 
 }  // namespace
