@@ -50,13 +50,7 @@ protected:
         if (m_Manager.Connect("127.0.0.1", m_Server->GetMyBoundAddress().port, nullptr, "127.0.0.2") != 0) return false;
         return RunUntil([&] {
             m_Server->Step();
-            while (NetKit::PacketPtr packet = m_Server->Receive()) {
-                if (packet->Length() == 0 || packet->data[0] != NetworkMessages::kJoinRequest) continue;
-                m_Client = packet->sender;
-                NetKit::BitStream init;
-                NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
-                m_Server->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, m_Client, false);
-            }
+            NetworkTest::AnswerJoins(*m_Server, m_Client);
             return m_Manager.IsClient();
         });
     }

@@ -27,6 +27,18 @@ using NetworkTest::Client;
 using NetworkTest::Logged;
 
 
+// A state message as an owner sends it: the timestamp prefix, the number, the view ID and the
+// values in full.
+NetKit::BitStream OwnersState(uint8_t number, const NetworkViewID& viewID, const std::vector<float>& values) {
+    NetKit::BitStream state;
+    state.WriteU8(NetKit::kMessageTimestamp);
+    state.WriteU64(0);
+    state.WriteU8(number);
+    WriteNetworkViewID(state, viewID);
+    for (float value : values) state.WriteFloat(value);
+    return state;
+}
+
 class StateSyncTest : public NetworkTest::SessionTest {
 protected:
     static void SetUpTestSuite() { OrvexTest::StartObjectModel(); }
@@ -79,26 +91,16 @@ TEST_F(StateSyncTest, ServerTakesStateOnlyFromTheViewsOwner) {
     Client client;
     ASSERT_TRUE(Join(client, 2));
     // The view's ID is in the server's own batch: a client's state for it is refused.
-    NetKit::BitStream state;
-    state.WriteU8(NetKit::kMessageTimestamp);
-    state.WriteU64(0);
-    state.WriteU8(NetworkMessages::kInitialState);
-    WriteNetworkViewID(state, m_View->GetViewID());
-    for (int i = 0; i < 10; ++i) state.WriteFloat(9.f);
+    const NetKit::BitStream state = OwnersState(NetworkMessages::kInitialState, m_View->GetViewID(), std::vector<float>(10, 9.f));
     client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     ASSERT_TRUE(RunUntil([] { return Logged("which does not own it, was ignored"); }));
     EXPECT_EQ(m_Object->GetTransformPtr()->GetLocalPosition().x, 0.f);
 
     // A view the client owns (its first batch starts at 100) takes the client's state.
     m_View->SetViewID(NetworkViewID::Allocated(100));
-    NetKit::BitStream owned;
-    owned.WriteU8(NetKit::kMessageTimestamp);
-    owned.WriteU64(0);
-    owned.WriteU8(NetworkMessages::kStateUpdate);
-    WriteNetworkViewID(owned, m_View->GetViewID());
     m_View->SetStateSynchronization(NetworkView::kSyncUnreliable);
-    const float values[10] = {7.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f};
-    for (float value : values) owned.WriteFloat(value);
+    const NetKit::BitStream owned =
+        OwnersState(NetworkMessages::kStateUpdate, m_View->GetViewID(), {7.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f});
     client.peer->Send(owned, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     ASSERT_TRUE(RunUntil([&] { return m_Object->GetTransformPtr()->GetLocalPosition().x == 7.f; }));
 
@@ -118,15 +120,10 @@ TEST_F(StateSyncTest, AStateThatIsNoNumberLeavesTheTransformAlone) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const auto send = [&](int at, float value) {
-        NetKit::BitStream state;
-        state.WriteU8(NetKit::kMessageTimestamp);
-        state.WriteU64(0);
-        state.WriteU8(NetworkMessages::kStateUpdate);
-        WriteNetworkViewID(state, m_View->GetViewID());
-        float values[10] = {2.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f};
-        values[at] = value;
-        for (float each : values) state.WriteFloat(each);
-        client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+        std::vector<float> values = {2.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f};
+        values[size_t(at)] = value;
+        client.peer->Send(OwnersState(NetworkMessages::kStateUpdate, m_View->GetViewID(), values), NetKit::Priority::kHigh,
+                          NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     };
     // Position, rotation and scale each.
     for (const int at : {0, 5, 8}) {
@@ -191,15 +188,10 @@ TEST_F(StateSyncTest, ABodyStateThatIsNoNumberReachesNoBody) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const auto send = [&](int at, float value) {
-        NetKit::BitStream state;
-        state.WriteU8(NetKit::kMessageTimestamp);
-        state.WriteU64(0);
-        state.WriteU8(NetworkMessages::kStateUpdate);
-        WriteNetworkViewID(state, view.GetViewID());
-        float values[13] = {2.f, 0.f, 0.f, 0.f, 0.f, 0.f, 2.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f};
-        if (at >= 0) values[at] = value;
-        for (float each : values) state.WriteFloat(each);
-        client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+        std::vector<float> values = {2.f, 0.f, 0.f, 0.f, 0.f, 0.f, 2.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f};
+        if (at >= 0) values[size_t(at)] = value;
+        client.peer->Send(OwnersState(NetworkMessages::kStateUpdate, view.GetViewID(), values), NetKit::Priority::kHigh,
+                          NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     };
     // Position, rotation, velocity and spin each.
     for (const int at : {1, 3, 9, 12}) {
