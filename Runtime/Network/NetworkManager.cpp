@@ -184,7 +184,9 @@ void NetworkManager::ApplicationQuit() {
 }
 
 int NetworkManager::InitializeServer(int connections, uint16_t port, const char* bindHost) {
-    if (m_Peer->IsActive()) Disconnect(0, true);
+    // A session that ends and is being told to the scripts is let go whole before a new one begins.
+    if (m_Peer->IsActive() || m_TellingDisconnect) Disconnect(0, true);
+    ++m_SessionsBegun;
     if (!m_Peer->Startup(connections, port, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -1;
@@ -213,6 +215,8 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
 }
 
 int NetworkManager::Connect(const char* ip, uint16_t port, const char* password, const char* bindHost) {
+    if (m_TellingDisconnect) Disconnect(0, true);
+    ++m_SessionsBegun;
     if (!m_Peer->IsActive() && !m_Peer->Startup(1, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -3;
@@ -253,8 +257,7 @@ void NetworkManager::Disconnect(int blockMs, bool reset) {
 
 void NetworkManager::ResetSession(int blockMs, bool reset) {
     m_Peer->Shutdown(blockMs, 0, NetKit::Priority::kLow);
-    if (m_PeerType == kServer || m_PeerType == kClient)
-        ORVEX_FILE_ID::SendToEveryone(kMsgOnDisconnectedFromServer, MessageData::Int(NetKit::kMessageDisconnection));
+    if ((m_PeerType == kServer || m_PeerType == kClient) && !TellDisconnected(NetKit::kMessageDisconnection)) return;
     if (reset) m_Peer->SetIncomingPassword(nullptr, 0);
     m_Players.clear();
     m_PeerType = kDisconnected;
@@ -491,10 +494,19 @@ void NetworkManager::ConnectionLost(const NetKit::Packet& packet, uint8_t number
     }
     if (IsClient() && packet.sender == m_ServerAddress) {
         NET_REPORT_LOG("The server has disconnected from the client. Most likely the server has shut down.");
-        ORVEX_FILE_ID::SendToEveryone(kMsgOnDisconnectedFromServer, MessageData::Int(number));
+        if (!TellDisconnected(number)) return;
         m_PeerType = kDisconnected;
         m_Players.clear();
     }
+}
+
+bool NetworkManager::TellDisconnected(int number) {
+    if (m_TellingDisconnect) return true;
+    const uint32_t begun = m_SessionsBegun;
+    m_TellingDisconnect = true;
+    ORVEX_FILE_ID::SendToEveryone(kMsgOnDisconnectedFromServer, MessageData::Int(number));
+    m_TellingDisconnect = false;
+    return m_SessionsBegun == begun;
 }
 
 void NetworkManager::DropPlayer(int playerID) {

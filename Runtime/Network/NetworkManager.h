@@ -222,6 +222,9 @@ private:
     void JoinRequest(const NetKit::Packet& packet, const NetKit::Address* origin = nullptr);
     void ClientInit(const NetKit::Packet& packet);
     void ConnectionLost(const NetKit::Packet& packet, uint8_t number);
+    // Tells the scripts the session ended; false when one of them began a new session meanwhile,
+    // which the caller then leaves alone. Told once, however often a script ends it again.
+    bool TellDisconnected(int number);
     void FailedToConnect(int code);
     // A wrong-password outcome the proxy passes on from the server a client joins through it.
     bool IsRelayedRefusal(const NetKit::Packet& packet) const;
@@ -289,6 +292,9 @@ private:
     float m_SendRate = 15.0f;
     double m_LastSendTime = -1.0;
     int m_PeerType = kDisconnected;
+    // While the scripts hear that the session ended, and how many sessions were begun.
+    bool m_TellingDisconnect = false;
+    uint32_t m_SessionsBegun = 0;
     int m_PlayerID = -1;
     int m_LastPlayerID = 0;
     int m_MinimumAllocatableViewIDs = 100;

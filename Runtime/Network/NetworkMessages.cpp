@@ -1,6 +1,7 @@
 #include "Runtime/Network/NetworkMessages.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
@@ -47,8 +48,11 @@ void WriteInstantiate(NetKit::BitStream& stream, const InstantiateMessage& messa
 
 bool ReadInstantiate(NetKit::BitStream& stream, InstantiateMessage& message) {
     StatePacker packer(stream, true);
-    return ORVEX_FILE_ID::SerializeInstantiate(packer, message);
+    // A clone placed at no number would carry it to its children, renderers and bodies.
+    return ORVEX_FILE_ID::SerializeInstantiate(packer, message) && ::IsFinite(message.position) && IsFinite(message.rotation);
 }
+
+bool IsFinite(const Quaternionf& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 
 uint8_t MessageNumber(const uint8_t* data, size_t length) {
     if (length == 0) return 0;

@@ -88,7 +88,10 @@ bool ReadClientInit(const uint8_t* data, size_t length, ClientInitMessage& messa
 void WriteRemoveCalls(NetKit::BitStream& stream, const RemoveCallsMessage& message);
 bool ReadRemoveCalls(const uint8_t* data, size_t length, RemoveCallsMessage& message);
 void WriteInstantiate(NetKit::BitStream& stream, const InstantiateMessage& message);
-// The view-ID count is bounded by the bits left before it sizes anything.
+// The view-ID count is bounded by the bits left before it sizes anything; a place that is no
+// number is refused.
 bool ReadInstantiate(NetKit::BitStream& stream, InstantiateMessage& message);
+// Every component a number: what a peer sends is refused otherwise.
+bool IsFinite(const Quaternionf& q);
 
 }  // namespace NetworkMessages

@@ -8,8 +8,6 @@
 #include "Platform/NetKit/MessageIds.h"
 #include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
-#include "Runtime/Core/Objects/MessageIdentifier.h"
-#include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Network/ConnectionTester.h"
 #include "Runtime/Network/NetworkLog.h"
 #include "Runtime/Network/NetworkManager.h"
@@ -155,8 +153,7 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
     NET_TRACE("Lost connection to proxy server at %s", packet.sender.ToString().c_str());
     if (IsClient()) {
         // The proxy was this client's way to its server: the client is no longer connected.
-        MessageData data = MessageData::Int(number);
-        SendMessageToEveryone(kMsgOnDisconnectedFromServer, data);
+        if (!TellDisconnected(number)) return true;
         m_PeerType = kDisconnected;
         m_Players.clear();
     }

@@ -48,12 +48,9 @@ void SerializeBody(StatePacker& packer, BodyState& state) {
     packer.Serialize(state.angularVelocity, kPositionDelta);
 }
 
-bool IsFinite(const Quaternionf& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
-
-Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
-    const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    if (length < 0.00001f) return Quaternionf();
-    return Quaternionf(q.x / length, q.y / length, q.z / length, q.w / length);
+bool IsFinite(const BodyState& state) {
+    return ::IsFinite(state.position) && NetworkMessages::IsFinite(state.rotation) && ::IsFinite(state.velocity) &&
+           ::IsFinite(state.angularVelocity);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -71,7 +68,15 @@ bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer, c
         BodyState state;
         physics->GetBodyState(*observed, state);
         ORVEX_FILE_ID::SerializeBody(packer, state);
-        if (packer.IsReading()) physics->SetBodyState(*observed, state);
+        if (!packer.IsReading()) return true;
+        // A peer's value that is no number would reach the body and every body it touches.
+        if (!ORVEX_FILE_ID::IsFinite(state)) {
+            ErrorStringObject("Rigidbody state sync refused: a position, rotation or velocity received is not a finite number.",
+                              view.GetInstanceID());
+            return true;
+        }
+        state.rotation = NormalizeSafe(state.rotation);
+        physics->SetBodyState(*observed, state);
         return true;
     }
     if (classID == kClassTransform) {
@@ -84,12 +89,12 @@ bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer, c
         packer.Serialize(scale, ORVEX_FILE_ID::kPositionDelta);
         if (!packer.IsReading()) return true;
         // A peer's value that is no number would reach the children, the renderers and physics.
-        if (!IsFinite(position) || !IsFinite(scale) || !ORVEX_FILE_ID::IsFinite(rotation)) {
+        if (!IsFinite(position) || !IsFinite(scale) || !NetworkMessages::IsFinite(rotation)) {
             ErrorStringObject("Transform state sync refused: a position, rotation or scale received is not a finite number.",
                               view.GetInstanceID());
             return true;
         }
-        transform.SetLocalTRS(position, ORVEX_FILE_ID::NormalizedOrIdentity(rotation), scale);
+        transform.SetLocalTRS(position, NormalizeSafe(rotation), scale);
         return true;
     }
     if (classID == kClassAnimation) {

@@ -273,6 +273,25 @@ TEST_F(HttpRequestTest, ABodyAboveTheMaximumFails) {
     }
 }
 
+// A body the server ends before the length it announced, or a chunked body ended before its last
+// chunk, is a failure, never a finished download.
+TEST_F(HttpRequestTest, ABodyCutShortOfItsAnnouncementFails) {
+    const char* answers[] = {
+        "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n",
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nA\r\nhel",
+    };
+    for (const char* answer : answers) {
+        TestHttpServer server([&](const TestHttpRequest&) { return TestHttpAnswer{{answer}}; });
+        RecordingListener listener;
+        auto request = Get(server.Url("/cut"), listener);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); })) << answer;
+        EXPECT_EQ(listener.events.front(), 'R') << answer;
+        EXPECT_EQ(listener.events.back(), 'F') << answer;
+        EXPECT_FALSE(listener.error.empty()) << answer;
+    }
+}
+
 TEST_F(HttpRequestTest, AStalledResponseTimesOut) {
     HttpSettings settings;
     settings.stallTimeoutSeconds = 1;

@@ -59,13 +59,7 @@ protected:
         for (int round = 0; round < 2000; ++round) {
             m_Server->Step();
             m_Manager.GetPeer().Step();
-            while (NetKit::PacketPtr packet = m_Server->Receive()) {
-                if (packet->Length() == 0 || packet->data[0] != NetworkMessages::kJoinRequest) continue;
-                m_Client = packet->sender;
-                NetKit::BitStream init;
-                NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
-                m_Server->Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, m_Client, false);
-            }
+            NetworkTest::AnswerJoins(*m_Server, m_Client);
             m_Manager.NetworkUpdate(double(m_ClockMs) / 1000.0);
             m_ClockMs += 10;
             if (done()) return true;

@@ -2,6 +2,9 @@
 // the relay and the buffer, view IDs handed out in hierarchy order, and the calls refused.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,13 +78,16 @@ protected:
 };
 
 // The call bits as a peer writes them: group, GUID, component index, place, then the view IDs.
+using Place = std::array<float, 7>;
+constexpr Place kPlace = {5.f, 0.f, -2.f, 0.f, 0.f, 0.f, 1.f};
+
 NetKit::BitStream InstantiateBits(const NetworkAssetGUID& guid, const std::vector<uint32_t>& ids, uint8_t component = 255,
-                                  int32_t count = -1) {
+                                  int32_t count = -1, const Place& place = kPlace) {
     NetKit::BitStream bits;
     bits.WriteU32(0);
     for (uint32_t word : guid.data) bits.WriteU32(word);
     bits.WriteU8(component);
-    for (float value : {5.f, 0.f, -2.f, 0.f, 0.f, 0.f, 1.f}) bits.WriteFloat(value);
+    for (float value : place) bits.WriteFloat(value);
     bits.WriteI32(count >= 0 ? count : int32_t(ids.size()));
     for (uint32_t id : ids) WriteNetworkViewID(bits, NetworkViewID::Allocated(id));
     return bits;
@@ -211,6 +217,35 @@ TEST_F(NetworkInstantiateTest, UnknownAssetsBadIndicesAndCountsBeyondTheBits) {
         EXPECT_EQ(m_Manager.GetCallBuffer().size(), c.buffered) << c.logged;
     }
     EXPECT_TRUE(NetworkCallsSeen().empty());
+}
+
+// A place that is no number makes no clone and goes to no one; a rotation of another length than
+// one places the clone as the unit rotation.
+TEST_F(NetworkInstantiateTest, AnInstantiateAtNoNumberIsRefused) {
+    Client a, b;
+    ASSERT_TRUE(Join(a, 2));
+    ASSERT_TRUE(Join(b, 3));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const int at : {0, 2, 3, 6}) {
+        SCOPED_TRACE(at);
+        NetworkTest::Log()->Clear();
+        Place place = kPlace;
+        place[size_t(at)] = at == 3 ? inf : nan;
+        Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {100 + uint32_t(at)}, 255, -1, place));
+        ASSERT_TRUE(RunUntil([] { return Logged("Malformed Network.Instantiate"); }));
+        EXPECT_EQ(m_Manager.FindView(NetworkViewID::Allocated(100 + uint32_t(at))), nullptr);
+    }
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(b.instantiates, 0);
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {110, 111}, 255, -1, {5.f, 0.f, -2.f, 0.f, 0.f, 0.f, 4.f}));
+    ASSERT_TRUE(RunUntil([&] { return b.instantiates == 1; }));
+    GameObject* ship = CloneWithView(110);
+    ASSERT_NE(ship, nullptr);
+    EXPECT_FLOAT_EQ(ship->GetTransformPtr()->GetRotation().w, 1.f);
 }
 
 TEST_F(NetworkInstantiateTest, OnlyNetworkPrefabsInstantiateAndOnlyWhileConnected) {

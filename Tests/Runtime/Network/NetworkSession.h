@@ -25,6 +25,18 @@ inline NetKit::PeerSettings ManualPeer(const uint64_t& clockMs) {
     return settings;
 }
 
+// A kit peer playing the server: answers each join request it has received with the client init
+// of player 1 (batch size 50, batches 2 and 3); the last joining address goes to `client`.
+inline void AnswerJoins(NetKit::Peer& server, NetKit::Address& client) {
+    while (NetKit::PacketPtr packet = server.Receive()) {
+        if (packet->Length() == 0 || packet->data[0] != NetworkMessages::kJoinRequest) continue;
+        client = packet->sender;
+        NetKit::BitStream init;
+        NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+        server.Send(init, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+    }
+}
+
 struct Client {
     std::unique_ptr<NetKit::Peer> peer;
     std::vector<NetKit::PacketPtr> inbox;

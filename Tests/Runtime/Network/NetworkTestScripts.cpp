@@ -32,6 +32,11 @@ bool& DestroyOnAwake() {
     return destroy;
 }
 
+std::function<void()>& DisconnectedAction() {
+    static std::function<void()> action;
+    return action;
+}
+
 }  // namespace OrvexTest
 
 namespace { namespace ORVEX_FILE_ID {
@@ -92,6 +97,11 @@ void DoubleParameter::Hit(int32_t damage, double) { ORVEX_FILE_ID::Record("Doubl
 
 void InstantiateListener::OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo info) {
     ORVEX_FILE_ID::Record("OnNetworkInstantiate(" + std::to_string(info.m_Sender.index) + "," + std::to_string(info.m_ViewID.m_ID) + ")");
+}
+
+void SessionListener::OnDisconnectedFromServer(int32_t reason) {
+    ORVEX_FILE_ID::Record("OnDisconnectedFromServer(" + std::to_string(reason) + ")");
+    if (OrvexTest::DisconnectedAction()) OrvexTest::DisconnectedAction()();
 }
 
 void DestroyedOnAwake::Awake() {
@@ -155,6 +165,9 @@ ORVEX_REGISTER(NetworkTestScripts::DoubleParameter, kNetworkScriptsImage, "", "D
 }
 ORVEX_REGISTER(NetworkTestScripts::InstantiateListener, kNetworkScriptsImage, "", "InstantiateListener") {
     c.method(ORVEX_METHOD(Private, OnNetworkInstantiate), {"info"});
+}
+ORVEX_REGISTER(NetworkTestScripts::SessionListener, kNetworkScriptsImage, "", "SessionListener") {
+    c.method(ORVEX_METHOD(Private, OnDisconnectedFromServer), {"reason"});
 }
 ORVEX_REGISTER(NetworkTestScripts::DestroyedOnAwake, kNetworkScriptsImage, "", "DestroyedOnAwake") {
     c.method(ORVEX_METHOD(Private, Awake));

@@ -25,6 +25,8 @@ std::function<void()>& StateWrittenAction();
 std::function<void()>& StateReadAction();
 // While set, a DestroyedOnAwake script destroys its game object in its Awake.
 bool& DestroyOnAwake();
+// Run by the session listener when it hears that the session ended.
+std::function<void()>& DisconnectedAction();
 
 }  // namespace OrvexTest
 
@@ -83,6 +85,13 @@ class DestroyedOnAwake final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(DestroyedOnAwake);
 public:
     void Awake();
+};
+
+// Records "OnDisconnectedFromServer(<reason>)", then runs OrvexTest::DisconnectedAction().
+class SessionListener final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(SessionListener);
+public:
+    void OnDisconnectedFromServer(int32_t reason);
 };
 
 // Its state is a health and an aim, through the stream in either direction; records

@@ -13,6 +13,8 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/IPhysics.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkMessages.h"
 #include "Runtime/Network/NetworkView.h"
@@ -24,6 +26,18 @@ namespace {
 using NetworkTest::Client;
 using NetworkTest::Logged;
 
+
+// A state message as an owner sends it: the timestamp prefix, the number, the view ID and the
+// values in full.
+NetKit::BitStream OwnersState(uint8_t number, const NetworkViewID& viewID, const std::vector<float>& values) {
+    NetKit::BitStream state;
+    state.WriteU8(NetKit::kMessageTimestamp);
+    state.WriteU64(0);
+    state.WriteU8(number);
+    WriteNetworkViewID(state, viewID);
+    for (float value : values) state.WriteFloat(value);
+    return state;
+}
 
 class StateSyncTest : public NetworkTest::SessionTest {
 protected:
@@ -77,26 +91,16 @@ TEST_F(StateSyncTest, ServerTakesStateOnlyFromTheViewsOwner) {
     Client client;
     ASSERT_TRUE(Join(client, 2));
     // The view's ID is in the server's own batch: a client's state for it is refused.
-    NetKit::BitStream state;
-    state.WriteU8(NetKit::kMessageTimestamp);
-    state.WriteU64(0);
-    state.WriteU8(NetworkMessages::kInitialState);
-    WriteNetworkViewID(state, m_View->GetViewID());
-    for (int i = 0; i < 10; ++i) state.WriteFloat(9.f);
+    const NetKit::BitStream state = OwnersState(NetworkMessages::kInitialState, m_View->GetViewID(), std::vector<float>(10, 9.f));
     client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     ASSERT_TRUE(RunUntil([] { return Logged("which does not own it, was ignored"); }));
     EXPECT_EQ(m_Object->GetTransformPtr()->GetLocalPosition().x, 0.f);
 
     // A view the client owns (its first batch starts at 100) takes the client's state.
     m_View->SetViewID(NetworkViewID::Allocated(100));
-    NetKit::BitStream owned;
-    owned.WriteU8(NetKit::kMessageTimestamp);
-    owned.WriteU64(0);
-    owned.WriteU8(NetworkMessages::kStateUpdate);
-    WriteNetworkViewID(owned, m_View->GetViewID());
     m_View->SetStateSynchronization(NetworkView::kSyncUnreliable);
-    const float values[10] = {7.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f};
-    for (float value : values) owned.WriteFloat(value);
+    const NetKit::BitStream owned =
+        OwnersState(NetworkMessages::kStateUpdate, m_View->GetViewID(), {7.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f});
     client.peer->Send(owned, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     ASSERT_TRUE(RunUntil([&] { return m_Object->GetTransformPtr()->GetLocalPosition().x == 7.f; }));
 
@@ -116,15 +120,10 @@ TEST_F(StateSyncTest, AStateThatIsNoNumberLeavesTheTransformAlone) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const auto send = [&](int at, float value) {
-        NetKit::BitStream state;
-        state.WriteU8(NetKit::kMessageTimestamp);
-        state.WriteU64(0);
-        state.WriteU8(NetworkMessages::kStateUpdate);
-        WriteNetworkViewID(state, m_View->GetViewID());
-        float values[10] = {2.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f};
-        values[at] = value;
-        for (float each : values) state.WriteFloat(each);
-        client.peer->Send(state, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+        std::vector<float> values = {2.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f};
+        values[size_t(at)] = value;
+        client.peer->Send(OwnersState(NetworkMessages::kStateUpdate, m_View->GetViewID(), values), NetKit::Priority::kHigh,
+                          NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
     };
     // Position, rotation and scale each.
     for (const int at : {0, 5, 8}) {
@@ -139,6 +138,76 @@ TEST_F(StateSyncTest, AStateThatIsNoNumberLeavesTheTransformAlone) {
     }
     send(0, 3.f);
     ASSERT_TRUE(RunUntil([&] { return m_Object->GetTransformPtr()->GetLocalPosition().x == 3.f; }));
+}
+
+// The physics module as far as body state goes: what it was handed to set.
+class BodyStateRecorder final : public IPhysics {
+public:
+    void SetBodyState(Component&, const BodyState& state) override { set.push_back(state); }
+    void GetBodyState(Component&, BodyState& state) override { state = BodyState{}; }
+    Vector3f GetVelocity(Component&) override { return {}; }
+    Vector3f GetGravity() override { return {}; }
+    void* CreateMeshFromCookedData(int, MemoryStream*) override { return nullptr; }
+    void ReleaseTriangleMesh(void*) override {}
+    void ReleaseConvexMesh(void*) override {}
+    void SetCapsuleHeight(Component&, float) override {}
+    ScriptRef<ScriptObject> CreateScriptCollision(const ContactRecord&) override { return {}; }
+    PPtr<PhysicMaterial> GetColliderMaterial(Component&) override { return {}; }
+    PPtr<Mesh> GetMeshColliderMesh(Component&) override { return {}; }
+    bool CookMeshToStream(Mesh&, int, const Matrix4x4f&, bool, MemoryStream&) override { return false; }
+    void* CreateMesh(Mesh&, int, const Matrix4x4f&, bool) override { return nullptr; }
+    MemoryStream* CookMesh(Mesh&, int) override { return nullptr; }
+    void ReleaseCookedData(MemoryStream*) override {}
+    void ReleaseHeightField(PhysicsKit::HeightField&) override {}
+    PhysicsKit::HeightField* CreateHeightField(const PhysicsKit::HeightFieldDesc&) override { return nullptr; }
+
+    std::vector<BodyState> set;
+};
+
+// Stands in the physics module's slot while it lives.
+struct InstalledPhysics {
+    explicit InstalledPhysics(IPhysics& physics) { SetPhysicsModule(&physics); }
+    ~InstalledPhysics() { SetPhysicsModule(before); }
+    IPhysics* before = GetPhysicsModule();
+};
+
+// A body's state whose position, rotation, velocity or spin holds a value that is no number
+// reaches no body; a sound one does, its rotation made a unit one.
+TEST_F(StateSyncTest, ABodyStateThatIsNoNumberReachesNoBody) {
+    GameObject* body = CreateGameObject("Body", "Transform", "Rigidbody", "NetworkView", nullptr);
+    ASSERT_NE(body, nullptr);
+    auto& view = *static_cast<NetworkView*>(body->QueryComponentExactClassID(kClassNetworkView));
+    view.SetObserved(body->QueryComponentExactClassID(kClassRigidbody));
+    BodyStateRecorder physics;
+    const InstalledPhysics installed(physics);
+    Client client;
+    ASSERT_TRUE(Join(client, 2));
+    // The client's first batch starts at 100.
+    view.SetViewID(NetworkViewID::Allocated(100));
+    view.SetStateSynchronization(NetworkView::kSyncUnreliable);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const auto send = [&](int at, float value) {
+        std::vector<float> values = {2.f, 0.f, 0.f, 0.f, 0.f, 0.f, 2.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f};
+        if (at >= 0) values[size_t(at)] = value;
+        client.peer->Send(OwnersState(NetworkMessages::kStateUpdate, view.GetViewID(), values), NetKit::Priority::kHigh,
+                          NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    };
+    // Position, rotation, velocity and spin each.
+    for (const int at : {1, 3, 9, 12}) {
+        SCOPED_TRACE(at);
+        NetworkTest::Log()->Clear();
+        send(at, at == 3 ? inf : nan);
+        EXPECT_TRUE(RunUntil([] { return Logged("Rigidbody state sync refused"); }));
+    }
+    EXPECT_TRUE(physics.set.empty());
+    send(-1, 0.f);
+    EXPECT_TRUE(RunUntil([&] { return physics.set.size() == 1; }));
+    DestroyObjectHighLevel(body);
+    ASSERT_EQ(physics.set.size(), 1u);
+    EXPECT_EQ(physics.set[0].position.x, 2.f);
+    EXPECT_EQ(physics.set[0].rotation.w, 1.f);
+    EXPECT_EQ(physics.set[0].velocity.y, 1.f);
 }
 
 // The arguments of a "Hit" call: one int.

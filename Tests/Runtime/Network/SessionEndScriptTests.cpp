@@ -1,0 +1,132 @@
+// A script that hears the session ended ("OnDisconnectedFromServer") may end it again, which it
+// hears no second time, or begin a new session, which is left whole: on a server that
+// disconnects, and on a client whose server or proxy goes away.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/NetKit/BitStream.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Network/NetworkMessages.h"
+#include "Tests/Runtime/Network/NetworkSession.h"
+#include "Tests/Runtime/Network/NetworkTestScripts.h"
+#include "Tests/Support/ScriptAttaching.h"
+
+namespace {
+
+using NetworkTest::Client;
+using OrvexTest::NetworkCallsSeen;
+using Calls = std::vector<std::string>;
+
+class SessionEndTest : public NetworkTest::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        NetworkCallsSeen().clear();
+        m_Object = CreateGameObject("Listener", "Transform", nullptr);
+        OrvexTest::AttachScript(*m_Object, Orvex::Script::ScriptClassOf<NetworkTestScripts::SessionListener>::Get());
+    }
+    void TearDown() override {
+        OrvexTest::DisconnectedAction() = nullptr;
+        DestroyObjectHighLevel(m_Object);
+        m_Manager.SetUseProxy(false);
+        m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
+        m_Server.reset();
+        SessionTest::TearDown();
+    }
+
+    // The manager as the client of a kit peer that answers its join as the server would.
+    bool BecomeClient() {
+        m_Manager.Disconnect(0);
+        NetworkCallsSeen().clear();
+        m_Server = std::make_unique<NetKit::Peer>(Manual());
+        if (!m_Server->Startup(4, 0, 0, "127.0.0.1")) return false;
+        m_Server->SetMaximumIncomingConnections(4);
+        if (m_Manager.Connect("127.0.0.1", m_Server->GetMyBoundAddress().port, nullptr, "127.0.0.2") != 0) return false;
+        return RunUntil([&] {
+            m_Server->Step();
+            NetworkTest::AnswerJoins(*m_Server, m_Client);
+            return m_Manager.IsClient();
+        });
+    }
+    // The server peer closes the client's connection; true once the client heard it.
+    bool ServerLeaves() {
+        m_Server->CloseConnection(m_Client, true, 0, NetKit::Priority::kLow);
+        return RunUntil([&] {
+            m_Server->Step();
+            return !NetworkCallsSeen().empty();
+        });
+    }
+
+    GameObject* m_Object = nullptr;
+    std::unique_ptr<NetKit::Peer> m_Server;
+    NetKit::Address m_Client;
+};
+
+TEST_F(SessionEndTest, AServerThatEndsOrBeginsASessionWhileHearingItEnded) {
+    OrvexTest::DisconnectedAction() = [&] { m_Manager.Disconnect(0); };
+    m_Manager.Disconnect(0);
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnDisconnectedFromServer(19)"});
+    EXPECT_FALSE(m_Manager.IsServer());
+
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    NetworkCallsSeen().clear();
+    OrvexTest::DisconnectedAction() = [&] { EXPECT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0); };
+    m_Manager.Disconnect(0);
+    OrvexTest::DisconnectedAction() = nullptr;
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnDisconnectedFromServer(19)"});
+    ASSERT_TRUE(m_Manager.IsServer());
+    EXPECT_EQ(m_Manager.GetPlayerID(), 0);
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
+    // The new session numbers its players afresh.
+    Client second;
+    ASSERT_TRUE(Join(second, 3));
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
+    EXPECT_TRUE(m_Manager.GetPlayerAddress(1).IsAssigned());
+}
+
+// The client hears its server go, directly or as the proxy it reached the server through.
+TEST_F(SessionEndTest, AClientThatEndsOrBeginsASessionWhileHearingItsServerWent) {
+    // The session keeps stepping the players that joined it.
+    Client joining[2];
+    for (const bool throughProxy : {false, true}) {
+        SCOPED_TRACE(throughProxy);
+        ASSERT_TRUE(BecomeClient());
+        if (throughProxy) {
+            m_Manager.SetUseProxy(true);
+            m_Manager.SetProxyAddress(m_Server->GetMyBoundAddress());
+        }
+        OrvexTest::DisconnectedAction() = [&] { m_Manager.Disconnect(0); };
+        ASSERT_TRUE(ServerLeaves());
+        for (int i = 0; i < 10; ++i) Round();
+        EXPECT_EQ(NetworkCallsSeen(), Calls{"OnDisconnectedFromServer(19)"});
+        EXPECT_FALSE(m_Manager.IsClient());
+        m_Manager.SetUseProxy(false);
+
+        ASSERT_TRUE(BecomeClient());
+        if (throughProxy) {
+            m_Manager.SetUseProxy(true);
+            m_Manager.SetProxyAddress(m_Server->GetMyBoundAddress());
+        }
+        OrvexTest::DisconnectedAction() = [&] {
+            m_Manager.SetUseProxy(false);
+            EXPECT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+        };
+        ASSERT_TRUE(ServerLeaves());
+        OrvexTest::DisconnectedAction() = nullptr;
+        EXPECT_EQ(NetworkCallsSeen(), Calls{"OnDisconnectedFromServer(19)"});
+        EXPECT_TRUE(m_Manager.IsServer());
+        EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
+        EXPECT_TRUE(Join(joining[throughProxy ? 1 : 0], throughProxy ? 4 : 3));
+        m_Manager.Disconnect(0);
+    }
+}
+
+}  // namespace
