@@ -113,15 +113,17 @@ void GetThresholdWeights(const Blend1dDataConstant& data, float* weights, float 
                 continue;
             }
             const float b = t[i + 1];
-            // A neighbour at the same threshold takes the end rule rather than dividing by zero.
-            weights[i] = b < x ? 0.0f : (b == v ? 1.0f : (x - b) / (v - b));
+            // At a threshold that the next child shares the last of those children weighs 1 by its
+            // own formula, so this one takes none rather than dividing by zero.
+            weights[i] = b < x || b == v ? 0.0f : (x - b) / (v - b);
         } else {
             if (i == 0) {
                 weights[i] = 1.0f;
                 continue;
             }
             const float b = t[i - 1];
-            weights[i] = b > x ? 0.0f : (b == v ? 1.0f : (x - b) / (v - b));
+            // Here b == v would mean b > x.
+            weights[i] = b > x ? 0.0f : (x - b) / (v - b);
         }
     }
 }

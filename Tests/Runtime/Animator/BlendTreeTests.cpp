@@ -73,6 +73,15 @@ TEST(BlendTree, ThresholdsWeighNeighboursAndClampAtTheEnds) {
     ExpectWeights(Thresholds(allocator, {0, 1, 1, 2}, 1.5f), {0, 0, 0.5f, 0.5f});
 }
 
+TEST(BlendTree, AParameterAtThresholdsSharedByChildrenWeighsOneOfThemWhole) {
+    memory::ChainedAllocator allocator(4096);
+    // Two children at full weight would play both motions over each other, twice as far.
+    ExpectWeights(Thresholds(allocator, {0, 1, 1, 2}, 1.0f), {0, 0, 1, 0});
+    ExpectWeights(Thresholds(allocator, {1, 1, 1}, 1.0f), {0, 0, 1});
+    ExpectWeights(Thresholds(allocator, {0, 0, 1}, -3.0f), {0, 1, 0});
+    ExpectWeights(Thresholds(allocator, {0, 1, 1}, 4.0f), {0, 0, 1});
+}
+
 TEST(BlendTree, DirectionSectorsWeighTheTwoNeighbouringDirectionsAndTheCentre) {
     memory::ChainedAllocator allocator(4096);
     ExpectWeights(Sectors(allocator, kCross, 0.5f, 0.5f), {0, 0.5f, 0.5f, 0, 0});
