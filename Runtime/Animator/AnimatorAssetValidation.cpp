@@ -220,6 +220,8 @@ std::string ValidateControllerConstant(const ControllerConstant& controller) {
     const uint32_t machines = controller.m_StateMachineArray.m_Count;
     for (const OffsetPtr<LayerConstant>& layer : controller.m_LayerArray) {
         if (layer->m_StateMachineIndex == kNoStateMachine) continue;
+        // The weight scales the layer's values and, synced, its states' clocks, which would keep it.
+        if (!std::isfinite(layer->m_DefaultWeight)) return "a layer has a weight that is no finite number";
         if (layer->m_StateMachineIndex >= machines)
             return FormatString("a layer plays state machine %u of %u", layer->m_StateMachineIndex, machines);
         if (layer->m_StateMachineMotionSetIndex >= controller.m_StateMachineArray[layer->m_StateMachineIndex]->m_MotionSetCount)

@@ -298,6 +298,8 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
         {"state speed of no number", [&](ControllerConstant& tree) { state(tree, 0).m_Speed = std::nanf(""); }},
         {"transition duration of no number",
          [&](ControllerConstant& tree) { state(tree, 1).m_TransitionConstantArray[0]->m_TransitionDuration = std::nanf(""); }},
+        {"layer weight of no number", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_DefaultWeight = std::nanf(""); }},
+        {"infinite layer weight", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_DefaultWeight = INFINITY; }},
         {"leaf cycle offset of no number",
          [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_CycleOffset = std::nanf(""); }},
     };
