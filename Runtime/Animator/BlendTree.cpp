@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Runtime/Animation/ClipMuscleConstant.h"
 #include "Runtime/Animator/ValueArray.h"
@@ -26,23 +27,6 @@ bool ReadParameter(const BlendTreeInput& input, uint32_t id, float& value) {
     if (index < 0) return false;
     value = input.m_ValueArray->m_FloatValues[input.m_Values->m_ValueArray[uint32_t(index)].m_Index];
     return true;
-}
-
-uint32_t CountLeaves(const BlendTreeConstant& tree, uint32_t index) {
-    const BlendTreeNodeConstant& node = *tree.m_NodeArray[index];
-    const uint32_t own = node.IsLeaf() ? 1 : 0;
-    if (node.m_BlendType == kBlend1d) {
-        uint32_t most = own, previous = 0;
-        for (uint32_t child : node.m_ChildIndices) {
-            const uint32_t count = CountLeaves(tree, child);
-            most = std::max(most, count + previous);
-            previous = count;
-        }
-        return most;
-    }
-    uint32_t sum = own;
-    for (uint32_t child : node.m_ChildIndices) sum += CountLeaves(tree, child);
-    return sum;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -274,7 +258,24 @@ void FillLeafIDs(const BlendTreeConstant& tree, uint32_t* destination) {
 }
 
 uint32_t CountMaxWeightedLeaves(const BlendTreeConstant& tree) {
-    return tree.m_NodeArray.empty() ? 0 : ORVEX_FILE_ID::CountLeaves(tree, 0);
+    const uint32_t nodeCount = tree.m_NodeArray.m_Count;
+    if (nodeCount == 0) return 0;
+    // Children come after their parents, so a walk from the last node has each node's children
+    // counted before the node, however deep the tree goes.
+    std::vector<uint32_t> counts(nodeCount, 0);
+    for (uint32_t i = nodeCount; i-- > 0;) {
+        const BlendTreeNodeConstant& node = *tree.m_NodeArray[i];
+        const uint32_t own = node.IsLeaf() ? 1 : 0;
+        uint32_t most = own, sum = own, previous = 0;
+        for (uint32_t child : node.m_ChildIndices) {
+            const uint32_t count = child > i && child < nodeCount ? counts[child] : 0;
+            most = std::max(most, count + previous);
+            sum += count;
+            previous = count;
+        }
+        counts[i] = node.m_BlendType == kBlend1d ? most : sum;
+    }
+    return counts[0];
 }
 
 BlendTreeInput* CreateBlendTreeInput(memory::Allocator& allocator) { return memory::Construct<BlendTreeInput>(allocator); }

@@ -146,6 +146,28 @@ TEST(BlendTree, TheMostWeightedLeavesAreTwoNeighboursInOneDimensionAndAllInTwo) 
     EXPECT_EQ(CountMaxWeightedLeaves(BlendTreeConstant()), 0u);
 }
 
+TEST(BlendTree, ATreeAsDeepAsAFileMayHoldIsCountedWithoutRunningOutOfStack) {
+    // A chain of one-child blend nodes down to one leaf, as a controller file may hold.
+    constexpr uint32_t kDepth = 400000;
+    memory::ChainedAllocator allocator(1u << 24);
+    auto* threshold = memory::Construct<Blend1dDataConstant>(allocator);
+    threshold->m_ChildThresholdArray.Set(memory::ConstructArray<float>(allocator, 1), 1);
+    auto* slots = memory::ConstructArray<OffsetPtr<BlendTreeNodeConstant>>(allocator, kDepth);
+    for (uint32_t i = 0; i < kDepth; ++i) {
+        BlendTreeNodeConstant* node = i + 1 < kDepth ? CreateBlendTreeNodeConstant(allocator) : LeafNode(allocator, 7, 1.0f);
+        if (i + 1 < kDepth) {
+            uint32_t* child = memory::ConstructArray<uint32_t>(allocator, 1);
+            *child = i + 1;
+            node->m_ChildIndices.Set(child, 1);
+            node->m_Blend1dData.Set(threshold);
+        }
+        slots[i].Set(node);
+    }
+    auto* tree = memory::Construct<BlendTreeConstant>(allocator);
+    tree->m_NodeArray.Set(slots, kDepth);
+    EXPECT_EQ(CountMaxWeightedLeaves(*tree), 1u);
+}
+
 TEST(BlendTree, GradientMethodsGiveAPositionOnAChildAllItsWeight) {
     memory::ChainedAllocator allocator(4096);
     const std::vector<Vector2Pair> square = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
