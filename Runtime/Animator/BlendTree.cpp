@@ -158,8 +158,16 @@ void GetWeights2dSectors(const Blend2dDataConstant& data, float* weights, float 
         const Vector2Pair& a = c[uint32_t(sideA)];
         const Vector2Pair& b = c[uint32_t(sideB)];
         const float det = a.x * b.y - a.y * b.x;
-        float wA = (x * b.y - y * b.x) / det;
-        float wB = (a.x * y - a.y * x) / det;
+        float wA, wB;
+        if (det != 0.0f) {
+            wA = (x * b.y - y * b.x) / det;
+            wB = (a.x * y - a.y * x) / det;
+        } else {
+            // Opposite directions span no triangle with the centre: the point weighs along their
+            // line, where it falls on one side of the centre.
+            wA = std::max(0.0f, (x * a.x + y * a.y) / (a.x * a.x + a.y * a.y));
+            wB = std::max(0.0f, (x * b.x + y * b.y) / (b.x * b.x + b.y * b.y));
+        }
         centreWeight = 1.0f - wA - wB;
         if (centreWeight < 0.0f) {
             const float sum = wA + wB;

@@ -92,6 +92,17 @@ TEST(BlendTree, DirectionSectorsWeighTheTwoNeighbouringDirectionsAndTheCentre) {
     ExpectWeights(Sectors(allocator, kCross, 0.0f, 0.0f), {1, 0, 0, 0, 0});
 }
 
+TEST(BlendTree, DirectionSectorsBetweenOppositeDirectionsWeighAlongTheirLine) {
+    memory::ChainedAllocator allocator(4096);
+    // Left and right of a centre: the two sides' triangle is flat, and solving it divided by zero.
+    const std::vector<Vector2Pair> line = {{0, 0}, {1, 0}, {-1, 0}};
+    ExpectWeights(Sectors(allocator, line, 0.5f, 0.5f), {0.5f, 0.5f, 0});
+    ExpectWeights(Sectors(allocator, line, -0.25f, -1.0f), {0.75f, 0, 0.25f});
+    ExpectWeights(Sectors(allocator, line, 0.0f, 0.5f), {1, 0, 0});
+    ExpectWeights(Sectors(allocator, line, 3.0f, 1.0f), {0, 1, 0});
+    ExpectWeights(Sectors(allocator, {{2, 0}, {-1, 0}}, 1.0f, 1.0f), {0.75f, 0.25f});
+}
+
 TEST(BlendTree, LeavesListInNodeOrderWithReverseFlagsAndTheirWeightedDuration) {
     memory::ChainedAllocator allocator(4096);
     BlendTreeConstant* tree = Tree(allocator, kBlend1d, {LeafNode(allocator, 10, 1.0f), LeafNode(allocator, 11, -2.0f), LeafNode(allocator, 12, 1.0f)});
