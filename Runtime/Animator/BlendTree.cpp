@@ -22,11 +22,11 @@ float ClipLength(const ClipSet* clips, uint32_t slot) {
     return clip.m_StopTime - clip.m_StartTime;
 }
 
-bool ReadParameter(const BlendTreeInput& input, uint32_t id, float& value) {
+// A parameter the controller lacks reads as one never set. Left as they were, the child weights
+// would be those of whichever node, of whichever state, the workspace weighed before.
+float ReadParameter(const BlendTreeInput& input, uint32_t id) {
     const int32_t index = FindValueIndex(input.m_Values, id);
-    if (index < 0) return false;
-    value = input.m_ValueArray->m_FloatValues[input.m_Values->m_ValueArray[uint32_t(index)].m_Index];
-    return true;
+    return index < 0 ? 0.0f : input.m_ValueArray->m_FloatValues[input.m_Values->m_ValueArray[uint32_t(index)].m_Index];
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -59,10 +59,13 @@ void EvaluateBlendTree(const BlendTreeConstant& tree, const BlendTreeInput& inpu
             ++leaf;
         }
         if (node.m_ChildIndices.empty()) continue;
-        float x = 0.0f, y = 0.0f;
-        const bool found = ReadParameter(input, node.m_BlendEventID, x) &&
-                           (node.m_BlendType == kBlend1d || ReadParameter(input, node.m_BlendEventYID, y));
-        if (found) GetChildWeights(node, workspace, workspace.m_ChildWeights, x, y);
+        const float x = ReadParameter(input, node.m_BlendEventID);
+        const float y = node.m_BlendType == kBlend1d ? 0.0f : ReadParameter(input, node.m_BlendEventYID);
+        // A kind of blend not known weighs its children nothing.
+        if (node.m_BlendType <= kBlend2dFreeformCartesian)
+            GetChildWeights(node, workspace, workspace.m_ChildWeights, x, y);
+        else
+            std::fill_n(workspace.m_ChildWeights, node.m_ChildIndices.m_Count, 0.0f);
         for (uint32_t c = 0; c < node.m_ChildIndices.m_Count; ++c)
             nodeWeights[node.m_ChildIndices[c]] = workspace.m_ChildWeights[c] * weight;
     }

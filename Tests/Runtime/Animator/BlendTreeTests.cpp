@@ -146,6 +146,43 @@ TEST(BlendTree, LeavesListInNodeOrderWithReverseFlagsAndTheirWeightedDuration) {
     EXPECT_EQ(output->m_Duration, 1.0f);
 }
 
+TEST(BlendTree, ANodeWithoutItsParameterOrOfAnUnknownKindWeighsTheSameWhateverRanBefore) {
+    memory::ChainedAllocator allocator(4096);
+    auto tree = [&](uint32_t type, uint32_t parameter) {
+        BlendTreeConstant* made = Tree(allocator, type, {LeafNode(allocator, 1, 1.0f), LeafNode(allocator, 2, 1.0f)});
+        BlendTreeNodeConstant& root = *made->m_NodeArray[0];
+        root.m_BlendEventID = root.m_BlendEventYID = parameter;
+        auto* thresholds = memory::Construct<Blend1dDataConstant>(allocator);
+        float* values = memory::ConstructArray<float>(allocator, 2);
+        values[0] = 0, values[1] = 1;
+        thresholds->m_ChildThresholdArray.Set(values, 2);
+        root.m_Blend1dData.Set(thresholds);
+        return made;
+    };
+    ValueArrayConstant* description = OrvexTest::MakeValues(allocator, {{"Speed", kFloatType}});
+    ValueArray* parameters = CreateValueArray(*description, allocator);
+    parameters->m_FloatValues[0] = 0.75f;
+    const BlendTreeInput input{description, parameters};
+    BlendTreeOutput* output = CreateBlendTreeOutput(2, allocator);
+    auto weights = [&](BlendTreeConstant* evaluated, BlendTreeWorkspace* workspace) {
+        EvaluateBlendTree(*evaluated, input, *output, *workspace, nullptr, 0);
+        std::vector<float> listed;
+        for (uint32_t e = 0; e < output->m_Capacity && output->m_Leaves[e].m_ID != kNoID; ++e) listed.push_back(output->m_Leaves[e].m_Weight);
+        return listed;
+    };
+    // A missing parameter reads as a parameter never set, 0; a kind of blend not known weighs nothing.
+    for (BlendTreeConstant* odd : {tree(kBlend1d, NameHash("Missing")), tree(7, NameHash("Speed"))}) {
+        BlendTreeWorkspace* fresh = CreateBlendTreeWorkspace(3, allocator);
+        const std::vector<float> alone = weights(odd, fresh);
+        BlendTreeWorkspace* used = CreateBlendTreeWorkspace(3, allocator);
+        weights(tree(kBlend1d, NameHash("Speed")), used);
+        EXPECT_EQ(weights(odd, used), alone);
+    }
+    BlendTreeWorkspace* workspace = CreateBlendTreeWorkspace(3, allocator);
+    EXPECT_EQ(weights(tree(kBlend1d, NameHash("Missing")), workspace), std::vector<float>{1.0f});
+    EXPECT_TRUE(weights(tree(7, NameHash("Speed")), workspace).empty());
+}
+
 TEST(BlendTree, TheMostWeightedLeavesAreTwoNeighboursInOneDimensionAndAllInTwo) {
     memory::ChainedAllocator allocator(4096);
     std::vector<BlendTreeNodeConstant*> leaves;
