@@ -39,6 +39,8 @@ bool PoseFits(const OffsetPtr<SkeletonPose>& pose, uint32_t nodes) { return pose
 constexpr int kRequiredHumanBones[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 13, 14, 15, 16, 17, 18};
 
 std::string ValidateHuman(const Human& human) {
+    // The scale multiplies the root motion that the avatar's place adds up, which would keep it.
+    if (!std::isfinite(human.m_Scale)) return "the human scale is no finite number";
     if (!human.m_Skeleton.IsNull()) {
         std::string skeleton = ValidateSkeleton(*human.m_Skeleton);
         if (!skeleton.empty()) return "human " + skeleton;

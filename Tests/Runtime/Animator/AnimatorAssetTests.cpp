@@ -191,6 +191,8 @@ TEST(AvatarAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged) {
         {"a required human bone missing", [](AvatarConstant& tree) { tree.m_Human->m_HumanBoneIndex.elements[1] = -1; }},
         {"node map beyond the rig", [](AvatarConstant& tree) { tree.m_HumanSkeletonIndexArray[0] = 50; }},
         {"root motion bone", [](AvatarConstant& tree) { tree.m_RootMotionBoneIndex = 30; }},
+        {"human scale of no number", [](AvatarConstant& tree) { tree.m_Human->m_Scale = std::nanf(""); }},
+        {"infinite human scale", [](AvatarConstant& tree) { tree.m_Human->m_Scale = -INFINITY; }},
     };
     for (const auto& [name, spoil] : faults) {
         BuildObjects objects;
