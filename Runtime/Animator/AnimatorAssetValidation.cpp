@@ -14,6 +14,9 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace kinemar;
 
 constexpr uint32_t kTransitionIdentifierRange = 20000;
+// Far deeper than any rig: a bone's chain to the root is composed one call per level, on the
+// evaluating thread's stack.
+constexpr uint32_t kMaxSkeletonDepth = 1024;
 
 // Every entry -1 or below the count.
 template <class Indices>
@@ -186,6 +189,7 @@ namespace kinemar {
 std::string ValidateSkeleton(const Skeleton& skeleton) {
     const uint32_t count = skeleton.GetNodeCount();
     if (skeleton.m_ID.m_Count != count) return FormatString("skeleton has %u nodes but %u node IDs", count, skeleton.m_ID.m_Count);
+    std::vector<uint32_t> depth(count, 0);
     for (uint32_t i = 0; i < count; ++i) {
         const Node& node = skeleton.m_Node[i];
         // The root first, every parent before its children.
@@ -193,6 +197,8 @@ std::string ValidateSkeleton(const Skeleton& skeleton) {
             return FormatString("skeleton node %u has parent %d", i, node.m_ParentId);
         if (node.m_AxesId < -1 || (node.m_AxesId >= 0 && uint32_t(node.m_AxesId) >= skeleton.m_AxesArray.m_Count))
             return FormatString("skeleton node %u names axes %d", i, node.m_AxesId);
+        if (i != 0 && (depth[i] = depth[uint32_t(node.m_ParentId)] + 1) > ORVEX_FILE_ID::kMaxSkeletonDepth)
+            return FormatString("skeleton node %u lies deeper than %u levels", i, ORVEX_FILE_ID::kMaxSkeletonDepth);
     }
     return {};
 }

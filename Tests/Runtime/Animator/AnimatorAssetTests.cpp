@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animator/AnimatorAssetValidation.h"
 #include "Runtime/Animator/AnimatorController.h"
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/TableOfStrings.h"
@@ -205,6 +206,20 @@ TEST(AvatarAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged) {
         EXPECT_EQ(copy.GetAvatarConstant(), nullptr) << name;
         EXPECT_TRUE(LoggedRefusal(log)) << name;
     }
+}
+
+TEST(AvatarAsset, ASkeletonDeeperThanAnyRigIsRefused) {
+    memory::ChainedAllocator allocator(1u << 16);
+    auto chain = [&](uint32_t count) {
+        auto* skeleton = memory::Construct<Skeleton>(allocator);
+        Node* nodes = memory::ConstructArray<Node>(allocator, count);
+        for (uint32_t i = 0; i < count; ++i) nodes[i].m_ParentId = int32_t(i) - 1;
+        skeleton->m_Node.Set(nodes, count);
+        skeleton->m_ID.Set(memory::ConstructArray<uint32_t>(allocator, count), count);
+        return skeleton;
+    };
+    EXPECT_EQ(ValidateSkeleton(*chain(1025)), "");
+    EXPECT_NE(ValidateSkeleton(*chain(1026)), "");
 }
 
 TEST(AnimatorControllerAsset, TheBuiltControllerRoundTripsByteForByteIntoOneReservedBlock) {
