@@ -14,6 +14,9 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace kinemar;
 
 constexpr uint32_t kTransitionIdentifierRange = 20000;
+// Far deeper than any rig: a bone's chain to the root is composed one call per level, on the
+// evaluating thread's stack.
+constexpr uint32_t kMaxSkeletonDepth = 1024;
 
 // Every entry -1 or below the count.
 template <class Indices>
@@ -39,6 +42,8 @@ bool PoseFits(const OffsetPtr<SkeletonPose>& pose, uint32_t nodes) { return pose
 constexpr int kRequiredHumanBones[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 13, 14, 15, 16, 17, 18};
 
 std::string ValidateHuman(const Human& human) {
+    // The scale multiplies the root motion that the avatar's place adds up, which would keep it.
+    if (!std::isfinite(human.m_Scale)) return "the human scale is no finite number";
     if (!human.m_Skeleton.IsNull()) {
         std::string skeleton = ValidateSkeleton(*human.m_Skeleton);
         if (!skeleton.empty()) return "human " + skeleton;
@@ -184,6 +189,7 @@ namespace kinemar {
 std::string ValidateSkeleton(const Skeleton& skeleton) {
     const uint32_t count = skeleton.GetNodeCount();
     if (skeleton.m_ID.m_Count != count) return FormatString("skeleton has %u nodes but %u node IDs", count, skeleton.m_ID.m_Count);
+    std::vector<uint32_t> depth(count, 0);
     for (uint32_t i = 0; i < count; ++i) {
         const Node& node = skeleton.m_Node[i];
         // The root first, every parent before its children.
@@ -191,6 +197,8 @@ std::string ValidateSkeleton(const Skeleton& skeleton) {
             return FormatString("skeleton node %u has parent %d", i, node.m_ParentId);
         if (node.m_AxesId < -1 || (node.m_AxesId >= 0 && uint32_t(node.m_AxesId) >= skeleton.m_AxesArray.m_Count))
             return FormatString("skeleton node %u names axes %d", i, node.m_AxesId);
+        if (i != 0 && (depth[i] = depth[uint32_t(node.m_ParentId)] + 1) > ORVEX_FILE_ID::kMaxSkeletonDepth)
+            return FormatString("skeleton node %u lies deeper than %u levels", i, ORVEX_FILE_ID::kMaxSkeletonDepth);
     }
     return {};
 }
@@ -220,6 +228,8 @@ std::string ValidateControllerConstant(const ControllerConstant& controller) {
     const uint32_t machines = controller.m_StateMachineArray.m_Count;
     for (const OffsetPtr<LayerConstant>& layer : controller.m_LayerArray) {
         if (layer->m_StateMachineIndex == kNoStateMachine) continue;
+        // The weight scales the layer's values and, synced, its states' clocks, which would keep it.
+        if (!std::isfinite(layer->m_DefaultWeight)) return "a layer has a weight that is no finite number";
         if (layer->m_StateMachineIndex >= machines)
             return FormatString("a layer plays state machine %u of %u", layer->m_StateMachineIndex, machines);
         if (layer->m_StateMachineMotionSetIndex >= controller.m_StateMachineArray[layer->m_StateMachineIndex]->m_MotionSetCount)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Runtime/Animator/BlendTree.h"
 #include "Runtime/Animator/HumanPoseFromClip.h"
 #include "Runtime/Animator/SkeletonPoseBuffers.h"
 
@@ -33,20 +34,6 @@ void DestroyEach(T** array, uint32_t count, memory::Allocator& allocator, Destro
 }
 
 void FreeRecord(void* record, memory::Allocator& allocator) { memory::Free(allocator, record); }
-
-uint32_t CountNode(const BlendTreeConstant& tree, uint32_t index) {
-    if (index >= tree.m_NodeArray.m_Count) return 0;
-    const BlendTreeNodeConstant& node = *tree.m_NodeArray[index];
-    if (node.IsLeaf() || node.m_ChildIndices.empty()) return node.IsLeaf() ? 1 : 0;
-    uint32_t count = 0;
-    uint32_t previous = 0;
-    for (uint32_t i = 0; i < node.m_ChildIndices.m_Count; ++i) {
-        const uint32_t child = CountNode(tree, node.m_ChildIndices[i]);
-        count = node.m_BlendType != kBlend1d ? count + child : std::max(count, previous + child);
-        previous = child;
-    }
-    return count;
-}
 
 bool IsBoolOrTrigger(const ValueConstant& value) { return value.m_Type == kBoolType || value.m_Type == kTriggerType; }
 
@@ -218,7 +205,7 @@ void DestroyControllerMemory(ControllerMemory* record, memory::Allocator& alloca
     memory::Free(allocator, record);
 }
 
-uint32_t GetSimultaneousLeafCount(const BlendTreeConstant& tree) { return ORVEX_FILE_ID::CountNode(tree, 0); }
+uint32_t GetSimultaneousLeafCount(const BlendTreeConstant& tree) { return CountMaxWeightedLeaves(tree); }
 
 uint32_t GetLeafSlotCount(const ControllerConstant& controller) {
     uint32_t largest = 0;

@@ -30,8 +30,24 @@ void AnimatorOverrideController::FinishLoad(int /*awakeMode*/) {
 }
 
 RuntimeAnimatorController* AnimatorOverrideController::GetController() const {
-    RuntimeAnimatorController* controller = m_Controller.Get();
-    return controller != this ? controller : nullptr;
+    return ChainCloses() ? nullptr : m_Controller.Get();
+}
+
+const RuntimeAnimatorController* AnimatorOverrideController::NextInChain(const RuntimeAnimatorController* controller) {
+    if (controller == nullptr || controller->GetClassID() != kClassAnimatorOverrideController) return nullptr;
+    return static_cast<const AnimatorOverrideController*>(controller)->m_Controller.Get();
+}
+
+// Override controllers that lead back round to one of them have no controller to play: asking
+// round the ring would never end. The walk goes at two speeds and closes when they meet.
+bool AnimatorOverrideController::ChainCloses() const {
+    const RuntimeAnimatorController* slow = this;
+    const RuntimeAnimatorController* fast = this;
+    for (;;) {
+        if ((fast = NextInChain(fast)) == nullptr || (fast = NextInChain(fast)) == nullptr) return false;
+        slow = NextInChain(slow);
+        if (fast == slow) return true;
+    }
 }
 
 std::vector<PPtr<AnimationClip>> AnimatorOverrideController::GetOriginalClips() const {

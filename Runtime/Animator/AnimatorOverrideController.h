@@ -36,6 +36,8 @@ public:
     ClipSetBindings* BuildClipSetBindings();
     void ClearClipSetBindings();
 
+    // The controller played: none when it is missing or the chain of override controllers from
+    // here comes round on itself.
     RuntimeAnimatorController* GetController() const;
     void SetController(PPtr<RuntimeAnimatorController> controller) { m_Controller = controller; }
     std::vector<AnimationClipOverride>& GetClips() { return m_Clips; }
@@ -47,6 +49,9 @@ public:
 private:
     // The clip a source clip plays as: the first entry naming it, when its override resolves.
     PPtr<AnimationClip> Replacement(const PPtr<AnimationClip>& source, bool resolvedOnly) const;
+    // The controller an override controller plays; none past the end of a chain.
+    static const RuntimeAnimatorController* NextInChain(const RuntimeAnimatorController* controller);
+    bool ChainCloses() const;
 
     PPtr<RuntimeAnimatorController> m_Controller;
     std::vector<AnimationClipOverride> m_Clips;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Runtime/Animation/ClipMuscleConstant.h"
 #include "Runtime/Animator/ValueArray.h"
@@ -21,28 +22,11 @@ float ClipLength(const ClipSet* clips, uint32_t slot) {
     return clip.m_StopTime - clip.m_StartTime;
 }
 
-bool ReadParameter(const BlendTreeInput& input, uint32_t id, float& value) {
+// A parameter the controller lacks reads as one never set. Left as they were, the child weights
+// would be those of whichever node, of whichever state, the workspace weighed before.
+float ReadParameter(const BlendTreeInput& input, uint32_t id) {
     const int32_t index = FindValueIndex(input.m_Values, id);
-    if (index < 0) return false;
-    value = input.m_ValueArray->m_FloatValues[input.m_Values->m_ValueArray[uint32_t(index)].m_Index];
-    return true;
-}
-
-uint32_t CountLeaves(const BlendTreeConstant& tree, uint32_t index) {
-    const BlendTreeNodeConstant& node = *tree.m_NodeArray[index];
-    const uint32_t own = node.IsLeaf() ? 1 : 0;
-    if (node.m_BlendType == kBlend1d) {
-        uint32_t most = own, previous = 0;
-        for (uint32_t child : node.m_ChildIndices) {
-            const uint32_t count = CountLeaves(tree, child);
-            most = std::max(most, count + previous);
-            previous = count;
-        }
-        return most;
-    }
-    uint32_t sum = own;
-    for (uint32_t child : node.m_ChildIndices) sum += CountLeaves(tree, child);
-    return sum;
+    return index < 0 ? 0.0f : input.m_ValueArray->m_FloatValues[input.m_Values->m_ValueArray[uint32_t(index)].m_Index];
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -75,10 +59,13 @@ void EvaluateBlendTree(const BlendTreeConstant& tree, const BlendTreeInput& inpu
             ++leaf;
         }
         if (node.m_ChildIndices.empty()) continue;
-        float x = 0.0f, y = 0.0f;
-        const bool found = ReadParameter(input, node.m_BlendEventID, x) &&
-                           (node.m_BlendType == kBlend1d || ReadParameter(input, node.m_BlendEventYID, y));
-        if (found) GetChildWeights(node, workspace, workspace.m_ChildWeights, x, y);
+        const float x = ReadParameter(input, node.m_BlendEventID);
+        const float y = node.m_BlendType == kBlend1d ? 0.0f : ReadParameter(input, node.m_BlendEventYID);
+        // A kind of blend not known weighs its children nothing.
+        if (node.m_BlendType <= kBlend2dFreeformCartesian)
+            GetChildWeights(node, workspace, workspace.m_ChildWeights, x, y);
+        else
+            std::fill_n(workspace.m_ChildWeights, node.m_ChildIndices.m_Count, 0.0f);
         for (uint32_t c = 0; c < node.m_ChildIndices.m_Count; ++c)
             nodeWeights[node.m_ChildIndices[c]] = workspace.m_ChildWeights[c] * weight;
     }
@@ -113,15 +100,17 @@ void GetThresholdWeights(const Blend1dDataConstant& data, float* weights, float 
                 continue;
             }
             const float b = t[i + 1];
-            // A neighbour at the same threshold takes the end rule rather than dividing by zero.
-            weights[i] = b < x ? 0.0f : (b == v ? 1.0f : (x - b) / (v - b));
+            // At a threshold that the next child shares the last of those children weighs 1 by its
+            // own formula, so this one takes none rather than dividing by zero.
+            weights[i] = b < x || b == v ? 0.0f : (x - b) / (v - b);
         } else {
             if (i == 0) {
                 weights[i] = 1.0f;
                 continue;
             }
             const float b = t[i - 1];
-            weights[i] = b > x ? 0.0f : (b == v ? 1.0f : (x - b) / (v - b));
+            // Here b == v would mean b > x.
+            weights[i] = b > x ? 0.0f : (x - b) / (v - b);
         }
     }
 }
@@ -172,8 +161,16 @@ void GetWeights2dSectors(const Blend2dDataConstant& data, float* weights, float 
         const Vector2Pair& a = c[uint32_t(sideA)];
         const Vector2Pair& b = c[uint32_t(sideB)];
         const float det = a.x * b.y - a.y * b.x;
-        float wA = (x * b.y - y * b.x) / det;
-        float wB = (a.x * y - a.y * x) / det;
+        float wA, wB;
+        if (det != 0.0f) {
+            wA = (x * b.y - y * b.x) / det;
+            wB = (a.x * y - a.y * x) / det;
+        } else {
+            // Opposite directions span no triangle with the centre: the point weighs along their
+            // line, where it falls on one side of the centre.
+            wA = std::max(0.0f, (x * a.x + y * a.y) / (a.x * a.x + a.y * a.y));
+            wB = std::max(0.0f, (x * b.x + y * b.y) / (b.x * b.x + b.y * b.y));
+        }
         centreWeight = 1.0f - wA - wB;
         if (centreWeight < 0.0f) {
             const float sum = wA + wB;
@@ -272,7 +269,24 @@ void FillLeafIDs(const BlendTreeConstant& tree, uint32_t* destination) {
 }
 
 uint32_t CountMaxWeightedLeaves(const BlendTreeConstant& tree) {
-    return tree.m_NodeArray.empty() ? 0 : ORVEX_FILE_ID::CountLeaves(tree, 0);
+    const uint32_t nodeCount = tree.m_NodeArray.m_Count;
+    if (nodeCount == 0) return 0;
+    // Children come after their parents, so a walk from the last node has each node's children
+    // counted before the node, however deep the tree goes.
+    std::vector<uint32_t> counts(nodeCount, 0);
+    for (uint32_t i = nodeCount; i-- > 0;) {
+        const BlendTreeNodeConstant& node = *tree.m_NodeArray[i];
+        const uint32_t own = node.IsLeaf() ? 1 : 0;
+        uint32_t most = own, sum = own, previous = 0;
+        for (uint32_t child : node.m_ChildIndices) {
+            const uint32_t count = child > i && child < nodeCount ? counts[child] : 0;
+            most = std::max(most, count + previous);
+            sum += count;
+            previous = count;
+        }
+        counts[i] = node.m_BlendType == kBlend1d ? most : sum;
+    }
+    return counts[0];
 }
 
 BlendTreeInput* CreateBlendTreeInput(memory::Allocator& allocator) { return memory::Construct<BlendTreeInput>(allocator); }

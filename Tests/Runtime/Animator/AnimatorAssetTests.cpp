@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animator/AnimatorAssetValidation.h"
 #include "Runtime/Animator/AnimatorController.h"
 #include "Runtime/Animator/Avatar.h"
 #include "Runtime/Animator/TableOfStrings.h"
@@ -191,6 +192,8 @@ TEST(AvatarAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged) {
         {"a required human bone missing", [](AvatarConstant& tree) { tree.m_Human->m_HumanBoneIndex.elements[1] = -1; }},
         {"node map beyond the rig", [](AvatarConstant& tree) { tree.m_HumanSkeletonIndexArray[0] = 50; }},
         {"root motion bone", [](AvatarConstant& tree) { tree.m_RootMotionBoneIndex = 30; }},
+        {"human scale of no number", [](AvatarConstant& tree) { tree.m_Human->m_Scale = std::nanf(""); }},
+        {"infinite human scale", [](AvatarConstant& tree) { tree.m_Human->m_Scale = -INFINITY; }},
     };
     for (const auto& [name, spoil] : faults) {
         BuildObjects objects;
@@ -203,6 +206,20 @@ TEST(AvatarAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged) {
         EXPECT_EQ(copy.GetAvatarConstant(), nullptr) << name;
         EXPECT_TRUE(LoggedRefusal(log)) << name;
     }
+}
+
+TEST(AvatarAsset, ASkeletonDeeperThanAnyRigIsRefused) {
+    memory::ChainedAllocator allocator(1u << 16);
+    auto chain = [&](uint32_t count) {
+        auto* skeleton = memory::Construct<Skeleton>(allocator);
+        Node* nodes = memory::ConstructArray<Node>(allocator, count);
+        for (uint32_t i = 0; i < count; ++i) nodes[i].m_ParentId = int32_t(i) - 1;
+        skeleton->m_Node.Set(nodes, count);
+        skeleton->m_ID.Set(memory::ConstructArray<uint32_t>(allocator, count), count);
+        return skeleton;
+    };
+    EXPECT_EQ(ValidateSkeleton(*chain(1025)), "");
+    EXPECT_NE(ValidateSkeleton(*chain(1026)), "");
 }
 
 TEST(AnimatorControllerAsset, TheBuiltControllerRoundTripsByteForByteIntoOneReservedBlock) {
@@ -298,6 +315,8 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
         {"state speed of no number", [&](ControllerConstant& tree) { state(tree, 0).m_Speed = std::nanf(""); }},
         {"transition duration of no number",
          [&](ControllerConstant& tree) { state(tree, 1).m_TransitionConstantArray[0]->m_TransitionDuration = std::nanf(""); }},
+        {"layer weight of no number", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_DefaultWeight = std::nanf(""); }},
+        {"infinite layer weight", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_DefaultWeight = INFINITY; }},
         {"leaf cycle offset of no number",
          [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_CycleOffset = std::nanf(""); }},
     };

@@ -113,3 +113,26 @@ TEST_F(CharacterScene, AHumanSampledFromAClipWithoutMusclesStandsInItsDefaultPos
     EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-4f);
     EXPECT_GT(std::fabs(q.w), 0.75f);
 }
+
+TEST_F(CharacterScene, OverrideControllersThatNameEachOtherResolveNoController) {
+    auto& first = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    auto& second = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    auto& third = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    first.SetController(&second);
+    second.SetController(&first);
+    // A chain that closes further along, and one that ends in a controller.
+    third.SetController(&first);
+    for (AnimatorOverrideController* overrides : {&first, &second, &third}) {
+        overrides->FinishLoad(kAwakeFromRead);
+        EXPECT_EQ(overrides->GetController(), nullptr);
+        EXPECT_EQ(overrides->GetControllerConstant(), nullptr);
+        EXPECT_TRUE(overrides->GetAnimationClips().empty());
+        EXPECT_EQ(overrides->GetTOSString(NameHash("Speed")), "");
+        EXPECT_EQ(overrides->GetClipBindings(), nullptr);
+    }
+    second.SetController(assets.controller);
+    second.FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(third.GetController(), &first);
+    EXPECT_NE(third.GetControllerConstant(), nullptr);
+    EXPECT_EQ(third.GetTOSString(NameHash("Speed")), "Speed");
+}

@@ -73,6 +73,15 @@ TEST(BlendTree, ThresholdsWeighNeighboursAndClampAtTheEnds) {
     ExpectWeights(Thresholds(allocator, {0, 1, 1, 2}, 1.5f), {0, 0, 0.5f, 0.5f});
 }
 
+TEST(BlendTree, AParameterAtThresholdsSharedByChildrenWeighsOneOfThemWhole) {
+    memory::ChainedAllocator allocator(4096);
+    // Two children at full weight would play both motions over each other, twice as far.
+    ExpectWeights(Thresholds(allocator, {0, 1, 1, 2}, 1.0f), {0, 0, 1, 0});
+    ExpectWeights(Thresholds(allocator, {1, 1, 1}, 1.0f), {0, 0, 1});
+    ExpectWeights(Thresholds(allocator, {0, 0, 1}, -3.0f), {0, 1, 0});
+    ExpectWeights(Thresholds(allocator, {0, 1, 1}, 4.0f), {0, 0, 1});
+}
+
 TEST(BlendTree, DirectionSectorsWeighTheTwoNeighbouringDirectionsAndTheCentre) {
     memory::ChainedAllocator allocator(4096);
     ExpectWeights(Sectors(allocator, kCross, 0.5f, 0.5f), {0, 0.5f, 0.5f, 0, 0});
@@ -81,6 +90,17 @@ TEST(BlendTree, DirectionSectorsWeighTheTwoNeighbouringDirectionsAndTheCentre) {
     ExpectWeights(Sectors(allocator, ring, 0.0f, 0.0f), {0.25f, 0.25f, 0.25f, 0.25f});
     ExpectWeights(Sectors(allocator, {{0, 0}, {0, 0}, {1, 0}}, 0.5f, 0.5f), {0, 0, 0});
     ExpectWeights(Sectors(allocator, kCross, 0.0f, 0.0f), {1, 0, 0, 0, 0});
+}
+
+TEST(BlendTree, DirectionSectorsBetweenOppositeDirectionsWeighAlongTheirLine) {
+    memory::ChainedAllocator allocator(4096);
+    // Left and right of a centre: the two sides' triangle is flat, and solving it divided by zero.
+    const std::vector<Vector2Pair> line = {{0, 0}, {1, 0}, {-1, 0}};
+    ExpectWeights(Sectors(allocator, line, 0.5f, 0.5f), {0.5f, 0.5f, 0});
+    ExpectWeights(Sectors(allocator, line, -0.25f, -1.0f), {0.75f, 0, 0.25f});
+    ExpectWeights(Sectors(allocator, line, 0.0f, 0.5f), {1, 0, 0});
+    ExpectWeights(Sectors(allocator, line, 3.0f, 1.0f), {0, 1, 0});
+    ExpectWeights(Sectors(allocator, {{2, 0}, {-1, 0}}, 1.0f, 1.0f), {0.75f, 0.25f});
 }
 
 TEST(BlendTree, LeavesListInNodeOrderWithReverseFlagsAndTheirWeightedDuration) {
@@ -126,6 +146,43 @@ TEST(BlendTree, LeavesListInNodeOrderWithReverseFlagsAndTheirWeightedDuration) {
     EXPECT_EQ(output->m_Duration, 1.0f);
 }
 
+TEST(BlendTree, ANodeWithoutItsParameterOrOfAnUnknownKindWeighsTheSameWhateverRanBefore) {
+    memory::ChainedAllocator allocator(4096);
+    auto tree = [&](uint32_t type, uint32_t parameter) {
+        BlendTreeConstant* made = Tree(allocator, type, {LeafNode(allocator, 1, 1.0f), LeafNode(allocator, 2, 1.0f)});
+        BlendTreeNodeConstant& root = *made->m_NodeArray[0];
+        root.m_BlendEventID = root.m_BlendEventYID = parameter;
+        auto* thresholds = memory::Construct<Blend1dDataConstant>(allocator);
+        float* values = memory::ConstructArray<float>(allocator, 2);
+        values[0] = 0, values[1] = 1;
+        thresholds->m_ChildThresholdArray.Set(values, 2);
+        root.m_Blend1dData.Set(thresholds);
+        return made;
+    };
+    ValueArrayConstant* description = OrvexTest::MakeValues(allocator, {{"Speed", kFloatType}});
+    ValueArray* parameters = CreateValueArray(*description, allocator);
+    parameters->m_FloatValues[0] = 0.75f;
+    const BlendTreeInput input{description, parameters};
+    BlendTreeOutput* output = CreateBlendTreeOutput(2, allocator);
+    auto weights = [&](BlendTreeConstant* evaluated, BlendTreeWorkspace* workspace) {
+        EvaluateBlendTree(*evaluated, input, *output, *workspace, nullptr, 0);
+        std::vector<float> listed;
+        for (uint32_t e = 0; e < output->m_Capacity && output->m_Leaves[e].m_ID != kNoID; ++e) listed.push_back(output->m_Leaves[e].m_Weight);
+        return listed;
+    };
+    // A missing parameter reads as a parameter never set, 0; a kind of blend not known weighs nothing.
+    for (BlendTreeConstant* odd : {tree(kBlend1d, NameHash("Missing")), tree(7, NameHash("Speed"))}) {
+        BlendTreeWorkspace* fresh = CreateBlendTreeWorkspace(3, allocator);
+        const std::vector<float> alone = weights(odd, fresh);
+        BlendTreeWorkspace* used = CreateBlendTreeWorkspace(3, allocator);
+        weights(tree(kBlend1d, NameHash("Speed")), used);
+        EXPECT_EQ(weights(odd, used), alone);
+    }
+    BlendTreeWorkspace* workspace = CreateBlendTreeWorkspace(3, allocator);
+    EXPECT_EQ(weights(tree(kBlend1d, NameHash("Missing")), workspace), std::vector<float>{1.0f});
+    EXPECT_TRUE(weights(tree(7, NameHash("Speed")), workspace).empty());
+}
+
 TEST(BlendTree, TheMostWeightedLeavesAreTwoNeighboursInOneDimensionAndAllInTwo) {
     memory::ChainedAllocator allocator(4096);
     std::vector<BlendTreeNodeConstant*> leaves;
@@ -135,6 +192,28 @@ TEST(BlendTree, TheMostWeightedLeavesAreTwoNeighboursInOneDimensionAndAllInTwo) 
     for (uint32_t i = 0; i < 5; ++i) more.push_back(LeafNode(allocator, i, 1.0f));
     EXPECT_EQ(CountMaxWeightedLeaves(*Tree(allocator, kBlend2dSimpleDirectional, more)), 5u);
     EXPECT_EQ(CountMaxWeightedLeaves(BlendTreeConstant()), 0u);
+}
+
+TEST(BlendTree, ATreeAsDeepAsAFileMayHoldIsCountedWithoutRunningOutOfStack) {
+    // A chain of one-child blend nodes down to one leaf, as a controller file may hold.
+    constexpr uint32_t kDepth = 400000;
+    memory::ChainedAllocator allocator(1u << 24);
+    auto* threshold = memory::Construct<Blend1dDataConstant>(allocator);
+    threshold->m_ChildThresholdArray.Set(memory::ConstructArray<float>(allocator, 1), 1);
+    auto* slots = memory::ConstructArray<OffsetPtr<BlendTreeNodeConstant>>(allocator, kDepth);
+    for (uint32_t i = 0; i < kDepth; ++i) {
+        BlendTreeNodeConstant* node = i + 1 < kDepth ? CreateBlendTreeNodeConstant(allocator) : LeafNode(allocator, 7, 1.0f);
+        if (i + 1 < kDepth) {
+            uint32_t* child = memory::ConstructArray<uint32_t>(allocator, 1);
+            *child = i + 1;
+            node->m_ChildIndices.Set(child, 1);
+            node->m_Blend1dData.Set(threshold);
+        }
+        slots[i].Set(node);
+    }
+    auto* tree = memory::Construct<BlendTreeConstant>(allocator);
+    tree->m_NodeArray.Set(slots, kDepth);
+    EXPECT_EQ(CountMaxWeightedLeaves(*tree), 1u);
 }
 
 TEST(BlendTree, GradientMethodsGiveAPositionOnAChildAllItsWeight) {
