@@ -49,6 +49,10 @@ Matrix4x4f InverseBodyFrame(Transform& transform) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+bool IsUsableShapePoint(const Vector3f& p) {
+    return IsFinite(p) && p.x * p.x + p.y * p.y + p.z * p.z <= 1e12f;
+}
+
 // The object model deactivates a component before destroying it; fixtures still built here (the
 // player's last clean-up deletes objects one by one) go all the same, so that the world never keeps
 // a fixture of a collider that is gone.

@@ -55,9 +55,9 @@ void EdgeCollider2D::CreateShapes(Rigidbody2D* ignore) {
     taken.reserve(m_Points.size());
     for (const Vector2f& point : m_Points) {
         const Vector3f p = matrix.MultiplyPoint3(Vector3f(point.x, point.y, 0.0f));
-        // A point that is infinite or no number is never taken: it would spread through the
+        // A point that is infinite, no number or huge is never taken: it would spread through the
         // broad phase and the contacts of whatever touches the chain.
-        if (!IsFinite(p)) continue;
+        if (!IsUsableShapePoint(p)) continue;
         const p2Vec2 next(p.x, p.y);
         if (taken.empty() || p2DistanceSquared(next, taken.back()) > ORVEX_FILE_ID::kWeldDistanceSquared)
             taken.push_back(next);

@@ -15,11 +15,8 @@ constexpr float kHullWeldSquared = 0.0025f;
 constexpr float kPathWeldSquared = 0.000025f;
 constexpr float kShortestEdgeSquared = 1.4210855e-14f;
 constexpr float kSmallestArea = 1.1920929e-7f;
-constexpr float kFarthestSquared = 1e12f;
 
 Object* ProduceNothing(MemoryLabel, ObjectCreationMode) { return nullptr; }
-
-bool IsUsable(const Vector3f& p) { return IsFinite(p) && p.x * p.x + p.y * p.y + p.z * p.z <= kFarthestSquared; }
 
 // The paths in the body's frame, welded, added to the tessellator; false when none was added.
 bool AddContours(const Polygon2D& polygon, const Matrix4x4f& matrix, Tessellator& tessellator) {
@@ -32,7 +29,7 @@ bool AddContours(const Polygon2D& polygon, const Matrix4x4f& matrix, Tessellator
         bool usable = true;
         for (const Vector2f& point : path) {
             const Vector3f p = matrix.MultiplyPoint3(Vector3f(point.x, point.y, 0.0f));
-            if (!IsUsable(p)) {
+            if (!IsUsableShapePoint(p)) {
                 usable = false;
                 break;
             }

@@ -1,5 +1,6 @@
 #include "Runtime/Physics2D/Library/p2CircleShape.h"
 
+#include <cmath>
 #include <new>
 
 #include "Runtime/Physics2D/Library/p2BlockAllocator.h"
@@ -17,6 +18,35 @@ bool p2CircleShape::TestPoint(const p2Transform& xf, const p2Vec2& p) const {
     return p2Dot(d, d) <= m_radius * m_radius;
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The cast in double along the unit direction, from s = p1 - centre along d = p2 - p1, for rays
+// whose squares overflow in float: found from the point of closest approach, which stays as
+// precise as the ray's own points. On a hit the fraction and the normal before it is normalised.
+bool CastFarAgainstCircle(const p2Vec2& s, const p2Vec2& d, float radius, float maxFraction, float& fraction,
+                          p2Vec2& normal) {
+    const double length = std::sqrt(double(d.x) * d.x + double(d.y) * d.y);
+    if (!std::isfinite(length) || length < double(p2Epsilon))
+        return false;
+    const double ux = d.x / length, uy = d.y / length;
+    const double closest = -(s.x * ux + s.y * uy);
+    const double qx = s.x + closest * ux, qy = s.y + closest * uy;
+    const double half = double(radius) * radius - (qx * qx + qy * qy);
+    if (!(half >= 0.0))
+        return false;
+    // Negative when the ray starts inside the circle, which is no hit.
+    const double back = std::sqrt(half);
+    const double enter = closest - back;
+    if (!(enter >= 0.0 && enter <= double(maxFraction) * length))
+        return false;
+    fraction = float(enter / length);
+    // From the point of closest approach back to the rim, without the ray's long way there.
+    normal = p2Vec2(float(qx - back * ux), float(qy - back * uy));
+    return true;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 bool p2CircleShape::RayCast(p2RayCastOutput* output, const p2RayCastInput& input, const p2Transform& xf,
                             int32_t) const {
     p2Vec2 position = xf.p + p2Mul(xf.q, m_p);
@@ -26,6 +56,13 @@ bool p2CircleShape::RayCast(p2RayCastOutput* output, const p2RayCastInput& input
     float c = p2Dot(s, r);
     float rr = p2Dot(r, r);
     float sigma = c * c - rr * b;
+    if (!std::isfinite(sigma) || !std::isfinite(rr)) {
+        // A ray some thousands of millions long: its squares overflow, and it would miss every circle.
+        if (!ORVEX_FILE_ID::CastFarAgainstCircle(s, r, m_radius, input.maxFraction, output->fraction, output->normal))
+            return false;
+        output->normal.Normalize();
+        return true;
+    }
     if (sigma < 0.0f || rr < p2Epsilon)
         return false;
     float a = -(c + std::sqrt(sigma));

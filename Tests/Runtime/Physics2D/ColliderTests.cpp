@@ -242,4 +242,22 @@ TEST(Collider2D, GeometryThatIsNoNumberNeverReachesTheBroadPhase) {
     }
 }
 
+// An edge as long as a float reaches: its length squared was infinite, the contacts of a ball on
+// it came out as no number, and the ball was put back at the origin.
+TEST(Collider2D, AnEdgeWithHugePointsIsIgnoredAsAHugePolygonPathIs) {
+    Physics2DScene scene;
+    GameObject& ground = scene.Make("ground", Vector3f(0, 0, 0), "BoxCollider2D", nullptr);
+    scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(4, 1));
+    GameObject& edge = scene.Make("edge", Vector3f(0, 0.5f, 0), "EdgeCollider2D", nullptr);
+    const Vector2f points[] = {Vector2f(-3e38f, 0), Vector2f(3e38f, 0)};
+    auto& collider = scene.Get<EdgeCollider2D>(edge, kClassEdgeCollider2D);
+    collider.SetPoints(points, 2);
+    EXPECT_TRUE(collider.GetFixtures().empty());
+    GameObject& ball = scene.Make("ball", Vector3f(0.3f, 1.2f, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    scene.Step(60);
+    const Vector3f position = ball.GetTransformPtr()->GetPosition();
+    EXPECT_NEAR(position.x, 0.3f, 0.05f);
+    EXPECT_NEAR(position.y, 1.0f, 0.05f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

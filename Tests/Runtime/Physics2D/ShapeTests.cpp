@@ -148,3 +148,23 @@ TEST(P2Shapes, RayCasts) {
     EXPECT_NEAR(out.fraction, 1.0f / 3.0f, 1e-5f);
     EXPECT_FALSE(polygon.RayCast(&out, fromInside, xf, 0));
 }
+
+// In float the squares of a ray some ten thousand million long are infinite, and such a ray missed
+// every circle while boxes on it were hit.
+TEST(P2Shapes, AVeryLongRayStillHitsACircle) {
+    using namespace ORVEX_FILE_ID;
+    p2CircleShape circle;
+    circle.m_radius = 1.0f;
+    p2RayCastOutput out;
+    for (float far : {1e10f, 1e30f}) {
+        SCOPED_TRACE(far);
+        const p2RayCastInput across = {p2Vec2(-far, 0), p2Vec2(far, 0), 1.0f};
+        ASSERT_TRUE(circle.RayCast(&out, across, Identity(), 0));
+        EXPECT_NEAR(out.fraction, 0.5f, 1e-6f);
+        EXPECT_NEAR(out.normal.x, -1.0f, 1e-5f);
+        const p2RayCastInput shortOfIt = {p2Vec2(-far, 0), p2Vec2(far, 0), 0.49f};
+        EXPECT_FALSE(circle.RayCast(&out, shortOfIt, Identity(), 0));
+        const p2RayCastInput past = {p2Vec2(-far, 2), p2Vec2(far, 2), 1.0f};
+        EXPECT_FALSE(circle.RayCast(&out, past, Identity(), 0));
+    }
+}
