@@ -184,4 +184,23 @@ TEST_F(UIFontTest, SymbolsPrintAsAtlasSpritesInTheirStyle) {
     EXPECT_FALSE(font->get_hasSymbols());
 }
 
+// The symbol's length is kept once read; a renamed symbol prints over its new sequence.
+TEST_F(UIFontTest, ARenamedSymbolCoversItsNewSequence) {
+    ScriptRef<UIFont> font = MakeFont();
+    font->set_atlas(MakeTestAtlas());
+    font->set_spriteName(Text("Red"));
+    font->AddSymbol(Text(":)"), Text("Padded"));
+    const Color32 white(255, 255, 255, 255);
+    Printed p;
+    font->Print(Text(":)a"), white, p.verts, p.uvs, p.cols, true, UIFont::SymbolStyle::Colored, UIFont::Alignment::Left, 0, false);
+    ASSERT_EQ(p.verts->size, 8);
+
+    font->RenameSymbol(Text(":)"), Text(":-)"));
+    Printed renamed;
+    font->Print(Text(":-)a"), white, renamed.verts, renamed.uvs, renamed.cols, true, UIFont::SymbolStyle::Colored,
+                UIFont::Alignment::Left, 0, false);
+    ASSERT_EQ(renamed.verts->size, 8);
+    EXPECT_FLOAT_EQ((*renamed.verts)[6].x, (1.0f + 12.0f) / 16.0f);
+}
+
 }}  // namespace ORVEX_FILE_ID
