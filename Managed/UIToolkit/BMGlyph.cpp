@@ -9,20 +9,23 @@ namespace UIToolkit {
 
 int32_t BMGlyph::GetKerning(int32_t previous) {
     if (!kerning) return 0;
+    // A saved list cut off after a code has no amount for it; only whole pairs are read.
     const int32_t count = kerning->get_Count();
-    for (int32_t i = 0; i < count; i += 2)
+    for (int32_t i = 0; i + 1 < count; i += 2)
         if (kerning->get_Item(i) == previous) return kerning->get_Item(i + 1);
     return 0;
 }
 
 void BMGlyph::SetKerning(int32_t previous, int32_t amount) {
     if (!kerning) kerning = New<Kerning>();
-    for (int32_t i = 0; i < kerning->get_Count(); i += 2) {
+    for (int32_t i = 0; i + 1 < kerning->get_Count(); i += 2) {
         if (kerning->get_Item(i) == previous) {
             kerning->set_Item(i + 1, amount);
             return;
         }
     }
+    // The new pair replaces a half pair at the end, so the list stays in pairs.
+    if (kerning->get_Count() % 2 != 0) kerning->RemoveAt(kerning->get_Count() - 1);
     kerning->Add(previous);
     kerning->Add(amount);
 }

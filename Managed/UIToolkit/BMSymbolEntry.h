@@ -27,7 +27,11 @@ public:
     // The sprite's area in texture coordinates, y upward.
     OrvexEngine::Rect get_uvRect() const { return mUV; }
 
-    void MarkAsDirty() { mIsValid = false; }
+    // The cached length goes too: a renamed sequence is measured again.
+    void MarkAsDirty() {
+        mIsValid = false;
+        mLength = 0;
+    }
     // Resolves the sprite in the atlas and measures it; false without an atlas, a name, the
     // sprite or the atlas's texture.
     bool Validate(const ScriptRef<UIAtlas>& atlas);

@@ -20,7 +20,10 @@ void TypewriterText::Update() {
         mLabel->set_supportEncoding(false);
         mLabel->set_symbolStyle(UIFont::SymbolStyle::None);
         const float width = float(mLabel->get_lineWidth()) / mLabel->get_cachedTransform()->get_localScale().x;
-        mText = mLabel->get_font()->WrapText(mLabel->get_text(), width, mLabel->get_maxLineCount(), false, UIFont::SymbolStyle::None);
+        // Without a font the label shows its text as it stands.
+        ScriptRef<UIFont> font = mLabel->get_font();
+        mText = IsAlive(font) ? font->WrapText(mLabel->get_text(), width, mLabel->get_maxLineCount(), false, UIFont::SymbolStyle::None)
+                              : mLabel->get_text();
     }
     if (mOffset >= mText->GetLength()) {
         OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(this));

@@ -1,5 +1,7 @@
 #include "Managed/UIToolkit/UIAtlas.h"
 
+#include <cmath>
+
 #include "Managed/OrvexEngine/Attributes.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Material.h"
@@ -115,6 +117,8 @@ float UIAtlas::get_pixelSize() {
 
 void UIAtlas::set_pixelSize(float value) {
     if (ScriptRef<UIAtlas> replacement = Forward()) return replacement->set_pixelSize(value);
+    // No number passes the clamp and would scale every pixel-perfect widget of the atlas to none.
+    if (std::isnan(value)) return;
     const float clamped = value < 0.25f ? 0.25f : value > 4.0f ? 4.0f : value;
     if (clamped == mPixelSize) return;
     mPixelSize = clamped;

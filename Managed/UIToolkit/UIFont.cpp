@@ -147,6 +147,8 @@ float UIFont::get_pixelSize() {
 void UIFont::set_pixelSize(float value) {
     if (ScriptRef<UIFont> replacement = Forward()) return replacement->set_pixelSize(value);
     if (Object::op_Implicit(mAtlas)) return mAtlas->set_pixelSize(value);
+    // No number passes the clamp and would scale every pixel-perfect label of the font to none.
+    if (std::isnan(value)) return;
     const float size = Mathf::Clamp(value, 0.25f, 4.0f);
     if (mPixelSize == size) return;
     mPixelSize = size;

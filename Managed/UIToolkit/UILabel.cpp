@@ -213,7 +213,8 @@ void UILabel::ProcessText() {
         size = Vector2(1, 1);
         return;
     }
-    const float maxHeight = float(maxLineCount * font->get_size());
+    // In floats: a large line limit times the size is past the int range.
+    const float maxHeight = float(maxLineCount) * float(font->get_size());
     for (;;) {
         if (password) {
             processedText = font->WrapText(MaskedText(), lineWidth / scale, maxLineCount, false, UIFont::SymbolStyle::None);

@@ -29,6 +29,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -76,6 +77,49 @@ ScriptRef<ScriptString> PersistentPath(const ScriptRef<ScriptString>& fileName) 
 ScriptProperty* ClipboardAccessor() {
     static ScriptProperty* const accessor = OrvexEngine::GUIUtility::StaticClass()->FindProperty("systemCopyBuffer");
     return accessor;
+}
+
+
+// Colour codes are read where they stand in the text: a copy of the whole text for every bracket
+// made a long text of brackets quadratic.
+OrvexEngine::Color HexColorAt(const char16_t* chars, int32_t length, int32_t offset) {
+    auto digit = [&](int32_t at) {
+        if (offset + at < 0 || offset + at >= length) throw std::out_of_range("UITools.ParseHexColor");
+        return UIToolkit::UIMath::HexDigitValue(chars[offset + at]);
+    };
+    auto channel = [&](int32_t at) { return float(digit(at) << 4 | digit(at + 1)) / 255.0f; };
+    return OrvexEngine::Color(channel(0), channel(2), channel(4), 1.0f);
+}
+
+// The six digits after the bracket, upper-cased, are the hexadecimal text of the colour they give.
+bool EncodesItself(const char16_t* digits, OrvexEngine::Color c) {
+    const ScriptRef<ScriptString> hex = UIToolkit::UITools::ColorToHex(c);
+    if (hex->GetLength() != 6) return false;
+    for (int32_t i = 0; i < 6; ++i) {
+        const char16_t ch = digits[i] >= u'a' && digits[i] <= u'z' ? char16_t(digits[i] - u'a' + u'A') : digits[i];
+        if (hex->GetChars()[i] != ch) return false;
+    }
+    return true;
+}
+
+int32_t ColorCodeAt(const char16_t* chars, int32_t length, int32_t index, System::List<OrvexEngine::Color>* colors,
+                    bool premultiply, OrvexEngine::Color invisible) {
+    if (index < 0 || index + 2 >= length) return 0;
+    if (chars[index + 1] == u'-') {
+        if (chars[index + 2] != u']') return 0;
+        if (colors && colors->get_Count() > 1) colors->RemoveAt(colors->get_Count() - 1);
+        return 3;
+    }
+    if (index + 7 >= length || chars[index + 7] != u']') return 0;
+    if (colors) {
+        OrvexEngine::Color c = HexColorAt(chars, length, index + 1);
+        if (!EncodesItself(chars + index + 1, c)) return 0;
+        // An empty stack has no alpha to inherit: the code's colour stays opaque.
+        c.a = colors->get_Count() > 0 ? colors->get_Item(colors->get_Count() - 1).a : 1.0f;
+        if (premultiply && c.a != 1.0f) c = OrvexEngine::Color::Lerp(invisible, c, c.a);
+        colors->Add(c);
+    }
+    return 8;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -171,54 +215,34 @@ ScriptRef<ScriptString> UITools::GetHierarchyPath(const ScriptRef<GameObject>& o
 }
 
 UITools::Color UITools::ParseHexColor(const ScriptRef<ScriptString>& text, int32_t offset) {
-    const std::u16string chars = ORVEX_FILE_ID::TextOf(text);
-    auto channel = [&](int32_t at) {
-        return float(UIMath::HexDigitValue(chars.at(offset + at)) << 4 | UIMath::HexDigitValue(chars.at(offset + at + 1))) / 255.0f;
-    };
-    return Color(channel(0), channel(2), channel(4), 1.0f);
+    return ORVEX_FILE_ID::HexColorAt(text ? text->GetChars() : nullptr, text ? text->GetLength() : 0, offset);
 }
 
 ScriptRef<ScriptString> UITools::ColorToHex(Color c) { return UIMath::ToHexString24((UIMath::PackColor(c) >> 8) & 0xFFFFFF); }
 
 int32_t UITools::ParseColorCode(const ScriptRef<ScriptString>& text, int32_t index, const ScriptRef<System::List<Color>>& colors,
                                 bool premultiply) {
-    const std::u16string chars = ORVEX_FILE_ID::TextOf(text);
-    const int32_t length = static_cast<int32_t>(chars.size());
-    if (index + 2 >= length) return 0;
-    if (chars[index + 1] == u'-') {
-        if (chars[index + 2] != u']') return 0;
-        if (colors && colors->get_Count() > 1) colors->RemoveAt(colors->get_Count() - 1);
-        return 3;
-    }
-    if (index + 7 >= length || chars[index + 7] != u']') return 0;
-    if (colors) {
-        Color c = ParseHexColor(text, index + 1);
-        std::u16string digits = chars.substr(index + 1, 6);
-        for (char16_t& ch : digits)
-            if (ch >= u'a' && ch <= u'z') ch = static_cast<char16_t>(ch - u'a' + u'A');
-        if (ORVEX_FILE_ID::TextOf(ColorToHex(c)) != digits) return 0;
-        // An empty stack has no alpha to inherit: the code's colour stays opaque.
-        c.a = colors->get_Count() > 0 ? colors->get_Item(colors->get_Count() - 1).a : 1.0f;
-        if (premultiply && c.a != 1.0f) c = Color::Lerp(invisibleColor, c, c.a);
-        colors->Add(c);
-    }
-    return 8;
+    return ORVEX_FILE_ID::ColorCodeAt(text ? text->GetChars() : nullptr, text ? text->GetLength() : 0, index, colors.Get(),
+                                      premultiply, invisibleColor);
 }
 
 ScriptRef<ScriptString> UITools::StripColorCodes(const ScriptRef<ScriptString>& text) {
     if (!text) return nullptr;
-    std::u16string chars = ORVEX_FILE_ID::TextOf(text);
-    for (size_t i = 0; i < chars.size();) {
-        if (chars[i] == u'[') {
-            const int32_t n = ParseColorCode(ORVEX_FILE_ID::StringOf(chars), static_cast<int32_t>(i), nullptr, false);
-            if (n > 0) {
-                chars.erase(i, static_cast<size_t>(n));
-                continue;
-            }
+    // A code's characters all follow its bracket, so one walk over the text finds what removing
+    // each code and looking again at the same place finds.
+    const char16_t* chars = text->GetChars();
+    const int32_t length = text->GetLength();
+    std::u16string kept;
+    kept.reserve(static_cast<size_t>(length));
+    for (int32_t i = 0; i < length;) {
+        const int32_t n = chars[i] == u'[' ? ORVEX_FILE_ID::ColorCodeAt(chars, length, i, nullptr, false, invisibleColor) : 0;
+        if (n > 0) {
+            i += n;
+            continue;
         }
-        ++i;
+        kept += chars[i++];
     }
-    return ORVEX_FILE_ID::StringOf(chars);
+    return ORVEX_FILE_ID::StringOf(kept);
 }
 
 ScriptRef<Camera> UITools::FindCameraForLayer(int32_t layer) { return Plugins::FindCameraRenderingLayer(layer, false); }

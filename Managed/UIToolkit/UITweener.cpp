@@ -81,11 +81,14 @@ void UITweener::ctor() {
 }
 
 float UITweener::get_amountPerDelta() {
-    if (duration != cachedDuration) {
-        cachedDuration = duration;
+    // A duration of no number is cached as 0, whose rate it takes: it equals nothing, so compared
+    // as it is it would count as changed at every read and drop the direction each time.
+    const float current = std::isnan(duration) ? 0.0f : duration;
+    if (current != cachedDuration) {
+        cachedDuration = current;
         // A duration too short for its reciprocal to be a number is as instant as one of 0:
         // an infinite rate would turn the factor, and the tweened value, into no number.
-        const float rate = duration > 0.0f ? 1.0f / duration : 1000.0f;
+        const float rate = current > 0.0f ? 1.0f / current : 1000.0f;
         factorRate = std::fabs(std::isfinite(rate) ? rate : 1000.0f);
     }
     return factorRate;

@@ -59,6 +59,22 @@ TEST_F(BMFontDataTest, KerningPairsAreFoundReplacedAndAppended) {
     EXPECT_EQ(glyph->kerning->get_Item(5), 4);
 }
 
+// A saved list cut off after a character code has no amount for it: the half pair is no kerning,
+// and a new pair goes where it stays a pair.
+TEST_F(BMFontDataTest, AKerningListOfOddLengthReadsItsWholePairsOnly) {
+    auto glyph = New<BMGlyph>();
+    glyph->kerning = New<BMGlyph::Kerning>();
+    for (int32_t entry : {65, -2, 86}) glyph->kerning->Add(entry);
+
+    EXPECT_EQ(glyph->GetKerning(65), -2);
+    EXPECT_EQ(glyph->GetKerning(86), 0);
+
+    glyph->SetKerning(86, 5);
+    ASSERT_EQ(glyph->kerning->get_Count(), 4);
+    EXPECT_EQ(glyph->GetKerning(65), -2);
+    EXPECT_EQ(glyph->GetKerning(86), 5);
+}
+
 TEST_F(BMFontDataTest, TrimmingClipsTheRectangleAndKeepsThePixelsInPlace) {
     struct Case { int32_t xMin, yMin, xMax, yMax, x, y, width, height, offsetX, offsetY; };
     // A glyph at (2, 3), 10 by 6, offset (1, 1).

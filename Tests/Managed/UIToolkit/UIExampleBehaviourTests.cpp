@@ -43,6 +43,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 #include "Tests/Runtime/Graphics/ImageFileFixtures.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TestHttpServer.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -132,6 +133,22 @@ TEST_F(UIExampleBehaviourTest, TheTypewriterPausesLongerAfterAFullStop) {
     std::vector<int> gaps;
     for (size_t i = 1; i < shownAt.size(); ++i) gaps.push_back(shownAt[i] - shownAt[i - 1]);
     EXPECT_EQ(gaps, (std::vector<int>{9, 9, 35, 9, 9}));
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(typewriter));
+}
+
+// A label without a font shows its text as it stands, so the typewriter types it out unwrapped.
+TEST_F(UIExampleBehaviourTest, TheTypewriterTypesOutALabelWithoutAFont) {
+    RunFrame(2);
+    ScriptRef<GameObject> panel = MakeObject("Panel");
+    panel->AddComponent<UIToolkit::UIPanel>();
+    ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
+    label->set_text(Text("Hi"));
+    ScriptRef<UIToolkit::TypewriterText> typewriter = label->get_gameObject()->AddComponent<UIToolkit::TypewriterText>();
+    typewriter->charsPerSecond = 1000;
+    OrvexTest::LogCapture log;
+    for (int frame = 0; frame < 10 && OrvexEngine::Object::op_Implicit(typewriter); ++frame) RunFrame();
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    EXPECT_EQ(ToUtf8(label->get_text()), "Hi");
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(typewriter));
 }
 

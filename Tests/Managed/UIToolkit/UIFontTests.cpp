@@ -2,6 +2,7 @@
 // the end of a line that fits, alignment, single-channel glyphs and the replacement chain.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -182,6 +183,41 @@ TEST_F(UIFontTest, SymbolsPrintAsAtlasSpritesInTheirStyle) {
 
     font->RemoveSymbol(Text(":)"));
     EXPECT_FALSE(font->get_hasSymbols());
+}
+
+// A pixel size of no number is refused by the font and by its atlas: it would scale every
+// pixel-perfect label of the font to no number.
+TEST_F(UIFontTest, APixelSizeOfNoNumberIsRefused) {
+    for (const bool onAtlas : {false, true}) {
+        SCOPED_TRACE(onAtlas);
+        ScriptRef<UIFont> font = MakeFont();
+        if (onAtlas) font->set_atlas(MakeTestAtlas());
+        font->set_pixelSize(2.0f);
+        font->set_pixelSize(std::numeric_limits<float>::quiet_NaN());
+        EXPECT_EQ(font->get_pixelSize(), 2.0f);
+        if (onAtlas) {
+            EXPECT_EQ(font->get_atlas()->get_pixelSize(), 2.0f);
+        }
+    }
+}
+
+// The symbol's length is kept once read; a renamed symbol prints over its new sequence.
+TEST_F(UIFontTest, ARenamedSymbolCoversItsNewSequence) {
+    ScriptRef<UIFont> font = MakeFont();
+    font->set_atlas(MakeTestAtlas());
+    font->set_spriteName(Text("Red"));
+    font->AddSymbol(Text(":)"), Text("Padded"));
+    const Color32 white(255, 255, 255, 255);
+    Printed p;
+    font->Print(Text(":)a"), white, p.verts, p.uvs, p.cols, true, UIFont::SymbolStyle::Colored, UIFont::Alignment::Left, 0, false);
+    ASSERT_EQ(p.verts->size, 8);
+
+    font->RenameSymbol(Text(":)"), Text(":-)"));
+    Printed renamed;
+    font->Print(Text(":-)a"), white, renamed.verts, renamed.uvs, renamed.cols, true, UIFont::SymbolStyle::Colored,
+                UIFont::Alignment::Left, 0, false);
+    ASSERT_EQ(renamed.verts->size, 8);
+    EXPECT_FLOAT_EQ((*renamed.verts)[6].x, (1.0f + 12.0f) / 16.0f);
 }
 
 }}  // namespace ORVEX_FILE_ID

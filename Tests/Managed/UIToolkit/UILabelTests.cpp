@@ -130,6 +130,16 @@ TEST_F(UILabelTest, ShrinkToFitFromAHugeScaleEnds) {
     }
 }
 
+// A line limit as large as an int stands for no limit: its height in pixels is no int, and a
+// text of one line fits under it at its own scale.
+TEST_F(UILabelTest, ShrinkToFitUnderTheLargestLineLimitKeepsAFittingScale) {
+    ScriptRef<UILabel> label = MakeLabel("aaaa");
+    label->set_maxLineCount(std::numeric_limits<int32_t>::max());
+    label->set_shrinkToFit(true);
+    label->get_processedText();
+    EXPECT_EQ(label->get_cachedTransform()->get_localScale().x, 16.0f);
+}
+
 TEST_F(UILabelTest, AnOutlineDrawsFourCopiesBeforeTheText) {
     ScriptRef<UILabel> label = MakeLabel("ab");
     label->set_effectStyle(UILabel::Effect::Outline);

@@ -165,6 +165,23 @@ TEST_F(UIToolsTest, MalformedCodesAndStripping) {
     EXPECT_EQ(ToUtf8(UITools::ColorToHex(Color(1, 0.5f, 0, 1))), "FF8000");
 }
 
+// A code is read where it stands: a text of a million brackets is walked once, where a copy of
+// the whole text for each bracket never ended.
+TEST_F(UIToolsTest, ALongTextOfBracketsIsReadInOnePass) {
+    const std::string brackets(size_t(1) << 20, '[');
+    const ScriptRef<ScriptString> text = Text((brackets + "[ff8000]x[-]").c_str());
+    EXPECT_EQ(ToUtf8(UITools::StripColorCodes(text)), brackets + "x");
+
+    auto stack = NewList<Color>();
+    stack->Add(Color(1, 1, 1, 1));
+    int32_t codes = 0;
+    for (int32_t i = 0; i < text->GetLength(); ++i)
+        if (UITools::ParseColorCode(text, i, stack, false) > 0) ++codes;
+    EXPECT_EQ(codes, 2);
+    EXPECT_EQ(stack->get_Count(), 1);
+    EXPECT_EQ(ToUtf8(UITools::ColorToHex(UITools::ParseHexColor(text, int32_t(brackets.size()) + 1))), "FF8000");
+}
+
 // The next free depth is one above the widgets' largest; above the largest integer there is
 // none, and a new widget shares it rather than overflow.
 TEST_F(UIToolsTest, TheNextFreeDepthStopsAtTheLargestInteger) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Managed/OrvexEngine/Light.h"
 #include "Managed/OrvexEngine/Time.h"
@@ -184,6 +185,21 @@ TEST_F(UITweenTest, ADurationTooShortForARateEndsAtOnceWithoutLosingTheValue) {
             EXPECT_FALSE(tw->get_enabled());
         }
     }
+}
+
+// A duration that is no number never changes, so its rate is computed once and keeps the
+// direction it is played in: played backwards, the tween ends at its start.
+TEST_F(UITweenTest, ADurationOfNoNumberPlaysBackwards) {
+    go->get_transform()->set_localPosition(Vector3(0, 0, 0));
+    ScriptRef<TweenPosition> tw = TweenPosition::Begin(go, 1.0f, Vector3(5, 0, 0));
+    tw->duration = std::numeric_limits<float>::quiet_NaN();
+    tw->Sample(1.0f, false);
+    tw->Play(false);
+    RunFrame();
+    tw->Update();
+    EXPECT_EQ(tw->get_direction(), UIToolkit::PlayDirection::Reverse);
+    EXPECT_EQ(tw->get_factor(), 0.0f);
+    EXPECT_EQ(X(), 0.0f);
 }
 
 TEST_F(UITweenTest, EasingsShapeTheFactorBeforeTheCurve) {
