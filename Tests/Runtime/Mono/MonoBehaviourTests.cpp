@@ -14,6 +14,7 @@
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/IAudio.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
