@@ -272,8 +272,8 @@ void ParticleSystem::SetParticles(ScriptParticle* records, int n) {
 }
 
 void ParticleSystem::SetTime(float t) {
-    // A time of no number would never wrap nor reach the end of the cycle.
-    if (!std::isnan(t)) m_State.t = t;
+    // A time of no number or an infinite one would never wrap nor reach the end of the cycle.
+    if (std::isfinite(t)) m_State.t = t;
 }
 
 void ParticleSystem::SetEmissionEnabled(bool enabled) {

@@ -303,6 +303,12 @@ void Light::SetCookie(Texture* cookie) {
     UpdateDerivedData();
 }
 
+void Light::DropDestroyedCookie() {
+    if (m_Cookie.GetInstanceID() == 0 || m_Cookie.Get() != nullptr) return;
+    m_Cookie = PPtr<Texture>();
+    UpdateDerivedData();
+}
+
 void Light::SetLightKeyword() const {
     static const int keywords[5] = {ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[0]),
                                     ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[1]),

@@ -63,6 +63,8 @@ public:
     bool HasCookie() const { return m_Cookie.GetInstanceID() != 0; }
     Texture* GetCookieTexture() const;
     void SetCookie(Texture* cookie);
+    // A cookie destroyed since the light chose its texture and keyword: the light goes on without it.
+    void DropDestroyedCookie();
     float GetCookieSize() const { return m_CookieSize; }
 
     const ColorRGBAf& GetFinalColor() const { return m_FinalColor; }

@@ -31,6 +31,7 @@ float Score(const Light& light) {
 }
 
 ActiveLight MakeRecord(Light& light) {
+    light.DropDestroyedCookie();
     ActiveLight record;
     record.light = &light;
     record.instanceID = light.GetInstanceID();

@@ -17,6 +17,7 @@
 #include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/Quillet/PropertySheet.h"
@@ -181,6 +182,48 @@ TEST_F(PrePassLightShapeTest, AClearCookieMasksSpotAndDirectionalLights) {
         EXPECT_NEAR(ReadPixel(32, 32)[0], 26, 3) << light->GetType();
         light->SetEnabled(false);
     }
+}
+
+// A light whose cookie is destroyed lights as one without a cookie, where it kept the cookie's
+// keyword and drew through whatever cookie another light had left: here the clear one of a
+// second light.
+TEST_F(PrePassLightShapeTest, ALightWhoseCookieIsDestroyedLightsAsWithoutOne) {
+    MakeWall();
+    if (MakePrePassCamera() == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    const auto makeClearCookie = [](int classID) {
+        auto* cookie = static_cast<Texture2D*>(Object::Produce(classID, 0, kMemDefault, kCreateDefault));
+        cookie->Reset();
+        cookie->FinishLoad(kAwakeFromCode);
+        const int faces = classID == kClassCubemap ? 6 : 1;
+        cookie->InitTexture(4, 4, kTexFormatRGBA32, 0, faces, 0);
+        std::memset(cookie->GetRawImageData(), 0, size_t(4 * 4 * 4 * faces));
+        cookie->UpdateImageDataDontTouchMipmaps();
+        return cookie;
+    };
+    Light& masked = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(0, 1, 0, 1));
+    Texture2D* kept = makeClearCookie(kClassTexture2D);
+    masked.SetCookie(kept);
+    Light& directional = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    Light& point = MakeLight(kLightPoint, Vector3f(0, 0, -3), Quaternionf(), ColorRGBAf(1, 0, 0, 1));
+    point.SetRange(10.0f);
+    for (Light* light : {&directional, &point}) {
+        directional.SetEnabled(light == &directional);
+        point.SetEnabled(light == &point);
+        RenderFrame();
+        const std::array<int, 4> uncovered = ReadPixel(32, 32);
+        EXPECT_GT(uncovered[0], 26 + 60) << light->GetType();
+        Texture2D* cookie = makeClearCookie(light == &point ? kClassCubemap : kClassTexture2D);
+        light->SetCookie(cookie);
+        RenderFrame();
+        EXPECT_NEAR(ReadPixel(32, 32)[0], 26, 3) << light->GetType();
+        Object::DestroySingleObject(cookie);
+        for (int frame = 0; frame < 2; ++frame) {
+            RenderFrame();
+            EXPECT_NEAR(ReadPixel(32, 32)[0], uncovered[0], 3) << light->GetType() << " frame " << frame;
+        }
+        EXPECT_EQ(light->GetCookieTexture(), nullptr);
+    }
+    Object::DestroySingleObject(kept);
 }
 
 // Seen from inside its volume a point light shades the volume's far side with the depth test

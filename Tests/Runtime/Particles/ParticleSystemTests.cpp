@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -280,6 +281,26 @@ TEST_F(ParticleSystemTest, ATimeOfNoNumberFromAScriptKeepsTheCycleRunning) {
     EXPECT_TRUE(system.GetState().stopEmitting);
     system.SetTime(7.0f);  // beyond the cycle: kept as it is
     EXPECT_EQ(system.GetState().t, 7.0f);
+}
+
+// A looping system's time set to no number or an infinity from a script is not taken: an
+// infinite time never wrapped, and the cycle emitted nothing ever after.
+TEST_F(ParticleSystemTest, ALoopingSystemKeepsEmittingAfterAScriptSetsAnUnusableTime) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float bad : {std::nanf(""), inf, -inf}) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().looping = true;
+        system.GetSettings().lengthInSec = 1.0f;
+        system.GetInitialModule().startLifetime.scalar = 5.0f;
+        system.GetEmissionModule().rate.scalar = 10.0f;
+        system.Play(false);
+        Frame(0.1f);
+        system.SetTime(bad);
+        EXPECT_TRUE(std::isfinite(system.GetState().t)) << bad;
+        system.Clear(true);
+        for (int frame = 0; frame < 50; ++frame) Frame(0.02f);
+        EXPECT_NEAR(system.GetParticleCount(), 10, 1) << bad;
+    }
 }
 
 // A system that is its own death sub-emitter, whose new particles are born without life and two
