@@ -22,9 +22,19 @@ const char* const kSerializedFileEngineVersion = "4.5.5p3";
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr size_t kMemoryBlockSize = 102400;
-// Smallest metadata bytes of one object record and of one external record (version 9 form).
+// Smallest metadata bytes of one object record (version 9 form).
 constexpr size_t kMinimumObjectRecordSize = 20;
-constexpr size_t kMinimumExternalRecordSize = 1;
+// An external record's least bytes by format version: from 6 an empty string, from 5 a GUID and a
+// type, then its path's zero byte. The count is checked against them before the table is made,
+// each entry many times a record's least size.
+constexpr size_t MinimumExternalRecordSize(uint32_t version) {
+    return (version >= 6 ? 1 : 0) + (version >= 5 ? 20 : 0) + 1;
+}
+// Whether the bytes left hold `count` external records at their least. The last path may end at
+// the block's end without its zero byte.
+bool ExternalsFit(uint32_t count, uint32_t version, size_t left) {
+    return uint64_t(count) * MinimumExternalRecordSize(version) <= uint64_t(left) + 1;
+}
 // The metadata's first bytes, read ahead of the rest: a file's engine version and the fields
 // after it, up to its object records, fit in them.
 constexpr size_t kMetadataHeadSize = 256;
@@ -422,7 +432,7 @@ bool SerializedFile::ParseMetadata(uint8_t* data, size_t size, size_t readSize, 
     }
     uint32_t externalCount = 0;
     if (!reader.Read32(externalCount)) return false;
-    if (uint64_t(externalCount) * kMinimumExternalRecordSize > reader.Left()) return false;
+    if (!ExternalsFit(externalCount, version, reader.Left())) return false;
     m_Externals.resize(externalCount);
     for (FileIdentifier& external : m_Externals) {
         std::string discarded;

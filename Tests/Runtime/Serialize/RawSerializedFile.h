@@ -31,6 +31,8 @@ struct RawSerializedFile {
     int64_t metadataSize = -1;     // -1: the real size
     int64_t fileSize = -1;         // -1: the real size
     int64_t objectCount = -1;      // -1: the number of records
+    int64_t externalCount = -1;    // -1: the number of externals
+    size_t metadataPadding = 0;    // zero bytes at the end of the metadata
 };
 
 inline void PutWord(std::vector<uint8_t>& out, uint32_t value, bool bigEndian) {
@@ -68,7 +70,7 @@ inline std::vector<uint8_t> BuildRawMetadata(const RawSerializedFile& file) {
         PutHalf(meta, uint16_t(record.classID), be);
         PutHalf(meta, uint16_t(record.destroyed), be);
     }
-    PutWord(meta, uint32_t(file.externals.size()), be);
+    PutWord(meta, uint32_t(file.externalCount >= 0 ? file.externalCount : int64_t(file.externals.size())), be);
     for (const std::string& external : file.externals) {
         if (file.version >= 6) PutText(meta, "");
         if (file.version >= 5) {
@@ -77,6 +79,7 @@ inline std::vector<uint8_t> BuildRawMetadata(const RawSerializedFile& file) {
         PutText(meta, external);
     }
     if (file.version >= 5) PutText(meta, "");
+    meta.insert(meta.end(), file.metadataPadding, 0);
     return meta;
 }
 

@@ -1,9 +1,14 @@
 // The serialized-file reader: header and metadata checks, the object table and object reads.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Runtime/Core/Memory/RunInChild.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/RawSerializedFile.h"
 #include "Tests/Runtime/Serialize/SerializeTestObjects.h"
@@ -269,6 +274,57 @@ TEST_F(SerializedFileTest, KeepsExternalsAndAnswersTableQueries) {
     EXPECT_TRUE(m_File.MarkDestroyed(1));
     EXPECT_FALSE(m_File.HasLiveObject(1));
     EXPECT_TRUE(m_File.IsChanged());
+}
+
+// Each format version's external records are taken whole, at their least size as well: an
+// empty path, and from 6 an empty string before it; the last path may end at the metadata's end
+// without its zero byte.
+TEST_F(SerializedFileTest, TakesExternalsOfEveryVersionAtTheirLeastSize) {
+    for (uint32_t version : {4u, 5u, 6u, 9u}) {
+        SCOPED_TRACE(version);
+        RawSerializedFile raw;
+        raw.version = version;
+        raw.externals = {"", "level2"};
+        ASSERT_TRUE(Open(BuildRawSerializedFile(raw)));
+        ASSERT_EQ(m_File.GetExternalCount(), 2u);
+        EXPECT_EQ(m_File.GetExternal(1).pathName, "level2");
+    }
+    RawSerializedFile cut;
+    cut.externals = {"level2", ""};
+    // Without the last string's zero byte and the empty path's.
+    cut.metadataSize = int64_t(BuildRawMetadata(cut).size()) - 2;
+    ASSERT_TRUE(Open(BuildRawSerializedFile(cut)));
+    ASSERT_EQ(m_File.GetExternalCount(), 2u);
+    EXPECT_EQ(m_File.GetExternal(0).pathName, "level2");
+}
+
+// An external count that the bytes left cannot hold at their least is refused before the table
+// is made for it: the table takes many times the bytes, and for a count of one a byte it came to
+// more memory than the process may have. Run in a child whose address space leaves room for the
+// file but not for that table.
+TEST_F(SerializedFileTest, RefusesAnExternalCountTheBytesCannotHold) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not fit a limited address space";
+#else
+    constexpr size_t kPadding = size_t(4) << 20;
+    RawSerializedFile raw;
+    raw.externalCount = int64_t(kPadding);
+    raw.metadataPadding = kPadding;
+    const std::vector<uint8_t> bytes = BuildRawSerializedFile(raw);
+    const auto refusedInLimitedSpace = [&] {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        if (pages <= 0) return false;
+        const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(96) << 20);
+        const rlimit space{limit, limit};
+        if (setrlimit(RLIMIT_AS, &space) != 0) return false;
+        return !Open(bytes) && Logged("Failed to read file");
+    };
+    EXPECT_IN_CHILD(refusedInLimitedSpace);
+#endif
 }
 
 // Records of live test assets with these path IDs.
