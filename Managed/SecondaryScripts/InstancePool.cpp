@@ -36,7 +36,7 @@ ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
         // A clone destroyed by other means than Despawn is made again in its slot, free.
         if (!OrvexEngine::Object::op_Implicit(candidate)) candidate = makeClone(cursor);
         if (!candidate || !candidate->get_activeSelf()) break;
-        cursor = (cursor + 1) % size;
+        cursor = ScriptRemainder(cursor + 1, size);
     }
     if (candidate && candidate->get_activeSelf()) {
         using SecondaryScripts::LateBinding;
@@ -45,7 +45,7 @@ ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
         OrvexEngine::Debug::LogWarning(LateBinding::Concat(text, " is in use: the latest is taken back"_s), candidate);
         InstancePoolManager::Despawn(candidate);
     }
-    cursor = (cursor + 1) % size;
+    cursor = ScriptRemainder(cursor + 1, size);
     return candidate;
 }
 

@@ -1,6 +1,8 @@
 // The colour and sound follow helpers: one critically damped step toward a target per call.
 #include "Managed/Tween/TweenKit.h"
 
+#include <cmath>
+
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Debug.h"
@@ -88,14 +90,17 @@ float TweenKit::FollowSmoothTime(const ScriptRef<System::Hashtable>& table) {
                                               : Defaults::followTime;
 }
 
+// A smoothing time of no number, from a duration of no number, smooths as one of 0 and reaches the
+// target at once, as a tween of no length does: the step would write no number into the object,
+// and every later step would start from it.
 float TweenKit::DampedStep(float current, float target, float smoothTime) {
     float velocity = 0;
-    return Mathf::SmoothDamp(current, target, velocity, smoothTime);
+    return Mathf::SmoothDamp(current, target, velocity, std::isnan(smoothTime) ? 0.0f : smoothTime);
 }
 
 float TweenKit::DampedAngleStep(float current, float target, float smoothTime) {
     float velocity = 0;
-    return Mathf::SmoothDampAngle(current, target, velocity, smoothTime);
+    return Mathf::SmoothDampAngle(current, target, velocity, std::isnan(smoothTime) ? 0.0f : smoothTime);
 }
 
 }  // namespace Tween

@@ -7,6 +7,7 @@
 #include "Managed/VectorLines/Polyline.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace VectorLines {
 
@@ -51,7 +52,7 @@ ScriptRef<Camera> Polyline::PrepareOverlayCamera(const ScriptRef<Camera>& camera
     const ScriptRef<OrvexEngine::Transform> place = overlayCamera->get_transform();
     place->set_position(Vector3(float(width / 2) - 0.5f, halfHeight - 0.5f, 0));
     place->set_eulerAngles(Vector3(0, 0, 0));
-    const int32_t overlayBit = 1 << (overlayLayer % 32);
+    const int32_t overlayBit = ScriptShiftLeft(1, overlayLayer % 32);
     overlayCamera->set_cullingMask(overlayBit);
     overlayCamera->set_backgroundColor(camera->get_backgroundColor());
     camera->set_cullingMask(camera->get_cullingMask() & ~overlayBit);

@@ -1,6 +1,7 @@
 #include "Platform/Services/CloudStore.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -70,6 +71,19 @@ void WriteFile(UserDefaults& file, const std::map<std::string, std::string>& val
 
 // A double as an integer: no number is 0 and one beyond the range its nearest end; the bare
 // conversion has no defined result there, and gave the most negative integer for both.
+// The stored change date as the seconds it names; a text that is no whole number, from a damaged
+// state file, would have been copied into the message as JSON of its own.
+std::string ChangedDateText(const std::string& name, const std::string& stored) {
+    char* end = nullptr;
+    errno = 0;
+    const long long seconds = std::strtoll(stored.c_str(), &end, 10);
+    if (stored.empty() || *end != '\0' || errno == ERANGE) {
+        ErrorString("Cloud store: the change date of \"" + name + "\" is no number; it reads as none.");
+        return "0";
+    }
+    return std::to_string(seconds);
+}
+
 int64_t IntegerOf(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 9223372036854775808.0) return INT64_MAX;
@@ -264,9 +278,10 @@ std::string CloudStore::DocumentsJsonLocked() {
     for (const std::string& path : files) {
         const std::string name = path.substr(path.find_last_of('/') + 1);
         auto changed = m_DocumentState.find(name + ".changed");
+        const std::string date = changed != m_DocumentState.end() ? ORVEX_FILE_ID::ChangedDateText(name, changed->second) : "0";
         out += (out.size() > 1 ? "," : "") + std::string("{\"filename\":") + JsonQuoted(name) +
                ",\"isDownloaded\":" + (m_DocumentState.count(name + ".evicted") ? "false" : "true") +
-               ",\"contentChangedDate\":" + (changed != m_DocumentState.end() ? changed->second : "0") + "}";
+               ",\"contentChangedDate\":" + date + "}";
     }
     return out + "]";
 }

@@ -1,7 +1,9 @@
 #include "Platform/Services/GameCenterService.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "Platform/Device/DeviceClock.h"
@@ -58,7 +60,8 @@ std::vector<GameCenterAchievementDescription> ReadDescriptions(const UserDefault
         d.achievedDescription = TextOr(file, Key("description", i, "achieved"));
         d.unachievedDescription = TextOr(file, Key("description", i, "unachieved"));
         d.hidden = Int(file, Key("description", i, "hidden")) != 0;
-        d.maximumPoints = static_cast<int32_t>(Int(file, Key("description", i, "points")));
+        // A stored count beyond 32 bits holds at the nearest end; its low 32 bits read as another number.
+        d.maximumPoints = static_cast<int32_t>(std::clamp<int64_t>(Int(file, Key("description", i, "points")), INT32_MIN, INT32_MAX));
         descriptions.push_back(d);
     }
     return descriptions;

@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/SecondaryScripts/InstancePool.h"
 #include "Managed/SecondaryScripts/InstancePoolManager.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -130,6 +131,20 @@ TEST_F(InstancePools, ACloneDestroyedByOtherMeansIsMadeAgainInItsSlot) {
     OrvexEngine::Object::DestroyImmediate(made);
     OrvexEngine::Object::DestroyImmediate(prefab);
     EXPECT_FALSE(Spawn(prefab, 5));
+}
+
+// The size is a field scripts may change after the clones are made: the ring's step by a size of
+// 0 is the runtime's division error, not the end of the process.
+TEST_F(InstancePools, APoolWhoseSizeBecameZeroRaisesTheDivisionError) {
+    ScriptRef<InstancePoolManager> manager = StartManager({2});
+    manager->pools->Get(0)->size = 0;
+    std::string raised;
+    try {
+        Spawn(prefab, 1);
+    } catch (const ScriptException& e) {
+        raised = e.GetException()->GetClass()->name;
+    }
+    EXPECT_EQ(raised, "DivideByZeroException");
 }
 
 TEST_F(InstancePools, OfTwoPoolsForOnePrefabTheLaterServes) {

@@ -159,6 +159,32 @@ TEST_F(TweenFollowTest, FaceFollowTakesItsSmoothingFromTheFaceDurationOrASmallSh
     EXPECT_NEAR(transform->get_eulerAngles().y, OrvexEngine::Mathf::SmoothDampAngle(0, 90, velocity, 2 * 0.15f * 0.05f), 1e-3f);
 }
 
+// A duration of no number closes the gap at once, as a duration of 0 does, on every helper.
+TEST_F(TweenFollowTest, AFollowWhoseDurationIsNoNumberReachesItsTargetAsOneOfZeroDoes) {
+    const float nan = std::nanf("");
+    GameObject& object = m_Scene.Make("follower");
+    ScriptRef<Transform> transform = TransformOf(object);
+    ScriptRef<OrvexEngine::Light> light = LightOn(object, Color(0, 0, 0, 1));
+    m_Scene.RunFrame();
+    for (float duration : {0.0f, nan}) {
+        transform->set_position(Vector3(0, 0, 0));
+        transform->set_eulerAngles(Vector3(0, 0, 0));
+        transform->set_localScale(Vector3(1, 1, 1));
+        light->set_color(Color(0, 0, 0, 1));
+        TweenKit::TranslateFollow(Handle(object), MakeTable({{"place", Box(Vector3(4, 0, 0))}, {"duration", Box(duration)}}));
+        TweenKit::ResizeFollow(Handle(object), Vector3(2, 2, 2), duration);
+        TweenKit::SpinFollow(Handle(object), Vector3(0, 30, 0), duration);
+        TweenKit::TintFollow(Handle(object), Color(1, 0, 0, 1), duration);
+        EXPECT_NEAR(transform->get_position().x, 4, 1e-3f) << duration;
+        EXPECT_NEAR(transform->get_localScale().y, 2, 1e-3f) << duration;
+        EXPECT_NEAR(transform->get_eulerAngles().y, 30, 1e-2f) << duration;
+        EXPECT_NEAR(light->get_color().r, 1, 1e-3f) << duration;
+        transform->set_eulerAngles(Vector3(0, 0, 0));
+        TweenKit::FaceFollow(Handle(object), Vector3(10, 0, 0), duration);
+        EXPECT_NEAR(transform->get_eulerAngles().y, 90, 1e-2f) << duration;
+    }
+}
+
 TEST_F(TweenFollowTest, FaceFollowOnOneAxisChangesOnlyThatAngleAndWithoutATargetLogsAnError) {
     GameObject& object = m_Scene.Make("watcher");
     ScriptRef<Transform> transform = TransformOf(object);

@@ -2,6 +2,8 @@
 // the scene camera's move check.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "Managed/OrvexEngine/Transform.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -56,6 +58,19 @@ TEST_F(OverlayCameraTest, AnOrthographicOverlayHasHalfTheHeightAsSizeAndDepthsOn
     EXPECT_FLOAT_EQ(overlay->get_nearClipPlane(), 0.9f);
     EXPECT_FLOAT_EQ(overlay->get_farClipPlane(), 101.1f);
     EXPECT_EQ(overlay->get_clearFlags(), OrvexEngine::CameraClearFlags::Nothing);
+}
+
+// The layer's bit is shifted as scripts shift: by the count's low five bits, whatever its sign.
+TEST_F(OverlayCameraTest, TheOverlayBitOfANegativeOrLargeLayerTakesTheShiftOfItsLowBits) {
+    MakeMainCamera(Vector3(0, 0, -10));
+    const struct { int32_t layer; int32_t bit; } cases[] = {{-1, INT32_MIN}, {-33, INT32_MIN}, {-30, 4}, {40, 1 << 8}};
+    for (const auto& c : cases) {
+        Polyline::overlayLayer = c.layer;
+        mainCamera->set_cullingMask(-1);
+        ASSERT_TRUE(Polyline::PrepareOverlayCamera(int32_t(OrvexEngine::CameraClearFlags::Depth), false)) << c.layer;
+        EXPECT_EQ(Polyline::overlayCamera->get_cullingMask(), c.bit) << c.layer;
+        EXPECT_EQ(mainCamera->get_cullingMask(), ~c.bit) << c.layer;
+    }
 }
 
 TEST_F(OverlayCameraTest, WithoutAMainCameraTheSetUpReportsAndSetsNothing) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/UserDefaults.h"
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
 #include "Platform/Services/CloudStore.h"
 #include "Platform/Services/CloudStoreNatives.h"
@@ -172,6 +173,31 @@ TEST_F(CloudStoreTest, AddingAFileMovesTheLocalCopyIntoTheCloudAndReportsTheDocu
     EXPECT_FALSE(store.EvictFile("missing.txt"));
     EXPECT_EQ(log.Get().size(), 2u);
     EXPECT_EQ(Sent().size(), 2u);
+}
+
+// The state file is ours but outside the program: a change date in it is a number or none.
+TEST_F(CloudStoreTest, AStoredChangeDateThatIsNoNumberIsReportedAndReadsAsNone) {
+    ASSERT_TRUE(WriteLocal("save.txt", "slot 1"));
+    ASSERT_TRUE(store.AddFile("save.txt"));
+    const struct { const char* stored; const char* sent; } cases[] = {
+        {"1,\"isDownloaded\":false}]", "0"}, {"", "0"}, {"12x", "0"}, {"99999999999999999999", "0"}, {"1700000000", "1700000000"}};
+    for (const auto& c : cases) {
+        UserDefaults file;
+        file.Open(CloudStore::DocumentStatePath());
+        UserDefaultsValue value;
+        value.kind = UserDefaultsValue::kString;
+        value.stringValue = c.stored;
+        file.Set("save.txt.changed", value);
+        ASSERT_TRUE(file.Save());
+        store.Configure({});
+        Sent().clear();
+        OrvexTest::LogCapture log;
+        ASSERT_TRUE(store.EvictFile("save.txt"));
+        ASSERT_EQ(Sent().size(), 1u);
+        EXPECT_EQ(Sent()[0], std::string("iCloudManager documentStoreUpdated [{\"filename\":\"save.txt\",\"isDownloaded\":false,"
+                                         "\"contentChangedDate\":") + c.sent + "}]") << c.stored;
+        EXPECT_EQ(log.Get().size(), std::string(c.sent) == "0" ? 1u : 0u) << c.stored;
+    }
 }
 
 TEST_F(CloudStoreTest, TheNativeEntriesReachTheStoreByTheirNames) {

@@ -1,5 +1,8 @@
 #include <atomic>
+#include <climits>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -298,6 +301,27 @@ TEST_F(GameCenterServiceTest, AStoredProgressOfNoNumberIsRefusedAndAnAncientScor
     EXPECT_TRUE(Load(query).scores.empty());
     query.timeScope = 2;
     EXPECT_EQ(Load(query).scores.size(), 1u);
+}
+
+TEST_F(GameCenterServiceTest, AStoredPointCountBeyondThirtyTwoBitsHoldsAtTheNearestEnd) {
+    {
+        UserDefaults file;
+        file.Open(GameCenterService::StorePath());
+        const char* points[] = {"3000000000", "-3000000000", "25"};
+        for (size_t i = 0; i < std::size(points); ++i) {
+            SetStateText(file, "description." + std::to_string(i) + ".id", "a" + std::to_string(i));
+            SetStateText(file, "description." + std::to_string(i) + ".points", points[i]);
+        }
+        ASSERT_TRUE(file.Save());
+    }
+    ASSERT_TRUE(SignIn());
+    std::vector<GameCenterAchievementDescription> read;
+    service.LoadAchievementDescriptions([&](std::vector<GameCenterAchievementDescription> descriptions, bool) { read = std::move(descriptions); });
+    service.WaitUntilIdle();
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].maximumPoints, INT32_MAX);
+    EXPECT_EQ(read[1].maximumPoints, INT32_MIN);
+    EXPECT_EQ(read[2].maximumPoints, 25);
 }
 
 // Dates are the device's, as a headless run's virtual clock gives them, so two runs keep the same
