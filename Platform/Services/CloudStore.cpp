@@ -69,8 +69,6 @@ void WriteFile(UserDefaults& file, const std::map<std::string, std::string>& val
     file.Save();
 }
 
-// A double as an integer: no number is 0 and one beyond the range its nearest end; the bare
-// conversion has no defined result there, and gave the most negative integer for both.
 // The stored change date as the seconds it names; a text that is no whole number, from a damaged
 // state file, would have been copied into the message as JSON of its own.
 std::string ChangedDateText(const std::string& name, const std::string& stored) {
@@ -84,6 +82,8 @@ std::string ChangedDateText(const std::string& name, const std::string& stored) 
     return std::to_string(seconds);
 }
 
+// A double as an integer: no number is 0 and one beyond the range its nearest end; the bare
+// conversion has no defined result there, and gave the most negative integer for both.
 int64_t IntegerOf(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 9223372036854775808.0) return INT64_MAX;
