@@ -13,17 +13,21 @@ namespace { namespace ORVEX_FILE_ID {
 
 class MaterialTest : public OrvexTest::PhysicsKitTest {
 protected:
-    // A box resting on the ground, both of one material, under gravity tilted by the given sideways
-    // pull (as on a slope of that tangent); answers how far the box slid in a second.
-    float SlideDistance(const MaterialDesc& material, const Vector3f& sideways) {
-        int index = scene->CreateMaterial(material);
-        EXPECT_GT(index, 0);
+    // A box resting on the ground, both of the material of the given index.
+    Actor* BoxOnGround(int index) {
         ShapeDesc ground = Box(Vector3f(50, 0.5f, 50));
         ground.materialIndex = (uint16_t)index;
         Static(ground, Vector3f(0, -0.5f, 0));
         ShapeDesc box = Box(Vector3f(0.5f, 0.5f, 0.5f));
         box.materialIndex = (uint16_t)index;
-        Actor* actor = Dynamic(box, Vector3f(0, 0.5f, 0));
+        return Dynamic(box, Vector3f(0, 0.5f, 0));
+    }
+    // The box on the ground under gravity tilted by the given sideways pull (as on a slope of that
+    // tangent); answers how far the box slid in a second.
+    float SlideDistance(const MaterialDesc& material, const Vector3f& sideways) {
+        int index = scene->CreateMaterial(material);
+        EXPECT_GT(index, 0);
+        Actor* actor = BoxOnGround(index);
         Step(10);  // settle under plain gravity
         Vector3f start = actor->GetGlobalPose().position;
         scene->SetGravity(Vector3f(0, -9.81f, 0) + sideways * 9.81f);
@@ -135,12 +139,7 @@ TEST_F(MaterialTest, AnisotropyThatIsNotFiniteIsRefused) {
     good.flags = kMaterialAnisotropic;
     const int index = scene->CreateMaterial(good);
     ASSERT_GT(index, 0);
-    ShapeDesc ground = Box(Vector3f(50, 0.5f, 50));
-    ground.materialIndex = (uint16_t)index;
-    Static(ground, Vector3f(0, -0.5f, 0));
-    ShapeDesc box = Box(Vector3f(0.5f, 0.5f, 0.5f));
-    box.materialIndex = (uint16_t)index;
-    Actor* actor = Dynamic(box, Vector3f(0, 0.5f, 0));
+    Actor* actor = BoxOnGround(index);
     for (const float bad : {NAN, INFINITY}) {
         MaterialDesc direction = good, along = good, still = good;
         direction.anisotropyDirection = Vector3f(bad, 0, 0);
