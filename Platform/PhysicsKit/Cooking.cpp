@@ -76,6 +76,16 @@ bool SourceIsUsable(const MeshSource& source) {
     return source.points && source.pointCount > 0 && source.pointCount <= kMaxVertices;
 }
 
+// The readers refuse a point that is not finite, and the hull's integer arithmetic crashes on one.
+bool PointsAreFinite(const MeshSource& source) {
+    for (uint32_t i = 0; i < source.pointCount; ++i)
+        if (!IsFinite(source.points[i])) {
+            PHYSICS_KIT_ERROR("Physics kit: cannot cook a mesh with a point that is not finite");
+            return false;
+        }
+    return true;
+}
+
 constexpr uint32_t kMaxClothVertices = 0xFFFF;
 
 bool CookTriangles(const MeshSource& source, Stream& out, CookedKind kind) {
@@ -84,6 +94,7 @@ bool CookTriangles(const MeshSource& source, Stream& out, CookedKind kind) {
         PHYSICS_KIT_ERROR("Physics kit: cannot cook a triangle mesh without points and triangles");
         return false;
     }
+    if (!PointsAreFinite(source)) return false;
     std::vector<Vector3f> vertices(source.points, source.points + source.pointCount);
     std::vector<uint32_t> indices;
     indices.reserve((size_t)source.triangleCount * 3);
@@ -146,6 +157,7 @@ bool CookConvexMesh(const MeshSource& source, Stream& out) {
         PHYSICS_KIT_ERROR("Physics kit: cannot cook a convex mesh without points");
         return false;
     }
+    if (!PointsAreFinite(source)) return false;
     btConvexHullComputer hull;
     hull.compute(&source.points[0].x, (int)sizeof(Vector3f), (int)source.pointCount, 0.0f, 0.0f);
     if (hull.vertices.size() < 3) {

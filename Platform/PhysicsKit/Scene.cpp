@@ -141,9 +141,12 @@ SceneWorld::SceneWorld(Scene& owner)
 SceneWorld::~SceneWorld() = default;
 
 bool MaterialDesc::IsValid() const {
+    // The anisotropy reaches every contact's friction directions: one of no number spreads to the bodies.
+    const bool anisotropyFinite = !(flags & kMaterialAnisotropic) ||
+                                  (IsFinite(anisotropyDirection) && std::isfinite(dynamicFrictionV) && std::isfinite(staticFrictionV));
     return std::isfinite(dynamicFriction) && std::isfinite(staticFriction) && std::isfinite(restitution) &&
            dynamicFriction >= 0.0f && staticFriction >= 0.0f && restitution >= 0.0f && restitution <= 1.0f &&
-           frictionCombine >= 0 && frictionCombine <= 3 && restitutionCombine >= 0 && restitutionCombine <= 3;
+           frictionCombine >= 0 && frictionCombine <= 3 && restitutionCombine >= 0 && restitutionCombine <= 3 && anisotropyFinite;
 }
 
 Scene::Scene(Sdk& sdk) : m_Sdk(sdk) {

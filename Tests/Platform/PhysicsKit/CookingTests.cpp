@@ -100,4 +100,21 @@ TEST_F(CookingTest, CookingRefusesSourcesWithoutGeometry) {
     EXPECT_EQ(log.Get().size(), 3u);
 }
 
+// A point that is not finite is refused at cooking, where it was written out as cooked and then
+// refused by every reader as a corrupt stream, or handed to the hull's integer arithmetic.
+TEST_F(CookingTest, CookingRefusesPointsThatAreNotFinite) {
+    for (const float bad : {NAN, INFINITY, -INFINITY}) {
+        Vector3f points[9];
+        std::memcpy(points, kCube, sizeof(points));
+        points[4].y = bad;
+        OrvexTest::LogCapture log;
+        OrvexTest::ByteStream out;
+        EXPECT_FALSE(CookTriangleMesh({points, 9, kTriangles, 4}, out)) << bad;
+        EXPECT_FALSE(CookClothMesh({points, 9, kTriangles, 4}, out)) << bad;
+        EXPECT_FALSE(CookConvexMesh({points, 9, nullptr, 0}, out)) << bad;
+        EXPECT_TRUE(out.bytes.empty()) << bad;
+        EXPECT_EQ(log.Get().size(), 3u) << bad;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

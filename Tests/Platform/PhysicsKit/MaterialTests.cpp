@@ -5,6 +5,7 @@
 #include "Platform/PhysicsKit/Meshes.h"
 #include "Tests/Platform/PhysicsKit/ByteStream.h"
 #include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 using namespace PhysicsKit;
 
@@ -12,17 +13,21 @@ namespace { namespace ORVEX_FILE_ID {
 
 class MaterialTest : public OrvexTest::PhysicsKitTest {
 protected:
-    // A box resting on the ground, both of one material, under gravity tilted by the given sideways
-    // pull (as on a slope of that tangent); answers how far the box slid in a second.
-    float SlideDistance(const MaterialDesc& material, const Vector3f& sideways) {
-        int index = scene->CreateMaterial(material);
-        EXPECT_GT(index, 0);
+    // A box resting on the ground, both of the material of the given index.
+    Actor* BoxOnGround(int index) {
         ShapeDesc ground = Box(Vector3f(50, 0.5f, 50));
         ground.materialIndex = (uint16_t)index;
         Static(ground, Vector3f(0, -0.5f, 0));
         ShapeDesc box = Box(Vector3f(0.5f, 0.5f, 0.5f));
         box.materialIndex = (uint16_t)index;
-        Actor* actor = Dynamic(box, Vector3f(0, 0.5f, 0));
+        return Dynamic(box, Vector3f(0, 0.5f, 0));
+    }
+    // The box on the ground under gravity tilted by the given sideways pull (as on a slope of that
+    // tangent); answers how far the box slid in a second.
+    float SlideDistance(const MaterialDesc& material, const Vector3f& sideways) {
+        int index = scene->CreateMaterial(material);
+        EXPECT_GT(index, 0);
+        Actor* actor = BoxOnGround(index);
         Step(10);  // settle under plain gravity
         Vector3f start = actor->GetGlobalPose().position;
         scene->SetGravity(Vector3f(0, -9.81f, 0) + sideways * 9.81f);
@@ -122,6 +127,35 @@ TEST_F(MaterialTest, AnisotropyWithoutItsFlagIsIgnored) {
     material.staticFriction = material.dynamicFriction = 0.8f;
     material.anisotropyDirection = Vector3f(1, 0, 0);
     EXPECT_LT(SlideDistance(material, Vector3f(0.4f, 0, 0)), 0.02f);
+}
+
+// Anisotropy of no number, from a stored material, is refused: the friction directions of every
+// contact on the material became no number and so did the bodies that touched it.
+TEST_F(MaterialTest, AnisotropyThatIsNotFiniteIsRefused) {
+    MaterialDesc good;
+    good.staticFriction = good.dynamicFriction = 0.8f;
+    good.staticFrictionV = good.dynamicFrictionV = 0.05f;
+    good.anisotropyDirection = Vector3f(1, 0, 0);
+    good.flags = kMaterialAnisotropic;
+    const int index = scene->CreateMaterial(good);
+    ASSERT_GT(index, 0);
+    Actor* actor = BoxOnGround(index);
+    for (const float bad : {NAN, INFINITY}) {
+        MaterialDesc direction = good, along = good, still = good;
+        direction.anisotropyDirection = Vector3f(bad, 0, 0);
+        along.dynamicFrictionV = bad;
+        still.staticFrictionV = bad;
+        for (const MaterialDesc* material : {&direction, &along, &still}) {
+            OrvexTest::LogCapture log;
+            EXPECT_EQ(scene->CreateMaterial(*material), -1) << bad;
+            EXPECT_FALSE(scene->LoadMaterial(index, *material)) << bad;
+        }
+    }
+    scene->SetGravity(Vector3f(3, -9.81f, 0));
+    Step(30);
+    const Vector3f p = actor->GetGlobalPose().position;
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    EXPECT_GT(p.x, 0.1f);  // it slides along the good material's slippery direction
 }
 
 // Restitution comes from the face a ball lands on: a mesh's from its shape, a height field's from the

@@ -123,3 +123,40 @@ TEST_F(QueryTest, HeightFieldRowsRunAlongXAndColumnsAlongZ) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A ray whose origin or direction is not finite hits nothing: a sphere reported such a ray as a
+// hit at no number.
+TEST_F(QueryTest, RaysOffTheNumberLineHitNoShape) {
+    ShapeDesc mesh;
+    mesh.type = kShapeMesh;
+    mesh.triangleMesh = Quad();
+    ASSERT_NE(mesh.triangleMesh, nullptr);
+    ShapeDesc capsule;
+    capsule.type = kShapeCapsule;
+    capsule.radius = 0.5f;
+    capsule.height = 1.0f;
+    const ShapeDesc shapes[] = {mesh, Box(Vector3f(1, 1, 1)), Sphere(1.0f), capsule};
+    struct Ray {
+        Vector3f origin, direction;
+    };
+    const Ray rays[] = {{{0.2f, 5, 0.1f}, {NAN, -1, 0}},      {{0.2f, 5, 0.1f}, {0, -INFINITY, 0}},
+                        {{0.2f, 5, 0.1f}, {0, -1, NAN}},      {{NAN, 5, 0.1f}, {0, -1, 0}},
+                        {{0.2f, INFINITY, 0.1f}, {0, -1, 0}}, {{0.2f, 5, 0.1f}, {0, 0, 0}}};
+    for (const ShapeDesc& desc : shapes) {
+        Actor* actor = Static(desc);
+        ASSERT_NE(actor, nullptr);
+        const Shape& shape = *actor->GetShape(0);
+        for (const Ray& ray : rays) {
+            RaycastHit hit;
+            EXPECT_FALSE(shape.Raycast(ray.origin, ray.direction, FLT_MAX, hit))
+                << int(shape.GetType()) << " " << ray.origin.y << " " << ray.direction.x << " " << ray.direction.y;
+            EXPECT_FALSE(scene->RaycastClosest(ray.origin, ray.direction, FLT_MAX, 0xFFFFFFFF, hit)) << int(shape.GetType());
+            EXPECT_FALSE(scene->RaycastAny(ray.origin, ray.direction, FLT_MAX, 0xFFFFFFFF)) << int(shape.GetType());
+        }
+        scene->ReleaseActor(*actor);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
