@@ -98,6 +98,9 @@ void SetLabel(const ScriptRef<UIToolkit::UILabel>& label, const std::string& tex
     if (IsLive(label)) label->set_text(ScriptString::FromUtf8(text));
 }
 
+// The bit of a finger in the mask of presses begun on the interface; none for an index outside it.
+uint32_t FingerBit(int32_t finger) { return finger >= 0 && finger < 32 ? uint32_t(1) << finger : 0u; }
+
 }  // namespace ORVEX_FILE_ID
 }  // namespace
 
@@ -507,6 +510,7 @@ void UIManager::SubscribeGestures() {
     TouchGestures::add_FingerDragMove(BindDelegate<TouchGestures::FingerTwoPositionsHandler>(self, "OnDragMove"));
     TouchGestures::add_FingerDragEnd(BindDelegate<TouchGestures::FingerPositionHandler>(self, "OnDragEnd"));
     TouchGestures::add_FingerTap(BindDelegate<TouchGestures::FingerTapHandler>(self, "OnFingerTap"));
+    TouchGestures::add_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(self, "OnFingerDown"));
 }
 
 void UIManager::UnsubscribeGestures() {
@@ -516,6 +520,7 @@ void UIManager::UnsubscribeGestures() {
     TouchGestures::remove_FingerDragMove(BindDelegate<TouchGestures::FingerTwoPositionsHandler>(self, "OnDragMove"));
     TouchGestures::remove_FingerDragEnd(BindDelegate<TouchGestures::FingerPositionHandler>(self, "OnDragEnd"));
     TouchGestures::remove_FingerTap(BindDelegate<TouchGestures::FingerTapHandler>(self, "OnFingerTap"));
+    TouchGestures::remove_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(self, "OnFingerDown"));
 }
 
 void UIManager::EnableMapInput() {
@@ -552,11 +557,22 @@ void UIManager::OnDragEnd(int32_t, Vector2) {
     cameraTarget.x = x == cameraTarget.x ? std::min(maxBound.x, cameraTarget.x) : x;
 }
 
-void UIManager::OnFingerTap(int32_t, Vector2 position, int32_t tapCount) {
+void UIManager::OnFingerDown(int32_t finger, Vector2 position) {
+    const uint32_t bit = ORVEX_FILE_ID::FingerBit(finger);
+    const uint32_t mask = uint32_t(fingersDownOnInterface);
+    const bool onInterface = state == MapState::Paused || IsLive(PickInterfaceObject(position));
+    fingersDownOnInterface = int32_t(onInterface ? mask | bit : mask & ~bit);
+}
+
+void UIManager::OnFingerTap(int32_t finger, Vector2 position, int32_t tapCount) {
     if (locked) return;
     ScriptRef<OrvexEngine::GameObject> hit = PickInterfaceObject(position);
     if (IsLive(hit)) {
         LogLine("Map: tapped " + ToUtf8(hit->get_name()));
+        return;
+    }
+    if (uint32_t(fingersDownOnInterface) & ORVEX_FILE_ID::FingerBit(finger)) {
+        LogLine("Map: a tap begun on the interface");
         return;
     }
     hit = PickWorldObject(position);
@@ -850,7 +866,7 @@ ORVEX_REGISTER(Game::UIManager, Game::kGameImage, "", "UIManager") {
      .field(ORVEX_FIELD(Private, allPlanetsUnlocked)).field(ORVEX_FIELD(Private, selectedPlanetName))
      .field(ORVEX_FIELD(Private, sceneChanger)).field(ORVEX_FIELD(Private, planets)).field(ORVEX_FIELD(Private, planetPanel))
      .field(ORVEX_FIELD(Private, menuBar)).field(ORVEX_FIELD(Private, storeMenu)).field(ORVEX_FIELD(Private, awardBanner))
-     .field(ORVEX_FIELD(Private, gesturesSubscribed))
+     .field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, fingersDownOnInterface))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, Update))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
@@ -860,6 +876,7 @@ ORVEX_REGISTER(Game::UIManager, Game::kGameImage, "", "UIManager") {
      .method(ORVEX_METHOD(Public, OnDragMove), {"finger", "position", "delta"})
      .method(ORVEX_METHOD(Public, OnDragMoveFree), {"finger", "position", "delta"})
      .method(ORVEX_METHOD(Public, OnDragEnd), {"finger", "position"})
+     .method(ORVEX_METHOD(Public, OnFingerDown), {"finger", "position"})
      .method(ORVEX_METHOD(Public, OnFingerTap), {"finger", "position", "tapCount"})
      .method(ORVEX_METHOD(Public, OnPinch), {"finger", "delta"})
      .method(ORVEX_METHOD(Public, OnStoreRequested)).method(ORVEX_METHOD(Public, Pause)).method(ORVEX_METHOD(Public, Resume))

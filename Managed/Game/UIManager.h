@@ -107,8 +107,12 @@ public:
     ScriptRef<SectorMap_MenuBar> menuBar;
     ScriptRef<StoreMenu> storeMenu;
     ScriptRef<OrvexEngine::Component> awardBanner;
-    // Whether the four finger handlers are on the gesture events, so that they are never added twice.
+    // Whether the finger handlers are on the gesture events, so that they are never added twice.
     bool gesturesSubscribed;
+    // One bit per finger whose press began on an interface object or while the map was paused: its
+    // tap, which the gesture library reports a little after the lift, belongs to the interface even
+    // when the button pressed has closed its panel by then (the pause panel's resume).
+    int32_t fingersDownOnInterface;
 
     void ctor();
 
@@ -122,6 +126,7 @@ public:
     // As OnDragMove, keeping the vertical part of the motion.
     void OnDragMoveFree(int32_t finger, Vector2 position, Vector2 delta);
     void OnDragEnd(int32_t finger, Vector2 position);
+    void OnFingerDown(int32_t finger, Vector2 position);
     void OnFingerTap(int32_t finger, Vector2 position, int32_t tapCount);
     void OnPinch(int32_t finger, float delta);
     void OnStoreRequested();

@@ -434,6 +434,26 @@ TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
     EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 1.0f);
 }
 
+// The gesture library reports a tap a little after the lift, by which time the button pressed may
+// have closed its panel (the pause panel's resume): a press begun on the interface or on the pause
+// opens no planet behind it.
+TEST_F(SectorMapTest, ATapBegunOnTheInterfaceOpensNoPlanetOnceTheInterfaceIsGone) {
+    BuildScene();
+    ReportLoaded();
+    Menu()->RequestPause();
+    RaiseEvent(TouchGestures::FingerDown, 0, OnMap(*alpha));
+    map->Resume();
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::Map);
+    RaiseEvent(TouchGestures::FingerDown, 0, OnMap(*beta));   // on the button over beta
+    Handle(*button)->SetActive(false);
+    Tap(OnMap(*beta), 1);
+    EXPECT_EQ(map->state, State::Map);
+    RaiseEvent(TouchGestures::FingerDown, 0, OnMap(*alpha));   // a press of its own after the resume
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::PlanetPanel);
+}
+
 // ---- currency and stars --------------------------------------------------------------------------
 
 TEST_F(SectorMapTest, TheCurrencyBackingWidensWithTheDigitCountOnly) {
