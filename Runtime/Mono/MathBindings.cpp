@@ -28,15 +28,22 @@ Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+// Both calls scale with their vectors (and the length step), so vectors too long to square go
+// through at a common smaller scale and come back at theirs.
 ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_Slerp", Vector3f, (Vector3f* from, Vector3f* to, float t)) {
-    return Slerp(*from, *to, ORVEX_FILE_ID::ClampUnit(t));
+    const float scale = SquarableScale(*from, *to);
+    return Slerp(*from / scale, *to / scale, ORVEX_FILE_ID::ClampUnit(t)) * scale;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_Internal_OrthoNormalize2", void, (Vector3f* normal, Vector3f* tangent)) {
-    OrthoNormalize(*normal, *tangent);
+    Vector3f n = DirectionOnly(*normal), u = DirectionOnly(*tangent);
+    OrthoNormalize(n, u);
+    *normal = n;
+    *tangent = u;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_RotateTowards", Vector3f,
                     (Vector3f* current, Vector3f* target, float maxRadiansDelta, float maxMagnitudeDelta)) {
-    return RotateTowards(*current, *target, maxRadiansDelta, maxMagnitudeDelta);
+    const float scale = SquarableScale(*current, *target);
+    return RotateTowards(*current / scale, *target / scale, maxRadiansDelta, maxMagnitudeDelta / scale) * scale;
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_AngleAxis", Quaternionf, (float angle, Vector3f* axis)) {

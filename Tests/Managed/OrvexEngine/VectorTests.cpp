@@ -142,6 +142,27 @@ TEST(Vectors, OrthoNormalizeMakesAUnitFrame) {
     EXPECT_NEAR(turned.z, std::sqrt(0.5), 1e-6);
 }
 
+// Lengths whose squares overflow a float turn and blend as their shorter copies do.
+TEST(Vectors, RotationsOfVectorsTooLongToSquareKeepTheirDirection) {
+    const float big = 1e30f;
+    const Vector3 half = Vector3::Slerp(Vector3(big, 0, 0), Vector3(0, 2 * big, 0), 0.5f);
+    EXPECT_NEAR(half.x / big, 1.5f * std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(half.y / big, 1.5f * std::sqrt(0.5f), 1e-5);
+    EXPECT_EQ(half.z, 0.0f);
+
+    const Vector3 turned = Vector3::RotateTowards(Vector3(big, 0, 0), Vector3(0, 0, big), 3.14159265f / 4, 0);
+    EXPECT_NEAR(turned.x / big, std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(turned.z / big, std::sqrt(0.5f), 1e-5);
+    const Vector3 grown = Vector3::RotateTowards(Vector3(big, 0, 0), Vector3(2 * big, 0, 0), 0, big / 2);
+    EXPECT_NEAR(grown.x / big, 1.5f, 1e-5);
+
+    Vector3 normal(0, big, 0), tangent(big, big, 0);
+    Vector3::OrthoNormalize(normal, tangent);
+    EXPECT_NEAR(normal.y, 1, 1e-6);
+    EXPECT_NEAR(tangent.x, 1, 1e-6);
+    EXPECT_NEAR(tangent.y, 0, 1e-6);
+}
+
 TEST(Vectors, SmoothDampNeverPassesTheTarget) {
     Vector3 velocity(0, 0, 0);
     Vector3 at(0, 0, 0);
