@@ -47,11 +47,12 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_RotateTowards", Vector3f
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_AngleAxis", Quaternionf, (float angle, Vector3f* axis)) {
-    const float m = std::sqrt((axis->x * axis->x + axis->y * axis->y) + axis->z * axis->z);
+    const Vector3f a = DirectionOnly(*axis);
+    const float m = std::sqrt((a.x * a.x + a.y * a.y) + a.z * a.z);
     if (!(m > 1e-6f)) return Quaternionf();
     const float h = ((angle / 360.0f) * 2.0f * 3.14159274f) * 0.5f;
     const float s = std::sin(h) / m;
-    return Quaternionf(axis->x * s, axis->y * s, axis->z * s, std::cos(h));
+    return Quaternionf(a.x * s, a.y * s, a.z * s, std::cos(h));
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_FromToRotation", Quaternionf, (Vector3f* from, Vector3f* to)) {
     Quaternionf q;

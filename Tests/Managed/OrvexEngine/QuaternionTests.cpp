@@ -65,6 +65,7 @@ TEST(Quaternions, DirectionsTooLongToSquareTurnAsTheirShorterCopies) {
     ExpectNear(Quaternion::LookRotation(Vector3(0, -2e20f, 0)), Quaternion::LookRotation(Vector3(0, -1, 0)));
     ExpectNear(Quaternion::FromToRotation(Vector3(1e30f, 0, 0), Vector3(0, 1e30f, 0)),
                Quaternion::FromToRotation(Vector3(1, 0, 0), Vector3(0, 1, 0)));
+    ExpectNear(Quaternion::AngleAxis(90, Vector3(0, 0, 1e30f)), Quaternion::AngleAxis(90, Vector3(0, 0, 1)));
     EXPECT_TRUE(log.Get().empty());
 }
 
