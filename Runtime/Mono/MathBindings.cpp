@@ -22,7 +22,6 @@ float ClampUnit(float t) {
 // Unit length, or the identity when shorter than 1e-5. Components too large to square are scaled
 // down first: the infinite length divided them to zero.
 Quaternionf NormalizedOrIdentity(const Quaternionf& rotation) {
-    constexpr float kLargestSquarable = 1e18f;
     const float largest = std::max({std::fabs(rotation.x), std::fabs(rotation.y), std::fabs(rotation.z), std::fabs(rotation.w)});
     const Quaternionf q = largest > kLargestSquarable ? rotation / largest : rotation;
     const float length = std::sqrt(((q.x * q.x + q.y * q.y) + q.z * q.z) + q.w * q.w);
