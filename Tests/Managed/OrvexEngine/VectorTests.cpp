@@ -48,6 +48,9 @@ TEST(Vectors, NormalisingIsStrictlyAboveTheThreshold) {
     EXPECT_NEAR(longUnit.y, 0.6f, 1e-6);
     EXPECT_NEAR(longUnit.z, 0.8f, 1e-6);
     EXPECT_EQ(Vector3::Normalize(Vector3(-2e38f, 0, 0)).x, -1.0f);
+    const Vector2 longUnit2 = Vector2(3e30f, -4e30f).get_normalized();
+    EXPECT_NEAR(longUnit2.x, 0.6f, 1e-6);
+    EXPECT_NEAR(longUnit2.y, -0.8f, 1e-6);
     EXPECT_EQ(Vector2(1e-6f, 0).get_normalized().x, 0.0f);
     EXPECT_EQ(Vector2(2e-5f, 0).get_normalized().x, 1.0f);
 }
