@@ -1,5 +1,7 @@
 #include "Managed/OrvexEngine/Vector2.h"
 
+#include <cmath>
+
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/ValueEquality.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -22,6 +24,9 @@ Vector2 Vector2::Lerp(Vector2 from, Vector2 to, float t) {
 Vector2 Vector2::Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 void Vector2::Normalize() {
+    // A length past the float range is taken of the copy divided by its larger component.
+    const float larger = Mathf::Max(std::fabs(x), std::fabs(y));
+    if (std::isinf(get_magnitude()) && std::isfinite(larger)) *this = *this / larger;
     const float length = get_magnitude();
     *this = length > 1e-5f ? *this / length : get_zero();
 }

@@ -19,8 +19,11 @@ float ClampUnit(float t) {
     return t;
 }
 
-// Unit length, or the identity when shorter than 1e-5.
-Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
+// Unit length, or the identity when shorter than 1e-5. Components too large to square are scaled
+// down first: the infinite length divided them to zero.
+Quaternionf NormalizedOrIdentity(const Quaternionf& rotation) {
+    const float largest = std::max({std::fabs(rotation.x), std::fabs(rotation.y), std::fabs(rotation.z), std::fabs(rotation.w)});
+    const Quaternionf q = largest > kLargestSquarable ? rotation / largest : rotation;
     const float length = std::sqrt(((q.x * q.x + q.y * q.y) + q.z * q.z) + q.w * q.w);
     if (length < 1e-5f) return Quaternionf();
     return q / length;
@@ -28,23 +31,31 @@ Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+// Both calls scale with their vectors (and the length step), so vectors too long to square go
+// through at a common smaller scale and come back at theirs.
 ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_Slerp", Vector3f, (Vector3f* from, Vector3f* to, float t)) {
-    return Slerp(*from, *to, ORVEX_FILE_ID::ClampUnit(t));
+    const float scale = SquarableScale(*from, *to);
+    return Slerp(*from / scale, *to / scale, ORVEX_FILE_ID::ClampUnit(t)) * scale;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_Internal_OrthoNormalize2", void, (Vector3f* normal, Vector3f* tangent)) {
-    OrthoNormalize(*normal, *tangent);
+    Vector3f n = DirectionOnly(*normal), u = DirectionOnly(*tangent);
+    OrthoNormalize(n, u);
+    *normal = n;
+    *tangent = u;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_RotateTowards", Vector3f,
                     (Vector3f* current, Vector3f* target, float maxRadiansDelta, float maxMagnitudeDelta)) {
-    return RotateTowards(*current, *target, maxRadiansDelta, maxMagnitudeDelta);
+    const float scale = SquarableScale(*current, *target);
+    return RotateTowards(*current / scale, *target / scale, maxRadiansDelta, maxMagnitudeDelta / scale) * scale;
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_AngleAxis", Quaternionf, (float angle, Vector3f* axis)) {
-    const float m = std::sqrt((axis->x * axis->x + axis->y * axis->y) + axis->z * axis->z);
+    const Vector3f a = DirectionOnly(*axis);
+    const float m = std::sqrt((a.x * a.x + a.y * a.y) + a.z * a.z);
     if (!(m > 1e-6f)) return Quaternionf();
     const float h = ((angle / 360.0f) * 2.0f * 3.14159274f) * 0.5f;
     const float s = std::sin(h) / m;
-    return Quaternionf(axis->x * s, axis->y * s, axis->z * s, std::cos(h));
+    return Quaternionf(a.x * s, a.y * s, a.z * s, std::cos(h));
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_FromToRotation", Quaternionf, (Vector3f* from, Vector3f* to)) {
     Quaternionf q;

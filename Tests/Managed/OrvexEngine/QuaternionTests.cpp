@@ -65,6 +65,15 @@ TEST(Quaternions, DirectionsTooLongToSquareTurnAsTheirShorterCopies) {
     ExpectNear(Quaternion::LookRotation(Vector3(0, -2e20f, 0)), Quaternion::LookRotation(Vector3(0, -1, 0)));
     ExpectNear(Quaternion::FromToRotation(Vector3(1e30f, 0, 0), Vector3(0, 1e30f, 0)),
                Quaternion::FromToRotation(Vector3(1, 0, 0), Vector3(0, 1, 0)));
+    ExpectNear(Quaternion::AngleAxis(90, Vector3(0, 0, 1e30f)), Quaternion::AngleAxis(90, Vector3(0, 0, 1)));
+    const Quaternion quarterTurn = Quaternion::AngleAxis(90, Vector3(0, 1, 0));
+    const Quaternion longQuarterTurn(0, quarterTurn.y * 1e30f, 0, quarterTurn.w * 1e30f);
+    EXPECT_NEAR(longQuarterTurn.get_eulerAngles().y, 90, 1e-3);
+    float angle = 0;
+    Vector3 axis;
+    longQuarterTurn.ToAngleAxis(angle, axis);
+    EXPECT_NEAR(angle, 90, 1e-3);
+    EXPECT_NEAR(axis.y, 1, 1e-5);
     EXPECT_TRUE(log.Get().empty());
 }
 

@@ -43,6 +43,14 @@ TEST(Vectors, NormalisingIsStrictlyAboveTheThreshold) {
         inPlace.Normalize();
         EXPECT_TRUE(BitEqual(inPlace, c.expected));
     }
+    // Lengths past the float range.
+    const Vector3 longUnit = Vector3(0, 3e30f, 4e30f).get_normalized();
+    EXPECT_NEAR(longUnit.y, 0.6f, 1e-6);
+    EXPECT_NEAR(longUnit.z, 0.8f, 1e-6);
+    EXPECT_EQ(Vector3::Normalize(Vector3(-2e38f, 0, 0)).x, -1.0f);
+    const Vector2 longUnit2 = Vector2(3e30f, -4e30f).get_normalized();
+    EXPECT_NEAR(longUnit2.x, 0.6f, 1e-6);
+    EXPECT_NEAR(longUnit2.y, -0.8f, 1e-6);
     EXPECT_EQ(Vector2(1e-6f, 0).get_normalized().x, 0.0f);
     EXPECT_EQ(Vector2(2e-5f, 0).get_normalized().x, 1.0f);
 }
@@ -140,6 +148,27 @@ TEST(Vectors, OrthoNormalizeMakesAUnitFrame) {
     const Vector3 turned = Vector3::RotateTowards(Vector3(1, 0, 0), Vector3(0, 0, 1), 3.14159265f / 4, 0);
     EXPECT_NEAR(turned.x, std::sqrt(0.5), 1e-6);
     EXPECT_NEAR(turned.z, std::sqrt(0.5), 1e-6);
+}
+
+// Lengths whose squares overflow a float turn and blend as their shorter copies do.
+TEST(Vectors, RotationsOfVectorsTooLongToSquareKeepTheirDirection) {
+    const float big = 1e30f;
+    const Vector3 half = Vector3::Slerp(Vector3(big, 0, 0), Vector3(0, 2 * big, 0), 0.5f);
+    EXPECT_NEAR(half.x / big, 1.5f * std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(half.y / big, 1.5f * std::sqrt(0.5f), 1e-5);
+    EXPECT_EQ(half.z, 0.0f);
+
+    const Vector3 turned = Vector3::RotateTowards(Vector3(big, 0, 0), Vector3(0, 0, big), 3.14159265f / 4, 0);
+    EXPECT_NEAR(turned.x / big, std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(turned.z / big, std::sqrt(0.5f), 1e-5);
+    const Vector3 grown = Vector3::RotateTowards(Vector3(big, 0, 0), Vector3(2 * big, 0, 0), 0, big / 2);
+    EXPECT_NEAR(grown.x / big, 1.5f, 1e-5);
+
+    Vector3 normal(0, big, 0), tangent(big, big, 0);
+    Vector3::OrthoNormalize(normal, tangent);
+    EXPECT_NEAR(normal.y, 1, 1e-6);
+    EXPECT_NEAR(tangent.x, 1, 1e-6);
+    EXPECT_NEAR(tangent.y, 0, 1e-6);
 }
 
 TEST(Vectors, SmoothDampNeverPassesTheTarget) {
