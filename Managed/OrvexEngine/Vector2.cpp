@@ -24,10 +24,13 @@ Vector2 Vector2::Lerp(Vector2 from, Vector2 to, float t) {
 Vector2 Vector2::Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 void Vector2::Normalize() {
+    float length = get_magnitude();
     // A length past the float range is taken of the copy divided by its larger component.
     const float larger = Mathf::Max(std::fabs(x), std::fabs(y));
-    if (std::isinf(get_magnitude()) && std::isfinite(larger)) *this = *this / larger;
-    const float length = get_magnitude();
+    if (std::isinf(length) && std::isfinite(larger)) {
+        *this = *this / larger;
+        length = get_magnitude();
+    }
     *this = length > 1e-5f ? *this / length : get_zero();
 }
 Vector2 Vector2::get_normalized() const {

@@ -105,10 +105,13 @@ bool Vector3::Equals(const ScriptRef<ScriptObject>& other) const {
 }
 
 Vector3 Vector3::Normalize(Vector3 value) {
+    float length = Magnitude(value);
     // A length past the float range is taken of the copy divided by its largest component.
     const float largest = Mathf::Max(Mathf::Max(std::fabs(value.x), std::fabs(value.y)), std::fabs(value.z));
-    if (std::isinf(Magnitude(value)) && std::isfinite(largest)) value = value / largest;
-    const float length = Magnitude(value);
+    if (std::isinf(length) && std::isfinite(largest)) {
+        value = value / largest;
+        length = Magnitude(value);
+    }
     if (length > 1e-5f) return value / length;
     return get_zero();
 }
