@@ -728,4 +728,32 @@ TEST_F(LegacyAnimationTest, AClipWithoutEndLoopsAndPingPongsIntoFiniteTimes) {
     }
 }
 
+// A fade length of no number acts as no fade, as the fade-in does: a clip played once still stops
+// at its end. A blend toward a weight of no number is refused and leaves the weight as it was.
+TEST_F(LegacyAnimationTest, AFadeOfNoNumberStopsAtTheEndAndKeepsTheWeight) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    Animation& animation = AddAnimation({&MakeSlideClip("slide", kWrapOnce)});
+    for (int blend = 0; blend < 2; ++blend) {
+        if (blend == 0)
+            animation.CrossFade("slide", nan, kPlayModeSameLayer);
+        else
+            animation.Blend("slide", 1.0f, nan);
+        AnimationState* state = animation.GetState("slide");
+        double t = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t);
+        animation.UpdateAnimation(t += 1.5);
+        EXPECT_FALSE(state->GetEnabled()) << "blend " << blend;
+        EXPECT_FLOAT_EQ(X(), 1.0f) << "blend " << blend;
+    }
+    OrvexTest::LogCapture log;
+    animation.Blend("slide", 0.5f, 0.0f);
+    AnimationState* state = animation.GetState("slide");
+    double t = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t);
+    animation.Blend("slide", nan, 0.5f);
+    animation.UpdateAnimation(t += 0.1);
+    EXPECT_FLOAT_EQ(state->GetWeight(), 0.5f);
+    EXPECT_EQ(CountContaining(log, "weight"), 1);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
