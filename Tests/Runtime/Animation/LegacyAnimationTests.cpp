@@ -756,4 +756,30 @@ TEST_F(LegacyAnimationTest, AFadeOfNoNumberStopsAtTheEndAndKeepsTheWeight) {
     EXPECT_EQ(CountContaining(log, "weight"), 1);
 }
 
+// An event at a time of no number has no place among the clip's events: it fired at every wrap
+// of a looping state, and the events added after it lost their time order.
+TEST_F(LegacyAnimationTest, AnEventAtNoTimeIsRefused) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& clip = MakeSlideClip("slide", kWrapLoop);
+    AddClipEvent(clip, 0.5f, "OnStep", "", 1.0f);
+    OrvexTest::LogCapture log;
+    AddClipEvent(clip, std::numeric_limits<float>::quiet_NaN(), "OnStep", "", 2.0f);
+    EXPECT_EQ(CountContaining(log, "no number"), 1);
+    AddClipEvent(clip, 0.25f, "OnStep", "", 3.0f);
+    // Read from a file, it is dropped when the clip loads.
+    clip.GetEvents().push_back(clip.GetEvents().back());
+    clip.GetEvents().back().time = std::numeric_limits<float>::quiet_NaN();
+    clip.FinishLoad(0);
+    EXPECT_EQ(CountContaining(log, "no number"), 2);
+    ASSERT_EQ(clip.GetEvents().size(), 2u);
+    EXPECT_EQ(clip.GetEvents().front().time, 0.25f);
+    Animation& animation = AddAnimation({&clip});
+    animation.Play("slide", kPlayModeSameLayer);
+    double t = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t);
+    for (int i = 0; i < 4; ++i) animation.UpdateAnimation(t += 0.4);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(),
+              (std::vector<std::string>{"Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)", "Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)"}));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
