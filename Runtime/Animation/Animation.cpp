@@ -195,6 +195,12 @@ void Animation::Blend(const std::string& name, float targetWeight, float fadeLen
 
 void Animation::BlendState(AnimationState& state, float targetWeight, float fadeLength) {
     if (!HasState(&state)) return ReportNotAttached(state.GetName());
+    // Such a fade never reaches its target, and the weight it leaves is no number or infinite.
+    if (!std::isfinite(targetWeight)) {
+        ErrorStringObject(FormatString("Cannot blend the animation state %s to the weight %g", state.GetName().c_str(), targetWeight),
+                          GetInstanceID());
+        return;
+    }
     state.SetEnabled(true);
     state.Fade(targetWeight, fadeLength, false);
     state.SetFadeOutLength(fadeLength);

@@ -1,6 +1,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Runtime/Animation/CurveKeyEditing.h"
@@ -137,6 +138,13 @@ void AnimationClip::FinishLoad(int) {
         ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys at a time that is no number; they were dropped.",
                                        GetName(), dropped),
                           GetInstanceID());
+    const auto keptEvents = std::remove_if(m_Events.begin(), m_Events.end(), [](const AnimationEvent& event) { return std::isnan(event.time); });
+    if (keptEvents != m_Events.end()) {
+        ErrorStringObject(FormatString("Animation Clip %s has %zu events at a time that is no number; they were dropped.", GetName(),
+                                       size_t(m_Events.end() - keptEvents)),
+                          GetInstanceID());
+        m_Events.erase(keptEvents, m_Events.end());
+    }
     NotifyUsers();
     ResetRange();
     CallModifyHook();
@@ -202,6 +210,13 @@ void AnimationClip::ClearCurves() {
 }
 
 void AnimationClip::AddEvent(const AnimationEvent& event) {
+    // Such an event breaks the time order the states' event walks search.
+    if (std::isnan(event.time)) {
+        ErrorStringObject(FormatString("Animation Clip %s cannot take the event %s at a time that is no number.", GetName(),
+                                       event.functionName.c_str()),
+                          GetInstanceID());
+        return;
+    }
     auto position = std::lower_bound(m_Events.begin(), m_Events.end(), event.time,
                                      [](const AnimationEvent& existing, float time) { return existing.time < time; });
     m_Events.insert(position, event)->stateSender = nullptr;

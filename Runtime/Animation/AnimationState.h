@@ -2,6 +2,7 @@
 // mode, weight with fading, layer, blend mode and mixing transforms, and the cursor over the
 // clip's events as time passes.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -67,7 +68,8 @@ public:
     int GetLayer() const { return m_Layer; }
     void SetBlendMode(int mode) { m_BlendMode = mode; }
     int GetBlendMode() const { return m_BlendMode; }
-    void SetFadeOutLength(float length) { m_FadeOutLength = length; }
+    // A length of no number fades at once, as a fade of it does; stored, the end would never come.
+    void SetFadeOutLength(float length) { m_FadeOutLength = std::isnan(length) ? 0.0f : length; }
     float GetWeight() const { return m_Weight; }
     void SetWeight(float weight) { m_Weight = weight; }
     float GetWrappedTime() const { return m_WrappedTime; }

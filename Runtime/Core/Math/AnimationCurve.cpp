@@ -82,12 +82,14 @@ int WrapModeFromCode(int32_t code) {
     return kWrapModeClampForever;
 }
 
-// first + (time - first) mod (last - first); keys that share one time give the first time.
+// first + (time - first) mod (last - first); keys that share one time give the first time. Far
+// from the keys the remainder rounds, or the quotient overflows, out of the keys' range: it is
+// kept inside it.
 float RepeatTime(float time, float first, float last) {
     const float range = last - first;
     if (!(range > 0.0f)) return first;
     const float x = time - first;
-    return first + (x - range * std::floor(x / range));
+    return std::clamp(first + (x - range * std::floor(x / range)), first, last);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -158,6 +160,12 @@ T AnimationCurveTpl<T>::Evaluate(float time) const requires std::is_same_v<T, fl
         const float wrapped = RepeatTime(time, first.time, last.time);
         FindSegment(m_Cache, wrapped, left, right);
         FillSegmentCache(m_Cache, left, right, time - wrapped);
+        // Far from the keys the shifted segment rounds away from the time it was made for, and
+        // its cubic would be read far outside the segment.
+        if (!(m_Cache.time <= time && time < m_Cache.timeEnd)) {
+            FillSegmentCache(m_Cache, left, right, 0.0f);
+            return EvaluateCache<T>(m_Cache, wrapped);
+        }
     }
     return EvaluateCache<T>(m_Cache, time);
 }

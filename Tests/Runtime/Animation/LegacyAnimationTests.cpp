@@ -728,4 +728,58 @@ TEST_F(LegacyAnimationTest, AClipWithoutEndLoopsAndPingPongsIntoFiniteTimes) {
     }
 }
 
+// A fade length of no number acts as no fade, as the fade-in does: a clip played once still stops
+// at its end. A blend toward a weight of no number is refused and leaves the weight as it was.
+TEST_F(LegacyAnimationTest, AFadeOfNoNumberStopsAtTheEndAndKeepsTheWeight) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    Animation& animation = AddAnimation({&MakeSlideClip("slide", kWrapOnce)});
+    for (int blend = 0; blend < 2; ++blend) {
+        if (blend == 0)
+            animation.CrossFade("slide", nan, kPlayModeSameLayer);
+        else
+            animation.Blend("slide", 1.0f, nan);
+        AnimationState* state = animation.GetState("slide");
+        double t = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t);
+        animation.UpdateAnimation(t += 1.5);
+        EXPECT_FALSE(state->GetEnabled()) << "blend " << blend;
+        EXPECT_FLOAT_EQ(X(), 1.0f) << "blend " << blend;
+    }
+    OrvexTest::LogCapture log;
+    animation.Blend("slide", 0.5f, 0.0f);
+    AnimationState* state = animation.GetState("slide");
+    double t = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t);
+    animation.Blend("slide", nan, 0.5f);
+    animation.UpdateAnimation(t += 0.1);
+    EXPECT_FLOAT_EQ(state->GetWeight(), 0.5f);
+    EXPECT_EQ(CountContaining(log, "weight"), 1);
+}
+
+// An event at a time of no number has no place among the clip's events: it fired at every wrap
+// of a looping state, and the events added after it lost their time order.
+TEST_F(LegacyAnimationTest, AnEventAtNoTimeIsRefused) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& clip = MakeSlideClip("slide", kWrapLoop);
+    AddClipEvent(clip, 0.5f, "OnStep", "", 1.0f);
+    OrvexTest::LogCapture log;
+    AddClipEvent(clip, std::numeric_limits<float>::quiet_NaN(), "OnStep", "", 2.0f);
+    EXPECT_EQ(CountContaining(log, "no number"), 1);
+    AddClipEvent(clip, 0.25f, "OnStep", "", 3.0f);
+    // Read from a file, it is dropped when the clip loads.
+    clip.GetEvents().push_back(clip.GetEvents().back());
+    clip.GetEvents().back().time = std::numeric_limits<float>::quiet_NaN();
+    clip.FinishLoad(0);
+    EXPECT_EQ(CountContaining(log, "no number"), 2);
+    ASSERT_EQ(clip.GetEvents().size(), 2u);
+    EXPECT_EQ(clip.GetEvents().front().time, 0.25f);
+    Animation& animation = AddAnimation({&clip});
+    animation.Play("slide", kPlayModeSameLayer);
+    double t = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t);
+    for (int i = 0; i < 4; ++i) animation.UpdateAnimation(t += 0.4);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(),
+              (std::vector<std::string>{"Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)", "Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)"}));
+}
+
 }}  // namespace ::ORVEX_FILE_ID

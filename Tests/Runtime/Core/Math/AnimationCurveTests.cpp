@@ -156,6 +156,20 @@ TEST(AnimationCurve, PingPongMirrorsWithoutCaching) {
     }
 }
 
+// Far from the keys a float time is coarser than a segment: the shifted segment rounds away from
+// the time, or the wrapped time out of the keys, and the cubic was read far outside its segment.
+TEST(AnimationCurve, WrappedTimesFarFromTheKeysGiveTheCurvesValues) {
+    const float times[] = {123456.79f, 5.55e6f, 9.99e6f, 1.6777e7f, 3e7f, 4.1e7f, 7.3e7f, 1.11e8f,
+                           2.5e8f, 1.2345e9f, 7.77e12f, 1e20f, 1e30f, -1e30f, 3.3e38f, -3.3e38f};
+    for (int wrap : {2, 4}) {
+        for (float time : times) {
+            const AnimationCurve curve = MakeCurve({Key(0.1f, 0.0f, 1.0f, 1.0f), Key(0.8f, 1.0f, 1.0f, 1.0f)}, wrap, wrap);
+            const float value = curve.Evaluate(time);
+            EXPECT_TRUE(value >= -0.5f && value <= 1.5f) << wrap << " " << time << " " << value;
+        }
+    }
+}
+
 TEST(AnimationCurve, AddKeyKeepsTimeOrderAndRejectsDuplicates) {
     AnimationCurve curve(kMemAnimation);
     EXPECT_EQ(curve.AddKey(Key(2.0f, 1.0f)), 0);
