@@ -127,6 +127,10 @@ std::string ValidateTransitions(const BlobArray<OffsetPtr<TransitionConstant>>& 
             return FormatString("a transition leads to state %u of %u", transition->m_DestinationState, stateCount);
         if (AnyNaN({transition->m_TransitionDuration, transition->m_TransitionOffset}))
             return "a transition has a duration or offset that is no number";
+        // The blend's progress steps by the duration's inverse: below 0 it runs backwards, at an
+        // infinity it stands, and either way the transition never ends.
+        if (transition->m_TransitionDuration < 0.0f || std::isinf(transition->m_TransitionDuration))
+            return "a transition has a negative or infinite duration";
         std::string error = ValidateConditions(*transition, values);
         if (!error.empty()) return error;
     }
