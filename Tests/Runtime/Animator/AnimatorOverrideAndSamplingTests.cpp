@@ -32,6 +32,18 @@ TEST_F(CharacterScene, AnAnimatorTakesASampledClipWithTheUnwrappedTime) {
     ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(walk, 0.2f));
 }
 
+// As the legacy curves do, where every bone took no number.
+TEST_F(CharacterScene, AnAnimatorSamplesAClipAtATimeOfNoNumberOrInfiniteAtItsStart) {
+    Animator& animator = MakeCharacter(nullptr);
+    AnimationClip& walk = *assets.clips[1];
+    for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        SampleAnimation(*animator.GetGameObjectPtr(), walk, 0.2f);
+        SampleAnimation(*animator.GetGameObjectPtr(), walk, bad);
+        SCOPED_TRACE(bad);
+        ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(walk, 0.0f));
+    }
+}
+
 TEST_F(CharacterScene, AClipWithoutAMuscleClipIsNotSampledByTheAnimator) {
     Animator& animator = MakeCharacter(assets.genericAvatar);
     AnimationClip& legacy = *objects.Make<AnimationClip>(kClassAnimationClip);
