@@ -6,6 +6,7 @@
 #include "Runtime/Animator/AnimatorController.h"
 #include "Runtime/Animator/AnimatorOverrideController.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
 
 using namespace kinemar;
@@ -147,4 +148,20 @@ TEST_F(CharacterScene, OverrideControllersThatNameEachOtherResolveNoController) 
     EXPECT_EQ(third.GetController(), &first);
     EXPECT_NE(third.GetControllerConstant(), nullptr);
     EXPECT_EQ(third.GetTOSString(NameHash("Speed")), "Speed");
+}
+
+
+// Reading drops the controller's clip bindings and, when the tree is refused, the tree: the
+// Animators bound to them were not told and evaluated freed records.
+TEST_F(CharacterScene, AControllerReadAgainTellsItsAnimatorsBeforeItsRecordsGo) {
+    Animator& animator = MakeCharacter(nullptr);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(*assets.controller, bytes, 0);
+    ReadObjectFromBuffer(*assets.controller, bytes, 0);
+    EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
+    assets.controller->FinishLoad(kAwakeFromRead);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
 }
