@@ -165,3 +165,29 @@ TEST_F(CharacterScene, AControllerReadAgainTellsItsAnimatorsBeforeItsRecordsGo) 
     ASSERT_TRUE(animator.IsBound());
     Frame({&animator}, 0.1f);
 }
+
+// The bindings built for the pairs read before played on after a read that changed them.
+TEST_F(CharacterScene, AnOverrideControllerReadAgainPlaysTheClipsItReadLast) {
+    auto& overrides = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    overrides.SetController(assets.controller);
+    overrides.GetClips().push_back({assets.clips[0], assets.clips[5]});
+    overrides.FinishLoad(kAwakeFromRead);
+    auto& other = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    other.SetController(assets.controller);
+    other.GetClips().push_back({assets.clips[0], assets.clips[6]});
+    Animator& animator = MakeCharacter(nullptr);
+    animator.SetRuntimeAnimatorController(&overrides);
+    animator.FinishLoad(kAwakeFromRead);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(other, bytes, 0);
+    ReadObjectFromBuffer(overrides, bytes, 0);
+    overrides.FinishLoad(kAwakeFromRead);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+    const ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
+    ASSERT_GT(scratch.m_PlayedClipCount, 0u);
+    ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(*assets.clips[6], scratch.m_PlayedClips[0].m_ClipTime));
+}
