@@ -94,8 +94,10 @@ std::string ValidateBlendTree(const BlendTreeConstant& tree, const ValueArrayCon
             if (parented[child]) return FormatString("blend tree node %u has a second parent", child);
             parented[child] = true;
         }
-        if (node.IsLeaf() && AnyNaN({node.m_Duration, node.m_CycleOffset}))
-            return FormatString("blend tree leaf %u has a duration or cycle offset that is no number", i);
+        // An infinite duration times a missing clip's length of 0, or a timing weight of 0, is no
+        // number, which the state's time would keep.
+        if (node.IsLeaf() && (!std::isfinite(node.m_Duration) || std::isnan(node.m_CycleOffset)))
+            return FormatString("blend tree leaf %u has a duration that is no finite number or a cycle offset that is no number", i);
         if (children == 0) continue;
         if (!ParameterFits(values, node.m_BlendEventID, &ValueCounts::floats) ||
             (node.m_BlendType != kBlend1d && !ParameterFits(values, node.m_BlendEventYID, &ValueCounts::floats)))

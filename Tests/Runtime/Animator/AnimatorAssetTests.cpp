@@ -321,6 +321,8 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
          [](ControllerConstant& tree) { tree.m_StateMachineArray[0]->m_AnyStateTransitionConstantArray[0]->m_TransitionDuration = INFINITY; }},
         {"layer weight of no number", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_DefaultWeight = std::nanf(""); }},
         {"infinite layer weight", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_DefaultWeight = INFINITY; }},
+        {"infinite leaf duration",
+         [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_Duration = -INFINITY; }},
         {"leaf cycle offset of no number",
          [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_CycleOffset = std::nanf(""); }},
     };
