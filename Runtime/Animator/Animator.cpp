@@ -1,6 +1,7 @@
 #include "Runtime/Animator/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animator/AnimatorController.h"
@@ -287,7 +288,9 @@ bool Animator::SampleClip(AnimationClip& clip, float time) {
     ClipMemory* clipMemory = CreateClipMemory(muscle->m_Clip.data, GetClipCurveCount(*muscle), allocator);
     ClipOutput* clipOutput = CreateClipOutput(GetClipCurveCount(*muscle), allocator);
     if (clipMemory == nullptr || clipOutput == nullptr) return false;
-    EvaluateClip(muscle->m_Clip.data, time, *clipMemory, *clipOutput);
+    // A time of no number or infinite shows the clip's start, as the legacy curves do: the curves
+    // read at it gave every bone no number.
+    EvaluateClip(muscle->m_Clip.data, std::isfinite(time) ? time : 0.0f, *clipMemory, *clipOutput);
     FillValuesFromClip(*values.defaultValues, entry, *clipOutput, clips->animationSet->m_ObjectTableEntrySize, output, mask);
 
     EvaluationOutput& evaluation = *m_SampleBindings.m_EvaluationOutput;

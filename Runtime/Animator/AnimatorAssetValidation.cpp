@@ -94,8 +94,10 @@ std::string ValidateBlendTree(const BlendTreeConstant& tree, const ValueArrayCon
             if (parented[child]) return FormatString("blend tree node %u has a second parent", child);
             parented[child] = true;
         }
-        if (node.IsLeaf() && AnyNaN({node.m_Duration, node.m_CycleOffset}))
-            return FormatString("blend tree leaf %u has a duration or cycle offset that is no number", i);
+        // An infinite duration times a missing clip's length of 0, or a timing weight of 0, is no
+        // number, which the state's time would keep.
+        if (node.IsLeaf() && (!std::isfinite(node.m_Duration) || std::isnan(node.m_CycleOffset)))
+            return FormatString("blend tree leaf %u has a duration that is no finite number or a cycle offset that is no number", i);
         if (children == 0) continue;
         if (!ParameterFits(values, node.m_BlendEventID, &ValueCounts::floats) ||
             (node.m_BlendType != kBlend1d && !ParameterFits(values, node.m_BlendEventYID, &ValueCounts::floats)))
@@ -127,6 +129,10 @@ std::string ValidateTransitions(const BlobArray<OffsetPtr<TransitionConstant>>& 
             return FormatString("a transition leads to state %u of %u", transition->m_DestinationState, stateCount);
         if (AnyNaN({transition->m_TransitionDuration, transition->m_TransitionOffset}))
             return "a transition has a duration or offset that is no number";
+        // The blend's progress steps by the duration's inverse: below 0 it runs backwards, at an
+        // infinity it stands, and either way the transition never ends.
+        if (transition->m_TransitionDuration < 0.0f || std::isinf(transition->m_TransitionDuration))
+            return "a transition has a negative or infinite duration";
         std::string error = ValidateConditions(*transition, values);
         if (!error.empty()) return error;
     }

@@ -72,8 +72,12 @@ void AnimatorController::Transfer(TransferFunction& transfer) {
         kinemar::ControllerConstant fresh;
         transfer.Transfer(fresh, "m_Controller");
     } else if constexpr (!TransferFunction::IsRemapPPtrTransfer()) {
-        // Bindings into an earlier tree go with it.
-        if constexpr (TransferFunction::IsReading()) ClearClipBindings();
+        // Bindings into an earlier tree go with it, and so does the tree when it is refused: the
+        // Animators bound to them let go first.
+        if constexpr (TransferFunction::IsReading()) {
+            NotifyUsers();
+            ClearClipBindings();
+        }
         if (m_Controller == nullptr) m_Allocator.Reserve(kinemar::ReservationFor(transfer, m_ControllerSize));
         kinemar::TransferAllocatorScope scope(transfer, m_Allocator);
         if (m_Controller == nullptr) m_Controller = kinemar::memory::Construct<kinemar::ControllerConstant>(m_Allocator);

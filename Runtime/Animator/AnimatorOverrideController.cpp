@@ -8,11 +8,12 @@
 namespace { namespace ORVEX_FILE_ID {
 
 // The Animators bound to the freed bindings hear of it too, and rebind on their next use.
-void ClearOnChange(void* receiver, int, MessageData&) {
-    auto& controller = *static_cast<AnimatorOverrideController*>(receiver);
+void ClearAndAnnounce(AnimatorOverrideController& controller) {
     controller.ClearClipSetBindings();
     controller.GetObjectUsers().SendMessage(kMsgOnDidModifyAnimatorController);
 }
+
+void ClearOnChange(void* receiver, int, MessageData&) { ClearAndAnnounce(*static_cast<AnimatorOverrideController*>(receiver)); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -26,7 +27,8 @@ AnimatorOverrideController::~AnimatorOverrideController() {
 
 void AnimatorOverrideController::FinishLoad(int /*awakeMode*/) {
     if (RuntimeAnimatorController* controller = GetController()) m_ControllerLink.SetTarget(&controller->GetObjectUsers());
-    GetObjectUsers().SendMessage(kMsgOnDidModifyAnimatorController);
+    // Bindings built before a read are of the pairs and controller it replaced.
+    ORVEX_FILE_ID::ClearAndAnnounce(*this);
 }
 
 RuntimeAnimatorController* AnimatorOverrideController::GetController() const {

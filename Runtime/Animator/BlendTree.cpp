@@ -29,6 +29,12 @@ float ReadParameter(const BlendTreeInput& input, uint32_t id) {
     return index < 0 ? 0.0f : input.m_ValueArray->m_FloatValues[input.m_Values->m_ValueArray[uint32_t(index)].m_Index];
 }
 
+// Weights that sum to nothing (pair data that excludes every child) share the blend evenly
+// rather than giving each no number, which dropped every leaf.
+void DivideBySum(float* weights, uint32_t count, float sum) {
+    for (uint32_t i = 0; i < count; ++i) weights[i] = sum > 0.0f ? weights[i] / sum : 1.0f / float(count);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace kinemar {
@@ -231,7 +237,7 @@ void GetWeights2dPolarGradient(const Blend2dDataConstant& data, float* weights, 
         weights[i] = weight;
         sum += weight;
     }
-    for (uint32_t i = 0; i < n; ++i) weights[i] = sum > 0.0f ? weights[i] / sum : 1.0f / float(n);
+    DivideBySum(weights, n, sum);
 }
 
 void GetWeights2dCartesianGradient(const Blend2dDataConstant& data, float* weights, int32_t* /*neighbors*/,
@@ -254,7 +260,7 @@ void GetWeights2dCartesianGradient(const Blend2dDataConstant& data, float* weigh
         weights[i] = weight;
         sum += weight;
     }
-    for (uint32_t i = 0; i < n; ++i) weights[i] /= sum;
+    ORVEX_FILE_ID::DivideBySum(weights, n, sum);
 }
 
 uint32_t GetLeafCount(const BlendTreeConstant& tree) {

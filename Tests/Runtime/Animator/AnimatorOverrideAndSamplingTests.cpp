@@ -6,6 +6,7 @@
 #include "Runtime/Animator/AnimatorController.h"
 #include "Runtime/Animator/AnimatorOverrideController.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
 
 using namespace kinemar;
@@ -30,6 +31,18 @@ TEST_F(CharacterScene, AnAnimatorTakesASampledClipWithTheUnwrappedTime) {
     ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(walk, beyond));
     SampleAnimation(*animator.GetGameObjectPtr(), walk, 0.2f);
     ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(walk, 0.2f));
+}
+
+// As the legacy curves do, where every bone took no number.
+TEST_F(CharacterScene, AnAnimatorSamplesAClipAtATimeOfNoNumberOrInfiniteAtItsStart) {
+    Animator& animator = MakeCharacter(nullptr);
+    AnimationClip& walk = *assets.clips[1];
+    for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        SampleAnimation(*animator.GetGameObjectPtr(), walk, 0.2f);
+        SampleAnimation(*animator.GetGameObjectPtr(), walk, bad);
+        SCOPED_TRACE(bad);
+        ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(walk, 0.0f));
+    }
 }
 
 TEST_F(CharacterScene, AClipWithoutAMuscleClipIsNotSampledByTheAnimator) {
@@ -135,4 +148,46 @@ TEST_F(CharacterScene, OverrideControllersThatNameEachOtherResolveNoController) 
     EXPECT_EQ(third.GetController(), &first);
     EXPECT_NE(third.GetControllerConstant(), nullptr);
     EXPECT_EQ(third.GetTOSString(NameHash("Speed")), "Speed");
+}
+
+
+// Reading drops the controller's clip bindings and, when the tree is refused, the tree: the
+// Animators bound to them were not told and evaluated freed records.
+TEST_F(CharacterScene, AControllerReadAgainTellsItsAnimatorsBeforeItsRecordsGo) {
+    Animator& animator = MakeCharacter(nullptr);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(*assets.controller, bytes, 0);
+    ReadObjectFromBuffer(*assets.controller, bytes, 0);
+    EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
+    assets.controller->FinishLoad(kAwakeFromRead);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+}
+
+// The bindings built for the pairs read before played on after a read that changed them.
+TEST_F(CharacterScene, AnOverrideControllerReadAgainPlaysTheClipsItReadLast) {
+    auto& overrides = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    overrides.SetController(assets.controller);
+    overrides.GetClips().push_back({assets.clips[0], assets.clips[5]});
+    overrides.FinishLoad(kAwakeFromRead);
+    auto& other = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    other.SetController(assets.controller);
+    other.GetClips().push_back({assets.clips[0], assets.clips[6]});
+    Animator& animator = MakeCharacter(nullptr);
+    animator.SetRuntimeAnimatorController(&overrides);
+    animator.FinishLoad(kAwakeFromRead);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(other, bytes, 0);
+    ReadObjectFromBuffer(overrides, bytes, 0);
+    overrides.FinishLoad(kAwakeFromRead);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+    const ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
+    ASSERT_GT(scratch.m_PlayedClipCount, 0u);
+    ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(*assets.clips[6], scratch.m_PlayedClips[0].m_ClipTime));
 }

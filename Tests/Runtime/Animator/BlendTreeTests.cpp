@@ -56,6 +56,35 @@ BlendTreeConstant* Tree(memory::Allocator& allocator, uint32_t type, std::vector
     return tree;
 }
 
+// Four children on the axes, each the others' neighbour, with pair factors scaled by the given one
+// (1 for data as built).
+Blend2dDataConstant* SquareGradientData(memory::Allocator& allocator, float factorScale) {
+    const std::vector<Vector2Pair> square = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    auto* data = memory::Construct<Blend2dDataConstant>(allocator);
+    const uint32_t n = uint32_t(square.size());
+    Vector2Pair* positions = memory::ConstructArray<Vector2Pair>(allocator, n);
+    std::copy(square.begin(), square.end(), positions);
+    data->m_ChildPositionArray.Set(positions, n);
+    Vector2Pair* pairs = memory::ConstructArray<Vector2Pair>(allocator, n * n);
+    float* factors = memory::ConstructArray<float>(allocator, n * n);
+    auto* lists = memory::ConstructArray<MotionNeighborList>(allocator, n);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint32_t* neighbours = memory::ConstructArray<uint32_t>(allocator, n - 1);
+        uint32_t count = 0;
+        for (uint32_t j = 0; j < n; ++j) {
+            if (j == i) continue;
+            pairs[i + j * n] = {square[j].x - square[i].x, square[j].y - square[i].y};
+            factors[i + j * n] = factorScale / (pairs[i + j * n].x * pairs[i + j * n].x + pairs[i + j * n].y * pairs[i + j * n].y);
+            neighbours[count++] = j;
+        }
+        lists[i].m_NeighborArray.Set(neighbours, count);
+    }
+    data->m_ChildPairVectorArray.Set(pairs, n * n);
+    data->m_ChildPairAvgMagInvArray.Set(factors, n * n);
+    data->m_ChildNeighborListArray.Set(lists, n);
+    return data;
+}
+
 const std::vector<Vector2Pair> kCross = {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -218,29 +247,8 @@ TEST(BlendTree, ATreeAsDeepAsAFileMayHoldIsCountedWithoutRunningOutOfStack) {
 
 TEST(BlendTree, GradientMethodsGiveAPositionOnAChildAllItsWeight) {
     memory::ChainedAllocator allocator(4096);
-    const std::vector<Vector2Pair> square = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    auto* data = memory::Construct<Blend2dDataConstant>(allocator);
-    const uint32_t n = uint32_t(square.size());
-    Vector2Pair* positions = memory::ConstructArray<Vector2Pair>(allocator, n);
-    std::copy(square.begin(), square.end(), positions);
-    data->m_ChildPositionArray.Set(positions, n);
-    Vector2Pair* pairs = memory::ConstructArray<Vector2Pair>(allocator, n * n);
-    float* factors = memory::ConstructArray<float>(allocator, n * n);
-    auto* lists = memory::ConstructArray<MotionNeighborList>(allocator, n);
-    for (uint32_t i = 0; i < n; ++i) {
-        uint32_t* neighbours = memory::ConstructArray<uint32_t>(allocator, n - 1);
-        uint32_t count = 0;
-        for (uint32_t j = 0; j < n; ++j) {
-            if (j == i) continue;
-            pairs[i + j * n] = {square[j].x - square[i].x, square[j].y - square[i].y};
-            factors[i + j * n] = 1.0f / (pairs[i + j * n].x * pairs[i + j * n].x + pairs[i + j * n].y * pairs[i + j * n].y);
-            neighbours[count++] = j;
-        }
-        lists[i].m_NeighborArray.Set(neighbours, count);
-    }
-    data->m_ChildPairVectorArray.Set(pairs, n * n);
-    data->m_ChildPairAvgMagInvArray.Set(factors, n * n);
-    data->m_ChildNeighborListArray.Set(lists, n);
+    Blend2dDataConstant* data = SquareGradientData(allocator, 1.0f);
+    const uint32_t n = data->m_ChildPositionArray.m_Count;
     std::vector<float> weights(n);
     std::vector<Vector2Pair> points(n);
     GetWeights2dCartesianGradient(*data, weights.data(), nullptr, points.data(), 0.0f, 1.0f);
@@ -252,4 +260,14 @@ TEST(BlendTree, GradientMethodsGiveAPositionOnAChildAllItsWeight) {
     float sum = 0.0f;
     for (float weight : weights) sum += weight;
     EXPECT_NEAR(sum, 1.0f, 1e-5f);
+}
+
+TEST(BlendTree, ACartesianGradientThatWeighsEveryChildNothingSharesTheBlendEvenly) {
+    memory::ChainedAllocator allocator(4096);
+    // Pair factors ten times too large leave every child outside its neighbours' reach.
+    Blend2dDataConstant* data = SquareGradientData(allocator, 10.0f);
+    std::vector<float> weights(4);
+    std::vector<Vector2Pair> points(4);
+    GetWeights2dCartesianGradient(*data, weights.data(), nullptr, points.data(), 0.5f, 0.5f);
+    ExpectWeights(weights, {0.25f, 0.25f, 0.25f, 0.25f});
 }
