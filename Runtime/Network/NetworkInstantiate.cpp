@@ -173,6 +173,8 @@ Object* NetworkManager::InstantiateFromCall(const NetworkMessages::InstantiateMe
     });
     if (left != 0) NET_ERROR("Network.Instantiate received non-matching number of view id's as contained in prefab");
     const int rootID = root.GetInstanceID();
+    // A component cloned on its own is answered by its ID too: its scripts may destroy it alone.
+    const int cloneID = clone->GetInstanceID();
     AwakeClonedObjects(clones);
     // A clone's own Awake may have destroyed it.
     if (Object::IDToPointer(rootID) == nullptr) return nullptr;
@@ -199,5 +201,5 @@ Object* NetworkManager::InstantiateFromCall(const NetworkMessages::InstantiateMe
             InvokeCallOnScript(*behaviour, *method, empty, info, 0);
         }
     }
-    return Object::IDToPointer(rootID) != nullptr ? clone : nullptr;
+    return Object::IDToPointer(cloneID);
 }

@@ -580,6 +580,11 @@ void NetworkManager::Transfer(TransferFunction& transfer) {
     GlobalGameManager::Transfer(transfer);
     transfer.Transfer(m_DebugLevel, "m_DebugLevel");
     transfer.Transfer(m_SendRate, "m_Sendrate");
+    // At a rate of 0 or no number the next send time never comes.
+    if (transfer.IsReading() && !(m_SendRate > 0.0f)) {
+        NET_ERROR("Invalid network send rate %g in the project settings, using %g", double(m_SendRate), double(kDefaultSendRate));
+        m_SendRate = kDefaultSendRate;
+    }
     transfer.Transfer(m_AssetToPrefab, "m_AssetToPrefab");
 }
 

@@ -289,7 +289,8 @@ private:
 
     std::unique_ptr<NetKit::Peer> m_Peer;
     bool m_MessageQueueRunning = true;
-    float m_SendRate = 15.0f;
+    static constexpr float kDefaultSendRate = 15.0f;
+    float m_SendRate = kDefaultSendRate;
     double m_LastSendTime = -1.0;
     int m_PeerType = kDisconnected;
     // While the scripts hear that the session ended, and how many sessions were begun.

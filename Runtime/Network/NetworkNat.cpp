@@ -95,6 +95,12 @@ void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t num
     stream.SkipBits(8);
     const std::string facilitator = m_FacilitatorAddress.ToString();
     if (number == NetworkMessages::kNatTargetNotConnected || number == NetworkMessages::kNatTargetConnectionLost) {
+        // Only the facilitator tells of NAT targets: any player could otherwise fail the scripts' connect.
+        if (packet.fromPeer && packet.sender != m_FacilitatorAddress) {
+            NET_ERROR("NAT facilitator message %d from %s, which is not the facilitator in use, refused.", int(number),
+                      packet.sender.ToString().c_str());
+            return;
+        }
         uint64_t target = 0;
         if (!stream.ReadU64(target)) {
             NET_ERROR("Malformed NAT punchthrough message %d from %s", int(number), packet.sender.ToString().c_str());

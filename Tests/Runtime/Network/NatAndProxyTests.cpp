@@ -58,6 +58,33 @@ TEST_F(NatAndProxyTest, PunchThroughFailuresReportTheirTarget) {
     EXPECT_TRUE(Logged("Malformed NAT punchthrough message 69"));
 }
 
+// A player's message that claims to be the facilitator's report on a NAT target tells the
+// scripts of no failed connect.
+TEST_F(NatAndProxyTest, NatTargetReportsAreTakenOnlyFromTheFacilitator) {
+    NetworkTest::Client player;
+    ASSERT_TRUE(Join(player, 2));
+    for (const uint8_t number : {uint8_t(69), uint8_t(71)}) {
+        NetworkTest::Log()->Clear();
+        NetKit::BitStream forged;
+        forged.WriteU8(number);
+        forged.WriteU64(77);
+        player.peer->Send(forged, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+        ASSERT_TRUE(RunUntil([] { return Logged("which is not the facilitator in use, refused"); })) << int(number);
+        EXPECT_FALSE(Logged("NAT target 77 not connected"));
+        EXPECT_FALSE(Logged("Connection to target 77 lost"));
+    }
+    // From the facilitator it is the report it claims to be.
+    NetworkTest::Log()->Clear();
+    m_Manager.SetFacilitatorAddress(player.peer->GetMyBoundAddress());
+    NetKit::BitStream report;
+    report.WriteU8(69);
+    report.WriteU64(77);
+    player.peer->Send(report, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
+    const bool reported = RunUntil([] { return Logged("NAT target 77 not connected to NAT facilitator"); });
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    EXPECT_TRUE(reported);
+}
+
 TEST_F(NatAndProxyTest, ASuccessfulPunchThroughConnectsTheInitiatorToTheSender) {
     NetworkTest::Client target;
     target.peer = std::make_unique<NetKit::Peer>(Manual());

@@ -129,6 +129,20 @@ TEST_F(NetworkInstantiateTest, ACloneDestroyedByItsOwnAwakeIsAnsweredAsNone) {
     ASSERT_TRUE(RunUntil([&] { return first.instantiates == 1; }));
 }
 
+// A component instantiated on its own whose script destroys it as it hears of the instantiate:
+// the instantiate answers none, not the freed component.
+TEST_F(NetworkInstantiateTest, AComponentCloneDestroyedByItsOwnScriptIsAnsweredAsNone) {
+    OrvexTest::AttachScript(*m_Prefab, Orvex::Script::ScriptClassOf<NetworkTestScripts::DestroyedOnInstantiate>::Get());
+    const int index = m_Prefab->GetComponentCount() - 1;
+    Client first;
+    ASSERT_TRUE(Join(first, 2));
+    Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(1.f, 2.f, 3.f), Quaternionf(), 0, index);
+    EXPECT_EQ(clone, nullptr);
+    GameObject* ship = CloneWithView(1);
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->GetComponentCount(), m_Prefab->GetComponentCount() - 1);
+}
+
 TEST_F(NetworkInstantiateTest, AClientsInstantiateWithItsOwnIDsRunsOnTheServerAndIsRelayed) {
     Client a, b;
     ASSERT_TRUE(Join(a, 2));

@@ -99,6 +99,8 @@ void InstantiateListener::OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo i
     ORVEX_FILE_ID::Record("OnNetworkInstantiate(" + std::to_string(info.m_Sender.index) + "," + std::to_string(info.m_ViewID.m_ID) + ")");
 }
 
+void DestroyedOnInstantiate::OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo) { DestroyImmediate(this); }
+
 void SessionListener::OnDisconnectedFromServer(int32_t reason) {
     ORVEX_FILE_ID::Record("OnDisconnectedFromServer(" + std::to_string(reason) + ")");
     if (OrvexTest::DisconnectedAction()) OrvexTest::DisconnectedAction()();
@@ -164,6 +166,9 @@ ORVEX_REGISTER(NetworkTestScripts::DoubleParameter, kNetworkScriptsImage, "", "D
     c.method(ORVEX_METHOD(Public, Hit), {"damage", "extra"}).methodAttribute<OrvexEngine::RPC>();
 }
 ORVEX_REGISTER(NetworkTestScripts::InstantiateListener, kNetworkScriptsImage, "", "InstantiateListener") {
+    c.method(ORVEX_METHOD(Private, OnNetworkInstantiate), {"info"});
+}
+ORVEX_REGISTER(NetworkTestScripts::DestroyedOnInstantiate, kNetworkScriptsImage, "", "DestroyedOnInstantiate") {
     c.method(ORVEX_METHOD(Private, OnNetworkInstantiate), {"info"});
 }
 ORVEX_REGISTER(NetworkTestScripts::SessionListener, kNetworkScriptsImage, "", "SessionListener") {

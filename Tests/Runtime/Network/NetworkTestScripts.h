@@ -87,6 +87,13 @@ public:
     void Awake();
 };
 
+// Destroys itself, the script alone, when it hears it was network instantiated.
+class DestroyedOnInstantiate final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(DestroyedOnInstantiate);
+public:
+    void OnNetworkInstantiate(OrvexEngine::NetworkMessageInfo info);
+};
+
 // Records "OnDisconnectedFromServer(<reason>)", then runs OrvexTest::DisconnectedAction().
 class SessionListener final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(SessionListener);

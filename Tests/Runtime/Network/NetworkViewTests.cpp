@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -75,6 +76,25 @@ TEST_F(NetworkViewTest, TheManagersPrefabMapWritesReadsAndWritesTheSameBytes) {
     EXPECT_EQ(copy.GetNetworkPrefab({{1u, 2u, 3u, 5u}}), nullptr);
     const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(copy, TransferSkipOwnerReference);
     EXPECT_TRUE(again.size() == bytes.size() && std::equal(bytes.begin(), bytes.end(), again.begin()));
+}
+
+TEST_F(NetworkViewTest, ASavedSendRateThatIsNoPositiveNumberLoadsAsTheDefault) {
+    for (const float rate : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        NetworkManager source(kMemNetwork);
+        source.SetSendRate(rate);
+        const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source, TransferSkipOwnerReference);
+        NetworkManager copy(kMemNetwork);
+        NetworkTest::Log()->Clear();
+        ASSERT_FALSE(SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference).corrupt);
+        EXPECT_EQ(copy.GetSendRate(), 15.0f) << rate;
+        EXPECT_TRUE(NetworkTest::LoggedError("Invalid network send rate")) << rate;
+    }
+    NetworkManager source(kMemNetwork);
+    source.SetSendRate(60.0f);
+    NetworkManager copy(kMemNetwork);
+    ASSERT_FALSE(SerializeTest::ReadFromBytes(copy, SerializeTest::WriteToBytes(source, TransferSkipOwnerReference),
+                                              TransferSkipOwnerReference).corrupt);
+    EXPECT_EQ(copy.GetSendRate(), 60.0f);
 }
 
 TEST_F(NetworkViewTest, ALoadedSceneIDTakesTheManagersLevelPrefix) {
