@@ -61,6 +61,18 @@ void MarkDiscardable(RenderTexture* destination, RenderTexture* source) {
     if (depth != nullptr && (source == nullptr || depth != source->GetDepthSurface())) device.DiscardSurfaceContents(depth);
 }
 
+// A texture the chain holds, with its ID: a filter's script may destroy it, and then only its ID
+// tells.
+struct HeldTexture {
+    RenderTexture* texture;
+    int instanceID;
+};
+HeldTexture Hold(RenderTexture* texture) { return {texture, texture != nullptr ? texture->GetInstanceID() : 0}; }
+// The texture, or null once destroyed.
+RenderTexture* Surviving(const HeldTexture& held) {
+    return held.texture != nullptr && Object::IDToPointer(held.instanceID) == held.texture ? held.texture : nullptr;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool ImageFiltersSupported() { return RenderTexture::IsEnabled() && gGraphicsCaps.npotRenderTextures != 0; }
@@ -160,6 +172,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     s_Runner.finalDestination = finalDestination;
     RenderTexture* spare = nullptr;
     bool ran = false;
+    bool lost = false;
     for (size_t i = 0; i < filters.size(); ++i) {
         const ImageFilter& filter = filters[i];
         if (!listed(filter)) continue;
@@ -182,9 +195,18 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         // The filter's own activations of its destination get the paired surfaces too.
         RenderTexture::SetActiveSurfacesChoice(&GetImageFilterSurfaces);
         const RenderTexture* const targets[] = {m_FirstTarget, m_SecondTarget, finalDestination};
+        const HeldTexture handed[] = {Hold(source), Hold(destination), Hold(spare), Hold(m_FirstTarget),
+                                      Hold(m_SecondTarget), Hold(stageDestination)};
         filter.callback(filter.behaviour, source, destination);
         RenderTexture::SetActiveSurfacesChoice(saved.inFilter ? &GetImageFilterSurfaces : nullptr);
         s_Runner.inFilter = false;
+        // The script may have destroyed textures it was handed: they are forgotten, never read or
+        // handed back. Without its destination the image is lost, and the stage ends.
+        const bool destinationLost = destination != nullptr && Surviving(handed[1]) == nullptr;
+        source = Surviving(handed[0]);
+        destination = Surviving(handed[1]);
+        spare = Surviving(handed[2]);
+        stageDestination = Surviving(handed[5]);
         if (owner.Gone()) {
             // The destroyed camera gave its targets back; the textures the chain took besides go here.
             RenderTexture* const held[] = {spare, source, destination};
@@ -194,6 +216,12 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
                     ReleaseToPool(held[k]);
             s_Runner = saved;
             return;
+        }
+        m_FirstTarget = Surviving(handed[3]);
+        m_SecondTarget = Surviving(handed[4]);
+        if (destinationLost && (finalDestination == nullptr || Object::IDToPointer(finalID) == finalDestination)) {
+            lost = true;
+            break;
         }
         if (finalDestination != nullptr && Object::IDToPointer(finalID) != finalDestination) {
             if (destination == finalDestination) destination = nullptr;
@@ -214,7 +242,9 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         }
         ran = true;
     }
-    if (stage == kImageFilterStageFinal && intermediateRequested && !ran && source != nullptr) {
+    if (lost) {
+        m_CurrentTarget = stageDestination;
+    } else if (stage == kImageFilterStageFinal && intermediateRequested && !ran && source != nullptr) {
         Blit(source, finalDestination);
         m_CurrentTarget = finalDestination;
     } else if (ran) {
