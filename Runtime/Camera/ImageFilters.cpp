@@ -91,10 +91,14 @@ void ImageFilters::RemoveImageFilter(Object* behaviour, ImageFilterCallback call
     std::erase_if(m_Final, matches);
 }
 
+RenderTexture* ImageFilters::GetFirstTarget() const { return m_FirstTarget.Get(); }
+RenderTexture* ImageFilters::GetSecondTarget() const { return m_SecondTarget.Get(); }
+RenderTexture* ImageFilters::GetCurrentTarget() const { return m_CurrentTarget.Get(); }
+
 RenderTexture* ImageFilters::GetResultTarget(bool intermediateRequested, bool includeSecond) const {
     if (!m_AfterOpaque.empty() && (!m_Final.empty() || intermediateRequested) && (intermediateRequested || !includeSecond))
-        return m_SecondTarget;
-    return m_FirstTarget;
+        return GetSecondTarget();
+    return GetFirstTarget();
 }
 
 void ImageFilters::Prepare(bool force, bool hdr, int antiAliasing) {
@@ -113,19 +117,19 @@ void ImageFilters::Prepare(bool force, bool hdr, int antiAliasing) {
 }
 
 void ImageFilters::ReleaseTemporary(RenderTexture* texture) {
-    if (texture != nullptr && texture != m_FirstTarget && texture != m_SecondTarget) ORVEX_FILE_ID::ReleaseToPool(texture);
+    if (texture != nullptr && texture != GetFirstTarget() && texture != GetSecondTarget()) ORVEX_FILE_ID::ReleaseToPool(texture);
 }
 
 void ImageFilters::ReleaseIntermediate(RenderTexture* texture) {
     if (texture == nullptr) return;
-    if (texture == m_FirstTarget) m_FirstTarget = nullptr;
-    if (texture == m_SecondTarget) m_SecondTarget = nullptr;
+    if (texture == GetFirstTarget()) m_FirstTarget = PPtr<RenderTexture>();
+    if (texture == GetSecondTarget()) m_SecondTarget = PPtr<RenderTexture>();
     ORVEX_FILE_ID::ReleaseToPool(texture);
 }
 
 void ImageFilters::ReleaseTargets() {
-    ReleaseIntermediate(m_FirstTarget);
-    ReleaseIntermediate(m_SecondTarget);
+    ReleaseIntermediate(GetFirstTarget());
+    ReleaseIntermediate(GetSecondTarget());
 }
 
 void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRequested, int stage, bool renderIntoTarget,
@@ -147,8 +151,8 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     RenderTexture* source;
     RenderTexture* stageDestination = finalDestination;
     if (stage == kImageFilterStageAfterOpaque) {
-        source = m_FirstTarget;
-        if ((!m_Final.empty() && !renderIntoTarget) || intermediateRequested) stageDestination = m_SecondTarget;
+        source = GetFirstTarget();
+        if ((!m_Final.empty() && !renderIntoTarget) || intermediateRequested) stageDestination = GetSecondTarget();
     } else {
         source = GetResultTarget(intermediateRequested, renderIntoTarget);
     }
@@ -160,6 +164,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     s_Runner.finalDestination = finalDestination;
     RenderTexture* spare = nullptr;
     bool ran = false;
+    bool lost = false;
     for (size_t i = 0; i < filters.size(); ++i) {
         const ImageFilter& filter = filters[i];
         if (!listed(filter)) continue;
@@ -181,10 +186,18 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         MarkDiscardable(destination, source);
         // The filter's own activations of its destination get the paired surfaces too.
         RenderTexture::SetActiveSurfacesChoice(&GetImageFilterSurfaces);
-        const RenderTexture* const targets[] = {m_FirstTarget, m_SecondTarget, finalDestination};
+        const RenderTexture* const targets[] = {GetFirstTarget(), GetSecondTarget(), finalDestination};
+        const PPtr<RenderTexture> handed[] = {source, destination, spare, stageDestination};
         filter.callback(filter.behaviour, source, destination);
         RenderTexture::SetActiveSurfacesChoice(saved.inFilter ? &GetImageFilterSurfaces : nullptr);
         s_Runner.inFilter = false;
+        // The script may have destroyed textures it was handed: they are forgotten, never read or
+        // handed back. Without its destination the image is lost, and the stage ends.
+        source = handed[0].Get();
+        const bool destinationLost = destination != nullptr && handed[1].Get() == nullptr;
+        destination = handed[1].Get();
+        spare = handed[2].Get();
+        stageDestination = handed[3].Get();
         if (owner.Gone()) {
             // The destroyed camera gave its targets back; the textures the chain took besides go here.
             RenderTexture* const held[] = {spare, source, destination};
@@ -194,6 +207,10 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
                     ReleaseToPool(held[k]);
             s_Runner = saved;
             return;
+        }
+        if (destinationLost && (finalDestination == nullptr || Object::IDToPointer(finalID) == finalDestination)) {
+            lost = true;
+            break;
         }
         if (finalDestination != nullptr && Object::IDToPointer(finalID) != finalDestination) {
             if (destination == finalDestination) destination = nullptr;
@@ -214,7 +231,9 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
         }
         ran = true;
     }
-    if (stage == kImageFilterStageFinal && intermediateRequested && !ran && source != nullptr) {
+    if (lost) {
+        m_CurrentTarget = stageDestination;
+    } else if (stage == kImageFilterStageFinal && intermediateRequested && !ran && source != nullptr) {
         Blit(source, finalDestination);
         m_CurrentTarget = finalDestination;
     } else if (ran) {
@@ -225,7 +244,7 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     for (RenderTexture* texture : {spare, source})
         if (texture != stageDestination && texture != finalDestination) ReleaseTemporary(texture);
     if (stage == kImageFilterStageFinal) {
-        if (m_CurrentTarget == m_SecondTarget) m_CurrentTarget = nullptr;
+        if (GetCurrentTarget() == GetSecondTarget()) m_CurrentTarget = PPtr<RenderTexture>();
         ReleaseTargets();
     }
     s_Runner = saved;

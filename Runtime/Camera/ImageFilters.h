@@ -5,6 +5,8 @@
 #pragma once
 #include <vector>
 
+#include "Runtime/Core/Objects/PPtr.h"
+
 class Object;
 class ObjectDestroyWatch;
 class RenderTexture;
@@ -32,10 +34,10 @@ public:
     const std::vector<ImageFilter>& GetFinalFilters() const { return m_Final; }
     bool IsEmpty() const { return m_AfterOpaque.empty() && m_Final.empty(); }
 
-    RenderTexture* GetFirstTarget() const { return m_FirstTarget; }
-    RenderTexture* GetSecondTarget() const { return m_SecondTarget; }
+    RenderTexture* GetFirstTarget() const;
+    RenderTexture* GetSecondTarget() const;
     // What holds the camera's image after the last stage; null for the back buffer.
-    RenderTexture* GetCurrentTarget() const { return m_CurrentTarget; }
+    RenderTexture* GetCurrentTarget() const;
     // The second target once the after-opaque stage has written into it, else the first.
     RenderTexture* GetResultTarget(bool intermediateRequested, bool includeSecond) const;
 
@@ -57,9 +59,10 @@ private:
 
     std::vector<ImageFilter> m_AfterOpaque;
     std::vector<ImageFilter> m_Final;
-    RenderTexture* m_FirstTarget = nullptr;
-    RenderTexture* m_SecondTarget = nullptr;
-    RenderTexture* m_CurrentTarget = nullptr;
+    // By ID: a script may destroy the texture it is drawing into, and the targets are then gone.
+    PPtr<RenderTexture> m_FirstTarget;
+    PPtr<RenderTexture> m_SecondTarget;
+    PPtr<RenderTexture> m_CurrentTarget;
 };
 
 // The colour and depth surfaces a filter draws with into `texture` (null: the back buffer). While

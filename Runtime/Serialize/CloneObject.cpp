@@ -119,6 +119,13 @@ Transform* TransformOfClone(Object& clone) {
     return nullptr;
 }
 
+// The copies awakened; the clone's own awakening may have destroyed it, so it is answered by its ID.
+Object* AwakeAndFind(Object* clone, TempRemapTable& table) {
+    const int cloneID = clone != nullptr ? clone->GetInstanceID() : 0;
+    AwakeClonedObjects(table);
+    return cloneID != 0 ? Object::IDToPointer(cloneID) : nullptr;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 Object* CloneObjectImpl(Object& source, TempRemapTable& table) {
@@ -155,8 +162,7 @@ Object* CloneObject(Object& source) {
     TempRemapTable table;
     Object* clone = CloneObjectImpl(source, table);
     if (clone != nullptr) AppendCloneSuffix(*clone);
-    AwakeClonedObjects(table);
-    return clone;
+    return AwakeAndFind(clone, table);
 }
 
 Object* InstantiateObjectNoAwake(Object& source, const Vector3f& position, const Quaternionf& rotation,
@@ -175,7 +181,5 @@ Object* InstantiateObjectNoAwake(Object& source, const Vector3f& position, const
 
 Object* InstantiateObject(Object& source, const Vector3f& position, const Quaternionf& rotation) {
     TempRemapTable table;
-    Object* clone = InstantiateObjectNoAwake(source, position, rotation, table);
-    AwakeClonedObjects(table);
-    return clone;
+    return ORVEX_FILE_ID::AwakeAndFind(InstantiateObjectNoAwake(source, position, rotation, table), table);
 }

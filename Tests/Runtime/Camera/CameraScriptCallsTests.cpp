@@ -523,6 +523,42 @@ TEST_F(CameraScriptCallsTest, ATargetTextureDestroyedByAnImageFilterIsNotReadAga
     DestroyRenderBufferManager();
 }
 
+// A script destroying the texture the camera draws into while it draws (its image filters'
+// intermediate target, active during OnRenderObject): the camera's textures are not read or handed
+// back once gone, and the next frames draw as before.
+TEST_F(CameraScriptCallsTest, ATemporaryTargetDestroyedByAScriptWhileTheCameraDrawsIsNotReadAgain) {
+    using CameraTestScripts::ImageFilterRecorder;
+    using CameraTestScripts::OpaqueImageFilterRecorder;
+    CreateRenderBufferManager();
+    for (const bool afterOpaque : {false, true}) {
+        SCOPED_TRACE(afterOpaque ? "after the opaque objects" : "final");
+        Camera& camera = MakeCamera("camera");
+        if (afterOpaque) AddRecorder<OpaqueImageFilterRecorder>(camera.GetGameObject());
+        AddRecorder<ImageFilterRecorder>(camera.GetGameObject());
+        AddRecorder(MakeObject("script"));
+        int destroyed = 0;
+        CameraTestScripts::RenderObjectAction() = [&](MonoBehaviour&) {
+            if (RenderTexture* active = RenderTexture::GetActive()) {
+                DestroyObjectHighLevel(active, true);
+                ++destroyed;
+            }
+        };
+        const size_t handedOutBefore = GetRenderBufferManager().GetHandedOutCount();
+        RenderFrame();
+        EXPECT_EQ(destroyed, 1);
+        CameraTestScripts::RenderObjectAction() = nullptr;
+        const size_t handedOut = GetRenderBufferManager().GetHandedOutCount();
+        EXPECT_LE(handedOut, handedOutBefore + 1);
+        RenderFrame();
+        EXPECT_EQ(RenderFrame(), (afterOpaque ? EventList{"camera:OnRenderImage", "script:OnRenderObject", "camera:OnRenderImage"}
+                                              : EventList{"script:OnRenderObject", "camera:OnRenderImage"}));
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), handedOut);
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+    DestroyRenderBufferManager();
+}
+
 // A camera rendered on request whose script destroys the camera that was current or the texture
 // that was active before the request: neither is read to be set back, and the screen is active.
 TEST_F(CameraScriptCallsTest, ARequestedRenderSetsBackNoCameraOrTextureItsScriptDestroyed) {

@@ -176,6 +176,56 @@ TEST_F(ImageFilterTest, FiltersRemovedWhileTheChainRunsAreSkippedAndTheFrameStay
     }
 }
 
+// A filter's script may destroy the textures it is handed (the intermediate targets and the
+// spare are the pool's): the chain goes on without them, nothing reads or hands back a freed
+// texture, and the next frame is drawn whole.
+TEST_F(ImageFilterTest, AFilterDestroyingTheTexturesItIsHandedLeavesTheNextFrameWhole) {
+    RenderFrame();
+    const auto unfiltered = Probes();
+    struct Case {
+        const char* name;
+        bool firstAfterOpaque;
+        bool destroysSource;
+        bool destroysDestination;
+    };
+    const Case cases[] = {{"its source", false, true, false},
+                          {"its destination", false, false, true},
+                          {"both", false, true, true},
+                          {"the after-opaque stage's destination", true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddFilter(TransformComponent(), c.firstAfterOpaque, false, &ActingFilter);
+        AddFilter(CameraComponent(), false);
+        size_t destroyed = 0;
+        s_FilterAction = [&](Object* behaviour) {
+            if (behaviour != &TransformComponent()) return;
+            const FilterCall call = s_Calls.back();
+            for (RenderTexture* texture : {c.destroysSource ? call.source : nullptr, c.destroysDestination ? call.destination : nullptr})
+                if (texture != nullptr) {
+                    Object::DestroySingleObject(texture);
+                    ++destroyed;
+                }
+        };
+        s_Calls.clear();
+        const size_t handedOutBefore = GetRenderBufferManager().GetHandedOutCount();
+        RenderFrame();
+        // Without its destination the stage ends; the final stage starts from what is left.
+        EXPECT_EQ(s_Calls.size(), c.destroysDestination && !c.firstAfterOpaque ? 1u : 2u);
+        // The pool still counts the destroyed textures as handed out, and only those.
+        const size_t handedOut = GetRenderBufferManager().GetHandedOutCount();
+        EXPECT_EQ(handedOut, handedOutBefore + destroyed);
+        s_FilterAction = nullptr;
+        s_Calls.clear();
+        RenderFrame();
+        EXPECT_EQ(s_Calls.size(), 2u);
+        EXPECT_EQ(Probes(), unfiltered);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), handedOut);
+        ImageFilters& filters = m_Camera->GetImageFilters();
+        filters.RemoveImageFilter(&TransformComponent(), &ActingFilter);
+        filters.RemoveImageFilter(&CameraComponent(), &CopyFilter);
+    }
+}
+
 TEST_F(ImageFilterTest, AfterOpaqueFiltersRunBeforeTheFinalOnesIntoTheSecondTarget) {
     RenderFrame();
     const auto unfiltered = Probes();

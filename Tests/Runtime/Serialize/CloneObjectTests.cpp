@@ -136,6 +136,23 @@ TEST(CloneObject, CloningAnAssetNamesAndAwakensTheCopy) {
     EXPECT_EQ(copy->m_AwakeModes, std::vector<int>{kAwakeFromInstantiate});
 }
 
+// A copy whose own awakening destroys it (a script destroying itself in Awake) is answered as
+// none by both ways of copying, never as the freed object.
+TEST(CloneObject, ACopyDestroyedAsItAwakensIsAnsweredAsNone) {
+    using namespace ORVEX_FILE_ID;
+    CloneScene scene;
+    TestAsset* asset = static_cast<TestAsset*>(Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault));
+    scene.Track(*asset);
+    const int sourceID = asset->GetInstanceID();
+    TestAsset::s_FinishLoadHook = [](TestAsset& awakened) {
+        if (awakened.m_AwakeModes.back() == kAwakeFromInstantiate) Object::DestroySingleObject(&awakened);
+    };
+    EXPECT_EQ(CloneObject(*asset), nullptr);
+    EXPECT_EQ(InstantiateObject(*asset, Vector3f(1, 2, 3), Quaternionf(0, 0, 0, 1)), nullptr);
+    TestAsset::s_FinishLoadHook = nullptr;
+    EXPECT_EQ(Object::IDToPointer(sourceID), asset);
+}
+
 TEST(CloneObject, InstantiatePlacesTheCopyBeforeAwakening) {
     using namespace ORVEX_FILE_ID;
     CloneScene scene;
