@@ -7,6 +7,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Random.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -21,7 +22,8 @@ struct Lattice {
 
 Lattice Setup(float v) {
     const float t = v + kOffset;
-    const int32_t whole = static_cast<int32_t>(t);
+    // A coordinate of no number or past the integer range takes the runtime's conversion.
+    const int32_t whole = ScriptFloatToInt32(t);
     Lattice lattice;
     lattice.b0 = whole & kMask;
     lattice.b1 = (lattice.b0 + 1) & kMask;

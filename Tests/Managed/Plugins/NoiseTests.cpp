@@ -23,6 +23,16 @@ TEST(GradientNoise, IsZeroAtEveryLatticePoint) {
             }
 }
 
+// The offset coordinate 2^31 passes the integer range: the conversion saturates, so the
+// point's fraction is 0 as at any lattice point (an unsaturated one left a fraction of 2^32).
+TEST(GradientNoise, IsZeroAtALatticePointPastTheIntegerRange) {
+    ScriptRef<PerlinNoise> noise = New<PerlinNoise>();
+    const float x = 2147483648.0f - 4096.0f;
+    EXPECT_EQ(noise->Noise1(x), 0.0f);
+    EXPECT_EQ(noise->Noise2(x, 3.0f), 0.0f);
+    EXPECT_EQ(noise->Noise3(1.0f, x, x), 0.0f);
+}
+
 TEST(GradientNoise, RepeatsEvery256UnitsAlongEachAxis) {
     ScriptRef<PerlinNoise> noise = New<PerlinNoise>();
     bool someNonZero = false;
