@@ -40,6 +40,8 @@ float RandomGradient(System::Random& random) { return static_cast<float>(random.
 template <int N> void Normalize(float (&row)[N]) {
     float sum = 0.0f;
     for (float component : row) sum += component * component;
+    // A row drawn as all zeros stays a zero gradient: dividing it by its zero length gave NaN.
+    if (sum == 0.0f) return;
     const float s = std::sqrt(sum);
     for (float& component : row) component /= s;
 }

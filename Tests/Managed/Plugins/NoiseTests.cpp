@@ -7,6 +7,7 @@
 #include "Managed/Plugins/NoiseMotion.h"
 #include "Managed/Plugins/PerlinNoise.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/ScriptHost.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 using Plugins::FractalNoise;
@@ -66,6 +67,32 @@ TEST(GradientNoise, TablesHoldAPermutationAndUnitGradientsRepeatedPastTheEnd) {
         for (int k = 0; k < 2; ++k) EXPECT_EQ(noise->GetGradient2(256 + i)[k], noise->GetGradient2(i)[k]);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(noise->GetGradient3(256 + i)[k], noise->GetGradient3(i)[k]);
     }
+}
+
+// About one tick count in a thousand draws both components of some two-dimensional gradient
+// as 0: that row stays a zero gradient, where normalising it divided 0 by 0 and every cell
+// that uses it sampled as no number.
+TEST(GradientNoise, AGradientDrawnAsZeroStaysZero) {
+    const ScriptHost saved = GetScriptHost();
+    static int32_t tick = 0;
+    ScriptHost host{};
+    host.clock = [] { return (double(tick) + 0.5) / 1000.0; };
+    SetScriptHost(host);
+    ScriptRef<PerlinNoise> noise;
+    int32_t zeroRow = -1;
+    for (tick = 0; tick < 50000 && zeroRow < 0; ++tick) {
+        noise = New<PerlinNoise>();
+        for (int32_t i = 0; i < 256 && zeroRow < 0; ++i) {
+            const float* g = noise->GetGradient2(i);
+            if (!(g[0] != 0.0f || g[1] != 0.0f) || !std::isfinite(g[0])) zeroRow = i;
+        }
+    }
+    SetScriptHost(saved);
+    ASSERT_GE(zeroRow, 0);
+    EXPECT_EQ(noise->GetGradient2(zeroRow)[0], 0.0f);
+    EXPECT_EQ(noise->GetGradient2(zeroRow)[1], 0.0f);
+    for (float x = 0.25f; x < 256.0f; x += 1.0f)
+        for (float y = 0.25f; y < 256.0f; y += 1.0f) ASSERT_TRUE(std::isfinite(noise->Noise2(x, y))) << x << ", " << y;
 }
 
 TEST(FractalNoise, OctaveWeightsFallByTheLacunarityToTheMinusH) {
