@@ -7,6 +7,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Random.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -21,7 +22,8 @@ struct Lattice {
 
 Lattice Setup(float v) {
     const float t = v + kOffset;
-    const int32_t whole = static_cast<int32_t>(t);
+    // A coordinate of no number or past the integer range takes the runtime's conversion.
+    const int32_t whole = ScriptFloatToInt32(t);
     Lattice lattice;
     lattice.b0 = whole & kMask;
     lattice.b1 = (lattice.b0 + 1) & kMask;
@@ -38,6 +40,8 @@ float RandomGradient(System::Random& random) { return static_cast<float>(random.
 template <int N> void Normalize(float (&row)[N]) {
     float sum = 0.0f;
     for (float component : row) sum += component * component;
+    // A row drawn as all zeros stays a zero gradient: dividing it by its zero length gave NaN.
+    if (sum == 0.0f) return;
     const float s = std::sqrt(sum);
     for (float& component : row) component /= s;
 }

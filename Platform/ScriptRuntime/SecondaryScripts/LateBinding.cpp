@@ -6,6 +6,7 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Platform/ScriptRuntime/SecondaryScripts/ItemEnumerator.h"
 #include "Platform/ScriptRuntime/SecondaryScripts/SecondaryScriptsImages.h"
 
@@ -28,7 +29,7 @@ template <class T> T Read(const void* address) {
     return value;
 }
 
-// A number of one kind as the widest integer and as a double.
+// A number of one kind as the widest integer and as a double; a float leaves the integer alone.
 void ReadNumber(ScriptKind kind, const void* address, int64_t& integer, double& real) {
     switch (kind) {
         case ScriptKind::I1: integer = Read<int8_t>(address); break;
@@ -39,15 +40,23 @@ void ReadNumber(ScriptKind kind, const void* address, int64_t& integer, double& 
         case ScriptKind::U4: integer = Read<uint32_t>(address); break;
         case ScriptKind::I8: integer = Read<int64_t>(address); break;
         case ScriptKind::U8: integer = static_cast<int64_t>(Read<uint64_t>(address)); break;
-        case ScriptKind::R4: real = Read<float>(address); integer = static_cast<int64_t>(real); return;
-        default: real = Read<double>(address); integer = static_cast<int64_t>(real); return;
+        case ScriptKind::R4: real = Read<float>(address); return;
+        default: real = Read<double>(address); return;
     }
     real = static_cast<double>(integer);
 }
 
 template <class T> ScriptRef<ScriptObject> BoxAs(ScriptClass* target, T value) { return Orvex::Script::BoxValue(target, &value); }
 
+// A float becomes an integer through the runtime's conversion, saturating and mapping NaN to 0:
+// to 32 bits for the narrower kinds, to 64 for the wider ones.
+int64_t FloatToInteger(ScriptKind target, double real) {
+    const bool wide = target == ScriptKind::U4 || target == ScriptKind::I8 || target == ScriptKind::U8;
+    return wide ? ScriptFloatToInt64(real) : ScriptFloatToInt32(real);
+}
+
 ScriptRef<ScriptObject> BoxNumber(ScriptClass* target, int64_t integer, double real, bool fromInteger) {
+    if (!fromInteger && IsInteger(target->kind)) integer = FloatToInteger(target->kind, real);
     switch (target->kind) {
         case ScriptKind::I1: return BoxAs(target, static_cast<int8_t>(integer));
         case ScriptKind::U1: return BoxAs(target, static_cast<uint8_t>(integer));

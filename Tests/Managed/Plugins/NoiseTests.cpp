@@ -7,6 +7,7 @@
 #include "Managed/Plugins/NoiseMotion.h"
 #include "Managed/Plugins/PerlinNoise.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/ScriptHost.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 using Plugins::FractalNoise;
@@ -21,6 +22,16 @@ TEST(GradientNoise, IsZeroAtEveryLatticePoint) {
                 EXPECT_EQ(noise->Noise2(x, y), 0.0f) << x << ' ' << y;
                 EXPECT_EQ(noise->Noise3(x, y, z), 0.0f) << x << ' ' << y << ' ' << z;
             }
+}
+
+// The offset coordinate 2^31 passes the integer range: the conversion saturates, so the
+// point's fraction is 0 as at any lattice point (an unsaturated one left a fraction of 2^32).
+TEST(GradientNoise, IsZeroAtALatticePointPastTheIntegerRange) {
+    ScriptRef<PerlinNoise> noise = New<PerlinNoise>();
+    const float x = 2147483648.0f - 4096.0f;
+    EXPECT_EQ(noise->Noise1(x), 0.0f);
+    EXPECT_EQ(noise->Noise2(x, 3.0f), 0.0f);
+    EXPECT_EQ(noise->Noise3(1.0f, x, x), 0.0f);
 }
 
 TEST(GradientNoise, RepeatsEvery256UnitsAlongEachAxis) {
@@ -56,6 +67,32 @@ TEST(GradientNoise, TablesHoldAPermutationAndUnitGradientsRepeatedPastTheEnd) {
         for (int k = 0; k < 2; ++k) EXPECT_EQ(noise->GetGradient2(256 + i)[k], noise->GetGradient2(i)[k]);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(noise->GetGradient3(256 + i)[k], noise->GetGradient3(i)[k]);
     }
+}
+
+// About one tick count in a thousand draws both components of some two-dimensional gradient
+// as 0: that row stays a zero gradient, where normalising it divided 0 by 0 and every cell
+// that uses it sampled as no number.
+TEST(GradientNoise, AGradientDrawnAsZeroStaysZero) {
+    const ScriptHost saved = GetScriptHost();
+    static int32_t tick = 0;
+    ScriptHost host{};
+    host.clock = [] { return (double(tick) + 0.5) / 1000.0; };
+    SetScriptHost(host);
+    ScriptRef<PerlinNoise> noise;
+    int32_t zeroRow = -1;
+    for (tick = 0; tick < 50000 && zeroRow < 0; ++tick) {
+        noise = New<PerlinNoise>();
+        for (int32_t i = 0; i < 256 && zeroRow < 0; ++i) {
+            const float* g = noise->GetGradient2(i);
+            if (!(g[0] != 0.0f || g[1] != 0.0f) || !std::isfinite(g[0])) zeroRow = i;
+        }
+    }
+    SetScriptHost(saved);
+    ASSERT_GE(zeroRow, 0);
+    EXPECT_EQ(noise->GetGradient2(zeroRow)[0], 0.0f);
+    EXPECT_EQ(noise->GetGradient2(zeroRow)[1], 0.0f);
+    for (float x = 0.25f; x < 256.0f; x += 1.0f)
+        for (float y = 0.25f; y < 256.0f; y += 1.0f) ASSERT_TRUE(std::isfinite(noise->Noise2(x, y))) << x << ", " << y;
 }
 
 TEST(FractalNoise, OctaveWeightsFallByTheLacunarityToTheMinusH) {

@@ -3,6 +3,7 @@
 // reached by name.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,19 @@ TEST(SecondaryCoercion, ConvertsToTheDeclaredTypeOrRaises) {
               "InvalidCastException");
     EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<bool>(Box<int32_t>(1)); }), "InvalidCastException");
     EXPECT_EQ(RaisedExceptionName([] { LateBinding::CoerceTo<int32_t>(nullptr); }), "NullReferenceException");
+}
+
+// A float of no number or past the integer range: NaN is 0 and the others saturate at the
+// bounds of the declared type, as the runtime's conversion does.
+TEST(SecondaryCoercion, AFloatOutsideTheIntegerRangeSaturates) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(LateBinding::CoerceTo<int64_t>(Box<double>(nan)), 0);
+    EXPECT_EQ(LateBinding::CoerceTo<int64_t>(Box<double>(1e30)), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(LateBinding::CoerceTo<int64_t>(Box<float>(-1e30f)), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(Box<double>(nan)), 0);
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(Box<double>(1e10)), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(LateBinding::CoerceTo<int32_t>(Box<float>(-1e10f)), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(LateBinding::CoerceTo<uint32_t>(Box<double>(3e9)), 3000000000u);
 }
 
 TEST(SecondaryConcatenation, JoinsTextWithAnyValue) {
