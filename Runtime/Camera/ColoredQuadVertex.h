@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/ColorRGBA32.h"
+#include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/GfxDevice/VertexData.h"
@@ -16,8 +17,7 @@ struct ColoredQuadVertex {
 };
 constexpr uint32_t kColoredQuadChannels = kChannelMaskPosition | kChannelMaskColor | kChannelMaskTexCoord0;
 
-// Each channel clamped below at 0, 255 above 1, else scaled and rounded.
-inline uint8_t ColorChannelToByte(float c) { return c <= 0.0f ? 0 : c >= 1.0f ? 255 : uint8_t(c * 255.0f + 0.5f); }
+// Each channel 0 at or below 0 and when no number, 255 above 1, else scaled and rounded.
 inline ColorRGBA32 ColorToBytes(const ColorRGBAf& c) {
-    return ColorRGBA32{ColorChannelToByte(c.r), ColorChannelToByte(c.g), ColorChannelToByte(c.b), ColorChannelToByte(c.a)};
+    return ColorRGBA32{NormalizedToByte(c.r), NormalizedToByte(c.g), NormalizedToByte(c.b), NormalizedToByte(c.a)};
 }

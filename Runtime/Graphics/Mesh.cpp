@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Core/Math/Matrix3x3.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
@@ -261,9 +262,10 @@ bool Mesh::SetColors(const Vector4f* colors, size_t count) {
     if (NotForCompressedStreams()) return false;
     if (colors == nullptr) count = 0;
     std::vector<ColorRGBA32> bytes(count);
-    auto toByte = [](float c) { return uint8_t(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    // A channel of no number gives 0: a bare conversion of it to a byte has no defined result.
     for (size_t i = 0; i < count; ++i)
-        bytes[i] = ColorRGBA32(toByte(colors[i].x), toByte(colors[i].y), toByte(colors[i].z), toByte(colors[i].w));
+        bytes[i] = ColorRGBA32(NormalizedToByte(colors[i].x), NormalizedToByte(colors[i].y),
+                               NormalizedToByte(colors[i].z), NormalizedToByte(colors[i].w));
     return SetColors32(bytes.data(), count);
 }
 

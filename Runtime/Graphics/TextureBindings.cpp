@@ -3,6 +3,7 @@
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Graphics/ScreenReadPermission.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Rect.h"
@@ -109,8 +110,9 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Texture2D::INTERNAL_CALL_ReadPixels", void,
         RaiseSecurityException("Reading from the screen is not allowed when you have used a downloaded texture without "
                                "proper crossdomain.xml authorization");
     const bool flipped = IsGfxDevice() && GetGfxDevice().GetInvertProjectionMatrix();
-    texture.ReadPixels(0, int(source->x), int(source->y), int(source->width), int(source->height), destX, destY, flipped,
-                       recalculateMipMaps);
+    // As the device converts them: saturated, no number as 0 (a bare conversion has no defined result).
+    texture.ReadPixels(0, ScriptFloatToInt32(source->x), ScriptFloatToInt32(source->y), ScriptFloatToInt32(source->width),
+                       ScriptFloatToInt32(source->height), destX, destY, flipped, recalculateMipMaps);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Texture2D::LoadImage", bool, (ScriptObject* self, ScriptArray* data)) {
     Texture2D& texture = *ScriptingObjectToObjectOrThrow<Texture2D>(self);

@@ -19,8 +19,9 @@ constexpr size_t kQuadBufferBytes = (size_t)ImmediateModeGLES20::kQuadBufferQuad
 constexpr GLsizei kStride = sizeof(ImmediateVertexGLES20);
 constexpr int kMaxTexCoordUnit = 8;
 
+// Truncated, not rounded; no number gives 0, as below 0 does.
 uint32_t ColorByte(float value) {
-    if (value < 0.0f) return 0;
+    if (!(value > 0.0f)) return 0;
     if (value > 1.0f) return 255;
     return static_cast<uint32_t>(value * 255.0f);
 }

@@ -3,6 +3,7 @@
 // back a drawn frame.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Managed/OrvexEngine/Texture2D.h"
@@ -30,6 +31,18 @@ protected:
     template <class... A> ScriptRef<ManagedTexture> NewTexture(A... args) {
         ScriptRef<ManagedTexture> texture = New<ManagedTexture>(args...);
         if (Texture2D* engine = ScriptingObjectToObject<Texture2D>(texture.Object())) KeepForCleanup(*engine);
+        return texture;
+    }
+    // A frame whose left half is red, read back through ReadPixels from the given source rectangle.
+    ScriptRef<ManagedTexture> ReadDrawnFrame(const OrvexEngine::Rect& source) {
+        MeshRenderer& renderer = MakeRenderer(MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}}), Vector3f(0, 0, 0));
+        RenderTexture& target = MakeTarget();
+        const ChannelBindingSet* channels = BeginTargetFrame(target);
+        DrawRenderer(renderer, channels);
+        ScriptRef<ManagedTexture> texture = NewTexture(kBackBufferSize, kBackBufferSize, TextureFormat::ARGB32, false);
+        texture->ReadPixels(source, 0, 0);
+        EndTargetFrame();
+        DestroyObjectHighLevel(renderer.GetGameObjectPtr());
         return texture;
     }
 };
@@ -99,18 +112,20 @@ TEST_F(ManagedTextureApi, JunkImageBytesLeaveTheErrorImage) {
 }
 
 TEST_F(ManagedTextureApi, ReadPixelsCopiesADrawnFrame) {
-    MeshRenderer& renderer = MakeRenderer(MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}}), Vector3f(0, 0, 0));
-    RenderTexture& target = MakeTarget();
-    const ChannelBindingSet* channels = BeginTargetFrame(target);
-    DrawRenderer(renderer, channels);
-    ScriptRef<ManagedTexture> texture = NewTexture(kBackBufferSize, kBackBufferSize, TextureFormat::ARGB32, false);
-    texture->ReadPixels(OrvexEngine::Rect(0, 0, kBackBufferSize, kBackBufferSize), 0, 0);
-    EndTargetFrame();
-    DestroyObjectHighLevel(renderer.GetGameObjectPtr());
+    ScriptRef<ManagedTexture> texture = ReadDrawnFrame(OrvexEngine::Rect(0, 0, kBackBufferSize, kBackBufferSize));
     const Color drawn = texture->GetPixel(16, 32);
     EXPECT_EQ(drawn.r, 1.0f);
     EXPECT_EQ(drawn.g, 0.0f);
     EXPECT_EQ(drawn.a, 1.0f);
+    EXPECT_EQ(texture->GetPixel(48, 32).r, 0.0f);
+}
+
+// A source corner of no number is read as 0, as the device's float-to-int conversion gives it:
+// converted bare it had no defined value (x86 made it the int's lowest and read nothing).
+TEST_F(ManagedTextureApi, ReadPixelsTakesASourceCornerOfNoNumberAsZero) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ScriptRef<ManagedTexture> texture = ReadDrawnFrame(OrvexEngine::Rect(nan, nan, kBackBufferSize, kBackBufferSize));
+    EXPECT_EQ(texture->GetPixel(16, 32).r, 1.0f);
     EXPECT_EQ(texture->GetPixel(48, 32).r, 0.0f);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/ColoredQuadVertex.h"
 #include "Runtime/Camera/Flare.h"
 #include "Runtime/Camera/FlareLayer.h"
 #include "Runtime/Camera/FlareManager.h"
@@ -62,6 +63,13 @@ protected:
     }
     HaloManager* m_Halos = nullptr;
 };
+
+// The colours halos, flares and lights hand to their vertices: no number gives 0, as below 0 does.
+TEST(ColorToBytes, ChannelsOfNoNumberGiveZeroAndInfinitiesClampToTheEnds) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    EXPECT_TRUE(SameColor(ColorToBytes(ColorRGBAf(nan, inf, -inf, -nan)), ColorRGBA32(0, 255, 0, 0)));
+    EXPECT_TRUE(SameColor(ColorToBytes(ColorRGBAf(0.5f, 1, 0, 2)), ColorRGBA32(128, 255, 0, 255)));
+}
 
 TEST_F(HaloTest, HandlesGrowFromTheLastHaloSoTheOnlyHalosHandleComesBack) {
     EXPECT_EQ(m_Halos->AddHalo(), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Runtime/GfxDevice/GLES20/ImmediateModeGLES20.h"
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 #include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
@@ -30,6 +32,15 @@ TEST_F(ImmediateModeTest, ColourIsClampedAndPackedRedFirst) {
     EXPECT_EQ(log.Get()[0].message, "Invalid unit for texcoord");
     device.ImmediateMultiTexCoord(7, 1, 2, 3);
     EXPECT_EQ(device.GetImmediateMode().GetCurrent().texCoords[7][2], 3.0f);
+}
+
+// Channels of no number pack as 0, as those below 0 do; infinities clamp to the ends.
+TEST_F(ImmediateModeTest, ColourChannelsOfNoNumberPackAsZero) {
+    GfxDeviceGLES20& device = TestDevice();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    device.ImmediateColor(nan, inf, -inf, -nan);
+    EXPECT_EQ(device.GetImmediateMode().GetCurrent().color, 0x0000FF00u);
 }
 
 TEST_F(ImmediateModeTest, QuadsAndLinesDraw) {

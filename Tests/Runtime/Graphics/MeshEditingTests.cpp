@@ -81,6 +81,14 @@ TEST(MeshChannels, SizeChecksAndRemoval) {
     mesh.GetColors32(bytes);
     EXPECT_EQ(bytes[0], ColorRGBA32(255, 128, 0, 255));
 
+    // A channel of no number stores 0, as one below 0 does; infinities clamp to the ends.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Vector4f odd[3] = {{nan, inf, -inf, -nan}, {0.5f, nan, 1, nan}, {1, 1, 1, 1}};
+    ASSERT_TRUE(mesh.SetColors(odd, 3));
+    mesh.GetColors32(bytes);
+    EXPECT_EQ(bytes[0], ColorRGBA32(0, 255, 0, 0));
+    EXPECT_EQ(bytes[1], ColorRGBA32(128, 0, 255, 0));
+
     // Compressed streams ignore edits silently.
     log.Clear();
     mesh.SetStreamCompression(1);
