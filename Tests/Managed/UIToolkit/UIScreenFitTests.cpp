@@ -248,4 +248,28 @@ TEST_F(UIScreenFitTest, AnAnchorInAnUnclippedPanelSpansTheScreenInVirtualPixels)
     ExpectNear(go->get_transform()->get_localPosition(), Vector3(0, 0, 0));
 }
 
+// Following a container that moves with the anchor would step the object on by the side's offset
+// every frame; such a container gives no place and the object stays.
+TEST_F(UIScreenFitTest, AnAnchorDoesNotFollowAContainerThatMovesWithIt) {
+    ScriptRef<UIToolkit::UISprite> sprite = MakeSprite(MakeTestAtlas(), "Red", 100, 50);
+    ScriptRef<GameObject> self = sprite->get_gameObject();
+    ScriptRef<UIAnchor> own = AddAsleep<UIAnchor>(self);
+    own->widgetContainer = sprite;
+    own->side = UIAnchor::Side::TopRight;
+    self->SetActive(true);
+    ScriptRef<GameObject> holder = MakeObject("Holder", MakePanelObject());
+    ScriptRef<UIToolkit::UIPanel> panel = holder->AddComponent<UIToolkit::UIPanel>();
+    panel->set_clipping(UIToolkit::UIPanel::Clipping::AlphaClip);
+    panel->set_clipRange(Vector4(5, 5, 200, 100));
+    ScriptRef<UIAnchor> onPanel = AddAsleep<UIAnchor>(holder);
+    onPanel->panelContainer = panel;
+    onPanel->side = UIAnchor::Side::TopRight;
+    holder->SetActive(true);
+    const Vector3 selfStart = self->get_transform()->get_position();
+    const Vector3 holderStart = holder->get_transform()->get_position();
+    for (int frame = 0; frame < 3; ++frame) RunFrame();
+    ExpectNear(self->get_transform()->get_position(), selfStart);
+    ExpectNear(holder->get_transform()->get_position(), holderStart);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
