@@ -170,6 +170,20 @@ TEST_F(UIScreenFitTest, PanelsAndWidgetsGiveTheirAreasToStretch) {
     ExpectNear(go->get_transform()->get_localScale(), Vector3(50, 100, 1));
 }
 
+// The stretched object's own widget is sized by the scale the stretch sets: followed, a relative
+// size of 2 doubled the scale every frame on to an endless one.
+TEST_F(UIScreenFitTest, AStretchDoesNotFollowItsOwnWidget) {
+    ScriptRef<UIToolkit::UISprite> sprite = MakeSprite(MakeTestAtlas(), "Red", 100, 50);
+    ScriptRef<GameObject> self = sprite->get_gameObject();
+    ScriptRef<UIStretch> stretch = AddAsleep<UIStretch>(self);
+    stretch->widgetContainer = sprite;
+    stretch->style = UIStretch::Style::Both;
+    stretch->relativeSize = Vector2(2, 2);
+    self->SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) RunFrame();
+    ExpectNear(self->get_transform()->get_localScale(), Vector3(100, 50, 1));
+}
+
 TEST_F(UIScreenFitTest, AnOrthographicUICameraShowsOneUnitPerPixel) {
     SetScreenSize(1024, 768);
     ScriptRef<Camera> camera = MakeCamera("Camera", false);
