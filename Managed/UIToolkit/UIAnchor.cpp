@@ -51,9 +51,14 @@ void UIAnchor::Start() {
     Update();
 }
 
+// A container on the anchored object or below it moves with each placement, so it is no place to
+// follow: the object would step on by the side's offset every frame.
+bool UIAnchor::MovesWithAnchor(const ScriptRef<OrvexEngine::Transform>& container) { return container->IsChildOf(mTrans); }
+
 bool UIAnchor::FindRect(bool& throughCamera) {
     throughCamera = false;
     if (Object::op_Implicit(panelContainer)) {
+        if (MovesWithAnchor(panelContainer->get_cachedTransform())) return false;
         if (panelContainer->get_clipping() == UIDrawCall::Clipping::None) {
             const float width = static_cast<float>(OrvexEngine::Screen::get_width());
             const float height = static_cast<float>(OrvexEngine::Screen::get_height());
@@ -65,6 +70,7 @@ bool UIAnchor::FindRect(bool& throughCamera) {
         return true;
     }
     if (Object::op_Implicit(widgetContainer)) {
+        if (MovesWithAnchor(widgetContainer->get_cachedTransform())) return false;
         mRect = WidgetContainerRect(*widgetContainer);
         return true;
     }

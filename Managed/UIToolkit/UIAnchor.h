@@ -47,6 +47,7 @@ private:
     void Awake();
     void Start();
     void Update();
+    bool MovesWithAnchor(const ScriptRef<OrvexEngine::Transform>& container);
     // False when nothing gives a rectangle this frame.
     bool FindRect(bool& throughCamera);
 };

@@ -260,9 +260,12 @@ Bounds UIMath::RelativeWidgetBounds(const ScriptRef<OrvexEngine::Transform>& roo
 
 Vector3 UIMath::SpringDampen(Vector3& velocity, float strength, float deltaTime) {
     const int32_t steps = ORVEX_FILE_ID::SpringSteps(deltaTime);
-    const float factor = 1.0f - strength * 0.001f;
+    // Past full damping (a factor below 0) the velocity stops at once, as the spring's clamped step does.
+    const float factor = Mathf::Max(1.0f - strength * 0.001f, 0.0f);
     const float total = Mathf::Pow(factor, float(steps));
-    const Vector3 offset = velocity * ((total - 1.0f) / Mathf::Log(factor));
+    // Undamped, the sum of the steps' factors is the step count: its closed form divides 0 by ln 1.
+    const float logFactor = Mathf::Log(factor);
+    const Vector3 offset = velocity * (logFactor == 0.0f ? float(steps) : (total - 1.0f) / logFactor);
     velocity = velocity * total;
     return offset * 0.06f;
 }

@@ -49,6 +49,9 @@ bool UIStretch::FindRect(float& adjustment) {
         return true;
     }
     if (Object::op_Implicit(widgetContainer)) {
+        // The stretched object's own widget is sized by the scale it would set: any relative size
+        // but 1 would grow or shrink it every frame, on to an endless scale.
+        if (Object::op_Equality(widgetContainer->get_cachedTransform(), mTrans)) return false;
         mRect = WidgetContainerRect(*widgetContainer);
         return true;
     }

@@ -1,12 +1,14 @@
 #include "Runtime/Text/TextMesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Math/AABBUtility.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Text/Font.h"
@@ -42,8 +44,22 @@ void TextMesh::Reset() {
     m_RichText = true;
 }
 
+// A metric of a corrupt file that is no number would reach every vertex and the bounds.
+void TextMesh::ValidateLoadedValues() {
+    const struct {
+        float* value;
+        float fallback;
+    } metrics[] = {{&m_OffsetZ, 0.0f}, {&m_CharacterSize, 1.0f}, {&m_LineSpacing, 1.0f}, {&m_TabSize, 4.0f}};
+    for (const auto& metric : metrics) {
+        if (std::isfinite(*metric.value)) continue;
+        ErrorStringObject("A text mesh has an invalid size, spacing or offset; a safe value is used.", GetInstanceID());
+        *metric.value = metric.fallback;
+    }
+}
+
 void TextMesh::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
+    ValidateLoadedValues();
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr || !gameObject->IsActive()) return;
     AssignMeshToRenderer();

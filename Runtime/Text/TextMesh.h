@@ -47,6 +47,8 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(TextMesh)
 
 private:
+    void ValidateLoadedValues();
+
     std::string m_Text;
     PPtr<Font> m_Font;
     float m_OffsetZ = 0.0f;

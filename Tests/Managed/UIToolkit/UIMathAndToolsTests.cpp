@@ -112,6 +112,24 @@ TEST_F(UIMathTest, SpringsStepInWholeMillisecondsUpToASecond) {
     EXPECT_GT(offset.x, 0.0f);
 }
 
+// Without damping the velocity is kept and carries the offset of every millisecond; past full
+// damping nothing is left to carry. Both ends were no number (ln 1 is 0, ln of a negative).
+TEST_F(UIMathTest, DampingAtNoStrengthOrBeyondFullKeepsItsNumbers) {
+    OrvexEngine::Vector3 kept(1, -2, 0);
+    const OrvexEngine::Vector3 free = UIMath::SpringDampen(kept, 0, 0.1f);
+    EXPECT_EQ(kept, OrvexEngine::Vector3(1, -2, 0));
+    EXPECT_FLOAT_EQ(free.x, 100 * 0.06f);
+    EXPECT_FLOAT_EQ(free.y, -200 * 0.06f);
+    OrvexEngine::Vector2 flat(3, 0);
+    EXPECT_FLOAT_EQ(UIMath::SpringDampen(flat, 0, 0.01f).x, 30 * 0.06f);
+    for (float strength : {1000.0f, 2500.0f}) {
+        OrvexEngine::Vector3 stopped(1, 1, 1);
+        const OrvexEngine::Vector3 none = UIMath::SpringDampen(stopped, strength, 0.1f);
+        EXPECT_EQ(none, OrvexEngine::Vector3(0, 0, 0)) << strength;
+        EXPECT_EQ(stopped, OrvexEngine::Vector3(0, 0, 0)) << strength;
+    }
+}
+
 TEST_F(UIMathTest, DistanceToAQuadIsZeroInsideAndToTheNearestEdgeOutside) {
     const std::array<Vector2, 4> quad = {Vector2(0, 0), Vector2(0, 10), Vector2(10, 10), Vector2(10, 0)};
     EXPECT_EQ(UIMath::DistanceToQuad(quad, Vector2(5, 5)), 0.0f);

@@ -170,6 +170,20 @@ TEST_F(UIScreenFitTest, PanelsAndWidgetsGiveTheirAreasToStretch) {
     ExpectNear(go->get_transform()->get_localScale(), Vector3(50, 100, 1));
 }
 
+// The stretched object's own widget is sized by the scale the stretch sets: followed, a relative
+// size of 2 doubled the scale every frame on to an endless one.
+TEST_F(UIScreenFitTest, AStretchDoesNotFollowItsOwnWidget) {
+    ScriptRef<UIToolkit::UISprite> sprite = MakeSprite(MakeTestAtlas(), "Red", 100, 50);
+    ScriptRef<GameObject> self = sprite->get_gameObject();
+    ScriptRef<UIStretch> stretch = AddAsleep<UIStretch>(self);
+    stretch->widgetContainer = sprite;
+    stretch->style = UIStretch::Style::Both;
+    stretch->relativeSize = Vector2(2, 2);
+    self->SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) RunFrame();
+    ExpectNear(self->get_transform()->get_localScale(), Vector3(100, 50, 1));
+}
+
 TEST_F(UIScreenFitTest, AnOrthographicUICameraShowsOneUnitPerPixel) {
     SetScreenSize(1024, 768);
     ScriptRef<Camera> camera = MakeCamera("Camera", false);
@@ -246,6 +260,30 @@ TEST_F(UIScreenFitTest, AnAnchorInAnUnclippedPanelSpansTheScreenInVirtualPixels)
     anchor->relativeOffset = Vector2(0.5f, 0);
     RunFrame();
     ExpectNear(go->get_transform()->get_localPosition(), Vector3(0, 0, 0));
+}
+
+// Following a container that moves with the anchor would step the object on by the side's offset
+// every frame; such a container gives no place and the object stays.
+TEST_F(UIScreenFitTest, AnAnchorDoesNotFollowAContainerThatMovesWithIt) {
+    ScriptRef<UIToolkit::UISprite> sprite = MakeSprite(MakeTestAtlas(), "Red", 100, 50);
+    ScriptRef<GameObject> self = sprite->get_gameObject();
+    ScriptRef<UIAnchor> own = AddAsleep<UIAnchor>(self);
+    own->widgetContainer = sprite;
+    own->side = UIAnchor::Side::TopRight;
+    self->SetActive(true);
+    ScriptRef<GameObject> holder = MakeObject("Holder", MakePanelObject());
+    ScriptRef<UIToolkit::UIPanel> panel = holder->AddComponent<UIToolkit::UIPanel>();
+    panel->set_clipping(UIToolkit::UIPanel::Clipping::AlphaClip);
+    panel->set_clipRange(Vector4(5, 5, 200, 100));
+    ScriptRef<UIAnchor> onPanel = AddAsleep<UIAnchor>(holder);
+    onPanel->panelContainer = panel;
+    onPanel->side = UIAnchor::Side::TopRight;
+    holder->SetActive(true);
+    const Vector3 selfStart = self->get_transform()->get_position();
+    const Vector3 holderStart = holder->get_transform()->get_position();
+    for (int frame = 0; frame < 3; ++frame) RunFrame();
+    ExpectNear(self->get_transform()->get_position(), selfStart);
+    ExpectNear(holder->get_transform()->get_position(), holderStart);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Text/TextMesh.h"
 #include "Runtime/Text/TextMeshCache.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -114,6 +119,28 @@ TEST_F(TextMeshTest, WithoutAFontTheBuiltinFontDraws) {
     m_Text->SetText("Hi");
     EXPECT_EQ(m_Text->GetMesh()->GetVertexCount(), 12u);
     EXPECT_GT(Bounds().m_Extent.x, 5.0f);
+}
+
+// A size, spacing or offset of a corrupt file that is no number is reported and replaced, where it
+// reached every vertex and the mesh's bounds.
+TEST_F(TextMeshTest, ALoadedMetricThatIsNoNumberIsReplaced) {
+    const float marker = 0.375f;
+    m_Text->SetCharacterSize(marker);
+    dynamic_array<uint8_t> buffer(kMemTempAlloc);
+    WriteObjectToBuffer(*m_Text, buffer, 0);
+    size_t at = 0;
+    for (size_t i = 0; i + 4 <= buffer.size(); ++i)
+        if (std::memcmp(buffer.data() + i, &marker, 4) == 0) at = i;
+    ASSERT_NE(at, 0u);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(buffer.data() + at, &nan, 4);
+    LogCapture log;
+    ReadObjectFromBuffer(*m_Text, buffer, 0);
+    m_Text->FinishLoad(kAwakeFromRead);
+    EXPECT_GT(CountLogged(log, "invalid size, spacing or offset"), 0);
+    m_Text->SetText("x");
+    EXPECT_TRUE(std::isfinite(Bounds().m_Extent.y));
+    EXPECT_NEAR(2.0f * Bounds().m_Extent.y, 16.0f, 1e-4f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
