@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
@@ -80,9 +81,9 @@ const bool s_CallsInstalled = [] {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+// A channel of no number gives 0: a bare conversion of it to a byte has no defined result.
 ColorRGBA32 GUIColorToBytes(const ColorRGBAf& c) {
-    auto byte = [](float v) { return uint8_t(int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f)); };
-    return ColorRGBA32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return ColorRGBA32(NormalizedToByte(c.r), NormalizedToByte(c.g), NormalizedToByte(c.b), NormalizedToByte(c.a));
 }
 
 Rectf RemoveOffset(const Rectf& r, const RectOffset& o) {
