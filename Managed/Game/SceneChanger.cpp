@@ -24,13 +24,14 @@ void SceneChanger::LoadTargetScene() {
         return;
     }
     // A second tap before the scene is gone: a second carrier would outlive the change and send
-    // the next loading screen to this old target.
+    // the next loading screen to this old target. The change under way keeps its own target, which
+    // a second button may have overwritten here.
     if (IsLive(carrierSent)) {
-        LogLine("SceneChanger: already leaving for " + ToUtf8(targetScene));
+        LogLine("SceneChanger: already leaving for " + ToUtf8(carrierSent->targetScene));
         return;
     }
     ScriptRef<SceneLoadCarrier> carrier = CreateOnNewObject<SceneLoadCarrier>(Name<Names::kSceneCarrierObject>());
-    carrierSent = carrier->get_gameObject();
+    carrierSent = carrier;
     carrier->Begin(OrvexEngine::Application::get_loadedLevelName(), targetScene);
 }
 

@@ -4,9 +4,9 @@
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
-namespace OrvexEngine { class GameObject; }
-
 namespace Game {
+
+class SceneLoadCarrier;
 
 class SceneChanger final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(SceneChanger);
@@ -18,7 +18,7 @@ public:
     void LoadTargetScene();
 
 private:
-    ScriptRef<OrvexEngine::GameObject> carrierSent;   // the carrier of the change under way
+    ScriptRef<SceneLoadCarrier> carrierSent;   // the carrier of the change under way
 };
 
 }  // namespace Game

@@ -94,6 +94,23 @@ TEST_F(SceneChangeTest, ASecondLeaveBeforeTheSceneIsGoneMakesNoSecondCarrier) {
         OrvexEngine::Object::DestroyImmediate(script_cast<SceneLoadCarrier>(carriers->GetReference(i))->get_gameObject());
 }
 
+// Two leave buttons in one tick (the store's back to map and back to battle): the first change
+// goes on, and the log names its target, not the one the second button wrote over it.
+TEST_F(SceneChangeTest, ASecondLeaveForAnotherTargetIsLoggedWithTheTargetUnderWay) {
+    ScriptRef<SceneChanger> changer = Add<SceneChanger>(scene.Make("changer"));
+    changer->targetScene = "Level_03"_s;
+    changer->LoadTargetScene();
+    OrvexTest::LogCapture log;
+    changer->targetScene = "MainMenu"_s;
+    changer->LoadTargetScene();
+    ScriptRef<SceneLoadCarrier> carrier = FindCarrier();
+    ASSERT_TRUE(carrier);
+    EXPECT_EQ(ToUtf8(carrier->targetScene), "Level_03");
+    EXPECT_TRUE(Logged(log, "already leaving for Level_03"));
+    EXPECT_FALSE(Logged(log, "MainMenu"));
+    OrvexEngine::Object::DestroyImmediate(carrier->get_gameObject());
+}
+
 TEST_F(SceneChangeTest, ALoadingScreenWithoutCarrierLogsAndStartsNoLoad) {
     OrvexTest::LogCapture log;
     ScriptRef<LoadingScreen> screen = Add<LoadingScreen>(scene.Make("loading"));
