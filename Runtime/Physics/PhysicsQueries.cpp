@@ -13,7 +13,8 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-float KitDistance(float distance) { return std::isinf(distance) ? FLT_MAX : distance; }
+// Only an endless ray reaches as far as a float does; one of negative length reaches nothing.
+float KitDistance(float distance) { return distance == INFINITY ? FLT_MAX : distance; }
 
 }}  // namespace ::ORVEX_FILE_ID
 
