@@ -102,10 +102,13 @@ TEST(PhysicsQueries, SpheresOfAnySizeOverlapTheCollidersInsideThem) {
 
 TEST(PhysicsQueries, RaysOfNegativeOrNoLengthHitNothing) {
     PhysicsScene scene;
-    scene.Make("box", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    GameObject& box = scene.Make("box", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    BoxCollider& collider = scene.Get<BoxCollider>(box, kClassBoxCollider);
     RaycastHit hit;
+    EXPECT_TRUE(collider.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), INFINITY, hit));
     for (float distance : {-1.0f, -INFINITY, NAN}) {
         SCOPED_TRACE(distance);
+        EXPECT_FALSE(collider.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), distance, hit));
         EXPECT_FALSE(scene.physics.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), distance, ~0u, hit));
         EXPECT_FALSE(scene.physics.RaycastTest(Vector3f(0, 0, 0), Vector3f(0, 0, 1), distance, ~0u));
         EXPECT_TRUE(scene.physics.RaycastAll(Vector3f(0, 0, 0), Vector3f(0, 0, 1), distance, ~0u).empty());
