@@ -320,7 +320,8 @@ bool Actor::UpdateMassFromShapes(float density, float totalMass) {
         volumes.push_back(volume);
         total += volume;
     }
-    if (total <= 0.0f) return false;
+    // A volume past the float range leaves no share to spread: each came out as no number.
+    if (!(total > 0.0f && std::isfinite(total))) return false;
     float mass = totalMass > 0.0f ? totalMass : (density > 0.0f ? density : m_Density) * total;
     std::vector<btScalar> masses;
     for (float volume : volumes) masses.push_back(mass * volume / total);

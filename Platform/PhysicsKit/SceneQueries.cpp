@@ -64,6 +64,19 @@ bool BoxesOverlap(const Vector3f& aMin, const Vector3f& aMax, const Vector3f& bM
            aMax.z >= bMin.z;
 }
 
+// Whether the shape's world bounds lie wholly inside the sphere, measured in double so that the
+// squares of a huge radius do not overflow.
+bool BoundsInsideSphere(const Shape& shape, const Vector3f& centre, float radius) {
+    Vector3f lo, hi;
+    shape.GetWorldBounds(lo, hi);
+    const auto reach = [](float low, float high, float middle) {
+        const double far = std::max(std::fabs(double(low) - middle), std::fabs(double(high) - middle));
+        return far * far;
+    };
+    const double farthest = reach(lo.x, hi.x, centre.x) + reach(lo.y, hi.y, centre.y) + reach(lo.z, hi.z, centre.z);
+    return farthest <= double(radius) * double(radius);
+}
+
 // Candidate actors along a ray; the ray is first clipped to the broad phase's bounds so that an
 // unbounded ray keeps its precision.
 void CollectActorsOnRay(SceneWorld& world, const btVector3& from, const btVector3& dir, float maxDistance,
@@ -195,7 +208,11 @@ uint32_t Scene::OverlapSphere(const Vector3f& centre, float radius, uint32_t gro
     btTransform pose(btQuaternion::getIdentity(), ToBt(centre));
     uint32_t count = 0;
     for (Shape* shape : candidates) {
-        if (!GeometriesOverlap(*m_World, &sphere, pose, shape->GetGeometry(), ShapeWorldTransform(*shape))) continue;
+        // A shape inside the sphere overlaps it: the exact test loses a shape to rounding once the
+        // sphere is some hundred million across.
+        if (!ORVEX_FILE_ID::BoundsInsideSphere(*shape, centre, radius) &&
+            !GeometriesOverlap(*m_World, &sphere, pose, shape->GetGeometry(), ShapeWorldTransform(*shape)))
+            continue;
         shapes.push_back(shape);
         ++count;
     }

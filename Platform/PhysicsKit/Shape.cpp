@@ -307,7 +307,8 @@ void Shape::GetWorldBounds(Vector3f& min, Vector3f& max) const {
 bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float maxDistance, RaycastHit& hit) const {
     using namespace ORVEX_FILE_ID;
     // A ray off the number line meets nothing; the sphere's closed form reported it as a hit at no number.
-    if (!IsFinite(origin) || !IsFinite(direction)) return false;
+    // Nor does one of negative length or of a length that is no number, which passed the box clip.
+    if (!IsFinite(origin) || !IsFinite(direction) || !(maxDistance >= 0.0f)) return false;
     btTransform world = ShapeWorldTransform(*this);
     btVector3 lo, hi, from = ToBt(origin), dir = ToBt(direction);
     m_Geometry->getAabb(world, lo, hi);

@@ -36,6 +36,19 @@ void RemoveFromRegistry(std::vector<T*>& registry, T& entry) {
     entry.SetRegistryIndex(-1);
 }
 
+// Places or re-places every registered agent. Placing may log, and a script told of the line may
+// add or remove agents: the walk goes over the agents as they stood and skips those that left;
+// agents added under it placed themselves.
+void PlaceOrReplaceAgents(const std::vector<NavMeshAgent*>& agents) {
+    std::vector<int> ids;
+    ids.reserve(agents.size());
+    for (NavMeshAgent* agent : agents) ids.push_back(agent->GetInstanceID());
+    for (int id : ids) {
+        auto* agent = static_cast<NavMeshAgent*>(Object::IDToPointer(id));
+        if (agent != nullptr && agent->GetRegistryIndex() != -1) agent->PlaceOrReplace();
+    }
+}
+
 // Avoidance sets 1 to 4: copies of set 0 that sample more finely.
 struct AvoidancePreset {
     uint8_t divisions, rings, depth;
@@ -101,7 +114,7 @@ void NavMeshManager::SetNavMesh(const NavTileMesh* mesh, const HeightMeshQuery* 
             m_Crowd->setAvoidanceParams(i + 1, preset);
         }
     }
-    for (NavMeshAgent* agent : m_Agents) agent->PlaceOrReplace();
+    ORVEX_FILE_ID::PlaceOrReplaceAgents(m_Agents);
     for (NavMeshObstacle* obstacle : m_Obstacles) obstacle->ReaddToCrowd();
     for (OffMeshLink* link : m_OffMeshLinks) link->MarkForRebuild();
 }
@@ -160,7 +173,7 @@ void NavMeshManager::Step(float dt) {
         if (NavMeshSettings* settings = GetNavMeshSettings())
             if (NavTileMesh* sceneMesh = settings->GetSceneNavMesh()) sceneMesh->clearRuntimeLinks();
         for (OffMeshLink* link : m_OffMeshLinks) link->MarkForRebuild();
-        for (NavMeshAgent* agent : m_Agents) agent->PlaceOrReplace();
+        ORVEX_FILE_ID::PlaceOrReplaceAgents(m_Agents);
     }
     for (OffMeshLink* link : m_OffMeshLinks) link->UpdateLink();
     RestoreTraversals();

@@ -317,7 +317,7 @@ Vector3f Collider::ClosestPointOnBounds(const Vector3f& point, float& squaredDis
 bool Collider::Raycast(const Vector3f& origin, const Vector3f& direction, float maxDistance, RaycastHit& hit) {
     if (m_Shape == nullptr) return false;
     PhysicsKit::RaycastHit kitHit;
-    if (!m_Shape->Raycast(origin, direction, std::isinf(maxDistance) ? FLT_MAX : maxDistance, kitHit)) return false;
+    if (!m_Shape->Raycast(origin, direction, KitRayDistance(maxDistance), kitHit)) return false;
     hit = CopyRaycastHit(kitHit);
     return true;
 }

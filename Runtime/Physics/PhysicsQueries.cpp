@@ -11,11 +11,7 @@
 #include "Runtime/Physics/PhysicsRaycast.h"
 #include "Runtime/Physics/Rigidbody.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-float KitDistance(float distance) { return std::isinf(distance) ? FLT_MAX : distance; }
-
-}}  // namespace ::ORVEX_FILE_ID
+float KitRayDistance(float distance) { return distance == INFINITY ? FLT_MAX : distance; }
 
 RaycastHit CopyRaycastHit(const PhysicsKit::RaycastHit& hit) {
     RaycastHit copy;
@@ -33,7 +29,7 @@ bool PhysicsManager::Raycast(const Vector3f& origin, const Vector3f& direction, 
     PhysicsKit::Scene* scene = GetMainScene();
     PhysicsKit::RaycastHit kitHit;
     if (scene == nullptr ||
-        !scene->RaycastClosest(origin, direction, ORVEX_FILE_ID::KitDistance(maxDistance), layerMask, kitHit))
+        !scene->RaycastClosest(origin, direction, KitRayDistance(maxDistance), layerMask, kitHit))
         return false;
     hit = CopyRaycastHit(kitHit);
     return true;
@@ -42,7 +38,7 @@ bool PhysicsManager::Raycast(const Vector3f& origin, const Vector3f& direction, 
 bool PhysicsManager::RaycastTest(const Vector3f& origin, const Vector3f& direction, float maxDistance,
                                  uint32_t layerMask) {
     PhysicsKit::Scene* scene = GetMainScene();
-    return scene != nullptr && scene->RaycastAny(origin, direction, ORVEX_FILE_ID::KitDistance(maxDistance), layerMask);
+    return scene != nullptr && scene->RaycastAny(origin, direction, KitRayDistance(maxDistance), layerMask);
 }
 
 const std::vector<RaycastHit>& PhysicsManager::RaycastAll(const Vector3f& origin, const Vector3f& direction,
@@ -51,7 +47,7 @@ const std::vector<RaycastHit>& PhysicsManager::RaycastAll(const Vector3f& origin
     PhysicsKit::Scene* scene = GetMainScene();
     if (scene == nullptr) return m_RaycastAllResults;
     std::vector<PhysicsKit::RaycastHit> hits;
-    scene->RaycastAll(origin, direction, ORVEX_FILE_ID::KitDistance(maxDistance), layerMask, hits);
+    scene->RaycastAll(origin, direction, KitRayDistance(maxDistance), layerMask, hits);
     for (const PhysicsKit::RaycastHit& hit : hits) m_RaycastAllResults.push_back(CopyRaycastHit(hit));
     return m_RaycastAllResults;
 }

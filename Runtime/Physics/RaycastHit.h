@@ -22,3 +22,7 @@ struct RaycastHit {
 
 // The kit's hit with its shape's collider.
 RaycastHit CopyRaycastHit(const PhysicsKit::RaycastHit& hit);
+
+// The maximum distance a ray is cast to by the kit: an endless ray reaches as far as a float
+// does; one of negative length, endless or not, reaches nothing.
+float KitRayDistance(float distance);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 
 #include "Platform/PhysicsKit/Cooking.h"
@@ -41,6 +42,29 @@ TEST_F(CookingTest, CookedMeshesReadBackAndDropDegenerateTriangles) {
         EXPECT_FALSE(sdk->ReleaseConvexMesh(*convex));
         EXPECT_EQ(log.Get().size(), 1u);
     }
+    scene->ReleaseActor(*actor);
+    EXPECT_TRUE(sdk->ReleaseConvexMesh(*convex));
+}
+
+// A hull whose volume passes the float range gives its body no mass to spread: the shares of the
+// infinite total were no number and put the body's pose there. The body keeps the mass it was given.
+TEST_F(CookingTest, AHullTooLargeToMeasureKeepsItsBodysMassAndPose) {
+    Vector3f huge[9];
+    for (int i = 0; i < 9; ++i) huge[i] = kCube[i] * 1e14f;
+    OrvexTest::ByteStream hull;
+    ASSERT_TRUE(CookConvexMesh({huge, 9, nullptr, 0}, hull));
+    ConvexMesh* convex = sdk->CreateConvexMesh(hull);
+    ASSERT_NE(convex, nullptr);
+    ShapeDesc shape;
+    shape.type = kShapeConvex;
+    shape.convexMesh = convex;
+    Actor* actor = Dynamic(shape, Vector3f(0, 5, 0), 2.0f);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_FALSE(actor->UpdateMassFromShapes(0.0f, 2.0f));
+    Step(3);
+    const Pose pose = actor->GetGlobalPose();
+    EXPECT_TRUE(std::isfinite(pose.position.y) && std::isfinite(pose.rotation.w));
+    EXPECT_FLOAT_EQ(actor->GetMass(), 2.0f);
     scene->ReleaseActor(*actor);
     EXPECT_TRUE(sdk->ReleaseConvexMesh(*convex));
 }

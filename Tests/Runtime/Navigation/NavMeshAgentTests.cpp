@@ -307,3 +307,46 @@ TEST_F(NavMeshAgentOnMesh, DestinationsOffTheNumberLineFailAndKeepTheWalk) {
     EXPECT_NEAR(ORVEX_FILE_ID::TransformOf(agent).GetPosition().x, 18.0f, 0.1f);
     DestroyAgent(agent);
 }
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Agents a script's log handler makes and leaves while the manager walks the agents to place them.
+std::vector<NavMeshAgent*> s_MadeOnLog;
+NavMeshAgent* s_LeavingOnLog = nullptr;
+
+void ChangeAgentsOnLog(const char*, const char*, int) {
+    if (s_LeavingOnLog != nullptr) {
+        NavMeshAgent* leaving = s_LeavingOnLog;
+        s_LeavingOnLog = nullptr;
+        leaving->GetGameObject().Deactivate();
+        // Enough new agents that the registry grows under the walk.
+        for (int i = 0; i < 8; ++i) s_MadeOnLog.push_back(&MakeAgent(Vector3f(5.0f + float(i), 0, 5)));
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A script told of an agent's warning as the agents are placed may make and disable agents: the
+// walk places only the agents still registered and reads no registry grown under it.
+TEST(NavMeshAgent, AgentsChangedByALogHandlerWhilePlacedAreEachPlacedOnceIfActive) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshAgent& far = MakeAgent(Vector3f(60, 0, 60));
+    NavMeshAgent& near = MakeAgent(Vector3f(2, 0, 2));
+    NavMeshAgent& last = MakeAgent(Vector3f(3, 0, 3));
+    NavMesh* navMesh = MakeNavMesh(FlatBlob());
+    s_LeavingOnLog = &last;
+    SetScriptLogCallback(&ChangeAgentsOnLog, false);
+    MakeLive(*navMesh);  // the far agent warns as it is placed
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_LeavingOnLog, nullptr);
+    EXPECT_FALSE(far.InCrowd());
+    EXPECT_TRUE(near.InCrowd());
+    EXPECT_FALSE(last.InCrowd());
+    EXPECT_EQ(last.GetRegistryIndex(), -1);
+    ASSERT_EQ(s_MadeOnLog.size(), 8u);
+    for (NavMeshAgent* made : s_MadeOnLog) EXPECT_TRUE(made->InCrowd());
+    for (NavMeshAgent* made : s_MadeOnLog) DestroyAgent(*made);
+    s_MadeOnLog.clear();
+    for (NavMeshAgent* agent : {&far, &near, &last}) DestroyAgent(*agent);
+    DestroyNavMesh(navMesh);
+}

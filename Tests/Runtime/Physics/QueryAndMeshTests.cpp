@@ -89,6 +89,32 @@ TEST(PhysicsQueries, RaycastAllOverlapAndSegments) {
     EXPECT_NEAR(hits[0].hit.point.z, 2.5f, 1e-4f);
 }
 
+TEST(PhysicsQueries, SpheresOfAnySizeOverlapTheCollidersInsideThem) {
+    PhysicsScene scene;
+    scene.Make("box", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    for (float radius : {1.0f, 1e6f, 1e8f, 1e10f, 1e20f, 1e30f, INFINITY}) {
+        SCOPED_TRACE(radius);
+        EXPECT_EQ(scene.physics.OverlapSphere(Vector3f(0, 0, 5), radius, ~0u).size(), 1u);
+        EXPECT_TRUE(scene.physics.CheckSphere(Vector3f(3, 0, 5), radius * 4.0f, ~0u));
+    }
+    for (float radius : {0.0f, -1.0f, NAN}) EXPECT_TRUE(scene.physics.OverlapSphere(Vector3f(0, 0, 5), radius, ~0u).empty());
+}
+
+TEST(PhysicsQueries, RaysOfNegativeOrNoLengthHitNothing) {
+    PhysicsScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    BoxCollider& collider = scene.Get<BoxCollider>(box, kClassBoxCollider);
+    RaycastHit hit;
+    EXPECT_TRUE(collider.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), INFINITY, hit));
+    for (float distance : {-1.0f, -INFINITY, NAN}) {
+        SCOPED_TRACE(distance);
+        EXPECT_FALSE(collider.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), distance, hit));
+        EXPECT_FALSE(scene.physics.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), distance, ~0u, hit));
+        EXPECT_FALSE(scene.physics.RaycastTest(Vector3f(0, 0, 0), Vector3f(0, 0, 1), distance, ~0u));
+        EXPECT_TRUE(scene.physics.RaycastAll(Vector3f(0, 0, 0), Vector3f(0, 0, 1), distance, ~0u).empty());
+    }
+}
+
 TEST(PhysicsQueries, CapsuleCastsHitTheFirstColliderAlongTheSweep) {
     PhysicsScene scene;
     GameObject& wall = scene.Make("wall", Vector3f(0, 0, 5), "BoxCollider", nullptr);
