@@ -13,6 +13,10 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int32_t kValueOffset = 32767;
 
+// A channel as an 8-bit sample: values past 0..1 take their nearest end and no number is 0, so a
+// block's coefficients stay within the categories the baseline tables code.
+float Sample(float channel) { return !(channel > 0) ? 0.0f : channel < 1 ? channel * 255 : 255.0f; }
+
 // One pass of the scaled DCT of Arai, Agui and Nakajima over eight values `stride` apart.
 void Dct8(float* d, int32_t stride) {
     float* const p[8] = {d, d + stride, d + 2 * stride, d + 3 * stride, d + 4 * stride, d + 5 * stride, d + 6 * stride, d + 7 * stride};
@@ -95,7 +99,7 @@ void JpegEncoder::ConvertBlock(int32_t xs, int32_t ys) {
         for (int32_t x = 0; x < 8; ++x) {
             const int32_t p = y * 8 + x;
             const Color c = image->GetPixel(xs + x, image->height - 1 - (ys + y));
-            const float r = c.r * 255, g = c.g * 255, b = c.b * 255;
+            const float r = ORVEX_FILE_ID::Sample(c.r), g = ORVEX_FILE_ID::Sample(c.g), b = ORVEX_FILE_ID::Sample(c.b);
             (*yBlock)[p] = 0.299f * r + 0.587f * g + 0.114f * b - 128;
             (*cbBlock)[p] = -0.16874f * r - 0.33126f * g + 0.5f * b;
             (*crBlock)[p] = 0.5f * r - 0.41869f * g - 0.08131f * b;

@@ -40,8 +40,11 @@ ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
     }
     if (candidate && candidate->get_activeSelf()) {
         using SecondaryScripts::LateBinding;
+        // A prefab destroyed while its clones live has no name to give; the clone is recycled all the same.
+        ScriptRef<ScriptString> prefabName;
+        if (OrvexEngine::Object::op_Implicit(prefab)) prefabName = prefab->get_name();
         ScriptRef<ScriptString> text = LateBinding::Concat(
-            LateBinding::Concat(LateBinding::Concat("Every instance of '"_s, prefab->get_name()), "' in its pool of "_s), size);
+            LateBinding::Concat(LateBinding::Concat("Every instance of '"_s, prefabName), "' in its pool of "_s), size);
         OrvexEngine::Debug::LogWarning(LateBinding::Concat(text, " is in use: the latest is taken back"_s), candidate);
         InstancePoolManager::Despawn(candidate);
     }

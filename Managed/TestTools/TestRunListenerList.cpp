@@ -13,25 +13,35 @@ void TestRunListenerList::AddListener(const ScriptRef<ITestRunListener>& listene
 
 void TestRunListenerList::RemoveListener(const ScriptRef<ITestRunListener>& listener) { listeners->Remove(listener); }
 
-// A listener may add or remove listeners while it is told: each pass reads the list anew.
 void TestRunListenerList::OnRunBegin(const ScriptRef<ScriptString>& platform, const ScriptRef<TestResultList>& tests) {
-    for (int32_t i = 0; i < listeners->get_Count(); ++i) listeners->get_Item(i)->OnRunBegin(platform, tests);
+    TellEach([&](const ScriptRef<ITestRunListener>& listener) { listener->OnRunBegin(platform, tests); });
 }
 
 void TestRunListenerList::OnRunEnd(const ScriptRef<TestResultList>& tests) {
-    for (int32_t i = 0; i < listeners->get_Count(); ++i) listeners->get_Item(i)->OnRunEnd(tests);
+    TellEach([&](const ScriptRef<ITestRunListener>& listener) { listener->OnRunEnd(tests); });
 }
 
 void TestRunListenerList::OnTestBegin(const ScriptRef<TestResult>& test) {
-    for (int32_t i = 0; i < listeners->get_Count(); ++i) listeners->get_Item(i)->OnTestBegin(test);
+    TellEach([&](const ScriptRef<ITestRunListener>& listener) { listener->OnTestBegin(test); });
 }
 
 void TestRunListenerList::OnTestEnd(const ScriptRef<TestResult>& test) {
-    for (int32_t i = 0; i < listeners->get_Count(); ++i) listeners->get_Item(i)->OnTestEnd(test);
+    TellEach([&](const ScriptRef<ITestRunListener>& listener) { listener->OnTestEnd(test); });
 }
 
 void TestRunListenerList::OnRunAborted(const ScriptRef<TestResultList>& waiting) {
-    for (int32_t i = 0; i < listeners->get_Count(); ++i) listeners->get_Item(i)->OnRunAborted(waiting);
+    TellEach([&](const ScriptRef<ITestRunListener>& listener) { listener->OnRunAborted(waiting); });
+}
+
+// A listener may add or remove listeners while it is told: each step reads the list anew, but the
+// pass ends at the count it started with, so listeners added while it runs hear from the next one
+// (one that adds a listener each time it is told made the pass endless).
+void TestRunListenerList::TellEach(const std::function<void(const ScriptRef<ITestRunListener>&)>& tell) {
+    const int32_t listed = listeners->get_Count();
+    for (int32_t i = 0; i < listed && i < listeners->get_Count(); ++i) {
+        ScriptRef<ITestRunListener> listener = listeners->get_Item(i);
+        tell(listener);
+    }
 }
 
 }  // namespace TestTools

@@ -2,6 +2,8 @@
 #pragma once
 #include "Managed/TestTools/ITestRunListener.h"
 
+#include <functional>
+
 namespace TestTools {
 
 class TestRunListenerList final : public ScriptObject, public ITestRunListener {
@@ -18,6 +20,9 @@ public:
     void OnTestBegin(const ScriptRef<TestResult>& test) override;
     void OnTestEnd(const ScriptRef<TestResult>& test) override;
     void OnRunAborted(const ScriptRef<TestResultList>& waiting) override;
+
+private:
+    void TellEach(const std::function<void(const ScriptRef<ITestRunListener>&)>& tell);
 };
 
 }  // namespace TestTools

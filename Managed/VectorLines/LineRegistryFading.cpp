@@ -52,9 +52,13 @@ void LineRegistry::FadePass() {
 
 void LineRegistry::FadeOne(int32_t index) {
     const ScriptRef<Polyline> line = fadingLines->get_Item(index);
-    // A line discarded by another owner has no mesh left to paint.
-    if (!line->visible || !OrvexEngine::IsLiveReference(line->mesh) || !Polyline::HasSceneCamera()) return;
-    const float factor = FadeFactor(fadingTransforms->get_Item(index)->get_position());
+    const ScriptRef<OrvexEngine::Transform> measured = fadingTransforms->get_Item(index);
+    // A line discarded by another owner has no mesh left to paint; a measured object destroyed
+    // without unregistering has no distance.
+    if (!line->visible || !OrvexEngine::IsLiveReference(line->mesh) || !OrvexEngine::IsLiveReference(measured) ||
+        !Polyline::HasSceneCamera())
+        return;
+    const float factor = FadeFactor(measured->get_position());
     const int32_t level = ScriptFloatToInt32(double(factor) * fadeLevels);
     if (level != fadingLevels->get_Item(index))
         line->Paint(OrvexEngine::Color::Lerp(fadeColor, fadingColors->get_Item(index), factor));

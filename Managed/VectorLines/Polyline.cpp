@@ -97,7 +97,8 @@ void Polyline::Construct(const ScriptRef<ScriptString>& name, int32_t pointCount
     components->Set(0, OrvexEngine::TypeOfClass<OrvexEngine::MeshFilter>());
     components->Set(1, OrvexEngine::TypeOfClass<OrvexEngine::MeshRenderer>());
     hostObject = New<OrvexEngine::GameObject>(name, components);
-    hostObject->set_layer(renderLayer < 0 ? overlayLayer % 32 : renderLayer);
+    // The overlay camera draws the layer of the remainder's low five bits, negative layers too.
+    hostObject->set_layer(renderLayer < 0 ? (overlayLayer % 32) & 31 : renderLayer);
     hostObject->GetComponent<OrvexEngine::MeshFilter>()->set_sharedMesh(mesh);
     hostObject->get_renderer()->set_sharedMaterial(material);
 }

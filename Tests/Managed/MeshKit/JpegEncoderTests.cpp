@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "Managed/MeshKit/JpegByteBuffer.h"
@@ -191,6 +192,27 @@ TEST(JpegEncoderTest, AFlatImageDecodesToItsColour) {
             EXPECT_NEAR(decoded.rgb[i + 1], 76.5, 2) << i;
             EXPECT_NEAR(decoded.rgb[i + 2], 25.5, 2) << i;
         }
+    }
+}
+
+// A picture's samples are 8 bits: channels beyond 0..1 (a bright colour, an infinity) or no
+// number at all encode as their nearest end, rather than raising or coding categories the
+// baseline tables do not hold.
+TEST(JpegEncoderTest, ChannelsOutsideTheUnitRangeEncodeAsTheirNearestEnd) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const struct { Color colour; uint8_t r, g, b; } cases[] = {
+        {Color(3, -2, 0.5f, 1), 255, 0, 128}, {Color(60, 60, 60, 1), 255, 255, 255}, {Color(inf, -inf, nan, 1), 255, 0, 0},
+    };
+    for (const auto& c : cases) {
+        // A bright block beside a dark one: the step between their DC terms is the largest there is.
+        const Pixels pixels = MakeImage(16, 8, [&](int32_t x, int32_t) { return x < 8 ? Color(0, 0, 0, 1) : c.colour; });
+        Decoded decoded;
+        ASSERT_TRUE(Decode(Encode(pixels, 16, 8, 100), decoded)) << c.colour.r;
+        const size_t bright = 3 * 12;
+        EXPECT_NEAR(decoded.rgb[bright], c.r, 3) << c.colour.r;
+        EXPECT_NEAR(decoded.rgb[bright + 1], c.g, 3) << c.colour.r;
+        EXPECT_NEAR(decoded.rgb[bright + 2], c.b, 3) << c.colour.r;
+        EXPECT_NEAR(decoded.rgb[0], 0, 3) << c.colour.r;
     }
 }
 

@@ -111,6 +111,24 @@ TEST_F(InstancePools, AnExhaustedPoolTakesBackItsLatestCloneWithAWarning) {
     EXPECT_NE(log.Get()[0].message.find("of 1 "), std::string::npos) << log.Get()[0].message;
 }
 
+// The warning names the prefab; with the prefab destroyed while its clones are all out, the
+// exhausted pool still recycles its latest clone instead of raising at every Spawn.
+TEST_F(InstancePools, AnExhaustedPoolWhosePrefabIsGoneStillRecyclesItsLatestClone) {
+    StartManager({1});
+    const ManagedObject clone = Spawn(prefab, 1);
+    OrvexEngine::Object::DestroyImmediate(prefab);
+    OrvexTest::LogCapture log;
+    for (float x : {2.0f, 3.0f}) {
+        const ManagedObject again = Spawn(prefab, x);
+        EXPECT_EQ(again.Object(), clone.Object());
+        EXPECT_TRUE(again->get_activeSelf());
+        EXPECT_FLOAT_EQ(again->get_transform()->get_position().x, x);
+    }
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+    EXPECT_NE(log.Get()[0].message.find("'' in its pool of 1 "), std::string::npos) << log.Get()[0].message;
+}
+
 TEST_F(InstancePools, ACloneDestroyedByOtherMeansIsMadeAgainInItsSlot) {
     ScriptRef<InstancePoolManager> manager = StartManager({2});
     ScriptRef<InstancePool> pool = manager->pools->Get(0);

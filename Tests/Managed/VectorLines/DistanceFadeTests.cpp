@@ -10,6 +10,7 @@
 #include "Managed/VectorLines/IndexHandle.h"
 #include "Managed/VectorLines/LineRegistry.h"
 #include "Managed/VectorLines/LineUpdater.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -127,6 +128,20 @@ TEST_F(DistanceFadeTest, TheRepeatingPassLeavesALineDiscardedElsewhereAndFadesTh
     EXPECT_NO_THROW(LineRegistry::FadePass());
     EXPECT_EQ((*kept->meshColors)[0].a, 0);
     EXPECT_FALSE(Polyline::failed);
+}
+
+// A script may register any transform for fading: one destroyed later is passed by, instead of
+// failing the pass at its entry every time, before the entries after it.
+TEST_F(DistanceFadeTest, TheRepeatingPassPassesByAMeasuredObjectThatIsGoneAndFadesTheOthers) {
+    ScriptRef<Polyline> measuredGone = FlatLine({Vector2(0, 0), Vector2(10, 0)}, LineKind::Strip, {1});
+    ScriptRef<OrvexEngine::GameObject> holder = MakeObject("measured");
+    LineRegistry::RegisterFading(holder->get_transform(), measuredGone, Color(1, 1, 1, 1), New<VectorLines::IndexHandle>());
+    ScriptRef<Polyline> kept;
+    ScriptRef<DistanceFade> fade = Faded(200, kept);
+    OrvexEngine::Object::DestroyImmediate(holder);
+    fade->get_transform()->set_position(Vector3(30, 0, 0));
+    EXPECT_NO_THROW(LineRegistry::FadePass());
+    EXPECT_EQ((*kept->meshColors)[0].a, 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

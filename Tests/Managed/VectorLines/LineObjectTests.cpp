@@ -39,6 +39,18 @@ TEST_F(LineObjectTest, AConstructedLineShowsItsMeshOnItsHostWithCountsOfItsKind)
     }
 }
 
+// A new line sits on the layer whose bit the overlay camera draws, whatever the overlay layer's sign.
+TEST_F(LineObjectTest, ANewLineSitsOnTheLayerTheOverlayCameraDrawsForANegativeOrLargeOverlayLayer) {
+    const struct { int32_t overlay, layer; } cases[] = {{-1, 31}, {-33, 31}, {-30, 2}, {40, 8}};
+    for (const auto& c : cases) {
+        Polyline::overlayLayer = c.overlay;
+        OrvexTest::LogCapture log;
+        ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(1, 0)}, LineKind::Strip, {1});
+        EXPECT_EQ(line->hostObject->get_layer(), c.layer) << c.overlay;
+        EXPECT_TRUE(log.Get().empty()) << c.overlay << ": " << log.Get()[0].message;
+    }
+}
+
 TEST_F(LineObjectTest, PaintColoursTheFourVerticesOfEachSegmentInTheClampedRange) {
     const Color white(1, 1, 1, 1), red(1, 0, 0, 1);
     const struct { int32_t first, last, from, to; } cases[] = {{2, 5, 8, 12}, {-3, 0, 0, 4}, {0, 4, 0, 12}};
