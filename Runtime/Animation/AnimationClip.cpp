@@ -87,14 +87,7 @@ void FoldRange(const Curve& curve, std::pair<float, float>& range) {
 template <class Record>
 size_t DropKeysAtNoTime(std::vector<Record>& records) {
     size_t dropped = 0;
-    for (Record& record : records) {
-        auto& keys = record.curve.GetKeys();
-        const auto kept = std::remove_if(keys.begin(), keys.end(), [](const auto& key) { return !HasKeyTime(key); });
-        if (kept == keys.end()) continue;
-        dropped += size_t(keys.end() - kept);
-        keys.erase(kept, keys.end());
-        record.curve.ResetCaches();
-    }
+    for (Record& record : records) dropped += record.curve.RemoveKeysWithoutTime();
     return dropped;
 }
 

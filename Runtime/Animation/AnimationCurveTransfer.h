@@ -3,6 +3,8 @@
 #pragma once
 #include "Runtime/Core/Math/AnimationCurve.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 
 template <class T>
 struct SerializeTraits<KeyframeTpl<T>> {
@@ -47,7 +49,9 @@ struct SerializeTraits<AnimationCurveTpl<T>> {
         if (transfer.IsReading()) {
             curve.SetPreInfinity(WrapModeOfStoredCode(pre));
             curve.SetPostInfinity(WrapModeOfStoredCode(post));
-            curve.ResetCaches();
+            // Such a key made every sample of its segment no number, and left the keys unsorted.
+            if (const size_t dropped = curve.RemoveKeysWithoutTime())
+                ErrorString(FormatString("%zu curve keys read at a time that is no number were dropped.", dropped));
         }
     }
 };

@@ -71,7 +71,10 @@ public:
     // A length of no number fades at once, as a fade of it does; stored, the end would never come.
     void SetFadeOutLength(float length) { m_FadeOutLength = std::isnan(length) ? 0.0f : length; }
     float GetWeight() const { return m_Weight; }
-    void SetWeight(float weight) { m_Weight = weight; }
+    // A weight of no number or infinite is refused: the layer weights made of it are no numbers.
+    void SetWeight(float weight) {
+        if (std::isfinite(weight)) m_Weight = weight;
+    }
     float GetWrappedTime() const { return m_WrappedTime; }
     void AddMixingTransform(Transform& transform, bool recursive);
     bool IsMixingTarget(Transform& transform) const;

@@ -212,6 +212,15 @@ void AnimationCurveTpl<T>::RemoveKeys(int first, int last) requires std::is_same
 }
 
 template <class T>
+size_t AnimationCurveTpl<T>::RemoveKeysWithoutTime() {
+    const auto kept = std::remove_if(m_Curve.begin(), m_Curve.end(), [](const KeyframeType& key) { return !HasKeyTime(key); });
+    const size_t removed = size_t(m_Curve.end() - kept);
+    m_Curve.erase(kept, m_Curve.end());
+    ResetCaches();
+    return removed;
+}
+
+template <class T>
 void AnimationCurveTpl<T>::ScaleTime(float factor) requires std::is_same_v<T, float> {
     for (KeyframeType& key : m_Curve) {
         key.time *= factor;
@@ -414,6 +423,7 @@ void ApplySteppedSlope(const KeyframeTpl<T>& left, const KeyframeTpl<T>& right, 
     template std::pair<float, float> AnimationCurveTpl<T>::GetTimeRange() const;                               \
     template T AnimationCurveTpl<T>::EvaluateClamped(float) const;                                             \
     template int AnimationCurveTpl<T>::AddKey(const KeyframeTpl<T>&);                                         \
+    template size_t AnimationCurveTpl<T>::RemoveKeysWithoutTime();                                             \
     template int AnimationCurveTpl<T>::FindIndex(float) const;                                                 \
     template int AnimationCurveTpl<T>::FindIndex(int, float) const;                                            \
     template void AnimationCurveTpl<T>::FindSegment(const AnimationCurveTpl<T>::Cache&, float, int&, int&) const; \

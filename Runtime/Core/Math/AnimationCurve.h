@@ -67,6 +67,8 @@ public:
     int AddKey(const KeyframeType& key);
     // Erases the keys in [first, last).
     void RemoveKeys(int first, int last) requires std::is_same_v<T, float>;
+    // Erases the keys at a time of no number (as read from a file) and returns how many went.
+    size_t RemoveKeysWithoutTime();
     // Every key's time × factor, slopes / factor.
     void ScaleTime(float factor) requires std::is_same_v<T, float>;
 

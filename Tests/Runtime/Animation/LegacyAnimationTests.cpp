@@ -756,6 +756,35 @@ TEST_F(LegacyAnimationTest, AFadeOfNoNumberStopsAtTheEndAndKeepsTheWeight) {
     EXPECT_EQ(CountContaining(log, "weight"), 1);
 }
 
+// A weight of no number or infinite set by a script is refused, as a blend toward one is: it was
+// stored and read back, and an infinite one on a blended state took every state of the component
+// out of the mix, so the animated position went to 0.
+TEST_F(LegacyAnimationTest, AWeightOfNoNumberSetByAScriptIsRefused) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (int mode : {kBlendModeBlend, kBlendModeAdditive}) {
+        for (float bad : {nan, inf, -inf}) {
+            Animation& animation = AddAnimation({&MakeSlideClip("slide", kWrapLoop), &MakeSlideClip("other", kWrapLoop)});
+            AnimationState* slide = animation.GetState("slide");
+            AnimationState* other = animation.GetState("other");
+            slide->SetBlendMode(mode);
+            other->SetLayer(1);
+            animation.Blend("other", 1.0f, 0.0f);
+            animation.Blend("slide", 1.0f, 0.0f);
+            double t = GetTimeManager().GetCurTime();
+            animation.UpdateAnimation(t);
+            animation.UpdateAnimation(t += 0.1);
+            ASSERT_FALSE(slide->HasFlag(AnimationState::kFading));
+            slide->SetWeight(bad);
+            EXPECT_FLOAT_EQ(slide->GetWeight(), 1.0f) << mode << " " << bad;
+            animation.UpdateAnimation(t += 0.25);
+            EXPECT_TRUE(std::isfinite(X()) && X() > 0.0f) << mode << " " << bad << " " << X();
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
+}
+
 // An event at a time of no number has no place among the clip's events: it fired at every wrap
 // of a looping state, and the events added after it lost their time order.
 TEST_F(LegacyAnimationTest, AnEventAtNoTimeIsRefused) {
