@@ -8,12 +8,14 @@
 #include "Classes/ShellTouches.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
+#include "Platform/Device/ApplicationDelegate.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceGameControllers.h"
 #include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/DeviceMotion.h"
 #include "Platform/Device/DeviceTouch.h"
 #include "Platform/Device/EventScript.h"
+#include "Platform/Device/NotificationCenter.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
@@ -31,6 +33,7 @@ struct Finger {
 struct BridgeState {
     const DeviceView* view = nullptr;
     std::vector<Finger> fingers;  // in the order the fingers first went down
+    bool away = false;            // resigned active: the app is sent no touches
 };
 
 BridgeState& State() {
@@ -68,6 +71,10 @@ void HandleTouch(const DeviceEvent& event) {
         WarningString(FormatString("Touch of finger %i on a view without touch handlers is ignored", event.index));
         return;
     }
+    if (s.away) {
+        WarningString(FormatString("Touch of finger %i while the app is inactive is ignored", event.index));
+        return;
+    }
     Finger* finger = FindFinger(event.index);
     const bool began = event.action == kDeviceTouchBegan;
     if (!began && (!finger || !finger->down)) {
@@ -100,6 +107,23 @@ void HandleTouch(const DeviceEvent& event) {
     DeliverTouches(*responder, event.action, {&t}, touchEvent);
 }
 
+// A resign cancels every finger down where it is, so that an end scripted while the app is
+// away, or a return, never completes a tap the app did not see.
+void ResignActive() {
+    BridgeState& s = State();
+    if (s.away) return;
+    for (const Finger& f : s.fingers) {
+        if (!f.down) continue;
+        DeviceEvent cancel;
+        cancel.action = kDeviceTouchCancelled;
+        cancel.index = f.id;
+        cancel.values[0] = f.touch->x;
+        cancel.values[1] = f.touch->y;
+        HandleTouch(cancel);
+    }
+    s.away = true;
+}
+
 void HandleKey(const DeviceEvent& event) {
     const int code = StringToKey(event.text);
     if (code == 0) {
@@ -123,7 +147,17 @@ void HandleAcceleration(const DeviceEvent& event) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-void SetDeviceInputView(const DeviceView* view) { ORVEX_FILE_ID::State().view = view; }
+void SetDeviceInputView(const DeviceView* view) {
+    using namespace ORVEX_FILE_ID;
+    State().view = view;
+    // The device tells its activity to the notification centre, which lives for the process.
+    static const bool observing = [] {
+        GetNotificationCenter().AddObserver(kWillResignActiveNotification, [](const std::string&, const void*) { ResignActive(); });
+        GetNotificationCenter().AddObserver(kDidBecomeActiveNotification, [](const std::string&, const void*) { State().away = false; });
+        return true;
+    }();
+    (void)observing;
+}
 
 void HandleDeviceInputEvent(const DeviceEvent& event) {
     using namespace ORVEX_FILE_ID;
@@ -140,5 +174,6 @@ void HandleDeviceInputEvent(const DeviceEvent& event) {
 
 void ResetDeviceInput() {
     ORVEX_FILE_ID::State().fingers.clear();
+    ORVEX_FILE_ID::State().away = false;
     GetDeviceGameControllers().Clear();
 }

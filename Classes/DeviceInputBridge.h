@@ -7,7 +7,8 @@
 struct DeviceEvent;
 struct DeviceView;
 
-// The view that scripted touches land on (the main view).
+// The view that scripted touches land on (the main view). From the first call on, a resign of the
+// app cancels the fingers down, and touches are refused until the app is active again.
 void SetDeviceInputView(const DeviceView* view);
 void HandleDeviceInputEvent(const DeviceEvent& event);
 // Forgets every finger and controller (start-up and tests).

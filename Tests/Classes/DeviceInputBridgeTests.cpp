@@ -147,6 +147,28 @@ TEST(DeviceInput, ABeganOfAFingerAlreadyDownIsRefusedAndTheTouchEndsOnce) {
     EXPECT_NE(log.Get()[0].message.find("Touch began of finger 0 that is already down is ignored"), std::string::npos);
 }
 
+// The app sent away cancels the finger it has down, and the touches made while it is away never
+// reach it: an end scripted then, or a tap, is no tap on return.
+TEST(DeviceInput, ResigningActiveCancelsHeldTouchesAndTheAppIsSentNoneUntilItIsBack) {
+    OrvexTest::LogCapture log;
+    const std::vector<FrameRecord> f = RunEvents(
+        "0 life launch\n"
+        "0 touch began 0 10 20\n"
+        "1 life inactive\n"
+        "2 touch ended 0 10 20\n"
+        "2 touch began 1 30 30\n"
+        "3 touch ended 1 30 30\n"
+        "4 life active\n"
+        "5 touch began 0 40 40\n"
+        "6 touch ended 0 40 40\n",
+        8);
+    ASSERT_EQ(f.size(), 8u);
+    const std::vector<std::vector<int>> phases = {{0}, {4}, {}, {}, {}, {0}, {3}, {}};
+    for (size_t i = 0; i < phases.size(); ++i) EXPECT_EQ(f[i].phases, phases[i]) << i;
+    ASSERT_EQ(log.Get().size(), 3u);
+    for (const auto& line : log.Get()) EXPECT_NE(line.message.find("while the app is inactive is ignored"), std::string::npos) << line.message;
+}
+
 struct ExpectedEvent {
     int32_t type, button;
     float x, y;  // top-left origin
