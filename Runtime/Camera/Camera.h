@@ -220,8 +220,9 @@ private:
     bool m_ExplicitBuffers = false;
     // A script may destroy the texture while the camera renders into it.
     PPtr<RenderTexture> m_CurrentTargetTexture;
-    RenderTexture* m_DepthTexture = nullptr;
-    RenderTexture* m_DepthNormalsTexture = nullptr;
+    // By ID, as the render's other temporaries: a script may destroy them before they go back.
+    PPtr<RenderTexture> m_DepthTexture;
+    PPtr<RenderTexture> m_DepthNormalsTexture;
     std::unique_ptr<RenderLoopContext> m_RenderLoop;
     std::unique_ptr<IntermediateRendererList> m_IntermediateRenderers;
     uint32_t m_EventMask = 0xFFFFFFFFu;

@@ -96,31 +96,35 @@ void WriteBuiltinValues(const Camera& camera) {
     camera.UpdateWorldClipPlanes();
 }
 
-void ReleaseToPool(RenderTexture*& texture) {
+// One destroyed by a script is no longer the pool's to take back.
+void ReleaseToPool(PPtr<RenderTexture>& held) {
+    RenderTexture* texture = held.Get();
+    held = PPtr<RenderTexture>();
     if (texture == nullptr) return;
     if (RenderBufferManager* buffers = GetRenderBufferManagerPtr()) buffers->ReleaseTempBuffer(texture);
-    texture = nullptr;
 }
 
 // Renders the visible nodes with the named shader's "RenderType" sub-shaders into a fresh
 // screen-sized temporary texture in `slot`, published as `property`; nothing without the shader.
-bool RenderDepthTexture(Camera& camera, CullResults& results, RenderTexture*& slot, int format, const char* shaderName,
+bool RenderDepthTexture(Camera& camera, CullResults& results, PPtr<RenderTexture>& slot, int format, const char* shaderName,
                         const ColorRGBAf& clearColor, const char* property) {
     ScriptMapper* mapper = GetScriptMapperPtr();
     Shader* shader = mapper != nullptr ? mapper->FindShader(shaderName) : nullptr;
     if (shader == nullptr || !shader->IsSupported()) return false;
     ReleaseToPool(slot);
     RenderBufferManager* buffers = GetRenderBufferManagerPtr();
-    slot = buffers != nullptr ? buffers->GetTempBuffer(-1, -1, kRTDepth16, format, 0, kTempBufferReadWriteDefault, 1) : nullptr;
-    if (slot == nullptr) return false;
-    slot->SetFilterMode(0);
-    RenderTexture::SetActive(slot);
+    RenderTexture* texture =
+        buffers != nullptr ? buffers->GetTempBuffer(-1, -1, kRTDepth16, format, 0, kTempBufferReadWriteDefault, 1) : nullptr;
+    slot = texture;
+    if (texture == nullptr) return false;
+    texture->SetFilterMode(0);
+    RenderTexture::SetActive(texture);
     const float color[4] = {clearColor.r, clearColor.g, clearColor.b, clearColor.a};
     ClearTarget(7u, color, 1.0f, 0);
     camera.SetupRender(0);
     RenderWithReplacementShader(results.nodes, *shader, Quillet::GetShaderTagID("RenderType"), false);
     GetGfxDevice().SetInvertProjectionMatrix(false);
-    slot->SetGlobalProperty(property);
+    texture->SetGlobalProperty(property);
     return true;
 }
 

@@ -130,7 +130,7 @@ void RenderLoopContext::AddTemporaryBuffer(RenderTexture* texture) {
 
 void RenderLoopContext::ReleaseTemporaryBuffers() {
     if (RenderBufferManager* buffers = GetRenderBufferManagerPtr())
-        for (int i = 0; i < m_TemporaryBufferCount; ++i) buffers->ReleaseTempBuffer(m_TemporaryBuffers[i]);
+        for (int i = 0; i < m_TemporaryBufferCount; ++i) buffers->ReleaseTempBuffer(m_TemporaryBuffers[i].Get());
     m_TemporaryBufferCount = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Rect.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Objects/PPtr.h"
 
 class BaseRenderer;
 class BatchRenderer;
@@ -60,7 +61,8 @@ public:
     int m_QueueStart = 0;
     int m_QueueEnd = kOpaqueQueueEnd;
     RenderObjectList m_Objects[2];
-    RenderTexture* m_TemporaryBuffers[kMaxTemporaryBuffers] = {};
+    // By ID: a script run before they go back may have destroyed them.
+    PPtr<RenderTexture> m_TemporaryBuffers[kMaxTemporaryBuffers];
     int m_TemporaryBufferCount = 0;
 };
 

@@ -22,7 +22,12 @@
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/TexEnv.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
@@ -35,6 +40,15 @@
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace OrvexTest {
+
+// The render texture behind a global texture property; null when it holds none.
+inline RenderTexture* GlobalRenderTexture(const char* name) {
+    const Quillet::PropertySheet::TextureEntry* entry =
+        Quillet::g_GlobalProperties->FindTextureEntry(Quillet::FastPropertyName(name).index);
+    Texture* texture = entry != nullptr && entry->texEnv != nullptr ? entry->texEnv->GetTexture() : nullptr;
+    return texture != nullptr && texture->IsDerivedFrom(kClassRenderTexture) ? static_cast<RenderTexture*>(texture)
+                                                                            : nullptr;
+}
 
 class CameraDrawingTest : public testing::Test {
 protected:

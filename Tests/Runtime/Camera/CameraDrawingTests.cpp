@@ -283,15 +283,6 @@ TEST_F(CameraDrawingTest, ARenderersPropertyBlockColoursItsDrawThroughTheDeclare
     }
 }
 
-// The render texture behind a global texture property; null when it holds none.
-RenderTexture* GlobalRenderTexture(const char* name) {
-    const Quillet::PropertySheet::TextureEntry* entry =
-        Quillet::g_GlobalProperties->FindTextureEntry(Quillet::FastPropertyName(name).index);
-    Texture* texture = entry != nullptr && entry->texEnv != nullptr ? entry->texEnv->GetTexture() : nullptr;
-    return texture != nullptr && texture->IsDerivedFrom(kClassRenderTexture) ? static_cast<RenderTexture*>(texture)
-                                                                            : nullptr;
-}
-
 TEST_F(CameraDrawingTest, TheBuiltInDepthShadersGiveACameraItsGlobalDepthAndDepthNormalsTextures) {
     if (!gGraphicsCaps.renderToTexture) GTEST_SKIP() << "no render textures";
     CreateRenderBufferManager();

@@ -26,7 +26,11 @@
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+#include "Runtime/Shaders/BuiltinPrePassShaderTexts.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
@@ -653,6 +657,58 @@ TEST_F(CameraScriptLightsTest, ALightDestroyedByAScriptAfterTheLightsWereChosenI
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
         m_Objects.clear();
     }
+    DestroyRenderBufferManager();
+}
+
+// A script that destroys the temporary textures a camera's render published (its depth and
+// depth-normals textures, and on the pre-pass path the normals and light buffers) before the
+// render gives them back: they are not read to be given back, and the next frames draw as before.
+class CameraScriptTexturesTest : public CameraDrawingTest {};
+
+TEST_F(CameraScriptTexturesTest, TemporaryTexturesAScriptDestroysDuringTheRenderAreNotReadAgain) {
+    if (!gGraphicsCaps.renderToTexture) GTEST_SKIP() << "no render textures";
+    CreateRenderBufferManager();
+    for (const char* name : {kDepthTextureShaderResourceName, kDepthNormalsTextureShaderResourceName,
+                             kPrePassLightingShaderResourceName}) {
+        Shader* shader = MakeShader(FindBuiltinShaderText(name));
+        TestScriptMapper().AddShader(shader, shader->GetName());
+    }
+    ProduceLightVolumeMeshes();
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    const char* const published[] = {"_CameraDepthTexture", "_CameraDepthNormalsTexture", "_CameraNormalsTexture",
+                                     "_LightBuffer"};
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    for (const int path : {kRenderPathForwardLit, kRenderPathLightPrePass}) {
+        SCOPED_TRACE(path);
+        for (const char* name : published) Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName(name).index, nullptr);
+        MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
+        Camera& camera = MakeCamera(false);
+        camera.SetRenderingPath(path);
+        camera.SetDepthTextureMode(3);
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+        int destroyed = 0;
+        LogCapture log;
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& event) {
+            if (event != "OnPostRender") return;
+            for (const char* name : published)
+                if (RenderTexture* texture = GlobalRenderTexture(name)) {
+                    Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName(name).index, nullptr);
+                    DestroyObjectHighLevel(texture, true);
+                    ++destroyed;
+                }
+        };
+        RenderFrame();
+        EXPECT_GE(destroyed, 2);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+        const size_t handedOut = GetRenderBufferManager().GetHandedOutCount();
+        RenderFrame();
+        RenderFrame();
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), handedOut);
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+    for (const char* name : published) Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName(name).index, nullptr);
     DestroyRenderBufferManager();
 }
 
