@@ -195,10 +195,10 @@ protected:
 };
 
 // Where a point of the scene shows: the view looks along +z from 10 units in front of the origin
-// with a 60 degree field on the 320x480 screen.
-Vector2f ScreenOf(float x, float y, float z) {
-    const float pixelsPerUnit = 240.0f / ((z + 10.0f) * std::tan(30.0f * 3.14159265f / 180.0f));
-    return Vector2f(160.0f + x * pixelsPerUnit, 240.0f - y * pixelsPerUnit);
+// with a 60 degree vertical field, on the 320x480 screen unless another is given.
+Vector2f ScreenOf(float x, float y, float z, float width = 320, float height = 480) {
+    const float pixelsPerUnit = height * 0.5f / ((z + 10.0f) * std::tan(30.0f * 3.14159265f / 180.0f));
+    return Vector2f(width * 0.5f + x * pixelsPerUnit, height * 0.5f - y * pixelsPerUnit);
 }
 
 // The rows of one column from `top` to `bottom` in the colour.
@@ -277,6 +277,40 @@ TEST_F(VectorLinesTabletRun, TheOverlayIsStretchedOverTheScreenItsLinesKeepingTh
     // The middle of the zigzag's first segment, and of the bend's upright run.
     EXPECT_EQ(CountPixels(frame, OnTablet(70, 430), 1, Coloured(kVectorLinesDemoZigzag)), 9);
     EXPECT_EQ(CountPixels(frame, OnTablet(160, 230), 1, Coloured(kVectorLinesDemoBend)), 9);
+}
+
+// Turned to landscape after it started, the overlay is stretched over the turned screen again and
+// every line keeps its pixel width, the rail's runs as well as the overlay's.
+class VectorLinesTurnedRun : public RendererDemoRun {
+protected:
+    static constexpr float kWidth = 480, kHeight = 320;
+    static void SetUpTestSuite() {
+        s_Folder = new OrvexTest::TemporaryFolder;
+        std::ofstream(s_Folder->Join("Turn.events")) << "10 rotate 3\n";
+        Play("vectorlines", "40", "--events '" + s_Folder->Join("Turn.events") + "'");
+    }
+    static Vector2f OnTurned(float x, float y) {
+        return Vector2f(x * kWidth / kVectorLinesDemoLayoutWidth, kHeight - y * kHeight / kVectorLinesDemoLayoutHeight);
+    }
+};
+
+TEST_F(VectorLinesTurnedRun, TheOverlayIsStretchedOverTheTurnedScreenAndEveryLineKeepsItsPixelWidth) {
+    ExpectCleanRun();
+    const std::string frame = Frame(40);
+    const int flatWidth = int(2 * kVectorLinesDemoFlatHalfWidth), spaceWidth = int(2 * kVectorLinesDemoSpaceHalfWidth);
+    const auto rail = Coloured(kVectorLinesDemoRail);
+    const Vector2f near = ScreenOf(-1.5f, kVectorLinesDemoRailHeight, 0, kWidth, kHeight);
+    const Vector2f far = ScreenOf(-0.5f, kVectorLinesDemoRailHeight, kVectorLinesDemoFarRunZ, kWidth, kHeight);
+    EXPECT_EQ(ColumnCount(frame, int(near.x), int(near.y) - 15, int(near.y) + 15, rail), spaceWidth);
+    EXPECT_EQ(ColumnCount(frame, int(far.x), int(far.y) - 15, int(far.y) + 15, rail), spaceWidth);
+    const auto dots = Coloured(kVectorLinesDemoDots);
+    for (int x = 40; x <= 200; x += 40) {
+        const Vector2f dot = OnTurned(float(x), 40);
+        EXPECT_EQ(CountPixels(frame, dot, 2, dots), 25) << x;
+        EXPECT_EQ(ColumnCount(frame, int(dot.x), int(dot.y) - 20, int(dot.y) + 20, dots), flatWidth) << x;
+    }
+    EXPECT_EQ(CountPixels(frame, OnTurned(70, 430), 1, Coloured(kVectorLinesDemoZigzag)), 9);
+    EXPECT_EQ(CountPixels(frame, OnTurned(160, 230), 1, Coloured(kVectorLinesDemoBend)), 9);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
