@@ -85,7 +85,8 @@ void VectorLinesDemoDriver::Start() {
     bend->joinStyle = VectorLines::JoinStyle::Bridge;
     bend->RenderFlat();
     const auto dotPoints = OnScreen({Vector2(40, 40), Vector2(80, 40), Vector2(120, 40), Vector2(160, 40), Vector2(200, 40)});
-    MakeLine("Dots", dotPoints, LineKind::Dots, flatWidth, kVectorLinesDemoDots, material)->RenderFlat();
+    ScriptRef<Polyline> dots = MakeLine("Dots", dotPoints, LineKind::Dots, flatWidth, kVectorLinesDemoDots, material);
+    dots->RenderFlat();
 
     // In the scene: the rail's near run at 10 units from the camera, its far run at 30.
     constexpr float y = kVectorLinesDemoRailHeight, far = kVectorLinesDemoFarRunZ;
@@ -93,6 +94,9 @@ void VectorLinesDemoDriver::Start() {
     ScriptRef<Polyline> rail = MakeLine("Rail", railPoints, LineKind::Strip, spaceWidth, kVectorLinesDemoRail, material);
     rail->joinStyle = VectorLines::JoinStyle::Miter;
     rail->RenderInSpace();
+    lines = ScriptArrayOf<ScriptRef<Polyline>>::Create(6);
+    int32_t next = 0;
+    for (const ScriptRef<Polyline>& line : {zigzag, bend, dots, rail}) lines->Set(next++, line);
     // Two upright posts, one near (full colour) and one far past the fade distance (the fade colour).
     VectorLines::LineRegistry::fadeColor = ColourOf(kVectorLinesDemoFaded);
     for (const float z : {kVectorLinesDemoNearPostZ, kVectorLinesDemoFarPostZ}) {
@@ -100,14 +104,40 @@ void VectorLinesDemoDriver::Start() {
         ScriptRef<Polyline> post =
             MakeLine("Post", ArrayOf<Vector3>({foot, foot + Vector3(0, 2, 0)}), LineKind::Strip, spaceWidth, kVectorLinesDemoPost, material);
         post->RenderInSpace();
+        lines->Set(next++, post);
         ScriptRef<OrvexEngine::GameObject> measured = New<OrvexEngine::GameObject>("PostFade"_s);
         measured->get_transform()->set_position(foot);
         measured->AddComponent<VectorLines::DistanceFade>()->Bind(post, false);
+    }
+    drawnWidth = OrvexEngine::Screen::get_width();
+    drawnHeight = OrvexEngine::Screen::get_height();
+}
+
+// A turned or resized screen: the overlay camera still spans the old one, so it is made again for a
+// unit a pixel, the overlay is stretched over the new pixels and every line is drawn again.
+void VectorLinesDemoDriver::Update() {
+    const int32_t width = OrvexEngine::Screen::get_width(), height = OrvexEngine::Screen::get_height();
+    if (!lines || width <= 0 || height <= 0 || drawnWidth <= 0 || drawnHeight <= 0 || (width == drawnWidth && height == drawnHeight))
+        return;
+    const float across = float(width) / float(drawnWidth), up = float(height) / float(drawnHeight);
+    drawnWidth = width;
+    drawnHeight = height;
+    VectorLines::Polyline::PrepareOverlayCamera();
+    for (int32_t i = 0; i < lines->GetLength(); ++i) {
+        const ScriptRef<VectorLines::Polyline> line = lines->Get(i);
+        if (!line->isFlat) {
+            line->RenderInSpace();
+            continue;
+        }
+        for (int32_t p = 0; p < line->flatPoints->GetLength(); ++p)
+            (*line->flatPoints)[p] = OrvexEngine::Vector2((*line->flatPoints)[p].x * across, (*line->flatPoints)[p].y * up);
+        line->RenderFlat();
     }
 }
 
 }  // namespace SampleScripts
 
 ORVEX_REGISTER(SampleScripts::VectorLinesDemoDriver, SampleScripts::kSampleScriptsImage, "", "VectorLinesDemoDriver") {
-    c.method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Private, MakeLineMaterial));
+    c.field(ORVEX_FIELD(Private, lines)).field(ORVEX_FIELD(Private, drawnWidth)).field(ORVEX_FIELD(Private, drawnHeight))
+     .method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, Update)).method(ORVEX_METHOD(Private, MakeLineMaterial));
 }

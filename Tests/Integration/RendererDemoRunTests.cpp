@@ -195,10 +195,10 @@ protected:
 };
 
 // Where a point of the scene shows: the view looks along +z from 10 units in front of the origin
-// with a 60 degree field on the 320x480 screen.
-Vector2f ScreenOf(float x, float y, float z) {
-    const float pixelsPerUnit = 240.0f / ((z + 10.0f) * std::tan(30.0f * 3.14159265f / 180.0f));
-    return Vector2f(160.0f + x * pixelsPerUnit, 240.0f - y * pixelsPerUnit);
+// with a 60 degree vertical field, on the 320x480 screen unless another is given.
+Vector2f ScreenOf(float x, float y, float z, float width = 320, float height = 480) {
+    const float pixelsPerUnit = height * 0.5f / ((z + 10.0f) * std::tan(30.0f * 3.14159265f / 180.0f));
+    return Vector2f(width * 0.5f + x * pixelsPerUnit, height * 0.5f - y * pixelsPerUnit);
 }
 
 // The rows of one column from `top` to `bottom` in the colour.
@@ -247,36 +247,65 @@ TEST_F(VectorLinesDemoRun, LinesKeepTheirPixelWidthWithTheirJoinsCapsDotsAndFadi
     EXPECT_EQ(CountPixels(frame, farPost, 2, Coloured(kVectorLinesDemoPost)), 0);
 }
 
-// On a tablet the overlay, laid out on the default screen, is stretched over the tablet's pixels
-// and keeps its place in the frame: its dots still along the bottom, its zigzag along the top.
-class VectorLinesTabletRun : public RendererDemoRun {
+// A run on a screen of another size than the layout's, made by a device or an event file written
+// beside the frames. The overlay, laid out on the default screen, is stretched over that screen's
+// pixels and keeps its place in the frame: its dots still along the bottom, its zigzag along the top.
+template <int Width, int Height>
+class VectorLinesStretchedRun : public RendererDemoRun {
 protected:
-    static constexpr float kWidth = 768, kHeight = 1024;
-    static void SetUpTestSuite() {
+    static constexpr float kWidth = Width, kHeight = Height;
+    static void PlayWith(const char* option, const char* file, const char* text) {
         s_Folder = new OrvexTest::TemporaryFolder;
-        std::ofstream(s_Folder->Join("Tablet.device")) << "screen 768x1024\n";
-        Play("vectorlines", "40", "--device '" + s_Folder->Join("Tablet.device") + "'");
+        std::ofstream(s_Folder->Join(file)) << text;
+        Play("vectorlines", "40", std::string(option) + " '" + s_Folder->Join(file) + "'");
     }
-    // A point of the overlay's layout, in pixels from the bottom left, as the tablet's frame shows it.
-    static Vector2f OnTablet(float x, float y) {
+    // A point of the overlay's layout, in pixels from the bottom left, as the frame shows it.
+    static Vector2f Stretched(float x, float y) {
         return Vector2f(x * kWidth / kVectorLinesDemoLayoutWidth, kHeight - y * kHeight / kVectorLinesDemoLayoutHeight);
     }
+    // The dots a line's width tall, the middle of the zigzag's first segment and of the bend's upright run.
+    static void ExpectStretchedOverlay(const std::string& frame) {
+        const auto dots = Coloured(kVectorLinesDemoDots);
+        for (int x = 40; x <= 200; x += 40) {
+            const Vector2f dot = Stretched(float(x), 40);
+            EXPECT_EQ(CountPixels(frame, dot, 2, dots), 25) << x;
+            EXPECT_EQ(ColumnCount(frame, int(dot.x), int(dot.y) - 20, int(dot.y) + 20, dots), int(2 * kVectorLinesDemoFlatHalfWidth)) << x;
+        }
+        EXPECT_EQ(CountPixels(frame, Stretched(70, 430), 1, Coloured(kVectorLinesDemoZigzag)), 9);
+        EXPECT_EQ(CountPixels(frame, Stretched(160, 230), 1, Coloured(kVectorLinesDemoBend)), 9);
+    }
+};
+
+class VectorLinesTabletRun : public VectorLinesStretchedRun<768, 1024> {
+protected:
+    static void SetUpTestSuite() { PlayWith("--device", "Tablet.device", "screen 768x1024\n"); }
 };
 
 TEST_F(VectorLinesTabletRun, TheOverlayIsStretchedOverTheScreenItsLinesKeepingTheirPixelWidth) {
     ExpectCleanRun();
     const std::string frame = Frame(40);
-    const auto dots = Coloured(kVectorLinesDemoDots);
-    for (int x = 40; x <= 200; x += 40) {
-        const Vector2f dot = OnTablet(float(x), 40);
-        EXPECT_EQ(CountPixels(frame, dot, 2, dots), 25) << x;
-        EXPECT_EQ(ColumnCount(frame, int(dot.x), int(dot.y) - 20, int(dot.y) + 20, dots), int(2 * kVectorLinesDemoFlatHalfWidth)) << x;
-    }
+    ExpectStretchedOverlay(frame);
     // Where the layout's pixels would show unstretched, nothing of the overlay.
-    EXPECT_EQ(CountPixels(frame, Vector2f(40, kHeight - 40), 6, dots), 0);
-    // The middle of the zigzag's first segment, and of the bend's upright run.
-    EXPECT_EQ(CountPixels(frame, OnTablet(70, 430), 1, Coloured(kVectorLinesDemoZigzag)), 9);
-    EXPECT_EQ(CountPixels(frame, OnTablet(160, 230), 1, Coloured(kVectorLinesDemoBend)), 9);
+    EXPECT_EQ(CountPixels(frame, Vector2f(40, kHeight - 40), 6, Coloured(kVectorLinesDemoDots)), 0);
+}
+
+// Turned to landscape after it started, the overlay is stretched over the turned screen again and
+// every line keeps its pixel width, the rail's runs as well as the overlay's.
+class VectorLinesTurnedRun : public VectorLinesStretchedRun<480, 320> {
+protected:
+    static void SetUpTestSuite() { PlayWith("--events", "Turn.events", "10 rotate 3\n"); }
+};
+
+TEST_F(VectorLinesTurnedRun, TheOverlayIsStretchedOverTheTurnedScreenAndEveryLineKeepsItsPixelWidth) {
+    ExpectCleanRun();
+    const std::string frame = Frame(40);
+    ExpectStretchedOverlay(frame);
+    const auto rail = Coloured(kVectorLinesDemoRail);
+    const int spaceWidth = int(2 * kVectorLinesDemoSpaceHalfWidth);
+    const Vector2f near = ScreenOf(-1.5f, kVectorLinesDemoRailHeight, 0, kWidth, kHeight);
+    const Vector2f far = ScreenOf(-0.5f, kVectorLinesDemoRailHeight, kVectorLinesDemoFarRunZ, kWidth, kHeight);
+    EXPECT_EQ(ColumnCount(frame, int(near.x), int(near.y) - 15, int(near.y) + 15, rail), spaceWidth);
+    EXPECT_EQ(ColumnCount(frame, int(far.x), int(far.y) - 15, int(far.y) + 15, rail), spaceWidth);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
