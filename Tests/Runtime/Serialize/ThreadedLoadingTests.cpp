@@ -605,4 +605,19 @@ TEST_F(ThreadedLoadingTest, PerFrameIntegrationStopsWhenItCannotRetakeTheLock) {
     waiter.WaitForExit(false);
 }
 
+// A thread-loaded object whose own awakening as it is taken destroys it is answered as none.
+TEST_F(ThreadedLoadingTest, ATakenObjectDestroyedAsItAwakensIsAnsweredAsNone) {
+    WriteLevel({1, 2});
+    PersistentManager& manager = GetPersistentManager();
+    std::vector<int> ids = {manager.IDForPathAndPathID(kLevel, 1), manager.IDForPathAndPathID(kLevel, 2)};
+    m_Registered = ids;
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, nullptr, nullptr, -1, false, progress));
+    TestAsset::s_FinishLoadHook = [](TestAsset& awakened) { Object::DestroySingleObject(&awakened); };
+    EXPECT_EQ(manager.GetThreadLoadedObjectAndIntegrate(ids[0]), nullptr);
+    EXPECT_EQ(Object::IDToPointer(ids[0]), nullptr);
+    TestAsset::s_FinishLoadHook = nullptr;
+    EXPECT_NE(manager.GetThreadLoadedObjectAndIntegrate(ids[1]), nullptr);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
