@@ -255,8 +255,13 @@ void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQu
         changed = active != old;
     }
     if (Transform* transform = GetTransformPtr()) {
-        for (int i = 0; i < transform->GetChildrenCount(); ++i) {
-            Transform* child = transform->GetChild(i);
+        // A child's Deactivate may move it in the sibling order (the hierarchy itself cannot change
+        // while this object is busy): the walk follows the order it started with, so no child is
+        // passed over or met twice.
+        dynamic_array<Transform*> children(kMemTempAlloc);
+        children.reserve(static_cast<size_t>(transform->GetChildrenCount()));
+        for (int i = 0; i < transform->GetChildrenCount(); ++i) children.push_back(transform->GetChild(i));
+        for (Transform* child : children) {
             GameObject* childObject = child != nullptr ? child->GetGameObjectPtr() : nullptr;
             if (childObject != nullptr) childObject->ActivateAwakeRecursivelyInternal(operation, queue);
         }
