@@ -27,13 +27,28 @@ bool ParentActivating(GameObject& gameObject) {
     return parentObject != nullptr && parentObject->IsActivating();
 }
 
+struct ChildEntry {
+    Transform* transform;
+    int instanceID;
+};
+
+// The children in the order the walk finds them. A visit's callbacks (a destroy callback) may move
+// a child in the sibling order, which must neither pass over a child nor meet one twice, and may
+// destroy or reparent a child not yet visited, which is then left out.
 template <class Visit>
 void ForEachChild(GameObject& gameObject, Visit visit) {
     Transform* transform = gameObject.GetTransformPtr();
-    if (transform == nullptr) return;
-    for (int i = 0; i < transform->GetChildrenCount(); ++i) {
-        Transform* child = transform->GetChild(i);
-        if (child != nullptr && child->GetGameObjectPtr() != nullptr) visit(*child->GetGameObjectPtr());
+    if (transform == nullptr || transform->GetChildrenCount() == 0) return;
+    dynamic_array<ChildEntry> children(kMemTempAlloc);
+    children.reserve(static_cast<size_t>(transform->GetChildrenCount()));
+    for (int i = 0; i < transform->GetChildrenCount(); ++i)
+        if (Transform* child = transform->GetChild(i)) children.push_back(ChildEntry{child, child->GetInstanceID()});
+    const uint64_t destroyedAtStart = Object::GetDestroyedObjectCount();
+    for (const ChildEntry& entry : children) {
+        if (Object::GetDestroyedObjectCount() != destroyedAtStart && !StillExists(entry.transform, entry.instanceID))
+            continue;
+        if (entry.transform->GetParent() != transform) continue;
+        if (GameObject* child = entry.transform->GetGameObjectPtr()) visit(*child);
     }
 }
 
@@ -61,10 +76,8 @@ void Collect(GameObject& gameObject, Object** list, int capacity, int& count, bo
         if (!isRoot) DetachFromParent(gameObject);
         return;
     }
-    // Children first: collected from a copy, since a detached child leaves the list.
-    dynamic_array<GameObject*> children(kMemTempAlloc);
-    ForEachChild(gameObject, [&](GameObject& child) { children.push_back(&child); });
-    for (GameObject* child : children) Collect(*child, list, capacity, count, false);
+    // Children first.
+    ForEachChild(gameObject, [&](GameObject& child) { Collect(child, list, capacity, count, false); });
     IPersistentObjects* persistent = GetIPersistentObjects();
     auto append = [&](Object* object) {
         if (object == nullptr || count >= capacity) return;
