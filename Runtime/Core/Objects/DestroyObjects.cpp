@@ -6,7 +6,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
-#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -27,29 +27,14 @@ bool ParentActivating(GameObject& gameObject) {
     return parentObject != nullptr && parentObject->IsActivating();
 }
 
-struct ChildEntry {
-    Transform* transform;
-    int instanceID;
-};
-
-// The children in the order the walk finds them. A visit's callbacks (a destroy callback) may move
-// a child in the sibling order, which must neither pass over a child nor meet one twice, and may
-// destroy or reparent a child not yet visited, which is then left out.
 template <class Visit>
 void ForEachChild(GameObject& gameObject, Visit visit) {
     Transform* transform = gameObject.GetTransformPtr();
-    if (transform == nullptr || transform->GetChildrenCount() == 0) return;
-    dynamic_array<ChildEntry> children(kMemTempAlloc);
-    children.reserve(static_cast<size_t>(transform->GetChildrenCount()));
-    for (int i = 0; i < transform->GetChildrenCount(); ++i)
-        if (Transform* child = transform->GetChild(i)) children.push_back(ChildEntry{child, child->GetInstanceID()});
-    const uint64_t destroyedAtStart = Object::GetDestroyedObjectCount();
-    for (const ChildEntry& entry : children) {
-        if (Object::GetDestroyedObjectCount() != destroyedAtStart && !StillExists(entry.transform, entry.instanceID))
-            continue;
-        if (entry.transform->GetParent() != transform) continue;
-        if (GameObject* child = entry.transform->GetGameObjectPtr()) visit(*child);
-    }
+    if (transform == nullptr) return;
+    // A destroy callback may move, destroy or reparent a child not yet visited.
+    ForEachChildAsFound(*transform, [&](Transform& child) {
+        if (GameObject* childObject = child.GetGameObjectPtr()) visit(*childObject);
+    });
 }
 
 void DetachFromParent(GameObject& gameObject) {

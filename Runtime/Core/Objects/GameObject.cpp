@@ -6,7 +6,7 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/SupportedMessageInputs.h"
-#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
@@ -254,17 +254,12 @@ void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQu
         active = IsActive();
         changed = active != old;
     }
+    // A child's Deactivate may move it in the sibling order: no child is passed over or met twice.
     if (Transform* transform = GetTransformPtr()) {
-        // A child's Deactivate may move it in the sibling order (the hierarchy itself cannot change
-        // while this object is busy): the walk follows the order it started with, so no child is
-        // passed over or met twice.
-        dynamic_array<Transform*> children(kMemTempAlloc);
-        children.reserve(static_cast<size_t>(transform->GetChildrenCount()));
-        for (int i = 0; i < transform->GetChildrenCount(); ++i) children.push_back(transform->GetChild(i));
-        for (Transform* child : children) {
-            GameObject* childObject = child != nullptr ? child->GetGameObjectPtr() : nullptr;
-            if (childObject != nullptr) childObject->ActivateAwakeRecursivelyInternal(operation, queue);
-        }
+        ForEachChildAsFound(*transform, [&](Transform& child) {
+            if (GameObject* childObject = child.GetGameObjectPtr())
+                childObject->ActivateAwakeRecursivelyInternal(operation, queue);
+        });
     }
     if (changed) {
         for (int i = 0; i < GetComponentCount(); ++i) {

@@ -113,12 +113,7 @@ TEST(DestroyingObjects, DestroyingAnObjectAlreadyOnItsWayOutIsRefused) {
 // A child's destroy callback that moves its object in the sibling order (a layout re-sorting what
 // is left) changes neither which objects go nor how many: each child is told once and all are freed.
 TEST(DestroyingObjects, ASiblingReorderDuringTheDestroyCallbacksLeavesNothingBehind) {
-    using Move = void (*)(Recorder&);
-    const Move moves[] = {
-        [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetAsLastSibling(); },
-        [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetAsFirstSibling(); },
-    };
-    for (Move move : moves) {
+    for (auto move : kSiblingMoves) {
         SceneBuilder scene;
         GameObject& parent = scene.Make("P");
         GameObject& first = scene.Make("A", &parent);

@@ -119,13 +119,7 @@ TEST(GameObjectActivation, AChildSwitchedOffByItsOwnComponentDuringItsParentsDea
 // A child's component that moves its object in the sibling order while the parent goes inactive
 // (a list that keeps its hidden entries at the end) leaves no sibling out of the deactivation.
 TEST(GameObjectActivation, ASiblingReorderDuringTheParentsDeactivationSkipsNoChild) {
-    using Move = void (*)(Recorder&);
-    const Move moves[] = {
-        [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetAsLastSibling(); },
-        [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetAsFirstSibling(); },
-        [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetSiblingIndex(0); },
-    };
-    for (Move move : moves) {
+    for (auto move : kSiblingMoves) {
         SceneBuilder scene;
         GameObject& parent = scene.Make("Parent");
         GameObject& first = scene.Make("First", &parent);

@@ -51,4 +51,12 @@ private:
     std::vector<int> m_Objects;
 };
 
+// Recorder hooks that move the recorder's object in its sibling order, as a layout re-sorting its
+// children does from a callback.
+inline constexpr void (*kSiblingMoves[])(Recorder&) = {
+    [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetAsLastSibling(); },
+    [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetAsFirstSibling(); },
+    [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetSiblingIndex(0); },
+};
+
 }  // namespace OrvexTest
