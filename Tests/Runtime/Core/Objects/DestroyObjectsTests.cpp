@@ -115,10 +115,7 @@ TEST(DestroyingObjects, DestroyingAnObjectAlreadyOnItsWayOutIsRefused) {
 TEST(DestroyingObjects, ASiblingReorderDuringTheDestroyCallbacksLeavesNothingBehind) {
     for (auto move : kSiblingMoves) {
         SceneBuilder scene;
-        GameObject& parent = scene.Make("P");
-        GameObject& first = scene.Make("A", &parent);
-        GameObject& mover = scene.Make("B", &parent);
-        GameObject& last = scene.Make("C", &parent);
+        auto [parent, first, mover, last] = scene.MakeFamily();
         int told = 0;
         static int* s_Told = nullptr;
         s_Told = &told;

@@ -121,10 +121,7 @@ TEST(GameObjectActivation, AChildSwitchedOffByItsOwnComponentDuringItsParentsDea
 TEST(GameObjectActivation, ASiblingReorderDuringTheParentsDeactivationSkipsNoChild) {
     for (auto move : kSiblingMoves) {
         SceneBuilder scene;
-        GameObject& parent = scene.Make("Parent");
-        GameObject& first = scene.Make("First", &parent);
-        GameObject& mover = scene.Make("Mover", &parent);
-        GameObject& last = scene.Make("Last", &parent);
+        auto [parent, first, mover, last] = scene.MakeFamily();
         scene.AddRecorder(first);
         scene.AddRecorder(mover).onDeactivate = move;
         scene.AddRecorder(last);

@@ -90,12 +90,10 @@ TEST(MessageDispatch, AHandlerThatDestroysItsGameObjectEndsTheWalkThere) {
 // leaves no sibling without the broadcast and gives it to none twice.
 TEST(MessageDispatch, ABroadcastHandlerThatReordersItsSiblingsReachesEachChildOnce) {
     SceneBuilder scene;
-    GameObject& root = scene.Make("Root");
-    scene.Make("First", &root);
-    GameObject& mover = scene.Make("Mover", &root);
-    scene.Make("Last", &root);
-    for (int i = 0; i < 3; ++i) scene.AddRecorder(*root.GetTransformPtr()->GetChild(i)->GetGameObjectPtr());
-    static_cast<Recorder*>(mover.QueryComponentExactClassID(kClassRecorder))->onMessage = kSiblingMoves[0];
+    auto [root, first, mover, last] = scene.MakeFamily();
+    scene.AddRecorder(first);
+    scene.AddRecorder(mover).onMessage = kSiblingMoves[0];
+    scene.AddRecorder(last);
     RecordedCalls().clear();
     MessageData data;
     root.GetTransformPtr()->BroadcastMessageToHierarchy(kMsgOnLayersChanged, data);

@@ -39,6 +39,17 @@ public:
         if (parent != nullptr) g->GetTransformPtr()->SetParent(parent->GetTransformPtr(), 0);
         return *g;
     }
+    // A parent with three children, in sibling order first, mover, last.
+    struct Family {
+        GameObject& parent;
+        GameObject& first;
+        GameObject& mover;
+        GameObject& last;
+    };
+    Family MakeFamily() {
+        GameObject& parent = Make("Parent");
+        return Family{parent, Make("First", &parent), Make("Mover", &parent), Make("Last", &parent)};
+    }
     template <class T>
     T& Add(GameObject& g, int classID) {
         return *static_cast<T*>(AddComponent(g, classID, nullptr, nullptr));
