@@ -96,9 +96,12 @@ ScriptObject* ResourcesLoad(ScriptString* path, ScriptObject* type) {
     if (klass == nullptr || resources == nullptr) return nullptr;
     const ResourceManager::Range range = resources->GetResourcesWithPath(ScriptingStringToCpp(path));
     for (auto entry = range.first; entry != range.second; ++entry) {
-        Object* object = entry->second.Get();
+        const int instanceID = entry->second.GetInstanceID();
+        if (entry->second.Get() == nullptr) continue;
+        // The dependencies' awakening may destroy the resource itself: look it up again after.
+        resources->PreloadDependencies(instanceID);
+        Object* object = Object::IDToPointer(instanceID);
         if (object == nullptr) continue;
-        resources->PreloadDependencies(object->GetInstanceID());
         ScriptObject* wrapper = ObjectToScriptingObject(object);
         if (wrapper != nullptr && ScriptingClassIsSubclassOf(GetScriptingClassOfObject(wrapper), klass)) return wrapper;
         if (object->IsDerivedFrom(kClassGameObject))

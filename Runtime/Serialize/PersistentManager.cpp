@@ -313,8 +313,14 @@ Object* PersistentManager::LoadObject(int instanceID) {
         const ObjectPool::HeldRunScope poolRuns(m_OnDemandRuns);
         ReadIntoObject(identifier, instanceID, object);
     }
-    if (object != nullptr) FinishReadObject(*object, kAwakeFromRead);
-    return object;
+    return object != nullptr ? FinishRead(*object, kAwakeFromRead) : nullptr;
+}
+
+// An object whose own awakening destroys it (a script destroying itself as it loads) is none.
+Object* PersistentManager::FinishRead(Object& object, int awakeMode) {
+    const ObjectDestroyWatch watch(object);
+    FinishReadObject(object, awakeMode);
+    return watch.Gone() ? nullptr : &object;
 }
 
 bool PersistentManager::RereadFromFile(Object& object) {

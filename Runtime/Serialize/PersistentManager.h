@@ -217,6 +217,8 @@ private:
                                 bool persistent, SerializedFile::ReadRun* run = nullptr);
     // Whether the ID was in the thread-loaded list; when its read was complete, integrates it.
     bool TakeThreadLoaded(int instanceID, Object*& out);
+    // Checks and awakens a read object; null when that destroyed it.
+    Object* FinishRead(Object& object, int awakeMode);
     // IDs already thread-loaded or in the instance-ID map become 0.
     void FilterLoadedIDs(int* instanceIDs, int count);
     void ClearBeingLoaded();

@@ -561,7 +561,7 @@ bool PersistentManager::TakeThreadLoaded(int instanceID, Object*& out) {
         Object::UnlockObjectMutex();
     }
     m_IntegrationMutex.Unlock();
-    if (out != nullptr) FinishReadObject(*out, kAwakeFromThreadedLoad);
+    if (out != nullptr) out = FinishRead(*out, kAwakeFromThreadedLoad);
     return true;
 }
 

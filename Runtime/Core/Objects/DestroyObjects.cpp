@@ -6,7 +6,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
-#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -31,10 +31,10 @@ template <class Visit>
 void ForEachChild(GameObject& gameObject, Visit visit) {
     Transform* transform = gameObject.GetTransformPtr();
     if (transform == nullptr) return;
-    for (int i = 0; i < transform->GetChildrenCount(); ++i) {
-        Transform* child = transform->GetChild(i);
-        if (child != nullptr && child->GetGameObjectPtr() != nullptr) visit(*child->GetGameObjectPtr());
-    }
+    // A destroy callback may move, destroy or reparent a child not yet visited.
+    ForEachChildAsFound(*transform, [&](Transform& child) {
+        if (GameObject* childObject = child.GetGameObjectPtr()) visit(*childObject);
+    });
 }
 
 void DetachFromParent(GameObject& gameObject) {
@@ -61,10 +61,8 @@ void Collect(GameObject& gameObject, Object** list, int capacity, int& count, bo
         if (!isRoot) DetachFromParent(gameObject);
         return;
     }
-    // Children first: collected from a copy, since a detached child leaves the list.
-    dynamic_array<GameObject*> children(kMemTempAlloc);
-    ForEachChild(gameObject, [&](GameObject& child) { children.push_back(&child); });
-    for (GameObject* child : children) Collect(*child, list, capacity, count, false);
+    // Children first.
+    ForEachChild(gameObject, [&](GameObject& child) { Collect(child, list, capacity, count, false); });
     IPersistentObjects* persistent = GetIPersistentObjects();
     auto append = [&](Object* object) {
         if (object == nullptr || count >= capacity) return;

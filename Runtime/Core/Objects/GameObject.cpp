@@ -6,7 +6,7 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/SupportedMessageInputs.h"
-#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
@@ -254,12 +254,12 @@ void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQu
         active = IsActive();
         changed = active != old;
     }
+    // A child's Deactivate may move it in the sibling order: no child is passed over or met twice.
     if (Transform* transform = GetTransformPtr()) {
-        for (int i = 0; i < transform->GetChildrenCount(); ++i) {
-            Transform* child = transform->GetChild(i);
-            GameObject* childObject = child != nullptr ? child->GetGameObjectPtr() : nullptr;
-            if (childObject != nullptr) childObject->ActivateAwakeRecursivelyInternal(operation, queue);
-        }
+        ForEachChildAsFound(*transform, [&](Transform& child) {
+            if (GameObject* childObject = child.GetGameObjectPtr())
+                childObject->ActivateAwakeRecursivelyInternal(operation, queue);
+        });
     }
     if (changed) {
         for (int i = 0; i < GetComponentCount(); ++i) {

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -387,17 +388,11 @@ void Transform::BroadcastMessageToHierarchy(const MessageIdentifier& message, Me
     // ends with it.
     const ObjectDestroyWatch self(*this);
     if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(message, data);
-    for (size_t i = 0; !self.Gone() && i < m_Children.size();) {
-        Transform* child = m_Children[i].Get();
-        if (child == nullptr) {
-            ++i;
-            continue;
-        }
-        const ObjectDestroyWatch watch(*child);
-        child->BroadcastMessageToHierarchy(message, data);
-        // A child destroyed by a handler has left the list, and the next one stands in its place.
-        if (!watch.Gone()) ++i;
-    }
+    if (self.Gone()) return;
+    // A handler may also destroy or reorder the children: each one still here hears it once.
+    ForEachChildAsFound(*this, [&](Transform& child) {
+        if (!self.Gone()) child.BroadcastMessageToHierarchy(message, data);
+    });
 }
 
 void Transform::FinishLoad(int awakeMode) {

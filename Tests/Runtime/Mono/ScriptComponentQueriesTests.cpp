@@ -290,6 +290,52 @@ TEST_F(ScriptComponentTest, ResourcesAreLoadedByPathInAnyCaseAndByComponentType)
     Object::DestroySingleObject(text);
 }
 
+// Stands in for the files: loading any dependency destroys the named object, as a dependency's
+// awakening may destroy the resource that needs it.
+class DestroyingFiles final : public IPersistentObjects {
+public:
+    explicit DestroyingFiles(int victim) : m_Victim(victim), m_Saved(GetIPersistentObjects()) { SetIPersistentObjects(this); }
+    ~DestroyingFiles() override { SetIPersistentObjects(m_Saved); }
+    bool IsObjectAvailable(int) override { return false; }
+    Object* ReadObject(int) override {
+        if (Object* victim = Object::IDToPointer(m_Victim)) Object::DestroySingleObject(victim);
+        return nullptr;
+    }
+    Object* ReadObjectThreaded(int instanceID) override { return ReadObject(instanceID); }
+    void MakeObjectUnpersistent(int, int) override {}
+    void InstanceIDToLocalIdentifier(int, LocalIdentifier&) override {}
+    int LocalIdentifierToInstanceID(const LocalIdentifier&) override { return 0; }
+
+private:
+    int m_Victim;
+    IPersistentObjects* m_Saved;
+};
+
+// A resource destroyed while its dependencies load is passed by: the load answers the next one.
+TEST_F(ScriptComponentTest, ResourceDestroyedByItsDependenciesIsPassedBy) {
+    auto* resources = static_cast<ResourceManager*>(Object::Produce(kClassResourceManager, 0, kMemManager, kCreateDefault));
+    SetManagerPtrInContext(kResourceManagerIndex, resources);
+    Object* doomed = Object::Produce(kClassTextAsset, 0, kMemTextAsset, kCreateDefault);
+    Object* kept = Object::Produce(kClassTextAsset, 0, kMemTextAsset, kCreateDefault);
+    const int doomedID = doomed->GetInstanceID();
+    ResourceData data;
+    data.container = {{"texts/readme", PPtr<Object>(doomed)}, {"texts/readme", PPtr<Object>(kept)}};
+    ResourceManager_Dependency dependency;
+    dependency.m_Object.SetInstanceID(doomedID);
+    dependency.m_Dependencies.emplace_back(900002);  // not loaded: read from the files
+    data.dependencies = {dependency};
+    ReadObjectFromBuffer(*resources, SerializeTest::WriteToBytes(data), 0);
+    {
+        DestroyingFiles files(doomedID);
+        ScriptRef<ScriptString> path = ScriptString::FromUtf8("texts/readme");
+        EXPECT_EQ(ResourcesLoad(path.Get(), TypeOf<OrvexEngine::Object>()), ObjectToScriptingObject(kept));
+    }
+    EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+    SetManagerPtrInContext(kResourceManagerIndex, nullptr);
+    Object::DestroySingleObject(resources);
+    Object::DestroySingleObject(kept);
+}
+
 TEST_F(ScriptComponentTest, ComponentsAreFoundByEngineClassOrScriptName) {
     GameObject& g = scene.Make("G");
     MonoBehaviour& events = scene.Add(g, ClassOf<TestScripts::EventScript>());

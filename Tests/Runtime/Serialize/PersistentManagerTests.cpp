@@ -238,6 +238,22 @@ TEST_F(PersistentManagerTest, ForgottenObjectsCannotLoadAgain) {
     EXPECT_FALSE(GetPersistentManager().CanLoadObject(GetPersistentManager().IDForPathAndPathID("missing", 1)));
 }
 
+// An object whose own awakening destroys it (a script destroying itself as it loads) is
+// answered as none, never as the freed object; the file still serves its other objects.
+TEST_F(PersistentManagerTest, AnObjectDestroyedAsItAwakensIsAnsweredAsNone) {
+    WriteScene();
+    TestAsset::s_FinishLoadHook = [](TestAsset& awakened) {
+        if (std::string(awakened.GetName()) == "A") Object::DestroySingleObject(&awakened);
+    };
+    const int idA = GetPersistentManager().IDForPathAndPathID(kLevel, 1);
+    EXPECT_EQ(LoadPersistentObject(idA), nullptr);
+    EXPECT_EQ(Object::IDToPointer(idA), nullptr);
+    TestAsset::s_FinishLoadHook = nullptr;
+    TestAsset* c = Load(kLevel, 2);
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(c->GetName(), "C");
+}
+
 TEST_F(PersistentManagerTest, RefusesExternalPathsOutsideTheDataFolder) {
     // Assets whose reference names external 1 (absolute), 2 (climbing) or 3 (of 2).
     TestAsset* source = NewAsset("Outward", {});

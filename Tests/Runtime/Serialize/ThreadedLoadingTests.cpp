@@ -68,6 +68,16 @@ protected:
         PersistentManager::AwakeBuckets(buckets);
         return names;
     }
+    // A level of two assets loaded on the loading thread, not yet integrated: their IDs, or none
+    // when the load failed.
+    std::vector<int> ThreadLoadTwoAssets() {
+        WriteLevel({1, 2});
+        PersistentManager& manager = GetPersistentManager();
+        m_Registered = {manager.IDForPathAndPathID(kLevel, 1), manager.IDForPathAndPathID(kLevel, 2)};
+        LoadProgress progress;
+        if (manager.LoadFileOnLoadingThread(kLevel, nullptr, nullptr, -1, false, progress)) return {};
+        return m_Registered;
+    }
     // The highest persistent ID handed out so far (asking for a new pair takes one more).
     int HighestID() { return GetPersistentManager().IDForPathAndPathID("probe" + std::to_string(m_Probes++), 1); }
     int ThreadLoadedCount(const std::vector<int>& ids) {
@@ -580,12 +590,9 @@ int HoldIntegrationLock(void*) {
 Thread s_Holder;
 
 TEST_F(ThreadedLoadingTest, PerFrameIntegrationStopsWhenItCannotRetakeTheLock) {
-    WriteLevel({1, 2});
     PersistentManager& manager = GetPersistentManager();
-    std::vector<int> ids = {manager.IDForPathAndPathID(kLevel, 1), manager.IDForPathAndPathID(kLevel, 2)};
-    m_Registered = ids;
-    LoadProgress progress;
-    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, nullptr, nullptr, -1, false, progress));
+    const std::vector<int> ids = ThreadLoadTwoAssets();
+    ASSERT_EQ(ids.size(), 2u);
     Thread waiter;
     waiter.Run(&WaitForIntegrationEntry, nullptr);
     while (!manager.IsIntegrationAllowed()) Thread::Sleep(0.001);
@@ -603,6 +610,18 @@ TEST_F(ThreadedLoadingTest, PerFrameIntegrationStopsWhenItCannotRetakeTheLock) {
     EXPECT_EQ(ThreadLoadedCount(ids), 1);
     while (manager.HasThreadLoadedObjects()) manager.IntegrateWithinBudget(10.0);
     waiter.WaitForExit(false);
+}
+
+// A thread-loaded object whose own awakening as it is taken destroys it is answered as none.
+TEST_F(ThreadedLoadingTest, ATakenObjectDestroyedAsItAwakensIsAnsweredAsNone) {
+    PersistentManager& manager = GetPersistentManager();
+    const std::vector<int> ids = ThreadLoadTwoAssets();
+    ASSERT_EQ(ids.size(), 2u);
+    TestAsset::s_FinishLoadHook = [](TestAsset& awakened) { Object::DestroySingleObject(&awakened); };
+    EXPECT_EQ(manager.GetThreadLoadedObjectAndIntegrate(ids[0]), nullptr);
+    EXPECT_EQ(Object::IDToPointer(ids[0]), nullptr);
+    TestAsset::s_FinishLoadHook = nullptr;
+    EXPECT_NE(manager.GetThreadLoadedObjectAndIntegrate(ids[1]), nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

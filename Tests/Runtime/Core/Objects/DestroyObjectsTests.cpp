@@ -109,3 +109,26 @@ TEST(DestroyingObjects, DestroyingAnObjectAlreadyOnItsWayOutIsRefused) {
               "Destroying object multiple times. Don't use DestroyImmediate on the same object in OnDisable or OnDestroy.");
     DestroyGameObjectHierarchy(g);
 }
+
+// A child's destroy callback that moves its object in the sibling order (a layout re-sorting what
+// is left) changes neither which objects go nor how many: each child is told once and all are freed.
+TEST(DestroyingObjects, ASiblingReorderDuringTheDestroyCallbacksLeavesNothingBehind) {
+    for (auto move : kSiblingMoves) {
+        SceneBuilder scene;
+        auto [parent, first, mover, last] = scene.MakeFamily();
+        int told = 0;
+        static int* s_Told = nullptr;
+        s_Told = &told;
+        const auto count = [](Recorder&) { ++*s_Told; };
+        scene.AddRecorder(first).onWillDestroy = count;
+        scene.AddRecorder(mover).onWillDestroy = move;
+        // The last child holds more components than the mover, so a count that meets the mover
+        // twice and the last child never falls short.
+        scene.AddRecorder(last).onWillDestroy = count;
+        scene.Add<RecorderChild>(last, kClassRecorderChild).onWillDestroy = count;
+        const int ids[] = {parent.GetInstanceID(), first.GetInstanceID(), mover.GetInstanceID(), last.GetInstanceID()};
+        DestroyObjectHighLevel(&parent);
+        for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr);
+        EXPECT_EQ(told, 3);
+    }
+}

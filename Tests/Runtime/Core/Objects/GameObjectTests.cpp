@@ -116,6 +116,26 @@ TEST(GameObjectActivation, AChildSwitchedOffByItsOwnComponentDuringItsParentsDea
     EXPECT_TRUE(ORVEX_FILE_ID::HookCalls("Child:FinishLoad:").empty());
 }
 
+// A child's component that moves its object in the sibling order while the parent goes inactive
+// (a list that keeps its hidden entries at the end) leaves no sibling out of the deactivation.
+TEST(GameObjectActivation, ASiblingReorderDuringTheParentsDeactivationSkipsNoChild) {
+    for (auto move : kSiblingMoves) {
+        SceneBuilder scene;
+        auto [parent, first, mover, last] = scene.MakeFamily();
+        scene.AddRecorder(first);
+        scene.AddRecorder(mover).onDeactivate = move;
+        scene.AddRecorder(last);
+        RecordedCalls().clear();
+        LogCapture log;
+        parent.SetActive(false);
+        for (GameObject* child : {&first, &mover, &last}) {
+            EXPECT_FALSE(child->IsActive()) << child->GetName();
+            EXPECT_EQ(ORVEX_FILE_ID::HookCalls((std::string(child->GetName()) + ":Deactivate:").c_str()).size(), 1u)
+                << child->GetName();
+        }
+    }
+}
+
 TEST(GameObjectTags, ChangingTheTagMovesTheObjectBetweenActiveLists) {
     SceneBuilder scene;
     GameObject& g = scene.Make("G");

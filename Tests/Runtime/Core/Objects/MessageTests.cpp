@@ -86,6 +86,24 @@ TEST(MessageDispatch, AHandlerThatDestroysItsGameObjectEndsTheWalkThere) {
     }
 }
 
+// A handler that moves its object in the sibling order (a layout re-sorting on a size change)
+// leaves no sibling without the broadcast and gives it to none twice.
+TEST(MessageDispatch, ABroadcastHandlerThatReordersItsSiblingsReachesEachChildOnce) {
+    SceneBuilder scene;
+    auto [root, first, mover, last] = scene.MakeFamily();
+    scene.AddRecorder(first);
+    scene.AddRecorder(mover).onMessage = kSiblingMoves[0];
+    scene.AddRecorder(last);
+    RecordedCalls().clear();
+    MessageData data;
+    root.GetTransformPtr()->BroadcastMessageToHierarchy(kMsgOnLayersChanged, data);
+    std::vector<std::string> messages;
+    for (const std::string& call : RecordedCalls())
+        if (call.find(":Message:OnLayersChanged") != std::string::npos) messages.push_back(call);
+    EXPECT_EQ(messages, (std::vector<std::string>{"First:Message:OnLayersChanged", "Mover:Message:OnLayersChanged",
+                                                  "Last:Message:OnLayersChanged"}));
+}
+
 TEST(MessageDispatch, DerivedClassesInheritTheirBaseHandlers) {
     SceneBuilder scene;
     GameObject& g = scene.Make("G");

@@ -21,12 +21,15 @@ public:
     int GetClassID() const override { return kClassRecorder; }
     void FinishLoad(int awakeMode) override;
     void Deactivate(int operation) override;
+    void WillDestroyComponent() override;
     uint32_t GetSupportedMessages() override { return supportedMessages; }
 
     uint32_t supportedMessages = 0;
     // Runs once inside the next Deactivate (then cleared).
     void (*onDeactivate)(Recorder&) = nullptr;
     void (*onFinishLoad)(Recorder&) = nullptr;
+    // Runs once inside the next WillDestroyComponent (then cleared); the call is not recorded.
+    void (*onWillDestroy)(Recorder&) = nullptr;
     // Runs on every message the recorder receives.
     void (*onMessage)(Recorder&) = nullptr;
 };

@@ -32,6 +32,13 @@ void Recorder::Deactivate(int operation) {
     }
 }
 
+void Recorder::WillDestroyComponent() {
+    if (auto hook = onWillDestroy) {
+        onWillDestroy = nullptr;
+        hook(*this);
+    }
+}
+
 }  // namespace OrvexTest
 
 namespace { namespace ORVEX_FILE_ID {

@@ -39,6 +39,17 @@ public:
         if (parent != nullptr) g->GetTransformPtr()->SetParent(parent->GetTransformPtr(), 0);
         return *g;
     }
+    // A parent with three children, in sibling order first, mover, last.
+    struct Family {
+        GameObject& parent;
+        GameObject& first;
+        GameObject& mover;
+        GameObject& last;
+    };
+    Family MakeFamily() {
+        GameObject& parent = Make("Parent");
+        return Family{parent, Make("First", &parent), Make("Mover", &parent), Make("Last", &parent)};
+    }
     template <class T>
     T& Add(GameObject& g, int classID) {
         return *static_cast<T*>(AddComponent(g, classID, nullptr, nullptr));
@@ -49,6 +60,14 @@ public:
 
 private:
     std::vector<int> m_Objects;
+};
+
+// Recorder hooks that move the recorder's object in its sibling order, as a layout re-sorting its
+// children does from a callback.
+inline constexpr void (*kSiblingMoves[])(Recorder&) = {
+    [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetAsLastSibling(); },
+    [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetAsFirstSibling(); },
+    [](Recorder& r) { r.GetGameObject().GetTransformPtr()->SetSiblingIndex(0); },
 };
 
 }  // namespace OrvexTest
