@@ -3,8 +3,6 @@
 #pragma once
 #include "Runtime/Core/Math/AnimationCurve.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
-#include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Core/Platform/StringUtilities.h"
 
 template <class T>
 struct SerializeTraits<KeyframeTpl<T>> {
@@ -49,9 +47,7 @@ struct SerializeTraits<AnimationCurveTpl<T>> {
         if (transfer.IsReading()) {
             curve.SetPreInfinity(WrapModeOfStoredCode(pre));
             curve.SetPostInfinity(WrapModeOfStoredCode(post));
-            // Such a key made every sample of its segment no number, and left the keys unsorted.
-            if (const size_t dropped = curve.RemoveKeysWithoutTime())
-                ErrorString(FormatString("%zu curve keys read at a time that is no number were dropped.", dropped));
+            curve.DropKeysReadWithoutTime();
         }
     }
 };

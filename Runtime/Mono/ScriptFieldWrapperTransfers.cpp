@@ -73,7 +73,7 @@ void TransferCurve(AnimationCurve& curve, TransferFunction& t) {
         auto mode = [](int32_t code) { return code == 0 ? 4 : code == 1 ? 2 : 8; };
         curve.SetPreInfinity(mode(pre));
         curve.SetPostInfinity(mode(post));
-        curve.ResetCaches();
+        curve.DropKeysReadWithoutTime();
     }
 }
 

@@ -221,6 +221,13 @@ size_t AnimationCurveTpl<T>::RemoveKeysWithoutTime() {
 }
 
 template <class T>
+void AnimationCurveTpl<T>::DropKeysReadWithoutTime() {
+    // Such a key made every sample of its segment no number, and left the keys unsorted.
+    if (const size_t dropped = RemoveKeysWithoutTime())
+        ErrorString(FormatString("%zu curve keys read at a time that is no number were dropped.", dropped));
+}
+
+template <class T>
 void AnimationCurveTpl<T>::ScaleTime(float factor) requires std::is_same_v<T, float> {
     for (KeyframeType& key : m_Curve) {
         key.time *= factor;
@@ -424,6 +431,7 @@ void ApplySteppedSlope(const KeyframeTpl<T>& left, const KeyframeTpl<T>& right, 
     template T AnimationCurveTpl<T>::EvaluateClamped(float) const;                                             \
     template int AnimationCurveTpl<T>::AddKey(const KeyframeTpl<T>&);                                         \
     template size_t AnimationCurveTpl<T>::RemoveKeysWithoutTime();                                             \
+    template void AnimationCurveTpl<T>::DropKeysReadWithoutTime();                                             \
     template int AnimationCurveTpl<T>::FindIndex(float) const;                                                 \
     template int AnimationCurveTpl<T>::FindIndex(int, float) const;                                            \
     template void AnimationCurveTpl<T>::FindSegment(const AnimationCurveTpl<T>::Cache&, float, int&, int&) const; \

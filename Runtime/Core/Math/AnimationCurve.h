@@ -69,6 +69,8 @@ public:
     void RemoveKeys(int first, int last) requires std::is_same_v<T, float>;
     // Erases the keys at a time of no number (as read from a file) and returns how many went.
     size_t RemoveKeysWithoutTime();
+    // The same after a read, with an error saying how many went.
+    void DropKeysReadWithoutTime();
     // Every key's time × factor, slopes / factor.
     void ScaleTime(float factor) requires std::is_same_v<T, float>;
 

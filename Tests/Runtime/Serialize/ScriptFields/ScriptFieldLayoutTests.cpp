@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <limits>
 
 #include "Runtime/Core/Math/AnimationCurve.h"
 #include "Runtime/Mono/GUIStyle.h"
@@ -116,6 +118,27 @@ TEST(ScriptFieldLayout, AnOffsetArrayWithANullElementWritesZerosAndReadsANewWrap
     ASSERT_TRUE(wrappers->offsets->Get(1));
     EXPECT_EQ(NativeOf<::RectOffset>(wrappers->offsets->Get(1)).left, 0);
     EXPECT_EQ(NativeOf<::RectOffset>(wrappers->offsets->Get(2)).bottom, -2);
+}
+
+// A curve field stored with a key at a time of no number (a damaged file) reads without that key,
+// with an error: the key made every sample of its segment no number.
+TEST(ScriptFieldLayout, ACurveFieldDropsTheKeysStoredAtATimeOfNoNumber) {
+    ScriptRef<Wrappers> wrappers = NewScript<Wrappers>();
+    wrappers->curve = NewScript<OrvexEngine::AnimationCurve>();
+    for (float time : {0.0f, 1.0f, 2.0f}) NativeOf<::AnimationCurve>(wrappers->curve).AddKey(Keyframe(time, time * 10.0f));
+    std::vector<uint8_t> bytes = OrvexTest::WriteScriptFields(wrappers.Object());
+    // The keys end the bytes, before the two wrap codes; the middle key's time goes.
+    const size_t middleKey = bytes.size() - 2 * sizeof(int32_t) - 2 * sizeof(Keyframe);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(bytes.data() + middleKey + offsetof(Keyframe, time), &nan, sizeof(nan));
+    OrvexTest::LogCapture log;
+    ScriptRef<Wrappers> back = NewScript<Wrappers>();
+    ASSERT_TRUE(OrvexTest::ReadScriptFields(back.Object(), bytes));
+    const ::AnimationCurve& curve = NativeOf<::AnimationCurve>(back->curve);
+    ASSERT_EQ(curve.GetKeyCount(), 2);
+    EXPECT_EQ(curve.Evaluate(1.0f), 10.0f);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("1 curve keys read at a time that is no number were dropped."), std::string::npos);
 }
 
 TEST(ScriptFieldLayout, OnlySerializableFieldsTakePartBaseFieldsFirst) {
