@@ -3,9 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/ColorRGBA32.h"
-#include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/GfxDevice/VertexData.h"
@@ -16,8 +14,3 @@ struct ColoredQuadVertex {
     Vector2f uv;
 };
 constexpr uint32_t kColoredQuadChannels = kChannelMaskPosition | kChannelMaskColor | kChannelMaskTexCoord0;
-
-// Each channel 0 at or below 0 and when no number, 255 above 1, else scaled and rounded.
-inline ColorRGBA32 ColorToBytes(const ColorRGBAf& c) {
-    return ColorRGBA32{NormalizedToByte(c.r), NormalizedToByte(c.g), NormalizedToByte(c.b), NormalizedToByte(c.a)};
-}

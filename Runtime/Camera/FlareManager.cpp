@@ -9,6 +9,7 @@
 #include "Runtime/Camera/Flare.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/IRaycast.h"

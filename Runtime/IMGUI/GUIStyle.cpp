@@ -81,11 +81,6 @@ const bool s_CallsInstalled = [] {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-// A channel of no number gives 0: a bare conversion of it to a byte has no defined result.
-ColorRGBA32 GUIColorToBytes(const ColorRGBAf& c) {
-    return ColorRGBA32(NormalizedToByte(c.r), NormalizedToByte(c.g), NormalizedToByte(c.b), NormalizedToByte(c.a));
-}
-
 Rectf RemoveOffset(const Rectf& r, const RectOffset& o) {
     return Rectf(r.x + float(o.left), r.y + float(o.top), r.width - float(o.left + o.right),
                  r.height - float(o.top + o.bottom));
@@ -219,7 +214,7 @@ void GUIStyle::PaintBackground(GUIState& state, const Rectf& rect, const GUIStyl
     const RectOffset& o = m_Overflow;
     const Rectf grown(rect.x - float(o.left), rect.y - float(o.top), rect.width + float(o.left + o.right),
                       rect.height + float(o.top + o.bottom));
-    DrawClippedTexture(grown, background, GUIColorToBytes(color), m_Border.left, m_Border.right, m_Border.top,
+    DrawClippedTexture(grown, background, ColorToBytes(color), m_Border.left, m_Border.right, m_Border.top,
                        m_Border.bottom);
 }
 
@@ -234,7 +229,7 @@ void GUIStyle::PaintContent(GUIState& state, const Rectf& rect, const GUIContent
     TextMeshGenerator* generator = nullptr;
     Vector2f textSize(0.0f, 0.0f), imageSize(0.0f, 0.0f);
     if (m_ImagePosition != kImageOnly && content.m_Text.length() != 0) {
-        generator = GetTextLayout(rect, content, GUIColorToBytes(textColor));
+        generator = GetTextLayout(rect, content, ColorToBytes(textColor));
         if (generator != nullptr) textSize = Vector2f(generator->GetTextRect().width, generator->GetTextRect().height);
     }
     Texture* image = content.m_Image;
@@ -252,7 +247,7 @@ void GUIStyle::PaintContent(GUIState& state, const Rectf& rect, const GUIContent
         SetClipTextureRect(clip);
     }
     if (placed.text.width != 0.0f && generator != nullptr) DrawTextMesh(*generator, ResolveFont(), placed.text);
-    if (placed.image.width != 0.0f) DrawClippedTexture(placed.image, image, GUIColorToBytes(imageColor), 0, 0, 0, 0);
+    if (placed.image.width != 0.0f) DrawClippedTexture(placed.image, image, ColorToBytes(imageColor), 0, 0, 0, 0);
     if (clipped) SetClipTextureRect(visible);
 }
 

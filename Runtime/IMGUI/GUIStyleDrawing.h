@@ -15,8 +15,6 @@ constexpr int kTextClip = 1;
 inline ColorRGBAf MultiplyColors(const ColorRGBAf& a, const ColorRGBAf& b) {
     return ColorRGBAf(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
 }
-// Each channel clamped to 0..1, times 255, plus 0.5, truncated.
-ColorRGBA32 GUIColorToBytes(const ColorRGBAf& color);
 Rectf RemoveOffset(const Rectf& rect, const RectOffset& offset);
 // Width and height never below 0.
 Rectf IntersectRects(const Rectf& a, const Rectf& b);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -34,7 +35,7 @@ Vector2f ImageSize(const GUIContent& content) {
 
 // A white rectangle in the colour through the clip material.
 void DrawWhite(const Rectf& rect, const ColorRGBAf& color) {
-    DrawClippedTexture(rect, GetWhiteTexture(), GUIColorToBytes(color), 0, 0, 0, 0);
+    DrawClippedTexture(rect, GetWhiteTexture(), ColorToBytes(color), 0, 0, 0, 0);
 }
 
 // The text area a selection or underline is drawn in, clipped as the text is; the clip texture
@@ -66,7 +67,7 @@ TextMeshGenerator* GUIStyle::GetCursorLayout(const GUIState& state, const Rectf&
     using namespace ORVEX_FILE_ID;
     ColorRGBAf color = MultiplyColors(MultiplyColors(m_States[0].m_TextColor, state.color), state.contentColor);
     if (!state.enabled) color.a *= 0.5f;
-    return GetTextLayout(rect, content, GUIColorToBytes(color));
+    return GetTextLayout(rect, content, ColorToBytes(color));
 }
 
 Vector2f GUIStyle::CalcSize(const GUIState& state, const GUIContent& content) const {

@@ -10,6 +10,7 @@
 #include "Runtime/Camera/HaloManager.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Serialize/SerializedColor.h"
 #include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"

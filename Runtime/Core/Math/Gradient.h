@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/ColorRGBA32.h"
 
 struct GradientColorKey {
@@ -68,6 +69,10 @@ void BuildOptimizedGradient(const Gradient& gradient, OptimizedGradient& table);
 // rounded to nearest.
 uint8_t NormalizedToByte(float value);
 uint16_t NormalizedToWord(float value);
+// A colour's channels as bytes, each as above (0 for one of no number).
+inline ColorRGBA32 ColorToBytes(const ColorRGBAf& c) {
+    return ColorRGBA32(NormalizedToByte(c.r), NormalizedToByte(c.g), NormalizedToByte(c.b), NormalizedToByte(c.a));
+}
 
 template <class TransferFunction>
 void Gradient::Transfer(TransferFunction& transfer) {

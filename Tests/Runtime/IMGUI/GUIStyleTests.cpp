@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -232,9 +233,9 @@ TEST_F(GUIStyleTest, MeasuringOverAFontARebuildDestroysMeasuresNoText) {
 
 // The colours a style draws with, as bytes: each channel rounded, clamped at the ends, and a
 // channel of no number as 0 (a bare conversion of it has no defined result).
-TEST(GUIColorToBytes, ChannelsAreRoundedClampedAndNoNumberGivesZero) {
+TEST(ColorToBytes, ChannelsAreRoundedClampedAndNoNumberGivesZero) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(GUIColorToBytes(ColorRGBAf(0.5f, 1.0f, 0.0f, 0.2f)), ColorRGBA32(128, 255, 0, 51));
-    EXPECT_EQ(GUIColorToBytes(ColorRGBAf(-1.0f, 2.0f, -inf, inf)), ColorRGBA32(0, 255, 0, 255));
-    EXPECT_EQ(GUIColorToBytes(ColorRGBAf(nan, nan, nan, nan)), ColorRGBA32(0, 0, 0, 0));
+    EXPECT_EQ(ColorToBytes(ColorRGBAf(0.5f, 1.0f, 0.0f, 0.2f)), ColorRGBA32(128, 255, 0, 51));
+    EXPECT_EQ(ColorToBytes(ColorRGBAf(-1.0f, 2.0f, -inf, inf)), ColorRGBA32(0, 255, 0, 255));
+    EXPECT_EQ(ColorToBytes(ColorRGBAf(nan, nan, nan, nan)), ColorRGBA32(0, 0, 0, 0));
 }
