@@ -28,7 +28,8 @@ void UIButtonTween::Update() {
     bool properDirection = true;
     for (int32_t i = 0; i < playedTweens->GetLength(); ++i) {
         ScriptRef<UITweener> tw = playedTweens->Get(i);
-        if (tw->group != tweenGroup) continue;
+        // A tweener destroyed since the play has nothing left to finish.
+        if (!IsAlive(tw) || tw->group != tweenGroup) continue;
         if (tw->get_enabled()) return;
         if (static_cast<int32_t>(tw->get_direction()) != static_cast<int32_t>(disableMode)) properDirection = false;
     }

@@ -77,10 +77,11 @@ int32_t UIMath::WrapIndex(int32_t val, int32_t max) {
     return remainder < 0 ? remainder + max : remainder;
 }
 
-// Where a turn is below the angle's precision, stepping by turns would never end: the remainder
-// does it at once, and an endless angle gives no number.
+// Turns taken one at a time are inexact past 2^27 and never end where a turn is below the
+// angle's precision: the exact remainder comes first (the same value below that, with the
+// positive zero a last turn gives), and an endless angle gives no number.
 float UIMath::WrapAngle(float angle) {
-    if (angle - 360.0f == angle || angle + 360.0f == angle) angle = std::fmod(angle, 360.0f);
+    if (std::fabs(angle) > 180.0f) angle = std::fmod(angle, 360.0f) + 0.0f;
     while (angle > 180.0f) angle -= 360.0f;
     while (angle < -180.0f) angle += 360.0f;
     return angle;

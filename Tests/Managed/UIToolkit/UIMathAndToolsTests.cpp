@@ -56,6 +56,18 @@ TEST_F(UIMathTest, WrappingAHugeAngleEnds) {
     EXPECT_TRUE(std::isnan(UIMath::WrapAngle(-std::numeric_limits<float>::infinity())));
 }
 
+// Past 2^27 a turn subtracted rounds to another multiple of the angle's precision, so turns at a
+// time walked millions of steps to a wrong angle; the remainder is exact. Below that the two agree,
+// a whole number of turns included.
+TEST_F(UIMathTest, WrappingALargeAngleTakesItsExactRemainder) {
+    // 4e9 is 11111111 turns and 40 degrees.
+    EXPECT_EQ(UIMath::WrapAngle(4e9f), 40.0f);
+    EXPECT_EQ(UIMath::WrapAngle(-4e9f), -40.0f);
+    EXPECT_EQ(UIMath::WrapAngle(540.5f), -179.5f);
+    EXPECT_FALSE(std::signbit(UIMath::WrapAngle(-720.0f)));
+    EXPECT_TRUE(std::signbit(UIMath::WrapAngle(-0.0f)));
+}
+
 // Indices near the integer limits wrap at once, as a step of the count at a time took billions.
 TEST_F(UIMathTest, WrappingAnIndexNearTheIntegerLimits) {
     constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();

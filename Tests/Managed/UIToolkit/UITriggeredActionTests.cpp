@@ -11,6 +11,7 @@
 #include "Managed/UIToolkit/UIButtonTween.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -143,6 +144,30 @@ TEST_F(UITriggeredActionTest, ATweenTriggerTogglesItsGroupAndDeactivatesAfterAFo
     RunFrames(12);
     EXPECT_EQ(panel->get_transform()->get_localPosition().x, 0.0f);
     EXPECT_TRUE(panel->get_activeSelf());
+}
+
+// A played tweener destroyed before its group finishes is passed over: the others finish and the
+// target goes off as asked, where reading the destroyed one threw in every later frame.
+TEST_F(UITriggeredActionTest, ATweenTriggerPassesOverAPlayedTweenerThatWasDestroyed) {
+    ScriptRef<GameObject> panel = MakeObject("panel");
+    ScriptRef<TweenPosition> tw = TweenPosition::Begin(panel, 0.1f, Vector3(10, 0, 0));
+    tw->set_enabled(false);
+    ScriptRef<GameObject> part = MakeObject("part");
+    part->get_transform()->set_parent(panel->get_transform());
+    TweenPosition::Begin(part, 0.5f, Vector3(5, 0, 0))->set_enabled(false);
+    ScriptRef<UIButtonTween> trigger = button->AddComponent<UIButtonTween>();
+    trigger->tweenTarget = panel;
+    trigger->includeChildren = true;
+    trigger->disableMode = UIToolkit::AnimationDisableMode::AfterForward;
+    RunFrame();
+    OrvexTest::ConsoleCapture console;
+    trigger->OnClick();
+    RunFrames(2);
+    OrvexEngine::Object::DestroyImmediate(part);
+    RunFrames(12);
+    EXPECT_EQ(panel->get_transform()->get_localPosition().x, 10.0f);
+    EXPECT_FALSE(panel->get_activeSelf());
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
 }
 
 TEST_F(UITriggeredActionTest, AnActivationButtonSwitchesItsTargetOnAClick) {
