@@ -202,6 +202,25 @@ TEST_F(NatAndProxyTest, AServerReconnectsToItsFacilitatorAndIgnoresTheOldOnesEnd
 
 namespace {
 
+TEST_F(NatAndProxyTest, AServerConnectedToItsFacilitatorMovesToTheNewOne) {
+    NetworkTest::Client old, next;
+    for (auto [client, host] : {std::pair{&old, "127.0.0.6"}, std::pair{&next, "127.0.0.8"}}) {
+        client->peer = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(client->peer->Startup(2, 0, 0, host));
+        client->peer->SetMaximumIncomingConnections(2);
+        m_Clients.push_back(client);
+    }
+    m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
+    ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", old.peer->GetMyBoundAddress().port, nullptr, 0));
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.GetPeer().IsConnected(old.peer->GetMyBoundAddress()); }));
+
+    m_Manager.ChangeFacilitator(next.peer->GetMyBoundAddress());
+    EXPECT_TRUE(RunUntil([&] { return next.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
+    EXPECT_TRUE(RunUntil([&] { return old.Count(NetKit::kMessageDisconnection) == 1; }));
+    EXPECT_FALSE(NetworkTest::LoggedError("Internal problem connecting to new facilitator address"));
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+}
+
 TEST_F(NatAndProxyTest, AFacilitatorTheKitWillNotReconnectToIsReportedAsAnError) {
     // A system the peer is still connected to: the kit refuses a second connect to it.
     NetworkTest::Client facilitator;
