@@ -237,7 +237,7 @@ private:
     void DetachNatPlugin();
     bool ConnectToFacilitator();
     void CheckInternalConnect();
-    // Algorithm 7's connect: to the proxy when it is in use, else straight to the server.
+    // Connects to the server, also after a NAT answer: through the proxy when it is in use, else straight.
     int ConnectToServer(const char* ip, uint16_t port, const char* password);
     bool ResolveProxyAddress();
     bool ConnectToProxy();
