@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/WebTranscoder.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Encoding.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -47,10 +48,12 @@ bool IsPng(const ScriptRef<Bytes>& contents) {
     return true;
 }
 
-// A name that is not plain printable ASCII goes as a MIME encoded word.
+// A name that is not plain printable ASCII goes as a MIME encoded word, and so does one with a double quote,
+// which would end the quoted parameter early and let the rest of the name write the part's header.
 void WriteHeaderText(BodyWriter& body, const Str& text) {
     const auto utf8 = System::Text::Encoding::get_UTF8();
-    if (OrvexEngine::WebTranscoder::SevenBitClean(text, utf8) && System::String::IndexOf(text, "=?"_s) < 0) {
+    if (OrvexEngine::WebTranscoder::SevenBitClean(text, utf8) && System::String::IndexOf(text, "=?"_s) < 0 &&
+        System::String::IndexOf(text, "\""_s) < 0) {
         body.Write(Utf8(text));
         return;
     }
@@ -93,6 +96,9 @@ void WebForm::AddField(const ScriptRef<ScriptString>& fieldName, const ScriptRef
 
 void WebForm::AddBinaryData(const ScriptRef<ScriptString>& fieldName, const ScriptRef<Bytes>& contents,
                             const ScriptRef<ScriptString>& fileName, const ScriptRef<ScriptString>& mimeType) {
+    // The type is written as the part's header line: a line break in it would add headers of the caller's.
+    if (mimeType && (System::String::IndexOf(mimeType, "\r"_s) >= 0 || System::String::IndexOf(mimeType, "\n"_s) >= 0))
+        RaiseSystemException("ArgumentException", "The mime type of a form field must not contain a line break.");
     containsFiles = true;
     const bool png = ORVEX_FILE_ID::IsPng(contents);
     fieldNames->Add(fieldName);

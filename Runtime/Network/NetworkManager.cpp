@@ -203,8 +203,7 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
         ConnectToFacilitator();
     }
     if (m_UseProxy) {
-        const std::string proxy = m_ProxyAddress.ToString(false);
-        if (!ResolveProxyAddress() || !m_Peer->Connect(proxy.c_str(), m_ProxyAddress.port, m_ProxyPassword.c_str(), int(m_ProxyPassword.size())))
+        if (!ConnectToProxy())
             NET_ERROR("Failed to connect to proxy server at %s\n", m_ProxyAddress.ToString().c_str());
     }
     const uint32_t batches = NetworkMessages::BatchCountFor(m_MinimumAllocatableViewIDs, m_Allocator.GetBatchSize());
@@ -228,8 +227,7 @@ int NetworkManager::ConnectToServer(const char* ip, uint16_t port, const char* p
     DetachNatPlugin();
     const char* text = password != nullptr ? password : "";
     if (m_UseProxy) {
-        const std::string proxy = m_ProxyAddress.ToString(false);
-        if (!ResolveProxyAddress() || !m_Peer->Connect(proxy.c_str(), m_ProxyAddress.port, m_ProxyPassword.c_str(), int(m_ProxyPassword.size()))) {
+        if (!ConnectToProxy()) {
             NET_ERROR("Failed to connect to proxy server at %s\n", m_ProxyAddress.ToString().c_str());
             return -2;
         }

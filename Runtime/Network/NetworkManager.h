@@ -237,9 +237,10 @@ private:
     void DetachNatPlugin();
     bool ConnectToFacilitator();
     void CheckInternalConnect();
-    // Algorithm 7's connect: to the proxy when it is in use, else straight to the server.
+    // Connects to the server, also after a NAT answer: through the proxy when it is in use, else straight.
     int ConnectToServer(const char* ip, uint16_t port, const char* password);
     bool ResolveProxyAddress();
+    bool ConnectToProxy();
     bool IsProxied(const NetKit::Address& address) const;
     // A relayed join is checked against the incoming password as the kit checks a direct one; a
     // refused client hears the kit's wrong-password outcome through the proxy.

@@ -175,11 +175,13 @@ bool NetworkManager::ServiceConnectionEnded(const NetKit::Packet& packet, uint8_
 }
 
 void NetworkManager::ChangeFacilitator(const NetKit::Address& address) {
+    // Asked before the close: a connection closing with notice no longer counts as connected.
+    const bool wasConnected = m_Peer->IsConnected(m_FacilitatorAddress);
     m_Peer->CloseConnection(m_FacilitatorAddress, true, 0, NetKit::Priority::kLow);
     m_PreviousFacilitatorAddress = m_FacilitatorAddress;
     m_FacilitatorAddress = address;
     if (m_NatPunchthrough) m_NatPunchthrough->SetFacilitator(address);
-    if (!m_Peer->IsConnected(m_PreviousFacilitatorAddress)) return;
+    if (!wasConnected) return;
     const std::string host = address.ToString(false);
     if (!m_Peer->Connect(host.c_str(), address.port, nullptr, 0)) NET_ERROR("Internal problem connecting to new facilitator address");
 }

@@ -38,6 +38,13 @@ bool NetworkManager::ResolveProxyAddress() {
     return true;
 }
 
+// The address is resolved before its text is taken: an unset one reads as the broadcast address.
+bool NetworkManager::ConnectToProxy() {
+    if (!ResolveProxyAddress()) return false;
+    const std::string proxy = m_ProxyAddress.ToString(false);
+    return m_Peer->Connect(proxy.c_str(), m_ProxyAddress.port, m_ProxyPassword.c_str(), int(m_ProxyPassword.size()));
+}
+
 bool NetworkManager::IsProxied(const NetKit::Address& address) const {
     const Player* player = IsServer() ? FindPlayer(address) : nullptr;
     return player != nullptr && player->proxied;

@@ -96,6 +96,19 @@ TEST(WebFormTest, PngContentsAndNonAsciiNamesAreMarked) {
               std::string::npos);
 }
 
+TEST(WebFormTest, AQuoteInANameCannotEndItsParameterNorALineBreakInATypeAddAHeader) {
+    ScriptRef<WebForm> form = New<WebForm>();
+    form->AddBinaryData(Text("a\"; filename=\"x.exe"), MakeBytes("1"), Text("f\".bin"), nullptr);
+    const std::string body = FromBytes(form->get_data());
+    EXPECT_NE(body.find("name=\"=?utf-8?Q?a=22=3B_filename=3D=22x.exe?=\"; filename=\"=?utf-8?Q?f=22.bin?=\"\r\n"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { form->AddBinaryData(Text("t"), MakeBytes("1"), nullptr, Text("a/b\r\nX-Evil: 1")); }),
+              "");
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { form->AddBinaryData(Text("t"), MakeBytes("1"), nullptr, Text("a/b\nX: 1")); }), "");
+    EXPECT_EQ(FromBytes(form->get_data()), body);
+}
+
 TEST(WWWHeaderTest, HeaderTextParsesIntoUpperCaseKeysWithTheLastValueKept) {
     ScriptRef<WWW::Headers> headers =
         WWW::ParseHTTPHeaderString(Text("HTTP/1.1 200 OK\nSet: 1\r\nSet: 2\nno separator\nContent-Type: a: b\nX-Empty: \nX-Blank: \r\n"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/NetKit/BitStream.h"
+#include "Runtime/Network/NetworkSettings.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
 
 namespace {
@@ -201,6 +202,25 @@ TEST_F(NatAndProxyTest, AServerReconnectsToItsFacilitatorAndIgnoresTheOldOnesEnd
 
 namespace {
 
+TEST_F(NatAndProxyTest, AServerConnectedToItsFacilitatorMovesToTheNewOne) {
+    NetworkTest::Client old, next;
+    for (auto [client, host] : {std::pair{&old, "127.0.0.6"}, std::pair{&next, "127.0.0.8"}}) {
+        client->peer = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(client->peer->Startup(2, 0, 0, host));
+        client->peer->SetMaximumIncomingConnections(2);
+        m_Clients.push_back(client);
+    }
+    m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
+    ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", old.peer->GetMyBoundAddress().port, nullptr, 0));
+    ASSERT_TRUE(RunUntil([&] { return m_Manager.GetPeer().IsConnected(old.peer->GetMyBoundAddress()); }));
+
+    m_Manager.ChangeFacilitator(next.peer->GetMyBoundAddress());
+    EXPECT_TRUE(RunUntil([&] { return next.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
+    EXPECT_TRUE(RunUntil([&] { return old.Count(NetKit::kMessageDisconnection) == 1; }));
+    EXPECT_FALSE(NetworkTest::LoggedError("Internal problem connecting to new facilitator address"));
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+}
+
 TEST_F(NatAndProxyTest, AFacilitatorTheKitWillNotReconnectToIsReportedAsAnError) {
     // A system the peer is still connected to: the kit refuses a second connect to it.
     NetworkTest::Client facilitator;
@@ -360,6 +380,35 @@ TEST_F(NatAndProxyTest, OnlyAPongFromAPingedInternalAddressChoosesTheServer) {
     m_Manager.Dispatch(PacketFrom(Somewhere(), pong));
     EXPECT_FALSE(m_Manager.IsInternalConnectPending());
     m_Manager.SetUseNat(false);
+}
+
+// A proxy address not yet set is resolved from the settings' host, and the connect goes there.
+TEST_F(NatAndProxyTest, AProxyNamedOnlyInTheSettingsIsConnectedToAtItsResolvedAddress) {
+    NetKit::Peer proxy(Manual());
+    ASSERT_TRUE(proxy.Startup(4, 0, 0, "127.0.0.3"));
+    proxy.SetMaximumIncomingConnections(4);
+    const NetKit::Address proxyAddress = proxy.GetMyBoundAddress();
+    std::string& host = GetNetworkSettings().proxyServerHost;
+    const std::string saved = host;
+    host = "127.0.0.3";
+    const auto connected = [&] {
+        proxy.Step();
+        while (proxy.Receive()) {
+        }
+        return m_Manager.GetPeer().IsConnected(proxyAddress);
+    };
+    m_Manager.SetUseProxy(true);
+
+    m_Manager.Disconnect(0);
+    m_Manager.SetProxyAddress({0xFFFFFFFFu, proxyAddress.port});
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    EXPECT_TRUE(RunUntil(connected)) << "server";
+
+    m_Manager.Disconnect(0);
+    m_Manager.SetProxyAddress({0xFFFFFFFFu, proxyAddress.port});
+    EXPECT_EQ(m_Manager.Connect("127.0.0.1", 4000, nullptr, "127.0.0.1"), 0);
+    EXPECT_TRUE(RunUntil(connected)) << "client";
+    host = saved;
 }
 
 TEST_F(NatAndProxyTest, AWrongPasswordFromTheProxyNamesTheProxy) {
