@@ -317,8 +317,8 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
     if (!ClipRayToBox(from, dir, lo - pad, hi + pad, maxDistance, t0, t1)) return false;
     // Cast only the part of the ray near the bounds, so that huge maximum distances keep precision;
     // the cast starts well outside the shape's collision margin.
-    t0 = std::max(0.0f, t0 - 1.0f);
-    t1 = std::min(maxDistance, t1 + 1.0f);
+    t0 = std::max(0.0f, t0 - RayClipSlack(t0));
+    t1 = std::min(maxDistance, t1 + RayClipSlack(t1));
     if (t1 <= t0) return false;
     if (m_Desc.type == kShapeBox || m_Desc.type == kShapeSphere) {
         btVector3 localOrigin = world.invXform(from), localDir = world.getBasis().transpose() * dir, normal;
