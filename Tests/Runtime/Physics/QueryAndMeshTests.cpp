@@ -129,6 +129,14 @@ TEST(PhysicsQueries, LongRaysHitCollidersFarFromTheOrigin) {
         EXPECT_NEAR(hit.distance, 1e7f, 1.0f);
         EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
     }
+    // Triangles some 10^10 across: the library's normal of them overflows.
+    floor.GetTransformPtr()->SetPosition(Vector3f(0, -1e10f, 0));
+    floor.GetTransformPtr()->SetLocalScale(Vector3f(1e10f, 1, 1e10f));
+    scene.Get<MeshCollider>(floor, kClassMeshCollider).RecreateCollider();
+    RaycastHit wide;
+    ASSERT_TRUE(scene.physics.Raycast(Vector3f(5e9f, 0, -5e9f), Vector3f(0, -1, 0), 1e30f, ~0u, wide));
+    EXPECT_NEAR(wide.distance, 1e10f, 1e4f);
+    EXPECT_NEAR(wide.normal.y, 1.0f, 1e-4f);
     DestroyObjectHighLevel(&floor);
     Object::DestroySingleObject(&quad);
 
