@@ -7,6 +7,7 @@
 #include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
 #include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Platform/PhysicsKit/KitTypes.h"
@@ -21,6 +22,10 @@ inline btQuaternion ToBt(const Quaternionf& q) { return btQuaternion(q.x, q.y, q
 inline Quaternionf FromBt(const btQuaternion& q) { return Quaternionf(q.x(), q.y(), q.z(), q.w()); }
 inline btTransform ToBt(const Pose& p) { return btTransform(ToBt(p.rotation).normalized(), ToBt(p.position)); }
 inline Pose FromBt(const btTransform& t) { return Pose{FromBt(t.getOrigin()), FromBt(t.getRotation())}; }
+
+// The slack kept beyond each end of a ray clipped to a box at distance t: a unit, and more where a
+// float's step at t is larger, so that the end still lies beyond the box far from the origin.
+inline float RayClipSlack(float t) { return 1.0f + std::fabs(t) * 1e-4f; }
 
 // Decides which object pairs the broad phase keeps: the scene's group table and the actor kinds.
 struct ScenePairFilter : public btOverlapFilterCallback {

@@ -26,15 +26,17 @@ struct ActorCollector : public btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) noexcept override { return Collect(proxy, actors); }
 };
 
+// Takes the ray's direction and length as given: measured again from its ends, a long ray's squares
+// overflowed and it had no direction. A component of 0 takes the largest float as its inverse: the
+// library's own large value bounded a box's reach along the ray to 10^18 times its width.
 struct RayCollector : public btBroadphaseRayCallback {
     std::vector<Actor*>& actors;
-    RayCollector(std::vector<Actor*>& out, const btVector3& from, const btVector3& to) : actors(out) {
-        btVector3 dir = (to - from).normalized();
+    RayCollector(std::vector<Actor*>& out, const btVector3& dir, float length) : actors(out) {
         for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            m_rayDirectionInverse[i] = dir[i] == 0.0f ? FLT_MAX : 1.0f / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
         }
-        m_lambda_max = dir.dot(to - from);
+        m_lambda_max = length;
     }
     bool process(const btBroadphaseProxy* proxy) noexcept override { return Collect(proxy, actors); }
 };
@@ -90,9 +92,9 @@ void CollectActorsOnRay(SceneWorld& world, const btVector3& from, const btVector
         t1 = std::min(t1, std::max(a, b));
     }
     if (!(t1 > 0.0f)) t1 = 0.0f;
-    t1 = std::min(maxDistance, t1 + 1.0f);
+    t1 = std::min(maxDistance, t1 + RayClipSlack(t1));
     btVector3 to = from + dir * t1;
-    RayCollector collector(actors, from, to);
+    RayCollector collector(actors, dir, t1);
     world.broadphase.rayTest(from, to, collector);
 }
 

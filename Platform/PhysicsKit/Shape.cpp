@@ -63,6 +63,18 @@ struct SingleRayCallback : public btCollisionWorld::RayResultCallback {
     }
 };
 
+// A triangle's unit normal facing against the direction, in double: the library's float normal of a
+// triangle some 10^9 across overflows its squared length and comes back as none.
+btVector3 TriangleNormalFacing(const Vector3f& a, const Vector3f& b, const Vector3f& c, const btVector3& dir) {
+    const double e1[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
+    const double e2[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
+    double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (!(length > 0.0)) return btVector3(0, 0, 0);
+    const double facing = n[0] * dir.x() + n[1] * dir.y() + n[2] * dir.z() > 0.0 ? -1.0 : 1.0;
+    return btVector3(float(facing * n[0] / length), float(facing * n[1] / length), float(facing * n[2] / length));
+}
+
 // Entry and exit distances of a ray through a box; false when it misses.
 bool ClipRayToBox(const btVector3& origin, const btVector3& dir, const btVector3& min, const btVector3& max,
                   float maxDistance, float& t0, float& t1) {
@@ -317,8 +329,8 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
     if (!ClipRayToBox(from, dir, lo - pad, hi + pad, maxDistance, t0, t1)) return false;
     // Cast only the part of the ray near the bounds, so that huge maximum distances keep precision;
     // the cast starts well outside the shape's collision margin.
-    t0 = std::max(0.0f, t0 - 1.0f);
-    t1 = std::min(maxDistance, t1 + 1.0f);
+    t0 = std::max(0.0f, t0 - RayClipSlack(t0));
+    t1 = std::min(maxDistance, t1 + RayClipSlack(t1));
     if (t1 <= t0) return false;
     if (m_Desc.type == kShapeBox || m_Desc.type == kShapeSphere) {
         btVector3 localOrigin = world.invXform(from), localDir = world.getBasis().transpose() * dir, normal;
@@ -345,6 +357,7 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
     hit.shape = const_cast<Shape*>(this);
     hit.distance = distance;
     hit.point = FromBt(from + dir * distance);
+    const float reported = normal.length2();
     hit.normal = FromBt(normal.safeNormalize());
     hit.faceIndex = 0;
     hit.u = hit.v = 0.0f;
@@ -353,6 +366,11 @@ bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float max
         hit.faceIndex = (uint32_t)callback.faceIndex;
         const std::vector<Vector3f>& v = m_Desc.triangleMesh->GetVertices();
         const uint32_t* tri = &m_Desc.triangleMesh->GetIndices()[(size_t)hit.faceIndex * 3];
+        if (!(reported > 0.5f && reported < 2.0f)) {
+            const btVector3 turned = world.getBasis() * TriangleNormalFacing(v[tri[0]], v[tri[1]], v[tri[2]],
+                                                                             world.getBasis().transpose() * dir);
+            if (turned.length2() > 0.0f) hit.normal = FromBt(turned);
+        }
         btVector3 p = world.invXform(from + dir * distance);
         btVector3 p0 = ToBt(v[tri[0]]), e1 = ToBt(v[tri[1]]) - p0, e2 = ToBt(v[tri[2]]) - p0, d = p - p0;
         float d11 = e1.dot(e1), d12 = e1.dot(e2), d22 = e2.dot(e2), dp1 = d.dot(e1), dp2 = d.dot(e2);

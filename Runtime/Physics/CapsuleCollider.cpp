@@ -58,7 +58,8 @@ void CapsuleCollider::CreateShape(Rigidbody* ignore) {
 }
 
 void CapsuleCollider::ApplyWorldSize() {
-    m_Shape->SetRadius(GetWorldRadius());
+    // The height less the caps means nothing beside a radius the kit refused.
+    if (!m_Shape->SetRadius(GetWorldRadius())) return;
     m_Shape->SetHeight(GetWorldHeight());
 }
 
@@ -70,11 +71,12 @@ void CapsuleCollider::ScaleChanged() {
 
 AABB CapsuleCollider::GetBounds() {
     if (m_Shape == nullptr) return Collider::GetBounds();
+    // The kit's sizes: it keeps the old ones when refusing a size that is not finite.
     const PhysicsKit::Pose pose = m_Shape->GetGlobalPose();
-    const float half = GetWorldHeight() * 0.5f;
+    const float half = m_Shape->GetDesc().height * 0.5f;
     const Vector3f top = pose.position + RotateVectorByQuat(pose.rotation, Vector3f(0.0f, half, 0.0f));
     const Vector3f bottom = pose.position + RotateVectorByQuat(pose.rotation, Vector3f(0.0f, -half, 0.0f));
-    const float r = GetWorldRadius();
+    const float r = m_Shape->GetDesc().radius;
     const Vector3f min(std::min(top.x, bottom.x) - r, std::min(top.y, bottom.y) - r, std::min(top.z, bottom.z) - r);
     const Vector3f max(std::max(top.x, bottom.x) + r, std::max(top.y, bottom.y) + r, std::max(top.z, bottom.z) + r);
     return AABB((min + max) * 0.5f, (max - min) * 0.5f);

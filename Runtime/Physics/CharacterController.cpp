@@ -116,7 +116,8 @@ float CharacterController::GetWorldHeight() {
 Vector3f CharacterController::WorldCenter() { return GetGameObject().GetTransformPtr()->TransformPoint(m_Center); }
 
 void CharacterController::ApplyWorldSize() {
-    m_Controller->SetRadius(GetWorldRadius());
+    // The height less the caps means nothing beside a radius the kit refused.
+    if (!m_Controller->SetRadius(GetWorldRadius())) return;
     m_Controller->SetHeight(GetWorldHeight());
 }
 
@@ -245,8 +246,9 @@ void CharacterController::SetIsTrigger(bool trigger) {
 
 AABB CharacterController::GetBounds() {
     if (m_Controller == nullptr) return Collider::GetBounds();
-    const float half = GetWorldHeight() * 0.5f;
-    const float r = GetWorldRadius();
+    // The kit's sizes: it keeps the old ones when refusing a size that is not finite.
+    const float half = m_Shape->GetDesc().height * 0.5f;
+    const float r = m_Shape->GetDesc().radius;
     return AABB(WorldCenter(), Vector3f(r, half + r, r));
 }
 

@@ -46,7 +46,8 @@ void SphereCollider::ScaleChanged() {
 
 AABB SphereCollider::GetBounds() {
     if (m_Shape == nullptr) return Collider::GetBounds();
-    const float radius = GetWorldRadius();
+    // The kit's radius: it keeps the old one when refusing a radius that is not finite.
+    const float radius = m_Shape->GetDesc().radius;
     return AABB(GetGameObject().GetTransformPtr()->TransformPoint(m_Center), Vector3f(radius, radius, radius));
 }
 

@@ -156,8 +156,11 @@ int GetRayIntersection(const Vector3f& origin, const Vector3f& direction, float 
                        std::vector<RaycastHit2D>& results) {
     using namespace ORVEX_FILE_ID;
     results.clear();
-    const float size = Magnitude(direction);
-    const Vector3f d = size > 0.0f ? direction / size : direction;
+    // Divided by its largest component first, a direction too long for its squares keeps its length.
+    const float largest = std::max({std::fabs(direction.x), std::fabs(direction.y), std::fabs(direction.z)});
+    const Vector3f scaled = largest > 0.0f ? direction / largest : direction;
+    const float size = Magnitude(scaled);
+    const Vector3f d = size > 0.0f ? scaled / size : scaled;
     const bool endless = distance == std::numeric_limits<float>::infinity();
     const float length = endless ? kLongestRay : distance;
     const float endDepth = origin.z + d.z * length;

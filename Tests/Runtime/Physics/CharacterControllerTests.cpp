@@ -1,12 +1,14 @@
 // The character controller: steps and slopes, collision flags, hit messages and what a message may
 // do to the move, gravity from root motion, and the transform driving the capsule.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Platform/PhysicsKit/Controller.h"
+#include "Platform/PhysicsKit/Shape.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -267,6 +269,20 @@ TEST(CharacterController, ScaleWidensTheCapsuleAndShortensItsCylinder) {
     EXPECT_FLOAT_EQ(controller.GetWorldRadius(), 0.6f);
     EXPECT_FLOAT_EQ(controller.GetWorldHeight(), 0.8f);
     EXPECT_NEAR(controller.GetBounds().m_Extent.x, 0.6f, 1e-5f);
+    EXPECT_NEAR(controller.GetBounds().m_Extent.y, 1.0f, 1e-5f);
+}
+
+// The kit refuses a size that is not finite: the capsule, and the bounds read from it, keep the
+// size they had.
+TEST(CharacterController, AnInfiniteSizeLeavesTheCapsuleAndItsBoundsAsTheyWere) {
+    PhysicsScene scene;
+    CharacterController& controller = MakeWalker(scene);
+    controller.SetRadius(std::numeric_limits<float>::infinity());
+    EXPECT_NEAR(controller.GetShape()->GetDesc().height, 1.0f, 1e-5f);
+    EXPECT_NEAR(controller.GetBounds().m_Extent.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(controller.GetBounds().m_Extent.y, 1.0f, 1e-5f);
+    controller.SetRadius(0.5f);
+    controller.SetHeight(std::numeric_limits<float>::infinity());
     EXPECT_NEAR(controller.GetBounds().m_Extent.y, 1.0f, 1e-5f);
 }
 

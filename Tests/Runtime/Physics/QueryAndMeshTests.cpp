@@ -115,6 +115,40 @@ TEST(PhysicsQueries, RaysOfNegativeOrNoLengthHitNothing) {
     }
 }
 
+// Far from the origin a float's step outgrows a unit: the ray still reaches past the bounds it is
+// clipped to, and a ray some 10^20 long keeps its direction and meets a unit box.
+TEST(PhysicsQueries, LongRaysHitCollidersFarFromTheOrigin) {
+    PhysicsScene scene;
+    Mesh& quad = MakeQuad();
+    GameObject& floor = scene.Make("floor", Vector3f(0, -1e7f, 0), "MeshCollider", nullptr);
+    floor.GetTransformPtr()->SetLocalScale(Vector3f(1e7f, 1, 1e7f));
+    scene.Get<MeshCollider>(floor, kClassMeshCollider).SetSharedMesh(&quad);
+    for (float distance : {1e8f, 1e30f, INFINITY}) {
+        RaycastHit hit;
+        ASSERT_TRUE(scene.physics.Raycast(Vector3f(5e6f, 0, -5e6f), Vector3f(0, -1, 0), distance, ~0u, hit)) << distance;
+        EXPECT_NEAR(hit.distance, 1e7f, 1.0f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    }
+    // Triangles some 10^10 across: the library's normal of them overflows.
+    floor.GetTransformPtr()->SetPosition(Vector3f(0, -1e10f, 0));
+    floor.GetTransformPtr()->SetLocalScale(Vector3f(1e10f, 1, 1e10f));
+    scene.Get<MeshCollider>(floor, kClassMeshCollider).RecreateCollider();
+    RaycastHit wide;
+    ASSERT_TRUE(scene.physics.Raycast(Vector3f(5e9f, 0, -5e9f), Vector3f(0, -1, 0), 1e30f, ~0u, wide));
+    EXPECT_NEAR(wide.distance, 1e10f, 1e4f);
+    EXPECT_NEAR(wide.normal.y, 1.0f, 1e-4f);
+    DestroyObjectHighLevel(&floor);
+    Object::DestroySingleObject(&quad);
+
+    GameObject& box = scene.Make("box", Vector3f(0, -1e20f, 0), "BoxCollider", nullptr);
+    for (float distance : {1e21f, 1e30f, INFINITY}) {
+        RaycastHit hit;
+        ASSERT_TRUE(scene.physics.Raycast(Vector3f(0, 0, 0), Vector3f(0, -1, 0), distance, ~0u, hit)) << distance;
+        EXPECT_EQ(hit.collider, box.QueryComponentDerived(kClassCollider));
+        EXPECT_NEAR(hit.distance, 1e20f, 1e16f);
+    }
+}
+
 TEST(PhysicsQueries, CapsuleCastsHitTheFirstColliderAlongTheSweep) {
     PhysicsScene scene;
     GameObject& wall = scene.Make("wall", Vector3f(0, 0, 5), "BoxCollider", nullptr);

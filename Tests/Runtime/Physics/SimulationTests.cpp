@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/Shape.h"
@@ -11,6 +12,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/CapsuleCollider.h"
 #include "Runtime/Physics/ConstantForce.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -118,6 +120,34 @@ TEST(Simulation, ABoxOfSizeZeroOrScaledToZeroIsCreatedAndFollowsItsSize) {
     for (const OrvexTest::LoggedMessage& message : log.Get()) {
         EXPECT_FALSE(message.mode & kLogModeError) << message.message;
     }
+}
+
+// A sphere or capsule given an infinite size keeps the shape it had in the kit, and its bounds are
+// those of that shape.
+TEST(Simulation, ARoundColliderRefusedAnInfiniteSizeKeepsTheBoundsOfItsShape) {
+    PhysicsScene scene;
+    OrvexTest::LogCapture log;
+    const float infinity = std::numeric_limits<float>::infinity();
+    GameObject& pill = scene.Make("pill", Vector3f(0, 0, 0), "CapsuleCollider", nullptr);
+    CapsuleCollider& capsule = scene.Get<CapsuleCollider>(pill, kClassCapsuleCollider);
+    capsule.SetHeight(4.0f);
+    capsule.SetRadius(infinity);
+    AABB bounds = capsule.GetBounds();
+    EXPECT_NEAR(bounds.m_Center.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(bounds.m_Extent.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(bounds.m_Extent.y, 2.0f, 1e-5f);
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(infinity);
+    bounds = capsule.GetBounds();
+    EXPECT_NEAR(bounds.m_Center.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(bounds.m_Extent.y, 2.0f, 1e-5f);
+
+    GameObject& ball = scene.Make("ball", Vector3f(5, 0, 0), "SphereCollider", nullptr);
+    SphereCollider& sphere = scene.Get<SphereCollider>(ball, kClassSphereCollider);
+    sphere.SetRadius(infinity);
+    bounds = sphere.GetBounds();
+    EXPECT_NEAR(bounds.m_Center.x, 5.0f, 1e-5f);
+    EXPECT_NEAR(bounds.m_Extent.x, 0.5f, 1e-5f);
 }
 
 TEST(Simulation, RootMotionCompensatesGravityAsAnAcceleration) {

@@ -83,6 +83,10 @@ TEST(Queries2D, TheRayIntersectionOrdersHitsByWhereTheRayReachesTheirPlanes) {
     EXPECT_EQ(hits[1].collider->GetGameObjectPtr(), &back);
     ASSERT_EQ(GetRayIntersection(Vector3f(0, 0, 10), Vector3f(0, 0, -1), kInfinity, ~0u, hits), 2);
     EXPECT_EQ(hits[0].collider->GetGameObjectPtr(), &back);
+    // A direction too long to measure in a float is the same direction.
+    ASSERT_EQ(GetRayIntersection(Vector3f(0, 0, 10), Vector3f(0, 0, -1e30f), kInfinity, ~0u, hits), 2);
+    EXPECT_EQ(hits[0].collider->GetGameObjectPtr(), &back);
+    EXPECT_NEAR(hits[0].distance, 5.0f, 1e-4f);
     EXPECT_EQ(GetRayIntersection(Vector3f(0, 0, 0), Vector3f(1, 0, 0), kInfinity, ~0u, hits), 0);
     // A ray that ends before a plane does not reach it.
     EXPECT_EQ(GetRayIntersection(Vector3f(0, 0, -10), Vector3f(0, 0, 1), 12, ~0u, hits), 1);
