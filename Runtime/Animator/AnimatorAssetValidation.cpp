@@ -133,6 +133,9 @@ std::string ValidateTransitions(const BlobArray<OffsetPtr<TransitionConstant>>& 
         // infinity it stands, and either way the transition never ends.
         if (transition->m_TransitionDuration < 0.0f || std::isinf(transition->m_TransitionDuration))
             return "a transition has a negative or infinite duration";
+        // The destination starts at the offset and its time stays infinite: no exit time is
+        // ever crossed, so the state is never left.
+        if (std::isinf(transition->m_TransitionOffset)) return "a transition has an infinite offset";
         std::string error = ValidateConditions(*transition, values);
         if (!error.empty()) return error;
     }
