@@ -329,6 +329,9 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
          [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_Duration = -INFINITY; }},
         {"leaf cycle offset of no number",
          [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_CycleOffset = std::nanf(""); }},
+        {"infinite state cycle offset", [&](ControllerConstant& tree) { state(tree, 1).m_CycleOffset = INFINITY; }},
+        {"infinite leaf cycle offset",
+         [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_CycleOffset = -INFINITY; }},
     };
     for (const auto& [name, spoil] : faults) {
         BuildObjects objects;
