@@ -191,3 +191,19 @@ TEST_F(CharacterScene, AnOverrideControllerReadAgainPlaysTheClipsItReadLast) {
     ASSERT_GT(scratch.m_PlayedClipCount, 0u);
     ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(*assets.clips[6], scratch.m_PlayedClips[0].m_ClipTime));
 }
+
+TEST_F(CharacterScene, AnOverrideControllerWhoseControllerIsDestroyedPlaysNothing) {
+    auto& overrides = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
+    overrides.SetController(assets.controller);
+    overrides.GetClips().push_back({assets.clips[0], assets.clips[5]});
+    overrides.FinishLoad(kAwakeFromRead);
+    Animator& animator = MakeCharacter(nullptr);
+    animator.SetRuntimeAnimatorController(&overrides);
+    animator.FinishLoad(kAwakeFromRead);
+    ASSERT_TRUE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+    Object::DestroySingleObject(assets.controller);
+    EXPECT_EQ(overrides.GetClipBindings(), nullptr);
+    EXPECT_FALSE(animator.IsBound());
+    Frame({&animator}, 0.1f);
+}
