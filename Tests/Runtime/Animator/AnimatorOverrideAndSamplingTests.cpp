@@ -104,6 +104,12 @@ TEST_F(CharacterScene, AnAnimatorPlaysTheOverrideClipAndAnOverrideClipsChangeReb
     EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
     EXPECT_TRUE(animator.IsBound());
     Frame({&animator}, 0.1f);
+
+    // The controller under it is destroyed: the bindings go and the Animator plays nothing.
+    Object::DestroySingleObject(assets.controller);
+    EXPECT_EQ(overrides.GetClipBindings(), nullptr);
+    EXPECT_FALSE(animator.IsBound());
+    Frame({&animator}, 0.1f);
 }
 
 TEST_F(CharacterScene, AChangedClipRebuildsTheControllersBindingsBeforeItsAnimatorsRebind) {
@@ -218,20 +224,4 @@ TEST_F(CharacterScene, AnOverrideControllerReadAgainPlaysTheClipsItReadLast) {
     const ControllerScratch& scratch = *animator.GetBindings().m_EvaluationScratch->m_ControllerScratch;
     ASSERT_GT(scratch.m_PlayedClipCount, 0u);
     ORVEX_FILE_ID::ExpectHipsAt(Bone(animator, "Root/Hips"), Sample(*assets.clips[6], scratch.m_PlayedClips[0].m_ClipTime));
-}
-
-TEST_F(CharacterScene, AnOverrideControllerWhoseControllerIsDestroyedPlaysNothing) {
-    auto& overrides = *objects.Make<AnimatorOverrideController>(kClassAnimatorOverrideController);
-    overrides.SetController(assets.controller);
-    overrides.GetClips().push_back({assets.clips[0], assets.clips[5]});
-    overrides.FinishLoad(kAwakeFromRead);
-    Animator& animator = MakeCharacter(nullptr);
-    animator.SetRuntimeAnimatorController(&overrides);
-    animator.FinishLoad(kAwakeFromRead);
-    ASSERT_TRUE(animator.IsBound());
-    Frame({&animator}, 0.1f);
-    Object::DestroySingleObject(assets.controller);
-    EXPECT_EQ(overrides.GetClipBindings(), nullptr);
-    EXPECT_FALSE(animator.IsBound());
-    Frame({&animator}, 0.1f);
 }
