@@ -1,7 +1,6 @@
 #include "Runtime/Animator/AnimatorAssetValidation.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <vector>
 
 #include "Runtime/Animator/AvatarConstant.h"
@@ -24,14 +23,6 @@ bool IndicesWithin(const Indices& indices, uint32_t count) {
     for (int32_t index : indices)
         if (index < -1 || (index >= 0 && uint32_t(index) >= count)) return false;
     return true;
-}
-
-// The times a state's clock steps by and starts from: one that is no number would stay in the
-// state's time for good.
-bool AnyNaN(std::initializer_list<float> values) {
-    for (float value : values)
-        if (std::isnan(value)) return true;
-    return false;
 }
 
 // A pose, where there is one, has one transform per node of its skeleton.
@@ -95,9 +86,10 @@ std::string ValidateBlendTree(const BlendTreeConstant& tree, const ValueArrayCon
             parented[child] = true;
         }
         // An infinite duration times a missing clip's length of 0, or a timing weight of 0, is no
-        // number, which the state's time would keep.
-        if (node.IsLeaf() && (!std::isfinite(node.m_Duration) || std::isnan(node.m_CycleOffset)))
-            return FormatString("blend tree leaf %u has a duration that is no finite number or a cycle offset that is no number", i);
+        // number, which the state's time would keep. An infinite cycle offset holds the clip at its
+        // start, and against the state's of the other sign gives a clip time of no number.
+        if (node.IsLeaf() && (!std::isfinite(node.m_Duration) || !std::isfinite(node.m_CycleOffset)))
+            return FormatString("blend tree leaf %u has a duration or a cycle offset that is no finite number", i);
         if (children == 0) continue;
         if (!ParameterFits(values, node.m_BlendEventID, &ValueCounts::floats) ||
             (node.m_BlendType != kBlend1d && !ParameterFits(values, node.m_BlendEventYID, &ValueCounts::floats)))
@@ -127,12 +119,13 @@ std::string ValidateTransitions(const BlobArray<OffsetPtr<TransitionConstant>>& 
     for (const OffsetPtr<TransitionConstant>& transition : transitions) {
         if (transition->m_DestinationState >= stateCount)
             return FormatString("a transition leads to state %u of %u", transition->m_DestinationState, stateCount);
-        if (AnyNaN({transition->m_TransitionDuration, transition->m_TransitionOffset}))
-            return "a transition has a duration or offset that is no number";
         // The blend's progress steps by the duration's inverse: below 0 it runs backwards, at an
         // infinity it stands, and either way the transition never ends.
-        if (transition->m_TransitionDuration < 0.0f || std::isinf(transition->m_TransitionDuration))
-            return "a transition has a negative or infinite duration";
+        if (!std::isfinite(transition->m_TransitionDuration) || transition->m_TransitionDuration < 0.0f)
+            return "a transition has a duration that is negative or no finite number";
+        // The destination starts at the offset, and at an infinity or no number its time stays
+        // there: no exit time is ever crossed, so the state is never left.
+        if (!std::isfinite(transition->m_TransitionOffset)) return "a transition has an offset that is no finite number";
         std::string error = ValidateConditions(*transition, values);
         if (!error.empty()) return error;
     }
@@ -145,8 +138,10 @@ std::string ValidateState(const StateConstant& state, uint32_t stateCount, uint3
                             state.m_BlendTreeConstantIndexArray.m_Count, state.m_LeafInfoArray.m_Count);
     if (state.GetMotionSetCount() != motionSetCount)
         return FormatString("state %08x has %u motion sets of its machine's %u", state.m_PathID, state.GetMotionSetCount(), motionSetCount);
-    if (AnyNaN({state.m_Speed, state.m_CycleOffset}))
-        return FormatString("state %08x has a speed or cycle offset that is no number", state.m_PathID);
+    // The speed divides the state's clock and the cycle offset moves its clips: one that is no
+    // number would stay in their times for good.
+    if (std::isnan(state.m_Speed) || !std::isfinite(state.m_CycleOffset))
+        return FormatString("state %08x has a speed that is no number or a cycle offset that is no finite number", state.m_PathID);
     if (!IndicesWithin(state.m_BlendTreeConstantIndexArray, state.m_BlendTreeConstantArray.m_Count))
         return FormatString("state %08x names a missing blend tree", state.m_PathID);
     for (const OffsetPtr<BlendTreeConstant>& tree : state.m_BlendTreeConstantArray) {

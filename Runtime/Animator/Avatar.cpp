@@ -55,6 +55,9 @@ void Avatar::Transfer(TransferFunction& transfer) {
         kinemar::AvatarConstant fresh;
         transfer.Transfer(fresh, "m_Avatar");
     } else if constexpr (!TransferFunction::IsRemapPPtrTransfer()) {
+        // The read rewrites the tree, and frees it when it is refused: the Animators bound to it
+        // let go first.
+        if constexpr (TransferFunction::IsReading()) m_ObjectUsers.SendMessage(kMsgOnDidModifyAvatar);
         kinemar::TransferAllocatorScope scope(transfer, m_Allocator);
         if (m_Avatar == nullptr) {
             if (transfer.IsReading()) m_Allocator.Reserve(kinemar::ReservationFor(transfer, m_AvatarSize));

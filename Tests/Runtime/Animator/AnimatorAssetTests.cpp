@@ -319,12 +319,19 @@ TEST(AnimatorControllerAsset, ATreeWhoseIndicesLeaveItsArraysIsRefusedAndLogged)
          [&](ControllerConstant& tree) { state(tree, 1).m_TransitionConstantArray[0]->m_TransitionDuration = -0.25f; }},
         {"infinite any-state transition duration",
          [](ControllerConstant& tree) { tree.m_StateMachineArray[0]->m_AnyStateTransitionConstantArray[0]->m_TransitionDuration = INFINITY; }},
+        {"infinite transition offset",
+         [&](ControllerConstant& tree) { state(tree, 1).m_TransitionConstantArray[0]->m_TransitionOffset = INFINITY; }},
+        {"infinite any-state transition offset",
+         [](ControllerConstant& tree) { tree.m_StateMachineArray[0]->m_AnyStateTransitionConstantArray[0]->m_TransitionOffset = -INFINITY; }},
         {"layer weight of no number", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_DefaultWeight = std::nanf(""); }},
         {"infinite layer weight", [](ControllerConstant& tree) { tree.m_LayerArray[1]->m_DefaultWeight = INFINITY; }},
         {"infinite leaf duration",
          [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_Duration = -INFINITY; }},
         {"leaf cycle offset of no number",
          [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_CycleOffset = std::nanf(""); }},
+        {"infinite state cycle offset", [&](ControllerConstant& tree) { state(tree, 1).m_CycleOffset = INFINITY; }},
+        {"infinite leaf cycle offset",
+         [&](ControllerConstant& tree) { state(tree, 1).m_BlendTreeConstantArray[0]->m_NodeArray[1]->m_CycleOffset = -INFINITY; }},
     };
     for (const auto& [name, spoil] : faults) {
         BuildObjects objects;

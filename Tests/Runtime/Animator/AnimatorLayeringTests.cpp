@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "Platform/Device/DeviceClock.h"
 #include "Runtime/Animation/AnimationClip.h"
@@ -17,6 +18,7 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 using namespace kinemar;
 
@@ -264,4 +266,27 @@ TEST_F(CharacterScene, TheManagersPassesFollowTheTimeScaleAndTheFixedStep) {
     }
     SetManagerPtrInContext(kTimeManagerIndex, nullptr);
     Object::DestroySingleObject(time);
+}
+
+// A clip read from a file with times of no number: its length made the state's duration no
+// number, which its time kept for good, and every value it wrote took.
+TEST_F(CharacterScene, AClipWhoseTimesAreNoFiniteNumbersPlaysAsAMissingClip) {
+    const float first[] = {0.5f, 1.0f, -2.0f}, last[] = {4.5f, 3.0f, 2.0f};
+    const float nan = std::nanf(""), inf = INFINITY;
+    for (const auto& [start, stop, offset] : {std::tuple{nan, 1.0f, 0.0f}, std::tuple{0.0f, nan, 0.0f}, std::tuple{0.0f, inf, 0.0f},
+                                              std::tuple{0.0f, 1.0f, nan}, std::tuple{0.0f, 1.0f, -inf}}) {
+        AnimationClip& ramp = MakeRampClip({HipsPosition()}, {first, first + 3}, {last, last + 3});
+        ClipMuscleConstant& muscle = *ramp.GetMuscleClip();
+        muscle.m_StartTime = start, muscle.m_StopTime = stop, muscle.m_CycleOffset = offset;
+        OrvexTest::LogCapture log;
+        Animator& animator = MakeCharacter(nullptr, "Corrupt", &MakeLayeredController({&ramp}));
+        ASSERT_FALSE(log.Get().empty());
+        EXPECT_NE(log.Get()[0].message.find("plays as a missing clip"), std::string::npos);
+        Transform& hips = Bone(animator, "Root/Hips");
+        const Vector3f before = hips.GetLocalPosition();
+        for (int frame = 0; frame < 3; ++frame) Frame({&animator}, 0.3f);
+        const StateMachineMemory& machine = *MemoryOf(animator).m_StateMachineMemory[0];
+        EXPECT_NEAR(machine.m_CurrentStatePreviousTime, 0.9f, 1e-5f) << start << " " << stop << " " << offset;
+        ExpectNear(hips.GetLocalPosition(), before, "untouched");
+    }
 }

@@ -7,7 +7,9 @@
 #include "Runtime/Animator/AnimatorOverrideController.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Animator/Avatar.h"
 #include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 using namespace kinemar;
 using OrvexTest::CharacterScene;
@@ -102,6 +104,12 @@ TEST_F(CharacterScene, AnAnimatorPlaysTheOverrideClipAndAnOverrideClipsChangeReb
     EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
     EXPECT_TRUE(animator.IsBound());
     Frame({&animator}, 0.1f);
+
+    // The controller under it is destroyed: the bindings go and the Animator plays nothing.
+    Object::DestroySingleObject(assets.controller);
+    EXPECT_EQ(overrides.GetClipBindings(), nullptr);
+    EXPECT_FALSE(animator.IsBound());
+    Frame({&animator}, 0.1f);
 }
 
 TEST_F(CharacterScene, AChangedClipRebuildsTheControllersBindingsBeforeItsAnimatorsRebind) {
@@ -164,6 +172,32 @@ TEST_F(CharacterScene, AControllerReadAgainTellsItsAnimatorsBeforeItsRecordsGo) 
     assets.controller->FinishLoad(kAwakeFromRead);
     ASSERT_TRUE(animator.IsBound());
     Frame({&animator}, 0.1f);
+}
+
+// Reading an avatar again rewrites its tree, and frees it when the tree is refused: the Animators
+// bound to it were told only at the load's finish, and evaluated the rewritten or freed records.
+TEST_F(CharacterScene, AnAvatarReadAgainTellsItsAnimatorsBeforeItsTreeChanges) {
+    for (Avatar* avatar : {assets.genericAvatar, assets.humanoidAvatar}) {
+        Animator& animator = MakeCharacter(avatar);
+        ASSERT_TRUE(animator.IsBound());
+        Frame({&animator}, 0.1f);
+        dynamic_array<uint8_t> bytes(kMemTempAlloc);
+        WriteObjectToBuffer(*avatar, bytes, 0);
+        ReadObjectFromBuffer(*avatar, bytes, 0);
+        EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
+        ASSERT_TRUE(animator.IsBound());
+        Frame({&animator}, 0.1f);
+        // A tree refused: its records go with it.
+        avatar->GetAvatarConstant()->m_RootMotionBoneIndex = 1 << 20;
+        dynamic_array<uint8_t> refused(kMemTempAlloc);
+        WriteObjectToBuffer(*avatar, refused, 0);
+        ASSERT_TRUE(animator.IsBound());
+        OrvexTest::LogCapture log;
+        ReadObjectFromBuffer(*avatar, refused, 0);
+        EXPECT_EQ(avatar->GetAvatarConstant(), nullptr);
+        EXPECT_EQ(animator.GetBindings().m_AvatarMemory, nullptr);
+        Frame({&animator}, 0.1f);
+    }
 }
 
 // The bindings built for the pairs read before played on after a read that changed them.
