@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingChildWalk.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -36,12 +37,11 @@ bool SendMessageToBehaviours(GameObject& gameObject, const char* methodName, Scr
 bool BroadcastMessageToBehaviours(GameObject& gameObject, const char* methodName, ScriptObject* argument) {
     const int gameObjectID = gameObject.GetInstanceID();
     bool found = SendMessageToBehaviours(gameObject, methodName, argument);
-    for (int i = 0; ORVEX_FILE_ID::Exists(gameObjectID); ++i) {
-        Transform* transform = gameObject.GetTransformPtr();
-        if (transform == nullptr || i >= transform->GetChildrenCount()) break;
-        Transform* child = transform->GetChild(i);
-        if (child != nullptr && child->GetGameObjectPtr() != nullptr)
-            found = BroadcastMessageToBehaviours(*child->GetGameObjectPtr(), methodName, argument) || found;
+    if (!ORVEX_FILE_ID::Exists(gameObjectID)) return found;
+    for (const int childID : ChildGameObjectIDs(gameObject)) {
+        if (!ORVEX_FILE_ID::Exists(gameObjectID)) break;
+        if (auto* child = dynamic_cast<GameObject*>(Object::IDToPointerNoLock(childID)))
+            found = BroadcastMessageToBehaviours(*child, methodName, argument) || found;
     }
     return found;
 }
