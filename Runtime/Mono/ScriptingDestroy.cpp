@@ -8,7 +8,6 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
-#include "Runtime/Mono/ScriptingChildWalk.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -20,6 +19,17 @@ void DestroyWhenDue(Object* object, void*) { DestroyObjectHighLevel(object); }
 void ScheduleDestroy(Object* object, float delay) {
     if (DelayedCallManager* delayed = GetDelayedCallManagerPtr())
         delayed->CallDelayed(&DestroyWhenDue, object, delay, nullptr, 0.0f, nullptr, kDestroyModes);
+}
+
+// The instance IDs of the game objects of a transform's direct children.
+std::vector<int> ChildGameObjectIDs(GameObject& gameObject) {
+    std::vector<int> ids;
+    Transform* transform = gameObject.GetTransformPtr();
+    for (int i = 0; transform != nullptr && i < transform->GetChildrenCount(); ++i) {
+        Transform* child = transform->GetChild(i);
+        if (child != nullptr && child->GetGameObjectPtr() != nullptr) ids.push_back(child->GetGameObjectPtr()->GetInstanceID());
+    }
+    return ids;
 }
 
 void DisableBehavioursOfHierarchy(GameObject& gameObject) {

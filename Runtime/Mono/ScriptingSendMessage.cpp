@@ -1,8 +1,8 @@
 #include "Runtime/Mono/ScriptingSendMessage.h"
 
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Mono/ScriptingChildWalk.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -38,11 +38,14 @@ bool BroadcastMessageToBehaviours(GameObject& gameObject, const char* methodName
     const int gameObjectID = gameObject.GetInstanceID();
     bool found = SendMessageToBehaviours(gameObject, methodName, argument);
     if (!ORVEX_FILE_ID::Exists(gameObjectID)) return found;
-    for (const int childID : ChildGameObjectIDs(gameObject)) {
-        if (!ORVEX_FILE_ID::Exists(gameObjectID)) break;
-        if (auto* child = dynamic_cast<GameObject*>(Object::IDToPointerNoLock(childID)))
-            found = BroadcastMessageToBehaviours(*child, methodName, argument) || found;
-    }
+    Transform* transform = gameObject.GetTransformPtr();
+    if (transform == nullptr) return found;
+    // The children there are now, each once: a receiver may destroy, move or add children.
+    ForEachChildAsFound(*transform, [&](Transform& child) {
+        if (!ORVEX_FILE_ID::Exists(gameObjectID)) return;
+        if (GameObject* childObject = child.GetGameObjectPtr())
+            found = BroadcastMessageToBehaviours(*childObject, methodName, argument) || found;
+    });
     return found;
 }
 
