@@ -1,6 +1,7 @@
 #include "Runtime/Mono/ScriptingSendMessage.h"
 
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -36,13 +37,15 @@ bool SendMessageToBehaviours(GameObject& gameObject, const char* methodName, Scr
 bool BroadcastMessageToBehaviours(GameObject& gameObject, const char* methodName, ScriptObject* argument) {
     const int gameObjectID = gameObject.GetInstanceID();
     bool found = SendMessageToBehaviours(gameObject, methodName, argument);
-    for (int i = 0; ORVEX_FILE_ID::Exists(gameObjectID); ++i) {
-        Transform* transform = gameObject.GetTransformPtr();
-        if (transform == nullptr || i >= transform->GetChildrenCount()) break;
-        Transform* child = transform->GetChild(i);
-        if (child != nullptr && child->GetGameObjectPtr() != nullptr)
-            found = BroadcastMessageToBehaviours(*child->GetGameObjectPtr(), methodName, argument) || found;
-    }
+    if (!ORVEX_FILE_ID::Exists(gameObjectID)) return found;
+    Transform* transform = gameObject.GetTransformPtr();
+    if (transform == nullptr) return found;
+    // The children there are now, each once: a receiver may destroy, move or add children.
+    ForEachChildAsFound(*transform, [&](Transform& child) {
+        if (!ORVEX_FILE_ID::Exists(gameObjectID)) return;
+        if (GameObject* childObject = child.GetGameObjectPtr())
+            found = BroadcastMessageToBehaviours(*childObject, methodName, argument) || found;
+    });
     return found;
 }
 

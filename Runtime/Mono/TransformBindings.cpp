@@ -26,6 +26,13 @@ void LookAt(Transform& transform, const Vector3f& target, const Vector3f& up) {
     transform.SetRotation(rotation);
 }
 
+// Only the axis's direction counts. One of no number has no squared length above the threshold,
+// so it changes nothing, as a zero axis does, instead of storing a rotation of no number.
+void RotateAround(Transform& transform, const Vector3f& worldAxis, float radians) {
+    const Vector3f direction = DirectionOnly(worldAxis);
+    if (!std::isnan(SqrMagnitude(direction))) transform.RotateAround(direction, radians);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_get_position", void, (ScriptObject* self, Vector3f* out)) {
@@ -95,13 +102,13 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Transform::set_hasChanged", void, (ScriptObject
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_CALL_RotateAroundInternal", void, (ScriptObject* self, Vector3f* axis, float angle)) {
-    ORVEX_FILE_ID::Self(self).RotateAround(*axis, angle);
+    ORVEX_FILE_ID::RotateAround(ORVEX_FILE_ID::Self(self), *axis, angle);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_CALL_RotateAround", void, (ScriptObject* self, Vector3f* axis, float angle)) {
-    ORVEX_FILE_ID::Self(self).RotateAround(*axis, angle);
+    ORVEX_FILE_ID::RotateAround(ORVEX_FILE_ID::Self(self), *axis, angle);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_CALL_RotateAroundLocal", void, (ScriptObject* self, Vector3f* axis, float angle)) {
-    ORVEX_FILE_ID::Self(self).RotateAroundLocalSafe(*axis, angle);
+    ORVEX_FILE_ID::Self(self).RotateAroundLocalSafe(DirectionOnly(*axis), angle);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_CALL_LookAt", void, (ScriptObject* self, Vector3f* target, Vector3f* up)) {
     ORVEX_FILE_ID::LookAt(ORVEX_FILE_ID::Self(self), *target, *up);

@@ -73,6 +73,27 @@ TEST_F(ManagedTransformApi, RotationsInDegreesAndRadians) {
     ExpectNear(t->get_forward(), (Quaternion::Euler(0, 45, 0) * Quaternion::AngleAxis(30.0f, Vector3::get_right())) * Vector3::get_forward());
 }
 
+// Only the axis's direction counts: one of no number has no squared length above the threshold and
+// changes nothing; one too long to square turns as its unit copy does.
+TEST_F(ManagedTransformApi, RotatingAboutAnAxisOfNoNumberOrTooLongToSquare) {
+    using Turn = std::function<void(ManagedTransform&, Vector3, float)>;
+    const std::pair<const char*, Turn> turns[] = {
+        {"RotateAround", [](ManagedTransform& t, Vector3 axis, float radians) { t.RotateAround(axis, radians); }},
+        {"RotateAroundLocal", [](ManagedTransform& t, Vector3 axis, float radians) { t.RotateAroundLocal(axis, radians); }},
+        {"Rotate", [](ManagedTransform& t, Vector3 axis, float radians) { t.Rotate(axis, radians * 57.2957795f); }},
+    };
+    for (const auto& [name, turn] : turns) {
+        SCOPED_TRACE(name);
+        ScriptRef<ManagedTransform> t = HandleOf(scene.Make("Spinner"));
+        turn(*t, Vector3{std::nanf(""), 1, 0}, 1.0f);
+        const Quaternion unturned = t->get_rotation();
+        EXPECT_EQ(unturned.w, 1.0f);
+        EXPECT_EQ(unturned.y, 0.0f);
+        turn(*t, Vector3{0, 1e30f, 0}, 1.57079637f);
+        ExpectNear(t->get_forward(), {1, 0, 0});
+    }
+}
+
 TEST_F(ManagedTransformApi, LookAtFallsBackWithoutTheUpHintAndIgnoresItsOwnPosition) {
     ScriptRef<ManagedTransform> t = HandleOf(scene.Make("Eye"));
     t->LookAt(Vector3{0, 5, 0});

@@ -231,6 +231,34 @@ TEST_F(ScriptCallsTest, BroadcastGoesDownDepthFirstAndUpwardsToTheRoot) {
     EXPECT_FALSE(BroadcastMessageToBehaviours(root, "NoSuchMethod", nullptr));
 }
 
+// A child's receiver that destroys its own object, moves it away or adds siblings takes no sibling
+// out of the broadcast and adds none to it: every child there was when the walk reached its parent
+// hears the message once.
+TEST_F(ScriptCallsTest, ABroadcastReachesTheChildrenThereWereWhateverTheirReceiversDo) {
+    enum class Act { kDestroy, kMove, kAddSibling };
+    for (const Act act : {Act::kDestroy, Act::kMove, Act::kAddSibling}) {
+        GameObject& root = scene.Make("root");
+        GameObject& elsewhere = scene.Make("elsewhere");
+        for (const char* name : {"first", "second", "third"}) scene.Add(scene.MakeChild(name, root), ClassOf<ApiScripts::Receiver>());
+        int added = 0;
+        ScriptEventAction() = [&](MonoBehaviour& behaviour, const std::string& event) {
+            GameObject& owner = *behaviour.GetGameObjectPtr();
+            if (event != "Hit") return;
+            if (act == Act::kAddSibling && added < 10) {
+                ++added;
+                scene.Add(scene.MakeChild("added", root), ClassOf<ApiScripts::Receiver>());
+            }
+            if (std::string(owner.GetName()) != "first") return;
+            if (act == Act::kDestroy) DestroyObjectHighLevel(&owner);
+            if (act == Act::kMove) owner.GetTransformPtr()->SetParent(elsewhere.GetTransformPtr());
+        };
+        Take();
+        EXPECT_TRUE(BroadcastMessageToBehaviours(root, "Hit", nullptr));
+        ScriptEventAction() = nullptr;
+        EXPECT_EQ(Take(), (Events{"first:Hit", "second:Hit", "third:Hit"})) << int(act);
+    }
+}
+
 TEST_F(ScriptCallsTest, DestroyDisablesTheObjectAndItsChildrenAtOnceAndDestroysAtTheNextPass) {
     GameObject& parent = scene.Make("parent");
     GameObject& child = scene.MakeChild("child", parent);
