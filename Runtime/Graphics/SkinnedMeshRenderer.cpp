@@ -383,8 +383,12 @@ bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, S
                           GetInstanceID());
     const ChannelInfo& normal = vertices.GetChannel(kChannelNormal);
     const ChannelInfo& tangent = vertices.GetChannel(kChannelTangent);
-    request.skinNormals = normal.IsValid() && normal.stream == 0;
-    request.skinTangents = tangent.IsValid() && tangent.stream == 0;
+    // The skin reads and writes whole floats: normals and tangents a file keeps in compact formats
+    // (half floats, bytes) stay as they are, else they would be overwritten and the vertex overrun.
+    request.skinNormals = normal.IsValid() && normal.stream == 0 && normal.format == kChannelFormatFloat &&
+                          normal.dimension == 3;
+    request.skinTangents = tangent.IsValid() && tangent.stream == 0 && tangent.format == kChannelFormatFloat &&
+                           tangent.dimension == 4;
     request.normalOffset = normal.offset;
     request.tangentOffset = tangent.offset;
     return true;

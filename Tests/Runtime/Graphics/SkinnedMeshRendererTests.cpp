@@ -25,8 +25,10 @@
 #include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
 #include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/BlendshapePropertyBinding.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshSkinning.h"
 #include "Runtime/Graphics/SkinnedMeshRenderer.h"
 #include "Runtime/Graphics/SkinnedMeshUpdate.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -281,6 +283,54 @@ TEST_F(SkinnedMeshRendererTest, BakeMeshGivesTheCPUSkinnedVertices) {
         EXPECT_FLOAT_EQ(positions.Get(size_t(v)).x, expected[v].x) << v;
         EXPECT_FLOAT_EQ(positions.Get(size_t(v)).y, expected[v].y) << v;
     }
+}
+
+// A mesh stored with compact streams keeps its normals and tangents as bytes on a device with
+// half-float vertices: the CPU skin moves the positions and leaves those bytes as they are, never
+// writing whole floats over them and past the end of the vertices.
+TEST_F(SkinnedMeshRendererTest, CompactNormalsAndTangentsAreLeftAsTheyAreByTheCPUSkin) {
+    Mesh& mesh = MakeSkinnedQuad();
+    const std::vector<Vector4f> tangents(4, Vector4f(1, 0, 0, 1));
+    ASSERT_TRUE(mesh.SetTangents(tangents.data(), tangents.size()));
+    struct HalfFloatDevice {
+        const bool saved = gGraphicsCaps.halfFloatVertices;
+        HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = true; }
+        ~HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = saved; }
+    } device;
+    {
+        LogCapture log;  // the full floats cannot be narrowed into the byte channels
+        mesh.SetStreamCompression(2);
+        mesh.RelayoutForDevice();
+    }
+    const VertexData& data = mesh.GetVertexData();
+    ASSERT_EQ(data.GetChannel(kChannelNormal).format, kChannelFormatByte);
+    const uint8_t normalBytes[4] = {128, 128, 255, 0}, tangentBytes[4] = {255, 128, 128, 255};
+    const auto normals = data.GetChannelStrideIterator<uint32_t>(kChannelNormal);
+    const auto tangentChannel = data.GetChannelStrideIterator<uint32_t>(kChannelTangent);
+    for (size_t v = 0; v < 4; ++v) {
+        std::memcpy(normals.At(v), normalBytes, 4);
+        std::memcpy(tangentChannel.At(v), tangentBytes, 4);
+    }
+    Transform& left = MakeBone(Vector3f(0, 0.5f, 0));
+    Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {&left, &right});
+
+    SkinningRequest request;
+    ASSERT_TRUE(renderer.PrepareSkinning(0, kSkinNoOutputBuffer, request));
+    EXPECT_FALSE(request.skinNormals);
+    EXPECT_FALSE(request.skinTangents);
+    std::vector<uint8_t> out(size_t(request.inStride) * size_t(request.vertexCount));
+    request.outVertices = out.data();
+    SkinMeshVertices(request);
+    FreeSkinningRequest(request);
+    for (size_t v = 0; v < 4; ++v) {
+        const uint8_t* vertex = out.data() + v * size_t(data.GetStream(0).stride);
+        EXPECT_EQ(std::memcmp(vertex + data.GetChannel(kChannelNormal).offset, normalBytes, 4), 0) << v;
+        EXPECT_EQ(std::memcmp(vertex + data.GetChannel(kChannelTangent).offset, tangentBytes, 4), 0) << v;
+    }
+    Vector3f first;
+    std::memcpy(&first, out.data(), sizeof(first));
+    EXPECT_FLOAT_EQ(first.y, 0.5f);
 }
 
 // What scripts set at run time never reaches a job or the GPU skin as an index outside the mesh:
