@@ -602,7 +602,9 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& target) {
     if (PrepareSkinning(source->GetAvailableChannels(), kSkinNoOutputBuffer, request)) {
         Mesh::CopyTransformed(target, *source, Matrix4x4f());
         const VertexData& baked = target.GetVertexData();
-        if (baked.GetStream(0).stride == uint32_t(request.inStride)) {
+        // A target that refused the copy keeps vertices of its own.
+        if (baked.GetStream(0).stride == uint32_t(request.inStride) &&
+            target.GetVertexCount() == uint32_t(request.vertexCount)) {
             request.outVertices = baked.GetDataPtr() + baked.GetStream(0).offset;
             SkinMeshVertices(request);
             target.SetChannelsDirty(ORVEX_FILE_ID::kSkinnedChannels & target.GetAvailableChannels(), false);

@@ -181,6 +181,21 @@ bool Is(const std::array<int, 4>& pixel, const int (&colour)[4]) {
     return PixelNear(pixel, colour[0], colour[1], colour[2], colour[3]);
 }
 
+// A device with half-float vertices for as long as it lives, on which meshes keep compact formats.
+struct HalfFloatDevice {
+    const bool saved = gGraphicsCaps.halfFloatVertices;
+    HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = true; }
+    ~HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = saved; }
+};
+
+// The mesh laid out as a file's with byte normals and tangents; the floats it had are not narrowed
+// into them, so those channels start as 0.
+void KeepAsBytes(Mesh& mesh) {
+    LogCapture log;
+    mesh.SetStreamCompression(2);
+    mesh.RelayoutForDevice();
+}
+
 TEST_F(SkinnedMeshRendererTest, TheFrameUpdateSkinsVisibleRenderersAndTheDrawUsesTheDeformedVertices) {
     Mesh& mesh = MakeSkinnedQuad();
     Transform& left = MakeBone(Vector3f(0, 0, 0));
@@ -292,16 +307,8 @@ TEST_F(SkinnedMeshRendererTest, CompactNormalsAndTangentsAreLeftAsTheyAreByTheCP
     Mesh& mesh = MakeSkinnedQuad();
     const std::vector<Vector4f> tangents(4, Vector4f(1, 0, 0, 1));
     ASSERT_TRUE(mesh.SetTangents(tangents.data(), tangents.size()));
-    struct HalfFloatDevice {
-        const bool saved = gGraphicsCaps.halfFloatVertices;
-        HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = true; }
-        ~HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = saved; }
-    } device;
-    {
-        LogCapture log;  // the full floats cannot be narrowed into the byte channels
-        mesh.SetStreamCompression(2);
-        mesh.RelayoutForDevice();
-    }
+    const HalfFloatDevice device;
+    KeepAsBytes(mesh);
     const VertexData& data = mesh.GetVertexData();
     ASSERT_EQ(data.GetChannel(kChannelNormal).format, kChannelFormatByte);
     const uint8_t normalBytes[4] = {128, 128, 255, 0}, tangentBytes[4] = {255, 128, 128, 255};
@@ -331,6 +338,25 @@ TEST_F(SkinnedMeshRendererTest, CompactNormalsAndTangentsAreLeftAsTheyAreByTheCP
     Vector3f first;
     std::memcpy(&first, out.data(), sizeof(first));
     EXPECT_FLOAT_EQ(first.y, 0.5f);
+}
+
+// A target kept in compact formats takes no copy; its own vertices, fewer than the mesh's, are
+// not skinned over.
+TEST_F(SkinnedMeshRendererTest, BakeMeshLeavesACompactTargetAlone) {
+    Mesh& mesh = MakeSkinnedQuad();
+    const HalfFloatDevice device;
+    KeepAsBytes(mesh);
+    Mesh& target = MakeQuadMesh({});
+    const Vector3f single(7, 8, 9), up(0, 1, 0);
+    ASSERT_TRUE(target.SetVertices(&single, 1));
+    ASSERT_TRUE(target.SetNormals(&up, 1));
+    KeepAsBytes(target);
+    ASSERT_EQ(target.GetVertexData().GetStream(0).stride, mesh.GetVertexData().GetStream(0).stride);
+    Transform& left = MakeBone(Vector3f(0, 0.5f, 0));
+    Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+    MakeSkinnedRenderer(mesh, {&left, &right}).BakeMesh(target);
+    ASSERT_EQ(target.GetVertexCount(), 1u);
+    EXPECT_EQ(target.GetVertexData().GetChannelStrideIterator<Vector3f>(kChannelPosition).Get(0), single);
 }
 
 // What scripts set at run time never reaches a job or the GPU skin as an index outside the mesh:
