@@ -570,9 +570,21 @@ void Mesh::Clear(bool keepVertexLayout) {
 }
 
 void Mesh::CopyTransformed(Mesh& destination, const Mesh& source, const Matrix4x4f& matrix) {
+    const ChannelFormatDim* full = ::GetVertexFormatTable(kVertexFormatsFull);
+    // The copy is written in floats, which compact formats cannot take.
+    if (destination.GetVertexFormatTable() != full) return;
     destination.ReleaseBatchHandle();
     const uint32_t count = source.GetVertexCount();
     const uint32_t channels = source.GetAvailableChannels();
+    // A source in compact formats (a file's, on a device with half-float vertices) is read widened.
+    const VertexData* from = &source.m_VertexData;
+    VertexData widened;
+    if (from->GetDataPtr() != nullptr && !from->FormatsMatch(full)) {
+        widened.Resize(count, channels, GetSingleStreamAssignment(), full);
+        VertexData::CopyChannels(count, channels, from->GetChannels(), from->GetStreams(), from->GetDataPtr(),
+                                 widened.GetChannels(), widened.GetStreams(), widened.GetDataPtr());
+        from = &widened;
+    }
     destination.m_Skin.assign(source.m_Skin.begin(), source.m_Skin.end());
     destination.ResizeVertices(count, channels);
     Matrix3x3f normalMatrix(matrix);
@@ -581,10 +593,9 @@ void Mesh::CopyTransformed(Mesh& destination, const Mesh& source, const Matrix4x
         const float length = Magnitude(n);
         return length > 1e-5f ? n / length : Vector3f();
     };
-    const VertexData& from = source.m_VertexData;
     const VertexData& to = destination.m_VertexData;
     const auto copyAs = [&](int channel, auto sample, auto convert) {
-        const auto in = from.GetChannelStrideIterator<decltype(sample)>(channel);
+        const auto in = from->GetChannelStrideIterator<decltype(sample)>(channel);
         const auto out = to.GetChannelStrideIterator<decltype(sample)>(channel);
         if (in.pointer == nullptr || out.pointer == nullptr) return;
         for (uint32_t v = 0; v < count; ++v) out.Set(v, convert(in.Get(v)));

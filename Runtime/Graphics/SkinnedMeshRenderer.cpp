@@ -383,8 +383,12 @@ bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, S
                           GetInstanceID());
     const ChannelInfo& normal = vertices.GetChannel(kChannelNormal);
     const ChannelInfo& tangent = vertices.GetChannel(kChannelTangent);
-    request.skinNormals = normal.IsValid() && normal.stream == 0;
-    request.skinTangents = tangent.IsValid() && tangent.stream == 0;
+    // The skin reads and writes whole floats: normals and tangents a file keeps in compact formats
+    // (half floats, bytes) stay as they are, else they would be overwritten and the vertex overrun.
+    request.skinNormals = normal.IsValid() && normal.stream == 0 && normal.format == kChannelFormatFloat &&
+                          normal.dimension == 3;
+    request.skinTangents = tangent.IsValid() && tangent.stream == 0 && tangent.format == kChannelFormatFloat &&
+                           tangent.dimension == 4;
     request.normalOffset = normal.offset;
     request.tangentOffset = tangent.offset;
     return true;
@@ -598,7 +602,9 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& target) {
     if (PrepareSkinning(source->GetAvailableChannels(), kSkinNoOutputBuffer, request)) {
         Mesh::CopyTransformed(target, *source, Matrix4x4f());
         const VertexData& baked = target.GetVertexData();
-        if (baked.GetStream(0).stride == uint32_t(request.inStride)) {
+        // A target that refused the copy keeps vertices of its own.
+        if (baked.GetStream(0).stride == uint32_t(request.inStride) &&
+            target.GetVertexCount() == uint32_t(request.vertexCount)) {
             request.outVertices = baked.GetDataPtr() + baked.GetStream(0).offset;
             SkinMeshVertices(request);
             target.SetChannelsDirty(ORVEX_FILE_ID::kSkinnedChannels & target.GetAvailableChannels(), false);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <vector>
 
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -285,6 +287,56 @@ TEST(MeshCopyTransformed, TransformsPositionsNormalsAndTangents) {
     EXPECT_EQ(outTangents[0], Vector4f(1, 0, 0, -1));
     EXPECT_EQ(destination.GetTotalIndexCount(), 3u);
     EXPECT_EQ(destination.GetBounds().m_Extent, source.GetBounds().m_Extent);  // not transformed
+}
+
+// A mesh kept in compact formats (a file's, on a device with half-float vertices) is read widened
+// to floats; a destination of compact formats cannot take floats and is left alone, as the other
+// edits of such a mesh are.
+TEST(MeshCopyTransformed, CompactStreamsAreReadWidenedAndNeverWrittenAsFloats) {
+    struct HalfFloatDevice {
+        const bool saved = gGraphicsCaps.halfFloatVertices;
+        HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = true; }
+        ~HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = saved; }
+    } device;
+    Mesh source(kMemDefault);
+    const Vector3f positions[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const Vector2f uvs[3] = {};
+    ASSERT_TRUE(source.SetVertices(positions, 3));
+    ASSERT_TRUE(source.SetNormals(positions, 3));
+    ASSERT_TRUE(source.SetUv(0, uvs, 3));
+    {
+        OrvexTest::LogCapture log;  // full floats are not narrowed: the compact channels start as 0
+        source.SetStreamCompression(1);
+        source.RelayoutForDevice();
+    }
+    ASSERT_EQ(source.GetVertexData().GetChannel(kChannelNormal).format, kChannelFormatFloat16);
+    const uint16_t normal[4] = {0, 0, 0x3C00, 0};  // (0, 0, 1) and a spare component
+    const uint16_t uv[2] = {0x3800, 0x3C00};       // (0.5, 1)
+    const auto normals = source.GetVertexData().GetChannelStrideIterator<uint16_t>(kChannelNormal);
+    const auto uvChannel = source.GetVertexData().GetChannelStrideIterator<uint16_t>(kChannelTexCoord0);
+    for (size_t v = 0; v < 3; ++v) {
+        std::memcpy(normals.At(v), normal, sizeof(normal));
+        std::memcpy(uvChannel.At(v), uv, sizeof(uv));
+    }
+    Matrix4x4f matrix;
+    matrix.Get(0, 0) = 2.0f;
+
+    Mesh widened(kMemDefault);
+    Mesh::CopyTransformed(widened, source, matrix);
+    const VertexData& copy = widened.GetVertexData();
+    for (size_t v = 0; v < 3; ++v) {
+        EXPECT_EQ(copy.GetChannelStrideIterator<Vector3f>(kChannelPosition).Get(v),
+                  Vector3f(2 * positions[v].x, positions[v].y, 0))
+            << v;
+        EXPECT_EQ(copy.GetChannelStrideIterator<Vector3f>(kChannelNormal).Get(v), Vector3f(0, 0, 1)) << v;
+        EXPECT_EQ(copy.GetChannelStrideIterator<Vector2f>(kChannelTexCoord0).Get(v), Vector2f(0.5f, 1.0f)) << v;
+    }
+
+    Mesh compact(kMemDefault);
+    compact.SetStreamCompression(1);
+    Mesh::CopyTransformed(compact, source, matrix);
+    EXPECT_EQ(compact.GetVertexCount(), 0u);
+    EXPECT_EQ(compact.GetVertexData().GetDataPtr(), nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -25,8 +25,10 @@
 #include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
 #include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/BlendshapePropertyBinding.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshSkinning.h"
 #include "Runtime/Graphics/SkinnedMeshRenderer.h"
 #include "Runtime/Graphics/SkinnedMeshUpdate.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -179,6 +181,21 @@ bool Is(const std::array<int, 4>& pixel, const int (&colour)[4]) {
     return PixelNear(pixel, colour[0], colour[1], colour[2], colour[3]);
 }
 
+// A device with half-float vertices for as long as it lives, on which meshes keep compact formats.
+struct HalfFloatDevice {
+    const bool saved = gGraphicsCaps.halfFloatVertices;
+    HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = true; }
+    ~HalfFloatDevice() { gGraphicsCaps.halfFloatVertices = saved; }
+};
+
+// The mesh laid out as a file's with byte normals and tangents; the floats it had are not narrowed
+// into them, so those channels start as 0.
+void KeepAsBytes(Mesh& mesh) {
+    LogCapture log;
+    mesh.SetStreamCompression(2);
+    mesh.RelayoutForDevice();
+}
+
 TEST_F(SkinnedMeshRendererTest, TheFrameUpdateSkinsVisibleRenderersAndTheDrawUsesTheDeformedVertices) {
     Mesh& mesh = MakeSkinnedQuad();
     Transform& left = MakeBone(Vector3f(0, 0, 0));
@@ -281,6 +298,65 @@ TEST_F(SkinnedMeshRendererTest, BakeMeshGivesTheCPUSkinnedVertices) {
         EXPECT_FLOAT_EQ(positions.Get(size_t(v)).x, expected[v].x) << v;
         EXPECT_FLOAT_EQ(positions.Get(size_t(v)).y, expected[v].y) << v;
     }
+}
+
+// A mesh stored with compact streams keeps its normals and tangents as bytes on a device with
+// half-float vertices: the CPU skin moves the positions and leaves those bytes as they are, never
+// writing whole floats over them and past the end of the vertices.
+TEST_F(SkinnedMeshRendererTest, CompactNormalsAndTangentsAreLeftAsTheyAreByTheCPUSkin) {
+    Mesh& mesh = MakeSkinnedQuad();
+    const std::vector<Vector4f> tangents(4, Vector4f(1, 0, 0, 1));
+    ASSERT_TRUE(mesh.SetTangents(tangents.data(), tangents.size()));
+    const HalfFloatDevice device;
+    KeepAsBytes(mesh);
+    const VertexData& data = mesh.GetVertexData();
+    ASSERT_EQ(data.GetChannel(kChannelNormal).format, kChannelFormatByte);
+    const uint8_t normalBytes[4] = {128, 128, 255, 0}, tangentBytes[4] = {255, 128, 128, 255};
+    const auto normals = data.GetChannelStrideIterator<uint32_t>(kChannelNormal);
+    const auto tangentChannel = data.GetChannelStrideIterator<uint32_t>(kChannelTangent);
+    for (size_t v = 0; v < 4; ++v) {
+        std::memcpy(normals.At(v), normalBytes, 4);
+        std::memcpy(tangentChannel.At(v), tangentBytes, 4);
+    }
+    Transform& left = MakeBone(Vector3f(0, 0.5f, 0));
+    Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {&left, &right});
+
+    SkinningRequest request;
+    ASSERT_TRUE(renderer.PrepareSkinning(0, kSkinNoOutputBuffer, request));
+    EXPECT_FALSE(request.skinNormals);
+    EXPECT_FALSE(request.skinTangents);
+    std::vector<uint8_t> out(size_t(request.inStride) * size_t(request.vertexCount));
+    request.outVertices = out.data();
+    SkinMeshVertices(request);
+    FreeSkinningRequest(request);
+    for (size_t v = 0; v < 4; ++v) {
+        const uint8_t* vertex = out.data() + v * size_t(data.GetStream(0).stride);
+        EXPECT_EQ(std::memcmp(vertex + data.GetChannel(kChannelNormal).offset, normalBytes, 4), 0) << v;
+        EXPECT_EQ(std::memcmp(vertex + data.GetChannel(kChannelTangent).offset, tangentBytes, 4), 0) << v;
+    }
+    Vector3f first;
+    std::memcpy(&first, out.data(), sizeof(first));
+    EXPECT_FLOAT_EQ(first.y, 0.5f);
+}
+
+// A target kept in compact formats takes no copy; its own vertices, fewer than the mesh's, are
+// not skinned over.
+TEST_F(SkinnedMeshRendererTest, BakeMeshLeavesACompactTargetAlone) {
+    Mesh& mesh = MakeSkinnedQuad();
+    const HalfFloatDevice device;
+    KeepAsBytes(mesh);
+    Mesh& target = MakeQuadMesh({});
+    const Vector3f single(7, 8, 9), up(0, 1, 0);
+    ASSERT_TRUE(target.SetVertices(&single, 1));
+    ASSERT_TRUE(target.SetNormals(&up, 1));
+    KeepAsBytes(target);
+    ASSERT_EQ(target.GetVertexData().GetStream(0).stride, mesh.GetVertexData().GetStream(0).stride);
+    Transform& left = MakeBone(Vector3f(0, 0.5f, 0));
+    Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+    MakeSkinnedRenderer(mesh, {&left, &right}).BakeMesh(target);
+    ASSERT_EQ(target.GetVertexCount(), 1u);
+    EXPECT_EQ(target.GetVertexData().GetChannelStrideIterator<Vector3f>(kChannelPosition).Get(0), single);
 }
 
 // What scripts set at run time never reaches a job or the GPU skin as an index outside the mesh:
