@@ -113,7 +113,10 @@ void MeshDeformFollower::OnDrawGizmos() {
     Vector3 prev = GetPoint(0);
     float t = 0;
     for (int32_t count = 0; t < 1; ++count) {
-        t += 1 / gizmoSteps;
+        // A step lost to t's precision, or one back, would never reach the end.
+        const float next = t + 1 / gizmoSteps;
+        if (!(next > t)) return;
+        t = next;
         OrvexEngine::Gizmos::set_color(count % 2 == 1 ? OrvexEngine::Color(0, 0, 1, 1) : OrvexEngine::Color::get_yellow());
         const Vector3 p = GetPoint(t);
         OrvexEngine::Gizmos::DrawLine(prev, p);

@@ -167,10 +167,7 @@ void PrefabPool::Preload() {
     if (cullEnabled && preloadCount > cullThreshold)
         Debug::LogWarning(ScriptString::FromUtf8(Describe("preloadCount is above cullThreshold; culling will remove the surplus")));
     if (preloadSpread) {
-        if (preloadFrameCount <= 0) {
-            Debug::LogWarning(ScriptString::FromUtf8(Describe("preloadFrameCount must be at least 1; using 1")));
-            preloadFrameCount = 1;
-        }
+        RequireOneFrame();
         if (preloadFrameCount > preloadCount) {
             Debug::LogWarning(ScriptString::FromUtf8(Describe("preloadFrameCount is above preloadCount; using preloadCount")));
             preloadFrameCount = preloadCount;
@@ -230,6 +227,8 @@ Enumerator PrefabPool::PreloadOverFrames() {
     co_yield wait;
     const int32_t amount = preloadCount - get_TotalCount();
     if (amount <= 0) co_return;
+    // Read again, as the counts are: a pre-load count of 0 clamped it to 0, or a script set it so.
+    RequireOneFrame();
     const int32_t perGroup = amount / preloadFrameCount;
     const int32_t remainder = amount % preloadFrameCount;
     silenceLogs = true;
@@ -243,6 +242,12 @@ Enumerator PrefabPool::PreloadOverFrames() {
         if (get_TotalCount() > preloadCount) break;
     }
     silenceLogs = false;
+}
+
+void PrefabPool::RequireOneFrame() {
+    if (preloadFrameCount > 0) return;
+    Debug::LogWarning(ScriptString::FromUtf8(Describe("preloadFrameCount must be at least 1; using 1")));
+    preloadFrameCount = 1;
 }
 
 bool PrefabPool::PreloadOne() {

@@ -63,6 +63,8 @@ private:
     Enumerator CullDespawned();
     Enumerator PreloadOverFrames();
     void NumberInstance(const ScriptRef<OrvexEngine::Transform>& instance);
+    // A spread pre-load of no groups is not supported: it takes one, with a warning.
+    void RequireOneFrame();
     // One new instance, despawned at once; false when none could be made.
     bool PreloadOne();
     // "<pool> <prefab>: <text>", the start of every line this prefab pool logs.

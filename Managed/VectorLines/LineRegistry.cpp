@@ -21,8 +21,9 @@ namespace VectorLines {
 
 using OrvexEngine::Vector3;
 
+// Below 0 too: the handles after it would be lowered before the removal failed.
 bool LineRegistry::InList(const LineList& lines, int32_t index) {
-    if (index < (lines ? lines->get_Count() : 0)) return true;
+    if (index >= 0 && index < (lines ? lines->get_Count() : 0)) return true;
     OrvexEngine::Debug::LogError("VectorLines: no registered line has that index"_s);
     return false;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformFollowPath.h"
 #include "Managed/MeshKit/MeshDeformFollower.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
@@ -98,6 +100,16 @@ TEST_F(FollowerTest, ADurationDrivesTheFractionByTime) {
     EXPECT_NEAR(follower->fraction, 0.25f, 1e-4f);
     EXPECT_NEAR(follower->distance, 2, 1e-3f);
     ExpectNear(Placed(), Vector3(2, 1, 0), 1e-3f);
+}
+
+// A step count whose step no longer moves the drawing's parameter (an infinite one, or a huge one
+// once the parameter has grown), or one below zero that moves it back, ends the drawing.
+TEST_F(FollowerTest, TheGizmoDrawingEndsForEveryStepCount) {
+    follower->AddPath(Line(Vector3(0, 0, 0), Vector3(8, 0, 0)), 0, 1);
+    for (const float steps : {100.0f, std::numeric_limits<float>::infinity(), -4.0f, 0.0f}) {
+        follower->gizmoSteps = steps;
+        follower->SendMessage("OnDrawGizmos"_s);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

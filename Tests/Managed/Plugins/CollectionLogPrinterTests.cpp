@@ -59,6 +59,21 @@ TEST(CollectionLogPrinter, NoValueAndOtherTypesPrintAFixedText) {
     EXPECT_NE(Printed(nullptr), Printed(Text("plain")));
 }
 
+// A collection met again inside itself is entered once: the walk into it again never ended, and
+// the stack ran out.
+TEST(CollectionLogPrinter, ACollectionHoldingItselfIsPrintedOnce) {
+    ScriptRef<Hashtable> table = Table("name", Text("loop"));
+    table->Add(Text("self"), table);
+    EXPECT_EQ(Printed(table).find("name: loop"), Printed(table).rfind("name: loop"));
+    ScriptRef<ArrayList> list = New<ArrayList>();
+    list->Add(Table("level", Number(3)));
+    list->Add(list);
+    ScriptRef<Hashtable> holder = Table("items", list);
+    const std::string printed = Printed(holder);
+    EXPECT_NE(printed.find("level: 3"), std::string::npos);
+    EXPECT_EQ(printed.find("level: 3"), printed.rfind("level: 3"));
+}
+
 TEST(CollectionLogPrinter, AListElementThatIsNoTableFailsTheWholePrint) {
     ScriptRef<ArrayList> list = New<ArrayList>();
     list->Add(Table("kept", Text("no")));

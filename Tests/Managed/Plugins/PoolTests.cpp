@@ -300,6 +300,25 @@ TEST_F(Pools, SpreadFrameCountsOutOfRangeAreRepairedWithAWarning) {
     }
 }
 
+// The spread pre-load reads its counts when it starts: a pre-load count of 0 clamps the frame count
+// to 0 as well, and a count raised before the start then has no groups to divide into.
+TEST_F(Pools, ASpreadPreloadWhoseFrameCountFellToZeroMakesItsInstancesInOneGroup) {
+    for (const bool countRaised : {true, false}) {
+        ScriptRef<PrefabPool> prefabPool = New<PrefabPool>(HandleOf(scene.Make(countRaised ? "Ruby" : "Opal")));
+        prefabPool->preloadCount = countRaised ? 0 : 3;
+        prefabPool->preloadSpread = true;
+        pool->CreatePrefabPool(prefabPool);
+        if (countRaised) prefabPool->preloadCount = 3;
+        else prefabPool->preloadFrameCount = 0;
+        OrvexTest::LogCapture log;
+        for (int frame = 0; frame < 6; ++frame) scene.RunFrame();
+        EXPECT_EQ(prefabPool->get_TotalCount(), 3) << countRaised;
+        EXPECT_EQ(prefabPool->preloadFrameCount, 1) << countRaised;
+        ASSERT_FALSE(log.Get().empty()) << countRaised;
+        EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning) << countRaised;
+    }
+}
+
 TEST_F(Pools, APrefabPoolWithoutALivePrefabPreloadsNothingAndLogsAnError) {
     ScriptRef<PrefabPool> prefabPool = New<PrefabPool>(HandleOf(scene.Make("Gone")));
     prefabPool->preloadCount = 3;

@@ -2,6 +2,7 @@
 // that tie lines to objects and to their visibility.
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
@@ -60,6 +61,30 @@ TEST_F(LineRegistryTest, UnregisteringPastTheEndLogsAndKeepsTheList) {
     EXPECT_EQ(LineRegistry::AnchoredCount(), 2);
     EXPECT_EQ(LineRegistry::anchoredLines->get_Count(), 2);
     EXPECT_EQ(second->index, 1);
+    EXPECT_FALSE(Polyline::failed);
+}
+
+// An index below 0 is as far out of range as one past the end: taking it lowered every handle
+// before the removal failed, so the remaining unregistrations removed their neighbours' lines.
+TEST_F(LineRegistryTest, UnregisteringBelowZeroLogsAndKeepsEveryList) {
+    ScriptRef<IndexHandle> driven[2], anchored[2];
+    for (ScriptRef<IndexHandle>& handle : driven) LineRegistry::RegisterCameraDriven(Line(), handle);
+    for (ScriptRef<IndexHandle>& handle : anchored) LineRegistry::RegisterAnchored(MakeObject("a")->get_transform(), Line(), handle);
+    auto fading = New<IndexHandle>(0);
+    LineRegistry::RegisterFading(MakeObject("f")->get_transform(), Line(), OrvexEngine::Color::get_white(), fading);
+    OrvexTest::LogCapture log;
+    LineRegistry::UnregisterCameraDriven(-1);
+    LineRegistry::UnregisterAnchored(-1);
+    LineRegistry::UnregisterFading(-1);
+    EXPECT_EQ(log.Get().size(), 3u);
+    EXPECT_EQ(LineRegistry::CameraDrivenCount(), 2);
+    EXPECT_EQ(LineRegistry::AnchoredCount(), 2);
+    EXPECT_EQ(LineRegistry::fadingCount, 1);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(driven[i]->index, i);
+        EXPECT_EQ(anchored[i]->index, i);
+    }
+    EXPECT_EQ(fading->index, 0);
     EXPECT_FALSE(Polyline::failed);
 }
 
