@@ -136,3 +136,27 @@ TEST(GameFaultRun, AFingerHeldFromTheBattleLeavesTheMenusControlsToAnother) {
     OrvexTest::ExpectInOrder(run.log, {"HUD: level started", "HUD: pause menu shown", "HUD: pause menu hidden"});
     EXPECT_EQ(OrvexTest::CountOf(run.log, "Objective row: completion asked"), 0u) << run.log;
 }
+
+// A finger put down on the tick before the app goes inactive: the frame drawn on that tick reports
+// its touch as begun, and the paused frame the resign draws must not report it begun again (the
+// map's gestures then warn "Finger0 reported Began twice in a row").
+TEST(GameFaultRun, ATouchBegunJustBeforeTheResignBeginsOnce) {
+    using namespace ORVEX_FILE_ID;
+    const int resignTick = kFlowPlanetTick + 72, returnTick = resignTick + 60, liftTick = returnTick + 60, endTick = liftTick + 60;
+    std::string text;
+    AddTap(text, "The title: play.", kFlowTitlePlayTick, TitlePlayButtonPoint());
+    AddTouch(text, resignTick - 1, "began", 0, MapFirstPlanetFlowPoint());
+    for (const char* life : {"inactive", "background"}) text += std::to_string(resignTick) + " life " + life + "\n";
+    for (const char* life : {"foreground", "active"}) text += std::to_string(returnTick) + " life " + life + "\n";
+    AddTouch(text, liftTick, "ended", 0, MapFirstPlanetFlowPoint());
+    text += std::to_string(endTick) + " life terminate\n";
+    OrvexTest::TemporaryFolder folder;
+    std::ofstream(folder.Join("Resign.events")) << text;
+    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
+        folder, "--ticks " + std::to_string(endTick + 60) + " --device '" ORVEX_GAME_FLOW_DIR "/" + kGameFlowDeviceFile + "' --events '" +
+                    folder.Join("Resign.events") + "'",
+        ORVEX_SAMPLE_DATA_DIR);
+    ASSERT_EQ(run.status, 0) << run.log;
+    OrvexTest::ExpectInOrder(run.log, {"LoadingScreen: SectorMap is ready", "applicationWillResignActive", "applicationDidBecomeActive"});
+    EXPECT_EQ(OrvexTest::CountOf(run.log, "twice"), 0u) << run.log;
+}
