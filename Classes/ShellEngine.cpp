@@ -167,8 +167,11 @@ void ShellPlayerLoop() {
     ShellExit(0);
 }
 
+// The paused frame is a frame of its own: without a new touch frame it would report the last
+// frame's touches again, a touch that began there beginning twice.
 void ShellRenderPausedFrame() {
     const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
+    AdvanceTouchFrame();
     if (calls.playerLoop) calls.playerLoop();
 }
 

@@ -136,3 +136,53 @@ TEST(GameFaultRun, AFingerHeldFromTheBattleLeavesTheMenusControlsToAnother) {
     OrvexTest::ExpectInOrder(run.log, {"HUD: level started", "HUD: pause menu shown", "HUD: pause menu hidden"});
     EXPECT_EQ(OrvexTest::CountOf(run.log, "Objective row: completion asked"), 0u) << run.log;
 }
+
+// A finger put down on the tick before the app goes inactive: the frame drawn on that tick reports
+// its touch as begun, and the paused frame the resign draws must not report it begun again (the
+// map's gestures then warn "Finger0 reported Began twice in a row").
+TEST(GameFaultRun, ATouchBegunJustBeforeTheResignBeginsOnce) {
+    using namespace ORVEX_FILE_ID;
+    const int resignTick = kFlowPlanetTick + 72, returnTick = resignTick + 60, liftTick = returnTick + 60, endTick = liftTick + 60;
+    std::string text;
+    AddTap(text, "The title: play.", kFlowTitlePlayTick, TitlePlayButtonPoint());
+    AddTouch(text, resignTick - 1, "began", 0, MapFirstPlanetFlowPoint());
+    for (const char* life : {"inactive", "background"}) text += std::to_string(resignTick) + " life " + life + "\n";
+    for (const char* life : {"foreground", "active"}) text += std::to_string(returnTick) + " life " + life + "\n";
+    AddTouch(text, liftTick, "ended", 0, MapFirstPlanetFlowPoint());
+    text += std::to_string(endTick) + " life terminate\n";
+    OrvexTest::TemporaryFolder folder;
+    std::ofstream(folder.Join("Resign.events")) << text;
+    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
+        folder, "--ticks " + std::to_string(endTick + 60) + " --device '" ORVEX_GAME_FLOW_DIR "/" + kGameFlowDeviceFile + "' --events '" +
+                    folder.Join("Resign.events") + "'",
+        ORVEX_SAMPLE_DATA_DIR);
+    ASSERT_EQ(run.status, 0) << run.log;
+    OrvexTest::ExpectInOrder(run.log, {"LoadingScreen: SectorMap is ready", "applicationWillResignActive", "applicationDidBecomeActive"});
+    EXPECT_EQ(OrvexTest::CountOf(run.log, "twice"), 0u) << run.log;
+}
+
+// A tap on a slot the player cannot afford shows the map's notice over the briefing, and the weapon
+// preview of the first slot, which lies in front of the panels, stays behind it: at the preview's
+// place the card shows its own colour, as it does at the same place mirrored about its middle.
+TEST(GameFaultRun, TheBriefingsNoticeCoversTheWeaponPreviews) {
+    using namespace ORVEX_FILE_ID;
+    const int noticeTick = kFlowBriefingPlayTick + kShown, endTick = noticeTick + 30;
+    std::string text;
+    AddTap(text, "The title: play.", kFlowTitlePlayTick, TitlePlayButtonPoint());
+    AddTap(text, "The map: the first planet.", kFlowPlanetTick, MapFirstPlanetFlowPoint());
+    AddTap(text, "Its briefing: the second slot, which costs more than a fresh home has.", kFlowBriefingPlayTick, MapSlotFlowPoint(1));
+    text += std::to_string(endTick) + " life terminate\n";
+    OrvexTest::TemporaryFolder folder;
+    std::ofstream(folder.Join("Notice.events")) << text;
+    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
+        folder, "--ticks " + std::to_string(endTick + 60) + " --device '" ORVEX_GAME_FLOW_DIR "/" + kGameFlowDeviceFile + "' --events '" +
+                    folder.Join("Notice.events") + "' --capture " + std::to_string(noticeTick) + " --out '" + folder.Join("Frames") + "'",
+        ORVEX_SAMPLE_DATA_DIR);
+    ASSERT_EQ(run.status, 0) << run.log;
+    OrvexTest::ExpectInOrder(run.log, {"LoadingScreen: SectorMap is ready", "Not enough coins"});
+    // Just below the slots' middle line, where the card's top edge runs, and off its text.
+    const FlowPoint preview{MapSlotFlowPoint(0).x, MapSlotFlowPoint(0).y + 5};
+    const FlowPoint mirrored{2 * MapNoticeFlowPoint().x - preview.x, preview.y};
+    const std::string frame = folder.Join("Frames/frame-" + std::to_string(noticeTick) + ".png");
+    EXPECT_LE(Difference(PixelAt(frame, preview), PixelAt(frame, mirrored)), 12) << frame;
+}

@@ -39,6 +39,10 @@ FlowPoint TitleOtherButtonPoint(int index);
 FlowPoint MapFirstPlanetFlowPoint();
 FlowPoint MapSecondPlanetFlowPoint();
 FlowPoint MapPlayButtonFlowPoint();
+// The open briefing's loadout slot `index` (0 to 2, from the left), and the middle of the notice card
+// the map shows over its panels.
+FlowPoint MapSlotFlowPoint(int index);
+FlowPoint MapNoticeFlowPoint();
 FlowPoint MapStoreButtonFlowPoint();
 // The menu bar's pause button and the pause panel's resume button; the settings button, and the
 // settings panel's music switch and done button once it is open.

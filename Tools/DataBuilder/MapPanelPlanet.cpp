@@ -102,11 +102,14 @@ bool AddBriefing(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     return true;
 }
 
+// A slot's place in its section, the middle one at its centre.
+Vector2f SlotOffset(int index) { return Vector2f(kSlotSpacing * float(index - 1), 0); }
+
 // One slot: its frame is the button that reports the tap, and its three looks lie over it: the
 // holder of a weapon's preview, the price of the next slot and the lock.
 ScriptRef<Game::UI_RewardSlot> AddSlot(UIPrefabBuild& ui, GameObject& slots, GameObject& root, int index) {
     const std::string name = "Slot" + std::to_string(index + 1);
-    GameObject* slot = ui.Node(slots, name.c_str(), Vector2f(kSlotSpacing * float(index - 1), 0));
+    GameObject* slot = ui.Node(slots, name.c_str(), SlotOffset(index));
     if (slot == nullptr || !ui.Button(*slot, "Button", "", Vector2f(0, 0), kSlotSize, &root, "OnSlotButton", 1)) return nullptr;
     ScriptRef<Game::UI_RewardSlot> look = ui.Scene().AddScript<Game::UI_RewardSlot>(*slot);
     GameObject* held = ui.Node(*slot, "Held");
@@ -203,6 +206,7 @@ bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
 }}  // namespace ::ORVEX_FILE_ID
 
 Vector2f MapPlanetPanelPlayPlace() { return ORVEX_FILE_ID::kPlayAt; }
+Vector2f MapPlanetPanelSlotPlace(int index) { return ORVEX_FILE_ID::kSlotsAt + ORVEX_FILE_ID::SlotOffset(index); }
 
 GameObject* AddMapPlanetPanel(UIPrefabBuild& ui) {
     using namespace ORVEX_FILE_ID;

@@ -37,6 +37,8 @@ GameObject* AddMapOverlay(UIPrefabBuild& ui);
 // their prefab's root: the store and pause buttons, the settings button, and the settings panel's
 // music switch and done button once the panel is open.
 Vector2f MapPlanetPanelPlayPlace();
+// The briefing panel's loadout slot `index` (0 to 2, from the left), in the same pixels.
+Vector2f MapPlanetPanelSlotPlace(int index);
 Vector2f MapMenuBarStorePlace();
 Vector2f MapMenuBarPausePlace();
 Vector2f MapMenuBarSettingsPlace();

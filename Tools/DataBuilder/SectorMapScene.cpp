@@ -87,8 +87,10 @@ const Vector3f kInterfacePlace(0, -1000, 0);
 constexpr float kInterfaceCameraDepth = -1000.0f;
 // Behind every widget, so that a tap that misses them all meets it and goes on to the map.
 constexpr float kTapThroughDepth = 100.0f;
-// In front of the panels and the pause panel.
-constexpr float kNoticeDepth = -20.0f;
+// In the interface's middle, in front of the panels, the pause panel and the briefing's weapon
+// previews, which lie halfway from the panels to the interface camera: the widgets test depth.
+const Vector2f kNoticeAt(0, 0);
+constexpr float kNoticeDepth = -750.0f;
 // The currency sits in the band the interface shows above the panels' layout.
 const Vector2f kCurrencyAt(-440, (kInterfaceHeight + kInterfaceLayoutHeight) / 4);
 const Vector2f kCurrencySize(116, 80);
@@ -331,7 +333,7 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
     manager.interfaceCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     manager.interfaceRoot = ObjectHandle(*interface);
     GameObject* notice = AddCurrency(ui, *interface, manager) && AddPausePanel(ui, *interface, managerObject, manager)
-                             ? AddNoticeCard(ui, *interface, 0, Vector3f(0, 0, 0))
+                             ? AddNoticeCard(ui, *interface, 0, Vector3f(kNoticeAt.x, kNoticeAt.y, 0))
                              : nullptr;
     if (notice == nullptr) return nullptr;
     SetDepth(*notice, kNoticeDepth);
@@ -343,6 +345,8 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
 FlowPoint MapFirstPlanetFlowPoint() { return ORVEX_FILE_ID::MapFlowPoint(ORVEX_FILE_ID::kPlanets[0].position); }
 FlowPoint MapSecondPlanetFlowPoint() { return ORVEX_FILE_ID::MapFlowPoint(ORVEX_FILE_ID::kPlanets[1].position); }
 FlowPoint MapPlayButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapPlanetPanelPlayPlace()); }
+FlowPoint MapSlotFlowPoint(int index) { return ORVEX_FILE_ID::InterfaceFlowPoint(MapPlanetPanelSlotPlace(index)); }
+FlowPoint MapNoticeFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(ORVEX_FILE_ID::kNoticeAt); }
 FlowPoint MapStoreButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarStorePlace()); }
 FlowPoint MapPauseButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(MapMenuBarPausePlace()); }
 FlowPoint MapResumeButtonFlowPoint() { return ORVEX_FILE_ID::InterfaceFlowPoint(ORVEX_FILE_ID::kResumeButtonAt); }
