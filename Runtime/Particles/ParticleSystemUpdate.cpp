@@ -238,9 +238,13 @@ void ParticleSystem::SampleTransform() {
 void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
     const Vector3f oldPosition = m_State.localToWorld.GetPosition();
     SampleTransform();
-    if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime)
-        m_State.emitterVelocity =
+    if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime) {
+        const Vector3f velocity =
             m_Settings.moveWithTransform ? Vector3f() : (m_State.localToWorld.GetPosition() - oldPosition) / dt;
+        // A move from or to no number has no velocity: it would start every particle of the frame
+        // at no number, inherited or not, though the emitter stands somewhere again.
+        m_State.emitterVelocity = IsFinite(velocity) ? velocity : Vector3f();
+    }
     MergePendingParticles();
     if (ParticleSystemRenderer* renderer = GetRenderer(); renderer != nullptr && renderer->GetRenderMode() == kParticleRenderMesh)
         renderer->PrepareCombinedForMesh(*this);
