@@ -1,6 +1,7 @@
 #include "Runtime/Particles/ParticleBuffer.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -78,6 +79,18 @@ void ParticleBuffer::ForEachArrayInUse(Function function) {
 
 void ParticleBuffer::Resize(size_t n) {
     ForEachArrayInUse([n](auto& array) { ORVEX_FILE_ID::ResizeExactly(array, n); });
+}
+
+bool ParticleBuffer::TryResize(size_t n) {
+    const size_t count = GetParticleCount();
+    try {
+        Resize(n);
+        return true;
+    } catch (const std::bad_alloc&) {
+        // The arrays grown before the one that failed shrink back, so that all agree again.
+        Resize(count);
+        return false;
+    }
 }
 
 void ParticleBuffer::Reserve(size_t n) {

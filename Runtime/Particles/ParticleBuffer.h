@@ -66,6 +66,8 @@ public:
     size_t GetParticleCount() const { return position.size(); }
     // The arrays in use to n particles; capacity grows to exactly n, new elements are not set.
     void Resize(size_t n);
+    // Resize to n, or false with the count as it was when memory for n particles cannot be had.
+    bool TryResize(size_t n);
     // Room for n particles in the arrays in use, so that growing to n copies nothing.
     void Reserve(size_t n);
     void SwapParticles(size_t i, size_t j);
