@@ -374,13 +374,14 @@ void ParticleSystem::StartParticles(float t, float dt, uint32_t rateCount, uint3
 size_t ParticleSystem::AddParticleRoom(ParticleBuffer& buffer, size_t count) {
     const size_t first = buffer.GetParticleCount();
     const size_t newCount = std::min(first + count, size_t(std::max(m_Initial.maxNumParticles, 0)));
-    if (!buffer.TryResize(newCount)) {
-        // A limit beyond the memory at hand: the system holds what it has, and asks no more.
-        ErrorStringObject(FormatString("Particle system cannot hold %zu particles: its limit becomes %zu.", newCount, first),
-                          GetInstanceID());
-        m_Initial.maxNumParticles = int32_t(first);
-    }
+    if (!buffer.TryResize(newCount)) LowerLimitToHeld(newCount, first);
     return std::min(first, buffer.GetParticleCount());
+}
+
+void ParticleSystem::LowerLimitToHeld(size_t asked, size_t held) {
+    ErrorStringObject(FormatString("Particle system cannot hold %zu particles: its limit becomes %zu.", asked, held),
+                      GetInstanceID());
+    m_Initial.maxNumParticles = int32_t(held);
 }
 
 void ParticleSystem::InitNewParticles(ParticleBuffer& particles, size_t first, const Matrix4x4f& emitter, float dt,

@@ -229,10 +229,12 @@ TEST(ParticleBufferTest, AGrowthBeyondTheMemoryAtHandIsRefusedAndKeepsTheParticl
     buffer.Resize(3);
     for (size_t i = 0; i < 3; ++i) buffer.lifetime[i] = float(i);
     OrvexTest::LogCapture quiet;  // the memory manager's out-of-memory report
-    EXPECT_FALSE(buffer.TryResize(size_t(1) << 34));
-    ASSERT_EQ(buffer.GetParticleCount(), 3u);
-    EXPECT_EQ(buffer.lifetime.size(), 3u);
-    EXPECT_EQ(buffer.lifetime[2], 2.0f);
+    for (const bool reserve : {false, true}) {
+        EXPECT_FALSE(reserve ? buffer.TryReserve(size_t(1) << 34) : buffer.TryResize(size_t(1) << 34)) << reserve;
+        ASSERT_EQ(buffer.GetParticleCount(), 3u) << reserve;
+        EXPECT_EQ(buffer.lifetime.size(), 3u) << reserve;
+        EXPECT_EQ(buffer.lifetime[2], 2.0f) << reserve;
+    }
     EXPECT_TRUE(buffer.TryResize(5));
     EXPECT_EQ(buffer.size.size(), 5u);
 }
