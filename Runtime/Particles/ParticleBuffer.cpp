@@ -1,6 +1,7 @@
 #include "Runtime/Particles/ParticleBuffer.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -21,6 +22,15 @@ template <class T>
 void ResizeExactly(dynamic_array<T>& array, size_t n) {
     ReserveExactly(array, n);
     array.resize(n);
+}
+
+// The first n elements in memory of exactly their size.
+template <class T>
+void KeepExactly(dynamic_array<T>& array, size_t n) {
+    if (array.capacity() == n) return;
+    dynamic_array<T> kept(array.get_memory_label());
+    kept.assign(array.begin(), array.begin() + std::min(n, array.size()));
+    array.swap(kept);
 }
 
 template <class T>
@@ -78,6 +88,27 @@ void ParticleBuffer::ForEachArrayInUse(Function function) {
 
 void ParticleBuffer::Resize(size_t n) {
     ForEachArrayInUse([n](auto& array) { ORVEX_FILE_ID::ResizeExactly(array, n); });
+}
+
+template <class Grow>
+bool ParticleBuffer::TryGrow(Grow grow) {
+    const size_t count = GetParticleCount();
+    try {
+        ForEachArrayInUse(grow);
+        return true;
+    } catch (const std::bad_alloc&) {
+        // The arrays grown before the one that failed give their memory back, so that all agree again.
+        ForEachArrayInUse([count](auto& array) { ORVEX_FILE_ID::KeepExactly(array, count); });
+        return false;
+    }
+}
+
+bool ParticleBuffer::TryResize(size_t n) {
+    return TryGrow([n](auto& array) { ORVEX_FILE_ID::ResizeExactly(array, n); });
+}
+
+bool ParticleBuffer::TryReserve(size_t n) {
+    return TryGrow([n](auto& array) { ORVEX_FILE_ID::ReserveExactly(array, n); });
 }
 
 void ParticleBuffer::Reserve(size_t n) {

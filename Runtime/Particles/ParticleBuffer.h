@@ -66,6 +66,10 @@ public:
     size_t GetParticleCount() const { return position.size(); }
     // The arrays in use to n particles; capacity grows to exactly n, new elements are not set.
     void Resize(size_t n);
+    // Resize or Reserve, or false with every array back at its count when memory for n
+    // particles cannot be had.
+    bool TryResize(size_t n);
+    bool TryReserve(size_t n);
     // Room for n particles in the arrays in use, so that growing to n copies nothing.
     void Reserve(size_t n);
     void SwapParticles(size_t i, size_t j);
@@ -111,6 +115,8 @@ public:
 private:
     template <class Function>
     void ForEachArrayInUse(Function function);
+    template <class Grow>
+    bool TryGrow(Grow grow);
 
     bool m_UsesAxisOfRotation = false;
     bool m_UsesRotationalSpeed = false;

@@ -132,6 +132,9 @@ void ParticleEmitter::EmitForFrame(float dt) {
     if (useWorldSpace) {
         m_PreviousEmitterPosition = m_EmitterPosition;
         if (Transform* transform = GetGameObject().GetTransformPtr()) m_EmitterPosition = transform->GetPosition();
+        // Back from no number, the emitter starts afresh where it stands: its move would place
+        // and speed every new particle at no number.
+        if (!IsFinite(m_PreviousEmitterPosition)) m_PreviousEmitterPosition = m_EmitterPosition;
     } else {
         m_PreviousEmitterPosition = m_EmitterPosition = Vector3f();
     }

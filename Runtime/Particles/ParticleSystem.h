@@ -144,6 +144,11 @@ private:
     void UpdateTime(float step);
     uint32_t ComputeEmission(float t0, float t1, float dt, uint32_t& rateCount);
     void StartParticles(float t, float dt, uint32_t rateCount, uint32_t count, int extraSteps);
+    // Grows `buffer` by up to `count` particles within the limit and answers the first new one.
+    size_t AddParticleRoom(ParticleBuffer& buffer, size_t count);
+    // A limit beyond the memory at hand: the system keeps the `held` particles it has (no more than
+    // its limit), and asks no more.
+    void LowerLimitToHeld(size_t asked, size_t held);
     void InitNewParticles(ParticleBuffer& particles, size_t first, const Matrix4x4f& emitter, float dt, float t,
                           uint32_t rateCount, int extraSteps);
     void UpdateIncremental(ParticleBuffer& particles, size_t from, float dt);

@@ -134,6 +134,12 @@ void ParticleSystem::UpdateProcedural() {
     for (size_t r = 0; r < records.size();) {
         const ParticleEmitRecord record = records[r];
         const size_t first = p.GetParticleCount();
+        if (!p.TryReserve(first + record.count)) {
+            // The records from here on hold particles that memory cannot: they go.
+            LowerLimitToHeld(first + record.count, first);
+            records.resize(r);
+            break;
+        }
         m_Initial.InitPendingParticles(m_Settings, m_State, p, record);
         if (m_Shape.enabled) m_Shape.Start(m_State, p, emitter, first);
         if (p.GetParticleCount() == first) {

@@ -6,7 +6,9 @@
 
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Particles/ClampVelocityModule.h"
 #include "Runtime/Particles/CollisionModule.h"
@@ -238,9 +240,13 @@ void ParticleSystem::SampleTransform() {
 void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
     const Vector3f oldPosition = m_State.localToWorld.GetPosition();
     SampleTransform();
-    if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime)
-        m_State.emitterVelocity =
+    if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime) {
+        const Vector3f velocity =
             m_Settings.moveWithTransform ? Vector3f() : (m_State.localToWorld.GetPosition() - oldPosition) / dt;
+        // A move from or to no number has no velocity: it would start every particle of the frame
+        // at no number, inherited or not, though the emitter stands somewhere again.
+        m_State.emitterVelocity = IsFinite(velocity) ? velocity : Vector3f();
+    }
     MergePendingParticles();
     if (ParticleSystemRenderer* renderer = GetRenderer(); renderer != nullptr && renderer->GetRenderMode() == kParticleRenderMesh)
         renderer->PrepareCombinedForMesh(*this);
@@ -360,13 +366,22 @@ uint32_t ParticleSystem::ComputeEmission(float t0, float t1, float dt, uint32_t&
 
 void ParticleSystem::StartParticles(float t, float dt, uint32_t rateCount, uint32_t count, int extraSteps) {
     if (count == 0) return;
-    size_t first = m_Particles.GetParticleCount();
-    const size_t limit = size_t(std::max(m_Initial.maxNumParticles, 0));
-    const size_t newCount = std::min(limit, first + size_t(count));
-    m_Particles.Resize(newCount);
-    first = std::min(first, newCount);
+    const size_t first = AddParticleRoom(m_Particles, count);
     const Matrix4x4f emitter = m_Settings.moveWithTransform ? Matrix4x4f() : m_State.localToWorld;
     InitNewParticles(m_Particles, first, emitter, dt, t, rateCount, extraSteps);
+}
+
+size_t ParticleSystem::AddParticleRoom(ParticleBuffer& buffer, size_t count) {
+    const size_t first = buffer.GetParticleCount();
+    const size_t newCount = std::min(first + count, size_t(std::max(m_Initial.maxNumParticles, 0)));
+    if (!buffer.TryResize(newCount)) LowerLimitToHeld(newCount, first);
+    return std::min(first, buffer.GetParticleCount());
+}
+
+void ParticleSystem::LowerLimitToHeld(size_t asked, size_t held) {
+    ErrorStringObject(FormatString("Particle system cannot hold %zu particles: its limit becomes %zu.", asked, held),
+                      GetInstanceID());
+    m_Initial.maxNumParticles = int32_t(held);
 }
 
 void ParticleSystem::InitNewParticles(ParticleBuffer& particles, size_t first, const Matrix4x4f& emitter, float dt,

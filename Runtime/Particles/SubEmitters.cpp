@@ -155,11 +155,7 @@ void ParticleSystem::EmitSubEmission(const PendingSubEmission& e, bool toPending
     const float time = m_Settings.looping ? std::fmod(e.time, m_Settings.lengthInSec) : e.time;
 
     ParticleBuffer& buffer = toPending ? m_PendingParticles : m_Particles;
-    size_t first = buffer.GetParticleCount();
-    const size_t limit = size_t(std::max(m_Initial.maxNumParticles, 0));
-    const size_t newCount = std::min(first + size_t(e.count), limit);
-    buffer.Resize(newCount);
-    first = std::min(first, newCount);
+    const size_t first = AddParticleRoom(buffer, size_t(e.count));
 
     const float savedState[2] = {m_State.emissionState[0], m_State.emissionState[1]};
     const Vector3f savedVelocity = m_State.emitterVelocity;

@@ -116,6 +116,24 @@ TEST_F(LegacyParticleTest, ARateOfNoNumberLeavesLaterFramesEmittingAtTheirRate) 
     }
 }
 
+// A world-space emitter that stood at no number for one frame neither spreads its new particles
+// from there nor gives them its move as velocity on the frame it comes back.
+TEST_F(LegacyParticleTest, AnEmitterBackFromAPositionOfNoNumberEmitsFiniteParticles) {
+    GameObject& gameObject = MakeLegacy(false, false);
+    EllipsoidParticleEmitter& emitter = Emitter(gameObject);
+    emitter.useWorldSpace = true;
+    emitter.minEmission = emitter.maxEmission = 500.0f;
+    emitter.EmitForFrame(0.02f);
+    gameObject.GetTransformPtr()->SetPosition(Vector3f(std::nanf(""), 0.0f, 0.0f));
+    emitter.EmitForFrame(0.02f);
+    gameObject.GetTransformPtr()->SetPosition(Vector3f(1.0f, 2.0f, 3.0f));
+    emitter.ClearParticles();
+    emitter.EmitForFrame(0.02f);
+    ASSERT_GT(emitter.GetParticles().size(), 0u);
+    for (const LegacyParticle& p : emitter.GetParticles())
+        EXPECT_TRUE(IsFinite(p.position) && IsFinite(p.velocity));
+}
+
 TEST_F(LegacyParticleTest, ScriptEmissionStopsAtTheCapResetsBothPositionsAndRefusesNegativeCounts) {
     GameObject& gameObject = MakeLegacy(false, false);
     EllipsoidParticleEmitter& emitter = Emitter(gameObject);

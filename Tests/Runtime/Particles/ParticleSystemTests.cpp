@@ -267,6 +267,31 @@ TEST_F(ParticleSystemTest, ARateOfNoNumberOrBeyondAnyCountLeavesLaterEmissionAsI
     }
 }
 
+// A world-space emitter that stood at no number for one frame moves by no number on the frame it
+// comes back: the particles born then must not start at no number, with or without inheritance.
+TEST_F(ParticleSystemTest, AnEmitterBackFromAPositionOfNoNumberGivesItsNewParticlesFinitePositions) {
+    for (const float inherit : {0.0f, 1.0f}) {
+        ParticleSystem& system = MakeSystem();
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        system.GetSettings().moveWithTransform = false;
+        system.GetInitialModule().startLifetime.scalar = 5.0f;
+        system.GetInitialModule().inheritVelocity = inherit;
+        system.GetEmissionModule().rate.scalar = 100.0f;
+        system.Play(false);
+        Frame(0.02f);
+        transform.SetPosition(Vector3f(std::nanf(""), 0.0f, 0.0f));
+        Frame(0.02f);
+        transform.SetPosition(Vector3f(1.0f, 2.0f, 3.0f));
+        system.Clear(true);
+        for (int frame = 0; frame < 3; ++frame) Frame(0.02f);
+        const ParticleBuffer& p = system.GetParticles();
+        ASSERT_GT(p.GetParticleCount(), 0u) << inherit;
+        for (size_t i = 0; i < p.GetParticleCount(); ++i) {
+            EXPECT_TRUE(std::isfinite(p.position[i].x) && std::isfinite(p.velocity[i].x)) << inherit << " particle " << i;
+        }
+    }
+}
+
 // A script's time that is no number would never wrap nor reach the end of the cycle.
 TEST_F(ParticleSystemTest, ATimeOfNoNumberFromAScriptKeepsTheCycleRunning) {
     ParticleSystem& system = MakeSystem();

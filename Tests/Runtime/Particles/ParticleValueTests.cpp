@@ -9,6 +9,7 @@
 #include "Runtime/Particles/MinMaxGradient.h"
 #include "Runtime/Particles/ParticleBuffer.h"
 #include "Runtime/Particles/ParticleRandom.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -220,6 +221,22 @@ TEST(ParticleBufferTest, KillingMovesTheLastParticleInAndOptionalArraysStayUntou
     EXPECT_EQ(buffer.GetParticleCount(), 4u);
     buffer.SetUsesRotationalSpeed();
     EXPECT_EQ(buffer.GetBytesPerParticle(), sizeof(ScriptParticle));
+}
+
+// A particle limit from a file may ask for more than memory holds: the growth is refused whole.
+TEST(ParticleBufferTest, AGrowthBeyondTheMemoryAtHandIsRefusedAndKeepsTheParticles) {
+    ParticleBuffer buffer;
+    buffer.Resize(3);
+    for (size_t i = 0; i < 3; ++i) buffer.lifetime[i] = float(i);
+    OrvexTest::LogCapture quiet;  // the memory manager's out-of-memory report
+    for (const bool reserve : {false, true}) {
+        EXPECT_FALSE(reserve ? buffer.TryReserve(size_t(1) << 34) : buffer.TryResize(size_t(1) << 34)) << reserve;
+        ASSERT_EQ(buffer.GetParticleCount(), 3u) << reserve;
+        EXPECT_EQ(buffer.lifetime.size(), 3u) << reserve;
+        EXPECT_EQ(buffer.lifetime[2], 2.0f) << reserve;
+    }
+    EXPECT_TRUE(buffer.TryResize(5));
+    EXPECT_EQ(buffer.size.size(), 5u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
