@@ -9,6 +9,7 @@ namespace OrvexEngine {
 class AudioClip;
 class AudioSource;
 class MonoBehaviour;
+class Object;
 }
 
 namespace OrvexTest {
@@ -30,6 +31,8 @@ struct AudioScriptRecord {
     OrvexEngine::AudioClip* askedClip = nullptr;
     OrvexEngine::AudioSource* askedSource = nullptr;
     std::atomic<int> askedSamples{-1};
+    // What FillDestroying destroys at once on its first call; cleared by the call.
+    OrvexEngine::Object* doomed = nullptr;
     // CallingFilter's call, its source, the source's clip and the other filter; its runs.
     FilterCall filterCall = FilterCall::None;
     OrvexEngine::AudioSource* callingSource = nullptr;
@@ -82,6 +85,8 @@ public:
     void Fill(const ScriptRef<ScriptArray>& data);
     // Fills, then reads the asked clip's samples and halves the asked source's volume.
     void FillAsking(const ScriptRef<ScriptArray>& data);
+    // Fills, then destroys the recorded object at once, as a script may from its reader.
+    void FillDestroying(const ScriptRef<ScriptArray>& data);
     // Writes 0.75 into the samples, then raises the caused failure.
     void Fail(const ScriptRef<ScriptArray>& data);
 };
