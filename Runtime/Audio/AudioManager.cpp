@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "Platform/AudioKit/Bus.h"
@@ -240,7 +241,11 @@ void AudioManager::ReloadAudio() {
     });
     ForEachObject<AudioSource>(kClassAudioSource, [](AudioSource& source) { source.FinishLoad(0); });
     for (AudioListener* listener : Members<AudioListener>(m_Listeners)) listener->ApplyFilters();
-    for (AudioReverbZone* zone : Members<AudioReverbZone>(m_ReverbZones)) zone->ActivateReverb();
+    // Each activation lets the kit update itself, whose mix may destroy zones still to come.
+    std::vector<std::pair<AudioReverbZone*, ObjectDestroyWatch>> zones;
+    for (AudioReverbZone* zone : Members<AudioReverbZone>(m_ReverbZones)) zones.emplace_back(zone, ObjectDestroyWatch(*zone));
+    for (const auto& [zone, watch] : zones)
+        if (!watch.Gone()) zone->ActivateReverb();
 }
 
 void AudioManager::FinishLoad(int awakeMode) {

@@ -543,6 +543,39 @@ TEST(ScriptFilterCalls, AFilterThatCallsTheAudioApiOnTheMixerThreadNeitherHangsN
     }
 }
 
+// Activating a reverb zone lets the lock-step kit update itself, which mixes a block whose
+// script filter may destroy the zone, or a zone that the kit's restart activates after it.
+TEST(ScriptFilterCalls, AZoneThatAFilterDestroysWhileItsActivationMixesIsLeftOut) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "enable");
+        AudioScene scene;
+        // The listener's filter runs in every block.
+        GameObject& ear = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+        scene.AddScript(ear, AudioTestScripts::CallingFilter::StaticClass());
+        GameObject& first = scene.Make("first", Vector3f(), "AudioReverbZone", nullptr);
+        GameObject& second = scene.Make("second", Vector3f(), "AudioReverbZone", nullptr);
+        auto& firstZone = scene.Get<AudioReverbZone>(first, kClassAudioReverbZone);
+        auto& doomedZone = scene.Get<AudioReverbZone>(second, kClassAudioReverbZone);
+        if (!restart) doomedZone.SetEnabled(false);
+        const auto managedZone = ScriptRef<OrvexEngine::Object>::FromObject(ObjectToScriptingObject(&doomedZone));
+        const int doomedID = doomedZone.GetInstanceID();
+        AudioScriptRecord& record = AudioScripts();
+        record.callingRuns = 0;
+        record.filterCall = FilterCall::DestroyTheDoomed;
+        record.doomed = managedZone.Get();
+        scene.Ticks(2);
+        // The restart activates both zones, the first's block being the filter's third.
+        if (restart) scene.audio.ReloadAudio();
+        else doomedZone.SetEnabled(true);
+        record.filterCall = FilterCall::None;
+        record.doomed = nullptr;
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        EXPECT_NE(firstZone.GetKitReverb(), nullptr);
+        scene.Ticks(2);
+        scene.Finish();
+    }
+}
+
 // A slow ramp on 0.25, so the output tells where in the clip the channel is.
 float Ramp(size_t frame) { return 0.25f + float(frame) / 441000.0f; }
 

@@ -76,6 +76,7 @@ void CallingFilter::OnAudioFilterRead(const ScriptRef<ScriptArray>&, int32_t) {
         case FilterCall::DisableItself: set_enabled(false); break;
         case FilterCall::DestroyItself: DestroyImmediate(this); break;
         case FilterCall::DestroyItsGameObject: DestroyImmediate(get_gameObject()); break;
+        case FilterCall::DestroyTheDoomed: DestroyImmediate(record.doomed); break;
     }
 }
 

@@ -18,7 +18,8 @@ inline constexpr const char* kAudioScriptsImage = "AudioTestScripts";
 
 // What CallingFilter does through the audio API on its third block.
 enum class FilterCall { None, SetSourceVolume, StopSource, PlaySource, PauseSource, PlayOneShot, SetListenerVolume,
-                        DestroyTheOtherFilter, DestroyTheClip, DisableItself, DestroyItself, DestroyItsGameObject };
+                        DestroyTheOtherFilter, DestroyTheClip, DisableItself, DestroyItself, DestroyItsGameObject,
+                        DestroyTheDoomed };
 
 // What the filters and the feeder saw, read by the tests after the kit ran them.
 struct AudioScriptRecord {
@@ -31,7 +32,8 @@ struct AudioScriptRecord {
     OrvexEngine::AudioClip* askedClip = nullptr;
     OrvexEngine::AudioSource* askedSource = nullptr;
     std::atomic<int> askedSamples{-1};
-    // What FillDestroying destroys at once on its first call; cleared by the call.
+    // What FillDestroying destroys at once on its first call (cleared by the call), and what
+    // CallingFilter's DestroyTheDoomed destroys.
     OrvexEngine::Object* doomed = nullptr;
     // CallingFilter's call, its source, the source's clip and the other filter; its runs.
     FilterCall filterCall = FilterCall::None;
