@@ -44,6 +44,16 @@ std::vector<T*> Members(const BehaviourListNode& head) {
     return members;
 }
 
+// The same with a watch on each, for walks whose calls may destroy members still to come: a
+// zone's activation mixes in lock-step, and a source's play may start a script clip's stream,
+// whose script callbacks may destroy objects.
+template <class T>
+std::vector<std::pair<T*, ObjectDestroyWatch>> WatchedMembers(const BehaviourListNode& head) {
+    std::vector<std::pair<T*, ObjectDestroyWatch>> members;
+    for (T* member : Members<T>(head)) members.emplace_back(member, ObjectDestroyWatch(*member));
+    return members;
+}
+
 MemoryLabel LabelForKitMemory(uint32_t type) {
     switch (type & 0xFFFF) {
         case AudioKit::kMemoryNormal:
@@ -241,10 +251,7 @@ void AudioManager::ReloadAudio() {
     });
     ForEachObject<AudioSource>(kClassAudioSource, [](AudioSource& source) { source.FinishLoad(0); });
     for (AudioListener* listener : Members<AudioListener>(m_Listeners)) listener->ApplyFilters();
-    // Each activation lets the kit update itself, whose mix may destroy zones still to come.
-    std::vector<std::pair<AudioReverbZone*, ObjectDestroyWatch>> zones;
-    for (AudioReverbZone* zone : Members<AudioReverbZone>(m_ReverbZones)) zones.emplace_back(zone, ObjectDestroyWatch(*zone));
-    for (const auto& [zone, watch] : zones)
+    for (const auto& [zone, watch] : WatchedMembers<AudioReverbZone>(m_ReverbZones))
         if (!watch.Gone()) zone->ActivateReverb();
 }
 
@@ -403,9 +410,10 @@ void AudioManager::SetPause(bool pause) {
     }
     const uint64_t elapsed = clock - m_PauseStart;
     m_PauseTotal += elapsed;
-    for (AudioSource* source : Members<AudioSource>(m_Paused)) {
+    for (const auto& [source, watch] : WatchedMembers<AudioSource>(m_Paused)) {
+        if (watch.Gone()) continue;
         source->Play(0.0);
-        if (source->HasScheduledStart()) source->DelayScheduledStart(elapsed);
+        if (!watch.Gone() && source->HasScheduledStart()) source->DelayScheduledStart(elapsed);
     }
     for (AudioSource* source : Members<AudioSource>(m_Playing)) source->ResumeOneShots();
 }

@@ -224,6 +224,37 @@ TEST(AudioScriptApi, AReaderThatDestroysItsSourceOrClipEndsTheCallThatStartedIt)
     }
 }
 
+// Resuming the manager plays each paused source again; a source registered by a one-shot alone
+// starts its streamed script clip then, whose reader may destroy that source or one still to resume.
+TEST(AudioScriptApi, AReaderThatDestroysASourceWhileTheManagerResumesLeavesItOut) {
+    for (bool itself : {false, true}) {
+        SCOPED_TRACE(itself ? "itself" : "the next source");
+        AudioScene scene;
+        ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("doomed"), 44100, 2, 44100, false, true,
+                                                              FeederReader("FillDestroying"));
+        auto sourceOf = [&](const char* name) {
+            GameObject& g = scene.Make(name, Vector3f(), "AudioSource", nullptr);
+            return ScriptRef<OrvexEngine::AudioSource>::FromObject(
+                ObjectToScriptingObject(&scene.Get<::AudioSource>(g, kClassAudioSource)));
+        };
+        const auto first = sourceOf("first"), next = sourceOf("next");
+        first->set_clip(clip);
+        next->set_clip(ScriptRef<AudioClip>::FromObject(ObjectToScriptingObject(&scene.MakeConstantClip(0.5f, 44100))));
+        scene.audio.SetPause(true);
+        first->PlayOneShot(next->get_clip());
+        next->Play();
+        const ScriptRef<OrvexEngine::AudioSource>& doomed = itself ? first : next;
+        const int doomedID = ScriptingObjectToObject<Object>(doomed.Get())->GetInstanceID();
+        AudioScripts().doomed = doomed.Get();
+        scene.audio.SetPause(false);
+        AudioScripts().doomed = nullptr;
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        scene.Ticks(2);
+        scene.Finish();
+        Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+    }
+}
+
 TEST(AudioScriptApi, SourceSettingsAndTheListenerVolumeReachTheEngine) {
     AudioScene scene;
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
