@@ -12,6 +12,7 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioDownloadFile.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Audio/AudioReverbZone.h"
@@ -219,7 +220,9 @@ void AudioManager::CloseAudio() {
     using namespace ORVEX_FILE_ID;
     if (m_System != nullptr) {
         ForEachObject<AudioSource>(kClassAudioSource, [](AudioSource& source) { source.CloseKitObjects(); });
-        ForEachObject<AudioListener>(kClassAudioListener, [](AudioListener& listener) { listener.ReleaseFilterEffects(); });
+        // Every built-in filter lets go of the effect the close frees: those on the listener's object,
+        // and those a file gave a game object with neither a source nor the listener.
+        ForEachObject<AudioFilter>(kClassAudioFilter, [](AudioFilter& filter) { filter.ReleaseEffect(); });
         // The kit's close frees every effect: script filters that no source holds, as on the
         // listener's object, let go of theirs too.
         ForEachObject<MonoBehaviour>(kClassMonoBehaviour, [](MonoBehaviour& behaviour) { AudioCustomFilter::ReleaseEffectOf(behaviour); });

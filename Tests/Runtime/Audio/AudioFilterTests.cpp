@@ -423,6 +423,31 @@ TEST_F(ScriptFilterTest, AListenersScriptFilterIsMadeAgainWhenTheKitRestarts) {
     EXPECT_FLOAT_EQ(out.left[out.left.size() - 100], -0.5f);
 }
 
+// The kit's close frees every effect it made, also that of a filter loaded on a game object with
+// neither a source nor the listener: the filter lets go of it, and a source added to its object
+// after the restart chains a new one.
+TEST(AudioFilters, AFilterOnAnObjectWithoutASourceMakesItsEffectAgainWhenTheKitRestarts) {
+    AudioScene scene;
+    GameObject& g = scene.Make("filtered", Vector3f(), nullptr);
+    // As a scene file gives it: adding it would ask for a source or a listener first.
+    auto& lowPass = *static_cast<AudioLowPassFilter*>(Object::Produce(kClassAudioLowPassFilter, 0, kMemBaseObject, kCreateDefault));
+    lowPass.Reset();
+    g.AddComponentInternal(&lowPass);
+    lowPass.FinishLoad(kAwakeFromRead);
+    ASSERT_NE(lowPass.GetEffect(), nullptr);
+    scene.audio.ReloadAudio();
+    lowPass.SetEnabled(false);
+    lowPass.SetEnabled(true);
+    std::string error;
+    auto* source = static_cast<AudioSource*>(AddComponentByName(g, "AudioSource", &error));
+    ASSERT_NE(source, nullptr) << error;
+    source->SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source->Play();
+    scene.Ticks(2);
+    EXPECT_EQ(source->GetWetGroup()->GetEffectCount(), 1);
+    scene.Finish();
+}
+
 // Script exceptions reach the console only; this counts the lines that name the filter's error.
 std::atomic<int> s_FilterErrors{0};
 int CountFilterErrors(int, const char* format, va_list args) {
