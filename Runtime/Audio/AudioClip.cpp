@@ -258,13 +258,24 @@ AudioKit::Voice AudioClip::CreateChannel(AudioSource* /*source*/) {
             manager->PlaySoundPaused(m_Sound, true, channel);
         }
     } else {
+        // Starting a stream runs a script clip's callbacks on the kit's stream thread while this
+        // one waits, and they may destroy this clip there.
+        const ObjectDestroyWatch self(*this);
+        auto abandoned = [&] {
+            if (!self.Gone()) return false;
+            channel.Stop();
+            channel = AudioKit::Voice();
+            return true;
+        };
         bool played = false;
         for (PooledStream& pooled : m_StreamPool) {
             bool playing = false, paused = false;
             if (pooled.channel.IsPlaying(playing) == AudioKit::kOk && playing) continue;
             if (pooled.channel.GetPaused(paused) == AudioKit::kOk && paused) continue;
             if (AudioSource* owner = AudioSource::OwnerOfChannel(pooled.channel)) owner->OnChannelEnded(pooled.channel);
-            if (manager->PlaySoundPaused(pooled.sound, true, channel)) {
+            const bool started = manager->PlaySoundPaused(pooled.sound, true, channel);
+            if (abandoned()) return channel;
+            if (started) {
                 pooled.channel = channel;
                 played = true;
                 break;
@@ -274,6 +285,10 @@ AudioKit::Voice AudioClip::CreateChannel(AudioSource* /*source*/) {
             if (AudioKit::Clip* sound = CreateKitSound()) {
                 sound->SetUserData(this);
                 manager->PlaySoundPaused(sound, true, channel);
+                if (abandoned()) {
+                    sound->Release();
+                    return channel;
+                }
                 m_StreamPool.push_back(PooledStream{sound, channel});
             }
         }

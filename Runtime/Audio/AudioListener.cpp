@@ -1,7 +1,6 @@
 #include "Runtime/Audio/AudioListener.h"
 
 #include "Runtime/Audio/AudioEffectChain.h"
-#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -51,16 +50,6 @@ void AudioListener::ApplyFilters() {
     GameObject* gameObject = GetGameObjectPtr();
     if (manager == nullptr || manager->GetFXIgnoreVolumeGroup() == nullptr || gameObject == nullptr) return;
     ChainFilterEffects(CollectFilterEffects(*gameObject, true), *manager->GetFXIgnoreVolumeGroup());
-}
-
-void AudioListener::ReleaseFilterEffects() {
-    GameObject* gameObject = GetGameObjectPtr();
-    if (gameObject == nullptr) return;
-    for (int i = 0; i < gameObject->GetComponentCount(); ++i) {
-        Component* component = gameObject->GetComponentPtrAtIndex(i);
-        if (component != nullptr && component->IsDerivedFrom(kClassAudioFilter))
-            static_cast<AudioFilter*>(component)->ReleaseEffect();
-    }
 }
 
 void AudioListener::AddToManager() {

@@ -23,7 +23,6 @@ public:
 
     void UpdateListener();
     void ApplyFilters();
-    void ReleaseFilterEffects();
     const Vector3f& GetLastPosition() const { return m_LastPosition; }
     BehaviourListNode& GetListenerNode() { return m_Node; }
 

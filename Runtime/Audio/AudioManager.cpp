@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "Platform/AudioKit/Bus.h"
@@ -11,6 +12,7 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioDownloadFile.h"
+#include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Audio/AudioReverbZone.h"
@@ -40,6 +42,16 @@ std::vector<T*> Members(const BehaviourListNode& head) {
     std::vector<T*> members;
     for (BehaviourListNode* node = head.next; node != &head; node = node->next)
         members.push_back(static_cast<T*>(node->owner));
+    return members;
+}
+
+// The same with a watch on each, for walks whose calls may destroy members still to come: a
+// zone's activation mixes in lock-step, and a source's play may start a script clip's stream,
+// whose script callbacks may destroy objects.
+template <class T>
+std::vector<std::pair<T*, ObjectDestroyWatch>> WatchedMembers(const BehaviourListNode& head) {
+    std::vector<std::pair<T*, ObjectDestroyWatch>> members;
+    for (T* member : Members<T>(head)) members.emplace_back(member, ObjectDestroyWatch(*member));
     return members;
 }
 
@@ -208,7 +220,9 @@ void AudioManager::CloseAudio() {
     using namespace ORVEX_FILE_ID;
     if (m_System != nullptr) {
         ForEachObject<AudioSource>(kClassAudioSource, [](AudioSource& source) { source.CloseKitObjects(); });
-        ForEachObject<AudioListener>(kClassAudioListener, [](AudioListener& listener) { listener.ReleaseFilterEffects(); });
+        // Every built-in filter lets go of the effect the close frees: those on the listener's object,
+        // and those a file gave a game object with neither a source nor the listener.
+        ForEachObject<AudioFilter>(kClassAudioFilter, [](AudioFilter& filter) { filter.ReleaseEffect(); });
         // The kit's close frees every effect: script filters that no source holds, as on the
         // listener's object, let go of theirs too.
         ForEachObject<MonoBehaviour>(kClassMonoBehaviour, [](MonoBehaviour& behaviour) { AudioCustomFilter::ReleaseEffectOf(behaviour); });
@@ -240,7 +254,8 @@ void AudioManager::ReloadAudio() {
     });
     ForEachObject<AudioSource>(kClassAudioSource, [](AudioSource& source) { source.FinishLoad(0); });
     for (AudioListener* listener : Members<AudioListener>(m_Listeners)) listener->ApplyFilters();
-    for (AudioReverbZone* zone : Members<AudioReverbZone>(m_ReverbZones)) zone->ActivateReverb();
+    for (const auto& [zone, watch] : WatchedMembers<AudioReverbZone>(m_ReverbZones))
+        if (!watch.Gone()) zone->ActivateReverb();
 }
 
 void AudioManager::FinishLoad(int awakeMode) {
@@ -398,9 +413,10 @@ void AudioManager::SetPause(bool pause) {
     }
     const uint64_t elapsed = clock - m_PauseStart;
     m_PauseTotal += elapsed;
-    for (AudioSource* source : Members<AudioSource>(m_Paused)) {
+    for (const auto& [source, watch] : WatchedMembers<AudioSource>(m_Paused)) {
+        if (watch.Gone()) continue;
         source->Play(0.0);
-        if (source->HasScheduledStart()) source->DelayScheduledStart(elapsed);
+        if (!watch.Gone() && source->HasScheduledStart()) source->DelayScheduledStart(elapsed);
     }
     for (AudioSource* source : Members<AudioSource>(m_Playing)) source->ResumeOneShots();
 }

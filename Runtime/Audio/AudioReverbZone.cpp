@@ -111,7 +111,10 @@ void AudioReverbZone::FinishLoad(int awakeMode) {
 }
 
 void AudioReverbZone::AddToManager() {
+    // The kit's update mixes in lock-step, and a script filter run by that mix may destroy the zone.
+    const ObjectDestroyWatch self(*this);
     ActivateReverb();
+    if (self.Gone()) return;
     if (AudioManager* manager = GetAudioManagerPtr()) manager->AddReverbZone(*this);
 }
 

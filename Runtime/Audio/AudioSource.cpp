@@ -253,7 +253,10 @@ void AudioSource::SetTime(float seconds) {
     // NaN and negative times count as 0; times past what a position holds stop at its end.
     const double time = seconds > 0.0f ? double(seconds) : 0.0;
     constexpr double kLargest = double(std::numeric_limits<unsigned int>::max());
+    // Seeking a script clip's stream runs its callbacks, which may destroy this source.
+    const ObjectDestroyWatch self(*this);
     if (m_Channel) m_Channel.SetPosition(static_cast<unsigned int>(std::min(time * 1000.0, kLargest)), AudioKit::kUnitMilliseconds);
+    if (self.Gone()) return;
     AudioClip* clip = GetClip();
     m_StartSample = clip != nullptr ? static_cast<unsigned int>(std::min(double(clip->GetFrequency()) * time, kLargest)) : 0u;
 }

@@ -119,8 +119,16 @@ void AudioSource::Play(double startValue) {
         }
         Stop(false);
     }
+    // A script clip's stream callbacks run inside the kit calls that start and place a channel,
+    // on the kit's stream thread while this one waits, and may destroy this source there.
+    const ObjectDestroyWatch self(*this);
     if (clip != nullptr) {
-        m_Channel = clip->CreateChannel(this);
+        const AudioKit::Voice channel = clip->CreateChannel(this);
+        if (self.Gone()) {
+            channel.Stop();
+            return;
+        }
+        m_Channel = channel;
     } else {
         const std::vector<AudioKit::Effect*> effects = CollectFilterEffects(GetGameObject(), true);
         if (!effects.empty()) {
@@ -146,6 +154,7 @@ void AudioSource::Play(double startValue) {
     ApplySettings();
     UpdateChannel3D(m_Channel);
     m_Channel.SetPosition(m_StartSample, AudioKit::kUnitPcm);
+    if (self.Gone()) return;   // its destruction stopped the channel
     manager->ScheduleSource(*this, startValue);
     m_PausedByCall = false;
     // A delayed or scheduled start stays paused until the frame step has set its start clock.
@@ -179,8 +188,14 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
     }
     SetupGroups();
     auto shot = std::make_unique<OneShot>();
-    shot->channel = clip.CreateChannel(this);
     shot->clip = &clip;
+    // As in Play, the clip's stream callbacks may destroy this source or the clip.
+    const ObjectDestroyWatch self(*this);
+    shot->channel = clip.CreateChannel(this);
+    if (self.Gone()) {
+        shot->channel.Stop();
+        return;
+    }
     // A scale that is no finite number, which the kit would refuse, is the scale of a one-shot
     // given none.
     shot->volumeScale = std::isfinite(volumeScale) ? volumeScale : 1.0f;

@@ -423,6 +423,31 @@ TEST_F(ScriptFilterTest, AListenersScriptFilterIsMadeAgainWhenTheKitRestarts) {
     EXPECT_FLOAT_EQ(out.left[out.left.size() - 100], -0.5f);
 }
 
+// The kit's close frees every effect it made, also that of a filter loaded on a game object with
+// neither a source nor the listener: the filter lets go of it, and a source added to its object
+// after the restart chains a new one.
+TEST(AudioFilters, AFilterOnAnObjectWithoutASourceMakesItsEffectAgainWhenTheKitRestarts) {
+    AudioScene scene;
+    GameObject& g = scene.Make("filtered", Vector3f(), nullptr);
+    // As a scene file gives it: adding it would ask for a source or a listener first.
+    auto& lowPass = *static_cast<AudioLowPassFilter*>(Object::Produce(kClassAudioLowPassFilter, 0, kMemBaseObject, kCreateDefault));
+    lowPass.Reset();
+    g.AddComponentInternal(&lowPass);
+    lowPass.FinishLoad(kAwakeFromRead);
+    ASSERT_NE(lowPass.GetEffect(), nullptr);
+    scene.audio.ReloadAudio();
+    lowPass.SetEnabled(false);
+    lowPass.SetEnabled(true);
+    std::string error;
+    auto* source = static_cast<AudioSource*>(AddComponentByName(g, "AudioSource", &error));
+    ASSERT_NE(source, nullptr) << error;
+    source->SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source->Play();
+    scene.Ticks(2);
+    EXPECT_EQ(source->GetWetGroup()->GetEffectCount(), 1);
+    scene.Finish();
+}
+
 // Script exceptions reach the console only; this counts the lines that name the filter's error.
 std::atomic<int> s_FilterErrors{0};
 int CountFilterErrors(int, const char* format, va_list args) {
@@ -540,6 +565,39 @@ TEST(ScriptFilterCalls, AFilterThatCallsTheAudioApiOnTheMixerThreadNeitherHangsN
         EXPECT_FLOAT_EQ(out.left[kTickFrames + 100], -0.5f);
         for (unsigned int tick : {3u, 4u, 5u}) EXPECT_FLOAT_EQ(out.left[tick * kTickFrames + 100], c.after) << tick;
         OrvexEngine::AudioListener::set_volume(1.0f);
+    }
+}
+
+// Activating a reverb zone lets the lock-step kit update itself, which mixes a block whose
+// script filter may destroy the zone, or a zone that the kit's restart activates after it.
+TEST(ScriptFilterCalls, AZoneThatAFilterDestroysWhileItsActivationMixesIsLeftOut) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "enable");
+        AudioScene scene;
+        // The listener's filter runs in every block.
+        GameObject& ear = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+        scene.AddScript(ear, AudioTestScripts::CallingFilter::StaticClass());
+        GameObject& first = scene.Make("first", Vector3f(), "AudioReverbZone", nullptr);
+        GameObject& second = scene.Make("second", Vector3f(), "AudioReverbZone", nullptr);
+        auto& firstZone = scene.Get<AudioReverbZone>(first, kClassAudioReverbZone);
+        auto& doomedZone = scene.Get<AudioReverbZone>(second, kClassAudioReverbZone);
+        if (!restart) doomedZone.SetEnabled(false);
+        const auto managedZone = ScriptRef<OrvexEngine::Object>::FromObject(ObjectToScriptingObject(&doomedZone));
+        const int doomedID = doomedZone.GetInstanceID();
+        AudioScriptRecord& record = AudioScripts();
+        record.callingRuns = 0;
+        record.filterCall = FilterCall::DestroyTheDoomed;
+        record.doomed = managedZone.Get();
+        scene.Ticks(2);
+        // The restart activates both zones, the first's block being the filter's third.
+        if (restart) scene.audio.ReloadAudio();
+        else doomedZone.SetEnabled(true);
+        record.filterCall = FilterCall::None;
+        record.doomed = nullptr;
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        EXPECT_NE(firstZone.GetKitReverb(), nullptr);
+        scene.Ticks(2);
+        scene.Finish();
     }
 }
 

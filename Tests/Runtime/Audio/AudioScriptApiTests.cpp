@@ -183,6 +183,78 @@ TEST(AudioScriptApi, AStreamedClipsReaderMayUseTheAudioApiWhileTheMixWaitsForIt)
     Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
 }
 
+// A streamed script clip's reader runs on the kit's stream thread inside the calls that start or
+// place its channel, while the calling thread waits; destroying the playing source, its game
+// object or the clip there ends the call that started it, and nothing plays on.
+TEST(AudioScriptApi, AReaderThatDestroysItsSourceOrClipEndsTheCallThatStartedIt) {
+    enum class Call { Play, PlayOneShot, SetTime };
+    enum class Doomed { Source, GameObject, Clip };
+    for (Call call : {Call::Play, Call::PlayOneShot, Call::SetTime}) {
+        for (Doomed doomed : {Doomed::Source, Doomed::GameObject, Doomed::Clip}) {
+            SCOPED_TRACE(testing::Message() << "call " << int(call) << ", doomed " << int(doomed));
+            AudioScene scene;
+            ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("doomed"), 44100, 2, 44100, false, true,
+                                                                  FeederReader("FillDestroying"));
+            GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+            const auto source = ScriptRef<OrvexEngine::AudioSource>::FromObject(
+                ObjectToScriptingObject(&scene.Get<::AudioSource>(g, kClassAudioSource)));
+            source->set_clip(clip);
+            const ScriptRef<OrvexEngine::GameObject> gameObject = source->get_gameObject();
+            OrvexEngine::Object* victim = doomed == Doomed::Source ? static_cast<OrvexEngine::Object*>(source.Get())
+                                        : doomed == Doomed::GameObject ? static_cast<OrvexEngine::Object*>(gameObject.Get())
+                                                                       : clip.Get();
+            const int victimID = ScriptingObjectToObject<Object>(victim)->GetInstanceID();
+            if (call == Call::SetTime) {
+                source->Play();
+                scene.Ticks(2);
+            }
+            AudioScripts().doomed = victim;
+            if (call == Call::Play) source->Play();
+            else if (call == Call::PlayOneShot) source->PlayOneShot(clip);
+            else source->set_time(0.5f);
+            AudioScripts().doomed = nullptr;
+            EXPECT_EQ(Object::IDToPointer(victimID), nullptr);
+            scene.Ticks(2);
+            const AudioKitTest::Channels out = scene.Finish();
+            const size_t silentFrom = call == Call::SetTime ? 2 * AudioKitTest::kTickFrames : 0;
+            ASSERT_GE(out.left.size(), silentFrom + 2 * AudioKitTest::kTickFrames);
+            EXPECT_EQ(FirstSound(out.left, silentFrom), out.left.size());
+            if (Object* left = ScriptingObjectToObject<Object>(clip.Get())) Object::DestroySingleObject(left);
+        }
+    }
+}
+
+// Resuming the manager plays each paused source again; a source registered by a one-shot alone
+// starts its streamed script clip then, whose reader may destroy that source or one still to resume.
+TEST(AudioScriptApi, AReaderThatDestroysASourceWhileTheManagerResumesLeavesItOut) {
+    for (bool itself : {false, true}) {
+        SCOPED_TRACE(itself ? "itself" : "the next source");
+        AudioScene scene;
+        ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("doomed"), 44100, 2, 44100, false, true,
+                                                              FeederReader("FillDestroying"));
+        auto sourceOf = [&](const char* name) {
+            GameObject& g = scene.Make(name, Vector3f(), "AudioSource", nullptr);
+            return ScriptRef<OrvexEngine::AudioSource>::FromObject(
+                ObjectToScriptingObject(&scene.Get<::AudioSource>(g, kClassAudioSource)));
+        };
+        const auto first = sourceOf("first"), next = sourceOf("next");
+        first->set_clip(clip);
+        next->set_clip(ScriptRef<AudioClip>::FromObject(ObjectToScriptingObject(&scene.MakeConstantClip(0.5f, 44100))));
+        scene.audio.SetPause(true);
+        first->PlayOneShot(next->get_clip());
+        next->Play();
+        const ScriptRef<OrvexEngine::AudioSource>& doomed = itself ? first : next;
+        const int doomedID = ScriptingObjectToObject<Object>(doomed.Get())->GetInstanceID();
+        AudioScripts().doomed = doomed.Get();
+        scene.audio.SetPause(false);
+        AudioScripts().doomed = nullptr;
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        scene.Ticks(2);
+        scene.Finish();
+        Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+    }
+}
+
 TEST(AudioScriptApi, SourceSettingsAndTheListenerVolumeReachTheEngine) {
     AudioScene scene;
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);

@@ -1,5 +1,7 @@
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 
+#include <utility>
+
 #include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/AudioListener.h"
 #include "Managed/OrvexEngine/AudioSource.h"
@@ -74,6 +76,7 @@ void CallingFilter::OnAudioFilterRead(const ScriptRef<ScriptArray>&, int32_t) {
         case FilterCall::DisableItself: set_enabled(false); break;
         case FilterCall::DestroyItself: DestroyImmediate(this); break;
         case FilterCall::DestroyItsGameObject: DestroyImmediate(get_gameObject()); break;
+        case FilterCall::DestroyTheDoomed: DestroyImmediate(record.doomed); break;
     }
 }
 
@@ -95,6 +98,12 @@ void ClipFeeder::FillAsking(const ScriptRef<ScriptArray>& data) {
     if (record.askedSource) record.askedSource->set_volume(0.5f);
 }
 
+void ClipFeeder::FillDestroying(const ScriptRef<ScriptArray>& data) {
+    Fill(data);
+    OrvexTest::AudioScriptRecord& record = OrvexTest::AudioScripts();
+    if (OrvexEngine::Object* doomed = std::exchange(record.doomed, nullptr)) OrvexEngine::Object::DestroyImmediate(doomed);
+}
+
 }  // namespace AudioTestScripts
 
 using OrvexTest::kAudioScriptsImage;
@@ -114,5 +123,6 @@ ORVEX_REGISTER(AudioTestScripts::CallingFilter, kAudioScriptsImage, "Audio", "Ca
 ORVEX_REGISTER(AudioTestScripts::ClipFeeder, kAudioScriptsImage, "Audio", "ClipFeeder") {
     c.method(ORVEX_METHOD(Public, Fill), {"data"})
         .method(ORVEX_METHOD(Public, FillAsking), {"data"})
+        .method(ORVEX_METHOD(Public, FillDestroying), {"data"})
         .method(ORVEX_METHOD(Public, Fail), {"data"});
 }

@@ -9,6 +9,7 @@ namespace OrvexEngine {
 class AudioClip;
 class AudioSource;
 class MonoBehaviour;
+class Object;
 }
 
 namespace OrvexTest {
@@ -17,7 +18,8 @@ inline constexpr const char* kAudioScriptsImage = "AudioTestScripts";
 
 // What CallingFilter does through the audio API on its third block.
 enum class FilterCall { None, SetSourceVolume, StopSource, PlaySource, PauseSource, PlayOneShot, SetListenerVolume,
-                        DestroyTheOtherFilter, DestroyTheClip, DisableItself, DestroyItself, DestroyItsGameObject };
+                        DestroyTheOtherFilter, DestroyTheClip, DisableItself, DestroyItself, DestroyItsGameObject,
+                        DestroyTheDoomed };
 
 // What the filters and the feeder saw, read by the tests after the kit ran them.
 struct AudioScriptRecord {
@@ -30,6 +32,9 @@ struct AudioScriptRecord {
     OrvexEngine::AudioClip* askedClip = nullptr;
     OrvexEngine::AudioSource* askedSource = nullptr;
     std::atomic<int> askedSamples{-1};
+    // What FillDestroying destroys at once on its first call (cleared by the call), and what
+    // CallingFilter's DestroyTheDoomed destroys.
+    OrvexEngine::Object* doomed = nullptr;
     // CallingFilter's call, its source, the source's clip and the other filter; its runs.
     FilterCall filterCall = FilterCall::None;
     OrvexEngine::AudioSource* callingSource = nullptr;
@@ -82,6 +87,8 @@ public:
     void Fill(const ScriptRef<ScriptArray>& data);
     // Fills, then reads the asked clip's samples and halves the asked source's volume.
     void FillAsking(const ScriptRef<ScriptArray>& data);
+    // Fills, then destroys the recorded object at once, as a script may from its reader.
+    void FillDestroying(const ScriptRef<ScriptArray>& data);
     // Writes 0.75 into the samples, then raises the caused failure.
     void Fail(const ScriptRef<ScriptArray>& data);
 };
