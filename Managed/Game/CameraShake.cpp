@@ -28,11 +28,14 @@ void CameraShake::ctor() {
 
 float CameraShake::Damper(float progress) { return 1.0f - OrvexEngine::Mathf::Clamp(4.0f * progress - 3.0f, 0.0f, 1.0f); }
 
+// A camera destroyed since it was set is no target: the shake's events still come.
+bool CameraShake::HasTarget() const { return OrvexEngine::Object::op_Implicit(target); }
+
 void CameraShake::Start() { SetUp(); }
 void CameraShake::Update() { Step(); }
 
 void CameraShake::SetUp() {
-    if (target) home = target->get_position();
+    if (HasTarget()) home = target->get_position();
 }
 
 void CameraShake::OnEnable() {
@@ -69,7 +72,7 @@ void CameraShake::ShakeForEnemy(const ScriptRef<EnemyBehavior>& enemy) {
 }
 
 void CameraShake::Step() {
-    if (!pending || !target) return;
+    if (!pending || !HasTarget()) return;
     pending = false;
     ShakeDefault();
 }
@@ -77,7 +80,7 @@ void CameraShake::Step() {
 // The jolts come from other objects' events: without a target there is nothing to shake, and
 // the raiser goes on undisturbed.
 void CameraShake::Shake() {
-    if (!target) {
+    if (!HasTarget()) {
         LogErrorLine("CameraShake: no target to shake");
         return;
     }
@@ -90,6 +93,7 @@ Enumerator CameraShake::ShakeRoutine() {
     float elapsed = 0.0f;
     const Vector3 origin = target->get_position();
     while (elapsed < duration) {
+        if (!HasTarget()) co_return;
         elapsed += OrvexEngine::Time::get_deltaTime();
         const float damper = Damper(elapsed / duration);
         const float x = (OrvexEngine::Random::get_value() * 2.0f - 1.0f) * magnitude * damper;
@@ -98,7 +102,7 @@ Enumerator CameraShake::ShakeRoutine() {
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
-    target->set_position(origin);
+    if (HasTarget()) target->set_position(origin);
 }
 
 }  // namespace Game

@@ -38,6 +38,7 @@ public:
     Enumerator ShakeRoutine();
 
 private:
+    bool HasTarget() const;
     void Start();
     void OnEnable();
     void OnDisable();

@@ -106,6 +106,20 @@ TEST_F(CameraRigTest, TheLongShakeLastsHalfAgainAndAPendingShakeRunsOnTheNextUpd
     EXPECT_FLOAT_EQ(shake->duration, 0.5f);
 }
 
+// The camera destroyed: a jolt, a pending shake and a shake under way find no target, and the
+// event's raiser goes on undisturbed.
+TEST_F(CameraRigTest, AShakeWhoseCameraIsDestroyedFindsNoTargetAndTheRaiserGoesOn) {
+    ScriptRef<CameraShake> shake = Shake();
+    Enumerator underWay = shake->ShakeRoutine();
+    ASSERT_TRUE(underWay->MoveNext());
+    OrvexEngine::Object::DestroyImmediate(shake->target->get_gameObject());
+    EXPECT_NO_THROW(EXPECT_FALSE(underWay->MoveNext()));
+    EXPECT_NO_THROW(RaiseEvent(AppManager::DamageTaken));
+    shake->pending = true;
+    EXPECT_NO_THROW(scene.RunFrame());
+    EXPECT_TRUE(shake->pending);
+}
+
 TEST_F(CameraRigTest, TheRigEasesTheCameraToFiveAboveItsTargetsAltitudeAndRollsWithItsSource) {
     GameObject& pivotObject = scene.Make("Pivot");
     GameObject& cameraObject = scene.MakeChild("RigCamera", pivotObject);
