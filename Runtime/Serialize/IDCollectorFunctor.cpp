@@ -5,25 +5,31 @@
 #include "Runtime/Serialize/TransferFlags.h"
 
 int32_t IDCollectorFunctor::RemapID(int32_t instanceID, uint32_t metaFlags) {
-    if ((metaFlags & MetaStrongReference) == 0) return instanceID;
-    Object* object = ResolveInstanceID(instanceID);
-    if (object == nullptr) return instanceID;
-    if (m_IDs.insert(instanceID).second) m_Pending.push_back(object);
+    if ((metaFlags & MetaStrongReference) != 0 && instanceID != 0) m_Found.push_back(instanceID);
     return instanceID;
 }
 
-void IDCollectorFunctor::VisitPending() {
+void IDCollectorFunctor::EnterFound() {
+    for (int32_t instanceID : m_Found) {
+        if (m_IDs.count(instanceID) != 0 || ResolveInstanceID(instanceID) == nullptr) continue;
+        m_IDs.insert(instanceID);
+        m_Pending.push_back(instanceID);
+    }
+    m_Found.clear();
+}
+
+void IDCollectorFunctor::Collect(Object& object) {
+    m_Found.push_back(object.GetInstanceID());
+    EnterFound();
     while (!m_Pending.empty()) {
-        Object* object = m_Pending.back();
+        Object* pending = Object::IDToPointer(m_Pending.back());
         m_Pending.pop_back();
+        if (pending == nullptr) continue;
         ReferenceRemapTransfer transfer(0, false);
         transfer.SetGenerateIDFunctor(this);
-        object->VirtualRedirectTransfer(transfer);
+        pending->VirtualRedirectTransfer(transfer);
+        EnterFound();
     }
 }
 
-void CollectReferencedIDs(Object& component, std::set<int32_t>& ids) {
-    IDCollectorFunctor collector(ids);
-    collector.RemapID(component.GetInstanceID(), MetaStrongReference);
-    collector.VisitPending();
-}
+void CollectReferencedIDs(Object& component, std::set<int32_t>& ids) { IDCollectorFunctor(ids).Collect(component); }

@@ -12,15 +12,20 @@ class IDCollectorFunctor : public GenerateIDFunctor {
 public:
     explicit IDCollectorFunctor(std::set<int32_t>& ids) : m_IDs(ids) {}
 
-    // Strong references to objects that exist enter the set; each new one is visited once.
+    // Notes each strong reference; the transfer that finds it runs no load.
     int32_t RemapID(int32_t instanceID, uint32_t metaFlags) override;
-    // Runs the remap transfer of every object entered but not yet visited. Iterative, so a long
-    // chain of references cannot exhaust the stack.
-    void VisitPending();
+    // Enters `object` and runs the remap transfer of every object entered but not yet visited.
+    // Iterative, so a long chain of references cannot exhaust the stack.
+    void Collect(Object& object);
 
 private:
+    // Found references to objects that exist (loading them if need be) enter the set and wait
+    // for their visit by ID: a load's awakening may destroy any object, the one visited too.
+    void EnterFound();
+
     std::set<int32_t>& m_IDs;
-    std::vector<Object*> m_Pending;
+    std::vector<int32_t> m_Found;
+    std::vector<int32_t> m_Pending;
 };
 
 // `component` and everything reachable from it through strong references.

@@ -283,8 +283,7 @@ bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identif
     // file's table answers those references without asking the remapper.
     NoteInFileTable(m_Files[index], identifier.pathID, instanceID);
     ActiveFileScope scope(m_ActiveFiles, identifier.fileIndex);
-    file->ReadStoredObject(identifier.pathID, instanceID, false, true, nullptr, object);
-    return true;
+    return file->ReadStoredObject(identifier.pathID, instanceID, false, true, nullptr, object);
 }
 
 Object* PersistentManager::LoadObject(int instanceID) {

@@ -166,6 +166,7 @@ private:
     int LocalPathToInstanceID(int fileIndex, int pathID);
     // Enters the ID in the file's table, made on first use when the file's path IDs are dense.
     void NoteInFileTable(FileSlot& slot, int pathID, int instanceID);
+    // False when the file does not open or holds no live object of the path ID.
     bool ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object);
 
     // Threaded loading; the entry functions take the integration lock around each list change.

@@ -35,13 +35,18 @@ void PreloadLevelOperation::Finish(float progress) {
 
 void PreloadLevelOperation::ReadPreloadList() {
     PersistentManager& manager = GetPersistentManager();
+    // Held until the list is copied: the main thread frees a file's object only after forgetting
+    // it, which takes the lock, and the ID asked for under the lock is a forgotten object's no more.
+    manager.Lock();
     const int id = manager.IDForPathAndPathID(m_SharedAssetPath, ORVEX_FILE_ID::kPreloadDataPathID);
     Object* object = Object::IDToPointer(id);
     if (object == nullptr) object = manager.LoadObjectOnLoadingThread(id);
-    if (object == nullptr || !object->IsDerivedFrom(kClassPreloadData)) return;
-    const PreloadData& preload = static_cast<const PreloadData&>(*object);
-    m_PreloadList.reserve(preload.m_Assets.size());
-    for (const PPtr<Object>& asset : preload.m_Assets) m_PreloadList.push_back(asset.GetInstanceID());
+    if (object != nullptr && object->IsDerivedFrom(kClassPreloadData)) {
+        const PreloadData& preload = static_cast<const PreloadData&>(*object);
+        m_PreloadList.reserve(preload.m_Assets.size());
+        for (const PPtr<Object>& asset : preload.m_Assets) m_PreloadList.push_back(asset.GetInstanceID());
+    }
+    manager.Unlock();
 }
 
 void PreloadLevelOperation::SelectLevelObjects(std::vector<int>& pathIDs) {

@@ -552,11 +552,11 @@ BinaryReadTransfer& SerializedFile::Reader() {
     return *m_Reader;
 }
 
-void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
+bool SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
                                       bool* didTypeTreeConversion, Object*& object) {
     const SerializedObjectEntry* entry =
         FindAndProduce(pathID, instanceID, threaded ? kCreateDeferred : kCreateDefault, persistent, object);
-    if (entry == nullptr) return;
+    if (entry == nullptr) return false;
     if (!m_SwapBytes) {
         BinaryReadTransfer& reader = Reader();
         if (m_ReaderInUse)
@@ -565,6 +565,7 @@ void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded,
             ReadWith(reader, *entry, threaded, *object, true);
     }
     FinishRead(*object, didTypeTreeConversion);
+    return true;
 }
 
 SerializedFile::ReadRun::ReadRun(SerializedFile& file)

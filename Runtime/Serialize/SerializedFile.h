@@ -77,8 +77,8 @@ public:
     void Close();
 
     // Reads the entry of `pathID` into `object`, producing it first when null. Does nothing for
-    // a missing or destroyed entry.
-    void ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent, bool* didTypeTreeConversion,
+    // a missing or destroyed entry, or a class it cannot produce, and answers false then.
+    bool ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent, bool* didTypeTreeConversion,
                           Object*& object);
 
     // While one lives, its reads of the file's objects share one set-up of the file's reader:

@@ -18,7 +18,10 @@ void UncompressedFileStreamDiskCache::Feed(const uint8_t* bytes, size_t length) 
         return;
     }
     m_Head.insert(m_Head.end(), bytes, bytes + length);
-    if (!ReadDirectory(m_Head.data(), m_Head.size(), true)) return;
+    // The directory lies in the first piece, as a compressed stream's does: a longer head without
+    // a whole one is refused, where every later piece read the growing head again from its start.
+    const bool mayGrow = m_Head.size() < kPieceSize;
+    if (!ReadDirectory(m_Head.data(), mayGrow ? m_Head.size() : kPieceSize, mayGrow)) return;
     m_DirectoryRead = true;
     std::string error = DiskCacheWriter::CheckDirectory(CopyDirectory(), GetTotalSize());
     if (error.empty()) m_Writer.CheckSpace(GetTotalSize(), error);

@@ -26,6 +26,6 @@ private:
 
     DiskCacheWriter m_Writer;
     bool m_DirectoryRead = false;
-    // The first bytes, kept until the directory in them is complete.
+    // The first bytes, kept until the directory in them is complete (within the first piece).
     std::vector<uint8_t> m_Head;
 };

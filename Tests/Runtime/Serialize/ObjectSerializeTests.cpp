@@ -47,6 +47,16 @@ private:
     std::vector<int> m_Objects;
 };
 
+// Every object a remap transfer passes.
+class NoteIDs : public GenerateIDFunctor {
+public:
+    int32_t RemapID(int32_t instanceID, uint32_t) override {
+        if (instanceID != 0) ids.push_back(instanceID);
+        return instanceID;
+    }
+    std::vector<int32_t> ids;
+};
+
 std::vector<uint8_t> Bytes(Object& object, uint32_t flags = 0) {
     dynamic_array<uint8_t> buffer(kMemSerialization);
     WriteObjectToBuffer(object, buffer, flags);
@@ -149,12 +159,11 @@ TEST(ObjectSerialize, SkippingTheOwnerLeavesOutTheGameObjectEverywhere) {
     EXPECT_EQ(FindByPath(tree, "m_GameObject")->m_MetaFlag, 0x10041u);
     EXPECT_EQ(FindByPath(tree, "m_GameObject")->m_Type, "PPtr<GameObject>");
 
-    std::set<int32_t> ids;
-    IDCollectorFunctor collector(ids);
+    NoteIDs noted;
     ReferenceRemapTransfer transfer(TransferSkipOwnerReference, false);
-    transfer.SetGenerateIDFunctor(&collector);
+    transfer.SetGenerateIDFunctor(&noted);
     linker.VirtualRedirectTransfer(transfer);
-    EXPECT_TRUE(ids.empty());
+    EXPECT_TRUE(noted.ids.empty());
 }
 
 TEST(ObjectSerialize, CopyingStateRefusesOtherClassesAndKeepsTheOwner) {
@@ -220,7 +229,43 @@ public:
     }
 };
 
+// Files whose one object's read destroys another object, as an awakening script may.
+class DestroyingFiles : public FakeFiles {
+public:
+    Object* ReadObject(int) override {
+        if (Object* victim = Object::IDToPointer(victimID)) Object::DestroySingleObject(victim);
+        return nullptr;
+    }
+    int victimID = 0;
+};
+
 }}  // namespace ::ORVEX_FILE_ID
+
+// A reference whose load destroys an object already found, or the object being visited, leaves
+// the gone object out of the walk: the walk read the freed object.
+TEST(ObjectSerialize, CollectingStrongReferencesPassesObjectsTheirLoadsDestroy) {
+    using namespace ORVEX_FILE_ID;
+    constexpr int kUnloaded = 4000;
+    for (bool destroyVisited : {false, true}) {
+        Scene scene;
+        Linker& linker = scene.MakeObject<Linker>(kClassLinker);
+        TestAsset& found = scene.MakeObject<TestAsset>(kClassTestAsset);
+        TestAsset& target = scene.MakeObject<TestAsset>(kClassTestAsset);
+        found.m_Strong = &target;
+        linker.m_Target = &found;
+        linker.m_Group.m_Members = {PPtr<Object>(kUnloaded), PPtr<Object>(&found)};
+        DestroyingFiles files;
+        files.victimID = destroyVisited ? linker.GetInstanceID() : found.GetInstanceID();
+        const int targetID = target.GetInstanceID();
+        IPersistentObjects* previous = GetIPersistentObjects();
+        SetIPersistentObjects(&files);
+        std::set<int32_t> ids;
+        CollectReferencedIDs(linker, ids);
+        SetIPersistentObjects(previous);
+        EXPECT_EQ(ids.count(kUnloaded), 0u) << destroyVisited;
+        EXPECT_EQ(ids.count(targetID), destroyVisited ? 1u : 0u) << destroyVisited;
+    }
+}
 
 TEST(ObjectSerialize, ReferencesFromSerializedFilesGoThroughThePersistentManager) {
     using namespace ORVEX_FILE_ID;

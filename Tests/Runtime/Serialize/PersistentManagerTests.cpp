@@ -218,6 +218,27 @@ TEST_F(PersistentManagerTest, HandsOutEvenIDsInStepsOfTwo) {
     EXPECT_EQ(manager.IDForPathAndPathID("two", 2), 10002);
 }
 
+// A reread finds the object's file but not the object in it (the file was written again
+// without it): it fails and leaves the object as it was, where it answered true.
+TEST_F(PersistentManagerTest, RereadingAnObjectItsFileNoLongerHoldsFails) {
+    WriteScene();
+    TestAsset* a = Load(kLevel, 1);
+    ASSERT_NE(a, nullptr);
+    PersistentManager& manager = GetPersistentManager();
+    manager.UnloadFile(kLevel);
+    TestAsset* c = NewAsset("C", {});
+    BuildObjectTable table;
+    ASSERT_TRUE(table.Assign(*c, kLevel, 2));
+    ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+    Object::DestroySingleObject(c);
+    a->m_Values = {7};
+    const size_t awakenings = a->m_AwakeModes.size();
+    EXPECT_FALSE(manager.RereadFromFile(*a));
+    EXPECT_TRUE(Logged("Trying to reload asset but can't find object on disk"));
+    EXPECT_EQ(a->m_Values, std::vector<float>{7});
+    EXPECT_EQ(a->m_AwakeModes.size(), awakenings);
+}
+
 TEST_F(PersistentManagerTest, RefusesToReloadRuntimeObjects) {
     TestAsset* runtime = NewAsset("Runtime", {});
     EXPECT_FALSE(GetPersistentManager().RereadFromFile(*runtime));

@@ -197,6 +197,27 @@ TEST_F(CachedWebStreamTest, AStreamTheCacheCannotTakeFallsBackToMemory) {
     }
 }
 
+// A directory that announces more files than its first piece lists is refused once that piece has
+// arrived, where every later piece read the whole growing head again up to the end of the download.
+TEST_F(CachedWebStreamTest, ADirectoryLongerThanTheFirstPieceIsRefusedWithoutWaitingForTheRest) {
+    std::vector<uint8_t> block;
+    PutU32(block, 0xFFFFFFFFu);
+    while (block.size() < 600000) {
+        PutString(block, "x");
+        PutU32(block, 0);
+        PutU32(block, 0);
+    }
+    const std::vector<uint8_t> bytes = RawStreamOfBlock(block);
+    WebStream* stream = WebStream::Create(kUrl, 0, 0);
+    stream->Retain();
+    stream->Feed(bytes.data(), 500000, false);
+    for (int i = 0; i < 2000 && !stream->HasError(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(stream->GetError(), "Invalid Orvex Web File (Can't read Directory).");
+    stream->Release();
+    EXPECT_FALSE(fs::exists(EntryFolder(0)));
+    EXPECT_EQ(TemporaryFolderCount(), 0u);
+}
+
 // "a" is a file, so "a/b" cannot be made beside it, past the first piece; the entry would lack it.
 TEST_F(CachedWebStreamTest, AContainedFileThatCannotBeMadeFailsTheStreamWithoutAnEntry) {
     EXPECT_EQ(Run(RawStream({{"a", BigText(300000)}, {"a/b", "x"}}), 0), "Couldn't write to cache file!");
