@@ -46,6 +46,8 @@ void UpdateJoystickAxis(InputAxis& a, const InputManager& input) {
     if (v > 1) a.value = 1;
     else if (v < -1) a.value = -1;
     else if (-a.dead < v && v < a.dead) a.value = 0;
+    // A dead zone of the whole range lets only a full stick past, where the scaling is 0 / 0.
+    else if (a.dead >= 1) a.value = v > 0 ? 1.0f : -1.0f;
     else if (v > 0) a.value = (v - a.dead) / (1 - a.dead);
     else a.value = -((-v - a.dead) / (1 - a.dead));
 }

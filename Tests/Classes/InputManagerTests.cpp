@@ -113,6 +113,19 @@ TEST(InputManager, JoysticksCombineAndPassTheDeadZone) {
     EXPECT_EQ(input.GetAxis("Unknown"), 0.0f);
 }
 
+// A dead zone of the whole range: only a full stick gets past it, and it reads as full.
+TEST(InputManager, ADeadZoneOfTheWholeRangePassesOnlyAFullStickAsFull) {
+    const float cases[][2] = {{1.0f, 1.0f}, {-1.0f, -1.0f}, {0.99f, 0.0f}, {0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        InputManager input(kMemManager);
+        for (InputAxis& axis : input.m_Axes)
+            if (axis.type == InputAxis::kJoystickAxis) axis.dead = 1.0f;
+        input.SetJoystickAxis(1, 0, c[0]);
+        input.ProcessInput(0.0f);
+        EXPECT_EQ(input.GetAxis("Horizontal"), c[1]) << c[0];
+    }
+}
+
 TEST(InputManager, ButtonDownAndResets) {
     InputManager input(kMemManager);
     input.SetKeyState(StringToKey("joystick button 3"), true);
