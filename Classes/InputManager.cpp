@@ -5,6 +5,8 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -220,6 +222,14 @@ void TransferButton(TransferFunction& transfer, int& code, const char* name) {
     if (transfer.IsReading()) code = StringToKey(keyName);
 }
 
+// A setting of no number, or an infinite one (times a frame of no time), would leave the axis's
+// value no number for good: a damaged file's setting is reported and read as a new axis has it.
+void KeepFinite(float& setting, float fresh, const std::string& axis, const char* name) {
+    if (std::isfinite(setting)) return;
+    ErrorString(FormatString("Input axis '%s': its %s is not a finite number; %g is used", axis.c_str(), name, fresh));
+    setting = fresh;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 template <class TransferFunction>
@@ -245,6 +255,11 @@ void InputAxis::Transfer(TransferFunction& transfer) {
     transfer.Transfer(type, "type", kHideInInspectorFlag);
     transfer.Transfer(axis, "axis");
     transfer.Transfer(joyNum, "joyNum");
+    if (!transfer.IsReading()) return;
+    const InputAxis fresh;
+    KeepFinite(gravity, fresh.gravity, m_Name, "gravity");
+    KeepFinite(dead, fresh.dead, m_Name, "dead zone");
+    KeepFinite(sensitivity, fresh.sensitivity, m_Name, "sensitivity");
 }
 
 template <class TransferFunction>
