@@ -5,6 +5,8 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -46,6 +48,8 @@ void UpdateJoystickAxis(InputAxis& a, const InputManager& input) {
     if (v > 1) a.value = 1;
     else if (v < -1) a.value = -1;
     else if (-a.dead < v && v < a.dead) a.value = 0;
+    // A dead zone of the whole range lets only a full stick past, where the scaling is 0 / 0.
+    else if (a.dead >= 1) a.value = v > 0 ? 1.0f : -1.0f;
     else if (v > 0) a.value = (v - a.dead) / (1 - a.dead);
     else a.value = -((-v - a.dead) / (1 - a.dead));
 }
@@ -218,6 +222,14 @@ void TransferButton(TransferFunction& transfer, int& code, const char* name) {
     if (transfer.IsReading()) code = StringToKey(keyName);
 }
 
+// A setting of no number, or an infinite one (times a frame of no time), would leave the axis's
+// value no number for good: a damaged file's setting is reported and read as a new axis has it.
+void KeepFinite(float& setting, float fresh, const std::string& axis, const char* name) {
+    if (std::isfinite(setting)) return;
+    ErrorString(FormatString("Input axis '%s': its %s is not a finite number; %g is used", axis.c_str(), name, fresh));
+    setting = fresh;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 template <class TransferFunction>
@@ -243,6 +255,11 @@ void InputAxis::Transfer(TransferFunction& transfer) {
     transfer.Transfer(type, "type", kHideInInspectorFlag);
     transfer.Transfer(axis, "axis");
     transfer.Transfer(joyNum, "joyNum");
+    if (!transfer.IsReading()) return;
+    const InputAxis fresh;
+    KeepFinite(gravity, fresh.gravity, m_Name, "gravity");
+    KeepFinite(dead, fresh.dead, m_Name, "dead zone");
+    KeepFinite(sensitivity, fresh.sensitivity, m_Name, "sensitivity");
 }
 
 template <class TransferFunction>

@@ -99,9 +99,12 @@ void DisplayConnection::Present() {
         OrvexContextScope scope(surface.context);
         const int64_t tick = GetDevice().TickCount();
         const std::string path = PresentCapturePath(tick);
-        if (!path.empty() && surface.systemFB &&
-            CaptureFramebufferToPNG(surface.systemFB, static_cast<int>(surface.systemW), static_cast<int>(surface.systemH), path))
-            NotePresentCaptured(tick);
+        if (!path.empty() && surface.systemFB) {
+            if (CaptureFramebufferToPNG(surface.systemFB, static_cast<int>(surface.systemW), static_cast<int>(surface.systemH), path))
+                NotePresentCaptured(tick);
+            else
+                NotePresentCaptureFailed(tick);
+        }
         // In a window, the main display's frame is shown there.
         SDLWindowBackend* window = GetActiveWindowBackend();
         if (window && surface.systemFB && this == DisplayManager::Instance().MainDisplay() &&

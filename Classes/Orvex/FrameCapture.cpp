@@ -20,10 +20,11 @@ PresentCaptureSettings& Settings() {
     return settings;
 }
 
-// The capture ticks whose frame was saved, those between two frames of the display link (with its
-// interval), and the first tick not yet checked for a missing one.
+// The capture ticks whose frame was saved, those whose drawn frame could not be, those between two
+// frames of the display link (with its interval), and the first tick not yet checked for a missing one.
 struct CaptureRecord {
     std::set<int64_t> saved;
+    std::set<int64_t> failed;
     std::map<int64_t, int> betweenFrames;
     int64_t checkedUntil = 0;
 };
@@ -84,6 +85,8 @@ std::string PresentCapturePath(int64_t tick) {
 
 void NotePresentCaptured(int64_t tick) { ORVEX_FILE_ID::Record().saved.insert(tick); }
 
+void NotePresentCaptureFailed(int64_t tick) { ORVEX_FILE_ID::Record().failed.insert(tick); }
+
 void NoteDisplayLinkTick(const HeadlessDevice& device) {
     const int64_t tick = device.TickCount() - 1;
     const DisplayLink& link = device.GetDisplayLink();
@@ -100,7 +103,9 @@ void ReportUndrawnCaptures(int64_t nextTick, bool runEnded) {
     for (auto tick = settings.ticks.lower_bound(record.checkedUntil); tick != settings.ticks.end() && *tick < until; ++tick) {
         if (record.saved.count(*tick) != 0) continue;
         const auto between = record.betweenFrames.find(*tick);
-        if (*tick < nextTick && between != record.betweenFrames.end())
+        if (record.failed.count(*tick) != 0)
+            LogString(FormatString("Capture: the frame drawn on tick %li could not be saved: no frame-%li.png", (long)*tick, (long)*tick));
+        else if (*tick < nextTick && between != record.betweenFrames.end())
             LogString(FormatString("Capture: no frame was due on tick %li (the display link fires every %i ticks): no frame-%li.png",
                                    (long)*tick, between->second, (long)*tick));
         else if (*tick < nextTick)

@@ -23,12 +23,14 @@ const PresentCaptureSettings& GetPresentCapture();
 std::string PresentCapturePath(int64_t tick);
 // Records that the tick's frame was saved.
 void NotePresentCaptured(int64_t tick);
+// Records that the tick's frame was drawn but could not be read back or written (already logged).
+void NotePresentCaptureFailed(int64_t tick);
 class HeadlessDevice;
 // Records whether the device's tick just run fell between two frames of its display link.
 void NoteDisplayLinkTick(const HeadlessDevice& device);
-// Logs, once each, the capture ticks before `nextTick` whose frame was never saved (nothing was
-// drawn on them: no frame was due by the frame interval, or the app was inactive or in the
-// background); once the run has ended, also those it never reached.
+// Logs, once each, the capture ticks before `nextTick` whose frame was never saved (its frame could
+// not be saved, or nothing was drawn on them: no frame was due by the frame interval, or the app was
+// inactive or in the background); once the run has ended, also those it never reached.
 void ReportUndrawnCaptures(int64_t nextTick, bool runEnded);
 
 // Parses "T1,T2,..." (non-negative tick numbers); false (logged) on anything else.

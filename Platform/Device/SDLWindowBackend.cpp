@@ -156,9 +156,7 @@ bool SDLWindowBackend::Open(HeadlessDevice& device, const std::string& title) {
     }
     m_Device = &device;
     m_Scale = profile.scale > 0 ? profile.scale : 1.0f;
-    m_MouseDown = m_MirrorDown = false;
-    m_Fingers.clear();
-    m_NextFingerId = 2;
+    ForgetFingers();
     m_NextRefresh = 0;
     m_Quit = false;
     // Without controller support the window still runs: no controller is ever reported.
@@ -255,13 +253,29 @@ void SDLWindowBackend::FingerTouch(int phase, int64_t sdlId, float x, float y, s
     }
     if (slot == m_Fingers.size()) {
         if (phase != kDeviceTouchBegan) return;
-        m_Fingers.push_back({sdlId, m_NextFingerId++});
+        m_Fingers.push_back({sdlId, FreeFingerId()});
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(m_Window, &w, &h);
     // Finger positions are fractions of the window.
     out.push_back(TouchEvent(phase, m_Fingers[slot].id, x * static_cast<float>(w) / m_Scale, y * static_cast<float>(h) / m_Scale));
     if (phase == kDeviceTouchEnded) m_Fingers.erase(m_Fingers.begin() + static_cast<std::ptrdiff_t>(slot));
+}
+
+// The lowest id no finger down has: the device keeps a record per id for the whole run, so a
+// new id for every touch would grow it with every tap.
+int SDLWindowBackend::FreeFingerId() const {
+    int id = kFirstFingerId;
+    while (std::any_of(m_Fingers.begin(), m_Fingers.end(), [id](const Finger& f) { return f.id == id; })) ++id;
+    return id;
+}
+
+// The device cancels every finger down when the app resigns, so the window forgets them: their
+// later moves and ends belong to no touch, and the next press begins a new one even when the
+// release went to another window.
+void SDLWindowBackend::ForgetFingers() {
+    m_MouseDown = m_MirrorDown = false;
+    m_Fingers.clear();
 }
 
 void SDLWindowBackend::Rotate(std::vector<DeviceEvent>& out) {
@@ -289,7 +303,10 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back(LifeCycleEvent(kDeviceBecomeActive));
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back(LifeCycleEvent(kDeviceResignActive));
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                out.push_back(LifeCycleEvent(kDeviceResignActive));
+                ForgetFingers();
+            }
             else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back(LifeCycleEvent(kDeviceEnterBackground));
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back(LifeCycleEvent(kDeviceEnterForeground));
             break;

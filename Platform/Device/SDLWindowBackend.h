@@ -60,12 +60,15 @@ public:
     SDL_Window* Window() const { return m_Window; }
 
 private:
+    static constexpr int kFirstFingerId = 2;  // 0 the mouse, 1 its mirror
     struct Finger {
         int64_t sdlId;
         int id;
     };
     void MouseTouch(int phase, int x, int y, std::vector<DeviceEvent>& out);
     void FingerTouch(int phase, int64_t sdlId, float x, float y, std::vector<DeviceEvent>& out);
+    int FreeFingerId() const;
+    void ForgetFingers();
     void Rotate(std::vector<DeviceEvent>& out);
     void TurnToFrame(int width, int height);
     void WaitForNextRefresh();
@@ -77,7 +80,6 @@ private:
     bool m_MouseDown = false;
     bool m_MirrorDown = false;      // the second finger of the modifier
     std::vector<Finger> m_Fingers;  // SDL fingers that are down
-    int m_NextFingerId = 2;         // 0 the mouse, 1 its mirror
     uint64_t m_NextRefresh = 0;     // performance-counter time of the next refresh
     bool m_Quit = false;
     std::vector<uint8_t> m_Rows;    // the shown frame, top row first

@@ -180,6 +180,23 @@ TEST_F(AppControllerTest, ACaptureTickBetweenTwoFramesOfTheIntervalIsLoggedAsNot
     EXPECT_TRUE(IsFileCreated(m_Folder.Join("frame-4.png")));
 }
 
+// A frame drawn on a capture tick that cannot be written is logged as such, not as a tick of an
+// inactive app.
+TEST_F(AppControllerTest, ACaptureThatCannotBeWrittenIsLoggedAsNotSaved) {
+    PresentCaptureSettings capture;
+    capture.folder = m_Folder.Join("missing");
+    capture.ticks = {1};
+    SetPresentCapture(capture);
+    GetDevice().Launch();
+    for (int i = 0; i < 3; ++i) {
+        GetDevice().Tick();
+        ReportUndrawnCaptures(GetDevice().TickCount(), false);
+    }
+    const std::string console = m_Console.Text();
+    EXPECT_NE(console.find("Capture: the frame drawn on tick 1 could not be saved: no frame-1.png"), std::string::npos) << console;
+    EXPECT_EQ(console.find("inactive or in the background"), std::string::npos) << console;
+}
+
 TEST_F(AppControllerTest, SecondActivationBeforeTheStartStartsGraphicsOnce) {
     GetDevice().Launch();
     GetDevice().DeliverLifeCycle(kDeviceResignActive);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "Classes/InputKeyNames.h"
 #include "Classes/InputManager.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -113,6 +115,19 @@ TEST(InputManager, JoysticksCombineAndPassTheDeadZone) {
     EXPECT_EQ(input.GetAxis("Unknown"), 0.0f);
 }
 
+// A dead zone of the whole range: only a full stick gets past it, and it reads as full.
+TEST(InputManager, ADeadZoneOfTheWholeRangePassesOnlyAFullStickAsFull) {
+    const float cases[][2] = {{1.0f, 1.0f}, {-1.0f, -1.0f}, {0.99f, 0.0f}, {0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        InputManager input(kMemManager);
+        for (InputAxis& axis : input.m_Axes)
+            if (axis.type == InputAxis::kJoystickAxis) axis.dead = 1.0f;
+        input.SetJoystickAxis(1, 0, c[0]);
+        input.ProcessInput(0.0f);
+        EXPECT_EQ(input.GetAxis("Horizontal"), c[1]) << c[0];
+    }
+}
+
 TEST(InputManager, ButtonDownAndResets) {
     InputManager input(kMemManager);
     input.SetKeyState(StringToKey("joystick button 3"), true);
@@ -169,6 +184,38 @@ TEST(InputManager, AxesRoundTripWithButtonsAsKeyNames) {
     ASSERT_EQ(tree.m_Children.size(), 1u);
     EXPECT_EQ(tree.m_Children.front().m_Name, "m_Axes");
     EXPECT_EQ(tree.m_Children.front().m_MetaFlag & 0x800u, 0x800u);
+}
+
+// A damaged file's setting of no number would make the axis's value no number for good.
+TEST(InputManager, AnAxisSettingThatIsNoFiniteNumberIsReportedAndReadAsANewAxisHasIt) {
+    const float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
+    InputManager input(kMemManager);
+    input.m_Axes.resize(1);
+    InputAxis& axis = input.m_Axes[0];
+    axis.m_Name = "Throttle";
+    axis.positiveButton = StringToKey("up");
+    axis.negativeButton = StringToKey("down");
+    axis.gravity = kInf;
+    axis.dead = kNaN;
+    axis.sensitivity = kNaN;
+    dynamic_array<uint8_t> data;
+    WriteObjectToBuffer(input, data, 0);
+
+    InputManager copy(kMemManager);
+    OrvexTest::LogCapture log;
+    ReadObjectFromBuffer(copy, data, 0);
+    ASSERT_EQ(copy.m_Axes.size(), 1u);
+    const InputAxis fresh;
+    EXPECT_EQ(copy.m_Axes[0].gravity, fresh.gravity);
+    EXPECT_EQ(copy.m_Axes[0].dead, fresh.dead);
+    EXPECT_EQ(copy.m_Axes[0].sensitivity, fresh.sensitivity);
+    ASSERT_EQ(log.Get().size(), 3u);
+    EXPECT_NE(log.Get()[0].message.find("Input axis 'Throttle'"), std::string::npos) << log.Get()[0].message;
+
+    copy.SetKeyState(StringToKey("up"), true);
+    copy.ProcessInput(0.0f);
+    copy.ProcessInput(0.5f);
+    EXPECT_FLOAT_EQ(copy.GetAxis("Throttle"), 0.05f);
 }
 
 TEST(InputManager, CheckConsistencyClearsTheInputState) {

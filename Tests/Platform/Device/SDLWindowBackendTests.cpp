@@ -284,6 +284,55 @@ TEST_F(SDLWindowBackendTest, FingersGetTheirOwnIdsAndPositionsInPoints) {
     EXPECT_EQ(m_Events[1].action, kDeviceTouchEnded);
 }
 
+// A lifted finger's id goes to the next finger down, so the device's records per id stay as
+// many as the fingers held at once however many taps a run has.
+TEST_F(SDLWindowBackendTest, ANewFingerTakesTheLowestIdNoFingerDownHas) {
+    SDL_Event e{};
+    const auto finger = [&](uint32_t type, int64_t id) {
+        e.type = type;
+        e.tfinger.fingerId = id;
+        Translate(e);
+    };
+    finger(SDL_FINGERDOWN, 5);
+    finger(SDL_FINGERDOWN, 6);
+    finger(SDL_FINGERUP, 5);
+    finger(SDL_FINGERDOWN, 7);
+    finger(SDL_FINGERDOWN, 8);
+    ASSERT_EQ(m_Events.size(), 5u);
+    const int ids[] = {2, 3, 2, 2, 4};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(m_Events[i].index, ids[i]) << i;
+}
+
+// The device cancels the fingers down at a resign: what the mouse and a finger held across the
+// focus loss do afterwards belongs to no touch, and a press after a release the window never
+// heard begins a new touch.
+TEST_F(SDLWindowBackendTest, AFocusLossForgetsTheMouseAndFingersDown) {
+    SDL_SetModState(KMOD_NONE);
+    Translate(Mouse(SDL_MOUSEBUTTONDOWN, 10, 8));
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 77;
+    Translate(e);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Translate(focus);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Translate(focus);
+    m_Events.clear();
+    Translate(Mouse(SDL_MOUSEMOTION, 12, 8));
+    e.type = SDL_FINGERMOTION;
+    Translate(e);
+    e.type = SDL_FINGERUP;
+    Translate(e);
+    EXPECT_TRUE(m_Events.empty());
+    Translate(Mouse(SDL_MOUSEBUTTONDOWN, 14, 8));  // the release went to another window
+    ASSERT_EQ(m_Events.size(), 1u);
+    EXPECT_EQ(m_Events[0].index, 0);
+    EXPECT_EQ(m_Events[0].action, kDeviceTouchBegan);
+    Translate(Mouse(SDL_MOUSEBUTTONUP, 14, 8));
+}
+
 TEST_F(SDLWindowBackendTest, KeysCarryTheEngineNamesAndTheRotateKeySwapsTheWindow) {
     const struct {
         SDL_Keycode key;
