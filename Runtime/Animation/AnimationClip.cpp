@@ -91,6 +91,11 @@ size_t DropKeysAtNoTime(std::vector<Record>& records) {
     return dropped;
 }
 
+// Such times made the clip's length, and every time it was sampled at, no number.
+bool HasFiniteClipTimes(const ClipMuscleConstant& muscle) {
+    return std::isfinite(muscle.m_StartTime) && std::isfinite(muscle.m_StopTime) && std::isfinite(muscle.m_CycleOffset);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void SetDidModifyClipCallback(DidModifyClipCallback callback) { ORVEX_FILE_ID::s_DidModifyClip = callback; }
@@ -137,6 +142,12 @@ void AnimationClip::FinishLoad(int) {
                                        size_t(m_Events.end() - keptEvents)),
                           GetInstanceID());
         m_Events.erase(keptEvents, m_Events.end());
+    }
+    if (m_MuscleClip != nullptr && !HasFiniteClipTimes(*m_MuscleClip)) {
+        ErrorStringObject(FormatString("Animation Clip %s has a start, stop or cycle offset that is no finite number; its muscle clip was dropped.",
+                                       GetName()),
+                          GetInstanceID());
+        DropMuscleClip();
     }
     NotifyUsers();
     ResetRange();

@@ -811,4 +811,58 @@ TEST_F(LegacyAnimationTest, AnEventAtNoTimeIsRefused) {
               (std::vector<std::string>{"Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)", "Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)"}));
 }
 
+// A generic clip's length is its muscle clip's stop minus start: read as no finite number, those
+// times made the length, and every time the clip was sampled at, no number.
+TEST(AnimationClipStorage, AClipReadWithTimesOfNoFiniteNumberDropsItsMuscleClip) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case { float start, stop, offset; };
+    for (const Case& c : {Case{nan, 1, 0}, Case{0, inf, 0}, Case{0, 1, nan}, Case{-inf, 1, 0}, Case{0, 1, inf}}) {
+        AnimationClip& clip = NewClip("generic");
+        clip.SetAnimationType(2);
+        auto muscle = std::make_unique<ClipMuscleConstant>();
+        muscle->m_StartTime = c.start, muscle->m_StopTime = c.stop, muscle->m_CycleOffset = c.offset;
+        clip.SetMuscleClip(std::move(muscle), 64);
+        dynamic_array<uint8_t> bytes(kMemTempAlloc);
+        WriteObjectToBuffer(clip, bytes, 0);
+        AnimationClip& back = NewClip("read");
+        ReadObjectFromBuffer(back, bytes, 0);
+        OrvexTest::LogCapture log;
+        back.FinishLoad(kAwakeFromRead);
+        EXPECT_EQ(CountContaining(log, "no finite number"), 1) << c.start << " " << c.stop << " " << c.offset;
+        EXPECT_EQ(back.GetMuscleClip(), nullptr);
+        EXPECT_EQ(back.GetLength(), 1.0f);
+        Object::DestroySingleObject(&clip);
+        Object::DestroySingleObject(&back);
+    }
+    AnimationClip& sound = NewClip("sound");
+    sound.SetAnimationType(2);
+    auto muscle = std::make_unique<ClipMuscleConstant>();
+    muscle->m_StartTime = 0.25f, muscle->m_StopTime = 1.25f;
+    sound.SetMuscleClip(std::move(muscle), 64);
+    sound.FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(sound.GetLength(), 1.0f);
+    EXPECT_NE(sound.GetMuscleClip(), nullptr);
+    Object::DestroySingleObject(&sound);
+}
+
+// Keys of one time can come from SetKeys; moving one of them near that time kept its old time,
+// which its twin held, and the add refused it: the key was lost.
+TEST(CurveKeyEditing, MovingAKeyOntoAnotherKeysTimeKeepsEveryKey) {
+    AnimationCurve curve(kMemAnimation);
+    for (float time : {0.0f, 1.0f, 2.0f}) curve.AddKey(Keyframe(time, time));
+    EXPECT_EQ(MoveCurveKey(curve, 0, Keyframe(1.0f, 5.0f)), 0);
+    EXPECT_EQ(MoveCurveKey(curve, 2, Keyframe(1.0f, 6.0f)), 2);
+    ASSERT_EQ(curve.GetKeyCount(), 3);
+    EXPECT_EQ(curve.GetKey(0).time, 0.0f);
+    EXPECT_EQ(curve.GetKey(0).value, 5.0f);
+    EXPECT_EQ(curve.GetKey(2).value, 6.0f);
+    curve.GetKeys().insert(curve.GetKeys().begin() + 2, Keyframe(1.0f, 7.0f));
+    curve.ResetCaches();
+    EXPECT_EQ(MoveCurveKey(curve, 2, Keyframe(1.000001f, 8.0f)), -1);
+    ASSERT_EQ(curve.GetKeyCount(), 4);
+    EXPECT_EQ(curve.GetKey(2).time, 1.0f);
+    EXPECT_EQ(curve.GetKey(2).value, 7.0f);
+    EXPECT_EQ(curve.GetKey(3).value, 6.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
