@@ -133,7 +133,7 @@ void AnimationClip::FinishLoad(int) {
     const size_t dropped = DropKeysAtNoTime(m_RotationCurves) + DropKeysAtNoTime(m_PositionCurves) +
                            DropKeysAtNoTime(m_ScaleCurves) + DropKeysAtNoTime(m_FloatCurves);
     if (dropped > 0)
-        ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys at a time that is no number; they were dropped.",
+        ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys at a time that is no number or infinite; they were dropped.",
                                        GetName(), dropped),
                           GetInstanceID());
     const auto keptEvents = std::remove_if(m_Events.begin(), m_Events.end(), [](const AnimationEvent& event) { return std::isnan(event.time); });
