@@ -91,6 +91,21 @@ size_t DropKeysAtNoTime(std::vector<Record>& records) {
     return dropped;
 }
 
+// The same for object-reference curves, whose keys are also put in time order: the range takes
+// their first and last keys, and out of order they ended the clip before it started.
+size_t DropObjectKeysAtNoTime(std::vector<PPtrCurve>& records) {
+    size_t dropped = 0;
+    for (PPtrCurve& record : records) {
+        auto& keys = record.curve;
+        const auto kept = std::remove_if(keys.begin(), keys.end(), [](const PPtrKeyframe& key) { return !std::isfinite(key.time); });
+        dropped += size_t(keys.end() - kept);
+        keys.erase(kept, keys.end());
+        const auto earlier = [](const PPtrKeyframe& a, const PPtrKeyframe& b) { return a.time < b.time; };
+        if (!std::is_sorted(keys.begin(), keys.end(), earlier)) std::stable_sort(keys.begin(), keys.end(), earlier);
+    }
+    return dropped;
+}
+
 // Such times made the clip's length, and every time it was sampled at, no number.
 bool HasFiniteClipTimes(const ClipMuscleConstant& muscle) {
     return std::isfinite(muscle.m_StartTime) && std::isfinite(muscle.m_StopTime) && std::isfinite(muscle.m_CycleOffset);
@@ -131,7 +146,8 @@ void AnimationClip::ClipWasModified(bool dropMuscleClip) {
 void AnimationClip::FinishLoad(int) {
     using namespace ORVEX_FILE_ID;
     const size_t dropped = DropKeysAtNoTime(m_RotationCurves) + DropKeysAtNoTime(m_PositionCurves) +
-                           DropKeysAtNoTime(m_ScaleCurves) + DropKeysAtNoTime(m_FloatCurves);
+                           DropKeysAtNoTime(m_ScaleCurves) + DropKeysAtNoTime(m_FloatCurves) +
+                           DropObjectKeysAtNoTime(m_PPtrCurves);
     if (dropped > 0)
         ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys at a time that is no number or infinite; they were dropped.",
                                        GetName(), dropped),
@@ -245,7 +261,9 @@ std::pair<float, float> AnimationClip::GetRange() {
     for (const auto& record : m_PPtrCurves) {
         if (record.curve.empty()) continue;
         range.first = std::min(range.first, record.curve.front().time);
-        range.second = std::max(range.second, record.curve.back().time + 1.0f / m_SampleRate);
+        // A rate of 0 gives the last frame no end; a negative one, or one of no number, no length.
+        const float frame = 1.0f / m_SampleRate;
+        range.second = std::max(range.second, record.curve.back().time + (frame > 0.0f ? frame : 0.0f));
     }
     if (!m_Events.empty()) {
         range.first = std::min(range.first, m_Events.front().time);

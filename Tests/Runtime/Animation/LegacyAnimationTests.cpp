@@ -728,6 +728,39 @@ TEST_F(LegacyAnimationTest, AClipWithoutEndLoopsAndPingPongsIntoFiniteTimes) {
     }
 }
 
+// An object-reference curve's last frame lasts one over the sample rate: a rate read as negative
+// or no number, or keys read out of order or at no time, ended the clip before it started, and a
+// state played once clamped its time into that reversed range.
+TEST_F(LegacyAnimationTest, AnObjectCurveReadWithABadRateOrTimesGivesAnOrderedRange) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { float rate, first, last; };
+    for (const Case& c : {Case{-30.0f, 0.0f, 1.0f}, Case{nan, 0.0f, 1.0f}, Case{30.0f, 1.0f, 0.0f}, Case{30.0f, 0.0f, nan},
+                          Case{30.0f, nan, 1.0f}}) {
+        for (int mode : {kWrapOnce, kWrapClampForever, kWrapLoop, kWrapPingPong}) {
+            AnimationClip& clip = NewClip("objects");
+            clip.SetWrapMode(mode);
+            PPtrCurve objects;
+            objects.curve.resize(2);
+            objects.curve[0].time = c.first;
+            objects.curve[1].time = c.last;
+            clip.GetPPtrCurves().push_back(objects);
+            clip.SetSampleRate(c.rate);
+            clip.FinishLoad(0);
+            const auto range = clip.GetRange();
+            EXPECT_LE(range.first, range.second) << c.rate << " " << c.first << " " << c.last << " " << mode;
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("objects", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            for (double t : {0.25, 0.5, 2.0}) animation.UpdateAnimation(t0 + t);
+            if (AnimationState* state = animation.GetState("objects")) {
+                EXPECT_TRUE(std::isfinite(state->GetWrappedTime())) << c.rate << " " << c.first << " " << c.last << " " << mode;
+            }
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
+}
+
 // A fade length of no number acts as no fade, as the fade-in does: a clip played once still stops
 // at its end. A blend toward a weight of no number is refused and leaves the weight as it was.
 TEST_F(LegacyAnimationTest, AFadeOfNoNumberStopsAtTheEndAndKeepsTheWeight) {
