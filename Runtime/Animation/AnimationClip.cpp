@@ -83,16 +83,27 @@ void FoldRange(const Curve& curve, std::pair<float, float>& range) {
     range.second = std::max(range.second, curve.GetKey(curve.GetKeyCount() - 1).time);
 }
 
-// Keys read at a time of no number made every sample of their curve no number; returns how many went.
+// Keys read out of order are put in time order: the range takes each curve's first and last keys,
+// and out of order they ended the clip before it started.
+template <class Keys>
+void SortByTime(Keys& keys) {
+    const auto earlier = [](const auto& a, const auto& b) { return a.time < b.time; };
+    if (!std::is_sorted(keys.begin(), keys.end(), earlier)) std::stable_sort(keys.begin(), keys.end(), earlier);
+}
+
+// Keys read at a time of no finite number made every sample of their curve no number; returns how
+// many went.
 template <class Record>
 size_t DropKeysAtNoTime(std::vector<Record>& records) {
     size_t dropped = 0;
-    for (Record& record : records) dropped += record.curve.RemoveKeysWithoutTime();
+    for (Record& record : records) {
+        dropped += record.curve.RemoveKeysWithoutTime();
+        SortByTime(record.curve.GetKeys());
+        record.curve.ResetCaches();
+    }
     return dropped;
 }
 
-// The same for object-reference curves, whose keys are also put in time order: the range takes
-// their first and last keys, and out of order they ended the clip before it started.
 size_t DropObjectKeysAtNoTime(std::vector<PPtrCurve>& records) {
     size_t dropped = 0;
     for (PPtrCurve& record : records) {
@@ -100,8 +111,7 @@ size_t DropObjectKeysAtNoTime(std::vector<PPtrCurve>& records) {
         const auto kept = std::remove_if(keys.begin(), keys.end(), [](const PPtrKeyframe& key) { return !std::isfinite(key.time); });
         dropped += size_t(keys.end() - kept);
         keys.erase(kept, keys.end());
-        const auto earlier = [](const PPtrKeyframe& a, const PPtrKeyframe& b) { return a.time < b.time; };
-        if (!std::is_sorted(keys.begin(), keys.end(), earlier)) std::stable_sort(keys.begin(), keys.end(), earlier);
+        SortByTime(keys);
     }
     return dropped;
 }

@@ -761,6 +761,26 @@ TEST_F(LegacyAnimationTest, AnObjectCurveReadWithABadRateOrTimesGivesAnOrderedRa
     }
 }
 
+// Keys read out of order leave a curve's first key later than its last: played once or clamped,
+// the state clamped its time into the reversed range that gave the clip.
+TEST_F(LegacyAnimationTest, KeysStoredOutOfOrderGiveAnOrderedRange) {
+    for (int mode : {kWrapOnce, kWrapClampForever}) {
+        AnimationClip& clip = MakeSlideClip("stored", mode);
+        auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
+        std::swap(keys[0].time, keys[1].time);
+        clip.FinishLoad(0);
+        const auto range = clip.GetRange();
+        EXPECT_LE(range.first, range.second) << mode;
+        Animation& animation = AddAnimation({&clip});
+        animation.Play("stored", kPlayModeSameLayer);
+        const double t0 = GetTimeManager().GetCurTime();
+        for (double t : {0.25, 0.5, 2.0}) animation.UpdateAnimation(t0 + t);
+        EXPECT_TRUE(std::isfinite(X())) << mode;
+        DestroyObjectHighLevel(m_Root, true);
+        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+    }
+}
+
 // A fade length of no number acts as no fade, as the fade-in does: a clip played once still stops
 // at its end. A blend toward a weight of no number is refused and leaves the weight as it was.
 TEST_F(LegacyAnimationTest, AFadeOfNoNumberStopsAtTheEndAndKeepsTheWeight) {
