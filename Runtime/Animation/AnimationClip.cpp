@@ -83,8 +83,8 @@ void FoldRange(const Curve& curve, std::pair<float, float>& range) {
     range.second = std::max(range.second, curve.GetKey(curve.GetKeyCount() - 1).time);
 }
 
-// Keys read out of order are put in time order: the range takes each curve's first and last keys,
-// and out of order they ended the clip before it started.
+// Keys or events read out of order are put in time order: the range takes each curve's first and
+// last keys and the first and last events, and out of order they ended the clip before it started.
 template <class Keys>
 void SortByTime(Keys& keys) {
     const auto earlier = [](const auto& a, const auto& b) { return a.time < b.time; };
@@ -169,6 +169,8 @@ void AnimationClip::FinishLoad(int) {
                           GetInstanceID());
         m_Events.erase(keptEvents, m_Events.end());
     }
+    // The states' event walks search the events in time order.
+    SortByTime(m_Events);
     if (m_MuscleClip != nullptr && !HasFiniteClipTimes(*m_MuscleClip)) {
         ErrorStringObject(FormatString("Animation Clip %s has a start, stop or cycle offset that is no finite number; its muscle clip was dropped.",
                                        GetName()),

@@ -761,23 +761,40 @@ TEST_F(LegacyAnimationTest, AnObjectCurveReadWithABadRateOrTimesGivesAnOrderedRa
     }
 }
 
-// Keys read out of order leave a curve's first key later than its last: played once or clamped,
-// the state clamped its time into the reversed range that gave the clip.
-TEST_F(LegacyAnimationTest, KeysStoredOutOfOrderGiveAnOrderedRange) {
-    for (int mode : {kWrapOnce, kWrapClampForever}) {
-        AnimationClip& clip = MakeSlideClip("stored", mode);
-        auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
-        std::swap(keys[0].time, keys[1].time);
-        clip.FinishLoad(0);
-        const auto range = clip.GetRange();
-        EXPECT_LE(range.first, range.second) << mode;
-        Animation& animation = AddAnimation({&clip});
-        animation.Play("stored", kPlayModeSameLayer);
-        const double t0 = GetTimeManager().GetCurTime();
-        for (double t : {0.25, 0.5, 2.0}) animation.UpdateAnimation(t0 + t);
-        EXPECT_TRUE(std::isfinite(X())) << mode;
-        DestroyObjectHighLevel(m_Root, true);
-        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+// Keys read out of order leave a curve's first key later than its last, and events read out of
+// order do the same to the list: played once or clamped, the state clamped its time into the
+// reversed range that gave the clip. The events fire in time order.
+TEST_F(LegacyAnimationTest, KeysAndEventsStoredOutOfOrderGiveAnOrderedRange) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (bool events : {false, true}) {
+        for (int mode : {kWrapOnce, kWrapClampForever}) {
+            OrvexTest::AnimationEventCalls().clear();
+            AnimationClip& clip = events ? NewClip("stored") : MakeSlideClip("stored");
+            clip.SetWrapMode(mode);
+            if (events) {
+                AddClipEvent(clip, 0.1f, "OnStep", "", 1.0f);
+                AddClipEvent(clip, 0.3f, "OnStep", "", 2.0f);
+                std::swap(clip.GetEvents()[0], clip.GetEvents()[1]);
+            } else {
+                auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
+                std::swap(keys[0].time, keys[1].time);
+            }
+            clip.FinishLoad(0);
+            const auto range = clip.GetRange();
+            EXPECT_LE(range.first, range.second) << events << " " << mode;
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("stored", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            for (double t : {0.0, 0.2, 0.5, 2.0}) animation.UpdateAnimation(t0 + t);
+            EXPECT_TRUE(std::isfinite(X())) << events << " " << mode;
+            if (events) {
+                EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnStep(1.000000)", "Quad:OnStep(2.000000)"}))
+                    << mode;
+            }
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+            OrvexTest::AddEventReceiver(*m_Root);
+        }
     }
 }
 
