@@ -162,9 +162,9 @@ void AnimationClip::FinishLoad(int) {
         ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys at a time that is no number or infinite; they were dropped.",
                                        GetName(), dropped),
                           GetInstanceID());
-    const auto keptEvents = std::remove_if(m_Events.begin(), m_Events.end(), [](const AnimationEvent& event) { return std::isnan(event.time); });
+    const auto keptEvents = std::remove_if(m_Events.begin(), m_Events.end(), [](const AnimationEvent& event) { return !std::isfinite(event.time); });
     if (keptEvents != m_Events.end()) {
-        ErrorStringObject(FormatString("Animation Clip %s has %zu events at a time that is no number; they were dropped.", GetName(),
+        ErrorStringObject(FormatString("Animation Clip %s has %zu events at a time that is no number or infinite; they were dropped.", GetName(),
                                        size_t(m_Events.end() - keptEvents)),
                           GetInstanceID());
         m_Events.erase(keptEvents, m_Events.end());
@@ -242,9 +242,10 @@ void AnimationClip::ClearCurves() {
 }
 
 void AnimationClip::AddEvent(const AnimationEvent& event) {
-    // Such an event breaks the time order the states' event walks search.
-    if (std::isnan(event.time)) {
-        ErrorStringObject(FormatString("Animation Clip %s cannot take the event %s at a time that is no number.", GetName(),
+    // Such an event breaks the time order the states' event walks search; one at an infinite time
+    // stretches the clip's range to it.
+    if (!std::isfinite(event.time)) {
+        ErrorStringObject(FormatString("Animation Clip %s cannot take the event %s at a time that is no number or infinite.", GetName(),
                                        event.functionName.c_str()),
                           GetInstanceID());
         return;

@@ -881,6 +881,26 @@ TEST_F(LegacyAnimationTest, AnEventAtNoTimeIsRefused) {
               (std::vector<std::string>{"Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)", "Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)"}));
 }
 
+// An event at an infinite time stretched the clip's range to it: played once, the clip never ended,
+// and a looping clip of such events fired them at every update. It is refused as one at a time of
+// no number is, and dropped when the clip loads.
+TEST_F(LegacyAnimationTest, AnEventAtAnInfiniteTimeIsRefused) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    AnimationClip& clip = MakeSlideClip("slide", kWrapOnce);
+    OrvexTest::LogCapture log;
+    AddClipEvent(clip, inf, "OnStep");
+    AddClipEvent(clip, -inf, "OnStep");
+    EXPECT_EQ(CountContaining(log, "no number or infinite"), 2);
+    EXPECT_TRUE(clip.GetEvents().empty());
+    AddClipEvent(clip, 0.5f, "OnStep");
+    clip.GetEvents().push_back(clip.GetEvents().back());
+    clip.GetEvents().back().time = inf;
+    clip.FinishLoad(0);
+    EXPECT_EQ(CountContaining(log, "no number or infinite"), 3);
+    ASSERT_EQ(clip.GetEvents().size(), 1u);
+    EXPECT_EQ(clip.GetRange(), std::make_pair(0.0f, 1.0f));
+}
+
 // A generic clip's length is its muscle clip's stop minus start: read as no finite number, those
 // times made the length, and every time the clip was sampled at, no number.
 TEST(AnimationClipStorage, AClipReadWithTimesOfNoFiniteNumberDropsItsMuscleClip) {
