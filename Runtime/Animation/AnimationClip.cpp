@@ -83,12 +83,42 @@ void FoldRange(const Curve& curve, std::pair<float, float>& range) {
     range.second = std::max(range.second, curve.GetKey(curve.GetKeyCount() - 1).time);
 }
 
-// Keys read at a time of no number made every sample of their curve no number; returns how many went.
+// Keys or events read out of order are put in time order: the range takes each curve's first and
+// last keys and the first and last events, and out of order they ended the clip before it started.
+template <class Keys>
+void SortByTime(Keys& keys) {
+    const auto earlier = [](const auto& a, const auto& b) { return a.time < b.time; };
+    if (!std::is_sorted(keys.begin(), keys.end(), earlier)) std::stable_sort(keys.begin(), keys.end(), earlier);
+}
+
+// Keys read at a time of no finite number made every sample of their curve no number; returns how
+// many went.
 template <class Record>
 size_t DropKeysAtNoTime(std::vector<Record>& records) {
     size_t dropped = 0;
-    for (Record& record : records) dropped += record.curve.RemoveKeysWithoutTime();
+    for (Record& record : records) {
+        dropped += record.curve.RemoveKeysWithoutTime();
+        SortByTime(record.curve.GetKeys());
+        record.curve.ResetCaches();
+    }
     return dropped;
+}
+
+size_t DropObjectKeysAtNoTime(std::vector<PPtrCurve>& records) {
+    size_t dropped = 0;
+    for (PPtrCurve& record : records) {
+        auto& keys = record.curve;
+        const auto kept = std::remove_if(keys.begin(), keys.end(), [](const PPtrKeyframe& key) { return !std::isfinite(key.time); });
+        dropped += size_t(keys.end() - kept);
+        keys.erase(kept, keys.end());
+        SortByTime(keys);
+    }
+    return dropped;
+}
+
+// Such times made the clip's length, and every time it was sampled at, no number.
+bool HasFiniteClipTimes(const ClipMuscleConstant& muscle) {
+    return std::isfinite(muscle.m_StartTime) && std::isfinite(muscle.m_StopTime) && std::isfinite(muscle.m_CycleOffset);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -126,17 +156,26 @@ void AnimationClip::ClipWasModified(bool dropMuscleClip) {
 void AnimationClip::FinishLoad(int) {
     using namespace ORVEX_FILE_ID;
     const size_t dropped = DropKeysAtNoTime(m_RotationCurves) + DropKeysAtNoTime(m_PositionCurves) +
-                           DropKeysAtNoTime(m_ScaleCurves) + DropKeysAtNoTime(m_FloatCurves);
+                           DropKeysAtNoTime(m_ScaleCurves) + DropKeysAtNoTime(m_FloatCurves) +
+                           DropObjectKeysAtNoTime(m_PPtrCurves);
     if (dropped > 0)
-        ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys at a time that is no number; they were dropped.",
+        ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys at a time that is no number or infinite; they were dropped.",
                                        GetName(), dropped),
                           GetInstanceID());
-    const auto keptEvents = std::remove_if(m_Events.begin(), m_Events.end(), [](const AnimationEvent& event) { return std::isnan(event.time); });
+    const auto keptEvents = std::remove_if(m_Events.begin(), m_Events.end(), [](const AnimationEvent& event) { return !std::isfinite(event.time); });
     if (keptEvents != m_Events.end()) {
-        ErrorStringObject(FormatString("Animation Clip %s has %zu events at a time that is no number; they were dropped.", GetName(),
+        ErrorStringObject(FormatString("Animation Clip %s has %zu events at a time that is no number or infinite; they were dropped.", GetName(),
                                        size_t(m_Events.end() - keptEvents)),
                           GetInstanceID());
         m_Events.erase(keptEvents, m_Events.end());
+    }
+    // The states' event walks search the events in time order.
+    SortByTime(m_Events);
+    if (m_MuscleClip != nullptr && !HasFiniteClipTimes(*m_MuscleClip)) {
+        ErrorStringObject(FormatString("Animation Clip %s has a start, stop or cycle offset that is no finite number; its muscle clip was dropped.",
+                                       GetName()),
+                          GetInstanceID());
+        DropMuscleClip();
     }
     NotifyUsers();
     ResetRange();
@@ -203,9 +242,10 @@ void AnimationClip::ClearCurves() {
 }
 
 void AnimationClip::AddEvent(const AnimationEvent& event) {
-    // Such an event breaks the time order the states' event walks search.
-    if (std::isnan(event.time)) {
-        ErrorStringObject(FormatString("Animation Clip %s cannot take the event %s at a time that is no number.", GetName(),
+    // Such an event breaks the time order the states' event walks search; one at an infinite time
+    // stretches the clip's range to it.
+    if (!std::isfinite(event.time)) {
+        ErrorStringObject(FormatString("Animation Clip %s cannot take the event %s at a time that is no number or infinite.", GetName(),
                                        event.functionName.c_str()),
                           GetInstanceID());
         return;
@@ -234,7 +274,9 @@ std::pair<float, float> AnimationClip::GetRange() {
     for (const auto& record : m_PPtrCurves) {
         if (record.curve.empty()) continue;
         range.first = std::min(range.first, record.curve.front().time);
-        range.second = std::max(range.second, record.curve.back().time + 1.0f / m_SampleRate);
+        // A rate of 0 gives the last frame no end; a negative one, or one of no number, no length.
+        const float frame = 1.0f / m_SampleRate;
+        range.second = std::max(range.second, record.curve.back().time + (frame > 0.0f ? frame : 0.0f));
     }
     if (!m_Events.empty()) {
         range.first = std::min(range.first, m_Events.front().time);

@@ -33,7 +33,7 @@ void SetKeysFrom(AnimationCurve& curve, ScriptArray* keys) {
         const Keyframe& key = *static_cast<const Keyframe*>(ScriptingArrayElementAddress(keys, i, sizeof(Keyframe)));
         if (HasKeyTime(key)) stored.push_back(key);
     }
-    if (stored.size() != size_t(count)) ErrorString("Curve keys whose time is not a number were left out of the curve.");
+    if (stored.size() != size_t(count)) ErrorString("Curve keys whose time is not a number or infinite were left out of the curve.");
     std::sort(stored.begin(), stored.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     curve.ResetCaches();
 }
@@ -58,14 +58,14 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Cleanup", void, (ScriptObject* 
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Evaluate", float, (ScriptObject* self, float time)) {
     return ORVEX_FILE_ID::Self(self).Evaluate(time);
 }
-// A time of no number is refused as a clash is: -1 and no change.
+// A time of no finite number is refused as a clash is: -1 and no change.
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::AddKey", int32_t, (ScriptObject* self, float time, float value)) {
     return AddKeySmoothed(ORVEX_FILE_ID::Self(self), time, value);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::INTERNAL_CALL_AddKey_Internal", int32_t, (ScriptObject* self, Keyframe* key)) {
     return ORVEX_FILE_ID::Self(self).AddKey(*key);
 }
-// A time of no number keeps the key's old time, as a time too near a neighbour does.
+// A time of no finite number keeps the key's old time, as a time too near a neighbour does.
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::INTERNAL_CALL_MoveKey", int32_t, (ScriptObject* self, int32_t index, Keyframe* key)) {
     AnimationCurve& curve = ORVEX_FILE_ID::KeyOwner(self, index, "MoveKey");
     Keyframe moved = *key;

@@ -88,7 +88,8 @@ void SmoothKeyTangent(AnimationCurve& curve, int index, float weight) { ORVEX_FI
 
 int MoveCurveKey(AnimationCurve& curve, int index, const Keyframe& key) {
     using namespace ORVEX_FILE_ID;
-    const float oldTime = curve.GetKey(index).time;
+    const Keyframe original = curve.GetKey(index);
+    const float oldTime = original.time;
     curve.RemoveKeys(index, index + 1);
     Keyframe moved = key;
     const int count = curve.GetKeyCount();
@@ -102,7 +103,13 @@ int MoveCurveKey(AnimationCurve& curve, int index, const Keyframe& key) {
             moved.time = oldTime;
         }
     }
-    return curve.AddKey(moved);
+    const int added = curve.AddKey(moved);
+    // Keys of one time (as SetKeys takes them) refuse the old time too: the key stays as it was.
+    if (added < 0) {
+        curve.GetKeys().insert(curve.GetKeys().begin() + index, original);
+        curve.ResetCaches();
+    }
+    return added;
 }
 
 template <class T>

@@ -6,7 +6,8 @@
 
 // The key index, or -1 (nothing added) when a key has exactly that time.
 int AddKeySmoothed(AnimationCurve& curve, float time, float value);
-// The key's new index; the key keeps its old time where the new one would crowd a neighbour.
+// The key's new index; the key keeps its old time where the new one would crowd a neighbour, and
+// stays as it was (-1) where a key of equal time refuses it.
 int MoveCurveKey(AnimationCurve& curve, int index, const Keyframe& key);
 void SmoothKeyTangent(AnimationCurve& curve, int index, float weight);
 

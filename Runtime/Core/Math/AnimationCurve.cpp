@@ -222,7 +222,8 @@ size_t AnimationCurveTpl<T>::RemoveKeysWithoutTime() {
 
 template <class T>
 void AnimationCurveTpl<T>::DropKeysReadWithoutTime() {
-    // Such a key made every sample of its segment no number, and left the keys unsorted.
+    // Such a key made every sample of its segment no number, and a time of no number left the
+    // keys unsorted; the count takes in the infinite times.
     if (const size_t dropped = RemoveKeysWithoutTime())
         ErrorString(FormatString("%zu curve keys read at a time that is no number were dropped.", dropped));
 }

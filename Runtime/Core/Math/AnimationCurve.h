@@ -30,9 +30,10 @@ struct KeyframeTpl {
 using Keyframe = KeyframeTpl<float>;
 
 // A key at a time of no number has no place in the time order: it would break the sort and the
-// segment search of every later evaluation.
+// segment search of every later evaluation. One at an infinite time ends a segment of infinite
+// length, every sample of which is no number.
 template <class T>
-bool HasKeyTime(const KeyframeTpl<T>& key) { return !std::isnan(key.time); }
+bool HasKeyTime(const KeyframeTpl<T>& key) { return std::isfinite(key.time); }
 
 template <class T>
 class AnimationCurveTpl {
@@ -63,11 +64,11 @@ public:
     T EvaluateClamped(float time) const;
 
     // Inserts in time order and returns the index, or -1 (keys unchanged) when a key already has
-    // exactly that time or the time is no number. Resets the caches either way.
+    // exactly that time or the time is no finite number. Resets the caches either way.
     int AddKey(const KeyframeType& key);
     // Erases the keys in [first, last).
     void RemoveKeys(int first, int last) requires std::is_same_v<T, float>;
-    // Erases the keys at a time of no number (as read from a file) and returns how many went.
+    // Erases the keys at a time of no finite number (as read from a file) and returns how many went.
     size_t RemoveKeysWithoutTime();
     // The same after a read, with an error saying how many went.
     void DropKeysReadWithoutTime();

@@ -136,6 +136,8 @@ public:
     void SetTexturesPrepared(const TextureStageSet* set, const TexEnvData* envs, const Vector4f* colors) override;
 
     void DestroySubProgram(Quillet::SubProgram* program) override;
+    // The current program is forgotten with it: a draw without a pass of its own would apply it.
+    void DestroyGpuProgram(GpuProgram* program) override;
     void SetShaders(GpuProgram* const programs[kShaderTypeCount], const GpuProgramParameters* const params[kShaderTypeCount],
                     const uint8_t* const values[kShaderTypeCount]) override;
     bool IsShaderActive() const override { return m_Program != nullptr; }

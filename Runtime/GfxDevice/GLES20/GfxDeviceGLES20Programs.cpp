@@ -53,6 +53,15 @@ GLuint CompileGenerated(GLenum type, const std::string& text) {
 
 void GfxDeviceGLES20::DestroySubProgram(Quillet::SubProgram* program) { delete program; }
 
+void GfxDeviceGLES20::DestroyGpuProgram(GpuProgram* program) {
+    if (program != nullptr && program == m_Program) {
+        m_Program = nullptr;
+        m_ProgramParams = nullptr;
+        m_ProgramValues.clear();
+    }
+    delete program;
+}
+
 void GfxDeviceGLES20::SetShaders(GpuProgram* const programs[kShaderTypeCount],
                                  const GpuProgramParameters* const params[kShaderTypeCount],
                                  const uint8_t* const values[kShaderTypeCount]) {

@@ -728,6 +728,76 @@ TEST_F(LegacyAnimationTest, AClipWithoutEndLoopsAndPingPongsIntoFiniteTimes) {
     }
 }
 
+// An object-reference curve's last frame lasts one over the sample rate: a rate read as negative
+// or no number, or keys read out of order or at no time, ended the clip before it started, and a
+// state played once clamped its time into that reversed range.
+TEST_F(LegacyAnimationTest, AnObjectCurveReadWithABadRateOrTimesGivesAnOrderedRange) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { float rate, first, last; };
+    for (const Case& c : {Case{-30.0f, 0.0f, 1.0f}, Case{nan, 0.0f, 1.0f}, Case{30.0f, 1.0f, 0.0f}, Case{30.0f, 0.0f, nan},
+                          Case{30.0f, nan, 1.0f}}) {
+        for (int mode : {kWrapOnce, kWrapClampForever, kWrapLoop, kWrapPingPong}) {
+            AnimationClip& clip = NewClip("objects");
+            clip.SetWrapMode(mode);
+            PPtrCurve objects;
+            objects.curve.resize(2);
+            objects.curve[0].time = c.first;
+            objects.curve[1].time = c.last;
+            clip.GetPPtrCurves().push_back(objects);
+            clip.SetSampleRate(c.rate);
+            clip.FinishLoad(0);
+            const auto range = clip.GetRange();
+            EXPECT_LE(range.first, range.second) << c.rate << " " << c.first << " " << c.last << " " << mode;
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("objects", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            for (double t : {0.25, 0.5, 2.0}) animation.UpdateAnimation(t0 + t);
+            if (AnimationState* state = animation.GetState("objects")) {
+                EXPECT_TRUE(std::isfinite(state->GetWrappedTime())) << c.rate << " " << c.first << " " << c.last << " " << mode;
+            }
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
+}
+
+// Keys read out of order leave a curve's first key later than its last, and events read out of
+// order do the same to the list: played once or clamped, the state clamped its time into the
+// reversed range that gave the clip. The events fire in time order.
+TEST_F(LegacyAnimationTest, KeysAndEventsStoredOutOfOrderGiveAnOrderedRange) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (bool events : {false, true}) {
+        for (int mode : {kWrapOnce, kWrapClampForever}) {
+            OrvexTest::AnimationEventCalls().clear();
+            AnimationClip& clip = events ? NewClip("stored") : MakeSlideClip("stored");
+            clip.SetWrapMode(mode);
+            if (events) {
+                AddClipEvent(clip, 0.1f, "OnStep", "", 1.0f);
+                AddClipEvent(clip, 0.3f, "OnStep", "", 2.0f);
+                std::swap(clip.GetEvents()[0], clip.GetEvents()[1]);
+            } else {
+                auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
+                std::swap(keys[0].time, keys[1].time);
+            }
+            clip.FinishLoad(0);
+            const auto range = clip.GetRange();
+            EXPECT_LE(range.first, range.second) << events << " " << mode;
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("stored", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            for (double t : {0.0, 0.2, 0.5, 2.0}) animation.UpdateAnimation(t0 + t);
+            EXPECT_TRUE(std::isfinite(X())) << events << " " << mode;
+            if (events) {
+                EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnStep(1.000000)", "Quad:OnStep(2.000000)"}))
+                    << mode;
+            }
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+            OrvexTest::AddEventReceiver(*m_Root);
+        }
+    }
+}
+
 // A fade length of no number acts as no fade, as the fade-in does: a clip played once still stops
 // at its end. A blend toward a weight of no number is refused and leaves the weight as it was.
 TEST_F(LegacyAnimationTest, AFadeOfNoNumberStopsAtTheEndAndKeepsTheWeight) {
@@ -809,6 +879,80 @@ TEST_F(LegacyAnimationTest, AnEventAtNoTimeIsRefused) {
     for (int i = 0; i < 4; ++i) animation.UpdateAnimation(t += 0.4);
     EXPECT_EQ(OrvexTest::AnimationEventCalls(),
               (std::vector<std::string>{"Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)", "Quad:OnStep(3.000000)", "Quad:OnStep(1.000000)"}));
+}
+
+// An event at an infinite time stretched the clip's range to it: played once, the clip never ended,
+// and a looping clip of such events fired them at every update. It is refused as one at a time of
+// no number is, and dropped when the clip loads.
+TEST_F(LegacyAnimationTest, AnEventAtAnInfiniteTimeIsRefused) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    AnimationClip& clip = MakeSlideClip("slide", kWrapOnce);
+    OrvexTest::LogCapture log;
+    AddClipEvent(clip, inf, "OnStep");
+    AddClipEvent(clip, -inf, "OnStep");
+    EXPECT_EQ(CountContaining(log, "no number or infinite"), 2);
+    EXPECT_TRUE(clip.GetEvents().empty());
+    AddClipEvent(clip, 0.5f, "OnStep");
+    clip.GetEvents().push_back(clip.GetEvents().back());
+    clip.GetEvents().back().time = inf;
+    clip.FinishLoad(0);
+    EXPECT_EQ(CountContaining(log, "no number or infinite"), 3);
+    ASSERT_EQ(clip.GetEvents().size(), 1u);
+    EXPECT_EQ(clip.GetRange(), std::make_pair(0.0f, 1.0f));
+}
+
+// A generic clip's length is its muscle clip's stop minus start: read as no finite number, those
+// times made the length, and every time the clip was sampled at, no number.
+TEST(AnimationClipStorage, AClipReadWithTimesOfNoFiniteNumberDropsItsMuscleClip) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case { float start, stop, offset; };
+    for (const Case& c : {Case{nan, 1, 0}, Case{0, inf, 0}, Case{0, 1, nan}, Case{-inf, 1, 0}, Case{0, 1, inf}}) {
+        AnimationClip& clip = NewClip("generic");
+        clip.SetAnimationType(2);
+        auto muscle = std::make_unique<ClipMuscleConstant>();
+        muscle->m_StartTime = c.start, muscle->m_StopTime = c.stop, muscle->m_CycleOffset = c.offset;
+        clip.SetMuscleClip(std::move(muscle), 64);
+        dynamic_array<uint8_t> bytes(kMemTempAlloc);
+        WriteObjectToBuffer(clip, bytes, 0);
+        AnimationClip& back = NewClip("read");
+        ReadObjectFromBuffer(back, bytes, 0);
+        OrvexTest::LogCapture log;
+        back.FinishLoad(kAwakeFromRead);
+        EXPECT_EQ(CountContaining(log, "no finite number"), 1) << c.start << " " << c.stop << " " << c.offset;
+        EXPECT_EQ(back.GetMuscleClip(), nullptr);
+        EXPECT_EQ(back.GetLength(), 1.0f);
+        Object::DestroySingleObject(&clip);
+        Object::DestroySingleObject(&back);
+    }
+    AnimationClip& sound = NewClip("sound");
+    sound.SetAnimationType(2);
+    auto muscle = std::make_unique<ClipMuscleConstant>();
+    muscle->m_StartTime = 0.25f, muscle->m_StopTime = 1.25f;
+    sound.SetMuscleClip(std::move(muscle), 64);
+    sound.FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(sound.GetLength(), 1.0f);
+    EXPECT_NE(sound.GetMuscleClip(), nullptr);
+    Object::DestroySingleObject(&sound);
+}
+
+// Keys of one time can come from SetKeys; moving one of them near that time kept its old time,
+// which its twin held, and the add refused it: the key was lost.
+TEST(CurveKeyEditing, MovingAKeyOntoAnotherKeysTimeKeepsEveryKey) {
+    AnimationCurve curve(kMemAnimation);
+    for (float time : {0.0f, 1.0f, 2.0f}) curve.AddKey(Keyframe(time, time));
+    EXPECT_EQ(MoveCurveKey(curve, 0, Keyframe(1.0f, 5.0f)), 0);
+    EXPECT_EQ(MoveCurveKey(curve, 2, Keyframe(1.0f, 6.0f)), 2);
+    ASSERT_EQ(curve.GetKeyCount(), 3);
+    EXPECT_EQ(curve.GetKey(0).time, 0.0f);
+    EXPECT_EQ(curve.GetKey(0).value, 5.0f);
+    EXPECT_EQ(curve.GetKey(2).value, 6.0f);
+    curve.GetKeys().insert(curve.GetKeys().begin() + 2, Keyframe(1.0f, 7.0f));
+    curve.ResetCaches();
+    EXPECT_EQ(MoveCurveKey(curve, 2, Keyframe(1.000001f, 8.0f)), -1);
+    ASSERT_EQ(curve.GetKeyCount(), 4);
+    EXPECT_EQ(curve.GetKey(2).time, 1.0f);
+    EXPECT_EQ(curve.GetKey(2).value, 7.0f);
+    EXPECT_EQ(curve.GetKey(3).value, 6.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

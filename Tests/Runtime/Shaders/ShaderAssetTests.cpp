@@ -154,4 +154,21 @@ TEST_F(ShaderAssetTest, TheImmediatePassChannelsOutliveTheirRuntimeShader) {
     EXPECT_EQ(GetImmediatePassChannels(), nullptr);
 }
 
+// The device forgets the program a set pass left current when that program goes with its runtime
+// shader (a queued fallback, a reparse, the shader destroyed): the next draw without a pass of its
+// own, an immediate one, applied the freed program's parameters.
+TEST_F(ShaderAssetTest, TheDeviceForgetsAProgramDeletedAfterItsPassWasSet) {
+    m_Shader = MakeShader(ColorShader("Test/Forgotten", "SubShader { " + ColorPass() + " }"));
+    m_Material = Material::CreateMaterial(*m_Shader, 0);
+    ASSERT_NE(m_Material->SetPass(0, 0), nullptr);
+    GfxDevice& device = GetGfxDevice();
+    ASSERT_TRUE(device.IsShaderActive());
+    Shader::QueueFallbackToDefault(m_Shader);
+    Shader::ApplyQueuedFallbacks();
+    EXPECT_FALSE(device.IsShaderActive());
+    device.ImmediateBegin(kPrimitiveTriangles);
+    for (float x : {0.0f, 1.0f, 0.0f}) device.ImmediateVertex(x, x == 0.0f ? 0.0f : 1.0f, 0.0f);
+    device.ImmediateEnd();
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -221,6 +221,23 @@ TEST(AnimationCurve, AddKeyRefusesATimeOfNoNumber) {
     EXPECT_EQ(vectors.GetKeyCount(), 0);
 }
 
+// A key at an infinite time has a place in the order but none on the curve: its segment is
+// infinitely long, and every sample of it (the cubic's coefficients are 0 times infinity) was no
+// number. It is refused as a time of no number is, and dropped where keys are read.
+TEST(AnimationCurve, AKeyAtAnInfiniteTimeIsRefusedAndDroppedOnRead) {
+    for (float time : {kInf, -kInf}) {
+        AnimationCurve curve = MakeCurve({Key(0.0f, 0.0f), Key(1.0f, 1.0f)});
+        EXPECT_EQ(curve.AddKey(Key(time, 5.0f)), -1) << time;
+        EXPECT_EQ(curve.GetKeyCount(), 2) << time;
+        curve.GetKeys().insert(time > 0.0f ? curve.GetKeys().end() : curve.GetKeys().begin(), Key(time, 5.0f));
+        OrvexTest::LogCapture log;
+        curve.DropKeysReadWithoutTime();
+        EXPECT_EQ(log.Get().size(), 1u) << time;
+        ASSERT_EQ(curve.GetKeyCount(), 2) << time;
+        for (float t : {-0.5f, 0.5f, 1.5f}) EXPECT_TRUE(std::isfinite(curve.Evaluate(t))) << time << " " << t;
+    }
+}
+
 TEST(AnimationCurve, WrapModesMapToStoredCodes) {
     const struct {
         int set, stored, read;
