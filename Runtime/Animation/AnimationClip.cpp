@@ -116,11 +116,6 @@ size_t DropObjectKeysAtNoTime(std::vector<PPtrCurve>& records) {
     return dropped;
 }
 
-// Such times made the clip's length, and every time it was sampled at, no number.
-bool HasFiniteClipTimes(const ClipMuscleConstant& muscle) {
-    return std::isfinite(muscle.m_StartTime) && std::isfinite(muscle.m_StopTime) && std::isfinite(muscle.m_CycleOffset);
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 void SetDidModifyClipCallback(DidModifyClipCallback callback) { ORVEX_FILE_ID::s_DidModifyClip = callback; }
@@ -171,7 +166,7 @@ void AnimationClip::FinishLoad(int) {
     }
     // The states' event walks search the events in time order.
     SortByTime(m_Events);
-    if (m_MuscleClip != nullptr && !HasFiniteClipTimes(*m_MuscleClip)) {
+    if (m_MuscleClip != nullptr && !m_MuscleClip->HasFiniteTimes()) {
         ErrorStringObject(FormatString("Animation Clip %s has a start, stop or cycle offset that is no finite number; its muscle clip was dropped.",
                                        GetName()),
                           GetInstanceID());

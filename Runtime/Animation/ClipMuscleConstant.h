@@ -4,6 +4,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -294,6 +295,10 @@ struct ClipMuscleConstant {
     bool m_KeepOriginalPositionY = true;
     bool m_KeepOriginalPositionXZ = false;
     bool m_HeightFromFeet = false;
+
+    // The clip's length divides into the states' durations and its times place every sample: one
+    // that is no finite number would stay in a state's time and in every value the clip writes.
+    bool HasFiniteTimes() const { return std::isfinite(m_StartTime) && std::isfinite(m_StopTime) && std::isfinite(m_CycleOffset); }
 
     static const char* GetTypeString() { return "ClipMuscleConstant"; }
     template <class TransferFunction>

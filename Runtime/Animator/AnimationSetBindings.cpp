@@ -1,7 +1,6 @@
 #include "Runtime/Animator/AnimationSetBindings.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -63,12 +62,6 @@ uint32_t KindOf(const GenericBinding& b) {
     if (b.isPPtrCurve) return kInt32Type;
     if (IsParameterBinding(b)) return kLastType;
     return kFloatType;
-}
-
-// A clip's length divides into its states' durations and its times place every sample: one that
-// is no finite number would stay in the state's time and in every value the clip writes.
-bool HasFiniteTimes(const ClipMuscleConstant& muscle) {
-    return std::isfinite(muscle.m_StartTime) && std::isfinite(muscle.m_StopTime) && std::isfinite(muscle.m_CycleOffset);
 }
 
 // The streamed and dense curves come first; constant curves follow from this index on.
@@ -287,7 +280,7 @@ ClipSetBindings* CreateClipSetBindings(const kinemar::ControllerConstant* contro
     for (uint32_t j = 0; j < clipCount; ++j) {
         AnimationClip* clip = ResolveClipReference(clipReferences[j]);
         if (clip == nullptr || clip->GetMuscleClip() == nullptr) continue;
-        if (!HasFiniteTimes(*clip->GetMuscleClip())) {
+        if (!clip->GetMuscleClip()->HasFiniteTimes()) {
             ErrorStringObject(FormatString("Animation clip '%s' plays as a missing clip: its start, stop or cycle offset is no finite number",
                                            clip->GetName()),
                               clip->GetInstanceID());
