@@ -48,6 +48,17 @@ const FaultRun& Played() {
     return played;
 }
 
+// Plays `events` from a fresh home on the flow's device until a second after `endTick`, with the
+// player's `extra` options.
+OrvexTest::PlayerRun PlayFlowEvents(const OrvexTest::TemporaryFolder& folder, const std::string& events, int endTick,
+                                    const std::string& extra = "") {
+    std::ofstream(folder.Join("Played.events")) << events;
+    return OrvexTest::RunPlayer(folder,
+                                "--ticks " + std::to_string(endTick + 60) + " --device '" ORVEX_GAME_FLOW_DIR "/" + kGameFlowDeviceFile +
+                                    "' --events '" + folder.Join("Played.events") + "'" + extra,
+                                ORVEX_SAMPLE_DATA_DIR);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // Away while the loading scene closes over the battle, the game comes back playing; the prompt's
@@ -126,12 +137,8 @@ TEST(GameFaultRun, AFingerHeldFromTheBattleLeavesTheMenusControlsToAnother) {
     AddTap(text, "The pause menu: resume, the first finger still down.", resumeTick, at.resume);
     AddTouch(text, liftTick, "ended", 1, held);
     text += std::to_string(endTick) + " life terminate\n";
-    OrvexTest::TemporaryFolder folder;
-    std::ofstream(folder.Join("Held.events")) << text;
-    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
-        folder, "--ticks " + std::to_string(endTick + 60) + " --device '" ORVEX_GAME_FLOW_DIR "/" + kGameFlowDeviceFile + "' --events '" +
-                    folder.Join("Held.events") + "'",
-        ORVEX_SAMPLE_DATA_DIR);
+    const OrvexTest::TemporaryFolder folder;
+    const OrvexTest::PlayerRun run = PlayFlowEvents(folder, text, endTick);
     ASSERT_EQ(run.status, 0) << run.log;
     OrvexTest::ExpectInOrder(run.log, {"HUD: level started", "HUD: pause menu shown", "HUD: pause menu hidden"});
     EXPECT_EQ(OrvexTest::CountOf(run.log, "Objective row: completion asked"), 0u) << run.log;
@@ -150,12 +157,8 @@ TEST(GameFaultRun, ATouchBegunJustBeforeTheResignBeginsOnce) {
     for (const char* life : {"foreground", "active"}) text += std::to_string(returnTick) + " life " + life + "\n";
     AddTouch(text, liftTick, "ended", 0, MapFirstPlanetFlowPoint());
     text += std::to_string(endTick) + " life terminate\n";
-    OrvexTest::TemporaryFolder folder;
-    std::ofstream(folder.Join("Resign.events")) << text;
-    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
-        folder, "--ticks " + std::to_string(endTick + 60) + " --device '" ORVEX_GAME_FLOW_DIR "/" + kGameFlowDeviceFile + "' --events '" +
-                    folder.Join("Resign.events") + "'",
-        ORVEX_SAMPLE_DATA_DIR);
+    const OrvexTest::TemporaryFolder folder;
+    const OrvexTest::PlayerRun run = PlayFlowEvents(folder, text, endTick);
     ASSERT_EQ(run.status, 0) << run.log;
     OrvexTest::ExpectInOrder(run.log, {"LoadingScreen: SectorMap is ready", "applicationWillResignActive", "applicationDidBecomeActive"});
     EXPECT_EQ(OrvexTest::CountOf(run.log, "twice"), 0u) << run.log;
@@ -172,12 +175,9 @@ TEST(GameFaultRun, TheBriefingsNoticeCoversTheWeaponPreviews) {
     AddTap(text, "The map: the first planet.", kFlowPlanetTick, MapFirstPlanetFlowPoint());
     AddTap(text, "Its briefing: the second slot, which costs more than a fresh home has.", kFlowBriefingPlayTick, MapSlotFlowPoint(1));
     text += std::to_string(endTick) + " life terminate\n";
-    OrvexTest::TemporaryFolder folder;
-    std::ofstream(folder.Join("Notice.events")) << text;
-    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
-        folder, "--ticks " + std::to_string(endTick + 60) + " --device '" ORVEX_GAME_FLOW_DIR "/" + kGameFlowDeviceFile + "' --events '" +
-                    folder.Join("Notice.events") + "' --capture " + std::to_string(noticeTick) + " --out '" + folder.Join("Frames") + "'",
-        ORVEX_SAMPLE_DATA_DIR);
+    const OrvexTest::TemporaryFolder folder;
+    const OrvexTest::PlayerRun run =
+        PlayFlowEvents(folder, text, endTick, " --capture " + std::to_string(noticeTick) + " --out '" + folder.Join("Frames") + "'");
     ASSERT_EQ(run.status, 0) << run.log;
     OrvexTest::ExpectInOrder(run.log, {"LoadingScreen: SectorMap is ready", "Not enough coins"});
     // Just below the slots' middle line, where the card's top edge runs, and off its text.
