@@ -293,6 +293,39 @@ TEST(TransformSpatial, ZeroScaleAxesCollapseInsteadOfDividing) {
     EXPECT_EQ(t.InverseTransformPoint(Vector3f(3, 4, 5)).x, 3.0f);
 }
 
+// An axis or angle of no number, or one whose square passes the float range, gives no rotation:
+// the rotation of no number it made was stored and spread to every child.
+TEST(TransformSpatial, RotationsAboutAnAxisOfNoNumberLeaveTheRotation) {
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    struct Case {
+        Vector3f axis;
+        float radians;
+    };
+    const Case cases[] = {
+        {{nan, 0, 0}, 1.0f}, {{0, nan, 1}, 1.0f}, {{inf, 0, 0}, 1.0f}, {{0, 1e20f, 0}, 1.0f},
+        {{0, 1, 0}, nan},    {{0, 1, 0}, inf},    {{0, 0, 0}, 1.0f},
+    };
+    SceneBuilder scene;
+    Transform& t = *scene.Make("G").GetTransformPtr();
+    const Quaternionf start = ORVEX_FILE_ID::AxisRotation(Vector3f(1, 0, 0), 30);
+    for (const Case& c : cases) {
+        for (int call = 0; call < 2; ++call) {
+            t.SetLocalRotation(start);
+            const Quaternionf before = t.GetLocalRotation();
+            if (call == 0)
+                t.RotateAround(c.axis, c.radians);
+            else
+                t.RotateAroundLocalSafe(c.axis, c.radians);
+            const Quaternionf q = t.GetLocalRotation();
+            EXPECT_TRUE(q.x == before.x && q.y == before.y && q.z == before.z && q.w == before.w)
+                << call << " " << c.axis.x << "," << c.axis.y << "," << c.axis.z << " " << c.radians << ": " << q.x;
+        }
+    }
+    t.RotateAround(Vector3f(0, 2, 0), 1.0f);
+    EXPECT_NE(t.GetLocalRotation().y, start.y);
+}
+
 TEST(TransformSpatial, DeepChainsCacheTheNearestThirtyTwoLevels) {
     SceneBuilder scene;
     GameObject* parent = nullptr;
