@@ -429,14 +429,26 @@ Transform* Transform::FindActiveTransformByPath(const char* path) {
 
 void Transform::BroadcastMessageToHierarchy(const MessageIdentifier& message, MessageData& data) {
     // A handler may destroy this transform's game object, and this transform with it: the walk
-    // ends with it.
+    // ends with it. A handler may also destroy or reorder the children: each one still here hears
+    // it once, and a destroyed one's children not at all. Parents before their children, on a
+    // stack of its own rather than a call per level, so that a hierarchy of any depth is reached.
+    struct Level {
+        ObjectDestroyWatch owner;
+        ChildrenAsFound children;
+    };
     const ObjectDestroyWatch self(*this);
-    if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(message, data);
-    if (self.Gone()) return;
-    // A handler may also destroy or reorder the children: each one still here hears it once.
-    ForEachChildAsFound(*this, [&](Transform& child) {
-        if (!self.Gone()) child.BroadcastMessageToHierarchy(message, data);
-    });
+    std::vector<Level> levels;
+    for (Transform* next = this;;) {
+        if (next != nullptr) {
+            const ObjectDestroyWatch heard(*next);
+            if (GameObject* gameObject = next->GetGameObjectPtr()) gameObject->SendMessage(message, data);
+            if (self.Gone()) return;
+            if (!heard.Gone()) levels.push_back(Level{heard, ChildrenAsFound(*next)});
+        }
+        while (!levels.empty() && (levels.back().owner.Gone() || (next = levels.back().children.Next()) == nullptr))
+            levels.pop_back();
+        if (levels.empty()) return;
+    }
 }
 
 void Transform::FinishLoad(int awakeMode) {

@@ -255,7 +255,7 @@ TEST(TransformNotification, ANoticeHandlerThatReordersOrDestroysItsObjectReaches
 }
 
 // A chain far deeper than the stack could take in calls, one per level.
-TEST(TransformNotification, AHundredThousandLevelsDeepHierarchyIsNotifiedAndMarked) {
+TEST(TransformNotification, AHundredThousandLevelsDeepHierarchyIsNotifiedMarkedAndBroadcastTo) {
     constexpr int kLevels = 100000;
     SceneBuilder scene;
     std::vector<Transform*> chain;
@@ -277,6 +277,11 @@ TEST(TransformNotification, AHundredThousandLevelsDeepHierarchyIsNotifiedAndMark
     chain.back()->SetHasChanged(false);
     chain.front()->MarkChangedRecursively();
     EXPECT_TRUE(chain.back()->GetHasChanged());
+    scene.AddRecorder(chain.back()->GetGameObject());
+    RecordedCalls().clear();
+    MessageData data;
+    chain.front()->BroadcastMessageToHierarchy(kMsgOnLayersChanged, data);
+    EXPECT_EQ(RecordedCalls(), std::vector<std::string>{"L:Message:OnLayersChanged"});
     // Taken apart again, so that each level is destroyed as a root.
     for (Transform* t : chain) {
         t->GetFatherInternal() = nullptr;
