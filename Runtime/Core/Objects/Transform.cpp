@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -198,24 +199,67 @@ Transform* Transform::UnvisitedChild(size_t index, uint32_t walk) {
 __attribute__((noinline)) void Transform::SendToDescendants(int mask) { SendToChildrenInWalk(mask, StartWalk()); }
 
 void Transform::SendToChildrenInWalk(int mask, uint32_t walk) {
-    // The size is read each time: a message may change the children.
-    for (size_t i = 0; i < m_Children.size(); ++i) {
-        if (Transform* child = UnvisitedChild(i, walk)) {
-            child->NotifyChanged(mask);
-            child->SendToChildrenInWalk(mask, walk);
-        }
-    }
+    VisitDescendantsInWalk(walk, [mask](Transform& child) { child.NotifyChanged(mask); });
 }
 
 __attribute__((noinline)) void Transform::MarkDescendantsChanged() { MarkChildrenInWalk(StartWalk()); }
 
 void Transform::MarkChildrenInWalk(uint32_t walk) {
-    for (size_t i = 0; i < m_Children.size(); ++i) {
-        if (Transform* child = UnvisitedChild(i, walk)) {
-            child->m_CachedTransformMatrixValid = false;
-            child->m_HasChanged = true;
-            child->MarkChildrenInWalk(walk);
+    VisitDescendantsInWalk(walk, [](Transform& child) {
+        child.m_CachedTransformMatrixValid = false;
+        child.m_HasChanged = true;
+    });
+}
+
+// Parents before their children, on a stack of its own rather than a call per level, so that a
+// hierarchy of any depth is walked. A visit may run callbacks that reorder, add, move away or
+// destroy transforms: a list whose child last visited is no longer where it was is looked through
+// again from its start (the walk's marks pass over those visited), and the walk leaves a
+// destroyed transform and what lay below it.
+template <class Visit>
+void Transform::VisitDescendantsInWalk(uint32_t walk, Visit visit) {
+    struct Frame {
+        Transform* transform;
+        int instanceID;
+        int lastChildID;
+        size_t next;
+    };
+    // Each thread's walks share one stack; a walk started by a visit works above the frames of
+    // the walk it interrupts.
+    thread_local std::vector<Frame> t_Frames;
+    std::vector<Frame>& frames = t_Frames;
+    const size_t base = frames.size();
+    struct Unwind {
+        std::vector<Frame>& frames;
+        size_t base;
+        ~Unwind() { frames.resize(base); }
+    } unwind{frames, base};
+    frames.push_back(Frame{this, GetInstanceID(), 0, 0});
+    uint64_t destroyed = Object::GetDestroyedObjectCount();
+    while (frames.size() > base) {
+        Frame frame = frames.back();
+        TransformList& children = frame.transform->m_Children;
+        if (frame.lastChildID != 0 &&
+            (frame.next > children.size() || children[frame.next - 1].GetInstanceID() != frame.lastChildID))
+            frame.next = 0;
+        Transform* child = nullptr;
+        while (child == nullptr && frame.next < children.size()) child = frame.transform->UnvisitedChild(frame.next++, walk);
+        if (child == nullptr) {
+            frames.pop_back();
+            continue;
         }
+        const int childID = child->GetInstanceID();
+        frame.lastChildID = childID;
+        frames.back() = frame;
+        visit(*child);
+        if (Object::GetDestroyedObjectCount() != destroyed) {
+            destroyed = Object::GetDestroyedObjectCount();
+            const size_t depth = frames.size();
+            for (size_t i = base; i < frames.size(); ++i)
+                if (Object::IDToPointer(frames[i].instanceID) != frames[i].transform) frames.resize(i);
+            if (frames.size() != depth || Object::IDToPointer(childID) != child) continue;
+        }
+        frames.push_back(Frame{child, childID, 0, 0});
     }
 }
 
@@ -385,14 +429,26 @@ Transform* Transform::FindActiveTransformByPath(const char* path) {
 
 void Transform::BroadcastMessageToHierarchy(const MessageIdentifier& message, MessageData& data) {
     // A handler may destroy this transform's game object, and this transform with it: the walk
-    // ends with it.
+    // ends with it. A handler may also destroy or reorder the children: each one still here hears
+    // it once, and a destroyed one's children not at all. Parents before their children, on a
+    // stack of its own rather than a call per level, so that a hierarchy of any depth is reached.
+    struct Level {
+        ObjectDestroyWatch owner;
+        ChildrenAsFound children;
+    };
     const ObjectDestroyWatch self(*this);
-    if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(message, data);
-    if (self.Gone()) return;
-    // A handler may also destroy or reorder the children: each one still here hears it once.
-    ForEachChildAsFound(*this, [&](Transform& child) {
-        if (!self.Gone()) child.BroadcastMessageToHierarchy(message, data);
-    });
+    std::vector<Level> levels;
+    for (Transform* next = this;;) {
+        if (next != nullptr) {
+            const ObjectDestroyWatch heard(*next);
+            if (GameObject* gameObject = next->GetGameObjectPtr()) gameObject->SendMessage(message, data);
+            if (self.Gone()) return;
+            if (!heard.Gone()) levels.push_back(Level{heard, ChildrenAsFound(*next)});
+        }
+        while (!levels.empty() && (levels.back().owner.Gone() || (next = levels.back().children.Next()) == nullptr))
+            levels.pop_back();
+        if (levels.empty()) return;
+    }
 }
 
 void Transform::FinishLoad(int awakeMode) {

@@ -175,6 +175,8 @@ private:
     void SendToChildrenInWalk(int mask, uint32_t walk);
     void MarkDescendantsChanged();
     void MarkChildrenInWalk(uint32_t walk);
+    template <class Visit>
+    void VisitDescendantsInWalk(uint32_t walk, Visit visit);
     int CombinedScaleKindToRoot();
 
     // What a load's checks and its finishing step read comes first, beside the owner link, so

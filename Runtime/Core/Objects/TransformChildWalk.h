@@ -4,25 +4,44 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 
-// Visits the children in the order they have now. Each child still there is visited once, in that
-// order, whatever the visits move in the sibling order; one destroyed or moved away before its
-// turn is left out.
-template <class Visit>
-void ForEachChildAsFound(Transform& transform, Visit visit) {
+// The children of a transform in the order they have now, handed out one at a time. Each child
+// still there is handed out once, in that order, whatever the visits move in the sibling order; one
+// destroyed or moved away before its turn is left out.
+class ChildrenAsFound {
+public:
+    explicit ChildrenAsFound(Transform& transform) : m_Parent(&transform), m_Children(kMemTempAlloc) {
+        const int count = transform.GetChildrenCount();
+        if (count == 0) return;
+        m_Children.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            if (Transform* child = transform.GetChild(i)) m_Children.push_back(Entry{child, child->GetInstanceID()});
+        m_DestroyedAtStart = Object::GetDestroyedObjectCount();
+    }
+
+    // The next child still under the transform, or null when none is left.
+    Transform* Next() {
+        while (m_Next < m_Children.size()) {
+            const Entry& entry = m_Children[m_Next++];
+            if (Object::GetDestroyedObjectCount() != m_DestroyedAtStart && Object::IDToPointer(entry.instanceID) != entry.child)
+                continue;
+            if (entry.child->GetParent() == m_Parent) return entry.child;
+        }
+        return nullptr;
+    }
+
+private:
     struct Entry {
         Transform* child;
         int instanceID;
     };
-    const int count = transform.GetChildrenCount();
-    if (count == 0) return;
-    dynamic_array<Entry> children(kMemTempAlloc);
-    children.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        if (Transform* child = transform.GetChild(i)) children.push_back(Entry{child, child->GetInstanceID()});
-    const uint64_t destroyedAtStart = Object::GetDestroyedObjectCount();
-    for (const Entry& entry : children) {
-        if (Object::GetDestroyedObjectCount() != destroyedAtStart && Object::IDToPointer(entry.instanceID) != entry.child)
-            continue;
-        if (entry.child->GetParent() == &transform) visit(*entry.child);
-    }
+    Transform* m_Parent;
+    dynamic_array<Entry> m_Children;
+    size_t m_Next = 0;
+    uint64_t m_DestroyedAtStart = 0;
+};
+
+template <class Visit>
+void ForEachChildAsFound(Transform& transform, Visit visit) {
+    ChildrenAsFound children(transform);
+    while (Transform* child = children.Next()) visit(*child);
 }

@@ -13,6 +13,14 @@ constexpr int kMatrixCollectDepth = 31;
 
 float SafeReciprocal(float s) { return std::fabs(s) > kInverseScaleEpsilon ? 1.0f / s : 0.0f; }
 
+// An axis too short to give a direction, or one of no number or past the float range when
+// squared, gives no rotation, nor does an angle of no number or an infinite one (its sine is
+// none): a rotation of no number would be stored and spread to every child.
+bool RotatesAbout(const Vector3f& axis, float radians) {
+    const float squared = SqrMagnitude(axis);
+    return squared > kAxisEpsilon && std::isfinite(squared) && std::isfinite(radians);
+}
+
 Quaternionf AngleAxis(float angle, const Vector3f& axis) {
     const float s = std::sin(angle * 0.5f);
     return Quaternionf(axis.x * s, axis.y * s, axis.z * s, std::cos(angle * 0.5f));
@@ -183,12 +191,12 @@ void Transform::RotateAroundLocal(const Vector3f& unitAxis, float radians) {
 }
 
 void Transform::RotateAroundLocalSafe(const Vector3f& axis, float radians) {
-    if (SqrMagnitude(axis) > ORVEX_FILE_ID::kAxisEpsilon) RotateAroundLocal(Normalize(axis), radians);
+    if (ORVEX_FILE_ID::RotatesAbout(axis, radians)) RotateAroundLocal(Normalize(axis), radians);
 }
 
 void Transform::RotateAround(const Vector3f& worldAxis, float radians) {
     const Vector3f local = InverseTransformDirection(worldAxis);
-    if (SqrMagnitude(local) <= ORVEX_FILE_ID::kAxisEpsilon) return;
+    if (!ORVEX_FILE_ID::RotatesAbout(local, radians)) return;
     m_LocalRotation = Normalize(m_LocalRotation * ORVEX_FILE_ID::AngleAxis(radians, Normalize(local)));
     SendTransformChanged(kChangeRotation);
 }

@@ -92,7 +92,11 @@ size_t File::Read(void* buffer, size_t size) {
     }
     std::clearerr(m_Handle);
     const size_t count = std::fread(buffer, 1, size, m_Handle);
-    if (count < size && std::ferror(m_Handle)) return 0;
+    // A read failed part way moved the stream by bytes it does not report.
+    if (count < size && std::ferror(m_Handle)) {
+        m_Position = -1;
+        return 0;
+    }
     if (m_Position >= 0) m_Position += static_cast<int64_t>(count);
     return count;
 }
@@ -120,7 +124,10 @@ bool File::Write(const void* data, size_t size) {
         LogFileError("Writing failed because the file was not opened");
         return false;
     }
-    if (std::fwrite(data, 1, size, m_Handle) != size) return false;
+    if (std::fwrite(data, 1, size, m_Handle) != size) {
+        m_Position = -1;
+        return false;
+    }
     if (m_Position >= 0) m_Position += static_cast<int64_t>(size);
     return true;
 }

@@ -60,7 +60,7 @@ public:
     bool Write(const void* data, size_t size);
     bool Write(int64_t position, const void* data, size_t size);
 
-    // -1 when unknown, after a failed seek or positioned transfer.
+    // -1 when unknown, after a failed seek or transfer.
     int64_t GetPosition() const { return m_Position; }
     const std::string& GetPath() const { return m_Path; }
     FILE* GetHandle() const { return m_Handle; }

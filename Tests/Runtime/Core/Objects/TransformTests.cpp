@@ -226,6 +226,69 @@ TEST(TransformNotification, FinishingMarksTheHierarchyAndResolvesTheLinkInEveryM
     }
 }
 
+// A notice handler that moves its object in the sibling order, as a layout re-sorting its children
+// does, or destroys it, leaves no sibling without the notice and its matrix cache, and the walk
+// does not go down into the destroyed object.
+TEST(TransformNotification, ANoticeHandlerThatReordersOrDestroysItsObjectReachesEachSiblingOnce) {
+    using namespace ORVEX_FILE_ID;
+    std::vector<void (*)(Recorder&)> handlers(std::begin(kSiblingMoves), std::end(kSiblingMoves));
+    handlers.push_back([](Recorder& r) { DestroyObjectHighLevel(&r.GetGameObject(), false); });
+    for (size_t h = 0; h < handlers.size(); ++h) {
+        SceneBuilder scene;
+        auto [parent, first, mover, last] = scene.MakeFamily();
+        scene.Make("Below", &mover);
+        scene.AddRecorder(first);
+        scene.AddRecorder(mover).onMessage = handlers[h];
+        scene.AddRecorder(last);
+        const int moverID = mover.GetInstanceID();
+        for (GameObject* g : {&first, &mover, &last}) g->GetTransformPtr()->GetLocalToWorldMatrix();
+        RecordedCalls().clear();
+        parent.GetTransformPtr()->SetLocalPosition(Vector3f(1, 0, 0));
+        EXPECT_EQ(CountCalls("First:Message:OnTransformChanged"), 1) << h;
+        EXPECT_EQ(CountCalls("Last:Message:OnTransformChanged"), 1) << h;
+        for (GameObject* g : {&first, &mover, &last}) {
+            if (g == &mover && Object::IDToPointer(moverID) == nullptr) continue;
+            EXPECT_FALSE(g->GetTransformPtr()->IsMatrixCacheValid()) << g->GetName() << " " << h;
+            ExpectNear(g->GetTransformPtr()->GetPosition(), Vector3f(1, 0, 0));
+        }
+    }
+}
+
+// A chain far deeper than the stack could take in calls, one per level.
+TEST(TransformNotification, AHundredThousandLevelsDeepHierarchyIsNotifiedMarkedAndBroadcastTo) {
+    constexpr int kLevels = 100000;
+    SceneBuilder scene;
+    std::vector<Transform*> chain;
+    chain.reserve(kLevels);
+    for (int i = 0; i < kLevels; ++i) {
+        Transform* t = scene.Make("L").GetTransformPtr();
+        if (!chain.empty()) {
+            t->GetFatherInternal() = chain.back();
+            chain.back()->GetChildrenInternal().push_back(CachedRef<Transform>(t));
+        }
+        chain.push_back(t);
+    }
+    chain.back()->GetLocalToWorldMatrix();
+    chain.back()->SetHasChanged(false);
+    chain.front()->SetLocalPosition(Vector3f(1, 0, 0));
+    EXPECT_FALSE(chain.back()->IsMatrixCacheValid());
+    EXPECT_TRUE(chain.back()->GetHasChanged());
+    ORVEX_FILE_ID::ExpectNear(chain.back()->GetPosition(), Vector3f(1, 0, 0));
+    chain.back()->SetHasChanged(false);
+    chain.front()->MarkChangedRecursively();
+    EXPECT_TRUE(chain.back()->GetHasChanged());
+    scene.AddRecorder(chain.back()->GetGameObject());
+    RecordedCalls().clear();
+    MessageData data;
+    chain.front()->BroadcastMessageToHierarchy(kMsgOnLayersChanged, data);
+    EXPECT_EQ(RecordedCalls(), std::vector<std::string>{"L:Message:OnLayersChanged"});
+    // Taken apart again, so that each level is destroyed as a root.
+    for (Transform* t : chain) {
+        t->GetFatherInternal() = nullptr;
+        t->GetChildrenInternal().clear();
+    }
+}
+
 TEST(TransformRotation, DegenerateRotationsBecomeTheIdentity) {
     SceneBuilder scene;
     Transform& t = *scene.Make("G").GetTransformPtr();
@@ -291,6 +354,39 @@ TEST(TransformSpatial, ZeroScaleAxesCollapseInsteadOfDividing) {
     EXPECT_NE(t.TransformPoint(local).x, 3.0f);
     t.SetLocalScale(Vector3f(1.00005f, 1, 1));
     EXPECT_EQ(t.InverseTransformPoint(Vector3f(3, 4, 5)).x, 3.0f);
+}
+
+// An axis or angle of no number, or one whose square passes the float range, gives no rotation:
+// the rotation of no number it made was stored and spread to every child.
+TEST(TransformSpatial, RotationsAboutAnAxisOfNoNumberLeaveTheRotation) {
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    struct Case {
+        Vector3f axis;
+        float radians;
+    };
+    const Case cases[] = {
+        {{nan, 0, 0}, 1.0f}, {{0, nan, 1}, 1.0f}, {{inf, 0, 0}, 1.0f}, {{0, 1e20f, 0}, 1.0f},
+        {{0, 1, 0}, nan},    {{0, 1, 0}, inf},    {{0, 0, 0}, 1.0f},
+    };
+    SceneBuilder scene;
+    Transform& t = *scene.Make("G").GetTransformPtr();
+    const Quaternionf start = ORVEX_FILE_ID::AxisRotation(Vector3f(1, 0, 0), 30);
+    for (const Case& c : cases) {
+        for (int call = 0; call < 2; ++call) {
+            t.SetLocalRotation(start);
+            const Quaternionf before = t.GetLocalRotation();
+            if (call == 0)
+                t.RotateAround(c.axis, c.radians);
+            else
+                t.RotateAroundLocalSafe(c.axis, c.radians);
+            const Quaternionf q = t.GetLocalRotation();
+            EXPECT_TRUE(q.x == before.x && q.y == before.y && q.z == before.z && q.w == before.w)
+                << call << " " << c.axis.x << "," << c.axis.y << "," << c.axis.z << " " << c.radians << ": " << q.x;
+        }
+    }
+    t.RotateAround(Vector3f(0, 2, 0), 1.0f);
+    EXPECT_NE(t.GetLocalRotation().y, start.y);
 }
 
 TEST(TransformSpatial, DeepChainsCacheTheNearestThirtyTwoLevels) {

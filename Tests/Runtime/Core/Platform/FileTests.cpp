@@ -1,6 +1,8 @@
 #include "Runtime/Core/Platform/File.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -135,6 +137,41 @@ TEST_F(FileTest, FailedSeekMakesThePositionUnknown) {
     EXPECT_EQ(c, 'b');
     EXPECT_EQ(file.GetPosition(), 2);
     file.Close();
+}
+
+// A sequential transfer that fails part way has moved the stream by bytes it does not report: the
+// position is unknown then, so the next positioned transfer seeks instead of going on from there.
+// The stream's descriptor is swapped for one that cannot do the transfer to make it fail.
+TEST_F(FileTest, AFailedSequentialTransferMakesThePositionUnknown) {
+    std::string contents(10000, '\0');
+    for (size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>('a' + i % 23);
+    const std::string path = MakeFile("data", contents);
+    File file;
+    ASSERT_TRUE(file.Open(path, kFileRead));
+    std::vector<char> buffer(contents.size());
+    ASSERT_EQ(file.Read(0, buffer.data(), 10), 10u);
+    const int descriptor = fileno(file.GetHandle());
+    const int writeOnly = open("/dev/null", O_WRONLY);
+    ASSERT_GE(writeOnly, 0);
+    ASSERT_GE(dup2(writeOnly, descriptor), 0);
+    EXPECT_EQ(file.Read(buffer.data(), 8000), 0u);
+    EXPECT_EQ(file.GetPosition(), -1);
+    const int readable = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(readable, 0);
+    ASSERT_GE(dup2(readable, descriptor), 0);
+    char c = 0;
+    ASSERT_EQ(file.Read(10, &c, 1), 1u);
+    EXPECT_EQ(c, contents[10]);
+    file.Close();
+
+    ASSERT_TRUE(file.Open(m_Folder.Join("written"), kFileWrite));
+    const int readOnly = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(readOnly, 0);
+    ASSERT_GE(dup2(readOnly, fileno(file.GetHandle())), 0);
+    EXPECT_FALSE(file.Write(contents.data(), contents.size()));
+    EXPECT_EQ(file.GetPosition(), -1);
+    file.Close();
+    for (int d : {writeOnly, readable, readOnly}) close(d);
 }
 
 TEST_F(FileTest, OffsetsBeyondFourGigabytesWork) {
