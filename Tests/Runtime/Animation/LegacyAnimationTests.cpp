@@ -887,6 +887,7 @@ TEST_F(LegacyAnimationTest, AnEventAtNoTimeIsRefused) {
 TEST_F(LegacyAnimationTest, AnEventAtAnInfiniteTimeIsRefused) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     AnimationClip& clip = MakeSlideClip("slide", kWrapOnce);
+    m_Clips.push_back(&clip);
     OrvexTest::LogCapture log;
     AddClipEvent(clip, inf, "OnStep");
     AddClipEvent(clip, -inf, "OnStep");
