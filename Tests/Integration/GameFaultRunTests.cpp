@@ -48,11 +48,11 @@ const FaultRun& Played() {
     return played;
 }
 
-// Plays `events` from a fresh home on the flow's device until a second after `endTick`, with the
-// player's `extra` options.
+// Plays `events` from a fresh home on the flow's device, the app terminated on `endTick` and the run
+// ended a second later, with the player's `extra` options.
 OrvexTest::PlayerRun PlayFlowEvents(const OrvexTest::TemporaryFolder& folder, const std::string& events, int endTick,
                                     const std::string& extra = "") {
-    std::ofstream(folder.Join("Played.events")) << events;
+    std::ofstream(folder.Join("Played.events")) << events << endTick << " life terminate\n";
     return OrvexTest::RunPlayer(folder,
                                 "--ticks " + std::to_string(endTick + 60) + " --device '" ORVEX_GAME_FLOW_DIR "/" + kGameFlowDeviceFile +
                                     "' --events '" + folder.Join("Played.events") + "'" + extra,
@@ -136,7 +136,6 @@ TEST(GameFaultRun, AFingerHeldFromTheBattleLeavesTheMenusControlsToAnother) {
     AddTap(text, "The display: pause.", kFaultPauseTick, at.pause);
     AddTap(text, "The pause menu: resume, the first finger still down.", resumeTick, at.resume);
     AddTouch(text, liftTick, "ended", 1, held);
-    text += std::to_string(endTick) + " life terminate\n";
     const OrvexTest::TemporaryFolder folder;
     const OrvexTest::PlayerRun run = PlayFlowEvents(folder, text, endTick);
     ASSERT_EQ(run.status, 0) << run.log;
@@ -156,7 +155,6 @@ TEST(GameFaultRun, ATouchBegunJustBeforeTheResignBeginsOnce) {
     for (const char* life : {"inactive", "background"}) text += std::to_string(resignTick) + " life " + life + "\n";
     for (const char* life : {"foreground", "active"}) text += std::to_string(returnTick) + " life " + life + "\n";
     AddTouch(text, liftTick, "ended", 0, MapFirstPlanetFlowPoint());
-    text += std::to_string(endTick) + " life terminate\n";
     const OrvexTest::TemporaryFolder folder;
     const OrvexTest::PlayerRun run = PlayFlowEvents(folder, text, endTick);
     ASSERT_EQ(run.status, 0) << run.log;
@@ -174,7 +172,6 @@ TEST(GameFaultRun, TheBriefingsNoticeCoversTheWeaponPreviews) {
     AddTap(text, "The title: play.", kFlowTitlePlayTick, TitlePlayButtonPoint());
     AddTap(text, "The map: the first planet.", kFlowPlanetTick, MapFirstPlanetFlowPoint());
     AddTap(text, "Its briefing: the second slot, which costs more than a fresh home has.", kFlowBriefingPlayTick, MapSlotFlowPoint(1));
-    text += std::to_string(endTick) + " life terminate\n";
     const OrvexTest::TemporaryFolder folder;
     const OrvexTest::PlayerRun run =
         PlayFlowEvents(folder, text, endTick, " --capture " + std::to_string(noticeTick) + " --out '" + folder.Join("Frames") + "'");
