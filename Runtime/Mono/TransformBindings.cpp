@@ -26,13 +26,6 @@ void LookAt(Transform& transform, const Vector3f& target, const Vector3f& up) {
     transform.SetRotation(rotation);
 }
 
-// Only the axis's direction counts. One of no number has no squared length above the threshold,
-// so it changes nothing, as a zero axis does, instead of storing a rotation of no number.
-void RotateAround(Transform& transform, const Vector3f& worldAxis, float radians) {
-    const Vector3f direction = DirectionOnly(worldAxis);
-    if (!std::isnan(SqrMagnitude(direction))) transform.RotateAround(direction, radians);
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_get_position", void, (ScriptObject* self, Vector3f* out)) {
@@ -101,11 +94,13 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Transform::set_hasChanged", void, (ScriptObject
     ORVEX_FILE_ID::Self(self).SetHasChanged(value);
 }
 
+// The axes go as their directions: the engine refuses one whose square passes the float range, which a
+// script's long axis would, and one of no number.
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_CALL_RotateAroundInternal", void, (ScriptObject* self, Vector3f* axis, float angle)) {
-    ORVEX_FILE_ID::RotateAround(ORVEX_FILE_ID::Self(self), *axis, angle);
+    ORVEX_FILE_ID::Self(self).RotateAround(DirectionOnly(*axis), angle);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_CALL_RotateAround", void, (ScriptObject* self, Vector3f* axis, float angle)) {
-    ORVEX_FILE_ID::RotateAround(ORVEX_FILE_ID::Self(self), *axis, angle);
+    ORVEX_FILE_ID::Self(self).RotateAround(DirectionOnly(*axis), angle);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_CALL_RotateAroundLocal", void, (ScriptObject* self, Vector3f* axis, float angle)) {
     ORVEX_FILE_ID::Self(self).RotateAroundLocalSafe(DirectionOnly(*axis), angle);
