@@ -318,10 +318,13 @@ void Heightmap::CreatePhysicsHeightField() {
 
 void Heightmap::RebuildPhysics() {
     // The shapes hold the old field: they go first, so it can be released, and come back on the new one.
-    const std::vector<Collider*> users = CleanupUsers();
+    // A shape that fails logs, and a script told of it may destroy another user: each is found again by ID.
+    std::vector<int> users;
+    for (Collider* user : CleanupUsers()) users.push_back(user->GetInstanceID());
     ReleasePhysicsHeightField();
     CreatePhysicsHeightField();
-    for (Collider* user : users) user->CreateShape(nullptr);
+    for (int id : users)
+        if (auto* user = dynamic_cast<Collider*>(Object::IDToPointer(id))) user->CreateShape(nullptr);
 }
 
 void Heightmap::RemoveUser(Collider& collider) {

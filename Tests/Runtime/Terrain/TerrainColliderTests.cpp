@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/Shape.h"
@@ -9,6 +10,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/ITerrainManager.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -187,6 +189,36 @@ TEST_F(TerrainWorld, ALostAssetTakesTheShapeAlongAndAnotherChangeLeavesIt) {
     data->GetHeightmap().RebuildPhysics();
     ASSERT_NE(collider.GetShape(), nullptr);
     EXPECT_EQ(collider.GetShape()->GetDesc().heightField, data->GetHeightmap().GetPhysicsHeightField());
+}
+
+// A script told of the log line one collider's rebuild writes may destroy another collider of the asset.
+TerrainCollider* s_Doomed = nullptr;
+
+void DestroyDoomedOnLog(const char* message, const char*, int) {
+    if (s_Doomed == nullptr || std::string(message).find("illegal parameters") == std::string::npos) return;
+    TerrainCollider* doomed = s_Doomed;
+    s_Doomed = nullptr;
+    DestroyObjectHighLevel(doomed, true);
+}
+
+TEST_F(TerrainWorld, AColliderDestroyedByAScriptDuringTheRebuildIsSkipped) {
+    TerrainCollider& first = MakeTerrain(Vector3f());
+    TerrainCollider& second = MakeTerrain(Vector3f(40, 0, 0));
+    ASSERT_NE(first.GetShape(), nullptr);
+    ASSERT_NE(second.GetShape(), nullptr);
+    // No height: the first collider's new shape is refused and logged.
+    data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, 100), Vector3f(1, 0, 1));
+    s_Doomed = &second;
+    SetScriptLogCallback(&DestroyDoomedOnLog, false);
+    data->GetHeightmap().RebuildPhysics();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_Doomed, nullptr);
+    EXPECT_EQ(first.GetShape(), nullptr);
+    // Heights again bring the survivor back alone.
+    data->GetHeightmap().SetHeights(1, std::vector<int16_t>(33 * 33, 100), Vector3f(1, 20, 1));
+    first.CreateShapeIfActive();
+    data->GetHeightmap().RebuildPhysics();
+    EXPECT_NE(first.GetShape(), nullptr);
 }
 
 TEST_F(TerrainWorld, TreesWithCapsulePrefabsGetStandingCapsulesOnlyInPlay) {
