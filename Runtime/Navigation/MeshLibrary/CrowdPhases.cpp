@@ -366,7 +366,9 @@ void NavMeshCrowd::traverseOffMeshLinks(float dt) {
             agent.position = record.entry + (record.start - record.entry) * (record.elapsed / ta);
             direction = record.start - record.entry;
         } else {
-            agent.position = record.start + (record.end - record.start) * ((record.elapsed - ta) / (record.length - ta));
+            // A link with no 2-D length (ends one above the other) leaves no span to share out.
+            const float span = record.length - ta;
+            agent.position = record.start + (record.end - record.start) * (span > 0.0f ? (record.elapsed - ta) / span : 0.0f);
             direction = record.end - record.start;
         }
         agent.velocity = ORVEX_FILE_ID::normalized2D(direction) * agent.params.maxSpeed;

@@ -168,6 +168,29 @@ TEST(NavMeshCrowd, ARequestDuringALinkKeepsTheTraversal) {
     EXPECT_EQ(f.crowd.agent(b)->state, kAgentOnOffMeshLink);
 }
 
+// A link whose ends stand one above the other has no 2-D length: an agent on it that does not
+// move stays at its start, where the share of the length it covered was no number.
+TEST(NavMeshCrowd, AStillAgentOnALinkOfNoLengthStaysAtItsStart) {
+    LinkFixture f;
+    const int a = f.addWalker(Vector3f(2.5f, 0, 2.5f), kCrowdAvoidOthers | kCrowdTraverseOffMesh | kCrowdBrake);
+    f.moveTo(a, Vector3f(2.5f, 0, 17.5f));
+    for (int i = 0; i < 100 && f.crowd.agent(a)->state != kAgentOnOffMeshLink; ++i) f.run(1);
+    ASSERT_EQ(f.crowd.agent(a)->state, kAgentOnOffMeshLink);
+    OffMeshTraversal& record = *f.crowd.offMeshRecord(a);
+    record.start = Vector3f(2.5f, 0, 9.5f);
+    record.end = Vector3f(2.5f, 3, 9.5f);
+    record.length = 0.0f;
+    record.elapsed = 0.0f;
+    CrowdAgentParams still = f.crowd.agent(a)->params;
+    still.maxSpeed = 0.0f;
+    f.crowd.updateAgentParams(a, still);
+    f.run(3);
+    const CrowdAgent& agent = *f.crowd.agent(a);
+    EXPECT_EQ(agent.state, kAgentOnOffMeshLink);
+    EXPECT_EQ(agent.position, record.start);
+    EXPECT_EQ(agent.velocity, Vector3f());
+}
+
 TEST(NavMeshCrowd, BrakingSlowsTowardTheEnd) {
     CrowdFixture f(openLayout());
     CrowdAgentParams params = walker(kCrowdBrake);
