@@ -162,6 +162,13 @@ void Collider::RecreateCollider() {
     CreateShape(nullptr);
 }
 
+std::vector<int> Collider::InstanceIDs(const std::vector<Collider*>& colliders) {
+    std::vector<int> ids;
+    ids.reserve(colliders.size());
+    for (const Collider* collider : colliders) ids.push_back(collider->GetInstanceID());
+    return ids;
+}
+
 Rigidbody* Collider::GetAttachedRigidbody() const {
     return m_Shape != nullptr ? static_cast<Rigidbody*>(m_Shape->GetActor().userData) : nullptr;
 }

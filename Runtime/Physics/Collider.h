@@ -3,6 +3,7 @@
 // keeps it in step with the object's activity, layer and transform.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
@@ -76,6 +77,12 @@ public:
     // The managed Collision of a contact record for the side being delivered; null without the
     // managed class.
     static ScriptRef<ScriptObject> BuildScriptCollision(const ContactRecord& record);
+    // The colliders' instance IDs, to find them again after calls that may log: a script told of
+    // the line may destroy some of them.
+    static std::vector<int> InstanceIDs(const std::vector<Collider*>& colliders);
+    // Runs `make` on each collider of the list that is still alive at its turn.
+    template <class Make>
+    static void ForEachStillAlive(const std::vector<int>& ids, Make make);
 
 protected:
     // Makes the shape from a kind's descriptor; sets `m_Shape` on success.
@@ -99,6 +106,12 @@ protected:
     uint8_t m_IsTrigger = 0;
     uint8_t m_Enabled = 1;
 };
+
+template <class Make>
+void Collider::ForEachStillAlive(const std::vector<int>& ids, Make make) {
+    for (int id : ids)
+        if (auto* collider = dynamic_cast<Collider*>(Object::IDToPointer(id))) make(*collider);
+}
 
 // Whether the 3x4 part of the matrix and its last diagonal element are finite; logs otherwise.
 bool IsFinitePose(const Matrix4x4f& matrix);

@@ -87,7 +87,7 @@ void Rigidbody::CreateOrMoveActor(bool active) {
     PhysicsKit::Scene* scene = active ? GetMainScene() : GetParkingScene();
     if (scene == nullptr) return;
     PhysicsKit::BodyDesc body;
-    std::vector<Collider*> moved;
+    std::vector<int> moved;
     PhysicsKit::Pose pose;
     if (m_Actor == nullptr) {
         FillBodyDesc(body);
@@ -95,7 +95,7 @@ void Rigidbody::CreateOrMoveActor(bool active) {
         // Moving between scenes keeps the body's state; its colliders follow it to the new actor.
         m_Actor->SaveBodyDesc(body);
         pose = m_Actor->GetGlobalPose();
-        moved = GetAttachedColliders();
+        moved = Collider::InstanceIDs(GetAttachedColliders());
         ReleaseActor();
     }
     PhysicsKit::ActorDesc desc;
@@ -107,7 +107,7 @@ void Rigidbody::CreateOrMoveActor(bool active) {
     if (m_Actor != nullptr && active && GetGameObjectPtr() != nullptr)
         SupportedMessagesDidChange(GetGameObject().GetSupportedMessages());
     UpdateInterpolationEntry();
-    for (Collider* collider : moved) collider->CreateShapeIgnoring(nullptr);
+    Collider::ForEachStillAlive(moved, [](Collider& collider) { collider.CreateShapeIgnoring(nullptr); });
 }
 
 void Rigidbody::UpdateInterpolationEntry() {
@@ -208,9 +208,9 @@ void Rigidbody::Deactivate(int operation) {
 
 void Rigidbody::WillDestroyComponent() {
     // The colliders this body held move to the next body up the hierarchy or become static.
-    std::vector<Collider*> colliders = GetAttachedColliders();
+    const std::vector<int> colliders = Collider::InstanceIDs(GetAttachedColliders());
     ReleaseActor();
-    for (Collider* collider : colliders) collider->CreateShapeIgnoring(this);
+    Collider::ForEachStillAlive(colliders, [this](Collider& collider) { collider.CreateShapeIgnoring(this); });
 }
 
 // Settings
@@ -315,7 +315,8 @@ void Rigidbody::SetConstraints(int constraints) {
 void Rigidbody::SetCollisionDetection(int mode) {
     if (mode == m_AppliedCollisionDetection) return;
     m_CollisionDetection = m_AppliedCollisionDetection = mode;
-    for (Collider* collider : GetAttachedColliders()) collider->RecreateCollider();
+    Collider::ForEachStillAlive(Collider::InstanceIDs(GetAttachedColliders()),
+                                [](Collider& collider) { collider.RecreateCollider(); });
 }
 
 void Rigidbody::SetInterpolation(int mode) {

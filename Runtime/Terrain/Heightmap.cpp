@@ -318,13 +318,10 @@ void Heightmap::CreatePhysicsHeightField() {
 
 void Heightmap::RebuildPhysics() {
     // The shapes hold the old field: they go first, so it can be released, and come back on the new one.
-    // A shape that fails logs, and a script told of it may destroy another user: each is found again by ID.
-    std::vector<int> users;
-    for (Collider* user : CleanupUsers()) users.push_back(user->GetInstanceID());
+    const std::vector<int> users = Collider::InstanceIDs(CleanupUsers());
     ReleasePhysicsHeightField();
     CreatePhysicsHeightField();
-    for (int id : users)
-        if (auto* user = dynamic_cast<Collider*>(Object::IDToPointer(id))) user->CreateShape(nullptr);
+    Collider::ForEachStillAlive(users, [](Collider& user) { user.CreateShape(nullptr); });
 }
 
 void Heightmap::RemoveUser(Collider& collider) {

@@ -10,7 +10,9 @@
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -190,6 +192,42 @@ TEST(WheelCollider, WithoutABodyItComplainsOncePerAttemptAndHasNoShape) {
         EXPECT_EQ(count(), afterAdding + attempt);
         EXPECT_EQ(wheel.GetShape(), nullptr);
     }
+}
+
+// A script told of the complaint of the first wheel left without its body may destroy another
+// wheel that the body's destruction has yet to hand on.
+int s_DoomedWheel = 0;
+
+void DestroyAnotherWheelOnLog(const char* message, const char*, int) {
+    if (s_DoomedWheel == 0 || std::string(message) != kNoBodyMessage) return;
+    Object* wheel = Object::IDToPointer(s_DoomedWheel);
+    s_DoomedWheel = 0;
+    DestroyObjectHighLevel(wheel, true);
+}
+
+TEST(WheelCollider, AWheelDestroyedByAScriptAsItsBodyGoesIsSkipped) {
+    PhysicsScene scene;
+    std::vector<WheelCollider*> wheels;
+    GameObject& car = MakeCar(scene, Vector3f(0, 1.2f, 0), wheels);
+    std::vector<int> ids;
+    for (WheelCollider* wheel : wheels) {
+        ASSERT_NE(wheel->GetShape(), nullptr);
+        ids.push_back(wheel->GetInstanceID());
+    }
+    // The wheels are handed on in the order they joined the body: the last goes under the first's complaint.
+    s_DoomedWheel = ids.back();
+    SetScriptLogCallback(&DestroyAnotherWheelOnLog, false);
+    DestroyObjectHighLevel(car.QueryComponentDerived(kClassRigidbody), true);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DoomedWheel, 0);
+    int left = 0;
+    for (int id : ids) {
+        auto* wheel = static_cast<WheelCollider*>(Object::IDToPointer(id));
+        if (wheel == nullptr) continue;
+        ++left;
+        EXPECT_EQ(wheel->GetShape(), nullptr);
+    }
+    EXPECT_EQ(left, 3);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
