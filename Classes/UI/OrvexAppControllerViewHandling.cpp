@@ -113,6 +113,7 @@ void ShowGameUIViews() {
     OrvexHideSplashScreen();
     OrvexViewHierarchy& h = GetOrvexViewHierarchy();
     if (!h.orvexView || !h.window || !h.rootController) return;
+    h.rootController->Record()->interfaceOrientation = PresentationOrientation(*h.rootController);
     UpdateOrientationFromController(h.rootController.get());
     h.orvexView->RecreateGLESSurface();
     h.window->AddSubview(nullptr, h.rootView);

@@ -62,6 +62,16 @@ int StatusBarStyle(const ViewController&) { return StatusBar().style; }
 
 bool BeforeOS6() { return !IsSystemVersionInRange("6.0", nullptr); }
 
+bool Supports(const ViewController& controller, int orientation) {
+    if (orientation < 1 || orientation > 4) return false;
+    return BeforeOS6() ? controller.ShouldAutorotateToInterfaceOrientation(orientation)
+                       : (controller.SupportedInterfaceOrientations() & (2u << (orientation - 1))) != 0;
+}
+
+bool TurnsTo(const ViewController& controller, int orientation) {
+    return Supports(controller, orientation) && (BeforeOS6() || controller.ShouldAutorotate());
+}
+
 // The main window's root controller: the first visible window's.
 ViewController* RootController() {
     for (const std::unique_ptr<DeviceWindow>& window : GetDevice().Model().windows) {
@@ -115,15 +125,23 @@ void RotateRootControllerToDeviceOrientation() {
     DeviceModel& model = GetDevice().Model();
     const int target = model.deviceOrientation;
     const int from = controller->InterfaceOrientation();
-    if (target < 1 || target > 4 || target == from) return;
-    const bool allowed = BeforeOS6() ? controller->ShouldAutorotateToInterfaceOrientation(target)
-                                     : controller->ShouldAutorotate() && (controller->SupportedInterfaceOrientations() & (2u << (target - 1))) != 0;
-    if (!allowed) return;
+    if (target == from || !TurnsTo(*controller, target)) return;
     controller->WillRotateToInterfaceOrientation(target, kRotationDuration);
     controller->Record()->interfaceOrientation = target;
     model.statusBarOrientation = target;
     OrvexApplyRotation(controller->Record()->view, target);
     controller->DidRotateFromInterfaceOrientation(from);
+}
+
+int PresentationOrientation(const ViewController& controller) {
+    using namespace ORVEX_FILE_ID;
+    const int device = GetDevice().Model().deviceOrientation;
+    if (TurnsTo(controller, device)) return device;
+    const int current = controller.InterfaceOrientation();
+    if (Supports(controller, current)) return current;
+    for (int orientation = 1; orientation <= 4; ++orientation)
+        if (Supports(controller, orientation)) return orientation;
+    return current;
 }
 
 void OrvexAddOrientationMethods(ViewControllerClass& cls) {

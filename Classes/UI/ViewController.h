@@ -55,6 +55,11 @@ private:
 // The platform's rotation: turns the window's root controller (and its view) to the device
 // orientation when the controller allows it, with the will/did-rotate calls around it.
 void RotateRootControllerToDeviceOrientation();
+// The orientation the platform shows a controller in as it becomes the window's root: the
+// device's where the controller turns to it, else its own while it supports that, else the first
+// it supports. A turn refused before (by the splash) is so taken up, and the first frame is drawn
+// in the orientation the game asks for.
+int PresentationOrientation(const ViewController& controller);
 
 // The methods the shell adds to controller classes.
 void OrvexAddOrientationMethods(ViewControllerClass& cls);

@@ -103,8 +103,11 @@ bool AchievementManager::HasDefinition(const Str& achievementId) {
 }
 
 void AchievementManager::ReportAnswer::Invoke(bool success) {
+    // The platform answers no as well for a report it does not send because it holds as much
+    // progress already, as every visit's unchanged percent is.
     if (!success) {
-        LogLine("Achievements: reporting " + ToUtf8(achievement->get_id()) + " failed");
+        LogLine("Achievements: the service took no report of " + ToUtf8(achievement->get_id()) +
+                " (refused, or it holds that progress already)");
         return;
     }
     const ScriptRef<AchievementManager> manager = AchievementManager::Instance();

@@ -87,4 +87,28 @@ TEST(GameFlowTitleRun, AFingerLiftedOverPlayLeavesTheTitleThroughTheLoadingScene
     EXPECT_FALSE(IsButtonFace(loading.At(face, row)));
 }
 
+// A tablet the device table does not know takes its layout by the screen's aspect; the title starts
+// before the first display-link tick, so the game's landscape must be on the screen by then. A
+// known tablet keeps the table's layout.
+TEST(GameFlowTitleRun, TheTitleOfAnUnknownTabletTakesTheLayoutOfItsLandscapeScreen) {
+    struct Case {
+        const char* model;
+        const char* line;
+    };
+    const Case cases[] = {{"Tablet", "DeviceProfile: by aspect ratio Layout4x3"}, {"iPad1,1", "DeviceProfile: a 4:3 device"}};
+    for (const Case& c : cases) {
+        OrvexTest::TemporaryFolder folder;
+        const std::string device = std::string("model ") + c.model + "\nscreen 768x1024\n";
+        ASSERT_TRUE(WriteBytesToFile(device.data(), device.size(), folder.Join("device")));
+        const std::string frames = folder.Join("Frames");
+        const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
+            folder, "--ticks 3 --device '" + folder.Join("device") + "' --capture 2 --out '" + frames + "'", ORVEX_SAMPLE_DATA_DIR);
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(OrvexTest::CountOf(run.log, c.line), 1u) << c.model << "\n" << run.log;
+        const Frame title = ReadFrame(frames + "/frame-2.png");
+        EXPECT_EQ(title.width, 1024) << c.model;
+        EXPECT_EQ(title.height, 768) << c.model;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

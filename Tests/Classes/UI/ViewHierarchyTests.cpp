@@ -293,6 +293,37 @@ TEST_F(ViewHierarchyTest, TheEngineRequestedOrientationTurnsTheViewBeforeTheFram
     EXPECT_EQ(Surface().systemW, 96u);
 }
 
+// The first scene starts in the frame that showing the game draws, before the display link's first
+// tick: the screen it reads then is the one its layout is chosen by.
+TEST_F(ViewHierarchyTest, TheFirstFrameIsDrawnInTheOrientationTheGameAsksFor) {
+    int firstFrameWidth = 0;
+    ShellEngineCalls calls = MakeStandInEngineCalls();
+    calls.playerLoop = [&firstFrameWidth, loop = calls.playerLoop] {
+        if (firstFrameWidth == 0) firstFrameWidth = GetScreenManager().GetWidth();
+        loop();
+    };
+    SetShellEngineCalls(calls);
+    static_cast<ScreenManagerIPhone&>(GetScreenManager()).SetRequestedOrientation(3);  // the settings' landscape left
+    StartGame();
+    EXPECT_EQ(firstFrameWidth, 96);
+    EXPECT_EQ(OrvexGetContentOrientation(), 3);
+    EXPECT_EQ(GetDevice().Model().statusBarOrientation, 3);
+}
+
+// The splash, whose bundle lists no orientation, refuses a turn of the device at launch; the game's
+// root controller takes it up as it is shown.
+TEST_F(ViewHierarchyTest, ADeviceTurnRefusedByTheSplashIsTakenUpByTheGameView) {
+    ScreenManagerIPhone& screen = static_cast<ScreenManagerIPhone&>(GetScreenManager());
+    screen.SetRequestedOrientation(5);
+    screen.SetAllowedOrientation(1 | 2 | 4 | 8, 1);
+    GetDevice().Model().deviceOrientation = 4;
+    RotateRootControllerToDeviceOrientation();
+    EXPECT_EQ(GetDevice().Model().statusBarOrientation, 1);
+    StartGame();
+    EXPECT_EQ(OrvexGetContentOrientation(), 4);
+    EXPECT_EQ(GetScreenManager().GetWidth(), 96);
+}
+
 TEST(DisplayLinkTick, PreparesTheMainFrameBeforeInputEvenWhileThePlayerIsPaused) {
     const struct {
         ShellRenderingState state;

@@ -193,6 +193,11 @@ TEST_F(AchievementTest, NothingIsReportedBeforeSignInAndAfterItTheServiceHearsTh
     manager->ReportProgress(Text("open"), 40.0, 0);
     Deliver();
     EXPECT_EQ(Stored("open"), 40.0);
+    // The same percent again is not sent: no failure is claimed for it.
+    manager->ReportProgress(Text("open"), 40.0, 0);
+    Deliver();
+    EXPECT_TRUE(OrvexTest::Logged(log, "the service took no report of open"));
+    EXPECT_FALSE(OrvexTest::Logged(log, "failed"));
     manager->ReportProgress(Text("unknown"), 40.0, 0);
     EXPECT_TRUE(OrvexTest::Logged(log, "unknown is not pending"));
 }
