@@ -64,7 +64,9 @@ void SetQualityLevels(QualitySettings& quality) {
     levels.push_back(phone);
 }
 
-// The player settings' default orientation of the game's screens, which are laid out landscape.
+// The player settings' default orientations: the game's screens are laid out landscape, the battle
+// first's display upright.
+constexpr int kPortraitSetting = 0;
 constexpr int kLandscapeLeftSetting = 3;
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -135,9 +137,9 @@ bool ApplyGameProjectSettings(const BuildObjectTable& table) {
 
 bool ApplyGameScreenOrientation(const BuildObjectTable& table, GameLevelOrder order) {
     using namespace ORVEX_FILE_ID;
-    if (order == GameLevelOrder::kBattleFirst) return true;
     Object* player = FindManager(table, kClassPlayerSettings);
     if (player == nullptr) return false;
-    static_cast<PlayerSettings*>(player)->defaultScreenOrientation = kLandscapeLeftSetting;
+    static_cast<PlayerSettings*>(player)->defaultScreenOrientation =
+        order == GameLevelOrder::kBattleFirst ? kPortraitSetting : kLandscapeLeftSetting;
     return true;
 }

@@ -38,6 +38,6 @@ void SetGameCollisionMatrix(PhysicsManager& physics);
 bool ApplyGameProjectSettings(const BuildObjectTable& table);
 
 // The game from its title is played landscape: sets the player settings in "mainData" to it. The
-// battle first keeps the settings' rotation, on the portrait screen its shipped runs are written
-// for. False, logged, when the settings are missing.
+// battle first stays on the portrait screen its display is laid out and its shipped runs are
+// written for, whichever way the device turns. False, logged, when the settings are missing.
 bool ApplyGameScreenOrientation(const BuildObjectTable& table, GameLevelOrder order);
