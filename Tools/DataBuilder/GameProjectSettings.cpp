@@ -64,11 +64,6 @@ void SetQualityLevels(QualitySettings& quality) {
     levels.push_back(phone);
 }
 
-// The player settings' default orientations: the game's screens are laid out landscape, the battle
-// first's display upright.
-constexpr int kPortraitSetting = 0;
-constexpr int kLandscapeLeftSetting = 3;
-
 }}  // namespace ::ORVEX_FILE_ID
 
 // Everything meets everything, but the interface's touch targets and the shield contacts each meet
@@ -135,11 +130,15 @@ bool ApplyGameProjectSettings(const BuildObjectTable& table) {
     return true;
 }
 
-bool ApplyGameScreenOrientation(const BuildObjectTable& table, GameLevelOrder order) {
-    using namespace ORVEX_FILE_ID;
-    Object* player = FindManager(table, kClassPlayerSettings);
+bool ApplyScreenOrientation(const BuildObjectTable& table, ScreenOrientationSetting orientation) {
+    Object* player = ORVEX_FILE_ID::FindManager(table, kClassPlayerSettings);
     if (player == nullptr) return false;
-    static_cast<PlayerSettings*>(player)->defaultScreenOrientation =
-        order == GameLevelOrder::kBattleFirst ? kPortraitSetting : kLandscapeLeftSetting;
+    static_cast<PlayerSettings*>(player)->defaultScreenOrientation = int(orientation);
     return true;
+}
+
+// The game's screens are laid out landscape, the battle first's display upright.
+bool ApplyGameScreenOrientation(const BuildObjectTable& table, GameLevelOrder order) {
+    return ApplyScreenOrientation(table, order == GameLevelOrder::kBattleFirst ? ScreenOrientationSetting::kPortrait
+                                                                               : ScreenOrientationSetting::kLandscapeLeft);
 }
