@@ -164,6 +164,35 @@ TEST_F(Physics2DDemoRun, EachBallIsDrawnAsADisc) {
     }
 }
 
+// The last pile ball, picked up where it starts and carried past the right wall: it is put down
+// inside the wall, falls to the floor and lies there at 6 s.
+TEST_F(Physics2DDemoRun, ABodyCarriedPastAWallIsPutDownInsideIt) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = folder.Join("Wall.events");
+    {
+        const int column = kPhysics2DDemoPileColumns - 1;
+        const ScreenPoint from = OnScreen(kPhysics2DDemoFirstBallStart + Vector2f(kPhysics2DDemoPileColumnStep * float(column), 0));
+        const ScreenPoint beyond = OnScreen({6.2f, kPhysics2DDemoFirstBallStart.y});
+        std::ofstream events(path);
+        events << "2 touch began 1 " << from.x << " " << from.y << "\n"
+               << "6 touch moved 1 " << beyond.x << " " << beyond.y << "\n"
+               << "12 touch ended 1 " << beyond.x << " " << beyond.y << "\n";
+    }
+    const OrvexTest::MotionDemoRun carried("physics2d", 380, "370", "--events '" + path + "'");
+    ASSERT_EQ(carried.run.status, 0) << carried.run.log;
+    const std::string ball = kPhysics2DDemoBall + std::to_string(kPhysics2DDemoPileColumns - 1);
+    const size_t dropped = carried.run.log.find("Dropped " + ball + " at ");
+    ASSERT_NE(dropped, std::string::npos) << carried.run.log;
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(carried.run.log.c_str() + dropped, "Dropped %*s at %f %f", &x, &y), 2);
+    EXPECT_LE(x + kPhysics2DDemoPieceSize * 0.5f, 5.5f);
+    const Tally tally = TallyOf(carried.run.log, ball);
+    ASSERT_TRUE(tally.found) << carried.run.log;
+    EXPECT_LT(std::fabs(tally.x), 5.5f);
+    EXPECT_GT(tally.y, kPhysics2DDemoFloorTop);
+    EXPECT_LT(tally.y, kPhysics2DDemoFloorTop + 3.0f);
+}
+
 TEST_F(Physics2DDemoRun, ASecondRunDrawsTheSameFrame) {
     const OrvexTest::MotionDemoRun again("physics2d", kRepeatedTick + 10, std::to_string(kRepeatedTick));
     ASSERT_EQ(again.run.status, 0) << again.run.log;

@@ -7,6 +7,7 @@
 #include "Managed/Game/GameLog.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Input.h"
+#include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Physics2D.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -29,11 +30,17 @@ bool StillDown(OrvexEngine::TouchStage stage) {
 namespace Game {
 
 using OrvexEngine::Input;
+using OrvexEngine::Mathf;
 using OrvexEngine::Object;
 using OrvexEngine::Ray;
 using OrvexEngine::Vector3;
 
-void BodyDrag2D::ctor() { carrier = ORVEX_FILE_ID::kMouse; }
+void BodyDrag2D::ctor() {
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+    areaMin = OrvexEngine::Vector2{-kEverywhere, -kEverywhere};
+    areaMax = OrvexEngine::Vector2{kEverywhere, kEverywhere};
+    carrier = ORVEX_FILE_ID::kMouse;
+}
 
 void BodyDrag2D::PickUp(Vector3 screenPoint, int32_t slot) {
     ScriptRef<OrvexEngine::Camera> view = OrvexEngine::Camera::get_main();
@@ -79,7 +86,8 @@ void BodyDrag2D::Update() {
     if (!Object::op_Implicit(view)) return;
     const Ray ray = view->ScreenPointToRay(pointer);
     if (ray.get_direction().z == 0.0f) return;
-    const Vector3 at = ray.GetPoint(-ray.get_origin().z / ray.get_direction().z);
+    const Vector3 under = ray.GetPoint(-ray.get_origin().z / ray.get_direction().z);
+    const Vector3 at{Mathf::Clamp(under.x, areaMin.x, areaMax.x), Mathf::Clamp(under.y, areaMin.y, areaMax.y), under.z};
     held->get_transform()->set_position(at);
     if (down) return;
     char where[64];
@@ -91,7 +99,7 @@ void BodyDrag2D::Update() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::BodyDrag2D, Game::kGameImage, "", "BodyDrag2D") {
-    c.field(ORVEX_FIELD(Private, held)).field(ORVEX_FIELD(Private, carrier)).field(ORVEX_FIELD(Private, pointer))
+    c.field(ORVEX_FIELD(Private, held)).field(ORVEX_FIELD(Public, areaMin)).field(ORVEX_FIELD(Public, areaMax)).field(ORVEX_FIELD(Private, carrier)).field(ORVEX_FIELD(Private, pointer))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Update))
      .method(ORVEX_METHOD(Private, PickUp), {"screenPoint", "slot"});
 }
