@@ -318,6 +318,36 @@ TEST(BattleRun, ABattleSentToTheBackgroundComesBackPausedUnderThePauseMenuTitled
     EXPECT_EQ(run.log.find("HUD: pause menu hidden"), std::string::npos);
 }
 
+// Its display is laid out for the upright screen alone: turning the device to either side leaves
+// the screen upright, and the shipped win's taps on the upright fire area still kill.
+TEST(BattleRun, TheBattleStaysOnTheUprightScreenWhenTheDeviceTurns) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    {
+        std::ifstream shipped(std::string(ORVEX_BATTLE_EVENTS_DIR) + "/Win.txt");
+        std::ofstream events(folder.Join("Turned.txt"));
+        // Each turn goes in before the first of the win's events that comes on its tick or later.
+        const std::pair<int, const char*> turns[] = {{150, "150 rotate 3"}, {300, "300 rotate 4"}};
+        size_t turned = 0;
+        for (std::string line; std::getline(shipped, line) && std::stoi(line) < 600;) {
+            for (; turned < std::size(turns) && turns[turned].first <= std::stoi(line); ++turned) events << turns[turned].second << "\n";
+            events << line << "\n";
+        }
+        events << "600 life terminate\n";
+    }
+    const PlayerRun run = OrvexTest::RunPlayer(
+        folder, "--ticks 700 --capture 200,400 --out '" + folder.Join("Frames") + "' --events '" + folder.Join("Turned.txt") + "'",
+        ORVEX_BATTLE_DATA_DIR);
+    ASSERT_EQ(run.status, 0) << run.log;
+    for (const char* frame : {"frame-200.png", "frame-400.png"}) {
+        int width = 0, height = 0;
+        EXPECT_FALSE(OrvexTest::ReadPNG(folder.Join("Frames/") + frame, width, height).empty()) << frame;
+        EXPECT_EQ(width, 320) << frame;
+        EXPECT_EQ(height, 480) << frame;
+    }
+    EXPECT_TRUE(LogsKillOf(run.log, "Walker")) << run.log;
+}
+
 TEST(ShippedLossRun, TheShippedLossRunLosesTheVehicleUnderTheShootersAndSavesNoPlanetResult) {
     using namespace ORVEX_FILE_ID;
     const OrvexTest::TemporaryFolder& folder = ShippedLoss().folder;

@@ -16,6 +16,7 @@
 #include "Tests/Integration/PlayerRun.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/InventoryDemoScene.h"
+#include "Tools/DataBuilder/SecondaryArena.h"
 #include "Tools/DataBuilder/TargetingDemoScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -263,6 +264,32 @@ TEST_F(TargetingDemoRun, TheTrackedDummyLightsUpAndBothEndAsDebris) {
     EXPECT_EQ(CountInSquare(Frame(590), {0, 0}, -1, PlainDummyColour), 0);
     EXPECT_GT(CountInSquare(Frame(590), kPlainDummy, 16, DebrisColour), 20);
     EXPECT_GT(CountInSquare(Frame(590), kPollingDummy, 20, DebrisColour), 20);
+}
+
+// The second language's arena, turned to landscape before its first touch: the screen stays upright,
+// and a finger on the aim stick's pad at the screen's right edge turns the player, which pulls the
+// camera that follows it ahead of it.
+TEST(SecondaryArenaTurnedRun, TheScreenStaysUprightAndTheAimStickAnswersAtItsRightEdge) {
+    OrvexTest::TemporaryFolder folder;
+    ASSERT_TRUE(RunSecondaryArenaDataFolderBuild(folder.Join("Data")));
+    constexpr int kTurnTick = 10, kTouchTick = 60, kLookTick = 150;
+    std::ofstream(folder.Join("Still.events")) << kTurnTick << " rotate 3\n";
+    std::ofstream(folder.Join("Aimed.events")) << kTurnTick << " rotate 3\n"
+                                               << kTouchTick << " touch began 1 300 160\n"
+                                               << kTouchTick + 2 << " touch moved 1 300 60\n"
+                                               << kLookTick + 10 << " touch ended 1 300 60\n";
+    for (const char* run : {"Still", "Aimed"}) {
+        const OrvexTest::PlayerRun played = OrvexTest::RunPlayer(
+            folder, std::string("--ticks 170 --capture ") + std::to_string(kLookTick) + " --out '" + folder.Join(run) + "' --events '" +
+                        folder.Join(run) + ".events'",
+            folder.Join("Data"));
+        ASSERT_EQ(played.status, 0) << played.log;
+        int width = 0, height = 0;
+        EXPECT_FALSE(OrvexTest::ReadPNG(folder.Join(run) + "/frame-150.png", width, height).empty()) << run;
+        EXPECT_EQ(width, 320) << run;
+        EXPECT_EQ(height, 480) << run;
+    }
+    EXPECT_GT(OrvexTest::DifferingPixels(folder.Join("Still/frame-150.png"), folder.Join("Aimed/frame-150.png")), 100);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

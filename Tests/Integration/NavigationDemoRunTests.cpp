@@ -1,6 +1,6 @@
 // The navigation demonstration played headless: a touch beyond the wall sends the crowd round it
-// through the gap where the carving crate shuttles, a touch on the ledge sends it up the off-mesh
-// link; every agent reaches its own place both times and none comes into the crate's hole, and a
+// through the gap where the carving crate shuttles, a second finger's touch on the ledge while the
+// first is still down sends it up the off-mesh link; every agent reaches its own place both times and none comes into the crate's hole, and a
 // second run repeats the first one's frames exactly.
 #include <gtest/gtest.h>
 
@@ -41,13 +41,15 @@ ScreenPoint OnScreen(const Vector3f& point) {
 bool AgentColour(Pixel p) { return p.r > 150 && p.g > 140 && p.b < 90 && p.r - p.g < 40; }
 bool CrateColour(Pixel p) { return p.r > 200 && p.g > 90 && p.g < 170 && p.b < 90 && p.r - p.g > 80; }
 
+// The ground's finger stays down until after a second finger has touched the ledge.
 std::string TouchEvents(const OrvexTest::TemporaryFolder& folder) {
     const std::string path = folder.Join("Touches.events");
     std::ofstream events(path);
-    for (const auto& [tick, point] : {std::pair{kGroundTouchTick, kGroundTouch}, std::pair{kLedgeTouchTick, kLedgeTouch}}) {
-        const ScreenPoint at = OnScreen(point);
-        events << tick << " touch began 1 " << at.x << " " << at.y << "\n" << tick + 2 << " touch ended 1 " << at.x << " " << at.y << "\n";
-    }
+    const ScreenPoint ground = OnScreen(kGroundTouch), ledge = OnScreen(kLedgeTouch);
+    events << kGroundTouchTick << " touch began 1 " << ground.x << " " << ground.y << "\n"
+           << kLedgeTouchTick << " touch began 2 " << ledge.x << " " << ledge.y << "\n"
+           << kLedgeTouchTick + 2 << " touch ended 2 " << ledge.x << " " << ledge.y << "\n"
+           << kLedgeTouchTick + 30 << " touch ended 1 " << ground.x << " " << ground.y << "\n";
     return path;
 }
 

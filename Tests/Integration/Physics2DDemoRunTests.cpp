@@ -1,6 +1,6 @@
 // The 2-D physics demonstration played headless: the pile falls through the gate and settles with
-// its messages counted, a finger carries the spring's weight away and the spring pulls it back, and
-// a second run repeats the first one's frames exactly.
+// its messages counted, a finger carries the spring's weight away while a second finger is down
+// elsewhere and the spring pulls it back, and a second run repeats the first one's frames exactly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,15 +38,25 @@ ScreenPoint OnScreen(const Vector2f& point) {
 bool BallColour(Pixel p) { return p.b > p.r + 60 && p.b > p.g + 40; }
 bool JointedColour(Pixel p) { return p.r > p.g + 40 && p.b > p.g + 40 && std::abs(p.r - p.b) < 30; }
 
+// A second finger comes down on empty space while the first carries the weight, moves, and stays
+// down after the first lets go: the weight follows the first finger alone and drops where it ends.
+constexpr Vector2f kSecondFingerFrom{-2.0f, 10.0f}, kSecondFingerTo{-3.0f, 9.0f};
+constexpr int kSecondFingerEndTick = kDragTick + 20;
+
 std::string DragEvents(const OrvexTest::TemporaryFolder& folder) {
     const std::string path = folder.Join("Drag.events");
     std::ofstream events(path);
     const ScreenPoint from = OnScreen(kPhysics2DDemoWeightRest), to = OnScreen(kCarriedTo);
+    const ScreenPoint secondFrom = OnScreen(kSecondFingerFrom), secondTo = OnScreen(kSecondFingerTo);
     events << kDragTick << " touch began 1 " << from.x << " " << from.y << "\n";
-    for (int step = 1; step <= 4; ++step)
+    for (int step = 1; step <= 4; ++step) {
         events << kDragTick + 2 * step << " touch moved 1 " << from.x + (to.x - from.x) * step / 4 << " "
                << from.y + (to.y - from.y) * step / 4 << "\n";
+        if (step == 2) events << kDragTick + 2 * step << " touch began 2 " << secondFrom.x << " " << secondFrom.y << "\n";
+        if (step == 4) events << kDragTick + 2 * step << " touch moved 2 " << secondTo.x << " " << secondTo.y << "\n";
+    }
     events << kDragTick + 12 << " touch ended 1 " << to.x << " " << to.y << "\n";
+    events << kSecondFingerEndTick << " touch ended 2 " << secondTo.x << " " << secondTo.y << "\n";
     return path;
 }
 
@@ -111,6 +121,8 @@ TEST_F(Physics2DDemoRun, ThePileFallsThroughTheGateAndSettlesOnTheFloorWithItsMe
 TEST_F(Physics2DDemoRun, TheFingerCarriesTheWeightAwayAndTheSpringPullsItBack) {
     const std::string& log = s_Run->run.log;
     ExpectInOrder(log, {std::string("Picked up ") + kPhysics2DDemoWeight, std::string("Dropped ") + kPhysics2DDemoWeight + " at "});
+    // The second finger, on empty space, picks nothing up.
+    EXPECT_EQ(CountOf(log, "Picked up "), 1u) << log;
     float x = 0, y = 0;
     const size_t dropped = log.find(std::string("Dropped ") + kPhysics2DDemoWeight + " at ");
     ASSERT_NE(dropped, std::string::npos) << log;
@@ -150,6 +162,35 @@ TEST_F(Physics2DDemoRun, EachBallIsDrawnAsADisc) {
         EXPECT_GT(fill, 0.7f) << column;
         EXPECT_LT(fill, 0.88f) << column;
     }
+}
+
+// The last pile ball, picked up where it starts and carried past the right wall: it is put down
+// inside the wall, falls to the floor and lies there at 6 s.
+TEST_F(Physics2DDemoRun, ABodyCarriedPastAWallIsPutDownInsideIt) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = folder.Join("Wall.events");
+    {
+        const int column = kPhysics2DDemoPileColumns - 1;
+        const ScreenPoint from = OnScreen(kPhysics2DDemoFirstBallStart + Vector2f(kPhysics2DDemoPileColumnStep * float(column), 0));
+        const ScreenPoint beyond = OnScreen({6.2f, kPhysics2DDemoFirstBallStart.y});
+        std::ofstream events(path);
+        events << "2 touch began 1 " << from.x << " " << from.y << "\n"
+               << "6 touch moved 1 " << beyond.x << " " << beyond.y << "\n"
+               << "12 touch ended 1 " << beyond.x << " " << beyond.y << "\n";
+    }
+    const OrvexTest::MotionDemoRun carried("physics2d", 380, "370", "--events '" + path + "'");
+    ASSERT_EQ(carried.run.status, 0) << carried.run.log;
+    const std::string ball = kPhysics2DDemoBall + std::to_string(kPhysics2DDemoPileColumns - 1);
+    const size_t dropped = carried.run.log.find("Dropped " + ball + " at ");
+    ASSERT_NE(dropped, std::string::npos) << carried.run.log;
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(carried.run.log.c_str() + dropped, "Dropped %*s at %f %f", &x, &y), 2);
+    EXPECT_LE(x + kPhysics2DDemoPieceSize * 0.5f, 5.5f);
+    const Tally tally = TallyOf(carried.run.log, ball);
+    ASSERT_TRUE(tally.found) << carried.run.log;
+    EXPECT_LT(std::fabs(tally.x), 5.5f);
+    EXPECT_GT(tally.y, kPhysics2DDemoFloorTop);
+    EXPECT_LT(tally.y, kPhysics2DDemoFloorTop + 3.0f);
 }
 
 TEST_F(Physics2DDemoRun, ASecondRunDrawsTheSameFrame) {

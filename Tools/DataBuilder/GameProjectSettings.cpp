@@ -64,9 +64,6 @@ void SetQualityLevels(QualitySettings& quality) {
     levels.push_back(phone);
 }
 
-// The player settings' default orientation of the game's screens, which are laid out landscape.
-constexpr int kLandscapeLeftSetting = 3;
-
 }}  // namespace ::ORVEX_FILE_ID
 
 // Everything meets everything, but the interface's touch targets and the shield contacts each meet
@@ -133,11 +130,15 @@ bool ApplyGameProjectSettings(const BuildObjectTable& table) {
     return true;
 }
 
-bool ApplyGameScreenOrientation(const BuildObjectTable& table, GameLevelOrder order) {
-    using namespace ORVEX_FILE_ID;
-    if (order == GameLevelOrder::kBattleFirst) return true;
-    Object* player = FindManager(table, kClassPlayerSettings);
+bool ApplyScreenOrientation(const BuildObjectTable& table, ScreenOrientationSetting orientation) {
+    Object* player = ORVEX_FILE_ID::FindManager(table, kClassPlayerSettings);
     if (player == nullptr) return false;
-    static_cast<PlayerSettings*>(player)->defaultScreenOrientation = kLandscapeLeftSetting;
+    static_cast<PlayerSettings*>(player)->defaultScreenOrientation = int(orientation);
     return true;
+}
+
+// The game's screens are laid out landscape, the battle first's display upright.
+bool ApplyGameScreenOrientation(const BuildObjectTable& table, GameLevelOrder order) {
+    return ApplyScreenOrientation(table, order == GameLevelOrder::kBattleFirst ? ScreenOrientationSetting::kPortrait
+                                                                               : ScreenOrientationSetting::kLandscapeLeft);
 }

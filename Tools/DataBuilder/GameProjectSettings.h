@@ -37,7 +37,13 @@ void SetGameCollisionMatrix(PhysicsManager& physics);
 // the physics manager and the quality levels 0 to 6. False, logged, when a manager is missing.
 bool ApplyGameProjectSettings(const BuildObjectTable& table);
 
+// The orientations the player settings can keep the screen in, however the device turns.
+enum class ScreenOrientationSetting { kPortrait = 0, kLandscapeLeft = 3 };
+// Sets the player settings in "mainData" to keep the screen in `orientation`. False, logged, when
+// the settings are missing.
+bool ApplyScreenOrientation(const BuildObjectTable& table, ScreenOrientationSetting orientation);
+
 // The game from its title is played landscape: sets the player settings in "mainData" to it. The
-// battle first keeps the settings' rotation, on the portrait screen its shipped runs are written
-// for. False, logged, when the settings are missing.
+// battle first stays on the portrait screen its display is laid out and its shipped runs are
+// written for, whichever way the device turns. False, logged, when the settings are missing.
 bool ApplyGameScreenOrientation(const BuildObjectTable& table, GameLevelOrder order);

@@ -27,8 +27,9 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The walls' inner faces, and the floor's thickness below its top.
+// The walls' inner faces and their top, and the floor's thickness below its top.
 constexpr float kWallX = 5.5f;
+constexpr float kWallTop = 11.0f;
 constexpr float kFloorThickness = 0.5f;
 // The pile's columns, its bodies' size, and the trigger gate they all fall through.
 constexpr float kBallOffCentre = 0.2f;
@@ -121,7 +122,7 @@ bool AddStage(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     if (floor == nullptr || AddBox(scene, *floor, Vector2f(2 * kWallX + 1, kFloorThickness)) == nullptr) return false;
     GameObject* walls = scene.AddGameObject("Walls");
     EdgeCollider2D* edge = walls != nullptr ? scene.AddComponent<EdgeCollider2D>(*walls, kClassEdgeCollider2D) : nullptr;
-    const float top = 11.0f, bottom = kPhysics2DDemoFloorTop;
+    const float top = kWallTop, bottom = kPhysics2DDemoFloorTop;
     const Vector2f chain[] = {{-kWallX, top}, {-kWallX, bottom}, {kWallX, bottom}, {kWallX, top}};
     if (edge == nullptr || !edge->SetPoints(chain, 4)) return false;
     for (float x : {-kWallX - 0.1f, kWallX + 0.1f})
@@ -240,11 +241,22 @@ bool AddCart(SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
     return true;
 }
 
+// The finger carries a body between the walls and above the floor, half a piece in from them, so
+// that a body carried at a wall is pushed back inside it.
+ScriptRef<Game::BodyDrag2D> AddFinger(SceneBuild& scene, GameObject& finger) {
+    ScriptRef<Game::BodyDrag2D> drag = scene.AddScript<Game::BodyDrag2D>(finger);
+    if (!drag) return nullptr;
+    const float inside = kPieceSize * 0.5f;
+    drag->areaMin = OrvexEngine::Vector2{-kWallX + inside, kPhysics2DDemoFloorTop + inside};
+    drag->areaMax = OrvexEngine::Vector2{kWallX - inside, kWallTop};
+    return drag;
+}
+
 bool BuildPhysics2DDemo(BuildObjects& objects, BuildObjectTable& table) {
     return BuildDemoStage(objects, table, MakeLooks, AllMade, [](SceneBuild& scene, const DemoAssets& assets, const Looks& looks) {
         const Vector3f at(0, kPhysics2DDemoViewHeight, 0);
         GameObject* finger = AddDemoView(scene, at - Vector3f(0, 0, kPhysics2DDemoViewDistance), at).camera != nullptr ? scene.AddGameObject("Finger") : nullptr;
-        return finger != nullptr && scene.AddScript<Game::BodyDrag2D>(*finger) && AddStage(scene, assets, looks) && AddPile(scene, assets, looks) &&
+        return finger != nullptr && AddFinger(scene, *finger) && AddStage(scene, assets, looks) && AddPile(scene, assets, looks) &&
                AddHingedBar(scene, assets, looks) && AddSpringWeight(scene, assets, looks) && AddDistancePair(scene, assets, looks) &&
                AddSliderBlock(scene, assets, looks) && AddCart(scene, assets, looks) && scene.Finish();
     });

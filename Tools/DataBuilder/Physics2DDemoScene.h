@@ -2,7 +2,8 @@
 // through a trigger gate onto a floor held by an edge chain and settle in a pile, each counting
 // the contact and trigger messages it receives; beside them a bar swings on a hinge, two balls
 // fall held apart by a distance joint, a weight bobs on a spring, a block drops along a vertical
-// slider and a cart stands on two wheel joints. A finger picks up a body and carries it.
+// slider and a cart stands on two wheel joints. A finger picks up a body and carries it between
+// the walls.
 #pragma once
 #include <string>
 

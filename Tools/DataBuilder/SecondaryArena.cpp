@@ -58,6 +58,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/CubeMesh.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameProjectSettings.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SecondaryEffectShaders.h"
 #include "Tools/DataBuilder/SecondaryLooks.h"
@@ -348,7 +349,9 @@ bool BuildArena(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);
     BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
     Shader* diffuse = FindDiffuse(table);
-    if (diffuse == nullptr) return false;
+    // The controller places the aim stick's pad at the right edge of the screen it starts on, once:
+    // the screen stays upright, where a turned one left the pad in its middle.
+    if (diffuse == nullptr || !ApplyScreenOrientation(table, ScreenOrientationSetting::kPortrait)) return false;
     const ArenaAssets assets = MakeArenaAssets(objects, *diffuse);
     std::vector<Object*> assetList = assets.All();
     const std::vector<Shader*> effectShaders = MakeSecondaryEffectShaders(objects);

@@ -82,13 +82,22 @@ void CrowdDirector::Watch(int32_t index) {
     LogLine(ToUtf8(agent->get_name()) + " reached its place at " + ORVEX_FILE_ID::Where(at) + after);
 }
 
+void CrowdDirector::SendTowards(Vector3 screenPoint) {
+    ScriptRef<OrvexEngine::Camera> view = OrvexEngine::Camera::get_main();
+    OrvexEngine::RaycastHit hit{};
+    if (Object::op_Implicit(view) && OrvexEngine::Physics::Raycast(view->ScreenPointToRay(screenPoint), hit)) Send(hit.get_point());
+}
+
+// Every finger that comes down sends the agents, also while another is held; the mouse, which
+// stands for all the fingers at once, is read only without any.
 void CrowdDirector::Update() {
-    if (Input::GetMouseButtonDown(0)) {
-        ScriptRef<OrvexEngine::Camera> view = OrvexEngine::Camera::get_main();
-        OrvexEngine::RaycastHit hit{};
-        if (Object::op_Implicit(view) && OrvexEngine::Physics::Raycast(view->ScreenPointToRay(Input::get_mousePosition()), hit))
-            Send(hit.get_point());
+    for (int32_t i = 0; i < Input::get_touchCount(); ++i) {
+        const OrvexEngine::Touch touch = Input::GetTouch(i);
+        if (touch.get_stage() != OrvexEngine::TouchStage::Began) continue;
+        const OrvexEngine::Vector2 at = touch.get_screenPosition();
+        SendTowards(Vector3{at.x, at.y, 0.0f});
     }
+    if (Input::get_touchCount() == 0 && Input::GetMouseButtonDown(0)) SendTowards(Input::get_mousePosition());
     for (int32_t i = 0; i < agents->GetLength(); ++i) Watch(i);
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     void Start();
     void Update();
+    void SendTowards(OrvexEngine::Vector3 screenPoint);
     void Send(OrvexEngine::Vector3 point);
     void Watch(int32_t index);
 };

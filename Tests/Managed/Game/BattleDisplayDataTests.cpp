@@ -78,7 +78,7 @@ namespace Names = Game::Names;
 // The interface the screens' panels are laid out for is this wide.
 constexpr float kPanelInterfaceWidth = 1136.0f;
 // The player settings' default orientations: the settings' own, auto-rotation, and landscape left.
-constexpr int kAutoRotationSetting = 4;
+constexpr int kPortraitSetting = 0;
 constexpr int kLandscapeLeftSetting = 3;
 
 // The script behaviours made for one file of the build.
@@ -307,7 +307,7 @@ TEST(BattleDisplayData, EachBuildsControlsLieWhereTheTapsOnItsScreenLand) {
         BattleDisplayPoints taps;
     };
     const Screen screens[] = {
-        {GameLevelOrder::kBattleFirst, kAutoRotationSetting, Vector2f(float(kFlowDeviceWidth), float(kFlowDeviceHeight)), BattleUprightDisplayPoints()},
+        {GameLevelOrder::kBattleFirst, kPortraitSetting, Vector2f(float(kFlowDeviceWidth), float(kFlowDeviceHeight)), BattleUprightDisplayPoints()},
         {GameLevelOrder::kTitleFirst, kLandscapeLeftSetting, Vector2f(float(kFlowScreenWidth), float(kFlowScreenHeight)), BattleFlowDisplayPoints()}};
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.size.x);
