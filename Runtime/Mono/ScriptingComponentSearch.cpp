@@ -34,14 +34,21 @@ void CollectOwn(GameObject& gameObject, const ComponentKey& key, bool includeIna
     }
 }
 
-void CollectInChildren(GameObject& gameObject, const ComponentKey& key, bool includeInactive, dynamic_array<Component*>& out) {
-    CollectOwn(gameObject, key, includeInactive, out);
-    Transform* transform = gameObject.GetTransformPtr();
-    if (transform == nullptr) return;
-    for (int i = 0; i < transform->GetChildrenCount(); ++i) {
-        Transform* child = transform->GetChild(i);
-        if (child != nullptr && child->GetGameObjectPtr() != nullptr)
-            CollectInChildren(*child->GetGameObjectPtr(), key, includeInactive, out);
+// Each object before its children's subtrees, in sibling order, on a stack of its own: a call per
+// level would run out of stack in a deep hierarchy.
+void CollectInChildren(GameObject& root, const ComponentKey& key, bool includeInactive, dynamic_array<Component*>& out) {
+    dynamic_array<GameObject*> pending(kMemTempAlloc);
+    pending.push_back(&root);
+    while (!pending.empty()) {
+        GameObject& gameObject = *pending.back();
+        pending.pop_back();
+        CollectOwn(gameObject, key, includeInactive, out);
+        Transform* transform = gameObject.GetTransformPtr();
+        if (transform == nullptr) continue;
+        for (int i = transform->GetChildrenCount(); i-- > 0;) {
+            Transform* child = transform->GetChild(i);
+            if (child != nullptr && child->GetGameObjectPtr() != nullptr) pending.push_back(child->GetGameObjectPtr());
+        }
     }
 }
 

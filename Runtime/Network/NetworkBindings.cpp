@@ -72,10 +72,12 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_RemoveRPCs", void, (int3
 // A prefab game object, or one of its components (sent by its index in the prefab).
 ORVEX_INTERNAL_CALL("OrvexEngine.Network::INTERNAL_CALL_Instantiate", ScriptObject*,
                     (ScriptObject* prefab, Vector3f* position, Quaternionf* rotation, int32_t group)) {
-    GameObject* gameObject = ScriptingObjectToObject<GameObject>(prefab);
+    // The argument is any object: its class is asked, as a bound wrapper answers unchecked.
+    Object* object = ScriptingObjectToObject<Object>(prefab);
+    GameObject* gameObject = object != nullptr && object->IsDerivedFrom(kClassGameObject) ? static_cast<GameObject*>(object) : nullptr;
     int index = 255;
     if (gameObject == nullptr) {
-        auto* component = static_cast<Component*>(ScriptingObjectToObjectOfClass(prefab, kClassComponent));
+        auto* component = object != nullptr && object->IsDerivedFrom(kClassComponent) ? static_cast<Component*>(object) : nullptr;
         if (component == nullptr || component->GetGameObjectPtr() == nullptr) {
             ErrorString("Network.Instantiate needs a prefab game object or one of its components.");
             return nullptr;

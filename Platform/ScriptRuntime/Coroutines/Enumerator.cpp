@@ -48,7 +48,7 @@ bool CoroutineEnumerator::MoveNext() {
     state = -1;   // a body that throws ends the coroutine
     ScriptRef<ScriptObject> self(this);
     if (!body.Resume()) return false;
-    state = step + 1;
+    state = Orvex::Script::NextResumeState(step);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <concepts>
 #include <coroutine>
 #include <exception>
+#include <limits>
 #include <type_traits>
 
 class ScriptMethod;
@@ -28,6 +29,12 @@ public:
 }  // namespace System::Collections
 
 namespace Orvex::Script {
+
+// The resume state after one more wait. A body that waits forever stays at the largest count
+// rather than wrapping round to a state that means finished.
+constexpr int32_t NextResumeState(int32_t state) {
+    return state < std::numeric_limits<int32_t>::max() ? state + 1 : state;
+}
 
 // What every coroutine body's promise holds: the frame's `this` and the body's exception.
 struct CoroutinePromiseBase {

@@ -22,7 +22,7 @@ bool ScriptGenerator::MoveNext() {
         state = kFinished;
         return false;
     }
-    const int32_t point = state == kNew ? kFirstResumePoint : state + 1;
+    const int32_t point = state == kNew ? kFirstResumePoint : Orvex::Script::NextResumeState(state);
     state = kFinished;   // a body that throws ends the generator
     ScriptRef<ScriptObject> self(this);
     if (!body.Resume()) return false;

@@ -322,6 +322,50 @@ TEST_F(HttpRequestTest, CancelStopsAtOnce) {
     EXPECT_EQ(listener.events, "RD");  // cancelled halfway through the body, and nothing after
 }
 
+// A listener that stops its request from inside an event, by cancelling it or letting it go:
+// no event follows, and other requests run on.
+TEST_F(HttpRequestTest, ARequestStoppedFromInsideItsOwnEventHearsNothingMore) {
+    struct StoppingListener final : HttpRequestListener {
+        void OnHttpResponse(const HttpResponse&) override { events += 'R'; }
+        void OnHttpData(const uint8_t*, size_t) override { Stop('D'); }
+        void OnHttpUploadProgress(uint64_t, uint64_t) override { Stop('U'); }
+        bool OnHttpChallenge(int, std::string&, std::string&) override { return false; }
+        void OnHttpFailure(const std::string&) override { events += 'F'; }
+        void OnHttpFinished() override { events += 'E'; }
+        void Stop(char event) {
+            events += event;
+            if (event != stopAt || !request) return;
+            if (destroy) request.reset();
+            else request->Cancel();
+        }
+        char stopAt = 'D';
+        bool destroy = false;
+        std::unique_ptr<HttpRequest> request;
+        std::string events;
+    };
+    TestHttpServer server([](const TestHttpRequest&) { return TestHttpServer::Answer(200, "hello"); });
+    for (const char stopAt : {'D', 'U'}) {
+        for (const bool destroy : {false, true}) {
+            StoppingListener stopping;
+            stopping.stopAt = stopAt;
+            stopping.destroy = destroy;
+            HttpRequestDesc desc;
+            desc.method = stopAt == 'U' ? "POST" : "GET";
+            desc.url = server.Url("/stop");
+            desc.body = {'a', 'b', 'c'};
+            stopping.request = HttpRequest::Start(desc, stopping);
+            RecordingListener other;
+            auto otherRequest = Get(server.Url("/other"), other);
+            ASSERT_TRUE(PollHttpUntil([&] { return other.Ended(); })) << stopAt << destroy;
+            for (int i = 0; i < 20; ++i) PollHttpRequests();
+            const std::string expected = stopAt == 'U' ? "U" : "RD";
+            EXPECT_EQ(stopping.events, expected) << stopAt << destroy;
+            EXPECT_EQ(other.events, "RDE") << stopAt << destroy;
+            EXPECT_EQ(stopping.request == nullptr, destroy) << stopAt << destroy;
+        }
+    }
+}
+
 TEST_F(HttpRequestTest, AChallengeIsAnsweredOnceWithTheGivenCredentials) {
     TestHttpServer server([](const TestHttpRequest& request) {
         // "user:pass"

@@ -140,6 +140,10 @@ Enumerator CoroutineRunner::Guarded() {
 
 void CoroutineRunner::Update() { RecordEvent(this, "Update"); }
 
+void CoroutineRunner::OnDestroy() {
+    if (startOnDestroy) StartCoroutine(startOnDestroy);
+}
+
 namespace { namespace ORVEX_FILE_ID {
 
 // The class and value of a boxed primitive, "null" for none.
@@ -242,11 +246,11 @@ ORVEX_REGISTER(TestScripts::SettingsAsset, kTestScriptsImage, "Scene", "Settings
      .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, OnDestroy));
 }
 ORVEX_REGISTER(TestScripts::CoroutineRunner, kTestScriptsImage, "Scene", "CoroutineRunner") {
-    c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, repeats))
+    c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, repeats)).field(ORVEX_FIELD(Public, startOnDestroy))
      .method(ORVEX_METHOD(Public, YieldOnce)).method(ORVEX_METHOD(Public, YieldRepeatedly))
      .method(ORVEX_METHOD(Public, Explode)).method(ORVEX_METHOD(Public, Inner)).method(ORVEX_METHOD(Public, Outer))
      .method(ORVEX_METHOD(Public, Guarded))
-     .method(ORVEX_METHOD(Private, Update));
+     .method(ORVEX_METHOD(Private, Update)).method(ORVEX_METHOD(Private, OnDestroy));
 }
 ORVEX_REGISTER(TestScripts::ArgumentScript, kTestScriptsImage, "Scene", "ArgumentScript") {
     c.method(ORVEX_METHOD(Public, TakeFloat), {"value"}).method(ORVEX_METHOD(Public, TakeDouble), {"value"})

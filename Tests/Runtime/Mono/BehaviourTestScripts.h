@@ -124,6 +124,8 @@ class CoroutineRunner final : public OrvexEngine::MonoBehaviour {
 public:
     ScriptRef<ScriptObject> yielded;
     int32_t repeats;
+    // The coroutine OnDestroy starts by name, when set.
+    ScriptRef<ScriptString> startOnDestroy;
 
     Enumerator YieldOnce();
     Enumerator YieldRepeatedly();
@@ -133,6 +135,7 @@ public:
     // Records "finally" when its frame ends, however it ends.
     Enumerator Guarded();
     void Update();
+    void OnDestroy();
 };
 
 // Messages that carry a number or a flag, received as System.Object.

@@ -519,4 +519,63 @@ TEST_F(MonoCoroutineTest, ACoroutineWaitingForItselfWaitsUntilStoppedOrItsOwnerG
     }
 }
 
+// A coroutine waiting for another behaviour's coroutine when either owner is destroyed: the
+// waiter is let go unresumed with the coroutine it waits for, and the one waited for runs on
+// without its waiter; no record stays in a list and no resumption is left behind.
+TEST_F(MonoCoroutineTest, AWaitForAnotherBehavioursCoroutineEndsWithEitherOwner) {
+    for (const bool destroyWaited : {true, false}) {
+        GameObject& other = scene.Make("o");
+        MonoBehaviour& otherBehaviour = scene.Add(other, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+        auto otherRunner = ScriptRef<CoroutineRunner>::FromObject(otherBehaviour.GetInstance());
+        otherRunner->repeats = 3;
+        ScriptRef<ScriptObject> waited = otherBehaviour.StartCoroutineByName("YieldRepeatedly", nullptr);
+        ASSERT_TRUE(waited);
+        runner->yielded = waited;
+        ASSERT_NE(Start("YieldOnce"), nullptr);
+        scene.RunFrame();
+        Take();
+        DestroyObjectHighLevel(destroyWaited ? &other : g);
+        for (int frame = 0; frame < 5; ++frame) scene.RunFrame();
+        const Events events = Take();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "r:second"), 0) << destroyWaited;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "o:repeated"), destroyWaited ? 0 : 1) << destroyWaited;
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 0u) << destroyWaited;
+        Finalize(waited);
+        if (destroyWaited) {
+            EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+        } else {
+            EXPECT_TRUE(otherBehaviour.GetActiveCoroutines().IsEmpty());
+            DestroyObjectHighLevel(&other);
+            g = &scene.Make("r");
+            behaviour = &scene.Add(*g, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+            runner = ScriptRef<CoroutineRunner>::FromObject(behaviour->GetInstance());
+        }
+        Take();
+    }
+}
+
+// A coroutine its script starts in OnDestroy: with the behaviour alone destroyed it runs its first
+// step there and goes with its owner, nothing of it running or waiting afterwards; with the game
+// object destroyed, which is inactive by then, it is refused as on any inactive object.
+TEST_F(MonoCoroutineTest, ACoroutineStartedInOnDestroyEndsWithItsOwner) {
+    runner->startOnDestroy = ScriptString::FromUtf8("YieldOnce");
+    LogCapture log;
+    DestroyObjectHighLevel(behaviour);
+    EXPECT_EQ(Take(), Events{"r:first"});
+    for (int frame = 0; frame < 3; ++frame) scene.RunFrame();
+    const Events after = Take();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "r:second"), 0);
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    EXPECT_TRUE(log.Get().empty());
+
+    behaviour = &scene.Add(*g, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+    ScriptRef<CoroutineRunner>::FromObject(behaviour->GetInstance())->startOnDestroy = ScriptString::FromUtf8("YieldOnce");
+    DestroyObjectHighLevel(g);
+    EXPECT_TRUE(Take().empty());
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Coroutine 'YieldOnce' couldn't be started because the the game object 'r' is inactive!");
+    scene.RunFrame();
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -179,6 +180,31 @@ TEST_F(ScriptComponentTest, RecursiveSearchesListOwnMatchesThenEachChildsSubtree
     EXPECT_EQ(GetScriptingArraySize(none.Get()), 0);
     EXPECT_EQ(none->GetElementClass(), ClassOf<OrvexEngine::Component>());
     EXPECT_EQ(FindComponentOfType(root, notAType.Get()), nullptr);
+}
+
+// A chain far deeper than the stack could take in calls, one per level, searched from its top.
+TEST_F(ScriptComponentTest, ARecursiveSearchWalksAThreeHundredThousandLevelsDeepHierarchy) {
+    constexpr int kLevels = 300000;
+    std::vector<Transform*> chain;
+    chain.reserve(kLevels);
+    for (int i = 0; i < kLevels; ++i) {
+        Transform* transform = scene.Make("L").GetTransformPtr();
+        if (!chain.empty()) {
+            transform->GetFatherInternal() = chain.back();
+            chain.back()->GetChildrenInternal().push_back(CachedRef<Transform>(transform));
+        }
+        chain.push_back(transform);
+    }
+    const std::vector<Object*> found =
+        ObjectsOf(GetComponentsOfType(chain.front()->GetGameObject(), TypeOf<OrvexEngine::Transform>(), false, true, true, false));
+    ASSERT_EQ(found.size(), size_t(kLevels));
+    EXPECT_EQ(found.front(), chain.front());
+    EXPECT_EQ(found.back(), chain.back());
+    // Taken apart again, so that each level is destroyed on its own.
+    for (Transform* transform : chain) {
+        transform->GetFatherInternal() = nullptr;
+        transform->GetChildrenInternal().clear();
+    }
 }
 
 TEST_F(ScriptComponentTest, ManagedClassesMapToTheFirstAncestorNamedLikeAnEngineClass) {

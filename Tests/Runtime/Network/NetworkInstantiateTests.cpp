@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/NetKit/BitStream.h"
+#include "Managed/OrvexEngine/Network.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
@@ -16,6 +17,8 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/TextAsset.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
 #include "Tests/Runtime/Network/NetworkTestScripts.h"
@@ -141,6 +144,28 @@ TEST_F(NetworkInstantiateTest, AComponentCloneDestroyedByItsOwnScriptIsAnsweredA
     GameObject* ship = CloneWithView(1);
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->GetComponentCount(), m_Prefab->GetComponentCount() - 1);
+}
+
+// The script call takes any object: a component stands for its game object and answers the
+// clone's component of the same place; an object that is neither is refused, never read as one.
+TEST_F(NetworkInstantiateTest, TheScriptsInstantiateTakesAGameObjectOrAComponentAndRefusesAnyOtherObject) {
+    const auto instantiate = [](Object* prefab) {
+        const auto wrapper = ScriptRef<OrvexEngine::Object>::FromObject(ObjectToScriptingObject(prefab));
+        return OrvexEngine::Network::Instantiate(wrapper, OrvexEngine::Vector3(1.f, 2.f, 3.f),
+                                                 OrvexEngine::Quaternion::get_identity(), 0);
+    };
+    ScriptRef<OrvexEngine::Object> clone = instantiate(m_Prefab->GetTransformPtr());
+    auto* transform = static_cast<Transform*>(ScriptingObjectToObjectOfClass(clone.Object(), kClassTransform));
+    ASSERT_NE(transform, nullptr);
+    m_Made.push_back(transform->GetGameObject().GetInstanceID());
+    EXPECT_EQ(transform->GetClassID(), kClassTransform);
+    EXPECT_NE(&transform->GetGameObject(), m_Prefab);
+    EXPECT_EQ(transform->GetPosition().y, 2.f);
+
+    auto* asset = static_cast<TextAsset*>(ProduceObject<TextAsset>(kMemTextAsset, kCreateDefault));
+    EXPECT_FALSE(instantiate(asset));
+    EXPECT_TRUE(Logged("Network.Instantiate needs a prefab game object or one of its components."));
+    DestroyObjectHighLevel(asset);
 }
 
 TEST_F(NetworkInstantiateTest, AClientsInstantiateWithItsOwnIDsRunsOnTheServerAndIsRelayed) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace TestScripts {
 class Walker : public ScriptObject {
@@ -150,6 +151,22 @@ TEST(Coroutines, AnExceptionEndsTheCoroutine) {
     EXPECT_THROW(explode->MoveNext(), ScriptException);
     EXPECT_EQ(explode->GetState(), -1);
     EXPECT_FALSE(explode->MoveNext());
+}
+
+// A body that waits more times than the state can count keeps waiting: the count stops at its
+// largest value instead of wrapping to the finished state.
+TEST(Coroutines, ABodyWaitingPastTheLargestStepCountKeepsRunning) {
+    ScriptRef<Walker> w = NewWalker();
+    Enumerator walk = w->Walk(4);
+    ASSERT_TRUE(walk->MoveNext());
+    walk->state = std::numeric_limits<int32_t>::max() - 1;
+    EXPECT_TRUE(walk->MoveNext());
+    EXPECT_EQ(walk->GetState(), std::numeric_limits<int32_t>::max());
+    EXPECT_TRUE(walk->MoveNext());
+    EXPECT_EQ(walk->GetState(), std::numeric_limits<int32_t>::max());
+    EXPECT_TRUE(walk->MoveNext());
+    EXPECT_FALSE(walk->MoveNext());
+    EXPECT_EQ(w->steps, 4);
 }
 
 // The dispose takes effect when the body returns: its finally runs once, and no later step runs it.

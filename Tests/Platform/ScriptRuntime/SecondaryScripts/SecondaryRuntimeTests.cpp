@@ -111,6 +111,20 @@ TEST(SecondaryGenerators, NumberTheirStatesNewResumePointsThenFinished) {
               (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// The resume point stops at the largest count: wrapping would pass through the new state.
+TEST(SecondaryGenerators, AGeneratorWaitingPastTheLargestResumePointKeepsItsPoint) {
+    ScriptRef<SecondaryScript> script = NewScript();
+    Generator count = script->Count(3);
+    ASSERT_TRUE(count->MoveNext());
+    count->state = std::numeric_limits<int32_t>::max();
+    EXPECT_TRUE(count->MoveNext());
+    EXPECT_EQ(count->GetState(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(count->get_Current()->ToString()->ToUtf8(), "2");
+    EXPECT_TRUE(count->MoveNext());
+    EXPECT_FALSE(count->MoveNext());
+    EXPECT_EQ(count->GetState(), ScriptGenerator::kFinished);
+}
+
 TEST(SecondaryGenerators, AThrowingBodyEndsTheGeneratorAndRaisesOnce) {
     ScriptRef<SecondaryScript> script = NewScript();
     Generator explode = script->Explode();
