@@ -129,6 +129,15 @@ void MeshDeformShape::RebuildMesh() {
     BuildMesh();
 }
 
+// A track's target may be gone, its spline's points replaced by fewer (their tracks stay) or its
+// index set out of range: such a track moves nothing, where reading the point raised every frame.
+ScriptRef<MeshDeformSplinePoint> MeshDeformShape::TrackTarget(const ScriptRef<MeshDeformPointTrack>& track) {
+    if (!HasSpline(track->splineIndex)) return nullptr;
+    const ScriptRef<MeshDeformSpline> target = splines->get_Item(track->splineIndex);
+    if (track->pointIndex < 0 || track->pointIndex >= target->points->get_Count()) return nullptr;
+    return target->points->get_Item(track->pointIndex);
+}
+
 // The mesh is built from the points as the last frame left them, before the tracks move them.
 void MeshDeformShape::AnimatePoints() {
     if (!animatePoints) return;
@@ -147,8 +156,9 @@ void MeshDeformShape::AnimatePoints() {
         const int32_t tracks = holder->tracks->get_Count();
         for (int32_t k = 0; k < tracks; ++k) {
             const ScriptRef<MeshDeformPointTrack> track = holder->tracks->get_Item(k);
+            const ScriptRef<MeshDeformSplinePoint> point = TrackTarget(track);
+            if (!point) continue;
             const Vector3 v = track->curve->EvaluatePoint(animationPosition);
-            const ScriptRef<MeshDeformSplinePoint> point = splines->get_Item(track->splineIndex)->points->get_Item(track->pointIndex);
             if (track->handle == 0) point->inHandle = v;
             else if (track->handle == 1) point->position = v;
             else if (track->handle == 2) point->outHandle = v;

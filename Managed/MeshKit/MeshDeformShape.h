@@ -21,6 +21,7 @@ namespace MeshKit {
 
 class MeshDeformPointTrack;
 class MeshDeformSpline;
+class MeshDeformSplinePoint;
 
 class MeshDeformShape : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(MeshDeformShape);
@@ -185,6 +186,8 @@ protected:
 
 private:
     bool HasSpline(int32_t spline) { return spline >= 0 && spline < splines->get_Count(); }
+    // The point a track writes, or null when its indices name none.
+    ScriptRef<MeshDeformSplinePoint> TrackTarget(const ScriptRef<MeshDeformPointTrack>& track);
     // Every point of the splines from `first` on, its handles and the tracks' curves scaled.
     void ScaleFrom(Vector3 scale, int32_t first, bool perAxis);
     void BuildFilledMesh();

@@ -216,10 +216,11 @@ void MeshDeformShape::ScaleFrom(Vector3 scale, int32_t first, bool perAxis) {
     GetTotalLength();
 }
 
+// A negative index names no handle: it would give the first spline a negative point or handle.
 int32_t MeshDeformShape::FindTrackTarget(int32_t flatIndex, ScriptRef<MeshDeformPointTrack>& track) {
     const int32_t k = flatIndex / 3;
     int32_t acc = 0;
-    for (int32_t i = 0; i < splines->get_Count(); ++i) {
+    for (int32_t i = 0; flatIndex >= 0 && i < splines->get_Count(); ++i) {
         const int32_t count = splines->get_Item(i)->points->get_Count();
         if (k < acc + count) {
             track->splineIndex = i;

@@ -173,6 +173,7 @@ private:
     int32_t LayoutIndexCount();
     int32_t CapStartPoint();
     int32_t CapEndPoint(int32_t n);
+    bool CountDisagrees();
     bool TaperMisused();
     void SetCurrentZ();
 

@@ -33,6 +33,7 @@ void Polyline::RenderFlat(const ScriptRef<OrvexEngine::Transform>& anchorTransfo
     }
     const bool useAnchor = IsLiveReference(anchorTransform);
     if (useAnchor) anchor = anchorTransform;
+    if (CountDisagrees()) return;
     if (isDots) {
         BuildFlatDots(anchorTransform);
         return;
@@ -69,6 +70,7 @@ void Polyline::RenderInSpace(const ScriptRef<OrvexEngine::Transform>& anchorTran
     }
     const bool useAnchor = IsLiveReference(anchorTransform);
     if (useAnchor) anchor = anchorTransform;
+    if (CountDisagrees()) return;
     if (isDots) {
         BuildSpaceDots(anchorTransform);
         return;
@@ -86,6 +88,13 @@ void Polyline::RenderInSpace(const ScriptRef<OrvexEngine::Transform>& anchorTran
     mesh->set_vertices(meshVertices);
     mesh->RecalculateBounds();
     BuildNormalsIfWanted();
+}
+
+// Checked before the builders walk the count's points: a count past the points read beyond them on
+// every call.
+bool Polyline::CountDisagrees() {
+    GetCheckedCount();
+    return failed;
 }
 
 bool Polyline::TaperMisused() {

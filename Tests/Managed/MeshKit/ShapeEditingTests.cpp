@@ -116,4 +116,55 @@ TEST_F(ShapeEditingTest, AFlatHandleIndexNamesASplinePointAndHandle) {
     EXPECT_FALSE(log.Get().empty());
 }
 
+// A negative index names no handle: it is reported as one past the last point is, and the track
+// keeps its target, where it was given the first spline's point -1 or a handle below 0.
+TEST_F(ShapeEditingTest, ANegativeFlatHandleIndexNamesNoPoint) {
+    shape->AddSpline(Positions({{0, 0, 0}, {1, 0, 0}}), false);
+    shape->AddSpline(Positions({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}), false);
+    for (const int32_t flatIndex : {-1, -3, -7}) {
+        ScriptRef<MeshDeformPointTrack> track = New<MeshDeformPointTrack>();
+        track->splineIndex = 1;
+        track->pointIndex = 2;
+        track->handle = 1;
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(shape->FindTrackTarget(flatIndex, track), 0) << flatIndex;
+        EXPECT_FALSE(log.Get().empty()) << flatIndex;
+        EXPECT_EQ(track->splineIndex, 1) << flatIndex;
+        EXPECT_EQ(track->pointIndex, 2) << flatIndex;
+        EXPECT_EQ(track->handle, 1) << flatIndex;
+    }
+}
+
+// A spline whose points were replaced by fewer keeps its tracks: those whose point is gone, or
+// whose indices were set out of range, move nothing, and the others still animate, where the first
+// of them raised in every frame's update and stopped the rest.
+TEST_F(ShapeEditingTest, TracksWhoseTargetIsGoneMoveNothingAndTheOthersStillAnimate) {
+    shape->AddSpline(Positions({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}), false);
+    ScriptRef<Game::VectorCurve> curve = New<Game::VectorCurve>();
+    curve->keys = ScriptArrayOf<float>::Create(1);
+    curve->points = ScriptArrayOf<ScriptRef<Game::VectorCurvePoint>>::Create(1);
+    curve->points->Set(0, New<Game::VectorCurvePoint>());
+    curve->points->Get(0)->position = Vector3(5, 6, 7);
+    curve->Rebuild();
+    const ScriptRef<MeshKit::MeshDeformSpline> spline = shape->splines->get_Item(0);
+    spline->tracks = New<System::List<ScriptRef<MeshDeformPointTrack>>>();
+    const struct { int32_t spline, point; } targets[] = {{0, 2}, {0, -1}, {-1, 0}, {3, 0}, {0, 0}};
+    for (const auto& target : targets) {
+        ScriptRef<MeshDeformPointTrack> track = New<MeshDeformPointTrack>();
+        track->curve = curve;
+        track->splineIndex = target.spline;
+        track->pointIndex = target.point;
+        track->handle = 1;
+        spline->tracks->Add(track);
+    }
+    shape->SetSplinePoints(0, Positions({{0, 0, 0}, {1, 0, 0}}), false);
+    shape->animatePoints = true;
+    OrvexTest::LogCapture log;
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    ExpectNear(PointOf(0, 0)->position, Vector3(5, 6, 7));
+    ExpectNear(PointOf(0, 1)->position, Vector3(1, 0, 0));
+}
+
 }}  // namespace ::ORVEX_FILE_ID

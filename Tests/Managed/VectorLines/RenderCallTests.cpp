@@ -132,6 +132,35 @@ TEST_F(RenderCallTest, AFlatLineGivenToTheInSpaceRenderStopsEveryLaterRender) {
     EXPECT_FALSE(Polyline::overlayCamera);
 }
 
+// The points swapped for fewer or more than the count: both render calls, dots too, report the
+// line and draw nothing, where the builders read past the points or drew the old count silently.
+TEST_F(RenderCallTest, ALineWhosePointsNoLongerMatchItsCountIsReportedByEitherRender) {
+    const struct { bool flat; LineKind kind; int32_t points; } cases[] = {
+        {true, LineKind::Strip, 2}, {true, LineKind::Strip, 6}, {true, LineKind::Dots, 2},
+        {false, LineKind::Strip, 2}, {false, LineKind::Segments, 6}, {false, LineKind::Dots, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flat << " " << int(c.kind) << " " << c.points);
+        Polyline::failed = false;
+        MakeMainCamera(Vector3(0, 0, -10));
+        ScriptRef<Polyline> line;
+        if (c.flat) {
+            line = FlatLine({Vector2(0, 0), Vector2(10, 0), Vector2(20, 0), Vector2(30, 0)}, c.kind, {2});
+            line->flatPoints = ScriptArrayOf<Vector2>::Create(c.points);
+        } else {
+            line = SpaceLine({Vector3(-1, 0, 0), Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0)}, c.kind, {2});
+            line->spacePoints = ScriptArrayOf<Vector3>::Create(c.points);
+        }
+        OrvexTest::LogCapture log;
+        if (c.flat) line->RenderFlat();
+        else line->RenderInSpace();
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].message.find("line"), std::string::npos);
+        EXPECT_TRUE(Polyline::failed);
+        for (int32_t v = 0; v < line->bodyVertexCount; ++v) EXPECT_EQ(Vertex(line, v), Vector3(0, 0, 0)) << v;
+    }
+}
+
 TEST_F(RenderCallTest, ATaperedLineWithOneWidthAndMoreThanTwoPointsReports) {
     MakeMainCamera(Vector3(0, 0, -10));
     ScriptRef<Polyline> line = FlatLine({Vector2(0, 0), Vector2(10, 0), Vector2(20, 0)}, LineKind::Strip, {2});
