@@ -385,6 +385,18 @@ TEST_F(DynamicFontTest, SizesBeyondTheRasterisedRangeAreFoundWhereTheyArePlaced)
     }
 }
 
+TEST_F(DynamicFontTest, AGeneratorKeepsRoomForTheCharactersItLaysOutOnly) {
+    Font& font = Make("DejaVuSans", 16);
+    // Far more characters than one layout holds; shrink-to-fit lays the text out at each size.
+    const std::string text(200000, 'a');
+    TextGenerator generator;
+    generator.Populate(text, &font, ColorRGBA32(255, 255, 255, 255), 16, 0, false, kShrinkToFit, 0,
+                       Vector2f(1.0e6f, 1.0e6f), Vector2f());
+    ASSERT_TRUE(generator.IsValid());
+    EXPECT_EQ(generator.GetVertexCount(), 4 * (kMaxLaidOutCharacters + 1));
+    EXPECT_LE(generator.GetVertices().capacity(), size_t(4 * (kMaxLaidOutCharacters + 1)));
+}
+
 TEST_F(DynamicFontTest, GrowthPastTheLimitFails) {
     Font& font = Make("DejaVuSans", 16);
     LogCapture log;
