@@ -17,25 +17,8 @@
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
-#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
-
-namespace UIToolkitTests {
-
-// Closes a window when told: destroys the object it is given.
-class UITestCloser final : public OrvexEngine::MonoBehaviour {
-    ORVEX_SCRIPT_CLASS(UITestCloser);
-public:
-    ScriptRef<OrvexEngine::GameObject> window;
-    void Close() { OrvexEngine::Object::DestroyImmediate(window); }
-};
-
-}  // namespace UIToolkitTests
-
-ORVEX_REGISTER(UIToolkitTests::UITestCloser, UIToolkit::kUIToolkitImage, "", "UITestCloser") {
-    c.field(ORVEX_FIELD(Public, window)).method(ORVEX_METHOD(Public, Close));
-}
 
 namespace { namespace ORVEX_FILE_ID {
 
