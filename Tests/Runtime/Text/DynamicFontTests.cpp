@@ -82,6 +82,13 @@ void DestroyDoomedObject(Font&) {
     if (Object* doomed = Object::IDToPointer(s_DoomedID)) DestroyObjectHighLevel(doomed, true);
 }
 
+// A handler that gives a text mesh new text, as a script may, once.
+TextMesh* s_Retexted = nullptr;
+void SetNewText(Font&) {
+    ++s_Rebuilds;
+    if (TextMesh* text = std::exchange(s_Retexted, nullptr)) text->SetText("OK");
+}
+
 const std::string kManyCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 class DynamicFontTest : public testing::Test {
@@ -328,6 +335,25 @@ TEST_F(DynamicFontTest, ATextMeshWhoseRebuildDestroysItOrItsMeshStopsWithoutThem
         DestroyGameObject(static_cast<GameObject*>(Object::IDToPointer(objectID)));
     }
     s_DoomedID = 0;
+    FlushTextMeshGenerators();
+}
+
+// The text set inside the layout is the one shown: the layout of the text it replaced stops.
+TEST_F(DynamicFontTest, ATextMeshGivenNewTextByItsRebuildShowsTheNewText) {
+    SetFontTextureRebuiltCallback(&SetNewText);
+    FlushTextMeshGenerators();
+    Font& font = Make("DejaVuSans", 16);
+    GameObject* object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+    auto* text = static_cast<TextMesh*>(object->QueryComponentExactClassID(kClassTextMesh));
+    text->SetFont(&font);
+    text->SetFontSize(48);
+    s_Retexted = text;
+    text->SetText(kManyCharacters);
+    EXPECT_EQ(s_Rebuilds, 1);
+    EXPECT_EQ(text->GetText(), "OK");
+    // Four vertices a character.
+    EXPECT_LT(text->GetMesh()->GetVertexCount(), 16);
+    DestroyGameObject(object);
     FlushTextMeshGenerators();
 }
 
