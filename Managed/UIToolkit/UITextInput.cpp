@@ -237,12 +237,11 @@ void UITextInput::Append(const Str& input) {
 
 bool UITextInput::Submit() {
     const ScriptRef<UITextInput> self(this);
-    const Str submitted = text;
     current = self;
-    if (onSubmit) onSubmit->Invoke(submitted);
+    if (onSubmit) onSubmit->Invoke(text);
     if (!IsAlive(eventReceiver) && IsAlive(self)) eventReceiver = get_gameObject();
     if (IsAlive(eventReceiver))
-        eventReceiver->SendMessage(functionName, submitted, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+        eventReceiver->SendMessage(functionName, text, OrvexEngine::SendMessageOptions::DontRequireReceiver);
     current = nullptr;
     return IsAlive(self);
 }
