@@ -60,9 +60,11 @@ void DraggableItem::Drop() {
         Vector3 pos = mTrans->get_localPosition();
         pos.z = 0;
         mTrans->set_localPosition(pos);
-    } else {
+    } else if (mParent) {
+        // Only a drag moved it away: a press released without one leaves it where it is.
         mTrans->set_parent(mParent);
     }
+    mParent = nullptr;
     ScriptRef<UITableLayout> table = UITools::FindInParents<UITableLayout>(get_gameObject());
     if (IsAlive(table)) table->repositionNow = true;
     UITools::NotifyParentChanged(get_gameObject());

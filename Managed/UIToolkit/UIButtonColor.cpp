@@ -56,7 +56,7 @@ void UIButtonColor::Start() {
 void UIButtonColor::OnHover(bool isOver) {
     if (!get_enabled()) return;
     if (!started) Start();
-    TweenColor::Begin(tweenTarget, duration, isOver ? hover : defaultColor);
+    TweenTo(isOver ? hover : defaultColor);
     highlighted = isOver;
 }
 
@@ -64,8 +64,12 @@ void UIButtonColor::OnHover(bool isOver) {
 void UIButtonColor::OnPress(bool isPressed) {
     if (!get_enabled()) return;
     if (!started) Start();
-    const Color target = isPressed ? pressed : UICamera::IsHovered(get_gameObject()) ? hover : defaultColor;
-    TweenColor::Begin(tweenTarget, duration, target);
+    TweenTo(isPressed ? pressed : UICamera::IsHovered(get_gameObject()) ? hover : defaultColor);
+}
+
+// A target destroyed after the start takes no more tweens.
+void UIButtonColor::TweenTo(Color color) {
+    if (IsAlive(tweenTarget)) TweenColor::Begin(tweenTarget, duration, color);
 }
 
 void UIButtonColor::OnEnable() {

@@ -37,6 +37,9 @@ protected:
     // Picks the normal colour from the target's widget, material or light, then re-applies the
     // hover state through the overridable enable.
     void Init();
+
+private:
+    void TweenTo(Color color);
 };
 
 }  // namespace UIToolkit

@@ -59,8 +59,11 @@ void UIButtonMessage::SendOn(bool matches) {
         return;
     }
     auto transforms = target->GetComponentsInChildren<OrvexEngine::Transform>();
-    for (int32_t i = 0; i < transforms->GetLength(); ++i)
-        transforms->Get(i)->get_gameObject()->SendMessage(functionName, self, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    for (int32_t i = 0; i < transforms->GetLength(); ++i) {
+        // An earlier receiver may have destroyed the later ones.
+        ScriptRef<OrvexEngine::Transform> t = transforms->Get(i);
+        if (IsAlive(t)) t->get_gameObject()->SendMessage(functionName, self, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    }
 }
 
 Enumerator UIButtonMessage::BlockFor(float seconds) {

@@ -48,6 +48,7 @@ void UIButtonOffset::OnHover(bool isOver) {
 }
 
 void UIButtonOffset::TweenTo(Vector3 pos) {
+    if (!IsAlive(tweenTarget)) return;
     TweenPosition::Begin(tweenTarget->get_gameObject(), duration, pos)->easing = UITweener::Easing::EaseInOut;
 }
 

@@ -45,6 +45,7 @@ void UIButtonRotation::OnHover(bool isOver) {
 }
 
 void UIButtonRotation::TweenTo(Quaternion rot) {
+    if (!IsAlive(tweenTarget)) return;
     TweenRotation::Begin(tweenTarget->get_gameObject(), duration, rot)->easing = UITweener::Easing::EaseInOut;
 }
 

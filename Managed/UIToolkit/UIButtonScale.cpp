@@ -49,6 +49,7 @@ void UIButtonScale::OnHover(bool isOver) {
 }
 
 void UIButtonScale::TweenTo(Vector3 scale) {
+    if (!IsAlive(tweenTarget)) return;
     TweenScale::Begin(tweenTarget->get_gameObject(), duration, scale)->easing = UITweener::Easing::EaseInOut;
 }
 

@@ -310,7 +310,11 @@ void UIPanel::LateUpdate() {
         ScriptRef<UIWidget> w = (*widgets)[i];
         if (IsAlive(w) && w->UpdateGeometry(this, forceVisible)) AddChangedMaterial(w->get_material());
     }
-    if (changedMaterials->size > 0 && onChange) onChange->Invoke();
+    if (changedMaterials->size > 0 && onChange) {
+        onChange->Invoke();
+        // The listener may have destroyed the panel, whose draw calls went with it.
+        if (!IsAlive(ScriptRef<UIPanel>(this))) return;
+    }
     if (depthChanged) {
         depthChanged = false;
         widgets->Sort(&UIWidget::CompareByDepth);

@@ -127,6 +127,8 @@ void UIPopupList::Select(const ScriptRef<UILabel>& lbl, bool instant) {
     Highlight(lbl, instant);
     ScriptRef<UIEventCallbacks> callbacks = lbl->get_gameObject()->GetComponent<UIEventCallbacks>();
     set_selection(IsAlive(callbacks) ? as_cast<ScriptString>(callbacks->parameter) : Str());
+    // A receiver of the choice may have destroyed the list.
+    if (!IsAlive(ScriptRef<UIPopupList>(this))) return;
     auto sounds = GetComponents<UIButtonSound>();
     for (int32_t i = 0; i < sounds->GetLength(); ++i) {
         ScriptRef<UIButtonSound> sound = sounds->Get(i);

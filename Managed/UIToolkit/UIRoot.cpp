@@ -102,9 +102,10 @@ void UIRoot::Broadcast(const ScriptRef<ScriptString>& funcName, const ScriptRef<
 }
 
 void UIRoot::BroadcastToRoots(const ScriptRef<ScriptString>& funcName, const ScriptRef<ScriptObject>& param) {
-    ScriptRef<Roots> roots = get_list();
-    for (int32_t i = 0; i < roots->get_Count(); ++i) {
-        ScriptRef<UIRoot> root = roots->get_Item(i);
+    // The roots as they stood: a receiver that closes its root takes it off the list meanwhile.
+    auto roots = get_list()->ToArray();
+    for (int32_t i = 0; i < roots->GetLength(); ++i) {
+        ScriptRef<UIRoot> root = roots->Get(i);
         if (Object::op_Implicit(root)) root->BroadcastMessage(funcName, param, OrvexEngine::SendMessageOptions::DontRequireReceiver);
     }
 }

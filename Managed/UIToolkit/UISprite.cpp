@@ -255,7 +255,10 @@ Vector4 UISprite::get_border() {
 
 Vector4 UISprite::get_relativePadding() {
     if (get_kind() != Kind::Simple || !get_isValid()) return UIWidget::get_relativePadding();
-    return Vector4(mSprite->paddingLeft, mSprite->paddingTop, mSprite->paddingRight, mSprite->paddingBottom);
+    // A damaged atlas's padding that is no number or endless would reach every corner and bound.
+    const auto margin = [](float padding) { return std::isfinite(padding) ? padding : 0.0f; };
+    return Vector4(margin(mSprite->paddingLeft), margin(mSprite->paddingTop), margin(mSprite->paddingRight),
+                   margin(mSprite->paddingBottom));
 }
 
 void UISprite::MakePixelPerfect() {

@@ -1,5 +1,6 @@
 #include "Managed/UIToolkit/UITableLayout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Managed/OrvexEngine/Bounds.h"
@@ -43,7 +44,8 @@ ScriptRef<UITableLayout::Children> UITableLayout::get_children() {
 // as their tallest one. Every box starts empty at the origin, so growing it keeps the origin in.
 void UITableLayout::RepositionVariableSize(const ScriptRef<Children>& children) {
     const int32_t count = children->get_Count();
-    const int32_t cols = columns > 0 ? columns : count;
+    // Columns past the children's count stay empty: a large column count would size the cells by it.
+    const int32_t cols = columns > 0 ? std::min(columns, count) : count;
     const int32_t rows = columns > 0 ? count / columns + 1 : 1;
     std::vector<Bounds> cells(size_t(rows) * size_t(cols), Bounds(Vector3(0, 0, 0), Vector3(0, 0, 0)));
     std::vector<Bounds> colBounds(size_t(cols), Bounds(Vector3(0, 0, 0), Vector3(0, 0, 0)));

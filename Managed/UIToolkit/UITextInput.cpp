@@ -185,8 +185,7 @@ void UITextInput::Update() {
     }
     if (keyboard && keyboard->get_done()) {
         keyboard = nullptr;
-        Submit();
-        set_selected(false);
+        if (Submit()) set_selected(false);
     }
 }
 
@@ -218,8 +217,7 @@ void UITextInput::Append(const Str& input) {
             }
         } else if (ch == u'\r' || ch == u'\n') {
             if (SubmitsOnReturn()) {
-                Submit();
-                set_selected(false);
+                if (Submit()) set_selected(false);
                 return;
             }
             const char16_t accepted = Validate(ch);
@@ -237,12 +235,15 @@ void UITextInput::Append(const Str& input) {
     UpdateLabel();
 }
 
-void UITextInput::Submit() {
-    current = this;
+bool UITextInput::Submit() {
+    const ScriptRef<UITextInput> self(this);
+    current = self;
     if (onSubmit) onSubmit->Invoke(text);
-    if (!IsAlive(eventReceiver)) eventReceiver = get_gameObject();
-    eventReceiver->SendMessage(functionName, text, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    if (!IsAlive(eventReceiver) && IsAlive(self)) eventReceiver = get_gameObject();
+    if (IsAlive(eventReceiver))
+        eventReceiver->SendMessage(functionName, text, OrvexEngine::SendMessageOptions::DontRequireReceiver);
     current = nullptr;
+    return IsAlive(self);
 }
 
 void UITextInput::UpdateLabel() {

@@ -78,7 +78,8 @@ protected:
     void UpdateLabel();
     void RestoreLabel();
     void Append(const Str& input);
-    void Submit();
+    // False when a handler destroyed the input.
+    bool Submit();
 
 private:
     static bool OnMobile();

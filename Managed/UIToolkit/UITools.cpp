@@ -336,8 +336,11 @@ void UITools::Broadcast(const ScriptRef<ScriptString>& funcName) { Broadcast(fun
 
 void UITools::Broadcast(const ScriptRef<ScriptString>& funcName, const ScriptRef<ScriptObject>& param) {
     auto objects = FindAllOfType<GameObject>();
-    for (int32_t i = 0; objects && i < objects->GetLength(); ++i)
-        objects->Get(i)->SendMessage(funcName, param, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    for (int32_t i = 0; objects && i < objects->GetLength(); ++i) {
+        // An earlier receiver may have destroyed the later ones.
+        ScriptRef<GameObject> go = objects->Get(i);
+        if (IsAlive(go)) go->SendMessage(funcName, param, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    }
 }
 
 bool UITools::IsChild(const ScriptRef<Transform>& parent, const ScriptRef<Transform>& child) {

@@ -45,8 +45,8 @@ void TextGenerator::Populate(const std::string& utf8, Font* font, ColorRGBA32 co
     for (;;) {
         if (size <= 0) return;
         layout.scale = firstPass && size == 0 ? 1.0f : fontSize != 0 ? float(size) / float(fontSize) : 1.0f;
+        // The formatter sizes it for the characters it lays out, at most the index limit's.
         std::vector<TextVertex> vertices;
-        vertices.reserve(4 * utf8.size() + 4);
         TextFormatter formatter(text, *font, layout, vertices);
         switch (wrapMode) {
             case kShrinkToFit:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -96,8 +97,11 @@ void TextMesh::ApplyToMesh() {
     // A script that hears of the font's texture rebuild may destroy the font, this text mesh or its
     // mesh inside the layout, so the mesh is fetched after it.
     const ObjectDestroyWatch fontWatch(*font), self(*this);
-    TextMeshGenerator* generator = GetTextMeshGenerator(UTF16String(m_Text), font, settings);
+    const std::string text = m_Text;
+    TextMeshGenerator* generator = GetTextMeshGenerator(UTF16String(text), font, settings);
     if (generator == nullptr || generator->GetMesh() == nullptr || fontWatch.Gone() || self.Gone()) return;
+    // Such a script may also have set a new text, which a layout inside this one has shown.
+    if (m_Text != text) return;
     Mesh* mesh = GetMesh();
 
     const float width = generator->GetTextRect().width, height = generator->GetTextRect().height;

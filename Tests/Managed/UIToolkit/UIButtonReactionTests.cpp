@@ -3,6 +3,8 @@
 // offsets, turns and scales.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Managed/OrvexEngine/BoxCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/TweenColor.h"
@@ -12,6 +14,7 @@
 #include "Managed/UIToolkit/UIButtonScale.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -151,6 +154,29 @@ TEST_F(UIButtonReactionTest, TransformReactionsMoveTurnAndScaleFromTheirRestValu
     // Disabling restores the rest value at once.
     scale->set_enabled(false);
     EXPECT_EQ(scaled->get_transform()->get_localScale(), Vector3(10, 20, 1));
+}
+
+// A reaction whose target was destroyed after it started reacts no more, where each hover and
+// press threw.
+TEST_F(UIButtonReactionTest, AReactionWhoseTargetIsDestroyedDoesNothing) {
+    ScriptRef<GameObject> face = AddQuad(button, MakeUIMaterial("face"), 1, Vector3(0, 0, 0), Vector3(10, 10, 1))->get_gameObject();
+    ScriptRef<UIButtonColor> tint = button->AddComponent<UIButtonColor>();
+    tint->tweenTarget = face;
+    ScriptRef<UIToolkit::UIButtonOffset> offset = button->AddComponent<UIToolkit::UIButtonOffset>();
+    offset->tweenTarget = face->get_transform();
+    ScriptRef<UIToolkit::UIButtonRotation> rotation = button->AddComponent<UIToolkit::UIButtonRotation>();
+    rotation->tweenTarget = face->get_transform();
+    ScriptRef<UIToolkit::UIButtonScale> scale = button->AddComponent<UIToolkit::UIButtonScale>();
+    scale->tweenTarget = face->get_transform();
+    RunFrame();
+    OrvexEngine::Object::DestroyImmediate(face);
+    OrvexTest::ConsoleCapture console;
+    for (const char* message : {"OnHover", "OnPress"}) {
+        button->SendMessage(ScriptString::FromUtf8(message), Boxed(true));
+        button->SendMessage(ScriptString::FromUtf8(message), Boxed(false));
+    }
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    EXPECT_FALSE(button->GetComponent<TweenColor>());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -249,7 +249,7 @@ TEST_F(UIExampleBehaviourTest, TurningObjectsReachTheirHeading) {
 }
 
 // Released over a collider inside a drop container the item moves in there, flat on it;
-// released over nothing it goes back to where it came from.
+// released over nothing after a drag it goes back to where it came from, and a tap leaves it.
 TEST_F(UIExampleBehaviourTest, AReleasedItemLandsInTheContainerUnderThePointerOrGoesBack) {
     MakeObject("drag layer")->AddComponent<UIToolkit::DragLayerRoot>();
     ScriptRef<GameObject> shelf = MakeObject("shelf");
@@ -268,11 +268,23 @@ TEST_F(UIExampleBehaviourTest, AReleasedItemLandsInTheContainerUnderThePointerOr
         UIToolkit::UICamera::lastRaycastHit.m_Collider = under;
         item->SendMessage("OnPress"_s, BoxItem(false));
     };
+    const auto tap = [&] {
+        UIToolkit::UICamera::lastRaycastHit.m_Collider = nullptr;
+        item->SendMessage("OnPress"_s, BoxItem(true));
+        item->SendMessage("OnPress"_s, BoxItem(false));
+    };
+    tap();
+    EXPECT_EQ(item->get_transform()->get_parent().Get(), shelf->get_transform().Get());
     dragAndRelease(nullptr);
     EXPECT_EQ(item->get_transform()->get_parent().Get(), shelf->get_transform().Get());
     dragAndRelease(slotCollider);
     EXPECT_EQ(item->get_transform()->get_parent().Get(), box->get_transform().Get());
     EXPECT_EQ(item->get_transform()->get_localPosition(), Vector3(4, 2, 0));
+
+    // A tap without a drag over no container leaves the item where it lies: the parent the last
+    // drag left is no longer its own.
+    tap();
+    EXPECT_EQ(item->get_transform()->get_parent().Get(), box->get_transform().Get());
 }
 
 // An item dropped on a surface becomes a copy of its prefab standing at the hit point, and the

@@ -2,6 +2,7 @@
 // widgets: order, wrapping, skipped inactive children, sorting by name, and when layouts run.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,18 @@ TEST_F(UILayoutTest, ATableMeasuresItsCellsAndWrapsRowsBelowTheTallestCellPlusPa
     table->direction = UITableLayout::Direction::Up;
     table->Reposition();
     EXPECT_EQ(XY(tall), Vector2(145, 30));
+}
+
+TEST_F(UILayoutTest, ATableOfMoreColumnsThanChildrenLaysThemOutInOneRow) {
+    ScriptRef<GameObject> tableObject = MakeObject("table", root);
+    const ScriptRef<Transform> wide = Cell(tableObject, "wide", Vector2(100, 50));
+    const ScriptRef<Transform> tall = Cell(tableObject, "tall", Vector2(60, 80));
+    ScriptRef<UITableLayout> table = tableObject->AddComponent<UITableLayout>();
+    // Cells for that many columns would take some 50 GB.
+    table->columns = INT32_MAX;
+    RunFrame();
+    EXPECT_EQ(XY(wide), Vector2(50, -40));
+    EXPECT_EQ(XY(tall), Vector2(130, -40));
 }
 
 TEST_F(UILayoutTest, ATableSkipsInactiveChildrenSortsByNameAndLaysOutTwiceAfterAnEarlyRequest) {

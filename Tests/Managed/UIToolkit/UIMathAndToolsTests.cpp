@@ -224,6 +224,17 @@ TEST_F(UIToolsTest, TheNextFreeDepthStopsAtTheLargestInteger) {
     EXPECT_EQ(UITools::NextFreeDepth(root), std::numeric_limits<int32_t>::max());
 }
 
+// Two objects that each close the other when told: whichever hears the broadcast first destroys
+// the other, which the broadcast passes over, where sending to it threw.
+TEST_F(UIToolsTest, ABroadcastPassesOverObjectsAnEarlierReceiverDestroyed) {
+    ScriptRef<OrvexEngine::GameObject> a = MakeObject("a");
+    ScriptRef<OrvexEngine::GameObject> b = MakeObject("b");
+    a->AddComponent<UIToolkitTests::UITestCloser>()->window = b;
+    b->AddComponent<UIToolkitTests::UITestCloser>()->window = a;
+    UITools::Broadcast(Text("Close"));
+    EXPECT_NE(UIToolkit::IsAlive(a), UIToolkit::IsAlive(b));
+}
+
 TEST_F(UIToolsTest, TypeNamesLoseTheToolkitPrefix) {
     EXPECT_EQ(ToUtf8(UITools::GetTypeName<UIToolkitTests::UITestQuad>()), "TestQuad");
     EXPECT_EQ(ToUtf8(UITools::GetTypeName<OrvexEngine::GameObject>()), "GameObject");

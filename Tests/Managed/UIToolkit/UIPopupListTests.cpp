@@ -172,6 +172,25 @@ TEST_F(UIPopupListTest, OpeningLaysTheRowsOutUnderTheButton) {
     EXPECT_EQ(UITestChoiceListener::Log(), (Log{"callback:Medium", "message:Medium"}));
 }
 
+// A menu that closes itself on a choice, by the message or the arrow keys, destroys the list it
+// was chosen on, which stops there, where reading the destroyed list threw.
+TEST_F(UIPopupListTest, AChoiceWhoseReceiverDestroysTheListEndsWithIt) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey);
+        ScriptRef<UIPopupList> list = MakeList({"Low", "High"});
+        ScriptRef<UIToolkitTests::UITestCloser> closer = MakeObject("menu")->AddComponent<UIToolkitTests::UITestCloser>();
+        RunFrame();
+        list->OnClick();
+        closer->window = list->get_gameObject();
+        list->eventReceiver = closer->get_gameObject();
+        list->functionName = Text("Close");
+        if (byKey) list->OnKey(OrvexEngine::KeyCode::DownArrow);
+        else UIToolkit::UIEventCallbacks::Get(Labels(list)->get_Item(1)->get_gameObject())->OnPress(true);
+        EXPECT_FALSE(UIToolkit::IsAlive(list));
+        EXPECT_FALSE(UIPopupList::current);
+    }
+}
+
 // The list takes the arrow keys from the key navigation while open; the ends stop the highlight.
 TEST_F(UIPopupListTest, ArrowKeysMoveTheChoiceUntilTheEndsAndEscapeCloses) {
     ScriptRef<UIPopupList> list = MakeList({"Low", "Medium", "High"});

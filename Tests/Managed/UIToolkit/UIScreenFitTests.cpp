@@ -109,6 +109,22 @@ TEST_F(UIScreenFitTest, ABroadcastWithoutItsArgumentIsRefused) {
     EXPECT_EQ(log.Get().size(), 1u);
 }
 
+// A root whose message closes it leaves the list of roots during the broadcast: the roots as
+// they stood all hear it, where the one after the closed root was passed over.
+TEST_F(UIScreenFitTest, ABroadcastReachesEveryRootWhenOneClosesItself) {
+    ScriptRef<GameObject> first = MakeObject("First");
+    first->AddComponent<UIRoot>();
+    first->AddComponent<UIToolkitTests::UITestCloser>()->window = first;
+    ScriptRef<GameObject> second = MakeObject("Second");
+    second->AddComponent<UIRoot>();
+    ScriptRef<GameObject> heard = MakeObject("Heard");
+    second->AddComponent<UIToolkitTests::UITestCloser>()->window = heard;
+    ASSERT_EQ(UIRoot::get_list()->get_Count(), 2);
+    UIRoot::Broadcast("Close"_s);
+    EXPECT_FALSE(UIToolkit::IsAlive(first));
+    EXPECT_FALSE(UIToolkit::IsAlive(heard));
+}
+
 TEST_F(UIScreenFitTest, FillCoversAndFitStaysInsideKeepingTheAspectRatio) {
     SetScreenSize(1024, 1024);
     ScriptRef<Camera> camera = MakeCamera("Camera", true);

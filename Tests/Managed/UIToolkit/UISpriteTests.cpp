@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "Managed/OrvexEngine/Bounds.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIAtlasSprite.h"
 #include "Managed/UIToolkit/UIFilledSprite.h"
+#include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UISlicedSprite.h"
 #include "Managed/UIToolkit/UITiledSprite.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -208,6 +212,21 @@ TEST_F(UISpriteTest, APaddedSimpleSpriteReportsItsPaddingAndAMissingNameIsInvali
     // Without a name the sprite takes the atlas's first record.
     ScriptRef<UISprite> unnamed = MakeSprite(atlas, "", 8, 8);
     EXPECT_EQ(ToUtf8(unnamed->get_spriteName()), "Red");
+}
+
+// A padding of a damaged atlas that is no number or endless counts as none: it reached the
+// widget's corners and the bounds of its panel, and a scroll view moved its contents to no number.
+TEST_F(UISpriteTest, APaddingThatIsNoNumberOrEndlessCountsAsNone) {
+    ScriptRef<UISprite> padded = MakeSprite(atlas, "Padded", 8, 8);
+    ScriptRef<UIToolkit::UIAtlasSprite> record = padded->GetAtlasSprite();
+    record->paddingLeft = std::numeric_limits<float>::quiet_NaN();
+    record->paddingTop = std::numeric_limits<float>::infinity();
+    record->paddingBottom = -std::numeric_limits<float>::infinity();
+    ExpectVector(padded->get_relativePadding(), 0, 0, 0.25f, 0);
+    const OrvexEngine::Bounds bounds = UIToolkit::UIMath::RelativeWidgetBounds(padded->get_cachedTransform()->get_parent());
+    EXPECT_FLOAT_EQ(bounds.get_size().x, 8);
+    EXPECT_FLOAT_EQ(bounds.get_size().y, 8);
+    EXPECT_TRUE(std::isfinite(bounds.get_center().x) && std::isfinite(bounds.get_center().y));
 }
 
 TEST_F(UISpriteTest, PixelPerfectSizingTakesTheImageSizeAndCentresOddWidthsOnHalfPixels) {

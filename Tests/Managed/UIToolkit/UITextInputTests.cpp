@@ -37,13 +37,18 @@ public:
     void OnSubmit(const ScriptRef<ScriptString>& text) {
         Log().push_back("submit:" + text->ToUtf8() + (UIToolkit::UITextInput::current ? " during" : " after"));
     }
+    // A form that closes itself once a line is submitted.
+    void CloseField(const ScriptRef<ScriptString>& text) {
+        Log().push_back("closed by:" + text->ToUtf8());
+        OrvexEngine::Object::DestroyImmediate(get_gameObject());
+    }
 };
 
 }  // namespace UIToolkitTests
 
 ORVEX_REGISTER(UIToolkitTests::UITextInputProbe, UIToolkit::kUIToolkitImage, "", "UITextInputProbe") {
     c.method(ORVEX_METHOD(Public, RefuseDigits), {"text", "ch"}).method(ORVEX_METHOD(Public, OnInputChanged), {"input"})
-     .method(ORVEX_METHOD(Public, OnSubmit), {"text"});
+     .method(ORVEX_METHOD(Public, OnSubmit), {"text"}).method(ORVEX_METHOD(Public, CloseField), {"text"});
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -99,6 +104,19 @@ TEST_F(UITextInputTest, TheKeyboardsTypingIsFilteredCutToLengthAndSubmittedByDon
     EXPECT_EQ(ToUtf8(input->get_text()), "abcde");
     EXPECT_EQ(ToUtf8(label->get_text()), "abcde");
     EXPECT_EQ(ToUtf8(input->get_defaultText()), "Name");
+}
+
+// A submit handler that destroys the field ends the submit there: nothing reads the field
+// afterwards, and no input is left as the one submitting.
+TEST_F(UITextInputTest, ASubmitThatDestroysTheFieldEndsWithIt) {
+    ScriptRef<UITextInput> input = MakeField();
+    input->onSubmit = BindDelegate<UITextInput::SubmitHandler>(probe, "CloseField");
+    Run(Tap(30) + "36 text Ada\n40 keyboard done\n", 44);
+    EXPECT_FALSE(UIToolkit::IsAlive(input));
+    EXPECT_EQ(UITextInputProbe::Log(), (Log{"changed:Ada", "closed by:Ada"}));
+    EXPECT_FALSE(UITextInput::current);
+    EXPECT_FALSE(UIToolkit::IsAlive(UICamera::get_selectedObject()));
+    EXPECT_FALSE(UICamera::textInputFocused);
 }
 
 // A validator component on the field's object becomes its validator when it starts.

@@ -126,6 +126,8 @@ void UITestDestroyer::DestroySender(const ScriptRef<ScriptObject>& sender) {
 
 void UITestDestroyer::Told(const ScriptRef<ScriptObject>&) { Heard().push_back("told"); }
 
+void UITestCloser::Close() { OrvexEngine::Object::DestroyImmediate(window); }
+
 void UITestListener::Done() { Log().push_back("Done"); }
 
 void UITestListener::OnActivate(bool state) {
@@ -256,5 +258,8 @@ ORVEX_REGISTER(UIToolkitTests::UITestListener, UIToolkit::kUIToolkitImage, "", "
 }
 ORVEX_REGISTER(UIToolkitTests::UITestDestroyer, UIToolkit::kUIToolkitImage, "", "UITestDestroyer") {
     c.method(ORVEX_METHOD(Public, DestroySender), {"sender"}).method(ORVEX_METHOD(Public, Told), {"sender"});
+}
+ORVEX_REGISTER(UIToolkitTests::UITestCloser, UIToolkit::kUIToolkitImage, "", "UITestCloser") {
+    c.field(ORVEX_FIELD(Public, window)).method(ORVEX_METHOD(Public, Close));
 }
 ORVEX_REGISTER(UIToolkitTests::UITestClock, UIToolkit::kUIToolkitImage, "", "UITestClock") {}

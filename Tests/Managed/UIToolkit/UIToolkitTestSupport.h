@@ -53,6 +53,14 @@ public:
     void Told(const ScriptRef<ScriptObject>& sender);
 };
 
+// Closes a window when told: destroys at once the object it is given.
+class UITestCloser final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(UITestCloser);
+public:
+    ScriptRef<OrvexEngine::GameObject> window;
+    void Close();
+};
+
 // A real-time clock stepped to a given time, for steps the display refresh cannot make.
 class UITestClock final : public UIToolkit::UIRealTimeBehaviour {
     ORVEX_SCRIPT_CLASS(UITestClock);

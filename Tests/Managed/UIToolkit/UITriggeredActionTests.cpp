@@ -170,6 +170,21 @@ TEST_F(UITriggeredActionTest, ATweenTriggerPassesOverAPlayedTweenerThatWasDestro
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
 }
 
+// Sent to a window and the objects below it, a message whose first receiver closes the window
+// reaches none of the destroyed objects, where reading them threw.
+TEST_F(UITriggeredActionTest, AMessageToChildrenPassesOverThoseAnEarlierReceiverDestroyed) {
+    ScriptRef<GameObject> window = MakeObject("window");
+    window->AddComponent<UIToolkitTests::UITestCloser>()->window = window;
+    for (const char* name : {"first", "second"}) MakeObject(name)->get_transform()->set_parent(window->get_transform());
+    message->target = window;
+    message->includeChildren = true;
+    message->functionName = ScriptString::FromUtf8("Close");
+    OrvexTest::ConsoleCapture console;
+    message->OnClick();
+    EXPECT_FALSE(UIToolkit::IsAlive(window));
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+}
+
 TEST_F(UITriggeredActionTest, AnActivationButtonSwitchesItsTargetOnAClick) {
     ScriptRef<GameObject> target = MakeObject("target");
     ScriptRef<UIToolkit::UIButtonActivate> activate = button->AddComponent<UIToolkit::UIButtonActivate>();

@@ -3,6 +3,7 @@
 // batches that changed, culling against the clip rectangle, and finding panels up the hierarchy.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Managed/OrvexEngine/Camera.h"
@@ -15,7 +16,9 @@
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -160,6 +163,23 @@ TEST_F(UIWidgetAndPanelTest, OnlyChangedBatchesAreRebuiltAndAnEmptiedBatchLosesI
     RunFrame();
     EXPECT_FALSE(DrawCallOf(panel, other));
     EXPECT_EQ(panel->get_drawCalls()->size, 1);
+}
+
+// A change listener that closes the panel's window ends the panel's update there, where the
+// update went on to read the destroyed panel and threw; no batch is left drawn for it.
+TEST_F(UIWidgetAndPanelTest, AChangeListenerThatDestroysThePanelEndsItsUpdate) {
+    ScriptRef<UITestQuad> quad = Quad(0, Vector3(0, 0, 0));
+    RunFrame();
+    ScriptRef<UIPanel> panel = quad->get_panel();
+    ScriptRef<UIToolkitTests::UITestCloser> closer = MakeObject("closer")->AddComponent<UIToolkitTests::UITestCloser>();
+    closer->window = root;
+    panel->onChange = BindDelegate<System::Action<>>(closer, "Close");
+    quad->set_color(OrvexEngine::Color(1, 0, 0, 1));
+    OrvexTest::ConsoleCapture console;
+    RunFrame();
+    EXPECT_FALSE(UIToolkit::IsAlive(panel));
+    EXPECT_EQ(UIToolkit::UITools::FindAllOfType<UIDrawCall>()->GetLength(), 0);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
 }
 
 TEST_F(UIWidgetAndPanelTest, OnlyAMovementBeyondAThousandthRefillsTheWidget) {

@@ -82,6 +82,13 @@ void DestroyDoomedObject(Font&) {
     if (Object* doomed = Object::IDToPointer(s_DoomedID)) DestroyObjectHighLevel(doomed, true);
 }
 
+// A handler that gives a text mesh new text, as a script may, once.
+TextMesh* s_Retexted = nullptr;
+void SetNewText(Font&) {
+    ++s_Rebuilds;
+    if (TextMesh* text = std::exchange(s_Retexted, nullptr)) text->SetText("OK");
+}
+
 const std::string kManyCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 class DynamicFontTest : public testing::Test {
@@ -331,6 +338,25 @@ TEST_F(DynamicFontTest, ATextMeshWhoseRebuildDestroysItOrItsMeshStopsWithoutThem
     FlushTextMeshGenerators();
 }
 
+// The text set inside the layout is the one shown: the layout of the text it replaced stops.
+TEST_F(DynamicFontTest, ATextMeshGivenNewTextByItsRebuildShowsTheNewText) {
+    SetFontTextureRebuiltCallback(&SetNewText);
+    FlushTextMeshGenerators();
+    Font& font = Make("DejaVuSans", 16);
+    GameObject* object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+    auto* text = static_cast<TextMesh*>(object->QueryComponentExactClassID(kClassTextMesh));
+    text->SetFont(&font);
+    text->SetFontSize(48);
+    s_Retexted = text;
+    text->SetText(kManyCharacters);
+    EXPECT_EQ(s_Rebuilds, 1);
+    EXPECT_EQ(text->GetText(), "OK");
+    // Four vertices a character.
+    EXPECT_LT(text->GetMesh()->GetVertexCount(), 16);
+    DestroyGameObject(object);
+    FlushTextMeshGenerators();
+}
+
 TEST_F(DynamicFontTest, AFontLoadedAgainUnderItsIDLaysItsTextMeshesOutAgain) {
     Font* first = MakeDynamicFont("DejaVuSans", 16);
     const int id = first->GetInstanceID();
@@ -383,6 +409,18 @@ TEST_F(DynamicFontTest, SizesBeyondTheRasterisedRangeAreFoundWhereTheyArePlaced)
         EXPECT_EQ(uv, expectedUv) << size;
         EXPECT_EQ(font.GetGlyphAdvance('a', size, 0), font.GetGlyphAdvance('a', placed, 0)) << size;
     }
+}
+
+TEST_F(DynamicFontTest, AGeneratorKeepsRoomForTheCharactersItLaysOutOnly) {
+    Font& font = Make("DejaVuSans", 16);
+    // Far more characters than one layout holds; shrink-to-fit lays the text out at each size.
+    const std::string text(200000, 'a');
+    TextGenerator generator;
+    generator.Populate(text, &font, ColorRGBA32(255, 255, 255, 255), 16, 0, false, kShrinkToFit, 0,
+                       Vector2f(1.0e6f, 1.0e6f), Vector2f());
+    ASSERT_TRUE(generator.IsValid());
+    EXPECT_EQ(generator.GetVertexCount(), 4 * (kMaxLaidOutCharacters + 1));
+    EXPECT_LE(generator.GetVertices().capacity(), size_t(4 * (kMaxLaidOutCharacters + 1)));
 }
 
 TEST_F(DynamicFontTest, GrowthPastTheLimitFails) {
