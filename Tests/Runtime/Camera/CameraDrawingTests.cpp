@@ -4,6 +4,8 @@
 // the levels of a LOD group by camera distance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -593,6 +595,26 @@ TEST_F(CameraDrawingTest, ACameraOnBuffersSetByHandIsFramedByTheirSize) {
     EXPECT_EQ(camera.GetScreenViewportRect(true), Rectf(32, 0, 32, 64)) << "the back buffer again";
     device.DestroySurface(color);
     device.DestroySurface(depth);
+}
+
+// A renderer whose bounds are no number is in no view: the frustum keeps a box only while it
+// reaches every plane, which such a box does not; it never reaches the sorts of the loops.
+TEST_F(CameraDrawingTest, ARendererWhoseBoundsAreNoNumberIsNotVisible) {
+    Material* material = MakeMaterial(kUnlitShader);
+    MeshRenderer& kept = MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
+    Mesh& broken = MakeQuads({{0.0f, Vector3f(0, 0, 1)}});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    broken.SetBounds(AABB(Vector3f(nan, 0, 0), Vector3f(1, 1, 1)));
+    MeshRenderer& dropped = MakeRenderer(broken, material, Vector3f(0, 0, 0));
+    Camera& camera = MakeCamera(false);
+    Renderer::UpdateAllRenderers();
+
+    CullResults results;
+    camera.Cull(results);
+    std::vector<BaseRenderer*> visible;
+    for (const VisibleNode& node : results.nodes) visible.push_back(node.renderer);
+    EXPECT_NE(std::find(visible.begin(), visible.end(), static_cast<BaseRenderer*>(&kept)), visible.end());
+    EXPECT_EQ(std::find(visible.begin(), visible.end(), static_cast<BaseRenderer*>(&dropped)), visible.end());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
