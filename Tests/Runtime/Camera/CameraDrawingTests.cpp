@@ -47,6 +47,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -615,6 +616,43 @@ TEST_F(CameraDrawingTest, ARendererWhoseBoundsAreNoNumberIsNotVisible) {
     for (const VisibleNode& node : results.nodes) visible.push_back(node.renderer);
     EXPECT_NE(std::find(visible.begin(), visible.end(), static_cast<BaseRenderer*>(&kept)), visible.end());
     EXPECT_EQ(std::find(visible.begin(), visible.end(), static_cast<BaseRenderer*>(&dropped)), visible.end());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A target texture whose surfaces cannot be made (larger than the device takes) leaves the
+// camera drawing into the back buffer, frame after frame, rather than into a framebuffer with
+// nothing attached, which every clear and draw reported as a device error.
+TEST_F(CameraDrawingTest, ACameraWhoseTargetTextureCannotBeMadeDrawsIntoTheBackBuffer) {
+    Material* material = MakeMaterial(kUnlitShader);
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetWidth(gGraphicsCaps.renderBufferSizeLimit + 3);
+    target.SetHeight(kBackBufferSize);
+    target.FinishLoad(kAwakeFromInstantiate);
+    Camera& camera = MakeCamera(true);
+    camera.SetBackgroundColor(ColorRGBAf(0, 0, 1, 1));
+    camera.SetTargetTexture(&target);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        LogCapture log;
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        device.EndFrame();
+        EXPECT_FALSE(target.IsCreated());
+        for (const LoggedMessage& message : log.Get())
+            EXPECT_EQ(message.message.find("OpenGL ES error"), std::string::npos) << message.message;
+        EXPECT_TRUE(PixelNear(ReadPixel(2, 2), 0, 0, 255, 255)) << "the camera's clear";
+    }
+    camera.SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
