@@ -31,11 +31,12 @@ void NormalizePlane(float plane[4]) {
         for (int i = 0; i < 4; ++i) plane[i] /= length;
 }
 
+// A box is kept only while it reaches the plane, so one of no number reaches none.
 inline bool BoxOutsidePlane(const float p[4], const AABB& box) {
     const Vector3f& c = box.m_Center;
     const Vector3f& e = box.m_Extent;
     const float distance = p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3];
-    return distance + std::fabs(p[0]) * e.x + std::fabs(p[1]) * e.y + std::fabs(p[2]) * e.z < 0.0f;
+    return !(distance + std::fabs(p[0]) * e.x + std::fabs(p[1]) * e.y + std::fabs(p[2]) * e.z >= 0.0f);
 }
 
 bool PassesNodeFilter(const RendererSceneNode& node, const AABB& box, const CullingParameters& p) {
@@ -108,7 +109,7 @@ inline bool BoxOutsideAnyPlane(const PlaneQuad* quads, int quadCount, const AABB
     for (int q = 0; q < quadCount; ++q) {
         const PlaneQuad& p = quads[q];
         const SimdFloat4 distance = p.x * cx + p.y * cy + p.z * cz + p.w;
-        outside |= distance + p.absX * ex + p.absY * ey + p.absZ * ez < SimdSplat(0.0f);
+        outside |= ~(distance + p.absX * ex + p.absY * ey + p.absZ * ez >= SimdSplat(0.0f));
     }
     return (outside[0] | outside[1] | outside[2] | outside[3]) != 0;
 }

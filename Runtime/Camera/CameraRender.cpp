@@ -177,14 +177,20 @@ void Camera::SetupRender(int flags) {
     GfxDevice& device = GetGfxDevice();
     if ((flags & kRenderFlagSetTarget) != 0) {
         RenderTexture* current = GetCurrentTarget();
-        if (current != nullptr && !current->IsCreated() && !current->Create()) {
+        const bool unusable = current != nullptr && !current->IsCreated() && !current->Create();
+        // A target texture whose surfaces cannot be made leaves the camera on the back buffer:
+        // the surfaces it stored from that texture are none.
+        const bool unusableTarget = unusable && current == GetTargetTexture();
+        if (unusable) {
             current = nullptr;
             m_CurrentTargetTexture = current;
         }
         if (current != nullptr) RenderTexture::SetActive(current);
         else {
             RenderTexture::SetActive(nullptr);
-            device.BindRenderTargets(m_ColorSurfaceCount, m_ColorSurfaces, m_DepthSurface, 0, -1);
+            RenderSurfaceHandle backBuffer = device.GetBackBufferColorSurface();
+            if (unusableTarget) device.BindRenderTargets(1, &backBuffer, device.GetBackBufferDepthSurface(), 0, -1);
+            else device.BindRenderTargets(m_ColorSurfaceCount, m_ColorSurfaces, m_DepthSurface, 0, -1);
         }
         if (m_TargetDisplay == 0)
             ORVEX_FILE_ID::SetViewportForDevice(current == nullptr ? manager.GetCurrentViewport()

@@ -43,7 +43,7 @@ void LoadFullScreenOrtho(float nearPlane, float farPlane) {
 
 void SetPixelViewport(const Rectf& rect) {
     const RectInt rounded = RoundRectToInt(rect);
-    const RectInt r = FlipRectForDevice(RectInt{rounded.x, rounded.y, int(rect.width + 0.5f), int(rect.height + 0.5f)});
+    const RectInt r = FlipRectForDevice(RectInt{rounded.x, rounded.y, RoundHalfUp(rect.width), RoundHalfUp(rect.height)});
     GetGfxDevice().SetViewport(r.x, r.y, r.width, r.height);
 }
 

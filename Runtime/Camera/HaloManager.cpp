@@ -93,7 +93,8 @@ void HaloManager::Render(Camera& camera) {
     for (int i = 0; i < count; ++i) {
         const Halo& halo = m_Halos[size_t(i)];
         const Vector3f p = view.MultiplyPoint3(halo.position);
-        if (p.z > -halo.size || (halo.layers & cullingMask) == 0) continue;
+        // Only wholly in front of the eye plane, which a place or size of no number is not.
+        if (!(p.z <= -halo.size) || (halo.layers & cullingMask) == 0) continue;
         out = WriteHalo(out, p, halo.size, HaloColorAtDepth(halo.color, p.z, halo.size));
         ++drawn;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/CameraUtility.h"
@@ -38,7 +39,10 @@ void SortLightsByImportance(std::vector<LightImportance>& out, const std::vector
         } else {
             base *= light.GetAttenuationAt(SqrMagnitude(center - light.GetWorldPosition()));
         }
-        out.push_back({indices[i], base + ORVEX_FILE_ID::RenderModeBias(light.GetRenderMode())});
+        // A light of no number (a script's colour) is the least important: the sort needs an
+        // order among all its keys.
+        const float importance = base + ORVEX_FILE_ID::RenderModeBias(light.GetRenderMode());
+        out.push_back({indices[i], std::isnan(importance) ? -std::numeric_limits<float>::infinity() : importance});
     }
     std::sort(out.begin(), out.end(), [](const LightImportance& a, const LightImportance& b) { return a.importance > b.importance; });
 }

@@ -4,6 +4,8 @@
 // the levels of a LOD group by camera distance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Camera/CameraDrawingFixture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -593,6 +596,63 @@ TEST_F(CameraDrawingTest, ACameraOnBuffersSetByHandIsFramedByTheirSize) {
     EXPECT_EQ(camera.GetScreenViewportRect(true), Rectf(32, 0, 32, 64)) << "the back buffer again";
     device.DestroySurface(color);
     device.DestroySurface(depth);
+}
+
+// A renderer whose bounds are no number is in no view: the frustum keeps a box only while it
+// reaches every plane, which such a box does not; it never reaches the sorts of the loops.
+TEST_F(CameraDrawingTest, ARendererWhoseBoundsAreNoNumberIsNotVisible) {
+    Material* material = MakeMaterial(kUnlitShader);
+    MeshRenderer& kept = MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
+    Mesh& broken = MakeQuads({{0.0f, Vector3f(0, 0, 1)}});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    broken.SetBounds(AABB(Vector3f(nan, 0, 0), Vector3f(1, 1, 1)));
+    MeshRenderer& dropped = MakeRenderer(broken, material, Vector3f(0, 0, 0));
+    Camera& camera = MakeCamera(false);
+    Renderer::UpdateAllRenderers();
+
+    CullResults results;
+    camera.Cull(results);
+    std::vector<BaseRenderer*> visible;
+    for (const VisibleNode& node : results.nodes) visible.push_back(node.renderer);
+    EXPECT_NE(std::find(visible.begin(), visible.end(), static_cast<BaseRenderer*>(&kept)), visible.end());
+    EXPECT_EQ(std::find(visible.begin(), visible.end(), static_cast<BaseRenderer*>(&dropped)), visible.end());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A target texture whose surfaces cannot be made (larger than the device takes) leaves the
+// camera drawing into the back buffer, frame after frame, rather than into a framebuffer with
+// nothing attached, which every clear and draw reported as a device error.
+TEST_F(CameraDrawingTest, ACameraWhoseTargetTextureCannotBeMadeDrawsIntoTheBackBuffer) {
+    Material* material = MakeMaterial(kUnlitShader);
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetWidth(gGraphicsCaps.renderBufferSizeLimit + 3);
+    target.SetHeight(kBackBufferSize);
+    target.FinishLoad(kAwakeFromInstantiate);
+    Camera& camera = MakeCamera(true);
+    camera.SetBackgroundColor(ColorRGBAf(0, 0, 1, 1));
+    camera.SetTargetTexture(&target);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        const float red[4] = {1, 0, 0, 1};
+        device.Clear(kGfxClearAll, red, 1.0f, 0);
+        LogCapture log;
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        device.EndFrame();
+        EXPECT_FALSE(target.IsCreated());
+        for (const LoggedMessage& message : log.Get())
+            EXPECT_EQ(message.message.find("OpenGL ES error"), std::string::npos) << message.message;
+        EXPECT_TRUE(PixelNear(ReadPixel(2, 2), 0, 0, 255, 255)) << "the camera's clear";
+    }
+    camera.SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -33,6 +33,7 @@ protected:
 };
 
 TEST(RoundRectToInt, RoundsHalfUpAndKeepsNegativeEdgesSigned) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         Rectf rect;
         int x, y, width, height;
@@ -41,6 +42,11 @@ TEST(RoundRectToInt, RoundsHalfUpAndKeepsNegativeEdgesSigned) {
         {{-2.25f, -3.0f, 1.0f, 1.0f}, -2, -3, 1, 1},
         {{-10.0f, -10.0f, 4.0f, 4.0f}, -10, -10, 4, 4},
         {{-0.4f, 0.0f, 0.2f, 0.0f}, 0, 0, 0, 0},
+        // No number rounds as 0 and a rectangle past the int range as its nearest end, where the
+        // conversion had no defined result (and gave the far right a negative edge).
+        {{nan, nan, 10.0f, nan}, 0, 0, 0, 0},
+        {{6.4e31f, 1.0f, 0.0f, 3e9f}, 2147483520, 1, 0, 2147483519},
+        {{-3e9f, -1e30f, 3e9f, 1e30f}, -2147483520, -2147483520, 2147483520, 2147483520},
     };
     for (const Case& c : cases) {
         const RectInt r = RoundRectToInt(c.rect);

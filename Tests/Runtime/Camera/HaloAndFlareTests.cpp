@@ -130,6 +130,23 @@ TEST_F(HaloTest, LoadedHaloStrengthAndFogDensityOfNoNumberTakeZero) {
     m_Settings->SetUseFog(false);
 }
 
+// Only a halo wholly in front of the camera is drawn, so one whose place or size is no number
+// (a light moved to no number) is not: its fade had converted no number to an integer.
+TEST_F(HaloTest, AHaloOfNoNumberIsNotDrawn) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Camera& camera = MakeCamera(true);
+    const struct {
+        Vector3f position;
+        float size;
+    } halos[] = {{Vector3f(0, 0, 0), 0.5f}, {Vector3f(0, 0, nan), 0.5f}, {Vector3f(0, 0, 0), nan}};
+    for (const auto& h : halos) m_Halos->UpdateHalo(m_Halos->AddHalo(), h.position, ColorRGBA32{255, 255, 255, 255}, h.size, 1u);
+    GetRenderManager().SetCurrentCamera(&camera);
+    GetGfxDevice().BeginFrame();
+    m_Halos->Render(camera);
+    EXPECT_EQ(GetGfxDevice().GetDynamicVBO().GetChunkVertexCount(), uint32_t(HaloManager::kVerticesPerHalo));
+    GetGfxDevice().EndFrame();
+}
+
 TEST_F(HaloTest, HalosDrawInFrontOfTheCameraOnItsLayersUpToTheirLimit) {
     Camera& camera = MakeCamera(true);
     Light& shown = MakeHaloLight(Vector3f(0, 0, 0));

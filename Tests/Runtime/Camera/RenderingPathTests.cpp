@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,25 @@ TEST_F(RenderingPathTest, AnImportantLightBeatsEveryAutomaticOneAndANotImportant
     const VertexLitLights chosen = SelectVertexLitLights(AllOf(lights), lights, node);
     ASSERT_GE(chosen.count, 1);
     EXPECT_EQ(chosen.lights[0], &lights.lights[2]);
+}
+
+// A light whose colour a script made no number has no importance among the others: it comes last,
+// and the others keep their order, where it left the sort without one (the brightest light of
+// four came after a dimmer one).
+TEST_F(RenderingPathTest, ALightOfNoNumberComesLastAndLeavesTheOthersInImportanceOrder) {
+    const ActiveLights lights = PointLightsInARow(4);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float intensities[4] = {0.2f, 1.0f, 0.6f, 0.4f};
+    for (size_t i = 0; i < 4; ++i) lights.lights[i].light->SetIntensity(intensities[i]);
+    lights.lights[1].light->SetColor(ColorRGBAf(nan, nan, nan, 1));
+    // Equally far, so that only intensity tells them apart.
+    VisibleNode node;
+    node.worldAABB.m_Center = Vector3f(2.5f, 100.0f, 0.0f);
+    std::vector<LightImportance> sorted;
+    SortLightsByImportance(sorted, AllOf(lights), 4, lights, node.worldAABB.m_Center);
+    std::vector<int> order;
+    for (const LightImportance& entry : sorted) order.push_back(entry.index);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 0, 1}));
 }
 
 // The built-in diffuse shader on two quads, one facing a red directional light and one facing

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,31 @@ TEST_F(ShadowSetupTest, CasterCullingKeepsRenderersThatCastWithinTheirLayersDist
         light.SetEnabled(false);
     }
     (void)limitedLayer;
+}
+
+// A renderer whose bounds are no number casts for no light, as it is in no camera's view.
+TEST_F(ShadowSetupTest, ARendererWhoseBoundsAreNoNumberCastsNoShadow) {
+    Level().shadowProjection = 0;
+    Level().shadowDistance = 20.0f;
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    Mesh& quad = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
+    Mesh& broken = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    broken.SetBounds(AABB(Vector3f(0, nan, 0), Vector3f(1, 1, 1)));
+    Camera& camera = MakeCamera(false);
+    MeshRenderer& plain = MakeRenderer(quad, material, Vector3f(0, 0, 3));
+    MakeRenderer(broken, material, Vector3f(0, 0, 3));
+    for (const int type : {kLightDirectional, kLightSpot, kLightPoint}) {
+        SCOPED_TRACE(type);
+        Light& light = MakeLight(type, Vector3f(0, 0, 0), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+        light.SetSpotAngle(60.0f);
+        light.SetRange(10.0f);
+        light.TransformChanged();
+        MinMaxAABB bounds;
+        size_t parts = 0;
+        EXPECT_EQ(CastersOf(camera, light, bounds, parts), std::vector<const BaseRenderer*>{&plain});
+        light.SetEnabled(false);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
