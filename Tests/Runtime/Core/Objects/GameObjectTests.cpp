@@ -39,7 +39,7 @@ std::vector<GameObject*> ReadChain(SceneBuilder& scene, int levels) {
         ReadObjectFromBuffer(*g, bytes, 0);
         g->AddComponentNoNotify(static_cast<Transform*>(Object::Produce(kClassTransform, 0, kMemBaseObject, kCreateDefault)));
         scene.Track(*g);
-        if (!chain.empty()) SceneBuilder::LinkUnder(*g->GetTransformPtr(), *chain.back()->GetTransformPtr());
+        if (!chain.empty()) LinkUnder(*g->GetTransformPtr(), *chain.back()->GetTransformPtr());
         chain.push_back(g);
     }
     return chain;
@@ -513,7 +513,7 @@ TEST(GameObjectActivation, AWideTreeIsSwitchedAndDestroyedWhole) {
     std::vector<int> children;
     for (int i = 0; i < kChildren; ++i) {
         GameObject& child = scene.Make("C");
-        SceneBuilder::LinkUnder(*child.GetTransformPtr(), *root.GetTransformPtr());
+        LinkUnder(*child.GetTransformPtr(), *root.GetTransformPtr());
         scene.AddRecorder(child);
         children.push_back(child.GetInstanceID());
     }

@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Tests/Runtime/Core/Objects/ObjectTestClasses.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 
 namespace OrvexTest {
 
@@ -55,8 +56,7 @@ public:
         return *static_cast<T*>(AddComponent(g, classID, nullptr, nullptr));
     }
     Recorder& AddRecorder(GameObject& g) { return Add<Recorder>(g, kClassRecorder); }
-    // `levels` game objects named "L", each the parent of the next. Linked directly: a chain set
-    // up by reparenting tells each level's whole subtree, as deep as it is, again.
+    // `levels` game objects named "L", each the parent of the next, linked directly.
     std::vector<GameObject*> MakeChain(int levels) {
         std::vector<GameObject*> chain;
         chain.reserve(static_cast<size_t>(levels));
@@ -67,16 +67,9 @@ public:
         }
         return chain;
     }
-    static void LinkUnder(Transform& child, Transform& parent) {
-        child.GetFatherInternal() = &parent;
-        parent.GetChildrenInternal().push_back(CachedRef<Transform>(&child));
-    }
     // Takes a chain apart again, so that each level is destroyed as a root.
     static void Unlink(const std::vector<GameObject*>& chain) {
-        for (GameObject* g : chain) {
-            g->GetTransformPtr()->GetFatherInternal() = nullptr;
-            g->GetTransformPtr()->GetChildrenInternal().clear();
-        }
+        for (GameObject* g : chain) UnlinkDirectly(*g->GetTransformPtr());
     }
     // Tracks a free object (a component without game object, an asset) for clean-up.
     void Track(Object& object) { m_Objects.push_back(object.GetInstanceID()); }
