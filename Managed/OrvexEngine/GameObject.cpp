@@ -3,8 +3,10 @@
 #include "Managed/OrvexEngine/InternalCallForms.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -44,21 +46,25 @@ ScriptRef<Component> GameObject::GetComponentByName(const ScriptRef<ScriptString
         ORVEX_ICALL("OrvexEngine.GameObject::GetComponentByName", ScriptObject*(ScriptObject*, ScriptString*))(this, type.Get()));
 }
 
-// Depth first, pre-order; an inactive object and everything below it are skipped.
+// Depth first, pre-order; an inactive object and everything below it are skipped. The children
+// still to search wait on a list rather than a call per level, so that a hierarchy of any depth is
+// searched.
 ScriptRef<Component> GameObject::GetComponentInChildren(const ScriptRef<System::Type>& type) {
-    if (get_activeInHierarchy()) {
-        ScriptRef<Component> own = GetComponent(type);
-        if (Object::op_Inequality(own, nullptr)) return own;
+    auto pending = New<System::List<ScriptRef<Transform>>>();
+    for (ScriptRef<GameObject> next(this);;) {
+        if (next->get_activeInHierarchy()) {
+            ScriptRef<Component> own = next->GetComponent(type);
+            if (Object::op_Inequality(own, nullptr)) return own;
+        }
+        ScriptRef<Transform> transform = next->get_transform();
+        // Last child first onto the list, so that the first is taken next.
+        if (Object::op_Inequality(transform, nullptr))
+            for (int32_t i = transform->get_childCount(); i-- > 0;) pending->Add(transform->GetChild(i));
+        const int32_t count = pending->get_Count();
+        if (count == 0) return nullptr;
+        next = pending->get_Item(count - 1)->get_gameObject();
+        pending->RemoveAt(count - 1);
     }
-    ScriptRef<Transform> transform = get_transform();
-    if (Object::op_Equality(transform, nullptr)) return nullptr;
-    ScriptRef<System::Collections::IEnumerator> children = transform->GetEnumerator();
-    while (children->MoveNext()) {
-        ScriptRef<Transform> child = script_cast<Transform>(children->get_Current());
-        ScriptRef<Component> found = child->get_gameObject()->GetComponentInChildren(type);
-        if (Object::op_Inequality(found, nullptr)) return found;
-    }
-    return nullptr;
 }
 
 // The nearest match upwards; an inactive ancestor is skipped, its own parent still searched.

@@ -1,5 +1,7 @@
 #include "Runtime/Mono/ScriptingSendMessage.h"
 
+#include <vector>
+
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -35,17 +37,21 @@ bool SendMessageToBehaviours(GameObject& gameObject, const char* methodName, Scr
 }
 
 bool BroadcastMessageToBehaviours(GameObject& gameObject, const char* methodName, ScriptObject* argument) {
-    const int gameObjectID = gameObject.GetInstanceID();
-    bool found = SendMessageToBehaviours(gameObject, methodName, argument);
-    if (!ORVEX_FILE_ID::Exists(gameObjectID)) return found;
-    Transform* transform = gameObject.GetTransformPtr();
-    if (transform == nullptr) return found;
-    // The children there are now, each once: a receiver may destroy, move or add children.
-    ForEachChildAsFound(*transform, [&](Transform& child) {
-        if (!ORVEX_FILE_ID::Exists(gameObjectID)) return;
-        if (GameObject* childObject = child.GetGameObjectPtr())
-            found = BroadcastMessageToBehaviours(*childObject, methodName, argument) || found;
-    });
+    // Parents before their children, each child there is when its parent is done once; a receiver
+    // may destroy, move or add children. A game object destroyed by a receiver ends the walk
+    // below it.
+    struct Level {
+        int instanceID;
+        ChildrenAsFound children;
+        Transform* NextChild() { return ORVEX_FILE_ID::Exists(instanceID) ? children.Next() : nullptr; }
+    };
+    bool found = false;
+    std::vector<Level> levels;
+    for (GameObject* next = &gameObject; next != nullptr; next = NextGameObjectInWalk(levels, [](Level&) {})) {
+        const int instanceID = next->GetInstanceID();
+        found = SendMessageToBehaviours(*next, methodName, argument) || found;
+        if (ORVEX_FILE_ID::Exists(instanceID)) levels.push_back(Level{instanceID, ChildrenAsFound(*next)});
+    }
     return found;
 }
 

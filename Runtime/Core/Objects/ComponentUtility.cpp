@@ -328,19 +328,27 @@ Component* ProduceAndAttachComponent(GameObject& gameObject, int classID, Script
     return destroyed() ? nullptr : component;
 }
 
-void CollectInChildren(GameObject& gameObject, bool testActive, int classID, dynamic_array<Component*>& out) {
-    if (!testActive || gameObject.IsActive()) {
-        for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
-            if (!Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), classID)) continue;
-            if (Component* component = gameObject.GetComponentOfItsClassAtIndex(i)) out.push_back(component);
+// Parents before their children, each children list in order, on a stack of its own rather than a
+// call per level, so that a hierarchy of any depth is searched.
+void CollectInChildren(GameObject& root, bool testActive, int classID, dynamic_array<Component*>& out) {
+    dynamic_array<GameObject*> pending(kMemTempAlloc);
+    pending.push_back(&root);
+    while (!pending.empty()) {
+        GameObject& gameObject = *pending.back();
+        pending.pop_back();
+        if (!testActive || gameObject.IsActive()) {
+            for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
+                if (!Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), classID)) continue;
+                if (Component* component = gameObject.GetComponentOfItsClassAtIndex(i)) out.push_back(component);
+            }
         }
-    }
-    Transform* transform = gameObject.GetTransformPtr();
-    if (transform == nullptr) return;
-    for (int i = 0; i < transform->GetChildrenCount(); ++i) {
-        Transform* child = transform->GetChild(i);
-        if (child != nullptr && child->GetGameObjectPtr() != nullptr)
-            CollectInChildren(*child->GetGameObjectPtr(), testActive, classID, out);
+        Transform* transform = gameObject.GetTransformPtr();
+        if (transform == nullptr) continue;
+        // Last child first onto the stack, so that the first is taken next.
+        for (int i = transform->GetChildrenCount(); i-- > 0;) {
+            Transform* child = transform->GetChild(i);
+            if (child != nullptr && child->GetGameObjectPtr() != nullptr) pending.push_back(child->GetGameObjectPtr());
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -27,15 +28,11 @@ bool ParentActivating(GameObject& gameObject) {
     return parentObject != nullptr && parentObject->IsActivating();
 }
 
-template <class Visit>
-void ForEachChild(GameObject& gameObject, Visit visit) {
-    Transform* transform = gameObject.GetTransformPtr();
-    if (transform == nullptr) return;
-    // A destroy callback may move, destroy or reparent a child not yet visited.
-    ForEachChildAsFound(*transform, [&](Transform& child) {
-        if (GameObject* childObject = child.GetGameObjectPtr()) visit(*childObject);
-    });
-}
+struct WalkLevel {
+    GameObject* object;
+    ChildrenAsFound children;
+    Transform* NextChild() { return children.Next(); }
+};
 
 void DetachFromParent(GameObject& gameObject) {
     if (Transform* transform = gameObject.GetTransformPtr()) {
@@ -44,33 +41,46 @@ void DetachFromParent(GameObject& gameObject) {
     }
 }
 
-int PrepareAndCount(GameObject& gameObject) {
-    if (gameObject.IsActivating()) {
-        ErrorStringObject(kDestroyWhileActivating, gameObject.GetInstanceID());
-        return 0;
+// Parents before their children, on a stack of their own rather than a call per level, so that a
+// hierarchy of any depth is destroyed; the objects on the stack are being destroyed, so no
+// callback destroys them again.
+int PrepareAndCount(GameObject& root) {
+    int count = 0;
+    std::vector<WalkLevel> levels;
+    for (GameObject* next = &root; next != nullptr; next = NextGameObjectInWalk(levels, [](WalkLevel&) {})) {
+        if (next->IsActivating()) {
+            ErrorStringObject(kDestroyWhileActivating, next->GetInstanceID());
+            continue;
+        }
+        next->WillDestroyGameObject();
+        count += next->GetComponentCount() + 1;
+        levels.push_back(WalkLevel{next, ChildrenAsFound(*next)});
     }
-    gameObject.WillDestroyGameObject();
-    int count = gameObject.GetComponentCount() + 1;
-    ForEachChild(gameObject, [&](GameObject& child) { count += PrepareAndCount(child); });
     return count;
 }
 
-void Collect(GameObject& gameObject, Object** list, int capacity, int& count, bool isRoot) {
-    if (gameObject.IsActivating()) {
-        ErrorStringObject(kDestroyWhileActivating, gameObject.GetInstanceID());
-        if (!isRoot) DetachFromParent(gameObject);
-        return;
-    }
-    // Children first.
-    ForEachChild(gameObject, [&](GameObject& child) { Collect(child, list, capacity, count, false); });
+// Children before their parents, each game object after its components.
+void Collect(GameObject& root, Object** list, int capacity, int& count) {
     IPersistentObjects* persistent = GetIPersistentObjects();
     auto append = [&](Object* object) {
         if (object == nullptr || count >= capacity) return;
         if (object->IsPersistent() && persistent != nullptr) persistent->MakeObjectUnpersistent(object->GetInstanceID(), 1);
         list[count++] = object;
     };
-    for (int i = 0; i < gameObject.GetComponentCount(); ++i) append(gameObject.GetComponentPtrAtIndex(i));
-    append(&gameObject);
+    auto leave = [&](WalkLevel& level) {
+        GameObject& gameObject = *level.object;
+        for (int i = 0; i < gameObject.GetComponentCount(); ++i) append(gameObject.GetComponentPtrAtIndex(i));
+        append(&gameObject);
+    };
+    std::vector<WalkLevel> levels;
+    for (GameObject* next = &root; next != nullptr; next = NextGameObjectInWalk(levels, leave)) {
+        if (next->IsActivating()) {
+            ErrorStringObject(kDestroyWhileActivating, next->GetInstanceID());
+            if (next != &root) DetachFromParent(*next);
+            continue;
+        }
+        levels.push_back(WalkLevel{next, ChildrenAsFound(*next)});
+    }
 }
 
 // The map slots of the root and its components, which the destruction erases at its end: asked
@@ -168,7 +178,7 @@ void DestroyGameObjectHierarchy(GameObject& gameObject) {
     dynamic_array<Object*> list(kMemTempAlloc);
     list.resize(static_cast<size_t>(capacity));
     int count = 0;
-    Collect(gameObject, list.data(), capacity, count, true);
+    Collect(gameObject, list.data(), capacity, count);
     DestroyObjects(list.data(), count);
 }
 

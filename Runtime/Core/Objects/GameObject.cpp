@@ -1,5 +1,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 
+#include <vector>
+
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -175,13 +177,52 @@ bool GameObject::ComputeIsActive() {
 // Out of line: ComputeIsActive then calls nothing for a root, and is inlined where it is asked.
 __attribute__((noinline)) bool GameObject::IsParentActive(Transform& parent) {
     GameObject* parentObject = parent.GetGameObjectPtr();
-    return parentObject == nullptr || parentObject->IsActive();
+    if (parentObject == nullptr) return true;
+    if (parentObject->m_IsActiveCached != 0xFF) return parentObject->m_IsActiveCached != 0;
+    return ComputeChainActive(*parentObject);
+}
+
+// A loaded hierarchy's objects are asked before their parents are: the chain up to the first
+// object whose answer is known is worked out in two passes over it rather than a call per level,
+// so that a hierarchy of any depth is answered. Each object of the chain counts as inactive while
+// it is worked out: a file's parent links that loop, still unchecked while its components are
+// fixed, end the walk.
+bool GameObject::ComputeChainActive(GameObject& first) {
+    bool active = false;
+    GameObject* end = nullptr;
+    for (GameObject* walk = &first; walk != nullptr;) {
+        if (walk->m_IsActiveCached != 0xFF) {
+            active = walk->m_IsActiveCached != 0;
+            end = walk;
+            break;
+        }
+        walk->m_IsActiveCached = 0;
+        if (!walk->m_IsActive || walk->IsPersistent()) break;
+        Transform* transform = walk->GetTransformPtr();
+        Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
+        GameObject* parentObject = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+        if (parentObject == nullptr) {
+            walk->m_IsActiveCached = 1;
+            active = true;
+            end = walk;
+            break;
+        }
+        walk = parentObject;
+    }
+    // Every object below the end passed its own test, so each takes the end's answer.
+    const uint8_t answer = active ? 1 : 0;
+    for (GameObject* walk = &first; walk != end && walk->m_IsActive && !walk->IsPersistent();) {
+        walk->m_IsActiveCached = answer;
+        Transform* parent = walk->GetTransformPtr()->GetParent();
+        walk = parent->GetGameObjectPtr();
+    }
+    return active;
 }
 
 bool GameObject::IsActive() {
     if (m_IsActiveCached != 0xFF) return m_IsActiveCached != 0;
     // Inactive while it is worked out: a file's parent links that loop, still unchecked while its
-    // components are fixed, end the walk here instead of overflowing the stack.
+    // components are fixed, end the walk here.
     m_IsActiveCached = 0;
     m_IsActiveCached = ComputeIsActive() ? 1 : 0;
     return m_IsActiveCached != 0;
@@ -209,21 +250,20 @@ void GameObject::SetActive(bool active) {
         Deactivate(kNormalDeactivate);
 }
 
-namespace { namespace ORVEX_FILE_ID {
-void SetSelfActiveRecursively(GameObject& gameObject, bool active, void (*setFlag)(GameObject&, bool)) {
-    if (Transform* transform = gameObject.GetTransformPtr()) {
-        for (int i = 0; i < transform->GetChildrenCount(); ++i) {
-            Transform* child = transform->GetChild(i);
-            if (child != nullptr && child->GetGameObjectPtr() != nullptr)
-                SetSelfActiveRecursively(*child->GetGameObjectPtr(), active, setFlag);
-        }
-    }
-    setFlag(gameObject, active);
-}
-}}  // namespace ::ORVEX_FILE_ID
-
 void GameObject::SetActiveRecursively(bool active) {
-    ORVEX_FILE_ID::SetSelfActiveRecursively(*this, active, [](GameObject& g, bool a) { g.m_IsActive = a; });
+    // Only flags are set, and no callback runs: the subtree is walked as it stands.
+    dynamic_array<GameObject*> pending(kMemTempAlloc);
+    pending.push_back(this);
+    while (!pending.empty()) {
+        GameObject& gameObject = *pending.back();
+        pending.pop_back();
+        gameObject.m_IsActive = active;
+        Transform* transform = gameObject.GetTransformPtr();
+        if (transform == nullptr) continue;
+        for (int i = 0; i < transform->GetChildrenCount(); ++i)
+            if (Transform* child = transform->GetChild(i))
+                if (GameObject* childObject = child->GetGameObjectPtr()) pending.push_back(childObject);
+    }
     ActivateAwakeRecursively(kNormalDeactivate);
 }
 
@@ -234,17 +274,38 @@ void GameObject::RecheckActivation() {
 void GameObject::ActivateAwakeRecursively(int operation) {
     AwakeFromLoadQueue queue(kMemTempAlloc);
     ActivateAwakeRecursivelyInternal(operation, queue);
+    const Transform::ActivationScope scope;
     queue.AwakeFromLoad(kAwakeFromActivation);
 }
 
+// Children before the object's own components, on a stack of its own rather than a call per
+// level, so that a hierarchy of any depth is walked. A child's Deactivate may move it in the
+// sibling order: no child is passed over or met twice. The objects on the stack are being
+// activated, so no callback destroys them.
 void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQueue& queue) {
+    struct Level {
+        GameObject* object;
+        bool changed;
+        bool active;
+        ChildrenAsFound children;
+        Transform* NextChild() { return children.Next(); }
+    };
+    const auto leave = [&](Level& level) { level.object->EndActivationStep(operation, level.changed, level.active, queue); };
+    std::vector<Level> levels;
+    for (GameObject* next = this; next != nullptr; next = NextGameObjectInWalk(levels, leave)) {
+        bool changed = false;
+        bool active = false;
+        if (!next->BeginActivationStep(changed, active)) continue;
+        levels.push_back(Level{next, changed, active, ChildrenAsFound(*next)});
+    }
+}
+
+bool GameObject::BeginActivationStep(bool& changed, bool& active) {
     if (m_IsActivating) {
         ErrorStringObject("GameObject is already being activated or deactivated.", GetInstanceID());
-        return;
+        return false;
     }
     m_IsActivating = true;
-    bool changed;
-    bool active;
     if (m_IsActiveCached == 0xFF) {
         active = IsActive();
         changed = true;
@@ -254,13 +315,10 @@ void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQu
         active = IsActive();
         changed = active != old;
     }
-    // A child's Deactivate may move it in the sibling order: no child is passed over or met twice.
-    if (Transform* transform = GetTransformPtr()) {
-        ForEachChildAsFound(*transform, [&](Transform& child) {
-            if (GameObject* childObject = child.GetGameObjectPtr())
-                childObject->ActivateAwakeRecursivelyInternal(operation, queue);
-        });
-    }
+    return true;
+}
+
+void GameObject::EndActivationStep(int operation, bool changed, bool active, AwakeFromLoadQueue& queue) {
     if (changed) {
         for (int i = 0; i < GetComponentCount(); ++i) {
             Component* component = GetComponentPtrAtIndex(i);

@@ -163,12 +163,18 @@ public:
 
 private:
     void ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQueue& queue);
+    // The activation step's parts for this object alone: before its children (false when it is
+    // refused), and after them.
+    bool BeginActivationStep(bool& changed, bool& active);
+    void EndActivationStep(int operation, bool changed, bool active, AwakeFromLoadQueue& queue);
     void UpdateActiveGONode();
     void LinkActive();
     void UnlinkActive();
     bool ComputeIsActive();
     // Whether the game object of a parent transform is active, or there is none.
     static bool IsParentActive(Transform& parent);
+    // Works out and keeps the answer of `first` and of its ancestors up to one already known.
+    static bool ComputeChainActive(GameObject& first);
     // FinishLoad with the mask due.
     void FinishLoadInFull();
     // Whether the mask was computed at the inputs as they are. Loading computes the mask in the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -251,7 +252,12 @@ void Transform::VisitDescendantsInWalk(uint32_t walk, Visit visit) {
         const int childID = child->GetInstanceID();
         frame.lastChildID = childID;
         frames.back() = frame;
-        visit(*child);
+        // A visit that answers whether to go on below the child may keep the walk above it.
+        bool below = true;
+        if constexpr (std::is_same_v<decltype(visit(*child)), bool>)
+            below = visit(*child);
+        else
+            visit(*child);
         if (Object::GetDestroyedObjectCount() != destroyed) {
             destroyed = Object::GetDestroyedObjectCount();
             const size_t depth = frames.size();
@@ -259,6 +265,7 @@ void Transform::VisitDescendantsInWalk(uint32_t walk, Visit visit) {
                 if (Object::IDToPointer(frames[i].instanceID) != frames[i].transform) frames.resize(i);
             if (frames.size() != depth || Object::IDToPointer(childID) != child) continue;
         }
+        if (!below) continue;
         frames.push_back(Frame{child, childID, 0, 0});
     }
 }
@@ -458,12 +465,55 @@ void Transform::FinishLoad(int awakeMode) {
     FinishLoadInFull(awakeMode);
 }
 
+namespace { namespace ORVEX_FILE_ID {
+Transform::ActivationScope* s_ActivationScope = nullptr;
+}}  // namespace ::ORVEX_FILE_ID
+
 __attribute__((noinline)) void Transform::FinishLoadInFull(int awakeMode) {
+    using namespace ORVEX_FILE_ID;
     Component::FinishLoad(awakeMode);
+    if (awakeMode == kAwakeFromActivation && s_ActivationScope != nullptr) return FinishActivation(*s_ActivationScope);
     MarkChangedRecursively();
     if (awakeMode & kAwakeFromRead) return;
     RecalculateTransformType();
     SendTransformChanged(kChangePosition | kChangeRotation | kChangeScale);
+}
+
+void Transform::FinishActivation(ActivationScope& scope) {
+    constexpr int kMask = kChangePosition | kChangeRotation | kChangeScale;
+    m_CachedTransformMatrixValid = false;
+    m_HasChanged = true;
+    VisitDescendantsInWalk(StartWalk(), [](Transform& child) {
+        if (child.m_FinishedInActivation) return false;
+        child.m_CachedTransformMatrixValid = false;
+        child.m_HasChanged = true;
+        return true;
+    });
+    RecalculateTransformType();
+    const ObjectDestroyWatch self(*this);
+    NotifyChanged(kMask);
+    if (self.Gone()) return;
+    VisitDescendantsInWalk(StartWalk(), [](Transform& child) {
+        if (child.m_FinishedInActivation) return false;
+        child.NotifyChanged(kMask);
+        return true;
+    });
+    if (self.Gone()) return;
+    m_FinishedInActivation = true;
+    scope.m_Finished.push_back(ActivationScope::Finished{this, GetInstanceID()});
+}
+
+Transform::ActivationScope::ActivationScope()
+    : m_Outer(ORVEX_FILE_ID::s_ActivationScope), m_Finished(kMemTempAlloc), m_DestroyedAtStart(Object::GetDestroyedObjectCount()) {
+    ORVEX_FILE_ID::s_ActivationScope = this;
+}
+
+Transform::ActivationScope::~ActivationScope() {
+    const bool destroyed = Object::GetDestroyedObjectCount() != m_DestroyedAtStart;
+    for (const Finished& finished : m_Finished)
+        if (!destroyed || Object::IDToPointer(finished.instanceID) == finished.transform)
+            finished.transform->m_FinishedInActivation = false;
+    ORVEX_FILE_ID::s_ActivationScope = m_Outer;
 }
 
 void Transform::Reset() {

@@ -81,6 +81,28 @@ public:
     void SendTransformChanged(int mask);
     void MarkChangedRecursively();
 
+    // Open while an activation finishes the components of the subtree it woke. A transform it
+    // finishes marks and tells itself and its descendants as any finishing does, but passes over
+    // the subtree of a descendant finished before it in the same activation, which has been marked
+    // and told just now: the activation of a chain costs a step a level, not a walk a level.
+    class ActivationScope {
+    public:
+        ActivationScope();
+        ~ActivationScope();
+        ActivationScope(const ActivationScope&) = delete;
+        ActivationScope& operator=(const ActivationScope&) = delete;
+
+    private:
+        friend class Transform;
+        struct Finished {
+            Transform* transform;
+            int instanceID;
+        };
+        ActivationScope* m_Outer;
+        dynamic_array<Finished> m_Finished;
+        uint64_t m_DestroyedAtStart;
+    };
+
     // Local values.
     const Quaternionf& GetLocalRotation() const { return m_LocalRotation; }
     const Vector3f& GetLocalPosition() const { return m_LocalPosition; }
@@ -149,6 +171,8 @@ public:
 private:
     // FinishLoad for any mode and link.
     void FinishLoadInFull(int awakeMode);
+    // FinishLoadInFull's marks and notice while an activation scope is open.
+    void FinishActivation(ActivationScope& scope);
     Vector3f GetPositionUnderParents();
     // Inline: a load sets it for each transform. A unit scale, as most transforms have, needs none
     // of the tolerance tests: its bits are three times those of 1.0f (no other float equals 1).
@@ -189,6 +213,8 @@ private:
     bool m_HasChanged = false;
     uint8_t m_InternalTransformType = 0;
     bool m_SupportsTransformChanged = false;
+    // Finished by the activation scope open now.
+    bool m_FinishedInActivation = false;
     // The last walk down the hierarchy that reached this transform.
     uint32_t m_VisitedInWalk = 0;
     // Position, rotation and scale stay end to end: the check reads them as one span.

@@ -1,6 +1,10 @@
 // A walk over a transform's children for walks whose visits run callbacks (messages, destroy and
 // disable callbacks) that may reorder, destroy or move away the children.
 #pragma once
+#include <utility>
+#include <vector>
+
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 
@@ -9,6 +13,10 @@
 // destroyed or moved away before its turn is left out.
 class ChildrenAsFound {
 public:
+    // The children of the game object's transform; none when it has no transform.
+    explicit ChildrenAsFound(GameObject& gameObject) : m_Children(kMemTempAlloc) {
+        if (Transform* transform = gameObject.GetTransformPtr()) *this = ChildrenAsFound(*transform);
+    }
     explicit ChildrenAsFound(Transform& transform) : m_Parent(&transform), m_Children(kMemTempAlloc) {
         const int count = transform.GetChildrenCount();
         if (count == 0) return;
@@ -34,7 +42,7 @@ private:
         Transform* child;
         int instanceID;
     };
-    Transform* m_Parent;
+    Transform* m_Parent = nullptr;
     dynamic_array<Entry> m_Children;
     size_t m_Next = 0;
     uint64_t m_DestroyedAtStart = 0;
@@ -44,4 +52,22 @@ template <class Visit>
 void ForEachChildAsFound(Transform& transform, Visit visit) {
     ChildrenAsFound children(transform);
     while (Transform* child = children.Next()) visit(*child);
+}
+
+// One step of a walk down a hierarchy kept on a stack of its own rather than a call per level, so
+// that a hierarchy of any depth is walked: the game object of the next child on the innermost
+// level with one left, each level done on the way handed to `leave` once it is off the stack.
+// Null when the walk is over. A level hands out its children with NextChild().
+template <class Level, class Leave>
+GameObject* NextGameObjectInWalk(std::vector<Level>& levels, Leave leave) {
+    while (!levels.empty()) {
+        if (Transform* child = levels.back().NextChild()) {
+            if (GameObject* childObject = child->GetGameObjectPtr()) return childObject;
+            continue;
+        }
+        Level done = std::move(levels.back());
+        levels.pop_back();
+        leave(done);
+    }
+    return nullptr;
 }

@@ -18,6 +18,7 @@
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -220,6 +221,26 @@ TEST_F(ManagedObjectApi, ChildAndParentSearchesSkipInactiveObjects) {
     EXPECT_EQ(ScriptingObjectToObject<Object>(found.Object()), &rootScript);
     EXPECT_EQ(HandleOf(below)->GetComponentsInParent(plain)->GetLength(), 1);
     EXPECT_EQ(HandleOf(below)->GetComponentsInParent(plain, true)->GetLength(), 3);
+}
+
+// Depth first, a child's whole subtree before the next child, down a chain far deeper than the
+// stack could take in calls, one per level.
+TEST_F(ManagedObjectApi, AChildSearchReachesTheBottomOfAHundredThousandLevelsDeepHierarchy) {
+    std::vector<Transform*> chain;
+    for (int i = 0; i < 100000; ++i) {
+        Transform* t = scene.Make("L").GetTransformPtr();
+        if (!chain.empty()) LinkUnder(*t, *chain.back());
+        chain.push_back(t);
+    }
+    GameObject& side = scene.Make("Side");
+    LinkUnder(*side.GetTransformPtr(), *chain[1]);
+    MonoBehaviour& bottom = scene.Add(chain.back()->GetGameObject(), TestScripts::PlainStart::StaticClass());
+    scene.Add(side, TestScripts::PlainStart::StaticClass());
+    ScriptRef<ManagedComponent> found =
+        HandleOf(chain.front()->GetGameObject())->GetComponentInChildren(TypeOf<TestScripts::PlainStart>());
+    EXPECT_EQ(ScriptingObjectToObject<Object>(found.Object()), &bottom);
+    for (Transform* t : chain) UnlinkDirectly(*t);
+    UnlinkDirectly(*side.GetTransformPtr());
 }
 
 TEST_F(ManagedObjectApi, ComponentAndGameObjectMisuseIsRefusedWithTheEnginesMessages) {

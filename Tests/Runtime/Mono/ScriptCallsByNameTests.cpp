@@ -21,6 +21,7 @@
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/ScriptApiTestScripts.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -257,6 +258,23 @@ TEST_F(ScriptCallsTest, ABroadcastReachesTheChildrenThereWereWhateverTheirReceiv
         ScriptEventAction() = nullptr;
         EXPECT_EQ(Take(), (Events{"first:Hit", "second:Hit", "third:Hit"})) << int(act);
     }
+}
+
+// A chain far deeper than the stack could take in calls, one per level.
+TEST_F(ScriptCallsTest, ABroadcastReachesTheBottomOfAHundredThousandLevelsDeepHierarchy) {
+    constexpr int kLevels = 100000;
+    std::vector<Transform*> chain;
+    for (int i = 0; i < kLevels; ++i) {
+        Transform* t = scene.Make(i == 0 ? "top" : i + 1 == kLevels ? "bottom" : "L").GetTransformPtr();
+        if (!chain.empty()) LinkUnder(*t, *chain.back());
+        chain.push_back(t);
+    }
+    scene.Add(chain.front()->GetGameObject(), ClassOf<ApiScripts::Receiver>());
+    scene.Add(chain.back()->GetGameObject(), ClassOf<ApiScripts::Receiver>());
+    Take();
+    EXPECT_TRUE(BroadcastMessageToBehaviours(chain.front()->GetGameObject(), "Hit", nullptr));
+    EXPECT_EQ(Take(), (Events{"top:Hit", "bottom:Hit"}));
+    for (Transform* t : chain) UnlinkDirectly(*t);
 }
 
 TEST_F(ScriptCallsTest, DestroyDisablesTheObjectAndItsChildrenAtOnceAndDestroysAtTheNextPass) {

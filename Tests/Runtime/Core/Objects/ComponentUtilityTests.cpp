@@ -91,3 +91,23 @@ TEST(FindingComponents, ChildrenAndParentsAreSearchedInOrder) {
     EXPECT_EQ(GetComponentInParents(a, kClassTransform), a.GetTransformPtr());
     EXPECT_EQ(GetComponentInParentsExact(a, kClassComponent), nullptr);
 }
+
+// Depth first, a child's whole subtree before the next child, down a chain far deeper than the
+// stack could take in calls, one per level.
+TEST(FindingComponents, ChildrenAreSearchedDepthFirstToAnyDepth) {
+    SceneBuilder scene;
+    const std::vector<GameObject*> chain = scene.MakeChain(100000);
+    GameObject& side = scene.Make("Side");
+    LinkUnder(*side.GetTransformPtr(), *chain[1]->GetTransformPtr());
+    Recorder& top = scene.AddRecorder(*chain.front());
+    Recorder& bottom = scene.AddRecorder(*chain.back());
+    Recorder& beside = scene.AddRecorder(side);
+    dynamic_array<Component*> found;
+    GetComponentsInChildren(*chain.front(), false, kClassRecorder, found);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], &top);
+    EXPECT_EQ(found[1], &bottom);
+    EXPECT_EQ(found[2], &beside);
+    SceneBuilder::Unlink(chain);
+    UnlinkDirectly(*side.GetTransformPtr());
+}

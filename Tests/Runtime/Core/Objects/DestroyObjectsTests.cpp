@@ -132,3 +132,29 @@ TEST(DestroyingObjects, ASiblingReorderDuringTheDestroyCallbacksLeavesNothingBeh
         EXPECT_EQ(told, 3);
     }
 }
+
+// A parent's destroy callback that destroys one of its children at once, whose own callback
+// destroys a sibling in turn, leaves the walk nothing freed to read: each object is freed once and
+// none is reported destroyed twice.
+TEST(DestroyingObjects, ChildrenDestroyedFromTheParentsDestroyCallbackAreFreedOnce) {
+    using namespace ORVEX_FILE_ID;
+    SceneBuilder scene;
+    auto [parent, first, mover, last] = scene.MakeFamily();
+    static GameObject* s_First = nullptr;
+    static GameObject* s_Last = nullptr;
+    s_First = &first;
+    s_Last = &last;
+    scene.AddRecorder(parent).onWillDestroy = [](Recorder&) { DestroyObjectHighLevel(s_First); };
+    scene.AddRecorder(first).onWillDestroy = [](Recorder&) { DestroyObjectHighLevel(s_Last); };
+    scene.AddRecorder(mover);
+    scene.AddRecorder(last);
+    for (GameObject* g : {&parent, &first, &mover, &last}) Watch(*g);
+    Freed().clear();
+    const int ids[] = {parent.GetInstanceID(), first.GetInstanceID(), mover.GetInstanceID(), last.GetInstanceID()};
+    LogCapture log;
+    DestroyObjectHighLevel(&parent);
+    EXPECT_TRUE(log.Get().empty());
+    for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(Freed(), (std::vector<std::string>{"Last.c", "Last.c", "Last", "First.c", "First.c", "First", "Mover.c",
+                                              "Mover.c", "Mover", "Parent.c", "Parent.c", "Parent"}));
+}

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/SupportedMessageInputs.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/SwappedComponentList.h"
@@ -20,6 +21,28 @@ std::vector<std::string> HookCalls(const char* hook) {
     for (const std::string& call : RecordedCalls())
         if (call.find(hook) != std::string::npos) out.push_back(call);
     return out;
+}
+
+// A chain of game objects as a level file gives them: each active by its own flag, each parent of
+// the next, none worked out yet.
+std::vector<GameObject*> ReadChain(SceneBuilder& scene, int levels) {
+    GameObject& model = scene.Make("L");
+    GameObject::Container& list = model.GetComponentContainerInternal();
+    const GameObject::ComponentPair transform = list[0];
+    list.clear();
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(model, bytes, 0);
+    model.GetComponentContainerInternal().push_back(transform);
+    std::vector<GameObject*> chain;
+    for (int i = 0; i < levels; ++i) {
+        auto* g = static_cast<GameObject*>(Object::Produce(kClassGameObject, 0, kMemBaseObject, kCreateDefault));
+        ReadObjectFromBuffer(*g, bytes, 0);
+        g->AddComponentNoNotify(static_cast<Transform*>(Object::Produce(kClassTransform, 0, kMemBaseObject, kCreateDefault)));
+        scene.Track(*g);
+        if (!chain.empty()) LinkUnder(*g->GetTransformPtr(), *chain.back()->GetTransformPtr());
+        chain.push_back(g);
+    }
+    return chain;
 }
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -417,4 +440,88 @@ TEST(GameObjectActivation, RecursiveActivationSetsEveryFlagInTheSubtree) {
     EXPECT_TRUE(child.IsSelfActive());
     EXPECT_TRUE(child.IsActive());
     EXPECT_EQ(ORVEX_FILE_ID::HookCalls(":FinishLoad:"), (std::vector<std::string>{"Child:FinishLoad:8"}));
+}
+
+// The order in which a small tree's components hear that they wake, go inactive and are destroyed:
+// children before their parent's components, siblings in order, a subtree switched off by its own
+// flag left alone.
+TEST(GameObjectActivation, ATreesComponentsAreCalledInHierarchyOrder) {
+    SceneBuilder scene;
+    GameObject& root = scene.Make("Root");
+    GameObject& a = scene.Make("A", &root);
+    GameObject& a1 = scene.Make("A1", &a);
+    GameObject& a2 = scene.Make("A2", &a);
+    GameObject& a2x = scene.Make("A2x", &a2);
+    GameObject& b = scene.Make("B", &root);
+    for (GameObject* g : {&root, &a, &a1, &a2, &a2x, &b}) scene.AddRecorder(*g);
+    a2.SetActive(false);
+    RecordedCalls().clear();
+    root.SetActive(false);
+    root.SetActive(true);
+    root.SetActiveRecursively(false);
+    root.SetActiveRecursively(true);
+    for (GameObject* g : {&root, &a, &a1, &a2, &a2x, &b})
+        for (int i = 0; i < g->GetComponentCount(); ++i)
+            if (g->GetComponentClassIDAtIndex(i) == kClassRecorder)
+                static_cast<Recorder*>(g->GetComponentPtrAtIndex(i))->onWillDestroy = [](Recorder& r) {
+                    RecordedCalls().push_back(std::string(r.GetName()) + ":WillDestroy");
+                };
+    DestroyObjectHighLevel(&root);
+    std::string calls;
+    for (const std::string& call : RecordedCalls())
+        if (call.find(":Message:") == std::string::npos) calls += call + " ";
+    EXPECT_EQ(calls,
+              "A1:Deactivate:0 A:Deactivate:0 B:Deactivate:0 Root:Deactivate:0 "
+              "A1:FinishLoad:8 A:FinishLoad:8 B:FinishLoad:8 Root:FinishLoad:8 "
+              "A1:Deactivate:0 A:Deactivate:0 B:Deactivate:0 Root:Deactivate:0 "
+              "A1:FinishLoad:8 A2x:FinishLoad:8 A2:FinishLoad:8 A:FinishLoad:8 B:FinishLoad:8 Root:FinishLoad:8 "
+              "A1:Deactivate:3 A2x:Deactivate:3 A2:Deactivate:3 A:Deactivate:3 B:Deactivate:3 Root:Deactivate:3 "
+              "Root:WillDestroy A:WillDestroy A1:WillDestroy A2:WillDestroy A2x:WillDestroy B:WillDestroy ");
+}
+
+// A chain far deeper than the stack could take in calls, one per level.
+TEST(GameObjectActivation, AHundredThousandLevelsDeepHierarchyIsWorkedOutSwitchedAndDestroyed) {
+    constexpr int kLevels = 100000;
+    SceneBuilder scene;
+    const std::vector<GameObject*> read = ORVEX_FILE_ID::ReadChain(scene, kLevels);
+    EXPECT_TRUE(read.back()->IsActive());
+    EXPECT_TRUE(read[kLevels / 2]->IsActive());
+    SceneBuilder::Unlink(read);
+    const std::vector<GameObject*> chain = scene.MakeChain(kLevels);
+    scene.AddRecorder(*chain.back());
+    RecordedCalls().clear();
+    chain.front()->SetActive(false);
+    EXPECT_FALSE(chain.back()->IsActive());
+    chain.front()->SetActive(true);
+    EXPECT_TRUE(chain.back()->IsActive());
+    chain.front()->SetActiveRecursively(false);
+    EXPECT_FALSE(chain.back()->IsSelfActive());
+    chain.front()->SetActiveRecursively(true);
+    EXPECT_TRUE(chain.back()->IsActive());
+    const int deepest = chain.back()->GetInstanceID();
+    DestroyObjectHighLevel(chain.front());
+    EXPECT_EQ(Object::IDToPointer(deepest), nullptr);
+    EXPECT_EQ(ORVEX_FILE_ID::HookCalls(":FinishLoad:").size(), 2u);
+    EXPECT_EQ(ORVEX_FILE_ID::HookCalls(":Deactivate:"),
+              (std::vector<std::string>{"L:Deactivate:0", "L:Deactivate:0", "L:Deactivate:3"}));
+}
+
+TEST(GameObjectActivation, AWideTreeIsSwitchedAndDestroyedWhole) {
+    constexpr int kChildren = 20000;
+    SceneBuilder scene;
+    GameObject& root = scene.Make("Root");
+    std::vector<int> children;
+    for (int i = 0; i < kChildren; ++i) {
+        GameObject& child = scene.Make("C");
+        LinkUnder(*child.GetTransformPtr(), *root.GetTransformPtr());
+        scene.AddRecorder(child);
+        children.push_back(child.GetInstanceID());
+    }
+    RecordedCalls().clear();
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(ORVEX_FILE_ID::HookCalls("C:Deactivate:0").size(), size_t(kChildren));
+    EXPECT_EQ(ORVEX_FILE_ID::HookCalls("C:FinishLoad:8").size(), size_t(kChildren));
+    DestroyObjectHighLevel(&root);
+    for (int id : children) ASSERT_EQ(Object::IDToPointer(id), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Tests/Runtime/Core/Objects/ObjectTestClasses.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 
 namespace OrvexTest {
 
@@ -55,6 +56,21 @@ public:
         return *static_cast<T*>(AddComponent(g, classID, nullptr, nullptr));
     }
     Recorder& AddRecorder(GameObject& g) { return Add<Recorder>(g, kClassRecorder); }
+    // `levels` game objects named "L", each the parent of the next, linked directly.
+    std::vector<GameObject*> MakeChain(int levels) {
+        std::vector<GameObject*> chain;
+        chain.reserve(static_cast<size_t>(levels));
+        for (int i = 0; i < levels; ++i) {
+            GameObject& g = Make("L");
+            if (!chain.empty()) LinkUnder(*g.GetTransformPtr(), *chain.back()->GetTransformPtr());
+            chain.push_back(&g);
+        }
+        return chain;
+    }
+    // Takes a chain apart again, so that each level is destroyed as a root.
+    static void Unlink(const std::vector<GameObject*>& chain) {
+        for (GameObject* g : chain) UnlinkDirectly(*g->GetTransformPtr());
+    }
     // Tracks a free object (a component without game object, an asset) for clean-up.
     void Track(Object& object) { m_Objects.push_back(object.GetInstanceID()); }
 

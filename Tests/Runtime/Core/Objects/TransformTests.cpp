@@ -254,20 +254,44 @@ TEST(TransformNotification, ANoticeHandlerThatReordersOrDestroysItsObjectReaches
     }
 }
 
+// An activation finishes every transform of the subtree it wakes, children first: each is marked
+// and told once, and a transform below them that stays inactive is marked and told as well.
+TEST(TransformNotification, AnActivationMarksAndTellsEachTransformOfTheSubtreeOnce) {
+    SceneBuilder scene;
+    GameObject& root = scene.Make("Root");
+    GameObject& middle = scene.Make("Middle", &root);
+    GameObject& leaf = scene.Make("Leaf", &middle);
+    GameObject& off = scene.Make("Off", &middle);
+    off.SetActive(false);
+    const std::vector<GameObject*> all{&root, &middle, &leaf, &off};
+    for (GameObject* g : all) scene.AddRecorder(*g);
+    root.SetActive(false);
+    for (GameObject* g : all) {
+        g->GetTransformPtr()->GetLocalToWorldMatrix();
+        g->GetTransformPtr()->SetHasChanged(false);
+    }
+    RecordedCalls().clear();
+    root.SetActive(true);
+    for (GameObject* g : all) {
+        EXPECT_EQ(ORVEX_FILE_ID::CountCalls(std::string(g->GetName()) + ":Message:OnTransformChanged"), 1) << g->GetName();
+        EXPECT_FALSE(g->GetTransformPtr()->IsMatrixCacheValid()) << g->GetName();
+        EXPECT_TRUE(g->GetTransformPtr()->GetHasChanged()) << g->GetName();
+    }
+    // Once the activation is over, a finishing of its own tells the whole subtree again.
+    RecordedCalls().clear();
+    middle.SetActive(false);
+    middle.SetActive(true);
+    EXPECT_EQ(ORVEX_FILE_ID::CountCalls("Off:Message:OnTransformChanged"), 1);
+    EXPECT_EQ(ORVEX_FILE_ID::CountCalls("Leaf:Message:OnTransformChanged"), 1);
+}
+
 // A chain far deeper than the stack could take in calls, one per level.
 TEST(TransformNotification, AHundredThousandLevelsDeepHierarchyIsNotifiedMarkedAndBroadcastTo) {
     constexpr int kLevels = 100000;
     SceneBuilder scene;
+    std::vector<GameObject*> objects = scene.MakeChain(kLevels);
     std::vector<Transform*> chain;
-    chain.reserve(kLevels);
-    for (int i = 0; i < kLevels; ++i) {
-        Transform* t = scene.Make("L").GetTransformPtr();
-        if (!chain.empty()) {
-            t->GetFatherInternal() = chain.back();
-            chain.back()->GetChildrenInternal().push_back(CachedRef<Transform>(t));
-        }
-        chain.push_back(t);
-    }
+    for (GameObject* g : objects) chain.push_back(g->GetTransformPtr());
     chain.back()->GetLocalToWorldMatrix();
     chain.back()->SetHasChanged(false);
     chain.front()->SetLocalPosition(Vector3f(1, 0, 0));
@@ -282,11 +306,7 @@ TEST(TransformNotification, AHundredThousandLevelsDeepHierarchyIsNotifiedMarkedA
     MessageData data;
     chain.front()->BroadcastMessageToHierarchy(kMsgOnLayersChanged, data);
     EXPECT_EQ(RecordedCalls(), std::vector<std::string>{"L:Message:OnLayersChanged"});
-    // Taken apart again, so that each level is destroyed as a root.
-    for (Transform* t : chain) {
-        t->GetFatherInternal() = nullptr;
-        t->GetChildrenInternal().clear();
-    }
+    SceneBuilder::Unlink(objects);
 }
 
 TEST(TransformRotation, DegenerateRotationsBecomeTheIdentity) {
