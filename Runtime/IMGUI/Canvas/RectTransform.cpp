@@ -6,6 +6,7 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Graphics/SpriteRenderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -56,11 +57,24 @@ void BroadcastToHierarchy(UI::RectTransform& rect, const MessageIdentifier& mess
     transform->BroadcastMessageToHierarchy(message, data);
 }
 
+// Each child's rectangle, then its own children's when it changed, on a stack of its own rather
+// than a call per level, so that a hierarchy of any depth is laid out.
 void UpdateChildRects(Transform& transform) {
-    for (int i = 0; i < transform.GetChildrenCount(); ++i) {
-        Transform* child = transform.GetChild(i);
+    struct Level {
+        Transform* transform;
+        int next;
+    };
+    dynamic_array<Level> levels(kMemTempAlloc);
+    levels.push_back(Level{&transform, 0});
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next >= level.transform->GetChildrenCount()) {
+            levels.pop_back();
+            continue;
+        }
+        Transform* child = level.transform->GetChild(level.next++);
         UI::RectTransform* rect = child != nullptr ? UI::RectTransformOf(child->GetGameObjectPtr()) : nullptr;
-        if (rect != nullptr && (rect->UpdateRect() & UI::RectTransform::kChangedRect)) UpdateChildRects(*child);
+        if (rect != nullptr && (rect->UpdateRect() & UI::RectTransform::kChangedRect)) levels.push_back(Level{child, 0});
     }
 }
 

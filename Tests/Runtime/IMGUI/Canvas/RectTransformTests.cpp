@@ -5,6 +5,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/SpriteRenderer.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 #include "Tests/Runtime/IMGUI/Canvas/CanvasTestWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -56,6 +57,27 @@ TEST_F(RectTransformLayout, ADefaultRectSitsAtItsParentsCentre) {
     rect.SetPivot(Vector2f(0, 0));
     EXPECT_EQ(TransformOf(child).GetLocalPosition(), Vector3f(-100, -20, 0));
     ExpectRect(rect.GetRect(), 0, 0, 200, 40);
+}
+
+// Each level stretched over its parent: a new size of the top reaches the bottom, however deep.
+TEST_F(RectTransformLayout, ANewSizeReachesTheBottomOfAHierarchyThreeHundredThousandLevelsDeep) {
+    constexpr int kDepth = 300000;
+    GameObject& top = MakeObject("top");
+    UI::RectTransform& topRect = AddRectTransform(top);
+    GameObject* parent = &top;
+    UI::RectTransform* bottom = &topRect;
+    for (int i = 0; i < kDepth; ++i) {
+        GameObject* child = CreateGameObject("level", "Transform", nullptr);
+        LinkUnder(TransformOf(*child), TransformOf(*parent));
+        UI::RectTransform& rect = AddRectTransform(*child);
+        rect.SetAnchorMin(Vector2f(0, 0));
+        rect.SetAnchorMax(Vector2f(1, 1));
+        rect.SetSizeDelta(Vector2f(0, 0));
+        parent = child;
+        bottom = &rect;
+    }
+    topRect.SetSizeDelta(Vector2f(200, 40));
+    ExpectRect(bottom->GetRect(), -100, -20, 200, 40);
 }
 
 TEST_F(RectTransformLayout, ARectAddedByCodeKeepsTheObjectWhereItIs) {
