@@ -286,6 +286,30 @@ TEST(AudioScriptApi, AReaderThatPlaysAnotherSourceOfItsClipWhileItStartsKeepsBot
     Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
 }
 
+// A reader that plays its own source inside the call that starts it restarts the source: one
+// channel plays, and the source's stop silences it.
+TEST(AudioScriptApi, AReaderThatPlaysItsOwnSourceWhileItStartsLeavesOneChannel) {
+    AudioScene scene;
+    ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("again"), 44100, 2, 44100, false, true,
+                                                          FeederReader("FillPlaying"));
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    const auto source =
+        ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&scene.Get<::AudioSource>(g, kClassAudioSource)));
+    source->set_clip(clip);
+    AudioScripts().played = source.Get();
+    source->Play();
+    AudioScripts().played = nullptr;
+    EXPECT_TRUE(source->get_isPlaying());
+    scene.Ticks(2);
+    source->Stop();
+    scene.Ticks(2);
+    const AudioKitTest::Channels out = scene.Finish();
+    ASSERT_GE(out.left.size(), 4 * AudioKitTest::kTickFrames);
+    EXPECT_NEAR(out.left[AudioKitTest::kTickFrames], 0.25f, 1e-4f);
+    EXPECT_EQ(FirstSound(out.left, 2 * AudioKitTest::kTickFrames), out.left.size());
+    Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+}
+
 TEST(AudioScriptApi, SourceSettingsAndTheListenerVolumeReachTheEngine) {
     AudioScene scene;
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
