@@ -267,8 +267,10 @@ AudioKit::Voice AudioClip::CreateChannel(AudioSource* /*source*/) {
             channel = AudioKit::Voice();
             return true;
         };
+        // By index and by copy: the callbacks may play this clip again, which grows the pool.
         bool played = false;
-        for (PooledStream& pooled : m_StreamPool) {
+        for (size_t i = 0; i < m_StreamPool.size() && !played; ++i) {
+            const PooledStream pooled = m_StreamPool[i];
             bool playing = false, paused = false;
             if (pooled.channel.IsPlaying(playing) == AudioKit::kOk && playing) continue;
             if (pooled.channel.GetPaused(paused) == AudioKit::kOk && paused) continue;
@@ -276,9 +278,8 @@ AudioKit::Voice AudioClip::CreateChannel(AudioSource* /*source*/) {
             const bool started = manager->PlaySoundPaused(pooled.sound, true, channel);
             if (abandoned()) return channel;
             if (started) {
-                pooled.channel = channel;
+                m_StreamPool[i].channel = channel;
                 played = true;
-                break;
             }
         }
         if (!played) {

@@ -128,6 +128,9 @@ void AudioSource::Play(double startValue) {
             channel.Stop();
             return;
         }
+        // A play of this source from those callbacks is restarted by this one, which would
+        // otherwise leave its channel playing with no source to stop it.
+        if (m_Channel) Stop(false);
         m_Channel = channel;
     } else {
         const std::vector<AudioKit::Effect*> effects = CollectFilterEffects(GetGameObject(), true);

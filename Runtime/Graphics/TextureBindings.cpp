@@ -1,4 +1,5 @@
 // Internal calls of the managed Texture and Texture2D classes.
+#include <cstdint>
 #include <vector>
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -94,7 +95,10 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Texture2D::SetPixels", void,
 ORVEX_INTERNAL_CALL("OrvexEngine.Texture2D::GetPixels", ScriptArray*,
                     (ScriptObject* self, int32_t x, int32_t y, int32_t width, int32_t height, int32_t mipLevel)) {
     const Texture2D& texture = ORVEX_FILE_ID::ReadableTexture(self);
-    ScriptRef<ScriptArray> colours = CreateScriptingArray(GetCommonScriptingClasses().Class(kCommonColor), width * height);
+    // Sides from a script may multiply past an int: no array has that many elements.
+    const int64_t count = int64_t(width) * height;
+    if (count < INT32_MIN || count > INT32_MAX) RaiseException("OverflowException", "Number overflow.");
+    ScriptRef<ScriptArray> colours = CreateScriptingArray(GetCommonScriptingClasses().Class(kCommonColor), int32_t(count));
     if (colours && GetScriptingArraySize(colours.Get()) > 0)
         texture.GetPixels(x, y, width, height, mipLevel,
                           static_cast<ColorRGBAf*>(ScriptingArrayElementAddress(colours.Get(), 0, sizeof(ColorRGBAf))), 0);

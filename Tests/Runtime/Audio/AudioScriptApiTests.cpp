@@ -255,6 +255,61 @@ TEST(AudioScriptApi, AReaderThatDestroysASourceWhileTheManagerResumesLeavesItOut
     }
 }
 
+// A streamed script clip keeps a stream for each channel that plays it at once. A reader that
+// plays a second source of the clip, inside the call that starts the first, adds a stream while
+// that call walks them: the first channel is still kept as its stream's, so a third source takes
+// a stream of its own rather than the first one's.
+TEST(AudioScriptApi, AReaderThatPlaysAnotherSourceOfItsClipWhileItStartsKeepsBothPlaying) {
+    AudioScene scene;
+    ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("shared"), 44100, 2, 44100, false, true,
+                                                          FeederReader("FillPlaying"));
+    auto sourceOf = [&](const char* name) {
+        GameObject& g = scene.Make(name, Vector3f(), "AudioSource", nullptr);
+        const auto source = ScriptRef<OrvexEngine::AudioSource>::FromObject(
+            ObjectToScriptingObject(&scene.Get<::AudioSource>(g, kClassAudioSource)));
+        source->set_clip(clip);
+        return source;
+    };
+    const auto first = sourceOf("first"), second = sourceOf("second"), third = sourceOf("third");
+    AudioScripts().played = second.Get();
+    first->Play();
+    AudioScripts().played = nullptr;
+    third->Play();
+    EXPECT_TRUE(first->get_isPlaying());
+    EXPECT_TRUE(second->get_isPlaying());
+    EXPECT_TRUE(third->get_isPlaying());
+    EXPECT_EQ(ScriptingObjectToObject<::AudioClip>(clip.Get())->GetStreamInstanceCount(), 3u);
+    scene.Ticks(2);
+    const AudioKitTest::Channels out = scene.Finish();
+    ASSERT_GT(out.left.size(), AudioKitTest::kTickFrames);
+    EXPECT_NEAR(out.left[AudioKitTest::kTickFrames], 0.75f, 1e-4f);
+    Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+}
+
+// A reader that plays its own source inside the call that starts it restarts the source: one
+// channel plays, and the source's stop silences it.
+TEST(AudioScriptApi, AReaderThatPlaysItsOwnSourceWhileItStartsLeavesOneChannel) {
+    AudioScene scene;
+    ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("again"), 44100, 2, 44100, false, true,
+                                                          FeederReader("FillPlaying"));
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    const auto source =
+        ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&scene.Get<::AudioSource>(g, kClassAudioSource)));
+    source->set_clip(clip);
+    AudioScripts().played = source.Get();
+    source->Play();
+    AudioScripts().played = nullptr;
+    EXPECT_TRUE(source->get_isPlaying());
+    scene.Ticks(2);
+    source->Stop();
+    scene.Ticks(2);
+    const AudioKitTest::Channels out = scene.Finish();
+    ASSERT_GE(out.left.size(), 4 * AudioKitTest::kTickFrames);
+    EXPECT_NEAR(out.left[AudioKitTest::kTickFrames], 0.25f, 1e-4f);
+    EXPECT_EQ(FirstSound(out.left, 2 * AudioKitTest::kTickFrames), out.left.size());
+    Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+}
+
 TEST(AudioScriptApi, SourceSettingsAndTheListenerVolumeReachTheEngine) {
     AudioScene scene;
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);

@@ -104,6 +104,12 @@ void ClipFeeder::FillDestroying(const ScriptRef<ScriptArray>& data) {
     if (OrvexEngine::Object* doomed = std::exchange(record.doomed, nullptr)) OrvexEngine::Object::DestroyImmediate(doomed);
 }
 
+void ClipFeeder::FillPlaying(const ScriptRef<ScriptArray>& data) {
+    Fill(data);
+    OrvexTest::AudioScriptRecord& record = OrvexTest::AudioScripts();
+    if (OrvexEngine::AudioSource* source = std::exchange(record.played, nullptr)) source->Play();
+}
+
 }  // namespace AudioTestScripts
 
 using OrvexTest::kAudioScriptsImage;
@@ -124,5 +130,6 @@ ORVEX_REGISTER(AudioTestScripts::ClipFeeder, kAudioScriptsImage, "Audio", "ClipF
     c.method(ORVEX_METHOD(Public, Fill), {"data"})
         .method(ORVEX_METHOD(Public, FillAsking), {"data"})
         .method(ORVEX_METHOD(Public, FillDestroying), {"data"})
+        .method(ORVEX_METHOD(Public, FillPlaying), {"data"})
         .method(ORVEX_METHOD(Public, Fail), {"data"});
 }

@@ -35,6 +35,8 @@ struct AudioScriptRecord {
     // What FillDestroying destroys at once on its first call (cleared by the call), and what
     // CallingFilter's DestroyTheDoomed destroys.
     OrvexEngine::Object* doomed = nullptr;
+    // What FillPlaying plays on its first call (cleared by the call).
+    OrvexEngine::AudioSource* played = nullptr;
     // CallingFilter's call, its source, the source's clip and the other filter; its runs.
     FilterCall filterCall = FilterCall::None;
     OrvexEngine::AudioSource* callingSource = nullptr;
@@ -89,6 +91,8 @@ public:
     void FillAsking(const ScriptRef<ScriptArray>& data);
     // Fills, then destroys the recorded object at once, as a script may from its reader.
     void FillDestroying(const ScriptRef<ScriptArray>& data);
+    // Fills, then plays the recorded source, as a script may from its reader.
+    void FillPlaying(const ScriptRef<ScriptArray>& data);
     // Writes 0.75 into the samples, then raises the caused failure.
     void Fail(const ScriptRef<ScriptArray>& data);
 };

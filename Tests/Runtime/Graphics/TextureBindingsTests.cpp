@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -178,6 +179,16 @@ TEST_F(TextureBindingsTest, PixelsOfATextureWithAZeroSideAreOutOfBounds) {
     ASSERT_EQ(GetScriptingArraySize(read.Get()), 13);
     EXPECT_EQ(Colour(read.Get(), 12), ColorRGBAf(0.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_TRUE(Logged(log, "Texture rectangle is out of bounds"));
+}
+
+// Sides whose product passes an int ask for more colours than an array holds: the wrapped
+// product handed out an empty array (65536 x 65536) and left the overflow undefined.
+TEST_F(TextureBindingsTest, GetPixelsOfSidesWhoseProductPassesAnIntOverflows) {
+    ScriptObject* self = Create(4, 4, kTexFormatARGB32);
+    auto getPixels = ORVEX_ICALL("OrvexEngine.Texture2D::GetPixels", GetPixelsSig);
+    for (const auto& [width, height] : {std::pair{65536, 65536}, std::pair{-65536, 65536}, std::pair{46341, 46341}})
+        EXPECT_EQ(RaisedMessage([&] { getPixels(self, 0, 0, width, height, 0); }), "OverflowException: Number overflow.")
+            << width << " x " << height;
 }
 
 TEST_F(TextureBindingsTest, ReadPixelsIsRefusedForUnreadableTexturesAndWhileScreenReadingIsOff) {
