@@ -390,7 +390,7 @@ void HUDController::SetLevelCompletePanelVisible(bool show) {
         levelResultShown = true;
         levelCompletePanel->ShowResult(LevelManager::Instance()->ComputeResult());
         levelCompletePanel->StartSummary();
-        if (TakeWinReport()) AppManager::Instance()->OnLevelFinished(true);
+        ReportWin();
     }
     PlayOwnClip(outroClip);
 }
@@ -458,8 +458,7 @@ void HUDController::OnResultsFinished() {
 }
 
 void HUDController::CompleteLevelAfterResults() {
-    levelCompleted = true;
-    if (TakeWinReport()) AppManager::Instance()->OnLevelFinished(true);
+    ReportWin();
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, true);
     RaiseEvent(LevelCompleteShown);
 }
@@ -467,6 +466,13 @@ void HUDController::CompleteLevelAfterResults() {
 // The opened won panel, the results' end and the level-complete panel's buttons each report the
 // won level; the application manager records it once, as a second record would log a second win,
 // save the result again and mark the planets it just unlocked as already seen.
+// Once reported, the level counts as completed: a retry or a leave from its panel ends it as won,
+// not as the failure the flag's default would report.
+void HUDController::ReportWin() {
+    levelCompleted = true;
+    if (TakeWinReport()) AppManager::Instance()->OnLevelFinished(true);
+}
+
 bool HUDController::TakeWinReport() {
     if (levelWinReported) return false;
     levelWinReported = true;

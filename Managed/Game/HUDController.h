@@ -138,6 +138,7 @@ public:
     void OnLevelEnded();
     void OnResultsFinished();
     void CompleteLevelAfterResults();
+    void ReportWin();
     bool TakeWinReport();
     void RaiseLevelFinished(bool completed);
     ScriptRef<UI_TutorialPopup> OpenTutorialPopup(const Str& key, const ScriptRef<OrvexEngine::Transform>& prefab);

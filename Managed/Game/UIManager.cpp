@@ -22,6 +22,7 @@
 #include "Managed/Game/SectorMap_PathBar.h"
 #include "Managed/Game/SectorMap_MenuBar.h"
 #include "Managed/Game/SectorMap_Planet.h"
+#include "Managed/Game/SectorMap_PlanetLabel.h"
 #include "Managed/Game/SectorMap_PlanetPanel.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StoreMenu.h"
@@ -488,6 +489,17 @@ void UIManager::UnlockMap() {
     locked = false;
     inputEnabled = true;
     ORVEX_FILE_ID::SetObjectActive(planetPanel, false);
+    ShowNameTags(nullptr, true);
+}
+
+// The briefing's panels cover the planets beside the one briefed, but a name tag hangs below its
+// planet and would show under a panel's edge, a label without its planet.
+void UIManager::ShowNameTags(const ScriptRef<SectorMap_Planet>& except, bool shown) {
+    if (!planets) return;
+    for (const auto& entry : *planets) {
+        const ScriptRef<SectorMap_Planet> planet = entry.Value;
+        if (IsLive(planet) && planet != except && IsLive(planet->nameTag)) planet->nameTag->get_gameObject()->SetActive(shown);
+    }
 }
 
 float UIManager::SetZoom(float value) {
@@ -640,6 +652,7 @@ void UIManager::OpenPlanetPanel(const ScriptRef<SectorMap_Planet>& planet) {
     if (PlanetTable::GetCurrentPlanet() != planet->record) SelectPlanet(planet);
     SetPanelPlanet(planet);
     ZoomToPlanet(planet);
+    ShowNameTags(planet, false);
     if (IsLive(menuBar)) menuBar->HideMenu();
     if (IsLive(planetPanel))
         ORVEX_FILE_ID::SetLabel(planetPanel->scoreLabel, std::string(Names::kMapScorePrefix) + std::to_string(planet->bestScore));

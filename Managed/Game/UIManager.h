@@ -193,6 +193,7 @@ private:
     ScriptRef<OrvexEngine::GameObject> LoadPanel(const char* resource, const ScriptRef<OrvexEngine::GameObject>& parent);
     ScriptRef<OrvexEngine::GameObject> Pick(const ScriptRef<OrvexEngine::Camera>& camera, Vector2 position, int32_t layerMask);
     ScriptRef<SectorMap_Planet> PlanetOf(const Str& key);
+    void ShowNameTags(const ScriptRef<SectorMap_Planet>& except, bool shown);
     void TweenCamera(Vector3 position, float seconds, int32_t easing);
 };
 

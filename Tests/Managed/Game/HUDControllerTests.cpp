@@ -28,6 +28,7 @@
 #include "Managed/Game/TutorialState.h"
 #include "Managed/Game/UI_Gameplay_HintPopup.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
+#include "Managed/Game/UI_Gameplay_LevelTally.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
 #include "Managed/Game/UI_Gameplay_PauseMenu.h"
@@ -584,6 +585,22 @@ TEST_F(HUDControllerTest, TheApplicationManagerHearsALevelsWinOnce) {
         hud->OnQuitPressed();
     });
     EXPECT_EQ(heard, 2u);
+}
+
+// The won level's panel reports the win as it opens: a retry pressed there before the results
+// have ended raised the level's end as a failure, which the application manager logged and
+// analysed as a failed level.
+TEST_F(HUDControllerTest, ARetryFromTheWonLevelsPanelBeforeItsResultsEndReportsNoFailure) {
+    ScriptRef<UI_Gameplay_LevelCompletePanel> panel = Panel<UI_Gameplay_LevelCompletePanel>("complete");
+    panel->tally = Panel<UI_Gameplay_LevelTally>("tally");
+    panel->titleLabel = Script<UIToolkit::UILabel>(scene.AddScript(scene.Make("title", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UILabel>()));
+    hud->levelCompletePanel = panel;
+    PlanetTable::set_CurrentPlanet(nullptr);
+    hud->OnLevelWon(true);
+    EXPECT_TRUE(hud->levelCompleted);
+    TakeLines();
+    hud->OnRetryPressed();
+    for (const std::string& line : TakeLines()) EXPECT_NE(line, "LevelFinished false");
 }
 
 // A pause asked for on the tick the level is won closes as the level-complete panel opens; one

@@ -21,6 +21,7 @@
 #include "Managed/Game/SectorMap_MenuBar.h"
 #include "Managed/Game/SectorMap_PathBar.h"
 #include "Managed/Game/SectorMap_Planet.h"
+#include "Managed/Game/SectorMap_PlanetLabel.h"
 #include "Managed/Game/SectorMap_PlanetPanel.h"
 #include "Managed/Game/StoreMenu.h"
 #include "Managed/Game/TouchRevealToggle.h"
@@ -336,6 +337,32 @@ TEST_F(SectorMapTest, ASingleTapOpensThePanelHalfWayIntoTheZoomAndIgnoresFurther
     EXPECT_TRUE(map->inputEnabled);
     EXPECT_FALSE(panel->get_activeSelf());
     EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+}
+
+// A name tag hangs below its planet: beside the briefed planet, whose panels cover its
+// neighbours, a neighbour's tag showed under a panel's edge without its planet.
+TEST_F(SectorMapTest, TheBriefingHidesTheOtherPlanetsNameTagsUntilTheMapIsFreeAgain) {
+    BuildScene();
+    const auto tagOf = [this](GameObject& planet) {
+        GameObject& tag = scene.MakeChild("tag", planet);
+        Script<SectorMap_PlanetLabel>(scene.Add(tag, SectorMap_PlanetLabel::StaticClass()));
+        return Handle(tag);
+    };
+    const ScriptRef<OrvexEngine::GameObject> alphaTag = tagOf(*alpha);
+    const ScriptRef<OrvexEngine::GameObject> betaTag = tagOf(*beta);
+    ReportLoaded();
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(PanelOpened());
+    EXPECT_TRUE(alphaTag->get_activeSelf());
+    EXPECT_FALSE(betaTag->get_activeSelf());
+    Panel()->OnCloseButton();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(betaTag->get_activeSelf()) << "the camera is still on its way back";
+    RunSeconds(0.6f);
+    EXPECT_FALSE(map->locked);
+    EXPECT_TRUE(alphaTag->get_activeSelf());
+    EXPECT_TRUE(betaTag->get_activeSelf());
 }
 
 TEST_F(SectorMapTest, TheFirstDoubleTapIsSwallowedAndTheSecondFocusesThePlanet) {
