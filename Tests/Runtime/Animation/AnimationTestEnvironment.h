@@ -45,6 +45,8 @@ public:
     void OnDropClip(const ScriptRef<ScriptString>& name);
     // Adds the event, eight times over, to the clip the test put in EventTargetClip, and clears it.
     void OnCopyEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event);
+    // Adds the event once more to the clip in EventTargetClip at every call, up to 64 events.
+    void OnEchoEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event);
     // Clears the curves of the clip the test put in EventTargetClip.
     void OnClearCurves();
     // Plays the state of that name backwards.

@@ -337,8 +337,38 @@ TEST_F(LegacyAnimationTest, AnEventThatAddsEventsToTheFiringClipReadsNoMovedReco
     clip.FireAnimationEvents(0.0f, 0.6f, animation);
     OrvexTest::EventTargetClip() = nullptr;
     EXPECT_EQ(clip.GetEvents().size(), 9u);
-    // The copies went in ahead of the original, inside the window: the walk reaches each once.
-    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(9, "Quad:OnCopyEvent"));
+    // The copies went in ahead of the original, which fired once: the walk goes on past it.
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(1, "Quad:OnCopyEvent"));
+    clip.FireAnimationEvents(0.0f, 0.6f, animation);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(10, "Quad:OnCopyEvent"));
+}
+
+// A handler that adds its event again at every call: the animator's window and the state's
+// walk fire each event once per pass (the second pass finds two), where the window reached the
+// fired event again and again.
+TEST_F(LegacyAnimationTest, AnEventThatAddsItselfAtEveryCallFiresOncePerPass) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (bool window : {true, false}) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = MakeSlideClip(window ? "echo window" : "echo state", kWrapLoop);
+        AddClipEvent(clip, 0.5f, "OnEchoEvent");
+        Animation& animation = AddAnimation({&clip});
+        OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&clip));
+        if (window) {
+            clip.FireAnimationEvents(0.0f, 0.6f, animation);
+            clip.FireAnimationEvents(0.9f, 0.55f, animation);
+        } else {
+            ASSERT_TRUE(animation.Play(clip.GetName(), kPlayModeSameLayer));
+            const double t0 = GetTimeManager().GetCurTime();
+            animation.UpdateAnimation(t0);
+            animation.UpdateAnimation(t0 + 0.6);
+            animation.UpdateAnimation(t0 + 1.55);
+        }
+        OrvexTest::EventTargetClip() = nullptr;
+        EXPECT_EQ(clip.GetEvents().size(), 4u) << window;
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(3, "Quad:OnEchoEvent")) << window;
+        DestroyObjectHighLevel(&animation, true);
+    }
 }
 
 // "b" sorts ahead of "a" and is advanced first: the event of "a" clears the clip of "b" after the
