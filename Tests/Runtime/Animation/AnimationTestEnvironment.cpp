@@ -105,6 +105,11 @@ void AnimationTestScripts::EventReceiver::OnEchoEvent(const ScriptRef<OrvexEngin
     const ScriptRef<OrvexEngine::AnimationClip>& clip = OrvexTest::EventTargetClip();
     if (clip && ScriptingObjectToObject<AnimationClip>(clip.Object())->GetEvents().size() < 64) clip->AddEvent(event);
 }
+Enumerator AnimationTestScripts::EventReceiver::OnDestroyAtOnce() {
+    ORVEX_FILE_ID::Record(this, "OnDestroyAtOnce");
+    DestroyImmediate(get_gameObject());
+    co_yield nullptr;
+}
 void AnimationTestScripts::EventReceiver::OnClearCurves() {
     ORVEX_FILE_ID::Record(this, "OnClearCurves()");
     if (OrvexTest::EventTargetClip()) OrvexTest::EventTargetClip()->ClearCurves();
@@ -123,6 +128,7 @@ ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScripts
      .method(ORVEX_METHOD(Public, OnDropClip), {"name"})
      .method(ORVEX_METHOD(Public, OnCopyEvent), {"event"})
      .method(ORVEX_METHOD(Public, OnEchoEvent), {"event"})
+     .method(ORVEX_METHOD(Public, OnDestroyAtOnce))
      .method(ORVEX_METHOD(Public, OnClearCurves))
      .method(ORVEX_METHOD(Public, OnReverse), {"name"});
 }

@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/AnimationEvent.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 class GameObject;
@@ -51,6 +52,8 @@ public:
     void OnClearCurves();
     // Plays the state of that name backwards.
     void OnReverse(const ScriptRef<ScriptString>& name);
+    // A coroutine whose first step destroys the receiver's game object at once.
+    Enumerator OnDestroyAtOnce();
 };
 
 // Destroys its parent's game object, at once, when it becomes enabled.

@@ -371,6 +371,31 @@ TEST_F(LegacyAnimationTest, AnEventThatAddsItselfAtEveryCallFiresOncePerPass) {
     }
 }
 
+// An event method may return a coroutine, whose first step runs as the event is fired: it may
+// not destroy the animated object at once, out of the update that is walking its states.
+TEST_F(LegacyAnimationTest, AnEventsCoroutineMayNotDestroyItsObjectAtOnce) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (bool window : {true, false}) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = MakeSlideClip(window ? "doom window" : "doom state");
+        AddClipEvent(clip, 0.25f, "OnDestroyAtOnce");
+        Animation& animation = AddAnimation({&clip});
+        OrvexTest::LogCapture log;
+        if (window) {
+            clip.FireAnimationEvents(0.0f, 0.5f, animation);
+        } else {
+            ASSERT_TRUE(animation.Play(clip.GetName(), kPlayModeSameLayer));
+            const double t0 = GetTimeManager().GetCurTime();
+            animation.UpdateAnimation(t0);
+            animation.UpdateAnimation(t0 + 0.5);
+        }
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(1, "Quad:OnDestroyAtOnce")) << window;
+        EXPECT_EQ(CountContaining(log, "immediately is not permitted"), 1) << window;
+        ASSERT_EQ(Object::IDToPointer(m_Root->GetInstanceID()), m_Root) << window;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
 // "b" sorts ahead of "a" and is advanced first: the event of "a" clears the clip of "b" after the
 // update read the flags of "b", and the sample must not evaluate the curves it freed.
 TEST_F(LegacyAnimationTest, AClipClearedByAnotherStatesEventIsReboundBeforeTheSample) {
