@@ -97,6 +97,23 @@ protected:
         return *animation;
     }
     float X() const { return m_Root->GetTransformPtr()->GetLocalPosition().x; }
+    // Walks the events of a clip of one second up to each of the times (from its start, looping):
+    // through the animator's window, or as the component's state playing it.
+    void PassEvents(Animation& animation, AnimationClip& clip, bool window, std::initializer_list<double> times) {
+        const double t0 = GetTimeManager().GetCurTime();
+        if (!window) {
+            ASSERT_TRUE(animation.Play(clip.GetName(), kPlayModeSameLayer));
+            animation.UpdateAnimation(t0);
+        }
+        double previous = 0.0;
+        for (double time : times) {
+            if (window)
+                clip.FireAnimationEvents(float(std::fmod(previous, 1.0)), float(std::fmod(time, 1.0)), animation);
+            else
+                animation.UpdateAnimation(t0 + time);
+            previous = time;
+        }
+    }
 
     GameObject* m_Root = nullptr;
     GameObject* m_Child = nullptr;
@@ -354,16 +371,7 @@ TEST_F(LegacyAnimationTest, AnEventThatAddsItselfAtEveryCallFiresOncePerPass) {
         AddClipEvent(clip, 0.5f, "OnEchoEvent");
         Animation& animation = AddAnimation({&clip});
         OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&clip));
-        if (window) {
-            clip.FireAnimationEvents(0.0f, 0.6f, animation);
-            clip.FireAnimationEvents(0.9f, 0.55f, animation);
-        } else {
-            ASSERT_TRUE(animation.Play(clip.GetName(), kPlayModeSameLayer));
-            const double t0 = GetTimeManager().GetCurTime();
-            animation.UpdateAnimation(t0);
-            animation.UpdateAnimation(t0 + 0.6);
-            animation.UpdateAnimation(t0 + 1.55);
-        }
+        PassEvents(animation, clip, window, {0.6, 1.55});
         OrvexTest::EventTargetClip() = nullptr;
         EXPECT_EQ(clip.GetEvents().size(), 4u) << window;
         EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(3, "Quad:OnEchoEvent")) << window;
@@ -381,14 +389,7 @@ TEST_F(LegacyAnimationTest, AnEventsCoroutineMayNotDestroyItsObjectAtOnce) {
         AddClipEvent(clip, 0.25f, "OnDestroyAtOnce");
         Animation& animation = AddAnimation({&clip});
         OrvexTest::LogCapture log;
-        if (window) {
-            clip.FireAnimationEvents(0.0f, 0.5f, animation);
-        } else {
-            ASSERT_TRUE(animation.Play(clip.GetName(), kPlayModeSameLayer));
-            const double t0 = GetTimeManager().GetCurTime();
-            animation.UpdateAnimation(t0);
-            animation.UpdateAnimation(t0 + 0.5);
-        }
+        PassEvents(animation, clip, window, {0.5});
         EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(1, "Quad:OnDestroyAtOnce")) << window;
         EXPECT_EQ(CountContaining(log, "immediately is not permitted"), 1) << window;
         ASSERT_EQ(Object::IDToPointer(m_Root->GetInstanceID()), m_Root) << window;
