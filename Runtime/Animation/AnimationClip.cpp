@@ -287,16 +287,27 @@ float AnimationClip::GetLength() {
     return GetRange().second;
 }
 
+size_t AnimationClip::CountEventsUpTo(float time) const {
+    return size_t(std::upper_bound(m_Events.begin(), m_Events.end(), time,
+                                   [](float t, const AnimationEvent& event) { return t < event.time; }) -
+                  m_Events.begin());
+}
+
 void AnimationClip::FireAnimationEvents(float from, float to, Component& owner) {
     if (from == to || m_Events.empty()) return;
-    // Handlers may add or replace events, which moves the records: indices, not iterators, and
-    // each event fires from a copy.
-    auto fire = [&](size_t index) {
+    // Handlers may add events, which moves the records: indices, not iterators, and each event
+    // fires from a copy. An added event goes ahead of those of equal time, so the walk goes on from
+    // the fired event's new place: it would reach that event again, without end for a handler
+    // that adds one each time.
+    auto fire = [&](size_t& index) {
         AnimationEvent event = m_Events[index];
+        const size_t laterOfEqualTime = CountEventsUpTo(event.time) - index;
         FireAnimationEvent(event, nullptr, owner);
+        index = CountEventsUpTo(event.time) - laterOfEqualTime;
     };
     if (from < to) {
-        if (from == 0.0f && m_Events[0].time == 0.0f) fire(0);
+        size_t first = 0;
+        if (from == 0.0f && m_Events[0].time == 0.0f) fire(first);
         for (size_t i = 0; i < m_Events.size(); ++i)
             if (m_Events[i].time > from && m_Events[i].time <= to) fire(i);
         return;

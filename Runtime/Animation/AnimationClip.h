@@ -50,6 +50,8 @@ public:
     // Fires the events of the window (from, to], wrapped when from > to (see the source).
     void FireAnimationEvents(float from, float to, Component& owner);
     bool HasAnimationEvents() const { return !m_Events.empty(); }
+    // The number of events at `time` or before it.
+    size_t CountEventsUpTo(float time) const;
     // Null unless a muscle clip and its size are set.
     ClipMuscleConstant* GetMuscleClip() const { return m_MuscleClipSize != 0 ? m_MuscleClip.get() : nullptr; }
     // The propagation of a change; `dropMuscleClip` also drops the compiled clip and its bindings.

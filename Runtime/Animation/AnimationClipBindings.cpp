@@ -8,6 +8,7 @@
 #include "Runtime/Animation/ScriptingNativeRecord.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -105,9 +106,9 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationEvent::Destroy", void, (ScriptObject* 
     *slot = nullptr;
 }
 
+// The class is tested on the object: a bound wrapper of any class would pass the wrapper test.
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationInfo::ClipInstanceToScriptingObject", ScriptObject*, (int32_t instanceID)) {
-    ScriptObject* wrapper = InstanceIDToScriptingObject(instanceID);
-    return ScriptingObjectToObject<AnimationClip>(wrapper) != nullptr ? wrapper : nullptr;
+    return ObjectToScriptingObject(PPtr<AnimationClip>(instanceID).Get());
 }
 
 // The bytes are the UTF-8 text, which for ASCII are the code units' low bytes.

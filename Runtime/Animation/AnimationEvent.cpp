@@ -72,10 +72,11 @@ void CallOnBehaviour(AnimationEvent& event, AnimationState* state, MonoBehaviour
     Object::SetDisableImmediateDestruction(1);
     event.stateSender = state;
     ScriptRef<ScriptObject> result = invocation.Invoke();
-    Object::SetDisableImmediateDestruction(forbidden);
+    // A coroutine's first step runs as it starts, still inside the walk over the clip's events.
     const ScriptClass* enumerator = GetCommonScriptingClasses().Class(kCommonIEnumerator);
     if (result && enumerator != nullptr && method->method->GetReturnClass() == enumerator)
         behaviour.StartCoroutineManaged(result.Get());
+    Object::SetDisableImmediateDestruction(forbidden);
     event.stateSender = nullptr;
     // A script that kept the object can no longer reach the clip's record.
     if (void** slot = FindNativeRecordSlot(eventObject.Object(), kAnimationEventRecordField)) *slot = nullptr;

@@ -195,13 +195,7 @@ void AnimationState::SetWrapMode(int mode) {
 
 int AnimationState::EventCount() const { return m_Clip != nullptr ? static_cast<int>(m_Clip->GetEvents().size()) : 0; }
 float AnimationState::EventTime(int index) const { return m_Clip->GetEvents()[size_t(index)].time; }
-int AnimationState::EventsUpTo(float time) const {
-    if (m_Clip == nullptr) return 0;
-    const auto& events = m_Clip->GetEvents();
-    return static_cast<int>(std::upper_bound(events.begin(), events.end(), time,
-                                             [](float t, const AnimationEvent& event) { return t < event.time; }) -
-                            events.begin());
-}
+int AnimationState::EventsUpTo(float time) const { return m_Clip != nullptr ? static_cast<int>(m_Clip->CountEventsUpTo(time)) : 0; }
 
 void AnimationState::SetSpeed(float speed) {
     using namespace ORVEX_FILE_ID;

@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -99,6 +100,16 @@ void AnimationTestScripts::EventReceiver::OnCopyEvent(const ScriptRef<OrvexEngin
     if (clip)
         for (int i = 0; i < 8; ++i) clip->AddEvent(event);
 }
+void AnimationTestScripts::EventReceiver::OnEchoEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event) {
+    ORVEX_FILE_ID::Record(this, "OnEchoEvent");
+    const ScriptRef<OrvexEngine::AnimationClip>& clip = OrvexTest::EventTargetClip();
+    if (clip && ScriptingObjectToObject<AnimationClip>(clip.Object())->GetEvents().size() < 64) clip->AddEvent(event);
+}
+Enumerator AnimationTestScripts::EventReceiver::OnDestroyAtOnce() {
+    ORVEX_FILE_ID::Record(this, "OnDestroyAtOnce");
+    DestroyImmediate(get_gameObject());
+    co_yield nullptr;
+}
 void AnimationTestScripts::EventReceiver::OnClearCurves() {
     ORVEX_FILE_ID::Record(this, "OnClearCurves()");
     if (OrvexTest::EventTargetClip()) OrvexTest::EventTargetClip()->ClearCurves();
@@ -116,6 +127,8 @@ ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScripts
      .method(ORVEX_METHOD(Public, OnEvent), {"event"})
      .method(ORVEX_METHOD(Public, OnDropClip), {"name"})
      .method(ORVEX_METHOD(Public, OnCopyEvent), {"event"})
+     .method(ORVEX_METHOD(Public, OnEchoEvent), {"event"})
+     .method(ORVEX_METHOD(Public, OnDestroyAtOnce))
      .method(ORVEX_METHOD(Public, OnClearCurves))
      .method(ORVEX_METHOD(Public, OnReverse), {"name"});
 }

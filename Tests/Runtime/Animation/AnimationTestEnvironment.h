@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/AnimationEvent.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 class GameObject;
@@ -45,10 +46,14 @@ public:
     void OnDropClip(const ScriptRef<ScriptString>& name);
     // Adds the event, eight times over, to the clip the test put in EventTargetClip, and clears it.
     void OnCopyEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event);
+    // Adds the event once more to the clip in EventTargetClip at every call, up to 64 events.
+    void OnEchoEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event);
     // Clears the curves of the clip the test put in EventTargetClip.
     void OnClearCurves();
     // Plays the state of that name backwards.
     void OnReverse(const ScriptRef<ScriptString>& name);
+    // A coroutine whose first step destroys the receiver's game object at once.
+    Enumerator OnDestroyAtOnce();
 };
 
 // Destroys its parent's game object, at once, when it becomes enabled.

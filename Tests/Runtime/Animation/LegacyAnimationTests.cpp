@@ -97,6 +97,23 @@ protected:
         return *animation;
     }
     float X() const { return m_Root->GetTransformPtr()->GetLocalPosition().x; }
+    // Walks the events of a clip of one second up to each of the times (from its start, looping):
+    // through the animator's window, or as the component's state playing it.
+    void PassEvents(Animation& animation, AnimationClip& clip, bool window, std::initializer_list<double> times) {
+        const double t0 = GetTimeManager().GetCurTime();
+        if (!window) {
+            ASSERT_TRUE(animation.Play(clip.GetName(), kPlayModeSameLayer));
+            animation.UpdateAnimation(t0);
+        }
+        double previous = 0.0;
+        for (double time : times) {
+            if (window)
+                clip.FireAnimationEvents(float(std::fmod(previous, 1.0)), float(std::fmod(time, 1.0)), animation);
+            else
+                animation.UpdateAnimation(t0 + time);
+            previous = time;
+        }
+    }
 
     GameObject* m_Root = nullptr;
     GameObject* m_Child = nullptr;
@@ -337,8 +354,47 @@ TEST_F(LegacyAnimationTest, AnEventThatAddsEventsToTheFiringClipReadsNoMovedReco
     clip.FireAnimationEvents(0.0f, 0.6f, animation);
     OrvexTest::EventTargetClip() = nullptr;
     EXPECT_EQ(clip.GetEvents().size(), 9u);
-    // The copies went in ahead of the original, inside the window: the walk reaches each once.
-    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(9, "Quad:OnCopyEvent"));
+    // The copies went in ahead of the original, which fired once: the walk goes on past it.
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(1, "Quad:OnCopyEvent"));
+    clip.FireAnimationEvents(0.0f, 0.6f, animation);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(10, "Quad:OnCopyEvent"));
+}
+
+// A handler that adds its event again at every call: the animator's window and the state's
+// walk fire each event once per pass (the second pass finds two), where the window reached the
+// fired event again and again.
+TEST_F(LegacyAnimationTest, AnEventThatAddsItselfAtEveryCallFiresOncePerPass) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (bool window : {true, false}) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = MakeSlideClip(window ? "echo window" : "echo state", kWrapLoop);
+        AddClipEvent(clip, 0.5f, "OnEchoEvent");
+        Animation& animation = AddAnimation({&clip});
+        OrvexTest::EventTargetClip() = ScriptRef<OrvexEngine::AnimationClip>::FromObject(ObjectToScriptingObject(&clip));
+        PassEvents(animation, clip, window, {0.6, 1.55});
+        OrvexTest::EventTargetClip() = nullptr;
+        EXPECT_EQ(clip.GetEvents().size(), 4u) << window;
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(3, "Quad:OnEchoEvent")) << window;
+        DestroyObjectHighLevel(&animation, true);
+    }
+}
+
+// An event method may return a coroutine, whose first step runs as the event is fired: it may
+// not destroy the animated object at once, out of the update that is walking its states.
+TEST_F(LegacyAnimationTest, AnEventsCoroutineMayNotDestroyItsObjectAtOnce) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    for (bool window : {true, false}) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = MakeSlideClip(window ? "doom window" : "doom state");
+        AddClipEvent(clip, 0.25f, "OnDestroyAtOnce");
+        Animation& animation = AddAnimation({&clip});
+        OrvexTest::LogCapture log;
+        PassEvents(animation, clip, window, {0.5});
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), std::vector<std::string>(1, "Quad:OnDestroyAtOnce")) << window;
+        EXPECT_EQ(CountContaining(log, "immediately is not permitted"), 1) << window;
+        ASSERT_EQ(Object::IDToPointer(m_Root->GetInstanceID()), m_Root) << window;
+        DestroyObjectHighLevel(&animation, true);
+    }
 }
 
 // "b" sorts ahead of "a" and is advanced first: the event of "a" clears the clip of "b" after the

@@ -193,6 +193,11 @@ TEST_F(ManagedAnimationTest, ANewClipSpansZeroToOneAndAnInfoFindsItsClipById) {
     EXPECT_EQ(none.get_weight(), 0.25f);
     OrvexEngine::AnimationInfo info{engineClip->GetInstanceID(), 1.0f};
     EXPECT_EQ(info.get_clip().Object(), clip.Object());
+    // The component's wrapper is bound, so only a test of the object's class refuses it.
+    for (const int otherID : {m_Animation->GetInstanceID(), m_Root->GetInstanceID()}) {
+        OrvexEngine::AnimationInfo other{otherID, 1.0f};
+        EXPECT_FALSE(other.get_clip()) << otherID;
+    }
     clip = nullptr;
     Object::DestroySingleObject(engineClip);
 }
