@@ -54,7 +54,7 @@ int PrepareAndCount(GameObject& root) {
         }
         next->WillDestroyGameObject();
         count += next->GetComponentCount() + 1;
-        levels.push_back(WalkLevel{next, ChildrenAsFound(*next)});
+        if (HasChildren(*next)) levels.push_back(WalkLevel{next, ChildrenAsFound(*next)});
     }
     return count;
 }
@@ -67,11 +67,11 @@ void Collect(GameObject& root, Object** list, int capacity, int& count) {
         if (object->IsPersistent() && persistent != nullptr) persistent->MakeObjectUnpersistent(object->GetInstanceID(), 1);
         list[count++] = object;
     };
-    auto leave = [&](WalkLevel& level) {
-        GameObject& gameObject = *level.object;
+    auto appendWithComponents = [&](GameObject& gameObject) {
         for (int i = 0; i < gameObject.GetComponentCount(); ++i) append(gameObject.GetComponentPtrAtIndex(i));
         append(&gameObject);
     };
+    auto leave = [&](WalkLevel& level) { appendWithComponents(*level.object); };
     std::vector<WalkLevel> levels;
     for (GameObject* next = &root; next != nullptr; next = NextGameObjectInWalk(levels, leave)) {
         if (next->IsActivating()) {
@@ -79,7 +79,10 @@ void Collect(GameObject& root, Object** list, int capacity, int& count) {
             if (next != &root) DetachFromParent(*next);
             continue;
         }
-        levels.push_back(WalkLevel{next, ChildrenAsFound(*next)});
+        if (HasChildren(*next))
+            levels.push_back(WalkLevel{next, ChildrenAsFound(*next)});
+        else
+            appendWithComponents(*next);
     }
 }
 

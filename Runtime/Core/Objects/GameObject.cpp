@@ -296,7 +296,10 @@ void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQu
         bool changed = false;
         bool active = false;
         if (!next->BeginActivationStep(changed, active)) continue;
-        levels.push_back(Level{next, changed, active, ChildrenAsFound(*next)});
+        if (HasChildren(*next))
+            levels.push_back(Level{next, changed, active, ChildrenAsFound(*next)});
+        else
+            next->EndActivationStep(operation, changed, active, queue);
     }
 }
 

@@ -54,6 +54,13 @@ void ForEachChildAsFound(Transform& transform, Visit visit) {
     while (Transform* child = children.Next()) visit(*child);
 }
 
+// Whether the game object's transform has children. A walk takes a childless object's step at
+// once rather than as a level of its own: a lone object is then walked without the stack's block.
+inline bool HasChildren(GameObject& gameObject) {
+    const Transform* transform = gameObject.GetTransformPtr();
+    return transform != nullptr && transform->GetChildrenCount() > 0;
+}
+
 // One step of a walk down a hierarchy kept on a stack of its own rather than a call per level, so
 // that a hierarchy of any depth is walked: the game object of the next child on the innermost
 // level with one left, each level done on the way handed to `leave` once it is off the stack.
