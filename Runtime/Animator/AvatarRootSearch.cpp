@@ -36,10 +36,18 @@ int DirectChildMatchCount(const BlobArray<uint32_t>& nameIDs, uint32_t nodeCount
     return count;
 }
 
-void CollectPreOrder(Transform& transform, dynamic_array<Transform*>& out) {
-    out.push_back(&transform);
-    for (int i = 0; i < transform.GetChildrenCount(); ++i)
-        if (Transform* child = transform.GetChild(i)) CollectPreOrder(*child, out);
+// Each transform before its children, the children in order, on a stack of its own rather than a
+// call per level, so that a hierarchy of any depth is searched.
+void CollectPreOrder(Transform& top, dynamic_array<Transform*>& out) {
+    dynamic_array<Transform*> pending(kMemTempAlloc);
+    pending.push_back(&top);
+    while (!pending.empty()) {
+        Transform* transform = pending.back();
+        pending.pop_back();
+        out.push_back(transform);
+        for (int i = transform->GetChildrenCount(); i-- > 0;)
+            if (Transform* child = transform->GetChild(i)) pending.push_back(child);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

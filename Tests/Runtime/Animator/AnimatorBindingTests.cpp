@@ -15,6 +15,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Tests/Runtime/Animator/AnimatorSceneSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 
 using namespace kinemar;
 
@@ -203,6 +204,25 @@ TEST_F(CharacterScene, SceneBindingsSkipConstantValuesTheSceneHoldsAndForgetDest
     WriteTransformValues(*generic, values, nullptr);
     DestroyAnimatorGenericBindings(generic, layer.allocator);
     DestroyClipSetBindings(set, layer.allocator);
+}
+
+// The rig at the bottom of a chain 300,000 levels deep is found.
+TEST_F(CharacterScene, TheAvatarRootIsFoundAtTheBottomOfAHierarchyThreeHundredThousandLevelsDeep) {
+    const Skeleton& skeleton = *assets.genericAvatar->GetAvatarConstant()->m_AvatarSkeleton;
+    const BlobArray<uint32_t>& names = assets.genericAvatar->GetAvatarConstant()->m_SkeletonNameIDArray;
+    constexpr int kDepth = 300000;
+    GameObject* top = CreateGameObjectWithHideFlags("Top", true, 0, "Transform", nullptr);
+    made.push_back(top);
+    auto add = [](Transform& parent, const char* name) -> Transform& {
+        GameObject* child = CreateGameObjectWithHideFlags(name, true, 0, "Transform", nullptr);
+        OrvexTest::LinkUnder(*child->GetTransformPtr(), parent);
+        return *child->GetTransformPtr();
+    };
+    Transform* bottom = top->GetTransformPtr();
+    for (int i = 0; i < kDepth; ++i) bottom = &add(*bottom, "Level");
+    Transform& holder = add(*bottom, "Holder");
+    add(add(add(add(holder, "Root"), "Hips"), "Spine"), "Head");
+    EXPECT_EQ(FindAvatarRoot(skeleton, names, *top->GetTransformPtr(), true), &holder);
 }
 
 TEST_F(CharacterScene, TheAvatarRootIsTheTransformWhoseSubtreeMatchesTheSkeletonFirst) {
