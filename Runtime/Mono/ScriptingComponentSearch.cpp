@@ -1,6 +1,7 @@
 #include "Runtime/Mono/ScriptingComponentSearch.h"
 
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingCalls.h"
@@ -34,22 +35,8 @@ void CollectOwn(GameObject& gameObject, const ComponentKey& key, bool includeIna
     }
 }
 
-// Each object before its children's subtrees, in sibling order, on a stack of its own: a call per
-// level would run out of stack in a deep hierarchy.
 void CollectInChildren(GameObject& root, const ComponentKey& key, bool includeInactive, dynamic_array<Component*>& out) {
-    dynamic_array<GameObject*> pending(kMemTempAlloc);
-    pending.push_back(&root);
-    while (!pending.empty()) {
-        GameObject& gameObject = *pending.back();
-        pending.pop_back();
-        CollectOwn(gameObject, key, includeInactive, out);
-        Transform* transform = gameObject.GetTransformPtr();
-        if (transform == nullptr) continue;
-        for (int i = transform->GetChildrenCount(); i-- > 0;) {
-            Transform* child = transform->GetChild(i);
-            if (child != nullptr && child->GetGameObjectPtr() != nullptr) pending.push_back(child->GetGameObjectPtr());
-        }
-    }
+    ForEachInHierarchy(root, [&](GameObject& gameObject) { CollectOwn(gameObject, key, includeInactive, out); });
 }
 
 void CollectInParents(GameObject& gameObject, const ComponentKey& key, bool includeInactive, dynamic_array<Component*>& out) {

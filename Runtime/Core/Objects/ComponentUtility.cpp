@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StaticInitCleanup.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -328,28 +329,14 @@ Component* ProduceAndAttachComponent(GameObject& gameObject, int classID, Script
     return destroyed() ? nullptr : component;
 }
 
-// Parents before their children, each children list in order, on a stack of its own rather than a
-// call per level, so that a hierarchy of any depth is searched.
 void CollectInChildren(GameObject& root, bool testActive, int classID, dynamic_array<Component*>& out) {
-    dynamic_array<GameObject*> pending(kMemTempAlloc);
-    pending.push_back(&root);
-    while (!pending.empty()) {
-        GameObject& gameObject = *pending.back();
-        pending.pop_back();
-        if (!testActive || gameObject.IsActive()) {
-            for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
-                if (!Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), classID)) continue;
-                if (Component* component = gameObject.GetComponentOfItsClassAtIndex(i)) out.push_back(component);
-            }
+    ForEachInHierarchy(root, [&](GameObject& gameObject) {
+        if (testActive && !gameObject.IsActive()) return;
+        for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
+            if (!Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), classID)) continue;
+            if (Component* component = gameObject.GetComponentOfItsClassAtIndex(i)) out.push_back(component);
         }
-        Transform* transform = gameObject.GetTransformPtr();
-        if (transform == nullptr) continue;
-        // Last child first onto the stack, so that the first is taken next.
-        for (int i = transform->GetChildrenCount(); i-- > 0;) {
-            Transform* child = transform->GetChild(i);
-            if (child != nullptr && child->GetGameObjectPtr() != nullptr) pending.push_back(child->GetGameObjectPtr());
-        }
-    }
+    });
 }
 
 Component* FindInParents(GameObject& gameObject, int classID, bool exact) {

@@ -252,18 +252,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetActiveRecursively(bool active) {
     // Only flags are set, and no callback runs: the subtree is walked as it stands.
-    dynamic_array<GameObject*> pending(kMemTempAlloc);
-    pending.push_back(this);
-    while (!pending.empty()) {
-        GameObject& gameObject = *pending.back();
-        pending.pop_back();
-        gameObject.m_IsActive = active;
-        Transform* transform = gameObject.GetTransformPtr();
-        if (transform == nullptr) continue;
-        for (int i = 0; i < transform->GetChildrenCount(); ++i)
-            if (Transform* child = transform->GetChild(i))
-                if (GameObject* childObject = child->GetGameObjectPtr()) pending.push_back(childObject);
-    }
+    ForEachInHierarchy(*this, [active](GameObject& gameObject) { gameObject.m_IsActive = active; });
     ActivateAwakeRecursively(kNormalDeactivate);
 }
 

@@ -61,6 +61,27 @@ inline bool HasChildren(GameObject& gameObject) {
     return transform != nullptr && transform->GetChildrenCount() > 0;
 }
 
+// Visits the game object and every one below it, each before its children, the children in order,
+// on a stack of its own rather than a call per level, so that a hierarchy of any depth is walked.
+// For visits that leave the hierarchy as it is.
+template <class Visit>
+void ForEachInHierarchy(GameObject& root, Visit visit) {
+    dynamic_array<GameObject*> pending(kMemTempAlloc);
+    pending.push_back(&root);
+    while (!pending.empty()) {
+        GameObject& gameObject = *pending.back();
+        pending.pop_back();
+        visit(gameObject);
+        Transform* transform = gameObject.GetTransformPtr();
+        if (transform == nullptr) continue;
+        // Last child first onto the stack, so that the first is taken next.
+        for (int i = transform->GetChildrenCount(); i-- > 0;) {
+            Transform* child = transform->GetChild(i);
+            if (child != nullptr && child->GetGameObjectPtr() != nullptr) pending.push_back(child->GetGameObjectPtr());
+        }
+    }
+}
+
 // One step of a walk down a hierarchy kept on a stack of its own rather than a call per level, so
 // that a hierarchy of any depth is walked: the game object of the next child on the innermost
 // level with one left, each level done on the way handed to `leave` once it is off the stack.
