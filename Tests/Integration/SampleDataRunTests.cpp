@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <sys/wait.h>
@@ -146,6 +147,28 @@ TEST(SampleDataRun, LosingAndRegainingActivityPausesAndResumes) {
     EXPECT_EQ(run.status, 0) << run.log;
     ExpectInOrder(run.log, {"SampleTraveller: paused true", "SampleTraveller: paused false",
                             "SampleTraveller: quitting after 8 updates"});
+}
+
+// A turn of the device that turns the screen runs two frames of the shell's own, one for the new
+// surface and one after the turn; the scripts count them as updates, so the run quits four ticks
+// sooner, on the landscape screen.
+TEST(SampleDataRun, ATurnOfTheScreenRunsTwoFramesThatTheScriptsCount) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    const std::string events = "5 rotate 3\n";
+    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
+    const PlayerRun run =
+        RunSamplePlayer(folder, "--events '" + folder.Join("events") + "' --capture 4,5,6,8 --out '" + folder.Join("Frames") + "'");
+    EXPECT_EQ(run.status, 0) << run.log;
+    ExpectInOrder(run.log, {"SampleTraveller: loading level 1 after 5 updates", "SampleQuitter: requesting quit",
+                            "SampleTraveller: quitting after 8 updates",
+                            "Capture: the run ended on tick 6, before tick 8: no frame-8.png"});
+    for (const auto& [tick, width, height] : {std::tuple{4, 320, 480}, {5, 480, 320}, {6, 480, 320}}) {
+        Frame frame;
+        frame.pixels = OrvexTest::ReadPNG(folder.Join("Frames/frame-" + std::to_string(tick) + ".png"), frame.width, frame.height);
+        EXPECT_EQ(frame.width, width) << tick;
+        EXPECT_EQ(frame.height, height) << tick;
+    }
 }
 
 TEST(SampleDataRun, CapturedFramesAreWrittenAsPNG) {

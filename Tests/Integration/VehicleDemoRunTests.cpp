@@ -59,7 +59,7 @@ std::string FingerEvents(const OrvexTest::TemporaryFolder& folder) {
     return path;
 }
 
-// The distances the car logged, one a finger.
+// The distances the car logged, one a drive.
 std::vector<float> Drives(const std::string& log) {
     std::vector<float> drives;
     const std::string drove = std::string(kVehicleDemoCar) + " drove ";
@@ -190,4 +190,25 @@ TEST_F(VehicleDemoRun, ASecondRunDrawsTheSameFrames) {
     for (int tick : kRepeatedTicks) EXPECT_EQ(OrvexTest::DifferingPixels(s_Run->Frame(tick), again.Frame(tick)), 0) << tick;
 }
 
+// Fingers that overlap drive the car once, from the first finger down to the last one up, as far
+// as one finger held as long: one distance is logged.
+TEST_F(VehicleDemoRun, OverlappingFingersMakeOneDrive) {
+    const auto drivesUnder = [](const std::vector<std::string>& touches) {
+        const OrvexTest::TemporaryFolder folder;
+        const std::string path = folder.Join("Fingers.events");
+        std::ofstream events(path);
+        for (const std::string& touch : touches) events << touch << "\n";
+        events.close();
+        const OrvexTest::MotionDemoRun run("vehicle", kStraightTo + 30, std::to_string(kStraightTo), "--events '" + path + "'");
+        EXPECT_EQ(run.run.status, 0) << run.run.log;
+        return Drives(run.run.log);
+    };
+    const std::vector<float> held = drivesUnder({"30 touch began 1 160 300", "210 touch ended 1 160 300"});
+    const std::vector<float> overlapping = drivesUnder(
+        {"30 touch began 1 160 300", "90 touch began 2 160 300", "150 touch ended 1 160 300", "210 touch ended 2 160 300"});
+    ASSERT_EQ(held.size(), 1u);
+    ASSERT_EQ(overlapping.size(), 1u);
+    EXPECT_GT(overlapping[0], 2.5f);
+    EXPECT_NEAR(overlapping[0], held[0], 0.05f);
+}
 }}  // namespace ::ORVEX_FILE_ID
