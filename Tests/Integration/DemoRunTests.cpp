@@ -234,6 +234,34 @@ TEST_F(InventoryTallPhoneRun, TheInterfaceFitsTheScreensWidthAndTheWeaponIsDragg
     EXPECT_EQ(CountInSquare(Frame(50), At(InventoryDemoEquipmentPoint(0, kScreen)), 20, StarIcon), 0);
 }
 
+// The weapon let go off the screen's edge stays carried: the cursor shows it at the screen's
+// corner, where the pointer stops, and no place holds it until a tap on a storage place puts it
+// down there.
+class InventoryOffTheEdgeRun : public InventoryDemoRun {
+protected:
+    static constexpr Point kCorner{319, 479};
+    static void SetUpTestSuite() {
+        s_Folder = new OrvexTest::TemporaryFolder;
+        {
+            std::ofstream events(s_Folder->Join("Drag.events"));
+            Drag(events, 30, InventoryDemoEquipmentPoint(0), Vector2f(700, 900));
+            const Vector2f place = InventoryDemoStoragePoint(1);
+            events << "70 touch began 1 " << place.x << " " << place.y << "\n72 touch ended 1 " << place.x << " " << place.y << "\n";
+        }
+        Play("inventory", "60,90", "--events '" + s_Folder->Join("Drag.events") + "'");
+    }
+};
+
+TEST_F(InventoryOffTheEdgeRun, TheWeaponStaysCarriedAtTheCornerUntilATapPutsItDown) {
+    EXPECT_EQ(s_Run.status, 0) << s_Run.log;
+    const Point weapon = At(InventoryDemoEquipmentPoint(0)), storage = At(InventoryDemoStoragePoint(1));
+    EXPECT_GT(CountInSquare(Frame(60), kCorner, 12, StarIcon), 20);
+    EXPECT_EQ(CountInSquare(Frame(60), weapon, 20, StarIcon), 0);
+    EXPECT_EQ(CountInSquare(Frame(60), storage, 20, StarIcon), 0);
+    EXPECT_GT(CountInSquare(Frame(90), storage, 20, StarIcon), 200);
+    EXPECT_EQ(CountInSquare(Frame(90), kCorner, 12, StarIcon), 0);
+}
+
 class TargetingDemoRun : public DemoRun {
 protected:
     static void SetUpTestSuite() { Play("targeting", "2,590"); }
