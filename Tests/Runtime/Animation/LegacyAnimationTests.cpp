@@ -999,27 +999,33 @@ TEST_F(LegacyAnimationTest, AnEventAtAnInfiniteTimeIsRefused) {
     EXPECT_EQ(clip.GetRange(), std::make_pair(0.0f, 1.0f));
 }
 
+// A generic clip with the muscle clip, written and read back into a new clip that has not loaded.
+AnimationClip& ReadBackGenericClip(std::unique_ptr<ClipMuscleConstant> muscle) {
+    AnimationClip& clip = NewClip("generic");
+    clip.SetAnimationType(2);
+    clip.SetMuscleClip(std::move(muscle), 64);
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(clip, bytes, 0);
+    Object::DestroySingleObject(&clip);
+    AnimationClip& back = NewClip("read");
+    ReadObjectFromBuffer(back, bytes, 0);
+    return back;
+}
+
 // A generic clip's length is its muscle clip's stop minus start: read as no finite number, those
 // times made the length, and every time the clip was sampled at, no number.
 TEST(AnimationClipStorage, AClipReadWithTimesOfNoFiniteNumberDropsItsMuscleClip) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     struct Case { float start, stop, offset; };
     for (const Case& c : {Case{nan, 1, 0}, Case{0, inf, 0}, Case{0, 1, nan}, Case{-inf, 1, 0}, Case{0, 1, inf}}) {
-        AnimationClip& clip = NewClip("generic");
-        clip.SetAnimationType(2);
         auto muscle = std::make_unique<ClipMuscleConstant>();
         muscle->m_StartTime = c.start, muscle->m_StopTime = c.stop, muscle->m_CycleOffset = c.offset;
-        clip.SetMuscleClip(std::move(muscle), 64);
-        dynamic_array<uint8_t> bytes(kMemTempAlloc);
-        WriteObjectToBuffer(clip, bytes, 0);
-        AnimationClip& back = NewClip("read");
-        ReadObjectFromBuffer(back, bytes, 0);
+        AnimationClip& back = ReadBackGenericClip(std::move(muscle));
         OrvexTest::LogCapture log;
         back.FinishLoad(kAwakeFromRead);
         EXPECT_EQ(CountContaining(log, "no finite number"), 1) << c.start << " " << c.stop << " " << c.offset;
         EXPECT_EQ(back.GetMuscleClip(), nullptr);
         EXPECT_EQ(back.GetLength(), 1.0f);
-        Object::DestroySingleObject(&clip);
         Object::DestroySingleObject(&back);
     }
     AnimationClip& sound = NewClip("sound");
@@ -1069,20 +1075,13 @@ TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMusc
         {"value delta", [](ClipMuscleConstant& m) { m.m_ValueArrayDelta.push_back({0.0f, nan}); }, true},
     };
     for (const Case& c : cases) {
-        AnimationClip& clip = NewClip("generic");
-        clip.SetAnimationType(2);
         auto muscle = std::make_unique<ClipMuscleConstant>();
         c.damage(*muscle);
-        clip.SetMuscleClip(std::move(muscle), 64);
-        dynamic_array<uint8_t> bytes(kMemTempAlloc);
-        WriteObjectToBuffer(clip, bytes, 0);
-        AnimationClip& back = NewClip("read");
-        ReadObjectFromBuffer(back, bytes, 0);
+        AnimationClip& back = ReadBackGenericClip(std::move(muscle));
         OrvexTest::LogCapture log;
         back.FinishLoad(kAwakeFromRead);
         EXPECT_EQ(CountContaining(log, "muscle clip value that is no finite number"), c.dropped ? 1 : 0) << c.name;
         EXPECT_EQ(back.GetMuscleClip() == nullptr, c.dropped) << c.name;
-        Object::DestroySingleObject(&clip);
         Object::DestroySingleObject(&back);
     }
 }
