@@ -241,7 +241,8 @@ void AudioManager::CloseAudio() {
 
 void AudioManager::ReloadAudio() {
     using namespace ORVEX_FILE_ID;
-    // The clips scripts made have neither bytes nor a file: they were silent after the restart.
+    // The clips scripts made, and those a download feeds, have neither bytes nor a file: they were
+    // silent after the restart.
     std::vector<std::pair<int, std::vector<float>>> scriptClips;
     ForEachObject<AudioClip>(kClassAudioClip, [&](AudioClip& clip) {
         if (clip.IsScriptClip()) scriptClips.emplace_back(clip.GetInstanceID(), clip.CopyScriptSamples());
@@ -249,7 +250,7 @@ void AudioManager::ReloadAudio() {
     CloseAudio();
     InitializeAudio();
     ForEachObject<AudioClip>(kClassAudioClip, [](AudioClip& clip) {
-        if (clip.HasAudioData())
+        if (clip.HasAudioData() || clip.IsFedByDownload())
             clip.LoadSound();
         else if (clip.IsPersistent())
             GetPersistentManager().RereadFromFile(clip);
