@@ -1,5 +1,7 @@
 #include "Managed/MeshKit/MeshDeformShape.h"
 
+#include <cmath>
+
 #include "Managed/MeshKit/KeyedInterpolator.h"
 #include "Managed/MeshKit/MeshDeformHelp.h"
 #include "Managed/MeshKit/FlatCurve.h"
@@ -142,13 +144,19 @@ ScriptRef<MeshDeformSplinePoint> MeshDeformShape::TrackTarget(const ScriptRef<Me
 void MeshDeformShape::AnimatePoints() {
     if (!animatePoints) return;
     BuildMesh();
-    animationTime += OrvexEngine::Time::get_deltaTime() * animationSpeed;
+    // A step of no finite number (a speed of no number, or infinite) kept the clock no number for good.
+    const float clock = animationTime + OrvexEngine::Time::get_deltaTime() * animationSpeed;
+    if (std::isfinite(clock)) animationTime = clock;
+    float position = animationPosition;
     switch (animationLoop) {
-        case 0: animationPosition = OrvexEngine::Mathf::Repeat(animationTime, animationLength); break;
-        case 1: animationPosition = OrvexEngine::Mathf::Clamp(animationTime, 0.0f, animationLength); break;
-        case 2: animationPosition = OrvexEngine::Mathf::PingPong(animationTime, animationLength); break;
+        case 0: position = OrvexEngine::Mathf::Repeat(animationTime, animationLength); break;
+        case 1: position = OrvexEngine::Mathf::Clamp(animationTime, 0.0f, animationLength); break;
+        case 2: position = OrvexEngine::Mathf::PingPong(animationTime, animationLength); break;
         default: break;
     }
+    // Repeat and ping-pong divide by the loop's length: over one of 0 or no number the tracks' points
+    // went no number. They hold where they are until the length is set back.
+    if (std::isfinite(position)) animationPosition = position;
     const int32_t count = splines->get_Count();
     for (int32_t i = 0; i < count; ++i) {
         const ScriptRef<MeshDeformSpline> holder = splines->get_Item(i);

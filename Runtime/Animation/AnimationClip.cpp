@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "Runtime/Animation/CurveKeyEditing.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -104,6 +106,77 @@ size_t DropKeysAtNoTime(std::vector<Record>& records) {
     return dropped;
 }
 
+// A value that is no finite number, or a slope of no number or of -infinity (+infinity marks a
+// step), made the samples of the key's segments no number, which reached the bones.
+template <class Key>
+bool HoldsNumbers(const Key& key) {
+    constexpr size_t kCount = sizeof(key.value) / sizeof(float);
+    float value[kCount], in[kCount], out[kCount];
+    std::memcpy(value, &key.value, sizeof(value));
+    std::memcpy(in, &key.inSlope, sizeof(in));
+    std::memcpy(out, &key.outSlope, sizeof(out));
+    const auto slope = [](float s) { return !std::isnan(s) && s != -kInfinity; };
+    for (size_t i = 0; i < kCount; ++i)
+        if (!std::isfinite(value[i]) || !slope(in[i]) || !slope(out[i])) return false;
+    return true;
+}
+
+template <class Record>
+size_t DropKeysOfNoNumber(std::vector<Record>& records) {
+    size_t dropped = 0;
+    for (Record& record : records) {
+        auto& keys = record.curve.GetKeys();
+        const auto kept = std::remove_if(keys.begin(), keys.end(), [](const auto& key) { return !HoldsNumbers(key); });
+        dropped += size_t(keys.end() - kept);
+        keys.erase(kept, keys.end());
+        record.curve.ResetCaches();
+    }
+    return dropped;
+}
+
+// Visits every float a muscle clip transfers, and the key coefficients of its key stream: whether
+// each is a finite number. The animator writes them into bones and root motion as they are.
+class FiniteNumberCheck {
+public:
+    bool finite = true;
+    void SetVersion(int) {}
+    void Align() {}
+    void Transfer(float& value, const char*) { finite = finite && std::isfinite(value); }
+    void Transfer(kinemar::StreamedClip& stream, const char*) {
+        constexpr size_t kFrameHeaderWords = 2, kKeyWords = 5;
+        const std::vector<uint32_t>& words = stream.data;
+        size_t position = 0;
+        while (finite && position + kFrameHeaderWords <= words.size()) {
+            const size_t keys = words[position + 1];
+            position += kFrameHeaderWords;
+            for (size_t k = 0; k < keys && position + kKeyWords <= words.size(); ++k, position += kKeyWords)
+                for (size_t c = 1; c < kKeyWords; ++c) {
+                    float coefficient;
+                    std::memcpy(&coefficient, &words[position + c], sizeof(coefficient));
+                    Transfer(coefficient, "");
+                }
+        }
+    }
+    template <class T>
+    void Transfer(std::vector<T>& elements, const char*) {
+        for (T& element : elements) Transfer(element, "");
+    }
+    template <class T, size_t N>
+    void Transfer(kinemar::StaticVector<T, N>& elements, const char*) {
+        for (T& element : elements.elements) Transfer(element, "");
+    }
+    template <class T>
+    void Transfer(T& record, const char*) {
+        if constexpr (!std::is_arithmetic_v<T>) record.Transfer(*this);
+    }
+};
+
+bool HoldsFiniteNumbers(ClipMuscleConstant& muscle) {
+    FiniteNumberCheck check;
+    muscle.Transfer(check);
+    return check.finite;
+}
+
 size_t DropObjectKeysAtNoTime(std::vector<PPtrCurve>& records) {
     size_t dropped = 0;
     for (PPtrCurve& record : records) {
@@ -157,6 +230,12 @@ void AnimationClip::FinishLoad(int) {
         ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys at a time that is no number or infinite; they were dropped.",
                                        GetName(), dropped),
                           GetInstanceID());
+    const size_t unsound = DropKeysOfNoNumber(m_RotationCurves) + DropKeysOfNoNumber(m_PositionCurves) +
+                           DropKeysOfNoNumber(m_ScaleCurves) + DropKeysOfNoNumber(m_FloatCurves);
+    if (unsound > 0)
+        ErrorStringObject(FormatString("Animation Clip %s has %zu curve keys whose value or slope is no number or infinite; they were dropped.",
+                                       GetName(), unsound),
+                          GetInstanceID());
     const auto keptEvents = std::remove_if(m_Events.begin(), m_Events.end(), [](const AnimationEvent& event) { return !std::isfinite(event.time); });
     if (keptEvents != m_Events.end()) {
         ErrorStringObject(FormatString("Animation Clip %s has %zu events at a time that is no number or infinite; they were dropped.", GetName(),
@@ -168,6 +247,11 @@ void AnimationClip::FinishLoad(int) {
     SortByTime(m_Events);
     if (m_MuscleClip != nullptr && !m_MuscleClip->HasFiniteTimes()) {
         ErrorStringObject(FormatString("Animation Clip %s has a start, stop or cycle offset that is no finite number; its muscle clip was dropped.",
+                                       GetName()),
+                          GetInstanceID());
+        DropMuscleClip();
+    } else if (m_MuscleClip != nullptr && !HoldsFiniteNumbers(*m_MuscleClip)) {
+        ErrorStringObject(FormatString("Animation Clip %s has a muscle clip value that is no finite number; its muscle clip was dropped.",
                                        GetName()),
                           GetInstanceID());
         DropMuscleClip();

@@ -410,14 +410,35 @@ bool AudioClip::InitScriptClip(const char* name, unsigned int lengthSamples, int
                 manager->GetMethodRegistry().GetMethod(instance->GetClass(), "InvokePCMSetPositionCallback_Internal");
         }
     }
-    if (AudioKit::Clip* sound = CreateKitSound()) {
-        sound->SetUserData(this);
-        m_Sound = sound;
-        uint32_t mode = 0;
-        sound->GetMode(mode);
-        if (mode & AudioKit::kModeStream) m_StreamPool.push_back(PooledStream{sound, AudioKit::Voice()});
-    }
+    OpenScriptSound();
     return true;
+}
+
+void AudioClip::OpenScriptSound() {
+    AudioKit::Clip* sound = CreateKitSound();
+    if (sound == nullptr) return;
+    sound->SetUserData(this);
+    m_Sound = sound;
+    uint32_t mode = 0;
+    sound->GetMode(mode);
+    if (mode & AudioKit::kModeStream) m_StreamPool.push_back(PooledStream{sound, AudioKit::Voice()});
+}
+
+std::vector<float> AudioClip::CopyScriptSamples() {
+    if (!m_IsScriptClip || m_Sound == nullptr || IsStreamed()) return {};
+    const unsigned int frames = GetSampleCount();
+    std::vector<float> samples(size_t(frames) * size_t(std::max(m_Channels, 1)));
+    GetData(samples.data(), frames, 0);
+    return samples;
+}
+
+void AudioClip::ReopenScriptSound(const std::vector<float>& samples) {
+    ReleaseSounds();
+    // A clip held whole is filled by its reader as the kit opens it, and the reader may destroy it.
+    const int self = GetInstanceID();
+    OpenScriptSound();
+    if (samples.empty() || Object::IDToPointer(self) != this) return;
+    SetData(samples.data(), unsigned(samples.size() / size_t(std::max(m_Channels, 1))), 0);
 }
 
 AudioKit::Result AudioClip::PcmReadCallback(AudioKit::Clip* sound, void* data, unsigned int length) noexcept {

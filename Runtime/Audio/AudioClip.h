@@ -65,6 +65,11 @@ public:
 
     bool InitScriptClip(const char* name, unsigned int lengthSamples, int channels, int frequency, bool is3D,
                         bool stream);
+    bool IsScriptClip() const { return m_IsScriptClip; }
+    // A script's clip has neither bytes nor a file to open again after the kit restarts: the
+    // samples of one held whole, to give back, and its sound opened again from its settings.
+    std::vector<float> CopyScriptSamples();
+    void ReopenScriptSound(const std::vector<float>& samples);
     // The caller sets the 3-D flag first (SetIs3D). False, logged, for a type that cannot play.
     bool InitFromDownload(WWW* download, bool playWhileLoading, int type);
     bool IsFedByDownload() const { return m_Download != nullptr; }
@@ -80,6 +85,7 @@ public:
 private:
     uint32_t CalculateMode() const;
     AudioKit::Clip* CreateKitSound();
+    void OpenScriptSound();
     void ReadBackFormat();
     static AudioKit::Result PcmReadCallback(AudioKit::Clip* sound, void* data, unsigned int length) noexcept;
     static AudioKit::Result PcmSetPositionCallback(AudioKit::Clip* sound, int subSound, unsigned int position,

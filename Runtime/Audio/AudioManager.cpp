@@ -241,14 +241,25 @@ void AudioManager::CloseAudio() {
 
 void AudioManager::ReloadAudio() {
     using namespace ORVEX_FILE_ID;
+    // The clips scripts made, and those a download feeds, have neither bytes nor a file: they were
+    // silent after the restart.
+    std::vector<std::pair<int, std::vector<float>>> scriptClips;
+    ForEachObject<AudioClip>(kClassAudioClip, [&](AudioClip& clip) {
+        if (clip.IsScriptClip()) scriptClips.emplace_back(clip.GetInstanceID(), clip.CopyScriptSamples());
+    });
     CloseAudio();
     InitializeAudio();
     ForEachObject<AudioClip>(kClassAudioClip, [](AudioClip& clip) {
-        if (clip.HasAudioData())
+        if (clip.HasAudioData() || clip.IsFedByDownload())
             clip.LoadSound();
         else if (clip.IsPersistent())
             GetPersistentManager().RereadFromFile(clip);
     });
+    // Their readers run scripts, which may destroy clips.
+    for (const auto& [id, samples] : scriptClips) {
+        Object* clip = Object::IDToPointer(id);
+        if (clip != nullptr && clip->GetClassID() == kClassAudioClip) static_cast<AudioClip*>(clip)->ReopenScriptSound(samples);
+    }
     ForEachObject<MonoBehaviour>(kClassMonoBehaviour, [](MonoBehaviour& behaviour) {
         if (AudioKit::Effect* effect = behaviour.GetOrCreateAudioFilter()) effect->SetBypass(!behaviour.GetEnabled());
     });

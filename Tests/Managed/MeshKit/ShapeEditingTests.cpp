@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "Managed/Game/VectorCurve.h"
 #include "Managed/Game/VectorCurvePoint.h"
 #include "Managed/MeshKit/KeyedInterpolator.h"
@@ -165,6 +168,60 @@ TEST_F(ShapeEditingTest, TracksWhoseTargetIsGoneMoveNothingAndTheOthersStillAnim
     EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
     ExpectNear(PointOf(0, 0)->position, Vector3(5, 6, 7));
     ExpectNear(PointOf(0, 1)->position, Vector3(1, 0, 0));
+}
+
+// A loop of no length, or one of no number, gave the repeat and the ping-pong no number, and the
+// tracks' points with it; a speed of no number or infinite made the clock no number for good. The
+// points hold where they are, and the animation goes on once the setting is set back.
+TEST_F(ShapeEditingTest, ALoopOfNoLengthOrASpeedOfNoNumberKeepsThePointsFinite) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        int32_t loop;
+        float length, speed;
+    };
+    const Case cases[] = {
+        {"repeat over 0", 0, 0.0f, 1.0f},     {"ping-pong over 0", 2, 0.0f, 1.0f},   {"repeat over no number", 0, nan, 1.0f},
+        {"clamp, no number speed", 1, 1.0f, nan}, {"repeat, infinite speed", 0, 1.0f, inf}, {"ping-pong, -infinite speed", 2, 1.0f, -inf},
+    };
+    for (const Case& c : cases) {
+        shape->splines->Clear();
+        shape->AddSpline(Positions({{0, 0, 0}, {1, 0, 0}}), false);
+        ScriptRef<Game::VectorCurve> curve = New<Game::VectorCurve>();
+        curve->keys = ScriptArrayOf<float>::Create(2);
+        (*curve->keys)[1] = 1.0f;
+        curve->points = ScriptArrayOf<ScriptRef<Game::VectorCurvePoint>>::Create(2);
+        for (int32_t i = 0; i < 2; ++i) {
+            curve->points->Set(i, New<Game::VectorCurvePoint>());
+            curve->points->Get(i)->position = Vector3(float(i), 0, 0);
+        }
+        curve->Rebuild();
+        const ScriptRef<MeshKit::MeshDeformSpline> spline = shape->splines->get_Item(0);
+        spline->tracks = New<System::List<ScriptRef<MeshDeformPointTrack>>>();
+        ScriptRef<MeshDeformPointTrack> track = New<MeshDeformPointTrack>();
+        track->curve = curve;
+        track->handle = 1;
+        spline->tracks->Add(track);
+        shape->animatePoints = true;
+        shape->animationLoop = c.loop;
+        shape->animationLength = 1.0f;
+        shape->animationSpeed = 1.0f;
+        shape->animationTime = 0.25f;
+        m_Scene.RunFrame();
+        shape->animationLength = c.length;
+        shape->animationSpeed = c.speed;
+        for (int frame = 0; frame < 2; ++frame) m_Scene.RunFrame();
+        EXPECT_TRUE(std::isfinite(shape->animationTime)) << c.name;
+        EXPECT_TRUE(std::isfinite(shape->animationPosition)) << c.name;
+        EXPECT_TRUE(std::isfinite(PointOf(0, 0)->position.x)) << c.name;
+        EXPECT_TRUE(std::isfinite(spline->length)) << c.name;
+        shape->animationLength = 1.0f;
+        shape->animationSpeed = 1.0f;
+        const float before = shape->animationTime;
+        m_Scene.RunFrame();
+        EXPECT_GT(shape->animationTime, before) << c.name;
+        ExpectNear(PointOf(0, 0)->position, curve->EvaluatePoint(shape->animationPosition));
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 #include "Runtime/Animation/Animation.h"
@@ -758,6 +760,45 @@ TEST_F(LegacyAnimationTest, StoredKeysOutOfOrderOrAtNoTimeSampleFiniteValues) {
     }
 }
 
+// Keys stored with a value that is no finite number, or a slope of no number or -infinity, made
+// the samples of their segments no number, which the transform took: they are dropped when the
+// clip loads. A slope of +infinity marks a step and is kept.
+TEST_F(LegacyAnimationTest, StoredKeysOfNoNumberAreDroppedWhenTheClipLoads) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        void (*damage)(KeyframeTpl<Vector3f>&);
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"value of no number", [](KeyframeTpl<Vector3f>& key) { key.value.y = nan; }, true},
+        {"infinite value", [](KeyframeTpl<Vector3f>& key) { key.value.x = -inf; }, true},
+        {"in slope of no number", [](KeyframeTpl<Vector3f>& key) { key.inSlope.x = nan; }, true},
+        {"out slope of -infinity", [](KeyframeTpl<Vector3f>& key) { key.outSlope.z = -inf; }, true},
+        {"stepped", [](KeyframeTpl<Vector3f>& key) { key.outSlope.x = inf; }, false},
+    };
+    for (const Case& c : cases) {
+        AnimationClip& clip = MakeSlideClip("stored", kWrapLoop);
+        auto& keys = clip.GetPositionCurves()[0].curve.GetKeys();
+        keys.insert(keys.begin() + 1, {0.5f, Vector3f(0.5f, 0.0f, 0.0f)});
+        c.damage(keys[1]);
+        OrvexTest::LogCapture log;
+        clip.FinishLoad(0);
+        EXPECT_EQ(CountContaining(log, "whose value or slope is no number"), c.dropped ? 1 : 0) << c.name;
+        EXPECT_EQ(keys.size(), c.dropped ? 2u : 3u) << c.name;
+        Animation& animation = AddAnimation({&clip});
+        animation.Play("stored", kPlayModeSameLayer);
+        const double t0 = GetTimeManager().GetCurTime();
+        for (double t : {0.25, 0.75}) {
+            animation.UpdateAnimation(t0 + t);
+            const Vector3f p = m_Root->GetTransformPtr()->GetLocalPosition();
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << c.name << " " << t;
+        }
+        DestroyObjectHighLevel(m_Root, true);
+        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+    }
+}
+
 // An object-reference curve's last frame lasts one over the sample rate: at a rate of 0 (or one
 // too small) the clip has no end, and its looping and ping-pong states play on instead of
 // wrapping into no number.
@@ -958,27 +999,33 @@ TEST_F(LegacyAnimationTest, AnEventAtAnInfiniteTimeIsRefused) {
     EXPECT_EQ(clip.GetRange(), std::make_pair(0.0f, 1.0f));
 }
 
+// A generic clip with the muscle clip, written and read back into a new clip that has not loaded.
+AnimationClip& ReadBackGenericClip(std::unique_ptr<ClipMuscleConstant> muscle) {
+    AnimationClip& clip = NewClip("generic");
+    clip.SetAnimationType(2);
+    clip.SetMuscleClip(std::move(muscle), 64);
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(clip, bytes, 0);
+    Object::DestroySingleObject(&clip);
+    AnimationClip& back = NewClip("read");
+    ReadObjectFromBuffer(back, bytes, 0);
+    return back;
+}
+
 // A generic clip's length is its muscle clip's stop minus start: read as no finite number, those
 // times made the length, and every time the clip was sampled at, no number.
 TEST(AnimationClipStorage, AClipReadWithTimesOfNoFiniteNumberDropsItsMuscleClip) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     struct Case { float start, stop, offset; };
     for (const Case& c : {Case{nan, 1, 0}, Case{0, inf, 0}, Case{0, 1, nan}, Case{-inf, 1, 0}, Case{0, 1, inf}}) {
-        AnimationClip& clip = NewClip("generic");
-        clip.SetAnimationType(2);
         auto muscle = std::make_unique<ClipMuscleConstant>();
         muscle->m_StartTime = c.start, muscle->m_StopTime = c.stop, muscle->m_CycleOffset = c.offset;
-        clip.SetMuscleClip(std::move(muscle), 64);
-        dynamic_array<uint8_t> bytes(kMemTempAlloc);
-        WriteObjectToBuffer(clip, bytes, 0);
-        AnimationClip& back = NewClip("read");
-        ReadObjectFromBuffer(back, bytes, 0);
+        AnimationClip& back = ReadBackGenericClip(std::move(muscle));
         OrvexTest::LogCapture log;
         back.FinishLoad(kAwakeFromRead);
         EXPECT_EQ(CountContaining(log, "no finite number"), 1) << c.start << " " << c.stop << " " << c.offset;
         EXPECT_EQ(back.GetMuscleClip(), nullptr);
         EXPECT_EQ(back.GetLength(), 1.0f);
-        Object::DestroySingleObject(&clip);
         Object::DestroySingleObject(&back);
     }
     AnimationClip& sound = NewClip("sound");
@@ -990,6 +1037,53 @@ TEST(AnimationClipStorage, AClipReadWithTimesOfNoFiniteNumberDropsItsMuscleClip)
     EXPECT_EQ(sound.GetLength(), 1.0f);
     EXPECT_NE(sound.GetMuscleClip(), nullptr);
     Object::DestroySingleObject(&sound);
+}
+
+// The animator writes a muscle clip's values into bones and root motion as they are: one read as
+// no finite number made them no number. A key stream's closing frame at +infinity is sound.
+TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMuscleClip) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const auto word = [](float value) {
+        uint32_t bits;
+        std::memcpy(&bits, &value, sizeof(bits));
+        return bits;
+    };
+    // One curve keyed at 0 with the coefficients, then the closing frame.
+    const auto stream = [&](ClipMuscleConstant& muscle, float coefficient) {
+        kinemar::StreamedClip& streamed = muscle.m_Clip.data.m_StreamedClip;
+        streamed.curveCount = 1;
+        streamed.data = {word(0.0f), 1u, 0u, word(0.0f), word(0.0f), word(coefficient), word(0.5f), word(inf), 0u};
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ClipMuscleConstant&)> damage;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"sound key stream", [&](ClipMuscleConstant& m) { stream(m, 1.0f); }, false},
+        {"key coefficient", [&](ClipMuscleConstant& m) { stream(m, nan); }, true},
+        {"motion stop", [](ClipMuscleConstant& m) { m.m_MotionStopX.t.x = inf; }, true},
+        {"delta pose muscle", [](ClipMuscleConstant& m) { m.m_DeltaPose.m_DoFArray.elements[7] = nan; }, true},
+        {"dense sample",
+         [](ClipMuscleConstant& m) {
+             kinemar::DenseClip& dense = m.m_Clip.data.m_DenseClip;
+             dense.m_FrameCount = 2, dense.m_CurveCount = 1, dense.m_SampleRate = 1.0f;
+             dense.m_SampleArray = {0.0f, nan};
+         },
+         true},
+        {"constant", [](ClipMuscleConstant& m) { m.m_Clip.data.m_ConstantClip.data = {1.0f, -inf}; }, true},
+        {"value delta", [](ClipMuscleConstant& m) { m.m_ValueArrayDelta.push_back({0.0f, nan}); }, true},
+    };
+    for (const Case& c : cases) {
+        auto muscle = std::make_unique<ClipMuscleConstant>();
+        c.damage(*muscle);
+        AnimationClip& back = ReadBackGenericClip(std::move(muscle));
+        OrvexTest::LogCapture log;
+        back.FinishLoad(kAwakeFromRead);
+        EXPECT_EQ(CountContaining(log, "muscle clip value that is no finite number"), c.dropped ? 1 : 0) << c.name;
+        EXPECT_EQ(back.GetMuscleClip() == nullptr, c.dropped) << c.name;
+        Object::DestroySingleObject(&back);
+    }
 }
 
 // Keys of one time can come from SetKeys; moving one of them near that time kept its old time,

@@ -201,6 +201,34 @@ TEST(AudioClip, AScriptClipFillsFromItsCallbackOnTheStreamThread) {
     Object::DestroySingleObject(made.clip);
 }
 
+// A script's clip has neither bytes nor a file to open again from: after the kit restarted for a
+// new speaker mode it was silent. A stream opens again on its reader, and one held whole keeps the
+// samples the script set.
+TEST(AudioClip, AScriptClipPlaysOnAfterTheKitRestarts) {
+    for (const bool stream : {true, false}) {
+        SCOPED_TRACE(stream ? "stream" : "held whole");
+        AudioScene scene;
+        AudioClip* clip = nullptr;
+        ScriptClip made;
+        if (stream) {
+            made = MakeScriptClip("Fill");
+            clip = made.clip;
+        } else {
+            clip = AudioClip::CreateAtRuntime();
+            ASSERT_TRUE(clip->InitScriptClip("held", 44100, 2, 44100, false, false));
+            const std::vector<float> samples(44100 * 2, 0.5f);
+            clip->SetData(samples.data(), 44100, 0);
+        }
+        ASSERT_NE(clip, nullptr);
+        scene.audio.ReloadAudio();
+        ASSERT_NE(clip->GetSound(), nullptr);
+        EXPECT_EQ(clip->IsStreamed(), stream);
+        const AudioKitTest::Channels out = PlayFor6Ticks(scene, *clip);
+        EXPECT_FLOAT_EQ(out.left[3 * kTickFrames], stream ? 0.25f : 0.5f);
+        Object::DestroySingleObject(clip);
+    }
+}
+
 // The kit holds a clip's length in 32-bit bytes: a longer script clip gets the longest whole
 // length that fits, not what the product leaves after it wraps.
 TEST(AudioClip, AScriptClipLongerThanTheKitCanHoldKeepsTheLongestLengthItCan) {

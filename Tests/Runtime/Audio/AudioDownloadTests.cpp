@@ -100,6 +100,31 @@ TEST(AudioDownload, AFinishedDownloadPlaysThroughTheFileCallbacks) {
     download->Release();
 }
 
+// A download's clip has neither bytes nor a file: after the kit restarted for a new speaker mode
+// it kept its loaded state without a sound, and played nothing.
+TEST(AudioDownload, AFinishedDownloadPlaysOnAfterTheKitRestarts) {
+    AudioScene scene;
+    const std::vector<uint8_t> wave =
+        AudioKitTest::MakeWave(std::vector<float>(2 * 2000, 0.5f), 2, 44100, AudioKit::kFormatFloat);
+    auto* download = new FakeDownload("http://example.invalid/beep.wav", wave, wave.size());
+    AudioClip* clip = Module().CreateClipFromDownload(download, false, false, 0);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip->IsReadyToPlay());
+    scene.audio.ReloadAudio();
+    EXPECT_TRUE(clip->IsReadyToPlay());
+    EXPECT_EQ(clip->GetSampleCount(), 2000u);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(clip);
+    source.Play();
+    scene.Ticks(4);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[10], 0.5f);
+    source.SetClip(nullptr);
+    Object::DestroySingleObject(clip);
+    download->Release();
+}
+
 TEST(AudioDownload, ADownloadStillArrivingIsNotReadyUntilItIsDone) {
     AudioScene scene;
     const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(500, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
