@@ -11,27 +11,37 @@ namespace Plugins {
 
 void LightFade::ctor() { duration = 1.0f; }
 
-void LightFade::Start() { startIntensity = get_light()->get_intensity(); }
+void LightFade::Start() {
+    if (ScriptRef<OrvexEngine::Light> light = LiveLight()) startIntensity = light->get_intensity();
+}
 
 void LightFade::OnEnable() {
     elapsed = 0.0f;
     delayLeft = startDelay;
-    if (startDelay > 0.0f) get_light()->set_enabled(false);
+    if (startDelay <= 0.0f) return;
+    if (ScriptRef<OrvexEngine::Light> light = LiveLight()) light->set_enabled(false);
 }
 
 void LightFade::Update() {
     const float step = OrvexEngine::Time::get_deltaTime();
     if (delayLeft > 0.0f) {
         delayLeft -= step;
-        if (delayLeft <= 0.0f) get_light()->set_enabled(true);
+        if (delayLeft > 0.0f) return;
+        if (ScriptRef<OrvexEngine::Light> light = LiveLight()) light->set_enabled(true);
         return;
     }
     if (elapsed / duration < 1.0f) {
-        get_light()->set_intensity(OrvexEngine::Mathf::Lerp(startIntensity, targetIntensity, elapsed / duration));
+        if (ScriptRef<OrvexEngine::Light> light = LiveLight())
+            light->set_intensity(OrvexEngine::Mathf::Lerp(startIntensity, targetIntensity, elapsed / duration));
         elapsed += step;
     } else if (destroyWhenDone) {
         Destroy(get_gameObject());
     }
+}
+
+ScriptRef<OrvexEngine::Light> LightFade::LiveLight() {
+    ScriptRef<OrvexEngine::Light> light = get_light();
+    return OrvexEngine::Object::op_Implicit(light) ? light : nullptr;
 }
 
 }  // namespace Plugins

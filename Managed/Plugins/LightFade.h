@@ -3,6 +3,8 @@
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 
+namespace OrvexEngine { class Light; }
+
 namespace Plugins {
 
 class LightFade final : public OrvexEngine::MonoBehaviour {
@@ -19,6 +21,9 @@ public:
     void Update();
 
 private:
+    // The object's light, else none: a light removed mid-fade leaves the fade to keep its time and end.
+    ScriptRef<OrvexEngine::Light> LiveLight();
+
     float startIntensity;
     float elapsed;
     float delayLeft;

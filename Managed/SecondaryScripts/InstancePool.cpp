@@ -7,6 +7,8 @@
 #include "Platform/ScriptRuntime/SecondaryScripts/LateBinding.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
+#include <algorithm>
+
 namespace SecondaryGame {
 
 void InstancePool::ctor() { size = 10; }
@@ -30,13 +32,16 @@ ScriptRef<OrvexEngine::GameObject> InstancePool::makeClone(int32_t slot) {
 
 ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
     ORVEX_FRAME();
+    // The ring is the clones made: a size a script raised after the warm-up makes no more of them
+    // (Spawn never grows a pool), and walking past them would fail every Spawn.
+    const int32_t ring = std::min(size, instances->GetLength());
     ScriptRef<OrvexEngine::GameObject> candidate;
-    for (int32_t count = 0; count < size; ++count) {
+    for (int32_t count = 0; count < ring; ++count) {
         candidate = instances->Get(cursor);
         // A clone destroyed by other means than Despawn is made again in its slot, free.
         if (!OrvexEngine::Object::op_Implicit(candidate)) candidate = makeClone(cursor);
         if (!candidate || !candidate->get_activeSelf()) break;
-        cursor = ScriptRemainder(cursor + 1, size);
+        cursor = ScriptRemainder(cursor + 1, ring);
     }
     if (candidate && candidate->get_activeSelf()) {
         using SecondaryScripts::LateBinding;
@@ -44,11 +49,11 @@ ScriptRef<OrvexEngine::GameObject> InstancePool::next() {
         ScriptRef<ScriptString> prefabName;
         if (OrvexEngine::Object::op_Implicit(prefab)) prefabName = prefab->get_name();
         ScriptRef<ScriptString> text = LateBinding::Concat(
-            LateBinding::Concat(LateBinding::Concat("Every instance of '"_s, prefabName), "' in its pool of "_s), size);
+            LateBinding::Concat(LateBinding::Concat("Every instance of '"_s, prefabName), "' in its pool of "_s), ring);
         OrvexEngine::Debug::LogWarning(LateBinding::Concat(text, " is in use: the latest is taken back"_s), candidate);
         InstancePoolManager::Despawn(candidate);
     }
-    cursor = ScriptRemainder(cursor + 1, size);
+    cursor = ScriptRemainder(cursor + 1, ring);
     return candidate;
 }
 

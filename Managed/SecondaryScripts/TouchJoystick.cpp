@@ -131,12 +131,14 @@ void TouchJoystick::ProcessTouches() {
 }
 
 // Below the dead zone nothing, past the rim the unit direction, and with `normalize` the range
-// from the dead zone to the rim spread over 0..1 along the same direction.
+// from the dead zone to the rim spread over 0..1 along the same direction. A dead zone of 1 or more
+// has no range to spread: what passes it is at the rim and keeps its length.
 void TouchJoystick::ShapePosition() {
     const float magnitude = position.get_magnitude();
     if (magnitude < deadZone) position = Vector2{0, 0};
     else if (magnitude > 1) position = position * (1 / magnitude);
-    else if (normalize && magnitude > 0) position = position * ((magnitude - deadZone) / (1 - deadZone) / magnitude);
+    else if (normalize && magnitude > 0 && deadZone < 1)
+        position = position * ((magnitude - deadZone) / (1 - deadZone) / magnitude);
 }
 
 }  // namespace SecondaryGame

@@ -261,6 +261,25 @@ TEST_F(Showcase, TheLightWaitsItsDelayDarkThenFadesToTheTargetAndGoes) {
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(lampHandle));
 }
 
+// A light removed mid-fade, and one gone before the delay ends: the fade keeps its time without
+// raising each frame, and its object still goes when the fade is done.
+TEST_F(Showcase, ALightRemovedMidFadeLeavesTheFadeToEndQuietly) {
+    for (const float removedAt : {0.3f, 0.1f}) {
+        GameObject& lamp = *CreateGameObject("Lamp", "Transform", "Light", nullptr);
+        const Prefab lampHandle = Handle(lamp);
+        auto& fade = Script<Plugins::LightFade>(scene.AddDisabled(lamp, Plugins::LightFade::StaticClass()));
+        fade.startDelay = 0.2f;
+        fade.destroyWhenDone = true;
+        fade.set_enabled(true);
+        RunSeconds(removedAt);
+        OrvexTest::LogCapture log;
+        OrvexEngine::Object::Destroy(lampHandle->get_light());
+        RunSeconds(1.5f);
+        EXPECT_TRUE(log.Get().empty()) << removedAt << ": " << log.Get()[0].message;
+        EXPECT_FALSE(OrvexEngine::Object::op_Implicit(lampHandle)) << removedAt;
+    }
+}
+
 TEST_F(Showcase, ThePoolMakesTamedInactiveCopiesAndHandsThemOutInRotation) {
     using Plugins::Showcase::PrefabPool;
     // Scripts added as a script does, so that the copies carry them.

@@ -15,6 +15,9 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
+
+#include <vector>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -163,6 +166,26 @@ TEST_F(InstancePools, APoolWhoseSizeBecameZeroRaisesTheDivisionError) {
         raised = e.GetException()->GetClass()->name;
     }
     EXPECT_EQ(raised, "DivideByZeroException");
+}
+
+// A size raised after the warm-up makes no clones: the ring stays the clones made, handing them out in
+// turn and recycling the latest once all are out, rather than raising an index error at each Spawn.
+TEST_F(InstancePools, APoolWhoseSizeWasRaisedKeepsToTheClonesItMade) {
+    ScriptRef<InstancePoolManager> manager = StartManager({2});
+    ScriptRef<InstancePool> pool = manager->pools->Get(0);
+    pool->size = 5;
+    OrvexTest::LogCapture log;
+    std::vector<ManagedObject> handed;
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        std::string raised = OrvexTest::RaisedMessage([&] { handed.push_back(Spawn(prefab, x)); });
+        EXPECT_EQ(raised, "") << x;
+    }
+    ASSERT_EQ(handed.size(), 3u);
+    EXPECT_EQ(handed[0].Object(), pool->instances->Get(0).Object());
+    EXPECT_EQ(handed[1].Object(), pool->instances->Get(1).Object());
+    EXPECT_EQ(handed[2].Object(), handed[1].Object());
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("of 2 "), std::string::npos) << log.Get()[0].message;
 }
 
 TEST_F(InstancePools, OfTwoPoolsForOnePrefabTheLaterServes) {

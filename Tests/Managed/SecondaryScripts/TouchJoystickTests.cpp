@@ -100,4 +100,18 @@ TEST_F(TouchPads, TheDeadZoneEdgePassesAndNormalizeSpreadsTheRestOverZeroToOne) 
     EXPECT_NEAR(rescaled, (0.625f - 0.25f) / 0.75f, 1e-5f);
 }
 
+// A dead zone of 1 leaves only the rim alive: a full stick there reads 1, with the rescale as without
+// it, rather than the rescale's 0 / 0.
+TEST_F(TouchPads, ADeadZoneOfOneStillGivesAFullStickAtTheRim) {
+    left->deadZone = 1;
+    for (bool normalize : {false, true}) {
+        left->normalize = normalize;
+        float full = 0;
+        Run("0 touch began 0 10 64\n2 touch moved 0 50 64\n", 4, [&](int tick) {
+            if (tick == 3) full = left->position.x;
+        });
+        EXPECT_EQ(full, 1.0f) << normalize;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
