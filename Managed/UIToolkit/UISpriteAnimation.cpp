@@ -58,6 +58,8 @@ void UISpriteAnimation::RebuildSpriteList() {
     const int32_t count = records ? records->get_Count() : 0;
     for (int32_t i = 0; i < count; ++i) {
         ScriptRef<UIAtlasSprite> record = records->get_Item(i);
+        // A record without a name is no frame.
+        if (!record || !record->name) continue;
         if (System::String::IsNullOrEmpty(mPrefix) || System::String::StartsWith(record->name, mPrefix))
             mSpriteNames->Add(record->name);
     }

@@ -1,5 +1,7 @@
 #include "Managed/UIToolkit/UIStretch.h"
 
+#include <cmath>
+
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/Camera.h"
@@ -99,6 +101,8 @@ void UIStretch::Update() {
         if (style == Style::Vertical || style == Style::Both) scale.y = relativeSize.y * h;
         break;
     }
+    // An initial size with no width or height has no aspect ratio to keep.
+    if (!std::isfinite(scale.x) || !std::isfinite(scale.y)) return;
     if (mTrans->get_localScale() != scale) mTrans->set_localScale(scale);
     if (runOnlyOnce && OrvexEngine::Application::get_isPlaying()) Object::Destroy(ScriptRef<Object>(this));
 }

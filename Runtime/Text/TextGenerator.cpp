@@ -10,6 +10,12 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+struct PopulateScope {
+    explicit PopulateScope(int& depth) : depth(depth) { ++depth; }
+    ~PopulateScope() { --depth; }
+    int& depth;
+};
+
 int32_t TruncateHeight(float height) {
     if (!(height > 0.0f)) return 0;
     return int32_t(std::min(height, 2.0e9f));
@@ -19,6 +25,7 @@ int32_t TruncateHeight(float height) {
 
 void TextGenerator::Populate(const std::string& utf8, Font* font, ColorRGBA32 color, int fontSize, int fontStyle,
                              bool richText, int wrapMode, int anchor, const Vector2f& extents, const Vector2f& pivot) {
+    const ORVEX_FILE_ID::PopulateScope scope(m_PopulateDepth);
     m_Valid = false;
     if (font == nullptr) return;
     if (!font->IsDynamic() && wrapMode >= kShrinkToFit && wrapMode <= kBestFit) wrapMode = kWrapAndClip;

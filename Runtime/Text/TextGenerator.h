@@ -29,6 +29,12 @@ public:
     void Populate(const std::string& text, Font* font, ColorRGBA32 color, int fontSize, int fontStyle, bool richText,
                   int wrapMode, int anchor, const Vector2f& extents, const Vector2f& pivot);
 
+    // A script that hears of a font texture rebuild during a populate may dispose of the
+    // generator; its owner marks it and frees it only once the outermost populate has returned.
+    bool IsPopulating() const { return m_PopulateDepth > 0; }
+    void MarkDisposed() { m_Disposed = true; }
+    bool IsDisposed() const { return m_Disposed; }
+
     bool IsValid() const { return m_Valid; }
     const Vector2f& GetRectExtents() const { return m_RectExtents; }
     int GetVertexCount() const { return m_Valid ? m_VertexCount : 0; }
@@ -47,4 +53,6 @@ private:
     bool m_Valid = false;
     Vector2f m_RectExtents;
     int m_VertexCount = 0;
+    int m_PopulateDepth = 0;
+    bool m_Disposed = false;
 };

@@ -50,8 +50,12 @@ ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::Init", void, (ScriptObject * sel
 ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::Dispose", void, (ScriptObject * self)) {
     void** slot = ORVEX_FILE_ID::NativeSlot(self);
     if (slot == nullptr || *slot == nullptr) return;
-    ORVEX_DELETE(static_cast<TextGenerator*>(*slot), kMemDynamicArray);
+    auto* generator = static_cast<TextGenerator*>(*slot);
     *slot = nullptr;
+    if (generator->IsPopulating())
+        generator->MarkDisposed();
+    else
+        ORVEX_DELETE(generator, kMemDynamicArray);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::INTERNAL_CALL_Populate_Internal", bool,
                     (ScriptObject * self, ScriptString* text, ScriptObject* font, ColorRGBAf* color, int32_t fontSize,
@@ -62,6 +66,10 @@ ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::INTERNAL_CALL_Populate_Internal"
                             PackColorChannel(color->a));
     generator.Populate(ScriptingStringToCpp(text), ScriptingObjectToObject<Font>(font), bytes, fontSize, fontStyle,
                        richText, wrapMode, anchor, *extents, *pivot);
+    if (generator.IsDisposed() && !generator.IsPopulating()) {
+        ORVEX_DELETE(&generator, kMemDynamicArray);
+        return false;
+    }
     return generator.IsValid();
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::get_rectExtents", Rectf, (ScriptObject * self)) {

@@ -147,6 +147,23 @@ TEST_F(UIScreenFitTest, FillCoversAndFitStaysInsideKeepingTheAspectRatio) {
     }
 }
 
+TEST_F(UIScreenFitTest, FillAndFitFromAnEmptyInitialSizeKeepTheScale) {
+    SetScreenSize(1024, 1024);
+    ScriptRef<Camera> camera = MakeCamera("Camera", true);
+    struct Case { UIStretch::Style style; Vector2 initial; };
+    for (const Case& c : {Case{UIStretch::Style::Fill, Vector2(0, 0)}, Case{UIStretch::Style::Fit, Vector2(0, 0)},
+                          Case{UIStretch::Style::Fill, Vector2(0, 3)}, Case{UIStretch::Style::Fill, Vector2(4, 0)}}) {
+        ScriptRef<GameObject> go = MakeObject("Background");
+        ScriptRef<UIStretch> stretch = AddAsleep<UIStretch>(go);
+        stretch->uiCamera = camera;
+        stretch->style = c.style;
+        stretch->initialSize = c.initial;
+        go->SetActive(true);
+        RunFrame();
+        ExpectNear(go->get_transform()->get_localScale(), Vector3(1, 1, 1));
+    }
+}
+
 TEST_F(UIScreenFitTest, ACameraRectangleBecomesVirtualPixelsUnderARoot) {
     SetScreenSize(1024, 1536);
     ScriptRef<GameObject> rootObject = MakeObject("Root");

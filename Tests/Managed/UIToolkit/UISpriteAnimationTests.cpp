@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/UIToolkit/UIAtlas.h"
 #include "Managed/UIToolkit/UIAtlasSprite.h"
 #include "Managed/UIToolkit/UISpriteAnimation.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
 
@@ -80,6 +82,17 @@ TEST_F(UISpriteAnimationTest, OneFrameOrNoRateNeverPlays) {
     single->set_framesPerSecond(0);
     EXPECT_EQ(Play(2), (std::vector<std::string>{"Red", "Red"}));
     EXPECT_TRUE(single->get_isPlaying());
+}
+
+TEST_F(UISpriteAnimationTest, RecordsWithoutANameAreNoFrames) {
+    atlas->get_spriteList()->Insert(0, nullptr);
+    atlas->get_spriteList()->Add(New<UIAtlasSprite>());
+    atlas->get_spriteList()->get_Item(atlas->get_spriteList()->get_Count() - 1)->name = nullptr;
+    auto walk = Animate("walk_", true);
+    EXPECT_EQ(walk->get_frames(), 3);
+    EXPECT_EQ(Play(2), (std::vector<std::string>{"walk_10", "walk_2"}));
+    walk->set_namePrefix(System::String::get_Empty());
+    EXPECT_EQ(walk->get_frames(), atlas->GetSpriteNames()->size);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

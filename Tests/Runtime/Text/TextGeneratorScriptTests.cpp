@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/TextClasses.h"
 #include "Managed/OrvexEngine/TextGenerator.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -37,6 +38,12 @@ TextGenerationSettings Settings(const ScriptRef<OrvexEngine::Font>& font) {
     settings.extents = OrvexEngine::Vector2{100.0f, 100.0f};
     settings.font = font;
     return settings;
+}
+
+// A script that hears of the texture rebuild a population causes, and disposes of the generator.
+ScriptRef<TextGenerator> s_DisposedByRebuild;
+void DisposeDuringRebuild(Font&) {
+    if (s_DisposedByRebuild) s_DisposedByRebuild->Dispose();
 }
 
 class TextGeneratorScriptTest : public testing::Test {
@@ -173,6 +180,23 @@ TEST_F(TextGeneratorScriptTest, FontMembersOfManagedCode) {
     EXPECT_EQ(font->get_textureRebuildCallback().Get(), callback.Get());
     font->remove_textureRebuildCallback(callback);
     EXPECT_FALSE(font->get_textureRebuildCallback());
+}
+
+TEST_F(TextGeneratorScriptTest, AGeneratorDisposedByTheRebuildOfItsOwnPopulationIsFreedAfterIt) {
+    const FontTextureRebuiltCallback installed = GetFontTextureRebuiltCallback();
+    SetFontTextureRebuiltCallback(&DisposeDuringRebuild);
+    s_DisposedByRebuild = New<TextGenerator>();
+    TextGenerationSettings settings = Settings(Wrapper(m_Dynamic));
+    settings.fontSize = 48;
+    // So many glyphs at three times the font's size fill its texture, which is rebuilt mid-layout.
+    EXPECT_FALSE(s_DisposedByRebuild->Populate(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), settings));
+    SetFontTextureRebuiltCallback(installed);
+    EXPECT_THROW(s_DisposedByRebuild->get_vertexCount(), ScriptException);
+    s_DisposedByRebuild->Dispose();
+    s_DisposedByRebuild = nullptr;
+    // The font still lays text out for another generator.
+    ScriptRef<TextGenerator> other = Keep(New<TextGenerator>());
+    EXPECT_TRUE(other->Populate(Text("abc"), settings));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
