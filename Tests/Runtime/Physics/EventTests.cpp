@@ -28,6 +28,17 @@ std::vector<std::string> Without(const std::string& suffix) {
     return kept;
 }
 
+// A static trigger with the trigger script at the place and a weightless ball just inside it;
+// answers the ball.
+GameObject& MakeBallInTrigger(PhysicsScene& scene, const Vector3f& at) {
+    GameObject& trigger = scene.Make("trigger", at, "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(trigger, kClassBoxCollider).SetIsTrigger(true);
+    scene.AddScript(trigger, ClassOf<PhysicsTestScripts::TriggerScript>());
+    GameObject& ball = scene.Make("ball", at + Vector3f(0, 0.2f, 0), "SphereCollider", "Rigidbody", nullptr);
+    scene.Get<Rigidbody>(ball, kClassRigidbody).SetUseGravity(false);
+    return ball;
+}
+
 TEST(PhysicsEvents, CollisionsReachBothSidesEnterStayExit) {
     PhysicsScene scene;
     GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider", nullptr);
@@ -103,11 +114,7 @@ TEST(PhysicsEvents, TheZeroTimeScaleStepStillReportsTriggers) {
 
 TEST(PhysicsEvents, ImmediateDestructionIsRefusedDuringDeliveryAndDeferredWorks) {
     PhysicsScene scene;
-    GameObject& trigger = scene.Make("trigger", Vector3f(0, 0, 0), "BoxCollider", nullptr);
-    scene.Get<BoxCollider>(trigger, kClassBoxCollider).SetIsTrigger(true);
-    scene.AddScript(trigger, ClassOf<PhysicsTestScripts::TriggerScript>());
-    GameObject& ball = scene.Make("ball", Vector3f(0, 0.2f, 0), "SphereCollider", "Rigidbody", nullptr);
-    scene.Get<Rigidbody>(ball, kClassRigidbody).SetUseGravity(false);
+    GameObject& ball = MakeBallInTrigger(scene, Vector3f(0, 0, 0));
     const int ballID = ball.GetInstanceID();
     OrvexTest::PhysicsEventAction() = [ballID](MonoBehaviour&, const std::string&) {
         DestroyObjectHighLevel(Object::IDToPointer(ballID));
@@ -124,11 +131,7 @@ TEST(PhysicsEvents, ImmediateDestructionIsRefusedDuringDeliveryAndDeferredWorks)
 // may log) can destroy the parties of reports already queued.
 TEST(PhysicsEvents, PartiesDestroyedBeforeTheDeliveryAreNotReadAgain) {
     PhysicsScene scene;
-    GameObject& trigger = scene.Make("trigger", Vector3f(5, 5, 0), "BoxCollider", nullptr);
-    scene.Get<BoxCollider>(trigger, kClassBoxCollider).SetIsTrigger(true);
-    scene.AddScript(trigger, ClassOf<PhysicsTestScripts::TriggerScript>());
-    GameObject& ball = scene.Make("ball", Vector3f(5, 5.2f, 0), "SphereCollider", "Rigidbody", nullptr);
-    scene.Get<Rigidbody>(ball, kClassRigidbody).SetUseGravity(false);
+    GameObject& ball = MakeBallInTrigger(scene, Vector3f(5, 5, 0));
     GameObject& ground = scene.MakeGround();
     GameObject& box = scene.Make("box", Vector3f(0, 0.49f, 0), "BoxCollider", "Rigidbody", nullptr);
     scene.AddScript(ground, ClassOf<PhysicsTestScripts::CollisionScript>());
