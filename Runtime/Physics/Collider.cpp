@@ -81,7 +81,7 @@ uint16_t Collider::GetMaterialIndex() const {
     return material != nullptr && material->GetMaterialIndex() > 0 ? uint16_t(material->GetMaterialIndex()) : 0;
 }
 
-void Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMaterial, Rigidbody* ignore) {
+bool Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMaterial, Rigidbody* ignore) {
     if (m_IsTrigger) {
         desc.flags |= PhysicsKit::kShapeTriggerMask;
         PhysicsManager* manager = GetPhysicsManagerPtr();
@@ -91,12 +91,15 @@ void Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMateri
     desc.userData = this;
     if (applyMaterial) desc.materialIndex = GetMaterialIndex();
     desc.group = uint16_t(GetGameObject().GetLayer());
+    const ObjectDestroyWatch self(*this);
     if (!desc.IsValid()) {
         ErrorStringObject("This collider has some illegal parameters. Choose 'Reset' in the component popup menu to fix it.",
                           GetInstanceID());
-        return;
+        return !self.Gone();
     }
     const char* noActor = "Could not create actor. Maybe you are using too many colliders or rigidbodies in your scene?";
+    // Whether a shape took the skeleton, known before anything that may log.
+    bool made = false;
     if (owner != nullptr) {
         if (owner->GetCollisionDetection() != 0) {
             if (owner->GetCollisionDetection() == 2) desc.flags |= PhysicsKit::kShapeDynamicDynamicContinuous;
@@ -111,8 +114,8 @@ void Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMateri
                                    relative)) {
             desc.localPose = ORVEX_FILE_ID::PoseFromMatrix(relative);
             m_Shape = actor->CreateShape(desc);
-            if (m_Shape != nullptr && !m_IsTrigger && GetClassID() != kClassRaycastCollider)
-                owner->UpdateMassDistribution();
+            made = m_Shape != nullptr;
+            if (made && !m_IsTrigger && GetClassID() != kClassRaycastCollider) owner->UpdateMassDistribution();
         }
     } else if (PhysicsKit::Scene* scene = GetMainScene()) {
         PhysicsKit::ActorDesc actorDesc;
@@ -121,6 +124,7 @@ void Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMateri
         PhysicsKit::Actor* actor = scene->CreateActor(actorDesc);
         if (actor != nullptr) {
             m_Shape = actor->GetShape(0);
+            made = true;
             UpdateStaticPose();
             SupportedMessagesDidChange(GetGameObject().GetSupportedMessages());
         } else {
@@ -128,7 +132,8 @@ void Collider::CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMateri
         }
     }
     // A skeleton that no shape took is released at once.
-    if (m_Shape == nullptr && desc.ccdSkeleton != nullptr) GetPhysicsSDK()->ReleaseCcdSkeleton(*desc.ccdSkeleton);
+    if (!made && desc.ccdSkeleton != nullptr) GetPhysicsSDK()->ReleaseCcdSkeleton(*desc.ccdSkeleton);
+    return !self.Gone();
 }
 
 bool Collider::IsActiveAndEnabled() {
@@ -211,18 +216,21 @@ bool Collider::PoseShapeInOwner() {
 }
 
 bool Collider::ReposeInOwner(int mask) {
-    if (!PoseShapeInOwner()) return false;
     Rigidbody* owner = GetAttachedRigidbody();
-    if (owner->GetGameObjectPtr() != GetGameObjectPtr() || (mask & (kChangeRepose | kChangeScale)) != 0)
-        RefreshBodyMass();
+    if (owner == nullptr) return false;
+    const bool elsewhere = owner->GetGameObjectPtr() != GetGameObjectPtr();
+    const ObjectDestroyWatch self(*this);
+    PoseShapeInOwner();
+    if (!self.Gone() && (elsewhere || (mask & (kChangeRepose | kChangeScale)) != 0)) RefreshBodyMass();
     return true;
 }
 
 void Collider::TransformChanged(int mask) {
+    const ObjectDestroyWatch self(*this);
     RecreateOnOwnerChange(mask);
-    if (m_Shape == nullptr) return;
+    if (self.Gone() || m_Shape == nullptr) return;
     if (!ReposeInOwner(mask)) UpdateStaticPose();
-    if (mask & kChangeScale) ScaleChanged();
+    if (!self.Gone() && (mask & kChangeScale)) ScaleChanged();
 }
 
 void Collider::UpdateStaticPose() {

@@ -85,8 +85,9 @@ public:
     static void ForEachStillAlive(const std::vector<int>& ids, Make make);
 
 protected:
-    // Makes the shape from a kind's descriptor; sets `m_Shape` on success.
-    void CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMaterial, Rigidbody* ignore);
+    // Makes the shape from a kind's descriptor; sets `m_Shape` on success. A failure logs, and a
+    // script told of the line may destroy this collider: the answer is whether it is still there.
+    bool CreateShapeFromDesc(PhysicsKit::ShapeDesc& desc, bool applyMaterial, Rigidbody* ignore);
     uint16_t GetMaterialIndex() const;
     // The group of a static actor: 2 when the object's components want collision-stay messages,
     // else 1 when they want enter and exit, else 0.
@@ -94,7 +95,8 @@ protected:
     bool IsActiveAndEnabled();
     // The base part of TransformChanged: a parent change that gives the collider another owner.
     void RecreateOnOwnerChange(int mask);
-    // Re-poses a shape held by a Rigidbody; answers whether it is held by one.
+    // Re-poses a shape held by a Rigidbody; answers whether it is held by one. A pose that is not
+    // finite logs, and a script told of it may destroy this collider: callers watch for that.
     bool ReposeInOwner(int mask);
     // The same without touching the body's mass distribution.
     bool PoseShapeInOwner();

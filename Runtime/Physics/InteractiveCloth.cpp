@@ -102,8 +102,10 @@ void InteractiveCloth::CreateCloth() {
         const ClothAttachment& attachment = m_AttachedColliders[i];
         Collider* collider = GetAttachedCollider(i);
         if (collider == nullptr) continue;
+        // A shape that fails logs, and a script told of the line may destroy the collider.
+        const ObjectDestroyWatch watched(*collider);
         collider->CreateShapeIfActive();
-        if (collider->GetShape() == nullptr) continue;
+        if (watched.Gone() || collider->GetShape() == nullptr) continue;
         m_Cloth->AttachToShape(*collider->GetShape(), (attachment.twoWayInteraction ? PhysicsKit::kAttachmentTwoWay : 0u) |
                                                           (attachment.tearable ? PhysicsKit::kAttachmentTearable : 0u));
         m_Changed = true;

@@ -39,19 +39,27 @@ void MeshCollider::CreateShape(Rigidbody* ignore) {
     Matrix4x4f scale;
     const int scaleKind = GetGameObject().GetTransformPtr()->GetWorldScaleMatrix(scale);
     const bool scaled = (scaleKind & (kScaleUniform | kScaleNonUniform)) != 0;
-    const int kind = m_Convex ? IPhysics::kConvexMesh : IPhysics::kTriangleMesh;
+    const bool convex = m_Convex != 0;
+    const int kind = convex ? IPhysics::kConvexMesh : IPhysics::kTriangleMesh;
     void* cooked = nullptr;
+    // Cooking that fails logs, and a script told of the line may destroy this collider.
+    const ObjectDestroyWatch self(*this);
     if (scaled || mesh->GetCollisionCache().IsStale()) {
         m_SharedCook = false;
         cooked = physics->CreateMesh(*mesh, kind, scale, scaled);
+        if (self.Gone()) {
+            ReleasePrivateCopy(cooked, convex);
+            return;
+        }
     } else {
         m_SharedCook = true;
-        cooked = m_Convex ? mesh->GetConvexMeshShape() : mesh->GetTriangleMeshShape();
+        cooked = convex ? mesh->GetConvexMeshShape() : mesh->GetTriangleMeshShape();
+        if (self.Gone()) return;
     }
     m_CookFailed = cooked == nullptr;
     if (cooked == nullptr) return;
     m_MeshUser.SetTarget(&mesh->GetObjectUsers());
-    CreateShapeFromCooked(cooked, m_Convex != 0, ignore);
+    CreateShapeFromCooked(cooked, convex, ignore);
 }
 
 void MeshCollider::CreateShapeFromCooked(void* cooked, bool convex, Rigidbody* ignore) {
@@ -64,9 +72,9 @@ void MeshCollider::CreateShapeFromCooked(void* cooked, bool convex, Rigidbody* i
         desc.triangleMesh = static_cast<PhysicsKit::TriangleMesh*>(cooked);
     }
     desc.meshFlags = m_SmoothSphereCollisions ? 1u : 0u;
-    CreateShapeFromDesc(desc, true, ignore);
-    // A private copy that no shape took goes at once.
-    if (m_Shape == nullptr && !m_SharedCook) ReleasePrivateCopy(cooked, convex);
+    const bool shared = m_SharedCook;
+    // A private copy that no shape took goes at once; a collider gone in the making took none.
+    if ((!CreateShapeFromDesc(desc, true, ignore) || m_Shape == nullptr) && !shared) ReleasePrivateCopy(cooked, convex);
 }
 
 void MeshCollider::ReleasePrivateCopy(void* cooked, bool convex) {
@@ -97,7 +105,9 @@ void MeshCollider::RecreateCollider() {
 }
 
 void MeshCollider::TransformChanged(int mask) {
+    const ObjectDestroyWatch self(*this);
     RecreateOnOwnerChange(mask);
+    if (self.Gone()) return;
     if (m_Shape == nullptr) {
         // A missing or empty mesh gets another try on every change; a mesh that failed to cook
         // only when the scale changes.
@@ -105,7 +115,7 @@ void MeshCollider::TransformChanged(int mask) {
         return;
     }
     if (!ReposeInOwner(mask & ~kChangeRepose)) UpdateStaticPose();
-    if (mask & kChangeScale) ScaleChanged();
+    if (!self.Gone() && (mask & kChangeScale)) ScaleChanged();
 }
 
 void MeshCollider::SetSharedMesh(Mesh* mesh) {
@@ -118,11 +128,14 @@ void MeshCollider::SetSharedMesh(Mesh* mesh) {
 
 void MeshCollider::FinishLoad(int awakeMode) {
     m_CookFailed = false;
+    const ObjectDestroyWatch self(*this);
     if (m_Shape != nullptr && (m_Shape->GetType() == PhysicsKit::kShapeConvex) != (m_Convex != 0)) CreateShape(nullptr);
+    if (self.Gone()) return;
     if (m_Shape != nullptr && ((m_Shape->GetDesc().meshFlags & 1u) != 0) != (m_SmoothSphereCollisions != 0))
         CreateShape(nullptr);
+    if (self.Gone()) return;
     SetSharedMesh(m_Mesh);
-    Collider::FinishLoad(awakeMode);
+    if (!self.Gone()) Collider::FinishLoad(awakeMode);
 }
 
 void MeshCollider::Reset() {
@@ -134,7 +147,9 @@ void MeshCollider::Reset() {
         Mesh* mesh = filter->GetSharedMesh();
         if (mesh != m_Mesh.Get()) {
             m_Mesh = mesh;
+            const ObjectDestroyWatch self(*this);
             if (gameObject->IsActive()) CreateShape(nullptr);
+            if (self.Gone()) return;
         }
     }
     m_SmoothSphereCollisions = 0;

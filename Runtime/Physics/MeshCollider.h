@@ -39,7 +39,7 @@ public:
 private:
     // Fills the descriptor with cooked data and makes the shape.
     void CreateShapeFromCooked(void* cooked, bool convex, Rigidbody* ignore);
-    void ReleasePrivateCopy(void* cooked, bool convex);
+    static void ReleasePrivateCopy(void* cooked, bool convex);
 
     uint8_t m_SmoothSphereCollisions = 0;
     uint8_t m_Convex = 0;

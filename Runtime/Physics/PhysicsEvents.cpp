@@ -20,12 +20,14 @@ PhysicsEventQueues* Queues() {
     return manager != nullptr ? &manager->GetEventQueues() : nullptr;
 }
 
-Collider* ColliderOf(const PhysicsKit::Shape* shape) {
-    return shape != nullptr ? static_cast<Collider*>(shape->userData) : nullptr;
+int IDOf(const Object* object) { return object != nullptr ? object->GetInstanceID() : 0; }
+
+int ColliderIDOf(const PhysicsKit::Shape* shape) {
+    return shape != nullptr ? IDOf(static_cast<const Collider*>(shape->userData)) : 0;
 }
 
-Collider* FirstCollider(const PhysicsKit::Actor* actor) {
-    return actor != nullptr && actor->GetShapeCount() > 0 ? ColliderOf(actor->GetShape(0)) : nullptr;
+int FirstColliderID(const PhysicsKit::Actor* actor) {
+    return actor != nullptr && actor->GetShapeCount() > 0 ? ColliderIDOf(actor->GetShape(0)) : 0;
 }
 
 Vector3f DynamicVelocity(const PhysicsKit::Actor* actor) {
@@ -49,11 +51,11 @@ const MessageIdentifier& TriggerMessageFor(int status) {
 }
 
 void DeliverTrigger(const TriggerRecord& record) {
-    Collider* t = record.trigger;
-    Collider* o = record.other;
+    auto* t = dynamic_cast<Collider*>(Object::IDToPointer(record.triggerID));
+    auto* o = dynamic_cast<Collider*>(Object::IDToPointer(record.otherID));
     if (t == nullptr || o == nullptr) return;
     const MessageIdentifier& message = TriggerMessageFor(record.status);
-    const int tID = t->GetInstanceID(), oID = o->GetInstanceID();
+    const int tID = record.triggerID, oID = record.otherID;
     Component* rt = BodyOrCollider(*t);
     Component* ro = BodyOrCollider(*o);
     const int rtID = rt->GetInstanceID(), roID = ro->GetInstanceID();
@@ -76,10 +78,8 @@ void DeliverTrigger(const TriggerRecord& record) {
 }
 
 void DeliverContact(ContactRecord& record) {
-    const int ids[2] = {record.rigidbodies[0] != nullptr ? record.rigidbodies[0]->GetInstanceID()
-                                                         : (record.colliders[0] ? record.colliders[0]->GetInstanceID() : 0),
-                        record.rigidbodies[1] != nullptr ? record.rigidbodies[1]->GetInstanceID()
-                                                         : (record.colliders[1] ? record.colliders[1]->GetInstanceID() : 0)};
+    const int ids[2] = {record.rigidbodyIDs[0] != 0 ? record.rigidbodyIDs[0] : record.colliderIDs[0],
+                        record.rigidbodyIDs[1] != 0 ? record.rigidbodyIDs[1] : record.colliderIDs[1]};
     const std::pair<uint32_t, const MessageIdentifier*> events[] = {{PhysicsKit::kContactStartTouch, &kMsgOnCollisionEnter},
                                                                    {PhysicsKit::kContactEndTouch, &kMsgOnCollisionExit},
                                                                    {PhysicsKit::kContactTouch, &kMsgOnCollisionStay}};
@@ -124,7 +124,7 @@ void TriggerMessage::OnTrigger(PhysicsKit::Shape& triggerShape, PhysicsKit::Shap
     PhysicsEventQueues* queues = ORVEX_FILE_ID::Queues();
     if (queues == nullptr) return;
     queues->triggers.push_back(
-        TriggerRecord{status, ORVEX_FILE_ID::ColliderOf(&triggerShape), ORVEX_FILE_ID::ColliderOf(&otherShape)});
+        TriggerRecord{status, ORVEX_FILE_ID::ColliderIDOf(&triggerShape), ORVEX_FILE_ID::ColliderIDOf(&otherShape)});
 }
 
 void ContactMessage::OnContact(const PhysicsKit::ContactPair& pair, uint32_t events) {
@@ -134,8 +134,8 @@ void ContactMessage::OnContact(const PhysicsKit::ContactPair& pair, uint32_t eve
     ContactRecord record;
     record.events = events;
     for (int i = 0; i < 2; ++i) {
-        record.rigidbodies[i] = pair.actors[i] != nullptr ? static_cast<Rigidbody*>(pair.actors[i]->userData) : nullptr;
-        record.colliders[i] = FirstCollider(pair.actors[i]);
+        record.rigidbodyIDs[i] = pair.actors[i] != nullptr ? IDOf(static_cast<const Rigidbody*>(pair.actors[i]->userData)) : 0;
+        record.colliderIDs[i] = FirstColliderID(pair.actors[i]);
     }
     record.normalForce = pair.sumNormalForce;
     record.frictionForce = pair.sumFrictionForce;
@@ -144,7 +144,7 @@ void ContactMessage::OnContact(const PhysicsKit::ContactPair& pair, uint32_t eve
     for (uint32_t i = 0; i < pair.pointCount; ++i) {
         const PhysicsKit::ContactPoint& point = pair.points[i];
         record.points.push_back(
-            ContactPointRecord{ColliderOf(point.shapes[0]), ColliderOf(point.shapes[1]), point.position, point.normal});
+            ContactPointRecord{ColliderIDOf(point.shapes[0]), ColliderIDOf(point.shapes[1]), point.position, point.normal});
     }
     queues->contacts.push_back(std::move(record));
 }

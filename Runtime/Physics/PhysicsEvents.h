@@ -6,18 +6,17 @@
 
 #include "Platform/PhysicsKit/KitTypes.h"
 
-class Collider;
-class Rigidbody;
-
+// The parties are kept by instance ID (0 for none): between the step and the delivery a script
+// told of a logged line may destroy them, and an earlier message of the delivery may too.
 struct TriggerRecord {
     int status = 0;  // the kit's trigger status: 1 enter, 2 leave, 4 stay
-    Collider* trigger = nullptr;
-    Collider* other = nullptr;
+    int triggerID = 0;
+    int otherID = 0;
 };
 
 struct ContactPointRecord {
-    Collider* thisCollider = nullptr;  // null when the kit had released the shape
-    Collider* otherCollider = nullptr;
+    int thisColliderID = 0;  // 0 when the kit had released the shape
+    int otherColliderID = 0;
     Vector3f point;
     Vector3f normal;
 };
@@ -25,8 +24,8 @@ struct ContactPointRecord {
 struct ContactRecord {
     uint32_t events = 0;  // the kit's contact events: 2 start, 4 end, 8 still touching
     uint8_t side = 0;     // the receiver of the message being sent: 0 the first actor's, 1 the second's
-    Rigidbody* rigidbodies[2] = {nullptr, nullptr};
-    Collider* colliders[2] = {nullptr, nullptr};
+    int rigidbodyIDs[2] = {0, 0};
+    int colliderIDs[2] = {0, 0};
     Vector3f normalForce;
     Vector3f frictionForce;
     Vector3f relativeVelocity;

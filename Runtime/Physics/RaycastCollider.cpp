@@ -54,8 +54,9 @@ void RaycastCollider::ScaleChanged() {
 // No owner change is followed and the body's mass is left alone: the ray carries none.
 void RaycastCollider::TransformChanged(int mask) {
     if (m_Shape == nullptr) return;
+    const ObjectDestroyWatch self(*this);
     if (!PoseShapeInOwner()) UpdateStaticPose();
-    if (mask & kChangeScale) ScaleChanged();
+    if (!self.Gone() && (mask & kChangeScale)) ScaleChanged();
 }
 
 void RaycastCollider::SetLength(float length) {

@@ -10,9 +10,11 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicsEvents.h"
-#include "Runtime/Physics/Rigidbody.h"
 
 namespace { namespace ORVEX_FILE_ID {
+
+// The managed object of a party of the record, null when it is gone.
+ScriptObject* ScriptObjectOf(int instanceID) { return ObjectToScriptingObject(Object::IDToPointer(instanceID)); }
 
 // Contact points: point, normal, this collider, other collider (the normal turned for side 1).
 ScriptRef<ScriptArray> BuildContacts(const ContactRecord& record, ScriptClass& pointClass) {
@@ -26,8 +28,8 @@ ScriptRef<ScriptArray> BuildContacts(const ContactRecord& record, ScriptClass& p
         const bool first = record.side == 0;
         StoreValueAt(element, *fields[0], point.point);
         StoreValueAt(element, *fields[1], first ? point.normal : -point.normal);
-        StoreReferenceAt(element, *fields[2], ObjectToScriptingObject(first ? point.thisCollider : point.otherCollider));
-        StoreReferenceAt(element, *fields[3], ObjectToScriptingObject(first ? point.otherCollider : point.thisCollider));
+        StoreReferenceAt(element, *fields[2], ScriptObjectOf(first ? point.thisColliderID : point.otherColliderID));
+        StoreReferenceAt(element, *fields[3], ScriptObjectOf(first ? point.otherColliderID : point.thisColliderID));
     }
     return array;
 }
@@ -46,8 +48,8 @@ ScriptRef<ScriptObject> Collider::BuildScriptCollision(const ContactRecord& reco
     const int other = record.side == 0 ? 1 : 0;
     ScriptObject* object = collision.Object();
     StoreValueAt(object, *fields[0], record.side == 0 ? -record.relativeVelocity : record.relativeVelocity);
-    StoreReferenceField(object, *fields[1], ObjectToScriptingObject(record.rigidbodies[other]));
-    StoreReferenceField(object, *fields[2], ObjectToScriptingObject(record.colliders[other]));
+    StoreReferenceField(object, *fields[1], ScriptObjectOf(record.rigidbodyIDs[other]));
+    StoreReferenceField(object, *fields[2], ScriptObjectOf(record.colliderIDs[other]));
     StoreReferenceField(object, *fields[3], BuildContacts(record, *pointClass).Object());
     return collision;
 }

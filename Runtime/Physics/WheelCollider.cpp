@@ -97,7 +97,9 @@ void WheelCollider::ScaleChanged() {
 // A wheel keeps its owner when reparented: only its pose and size follow the transform.
 void WheelCollider::TransformChanged(int mask) {
     if (m_Shape == nullptr) return;
+    const ObjectDestroyWatch self(*this);
     if (!PoseShapeInOwner()) UpdateStaticPose();
+    if (self.Gone()) return;
     if (mask & kChangeScale) ScaleChanged();
     WakeBody();
 }

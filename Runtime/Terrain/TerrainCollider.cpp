@@ -54,8 +54,7 @@ void TerrainCollider::CreateShape(Rigidbody* ignore) {
     // so no terrain triangle carries it: the ground has no holes.
     desc.holeMaterial = 1;
     desc.meshFlags = 1;
-    CreateShapeFromDesc(desc, true, ignore);
-    if (m_Shape == nullptr) return;
+    if (!CreateShapeFromDesc(desc, true, ignore) || m_Shape == nullptr) return;
     heightmap.AddUser(*this);
     m_LinkedHeightmap = &heightmap;
     if (m_CreateTreeColliders && IsWorldPlaying()) CreateTreeColliders(*data);

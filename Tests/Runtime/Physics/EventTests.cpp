@@ -28,6 +28,17 @@ std::vector<std::string> Without(const std::string& suffix) {
     return kept;
 }
 
+// A static trigger with the trigger script at the place and a weightless ball just inside it;
+// answers the ball.
+GameObject& MakeBallInTrigger(PhysicsScene& scene, const Vector3f& at) {
+    GameObject& trigger = scene.Make("trigger", at, "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(trigger, kClassBoxCollider).SetIsTrigger(true);
+    scene.AddScript(trigger, ClassOf<PhysicsTestScripts::TriggerScript>());
+    GameObject& ball = scene.Make("ball", at + Vector3f(0, 0.2f, 0), "SphereCollider", "Rigidbody", nullptr);
+    scene.Get<Rigidbody>(ball, kClassRigidbody).SetUseGravity(false);
+    return ball;
+}
+
 TEST(PhysicsEvents, CollisionsReachBothSidesEnterStayExit) {
     PhysicsScene scene;
     GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider", nullptr);
@@ -103,11 +114,7 @@ TEST(PhysicsEvents, TheZeroTimeScaleStepStillReportsTriggers) {
 
 TEST(PhysicsEvents, ImmediateDestructionIsRefusedDuringDeliveryAndDeferredWorks) {
     PhysicsScene scene;
-    GameObject& trigger = scene.Make("trigger", Vector3f(0, 0, 0), "BoxCollider", nullptr);
-    scene.Get<BoxCollider>(trigger, kClassBoxCollider).SetIsTrigger(true);
-    scene.AddScript(trigger, ClassOf<PhysicsTestScripts::TriggerScript>());
-    GameObject& ball = scene.Make("ball", Vector3f(0, 0.2f, 0), "SphereCollider", "Rigidbody", nullptr);
-    scene.Get<Rigidbody>(ball, kClassRigidbody).SetUseGravity(false);
+    GameObject& ball = MakeBallInTrigger(scene, Vector3f(0, 0, 0));
     const int ballID = ball.GetInstanceID();
     OrvexTest::PhysicsEventAction() = [ballID](MonoBehaviour&, const std::string&) {
         DestroyObjectHighLevel(Object::IDToPointer(ballID));
@@ -118,6 +125,31 @@ TEST(PhysicsEvents, ImmediateDestructionIsRefusedDuringDeliveryAndDeferredWorks)
     EXPECT_NE(log.Get()[0].message.find("Destroying GameObjects immediately is not permitted"), std::string::npos);
     EXPECT_NE(Object::IDToPointer(ballID), nullptr);
     EXPECT_EQ(Object::GetDisableImmediateDestruction(), 0);
+}
+
+// A script told of a line logged between the step and the delivery (as the write-back of poses
+// may log) can destroy the parties of reports already queued.
+TEST(PhysicsEvents, PartiesDestroyedBeforeTheDeliveryAreNotReadAgain) {
+    PhysicsScene scene;
+    GameObject& ball = MakeBallInTrigger(scene, Vector3f(5, 5, 0));
+    GameObject& ground = scene.MakeGround();
+    GameObject& box = scene.Make("box", Vector3f(0, 0.49f, 0), "BoxCollider", "Rigidbody", nullptr);
+    scene.AddScript(ground, ClassOf<PhysicsTestScripts::CollisionScript>());
+    scene.AddScript(box, ClassOf<PhysicsTestScripts::CollisionScript>());
+    PhysicsEvents().clear();
+    PhysicsKit::Scene& kit = *GetMainScene();
+    kit.Simulate(scene.time.GetFixedDeltaTime());
+    kit.FlushStream();
+    kit.FetchResults(true);
+    ASSERT_EQ(scene.physics.GetEventQueues().triggers.size(), 1u);
+    ASSERT_EQ(scene.physics.GetEventQueues().contacts.size(), 1u);
+    DestroyObjectHighLevel(&ball);
+    DestroyObjectHighLevel(&box);
+    scene.physics.ProcessEvents();
+    // The trigger has no other party left to be told of; the ground hears of a box that is gone.
+    ASSERT_EQ(PhysicsEvents().size(), 1u);
+    EXPECT_EQ(PhysicsEvents()[0].rfind("ground:OnCollisionEnter(null, ", 0), 0u) << PhysicsEvents()[0];
+    EXPECT_NE(PhysicsEvents()[0].find(", ground)"), std::string::npos) << PhysicsEvents()[0];
 }
 
 TEST(PhysicsEvents, ABrokenJointTellsItsObjectAndIsDestroyed) {

@@ -12,11 +12,14 @@
 #include "Platform/PhysicsKit/Cooking.h"
 #include "Platform/PhysicsKit/KitAllocator.h"
 #include "Platform/PhysicsKit/Scene.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/InteractiveCloth.h"
 #include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/SphereCollider.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics/ClothTestSupport.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
@@ -333,6 +336,34 @@ TEST_F(InteractiveClothTest, AFailedCookingStartLogsOnceAndClothCooksNothing) {
     }
     EXPECT_TRUE(StartPhysicsCooking());
     EXPECT_NE(MakeCloth(MakeGrid({}), Vector3f()).GetKitCloth(), nullptr);
+}
+
+int s_DoomedCollider = 0;
+
+void DestroyTheColliderOnLog(const char*, const char*, int) {
+    Object* doomed = Object::IDToPointer(s_DoomedCollider);
+    s_DoomedCollider = 0;
+    DestroyObjectHighLevel(doomed, true);
+}
+
+TEST_F(InteractiveClothTest, AnAttachedColliderDestroyedByTheScriptToldOfItsFailingShapeIsPassedOver) {
+    GameObject& ball = MakeObject("Ball", Vector3f(0, 5, -1), "SphereCollider");
+    auto& sphere = *static_cast<SphereCollider*>(ball.QueryComponentDerived(kClassSphereCollider));
+    sphere.SetEnabled(false);
+    sphere.SetRadius(INFINITY);
+    LogCapture log;
+    sphere.SetEnabled(true);  // refused: no shape, and every later try logs again
+    ASSERT_EQ(sphere.GetShape(), nullptr);
+    InteractiveCloth& cloth = MakeCloth(MakeGrid({}), Vector3f(0, 5, 0), 0.0f);
+    cloth.GetAttachedColliders().push_back(ClothAttachment{&sphere, false, false});
+    const int id = sphere.GetInstanceID();
+    s_DoomedCollider = id;
+    SetScriptLogCallback(&DestroyTheColliderOnLog, false);
+    cloth.CreateCloth();
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DoomedCollider, 0);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_NE(cloth.GetKitCloth(), nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

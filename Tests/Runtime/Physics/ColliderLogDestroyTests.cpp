@@ -1,0 +1,118 @@
+// A collider whose own shape fails logs the failure, and a script told of the line may destroy
+// that very collider while its shape is being made or re-posed: the collider reads nothing of
+// itself after, and its body goes on.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Physics/MeshCollider.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SphereCollider.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::PhysicsScene;
+
+const char* const kNotFinite = "Invalid parameter because it was infinity or nan.";
+const char* const kNotReadable =
+    "CollisionMeshData couldn't be created because the mesh has been marked as non-accessible";
+
+int s_Doomed = 0;
+const char* s_DoomingLine = nullptr;
+
+void DestroyTheColliderOnItsLine(const char* message, const char*, int) {
+    if (s_Doomed == 0 || std::string(message) != s_DoomingLine) return;
+    Object* doomed = Object::IDToPointer(s_Doomed);
+    s_Doomed = 0;
+    DestroyObjectHighLevel(doomed, true);
+}
+
+Mesh& MakeTetrahedron() {
+    auto* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemBaseObject, kCreateDefault));
+    const Vector3f vertices[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const uint16_t indices[] = {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3};
+    mesh->SetVertices(vertices, 4);
+    mesh->SetIndices(indices, 12, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    return *mesh;
+}
+
+TEST(ColliderLogDestroy, AColliderDestroyedByTheScriptToldOfItsOwnFailureIsLeftAlone) {
+    struct Case {
+        const char* name;
+        const char* line;
+        // Makes the collider, which the test puts under the body; `fail` then makes it log its failure.
+        std::function<Collider&(PhysicsScene&, Mesh&)> make;
+        std::function<void(Collider&, Mesh&)> fail;
+    };
+    const Case cases[] = {
+        {"a sphere re-posed to no finite place", kNotFinite,
+         [](PhysicsScene& scene, Mesh&) -> Collider& {
+             return *static_cast<Collider*>(
+                 scene.Make("sphere", Vector3f(), "SphereCollider", nullptr).QueryComponentDerived(kClassSphereCollider));
+         },
+         [](Collider& collider, Mesh&) { static_cast<SphereCollider&>(collider).SetCenter(Vector3f(INFINITY, 0, 0)); }},
+        {"a sphere made at no finite place", kNotFinite,
+         [](PhysicsScene& scene, Mesh&) -> Collider& {
+             auto& sphere = *static_cast<SphereCollider*>(
+                 scene.Make("sphere", Vector3f(), "SphereCollider", nullptr).QueryComponentDerived(kClassSphereCollider));
+             sphere.SetEnabled(false);
+             sphere.SetCenter(Vector3f(INFINITY, 0, 0));
+             return sphere;
+         },
+         [](Collider& collider, Mesh&) { collider.SetEnabled(true); }},
+        {"a convex mesh made at no finite place", kNotFinite,
+         [](PhysicsScene& scene, Mesh&) -> Collider& {
+             auto& mesh = *static_cast<MeshCollider*>(
+                 scene.Make("mesh", Vector3f(), "MeshCollider", nullptr).QueryComponentDerived(kClassMeshCollider));
+             mesh.SetConvex(true);  // unscaled: the mesh's own cooked data
+             return mesh;
+         },
+         [](Collider& collider, Mesh& mesh) {
+             collider.GetGameObject().GetTransformPtr()->SetLocalPosition(Vector3f(INFINITY, 0, 0));
+             static_cast<MeshCollider&>(collider).SetSharedMesh(&mesh);
+         }},
+        {"a mesh that cannot be read", kNotReadable,
+         [](PhysicsScene& scene, Mesh& mesh) -> Collider& {
+             auto& collider = *static_cast<MeshCollider*>(
+                 scene.Make("mesh", Vector3f(), "MeshCollider", nullptr).QueryComponentDerived(kClassMeshCollider));
+             collider.SetConvex(true);
+             collider.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(2, 2, 2));  // a private cook
+             mesh.SetIsReadable(false);
+             return collider;
+         },
+         [](Collider& collider, Mesh& mesh) { static_cast<MeshCollider&>(collider).SetSharedMesh(&mesh); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        Mesh& mesh = MakeTetrahedron();
+        GameObject& body = scene.Make("body", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+        Collider& collider = c.make(scene, mesh);
+        collider.GetGameObject().GetTransformPtr()->SetParent(body.GetTransformPtr());
+        const int id = collider.GetInstanceID();
+        s_Doomed = id;
+        s_DoomingLine = c.line;
+        OrvexTest::LogCapture log;
+        SetScriptLogCallback(&DestroyTheColliderOnItsLine, false);
+        c.fail(collider, mesh);
+        SetScriptLogCallback(nullptr, false);
+        EXPECT_EQ(s_Doomed, 0);
+        EXPECT_EQ(Object::IDToPointer(id), nullptr);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message, c.line);
+        const float before = body.GetTransformPtr()->GetPosition().y;
+        scene.Step(5);
+        EXPECT_LT(body.GetTransformPtr()->GetPosition().y, before);
+        Object::DestroySingleObject(&mesh);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
