@@ -102,10 +102,9 @@ public:
     uint32_t OverlapSphere(const Vector3f& centre, float radius, uint32_t groupMask, std::vector<Shape*>& shapes) const;
     bool CheckSphere(const Vector3f& centre, float radius, uint32_t groupMask) const;
     // First hit of a capsule (segment p0-p1, radius) moved by motion; trigger shapes and the ignored
-    // actor's shapes are passed through. With `startInsideHits` a shape the capsule already overlaps
-    // is hit at time 0, facing against the motion, at the segment's middle.
+    // actor's shapes are passed through.
     bool SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, const Vector3f& motion, uint32_t groupMask,
-                      SweepHit& hit, const Actor* ignore = nullptr, bool startInsideHits = false) const;
+                      SweepHit& hit, const Actor* ignore = nullptr) const;
 
     // Internal: the collision world and bookkeeping shared with actors, shapes, joints, controllers.
     SceneWorld& GetWorld() const { return *m_World; }

@@ -227,7 +227,7 @@ bool Scene::CheckSphere(const Vector3f& centre, float radius, uint32_t groupMask
 }
 
 bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, const Vector3f& motion, uint32_t groupMask,
-                         SweepHit& hit, const Actor* ignore, bool startInsideHits) const {
+                         SweepHit& hit, const Actor* ignore) const {
     using namespace ORVEX_FILE_ID;
     if (!(radius > 0.0f)) return false;
     btVector3 a = ToBt(p0), b = ToBt(p1), axis = b - a;
@@ -250,20 +250,6 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
         for (uint32_t i = 0; i < actor->GetShapeCount(); ++i) {
             Shape* shape = actor->GetShape(i);
             if (!InMask(*shape, groupMask) || shape->IsTrigger()) continue;
-            // The library's cast answers a start inside some shapes with no hit and inside others
-            // with one at time 0: the overlap decides instead.
-            if (startInsideHits &&
-                GeometriesOverlap(*m_World, &capsule, from, shape->GetGeometry(), ShapeWorldTransform(*shape))) {
-                if (found && hit.t <= 0.0f) continue;
-                found = true;
-                hit.shape = shape;
-                hit.t = 0.0f;
-                hit.point = FromBt((a + b) * 0.5f);
-                const float travel = Magnitude(motion);
-                hit.normal = travel > 0.0f ? -motion / travel : Vector3f();
-                hit.faceIndex = 0;
-                continue;
-            }
             SweepCallback callback;
             btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(), shape->GetGeometry(),
                                                 ShapeWorldTransform(*shape), callback, 0.0f);

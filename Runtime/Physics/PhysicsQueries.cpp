@@ -58,7 +58,7 @@ bool PhysicsManager::CapsuleCast(const Vector3f& point0, const Vector3f& point1,
     if (scene == nullptr) return false;
     if (std::isinf(distance)) distance = 1e6f;
     PhysicsKit::SweepHit sweep;
-    if (!scene->SweepCapsule(point0, point1, radius, direction * distance, layerMask, sweep, nullptr, true)) return false;
+    if (!scene->SweepCapsule(point0, point1, radius, direction * distance, layerMask, sweep)) return false;
     hit = RaycastHit();
     hit.collider = sweep.shape != nullptr ? static_cast<Collider*>(sweep.shape->userData) : nullptr;
     hit.point = sweep.point;

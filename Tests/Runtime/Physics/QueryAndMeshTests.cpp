@@ -168,22 +168,6 @@ TEST(PhysicsQueries, CapsuleCastsHitTheFirstColliderAlongTheSweep) {
     EXPECT_FALSE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(1, 0, 0), 10.0f, ~0u, hit));
 }
 
-TEST(PhysicsQueries, ACapsuleCastStartingInsideAColliderHitsItAtOnce) {
-    for (const char* kind : {"BoxCollider", "SphereCollider"}) {
-        SCOPED_TRACE(kind);
-        PhysicsScene scene;
-        GameObject& around = scene.Make("around", Vector3f(0, 0, 0), kind, nullptr);
-        around.GetTransformPtr()->SetLocalScale(Vector3f(4, 4, 4));
-        RaycastHit hit;
-        ASSERT_TRUE(scene.physics.CapsuleCast(Vector3f(0, -0.2f, 0), Vector3f(0, 0.2f, 0), 0.1f, Vector3f(0, 0, 1), 10.0f,
-                                              ~0u, hit));
-        EXPECT_EQ(hit.collider, around.QueryComponentDerived(kClassCollider));
-        EXPECT_EQ(hit.distance, 0.0f);
-        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
-        EXPECT_NEAR(Magnitude(hit.point), 0.0f, 1e-5f);
-    }
-}
-
 TEST(MeshColliders, UnscaledCollidersShareCookedDataAndScaledOnesCookTheirOwn) {
     PhysicsScene scene;
     Mesh& quad = MakeQuad();
