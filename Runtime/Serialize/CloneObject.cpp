@@ -78,8 +78,8 @@ GameObject* CloneGameObjectAndComponents(GameObject& source, ClonePairs& pairs) 
     return clone;
 }
 
-// The game object's clone's transform, with its children's clones linked below it in sibling order,
-// or null when it has none to link them to.
+// The transform of the game object's clone, ready to take the clones of the source transform's
+// children; null when there is no transform to link them to.
 Transform* CloneTransformOf(GameObject& clone, Transform* transform) {
     if (transform == nullptr) return nullptr;
     Transform* transformClone = FindTransform(clone);
@@ -100,7 +100,8 @@ void CloneGameObjectHierarchy(GameObject& root, Transform* rootTransform, CloneP
     };
     GameObject* rootClone = CloneGameObjectAndComponents(root, pairs);
     Transform* rootTransformClone = rootClone != nullptr ? CloneTransformOf(*rootClone, rootTransform) : nullptr;
-    if (rootTransformClone == nullptr) return;
+    // A lone object needs no walk.
+    if (rootTransformClone == nullptr || rootTransform->GetChildrenCount() == 0) return;
     // A hierarchy that leads back to an object already cloned is not followed again.
     google::dense_hash_set<int> cloned;
     cloned.set_empty_key(-1);

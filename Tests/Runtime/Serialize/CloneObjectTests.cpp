@@ -214,6 +214,32 @@ TEST(CloneObject, AHundredThousandLevelsDeepChainIsClonedWhole) {
     }
 }
 
+// Children lists of a file not checked yet may name a child twice or an ancestor again: each
+// object is cloned once and the walk ends.
+TEST(CloneObject, AHierarchyThatLeadsBackToAClonedObjectIsNotFollowedAgain) {
+    using namespace ORVEX_FILE_ID;
+    CloneScene scene;
+    GameObject& root = scene.Make("Root");
+    GameObject& child = scene.Make("Child");
+    Transform& rootTransform = *root.GetTransformPtr();
+    Transform& childTransform = *child.GetTransformPtr();
+    OrvexTest::LinkUnder(childTransform, rootTransform);
+    rootTransform.GetChildrenInternal().push_back(CachedRef<Transform>(&childTransform));
+    childTransform.GetChildrenInternal().push_back(CachedRef<Transform>(&rootTransform));
+
+    Object* clone = CloneObject(root);
+    ASSERT_NE(clone, nullptr);
+    Transform& rootClone = *GameObjectOf(clone).GetTransformPtr();
+    ASSERT_EQ(rootClone.GetChildrenCount(), 1);
+    Transform& childClone = *rootClone.GetChild(0);
+    EXPECT_STREQ(childClone.GetGameObject().GetName(), "Child");
+    EXPECT_EQ(childClone.GetParent(), &rootClone);
+    EXPECT_EQ(childClone.GetChildrenCount(), 0);
+    OrvexTest::UnlinkDirectly(rootTransform);
+    OrvexTest::UnlinkDirectly(childTransform);
+    DestroyObjectHighLevel(clone, true);
+}
+
 TEST(TempRemapTable, KeepsPairsSortedAndTheFirstPairForASource) {
     TempRemapTable table;
     table.Insert(10, 100);
