@@ -1,6 +1,10 @@
 #include "Runtime/Serialize/CloneObject.h"
 
+#include <sparsehash/dense_hash_set>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/Component.h"
@@ -37,11 +41,29 @@ Object* ProduceClone(Object& source) {
     return clone;
 }
 
-Transform* CloneGameObjectHierarchy(GameObject& source, Transform* transform, TempRemapTable& table) {
+// The pairs of one clone in the order the walk makes them, entered into the table at the end: one
+// stable sort puts them in the table's order, where each is appended, the first for a source kept.
+// Entered one at a time as made, a hierarchy whose sources' IDs fall as the walk goes (as objects
+// made at run time, parents first, have) would insert each pair at the table's front.
+class ClonePairs {
+public:
+    ClonePairs() : m_Pairs(kMemTempAlloc) {}
+    void Add(Object& source, Object& clone) { m_Pairs.push_back(TempRemapTable::Pair(source.GetInstanceID(), clone.GetInstanceID())); }
+    void EnterInto(TempRemapTable& table) {
+        std::stable_sort(m_Pairs.begin(), m_Pairs.end(),
+                         [](const TempRemapTable::Pair& a, const TempRemapTable::Pair& b) { return a.first < b.first; });
+        for (const TempRemapTable::Pair& pair : m_Pairs) table.Insert(pair.first, pair.second);
+    }
+
+private:
+    dynamic_array<TempRemapTable::Pair> m_Pairs;
+};
+
+// The game object's clone with a clone of each of its components, in the same places.
+GameObject* CloneGameObjectAndComponents(GameObject& source, ClonePairs& pairs) {
     GameObject* clone = static_cast<GameObject*>(ProduceClone(source));
     if (clone == nullptr) return nullptr;
-    table.Insert(source.GetInstanceID(), clone->GetInstanceID());
-
+    pairs.Add(source, *clone);
     GameObject::Container& components = clone->GetComponentContainerInternal();
     components.resize(static_cast<size_t>(source.GetComponentCount()));
     for (int i = 0; i < source.GetComponentCount(); ++i) {
@@ -51,26 +73,57 @@ Transform* CloneGameObjectHierarchy(GameObject& source, Transform* transform, Te
         components[static_cast<size_t>(i)].component = componentClone;
         if (componentClone == nullptr) continue;
         componentClone->SetGameObjectInternal(clone);
-        table.Insert(component->GetInstanceID(), componentClone->GetInstanceID());
+        pairs.Add(*component, *componentClone);
     }
-    if (transform == nullptr) return nullptr;
+    return clone;
+}
 
-    Transform* transformClone = FindTransform(*clone);
+// The transform of the game object's clone, ready to take the clones of the source transform's
+// children; null when there is no transform to link them to.
+Transform* CloneTransformOf(GameObject& clone, Transform* transform) {
+    if (transform == nullptr) return nullptr;
+    Transform* transformClone = FindTransform(clone);
     if (transformClone == nullptr) return nullptr;
     Transform::TransformList& children = transformClone->GetChildrenInternal();
     children.clear();
     children.reserve(static_cast<size_t>(transform->GetChildrenCount()));
-    for (int i = 0; i < transform->GetChildrenCount(); ++i) {
-        Transform* child = transform->GetChild(i);
-        GameObject* childObject = child != nullptr ? child->GetGameObjectPtr() : nullptr;
-        // A hierarchy that leads back to an object already cloned is not followed again.
-        if (childObject == nullptr || table.Contains(childObject->GetInstanceID())) continue;
-        Transform* childClone = CloneGameObjectHierarchy(*childObject, child, table);
-        if (childClone == nullptr) continue;
-        childClone->SetParentInternal(transformClone);
-        children.push_back(childClone);
-    }
     return transformClone;
+}
+
+// Each game object before its children, the children in sibling order, on a stack of its own rather
+// than a call per level, so that a hierarchy of any depth is cloned.
+void CloneGameObjectHierarchy(GameObject& root, Transform* rootTransform, ClonePairs& pairs) {
+    struct Level {
+        Transform* source;
+        Transform* clone;
+        int next;
+    };
+    GameObject* rootClone = CloneGameObjectAndComponents(root, pairs);
+    Transform* rootTransformClone = rootClone != nullptr ? CloneTransformOf(*rootClone, rootTransform) : nullptr;
+    // A lone object needs no walk.
+    if (rootTransformClone == nullptr || rootTransform->GetChildrenCount() == 0) return;
+    // A hierarchy that leads back to an object already cloned is not followed again.
+    google::dense_hash_set<int> cloned;
+    cloned.set_empty_key(-1);
+    cloned.insert(root.GetInstanceID());
+    std::vector<Level> levels{Level{rootTransform, rootTransformClone, 0}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.source->GetChildrenCount()) {
+            levels.pop_back();
+            continue;
+        }
+        Transform* child = level.source->GetChild(level.next++);
+        GameObject* childObject = child != nullptr ? child->GetGameObjectPtr() : nullptr;
+        if (childObject == nullptr || !cloned.insert(childObject->GetInstanceID()).second) continue;
+        Transform* parentClone = level.clone;
+        GameObject* childClone = CloneGameObjectAndComponents(*childObject, pairs);
+        Transform* childTransformClone = childClone != nullptr ? CloneTransformOf(*childClone, child) : nullptr;
+        if (childTransformClone == nullptr) continue;
+        childTransformClone->SetParentInternal(parentClone);
+        parentClone->GetChildrenInternal().push_back(childTransformClone);
+        levels.push_back(Level{child, childTransformClone, 0});
+    }
 }
 
 void CollectAndProduceClones(Object& source, TempRemapTable& table) {
@@ -82,7 +135,9 @@ void CollectAndProduceClones(Object& source, TempRemapTable& table) {
         gameObject = static_cast<Component&>(source).GetGameObjectPtr();
     }
     if (gameObject != nullptr) {
-        CloneGameObjectHierarchy(*gameObject, FindTransform(*gameObject), table);
+        ClonePairs pairs;
+        CloneGameObjectHierarchy(*gameObject, FindTransform(*gameObject), pairs);
+        pairs.EnterInto(table);
         return;
     }
     if (Object* clone = ProduceClone(source)) table.Insert(source.GetInstanceID(), clone->GetInstanceID());
@@ -152,8 +207,18 @@ void AwakeClonedObjects(TempRemapTable& table) {
         Object* clone = ResolveInstanceID(pair.second);
         if (clone == nullptr) continue;
         clone->SetHideFlags(0);
+        // A clone's transform takes the change notice as its game object's components will have
+        // it: the awakening tells each cloned transform once, whether or not its game object has
+        // woken by then.
+        if (clone->IsDerivedFrom(kClassTransform)) {
+            Transform& transform = static_cast<Transform&>(*clone);
+            transform.SupportedMessagesDidChange(transform.GetSupportedMessages());
+        }
         queue.Add(*clone);
     }
+    // Each cloned transform is marked and told by the first of it and its cloned ancestors to
+    // finish; the later ones pass over it, so a chain's awakening costs a step a level.
+    const Transform::ActivationScope scope(kAwakeFromInstantiate);
     queue.AwakeFromLoad(kAwakeFromInstantiate);
 }
 

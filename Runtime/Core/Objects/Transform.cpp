@@ -467,12 +467,15 @@ void Transform::FinishLoad(int awakeMode) {
 
 namespace { namespace ORVEX_FILE_ID {
 Transform::ActivationScope* s_ActivationScope = nullptr;
+uint32_t s_LastPass = 0;
 }}  // namespace ::ORVEX_FILE_ID
 
 __attribute__((noinline)) void Transform::FinishLoadInFull(int awakeMode) {
     using namespace ORVEX_FILE_ID;
     Component::FinishLoad(awakeMode);
-    if (awakeMode == kAwakeFromActivation && s_ActivationScope != nullptr) return FinishActivation(*s_ActivationScope);
+    // The innermost open scope of the mode serves it.
+    for (ActivationScope* scope = s_ActivationScope; scope != nullptr; scope = scope->m_Outer)
+        if (scope->m_AwakeMode == awakeMode) return FinishActivation(*scope);
     MarkChangedRecursively();
     if (awakeMode & kAwakeFromRead) return;
     RecalculateTransformType();
@@ -481,20 +484,24 @@ __attribute__((noinline)) void Transform::FinishLoadInFull(int awakeMode) {
 
 void Transform::FinishActivation(ActivationScope& scope) {
     constexpr int kMask = kChangePosition | kChangeRotation | kChangeScale;
+    RecalculateTransformType();
+    // Reached by an ancestor finished before it in this pass: marked and told then, with all below.
+    if (m_ToldInPass == scope.m_Pass) return;
     m_CachedTransformMatrixValid = false;
     m_HasChanged = true;
-    VisitDescendantsInWalk(StartWalk(), [](Transform& child) {
-        if (child.m_FinishedInActivation) return false;
+    VisitDescendantsInWalk(StartWalk(), [&scope](Transform& child) {
+        if (child.PassedOverIn(scope)) return false;
         child.m_CachedTransformMatrixValid = false;
         child.m_HasChanged = true;
         return true;
     });
-    RecalculateTransformType();
     const ObjectDestroyWatch self(*this);
+    m_ToldInPass = scope.m_Pass;
     NotifyChanged(kMask);
     if (self.Gone()) return;
-    VisitDescendantsInWalk(StartWalk(), [](Transform& child) {
-        if (child.m_FinishedInActivation) return false;
+    VisitDescendantsInWalk(StartWalk(), [&scope](Transform& child) {
+        if (child.PassedOverIn(scope)) return false;
+        child.m_ToldInPass = scope.m_Pass;
         child.NotifyChanged(kMask);
         return true;
     });
@@ -503,8 +510,14 @@ void Transform::FinishActivation(ActivationScope& scope) {
     scope.m_Finished.push_back(ActivationScope::Finished{this, GetInstanceID()});
 }
 
-Transform::ActivationScope::ActivationScope()
-    : m_Outer(ORVEX_FILE_ID::s_ActivationScope), m_Finished(kMemTempAlloc), m_DestroyedAtStart(Object::GetDestroyedObjectCount()) {
+Transform::ActivationScope::ActivationScope(int awakeMode)
+    : m_Outer(ORVEX_FILE_ID::s_ActivationScope),
+      m_AwakeMode(awakeMode),
+      m_Pass(++ORVEX_FILE_ID::s_LastPass),
+      m_Finished(kMemTempAlloc),
+      m_DestroyedAtStart(Object::GetDestroyedObjectCount()) {
+    // No transform's mark names the pass 0.
+    if (m_Pass == 0) m_Pass = ++ORVEX_FILE_ID::s_LastPass;
     ORVEX_FILE_ID::s_ActivationScope = this;
 }
 

@@ -81,13 +81,15 @@ public:
     void SendTransformChanged(int mask);
     void MarkChangedRecursively();
 
-    // Open while an activation finishes the components of the subtree it woke. A transform it
-    // finishes marks and tells itself and its descendants as any finishing does, but passes over
-    // the subtree of a descendant finished before it in the same activation, which has been marked
-    // and told just now: the activation of a chain costs a step a level, not a walk a level.
+    // Open while an awakening of one mode finishes the transforms of a subtree: an activation's,
+    // children first, or a clone's, in the clones' order. A transform it finishes marks and tells
+    // itself and its descendants as any finishing does, but passes over the subtree of a
+    // descendant finished before it in the same activation, and over a transform this scope has
+    // marked and told already, as a clone's ancestor finished first marks and tells it: the
+    // awakening of a chain costs a step a level, not a walk a level.
     class ActivationScope {
     public:
-        ActivationScope();
+        explicit ActivationScope(int awakeMode = kAwakeFromActivation);
         ~ActivationScope();
         ActivationScope(const ActivationScope&) = delete;
         ActivationScope& operator=(const ActivationScope&) = delete;
@@ -99,6 +101,8 @@ public:
             int instanceID;
         };
         ActivationScope* m_Outer;
+        int m_AwakeMode;
+        uint32_t m_Pass;
         dynamic_array<Finished> m_Finished;
         uint64_t m_DestroyedAtStart;
     };
@@ -171,8 +175,10 @@ public:
 private:
     // FinishLoad for any mode and link.
     void FinishLoadInFull(int awakeMode);
-    // FinishLoadInFull's marks and notice while an activation scope is open.
+    // FinishLoadInFull's marks and notice while an activation scope of the mode is open.
     void FinishActivation(ActivationScope& scope);
+    // Whether a finishing in the scope passes over this transform and what lies below it.
+    bool PassedOverIn(const ActivationScope& scope) const { return m_FinishedInActivation || m_ToldInPass == scope.m_Pass; }
     Vector3f GetPositionUnderParents();
     // Inline: a load sets it for each transform. A unit scale, as most transforms have, needs none
     // of the tolerance tests: its bits are three times those of 1.0f (no other float equals 1).
@@ -215,6 +221,8 @@ private:
     bool m_SupportsTransformChanged = false;
     // Finished by the activation scope open now.
     bool m_FinishedInActivation = false;
+    // The pass of the last activation scope that marked and told this transform.
+    uint32_t m_ToldInPass = 0;
     // The last walk down the hierarchy that reached this transform.
     uint32_t m_VisitedInWalk = 0;
     // Position, rotation and scale stay end to end: the check reads them as one span.

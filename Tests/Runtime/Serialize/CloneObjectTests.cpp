@@ -9,6 +9,7 @@
 #include "Runtime/Serialize/TempRemapTable.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+#include "Tests/Support/DirectHierarchyLinks.h"
 
 using namespace SerializeTest;
 
@@ -169,6 +170,74 @@ TEST(CloneObject, InstantiatePlacesTheCopyBeforeAwakening) {
     Linker* linkerClone = static_cast<Linker*>(cloneObject.GetComponentPtrAtIndex(1));
     EXPECT_EQ(linkerClone->m_AwakePosition.x, 5.0f);
     EXPECT_EQ(linkerClone->m_AwakePosition.y, -1.0f);
+}
+
+// A chain far deeper than the stack could take in calls, one per level, its sources made parents
+// first (their IDs fall down the chain) or children first (their IDs rise).
+TEST(CloneObject, AHundredThousandLevelsDeepChainIsClonedWhole) {
+    constexpr int kLevels = 100000;
+    for (bool parentsFirst : {true, false}) {
+        std::vector<GameObject*> chain(kLevels);
+        for (int made = 0; made < kLevels; ++made) {
+            const int level = parentsFirst ? made : kLevels - 1 - made;
+            chain[size_t(level)] = CreateGameObject(("L" + std::to_string(level)).c_str(), "Transform", nullptr);
+        }
+        for (int level = 1; level < kLevels; ++level)
+            OrvexTest::LinkUnder(*chain[size_t(level)]->GetTransformPtr(), *chain[size_t(level) - 1]->GetTransformPtr());
+
+        Object* clone = InstantiateObject(*chain[0], Vector3f(1, 0, 0), Quaternionf(0, 0, 0, 1));
+        ASSERT_NE(clone, nullptr);
+        GameObject& root = *static_cast<GameObject*>(clone);
+        EXPECT_STREQ(root.GetName(), "L0(Clone)");
+        Transform* parent = nullptr;
+        Transform* transform = root.GetTransformPtr();
+        int level = 0;
+        for (; transform != nullptr; ++level) {
+            GameObject& gameObject = transform->GetGameObject();
+            EXPECT_NE(&gameObject, chain[size_t(level)]);
+            if (level > 0 && gameObject.GetName() != "L" + std::to_string(level)) {
+                ADD_FAILURE() << "level " << level << " is named " << gameObject.GetName();
+                break;
+            }
+            if (transform->GetParent() != parent || transform->GetChildrenCount() > 1) {
+                ADD_FAILURE() << "level " << level << " is linked wrongly";
+                break;
+            }
+            parent = transform;
+            transform = transform->GetChildrenCount() == 1 ? transform->GetChild(0) : nullptr;
+        }
+        EXPECT_EQ(level, kLevels) << parentsFirst;
+        EXPECT_TRUE(parent->GetHasChanged());
+        EXPECT_EQ(parent->GetPosition().x, 1.0f);
+        DestroyObjectHighLevel(&root, true);
+        DestroyObjectHighLevel(chain[0], true);
+    }
+}
+
+// Children lists of a file not checked yet may name a child twice or an ancestor again: each
+// object is cloned once and the walk ends.
+TEST(CloneObject, AHierarchyThatLeadsBackToAClonedObjectIsNotFollowedAgain) {
+    using namespace ORVEX_FILE_ID;
+    CloneScene scene;
+    GameObject& root = scene.Make("Root");
+    GameObject& child = scene.Make("Child");
+    Transform& rootTransform = *root.GetTransformPtr();
+    Transform& childTransform = *child.GetTransformPtr();
+    OrvexTest::LinkUnder(childTransform, rootTransform);
+    rootTransform.GetChildrenInternal().push_back(CachedRef<Transform>(&childTransform));
+    childTransform.GetChildrenInternal().push_back(CachedRef<Transform>(&rootTransform));
+
+    Object* clone = CloneObject(root);
+    ASSERT_NE(clone, nullptr);
+    Transform& rootClone = *GameObjectOf(clone).GetTransformPtr();
+    ASSERT_EQ(rootClone.GetChildrenCount(), 1);
+    Transform& childClone = *rootClone.GetChild(0);
+    EXPECT_STREQ(childClone.GetGameObject().GetName(), "Child");
+    EXPECT_EQ(childClone.GetParent(), &rootClone);
+    EXPECT_EQ(childClone.GetChildrenCount(), 0);
+    OrvexTest::UnlinkDirectly(rootTransform);
+    OrvexTest::UnlinkDirectly(childTransform);
+    DestroyObjectHighLevel(clone, true);
 }
 
 TEST(TempRemapTable, KeepsPairsSortedAndTheFirstPairForASource) {

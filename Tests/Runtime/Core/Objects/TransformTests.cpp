@@ -3,8 +3,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Serialize/CloneObject.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -283,6 +285,43 @@ TEST(TransformNotification, AnActivationMarksAndTellsEachTransformOfTheSubtreeOn
     middle.SetActive(true);
     EXPECT_EQ(ORVEX_FILE_ID::CountCalls("Off:Message:OnTransformChanged"), 1);
     EXPECT_EQ(ORVEX_FILE_ID::CountCalls("Leaf:Message:OnTransformChanged"), 1);
+}
+
+// A clone's awakening finishes its transforms in the order of their sources' IDs: children first
+// when the sources were made parents first, parents first when made the other way round, or mixed.
+// Each cloned transform is marked and told once, whichever its game object wakes first, and the
+// components wake in the order they always did.
+TEST(TransformNotification, ACloneMarksAndTellsEachCloneTransformOnce) {
+    enum Built { kParentsFirst, kChildrenFirst, kMixed };
+    for (Built built : {kParentsFirst, kChildrenFirst, kMixed}) {
+        for (bool instantiate : {false, true}) {
+            SceneBuilder scene;
+            const char* const order[3][4] = {{"Root", "A", "A1", "B"}, {"A1", "B", "A", "Root"}, {"A", "Root", "A1", "B"}};
+            std::map<std::string, GameObject*> made;
+            for (const char* name : order[built]) made[name] = &scene.Make(name);
+            made["A"]->GetTransformPtr()->SetParent(made["Root"]->GetTransformPtr(), 0);
+            made["A1"]->GetTransformPtr()->SetParent(made["A"]->GetTransformPtr(), 0);
+            made["B"]->GetTransformPtr()->SetParent(made["Root"]->GetTransformPtr(), 0);
+            for (const char* name : {"Root", "A", "A1", "B"}) scene.AddRecorder(*made[name]);
+            RecordedCalls().clear();
+            Object* clone = instantiate ? InstantiateObject(*made["Root"], Vector3f(1, 2, 3), Quaternionf(0, 0, 0, 1))
+                                        : CloneObject(*made["Root"]);
+            ASSERT_NE(clone, nullptr);
+            scene.Track(*clone);
+            const std::vector<std::string> awakened(RecordedCalls().begin(), RecordedCalls().begin() + 4);
+            EXPECT_EQ(awakened, (std::vector<std::string>{"B:FinishLoad:4", "A1:FinishLoad:4", "A:FinishLoad:4",
+                                                          "Root(Clone):FinishLoad:4"}))
+                << built << instantiate;
+            EXPECT_EQ(RecordedCalls().size(), 8u) << built << instantiate;
+            Transform& root = *static_cast<GameObject*>(clone)->GetTransformPtr();
+            std::vector<Transform*> clones{&root, root.GetChild(0), root.GetChild(0)->GetChild(0), root.GetChild(1)};
+            for (Transform* t : clones) {
+                const std::string name = t->GetGameObject().GetName();
+                EXPECT_EQ(ORVEX_FILE_ID::CountCalls(name + ":Message:OnTransformChanged"), 1) << name << built << instantiate;
+                EXPECT_TRUE(t->GetHasChanged()) << name;
+            }
+        }
+    }
 }
 
 // A chain far deeper than the stack could take in calls, one per level.
