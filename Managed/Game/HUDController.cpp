@@ -263,10 +263,16 @@ void HUDController::SetMenuContext(MenuContext next) {
 
 // The results screen asks for play when its tally ends, and its clips run on real time, so that
 // may be behind a pause the player opened meanwhile (or the return from the background opened):
-// only the pause menu's Resume ends that pause.
+// only the pause menu's Resume ends that pause. A failed level is left only by its panel's retry
+// and map: the display's pause button, which the panel leaves uncovered, would hide the panel
+// under the pause menu, whose Resume played the lost battle on without lives.
 void HUDController::OnMenuRequested(MenuContext next) {
     if (next == MenuContext::Playing && menuContext == MenuContext::Paused) {
         LogLine("HUD: the pause holds until Resume");
+        return;
+    }
+    if (menuContext == MenuContext::LevelFailed && next != MenuContext::Restart && next != MenuContext::QuitToMap) {
+        LogLine("HUD: the failed level is left by its retry or map only");
         return;
     }
     SetMenuContext(next);

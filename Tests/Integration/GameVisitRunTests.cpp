@@ -29,7 +29,11 @@ struct VisitRun {
     OrvexTest::PlayerRun run;
 
     // `saved`, when given, is the home's user defaults file.
-    VisitRun(const char* events, int endTick, const std::vector<int>& frames, const std::string& saved = "") {
+    // `events` is a file of the flow's folder, or one that `events` writes into the run's folder.
+    VisitRun(const char* events, int endTick, const std::vector<int>& frames, const std::string& saved = "")
+        : VisitRun([&](const OrvexTest::TemporaryFolder&) { return FlowFile(events); }, endTick, frames, saved) {}
+    template <class WriteEvents>
+    VisitRun(WriteEvents events, int endTick, const std::vector<int>& frames, const std::string& saved = "") {
         if (!saved.empty()) {
             std::filesystem::create_directories(folder.Join("Home/Library/Preferences"));
             std::ofstream(folder.Join("Home/Library/Preferences/UserDefaults")) << saved;
@@ -38,7 +42,7 @@ struct VisitRun {
         for (int tick : frames) ticks += (ticks.empty() ? "" : ",") + std::to_string(tick);
         run = OrvexTest::RunPlayer(folder,
                                    "--ticks " + std::to_string(endTick + 60) + " --device '" + FlowFile(kGameFlowDeviceFile) +
-                                       "' --events '" + FlowFile(events) + "' --capture " + ticks + " --out '" + folder.Join("Frames") + "'",
+                                       "' --events '" + events(folder) + "' --capture " + ticks + " --out '" + folder.Join("Frames") + "'",
                                    ORVEX_SAMPLE_DATA_DIR);
     }
     std::string Frame(int tick) const { return folder.Join("Frames/frame-" + std::to_string(tick) + ".png"); }
@@ -182,6 +186,43 @@ TEST(GameVisitRun, ALostBattleShowsTheLevelFailedPanelWhoseMapButtonLeavesForThe
         << "the level-failed panel's map button";
     EXPECT_GT(Difference(PixelAt(visit.Frame(map), button), PixelAt(visit.Frame(failed), button)), kClearDifference)
         << "the map in place of the panel";
+}
+
+// The level-failed panel leaves the display's pause button uncovered: a pause tapped there, and the
+// pause menu's resume tapped where it would be, leave the panel up and the lost battle stopped (the
+// menu's resume played it on without lives), and the panel's map button still leaves for the map.
+TEST(GameVisitRun, APauseTappedOverTheLevelFailedPanelLeavesThePanelUpAndTheLostBattleStopped) {
+    using namespace ORVEX_FILE_ID;
+    const int pause = kLossVisitMapTick - 200, resume = kLossVisitMapTick - 100;
+    const int failed = pause - 20, paused = pause + 30, resumed = resume + 60;
+    const auto events = [&](const OrvexTest::TemporaryFolder& folder) {
+        // The two taps go in before the map button's, the first line of its tick.
+        std::ifstream loss(FlowFile(kLossVisitEventsFile));
+        std::string text, line;
+        bool tapped = false;
+        while (std::getline(loss, line)) {
+            if (!tapped && !line.empty() && line[0] != '#' && std::stoi(line) >= kLossVisitMapTick) {
+                AddTap(text, "Over the level-failed panel: the display's pause.", pause, BattleFlowPausePoints().pause);
+                AddTap(text, "Where the pause menu's resume would be.", resume, BattleFlowPausePoints().resume);
+                tapped = true;
+            }
+            text += line + "\n";
+        }
+        const std::string path = folder.Join("LossPause.events");
+        std::ofstream(path) << text;
+        return path;
+    };
+    const VisitRun visit(events, kLossVisitEndTick, {failed, paused, resumed});
+    const std::string& log = visit.run.log;
+    ASSERT_EQ(visit.run.status, 0) << log;
+    OrvexTest::ExpectInOrder(log, {"HUD: level failed", "HUD: the failed level is left by its retry or map only", "HUD: leaving for SectorMap",
+                                   "LoadingScreen: SectorMap is ready"});
+    EXPECT_EQ(OrvexTest::CountOf(log, "HUD: pause menu shown"), 0u) << log;
+    EXPECT_EQ(OrvexTest::CountOf(log, "AppManager: level failed"), 1u) << log;
+    const FlowPoint button = BattleFlowDisplayPoints().retryMap;
+    for (int tick : {paused, resumed})
+        EXPECT_LT(Difference(PixelAt(visit.Frame(tick), button), PixelAt(visit.Frame(failed), button)), kClearDifference)
+            << "the level-failed panel's map button on tick " << tick;
 }
 
 // The battle display's pause button opens the pause menu titled for the planet; its switches flip

@@ -399,10 +399,41 @@ TEST_F(HUDControllerTest, ContextsShowTheirPanelEnteringBeforeLeavingAndAnEqualR
         {Context::Playing, {"GameResumed", "retry hidden", "LevelFinished false"}},
     };
     for (const Step& step : steps) {
-        RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, step.next);
+        hud->SetMenuContext(step.next);
         EXPECT_EQ(TakeLines(), step.heard) << static_cast<int>(step.next);
         EXPECT_EQ(hud->menuContext, step.next);
     }
+}
+
+// The level-failed panel leaves the display's pause button uncovered: a pause asked for there (or
+// any context but the panel's retry and map) leaves the panel up and the lost battle stopped.
+TEST_F(HUDControllerTest, AFailedLevelFollowsOnlyTheRequestsOfItsRetryAndMap) {
+    struct Step { Context next; Context after; Lines heard; };
+    const Step steps[] = {
+        {Context::LevelFailed, Context::LevelFailed, {"GamePaused", "retry shown", "GamePaused"}},
+        {Context::Paused, Context::LevelFailed, {}},
+        {Context::Playing, Context::LevelFailed, {}},
+        {Context::PausedNoPanelA, Context::LevelFailed, {}},
+        {Context::LevelComplete, Context::LevelFailed, {}},
+        {Context::Restart, Context::Restart, {"LevelRestarting", "retry hidden", "LevelFinished false"}},
+    };
+    for (const Step& step : steps) {
+        RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, step.next);
+        EXPECT_EQ(TakeLines(), step.heard) << static_cast<int>(step.next);
+        EXPECT_EQ(hud->menuContext, step.after) << static_cast<int>(step.next);
+    }
+    EXPECT_FALSE(hud->pausePanel->get_gameObject()->get_activeSelf());
+    ScriptRef<SceneLoadCarrier> restart = Carrier();
+    ASSERT_TRUE(restart);
+    OrvexEngine::Object::DestroyImmediate(restart->get_gameObject());
+
+    hud->SetMenuContext(Context::LevelFailed);
+    TakeLines();
+    RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, Context::QuitToMap);
+    ScriptRef<SceneLoadCarrier> quit = Carrier();
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(ToUtf8(quit->targetScene), ToUtf8(GameConstants::get_SectorMapScene()));
+    OrvexEngine::Object::DestroyImmediate(quit->get_gameObject());
 }
 
 // The results screen's request for play when its tally ends, which runs on behind a pause, leaves
