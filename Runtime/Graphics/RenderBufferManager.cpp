@@ -19,8 +19,13 @@ constexpr int kPooledHideFlags = 4;
 std::unique_ptr<RenderBufferManager> s_Manager;
 bool (*s_CameraPixelSize)(int&, int&) = nullptr;
 
-// A requested side below 1 from the camera's: 0 the camera's size, -n a n-th of it.
-int SideFromCamera(int requested, int cameraSide) { return requested < 0 ? cameraSide / -requested : cameraSide; }
+// A requested side below 1 from the camera's: 0 the camera's size, -n a n-th of it. Never below 1,
+// the side loading gives the texture, so that a pooled one matches the next such request; -n in
+// 64 bits, as the negative of the smallest int has no int.
+int SideFromCamera(int requested, int cameraSide) {
+    const int64_t side = requested < 0 ? cameraSide / -int64_t(requested) : cameraSide;
+    return side < 1 ? 1 : int(side);
+}
 
 void DestroyTexture(int instanceID) {
     if (Object* texture = Object::IDToPointer(instanceID)) Object::DestroySingleObject(texture);

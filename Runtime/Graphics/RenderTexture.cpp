@@ -1,6 +1,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -246,21 +247,28 @@ void RenderTexture::Release() {
     DestroySurfaces();
 }
 
-int RenderTexture::GetMemorySize() const {
+int64_t RenderTexture::GetMemorySize() const {
     return ComputeMemorySize(m_Width, m_Height, m_VolumeDepth, m_ColorFormat, m_DepthFormat, m_Dimension, m_MipMap,
                              m_AntiAliasing);
 }
 
-int RenderTexture::ComputeMemorySize(int width, int height, int volumeDepth, int colorFormat, int depthFormat,
-                                     int dimension, bool mipMap, int antiAliasing) {
+int64_t RenderTexture::ComputeMemorySize(int width, int height, int volumeDepth, int colorFormat, int depthFormat,
+                                         int dimension, bool mipMap, int antiAliasing) {
     using namespace ORVEX_FILE_ID;
-    int64_t size = int64_t(ColorBytesPerPixel(colorFormat)) * width * height;
+    // A side not yet clamped by loading counts no pixels, rather than a negative or a product
+    // of two negatives.
+    const int64_t pixels = int64_t(std::max(width, 0)) * std::max(height, 0);
+    int64_t size = ColorBytesPerPixel(colorFormat) * pixels;
     if (dimension == kTexDimCUBE) size *= 6;
-    if (dimension == kTexDim3D) size *= volumeDepth;
+    if (dimension == kTexDim3D) size *= std::max(volumeDepth, 0);
     if (kMipmappedTargets && mipMap) size += size / 3;
     const int depthBytes = depthFormat >= 0 && depthFormat <= kRTDepth24 ? kDepthBytesPerPixel[depthFormat] : 0;
-    size += int64_t(width) * height * depthBytes;
-    return int(size * antiAliasing);
+    size += pixels * depthBytes;
+    return size * std::max(antiAliasing, 0);
+}
+
+int RenderTexture::GetRuntimeMemorySize() const {
+    return int(std::min<int64_t>(GetMemorySize(), std::numeric_limits<int>::max()));
 }
 
 void RenderTexture::ApplySettings() {

@@ -20,7 +20,7 @@ public:
     ~RenderTexture() override;
 
     void FinishLoad(int awakeMode) override;
-    int GetRuntimeMemorySize() const override { return GetMemorySize(); }
+    int GetRuntimeMemorySize() const override;
     int GetClassID() const override { return kClassRenderTexture; }
 
     int GetDimension() const override { return m_Dimension; }
@@ -60,10 +60,10 @@ public:
     RenderSurfaceBase* GetColorSurface() const { return m_ColorSurface; }
     RenderSurfaceBase* GetResolveSurface() const { return m_ResolveSurface; }
     RenderSurfaceBase* GetDepthSurface() const { return m_DepthSurface; }
-    int GetMemorySize() const;
+    int64_t GetMemorySize() const;
     // Bytes a render texture of that description holds on the device.
-    static int ComputeMemorySize(int width, int height, int volumeDepth, int colorFormat, int depthFormat, int dimension,
-                                 bool mipMap, int antiAliasing);
+    static int64_t ComputeMemorySize(int width, int height, int volumeDepth, int colorFormat, int depthFormat,
+                                     int dimension, bool mipMap, int antiAliasing);
 
     void DiscardContents(bool color, bool depth);
     void GrabPixels(int x, int y, int width, int height);
@@ -117,6 +117,6 @@ private:
     RenderSurfaceBase* m_ColorSurface = nullptr;
     RenderSurfaceBase* m_ResolveSurface = nullptr;
     RenderSurfaceBase* m_DepthSurface = nullptr;
-    int m_MemorySize = 0;
+    int64_t m_MemorySize = 0;
     bool m_DepthIsTexture = false;
 };

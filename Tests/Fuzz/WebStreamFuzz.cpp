@@ -86,11 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stream->IsFinished() && header.levelsNeeded > 0)
         std::abort();
     // A cached stream that finished without an error left its entry, whole; a raw one that
-    // ended short of its announced size left none.
+    // ended short of or past its announced size left none.
     const bool committed = cached && stream->IsFinished() && !stream->HasError() && stream->GetCacheName() == kUrl;
     const bool exists = fs::exists(entry);
     if (committed && !exists) std::abort();
-    if (exists && !header.compressed && size < header.completeFileSize) std::abort();
+    if (exists && !header.compressed && size != header.completeFileSize) std::abort();
     if (committed) CheckCommittedFiles(header, data, size, entry);
     stream->Release();
     // Nothing stays half-written behind.

@@ -150,6 +150,9 @@ void TimeManager::CheckConsistency() {
     if (fixedStep > kMaximumFixedTimestep) fixedStep = kMaximumFixedTimestep;
     if (std::isnan(m_MaximumTimestep)) m_MaximumTimestep = kDefaultMaximumTimestep;
     if (m_MaximumTimestep < fixedStep) m_MaximumTimestep = fixedStep;
+    // Beyond the longest fixed step, a frame's catch-up would follow any real time: a slow frame
+    // then runs more steps, which makes the next slower, and the player never comes back.
+    if (m_MaximumTimestep > kMaximumFixedTimestep) m_MaximumTimestep = kMaximumFixedTimestep;
     // The range SetTimeScale accepts.
     if (std::isnan(m_TimeScale)) m_TimeScale = 1.0f;
     if (m_TimeScale < 0.0f) m_TimeScale = 0.0f;

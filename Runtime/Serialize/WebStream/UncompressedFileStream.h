@@ -16,6 +16,9 @@ public:
 
 protected:
     const FileStreamBlocks* GetMemoryBlocks() const override { return &m_Blocks; }
+    // Counts `length` more bytes received and returns how many of them fit in the file block. A
+    // surplus is logged and keeps the count above the total, so the download fails its length check.
+    size_t CountReceived(size_t length);
 
     std::atomic<uint32_t> m_Received{0};
 

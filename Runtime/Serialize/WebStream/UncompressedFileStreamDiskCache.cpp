@@ -9,10 +9,10 @@ UncompressedFileStreamDiskCache::UncompressedFileStreamDiskCache(const std::stri
 
 void UncompressedFileStreamDiskCache::Feed(const uint8_t* bytes, size_t length) {
     const uint32_t received = m_Received.load(std::memory_order_relaxed);
-    if (HasError() || length == 0 || received >= GetTotalSize()) return;
+    if (HasError() || length == 0 || received > GetTotalSize()) return;
     if (!CheckAnnouncedSize("file size", GetTotalSize())) return;
-    length = std::min<size_t>(length, GetTotalSize() - received);
-    m_Received.store(received + static_cast<uint32_t>(length), std::memory_order_release);
+    length = CountReceived(length);
+    if (length == 0) return;
     if (m_DirectoryRead) {
         WriteAt(received, bytes, length);
         return;

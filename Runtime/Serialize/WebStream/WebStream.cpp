@@ -33,6 +33,14 @@ std::vector<uint8_t*>& SpareChunks() {
     return *chunks;
 }
 
+// False when a level the stream needs asks for more bytes than its file block holds: it could
+// never be complete.
+bool NeededLevelsFit(const WebStreamHeader& header, uint32_t blockSize) {
+    for (size_t i = 0; i < header.levelsNeeded && i < header.levels.size(); ++i)
+        if (header.levels[i].second > blockSize) return false;
+    return true;
+}
+
 void* const s_Registration = RegisterStaticInitCleanup(nullptr, nullptr, &WebStream::Shutdown, 0);
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -238,10 +246,13 @@ std::string WebStream::GetCacheName() const {
 
 bool WebStream::CheckLength() {
     if (HasError()) return false;
-    if (m_FileStream != nullptr && m_FileStream->GetProcessedSize() == m_FileStream->GetTotalSize()) return true;
+    if (m_FileStream != nullptr && m_FileStream->GetProcessedSize() == m_FileStream->GetTotalSize() &&
+        ORVEX_FILE_ID::NeededLevelsFit(m_Header, m_FileStream->GetTotalSize()))
+        return true;
     SetError("Bad file length.");
     if (m_FileStream != nullptr) {
-        // Its files are short: a disk-cache stream commits none of them.
+        // Its files are short, or its levels can never be complete: a disk-cache stream commits
+        // none of them.
         m_FileStream->SetError("Bad file length.");
         m_FileStream->Finish();
     }

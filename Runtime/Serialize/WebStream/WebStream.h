@@ -73,7 +73,7 @@ private:
     // A disk-cache stream that failed on its first piece gives way to a memory stream fed the
     // same bytes; the download is then no longer cached.
     void FallBackToMemoryStream(const uint8_t* bytes, size_t length);
-    // False when the length is wrong.
+    // False when the length is wrong, or the needed levels ask for more than the file block.
     bool CheckLength();
     void Finish();
     void SetError(const std::string& text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -218,6 +219,39 @@ TEST_F(TemporaryPoolTest, ASizeBelowOneTakesTheCurrentCamerasSize) {
     ASSERT_NE(half, nullptr);
     EXPECT_EQ(half->GetDataWidth(), 32);
     EXPECT_EQ(half->GetDataHeight(), 24);
+}
+
+// A fraction of the camera too small for a pixel, or the smallest int, asks for one pixel: the
+// texture was 1 x 1 once loaded, so it never matched the request again and each frame made another.
+TEST_F(TemporaryPoolTest, ACameraFractionBelowOnePixelGivesOnePixelAndIsPooled) {
+    RenderBufferManager& pool = GetRenderBufferManager();
+    SetCurrentCameraPixelSizeQuery([](int& width, int& height) {
+        width = 64;
+        height = 48;
+        return true;
+    });
+    RenderTexture* tiny = Get(-1000, std::numeric_limits<int>::min());
+    ASSERT_NE(tiny, nullptr);
+    EXPECT_EQ(tiny->GetDataWidth(), 1);
+    EXPECT_EQ(tiny->GetDataHeight(), 1);
+    pool.ReleaseTempBuffer(tiny);
+    EXPECT_EQ(Get(-1000, std::numeric_limits<int>::min()), tiny);
+    SetCurrentCameraPixelSizeQuery(nullptr);
+}
+
+// The byte count of a huge target reaches the 64-bit statistic whole; a side not yet clamped by
+// loading counts nothing.
+TEST(RenderTextureMemory, SizesPastTwoGigabytesAndNegativeSidesAreCountedSoundly) {
+    const int64_t side = 16384;
+    EXPECT_EQ(RenderTexture::ComputeMemorySize(16384, 16384, 1, kRTFormatARGBFloat, kRTDepth24, kTexDim2D, false, 8),
+              side * side * (16 + 4) * 8);
+    EXPECT_EQ(RenderTexture::ComputeMemorySize(8192, 8192, 1, kRTFormatARGB32, kRTDepth16, kTexDimCUBE, true, 1),
+              8192LL * 8192 * 4 * 6 + 8192LL * 8192 * 4 * 6 / 3 + 8192LL * 8192 * 2);
+    for (const int width : {-5, 0})
+        EXPECT_EQ(RenderTexture::ComputeMemorySize(width, -7, 1, kRTFormatARGB32, kRTDepth24, kTexDim2D, false, 1), 0)
+            << width;
+    EXPECT_EQ(RenderTexture::ComputeMemorySize(4, 4, -3, kRTFormatARGB32, 0, kTexDim3D, false, 1), 0);
+    EXPECT_EQ(RenderTexture::ComputeMemorySize(4, 4, 1, kRTFormatARGB32, 0, kTexDim2D, false, -2), 0);
 }
 
 // Outside linear rendering an sRGB request never matches the texture it made.

@@ -194,6 +194,8 @@ TEST_F(TimeManagerTest, CheckConsistencyKeepsTheFixedStepLoopFinite) {
         {0.02f, 0.5f, 1000.0f, 0.02f, 0.5f, 100.0f},
         {0.02f, 0.5f, -2.0f, 0.02f, 0.5f, 0.0f},
         {0.02f, 0.5f, nan, 0.02f, 0.5f, 1.0f},
+        {0.02f, 1e30f, 1.0f, 0.02f, 10.0f, 1.0f},
+        {0.02f, std::numeric_limits<float>::infinity(), 1.0f, 0.02f, 10.0f, 1.0f},
     };
     for (const Case& c : cases) {
         manager->SetFixedDeltaTime(c.fixedStep);
@@ -208,6 +210,18 @@ TEST_F(TimeManagerTest, CheckConsistencyKeepsTheFixedStepLoopFinite) {
         EXPECT_EQ(manager->GetMaximumTimestep(), c.expectedMaximum);
         EXPECT_EQ(manager->GetTimeScale(), c.expectedScale);
     }
+}
+
+// A stored maximum far above any frame let a frame's fixed steps follow all the real time it
+// took, so that each slow frame ran more steps than the last.
+TEST_F(TimeManagerTest, ACheckedHugeMaximumStillBoundsALongFramesFixedSteps) {
+    manager->SetMaximumTimestep(1e30f);
+    manager->CheckConsistency();
+    RunStartFrames();
+    AdvanceRefreshes(60 * kDeviceRefreshRate);
+    manager->Update();
+    // 10 s of 0.02 s steps from the fixed clock's 0.02.
+    EXPECT_EQ(RunFixedSteps(), 500);
 }
 
 TEST_F(TimeManagerTest, UncorrectedTimestepNeverLoopsForever) {

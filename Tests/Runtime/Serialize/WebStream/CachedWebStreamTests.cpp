@@ -50,8 +50,8 @@ protected:
         return count;
     }
     // Feeds everything but the end, checks the temporary folder, then ends the stream.
-    std::string Run(const std::vector<uint8_t>& bytes, int version, uint32_t crc = 0) {
-        WebStream* stream = WebStream::Create(kUrl, version, crc);
+    std::string Run(const std::vector<uint8_t>& bytes, int version, uint32_t crc = 0, const char* url = kUrl) {
+        WebStream* stream = WebStream::Create(url, version, crc);
         stream->Retain();
         for (size_t at = 0; at < bytes.size(); at += 4096)
             stream->Feed(bytes.data() + at, std::min<size_t>(4096, bytes.size() - at), false);
@@ -140,6 +140,37 @@ TEST_F(CachedWebStreamTest, ADownloadEndingShortLeavesNoEntry) {
         EXPECT_FALSE(fs::exists(EntryFolder(0))) << missing;
         EXPECT_EQ(TemporaryFolderCount(), 0u) << missing;
     }
+}
+
+// Bytes past the announced file block fail a cached download as they fail one kept in memory,
+// where the cache cut them off and committed the entry as if the download were whole.
+TEST_F(CachedWebStreamTest, ADownloadLongerThanAnnouncedFailsInTheCacheAsInMemory) {
+    const std::vector<uint8_t> whole = RawStream({{"a", "first"}, {"b", BigText(300000)}});
+    for (const size_t surplus : {size_t(1), size_t(5000), size_t(300000)}) {
+        std::vector<uint8_t> longer = whole;
+        longer.resize(whole.size() + surplus, 0x5a);
+        for (const char* url : {kUrl, static_cast<const char*>(nullptr)}) {
+            log.Clear();
+            EXPECT_EQ(Run(longer, 0, 0, url), "Bad file length.") << surplus;
+            ASSERT_FALSE(log.Get().empty()) << surplus;
+            EXPECT_EQ(log.Get()[0].message.rfind("Processing more than expected", 0), 0u) << log.Get()[0].message;
+        }
+        EXPECT_FALSE(fs::exists(EntryFolder(0))) << surplus;
+        EXPECT_EQ(TemporaryFolderCount(), 0u) << surplus;
+    }
+}
+
+// A level table that needs more bytes than the file block holds is never complete: the download
+// fails before its files are committed, where the cache kept an entry for a failed download.
+TEST_F(CachedWebStreamTest, ALevelNeedingMoreThanTheFileBlockFailsWithoutAnEntry) {
+    const std::vector<uint8_t> block = FileBlock({{"a", "first"}, {"b", BigText(300000)}});
+    std::vector<uint8_t> bytes = Header("OrvexRaw", 2, uint32_t(block.size()), uint32_t(block.size()) + 1);
+    bytes.insert(bytes.end(), block.begin(), block.end());
+    for (const char* url : {kUrl, static_cast<const char*>(nullptr)})
+        EXPECT_EQ(Run(bytes, 0, 0, url), "Bad file length.") << (url != nullptr);
+    EXPECT_FALSE(fs::exists(EntryFolder(0)));
+    EXPECT_EQ(TemporaryFolderCount(), 0u);
+    EXPECT_TRUE(GetCachingManager().GetCurrentCache().GetEntries().empty());
 }
 
 TEST_F(CachedWebStreamTest, TwoWritesOfOneBundleLeaveOneEntry) {
