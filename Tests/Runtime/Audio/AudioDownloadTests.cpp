@@ -74,6 +74,18 @@ TEST(AudioDownload, UnplayableDownloadsAreRefusedWithTheirMessage) {
     EXPECT_TRUE(Module().IsFormatSupportedByExtension("WAV"));
 }
 
+// The clip played from the start by a source of its own for four ticks; the source lets go of it.
+AudioKitTest::Channels PlayedFourTicks(AudioScene& scene, AudioClip& clip) {
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&clip);
+    source.Play();
+    scene.Ticks(4);
+    const AudioKitTest::Channels out = scene.Finish();
+    source.SetClip(nullptr);
+    return out;
+}
+
 TEST(AudioDownload, AFinishedDownloadPlaysThroughTheFileCallbacks) {
     AudioScene scene;
     const std::vector<uint8_t> wave =
@@ -86,16 +98,10 @@ TEST(AudioDownload, AFinishedDownloadPlaysThroughTheFileCallbacks) {
     EXPECT_TRUE(clip->IsReadyToPlay());
     EXPECT_EQ(clip->GetSampleCount(), 2000u);
     EXPECT_GT(download->locks, 0);
-    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
-    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
-    source.SetClip(clip);
-    source.Play();
-    scene.Ticks(4);
-    const AudioKitTest::Channels out = scene.Finish();
+    const AudioKitTest::Channels out = PlayedFourTicks(scene, *clip);
     EXPECT_FLOAT_EQ(out.left[10], 0.5f);
     EXPECT_FLOAT_EQ(out.left[1999], 0.5f);
     EXPECT_EQ(out.left[2000], 0.0f);
-    source.SetClip(nullptr);
     Object::DestroySingleObject(clip);
     download->Release();
 }
@@ -113,14 +119,8 @@ TEST(AudioDownload, AFinishedDownloadPlaysOnAfterTheKitRestarts) {
     scene.audio.ReloadAudio();
     EXPECT_TRUE(clip->IsReadyToPlay());
     EXPECT_EQ(clip->GetSampleCount(), 2000u);
-    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
-    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
-    source.SetClip(clip);
-    source.Play();
-    scene.Ticks(4);
-    const AudioKitTest::Channels out = scene.Finish();
+    const AudioKitTest::Channels out = PlayedFourTicks(scene, *clip);
     EXPECT_FLOAT_EQ(out.left[10], 0.5f);
-    source.SetClip(nullptr);
     Object::DestroySingleObject(clip);
     download->Release();
 }
