@@ -95,8 +95,10 @@ void NetworkManager::ReceiveDestroy(const NetKit::RemoteCallInfo& call) {
         // Whose view it is cannot be checked here: passed on, the destroy could take any player's.
         return;
     }
-    // A client may destroy only its own views; a client takes destroys only from its server.
-    if ((IsServer() && view->GetOwnerAddress() != call.sender) || (IsClient() && call.sender != m_ServerAddress)) {
+    // A client may destroy only its own views; a client takes destroys only from its server; out of
+    // a session nobody may destroy anything.
+    const bool allowed = IsServer() ? view->GetOwnerAddress() == call.sender : IsClient() && call.sender == m_ServerAddress;
+    if (!allowed) {
         NET_ERROR("Network destroy of view '%s' from %s, which does not own it, was refused.", viewID.ToString().c_str(),
                   call.sender.ToString().c_str());
         return;

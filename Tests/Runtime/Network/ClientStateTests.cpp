@@ -8,6 +8,7 @@
 
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/MessageIds.h"
+#include "Platform/NetKit/RemoteCallFormat.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -149,6 +150,21 @@ TEST_F(ClientStateTest, StateFromAnotherSystemThanTheServerIsNotApplied) {
     EXPECT_TRUE(Logged("and ignored it because the channel 0 is disabled."));
     EXPECT_EQ(X(), 0.f);
     m_Manager.SetDebugLevel(0);
+}
+
+TEST_F(ClientStateTest, APeerOutOfSessionTakesNoNetworkDestroy) {
+    // Out of a session the peer may still hear the facilitator or a server that has not let it in yet.
+    m_Manager.Disconnect(0);
+    ASSERT_FALSE(m_Manager.IsClient() || m_Manager.IsServer());
+    NetKit::BitStream bits;
+    WriteNetworkViewID(bits, m_View->GetViewID());
+    const std::vector<uint8_t> call = NetKit::WriteRemoteCall("__RPCNetworkDestroy", bits.GetData(), bits.GetNumberOfBitsUsed(), nullptr);
+    NetKit::Packet packet;
+    packet.data = call;
+    packet.sender.SetDotted("127.0.0.9", 4000);
+    m_Manager.Dispatch(packet);
+    EXPECT_TRUE(Logged("Network destroy of view 'AllocatedID: 20' from 127.0.0.9:4000, which does not own it, was refused."));
+    EXPECT_EQ(m_Manager.FindView(NetworkViewID::Allocated(20)), m_View);
 }
 
 }  // namespace
