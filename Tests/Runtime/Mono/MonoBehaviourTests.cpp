@@ -571,7 +571,8 @@ public:
     void ReleaseCustomFilter(AudioFilterUnit*) override { calls.push_back("release"); }
 
     std::vector<std::string> calls;
-    int units[4] = {};
+    // Storage of the handed-out units, aligned as a unit is.
+    uint64_t units[4] = {};
     int created = 0;
 };
 
