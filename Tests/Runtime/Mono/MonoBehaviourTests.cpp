@@ -553,9 +553,12 @@ TEST_F(MonoBehaviourTest, AnImageEffectJoinsItsCameraWhileEnabled) {
     EXPECT_TRUE(camera->GetImageFilters().GetAfterOpaqueFilters().empty());
 }
 
-// An audio module that hands out numbered units and records what is asked of them.
+// An audio module that hands out numbered units and records what is asked of them; installed
+// while it lives.
 class RecordingAudioModule final : public IAudio {
 public:
+    RecordingAudioModule() { SetAudioModule(this); }
+    ~RecordingAudioModule() override { SetAudioModule(nullptr); }
     void SetPaused(bool) override {}
     void FixedUpdate() override {}
     void Update() override {}
@@ -578,10 +581,6 @@ public:
 
 TEST_F(MonoBehaviourTest, AnAudioFilterScriptGetsOneUnitThatRunsWhileEnabled) {
     RecordingAudioModule audio;
-    struct Installed {
-        explicit Installed(IAudio* module) { SetAudioModule(module); }
-        ~Installed() { SetAudioModule(nullptr); }
-    } installed(&audio);
     GameObject& g = scene.Make("g");
     MonoBehaviour& filter = scene.Add(g, ClassOf<TestScripts::AudioFilterScript>());
     scene.Add(g, ClassOf<TestScripts::EventScript>());
@@ -608,10 +607,6 @@ TEST_F(MonoBehaviourTest, AnAudioFilterScriptGetsOneUnitThatRunsWhileEnabled) {
 // then, and its Start still due.
 TEST_F(MonoBehaviourTest, LeavingTheManagersInsideAnEventLeavesOneConsistentJoin) {
     RecordingAudioModule audio;
-    struct Installed {
-        explicit Installed(IAudio* module) { SetAudioModule(module); }
-        ~Installed() { SetAudioModule(nullptr); }
-    } installed(&audio);
     struct Case {
         const char* event;
         void (*act)(MonoBehaviour& behaviour);
