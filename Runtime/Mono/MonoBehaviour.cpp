@@ -412,7 +412,10 @@ void MonoBehaviour::UnlinkAllNodes() {
 void MonoBehaviour::AddToManager() {
     using namespace ORVEX_FILE_ID;
     if (GetInstance() == nullptr) return;
+    const uint32_t pass = ++m_ManagerPasses;
     InstanceGuard guard(*this);
+    // Left meanwhile, also when the script rejoined at once: the inner join did the rest.
+    const auto left = [&] { return !guard.Alive() || !m_Enabled || m_ManagerPasses != pass; };
     if (HasMethod(kCoroutineStart) || HasMethod(kCoroutineMain)) {
         if (DelayedCallManager* delayed = GetDelayedCallManagerPtr())
             delayed->CallDelayed(&MonoBehaviour::CallStartDelayed, this, kStartDelay, nullptr, 0.0f, nullptr, kStartModes);
@@ -420,11 +423,11 @@ void MonoBehaviour::AddToManager() {
     AddBehaviourToManagers();
     if (!m_DidAwake) {
         CallAwake();
-        if (!guard.Alive() || !m_Enabled) return;
+        if (left()) return;
     }
     if (const ScriptingMethod* enable = GetMethod(kOnEnable)) {
         if (IsGameObjectActive()) CallMethodInactive(enable);
-        if (!guard.Alive() || !m_Enabled) return;
+        if (left()) return;
     }
     AddImageEffectIfNeeded();
     SetAudioFilterBypass(false);
@@ -464,14 +467,17 @@ void MonoBehaviour::SetAudioFilterBypass(bool bypass) {
 void MonoBehaviour::RemoveFromManager() {
     using namespace ORVEX_FILE_ID;
     UnlinkAllNodes();
+    const uint32_t pass = ++m_ManagerPasses;
     if (GetInstance() == nullptr) return;
     RemoveImageEffect();
     InstanceGuard guard(*this);
+    // A script that enabled itself again in OnDisable has rejoined: its Start and filter stay.
+    const auto rejoined = [&] { return !guard.Alive() || m_ManagerPasses != pass; };
     if (m_DidAwake) {
         if (const ScriptingMethod* disable = GetMethod(kOnDisable)) CallMethodInactive(disable);
-        if (!guard.Alive()) return;
+        if (rejoined()) return;
         if (const ScriptingMethod* disable = GetMethod(kOnDisableInternal)) CallMethodInactive(disable);
-        if (!guard.Alive()) return;
+        if (rejoined()) return;
     }
     if (HasMethod(kCoroutineStart) || HasMethod(kCoroutineMain)) {
         if (DelayedCallManager* delayed = GetDelayedCallManagerPtr()) delayed->CancelCallDelayed(this, &MonoBehaviour::CallStartDelayed);

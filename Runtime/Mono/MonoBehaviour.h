@@ -196,6 +196,9 @@ private:
     bool m_DidStart = false;
     bool m_UsesGUILayout = true;
     bool m_IsDestroying = false;
+    // Counts the joins and leaves of the managers: a callback inside one that left (and maybe
+    // rejoined) them has ended it.
+    uint32_t m_ManagerPasses = 0;
 };
 
 // The list the render manager (OnRenderObject) walks; it installs its list head, and until then

@@ -80,6 +80,13 @@ void ImageEffectScript::OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture
 
 void AudioFilterScript::OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>&, int32_t) {}
 
+void JoiningScript::Awake() { RecordEvent(this, "Awake"); }
+void JoiningScript::OnEnable() { RecordEvent(this, "OnEnable"); }
+void JoiningScript::Start() { RecordEvent(this, "Start"); }
+void JoiningScript::OnDisable() { RecordEvent(this, "OnDisable"); }
+void JoiningScript::OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture>&, const ScriptRef<OrvexEngine::RenderTexture>&) {}
+void JoiningScript::OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>&, int32_t) {}
+
 void SettingsAsset::Reset() { RecordEvent(this, "Reset"); }
 void SettingsAsset::Awake() { RecordEvent(this, "Awake"); }
 void SettingsAsset::OnEnable() { RecordEvent(this, "OnEnable"); }
@@ -240,6 +247,12 @@ ORVEX_REGISTER(TestScripts::ImageEffectScript, kTestScriptsImage, "Scene", "Imag
 }
 ORVEX_REGISTER(TestScripts::AudioFilterScript, kTestScriptsImage, "Scene", "AudioFilterScript") {
     c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
+}
+ORVEX_REGISTER(TestScripts::JoiningScript, kTestScriptsImage, "Scene", "JoiningScript") {
+    c.method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, Start))
+     .method(ORVEX_METHOD(Private, OnDisable))
+     .method(ORVEX_METHOD(Private, OnRenderImage), {"source", "destination"})
+     .method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
 }
 ORVEX_REGISTER(TestScripts::SettingsAsset, kTestScriptsImage, "Scene", "SettingsAsset") {
     c.method(ORVEX_METHOD(Private, Reset)).method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnEnable))

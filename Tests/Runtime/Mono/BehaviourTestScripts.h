@@ -107,6 +107,20 @@ public:
     void OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>& data, int32_t channels);
 };
 
+// Life-cycle events with what joining the managers registers beyond them: an image effect, an
+// audio filter and a Start of its own (no per-frame method runs it).
+class JoiningScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(JoiningScript);
+public:
+    void Awake();
+    void OnEnable();
+    void Start();
+    void OnDisable();
+    void OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture>& source,
+                       const ScriptRef<OrvexEngine::RenderTexture>& destination);
+    void OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>& data, int32_t channels);
+};
+
 class SettingsAsset final : public OrvexEngine::ScriptableObject {
     ORVEX_SCRIPT_CLASS(SettingsAsset);
 public:

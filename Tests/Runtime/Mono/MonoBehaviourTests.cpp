@@ -553,9 +553,12 @@ TEST_F(MonoBehaviourTest, AnImageEffectJoinsItsCameraWhileEnabled) {
     EXPECT_TRUE(camera->GetImageFilters().GetAfterOpaqueFilters().empty());
 }
 
-// An audio module that hands out numbered units and records what is asked of them.
+// An audio module that hands out numbered units and records what is asked of them; installed
+// while it lives.
 class RecordingAudioModule final : public IAudio {
 public:
+    RecordingAudioModule() { SetAudioModule(this); }
+    ~RecordingAudioModule() override { SetAudioModule(nullptr); }
     void SetPaused(bool) override {}
     void FixedUpdate() override {}
     void Update() override {}
@@ -571,16 +574,13 @@ public:
     void ReleaseCustomFilter(AudioFilterUnit*) override { calls.push_back("release"); }
 
     std::vector<std::string> calls;
-    int units[4] = {};
+    // Storage of the handed-out units, aligned as a unit is.
+    uint64_t units[4] = {};
     int created = 0;
 };
 
 TEST_F(MonoBehaviourTest, AnAudioFilterScriptGetsOneUnitThatRunsWhileEnabled) {
     RecordingAudioModule audio;
-    struct Installed {
-        explicit Installed(IAudio* module) { SetAudioModule(module); }
-        ~Installed() { SetAudioModule(nullptr); }
-    } installed(&audio);
     GameObject& g = scene.Make("g");
     MonoBehaviour& filter = scene.Add(g, ClassOf<TestScripts::AudioFilterScript>());
     scene.Add(g, ClassOf<TestScripts::EventScript>());
@@ -599,6 +599,64 @@ TEST_F(MonoBehaviourTest, AnAudioFilterScriptGetsOneUnitThatRunsWhileEnabled) {
     GameObject& h = scene.Make("h");
     EXPECT_EQ(scene.Add(h, ClassOf<TestScripts::AudioFilterScript>()).GetAudioFilterDSP(), nullptr);
     EXPECT_TRUE(audio.calls.empty());
+}
+
+// A script that leaves its managers inside its own OnEnable, Awake or OnDisable (disabling and
+// enabling itself, or deactivating its game object) ends up joined exactly as its final state
+// says: one OnEnable, one image effect while enabled and active, its audio filter running only
+// then, and its Start still due.
+TEST_F(MonoBehaviourTest, LeavingTheManagersInsideAnEventLeavesOneConsistentJoin) {
+    RecordingAudioModule audio;
+    struct Case {
+        const char* event;
+        void (*act)(MonoBehaviour& behaviour);
+        bool disableFirst;
+        Events events;
+        bool joined;
+    };
+    const Case cases[] = {
+        {"Awake", [](MonoBehaviour& b) { b.SetEnabled(false); b.SetEnabled(true); }, false,
+         {"j:Awake", "j:OnDisable", "j:OnEnable"}, true},
+        {"OnDisable", [](MonoBehaviour& b) { b.SetEnabled(true); }, true,
+         {"j:Awake", "j:OnEnable", "j:OnDisable", "j:OnEnable"}, true},
+        {"OnEnable", [](MonoBehaviour& b) { b.GetGameObjectPtr()->SetActive(false); }, false,
+         {"j:Awake", "j:OnEnable", "j:OnDisable"}, false},
+    };
+    for (const Case& c : cases) {
+        static const Case* s_Case;
+        s_Case = &c;
+        audio.calls.clear();
+        GameObject& g = scene.Make("j");
+        std::string error;
+        auto* camera = static_cast<Camera*>(AddComponent(g, kClassCamera, nullptr, &error));
+        ASSERT_NE(camera, nullptr) << error;
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != s_Case->event) return;
+            ScriptEventAction() = nullptr;
+            s_Case->act(b);
+        };
+        MonoBehaviour& behaviour = scene.Add(g, ClassOf<TestScripts::JoiningScript>());
+        if (c.disableFirst) behaviour.SetEnabled(false);
+        ScriptEventAction() = nullptr;
+        EXPECT_EQ(Take(), c.events) << c.event;
+        EXPECT_EQ(camera->GetImageFilters().GetAfterOpaqueFilters().size() +
+                      camera->GetImageFilters().GetFinalFilters().size(),
+                  c.joined ? 1u : 0u)
+            << c.event;
+        const bool running = !audio.calls.empty() && audio.calls.back() == "run";
+        EXPECT_EQ(running, c.joined) << c.event;
+        scene.RunFrame();
+        const Events started = c.joined ? Events{"j:Start", "frame:Render"} : Events{"frame:Render"};
+        EXPECT_EQ(Take(), started) << c.event;
+        // Joining again later registers one effect, not a second.
+        if (!c.joined) g.SetActive(true);
+        EXPECT_EQ(camera->GetImageFilters().GetAfterOpaqueFilters().size() +
+                      camera->GetImageFilters().GetFinalFilters().size(),
+                  1u)
+            << c.event;
+        DestroyObjectHighLevel(&g);
+        Take();
+    }
 }
 
 // ---- Calls with an argument and messages ----------------------------------------------------
