@@ -89,7 +89,8 @@ NavStatus validateTileData(const uint8_t* data, int size, uint32_t polyLimit) {
     if (!countsAreSane(h) || sectionBytes(h) > size) return kInvalid;
     if (uint64_t(h.polyCount) > polyLimit) return kInvalid;
     if (int64_t(h.offMeshPolyBase) + h.offMeshLinkCount > h.polyCount) return kInvalid;
-    if (!allFinite(reinterpret_cast<const uint8_t*>(&h.walkerHeight), 3) || !std::isfinite(h.boundsQuantFactor)) return kInvalid;
+    const float scalars[] = {h.walkerHeight, h.walkerRadius, h.stepHeight, h.boundsQuantFactor};
+    if (!allFinite(reinterpret_cast<const uint8_t*>(scalars), 4)) return kInvalid;
     // Box queries clamp into the bounds: they must be finite and ordered.
     if (!boundsAreOrdered(h)) return kInvalid;
 
@@ -115,6 +116,7 @@ NavStatus validateTileData(const uint8_t* data, int size, uint32_t polyLimit) {
         const TileOffMeshLink& link = offMeshLinks[i];
         if (link.polygon >= h.polyCount || polygons[link.polygon].type() != kNavPolyOffMesh) return kInvalid;
         if (link.side > 7 && link.side != kNavInsideTile) return kInvalid;
+        // Start, end and radius lie one after the other.
         if (!allFinite(reinterpret_cast<const uint8_t*>(&link.start), 7)) return kInvalid;
     }
     return kNavSucceeded;
