@@ -178,15 +178,24 @@ bool NavTileQuery::passFilter(NavPolyRef ref, const NavQueryFilter& filter) cons
     return (filter.includeMask & poly->flags) != 0;
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+// A tile's data may hold any stored override: one below 0 or of no number is none, as the setter
+// stores it, since a negative cost would make a loop through the link cheaper each time round.
+bool overrides(float costOverride) { return costOverride >= 0.0f; }
+
+}}  // namespace ::ORVEX_FILE_ID
+
 float NavTileQuery::costFactor(NavPolyRef ref, const NavQueryFilter& filter) const {
+    using ORVEX_FILE_ID::overrides;
     if (const RuntimeOffMeshLink* record = m_Mesh->runtimeOffMeshLink(ref))
-        return record->costOverride != -1.0f ? record->costOverride : filter.areaCost[record->area & 31];
+        return overrides(record->costOverride) ? record->costOverride : filter.areaCost[record->area & 31];
     const NavTile* tile = nullptr;
     const NavMeshPolygon* poly = nullptr;
     if (NavStatusFailed(m_Mesh->resolveRef(ref, &tile, &poly))) return kNavFloatMax;
     if (poly->type() == kNavPolyOffMesh) {
         const int index = m_Mesh->tileOffMeshLinkIndex(ref);
-        if (index >= 0 && tile->offMeshLinks[index].costOverride != -1.0f) return tile->offMeshLinks[index].costOverride;
+        if (index >= 0 && overrides(tile->offMeshLinks[index].costOverride)) return tile->offMeshLinks[index].costOverride;
     }
     return filter.areaCost[poly->area() & 31];
 }

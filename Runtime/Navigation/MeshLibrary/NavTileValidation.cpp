@@ -46,6 +46,17 @@ bool polygonIsValid(const NavMeshTileHeader& h, const NavMeshPolygon& poly, int 
     return true;
 }
 
+// Positions flow from here into heights, agents and at last transforms: a value of no number
+// or infinity anywhere would reach them all.
+bool allFinite(const uint8_t* floats, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        float value;
+        std::memcpy(&value, floats + i * sizeof(float), sizeof(float));
+        if (!std::isfinite(value)) return false;
+    }
+    return true;
+}
+
 bool boundsAreOrdered(const NavMeshTileHeader& h) {
     const float* lo = &h.boundsMin.x;
     const float* hi = &h.boundsMax.x;
@@ -78,15 +89,20 @@ NavStatus validateTileData(const uint8_t* data, int size, uint32_t polyLimit) {
     if (!countsAreSane(h) || sectionBytes(h) > size) return kInvalid;
     if (uint64_t(h.polyCount) > polyLimit) return kInvalid;
     if (int64_t(h.offMeshPolyBase) + h.offMeshLinkCount > h.polyCount) return kInvalid;
-    if (!std::isfinite(h.boundsQuantFactor) || !std::isfinite(h.stepHeight)) return kInvalid;
+    const float scalars[] = {h.walkerHeight, h.walkerRadius, h.stepHeight, h.boundsQuantFactor};
+    if (!allFinite(reinterpret_cast<const uint8_t*>(scalars), 4)) return kInvalid;
     // Box queries clamp into the bounds: they must be finite and ordered.
     if (!boundsAreOrdered(h)) return kInvalid;
 
-    const uint8_t* cursor = data + sizeof(NavMeshTileHeader) + size_t(h.vertexCount) * 12;
+    const uint8_t* cursor = data + sizeof(NavMeshTileHeader);
+    if (!allFinite(cursor, size_t(h.vertexCount) * 3)) return kInvalid;
+    cursor += size_t(h.vertexCount) * 12;
     const auto* polygons = reinterpret_cast<const NavMeshPolygon*>(cursor);
     cursor += size_t(h.polyCount) * 36 + size_t(h.linkCapacity) * 12;
     const auto* submeshes = reinterpret_cast<const DetailSubmesh*>(cursor);
-    cursor += size_t(h.detailSubmeshCount) * 12 + size_t(h.detailVertexCount) * 12;
+    cursor += size_t(h.detailSubmeshCount) * 12;
+    if (!allFinite(cursor, size_t(h.detailVertexCount) * 3)) return kInvalid;
+    cursor += size_t(h.detailVertexCount) * 12;
     const auto* triangles = reinterpret_cast<const DetailTriangle*>(cursor);
     cursor += size_t(h.detailTriangleCount) * 8;
     const auto* nodes = reinterpret_cast<const BoundsNode*>(cursor);
@@ -100,6 +116,8 @@ NavStatus validateTileData(const uint8_t* data, int size, uint32_t polyLimit) {
         const TileOffMeshLink& link = offMeshLinks[i];
         if (link.polygon >= h.polyCount || polygons[link.polygon].type() != kNavPolyOffMesh) return kInvalid;
         if (link.side > 7 && link.side != kNavInsideTile) return kInvalid;
+        // Start, end and radius lie one after the other.
+        if (!allFinite(reinterpret_cast<const uint8_t*>(&link.start), 7)) return kInvalid;
     }
     return kNavSucceeded;
 }

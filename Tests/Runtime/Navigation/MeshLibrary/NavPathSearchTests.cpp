@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
 
@@ -214,6 +215,39 @@ TEST(NavPathSearch, BakedOffMeshLinkSettersAndEndpoints) {
     EXPECT_TRUE(f.query->passFilter(ref, f.filter));
     EXPECT_EQ(f.mesh->modificationCount(), before + 2);
     EXPECT_EQ(f.mesh->setOffMeshLinkActive(f.polyAt(Vector3f(1, 0, 1)), true), kNavFailed);
+}
+
+// A tile's stored link cost below 0 (other than "none") or of no number is no cost of its own:
+// taken as it stood, each round through the link and back cost less than the last, and a search
+// for a goal it cannot reach never ran out of polygons to open again.
+TEST(NavPathSearch, StoredLinkCostsBelowZeroOrNoNumberFallBackToTheLayerCost) {
+    for (const float stored : {-5.0f, -0.5f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(stored);
+        NavAuthoredTileSet set;
+        NavAuthoredTile tile = gridTile(set, 0, 0, 2);
+        NavAuthoredOffMeshLink link;
+        link.start = Vector3f(2.5f, 0, 2.5f);
+        link.end = Vector3f(7.5f, 0, 7.5f);
+        link.costOverride = stored;
+        tile.offMeshLinks.push_back(link);
+        set.tiles.push_back(tile);
+        set.tiles.push_back(gridTile(set, 2, 0, 2));  // not joined to the first
+        MeshFixture f(set);
+        const NavPolyRef ref = f.mesh->tileOffMeshLinkRef(0, 0);
+        ASSERT_NE(ref, 0u);
+        EXPECT_FLOAT_EQ(f.query->costFactor(ref, f.filter), 1.0f);
+
+        const Vector3f from(2.5f, 0, 7.5f), to(22.5f, 0, 2.5f);
+        NavStatus status = f.query->beginPathSearch(f.polyAt(from), f.polyAt(to), from, to, &f.filter);
+        ASSERT_TRUE(NavStatusInProgress(status));
+        // The four squares and the link: a search that ends opens each a few times at most.
+        status = f.query->stepPathSearch(10000, nullptr);
+        EXPECT_FALSE(NavStatusInProgress(status));
+        NavPolyRef path[16];
+        int count = 0;
+        EXPECT_EQ(f.query->endPathSearch(path, &count, 16), kNavSucceeded | kNavPartialPath);
+        EXPECT_GE(count, 1);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

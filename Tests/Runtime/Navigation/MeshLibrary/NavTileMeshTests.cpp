@@ -269,6 +269,10 @@ TEST(NavTileMesh, CorruptTilesAreRefusedBeforeTakingASlot) {
         {"off-mesh polygon", [s](auto& b) { writeAt<uint16_t>(b, s.offMesh + 32, 0); }, kNavFailed | kNavBadParameter},
         {"bounds order", [](auto& b) { writeAt<float>(b, 76, 1000.0f); }, kNavFailed | kNavBadParameter},
         {"bounds not finite", [](auto& b) { writeAt<float>(b, 92, NAN); }, kNavFailed | kNavBadParameter},
+        {"vertex not finite", [s](auto& b) { writeAt<float>(b, s.vertices + 4, NAN); }, kNavFailed | kNavBadParameter},
+        {"walker radius not finite", [](auto& b) { writeAt<float>(b, 68, INFINITY); }, kNavFailed | kNavBadParameter},
+        {"off-mesh end not finite", [s](auto& b) { writeAt<float>(b, s.offMesh + 16, NAN); }, kNavFailed | kNavBadParameter},
+        {"off-mesh radius not finite", [s](auto& b) { writeAt<float>(b, s.offMesh + 24, -INFINITY); }, kNavFailed | kNavBadParameter},
     };
     for (const Case& c : cases) {
         MeshPtr mesh(NavTileMesh::create());
