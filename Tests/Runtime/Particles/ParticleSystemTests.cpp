@@ -520,4 +520,21 @@ TEST_F(ParticleSystemTest, LoadedSettingsAreRepairedSilently) {
     EXPECT_EQ(system.GetShapeModule().type, 9);
 }
 
+TEST_F(ParticleSystemTest, ALoadedCycleOfNoNumberEndsAndItsDelayAndSpeedAreNumbers) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().looping = false;
+    system.GetSettings().lengthInSec = std::numeric_limits<float>::quiet_NaN();
+    system.GetSettings().startDelay = std::numeric_limits<float>::quiet_NaN();
+    system.GetSettings().speed = std::numeric_limits<float>::quiet_NaN();
+    RoundTrip(system);
+    EXPECT_FLOAT_EQ(system.GetSettings().lengthInSec, 0.1f);
+    EXPECT_EQ(system.GetSettings().startDelay, 0.0f);
+    EXPECT_EQ(system.GetSettings().speed, 0.0f);
+    system.GetSettings().speed = 1.0f;
+    system.GetInitialModule().startLifetime.scalar = 0.05f;
+    system.Simulate(1.0f, true);
+    EXPECT_TRUE(system.GetState().stopEmitting);
+    EXPECT_FALSE(system.GetState().playing);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
