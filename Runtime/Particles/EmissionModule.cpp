@@ -65,7 +65,7 @@ uint32_t EmissionModule::CountBurstParticles(float fromTime, float toTime) const
 }
 
 void EmissionModule::CheckConsistency() {
-    rate.scalar = std::max(rate.scalar, 0.0f);
+    rate.scalar = rate.scalar > 0.0f ? rate.scalar : 0.0f;
     rate.isOptimized = rate.BuildTwoSegmentCurves();
     m_BurstCount = std::min<uint8_t>(m_BurstCount, kMaxBursts);
     for (int i = 0; i < m_BurstCount; ++i) burstTimes[i] = std::max(burstTimes[i], 0.0f);
