@@ -1,16 +1,13 @@
 #include "Runtime/Particles/ParticleSystemState.h"
 
-#include <algorithm>
-#include <cfloat>
-
 #include "Runtime/Core/Math/NumberClamps.h"
 
 void ParticleSystemMainSettings::CheckConsistency() {
     // No number takes the lower bound: it passes every comparison of a plain clamp, and a cycle of no
     // number never ends nor wraps.
     lengthInSec = ClampOrLow(lengthInSec, 0.1f, 100000.0f);
-    startDelay = ClampOrLow(startDelay, 0.0f, FLT_MAX);
-    speed = ClampOrLow(speed, 0.0f, FLT_MAX);
+    startDelay = startDelay > 0.0f ? startDelay : 0.0f;
+    speed = speed > 0.0f ? speed : 0.0f;
 }
 
 bool GetTransformationMatrix(Matrix4x4f& out, bool simulationInWorldSpace, bool valuesInWorldSpace,
