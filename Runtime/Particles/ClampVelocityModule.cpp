@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Particles/ParticleBuffer.h"
 #include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystemState.h"
@@ -21,7 +22,7 @@ float Limit(float speed, float limit, float dampen) {
 float LimitSigned(float c, float limit, float dampen) { return std::copysign(Limit(std::fabs(c), limit, dampen), c); }
 
 void ClampConstant(MinMaxCurve& curve) {
-    curve.scalar = std::max(curve.scalar, 0.0f);
+    curve.scalar = curve.scalar > 0.0f ? curve.scalar : 0.0f;
     curve.isOptimized = curve.BuildTwoSegmentCurves();
 }
 
@@ -59,7 +60,7 @@ void ClampVelocityModule::Update(const ParticleSystemMainSettings& settings, con
 }
 
 void ClampVelocityModule::CheckConsistency() {
-    dampen = dampen < 0.0f ? 0.0f : std::min(dampen, 1.0f);
+    dampen = ClampOrLow(dampen, 0.0f, 1.0f);
     for (MinMaxCurve* curve : {&x, &y, &z, &magnitude}) ORVEX_FILE_ID::ClampConstant(*curve);
 }
 

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -237,10 +238,10 @@ void CollisionModule::Update(const ParticleSystemMainSettings& settings, Particl
 
 void CollisionModule::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
-    dampen = dampen < 0.0f ? 0.0f : std::min(dampen, 1.0f);
-    energyLossOnCollision = energyLossOnCollision < 0.0f ? 0.0f : std::min(energyLossOnCollision, 1.0f);
-    bounce = bounce < 0.0f ? 0.0f : std::min(bounce, 2.0f);
-    particleRadius = std::max(particleRadius, kMinimumParticleRadius);
+    dampen = ClampOrLow(dampen, 0.0f, 1.0f);
+    energyLossOnCollision = ClampOrLow(energyLossOnCollision, 0.0f, 1.0f);
+    bounce = ClampOrLow(bounce, 0.0f, 2.0f);
+    if (!(particleRadius >= kMinimumParticleRadius)) particleRadius = kMinimumParticleRadius;
     if (!(voxelSize >= kMinimumVoxelSize)) voxelSize = kMinimumVoxelSize;
 }
 

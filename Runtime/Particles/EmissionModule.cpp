@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Runtime/Particles/ParticleTransfer.h"
 
@@ -48,13 +49,10 @@ void EmissionModule::ComputeEmissionCount(float state[2], uint32_t& totalCount, 
     const float amount = wrapped ? t1 * rateAt(t1 / duration) + (duration - t0) * rateAt(1.0f)
                                  : (t1 - t0) * rateAt(t1 / duration);
     rateCount = Accumulate(state, amount);
-    totalCount = rateCount;
-    if (!wrapped) {
-        totalCount += CountBurstParticles(t0, t1);
-    } else {
-        totalCount += CountBurstParticles(0.0f, t1);
-        totalCount += CountBurstParticles(t0, duration + kBurstAtEndReach);
-    }
+    const uint32_t bursts = wrapped ? CountBurstParticles(0.0f, t1) + CountBurstParticles(t0, duration + kBurstAtEndReach)
+                                    : CountBurstParticles(t0, t1);
+    // A rate near the largest count must not wrap the total round to a few particles.
+    totalCount = rateCount + std::min(bursts, UINT32_MAX - rateCount);
 }
 
 uint32_t EmissionModule::CountBurstParticles(float fromTime, float toTime) const {
@@ -65,7 +63,7 @@ uint32_t EmissionModule::CountBurstParticles(float fromTime, float toTime) const
 }
 
 void EmissionModule::CheckConsistency() {
-    rate.scalar = std::max(rate.scalar, 0.0f);
+    rate.scalar = rate.scalar > 0.0f ? rate.scalar : 0.0f;
     rate.isOptimized = rate.BuildTwoSegmentCurves();
     m_BurstCount = std::min<uint8_t>(m_BurstCount, kMaxBursts);
     for (int i = 0; i < m_BurstCount; ++i) burstTimes[i] = std::max(burstTimes[i], 0.0f);

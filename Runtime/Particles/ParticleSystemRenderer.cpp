@@ -12,6 +12,7 @@
 #include "Runtime/GfxDevice/GfxDeviceStats.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Core/Math/AABBUtility.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
@@ -90,7 +91,7 @@ void ParticleSystemRenderer::FinishLoad(int awakeMode) {
 void ParticleSystemRenderer::CheckConsistency() {
     Renderer::CheckConsistency();
     if (!(m_Settings.maxParticleSize > 0.0f)) m_Settings.maxParticleSize = 0.0f;
-    m_Settings.normalDirection = std::clamp(m_Settings.normalDirection, 0.0f, 1.0f);
+    m_Settings.normalDirection = ClampOrLow(m_Settings.normalDirection, 0.0f, 1.0f);
 }
 
 void ParticleSystemRenderer::RendererBecameVisible() {

@@ -1,11 +1,13 @@
 #include "Runtime/Particles/ParticleSystemState.h"
 
-#include <algorithm>
+#include "Runtime/Core/Math/NumberClamps.h"
 
 void ParticleSystemMainSettings::CheckConsistency() {
-    lengthInSec = std::clamp(lengthInSec, 0.1f, 100000.0f);
-    startDelay = std::max(startDelay, 0.0f);
-    speed = std::max(speed, 0.0f);
+    // No number takes the lower bound: it passes every comparison of a plain clamp, and a cycle of no
+    // number never ends nor wraps.
+    lengthInSec = ClampOrLow(lengthInSec, 0.1f, 100000.0f);
+    startDelay = startDelay > 0.0f ? startDelay : 0.0f;
+    speed = speed > 0.0f ? speed : 0.0f;
 }
 
 bool GetTransformationMatrix(Matrix4x4f& out, bool simulationInWorldSpace, bool valuesInWorldSpace,

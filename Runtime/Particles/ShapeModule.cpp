@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/TriangleStrips.h"
@@ -39,7 +40,7 @@ ShapeModule::~ShapeModule() { m_MeshNode.Clear(); }
 void ShapeModule::CheckConsistency() {
     type = std::clamp(type, 0, int32_t(kShapeConeVolumeShell));
     placementMode = std::clamp(placementMode, 0, int32_t(kPlaceOnTriangle));
-    angle = angle < 0.0f ? 0.0f : std::min(angle, 90.0f);
+    angle = ClampOrLow(angle, 0.0f, 90.0f);
     radius = radius > 0.01f ? radius : 0.01f;
     length = length > 0.0f ? length : 0.0f;
     boxX = boxX > 0.0f ? boxX : 0.0f;

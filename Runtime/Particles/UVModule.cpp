@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Particles/ParticleBuffer.h"
 #include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleTransfer.h"
@@ -40,7 +41,7 @@ void UVModule::CheckConsistency() {
     cycles = std::trunc(cycles);
     if (!(cycles >= 2.0f)) cycles = 1.0f;
     rowIndex = rowIndex < 0 ? 0 : std::min(rowIndex, tilesY - 1);
-    frameOverTime.scalar = frameOverTime.scalar < 0.0f ? 0.0f : std::min(frameOverTime.scalar, 1.0f);
+    frameOverTime.scalar = ClampOrLow(frameOverTime.scalar, 0.0f, 1.0f);
     frameOverTime.isOptimized = frameOverTime.BuildTwoSegmentCurves();
 }
 

@@ -10,12 +10,15 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Particles/ClampVelocityModule.h"
+#include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/SizeModules.h"
 #include "Runtime/Particles/SubEmitters.h"
 #include "Runtime/Particles/SubModule.h"
+#include "Runtime/Particles/UVModule.h"
 #include "Runtime/Particles/VelocityModule.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Particles/ParticleTestSupport.h"
@@ -518,6 +521,41 @@ TEST_F(ParticleSystemTest, LoadedSettingsAreRepairedSilently) {
     EXPECT_EQ(system.GetShapeModule().angle, 90.0f);
     EXPECT_FLOAT_EQ(system.GetShapeModule().radius, 0.01f);
     EXPECT_EQ(system.GetShapeModule().type, 9);
+}
+
+TEST_F(ParticleSystemTest, LoadedModuleSettingsOfNoNumberAreRepairedToNumbers) {
+    ParticleSystem& system = MakeSystem();
+    ParticleSystemRenderer& renderer = *system.GetRenderer();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    float* const fields[] = {
+        &system.GetInitialModule().startSize.scalar,     &system.GetEmissionModule().rate.scalar,
+        &system.GetShapeModule().angle,                  &system.GetClampVelocityModule().dampen,
+        &system.GetClampVelocityModule().magnitude.scalar, &system.GetCollisionModule().dampen,
+        &system.GetCollisionModule().bounce,             &system.GetCollisionModule().energyLossOnCollision,
+        &system.GetCollisionModule().particleRadius,     &system.GetUVModule().frameOverTime.scalar,
+        &renderer.GetSettings().normalDirection,
+    };
+    for (float* field : fields) *field = nan;
+    RoundTrip(system);
+    renderer.CheckConsistency();
+    for (size_t i = 0; i < std::size(fields); ++i) EXPECT_TRUE(std::isfinite(*fields[i])) << i;
+}
+
+TEST_F(ParticleSystemTest, ALoadedCycleOfNoNumberEndsAndItsDelayAndSpeedAreNumbers) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().looping = false;
+    system.GetSettings().lengthInSec = std::numeric_limits<float>::quiet_NaN();
+    system.GetSettings().startDelay = std::numeric_limits<float>::quiet_NaN();
+    system.GetSettings().speed = std::numeric_limits<float>::quiet_NaN();
+    RoundTrip(system);
+    EXPECT_FLOAT_EQ(system.GetSettings().lengthInSec, 0.1f);
+    EXPECT_EQ(system.GetSettings().startDelay, 0.0f);
+    EXPECT_EQ(system.GetSettings().speed, 0.0f);
+    system.GetSettings().speed = 1.0f;
+    system.GetInitialModule().startLifetime.scalar = 0.05f;
+    system.Simulate(1.0f, true);
+    EXPECT_TRUE(system.GetState().stopEmitting);
+    EXPECT_FALSE(system.GetState().playing);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -176,6 +176,13 @@ TEST(EmissionModuleTest, RatesCarryFractionsAndBurstsFireInHalfOpenWindows) {
     EXPECT_EQ(total, 0u);
     emission.ComputeEmissionCount(state, total, rate, Vector3f(), 4.9f, 0.1f, 0.2f, 5.0f);  // wraps
     EXPECT_EQ(total, 60u);
+    // A rate beyond any count keeps its bursts from wrapping the total round.
+    emission.rate.scalar = 1e30f;
+    emission.burstCounts[0] = emission.burstCounts[1] = 1000;
+    emission.ComputeEmissionCount(state, total, rate, Vector3f(), 4.9f, 0.1f, 0.2f, 5.0f);
+    EXPECT_EQ(rate, 0xFFFFFF00u);
+    EXPECT_EQ(total, UINT32_MAX);
+    emission.rate.scalar = 0.0f;
 
     emission.m_Type = EmissionModule::kEmitOverDistance;
     emission.rate.scalar = 100.0f;
