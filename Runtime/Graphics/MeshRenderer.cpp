@@ -135,7 +135,10 @@ void ApplyPropertyBlock(const MaterialPropertyBlock& block) {
 
 bool CanDynamicBatchMesh(const Mesh& mesh, uint32_t passChannelMask, uint32_t vertexCount) {
     using namespace ORVEX_FILE_ID;
-    if (mesh.GetStreamCompression() != 0 || mesh.GetIndexBuffer().empty() || vertexCount > kDynamicBatchSubmeshVertices)
+    // The batch reads both vertices and indices in memory; an unreadable mesh may have let its
+    // vertices go to the GPU.
+    if (mesh.GetStreamCompression() != 0 || mesh.GetIndexBuffer().empty() || mesh.GetVertexData().GetDataPtr() == nullptr ||
+        vertexCount > kDynamicBatchSubmeshVertices)
         return false;
     return vertexCount * uint32_t(std::popcount(passChannelMask)) <= kDynamicBatchSubmeshElements;
 }

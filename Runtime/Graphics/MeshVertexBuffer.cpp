@@ -108,7 +108,8 @@ void Mesh::UploadMeshData(bool markNoLongerReadable) {
         if (!IsSkinned()) UpdateVertexBuffer(GetAvailableChannels());
         return;
     }
-    if (IsSkinned()) return;  // skinning reads the vertices on the CPU
+    // Skinning and blend shapes deform the vertices on the CPU, so they keep them.
+    if (IsSkinned() || HasBlendShapes()) return;
     UpdateVertexBuffer(GetAvailableChannels() | (m_KeepVertices ? 0u : kChannelMaskColor));
     ReleaseUploadedData();
 }

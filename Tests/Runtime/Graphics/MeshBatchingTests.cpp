@@ -147,6 +147,25 @@ TEST_F(MeshBatchingTest, FortySmallMeshesDrawTheSameFrameInOneBatchWithItsCounts
         }
 }
 
+
+// A mesh that is not readable gives its vertices up to the GPU after upload (on the 3.0 device it
+// keeps its indices): its instances are drawn one by one, the same as batched ones would look.
+TEST_F(MeshBatchingTest, InstancesOfAnUnreadableMeshAreDrawnOneByOne) {
+    Mesh& mesh = MakeQuadMesh({CellQuad(0)});
+    mesh.UploadMeshData(true);
+    ASSERT_EQ(mesh.GetVertexData().GetDataPtr(), nullptr);
+    std::vector<MeshRenderer*> renderers;
+    for (int i = 0; i < kMeshes; ++i) {
+        const QuadRect cell = CellQuad(i);
+        renderers.push_back(&MakeRenderer(mesh, Vector3f(cell.x0, cell.y0, 0)));
+    }
+    std::vector<uint8_t> unbatched, batched;
+    const BatchCounts counts = DrawBothWays(renderers, unbatched, batched);
+    EXPECT_EQ(counts, (BatchCounts{kMeshes, 0, 0, 0, 0}));
+    EXPECT_EQ(CountDifferences(batched, unbatched), 0u);
+    EXPECT_EQ(CountLit(batched), size_t(kBackBufferSize * kBackBufferSize / 4));
+}
+
 // Four submeshes of 18,000 indices each (one quad drawn over and over) pass the 49,152 staged
 // indices together: the run is cut into two batches of two, each within the limit.
 TEST_F(MeshBatchingTest, ARunPastTheStagedIndexLimitIsSplitIntoBatchesThatFit) {

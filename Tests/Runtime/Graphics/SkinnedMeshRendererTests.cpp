@@ -553,6 +553,27 @@ TEST_F(SkinnedMeshRendererTest, BlendShapePropertyPathsNameChannelsOfTheMesh) {
     EXPECT_EQ(binding.AttributeToPropertyPath(12), "m_BlendShapeWeights.Array.data[12]");
 }
 
+// Blend shapes deform the vertices on the CPU, so a mesh that is not readable keeps them, as one
+// with bone weights does, whether or not it keeps its indices.
+TEST_F(SkinnedMeshRendererTest, AnUnreadableMeshWithBlendShapesOnlyKeepsItsVerticesAndIsDeformed) {
+    for (const bool keepIndices : {false, true}) {
+        SCOPED_TRACE(keepIndices);
+        Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+        AddBlendShapes(mesh, {"Wide"});
+        mesh.SetKeepIndices(keepIndices);
+        mesh.UploadMeshData(true);
+        EXPECT_NE(mesh.GetVertexData().GetDataPtr(), nullptr);
+        SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {});
+        renderer.SetBlendShapeWeight(0, 100.0f);
+        renderer.RendererBecameVisible();
+        UpdateAllSkinnedMeshes();
+        const std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+        EXPECT_TRUE(Is(pixels[1], kRed));
+        EXPECT_TRUE(Is(pixels[2], kBlack));
+        renderer.RendererBecameInvisible();
+    }
+}
+
 // Loading needs no device (the data builder and logic-only runs have none): skinning stays on the CPU.
 TEST_F(SkinnedMeshRendererTest, ARendererLoadsAndGoesWithoutAGraphicsDevice) {
     Mesh& mesh = MakeSkinnedQuad();
