@@ -7,6 +7,7 @@
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
+#include "Managed/MeshKit/WrappedDistance.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Gizmos.h"
 #include "Managed/OrvexEngine/Mathf.h"
@@ -75,9 +76,7 @@ void MeshDeformFollower::Move() {
     if (!(duration > 0)) {
         if (mode == MeshDeformFollowMode::Distance) {
             // Wrapping by no length gives no number, which the distance would keep for good.
-            if (placeable) distance = FirstLength() > 0 ? OrvexEngine::Mathf::Repeat(distance + speed * dt, FirstLength()) : 0;
-            // No number (an infinite step wraps to one) would stay so for good: start again.
-            if (std::isnan(distance)) distance = 0;
+            if (placeable) distance = FirstLength() > 0 ? WrappedDistance(distance, speed * dt, FirstLength()) : 0;
         } else if (speed != 0) {
             fraction += speed / 1000 * dt;
             if (fraction < 0) fraction = 1;
