@@ -7,6 +7,7 @@
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
+#include "Managed/MeshKit/WrappedDistance.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Gizmos.h"
 #include "Managed/OrvexEngine/Mathf.h"
@@ -57,15 +58,16 @@ OrvexEngine::Vector3 MeshDeformFollower::GetPoint(float at) {
 }
 
 OrvexEngine::Vector3 MeshDeformFollower::GetPointAtDistance(float at) {
-    return Blend([&](const Entry& entry) {
-        return (PerLength(at, entry->shape->splines->get_Item(entry->curveIndex)->length) + entry->offset) * entry->speed;
-    });
+    return Blend([&](const Entry& entry) { return (PerLength(at, SplineLength(entry)) + entry->offset) * entry->speed; });
 }
 
-float MeshDeformFollower::FirstLength() {
-    const Entry first = paths->get_Item(0);
-    return first->shape->splines->get_Item(first->curveIndex)->length;
+// An index past the shape's splines is measured on spline 0, whose end the shape answers for it.
+float MeshDeformFollower::SplineLength(const Entry& entry) {
+    const ScriptRef<System::List<ScriptRef<MeshDeformSpline>>>& splines = entry->shape->splines;
+    return splines->get_Item(entry->curveIndex < splines->get_Count() ? entry->curveIndex : 0)->length;
 }
+
+float MeshDeformFollower::FirstLength() { return SplineLength(paths->get_Item(0)); }
 
 void MeshDeformFollower::Move() {
     const float dt = OrvexEngine::Time::get_deltaTime();
@@ -74,15 +76,15 @@ void MeshDeformFollower::Move() {
     if (!(duration > 0)) {
         if (mode == MeshDeformFollowMode::Distance) {
             // Wrapping by no length gives no number, which the distance would keep for good.
-            if (placeable) distance = FirstLength() > 0 ? OrvexEngine::Mathf::Repeat(distance + speed * dt, FirstLength()) : 0;
+            if (placeable) distance = FirstLength() > 0 ? WrappedDistance(distance, speed * dt, FirstLength()) : 0;
         } else if (speed != 0) {
             fraction += speed / 1000 * dt;
-            if (fraction > 1) fraction = 0;
-            else if (fraction < 0) fraction = 1;
+            if (fraction < 0) fraction = 1;
+            else if (!(fraction <= 1)) fraction = 0;
         }
     } else if (placeable) {
         elapsed += dt;
-        if (elapsed > duration) elapsed = 0;
+        if (!(elapsed <= duration)) elapsed = 0;
         fraction = elapsed / duration;
         distance = fraction * FirstLength();
     }

@@ -48,6 +48,7 @@ private:
     void OnDrawGizmos();
     // The weighted blend of the entries' world points, each at its own parameter.
     template <class Alpha> Vector3 Blend(Alpha alpha);
+    float SplineLength(const ScriptRef<MeshDeformFollowPath>& entry);
     float FirstLength();
 };
 

@@ -142,7 +142,8 @@ void MeshDeformLathe::Build(const ScriptRef<OrvexEngine::Mesh>& target) {
     Vector3 sf = scale;
     const float vBase = pivotAtTop ? 0 : 1;
     for (int32_t r = 0; r <= segments; ++r) {
-        const float u = float(r) / float(segments);
+        // A lathe of no steps has its one ring at the start angle, not at 0 / 0.
+        const float u = segments != 0 ? float(r) / float(segments) : 0;
         const float angle = u * sweep + startAngle;
         Matrix4x4 R = Matrix4x4::get_identity();
         MeshDeformMatrix::RotateZ(R, angle * 0.017453292f);
@@ -173,7 +174,9 @@ void MeshDeformLathe::Build(const ScriptRef<OrvexEngine::Mesh>& target) {
                 normalList->Add(normal);
                 if (i == 1) normalList->Add(normal);
             }
-            const Vector2 raw(samples->lengths->get_Item(i) / totalLength * uvScale.x + uvOffset.x, u * uvScale.y + uvOffset.y);
+            // A profile of no length has no place along it: its coordinate stays 0, as its height's does.
+            const float along = totalLength != 0 ? samples->lengths->get_Item(i) / totalLength : 0;
+            const Vector2 raw(along * uvScale.x + uvOffset.x, u * uvScale.y + uvOffset.y);
             const Vector3 placed = uvMatrix.MultiplyPoint(Vector3(raw.x, raw.y, 0));
             uvList->Add(Vector2(placed.x, placed.y));
         }

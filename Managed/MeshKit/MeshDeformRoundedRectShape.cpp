@@ -1,15 +1,11 @@
 #include "Managed/MeshKit/MeshDeformRoundedRectShape.h"
 
-#include <cmath>
-
+#include "Managed/MeshKit/LimitedSetting.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
-#include "Managed/OrvexEngine/Mathf.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace MeshKit {
-
-using OrvexEngine::Mathf;
 
 void MeshDeformRoundedRectShape::ctor() {
     MeshDeformShape::ctor();
@@ -23,11 +19,11 @@ ScriptRef<ScriptString> MeshDeformRoundedRectShape::GetHelpPage() { return "roun
 void MeshDeformRoundedRectShape::BuildShape() {
     const Matrix4x4 m = GetAxisMatrix();
     const ScriptRef<MeshDeformSpline> s = BeginFirstSpline();
-    height = Mathf::Clamp(height, 0.0f, 3.4028235e38f);
-    width = Mathf::Clamp(width, 0.0f, 3.4028235e38f);
-    cornerRadius = Mathf::Clamp(cornerRadius, 0.0f, 3.4028235e38f);
+    height = LimitedSetting(height, 0.0f, 3.4028235e38f);
+    width = LimitedSetting(width, 0.0f, 3.4028235e38f);
+    cornerRadius = LimitedSetting(cornerRadius, 0.0f, 3.4028235e38f);
     const float a = height / 2, b = width / 2, r = cornerRadius;
-    if (r == 0 || std::isnan(r)) {
+    if (r == 0) {
         for (const Vector3 p : {Vector3(b, a, 0), Vector3(-b, a, 0), Vector3(-b, -a, 0), Vector3(b, -a, 0)}) s->AddPointTransformed(p, p, p, m);
     } else {
         const float h = 0.5517862f * r;

@@ -1,7 +1,6 @@
 #include "Managed/MeshKit/MeshDeformStarShape.h"
 
-#include <cmath>
-
+#include "Managed/MeshKit/LimitedSetting.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Mathf.h"
@@ -26,12 +25,12 @@ ScriptRef<ScriptString> MeshDeformStarShape::GetHelpPage() { return "star.html"_
 void MeshDeformStarShape::BuildShape() {
     const Matrix4x4 m = GetAxisMatrix();
     const ScriptRef<MeshDeformSpline> s = BeginFirstSpline();
-    outerRadius = Mathf::Clamp(outerRadius, 0.0f, 3.4028235e38f);
-    innerRadius = Mathf::Clamp(innerRadius, 0.0f, 3.4028235e38f);
-    twist = Mathf::Clamp(twist, -180.0f, 180.0f);
+    outerRadius = LimitedSetting(outerRadius, 0.0f, 3.4028235e38f);
+    innerRadius = LimitedSetting(innerRadius, 0.0f, 3.4028235e38f);
+    twist = LimitedSetting(twist, -180.0f, 180.0f);
     pointCount = Mathf::Clamp(pointCount, 3, 100);
-    outerRounding = Mathf::Clamp(outerRounding, 0.0f, 3.4028235e38f);
-    innerRounding = Mathf::Clamp(innerRounding, 0.0f, 3.4028235e38f);
+    outerRounding = LimitedSetting(outerRounding, 0.0f, 3.4028235e38f);
+    innerRounding = LimitedSetting(innerRounding, 0.0f, 3.4028235e38f);
     const int32_t n = pointCount;
     const float D = 3.1415927f / float(n), T = twist * 0.0174532f;
     const auto at = [](float angle, float r) { return Vector3(Mathf::Cos(angle) * r, Mathf::Sin(angle) * r, 0); };
@@ -51,7 +50,7 @@ void MeshDeformStarShape::BuildShape() {
             n2 = at(phi + D + T, outerRadius);
             d = innerRounding;
         }
-        if (d == 0 || std::isnan(d)) {
+        if (d == 0) {
             s->AddPointTransformed(p, p, p, m);
             continue;
         }

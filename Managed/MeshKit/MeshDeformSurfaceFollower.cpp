@@ -7,6 +7,7 @@
 #include "Managed/MeshKit/MeshDeformSurfaceFollow.h"
 #include "Managed/MeshKit/MeshDeformSweepLayer.h"
 #include "Managed/MeshKit/MeshKitImage.h"
+#include "Managed/MeshKit/WrappedDistance.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
@@ -40,7 +41,7 @@ void MeshDeformSurfaceFollower::UpdatePosition() {
     if (!(length > 0)) return;
     const float dt = OrvexEngine::Time::get_deltaTime();
     if (animate) {
-        distance = Mathf::Repeat(distance + speed * dt, length);
+        distance = WrappedDistance(distance, speed * dt, length);
         alpha = distance / length;
     }
     if (mode == MeshDeformFollowMode::Distance) alpha = distance / length;

@@ -1,5 +1,7 @@
 #include "Managed/MeshKit/MeshDeformUtility.h"
 
+#include <cmath>
+
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -74,6 +76,8 @@ void MeshDeformUtility::CalculateTangents(const ScriptRef<OrvexEngine::Mesh>& me
         const float x1 = p2.x - p1.x, x2 = p3.x - p1.x, y1 = p2.y - p1.y, y2 = p3.y - p1.y, z1 = p2.z - p1.z, z2 = p3.z - p1.z;
         const float s1 = w2.x - w1.x, s2 = w3.x - w1.x, t1 = w2.y - w1.y, t2 = w3.y - w1.y;
         const float r = 1 / (s1 * t2 - s2 * t1);
+        // Texture coordinates of no area give no direction; 1 / 0 would spread no number to the neighbours.
+        if (!std::isfinite(r)) continue;
         const Vector3 sdir((t2 * x1 - t1 * x2) * r, (t2 * y1 - t1 * y2) * r, (t2 * z1 - t1 * z2) * r);
         const Vector3 tdir((s1 * x2 - s2 * x1) * r, (s1 * y2 - s2 * y1) * r, (s1 * z2 - s2 * z1) * r);
         for (const int32_t i : {i1, i2, i3}) {

@@ -108,6 +108,8 @@ OrvexEngine::Bounds LineRegistry::PointBounds(const ScriptRef<Polyline>& line) {
 }
 
 OrvexEngine::Bounds LineRegistry::PointBounds(const ScriptRef<ScriptArrayOf<Vector3>>& points) {
+    // No points span nothing: the untouched start box is inverted, and its size overflows.
+    if (points->GetLength() == 0) return OrvexEngine::Bounds(Vector3(0, 0, 0), Vector3(0, 0, 0));
     const float largest = std::numeric_limits<float>::max();
     Vector3 min(largest, largest, largest), max(-largest, -largest, -largest);
     for (int32_t i = 0; i < points->GetLength(); ++i) {

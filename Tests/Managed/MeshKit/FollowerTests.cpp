@@ -102,6 +102,47 @@ TEST_F(FollowerTest, ADurationDrivesTheFractionByTime) {
     ExpectNear(Placed(), Vector3(2, 1, 0), 1e-3f);
 }
 
+// The shape's own query answers a spline index past its splines with spline 0's end; the lengths
+// the follower measures by read that spline too, in every mode.
+TEST_F(FollowerTest, AnEntryPastItsShapesSplinesFollowsTheFirstSplinesEnd) {
+    const ScriptRef<MeshDeformShape> line = Line(Vector3(0, 0, 0), Vector3(10, 0, 0));
+    follower->AddPath(line, 3, 1);
+    follower->speed = 100;
+    m_Scene.RunFrame(6);
+    EXPECT_NEAR(follower->distance, 0.1f, 1e-4f);
+    ExpectNear(Placed(), Vector3(10, 0, 0), 1e-3f);
+    follower->mode = MeshDeformFollowMode::Distance;
+    follower->speed = 30;
+    m_Scene.RunFrame(6);
+    EXPECT_NEAR(follower->distance, 3.1f, 1e-3f);
+    EXPECT_NEAR(follower->fraction, 0.31f, 1e-4f);
+    ExpectNear(follower->GetPointAtDistance(5), Vector3(10, 0, 0), 1e-3f);
+}
+
+// A speed, fraction or elapsed time of no number would keep the parameter no number for good and
+// write it into the object's position every frame; the parameter starts again from 0 instead.
+TEST_F(FollowerTest, AParameterOfNoNumberStartsAgainFromTheStart) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    follower->AddPath(Line(Vector3(0, 0, 0), Vector3(10, 0, 0)), 0, 1);
+    follower->positionOffset = Vector3(0, 1, 0);
+    follower->speed = nan;
+    m_Scene.RunFrame(6);
+    EXPECT_EQ(follower->fraction, 0);
+    ExpectNear(Placed(), Vector3(0, 1, 0));
+    follower->mode = MeshDeformFollowMode::Distance;
+    m_Scene.RunFrame(6);
+    EXPECT_EQ(follower->distance, 0);
+    ExpectNear(Placed(), Vector3(0, 1, 0));
+    follower->speed = std::numeric_limits<float>::infinity();
+    m_Scene.RunFrame(6);
+    EXPECT_EQ(follower->distance, 0);
+    follower->duration = 2;
+    follower->elapsed = nan;
+    m_Scene.RunFrame(6);
+    EXPECT_EQ(follower->elapsed, 0);
+    ExpectNear(Placed(), Vector3(0, 1, 0));
+}
+
 // A step count whose step no longer moves the drawing's parameter (an infinite one, or a huge one
 // once the parameter has grown), or one below zero that moves it back, ends the drawing.
 TEST_F(FollowerTest, TheGizmoDrawingEndsForEveryStepCount) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "Managed/MeshKit/MeshDeformLathe.h"
 #include "Managed/MeshKit/MeshDeformProfileSamples.h"
@@ -121,6 +122,30 @@ TEST_F(LatheTest, AProfileWithoutHeightBuildsFiniteVertices) {
     lathe->twist = 30;
     const ScriptRef<ScriptArrayOf<Vector3>> vertices = Built()->get_vertices();
     for (int32_t i = 0; i < vertices->GetLength(); ++i) EXPECT_TRUE(std::isfinite((*vertices)[i].x) && std::isfinite((*vertices)[i].y)) << i;
+}
+
+// A profile of no length (one knot, or knots at one place) has no place along it, and a lathe of
+// no angular steps no angle across it: the coordinates 0 / 0 gave became 0 in place of no number.
+TEST_F(LatheTest, AProfileWithoutLengthOrALatheWithoutStepsBuildsFiniteVerticesAndCoordinates) {
+    struct Case { std::vector<Vector3> knots; int32_t segments; };
+    const Case cases[] = {{{Vector3(1, 0, 0)}, 8}, {{Vector3(1, 0, 2), Vector3(1, 0, 2)}, 8}, {{Vector3(1, 0, 0), Vector3(1, 0, 1)}, 0}};
+    for (const Case& c : cases) {
+        profile->splines->Clear();
+        ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
+        for (const Vector3 p : c.knots) s->AddPoint(p, p, p);
+        s->UpdateLengths();
+        profile->splines->Add(s);
+        lathe->segments = c.segments;
+        const ScriptRef<Mesh> mesh = Built();
+        const ScriptRef<ScriptArrayOf<Vector3>> vertices = mesh->get_vertices();
+        const ScriptRef<ScriptArrayOf<OrvexEngine::Vector2>> uv = mesh->get_uv();
+        ASSERT_GT(vertices->GetLength(), 0);
+        for (int32_t i = 0; i < vertices->GetLength(); ++i) {
+            EXPECT_TRUE(std::isfinite((*vertices)[i].x) && std::isfinite((*vertices)[i].y) && std::isfinite((*vertices)[i].z)) << i;
+            EXPECT_TRUE(std::isfinite((*uv)[i].x) && std::isfinite((*uv)[i].y)) << i;
+        }
+        EXPECT_FLOAT_EQ((*uv)[0].x, 0);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

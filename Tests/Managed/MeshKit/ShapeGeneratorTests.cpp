@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "Managed/MeshKit/MeshDeformArcShape.h"
@@ -159,6 +160,40 @@ TEST_F(ShapeGeneratorTest, StarsAlternateInnerAndOuterPoints) {
     EXPECT_EQ(star->twist, 180);
     EXPECT_EQ(star->pointCount, 3);
     EXPECT_EQ(First(star)->points->get_Count(), 9);
+}
+
+// A setting of no number passed the clamp and put no number into every knot; it is taken as 0.
+TEST_F(ShapeGeneratorTest, RectangleAndStarSettingsOfNoNumberAreTakenAsZero) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto expectFinite = [](const ScriptRef<MeshDeformShape>& shape) {
+        const auto knots = First(shape)->points;
+        ASSERT_GT(knots->get_Count(), 0);
+        for (int32_t i = 0; i < knots->get_Count(); ++i) {
+            const Vector3 p = knots->get_Item(i)->position;
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << i;
+        }
+        EXPECT_TRUE(std::isfinite(First(shape)->length));
+    };
+    ScriptRef<MeshDeformRoundedRectShape> rect = Make<MeshDeformRoundedRectShape>();
+    rect->width = rect->height = rect->cornerRadius = nan;
+    rect->BuildShape();
+    EXPECT_EQ(rect->width, 0);
+    EXPECT_EQ(rect->height, 0);
+    EXPECT_EQ(rect->cornerRadius, 0);
+    EXPECT_EQ(First(rect)->points->get_Count(), 4);
+    expectFinite(rect);
+    ScriptRef<MeshDeformStarShape> star = Make<MeshDeformStarShape>();
+    star->outerRadius = star->twist = star->outerRounding = star->innerRounding = nan;
+    star->BuildShape();
+    EXPECT_EQ(star->outerRadius, 0);
+    EXPECT_EQ(star->twist, 0);
+    EXPECT_EQ(First(star)->points->get_Count(), 12);
+    expectFinite(star);
+    star->outerRadius = 2;
+    star->innerRadius = nan;
+    star->BuildShape();
+    EXPECT_EQ(star->innerRadius, 0);
+    expectFinite(star);
 }
 
 TEST_F(ShapeGeneratorTest, ARebuildReplacesOnlyTheFirstSpline) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformSurfaceFollower.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Time.h"
@@ -61,6 +63,23 @@ TEST_F(SurfaceFollowerTest, AnimatedDistanceWrapsAtThePathLength) {
     follower->UpdatePosition();
     EXPECT_NEAR(follower->distance, 0.3f, 1e-4f);
     EXPECT_NEAR(follower->alpha, 0.3f / 20, 1e-6f);
+}
+
+// A speed of no number, or an infinite one that wraps to no number, would keep the distance no
+// number for good and write it into the object's position; the ride starts again from 0 instead.
+TEST_F(SurfaceFollowerTest, AnAnimatedDistanceOfNoNumberStartsAgainFromTheStart) {
+    follower->animate = true;
+    follower->distance = 7;
+    for (const float speed : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        follower->speed = speed;
+        follower->UpdatePosition();
+        EXPECT_EQ(follower->distance, 0);
+        EXPECT_EQ(follower->alpha, 0);
+        ExpectNear(RiderTransform()->get_position(), Vector3(1, 0, 0), 1e-3f);
+        follower->speed = 0.5f / dt;
+        follower->UpdatePosition();
+        EXPECT_NEAR(follower->distance, 0.5f, 1e-4f);
+    }
 }
 
 TEST_F(SurfaceFollowerTest, SmoothingTurnsPartOfTheWayAfterTheFirstSnap) {

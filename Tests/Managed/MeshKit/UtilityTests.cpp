@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Managed/MeshKit/MeshDeformUtility.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
@@ -38,6 +40,29 @@ TEST(MeshDeformUtilities, AQuadGetsTangentsAlongUWithNegativeHandedness) {
         EXPECT_EQ(t.w, -1) << i;
     }
     EXPECT_EQ((*tangents)[4].w, 1);   // unused by any triangle
+}
+
+// A triangle whose texture coordinates span no area has no texture direction: 1 / 0 made its
+// directions no number, and they spread into the tangents of its vertices and their neighbours.
+TEST(MeshDeformUtilities, ATriangleOfNoTextureAreaLeavesItsNeighboursTangentsWhole) {
+    const ScriptRef<Mesh> mesh = New<Mesh>();
+    mesh->set_vertices(ArrayOf<Vector3>({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {2, 0, 0}}));
+    mesh->set_uv(ArrayOf<Vector2>({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {1, 0}}));
+    mesh->set_normals(ArrayOf<Vector3>({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}}));
+    // The last triangle's coordinates lie on one line.
+    mesh->set_triangles(ArrayOf<int32_t>({0, 2, 1, 0, 3, 2, 1, 2, 4}));
+    MeshDeformUtility::CalculateTangents(mesh);
+    const ScriptRef<ScriptArrayOf<OrvexEngine::Vector4>> tangents = mesh->get_tangents();
+    ASSERT_EQ(tangents->GetLength(), 5);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR((*tangents)[i].x, 1, 1e-5f) << i;
+        EXPECT_NEAR((*tangents)[i].z, 0, 1e-5f) << i;
+        EXPECT_EQ((*tangents)[i].w, -1) << i;
+    }
+    // Used only by that triangle: as a vertex of no triangle.
+    const OrvexEngine::Vector4 lone = (*tangents)[4];
+    EXPECT_TRUE(std::isfinite(lone.x) && std::isfinite(lone.y) && std::isfinite(lone.z)) << lone.x;
+    EXPECT_EQ(lone.w, 1);
 }
 
 TEST(MeshDeformUtilities, TheMeshAnObjectShowsComesFromItsFilter) {

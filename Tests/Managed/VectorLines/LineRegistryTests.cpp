@@ -121,6 +121,19 @@ TEST_F(LineRegistryTest, LinesWhoseHostsShareANameShareOneBoundsMesh) {
     EXPECT_EQ(shared->get_triangles()->GetLength(), 0);
 }
 
+// A line of no points spanned the inverted box from the largest float to its negation, whose
+// size overflowed: its bounds mesh held infinite corners and its renderer's bounds no number.
+TEST_F(LineRegistryTest, ALineOfNoPointsHasTheZeroBoxAndFiniteBoundsCorners) {
+    const OrvexEngine::Bounds none = LineRegistry::PointBounds(ScriptArrayOf<Vector3>::Create(0));
+    EXPECT_TRUE(none.get_center() == Vector3(0, 0, 0));
+    EXPECT_TRUE(none.get_extents() == Vector3(0, 0, 0));
+    ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+    LineRegistry::AttachBoundsMesh(holder, SpaceLine({}, LineKind::Strip, {1}));
+    const auto corners = holder->GetComponent<OrvexEngine::MeshFilter>()->get_sharedMesh()->get_vertices();
+    ASSERT_EQ(corners->GetLength(), 8);
+    for (int32_t i = 0; i < 8; ++i) EXPECT_TRUE((*corners)[i] == Vector3(0, 0, 0)) << i;
+}
+
 TEST_F(LineRegistryTest, ALinkedLineFollowsItsObjectAndGoesWithIt) {
     ScriptRef<Polyline> line = Line();
     ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
