@@ -226,6 +226,10 @@ void p2Island::SolveTOI(const p2StepInfo& subStep, int32_t toiIndexA, int32_t to
     IntegratePositions(subStep.dt);
     for (int32_t i = 0; i < m_bodyCount; ++i) {
         p2Body* body = m_bodies[i];
+        // A static body never moves: a value without number from the sub-step would spread through
+        // every collider it carries.
+        if (body->m_type == p2_staticBody)
+            continue;
         body->m_sweep.c = m_positions[i].c;
         body->m_sweep.a = m_positions[i].a;
         body->m_linearVelocity = m_velocities[i].v;

@@ -147,6 +147,26 @@ TEST(P2World, FastSmallBodyDoesNotTunnelThroughAThinWall) {
     }
 }
 
+// A static body takes no part in an impact sub-step's result: with a bullet so heavy that the
+// sub-step's impulse overflows, the wall it strikes (and every collider on that body) kept no number.
+TEST(P2World, AnImpactSubStepLeavesTheStaticBodyItStrikesWhereItIs) {
+    p2World world(p2Vec2(0.0f, 0.0f));
+    p2Body* wall = AddBox(world, p2_staticBody, p2Vec2(0.0f, 0.0f), 0.05f, 3.0f);
+    p2Body* bullet = AddBox(world, p2_dynamicBody, p2Vec2(-5.0f, 0.3f), 0.05f, 0.05f);
+    bullet->m_flags |= p2Body::e_bulletFlag;
+    bullet->m_invMass = 1e-45f;
+    bullet->m_invI = 0.0f;
+    bullet->SetLinearVelocity(p2Vec2(600.0f, 0.0f));
+    RunSteps(world, 10);
+    EXPECT_EQ(wall->m_sweep.c.x, 0.0f);
+    EXPECT_EQ(wall->m_sweep.c.y, 0.0f);
+    EXPECT_EQ(wall->m_sweep.a, 0.0f);
+    EXPECT_EQ(wall->GetPosition().x, 0.0f);
+    EXPECT_EQ(wall->GetPosition().y, 0.0f);
+    EXPECT_EQ(wall->GetLinearVelocity().x, 0.0f);
+    EXPECT_EQ(wall->GetAngularVelocity(), 0.0f);
+}
+
 TEST(P2World, CirclesRollingOverChainJoinsSeeNoVerticalSpikes) {
     p2World world(p2Vec2(0.0f, -10.0f));
     std::vector<p2Vec2> vertices;
