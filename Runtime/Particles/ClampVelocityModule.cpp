@@ -22,7 +22,7 @@ float Limit(float speed, float limit, float dampen) {
 float LimitSigned(float c, float limit, float dampen) { return std::copysign(Limit(std::fabs(c), limit, dampen), c); }
 
 void ClampConstant(MinMaxCurve& curve) {
-    curve.scalar = curve.scalar > 0.0f ? curve.scalar : 0.0f;
+    curve.scalar = AtLeast(curve.scalar, 0.0f);
     curve.isOptimized = curve.BuildTwoSegmentCurves();
 }
 

@@ -241,7 +241,7 @@ void CollisionModule::CheckConsistency() {
     dampen = ClampOrLow(dampen, 0.0f, 1.0f);
     energyLossOnCollision = ClampOrLow(energyLossOnCollision, 0.0f, 1.0f);
     bounce = ClampOrLow(bounce, 0.0f, 2.0f);
-    if (!(particleRadius >= kMinimumParticleRadius)) particleRadius = kMinimumParticleRadius;
+    particleRadius = AtLeast(particleRadius, kMinimumParticleRadius);
     if (!(voxelSize >= kMinimumVoxelSize)) voxelSize = kMinimumVoxelSize;
 }
 

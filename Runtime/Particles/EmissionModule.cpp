@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Runtime/Core/Math/NumberClamps.h"
 #include "Runtime/Particles/ParticleTransfer.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -63,7 +64,7 @@ uint32_t EmissionModule::CountBurstParticles(float fromTime, float toTime) const
 }
 
 void EmissionModule::CheckConsistency() {
-    rate.scalar = rate.scalar > 0.0f ? rate.scalar : 0.0f;
+    rate.scalar = AtLeast(rate.scalar, 0.0f);
     rate.isOptimized = rate.BuildTwoSegmentCurves();
     m_BurstCount = std::min<uint8_t>(m_BurstCount, kMaxBursts);
     for (int i = 0; i < m_BurstCount; ++i) burstTimes[i] = std::max(burstTimes[i], 0.0f);

@@ -108,7 +108,7 @@ void InitialModule::CheckConsistency() {
     const float lifetime = startLifetime.scalar;
     startLifetime.scalar = ClampOrLow(lifetime, kMinimumStartLifetime, kMaximumStartLifetime);
     startLifetime.isOptimized = startLifetime.BuildTwoSegmentCurves();
-    startSize.scalar = startSize.scalar > 0.0f ? startSize.scalar : 0.0f;
+    startSize.scalar = AtLeast(startSize.scalar, 0.0f);
     startSize.isOptimized = startSize.BuildTwoSegmentCurves();
     maxNumParticles = std::max(maxNumParticles, 0);
 }

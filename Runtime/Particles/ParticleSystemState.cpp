@@ -6,8 +6,8 @@ void ParticleSystemMainSettings::CheckConsistency() {
     // No number takes the lower bound: it passes every comparison of a plain clamp, and a cycle of no
     // number never ends nor wraps.
     lengthInSec = ClampOrLow(lengthInSec, 0.1f, 100000.0f);
-    startDelay = startDelay > 0.0f ? startDelay : 0.0f;
-    speed = speed > 0.0f ? speed : 0.0f;
+    startDelay = AtLeast(startDelay, 0.0f);
+    speed = AtLeast(speed, 0.0f);
 }
 
 bool GetTransformationMatrix(Matrix4x4f& out, bool simulationInWorldSpace, bool valuesInWorldSpace,
