@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Serialize/BlockMemoryCacheWriter.h"
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Serialize/TempRemapTable.h"
@@ -93,10 +94,17 @@ Transform* CloneTransformOf(GameObject& clone, Transform* transform) {
 // Each game object before its children, the children in sibling order, on a stack of its own rather
 // than a call per level, so that a hierarchy of any depth is cloned.
 void CloneGameObjectHierarchy(GameObject& root, Transform* rootTransform, ClonePairs& pairs) {
+    // A source transform with its clone, handing out the source's children in order.
     struct Level {
         Transform* source;
         Transform* clone;
-        int next;
+        int next = 0;
+        Transform* handedOut = nullptr;
+        Transform* NextChild() {
+            while (next < source->GetChildrenCount())
+                if ((handedOut = source->GetChild(next++)) != nullptr) return handedOut;
+            return nullptr;
+        }
     };
     GameObject* rootClone = CloneGameObjectAndComponents(root, pairs);
     Transform* rootTransformClone = rootClone != nullptr ? CloneTransformOf(*rootClone, rootTransform) : nullptr;
@@ -106,23 +114,17 @@ void CloneGameObjectHierarchy(GameObject& root, Transform* rootTransform, CloneP
     google::dense_hash_set<int> cloned;
     cloned.set_empty_key(-1);
     cloned.insert(root.GetInstanceID());
-    std::vector<Level> levels{Level{rootTransform, rootTransformClone, 0}};
-    while (!levels.empty()) {
-        Level& level = levels.back();
-        if (level.next == level.source->GetChildrenCount()) {
-            levels.pop_back();
-            continue;
-        }
-        Transform* child = level.source->GetChild(level.next++);
-        GameObject* childObject = child != nullptr ? child->GetGameObjectPtr() : nullptr;
-        if (childObject == nullptr || !cloned.insert(childObject->GetInstanceID()).second) continue;
-        Transform* parentClone = level.clone;
+    std::vector<Level> levels{Level{rootTransform, rootTransformClone}};
+    while (GameObject* childObject = NextGameObjectInWalk(levels, [](const Level&) {})) {
+        if (!cloned.insert(childObject->GetInstanceID()).second) continue;
+        Transform* child = levels.back().handedOut;
+        Transform* parentClone = levels.back().clone;
         GameObject* childClone = CloneGameObjectAndComponents(*childObject, pairs);
         Transform* childTransformClone = childClone != nullptr ? CloneTransformOf(*childClone, child) : nullptr;
         if (childTransformClone == nullptr) continue;
         childTransformClone->SetParentInternal(parentClone);
         parentClone->GetChildrenInternal().push_back(childTransformClone);
-        levels.push_back(Level{child, childTransformClone, 0});
+        levels.push_back(Level{child, childTransformClone});
     }
 }
 
