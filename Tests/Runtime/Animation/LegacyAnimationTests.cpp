@@ -799,6 +799,54 @@ TEST_F(LegacyAnimationTest, StoredKeysOfNoNumberAreDroppedWhenTheClipLoads) {
     }
 }
 
+// A script's curve with keys of such a value or slope, set on a clip, is cleaned as a loaded one is:
+// its keys went into the clip as they were, and the transform or property took their no number.
+TEST_F(LegacyAnimationTest, KeysOfNoNumberSetByAScriptAreLeftOut) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        void (*damage)(Keyframe&);
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"value of no number", [](Keyframe& key) { key.value = nan; }, true},
+        {"infinite value", [](Keyframe& key) { key.value = inf; }, true},
+        {"in slope of no number", [](Keyframe& key) { key.inSlope = nan; }, true},
+        {"out slope of -infinity", [](Keyframe& key) { key.outSlope = -inf; }, true},
+        {"stepped", [](Keyframe& key) { key.outSlope = inf; }, false},
+    };
+    for (const char* property : {"m_LocalPosition.x", "m_LocalPosition.y"}) {
+        for (const Case& c : cases) {
+            AnimationCurve curve = Line(0, 0, 1, 1);
+            curve.GetKeys().insert(curve.GetKeys().begin() + 1, Keyframe(0.5f, 0.5f));
+            c.damage(curve.GetKeys()[1]);
+            AnimationClip& clip = MakeSlideClip("scripted", kWrapLoop);
+            OrvexTest::LogCapture log;
+            clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), property, &curve);
+            EXPECT_EQ(CountContaining(log, "whose value or slope is no number"), c.dropped ? 1 : 0) << property << " " << c.name;
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("scripted", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            for (double t : {0.25, 0.75}) {
+                animation.UpdateAnimation(t0 + t);
+                const Vector3f p = m_Root->GetTransformPtr()->GetLocalPosition();
+                EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << property << " " << c.name << " " << t;
+            }
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
+    // A float property takes the cleaned curve too.
+    AnimationCurve alpha = Line(0, 1, 1, 0);
+    alpha.GetKeys()[1].value = nan;
+    AnimationClip& clip = MakeSlideClip("tinted", kWrapLoop);
+    OrvexTest::LogCapture log;
+    clip.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &alpha);
+    EXPECT_EQ(CountContaining(log, "whose value or slope is no number"), 1);
+    ASSERT_EQ(clip.GetFloatCurves().size(), 1u);
+    EXPECT_EQ(clip.GetFloatCurves()[0].curve.GetKeyCount(), 1);
+}
+
 // An object-reference curve's last frame lasts one over the sample rate: at a rate of 0 (or one
 // too small) the clip has no end, and its looping and ping-pong states play on instead of
 // wrapping into no number.
