@@ -732,6 +732,49 @@ TEST_F(LegacyAnimationTest, AStateSpeedOrTimeOfNoNumberKeepsTheTimeFinite) {
     }
 }
 
+// A synced layer keeps its states at one normalised time; one state whose speed is no number (or
+// infinite), or whose clip has no end, made the means no number or dragged them toward 0, and every
+// state of the layer stood still from then on. Such a state runs (or stands) by itself.
+TEST_F(LegacyAnimationTest, ASyncedStateOfNoSpeedOrWithoutEndLeavesTheOthersRunning) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float speed;
+        bool endless;
+        float otherTime;
+    };
+    for (const Case& c : {Case{"speed of no number", nan, false, 0.0f}, Case{"infinite speed", inf, false, 0.0f},
+                          Case{"clip without end", 1.0f, true, 0.6f}}) {
+        AnimationClip& otherClip = MakeSlideClip("other", kWrapLoop);
+        if (c.endless) {
+            PPtrCurve objects;
+            objects.curve.resize(2);
+            objects.curve[1].time = 1.0f;
+            otherClip.GetPPtrCurves().push_back(objects);
+            otherClip.SetSampleRate(0.0f);
+            otherClip.ClipWasModified(false);
+        }
+        Animation& animation = AddAnimation({&MakeSlideClip("slide", kWrapLoop), &otherClip});
+        animation.AddSyncedLayer(0);
+        animation.Blend("slide", 1.0f, 0.0f);
+        animation.Blend("other", 1.0f, 0.0f);
+        AnimationState* slide = animation.GetState("slide");
+        AnimationState* other = animation.GetState("other");
+        other->SetSpeed(c.speed);
+        double t = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t);
+        for (int step = 1; step <= 3; ++step) {
+            animation.UpdateAnimation(t += 0.2);
+            EXPECT_NEAR(slide->GetTime(), 0.2 * step, 1e-4) << c.name << " " << step;
+            EXPECT_TRUE(std::isfinite(X())) << c.name << " " << step;
+        }
+        EXPECT_NEAR(other->GetTime(), c.otherTime, 1e-4) << c.name;
+        DestroyObjectHighLevel(m_Root, true);
+        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+    }
+}
+
 // Keys stored out of order sample finite values; keys stored at a time of no number are
 // dropped when the clip loads, where they made every sample of their curve no number.
 TEST_F(LegacyAnimationTest, StoredKeysOutOfOrderOrAtNoTimeSampleFiniteValues) {
