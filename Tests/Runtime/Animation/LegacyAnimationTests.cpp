@@ -883,6 +883,7 @@ TEST_F(LegacyAnimationTest, KeysOfNoNumberSetByAScriptAreLeftOut) {
     AnimationCurve alpha = Line(0, 1, 1, 0);
     alpha.GetKeys()[1].value = nan;
     AnimationClip& clip = MakeSlideClip("tinted", kWrapLoop);
+    m_Clips.push_back(&clip);
     OrvexTest::LogCapture log;
     clip.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &alpha);
     EXPECT_EQ(CountContaining(log, "whose value or slope is no number"), 1);
