@@ -52,6 +52,9 @@ protected:
     static int32_t FillCopies(float length, float extent);
     // What makes the middle copies unusable, in words, given the fill's count; null when sound.
     const char* MiddleProblem(bool middleUsed, int32_t fillCount) const;
+    // The middle copies to size for a middle piece of that many vertices: a count below the
+    // refused ones still made the piece's vertices times the count overflow the sizes.
+    int32_t MiddleCopiesToSize(int32_t middleVertexCount) const { return CopiesToSize(middleCount, middleVertexCount); }
     // Writes the row's vertices from `pieces` in order through `PlacePieceVertex`, and their
     // indices through `WriteIndices`, raised by the vertices before each copy and `first`.
     void LayRow(const MeshDeformPieceRow& row, const PieceSource (&pieces)[3], int32_t first);

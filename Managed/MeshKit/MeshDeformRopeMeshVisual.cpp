@@ -81,7 +81,9 @@ void MeshDeformRopeMeshVisual::Refresh(const Rope& rope) {
     const float extent = stretch ? ORVEX_FILE_ID::Component(size, a) : rope->ropeLength;
     for (int32_t k = 0; k < sourceVertices->GetLength(); ++k) {
         Vector3 v = (*sourceVertices)[k];
-        const float u = Mathf::Clamp01((ORVEX_FILE_ID::Component(v, a) - min) / extent);
+        // A mesh flat along the axis (or a rope of no length) has nothing to spread: it sits at the
+        // start, where 0 / 0 gave every vertex no number.
+        const float u = extent > 0 ? Mathf::Clamp01((ORVEX_FILE_ID::Component(v, a) - min) / extent) : 0.0f;
         const int32_t s = ScriptFloatToInt32(u * static_cast<float>(segments));
         Matrix4x4& f = (*frames)[s];
         const Vector3 p = rope->GetPoint(u);

@@ -70,7 +70,7 @@ bool MeshDeformSplineMeshLayer::Prepare(const Builder&) {
     const Indices* pieceTriangles[3] = {&startTriangles, &middleTriangles, &endTriangles};
     for (int32_t piece = 0; piece < 3; ++piece) {
         if (!Used(piece)) continue;
-        const int32_t copies = piece == 1 ? middleCount : 1;
+        const int32_t copies = piece == 1 ? MiddleCopiesToSize(ArrayLength(middleVertices)) : 1;
         vertexTotal += ArrayLength(*pieceVertices[piece]) * copies;
         indexTotal += ArrayLength(*pieceTriangles[piece]) * copies;
     }

@@ -84,7 +84,7 @@ bool MeshDeformSplineObjectLayer::Prepare(const Builder&) {
             const int32_t count = FillCount(pathShape->splines->get_Item(pathSplineIndex), middleBounds);
             if (count >= 0) middleCount = count;
         }
-        size(middleSubmeshes, ArrayLength(middleVertices), middleIndexCount, middleCount);
+        size(middleSubmeshes, ArrayLength(middleVertices), middleIndexCount, MiddleCopiesToSize(ArrayLength(middleVertices)));
     }
     if (Uses(endObject, useEnd, endVertices)) size(endSubmeshes, ArrayLength(endVertices), endIndexCount, 1);
     ReuseArray(vertices, vertexTotal);

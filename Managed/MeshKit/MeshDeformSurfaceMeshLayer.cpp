@@ -43,7 +43,7 @@ void MeshDeformSurfaceMeshLayer::LoadSources() { LoadMeshes(); }
 void MeshDeformSurfaceMeshLayer::SizeIndices() {
     int32_t total = 0;
     if (PieceUsed(0)) total += ArrayLength(startTriangles);
-    if (PieceUsed(1)) total += ArrayLength(middleTriangles) * middleCount;
+    if (PieceUsed(1)) total += ArrayLength(middleTriangles) * MiddleCopiesToSize(ArrayLength(middleVertices));
     if (PieceUsed(2)) total += ArrayLength(endTriangles);
     ReuseArray(triangles, total);
 }

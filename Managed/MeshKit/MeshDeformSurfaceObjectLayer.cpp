@@ -54,7 +54,7 @@ void MeshDeformSurfaceObjectLayer::LoadSources() {
 
 void MeshDeformSurfaceObjectLayer::SizeIndices() {
     for (int32_t piece = 0; piece < 3; ++piece) {
-        const int32_t copies = !PieceUsed(piece) ? 0 : piece == 1 ? middleCount : 1;
+        const int32_t copies = !PieceUsed(piece) ? 0 : piece == 1 ? MiddleCopiesToSize(ArrayLength(middleVertices)) : 1;
         const Submeshes& submeshes = PieceSubmeshes(piece);
         for (int32_t i = 0; i < submeshes->get_Count(); ++i) {
             const ScriptRef<MeshDeformSubmesh> r = submeshes->get_Item(i);

@@ -61,7 +61,7 @@ bool MeshDeformSurfacePieceLayer::Prepare(const Builder&) {
     }
     int32_t vertexTotal = 0;
     if (PieceUsed(0)) vertexTotal += ArrayLength(startVertices);
-    if (PieceUsed(1)) vertexTotal += ArrayLength(middleVertices) * middleCount;
+    if (PieceUsed(1)) vertexTotal += ArrayLength(middleVertices) * MiddleCopiesToSize(ArrayLength(middleVertices));
     if (PieceUsed(2)) vertexTotal += ArrayLength(endVertices);
     SizeIndices();
     ReuseArray(vertices, vertexTotal);

@@ -497,10 +497,17 @@ void Animation::SetCullingType(int type) {
 // Update
 
 void Animation::SyncLayer(int layer) {
+    // A state whose speed or length is no finite number stands still by itself; in the means it
+    // would stop every state of the layer.
+    const auto takesPart = [layer](const AnimationState& state) {
+        const float length = state.GetLength();
+        return state.GetEnabled() && state.GetLayer() == layer && length > 0.0f && std::isfinite(length) &&
+               std::isfinite(state.GetSpeed());
+    };
     float weightSum = 0.0f, speedSum = 0.0f, timeSum = 0.0f;
     for (AnimationState* state : m_States) {
         const float length = state->GetLength();
-        if (!state->GetEnabled() || state->GetLayer() != layer || length <= 0.0f) continue;
+        if (!takesPart(*state)) continue;
         const float w = std::max(0.0f, state->GetWeight());
         weightSum += w;
         speedSum += w * state->GetSpeed() / length;
@@ -509,7 +516,7 @@ void Animation::SyncLayer(int layer) {
     if (weightSum <= 0.0001f) return;
     for (AnimationState* state : m_States) {
         const float length = state->GetLength();
-        if (!state->GetEnabled() || state->GetLayer() != layer || length <= 0.0f) continue;
+        if (!takesPart(*state)) continue;
         state->SetEffectiveSpeed(length * speedSum / weightSum);
         state->SetTime(length * timeSum / weightSum);
     }

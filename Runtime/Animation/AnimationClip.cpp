@@ -121,16 +121,20 @@ bool HoldsNumbers(const Key& key) {
     return true;
 }
 
+template <class Curve>
+size_t DropCurveKeysOfNoNumber(Curve& curve) {
+    auto& keys = curve.GetKeys();
+    const auto kept = std::remove_if(keys.begin(), keys.end(), [](const auto& key) { return !HoldsNumbers(key); });
+    const size_t dropped = size_t(keys.end() - kept);
+    keys.erase(kept, keys.end());
+    curve.ResetCaches();
+    return dropped;
+}
+
 template <class Record>
 size_t DropKeysOfNoNumber(std::vector<Record>& records) {
     size_t dropped = 0;
-    for (Record& record : records) {
-        auto& keys = record.curve.GetKeys();
-        const auto kept = std::remove_if(keys.begin(), keys.end(), [](const auto& key) { return !HoldsNumbers(key); });
-        dropped += size_t(keys.end() - kept);
-        keys.erase(kept, keys.end());
-        record.curve.ResetCaches();
-    }
+    for (Record& record : records) dropped += DropCurveKeysOfNoNumber(record.curve);
     return dropped;
 }
 
@@ -277,6 +281,17 @@ void AnimationClip::SetCurve(const std::string& path, int classID, PPtr<MonoScri
     if (classID == -1) {
         ErrorString("Can't assign curve because the type does not inherit from Component.");
         return;
+    }
+    // A script's keys go as a read clip's do when their samples would be no number.
+    AnimationCurve sound(kMemAnimation);
+    if (curve != nullptr) {
+        sound = *curve;
+        if (const size_t dropped = DropCurveKeysOfNoNumber(sound); dropped > 0)
+            ErrorStringObject(FormatString("Animation Clip %s was given %zu curve keys whose value or slope is no number or infinite; "
+                                           "they were left out.",
+                                           GetName(), dropped),
+                              GetInstanceID());
+        curve = &sound;
     }
     const size_t before = m_RotationCurves.size() + m_PositionCurves.size() + m_ScaleCurves.size() + m_FloatCurves.size();
     if (classID == kClassTransform && IsOfKind(property, kRotationKind)) {

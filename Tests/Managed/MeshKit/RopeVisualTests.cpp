@@ -282,4 +282,35 @@ TEST_F(RopeVisualTest, ABentHardCubeKeepsItsFacesFlat) {
     EXPECT_EQ(visual->frames->GetLength(), 21);
 }
 
+
+// A source flat along the rope's axis, stretched, or one kept to its length on a rope of no length:
+// 0 / 0 put every bent vertex at no number, and the rope's mesh with them.
+TEST_F(RopeVisualTest, AFlatSourceSitsAtTheRopesStart) {
+    StraightRope(10, 11, Vector3(0, 0, 1));
+    const ScriptRef<MeshDeformRopeMeshVisual> visual = rope->meshVisual;
+    const ScriptRef<Mesh> flat = New<Mesh>();
+    flat->set_vertices(Points({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}));
+    ScriptRef<ScriptArrayOf<int32_t>> triangles = ScriptArrayOf<int32_t>::Create(6);
+    const int32_t quad[] = {0, 1, 2, 0, 2, 3};
+    for (int32_t k = 0; k < 6; ++k) (*triangles)[k] = quad[k];
+    flat->set_triangles(triangles);
+    flat->RecalculateNormals();
+    flat->RecalculateBounds();
+    visual->source = Template("flat", flat);
+    visual->axis = 2;
+    for (const bool stretch : {true, false}) {
+        visual->stretch = stretch;
+        if (!stretch) rope->ropeLength = 0;
+        visual->Refresh(rope);
+        for (int32_t i = 0; i < 4; ++i) {
+            const Vector3 v = (*visual->bentVertices)[i], source = (*visual->sourceVertices)[i];
+            EXPECT_NEAR(v.x, source.x, 1e-4f) << stretch << " " << i;
+            EXPECT_NEAR(v.y, source.y, 1e-4f) << stretch << " " << i;
+            EXPECT_NEAR(v.z, 0, 1e-4f) << stretch << " " << i;
+        }
+        const ScriptRef<ScriptArrayOf<Vector3>> normals = rope->mesh->get_normals();
+        for (int32_t i = 0; i < 4; ++i) EXPECT_TRUE(std::isfinite((*normals)[i].x + (*normals)[i].y + (*normals)[i].z)) << i;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -111,4 +111,16 @@ TEST_F(SplineMeshLayerTest, AMiddleCountPastWhatAMeshHoldsIsReportedAndTheLayerL
     EXPECT_TRUE(layer->CanBuild());
 }
 
+
+// A count below the refused ones over a large piece: the piece's vertices times the count
+// overflowed the layer's sizes, and the build raised instead of refusing the layers.
+TEST_F(SplineMeshLayerTest, MiddleCopiesOfALargePiecePastTheLimitAreRefusedByTheBuilder) {
+    const ScriptRef<MeshDeformSplineMeshLayer> layer = MakeLayer();
+    layer->middleMesh = PieceMesh(40000, 2);
+    layer->middleCount = 60000;
+    ASSERT_TRUE(layer->CanBuild());
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { builder->Rebuild(); }), "");
+    EXPECT_EQ(builder->mesh->get_vertexCount(), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

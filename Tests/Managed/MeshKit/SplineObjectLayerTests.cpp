@@ -3,6 +3,7 @@
 #include "Managed/MeshKit/MeshDeformSplineObjectLayer.h"
 #include "Managed/MeshKit/MeshDeformSubmesh.h"
 #include "Tests/Managed/MeshKit/PieceFixture.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -147,6 +148,17 @@ TEST_F(SplineObjectLayerTest, DegenerateSettingsAreReportedAndTheLayerSkipped) {
     pathShape->splines->Clear();
     EXPECT_FALSE(layer->CanBuild());
     builder->Rebuild();
+    EXPECT_EQ(builder->mesh->get_vertexCount(), 0);
+}
+
+// A count below the refused ones over a large piece: the piece's vertices and indices times the
+// count overflowed the layer's sizes, and the build raised instead of refusing the layers.
+TEST_F(SplineObjectLayerTest, MiddleCopiesOfALargePiecePastTheLimitAreRefusedByTheBuilder) {
+    const ScriptRef<MeshDeformSplineObjectLayer> layer = MakeLayer();
+    layer->middleObject = PieceObject("middle", PieceMesh(40000, 2));
+    layer->middleCount = 60000;
+    ASSERT_TRUE(layer->CanBuild());
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { builder->Rebuild(); }), "");
     EXPECT_EQ(builder->mesh->get_vertexCount(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Tests/Managed/MeshKit/CountedLayer.h"
 #include "Tests/Managed/MeshKit/SurfaceFixture.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -132,6 +133,25 @@ TEST_F(SurfaceLayerTest, ACopyOfALayerOnItsOwnBuildersSurfaceFollowsTheCopy) {
     ASSERT_EQ(copies->GetLength(), 2);
     EXPECT_EQ(copies->Get(0)->followBuilder.Object(), copyBuilder.Object());
     EXPECT_EQ(copies->Get(1)->followBuilder.Object(), roadBuilder.Object());
+}
+
+// A count below the refused ones over a large piece, for both kinds of piece: its vertices and
+// indices times the count overflowed the layer's sizes, and the build raised instead of refusing.
+TEST_F(SurfaceLayerTest, MiddleCopiesOfALargePiecePastTheLimitAreRefusedByTheBuilder) {
+    const ScriptRef<MeshDeformSurfaceMeshLayer> meshes = Follow<MeshDeformSurfaceMeshLayer>();
+    meshes->middleMesh = PieceMesh(40000, 2);
+    const ScriptRef<MeshDeformSurfaceObjectLayer> objects = Follow<MeshDeformSurfaceObjectLayer>();
+    objects->middleObject = PieceObject("middle", PieceMesh(40000, 2));
+    meshes->fillFraction = objects->fillFraction = 0;
+    meshes->middleCount = objects->middleCount = 60000;
+    for (const bool meshLayer : {true, false}) {
+        meshes->active = meshLayer;
+        objects->active = !meshLayer;
+        ASSERT_TRUE(meshLayer ? meshes->CanBuild() : objects->CanBuild());
+        builder->dirty = true;
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { builder->Rebuild(); }), "") << meshLayer;
+        EXPECT_EQ(builder->mesh->get_vertexCount(), 0) << meshLayer;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

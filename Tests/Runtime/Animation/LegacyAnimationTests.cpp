@@ -732,6 +732,49 @@ TEST_F(LegacyAnimationTest, AStateSpeedOrTimeOfNoNumberKeepsTheTimeFinite) {
     }
 }
 
+// A synced layer keeps its states at one normalised time; one state whose speed is no number (or
+// infinite), or whose clip has no end, made the means no number or dragged them toward 0, and every
+// state of the layer stood still from then on. Such a state runs (or stands) by itself.
+TEST_F(LegacyAnimationTest, ASyncedStateOfNoSpeedOrWithoutEndLeavesTheOthersRunning) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float speed;
+        bool endless;
+        float otherTime;
+    };
+    for (const Case& c : {Case{"speed of no number", nan, false, 0.0f}, Case{"infinite speed", inf, false, 0.0f},
+                          Case{"clip without end", 1.0f, true, 0.6f}}) {
+        AnimationClip& otherClip = MakeSlideClip("other", kWrapLoop);
+        if (c.endless) {
+            PPtrCurve objects;
+            objects.curve.resize(2);
+            objects.curve[1].time = 1.0f;
+            otherClip.GetPPtrCurves().push_back(objects);
+            otherClip.SetSampleRate(0.0f);
+            otherClip.ClipWasModified(false);
+        }
+        Animation& animation = AddAnimation({&MakeSlideClip("slide", kWrapLoop), &otherClip});
+        animation.AddSyncedLayer(0);
+        animation.Blend("slide", 1.0f, 0.0f);
+        animation.Blend("other", 1.0f, 0.0f);
+        AnimationState* slide = animation.GetState("slide");
+        AnimationState* other = animation.GetState("other");
+        other->SetSpeed(c.speed);
+        double t = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t);
+        for (int step = 1; step <= 3; ++step) {
+            animation.UpdateAnimation(t += 0.2);
+            EXPECT_NEAR(slide->GetTime(), 0.2 * step, 1e-4) << c.name << " " << step;
+            EXPECT_TRUE(std::isfinite(X())) << c.name << " " << step;
+        }
+        EXPECT_NEAR(other->GetTime(), c.otherTime, 1e-4) << c.name;
+        DestroyObjectHighLevel(m_Root, true);
+        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+    }
+}
+
 // Keys stored out of order sample finite values; keys stored at a time of no number are
 // dropped when the clip loads, where they made every sample of their curve no number.
 TEST_F(LegacyAnimationTest, StoredKeysOutOfOrderOrAtNoTimeSampleFiniteValues) {
@@ -797,6 +840,55 @@ TEST_F(LegacyAnimationTest, StoredKeysOfNoNumberAreDroppedWhenTheClipLoads) {
         DestroyObjectHighLevel(m_Root, true);
         m_Root = CreateGameObject("Quad", "Transform", nullptr);
     }
+}
+
+// A script's curve with keys of such a value or slope, set on a clip, is cleaned as a loaded one is:
+// its keys went into the clip as they were, and the transform or property took their no number.
+TEST_F(LegacyAnimationTest, KeysOfNoNumberSetByAScriptAreLeftOut) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        void (*damage)(Keyframe&);
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"value of no number", [](Keyframe& key) { key.value = nan; }, true},
+        {"infinite value", [](Keyframe& key) { key.value = inf; }, true},
+        {"in slope of no number", [](Keyframe& key) { key.inSlope = nan; }, true},
+        {"out slope of -infinity", [](Keyframe& key) { key.outSlope = -inf; }, true},
+        {"stepped", [](Keyframe& key) { key.outSlope = inf; }, false},
+    };
+    for (const char* property : {"m_LocalPosition.x", "m_LocalPosition.y"}) {
+        for (const Case& c : cases) {
+            AnimationCurve curve = Line(0, 0, 1, 1);
+            curve.GetKeys().insert(curve.GetKeys().begin() + 1, Keyframe(0.5f, 0.5f));
+            c.damage(curve.GetKeys()[1]);
+            AnimationClip& clip = MakeSlideClip("scripted", kWrapLoop);
+            OrvexTest::LogCapture log;
+            clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), property, &curve);
+            EXPECT_EQ(CountContaining(log, "whose value or slope is no number"), c.dropped ? 1 : 0) << property << " " << c.name;
+            Animation& animation = AddAnimation({&clip});
+            animation.Play("scripted", kPlayModeSameLayer);
+            const double t0 = GetTimeManager().GetCurTime();
+            for (double t : {0.25, 0.75}) {
+                animation.UpdateAnimation(t0 + t);
+                const Vector3f p = m_Root->GetTransformPtr()->GetLocalPosition();
+                EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << property << " " << c.name << " " << t;
+            }
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
+    // A float property takes the cleaned curve too.
+    AnimationCurve alpha = Line(0, 1, 1, 0);
+    alpha.GetKeys()[1].value = nan;
+    AnimationClip& clip = MakeSlideClip("tinted", kWrapLoop);
+    m_Clips.push_back(&clip);
+    OrvexTest::LogCapture log;
+    clip.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &alpha);
+    EXPECT_EQ(CountContaining(log, "whose value or slope is no number"), 1);
+    ASSERT_EQ(clip.GetFloatCurves().size(), 1u);
+    EXPECT_EQ(clip.GetFloatCurves()[0].curve.GetKeyCount(), 1);
 }
 
 // An object-reference curve's last frame lasts one over the sample rate: at a rate of 0 (or one
