@@ -172,8 +172,7 @@ int WebStream::Run() {
         }
         Thread::Sleep(ORVEX_FILE_ID::kPollInterval);
     }
-    if (m_FileStream != nullptr && !HasError() && m_FileStream->GetProcessedSize() == m_FileStream->GetTotalSize())
-        Finish();
+    if (!HasError() && IsPayloadComplete()) Finish();
     return 0;
 }
 
@@ -244,11 +243,14 @@ std::string WebStream::GetCacheName() const {
     return m_Url;
 }
 
+bool WebStream::IsPayloadComplete() const {
+    return m_FileStream != nullptr && m_FileStream->GetProcessedSize() == m_FileStream->GetTotalSize() &&
+           ORVEX_FILE_ID::NeededLevelsFit(m_Header, m_FileStream->GetTotalSize());
+}
+
 bool WebStream::CheckLength() {
     if (HasError()) return false;
-    if (m_FileStream != nullptr && m_FileStream->GetProcessedSize() == m_FileStream->GetTotalSize() &&
-        ORVEX_FILE_ID::NeededLevelsFit(m_Header, m_FileStream->GetTotalSize()))
-        return true;
+    if (IsPayloadComplete()) return true;
     SetError("Bad file length.");
     if (m_FileStream != nullptr) {
         // Its files are short, or its levels can never be complete: a disk-cache stream commits

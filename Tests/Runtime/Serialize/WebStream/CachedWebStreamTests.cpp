@@ -173,6 +173,31 @@ TEST_F(CachedWebStreamTest, ALevelNeedingMoreThanTheFileBlockFailsWithoutAnEntry
     EXPECT_TRUE(GetCachingManager().GetCurrentCache().GetEntries().empty());
 }
 
+// A stream released before its download ends, with all its payload processed, commits its files
+// only where the finished download would: a level table the file block cannot satisfy leaves no
+// entry, where the early release committed one.
+TEST_F(CachedWebStreamTest, AStreamReleasedWithItsPayloadCompleteCommitsOnlyWhatTheFinishedDownloadWould) {
+    // The stream fills whole chunks, so the worker processes all of it before the download ends.
+    const size_t streamSize = 2 * WebStream::kChunkSize;
+    const size_t headerSize = Header("OrvexRaw", 2, 0, 0).size();
+    const std::vector<uint8_t> block = FileBlock({{"a", BigText(streamSize - headerSize - 4 - 2 - 8)}});
+    for (const uint32_t extra : {0u, 1u}) {
+        std::vector<uint8_t> bytes = Header("OrvexRaw", 2, uint32_t(block.size()), uint32_t(block.size()) + extra);
+        bytes.insert(bytes.end(), block.begin(), block.end());
+        ASSERT_EQ(bytes.size(), streamSize);
+        const int version = int(extra);
+        WebStream* stream = WebStream::Create(kUrl, version, 0);
+        stream->Retain();
+        stream->Feed(bytes.data(), bytes.size(), false);
+        for (int i = 0; i < 5000 && stream->GetProcessedBytes() < block.size(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(stream->GetProcessedBytes(), block.size());
+        stream->Release();
+        EXPECT_EQ(fs::exists(EntryFolder(version)), extra == 0) << extra;
+        EXPECT_EQ(TemporaryFolderCount(), 0u) << extra;
+    }
+}
+
 TEST_F(CachedWebStreamTest, TwoWritesOfOneBundleLeaveOneEntry) {
     const std::vector<uint8_t> first = RawStream({{"file", BigText(300000)}});
     const std::vector<uint8_t> second = RawStream({{"file", "second"}});
