@@ -118,7 +118,6 @@ TEST_F(CachedWebStreamTest, UnsafeNamesAndAWrongCrcFailWithoutAnEntry) {
     EXPECT_EQ(TemporaryFolderCount(), 0u);
 }
 
-// Two downloads of one bundle at once: the later commit replaces the earlier entry, counted once.
 TEST_F(CachedWebStreamTest, AFileReachingPastTheFileBlockFailsWithoutAnEntry) {
     // The last file's size field (after the count, "b\0" and its offset) claims bytes the block lacks.
     std::vector<uint8_t> block = FileBlock({{"a", "first"}, {"b", "second"}});
@@ -130,6 +129,17 @@ TEST_F(CachedWebStreamTest, AFileReachingPastTheFileBlockFailsWithoutAnEntry) {
         EXPECT_FALSE(fs::exists(EntryFolder(0)));
         EXPECT_EQ(TemporaryFolderCount(), 0u);
     }
+}
+
+// A payload that decompresses to nothing has no directory: it fails in the cache as it fails in
+// memory, where the cache committed an empty entry.
+TEST_F(CachedWebStreamTest, AnEmptyFileBlockFailsWithoutAnEntry) {
+    const std::vector<uint8_t> bytes = CompressedStreamOfBlock({}, 1u << 16);
+    for (const char* url : {kUrl, static_cast<const char*>(nullptr)})
+        EXPECT_EQ(Run(bytes, 0, 0, url), "Invalid Orvex Web File (Can't read Directory).") << (url != nullptr);
+    EXPECT_FALSE(fs::exists(EntryFolder(0)));
+    EXPECT_EQ(TemporaryFolderCount(), 0u);
+    EXPECT_TRUE(GetCachingManager().GetCurrentCache().GetEntries().empty());
 }
 
 TEST_F(CachedWebStreamTest, ADownloadEndingShortLeavesNoEntry) {
@@ -198,6 +208,7 @@ TEST_F(CachedWebStreamTest, AStreamReleasedWithItsPayloadCompleteCommitsOnlyWhat
     }
 }
 
+// Two downloads of one bundle at once: the later commit replaces the earlier entry, counted once.
 TEST_F(CachedWebStreamTest, TwoWritesOfOneBundleLeaveOneEntry) {
     const std::vector<uint8_t> first = RawStream({{"file", BigText(300000)}});
     const std::vector<uint8_t> second = RawStream({{"file", "second"}});
