@@ -289,7 +289,9 @@ void WebStream::Update() {
         SetError("Bad file length.");
         return;
     }
-    if (done == m_LevelsDone && !(levelCount == 0 && finished)) return;
+    // A finished stream counts no further level: it settles its ready flag now, even when the
+    // count did not grow (no level table, or none needed and none complete).
+    if (done == m_LevelsDone && !finished) return;
     const int kind = m_FileStream->GetKind();
     if (kind == FileStream::kCompressedDiskCache || kind == FileStream::kUncompressedDiskCache) {
         if (!finished) return;
@@ -298,7 +300,7 @@ void WebStream::Update() {
     }
     m_LevelsDone = done;
     m_Ready = m_LevelsDone >= static_cast<int>(m_Header.levelsNeeded);
-    if (m_LevelsDone == levelCount) Unlink();
+    if (m_LevelsDone == levelCount || finished) Unlink();
 }
 
 void WebStream::WaitAndUpdate() {
