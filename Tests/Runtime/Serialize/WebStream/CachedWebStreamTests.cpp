@@ -105,12 +105,15 @@ TEST_F(CachedWebStreamTest, AStreamWritesUnderALockedTemporaryFolderAndLeavesNot
 }
 
 TEST_F(CachedWebStreamTest, UnsafeNamesAndAWrongCrcFailWithoutAnEntry) {
-    for (const char* name : {"../escape", "/absolute", "", "__info", "__lock", "a/../../b"}) {
+    // Names that reach the cache's own files or another entry's file by another spelling as well.
+    for (const char* name : {"../escape", "/absolute", "", "__info", "__lock", "a/../../b", "./__info", "./__lock",
+                             "sub//__info", ".", "trailing/"}) {
         const std::string error = Run(RawStream({{name, "x"}}), 0);
         EXPECT_NE(error.find("cannot be stored"), std::string::npos) << name << ": " << error;
         EXPECT_FALSE(fs::exists(EntryFolder(0))) << name;
     }
     EXPECT_NE(Run(RawStream({{"twice", "x"}, {"twice", "y"}}), 0).find("cannot be stored"), std::string::npos);
+    EXPECT_NE(Run(RawStream({{"twin", "x"}, {"./twin", "y"}}), 0).find("cannot be stored"), std::string::npos);
     EXPECT_FALSE(fs::exists(library.Join("escape")));
     const std::string crc = Run(CompressedStream({{"file", "abc"}}, 1u << 16), 0, 0x12345678);
     EXPECT_EQ(crc.rfind("CRC Mismatch. Provided 12345678", 0), 0u) << crc;
