@@ -107,7 +107,7 @@ TEST_F(CachedWebStreamTest, AStreamWritesUnderALockedTemporaryFolderAndLeavesNot
 TEST_F(CachedWebStreamTest, UnsafeNamesAndAWrongCrcFailWithoutAnEntry) {
     // Names that reach the cache's own files or another entry's file by another spelling as well.
     for (const char* name : {"../escape", "/absolute", "", "__info", "__lock", "a/../../b", "./__info", "./__lock",
-                             "sub//__info", ".", "trailing/"}) {
+                             "sub//__info", ".", "trailing/", "line\nbreak", "return\r"}) {
         const std::string error = Run(RawStream({{name, "x"}}), 0);
         EXPECT_NE(error.find("cannot be stored"), std::string::npos) << name << ": " << error;
         EXPECT_FALSE(fs::exists(EntryFolder(0))) << name;
