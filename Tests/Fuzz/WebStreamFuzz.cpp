@@ -81,10 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t at = 0; at < size; at += 997) stream->Feed(data + at, size - at < 997 ? size - at : 997, false);
     stream->Feed(nullptr, 0, true);
     stream->WaitAndUpdate();
-    // A finished stream is ready or failed; it never claims success with wrong lengths.
-    if (!stream->IsReady() && !stream->HasError() && stream->GetLevelsDone() < int(header.levelsNeeded) &&
-        stream->IsFinished() && header.levelsNeeded > 0)
-        std::abort();
+    // A finished stream is ready or failed, and ready without an error only with its levels done.
+    if (stream->IsFinished() && !stream->IsReady()) std::abort();
+    if (stream->IsReady() && !stream->HasError() && stream->GetLevelsDone() < int(header.levelsNeeded)) std::abort();
     // A cached stream that finished without an error left its entry, whole; a raw one that
     // ended short of or past its announced size left none.
     const bool committed = cached && stream->IsFinished() && !stream->HasError() && stream->GetCacheName() == kUrl;

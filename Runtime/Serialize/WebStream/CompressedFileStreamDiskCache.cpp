@@ -26,6 +26,8 @@ void CompressedFileStreamDiskCache::ConsumeDecompressed(size_t length) {
 
 void CompressedFileStreamDiskCache::Finish() {
     std::string error;
+    // A payload that produced no piece brought no directory.
+    if (!HasError() && !m_DirectoryRead) ReadDirectory(nullptr, 0, false);
     if (!HasError() && !m_Writer.Commit(CopyDirectory(), GetExpectedCrc(), error)) SetError(error);
     FreeDecoder();
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string_view>
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PlatformServices.h"
@@ -21,12 +22,17 @@ namespace { namespace ORVEX_FILE_ID {
 
 const char* const kLockFileName = "__lock";
 
+// Each name has one spelling inside the entry folder: no component is empty, "." or "..", so no
+// two names reach one file and none reaches the folder's own files or leaves it. The entry info
+// lists one name a line.
 bool IsUnsafeName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name == kCacheInfoFileName || name == kLockFileName) return true;
+    if (name == kCacheInfoFileName || name == kLockFileName || name.find_first_of("\r\n") != std::string::npos)
+        return true;
     for (size_t start = 0; start <= name.size();) {
         size_t end = name.find('/', start);
         if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+        const std::string_view component = std::string_view(name).substr(start, end - start);
+        if (component.empty() || component == "." || component == "..") return true;
         start = end + 1;
     }
     return false;

@@ -172,8 +172,7 @@ int WebStream::Run() {
         }
         Thread::Sleep(ORVEX_FILE_ID::kPollInterval);
     }
-    if (m_FileStream != nullptr && !HasError() && m_FileStream->GetProcessedSize() == m_FileStream->GetTotalSize())
-        Finish();
+    if (!HasError() && IsPayloadComplete()) Finish();
     return 0;
 }
 
@@ -244,11 +243,14 @@ std::string WebStream::GetCacheName() const {
     return m_Url;
 }
 
+bool WebStream::IsPayloadComplete() const {
+    return m_FileStream != nullptr && m_FileStream->GetProcessedSize() == m_FileStream->GetTotalSize() &&
+           ORVEX_FILE_ID::NeededLevelsFit(m_Header, m_FileStream->GetTotalSize());
+}
+
 bool WebStream::CheckLength() {
     if (HasError()) return false;
-    if (m_FileStream != nullptr && m_FileStream->GetProcessedSize() == m_FileStream->GetTotalSize() &&
-        ORVEX_FILE_ID::NeededLevelsFit(m_Header, m_FileStream->GetTotalSize()))
-        return true;
+    if (IsPayloadComplete()) return true;
     SetError("Bad file length.");
     if (m_FileStream != nullptr) {
         // Its files are short, or its levels can never be complete: a disk-cache stream commits
@@ -287,7 +289,9 @@ void WebStream::Update() {
         SetError("Bad file length.");
         return;
     }
-    if (done == m_LevelsDone && !(levelCount == 0 && finished)) return;
+    // A finished stream counts no further level: it settles its ready flag now, even when the
+    // count did not grow (no level table, or none needed and none complete).
+    if (done == m_LevelsDone && !finished) return;
     const int kind = m_FileStream->GetKind();
     if (kind == FileStream::kCompressedDiskCache || kind == FileStream::kUncompressedDiskCache) {
         if (!finished) return;
@@ -296,7 +300,7 @@ void WebStream::Update() {
     }
     m_LevelsDone = done;
     m_Ready = m_LevelsDone >= static_cast<int>(m_Header.levelsNeeded);
-    if (m_LevelsDone == levelCount) Unlink();
+    if (m_LevelsDone == levelCount || finished) Unlink();
 }
 
 void WebStream::WaitAndUpdate() {

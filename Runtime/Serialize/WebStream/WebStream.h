@@ -75,6 +75,8 @@ private:
     void FallBackToMemoryStream(const uint8_t* bytes, size_t length);
     // False when the length is wrong, or the needed levels ask for more than the file block.
     bool CheckLength();
+    // All the payload arrived and it holds every level the stream needs.
+    bool IsPayloadComplete() const;
     void Finish();
     void SetError(const std::string& text);
     uint8_t* AcquireChunk();

@@ -105,12 +105,15 @@ TEST_F(CachedWebStreamTest, AStreamWritesUnderALockedTemporaryFolderAndLeavesNot
 }
 
 TEST_F(CachedWebStreamTest, UnsafeNamesAndAWrongCrcFailWithoutAnEntry) {
-    for (const char* name : {"../escape", "/absolute", "", "__info", "__lock", "a/../../b"}) {
+    // Names that reach the cache's own files or another entry's file by another spelling as well.
+    for (const char* name : {"../escape", "/absolute", "", "__info", "__lock", "a/../../b", "./__info", "./__lock",
+                             "sub//__info", ".", "trailing/", "line\nbreak", "return\r"}) {
         const std::string error = Run(RawStream({{name, "x"}}), 0);
         EXPECT_NE(error.find("cannot be stored"), std::string::npos) << name << ": " << error;
         EXPECT_FALSE(fs::exists(EntryFolder(0))) << name;
     }
     EXPECT_NE(Run(RawStream({{"twice", "x"}, {"twice", "y"}}), 0).find("cannot be stored"), std::string::npos);
+    EXPECT_NE(Run(RawStream({{"twin", "x"}, {"./twin", "y"}}), 0).find("cannot be stored"), std::string::npos);
     EXPECT_FALSE(fs::exists(library.Join("escape")));
     const std::string crc = Run(CompressedStream({{"file", "abc"}}, 1u << 16), 0, 0x12345678);
     EXPECT_EQ(crc.rfind("CRC Mismatch. Provided 12345678", 0), 0u) << crc;
@@ -118,7 +121,6 @@ TEST_F(CachedWebStreamTest, UnsafeNamesAndAWrongCrcFailWithoutAnEntry) {
     EXPECT_EQ(TemporaryFolderCount(), 0u);
 }
 
-// Two downloads of one bundle at once: the later commit replaces the earlier entry, counted once.
 TEST_F(CachedWebStreamTest, AFileReachingPastTheFileBlockFailsWithoutAnEntry) {
     // The last file's size field (after the count, "b\0" and its offset) claims bytes the block lacks.
     std::vector<uint8_t> block = FileBlock({{"a", "first"}, {"b", "second"}});
@@ -130,6 +132,17 @@ TEST_F(CachedWebStreamTest, AFileReachingPastTheFileBlockFailsWithoutAnEntry) {
         EXPECT_FALSE(fs::exists(EntryFolder(0)));
         EXPECT_EQ(TemporaryFolderCount(), 0u);
     }
+}
+
+// A payload that decompresses to nothing has no directory: it fails in the cache as it fails in
+// memory, where the cache committed an empty entry.
+TEST_F(CachedWebStreamTest, AnEmptyFileBlockFailsWithoutAnEntry) {
+    const std::vector<uint8_t> bytes = CompressedStreamOfBlock({}, 1u << 16);
+    for (const char* url : {kUrl, static_cast<const char*>(nullptr)})
+        EXPECT_EQ(Run(bytes, 0, 0, url), "Invalid Orvex Web File (Can't read Directory).") << (url != nullptr);
+    EXPECT_FALSE(fs::exists(EntryFolder(0)));
+    EXPECT_EQ(TemporaryFolderCount(), 0u);
+    EXPECT_TRUE(GetCachingManager().GetCurrentCache().GetEntries().empty());
 }
 
 TEST_F(CachedWebStreamTest, ADownloadEndingShortLeavesNoEntry) {
@@ -173,6 +186,32 @@ TEST_F(CachedWebStreamTest, ALevelNeedingMoreThanTheFileBlockFailsWithoutAnEntry
     EXPECT_TRUE(GetCachingManager().GetCurrentCache().GetEntries().empty());
 }
 
+// A stream released before its download ends, with all its payload processed, commits its files
+// only where the finished download would: a level table the file block cannot satisfy leaves no
+// entry, where the early release committed one.
+TEST_F(CachedWebStreamTest, AStreamReleasedWithItsPayloadCompleteCommitsOnlyWhatTheFinishedDownloadWould) {
+    // The stream fills whole chunks, so the worker processes all of it before the download ends.
+    const size_t streamSize = 2 * WebStream::kChunkSize;
+    const size_t headerSize = Header("OrvexRaw", 2, 0, 0).size();
+    const std::vector<uint8_t> block = FileBlock({{"a", BigText(streamSize - headerSize - 4 - 2 - 8)}});
+    for (const uint32_t extra : {0u, 1u}) {
+        std::vector<uint8_t> bytes = Header("OrvexRaw", 2, uint32_t(block.size()), uint32_t(block.size()) + extra);
+        bytes.insert(bytes.end(), block.begin(), block.end());
+        ASSERT_EQ(bytes.size(), streamSize);
+        const int version = int(extra);
+        WebStream* stream = WebStream::Create(kUrl, version, 0);
+        stream->Retain();
+        stream->Feed(bytes.data(), bytes.size(), false);
+        for (int i = 0; i < 5000 && stream->GetProcessedBytes() < block.size(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(stream->GetProcessedBytes(), block.size());
+        stream->Release();
+        EXPECT_EQ(fs::exists(EntryFolder(version)), extra == 0) << extra;
+        EXPECT_EQ(TemporaryFolderCount(), 0u) << extra;
+    }
+}
+
+// Two downloads of one bundle at once: the later commit replaces the earlier entry, counted once.
 TEST_F(CachedWebStreamTest, TwoWritesOfOneBundleLeaveOneEntry) {
     const std::vector<uint8_t> first = RawStream({{"file", BigText(300000)}});
     const std::vector<uint8_t> second = RawStream({{"file", "second"}});

@@ -175,6 +175,22 @@ TEST(WebStreamTest, CorruptStreamsFailWithTheirError) {
     EXPECT_EQ(checked->GetError().rfind("CRC Mismatch. Provided 12345678, calculated", 0), 0u) << checked->GetError();
 }
 
+// A stream that needs no level is ready once it has finished, though the level it lists asks for
+// more bytes than it holds: it waited for that level for good, and its download never ended.
+TEST(WebStreamTest, AFinishedStreamNeedingNoLevelIsReady) {
+    const std::vector<uint8_t> block = FileBlock({{"file", "hello"}});
+    std::vector<uint8_t> bytes = Header("OrvexRaw", 2, uint32_t(block.size()), uint32_t(block.size()) + 1);
+    bytes[9 + 27] = 0;  // levels needed
+    bytes.insert(bytes.end(), block.begin(), block.end());
+    StreamHolder stream;
+    stream.FeedInPieces(bytes, bytes.size());
+    ASSERT_FALSE(stream->HasError()) << stream->GetError();
+    EXPECT_TRUE(stream->IsFinished());
+    EXPECT_TRUE(stream->IsReady());
+    EXPECT_EQ(stream->GetLevelsDone(), 0);
+    EXPECT_EQ(FileText(stream.operator->(), "file"), "hello");
+}
+
 TEST(WebStreamTest, CompressedStreamDecodesAcrossChunks) {
     const std::string big = LargeText(700000);
     for (uint32_t dictionary : {1u << 16, 8u << 20}) {
