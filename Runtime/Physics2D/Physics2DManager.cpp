@@ -149,13 +149,16 @@ void Physics2DManager::WriteBackPose(Rigidbody2D& rigidbody) {
     rigidbody.GetGameObject().GetTransformPtr()->GetPositionAndRotation(position, rotation);
     // A rotation of no number, which the body did not take, gives way to the body's own turn about Z.
     float current = AngleAboutZ(rotation);
-    if (!IsFiniteBits(current)) {
+    const bool repaired = !IsFiniteBits(current);
+    if (repaired) {
         rotation = Quaternionf(0.0f, 0.0f, 0.0f, 1.0f);
         current = 0.0f;
     }
     const float turn = body->GetAngle() - current;
     WritePose(rigidbody, Vector3f(body->GetPosition().x, body->GetPosition().y, position.z), TurnAboutZ(turn, rotation),
               true);
+    // Its colliders found no shape under that rotation, and this write tells them nothing.
+    if (repaired) rigidbody.RebuildColliders(false);
 }
 
 void Physics2DManager::InterpolatePoses() {

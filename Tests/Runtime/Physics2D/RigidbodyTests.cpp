@@ -192,12 +192,14 @@ TEST(Rigidbody2D, AColliderFarFromItsBodysOriginKeepsItsInertiaAndRests) {
 
 // A pose of no number given to the transform (a rotation a script built from a zero vector, a
 // parent scaled by no number) is not the body's: it took it, the step found it invalid, and put the
-// body back at the origin at rest; the write-back then kept the rotation of no number for good.
+// body back at the origin at rest; the write-back then kept the rotation of no number for good, and
+// the colliders, which had found no shape under it, stayed without fixtures.
 TEST(Rigidbody2D, APoseOfNoNumberFromTheTransformLeavesTheBodyWhereItWas) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const int variant : {0, 1, 2}) {
         SCOPED_TRACE(variant);
         Physics2DScene scene;
+        MakeGround(scene);
         GameObject& parent = scene.Make("parent", Vector3f(0, 0, 0), nullptr);
         GameObject& ball = scene.Make("ball", Vector3f(2, 3, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
         ball.GetTransformPtr()->SetParent(parent.GetTransformPtr());
@@ -215,12 +217,14 @@ TEST(Rigidbody2D, APoseOfNoNumberFromTheTransformLeavesTheBodyWhereItWas) {
         EXPECT_LT(body.GetPosition().y, y);
         EXPECT_GT(body.GetPosition().y, 2.5f);
         EXPECT_LT(body.GetLinearVelocity().y, 0.0f);
-        if (variant != 2) {
-            const Quaternionf rotation = ball.GetTransformPtr()->GetRotation();
-            EXPECT_EQ(rotation.w, 1.0f);
-            EXPECT_EQ(rotation.z, 0.0f);
-            EXPECT_EQ(ball.GetTransformPtr()->GetPosition().x, 2.0f);
-        }
+        if (variant == 2) continue;
+        const Quaternionf rotation = ball.GetTransformPtr()->GetRotation();
+        EXPECT_EQ(rotation.w, 1.0f);
+        EXPECT_EQ(rotation.z, 0.0f);
+        EXPECT_EQ(ball.GetTransformPtr()->GetPosition().x, 2.0f);
+        EXPECT_NE(body.GetFixtureList(), nullptr);
+        scene.Step(150);
+        EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().y, 0.5f, 0.02f);
     }
 }
 
