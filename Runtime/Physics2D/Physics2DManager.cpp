@@ -157,8 +157,11 @@ void Physics2DManager::WriteBackPose(Rigidbody2D& rigidbody) {
     const float turn = body->GetAngle() - current;
     WritePose(rigidbody, Vector3f(body->GetPosition().x, body->GetPosition().y, position.z), TurnAboutZ(turn, rotation),
               true);
-    // Its colliders found no shape under that rotation, and this write tells them nothing.
-    if (repaired) rigidbody.RebuildColliders(false);
+    if (!repaired) return;
+    // The interpolation would turn from the rotation of no number; the colliders found no shape under
+    // it, and this write tells them nothing.
+    rigidbody.GetPreviousPose() = rigidbody.GetPhysicsPose();
+    rigidbody.RebuildColliders(false);
 }
 
 void Physics2DManager::InterpolatePoses() {
