@@ -61,8 +61,9 @@ void CircleCollider2D::CreateShapes(Rigidbody2D* ignore) {
     Matrix4x4f matrix;
     p2Body* body = FindBodyAndMatrix(ignore, matrix);
     const Vector3f position = matrix.MultiplyPoint3(Vector3f(m_Center.x, m_Center.y, 0.0f));
-    // A centre that is no number would spread through the broad phase's boxes to its neighbours.
-    if (!IsFinite(position)) {
+    // A centre that is no number would spread through the broad phase's boxes to its neighbours; one
+    // as far as a float's square overflows gives its body a mass of no number.
+    if (!IsUsableShapePoint(position)) {
         m_ShapeRejected = kShapeRejected;
         return;
     }

@@ -175,6 +175,11 @@ void CollisionListener2D::Dispatch() {
     m_Queue.clear();
 }
 
+void CollisionListener2D::Clear() {
+    m_Contacts.clear();
+    m_Queue.clear();
+}
+
 void CollisionListener2D::SendMessages(ContactRecord2D& record) {
     using namespace ORVEX_FILE_ID;
     // A collider on its rigid body's own object would get every message twice.

@@ -47,6 +47,8 @@ public:
     void EraseRigidbodyContacts(const Rigidbody2D& body);
     // Sends the messages of the step; called after the poses were written back.
     void Dispatch();
+    // Forgets every pair: the world whose contacts they were is gone.
+    void Clear();
 
     size_t GetRecordCount() const { return m_Contacts.size(); }
     const ContactRecord2D* FindRecord(Collider2D* a, Collider2D* b) const;

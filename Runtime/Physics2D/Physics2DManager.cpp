@@ -147,9 +147,21 @@ void Physics2DManager::WriteBackPose(Rigidbody2D& rigidbody) {
     Vector3f position;
     Quaternionf rotation;
     rigidbody.GetGameObject().GetTransformPtr()->GetPositionAndRotation(position, rotation);
-    const float turn = body->GetAngle() - AngleAboutZ(rotation);
+    // A rotation of no number, which the body did not take, gives way to the body's own turn about Z.
+    float current = AngleAboutZ(rotation);
+    const bool repaired = !IsFiniteBits(current);
+    if (repaired) {
+        rotation = Quaternionf(0.0f, 0.0f, 0.0f, 1.0f);
+        current = 0.0f;
+    }
+    const float turn = body->GetAngle() - current;
     WritePose(rigidbody, Vector3f(body->GetPosition().x, body->GetPosition().y, position.z), TurnAboutZ(turn, rotation),
               true);
+    if (!repaired) return;
+    // The interpolation would turn from the rotation of no number; the colliders found no shape under
+    // it, and this write tells them nothing.
+    rigidbody.GetPreviousPose() = rigidbody.GetPhysicsPose();
+    rigidbody.RebuildColliders(false);
 }
 
 void Physics2DManager::InterpolatePoses() {

@@ -83,6 +83,8 @@ void CleanupPhysics2DModule() {
     }
     delete s_Module.world;
     s_Module.world = nullptr;
+    // A world started again later would otherwise send the messages of pairs whose colliders are gone.
+    s_Module.listener.Clear();
     s_Module.groundBody = nullptr;
     delete s_Module.manager;
     s_Module.manager = nullptr;

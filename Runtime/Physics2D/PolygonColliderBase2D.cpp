@@ -68,7 +68,9 @@ bool IsValidConvexPolygon(const Vector2f* points, int count) {
     for (int i = 0; i < size; ++i) {
         const p2Vec2& a = hull[i];
         const p2Vec2& b = hull[(i + 1) % size];
-        if (p2DistanceSquared(a, b) <= kShortestEdgeSquared) return false;
+        // An edge whose square overflows gives the library's normals and mass no number.
+        const float edgeSquared = p2DistanceSquared(a, b);
+        if (edgeSquared <= kShortestEdgeSquared || std::isinf(edgeSquared)) return false;
         area += p2Cross(a, b);
     }
     area *= 0.5f;

@@ -36,6 +36,14 @@ constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kLimit = 1000000.0f;
 constexpr float kPositionTolerance = 0.0001f;
 
+// What the body takes of a pose given from outside: a part of no number or infinite (a rotation a
+// script built from a zero vector, a parent scaled by no number) leaves the body's own, which the
+// step would otherwise find invalid and reset to the origin.
+p2Vec2 TakenPosition(float x, float y, const p2Vec2& kept) {
+    return std::isfinite(x) && std::isfinite(y) ? p2Vec2(x, y) : kept;
+}
+float TakenAngle(float angle, float kept) { return std::isfinite(angle) ? angle : kept; }
+
 void HandleTransformChanged(void* receiver, int, MessageData& data) {
     static_cast<Rigidbody2D*>(receiver)->TransformChanged(data.GetInt());
 }
@@ -174,8 +182,9 @@ void Rigidbody2D::EnsureBody() {
     if (gameObject != nullptr && gameObject->IsActive()) {
         Transform& transform = *gameObject->GetTransformPtr();
         transform.GetPositionAndRotation(m_TransformPose.position, m_TransformPose.rotation);
-        def.position = p2Vec2(m_TransformPose.position.x, m_TransformPose.position.y);
-        def.angle = AngleAboutZ(m_TransformPose.rotation);
+        const Vector3f& position = m_TransformPose.position;
+        def.position = ORVEX_FILE_ID::TakenPosition(position.x, position.y, p2Vec2(0.0f, 0.0f));
+        def.angle = ORVEX_FILE_ID::TakenAngle(AngleAboutZ(m_TransformPose.rotation), 0.0f);
     }
     m_Body = world->CreateBody(&def);
     if (m_Body == nullptr) return;
@@ -265,7 +274,7 @@ void Rigidbody2D::AddForce(const Vector2f& force, int mode) {
 }
 
 void Rigidbody2D::MoveRotation(float angle) {
-    if (m_Body == nullptr) return;
+    if (m_Body == nullptr || !std::isfinite(angle)) return;
     float delta = angle - m_Body->GetAngle();
     delta = std::atan2(std::sin(delta), std::cos(delta));
     if (!m_AngularOverride) m_SavedAngularVelocity = m_Body->GetAngularVelocity();
@@ -329,8 +338,9 @@ void Rigidbody2D::TransformChanged(int changeMask) {
             std::fabs(position.y - m_TransformPose.position.y) < kPositionTolerance)
             moved = false;
         m_PhysicsPose = m_TransformPose = Pose2D{position, rotation};
-        const p2Vec2 bodyPosition = moved ? p2Vec2(position.x, position.y) : m_Body->GetPosition();
-        const float angle = rotated ? AngleAboutZ(rotation) : m_Body->GetAngle();
+        const p2Vec2 kept = m_Body->GetPosition();
+        const p2Vec2 bodyPosition = moved ? TakenPosition(position.x, position.y, kept) : kept;
+        const float angle = rotated ? TakenAngle(AngleAboutZ(rotation), m_Body->GetAngle()) : m_Body->GetAngle();
         if (moved || rotated) {
             m_Body->SetTransform(bodyPosition, angle);
             m_Body->SetAwake(true);
@@ -344,10 +354,12 @@ void Rigidbody2D::TransformChanged(int changeMask) {
 }
 
 void Rigidbody2D::AnimatorMove(AnimatorMoveBuiltin& motion) {
+    using namespace ORVEX_FILE_ID;
     if (m_Body == nullptr || motion.consumed != 0) return;
     if (m_Body->GetType() == p2_kinematicBody) {
-        const p2Vec2 position = m_Body->GetPosition() + p2Vec2(motion.deltaPosition.x, motion.deltaPosition.y);
-        m_Body->SetTransform(position, AngleAboutZ(motion.rotation));
+        const p2Vec2 moved = m_Body->GetPosition() + p2Vec2(motion.deltaPosition.x, motion.deltaPosition.y);
+        m_Body->SetTransform(TakenPosition(moved.x, moved.y, m_Body->GetPosition()),
+                             TakenAngle(AngleAboutZ(motion.rotation), m_Body->GetAngle()));
     } else {
         Matrix3x3f rotation;
         QuaternionToMatrix(GetGameObject().GetTransformPtr()->GetRotation(), rotation);

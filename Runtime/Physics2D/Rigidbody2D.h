@@ -92,6 +92,9 @@ public:
     float GetSavedAngularVelocity() const { return m_SavedAngularVelocity; }
     float GetAngularDrag() const { return m_AngularDrag; }
 
+    // Every enabled collider on the object and its active descendants builds its fixtures again.
+    void RebuildColliders(bool keepContacts);
+
     // Read by the library's mass computation.
     bool m_ExplicitCenter = false;
     bool m_ExplicitInertia = false;
@@ -101,8 +104,6 @@ public:
 private:
     // Destroys the body without rebuilding its colliders elsewhere.
     void DropBody();
-
-    void RebuildColliders(bool keepContacts);
 
     float m_Mass = 1.0f;
     float m_LinearDrag = 0.0f;

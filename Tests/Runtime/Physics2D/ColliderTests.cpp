@@ -260,4 +260,49 @@ TEST(Collider2D, AnEdgeWithHugePointsIsIgnoredAsAHugePolygonPathIs) {
     EXPECT_NEAR(position.y, 1.0f, 0.05f);
 }
 
+// A box whose sides are too long for their squares in a float: the library built a polygon of no
+// normals from it, a ball fell through it, and a body carrying one was put back at the origin at
+// every step. Sides whose squares fit are kept.
+TEST(Collider2D, ABoxWhoseSidesOverflowWhenSquaredIsRejected) {
+    for (const float width : {1e19f, 1e20f, 3e37f}) {
+        SCOPED_TRACE(width);
+        const bool kept = width < 1e20f;
+        Physics2DScene scene;
+        GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
+        BoxCollider2D& floor = scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D);
+        floor.SetSize(Vector2f(width, 1));
+        EXPECT_EQ(floor.GetFixtures().size(), kept ? 1u : 0u);
+        EXPECT_EQ(floor.GetShapeRejected(), kept ? Collider2D::kShapeAccepted : Collider2D::kShapeRejected);
+        GameObject& plank = scene.Make("plank", Vector3f(3, 2, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+        BoxCollider2D& board = scene.Get<BoxCollider2D>(plank, kClassBoxCollider2D);
+        board.SetSize(Vector2f(width, 0.2f));
+        EXPECT_EQ(board.GetFixtures().empty(), !kept);
+        scene.Step(5);
+        EXPECT_EQ(plank.GetTransformPtr()->GetPosition().x, 3.0f);
+        EXPECT_LT(plank.GetTransformPtr()->GetPosition().y, 2.0f);
+    }
+}
+
+// A circle far from its body's origin: from 10^12 its body's place, kept as its centre of mass less
+// the circle's offset, lost its units in float, and from 10^20 the body's inertia was no number
+// and the body was put back at the origin at every step.
+TEST(Collider2D, ACircleFarFromItsBodyIsIgnoredAsAFarPolygonPathIs) {
+    for (const float offset : {1e12f, 1e20f}) {
+        SCOPED_TRACE(offset);
+        Physics2DScene scene;
+        GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
+        scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(20, 1));
+        GameObject& cart = scene.Make("cart", Vector3f(3, 2, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+        GameObject& wheel = scene.Make("wheel", Vector3f(3 + offset, 2, 0), "CircleCollider2D", nullptr);
+        wheel.GetTransformPtr()->SetParent(cart.GetTransformPtr());
+        const Collider2D& circle = scene.Get<Collider2D>(wheel, kClassCollider2D);
+        EXPECT_TRUE(circle.GetFixtures().empty());
+        EXPECT_EQ(circle.GetShapeRejected(), Collider2D::kShapeRejected);
+        scene.Step(100);
+        const Vector3f position = cart.GetTransformPtr()->GetPosition();
+        EXPECT_EQ(position.x, 3.0f);
+        EXPECT_NEAR(position.y, 0.5f, 0.05f);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

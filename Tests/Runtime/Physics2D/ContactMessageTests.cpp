@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
 #include "Runtime/Physics2D/CircleCollider2D.h"
@@ -181,6 +182,28 @@ TEST(ContactMessages2D, TwoKinematicBodiesTouchOnlyThroughATrigger) {
     scene.Get<Collider2D>(b, kClassCollider2D).SetIsTrigger(true);
     scene.Step();
     EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"a:OnTriggerEnter2D:b", "b:OnTriggerEnter2D:a"}));
+}
+
+// The module cleaned up and started again (a second engine run in one process) keeps no pair of
+// the world it dropped: the first dispatch sent messages to the colliders and bodies of that world,
+// gone with their objects.
+TEST(ContactMessages2D, AModuleStartedAgainAfterItsCleanUpKeepsNoPairOfTheOldWorld) {
+    Physics2DScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
+    GameObject& ball = scene.Make("ball", Vector3f(0, 0.49f, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    scene.Get<Rigidbody2D>(ball, kClassRigidbody2D).SetGravityScale(0.0f);
+    scene.Record(box);
+    scene.Record(ball);
+    scene.Step(2);
+    EXPECT_EQ(ReceivedTexts2D().size(), 4u);
+    EXPECT_EQ(GetCollisionListener2D().GetRecordCount(), 1u);
+    CleanupPhysics2DModule();
+    DestroyObjectHighLevel(&box, true);
+    DestroyObjectHighLevel(&ball, true);
+    InitializePhysics2DModule();
+    EXPECT_EQ(GetCollisionListener2D().GetRecordCount(), 0u);
+    scene.Step();
+    EXPECT_TRUE(ReceivedTexts2D().empty());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "Runtime/Core/Objects/Transform.h"
@@ -187,6 +188,52 @@ TEST(Rigidbody2D, AColliderFarFromItsBodysOriginKeepsItsInertiaAndRests) {
     scene.Step(150);
     EXPECT_NEAR(block.GetTransformPtr()->GetPosition().y, 0.6f, 0.05f);
     EXPECT_TRUE(std::isfinite(body.GetAngularVelocity()));
+}
+
+// A pose of no number given to the transform (a rotation a script built from a zero vector, a
+// parent scaled by no number) is not the body's: it took it, the step found it invalid, and put the
+// body back at the origin at rest; the write-back then kept the rotation of no number for good, the
+// colliders, which had found no shape under it, stayed without fixtures, and the interpolation
+// turned from it.
+TEST(Rigidbody2D, APoseOfNoNumberFromTheTransformLeavesTheBodyWhereItWas) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const int variant : {0, 1, 2}) {
+        SCOPED_TRACE(variant);
+        Physics2DScene scene;
+        MakeGround(scene);
+        GameObject& parent = scene.Make("parent", Vector3f(0, 0, 0), nullptr);
+        GameObject& ball = scene.Make("ball", Vector3f(2, 3, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+        ball.GetTransformPtr()->SetParent(parent.GetTransformPtr());
+        scene.Get<Rigidbody2D>(ball, kClassRigidbody2D).SetInterpolate(Rigidbody2D::kInterpolate);
+        const p2Body& body = *scene.Get<Rigidbody2D>(ball, kClassRigidbody2D).GetBody();
+        scene.Step(2);
+        const float y = body.GetPosition().y;
+        if (variant == 0) ball.GetTransformPtr()->SetRotation(Quaternionf(nan, 0, 0, 1));
+        if (variant == 1) ball.GetTransformPtr()->SetLocalRotation(Quaternionf(0, 0, nan, nan));
+        if (variant == 2) parent.GetTransformPtr()->SetLocalScale(Vector3f(nan, nan, nan));
+        EXPECT_EQ(body.GetPosition().x, 2.0f);
+        EXPECT_EQ(body.GetPosition().y, y);
+        EXPECT_EQ(body.GetAngle(), 0.0f);
+        scene.Step();
+        // The interpolation starts from the repaired pose, not from the one of no number.
+        GetPhysics2DManagerPtr()->InterpolatePosesAt(0.01f, 0.02f);
+        if (variant != 2) {
+            EXPECT_NEAR(ball.GetTransformPtr()->GetRotation().w, 1.0f, 1e-6f);
+        }
+        scene.Step();
+        EXPECT_EQ(body.GetPosition().x, 2.0f);
+        EXPECT_LT(body.GetPosition().y, y);
+        EXPECT_GT(body.GetPosition().y, 2.5f);
+        EXPECT_LT(body.GetLinearVelocity().y, 0.0f);
+        if (variant == 2) continue;
+        const Quaternionf rotation = ball.GetTransformPtr()->GetRotation();
+        EXPECT_EQ(rotation.w, 1.0f);
+        EXPECT_EQ(rotation.z, 0.0f);
+        EXPECT_EQ(ball.GetTransformPtr()->GetPosition().x, 2.0f);
+        EXPECT_NE(body.GetFixtureList(), nullptr);
+        scene.Step(150);
+        EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().y, 0.5f, 0.02f);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
