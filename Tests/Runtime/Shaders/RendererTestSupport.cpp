@@ -13,6 +13,7 @@ void CountInvisible(void* receiver, int, MessageData&) {
     TestRenderer& renderer = *static_cast<TestRenderer*>(receiver);
     ++renderer.becameInvisible;
     if (renderer.destroyWhenInvisible) DestroyObjectHighLevel(&renderer, false);
+    if (renderer.enableWhenInvisible) renderer.SetEnabled(true);
 }
 
 void RegisterTestRenderer() {
