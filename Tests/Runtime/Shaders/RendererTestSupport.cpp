@@ -12,8 +12,8 @@ void CountVisible(void* receiver, int, MessageData&) { ++static_cast<TestRendere
 void CountInvisible(void* receiver, int, MessageData&) {
     TestRenderer& renderer = *static_cast<TestRenderer*>(receiver);
     ++renderer.becameInvisible;
-    if (renderer.destroyWhenInvisible) DestroyObjectHighLevel(&renderer, false);
     if (renderer.enableWhenInvisible) renderer.SetEnabled(true);
+    if (renderer.destroyWhenInvisible) DestroyObjectHighLevel(&renderer, false);
 }
 
 void RegisterTestRenderer() {
