@@ -307,6 +307,9 @@ void Mesh::SetSubMeshCount(size_t count) {
         m_SubMeshes.resize(count);
         return;
     }
+    // One allocation for the whole count: a count no memory holds fails before the mesh changes,
+    // instead of doubling its way through the memory there is and keeping what it got.
+    m_SubMeshes.reserve(count);
     while (m_SubMeshes.size() < count) {
         SubMesh added;
         added.firstByte = static_cast<uint32_t>(m_IndexBuffer.size());

@@ -141,11 +141,12 @@ void Renderer::UpdateSceneMembership(bool renderable) {
         SetInRendererList(true);
         return;
     }
-    // A visible renderer tells its scripts it became invisible, and they may destroy it.
+    // A visible renderer tells its scripts it became invisible, and they may destroy it, or enable
+    // it again: then it stays linked, to enter the scene at the next refresh.
     const ObjectDestroyWatch self(*this);
     RemoveFromScene();
     if (self.Gone()) return;
-    SetInRendererList(false);
+    if (!ShouldBeInScene()) SetInRendererList(false);
     EventManager::InvokeEvent(*this, kObjectEventBecameInvisible);
 }
 

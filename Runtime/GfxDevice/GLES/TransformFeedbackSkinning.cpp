@@ -119,7 +119,9 @@ public:
         GfxDeviceGLES30& device = Device();
         device.SetActiveTextureUnit(0);
         gGL.BindTexture(GL_TEXTURE_2D, m_Textures[m_Current]);
-        if (m_Allocated[m_Current] < m_Height) {
+        // The program finds bone b at row b of a texture exactly as tall as the bone count: a
+        // taller texture left from more bones would be read at the wrong rows.
+        if (m_Allocated[m_Current] != m_Height) {
             gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
             gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

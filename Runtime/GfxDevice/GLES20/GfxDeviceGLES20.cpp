@@ -9,6 +9,7 @@
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GraphicsResourceReload.h"
+#include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/GfxDevice/VBO.h"
 
 GfxDeviceGLES20* CreateGfxDeviceGLES20() {
@@ -82,6 +83,9 @@ void GfxDeviceGLES20::ReloadResources() {
     // Caches of the lost context's objects go first, so nothing reloaded below reaches them.
     ForgetFramebufferCacheGLES2();
     ClearFixedFunctionCaches();
+    // The textures' names went too, and the new context gives them out again: a texture that
+    // cannot come back must not keep one, nor delete it from under its new owner.
+    TextureIdMap::Clear();
     DropAllResourceBuffers();
     GetDynamicVBO().RebuildGpuStorage();
     ReloadGraphicsResources(kReloadAllGraphicsResources);

@@ -285,6 +285,9 @@ void GfxDeviceGLES30::ReloadResources() {
     // Caches of the lost context's objects go first, so nothing reloaded below reaches them.
     ForgetFramebufferCache();
     ClearFixedFunctionCaches();
+    // The textures' names went too, and the new context gives them out again: a texture that
+    // cannot come back must not keep one, nor delete it from under its new owner.
+    TextureIdMap::Clear();
     // The quad indices go back to the pool first, so their dead name leaves with it.
     if (m_QuadIndexBuffer) m_QuadIndexBuffer->Release();
     m_QuadIndexBuffer = nullptr;

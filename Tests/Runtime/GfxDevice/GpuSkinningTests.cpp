@@ -267,6 +267,29 @@ TEST_F(GpuSkinningTest, SkinningGoesOnAfterTheContextComesBack) {
     });
 }
 
+// A mesh whose bone count drops (its renderer given fewer bones) still skins as on the CPU, with
+// every method and every buffer or texture the method takes in turn.
+TEST_F(GpuSkinningTest, FewerBonesAfterMoreSkinAsOnTheCPU) {
+    const TwoBoneMesh mesh;
+    std::vector<Matrix4x4f> many(20);
+    many[0] = mesh.bones[0];
+    many[1] = mesh.bones[1];
+    ForEachBoneMethod(mesh, [&](GLES3VBO& destination, TransformFeedbackSkinningInfo& info, const BoneMethodCase& c) {
+        for (int run = 0; run < 3; ++run) {
+            TestDevice().UploadSkinBonePoses(&info, 20, many.data());
+            TestDevice().RunGPUSkinning(&info, true);
+        }
+        EXPECT_EQ(info.GetMethodKind(), c.kind) << c.what;
+        for (int run = 0; run < 3; ++run) {
+            TestDevice().UploadSkinBonePoses(&info, 2, mesh.bones);
+            EXPECT_EQ(info.GetBoneCount(), 8) << c.what;
+            TestDevice().RunGPUSkinning(&info, true);
+            SCOPED_TRACE(run);
+            ExpectSkinnedAsOnCPU(destination, mesh, c);
+        }
+    });
+}
+
 TEST(GpuSkinning, OnlyADeviceWithTransformFeedbackMakesSkinningInfos) {
     GPUSkinningInfo* info = TestDevice().CreateGPUSkinningInfo();
     EXPECT_EQ(info != nullptr, gGraphicsCaps.gpuSkinningTransformFeedback);

@@ -174,14 +174,18 @@ void DrawQuad(const QuadVertex vertices[4], bool withColors) {
 }
 
 TextureID MakeTexture(int width, int height, const uint8_t* rgba) {
-    GfxDeviceGLES20& device = TestDevice();
     const TextureID texture = GfxDevice::IssueTextureId();
+    UploadTexture(texture, width, height, rgba);
+    return texture;
+}
+
+void UploadTexture(TextureID texture, int width, int height, const uint8_t* rgba) {
+    GfxDeviceGLES20& device = TestDevice();
     device.GetOrCreateNativeTexture(texture);
     device.SetTexture(kShaderFragment, 0, 0, texture, kTexDim2D, 0.0f);
     gGL.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gGL.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     device.SetTextureParams(texture, kTexDim2D, kTexFilterNearest, kTexWrapClamp, 1, false, 0);
-    return texture;
 }
 
 void DeleteTexture(TextureID texture) { TestDevice().DeleteTexture(texture); }

@@ -29,6 +29,8 @@ void MakeQuad(QuadVertex vertices[4], float x0, float y0, float x1, float y1, fl
 void DrawQuad(const QuadVertex vertices[4], bool withColors = true);
 // An RGBA texture with point filtering, clamped.
 TextureID MakeTexture(int width, int height, const uint8_t* rgba);
+// Uploads the pixels into the texture, as MakeTexture does (a new GL texture when it has none).
+void UploadTexture(TextureID texture, int width, int height, const uint8_t* rgba);
 void DeleteTexture(TextureID texture);
 // No GLSL program: the next draws use the fixed-function emulation.
 void ClearShaders();

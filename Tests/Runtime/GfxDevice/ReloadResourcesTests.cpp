@@ -28,8 +28,15 @@ struct TexturedVertex {
 };
 static_assert(sizeof(TexturedVertex) == 24, "test vertex layout");
 
+const uint8_t kTexels[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red left, blue right
+
 std::vector<uint32_t> s_ReloadedKinds;
-void RecordReload(uint32_t kind) { s_ReloadedKinds.push_back(kind); }
+// The texture that the layer above the device uploads again, as its textures do after a loss.
+TextureID s_ReloadedTexture = 0;
+void RecordReload(uint32_t kind) {
+    s_ReloadedKinds.push_back(kind);
+    if (kind == kReloadTextures && s_ReloadedTexture != 0) OrvexTest::UploadTexture(s_ReloadedTexture, 2, 1, kTexels);
+}
 
 // A white quad over the whole target, u running 0..1 from left to right.
 void SubmitQuad(VBO& vbo) {
@@ -60,6 +67,7 @@ protected:
         m_PreviousReload = GetGraphicsResourceReloadFunction();
         SetGraphicsResourceReloadFunction(&RecordReload);
         s_ReloadedKinds.clear();
+        s_ReloadedTexture = 0;
     }
     void TearDown() override {
         SetGraphicsResourceReloadFunction(m_PreviousReload);
@@ -92,8 +100,8 @@ protected:
 
 TEST_F(ReloadResourcesTest, AMeshAndATexturedPassDrawAsBeforeWithTheGeneratedProgramsGone) {
     GfxDeviceGLES20& device = TestDevice();
-    const uint8_t texels[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // red left, blue right
-    const TextureID texture = OrvexTest::MakeTexture(2, 1, texels);
+    const TextureID texture = OrvexTest::MakeTexture(2, 1, kTexels);
+    s_ReloadedTexture = texture;
     VBO* vbo = device.CreateVBO();
     SubmitQuad(*vbo);
     DrawTexturedQuad(*vbo, texture);

@@ -19,6 +19,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Shader.h"
@@ -167,6 +168,39 @@ TEST_F(ContextLossTest, EverythingDrawsTheSamePixelsAfterTheContextIsLostAndRelo
     EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
     // The scene draws again frame after frame.
     EXPECT_EQ(DrawScene(), before);
+}
+
+// A texture that gave its pixels up cannot come back after the loss. The name it had belongs to
+// the lost context, and the new one gives it out again: textures made after the loss must not
+// share it, nor may destroying the lost texture delete theirs.
+TEST_F(ContextLossTest, ATextureThatCannotComeBackSharesNoNameWithTexturesMadeAfterTheLoss) {
+    auto makeTexture = [this](const ColorRGBAf& colour) {
+        Texture2D* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+        texture->Reset();
+        EXPECT_TRUE(texture->InitTexture(1, 1, kTexFormatRGBA32, 0));
+        EXPECT_TRUE(texture->SetPixels(0, 0, 1, 1, 1, &colour, 0, 0));
+        return texture;
+    };
+    Texture2D* lost = makeTexture({1, 0, 0, 1});
+    lost->Apply(false, true);
+    ASSERT_NE(TextureIdMap::QueryNativeTexture(lost->GetTextureID()), 0u);
+    ASSERT_TRUE(DropTestContext());
+
+    std::vector<Texture2D*> made;
+    for (int i = 0; i < 32; ++i) {
+        made.push_back(makeTexture({0, 1, 0, 1}));
+        KeepForCleanup(*made.back());
+        made.back()->Apply(false, false);
+    }
+    const uint32_t lostName = TextureIdMap::QueryNativeTexture(lost->GetTextureID());
+    for (Texture2D* texture : made) {
+        const uint32_t name = TextureIdMap::QueryNativeTexture(texture->GetTextureID());
+        ASSERT_NE(name, 0u);
+        EXPECT_NE(name, lostName);
+    }
+    DestroyTestObject(lost);
+    for (Texture2D* texture : made)
+        EXPECT_TRUE(gGL.IsTexture(TextureIdMap::QueryNativeTexture(texture->GetTextureID())));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -170,6 +170,14 @@ TEST(MeshSubMeshes, CountChanges) {
     ASSERT_TRUE(mesh.SetVertices(positions.data(), 3));
     const uint32_t triangle[3] = {0, 1, 2};
     ASSERT_TRUE(mesh.SetIndices(triangle, 3, 0, kMeshTopologyTriangles, 0));
+    {
+        // A count whose records no memory can hold is refused whole: the mesh keeps its
+        // sub-meshes and holds no memory grown on the way.
+        OrvexTest::LogCapture log;
+        EXPECT_ANY_THROW(mesh.SetSubMeshCount(std::numeric_limits<size_t>::max()));
+        EXPECT_EQ(mesh.GetSubMeshCount(), 1u);
+        EXPECT_EQ(mesh.GetTotalIndexCount(), 3u);
+    }
     mesh.SetSubMeshCount(3);
     ASSERT_EQ(mesh.GetSubMeshCount(), 3u);
     EXPECT_EQ(mesh.GetSubMesh(1).firstByte, 6u);

@@ -12,6 +12,7 @@ void CountVisible(void* receiver, int, MessageData&) { ++static_cast<TestRendere
 void CountInvisible(void* receiver, int, MessageData&) {
     TestRenderer& renderer = *static_cast<TestRenderer*>(receiver);
     ++renderer.becameInvisible;
+    if (renderer.enableWhenInvisible) renderer.SetEnabled(true);
     if (renderer.destroyWhenInvisible) DestroyObjectHighLevel(&renderer, false);
 }
 

@@ -20,6 +20,8 @@ public:
     int becameInvisible = 0;
     // Its own "OnBecameInvisible" destroys it, as a script may.
     bool destroyWhenInvisible = false;
+    // Its own "OnBecameInvisible" enables it again.
+    bool enableWhenInvisible = false;
 };
 
 }  // namespace OrvexTest

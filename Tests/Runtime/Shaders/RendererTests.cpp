@@ -134,6 +134,21 @@ TEST_F(RendererTest, ARendererDestroyedByItsOwnInvisibleMessageIsLeftAlone) {
     EXPECT_NE(other.GetSceneHandle(), -1);
 }
 
+// A renderer whose own "OnBecameInvisible" enables it again as it is disabled is drawn again:
+// it enters the scene at the next refresh.
+TEST_F(RendererTest, ARendererEnabledAgainByItsOwnInvisibleMessageReturnsToTheScene) {
+    TestRenderer& renderer = Make();
+    Renderer::UpdateAllRenderers();
+    renderer.RendererBecameVisible();
+    renderer.enableWhenInvisible = true;
+    renderer.SetEnabled(false);
+    EXPECT_EQ(renderer.becameInvisible, 1);
+    EXPECT_TRUE(renderer.GetEnabled());
+    EXPECT_TRUE(renderer.IsInRendererList());
+    Renderer::UpdateAllRenderers();
+    EXPECT_NE(renderer.GetSceneHandle(), -1);
+}
+
 TEST_F(RendererTest, ChangesMarkTheSceneNodeDirtyOnce) {
     TestRenderer& renderer = Make();
     Renderer::UpdateAllRenderers();
