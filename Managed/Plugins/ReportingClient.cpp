@@ -149,8 +149,7 @@ bool ReportingClient::Send() {
         return false;
     }
     auto bytes = ScriptRef<OrvexEngine::WWW::Bytes>::FromObject(System::Text::Encoding::get_UTF8()->GetBytes(m_Builder->ToString()).Object());
-    m_Builder->Clear();
-    m_Kind = static_cast<int32_t>(HitKind::None);
+    EndHit();
     const Str& address = UsePreferredEndpoint ? s_PreferredEndpoint : s_FallbackEndpoint;
     if (System::String::IsNullOrEmpty(address)) return false;
     if (m_Headers) New<OrvexEngine::WWW>(address, bytes, m_Headers);
