@@ -1,8 +1,10 @@
 #include "Managed/Plugins/ReportingClient.h"
 
+#include <string>
 #include <vector>
 
 #include "Managed/OrvexEngine/Application.h"
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/SystemInfo.h"
 #include "Managed/OrvexEngine/WWW.h"
@@ -59,6 +61,7 @@ void ReportingClient::ctor() {
     m_Builder = New<System::Text::StringBuilder>(ORVEX_FILE_ID::kBuilderCapacity, ORVEX_FILE_ID::kBuilderMaximum);
     m_Escaper = BindStaticDelegate<Escaper, ReportingClient>("UrlEscape");
     m_Kind = static_cast<int32_t>(HitKind::None);
+    m_Overflow = false;
 }
 
 ScriptRef<ReportingClient> ReportingClient::get_Instance() {
@@ -127,21 +130,26 @@ bool ReportingClient::BeginHit(int32_t kind) {
     if (!ORVEX_FILE_ID::Online()) return false;
     m_Kind = kind;
     m_Builder->Clear();
-    m_Builder->Append(m_Prefix)->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kKindKey))->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kHitKindNames[kind]));
+    m_Overflow = false;
+    Put(m_Prefix);
+    Append(ORVEX_FILE_ID::kKindKey, ScriptString::FromUtf8(ORVEX_FILE_ID::kHitKindNames[kind]));
     return true;
 }
 
 bool ReportingClient::Send() {
     if (OptOut) {
-        m_Builder->Clear();
-        m_Kind = static_cast<int32_t>(HitKind::None);
+        EndHit();
         return false;
     }
     if (m_Kind == static_cast<int32_t>(HitKind::None) || !ORVEX_FILE_ID::Online()) return false;
     AppendNumber(ORVEX_FILE_ID::kCacheKey, OrvexEngine::Random::Range(0, 2147483647) ^ ORVEX_FILE_ID::kCacheMask);
+    if (m_Overflow) {
+        OrvexEngine::Debug::LogWarning(ScriptString::FromUtf8("ReportingClient: a hit longer than 8192 characters is dropped"));
+        EndHit();
+        return false;
+    }
     auto bytes = ScriptRef<OrvexEngine::WWW::Bytes>::FromObject(System::Text::Encoding::get_UTF8()->GetBytes(m_Builder->ToString()).Object());
-    m_Builder->Clear();
-    m_Kind = static_cast<int32_t>(HitKind::None);
+    EndHit();
     const Str& address = UsePreferredEndpoint ? s_PreferredEndpoint : s_FallbackEndpoint;
     if (System::String::IsNullOrEmpty(address)) return false;
     if (m_Headers) New<OrvexEngine::WWW>(address, bytes, m_Headers);
@@ -149,24 +157,42 @@ bool ReportingClient::Send() {
     return true;
 }
 
-void ReportingClient::Append(const char* key, const Str& value) {
-    m_Builder->Append(ScriptString::FromUtf8(key))->Append(value);
+void ReportingClient::EndHit() {
+    m_Builder->Clear();
+    m_Overflow = false;
+    m_Kind = static_cast<int32_t>(HitKind::None);
 }
 
-void ReportingClient::AppendNumber(const char* key, int64_t value) {
-    m_Builder->Append(ScriptString::FromUtf8(key))->Append(value);
+// Text that would take the builder past its maximum is not written; the hit it belongs to is
+// dropped at its send, so an over-long value never raises into the caller.
+void ReportingClient::Put(const Str& text) {
+    if (m_Overflow || !text) return;
+    if (static_cast<int64_t>(m_Builder->get_Length()) + text->GetLength() > m_Builder->get_MaxCapacity()) {
+        m_Overflow = true;
+        return;
+    }
+    m_Builder->Append(text);
 }
+
+void ReportingClient::Put(const char* text) { Put(ScriptString::FromUtf8(text)); }
+
+void ReportingClient::Append(const char* key, const Str& value) {
+    Put(key);
+    Put(value);
+}
+
+void ReportingClient::AppendNumber(const char* key, int64_t value) { Append(key, ScriptString::FromUtf8(std::to_string(value))); }
 
 void ReportingClient::AppendPair(const char* key, int32_t width, int32_t height) {
-    m_Builder->Append(ScriptString::FromUtf8(key))->Append(width)->Append(u'x')->Append(height);
+    Append(key, ScriptString::FromUtf8(std::to_string(width) + "x" + std::to_string(height)));
 }
 
 void ReportingClient::AppendAmount(const char* key, double amount) {
     const std::vector<ScriptRef<ScriptObject>> value{System::Collections::Generic::BoxItem(amount)};
-    m_Builder->Append(ScriptString::FromUtf8(key))->Append(ScriptString::FromUtf8(System::String::FormatUtf8(ORVEX_FILE_ID::kAmountFormat, value)));
+    Append(key, ScriptString::FromUtf8(System::String::FormatUtf8(ORVEX_FILE_ID::kAmountFormat, value)));
 }
 
-void ReportingClient::WriteFixedFlagA() { m_Builder->Append(ScriptString::FromUtf8("&fa=1")); }
+void ReportingClient::WriteFixedFlagA() { Put("&fa=1"); }
 
 void ReportingClient::WriteCountA(int32_t count) {
     if (count >= 0) AppendNumber("&ca=", count);
@@ -183,7 +209,7 @@ void ReportingClient::WriteTextH(const Str& text) { AppendEscaped("&th=", text);
 void ReportingClient::WriteTextI(const Str& text) { AppendEscaped("&ti=", text); }
 void ReportingClient::WriteTextJ(const Str& text) { AppendEscaped("&tj=", text); }
 
-void ReportingClient::WriteFlagB(bool flag) { m_Builder->Append(ScriptString::FromUtf8(flag ? "&fb=1" : "&fb=0")); }
+void ReportingClient::WriteFlagB(bool flag) { Put(flag ? "&fb=1" : "&fb=0"); }
 
 void ReportingClient::WriteTriple(int32_t first, int32_t second, int32_t third) {
     AppendNumber("&t1=", first);
@@ -191,7 +217,7 @@ void ReportingClient::WriteTriple(int32_t first, int32_t second, int32_t third) 
     AppendNumber("&t3=", third);
 }
 
-void ReportingClient::WriteFixedFlagC() { m_Builder->Append(ScriptString::FromUtf8("&fc=1")); }
+void ReportingClient::WriteFixedFlagC() { Put("&fc=1"); }
 
 void ReportingClient::WriteTextK(const Str& text, bool useEscaper) { AppendChoice("&tk=", text, useEscaper); }
 
@@ -261,10 +287,10 @@ void ReportingClient::WriteFlagHitText(const Str& text) {
 }
 
 void ReportingClient::WriteFlagHitFlag(bool flag) {
-    if (IsKind(HitKind::Flag)) m_Builder->Append(ScriptString::FromUtf8(flag ? "&ff=yes" : "&ff=no"));
+    if (IsKind(HitKind::Flag)) Put(flag ? "&ff=yes" : "&ff=no");
 }
 
-void ReportingClient::WriteSessionMark(bool start) { m_Builder->Append(ScriptString::FromUtf8(start ? "&session=start" : "&session=end")); }
+void ReportingClient::WriteSessionMark(bool start) { Put(start ? "&session=start" : "&session=end"); }
 
 void ReportingClient::WriteScreenResolution(int32_t width, int32_t height) { AppendPair("&screen=", width, height); }
 
@@ -272,7 +298,7 @@ void ReportingClient::WriteViewportSize(int32_t width, int32_t height) { AppendP
 
 void ReportingClient::WriteColorDepth(int32_t bits) {
     AppendNumber("&depth=", bits);
-    m_Builder->Append(ScriptString::FromUtf8("-bits"));
+    Put("-bits");
 }
 
 void ReportingClient::WriteLanguage(const Str& name) { Append("&lang=", Escape(name)); }
@@ -410,7 +436,7 @@ bool ReportingClient::ReportActionHit(const Str& a, const Str& b, const Str& c) 
 ORVEX_REGISTER(Plugins::ReportingClient, Plugins::kPluginsImage, "", "ReportingClient") {
     c.field(ORVEX_FIELD(Private, m_Prefix)).field(ORVEX_FIELD(Private, m_Builder)).field(ORVEX_FIELD(Private, m_Escaper))
      .field(ORVEX_FIELD(Private, m_TrackingId)).field(ORVEX_FIELD(Private, m_InstallId)).field(ORVEX_FIELD(Private, m_AppLabel))
-     .field(ORVEX_FIELD(Private, m_DefaultViewTag)).field(ORVEX_FIELD(Private, m_Headers)).field(ORVEX_FIELD(Private, m_Kind))
+     .field(ORVEX_FIELD(Private, m_DefaultViewTag)).field(ORVEX_FIELD(Private, m_Headers)).field(ORVEX_FIELD(Private, m_Kind)).field(ORVEX_FIELD(Private, m_Overflow))
      .field(ORVEX_FIELD(Public, UsePreferredEndpoint)).field(ORVEX_FIELD(Public, OptOut))
      .field(ORVEX_FIELD(Public, s_PreferredEndpoint)).field(ORVEX_FIELD(Public, s_FallbackEndpoint))
      .field(ORVEX_FIELD(Private, s_Instance))

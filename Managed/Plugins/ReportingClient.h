@@ -30,6 +30,7 @@ public:
     ScriptRef<ScriptString> m_DefaultViewTag;
     ScriptRef<Headers> m_Headers;
     int32_t m_Kind;
+    bool m_Overflow;  // the current hit outgrew the builder and will be dropped
     bool UsePreferredEndpoint;
     bool OptOut;
 
@@ -127,6 +128,9 @@ private:
     static inline ScriptRef<ReportingClient> s_Instance;
     static Str UrlEscape(const Str& text);
     static Str UserAgent();
+    void EndHit();
+    void Put(const Str& text);
+    void Put(const char* text);
     void Append(const char* key, const Str& value);
     void AppendNumber(const char* key, int64_t value);
     void AppendPair(const char* key, int32_t width, int32_t height);

@@ -8,6 +8,7 @@
 #include "Managed/Plugins/ReportingClient.h"
 #include "Platform/Device/DeviceReachability.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Tests/Support/TestHttpServer.h"
 
@@ -149,6 +150,29 @@ TEST_F(ReportingClientTest, OptOutOfflineAndAMissingAddressPostNothing) {
     EXPECT_FALSE(client->ReportView(Text("v")));
     EXPECT_FALSE(OrvexTest::RaisedMessage([&] { client->BeginHit(9); }).empty());
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// A hit that outgrows the 8,192-character builder is dropped with a warning, from the senders and
+// from the writer protocol alike, and leaves the client ready for the next hit.
+TEST_F(ReportingClientTest, AHitPastTheBuilderMaximumIsDroppedWithAWarningAndTheNextHitIsWhole) {
+    OrvexTest::LogCapture log;
+    const auto longLabel = Text(std::string(9000, 'x'));
+    std::string raised = OrvexTest::RaisedMessage([&] { EXPECT_FALSE(client->ReportEvent(Text("c"), Text("a"), longLabel, 1)); });
+    EXPECT_EQ(raised, "");
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("dropped"), std::string::npos);
+
+    // Right at the edge: the cache number is what pushes this one over.
+    const std::string head = "ver=1&acct=acct+1&inst=id%2f7&app=Game&kind=action&a=";
+    EXPECT_TRUE(client->BeginHit(5));
+    client->WriteActionTexts(Text(std::string(8192 - head.size() - 3, 'y')), Text(""));
+    EXPECT_FALSE(client->Send());
+    EXPECT_EQ(log.Get().size(), 2u);
+    EXPECT_FALSE(client->Send());  // the dropped hit ended
+
+    EXPECT_EQ(PostedBody([&] { return client->ReportEvent(Text("c"), Text("a"), Text("l"), 2); }),
+              "ver=1&acct=acct+1&inst=id%2f7&app=Game&kind=event&cat=c&act=a&lbl=l&val=2");
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
