@@ -113,6 +113,8 @@ Enumerator TweenKit::RestartLoop() {
 
 void TweenKit::BeginTween() {
     SendCallback(Arg::onBegin());
+    // Its receiver may have destroyed the tweened object there and then.
+    if (!OrvexEngine::Object::op_Implicit(ScriptRef<OrvexEngine::Object>(this))) return;
     if (!restarting) {
         ResolveConflicts();
         PrepareTargets();

@@ -9,6 +9,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenProbes.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
@@ -340,6 +341,32 @@ void ExpectOneWarningAndNothingThrown(const OrvexTest::LogCapture& log, const Or
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+}
+
+// A callback that stops its own tween, or destroys the tweened object at once, from any callback
+// of a looping tween or not, of a kind whose finish reports a step or not: the tween ends there,
+// with no exception and nothing left registered.
+TEST_F(TweenLifeCycleTest, ATweenEndedFromItsOwnCallbackEndsCleanly) {
+    for (ScriptString* kind : {ProbeKind(), Tween::Arg::numeric()})
+        for (const char* callback : {"onBegin", "onStep", "onFinish"})
+            for (const char* loop : {"once", "restart", "backandforth"})
+                for (const char* action : {"StopOwnTweens", "DestroyOwnObject"}) {
+                    SCOPED_TRACE(ToUtf8(kind) + " " + callback + " " + loop + " " + action);
+                    TweenCallbackProbe::Calls().clear();
+                    GameObject& target = Target();
+                    OrvexTest::LogCapture log;
+                    OrvexTest::ConsoleCapture console;
+                    Launch(target, MakeTable({{"duration", Box<float>(0.1f)}, {"repeat", Text(loop)}, {callback, Text(action)},
+                                              {"variant", Tween::Arg::scalar()},
+                                              {"fromValue", Box<float>(0)}, {"toValue", Box<float>(1)}}),
+                           kind);
+                    RunFor(0.4f);
+                    EXPECT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+                    EXPECT_EQ(TweenKit::CountAll(), 0);
+                    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+                    EXPECT_TRUE(std::none_of(log.Get().begin(), log.Get().end(), IsScriptError));
+                    TweenKit::StopAll();
+                }
 }
 
 // A tween stopped on an inactive object wakes with its table gone: it leaves with one warning.
