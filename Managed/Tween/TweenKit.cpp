@@ -152,7 +152,13 @@ void TweenKit::ReadArgs() {
     startDelay = TableStartDelay();
     colorSlot = ReadEnumKey(args, Arg::colorProperty(), MaterialColorSlot(Defaults::colorSlot),
                             "Tween Warning: the colour property is no member of the colour slots."_s);
-    loopMode = ReadEnumKey(args, Arg::repeat(), LoopType::Once, "Tween Warning: the repeat mode is no loop type."_s);
+    ScriptString* const noLoopType = "Tween Warning: the repeat mode is no loop type."_s;
+    loopMode = ReadEnumKey(args, Arg::repeat(), LoopType::Once, noLoopType);
+    // A number that names no loop type would end its pass neither looping nor removed, for good.
+    if (loopMode != LoopType::Once && loopMode != LoopType::Restart && loopMode != LoopType::BackAndForth) {
+        OrvexEngine::Debug::LogWarning(noLoopType);
+        loopMode = LoopType::Once;
+    }
     easeCurve = ReadEnumKey(args, Arg::curve(), EaseType(Defaults::easeCurve), "Tween Warning: the curve is no ease type."_s);
     coordSpace = ReadEnumKey(args, Arg::coordinateSpace(), OrvexEngine::Space(Defaults::coordSpace),
                              "Tween Warning: the coordinate space is no space."_s);

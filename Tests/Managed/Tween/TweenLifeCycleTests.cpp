@@ -118,6 +118,19 @@ TEST_F(TweenLifeCycleTest, ALoopOfZeroDurationRunsAtMostOnePassPerFrame) {
     }
 }
 
+// A loop mode that is a number past the loop types ends the tween after its one pass: it left the
+// finished component and its registered table behind for good.
+TEST_F(TweenLifeCycleTest, ALoopModeOfNoLoopTypeRunsOnePassAndLeaves) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.2f)}, {"startDelay", Box<float>(0.1f)}, {"repeat", Text("-1")},
+                              {"onFinish", Text("Finished")}}));
+    RunFor(1.0f);
+    EXPECT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
 TEST_F(TweenLifeCycleTest, RealTimeRunsWhileTheTimeScaleIsZero) {
     GameObject& target = Target();
     m_Scene.time.SetTimeScale(0);
