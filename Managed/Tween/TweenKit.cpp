@@ -208,6 +208,7 @@ ORVEX_REGISTER(Tween::TweenKit, Tween::kTweenImage, "", "TweenKit") {
      .field(ORVEX_FIELD(Public, running)).field(ORVEX_FIELD(Public, paused)).field(ORVEX_FIELD(Public, elapsed))
      .field(ORVEX_FIELD(Public, progress)).field(ORVEX_FIELD(Public, delayStartedAt)).field(ORVEX_FIELD(Public, useLocal))
      .field(ORVEX_FIELD(Public, restarting)).field(ORVEX_FIELD(Public, backward)).field(ORVEX_FIELD(Public, resumeAfterDelay))
+     .field(ORVEX_FIELD(Private, delayHeld))
      .field(ORVEX_FIELD(Public, drivesRigidbody)).field(ORVEX_FIELD(Public, coordSpace)).field(ORVEX_FIELD(Public, stepStart))
      .field(ORVEX_FIELD(Public, stepEnd)).field(ORVEX_FIELD(Public, colorSlot)).field(ORVEX_FIELD(Public, lastRealTime))
      .field(ORVEX_FIELD(Public, useRealTime)).field(ORVEX_FIELD(Private, receiverGoneLogged))

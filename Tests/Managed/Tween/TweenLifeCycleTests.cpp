@@ -131,6 +131,38 @@ TEST_F(TweenLifeCycleTest, ALoopModeOfNoLoopTypeRunsOnePassAndLeaves) {
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
+// Switching the object off stops its coroutines: a delay cut short so keeps its rest for when the
+// object is back, as a pause does, where the tween never began, or never began its next pass.
+TEST_F(TweenLifeCycleTest, SwitchingTheObjectOffInADelayKeepsTheRestOfItForWhenItIsBack) {
+    for (const char* loop : {"once", "restart"}) {
+        SCOPED_TRACE(loop);
+        TweenCallbackProbe::Calls().clear();
+        GameObject& target = Target();
+        const double launched = m_Scene.time.GetCurTime();
+        Launch(target, MakeTable({{"duration", Box<float>(0.2f)}, {"startDelay", Box<float>(0.3f)}, {"repeat", Text(loop)},
+                                  {"onBegin", Text("Began")}}));
+        RunFor(0.1f);
+        target.SetActive(false);
+        RunFor(0.5f);
+        target.SetActive(true);
+        RunFor(0.1f);
+        EXPECT_TRUE(TweenCallbackProbe::Calls().empty());
+        RunFor(0.15f);
+        ASSERT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+        EXPECT_NEAR(std::stof(TweenCallbackProbe::Calls()[0].substr(6)) - launched, 0.8, 0.05);
+        // Off again between two passes: the next pass still begins, after the rest of its delay.
+        if (std::string(loop) == "restart") {
+            RunFor(0.3f);
+            target.SetActive(false);
+            RunFor(0.2f);
+            target.SetActive(true);
+            RunFor(0.5f);
+            EXPECT_EQ(TweenCallbackProbe::Calls().size(), 2u);
+        }
+        TweenKit::StopAll();
+    }
+}
+
 TEST_F(TweenLifeCycleTest, RealTimeRunsWhileTheTimeScaleIsZero) {
     GameObject& target = Target();
     m_Scene.time.SetTimeScale(0);
