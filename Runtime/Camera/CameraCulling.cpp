@@ -381,6 +381,7 @@ void CullScene(CullResults& results, Camera& camera) {
     // Scripts run from here on, told of visibility or that they will render, and may destroy any
     // renderer: a destroyed one is not told and leaves the visible nodes.
     const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
+    const ObjectDestroyWatch self(camera);
     RendererScene& scene = GetRendererScene();
     scene.SetVisible(results.visible[kStaticRenderers].data(), results.visibleCount[kStaticRenderers],
                      results.visible[kDynamicRenderers].data(), results.visibleCount[kDynamicRenderers]);
@@ -391,6 +392,8 @@ void CullScene(CullResults& results, Camera& camera) {
             if (Component* component = dynamic_cast<Component*>(results.nodes[i].renderer))
                 component->SendMessage(kMsgOnWillRenderObject, none);
     scene.Unlock();
+    // They may destroy the camera too: its cull ends there.
+    if (self.Gone()) return;
     if (Object::GetDestroyedObjectCount() != destroyedBefore) DropDestroyedRenderers(results);
     // Only a script told it will render can have moved a renderer since the copy above.
     if (!wantsWillRender.empty())

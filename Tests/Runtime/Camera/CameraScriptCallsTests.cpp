@@ -789,6 +789,35 @@ TEST_F(CameraScriptRenderersTest, ARendererDestroyedAfterTheCullIsNeitherDrawnNo
     }
 }
 
+// A renderer's script that destroys the camera as it is told it became visible or will render:
+// the camera's pass ends there, a light destroyed with it among them, and the next frame draws
+// with the cameras that are left.
+TEST_F(CameraScriptRenderersTest, ACameraDestroyedByARenderersScriptWhileItCullsEndsItsPass) {
+    for (const std::string event : {"OnBecameVisible", "OnWillRenderObject"}) {
+        SCOPED_TRACE(event);
+        MeshRenderer& renderer = MakeQuad(0.0f, Diffuse());
+        if (event == "OnBecameVisible") AddRecorder<CameraTestScripts::VisibilityRecorder>(renderer.GetGameObject());
+        else AddRecorder<CameraTestScripts::CameraEventRecorder>(renderer.GetGameObject());
+        renderer.RefreshSceneNode();
+        GameObject* doomed = &MakeCamera(false).GetGameObject();
+        Light& light = MakeLight(kLightPoint, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+        GameObject* lightObject = &light.GetGameObject();
+        CameraTestScripts::CameraEventAction() = [&, event = event](MonoBehaviour&, const std::string& now) {
+            if (now != event || doomed == nullptr) return;
+            DestroyNow(std::exchange(doomed, nullptr));
+            DestroyNow(lightObject);
+        };
+        RenderFrame();
+        EXPECT_EQ(doomed, nullptr);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        Camera& next = MakeCamera(false);
+        RenderFrame();
+        ExpectOnlyTheRightQuad();
+        DestroyNow(&next.GetGameObject());
+        DestroyNow(&renderer.GetGameObject());
+    }
+}
+
 // A renderer that its script destroys while an off-screen camera culls waits in the scene for the
 // end of the next screen camera's render; a screen camera on the light pre-pass path culls and
 // draws past it.
