@@ -195,9 +195,9 @@ void RetakeRendererLists(CullResults& results, Camera& camera) {
     RendererScene& scene = GetRendererScene();
     // Static slots stay where they are when their renderers go; renderers that came since the
     // cull were not culled and stay out.
-    const int staticCount = results.lists[kStaticRenderers].count;
+    const int staticCount = std::min(results.lists[kStaticRenderers].count, scene.GetNodeCount());
     const auto retake = [&](int list, const AABB* bounds, const RendererSceneNode* nodes, int count) {
-        results.lists[list] = {bounds, nodes, std::min(results.lists[list].count, count)};
+        results.lists[list] = {bounds, nodes, std::clamp(count, 0, results.lists[list].count)};
     };
     retake(kStaticRenderers, scene.GetBoundsArray(), scene.GetNodes(), staticCount);
     retake(kDynamicRenderers, scene.GetBoundsArray() + staticCount, scene.GetNodes() + staticCount,
