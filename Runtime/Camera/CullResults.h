@@ -81,8 +81,8 @@ struct CullResults {
     int visibleCount[kCullingListCount] = {};
     std::unique_ptr<OcclusionKit::Visibility> occlusionVisibility;
     std::vector<VisibleNode> nodes;
-    // Per visible node, a watch on its renderer where a script can destroy it (the scene's own
-    // renderers); none for the intermediate and terrain ones.
+    // Per visible node, and made with them, a watch on its renderer where a script can destroy it
+    // (the scene's own renderers); none for the intermediate and terrain ones.
     std::vector<std::optional<ObjectDestroyWatch>> nodeWatches;
     ActiveLights activeLights;
     // Per visible node, its indices into the active lights; none at all when no light is active.
