@@ -59,13 +59,15 @@ int PrepareAndCount(GameObject& root) {
     return count;
 }
 
-// Children before their parents, each game object after its components.
-void Collect(GameObject& root, Object** list, int capacity, int& count) {
+// Children before their parents, each game object after its components. A destroy callback may
+// have added a component to a game object counted before it: the list grows for it, so that
+// the hierarchy still goes whole.
+void Collect(GameObject& root, dynamic_array<Object*>& list) {
     IPersistentObjects* persistent = GetIPersistentObjects();
     auto append = [&](Object* object) {
-        if (object == nullptr || count >= capacity) return;
+        if (object == nullptr) return;
         if (object->IsPersistent() && persistent != nullptr) persistent->MakeObjectUnpersistent(object->GetInstanceID(), 1);
-        list[count++] = object;
+        list.push_back(object);
     };
     auto appendWithComponents = [&](GameObject& gameObject) {
         for (int i = 0; i < gameObject.GetComponentCount(); ++i) append(gameObject.GetComponentPtrAtIndex(i));
@@ -179,10 +181,9 @@ void DestroyGameObjectHierarchy(GameObject& gameObject) {
     if (Transform* transform = gameObject.GetTransformPtr()) transform->RemoveFromParent();
     if (capacity == 0) return;
     dynamic_array<Object*> list(kMemTempAlloc);
-    list.resize(static_cast<size_t>(capacity));
-    int count = 0;
-    Collect(gameObject, list.data(), capacity, count);
-    DestroyObjects(list.data(), count);
+    list.reserve(static_cast<size_t>(capacity));
+    Collect(gameObject, list);
+    DestroyObjects(list.data(), static_cast<int>(list.size()));
 }
 
 void DestroyObjects(Object** objects, int count) {

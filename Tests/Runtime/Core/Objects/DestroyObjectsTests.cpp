@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -157,4 +158,31 @@ TEST(DestroyingObjects, ChildrenDestroyedFromTheParentsDestroyCallbackAreFreedOn
     for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr);
     EXPECT_EQ(Freed(), (std::vector<std::string>{"Last.c", "Last.c", "Last", "First.c", "First.c", "First", "Mover.c",
                                               "Mover.c", "Mover", "Parent.c", "Parent.c", "Parent"}));
+}
+
+// A destroy callback that adds a component to a game object of the hierarchy that was already
+// prepared (the parent, or a sibling before it) leaves nothing of the hierarchy behind: every game
+// object and component goes, the added one too.
+TEST(DestroyingObjects, AComponentAddedToThePreparedHierarchyByADestroyCallbackGoesWithIt) {
+    using namespace ORVEX_FILE_ID;
+    for (const bool toParent : {true, false}) {
+        SceneBuilder scene;
+        auto [parent, first, mover, last] = scene.MakeFamily();
+        static GameObject* s_Target = nullptr;
+        static int s_AddedID = 0;
+        s_Target = toParent ? &parent : &first;
+        s_AddedID = 0;
+        scene.AddRecorder(last).onWillDestroy = [](Recorder&) {
+            if (Component* added = AddComponent(*s_Target, kClassRecorder, nullptr, nullptr))
+                s_AddedID = added->GetInstanceID();
+        };
+        for (GameObject* g : {&parent, &first, &mover, &last}) Watch(*g);
+        Freed().clear();
+        const int ids[] = {parent.GetInstanceID(), first.GetInstanceID(), mover.GetInstanceID(), last.GetInstanceID()};
+        DestroyObjectHighLevel(&parent);
+        ASSERT_NE(s_AddedID, 0) << toParent;
+        EXPECT_EQ(Object::IDToPointer(s_AddedID), nullptr) << toParent;
+        for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr) << toParent;
+        EXPECT_EQ(Freed().size(), 9u) << toParent;
+    }
 }
