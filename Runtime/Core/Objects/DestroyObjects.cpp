@@ -28,6 +28,13 @@ bool ParentActivating(GameObject& gameObject) {
     return parentObject != nullptr && parentObject->IsActivating();
 }
 
+// A game object below the root that an outer destruction is taking apart (its destroy callback
+// destroys an ancestor), met before this destruction marks its own: that destruction frees it and
+// what lies below it, after this one.
+bool DestroyedByAnOuterCall(const GameObject& root, const GameObject& gameObject) {
+    return &gameObject != &root && gameObject.IsDestroying();
+}
+
 struct WalkLevel {
     GameObject* object;
     ChildrenAsFound children;
@@ -48,6 +55,12 @@ int PrepareAndCount(GameObject& root) {
     int count = 0;
     std::vector<WalkLevel> levels;
     for (GameObject* next = &root; next != nullptr; next = NextGameObjectInWalk(levels, [](WalkLevel&) {})) {
+        // Cut loose, so that neither the collection below nor the outer destruction meets it
+        // again, nor a freed parent.
+        if (DestroyedByAnOuterCall(root, *next)) {
+            DetachFromParent(*next);
+            continue;
+        }
         if (next->IsActivating()) {
             ErrorStringObject(kDestroyWhileActivating, next->GetInstanceID());
             continue;

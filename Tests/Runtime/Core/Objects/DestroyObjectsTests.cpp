@@ -186,3 +186,40 @@ TEST(DestroyingObjects, AComponentAddedToThePreparedHierarchyByADestroyCallbackG
         EXPECT_EQ(Freed().size(), 9u) << toParent;
     }
 }
+
+// A game object destroyed on its own whose destroy callback destroys an ancestor at once (a
+// turret that takes its base with it): the ancestor goes with everything below it but the game
+// object already on its way out, which the first call then frees; each object is freed once.
+TEST(DestroyingObjects, AnAncestorDestroyedFromADestroyCallbackGoesWithoutTheObjectOnItsWayOut) {
+    using namespace ORVEX_FILE_ID;
+    for (const bool grandparent : {false, true}) {
+        SceneBuilder scene;
+        GameObject& root = scene.Make("R");
+        GameObject& parent = scene.Make("P", &root);
+        GameObject& doomed = scene.Make("D", &parent);
+        GameObject& below = scene.Make("B", &doomed);
+        GameObject& sibling = scene.Make("S", &parent);
+        static GameObject* s_Ancestor = nullptr;
+        s_Ancestor = grandparent ? &root : &parent;
+        scene.AddRecorder(doomed).onWillDestroy = [](Recorder&) { DestroyObjectHighLevel(s_Ancestor); };
+        GameObject* all[] = {&root, &parent, &doomed, &below, &sibling};
+        for (GameObject* g : all) Watch(*g);
+        std::vector<int> ids;
+        for (GameObject* g : all) ids.push_back(g->GetInstanceID());
+        Freed().clear();
+        LogCapture log;
+        DestroyObjectHighLevel(&doomed);
+        EXPECT_TRUE(log.Get().empty()) << grandparent;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const bool survives = grandparent ? false : i == 0;
+            EXPECT_EQ(Object::IDToPointer(ids[i]) != nullptr, survives) << grandparent << " " << i;
+        }
+        for (const char* name : {"R", "P", "D", "B", "S"}) {
+            const bool freed = grandparent || std::string(name) != "R";
+            EXPECT_EQ(std::count(Freed().begin(), Freed().end(), std::string(name)), freed ? 1 : 0) << grandparent << name;
+        }
+        if (!grandparent) {
+            EXPECT_EQ(root.GetTransformPtr()->GetChildrenCount(), 0) << grandparent;
+        }
+    }
+}
