@@ -118,6 +118,20 @@ TEST(CrowdNeighbours, AnAgentAboveAnotherIsNoNeighbour) {
     EXPECT_EQ(f.crowd.agent(a)->neighbourCount, 0);
 }
 
+// The grid keeps cells in 16 bits; agents beyond 32,768 cells from the origin still meet.
+TEST(CrowdNeighbours, AgentsFarFromTheOriginStillMeet) {
+    for (const float x : {40000.0f, -40000.0f, 70000.5f}) {
+        PairFixture f;
+        const int a = f.add(Vector3f(5, 0, 5), 50, Vector3f());
+        const int b = f.add(Vector3f(5.5f, 0, 5), 50, Vector3f());
+        f.crowd.agent(a)->position = Vector3f(x, 0, -x);
+        f.crowd.agent(b)->position = Vector3f(x + 0.5f, 0, -x);
+        f.crowd.updateCrowd(0.0f, nullptr);
+        EXPECT_EQ(f.crowd.agent(a)->neighbourCount, 1) << x;
+        EXPECT_EQ(f.crowd.agent(b)->neighbourCount, 1) << x;
+    }
+}
+
 TEST(CrowdNeighbours, ObstaclesAddedAfterAgentsStillFitTheGrid) {
     PairFixture f;
     f.add(Vector3f(5, 0, 5), 50, Vector3f(1, 0, 0));
