@@ -66,6 +66,8 @@ void ProximityGrid::addItem(uint16_t id, float minX, float minZ, float maxX, flo
 }
 
 int ProximityGrid::queryItems(float minX, float minZ, float maxX, float maxZ, uint16_t* outIds, int maxIds, int direction) const {
+    // A grid left without storage by a failed resize still widened its bounds as boxes came in.
+    if (m_Buckets == nullptr) return 0;
     const int x0 = std::max(m_Bounds[0], int(std::floor(minX * m_InvCellSizeX)));
     const int z0 = std::max(m_Bounds[1], int(std::floor(minZ * m_InvCellSizeZ)));
     const int x1 = std::min(m_Bounds[2], int(std::floor(maxX * m_InvCellSizeX)));

@@ -70,6 +70,18 @@ TEST(ProximityGrid, SingleCellQueriesKeepBucketOrderAndDuplicates) {
     grid.releaseGrid();
 }
 
+// A grid whose storage could not be had (a crowd that failed to grow keeps it so) takes boxes
+// and answers queries with nothing.
+TEST(ProximityGrid, AGridWithoutStorageFindsNothing) {
+    ProximityGrid grid;
+    grid.clearGrid(1.0f, 1.0f);
+    grid.addItem(1, 0.1f, 0.1f, 0.2f, 0.2f);
+    uint16_t ids[4];
+    EXPECT_EQ(grid.queryItems(0.1f, 0.1f, 0.2f, 0.2f, ids, 4, 0), 0);
+    EXPECT_EQ(grid.queryItems(-1.0f, -1.0f, 1.0f, 1.0f, ids, 4, 0), 0);
+    EXPECT_EQ(grid.itemCount(), 0);
+}
+
 // Two agents facing each other on an open floor, seen by the neighbour search.
 struct PairFixture : MeshFixture {
     PairFixture() : MeshFixture(wallGapLayout()) {
