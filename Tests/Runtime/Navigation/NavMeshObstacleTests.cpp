@@ -229,3 +229,29 @@ TEST_F(ObstacleScene, TheLiveAssetDestroyedByALogHandlerAsAgentsArePlacedAgainEn
     for (NavMeshAgent* agent : {&walker, &far}) DestroyAgent(*agent);
     DestroyObstacle(obstacle);
 }
+
+// A carving obstacle refreshed while its scale or place was no number carves nothing; once they
+// are numbers again it carves its box without first having to move past its threshold.
+TEST_F(ObstacleScene, ACarvingObstacleRefreshedAtNoNumberCarvesAgainOnceBackToNumbers) {
+    for (const bool scaled : {true, false}) {
+        NavMeshObstacle& obstacle = MakeObstacle(Vector3f(20, 0, 5), true);
+        obstacle.SetMoveThreshold(0.5f);
+        GetNavMeshManager()->Step(kFrame);
+        Transform& transform = *obstacle.GetGameObject().GetTransformPtr();
+        if (scaled) {
+            transform.SetLocalScale(Vector3f(NAN, NAN, NAN));
+            transform.SetPosition(Vector3f(21, 0, 5));
+        } else {
+            transform.SetPosition(Vector3f(NAN, 0, 5));
+            obstacle.UpdateCarvingRole();  // forces a refresh
+        }
+        GetNavMeshManager()->Step(kFrame);
+        ASSERT_FALSE(IsFinite(Carving().GetRecords()[0].bounds.min)) << scaled;
+        transform.SetLocalScale(Vector3f(1, 1, 1));
+        transform.SetPosition(Vector3f(21, 0, 5));
+        GetNavMeshManager()->Step(kFrame);
+        EXPECT_EQ(Carving().GetRecords()[0].bounds.min, Vector3f(20.5f, -2.0f, 4.5f)) << scaled;
+        EXPECT_EQ(obstacle.GetChangeFlags(), 0) << scaled;
+        DestroyObstacle(obstacle);
+    }
+}
