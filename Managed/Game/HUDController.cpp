@@ -682,12 +682,18 @@ GameObjectRef HUDController::PickObject(Vector2 position) {
     return IsLive(collider) ? collider->get_gameObject() : nullptr;
 }
 
+// The vehicle turns one way at a time: a turn begun replaces the other, as a drag onto the other
+// button does. A finger put down on the other button while the first was held left both flags
+// set, and the one lift clears only one: the other stayed set with no finger on it, and a drag onto
+// that button no longer turned.
 void HUDController::StartTurning(int32_t side, float strength) {
     if (side == 0) {
         turningLeft = 1;
+        turningRight = 0;
         RaiseEvent(TurnLeftPressed);
     } else if (side == 1) {
         turningRight = 1;
+        turningLeft = 0;
         RaiseEvent(TurnRightPressed);
     } else {
         return;
@@ -777,10 +783,12 @@ void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
 
 void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     if (IsLive(modeButton) && PickObject(position) == modeButton) LogLine("HUD: mode button released");
+    // A finger dragged over the fire area onto a turn button holds both: its lift ends the turn too.
     if (finger == fireFinger) {
         fireFinger = -1;
         RaiseEvent(FireAreaUp);
         ReleaseWeaponTargets();
+        ReleaseTurnFinger(finger);
     } else if (!ReleaseTurnFinger(finger)) {
         ReleaseTurnButtonUnder(position);
     }

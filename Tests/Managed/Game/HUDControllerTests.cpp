@@ -310,6 +310,36 @@ TEST_F(HUDControllerTest, FingersOnTheFourTargetsBecomeTheDisplaysEvents) {
     }
 }
 
+// A second finger put down on the other turn button while the first drags: once both have lifted
+// no turn is held, and a later drag onto either button turns again.
+TEST_F(HUDControllerTest, TwoFingersOnBothTurnButtonsLeaveNoTurnHeldOnceLifted) {
+    const auto drag = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDragMove, finger, Over(box), Vector2(1, 0)); };
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(left));
+    drag(fire, 1);
+    RaiseEvent(TouchGestures::FingerDown, 0, Over(right));
+    EXPECT_EQ(hud->turningLeft, 0);
+    drag(left, 1);
+    EXPECT_EQ(hud->turningRight, 0);
+    RaiseEvent(TouchGestures::FingerUp, 0, Over(right), 0.2f);
+    EXPECT_EQ(hud->turningLeft, 1);   // the dragging finger still holds its button
+    RaiseEvent(TouchGestures::FingerUp, 1, Over(left), 0.2f);
+    RaiseEvent(TouchGestures::FingerDragEnd, 1, Over(left));
+    EXPECT_EQ(hud->turningLeft, 0);
+    EXPECT_EQ(hud->turningRight, 0);
+    EXPECT_EQ(hud->turnFinger, -1);
+    EXPECT_EQ(TakeLines(), (Lines{"TurnLeftPressed", "FireAreaDown", "TurnRightPressed", "TurnLeftPressed", "FireAreaUp"}));
+
+    for (GameObject* button : {&right, &left}) {
+        drag(fire, 2);
+        drag(*button, 2);
+        RaiseEvent(TouchGestures::FingerUp, 2, Over(*button), 0.2f);
+        RaiseEvent(TouchGestures::FingerDragEnd, 2, Over(*button));
+    }
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaDown", "TurnRightPressed", "FireAreaUp", "FireAreaDown", "TurnLeftPressed", "FireAreaUp"}));
+    EXPECT_EQ(hud->turningLeft, 0);
+    EXPECT_EQ(hud->turningRight, 0);
+}
+
 TEST_F(HUDControllerTest, AFireAreaFingerWithNobodyListeningIsNotTheFireFinger) {
     HUDController::remove_FireAreaDown(BindDelegate<System::Action<>>(recorder, "OnDown"));
     RaiseEvent(TouchGestures::FingerDown, 0, Over(fire));
