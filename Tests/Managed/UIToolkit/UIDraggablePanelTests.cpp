@@ -220,19 +220,28 @@ TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
     EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 2u);
 }
 
-class UIDraggablePanelEventTest : public UIToolkitTests::UIEventTest {};
+class UIDraggablePanelEventTest : public UIToolkitTests::UIEventTest {
+protected:
+    // A list clipped to 40 x 40 around the screen's centre over contents 200 wide, with an item
+    // under the centre that passes its drags on to the list.
+    ScriptRef<UIPanel> MakeList() {
+        ScriptRef<GameObject> list = MakeObject("list");
+        ScriptRef<UIPanel> panel = list->AddComponent<UIPanel>();
+        panel->set_clipping(UIDrawCall::Clipping::AlphaClip);
+        panel->set_clipRange(Vector4(64, 64, 40, 40));
+        list->AddComponent<UIDraggablePanel>();
+        AddQuad(list, MakeUIMaterial("list"), 0, Vector3(64, 64, 0), Vector3(200, 40, 1));
+        MakeButton("item", Vector3(64, 64, 0), Vector2(40, 40), list)->AddComponent<UIToolkit::UIPanelDragForwarder>();
+        return panel;
+    }
+};
 
 // A touch on an item of the list, along the screen's middle row: the drag begins past 40 pixels
 // without a jump, then the contents follow the finger, and coast on after the release.
 TEST_F(UIDraggablePanelEventTest, ATouchDragOnAnItemScrollsTheListThroughItsForwarder) {
     MakeEventCamera();
-    ScriptRef<GameObject> list = MakeObject("list");
-    ScriptRef<UIPanel> panel = list->AddComponent<UIPanel>();
-    panel->set_clipping(UIDrawCall::Clipping::AlphaClip);
-    panel->set_clipRange(Vector4(64, 64, 40, 40));
-    list->AddComponent<UIDraggablePanel>();
-    AddQuad(list, MakeUIMaterial("list"), 0, Vector3(64, 64, 0), Vector3(200, 40, 1));
-    MakeButton("item", Vector3(64, 64, 0), Vector2(40, 40), list)->AddComponent<UIToolkit::UIPanelDragForwarder>();
+    ScriptRef<UIPanel> panel = MakeList();
+    ScriptRef<GameObject> list = panel->get_gameObject();
     Run("0 touch began 0 64 64\n1 touch moved 0 105 64\n2 touch moved 0 115 64\n3 touch moved 0 125 64\n", 4);
     EXPECT_FLOAT_EQ(list->get_transform()->get_localPosition().x, 20.0f);
     EXPECT_FLOAT_EQ(panel->get_clipRange().x, 44.0f);
@@ -245,13 +254,7 @@ TEST_F(UIDraggablePanelEventTest, ATouchDragOnAnItemScrollsTheListThroughItsForw
 // their contents where they are; they threw at every move.
 TEST_F(UIDraggablePanelEventTest, DragsWhoseCameraIsDestroyedMidTouchStayPut) {
     ScriptRef<UICamera> camera = MakeEventCamera();
-    ScriptRef<GameObject> list = MakeObject("list");
-    ScriptRef<UIPanel> panel = list->AddComponent<UIPanel>();
-    panel->set_clipping(UIDrawCall::Clipping::AlphaClip);
-    panel->set_clipRange(Vector4(64, 64, 40, 40));
-    list->AddComponent<UIDraggablePanel>();
-    AddQuad(list, MakeUIMaterial("list"), 0, Vector3(64, 64, 0), Vector3(200, 40, 1));
-    MakeButton("item", Vector3(64, 64, 0), Vector2(40, 40), list)->AddComponent<UIToolkit::UIPanelDragForwarder>();
+    ScriptRef<GameObject> list = MakeList()->get_gameObject();
     ScriptRef<GameObject> dragged = MakeButton("dragged", Vector3(64, 20, 0), Vector2(40, 20));
     dragged->AddComponent<UIToolkit::UIDragObject>()->target = dragged->get_transform();
     for (int y : {64, 108}) {

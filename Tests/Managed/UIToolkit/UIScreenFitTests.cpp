@@ -35,6 +35,8 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 class UIScreenFitTest : public UIToolkitTests::UIAtlasTest {
 protected:
     // A camera at z = -10 looking along +z, drawing every layer.
@@ -49,6 +51,27 @@ protected:
     template <class T> ScriptRef<T> AddAsleep(const ScriptRef<GameObject>& go) {
         go->SetActive(false);
         return go->AddComponent<T>();
+    }
+    // An object anchored to the top right corner of the camera's view.
+    ScriptRef<UIAnchor> PinToCamera(const ScriptRef<Camera>& camera) {
+        ScriptRef<GameObject> go = MakeObject("Pinned");
+        ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
+        anchor->uiCamera = camera;
+        anchor->side = UIAnchor::Side::TopRight;
+        go->SetActive(true);
+        return anchor;
+    }
+    // An object anchored to the top right corner of an unclipped panel under a root 768 high.
+    ScriptRef<UIAnchor> PinToPanel() {
+        ScriptRef<GameObject> rootObject = MakeObject("Root");
+        rootObject->AddComponent<UIRoot>()->manualHeight = 768;
+        ScriptRef<GameObject> panelObject = MakeObject("Panel", rootObject);
+        ScriptRef<GameObject> go = MakeObject("Corner", panelObject);
+        ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
+        anchor->panelContainer = panelObject->AddComponent<UIToolkit::UIPanel>();
+        anchor->side = UIAnchor::Side::TopRight;
+        go->SetActive(true);
+        return anchor;
     }
 };
 
@@ -254,11 +277,8 @@ TEST_F(UIScreenFitTest, AnAnchorFollowsACornerOfTheCameraWithoutAHalfPixelShift)
     SetScreenSize(1024, 768);
     ScriptRef<Camera> camera = MakeCamera("Camera", true);
     camera->set_orthographicSize(384);
-    ScriptRef<GameObject> go = MakeObject("Pinned");
-    ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
-    anchor->uiCamera = camera;
-    anchor->side = UIAnchor::Side::TopRight;
-    go->SetActive(true);
+    ScriptRef<UIAnchor> anchor = PinToCamera(camera);
+    ScriptRef<GameObject> go = anchor->get_gameObject();
     RunFrame();
     // Platform 8: the whole screen point, no half pixel.
     ExpectNear(camera->WorldToScreenPoint(go->get_transform()->get_position()), Vector3(1024, 768, 10));
@@ -278,16 +298,8 @@ TEST_F(UIScreenFitTest, AnAnchorFollowsACornerOfTheCameraWithoutAHalfPixelShift)
 
 TEST_F(UIScreenFitTest, AnAnchorInAnUnclippedPanelSpansTheScreenInVirtualPixels) {
     SetScreenSize(2048, 1536);
-    ScriptRef<GameObject> rootObject = MakeObject("Root");
-    ScriptRef<UIRoot> root = rootObject->AddComponent<UIRoot>();
-    root->manualHeight = 768;
-    ScriptRef<GameObject> panelObject = MakeObject("Panel", rootObject);
-    ScriptRef<UIToolkit::UIPanel> panel = panelObject->AddComponent<UIToolkit::UIPanel>();
-    ScriptRef<GameObject> go = MakeObject("Corner", panelObject);
-    ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
-    anchor->panelContainer = panel;
-    anchor->side = UIAnchor::Side::TopRight;
-    go->SetActive(true);
+    ScriptRef<UIAnchor> anchor = PinToPanel();
+    ScriptRef<GameObject> go = anchor->get_gameObject();
     RunFrame();
     ExpectNear(go->get_transform()->get_localPosition(), Vector3(512, 384, 0));
     anchor->side = UIAnchor::Side::Left;
@@ -320,11 +332,6 @@ TEST_F(UIScreenFitTest, AnAnchorDoesNotFollowAContainerThatMovesWithIt) {
     ExpectNear(holder->get_transform()->get_position(), holderStart);
 }
 
-}}  // namespace ::ORVEX_FILE_ID
-
-namespace { namespace ORVEX_FILE_ID {
-
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // A turn can report a screen of no width or height for a frame; what the screen-fitting
 // components set then must not stay behind once the screen has its size again.
@@ -335,21 +342,9 @@ TEST_F(UIScreenFitTest, AScreenOfNoSizeForAFrameLeavesNothingBehind) {
         SetScreenSize(1024, 768);
         ScriptRef<Camera> camera = MakeCamera("Camera", true);
         camera->set_orthographicSize(384);
-        ScriptRef<GameObject> pinned = MakeObject("Pinned");
-        ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(pinned);
-        anchor->uiCamera = camera;
-        anchor->side = UIAnchor::Side::TopRight;
-        pinned->SetActive(true);
-
-        ScriptRef<GameObject> rootObject = MakeObject("Root");
-        rootObject->AddComponent<UIRoot>()->manualHeight = 768;
-        ScriptRef<GameObject> panelObject = MakeObject("Panel", rootObject);
-        ScriptRef<UIToolkit::UIPanel> panel = panelObject->AddComponent<UIToolkit::UIPanel>();
-        ScriptRef<GameObject> corner = MakeObject("Corner", panelObject);
-        ScriptRef<UIAnchor> onPanel = AddAsleep<UIAnchor>(corner);
-        onPanel->panelContainer = panel;
-        onPanel->side = UIAnchor::Side::TopRight;
-        corner->SetActive(true);
+        ScriptRef<GameObject> pinned = PinToCamera(camera)->get_gameObject();
+        ScriptRef<GameObject> corner = PinToPanel()->get_gameObject();
+        ScriptRef<GameObject> rootObject = corner->get_transform()->get_root()->get_gameObject();
 
         ScriptRef<GameObject> background = MakeObject("Background");
         ScriptRef<UIStretch> stretch = AddAsleep<UIStretch>(background);
