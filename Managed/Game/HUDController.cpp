@@ -168,7 +168,7 @@ void HUDController::OnEnable() { SubscribeAll(); }
 // opens without leaving play, and a pause menu would open over it, in its place.
 void HUDController::OnApplicationPause(bool paused) {
     if (!paused || menuContext != MenuContext::Playing || LoadingScreen::IsLoading) return;
-    if (IsLive(levelCompletePanel) && levelCompletePanel->get_gameObject()->get_activeSelf()) return;
+    if (LevelCompleteShowing()) return;
     SetMenuContext(MenuContext::Paused);
 }
 
@@ -238,6 +238,7 @@ void HUDController::OnLevelStarted() {
     if (IsLive(itemSelector)) itemSelector->Setup();
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, false);
     if (IsLive(retryPanel)) retryPanel->SetActive(false);
+    if (TakesFingers()) SubscribeGestures();
     PlayOwnClip(introClip);
 }
 
@@ -279,8 +280,6 @@ void HUDController::OnMenuRequested(MenuContext next) {
 }
 
 void HUDController::ApplyMenuContext(MenuContext next, MenuContext previous) {
-    if (next == MenuContext::Playing && !hintOpen) SubscribeGestures();
-    else if (next != MenuContext::Playing) UnsubscribeGestures();
     switch (next) {
     case MenuContext::Paused: SetPausePanelVisible(true); break;
     case MenuContext::LevelComplete: SetLevelCompletePanelVisible(true); break;
@@ -294,6 +293,9 @@ void HUDController::ApplyMenuContext(MenuContext next, MenuContext previous) {
     default: break;
     }
     menuContext = next;
+    // Decided once the panels have changed: play under a won level's panel takes no finger.
+    if (TakesFingers()) SubscribeGestures();
+    else UnsubscribeGestures();
 }
 
 void HUDController::ResumeFromPause() { SetMenuContext(MenuContext::Playing); }
@@ -390,6 +392,7 @@ void HUDController::SetLevelCompletePanelVisible(bool show) {
     if (!IsLive(levelCompletePanel)) return;
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, show);
     if (!show) return;
+    ReleaseBattleFingers();
     // The level's won notice and its end notice both open the panel: the result is computed and
     // reported once a level.
     if (!levelResultShown) {
@@ -466,6 +469,7 @@ void HUDController::OnResultsFinished() {
 void HUDController::CompleteLevelAfterResults() {
     ReportWin();
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, true);
+    if (LevelCompleteShowing()) ReleaseBattleFingers();
     RaiseEvent(LevelCompleteShown);
 }
 
@@ -535,7 +539,7 @@ void HUDController::OnHintClosed() {
     hintOpen = false;
     RaiseEvent(GameResumed);
     // Only play takes the fingers back; a hint closed over a paused context leaves them off.
-    if (menuContext == MenuContext::Playing) SubscribeGestures();
+    if (TakesFingers()) SubscribeGestures();
 }
 
 // ---- accessors and scene-bound helpers -----------------------------------------------------------
@@ -616,6 +620,33 @@ void HUDController::Unsupported() { RaiseSystemException("Exception", "The opera
 
 // ---- touch routing -------------------------------------------------------------------------------
 
+bool HUDController::LevelCompleteShowing() {
+    return IsLive(levelCompletePanel) && levelCompletePanel->get_gameObject()->get_activeSelf();
+}
+
+// A won level's panel opens over play, and the display's ray finds the fire area and the turn
+// buttons through its face and its buttons: a tap on Continue aimed the vehicle's mount, a tap
+// beside it fired, a finger on a side drove the vehicle behind it. While the panel is up the battle
+// takes no finger, and one held on the fire area or a turn button is let go as the panel opens.
+bool HUDController::TakesFingers() {
+    return menuContext == MenuContext::Playing && !hintOpen && !LevelCompleteShowing();
+}
+
+void HUDController::ReleaseBattleFingers() {
+    UnsubscribeGestures();
+    if (fireFinger != -1) {
+        fireFinger = -1;
+        RaiseEvent(FireAreaUp);
+        ReleaseWeaponTargets();
+    }
+    if (turningLeft != 0 || turningRight != 0) {
+        turningLeft = turningRight = 0;
+        StopTurning();
+    }
+    turnFinger = -1;
+    dragTarget = nullptr;
+}
+
 void HUDController::SubscribeGestures() {
     if (gesturesSubscribed) return;
     gesturesSubscribed = true;
@@ -651,12 +682,18 @@ GameObjectRef HUDController::PickObject(Vector2 position) {
     return IsLive(collider) ? collider->get_gameObject() : nullptr;
 }
 
+// The vehicle turns one way at a time: a turn begun replaces the other, as a drag onto the other
+// button does. A finger put down on the other button while the first was held left both flags
+// set, and the one lift clears only one: the other stayed set with no finger on it, and a drag onto
+// that button no longer turned.
 void HUDController::StartTurning(int32_t side, float strength) {
     if (side == 0) {
         turningLeft = 1;
+        turningRight = 0;
         RaiseEvent(TurnLeftPressed);
     } else if (side == 1) {
         turningRight = 1;
+        turningLeft = 0;
         RaiseEvent(TurnRightPressed);
     } else {
         return;
@@ -746,10 +783,12 @@ void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
 
 void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
     if (IsLive(modeButton) && PickObject(position) == modeButton) LogLine("HUD: mode button released");
+    // A finger dragged over the fire area onto a turn button holds both: its lift ends the turn too.
     if (finger == fireFinger) {
         fireFinger = -1;
         RaiseEvent(FireAreaUp);
         ReleaseWeaponTargets();
+        ReleaseTurnFinger(finger);
     } else if (!ReleaseTurnFinger(finger)) {
         ReleaseTurnButtonUnder(position);
     }

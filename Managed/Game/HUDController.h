@@ -203,6 +203,10 @@ private:
     // equipped weapon; true when the weapon took it.
     bool AimAndOfferTarget(OrvexEngine::Vector2 position);
     void ReleaseWeaponTargets();
+    bool LevelCompleteShowing();
+    // Play without a pause, a hint or a won level's panel over it: the battle hears the fingers.
+    bool TakesFingers();
+    void ReleaseBattleFingers();
 };
 
 }  // namespace Game

@@ -137,7 +137,8 @@ bool PrefabPool::ReturnInstance(const ScriptRef<Transform>& instance) {
     }
     despawned->Add(instance);
     ORVEX_FILE_ID::Broadcast(instance, ORVEX_FILE_ID::DespawnedMessage());
-    ActiveState::Set(instance->get_gameObject(), false);
+    // A handler of the despawned message may have spawned the instance straight again.
+    if (despawned->Contains(instance)) ActiveState::Set(instance->get_gameObject(), false);
     if (!cullRunning && cullEnabled && get_TotalCount() > cullThreshold) {
         cullRunning = true;
         owner->StartCoroutine(ScriptRef<System::Collections::IEnumerator>(CullDespawned().TakeObject()));

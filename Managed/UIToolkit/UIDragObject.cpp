@@ -59,6 +59,8 @@ void UIDragObject::OnPress(bool pressed) {
 void UIDragObject::OnDrag(Vector2) {
     if (!IsListening()) return;
     UICamera::currentPointer->clickMode = UICamera::ClickMode::WithinTolerance;
+    // The camera the press went down through may be gone: there is no ray to follow.
+    if (!IsAlive(UICamera::currentRenderCamera)) return;
     const OrvexEngine::Ray ray = UICamera::currentRenderCamera->ScreenPointToRay(Vector2::ToVector3(UICamera::currentPointer->position));
     float dist = 0.0f;
     if (!mPlane.Raycast(ray, dist)) return;

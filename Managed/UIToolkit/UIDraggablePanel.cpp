@@ -282,6 +282,8 @@ void UIDraggablePanel::Drag(Vector2) {
         mDragStarted = true;
         mDragStartOffset = touch->totalDelta;
     }
+    // The camera the press went down through may be gone: there is no ray to follow.
+    if (!IsAlive(UICamera::currentRenderCamera)) return;
     const Vector2 pointer = smoothDragStart ? touch->position - mDragStartOffset : touch->position;
     const OrvexEngine::Ray ray = UICamera::currentRenderCamera->ScreenPointToRay(Vector2::ToVector3(pointer));
     float dist = 0.0f;

@@ -433,7 +433,7 @@ Vector2 UIFont::CalculatePrintedSize(const Str& textIn, bool encoding, SymbolSty
             x += static_cast<int32_t>(static_cast<float>(mSpacingX) + ORVEX_FILE_ID::gCharacter.width);
         }
     }
-    const float unit = size > 0 ? 1.0f / static_cast<float>(size) : 1.0f;
+    const float unit = PixelUnit(size);
     return Vector2(unit * static_cast<float>(std::max(x, maxX)), unit * static_cast<float>(y + lineHeight));
 }
 
@@ -617,7 +617,7 @@ void UIFont::Print(const Str& text, Color32 color, const ScriptRef<Vertices>& ve
     mColors->Clear();
     mColors->Add(Color32::ToColor(color));
     const int32_t size = get_size();
-    const float unit = size > 0 ? 1.0f / static_cast<float>(size) : 1.0f;
+    const float unit = PixelUnit(size);
     int32_t indexOffset = verts->size;
     int32_t x = 0;
     int32_t y = 0;

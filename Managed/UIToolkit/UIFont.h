@@ -65,6 +65,8 @@ public:
     // Not forwarded: a dynamic font, or font data holding glyphs.
     bool get_isValid();
     int32_t get_size();
+    // One font pixel in printed units; a font of no size prints in whole pixels.
+    static float PixelUnit(int32_t size) { return size > 0 ? 1.0f / static_cast<float>(size) : 1.0f; }
     ScriptRef<UIAtlasSprite> get_sprite();
     ScriptRef<UIFont> get_replacement() { return mReplacement; }
     // Refuses a replacement whose chain leads back to this font.

@@ -312,7 +312,7 @@ void UILabel::OnFill(const ScriptRef<UIList<Vector3>>& verts, const ScriptRef<UI
     if (effectStyle == Effect::None) return;
     int32_t start = offset;
     int32_t end = verts->size;
-    const float unit = 1.0f / font->get_size();
+    const float unit = UIFont::PixelUnit(font->get_size());
     const float fx = unit * effectDistance.x;
     const float fy = unit * effectDistance.y;
     ApplyShadow(verts, uvs, cols, start, end, fx, -fy);

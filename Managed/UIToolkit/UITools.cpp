@@ -164,7 +164,8 @@ ScriptRef<AudioSource> UITools::PlaySound(const ScriptRef<OrvexEngine::AudioClip
 
 ScriptRef<AudioSource> UITools::PlaySound(const ScriptRef<OrvexEngine::AudioClip>& clip, float volume, float pitch) {
     volume *= get_soundVolume();
-    if (!IsAlive(clip) || volume <= 0.01f) return nullptr;
+    // A volume of no number is not above the threshold either.
+    if (!IsAlive(clip) || !(volume > 0.01f)) return nullptr;
     if (!IsAlive(audioListener)) {
         audioListener = OrvexEngine::Object::FindObjectOfType<AudioListener>();
         if (!IsAlive(audioListener)) {

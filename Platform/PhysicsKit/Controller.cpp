@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/BulletSupport.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Platform/PhysicsKit/KitErrors.h"
@@ -152,6 +153,12 @@ bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t 
     return hitAny;
 }
 
+float Controller::HighestStep(float footY) const {
+    btVector3 lo, hi;
+    m_Scene.GetWorld().broadphase.getBroadphaseAabb(lo, hi);
+    return std::max(0.0f, (float)hi.y() - footY) + m_Desc.height + 2.0f * m_Desc.radius + m_Desc.skinWidth;
+}
+
 uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, float stepOffset, bool& steepLanding) {
     m_Hits.clear();
     m_ControllerHits.clear();
@@ -161,7 +168,8 @@ uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, flo
     Vector3f position = m_Position;
     Vector3f side(displacement.x, 0.0f, displacement.z);
     bool walking = SqrMagnitude(side) > 0.0f;
-    float stepUp = walking ? stepOffset : 0.0f;
+    // Bounded, as rising by a huge offset and falling back left the position no trace of where it was.
+    float stepUp = walking ? std::min(stepOffset, HighestStep(footY)) : 0.0f;
     float lowestUp = 1.0f;
     // Up: the rising part of the move plus the step offset, so that the side pass clears small steps.
     float rise = stepUp + std::max(0.0f, displacement.y);

@@ -149,12 +149,16 @@ bool ShaderNeedsForward(const Material* material) {
     return runtime == nullptr || runtime->GetPathSubShader(Quillet::kRenderPathPrePass) == -1;
 }
 
-// Marks each renderer of the lists that some material of draws forward; true when any does.
+// Marks each renderer of the lists that some material of draws forward; true when any does. A
+// static slot whose renderer went has none, and one whose removal waits for the end of a screen
+// camera's render holds a destroyed one.
 bool RefreshNeedsForward(const CullResults& results) {
     bool any = false;
     for (const CullingList& list : results.lists)
         for (int i = 0; i < list.count; ++i) {
-            BaseRenderer& renderer = *list.nodes[i].renderer;
+            const RendererSceneNode& node = list.nodes[i];
+            if (node.renderer == nullptr || node.pendingRemoval) continue;
+            BaseRenderer& renderer = *node.renderer;
             bool needs = false;
             for (int m = 0; m < renderer.GetMaterialCount() && !needs; ++m) needs = ShaderNeedsForward(renderer.GetMaterial(m).Get());
             renderer.SetNeedsForward(needs);
@@ -163,30 +167,46 @@ bool RefreshNeedsForward(const CullResults& results) {
     return any;
 }
 
-// Watches on the visible renderers of the scene's own lists, which are components, by node
-// position; the intermediate and terrain ones have none.
-using RendererWatches = std::vector<std::optional<ObjectDestroyWatch>>;
+}}  // namespace ::ORVEX_FILE_ID
 
-bool Destroyed(const RendererWatches& watches, size_t node) { return watches[node] && watches[node]->Gone(); }
+bool IsVisibleRendererDestroyed(const CullResults& results, size_t node) {
+    const std::optional<ObjectDestroyWatch>& watch = results.nodeWatches[node];
+    return watch && watch->Gone();
+}
 
-// Drops the visible nodes, and their light lists, whose renderers the scripts run from the cull
-// destroyed.
-void DropDestroyedRenderers(CullResults& results, const RendererWatches& watches) {
+void DropDestroyedRenderers(CullResults& results) {
     const bool lights = results.objectLights.size() == results.nodes.size();
     size_t kept = 0;
     for (size_t i = 0; i < results.nodes.size(); ++i) {
-        if (Destroyed(watches, i)) continue;
+        if (IsVisibleRendererDestroyed(results, i)) continue;
         if (kept != i) {
             results.nodes[kept] = results.nodes[i];
+            results.nodeWatches[kept] = results.nodeWatches[i];
             if (lights) results.objectLights[kept] = std::move(results.objectLights[i]);
         }
         ++kept;
     }
     results.nodes.resize(kept);
+    results.nodeWatches.resize(kept);
     if (lights) results.objectLights.resize(kept);
 }
 
-}}  // namespace ::ORVEX_FILE_ID
+void RetakeRendererLists(CullResults& results, Camera& camera) {
+    RendererScene& scene = GetRendererScene();
+    // Static slots stay where they are when their renderers go; renderers that came since the
+    // cull were not culled and stay out.
+    const int staticCount = std::min(results.lists[kStaticRenderers].count, scene.GetNodeCount());
+    const auto retake = [&](int list, const AABB* bounds, const RendererSceneNode* nodes, int count) {
+        results.lists[list] = {bounds, nodes, std::clamp(count, 0, results.lists[list].count)};
+    };
+    retake(kStaticRenderers, scene.GetBoundsArray(), scene.GetNodes(), staticCount);
+    retake(kDynamicRenderers, scene.GetBoundsArray() + staticCount, scene.GetNodes() + staticCount,
+           scene.GetNodeCount() - staticCount);
+    const IntermediateRendererList& shared = GetSceneIntermediateRenderers();
+    retake(kSceneIntermediate, shared.GetBounds(), shared.GetNodes(), shared.GetCount());
+    const IntermediateRendererList& own = GetCameraIntermediateRenderers(camera);
+    retake(kCameraIntermediate, own.GetBounds(), own.GetNodes(), own.GetCount());
+}
 
 // The indices that survive the frustum, then the per-node filter.
 void FrustumCullNodes(const CullingList& list, const CullingParameters& p, std::vector<int>& out, int& count) {
@@ -336,7 +356,7 @@ void Camera::CalculateCullingParameters(CullResults& results) const {
     p.layerCull = kLayerCullPlanar;
 }
 
-void CullScene(CullResults& results, const Camera& camera) {
+void CullScene(CullResults& results, Camera& camera) {
     using namespace ORVEX_FILE_ID;
     CullingParameters& p = results.parameters;
     if (!p.useOcclusionStatic || !OcclusionCull(results)) {
@@ -349,11 +369,11 @@ void CullScene(CullResults& results, const Camera& camera) {
     int visibleTotal = 0;
     for (int list = 0; list < kCullingListCount; ++list) visibleTotal += results.visibleCount[list];
     results.nodes.reserve(size_t(visibleTotal));
-    RendererWatches watches(static_cast<size_t>(visibleTotal));
+    results.nodeWatches.assign(static_cast<size_t>(visibleTotal), std::nullopt);
     for (int list = 0; list < kCullingListCount; ++list)
         for (int i = 0; i < results.visibleCount[list]; ++i) {
             const RendererSceneNode& node = results.lists[list].nodes[results.visible[list][size_t(i)]];
-            if (list <= kDynamicRenderers) watches[results.nodes.size()].emplace(static_cast<Renderer&>(*node.renderer));
+            if (list <= kDynamicRenderers) results.nodeWatches[results.nodes.size()].emplace(static_cast<Renderer&>(*node.renderer));
             results.nodes.emplace_back(*node.renderer);
             if (node.wantsOnWillRenderObject) wantsWillRender.push_back(results.nodes.size() - 1);
         }
@@ -361,19 +381,23 @@ void CullScene(CullResults& results, const Camera& camera) {
     // Scripts run from here on, told of visibility or that they will render, and may destroy any
     // renderer: a destroyed one is not told and leaves the visible nodes.
     const uint64_t destroyedBefore = Object::GetDestroyedObjectCount();
+    const ObjectDestroyWatch self(camera);
     RendererScene& scene = GetRendererScene();
     scene.SetVisible(results.visible[kStaticRenderers].data(), results.visibleCount[kStaticRenderers],
                      results.visible[kDynamicRenderers].data(), results.visibleCount[kDynamicRenderers]);
     scene.Lock();
     MessageData none;
     for (size_t i : wantsWillRender)
-        if (!Destroyed(watches, i))
+        if (!IsVisibleRendererDestroyed(results, i))
             if (Component* component = dynamic_cast<Component*>(results.nodes[i].renderer))
                 component->SendMessage(kMsgOnWillRenderObject, none);
     scene.Unlock();
-    if (Object::GetDestroyedObjectCount() != destroyedBefore) DropDestroyedRenderers(results, watches);
+    // They may destroy the camera too: its cull ends there.
+    if (self.Gone()) return;
+    if (Object::GetDestroyedObjectCount() != destroyedBefore) DropDestroyedRenderers(results);
     // Only a script told it will render can have moved a renderer since the copy above.
     if (!wantsWillRender.empty())
         for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);
+    RetakeRendererLists(results, camera);
     ChooseLightsAgainIfOneWasDestroyed(results, camera);
 }

@@ -251,6 +251,10 @@ void Camera::DoRender(CullResults& results, int flags) {
     const bool scripts = (flags & kRenderFlagNoScriptCalls) == 0;
     if (scripts) ORVEX_FILE_ID::SendToCamera(*this, kMsgOnPreRender);
     if (!self.Gone()) {
+        // Renderers the scripts destroyed are not drawn, and the shadows read the scene's lists as
+        // the scripts left them.
+        DropDestroyedRenderers(results);
+        RetakeRendererLists(results, *this);
         ChooseLightsAgainIfOneWasDestroyed(results, *this);
         RenderSceneObjects(*m_RenderLoop, results.renderingPath, results);
     }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Runtime/Camera/CameraShadowSetup.h"
@@ -11,6 +12,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Math/Vector4.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/GfxDevice/DrawRecord.h"
 
 class BaseRenderer;
@@ -79,6 +81,9 @@ struct CullResults {
     int visibleCount[kCullingListCount] = {};
     std::unique_ptr<OcclusionKit::Visibility> occlusionVisibility;
     std::vector<VisibleNode> nodes;
+    // Per visible node, and made with them, a watch on its renderer where a script can destroy it
+    // (the scene's own renderers); none for the intermediate and terrain ones.
+    std::vector<std::optional<ObjectDestroyWatch>> nodeWatches;
     ActiveLights activeLights;
     // Per visible node, its indices into the active lights; none at all when no light is active.
     std::vector<std::vector<int>> objectLights;
@@ -103,4 +108,12 @@ struct CullResults {
 // and layer distances.
 void FrustumCullNodes(const CullingList& list, const CullingParameters& parameters, std::vector<int>& out, int& count);
 // The scene part of culling: visibility of the five lists, then lights and the scene's bookkeeping.
-void CullScene(CullResults& results, const Camera& camera);
+void CullScene(CullResults& results, Camera& camera);
+// Whether a script destroyed the renderer of the visible node since it was culled.
+bool IsVisibleRendererDestroyed(const CullResults& results, size_t node);
+// Drops the visible nodes, with their light lists, whose renderers scripts destroyed.
+void DropDestroyedRenderers(CullResults& results);
+// Takes the scene's renderer lists again for what reads them after scripts ran (shadow caster
+// culling): a renderer destroyed, enabled or queued for drawing since the cull shrinks or moves
+// their storage.
+void RetakeRendererLists(CullResults& results, Camera& camera);

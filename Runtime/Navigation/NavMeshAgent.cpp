@@ -115,8 +115,9 @@ CrowdAgentParams NavMeshAgent::BuildCrowdParams() {
     const Matrix3x3f m = GetGameObject().GetTransformPtr()->GetWorldRotationAndScale();
     const Vector3f scale(std::fabs(m.Get(0, 0)), std::fabs(m.Get(1, 1)), std::fabs(m.Get(2, 2)));
     CrowdAgentParams params{};
-    params.radius = std::max(m_Radius * std::max(scale.x, scale.z), ORVEX_FILE_ID::kMinimumSize);
-    params.height = std::max(m_Height * scale.y, ORVEX_FILE_ID::kMinimumSize);
+    // A scale of no number must not pass the lower bound as std::max would let it.
+    params.radius = AtLeast(m_Radius * std::fmax(scale.x, scale.z), ORVEX_FILE_ID::kMinimumSize);
+    params.height = AtLeast(m_Height * scale.y, ORVEX_FILE_ID::kMinimumSize);
     params.maxAcceleration = m_Acceleration;
     params.maxSpeed = m_Speed;
     params.priority = 99 - m_AvoidancePriority;

@@ -174,6 +174,8 @@ void NavMeshManager::Step(float dt) {
             if (NavTileMesh* sceneMesh = settings->GetSceneNavMesh()) sceneMesh->clearRuntimeLinks();
         for (OffMeshLink* link : m_OffMeshLinks) link->MarkForRebuild();
         ORVEX_FILE_ID::PlaceOrReplaceAgents(m_Agents);
+        // An agent that failed to join warned, and a script told of it may have released the mesh.
+        if (m_Crowd == nullptr || GetCrowdQuery() == nullptr) return;
     }
     for (OffMeshLink* link : m_OffMeshLinks) link->UpdateLink();
     RestoreTraversals();

@@ -166,6 +166,9 @@ void NavMeshObstacle::FinishLoad(int awakeMode) {
 bool NavMeshObstacle::NeedsCarveUpdate() {
     if (m_ChangeFlags == 0) return false;
     if ((m_ChangeFlags & kForceRefresh) != 0) return true;
+    // Against a last state of no number no change measures as large: the box refreshes at once.
+    const Quaternionf& r = m_LastRotation;
+    if (!IsFinite(m_LastPosition) || !IsFinite(m_LastScale) || !std::isfinite(r.x + r.y + r.z + r.w)) return true;
     Transform& transform = *GetGameObject().GetTransformPtr();
     const float t2 = m_MoveThreshold * m_MoveThreshold;
     if ((m_ChangeFlags & kMoved) != 0 && SqrMagnitude(transform.GetPosition() - m_LastPosition) > t2) return true;

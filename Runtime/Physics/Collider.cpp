@@ -153,12 +153,16 @@ void Collider::Cleanup() {
     if (m_Shape == nullptr) return;
     PhysicsKit::CcdSkeleton* skeleton = m_Shape->GetDesc().ccdSkeleton;
     PhysicsKit::Actor& actor = m_Shape->GetActor();
-    if (actor.userData != nullptr)
+    auto* owner = static_cast<Rigidbody*>(actor.userData);
+    const bool counted = !m_Shape->IsTrigger() && GetClassID() != kClassRaycastCollider;
+    if (owner != nullptr)
         actor.ReleaseShape(*m_Shape);
     else
         actor.GetScene().ReleaseActor(actor);
     if (skeleton != nullptr) GetPhysicsSDK()->ReleaseCcdSkeleton(*skeleton);
     m_Shape = nullptr;
+    // The body kept the centre of mass and inertia of a shape it no longer has, and tipped over.
+    if (owner != nullptr && counted) owner->UpdateMassDistribution();
 }
 
 void Collider::RecreateCollider() {

@@ -55,7 +55,8 @@ const std::vector<RaycastHit>& PhysicsManager::RaycastAll(const Vector3f& origin
 bool PhysicsManager::CapsuleCast(const Vector3f& point0, const Vector3f& point1, float radius,
                                  const Vector3f& direction, float distance, uint32_t layerMask, RaycastHit& hit) {
     PhysicsKit::Scene* scene = GetMainScene();
-    if (scene == nullptr) return false;
+    // Negative lengths swept backwards and reported what lay behind, at a negative distance.
+    if (scene == nullptr || !(distance >= 0.0f)) return false;
     if (std::isinf(distance)) distance = 1e6f;
     PhysicsKit::SweepHit sweep;
     if (!scene->SweepCapsule(point0, point1, radius, direction * distance, layerMask, sweep)) return false;

@@ -225,6 +225,49 @@ TEST(GameVisitRun, APauseTappedOverTheLevelFailedPanelLeavesThePanelUpAndTheLost
             << "the level-failed panel's map button on tick " << tick;
 }
 
+// The won level's panel lies over the fire area and the turn buttons: the shipped win's last taps,
+// a tap beside the panel's buttons and a finger held on a turn button while it is up reach nothing
+// of the battle (they aimed the vehicle's mount, fired and drove it on behind the panel), and its
+// buttons still step its list and leave for the map.
+TEST(GameVisitRun, TouchesOnTheWonLevelsPanelNeitherFireNorDriveTheVehicleBehindIt) {
+    using namespace ORVEX_FILE_ID;
+    const int beside = kFlowContinueTick - 30, held = kFlowContinueTick - 20;
+    const auto events = [&](const OrvexTest::TemporaryFolder& folder) {
+        std::ifstream flow(FlowFile(kGameFlowEventsFile));
+        std::string text, line;
+        bool touched = false;
+        while (std::getline(flow, line)) {
+            if (!line.empty() && line[0] != '#' && std::stoi(line) >= kFlowStoreButtonTick) break;
+            if (!touched && !line.empty() && line[0] != '#' && std::stoi(line) >= kFlowContinueTick) {
+                AddTap(text, "Beside the won level's panel's buttons.", beside, BattleFlowPausePoints().resume);
+                const FlowPoint turn = BattleFlowDisplayPoints().turnLeft;
+                const std::string at = " 1 " + std::to_string(turn.x) + " " + std::to_string(turn.y) + "\n";
+                text += "# A finger held on the turn button beside the panel.\n" + std::to_string(held) + " touch began" + at +
+                        std::to_string(held + 15) + " touch ended" + at;
+                touched = true;
+            }
+            text += line + "\n";
+        }
+        const std::string path = folder.Join("WonPanelTouches.events");
+        std::ofstream(path) << text;
+        return path;
+    };
+    const int shown = held + 10;
+    const VisitRun visit(events, kFlowStoreButtonTick, {shown});
+    const std::string& log = visit.run.log;
+    ASSERT_EQ(visit.run.status, 0) << log;
+    // The panel is up over the battle while the finger is held: its map button's orange face shows
+    // left of the button's label.
+    const FlowPoint label = BattleFlowDisplayPoints().levelCompleteMap;
+    const Pixel map = PixelAt(visit.Frame(shown), {label.x - 30.0f, label.y});
+    EXPECT_TRUE(map.r > 150 && map.g > 80 && map.b < 100) << int(map.r) << " " << int(map.g) << " " << int(map.b);
+    OrvexTest::ExpectInOrder(log, {"Battle: won", "Objective list: next step", "HUD: level complete after the results", "HUD: leaving for SectorMap",
+                                   "LoadingScreen: SectorMap is ready"});
+    const std::string won = log.substr(log.find("Battle: won"));
+    for (const char* battle : {"PlayerVehicle: aim touch", "Battle: shot ", "Battle: driving"})
+        EXPECT_EQ(OrvexTest::CountOf(won, battle), 0u) << battle;
+}
+
 // The battle display's pause button opens the pause menu titled for the planet; its switches flip
 // their looks, resume puts the battle back, the restart's prompt is refused and the map's confirmed,
 // which leaves for the map.

@@ -218,6 +218,12 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     }
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
     if (!context.RunImageEffectStage(camera.GetTargetTexture(), kImageFilterStageAfterOpaque)) return;
+    // The filters may have destroyed renderers still to draw; the list's records point into the
+    // visible nodes, so those stay where they are.
+    std::erase_if(context.m_Objects[1], [&](const RenderObjectData& object) {
+        return IsVisibleRendererDestroyed(results, size_t(object.visibleNode - results.nodes.data()));
+    });
+    RetakeRendererLists(results, camera);
     ChooseLightsAgainIfOneWasDestroyed(results, camera);
     context.m_QueueStart = kOpaqueQueueEnd;
     context.m_QueueEnd = kTransparentQueueEnd;

@@ -46,7 +46,12 @@ void RunStep(Coroutine& coroutine, bool releaseWaitAfter) {
     steps.push_back(PendingStep{&coroutine, releaseWaitAfter});
     for (size_t i = 0; i < steps.size(); ++i) {
         const PendingStep step = steps[i];
-        Step(*step.coroutine);
+        // A step that ran before this one may have stopped it, or disabled or destroyed its
+        // owner: it only lets its references go.
+        if (step.coroutine->behaviour != nullptr)
+            Step(*step.coroutine);
+        else
+            Coroutine::ReleaseCoroutine(step.coroutine);
         if (step.releaseWaitAfter) Coroutine::ReleaseCoroutine(step.coroutine);
     }
 }

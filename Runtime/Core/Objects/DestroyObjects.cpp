@@ -28,6 +28,13 @@ bool ParentActivating(GameObject& gameObject) {
     return parentObject != nullptr && parentObject->IsActivating();
 }
 
+// A game object below the root that an outer destruction is taking apart (its destroy callback
+// destroys an ancestor), met before this destruction marks its own: that destruction frees it and
+// what lies below it, after this one.
+bool DestroyedByAnOuterCall(const GameObject& root, const GameObject& gameObject) {
+    return &gameObject != &root && gameObject.IsDestroying();
+}
+
 struct WalkLevel {
     GameObject* object;
     ChildrenAsFound children;
@@ -48,6 +55,12 @@ int PrepareAndCount(GameObject& root) {
     int count = 0;
     std::vector<WalkLevel> levels;
     for (GameObject* next = &root; next != nullptr; next = NextGameObjectInWalk(levels, [](WalkLevel&) {})) {
+        // Cut loose, so that neither the collection below nor the outer destruction meets it
+        // again, nor a freed parent.
+        if (DestroyedByAnOuterCall(root, *next)) {
+            DetachFromParent(*next);
+            continue;
+        }
         if (next->IsActivating()) {
             ErrorStringObject(kDestroyWhileActivating, next->GetInstanceID());
             continue;
@@ -59,13 +72,15 @@ int PrepareAndCount(GameObject& root) {
     return count;
 }
 
-// Children before their parents, each game object after its components.
-void Collect(GameObject& root, Object** list, int capacity, int& count) {
+// Children before their parents, each game object after its components. A destroy callback may
+// have added a component to a game object counted before it: the list grows for it, so that
+// the hierarchy still goes whole.
+void Collect(GameObject& root, dynamic_array<Object*>& list) {
     IPersistentObjects* persistent = GetIPersistentObjects();
     auto append = [&](Object* object) {
-        if (object == nullptr || count >= capacity) return;
+        if (object == nullptr) return;
         if (object->IsPersistent() && persistent != nullptr) persistent->MakeObjectUnpersistent(object->GetInstanceID(), 1);
-        list[count++] = object;
+        list.push_back(object);
     };
     auto appendWithComponents = [&](GameObject& gameObject) {
         for (int i = 0; i < gameObject.GetComponentCount(); ++i) append(gameObject.GetComponentPtrAtIndex(i));
@@ -179,10 +194,9 @@ void DestroyGameObjectHierarchy(GameObject& gameObject) {
     if (Transform* transform = gameObject.GetTransformPtr()) transform->RemoveFromParent();
     if (capacity == 0) return;
     dynamic_array<Object*> list(kMemTempAlloc);
-    list.resize(static_cast<size_t>(capacity));
-    int count = 0;
-    Collect(gameObject, list.data(), capacity, count);
-    DestroyObjects(list.data(), count);
+    list.reserve(static_cast<size_t>(capacity));
+    Collect(gameObject, list);
+    DestroyObjects(list.data(), static_cast<int>(list.size()));
 }
 
 void DestroyObjects(Object** objects, int count) {

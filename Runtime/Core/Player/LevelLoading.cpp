@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Classes/UI/KeyboardOnScreen.h"
+#include "Runtime/Camera/RendererSceneFrame.h"
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -53,6 +54,11 @@ void RunDelayedCallsAfterLoad() {
     if (DelayedCallManager* delayed = GetDelayedCallManagerPtr()) delayed->Update(DelayedCallManager::kAfterLoadingCompleted);
 }
 
+// The physics manager takes its settings into the scene again, as a manager read with mode 0.
+void CompletePhysicsLoad() {
+    if (Object* physics = GetManagerPtrFromContext(kPhysicsManagerIndex)) physics->FinishLoad(0);
+}
+
 void ApplyQualitySettings() {
     if (QualitySettings* quality = GetQualitySettingsPtr()) quality->ApplySettings(-1, false);
 }
@@ -71,6 +77,8 @@ void RefreshAfterLoad() {
     ParticleSystemBeginUpdateAll();
     ParticleSystemEndUpdateAll();
     ParticleEmitterUpdateAll();
+    UpdateChangedRendererNodes();
+    CompletePhysicsLoad();
     RunDelayedCallsAfterLoad();
     ApplyQualitySettings();
 }
@@ -188,6 +196,7 @@ void LoadFirstLevel(AwakeFromLoadQueue& queues) {
     queues.RegisterAll();
     CollectLevelGameManagers(queues);
     PersistentManager::AwakeBuckets(queues);
+    CompletePhysicsLoad();
     RunDelayedCallsAfterLoad();
     ApplyQualitySettings();
 }

@@ -38,6 +38,10 @@ void ProximityGrid::clearGrid(float cellSizeX, float cellSizeZ) {
     m_InvCellSizeZ = 1.0f / cellSizeZ;
 }
 
+// Items keep their cell in 16 bits: a cell beyond that range is matched by the same wrap, and a
+// far cell that wraps onto it is told apart by the caller's distance test.
+bool ProximityGrid::Item::inCell(int cellX, int cellY) const { return x == int16_t(cellX) && y == int16_t(cellY); }
+
 int ProximityGrid::bucketOf(int x, int y) const {
     const uint32_t h = (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u);
     return int(h & uint32_t(m_BucketCount - 1));
@@ -62,6 +66,8 @@ void ProximityGrid::addItem(uint16_t id, float minX, float minZ, float maxX, flo
 }
 
 int ProximityGrid::queryItems(float minX, float minZ, float maxX, float maxZ, uint16_t* outIds, int maxIds, int direction) const {
+    // A grid left without storage by a failed resize still widened its bounds as boxes came in.
+    if (m_Buckets == nullptr) return 0;
     const int x0 = std::max(m_Bounds[0], int(std::floor(minX * m_InvCellSizeX)));
     const int z0 = std::max(m_Bounds[1], int(std::floor(minZ * m_InvCellSizeZ)));
     const int x1 = std::min(m_Bounds[2], int(std::floor(maxX * m_InvCellSizeX)));
@@ -69,7 +75,7 @@ int ProximityGrid::queryItems(float minX, float minZ, float maxX, float maxZ, ui
     int count = 0;
     if (x0 == x1 && z0 == z1) {
         for (uint16_t i = m_Buckets[bucketOf(x0, z0)]; i != 0xFFFF && count < maxIds; i = m_Items[i].next)
-            if (m_Items[i].x == x0 && m_Items[i].y == z0) outIds[count++] = m_Items[i].id;
+            if (m_Items[i].inCell(x0, z0)) outIds[count++] = m_Items[i].id;
         return count;
     }
     const bool columnsDown = (direction & 1) != 0, rowsDown = (direction & 2) != 0;
@@ -79,7 +85,7 @@ int ProximityGrid::queryItems(float minX, float minZ, float maxX, float maxZ, ui
             const int x = columnsDown ? x1 - xi : x0 + xi;
             for (uint16_t i = m_Buckets[bucketOf(x, z)]; i != 0xFFFF; i = m_Items[i].next) {
                 const Item& item = m_Items[i];
-                if (item.x != x || item.y != z) continue;
+                if (!item.inCell(x, z)) continue;
                 if (std::find(outIds, outIds + count, item.id) != outIds + count) continue;
                 if (count >= maxIds) return count;
                 outIds[count++] = item.id;

@@ -19,6 +19,7 @@ private:
         uint16_t next;
         int16_t x;
         int16_t y;
+        bool inCell(int cellX, int cellY) const;
     };
     int bucketOf(int x, int y) const;
 

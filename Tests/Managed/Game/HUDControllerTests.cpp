@@ -2,6 +2,7 @@
 // class-wide events, and its menu contexts show and hide panels, pause, resume and leave the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -307,6 +308,36 @@ TEST_F(HUDControllerTest, FingersOnTheFourTargetsBecomeTheDisplaysEvents) {
         EXPECT_EQ(hud->turningLeft, c.turningLeft) << c.name;
         EXPECT_EQ(hud->turningRight, c.turningRight) << c.name;
     }
+}
+
+// A second finger put down on the other turn button while the first drags: once both have lifted
+// no turn is held, and a later drag onto either button turns again.
+TEST_F(HUDControllerTest, TwoFingersOnBothTurnButtonsLeaveNoTurnHeldOnceLifted) {
+    const auto drag = [this](GameObject& box, int finger) { RaiseEvent(TouchGestures::FingerDragMove, finger, Over(box), Vector2(1, 0)); };
+    RaiseEvent(TouchGestures::FingerDown, 1, Over(left));
+    drag(fire, 1);
+    RaiseEvent(TouchGestures::FingerDown, 0, Over(right));
+    EXPECT_EQ(hud->turningLeft, 0);
+    drag(left, 1);
+    EXPECT_EQ(hud->turningRight, 0);
+    RaiseEvent(TouchGestures::FingerUp, 0, Over(right), 0.2f);
+    EXPECT_EQ(hud->turningLeft, 1);   // the dragging finger still holds its button
+    RaiseEvent(TouchGestures::FingerUp, 1, Over(left), 0.2f);
+    RaiseEvent(TouchGestures::FingerDragEnd, 1, Over(left));
+    EXPECT_EQ(hud->turningLeft, 0);
+    EXPECT_EQ(hud->turningRight, 0);
+    EXPECT_EQ(hud->turnFinger, -1);
+    EXPECT_EQ(TakeLines(), (Lines{"TurnLeftPressed", "FireAreaDown", "TurnRightPressed", "TurnLeftPressed", "FireAreaUp"}));
+
+    for (GameObject* button : {&right, &left}) {
+        drag(fire, 2);
+        drag(*button, 2);
+        RaiseEvent(TouchGestures::FingerUp, 2, Over(*button), 0.2f);
+        RaiseEvent(TouchGestures::FingerDragEnd, 2, Over(*button));
+    }
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaDown", "TurnRightPressed", "FireAreaUp", "FireAreaDown", "TurnLeftPressed", "FireAreaUp"}));
+    EXPECT_EQ(hud->turningLeft, 0);
+    EXPECT_EQ(hud->turningRight, 0);
 }
 
 TEST_F(HUDControllerTest, AFireAreaFingerWithNobodyListeningIsNotTheFireFinger) {
@@ -646,6 +677,57 @@ TEST_F(HUDControllerTest, AWonLevelClosesThePauseMenuOpenedOnItsTickAndAWavesOut
     EXPECT_EQ(hud->menuContext, Context::Playing);
     EXPECT_FALSE(hud->pausePanel->get_gameObject()->get_activeSelf());
     EXPECT_EQ(TakeLines(), (Lines{"GameResumed", "pause hidden"}));
+}
+
+// The won level's panel lies over the fire area and the turn buttons, which the display's ray
+// finds through it: while it is up no finger reaches the battle, through a pause and its resume
+// too, and the fingers held as it opens are let go; the next level takes them again.
+TEST_F(HUDControllerTest, AWonLevelsPanelKeepsTheFingersFromTheBattleAndLetsGoOfTheHeldOnes) {
+    ScriptRef<UI_Gameplay_LevelCompletePanel> panel = Panel<UI_Gameplay_LevelCompletePanel>("complete");
+    panel->tally = Panel<UI_Gameplay_LevelTally>("tally");
+    panel->titleLabel = Script<UIToolkit::UILabel>(scene.AddScript(scene.Make("title", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UILabel>()));
+    panel->get_gameObject()->SetActive(false);
+    hud->levelCompletePanel = panel;
+    PlanetTable::set_CurrentPlanet(nullptr);
+    RaiseEvent(TouchGestures::FingerDown, 2, Over(fire));
+    RaiseEvent(TouchGestures::FingerDown, 0, Over(left));
+    ASSERT_EQ(hud->fireFinger, 2);
+    ASSERT_EQ(hud->turningLeft, 1);
+    TakeLines();
+
+    hud->OnLevelWon(true);
+    const Lines opened = TakeLines();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "FireAreaUp"), 1);
+    EXPECT_EQ(hud->fireFinger, -1);
+    EXPECT_EQ(hud->turnFinger, -1);
+    EXPECT_EQ(hud->turningLeft, 0);
+    EXPECT_EQ(hud->menuContext, Context::Playing);
+
+    const auto touchEverything = [&] {
+        RaiseEvent(TouchGestures::FingerDown, 1, Over(fire));
+        RaiseEvent(TouchGestures::FingerTap, 1, Over(fire), 1);
+        RaiseEvent(TouchGestures::FingerDown, 3, Over(right));
+        RaiseEvent(TouchGestures::FingerDragMove, 3, Over(left), Vector2(1, 0));
+        RaiseEvent(TouchGestures::FingerTap, 1, Over(mode), 1);
+        RaiseEvent(TouchGestures::FingerUp, 0, Over(left), 0.2f);
+    };
+    touchEverything();
+    EXPECT_TRUE(TakeLines().empty());
+    EXPECT_EQ(hud->turningRight, 0);
+
+    hud->SetMenuContext(Context::Paused);
+    hud->ResumeFromPause();
+    hud->OnHintClosed();
+    hud->OnResultsFinished();
+    TakeLines();
+    touchEverything();
+    EXPECT_TRUE(TakeLines().empty());
+
+    hud->OnLevelStarted();
+    ASSERT_FALSE(panel->get_gameObject()->get_activeSelf());
+    TakeLines();
+    RaiseEvent(TouchGestures::FingerTap, 1, Over(fire), 1);
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
 }
 
 TEST_F(HUDControllerTest, ATutorialPopupKeyOpensOnceUntilItIsClosed) {

@@ -325,4 +325,17 @@ TEST_F(TimerTest, AZeroDelayElapsesAfterTheStartReturnsAndStopSendsNothing) {
     EXPECT_EQ(MessageReceiver::calls, Calls{"timer:TakeText start"});
 }
 
+// A timer whose elapsed message starts it again runs as a loop: the countdown that sends the
+// message is the one the restart stops, and exactly one new countdown follows it.
+TEST_F(TimerTest, ATimerRestartedByItsOwnElapsedMessageElapsesOncePerPeriod) {
+    timer->onElapsed = List({Action("TakeText", MessageArgumentKind::String), Action("StartTimer")});
+    timer->onElapsed->actions->Get(0)->argument->stringValue = ScriptString::FromUtf8("elapsed");
+    const float begun = OrvexEngine::Time::get_time();
+    timer->StartTimer(1.0f);
+    RunUntil(begun, 3.5f);
+    const Calls expected = {"timer:TakeText start", "timer:TakeText elapsed", "timer:TakeText start",
+                            "timer:TakeText elapsed", "timer:TakeText start", "timer:TakeText elapsed", "timer:TakeText start"};
+    EXPECT_EQ(MessageReceiver::calls, expected);
+}
+
 }}  // namespace ORVEX_FILE_ID

@@ -222,6 +222,32 @@ TEST_F(Pools, AnInstanceThatHandsItselfBackWhenSpawnedIsNotListedAsSpawned) {
     EXPECT_EQ(pool->prefabPools->get_Item(0)->get_TotalCount(), 1);
 }
 
+// A handler of the despawned message that spawns its prefab again gets the instance just handed
+// back; it must come out active and spawned, not switched off behind the handler's back.
+TEST_F(Pools, AnInstanceSpawnedAgainByItsOwnDespawnedHandlerStaysActiveAndSpawned) {
+    ScriptRef<PrefabPool> prefabPool = AddPrefabPool([](PrefabPool& p) { p.preloadCount = 0; });
+    GameObject& prefabObject = *static_cast<GameObject*>(::Object::IDToPointer(prefab->get_gameObject()->GetInstanceID()));
+    ScriptClass* replacer = Domain::Get()->FindImage(OrvexTest::kTestScriptsImage)->FindClass("Pools", "SelfReplacer");
+    ASSERT_NE(replacer, nullptr);
+    static_cast<TestScripts::SelfReplacer*>(scene.Add(prefabObject, replacer).GetInstance())->poolName = pool->poolName;
+    ScriptRef<ManagedTransform> instance = SpawnCoin();
+    ASSERT_TRUE(instance);
+    pool->Despawn(instance);
+    ScriptRef<TestScripts::SelfReplacer> script = instance->GetComponent<TestScripts::SelfReplacer>();
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(script->replacement == instance);
+    EXPECT_TRUE(IsActive(instance));
+    EXPECT_TRUE(pool->IsSpawned(instance));
+    EXPECT_EQ(pool->spawned->get_Count(), 1);
+    EXPECT_EQ(prefabPool->spawned->get_Count(), 1);
+    EXPECT_EQ(prefabPool->despawned->get_Count(), 0);
+    // Handed back once more (the handler replaces only once), it rests inactive.
+    pool->Despawn(instance);
+    EXPECT_FALSE(IsActive(instance));
+    EXPECT_EQ(pool->spawned->get_Count(), 0);
+    EXPECT_EQ(prefabPool->despawned->get_Count(), 1);
+}
+
 TEST_F(Pools, ANewInstanceSpawnedAtZeroLandsAtTheGroupAndAReusedOneAtTheOrigin) {
     ScriptRef<ManagedTransform> created = SpawnCoin();
     ScriptRef<ManagedTransform> made = SpawnCoin();

@@ -12,6 +12,7 @@
 #include "Managed/UIToolkit/SpringPanel.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
+#include "Managed/UIToolkit/UIDragObject.h"
 #include "Managed/UIToolkit/UIDraggablePanel.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UIPanelDragForwarder.h"
@@ -19,6 +20,7 @@
 #include "Managed/UIToolkit/UISlicedSprite.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
 #include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -218,24 +220,58 @@ TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
     EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 2u);
 }
 
-class UIDraggablePanelEventTest : public UIToolkitTests::UIEventTest {};
+class UIDraggablePanelEventTest : public UIToolkitTests::UIEventTest {
+protected:
+    // A list clipped to 40 x 40 around the screen's centre over contents 200 wide, with an item
+    // under the centre that passes its drags on to the list.
+    ScriptRef<UIPanel> MakeList() {
+        ScriptRef<GameObject> list = MakeObject("list");
+        ScriptRef<UIPanel> panel = list->AddComponent<UIPanel>();
+        panel->set_clipping(UIDrawCall::Clipping::AlphaClip);
+        panel->set_clipRange(Vector4(64, 64, 40, 40));
+        list->AddComponent<UIDraggablePanel>();
+        AddQuad(list, MakeUIMaterial("list"), 0, Vector3(64, 64, 0), Vector3(200, 40, 1));
+        MakeButton("item", Vector3(64, 64, 0), Vector2(40, 40), list)->AddComponent<UIToolkit::UIPanelDragForwarder>();
+        return panel;
+    }
+};
 
 // A touch on an item of the list, along the screen's middle row: the drag begins past 40 pixels
 // without a jump, then the contents follow the finger, and coast on after the release.
 TEST_F(UIDraggablePanelEventTest, ATouchDragOnAnItemScrollsTheListThroughItsForwarder) {
     MakeEventCamera();
-    ScriptRef<GameObject> list = MakeObject("list");
-    ScriptRef<UIPanel> panel = list->AddComponent<UIPanel>();
-    panel->set_clipping(UIDrawCall::Clipping::AlphaClip);
-    panel->set_clipRange(Vector4(64, 64, 40, 40));
-    list->AddComponent<UIDraggablePanel>();
-    AddQuad(list, MakeUIMaterial("list"), 0, Vector3(64, 64, 0), Vector3(200, 40, 1));
-    MakeButton("item", Vector3(64, 64, 0), Vector2(40, 40), list)->AddComponent<UIToolkit::UIPanelDragForwarder>();
+    ScriptRef<UIPanel> panel = MakeList();
+    ScriptRef<GameObject> list = panel->get_gameObject();
     Run("0 touch began 0 64 64\n1 touch moved 0 105 64\n2 touch moved 0 115 64\n3 touch moved 0 125 64\n", 4);
     EXPECT_FLOAT_EQ(list->get_transform()->get_localPosition().x, 20.0f);
     EXPECT_FLOAT_EQ(panel->get_clipRange().x, 44.0f);
     Run("0 touch ended 0 125 64\n", 30);
     EXPECT_GT(list->get_transform()->get_localPosition().x, 20.0f);
+}
+
+// The camera a press went down through may go while the finger is still moving (a screen closed
+// under it): the drags on a list and on a dragged object then have no ray to follow and leave
+// their contents where they are; they threw at every move.
+TEST_F(UIDraggablePanelEventTest, DragsWhoseCameraIsDestroyedMidTouchStayPut) {
+    ScriptRef<UICamera> camera = MakeEventCamera();
+    ScriptRef<GameObject> list = MakeList()->get_gameObject();
+    ScriptRef<GameObject> dragged = MakeButton("dragged", Vector3(64, 20, 0), Vector2(40, 20));
+    dragged->AddComponent<UIToolkit::UIDragObject>()->target = dragged->get_transform();
+    for (int y : {64, 108}) {
+        SCOPED_TRACE(y);
+        const Vector3 listStart = list->get_transform()->get_localPosition();
+        const Vector3 draggedStart = dragged->get_transform()->get_localPosition();
+        const std::string row = " " + std::to_string(y) + "\n";
+        Run("0 touch began 0 64" + row, 1);
+        OrvexEngine::Object::DestroyImmediate(camera->get_cachedCamera());
+        OrvexTest::ConsoleCapture console;
+        Run("0 touch moved 0 105" + row + "1 touch moved 0 115" + row + "2 touch ended 0 115" + row, 3);
+        EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+        EXPECT_EQ(list->get_transform()->get_localPosition(), listStart);
+        EXPECT_EQ(dragged->get_transform()->get_localPosition(), draggedStart);
+        camera->get_gameObject()->AddComponent<OrvexEngine::Camera>()->set_orthographic(true);
+        camera->get_cachedCamera()->set_orthographicSize(kScreenSize / 2);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

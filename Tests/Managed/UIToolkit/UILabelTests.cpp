@@ -164,6 +164,26 @@ TEST_F(UILabelTest, AnOutlineDrawsFourCopiesBeforeTheText) {
     }
 }
 
+// A font of size 0 (damaged data) prints one unit per font pixel; the effect copies took the
+// reciprocal of the size as it was, and lay at infinity or at no number.
+TEST_F(UILabelTest, AnEffectOverAFontOfNoSizeStaysWithTheText) {
+    ScriptRef<UILabel> label = MakeLabel("ab");
+    label->get_font()->get_fontData()->set_charSize(0);
+    label->set_effectStyle(UILabel::Effect::Outline);
+    RunFrame();
+    ASSERT_TRUE(label->get_panel());
+    ScriptRef<UIFont::Vertices> verts = New<UIFont::Vertices>();
+    ScriptRef<UIFont::TexCoords> uvs = New<UIFont::TexCoords>();
+    ScriptRef<UIFont::VertexColors> cols = New<UIFont::VertexColors>();
+    label->OnFill(verts, uvs, cols);
+    ASSERT_EQ(verts->size, 40);
+    for (int32_t i = 0; i < 8; ++i) {
+        const Vector3 copy = verts->get_Item(i), text = verts->get_Item(32 + i);
+        EXPECT_FLOAT_EQ(copy.x, text.x + 1) << i;
+        EXPECT_FLOAT_EQ(copy.y, text.y - 1) << i;
+    }
+}
+
 TEST_F(UILabelTest, PixelPerfectSnapsToFontPixelsAtTheFontsScale) {
     ScriptRef<UILabel> label = MakeLabel("a");
     struct Case { float x, snapped; };

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/AnimationState.h"
+#include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/AudioListener.h"
+#include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/UIToolkit/BMGlyph.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -233,6 +236,17 @@ TEST_F(UIToolsTest, ABroadcastPassesOverObjectsAnEarlierReceiverDestroyed) {
     b->AddComponent<UIToolkitTests::UITestCloser>()->window = a;
     UITools::Broadcast(Text("Close"));
     EXPECT_NE(UIToolkit::IsAlive(a), UIToolkit::IsAlive(b));
+}
+
+// A volume that is no number is not above the audible threshold: it played, at the full volume
+// the engine gives a one-shot of no finite scale.
+TEST_F(UIToolsTest, ASoundOfNoVolumeIsNotPlayed) {
+    MakeObject("listener")->AddComponent<OrvexEngine::AudioListener>();
+    const ScriptRef<OrvexEngine::AudioClip> clip = OrvexEngine::AudioClip::CreateUserClip("click"_s, 441, 1, 44100, false, false);
+    EXPECT_TRUE(UIToolkit::IsAlive(UITools::PlaySound(clip, 0.5f)));
+    EXPECT_FALSE(UITools::PlaySound(clip, std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_FALSE(UITools::PlaySound(clip, 0.01f));
+    OrvexEngine::Object::DestroyImmediate(clip);
 }
 
 TEST_F(UIToolsTest, TypeNamesLoseTheToolkitPrefix) {

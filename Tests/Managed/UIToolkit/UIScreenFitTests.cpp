@@ -3,6 +3,7 @@
 // pin objects to sides and corners.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "Managed/OrvexEngine/Camera.h"
@@ -34,6 +35,8 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 class UIScreenFitTest : public UIToolkitTests::UIAtlasTest {
 protected:
     // A camera at z = -10 looking along +z, drawing every layer.
@@ -48,6 +51,27 @@ protected:
     template <class T> ScriptRef<T> AddAsleep(const ScriptRef<GameObject>& go) {
         go->SetActive(false);
         return go->AddComponent<T>();
+    }
+    // An object anchored to the top right corner of the camera's view.
+    ScriptRef<UIAnchor> PinToCamera(const ScriptRef<Camera>& camera) {
+        ScriptRef<GameObject> go = MakeObject("Pinned");
+        ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
+        anchor->uiCamera = camera;
+        anchor->side = UIAnchor::Side::TopRight;
+        go->SetActive(true);
+        return anchor;
+    }
+    // An object anchored to the top right corner of an unclipped panel under a root 768 high.
+    ScriptRef<UIAnchor> PinToPanel() {
+        ScriptRef<GameObject> rootObject = MakeObject("Root");
+        rootObject->AddComponent<UIRoot>()->manualHeight = 768;
+        ScriptRef<GameObject> panelObject = MakeObject("Panel", rootObject);
+        ScriptRef<GameObject> go = MakeObject("Corner", panelObject);
+        ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
+        anchor->panelContainer = panelObject->AddComponent<UIToolkit::UIPanel>();
+        anchor->side = UIAnchor::Side::TopRight;
+        go->SetActive(true);
+        return anchor;
     }
 };
 
@@ -253,11 +277,8 @@ TEST_F(UIScreenFitTest, AnAnchorFollowsACornerOfTheCameraWithoutAHalfPixelShift)
     SetScreenSize(1024, 768);
     ScriptRef<Camera> camera = MakeCamera("Camera", true);
     camera->set_orthographicSize(384);
-    ScriptRef<GameObject> go = MakeObject("Pinned");
-    ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
-    anchor->uiCamera = camera;
-    anchor->side = UIAnchor::Side::TopRight;
-    go->SetActive(true);
+    ScriptRef<UIAnchor> anchor = PinToCamera(camera);
+    ScriptRef<GameObject> go = anchor->get_gameObject();
     RunFrame();
     // Platform 8: the whole screen point, no half pixel.
     ExpectNear(camera->WorldToScreenPoint(go->get_transform()->get_position()), Vector3(1024, 768, 10));
@@ -277,16 +298,8 @@ TEST_F(UIScreenFitTest, AnAnchorFollowsACornerOfTheCameraWithoutAHalfPixelShift)
 
 TEST_F(UIScreenFitTest, AnAnchorInAnUnclippedPanelSpansTheScreenInVirtualPixels) {
     SetScreenSize(2048, 1536);
-    ScriptRef<GameObject> rootObject = MakeObject("Root");
-    ScriptRef<UIRoot> root = rootObject->AddComponent<UIRoot>();
-    root->manualHeight = 768;
-    ScriptRef<GameObject> panelObject = MakeObject("Panel", rootObject);
-    ScriptRef<UIToolkit::UIPanel> panel = panelObject->AddComponent<UIToolkit::UIPanel>();
-    ScriptRef<GameObject> go = MakeObject("Corner", panelObject);
-    ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
-    anchor->panelContainer = panel;
-    anchor->side = UIAnchor::Side::TopRight;
-    go->SetActive(true);
+    ScriptRef<UIAnchor> anchor = PinToPanel();
+    ScriptRef<GameObject> go = anchor->get_gameObject();
     RunFrame();
     ExpectNear(go->get_transform()->get_localPosition(), Vector3(512, 384, 0));
     anchor->side = UIAnchor::Side::Left;
@@ -317,6 +330,52 @@ TEST_F(UIScreenFitTest, AnAnchorDoesNotFollowAContainerThatMovesWithIt) {
     for (int frame = 0; frame < 3; ++frame) RunFrame();
     ExpectNear(self->get_transform()->get_position(), selfStart);
     ExpectNear(holder->get_transform()->get_position(), holderStart);
+}
+
+
+// A turn can report a screen of no width or height for a frame; what the screen-fitting
+// components set then must not stay behind once the screen has its size again.
+TEST_F(UIScreenFitTest, AScreenOfNoSizeForAFrameLeavesNothingBehind) {
+    struct Size { int width, height; };
+    for (const Size empty : {Size{0, 0}, Size{1024, 0}, Size{0, 768}}) {
+        SCOPED_TRACE(std::to_string(empty.width) + "x" + std::to_string(empty.height));
+        SetScreenSize(1024, 768);
+        ScriptRef<Camera> camera = MakeCamera("Camera", true);
+        camera->set_orthographicSize(384);
+        ScriptRef<GameObject> pinned = PinToCamera(camera)->get_gameObject();
+        ScriptRef<GameObject> corner = PinToPanel()->get_gameObject();
+        ScriptRef<GameObject> rootObject = corner->get_transform()->get_root()->get_gameObject();
+
+        ScriptRef<GameObject> background = MakeObject("Background");
+        ScriptRef<UIStretch> stretch = AddAsleep<UIStretch>(background);
+        stretch->uiCamera = camera;
+        stretch->style = UIStretch::Style::Fill;
+        stretch->initialSize = Vector2(4, 3);
+        background->SetActive(true);
+
+        ScriptRef<Camera> own = MakeCamera("Own", true);
+        own->get_gameObject()->AddComponent<UIToolkit::UIOrthoCamera>();
+        ScriptRef<UIToolkit::UIViewport> viewport = own->get_gameObject()->AddComponent<UIToolkit::UIViewport>();
+        viewport->sourceCamera = camera;
+        viewport->topLeft = pinned->get_transform();
+        viewport->bottomRight = pinned->get_transform();
+        RunFrame();
+
+        SetScreenSize(empty.width, empty.height);
+        RunFrame();
+        SetScreenSize(1024, 768);
+        RunFrame();
+        RunFrame();
+        EXPECT_TRUE(Finite(pinned->get_transform()->get_position()));
+        ExpectNear(camera->WorldToScreenPoint(pinned->get_transform()->get_position()), Vector3(1024, 768, 10));
+        ExpectNear(corner->get_transform()->get_localPosition(), Vector3(512, 384, 0));
+        ExpectNear(background->get_transform()->get_localScale(), Vector3(1024, 768, 1));
+        const OrvexEngine::Rect r = own->get_rect();
+        EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height));
+        EXPECT_TRUE(std::isfinite(own->get_orthographicSize()));
+        for (const ScriptRef<GameObject>& go : {pinned, rootObject, background, own->get_gameObject(), camera->get_gameObject()})
+            OrvexEngine::Object::DestroyImmediate(go);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

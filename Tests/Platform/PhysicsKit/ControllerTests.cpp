@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -70,18 +71,21 @@ TEST_F(ControllerTest, StandsOnTheGroundAndReportsBelow) {
 
 TEST_F(ControllerTest, ClimbsAStepUnderItsOffsetButNotOneAbove) {
     struct Case {
+        float stepOffset;
         float stepHeight;
         bool climbs;
     };
-    const Case cases[] = {{0.2f, true}, {0.5f, false}};
+    // Offsets above the capsule's own height climb taller steps; huge ones still keep the footing.
+    const Case cases[] = {{0.3f, 0.2f, true}, {0.3f, 0.5f, false}, {4.0f, 3.0f, true}, {1e10f, 0.2f, true}, {FLT_MAX, 0.2f, true}};
     for (const Case& c : cases) {
         Actor* step = Static(Box(Vector3f(2, c.stepHeight * 0.5f, 2)), Vector3f(3.0f, c.stepHeight * 0.5f, 0));
-        Controller* controller = Make(0.3f, 45.0f);
+        Controller* controller = Make(c.stepOffset, 45.0f);
         Walk(controller, 40);
         Vector3f at = Position(controller);
         if (c.climbs) {
-            EXPECT_GT(at.x, 3.0f) << c.stepHeight;
-            EXPECT_NEAR(at.y, 1.08f + c.stepHeight, 0.03f) << c.stepHeight;
+            EXPECT_GT(at.x, 3.0f) << c.stepOffset << " " << c.stepHeight;
+            EXPECT_NEAR(at.y, 1.08f + c.stepHeight, 0.03f) << c.stepOffset << " " << c.stepHeight;
+            EXPECT_EQ(flags & kCollisionDown, (uint32_t)kCollisionDown) << c.stepOffset;
         } else {
             EXPECT_LT(at.x, 0.55f) << c.stepHeight;
             EXPECT_NEAR(at.y, 1.08f, 0.03f) << c.stepHeight;

@@ -15,6 +15,7 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RendererScene.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -710,6 +711,166 @@ TEST_F(CameraScriptTexturesTest, TemporaryTexturesAScriptDestroysDuringTheRender
     }
     for (const char* name : published) Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName(name).index, nullptr);
     DestroyRenderBufferManager();
+}
+
+// Two quads facing the camera, the left one over x -1..0 and the right one over 0..1, under a
+// white directional light with hard shadows along +z; the left one's renderer is the scene's last
+// node, so that the shadows' walk of the scene reaches its slot.
+class CameraScriptRenderersTest : public CameraQualityTest {
+protected:
+    void SetUp() override {
+        CameraQualityTest::SetUp();
+        CreateRenderBufferManager();
+        QualitySetting& level = Level();
+        level.shadows = 2;
+        level.shadowDistance = 20.0f;
+        level.shadowResolution = 3;
+        Light& light = MakeLight(kLightDirectional, Vector3f(), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+        ShadowSettings shadows = light.GetShadows();
+        shadows.m_Type = 1;
+        light.SetShadows(shadows);
+    }
+    void TearDown() override {
+        CameraTestScripts::CameraEventAction() = nullptr;
+        CameraQualityTest::TearDown();
+    }
+    Material* Diffuse() {
+        static Material* material = nullptr;
+        if (material == nullptr) material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+        return material;
+    }
+    MeshRenderer& MakeQuad(float x0, Material* material) {
+        MeshRenderer& renderer = MakeRenderer(MakeQuads({{x0, Vector3f(0, 0, -1)}}), material, Vector3f(0, 0, 0));
+        renderer.RefreshSceneNode();
+        return renderer;
+    }
+    // A script's destruction of the object, as DestroyImmediate does it.
+    void DestroyNow(GameObject* object) {
+        std::erase(m_Objects, object);
+        DestroyObjectHighLevel(object, true);
+    }
+    void ExpectOnlyTheRightQuad() {
+        const std::array<int, 4> right = ReadPixel(40, 32), left = ReadPixel(24, 32);
+        EXPECT_GT(right[0], 200) << right[0];
+        EXPECT_LT(left[0], 30) << left[0];
+    }
+};
+
+// A visible renderer that a camera's script destroys as the camera is told of its render, or that
+// an image filter after the opaque objects destroys before it draws among the transparent ones, is
+// neither drawn nor read for the shadows; the frame and the next draw the rest.
+TEST_F(CameraScriptRenderersTest, ARendererDestroyedAfterTheCullIsNeitherDrawnNorReadForShadows) {
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    Material* transparent = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    transparent->SetCustomRenderQueue(3000);
+    Camera& camera = MakeCamera(false);
+    AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+    for (const std::string event : {"OnPreRender", "OnRenderImage"}) {
+        SCOPED_TRACE(event);
+        const bool filter = event == "OnRenderImage";
+        MonoBehaviour* filterBehaviour =
+            filter ? &AddRecorder<CameraTestScripts::OpaqueImageFilterRecorder>(camera.GetGameObject()) : nullptr;
+        // Both draw after the filter, onto the image it hands on.
+        Material* material = filter ? transparent : Diffuse();
+        GameObject& kept = MakeQuad(0.0f, material).GetGameObject();
+        GameObject* doomed = &MakeQuad(-1.0f, material).GetGameObject();
+        CameraTestScripts::CameraEventAction() = [&, event = event](MonoBehaviour&, const std::string& now) {
+            if (now == event && doomed != nullptr) DestroyNow(std::exchange(doomed, nullptr));
+        };
+        LogCapture log;
+        RenderFrame();
+        EXPECT_EQ(doomed, nullptr);
+        ExpectOnlyTheRightQuad();
+        RenderFrame();
+        ExpectOnlyTheRightQuad();
+        for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+        if (filterBehaviour != nullptr) DestroyObjectHighLevel(filterBehaviour, true);
+        DestroyNow(&kept);
+    }
+}
+
+// A renderer's script that destroys the camera as it is told it became visible or will render:
+// the camera's pass ends there, a light destroyed with it among them, and the next frame draws
+// with the cameras that are left.
+TEST_F(CameraScriptRenderersTest, ACameraDestroyedByARenderersScriptWhileItCullsEndsItsPass) {
+    for (const std::string event : {"OnBecameVisible", "OnWillRenderObject"}) {
+        SCOPED_TRACE(event);
+        MeshRenderer& renderer = MakeQuad(0.0f, Diffuse());
+        if (event == "OnBecameVisible") AddRecorder<CameraTestScripts::VisibilityRecorder>(renderer.GetGameObject());
+        else AddRecorder<CameraTestScripts::CameraEventRecorder>(renderer.GetGameObject());
+        renderer.RefreshSceneNode();
+        GameObject* doomed = &MakeCamera(false).GetGameObject();
+        Light& light = MakeLight(kLightPoint, Vector3f(0, 0, -1), Quaternionf(), ColorRGBAf(1, 1, 1, 1));
+        GameObject* lightObject = &light.GetGameObject();
+        CameraTestScripts::CameraEventAction() = [&, event = event](MonoBehaviour&, const std::string& now) {
+            if (now != event || doomed == nullptr) return;
+            DestroyNow(std::exchange(doomed, nullptr));
+            DestroyNow(lightObject);
+        };
+        RenderFrame();
+        EXPECT_EQ(doomed, nullptr);
+        CameraTestScripts::CameraEventAction() = nullptr;
+        Camera& next = MakeCamera(false);
+        RenderFrame();
+        ExpectOnlyTheRightQuad();
+        DestroyNow(&next.GetGameObject());
+        DestroyNow(&renderer.GetGameObject());
+    }
+}
+
+// A renderer that its script destroys while an off-screen camera culls waits in the scene for the
+// end of the next screen camera's render; a screen camera on the light pre-pass path culls and
+// draws past it.
+TEST_F(CameraScriptRenderersTest, ARendererAnOffscreenCamerasScriptDestroyedLeavesThePrePassCameraAfterItWhole) {
+    if (!gGraphicsCaps.renderToTexture) GTEST_SKIP() << "no render textures";
+    Shader* lighting = MakeShader(FindBuiltinShaderText(kPrePassLightingShaderResourceName));
+    TestScriptMapper().AddShader(lighting, lighting->GetName());
+    ProduceLightVolumeMeshes();
+    MakeQuad(0.0f, Diffuse());
+    MeshRenderer& doomed = MakeQuad(-1.0f, Diffuse());
+    AddRecorder<CameraTestScripts::CameraEventRecorder>(doomed.GetGameObject());
+    GameObject* doomedObject = &doomed.GetGameObject();
+    Camera& offscreen = MakeCamera(false);
+    RenderTexture& target = MakeHalfSizeTexture();
+    offscreen.SetTargetTexture(&target);
+    Camera& screen = MakeCamera(false);
+    screen.SetRenderingPath(kRenderPathLightPrePass);
+    CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+        if (now == "OnWillRenderObject" && doomedObject != nullptr) DestroyNow(std::exchange(doomedObject, nullptr));
+    };
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    Renderer::UpdateAllRenderers();
+    GetRenderManager().RenderOffscreenCameras();
+    GetRenderManager().RenderCameras();
+    device.EndFrame();
+    EXPECT_EQ(doomedObject, nullptr);
+    ExpectOnlyTheRightQuad();
+    offscreen.SetTargetTexture(nullptr);
+    Object::DestroySingleObject(&target);
+}
+
+// Meshes that a camera's script queues for every camera as it is told of the camera's render are
+// not that render's: the shadows it casts come from the renderers it culled.
+TEST_F(CameraScriptRenderersTest, MeshesQueuedAsTheCameraIsToldOfItsRenderAreLeftToTheCamerasAfterIt) {
+    MakeQuad(0.0f, Diffuse());
+    Mesh& queued = MakeQuads({{-1.0f, Vector3f(0, 0, -1)}});
+    Camera& camera = MakeCamera(false);
+    AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+    // One queued before the cull, out of the view; far more than the list held then as the camera is
+    // told of its render, so that its storage moves.
+    Matrix4x4f aside;
+    aside.SetTranslate(Vector3f(100, 0, 0));
+    AddMeshIntermediateRenderer(aside, &queued, Diffuse(), 0, true, true, 0, nullptr);
+    CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+        if (now != "OnPreRender") return;
+        for (int i = 0; i < 256; ++i)
+            AddMeshIntermediateRenderer(Matrix4x4f(), &queued, Diffuse(), 0, true, true, 0, nullptr);
+    };
+    RenderFrame();
+    CameraTestScripts::CameraEventAction() = nullptr;
+    ExpectOnlyTheRightQuad();
+    GetSceneIntermediateRenderers().Clear();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

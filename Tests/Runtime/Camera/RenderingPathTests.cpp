@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Platform/OcclusionKit/OcclusionData.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/Lighting/ForwardLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/RendererScene.h"
+#include "Runtime/Camera/SceneSettings.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/LightmapSettings.h"
@@ -202,6 +205,40 @@ TEST_F(RenderingPathTest, PrePassCullingGivesLightListsOnlyToRenderersThatDrawFo
     ASSERT_EQ(again.objectLights.size(), again.nodes.size());
     for (size_t i = 0; i < again.nodes.size(); ++i)
         EXPECT_EQ(again.objectLights[i].empty(), again.nodes[i].renderer == &prePass) << i;
+}
+
+// A level's occlusion data leaves an empty static slot where a renderer it names is gone (here one
+// destroyed while the data is in use, and an index that names no renderer); the pre-pass culling
+// that marks the renderers drawn forward passes those slots over and still marks the others.
+TEST_F(RenderingPathTest, PrePassCullingPassesOverTheEmptyStaticSlotsOfTheOcclusionData) {
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, -1)}});
+    MeshRenderer& doomed = MakeRenderer(mesh, MakeMaterial(ForwardOnlyGreenShader()), Vector3f(0, 0, 0));
+    MeshRenderer& kept = MakeRenderer(mesh, MakeMaterial(ForwardOnlyGreenShader()), Vector3f(0, 0, 0));
+    Renderer::UpdateAllRenderers();
+    auto* settings = static_cast<SceneSettings*>(Object::Produce(kClassSceneSettings, 0, kMemDefault, kCreateDefault));
+    const AABB box(Vector3f(), Vector3f(1, 1, 1));
+    ASSERT_TRUE(settings->SetOcclusionBytes(OcclusionKit::WriteData({{box, 0}, {box, -1}, {box, 1}}, {})));
+    settings->GetPVSObjectsArray() = {&doomed, &kept};
+    SetManagerPtrInContext(kSceneSettingsIndex, settings);
+    RendererScene& scene = GetRendererScene();
+    scene.ApplyOcclusionData();
+    ASSERT_EQ(scene.GetStaticNodeCount(), 3);
+    GameObject* doomedObject = &doomed.GetGameObject();
+    std::erase(m_Objects, doomedObject);
+    DestroyObjectHighLevel(doomedObject, true);
+    ASSERT_EQ(scene.GetNode(0).renderer, nullptr);
+    Camera& camera = MakeCamera(false);
+    camera.SetRenderingPath(kRenderPathLightPrePass);
+    if (camera.GetRenderingPath() == kRenderPathLightPrePass) {
+        kept.SetNeedsForward(false);
+        CullResults results;
+        camera.Cull(results);
+        EXPECT_TRUE(results.valid);
+        EXPECT_TRUE(kept.GetNeedsForward());
+    }
+    scene.ClearOcclusionData();
+    SetManagerPtrInContext(kSceneSettingsIndex, nullptr);
+    Object::DestroySingleObject(settings);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

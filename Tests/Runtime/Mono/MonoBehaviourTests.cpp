@@ -210,6 +210,45 @@ TEST_F(MonoBehaviourTest, DetachingChildrenWhoseWakeUpDestroysTheParentStops) {
     EXPECT_TRUE(first.IsActive());
 }
 
+// A script whose OnDestroy destroys its parent at once, when its own game object or the script
+// alone is destroyed: the parent goes with its other children and each script hears OnDestroy
+// once. The script alone is still on its game object when the parent's destruction reaches it,
+// which that destruction reports.
+TEST_F(MonoBehaviourTest, DestroyingTheParentFromOnDestroyFreesEachObjectOnce) {
+    for (const bool whole : {true, false}) {
+        GameObject& parent = scene.Make("p");
+        GameObject& child = scene.MakeChild("c", parent);
+        GameObject& sibling = scene.MakeChild("s", parent);
+        MonoBehaviour& script = scene.Add(child, ClassOf<TestScripts::EventScript>());
+        scene.Add(sibling, ClassOf<TestScripts::EventScript>());
+        static int s_ParentID;
+        s_ParentID = parent.GetInstanceID();
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event == "OnDestroy" && std::string(b.GetName()) == "c")
+                DestroyObjectHighLevel(Object::IDToPointer(s_ParentID));
+        };
+        const int ids[] = {parent.GetInstanceID(), child.GetInstanceID(), sibling.GetInstanceID()};
+        Take();
+        LogCapture log;
+        if (whole)
+            DestroyObjectHighLevel(&child);
+        else
+            DestroyObjectHighLevel(&script);
+        ScriptEventAction() = nullptr;
+        if (whole) {
+            EXPECT_TRUE(log.Get().empty());
+        } else {
+            ASSERT_EQ(log.Get().size(), 1u);
+            EXPECT_EQ(log.Get()[0].message, "DestroyImmediate should not be called on the same game object when destroying a MonoBehaviour");
+        }
+        const Events events = Take();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "c:OnDestroy"), 1) << whole;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "s:OnDestroy"), 1) << whole;
+        for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr) << whole;
+        scene.RunFrame();
+    }
+}
+
 TEST_F(MonoBehaviourTest, DestroyingItselfOrItsObjectInAnyEventLeavesTheSceneWorking) {
     const char* events[] = {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable"};
     for (const bool whole : {false, true}) {

@@ -579,3 +579,50 @@ TEST_F(MonoCoroutineTest, ACoroutineStartedInOnDestroyEndsWithItsOwner) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// An operation that completes inside another coroutine's step (a script answering an authorization
+// request, say) resumes its coroutine right after that step; if the step then stops the resumed
+// coroutine, disables or destroys its owner, the resumption is dropped: the stopped coroutine's body
+// never runs again, and nothing stays in the list or pending.
+TEST_F(MonoCoroutineTest, ACoroutineStoppedAfterItsResumptionWasQueuedNeverRunsAgain) {
+    enum class Stop { ByName, All, Deactivate, Destroy };
+    for (const Stop stop : {Stop::ByName, Stop::All, Stop::Deactivate, Stop::Destroy}) {
+        const int name = static_cast<int>(stop);
+        g = &scene.Make("r");
+        behaviour = &scene.Add(*g, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+        runner = ScriptRef<CoroutineRunner>::FromObject(behaviour->GetInstance());
+        TestOperation* operation = new TestOperation;
+        runner->yielded = NativeHandle(kCommonAsyncOperation, operation);
+        ASSERT_NE(Start("YieldOnce"), nullptr);
+        ASSERT_NE(Start("Inner"), nullptr);
+        ScriptEventAction() = [&](MonoBehaviour& owner, const std::string& event) {
+            if (event != "inner second") return;
+            operation->done = true;
+            operation->InvokeCoroutineCallback();
+            switch (stop) {
+                case Stop::ByName: owner.StopCoroutineByName("YieldOnce"); break;
+                case Stop::All: owner.StopAllCoroutines(); break;
+                case Stop::Deactivate: g->Deactivate(); break;
+                case Stop::Destroy: DestroyObjectHighLevel(g); break;
+            }
+        };
+        Take();
+        for (int frame = 0; frame < 3; ++frame) scene.RunFrame();
+        ScriptEventAction() = nullptr;
+        const Events events = Take();
+        // A body run after its owner was destroyed records under no name.
+        EXPECT_EQ(std::count(events.begin(), events.end(), "r:second") + std::count(events.begin(), events.end(), "?:second"), 0)
+            << name;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "r:inner second"), 1) << name;
+        EXPECT_EQ(scene.delayed.GetPendingCount(), 0u) << name;
+        if (stop != Stop::Destroy) {
+            EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty()) << name;
+        }
+        EXPECT_EQ(operation->GetRefCount(), 1) << name;
+        runner->yielded = nullptr;
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -137,6 +137,20 @@ TEST_F(NavMeshAgentOnMesh, ScaleSizesTheCrowdAgentAndTheBaseOffset) {
     DestroyAgent(agent);
 }
 
+// A scale of no number sizes the crowd agent at the lower bound: its radius reached the
+// avoidance and the grid, and its neighbours' steering.
+TEST_F(NavMeshAgentOnMesh, ScaleOfNoNumberGivesTheSmallestCrowdSize) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshAgent& agent = MakeAgent(Vector3f(5, 0, 5));
+    for (const Vector3f& scale : {Vector3f(NAN, 1, 1), Vector3f(1, NAN, NAN), Vector3f(NAN, NAN, NAN)}) {
+        TransformOf(agent).SetLocalScale(scale);
+        const CrowdAgentParams params = agent.BuildCrowdParams();
+        EXPECT_TRUE(std::isfinite(params.radius) && params.radius >= 1e-5f) << scale.x << " " << scale.y;
+        EXPECT_TRUE(std::isfinite(params.height) && params.height >= 1e-5f) << scale.x << " " << scale.y;
+    }
+    DestroyAgent(agent);
+}
+
 TEST_F(NavMeshAgentOnMesh, AnAgentWalksToItsDestinationTurningTowardItsPath) {
     using namespace ORVEX_FILE_ID;
     NavMeshAgent& agent = MakeAgent(Vector3f(2, 0, 2));

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 #include "Runtime/Navigation/NavMesh.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
@@ -192,4 +193,65 @@ TEST_F(ObstacleScene, AnObstacleScaledToNoNumberLeavesTheAgentsFinite) {
     }
     DestroyAgent(agent);
     DestroyObstacle(obstacle);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+NavMesh* s_DestroyedOnLog = nullptr;
+
+void DestroyNavMeshOnLog(const char*, const char*, int) {
+    if (NavMesh* navMesh = s_DestroyedOnLog) {
+        s_DestroyedOnLog = nullptr;
+        DestroyNavMesh(navMesh);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A carving pass places again the agents left off the mesh, which warn; a script told of the
+// warning destroys the live asset: the rest of the frame runs without a crowd.
+TEST_F(ObstacleScene, TheLiveAssetDestroyedByALogHandlerAsAgentsArePlacedAgainEndsTheFrame) {
+    using namespace ORVEX_FILE_ID;
+    NavMeshAgent& walker = MakeAgent(Vector3f(5, 0, 5));
+    NavMeshAgent& far = MakeAgent(Vector3f(60, 0, 60));
+    ASSERT_TRUE(walker.SetDestination(Vector3f(35, 0, 5)));
+    EXPECT_FALSE(far.InCrowd());
+    NavMeshObstacle& obstacle = MakeObstacle(Vector3f(20, 0, 5), true);
+    s_DestroyedOnLog = m_NavMesh;
+    SetScriptLogCallback(&DestroyNavMeshOnLog, false);
+    GetNavMeshManager()->Step(kFrame);
+    SetScriptLogCallback(nullptr, false);
+    EXPECT_EQ(s_DestroyedOnLog, nullptr);
+    m_NavMesh = nullptr;
+    EXPECT_EQ(GetNavMeshManager()->GetCrowd(), nullptr);
+    EXPECT_FALSE(walker.InCrowd());
+    GetNavMeshManager()->Step(kFrame);
+    for (NavMeshAgent* agent : {&walker, &far}) DestroyAgent(*agent);
+    DestroyObstacle(obstacle);
+}
+
+// A carving obstacle refreshed while its scale or place was no number carves nothing; once they
+// are numbers again it carves its box without first having to move past its threshold.
+TEST_F(ObstacleScene, ACarvingObstacleRefreshedAtNoNumberCarvesAgainOnceBackToNumbers) {
+    for (const bool scaled : {true, false}) {
+        NavMeshObstacle& obstacle = MakeObstacle(Vector3f(20, 0, 5), true);
+        obstacle.SetMoveThreshold(0.5f);
+        GetNavMeshManager()->Step(kFrame);
+        Transform& transform = *obstacle.GetGameObject().GetTransformPtr();
+        if (scaled) {
+            transform.SetLocalScale(Vector3f(NAN, NAN, NAN));
+            transform.SetPosition(Vector3f(21, 0, 5));
+        } else {
+            transform.SetPosition(Vector3f(NAN, 0, 5));
+            obstacle.UpdateCarvingRole();  // forces a refresh
+        }
+        GetNavMeshManager()->Step(kFrame);
+        ASSERT_FALSE(IsFinite(Carving().GetRecords()[0].bounds.min)) << scaled;
+        transform.SetLocalScale(Vector3f(1, 1, 1));
+        transform.SetPosition(Vector3f(21, 0, 5));
+        GetNavMeshManager()->Step(kFrame);
+        EXPECT_EQ(Carving().GetRecords()[0].bounds.min, Vector3f(20.5f, -2.0f, 4.5f)) << scaled;
+        EXPECT_EQ(obstacle.GetChangeFlags(), 0) << scaled;
+        DestroyObstacle(obstacle);
+    }
 }

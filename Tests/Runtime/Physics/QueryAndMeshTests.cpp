@@ -166,6 +166,13 @@ TEST(PhysicsQueries, CapsuleCastsHitTheFirstColliderAlongTheSweep) {
     EXPECT_FALSE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(0, 0, 1), 3.9f, ~0u, hit));
     EXPECT_FALSE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(0, 0, 1), 10.0f, ~1u, hit));  // layer 0 masked
     EXPECT_FALSE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(1, 0, 0), 10.0f, ~0u, hit));
+    // A sweep of negative length or of no number goes nowhere: it neither reaches back to what lies
+    // behind nor forward.
+    scene.Make("back", Vector3f(0, 0, -5), "BoxCollider", nullptr);
+    for (float distance : {-1.0f, -10.0f, -INFINITY, NAN}) {
+        SCOPED_TRACE(distance);
+        EXPECT_FALSE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(0, 0, 1), distance, ~0u, hit));
+    }
 }
 
 TEST(MeshColliders, UnscaledCollidersShareCookedDataAndScaledOnesCookTheirOwn) {

@@ -89,6 +89,31 @@ TEST(Simulation, CollidersOfADestroyedBodyMoveUpOrBecomeStatic) {
     EXPECT_TRUE(scene.physics.Raycast(Vector3f(0, 5, 0), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
 }
 
+// However a solid collider leaves its body, the body's centre of mass and inertia stop counting it:
+// a box that kept the centre of a child collider it had lost tipped over on its own.
+TEST(Simulation, ABodyThatLosesAColliderNoLongerCountsItsShape) {
+    enum Way { kDisable, kDeactivate, kDestroy, kReparent };
+    for (Way way : {kDisable, kDeactivate, kDestroy, kReparent}) {
+        SCOPED_TRACE(int(way));
+        PhysicsScene scene;
+        scene.MakeGround();
+        GameObject& box = scene.Make("box", Vector3f(0, 0.5f, 0), "BoxCollider", "Rigidbody", nullptr);
+        GameObject& side = scene.Make("side", Vector3f(2, 0.5f, 0), "BoxCollider", nullptr);
+        side.GetTransformPtr()->SetParent(box.GetTransformPtr());
+        PhysicsKit::Actor& actor = *scene.Get<Rigidbody>(box, kClassRigidbody).GetActor();
+        ASSERT_NEAR(actor.GetCMassGlobalPosition().x, 1.0f, 1e-4f);
+        BoxCollider& collider = scene.Get<BoxCollider>(side, kClassBoxCollider);
+        if (way == kDisable) collider.SetEnabled(false);
+        if (way == kDeactivate) side.SetActive(false);
+        if (way == kDestroy) DestroyObjectHighLevel(&collider);
+        if (way == kReparent) side.GetTransformPtr()->SetParent(nullptr);
+        EXPECT_NEAR(actor.GetCMassGlobalPosition().x, 0.0f, 1e-4f);
+        scene.Step(50);
+        EXPECT_NEAR(box.GetTransformPtr()->GetPosition().y, 0.5f, 0.02f);
+        EXPECT_NEAR(std::fabs(box.GetTransformPtr()->GetRotation().w), 1.0f, 1e-3f);
+    }
+}
+
 // A box of size 0, or on an object scaled to 0 as a grow-in animation starts, is created with zero
 // half extents and follows its size and scale from there.
 TEST(Simulation, ABoxOfSizeZeroOrScaledToZeroIsCreatedAndFollowsItsSize) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -157,4 +158,68 @@ TEST(DestroyingObjects, ChildrenDestroyedFromTheParentsDestroyCallbackAreFreedOn
     for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr);
     EXPECT_EQ(Freed(), (std::vector<std::string>{"Last.c", "Last.c", "Last", "First.c", "First.c", "First", "Mover.c",
                                               "Mover.c", "Mover", "Parent.c", "Parent.c", "Parent"}));
+}
+
+// A destroy callback that adds a component to a game object of the hierarchy that was already
+// prepared (the parent, or a sibling before it) leaves nothing of the hierarchy behind: every game
+// object and component goes, the added one too.
+TEST(DestroyingObjects, AComponentAddedToThePreparedHierarchyByADestroyCallbackGoesWithIt) {
+    using namespace ORVEX_FILE_ID;
+    for (const bool toParent : {true, false}) {
+        SceneBuilder scene;
+        auto [parent, first, mover, last] = scene.MakeFamily();
+        static GameObject* s_Target = nullptr;
+        static int s_AddedID = 0;
+        s_Target = toParent ? &parent : &first;
+        s_AddedID = 0;
+        scene.AddRecorder(last).onWillDestroy = [](Recorder&) {
+            if (Component* added = AddComponent(*s_Target, kClassRecorder, nullptr, nullptr))
+                s_AddedID = added->GetInstanceID();
+        };
+        for (GameObject* g : {&parent, &first, &mover, &last}) Watch(*g);
+        Freed().clear();
+        const int ids[] = {parent.GetInstanceID(), first.GetInstanceID(), mover.GetInstanceID(), last.GetInstanceID()};
+        DestroyObjectHighLevel(&parent);
+        ASSERT_NE(s_AddedID, 0) << toParent;
+        EXPECT_EQ(Object::IDToPointer(s_AddedID), nullptr) << toParent;
+        for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr) << toParent;
+        EXPECT_EQ(Freed().size(), 9u) << toParent;
+    }
+}
+
+// A game object destroyed on its own whose destroy callback destroys an ancestor at once (a
+// turret that takes its base with it): the ancestor goes with everything below it but the game
+// object already on its way out, which the first call then frees; each object is freed once.
+TEST(DestroyingObjects, AnAncestorDestroyedFromADestroyCallbackGoesWithoutTheObjectOnItsWayOut) {
+    using namespace ORVEX_FILE_ID;
+    for (const bool grandparent : {false, true}) {
+        SceneBuilder scene;
+        GameObject& root = scene.Make("R");
+        GameObject& parent = scene.Make("P", &root);
+        GameObject& doomed = scene.Make("D", &parent);
+        GameObject& below = scene.Make("B", &doomed);
+        GameObject& sibling = scene.Make("S", &parent);
+        static GameObject* s_Ancestor = nullptr;
+        s_Ancestor = grandparent ? &root : &parent;
+        scene.AddRecorder(doomed).onWillDestroy = [](Recorder&) { DestroyObjectHighLevel(s_Ancestor); };
+        GameObject* all[] = {&root, &parent, &doomed, &below, &sibling};
+        for (GameObject* g : all) Watch(*g);
+        std::vector<int> ids;
+        for (GameObject* g : all) ids.push_back(g->GetInstanceID());
+        Freed().clear();
+        LogCapture log;
+        DestroyObjectHighLevel(&doomed);
+        EXPECT_TRUE(log.Get().empty()) << grandparent;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const bool survives = grandparent ? false : i == 0;
+            EXPECT_EQ(Object::IDToPointer(ids[i]) != nullptr, survives) << grandparent << " " << i;
+        }
+        for (const char* name : {"R", "P", "D", "B", "S"}) {
+            const bool freed = grandparent || std::string(name) != "R";
+            EXPECT_EQ(std::count(Freed().begin(), Freed().end(), std::string(name)), freed ? 1 : 0) << grandparent << name;
+        }
+        if (!grandparent) {
+            EXPECT_EQ(root.GetTransformPtr()->GetChildrenCount(), 0) << grandparent;
+        }
+    }
 }

@@ -70,6 +70,18 @@ TEST(ProximityGrid, SingleCellQueriesKeepBucketOrderAndDuplicates) {
     grid.releaseGrid();
 }
 
+// A grid whose storage could not be had (a crowd that failed to grow keeps it so) takes boxes
+// and answers queries with nothing.
+TEST(ProximityGrid, AGridWithoutStorageFindsNothing) {
+    ProximityGrid grid;
+    grid.clearGrid(1.0f, 1.0f);
+    grid.addItem(1, 0.1f, 0.1f, 0.2f, 0.2f);
+    uint16_t ids[4];
+    EXPECT_EQ(grid.queryItems(0.1f, 0.1f, 0.2f, 0.2f, ids, 4, 0), 0);
+    EXPECT_EQ(grid.queryItems(-1.0f, -1.0f, 1.0f, 1.0f, ids, 4, 0), 0);
+    EXPECT_EQ(grid.itemCount(), 0);
+}
+
 // Two agents facing each other on an open floor, seen by the neighbour search.
 struct PairFixture : MeshFixture {
     PairFixture() : MeshFixture(wallGapLayout()) {
@@ -116,6 +128,20 @@ TEST(CrowdNeighbours, AnAgentAboveAnotherIsNoNeighbour) {
     f.crowd.agent(b)->position.y = 2.5f;
     f.crowd.updateCrowd(0.0f, nullptr);
     EXPECT_EQ(f.crowd.agent(a)->neighbourCount, 0);
+}
+
+// The grid keeps cells in 16 bits; agents beyond 32,768 cells from the origin still meet.
+TEST(CrowdNeighbours, AgentsFarFromTheOriginStillMeet) {
+    for (const float x : {40000.0f, -40000.0f, 70000.5f}) {
+        PairFixture f;
+        const int a = f.add(Vector3f(5, 0, 5), 50, Vector3f());
+        const int b = f.add(Vector3f(5.5f, 0, 5), 50, Vector3f());
+        f.crowd.agent(a)->position = Vector3f(x, 0, -x);
+        f.crowd.agent(b)->position = Vector3f(x + 0.5f, 0, -x);
+        f.crowd.updateCrowd(0.0f, nullptr);
+        EXPECT_EQ(f.crowd.agent(a)->neighbourCount, 1) << x;
+        EXPECT_EQ(f.crowd.agent(b)->neighbourCount, 1) << x;
+    }
 }
 
 TEST(CrowdNeighbours, ObstaclesAddedAfterAgentsStillFitTheGrid) {
