@@ -1,7 +1,8 @@
 // The copies and links of the kit's behaviours are the children of their object: those past the
-// count needed go, at once in the editor outside play mode, else at the end of the frame (they
-// still count as children until then). Surplus children go from the last, so that immediate
-// destruction never skips one.
+// count needed go, at once in the editor outside play mode, else at the end of the frame. Those
+// left for the end of the frame leave their parent now, so that a second rebuild in the frame does
+// not take them for its own. Surplus children go from the last, so that no index shifts under the
+// loop.
 #pragma once
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -13,8 +14,12 @@ inline void DestroyChildrenFrom(const ScriptRef<OrvexEngine::Transform>& parent,
     const bool immediate = OrvexEngine::Application::get_isEditor() && !OrvexEngine::Application::get_isPlaying();
     for (int32_t j = parent->get_childCount() - 1; j >= first; --j) {
         const ScriptRef<OrvexEngine::GameObject> child = parent->GetChild(j)->get_gameObject();
-        if (immediate) OrvexEngine::Object::DestroyImmediate(child);
-        else OrvexEngine::Object::Destroy(child);
+        if (immediate) {
+            OrvexEngine::Object::DestroyImmediate(child);
+            continue;
+        }
+        child->get_transform()->set_parent(nullptr);
+        OrvexEngine::Object::Destroy(child);
     }
 }
 

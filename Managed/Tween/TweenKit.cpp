@@ -152,7 +152,13 @@ void TweenKit::ReadArgs() {
     startDelay = TableStartDelay();
     colorSlot = ReadEnumKey(args, Arg::colorProperty(), MaterialColorSlot(Defaults::colorSlot),
                             "Tween Warning: the colour property is no member of the colour slots."_s);
-    loopMode = ReadEnumKey(args, Arg::repeat(), LoopType::Once, "Tween Warning: the repeat mode is no loop type."_s);
+    ScriptString* const noLoopType = "Tween Warning: the repeat mode is no loop type."_s;
+    loopMode = ReadEnumKey(args, Arg::repeat(), LoopType::Once, noLoopType);
+    // A number that names no loop type would end its pass neither looping nor removed, for good.
+    if (loopMode != LoopType::Once && loopMode != LoopType::Restart && loopMode != LoopType::BackAndForth) {
+        OrvexEngine::Debug::LogWarning(noLoopType);
+        loopMode = LoopType::Once;
+    }
     easeCurve = ReadEnumKey(args, Arg::curve(), EaseType(Defaults::easeCurve), "Tween Warning: the curve is no ease type."_s);
     coordSpace = ReadEnumKey(args, Arg::coordinateSpace(), OrvexEngine::Space(Defaults::coordSpace),
                              "Tween Warning: the coordinate space is no space."_s);
@@ -202,6 +208,7 @@ ORVEX_REGISTER(Tween::TweenKit, Tween::kTweenImage, "", "TweenKit") {
      .field(ORVEX_FIELD(Public, running)).field(ORVEX_FIELD(Public, paused)).field(ORVEX_FIELD(Public, elapsed))
      .field(ORVEX_FIELD(Public, progress)).field(ORVEX_FIELD(Public, delayStartedAt)).field(ORVEX_FIELD(Public, useLocal))
      .field(ORVEX_FIELD(Public, restarting)).field(ORVEX_FIELD(Public, backward)).field(ORVEX_FIELD(Public, resumeAfterDelay))
+     .field(ORVEX_FIELD(Private, delayHeld))
      .field(ORVEX_FIELD(Public, drivesRigidbody)).field(ORVEX_FIELD(Public, coordSpace)).field(ORVEX_FIELD(Public, stepStart))
      .field(ORVEX_FIELD(Public, stepEnd)).field(ORVEX_FIELD(Public, colorSlot)).field(ORVEX_FIELD(Public, lastRealTime))
      .field(ORVEX_FIELD(Public, useRealTime)).field(ORVEX_FIELD(Private, receiverGoneLogged))

@@ -79,6 +79,9 @@ public:
     bool restarting;
     bool backward;
     bool resumeAfterDelay;
+    // The rest of a delay is held in startDelay, its wait stopped by a pause or by the object
+    // switched off, until the wait starts again.
+    bool delayHeld;
     bool drivesRigidbody;
     OrvexEngine::Space coordSpace;
     OrvexEngine::Vector3 stepStart;
@@ -432,6 +435,7 @@ public:
 
 private:
     void PauseTween();
+    void HoldDelay();
     bool MatchesKind(const Text& filter);
     template <class Act> static void ForEachTween(const GameObjectRef& target, bool includeChildren, Act&& act);
     static ScriptRef<ScriptArrayOf<GameObjectRef>> RegistryOwners();

@@ -65,16 +65,20 @@ ScriptRef<ScriptArrayOf<TweenKit::GameObjectRef>> TweenKit::RegistryOwners() {
 bool TweenKit::MatchesKind(const Text& filter) { return ORVEX_FILE_ID::FilterMatches(filter, kind, variant); }
 
 void TweenKit::PauseTween() {
-    // Only a delay being waited has a rest to keep, and only the first pause takes from it; a
-    // running pass holds its elapsed time. The resume waits out the rest, even one that ran out
-    // in this frame before the wait woke.
-    if (!paused && !running && (startDelay > 0 || resumeAfterDelay)) {
-        startDelay -= OrvexEngine::Time::get_time() - delayStartedAt;
-        StopCoroutine("WaitDelay"_s);
-        resumeAfterDelay = true;
-    }
+    HoldDelay();
     paused = true;
     set_enabled(false);
+}
+
+// Only a delay being waited has a rest to keep, and only the first hold takes from it; a running
+// pass holds its elapsed time. The wait started again waits out the rest, even one that ran out in
+// this frame before the wait woke.
+void TweenKit::HoldDelay() {
+    if (delayHeld || running || !(startDelay > 0 || resumeAfterDelay)) return;
+    startDelay -= OrvexEngine::Time::get_time() - delayStartedAt;
+    StopCoroutine("WaitDelay"_s);
+    resumeAfterDelay = true;
+    delayHeld = true;
 }
 
 void TweenKit::StopObject(const GameObjectRef& target) { StopObject(target, false); }

@@ -66,15 +66,23 @@ void TweenKit::FixedUpdate() {
 }
 
 void TweenKit::OnEnable() {
-    if (!paused) return;
-    paused = false;
-    // The time spent paused is no step of a real-time tween.
-    lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
-    // A pass that was running goes on; only a delay cut short by the pause is waited out.
+    if (paused) {
+        paused = false;
+        // The time spent paused is no step of a real-time tween.
+        lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
+    } else if (!delayHeld) {
+        return;
+    }
+    // A pass that was running goes on; only a delay cut short by the pause or by the object
+    // switched off is waited out.
     if (!running && resumeAfterDelay) ResumeDelay();
 }
 
-void TweenKit::OnDisable() {}
+// The object switched off stops the delay's wait with its other coroutines: its rest is held as a
+// pause holds it. A pause or a destruction leaves the object on.
+void TweenKit::OnDisable() {
+    if (!get_gameObject()->get_activeInHierarchy()) HoldDelay();
+}
 
 // A tween destroyed by any means leaves the registry with its component.
 void TweenKit::OnDestroy() {
@@ -89,6 +97,7 @@ void TweenKit::OnDestroy() {
 }
 
 Enumerator TweenKit::WaitDelay() {
+    delayHeld = false;
     delayStartedAt = OrvexEngine::Time::get_time();
     const ScriptRef<OrvexEngine::WaitForSeconds> wait = New<OrvexEngine::WaitForSeconds>(startDelay);
     co_yield wait;
@@ -113,6 +122,8 @@ Enumerator TweenKit::RestartLoop() {
 
 void TweenKit::BeginTween() {
     SendCallback(Arg::onBegin());
+    // Its receiver may have destroyed the tweened object there and then.
+    if (!OrvexEngine::Object::op_Implicit(ScriptRef<OrvexEngine::Object>(this))) return;
     if (!restarting) {
         ResolveConflicts();
         PrepareTargets();

@@ -14,6 +14,7 @@
 namespace VectorLines {
 
 void FixedShowWhenVisible::Bind(const ScriptRef<Polyline>& boundLine, bool makeBounds) {
+    ReleaseEarlierBinding(boundLine);
     if (makeBounds) LineRegistry::AttachBoundsMesh(get_gameObject(), boundLine);
     const OrvexEngine::Matrix4x4 m = get_transform()->get_localToWorldMatrix();
     const ScriptRef<ScriptArrayOf<OrvexEngine::Vector3>> local = boundLine->spacePoints;

@@ -9,6 +9,14 @@ namespace VectorLines {
 
 void LineBinding::Unregister(int32_t) {}
 
+// The earlier entry would outlive the component, its line redrawn after the component is gone.
+void LineBinding::ReleaseEarlierBinding(const ScriptRef<Polyline>& next) {
+    if (removed || !handle) return;
+    Unregister(handle->index);
+    handle = nullptr;
+    if (line.Get() != next.Get()) Polyline::Discard(line);
+}
+
 // A component not yet bound has no line to show or hide.
 void LineBinding::Show() {
     if (line) line->SetVisible(true);

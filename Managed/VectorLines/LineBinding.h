@@ -20,6 +20,9 @@ public:
 protected:
     // Takes the entry out of the component's registry list.
     virtual void Unregister(int32_t index);
+    // Before a bind: a component bound already lets go of its entry, and of its line unless that
+    // is bound again.
+    void ReleaseEarlierBinding(const ScriptRef<Polyline>& next);
     void Show();
     void Hide();
     void OnDestroy();

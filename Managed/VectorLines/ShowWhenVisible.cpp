@@ -11,6 +11,7 @@
 namespace VectorLines {
 
 void ShowWhenVisible::Bind(const ScriptRef<Polyline>& boundLine, bool makeBounds) {
+    ReleaseEarlierBinding(boundLine);
     if (makeBounds) LineRegistry::AttachBoundsMesh(get_gameObject(), boundLine);
     LineRegistry::RegisterAnchored(get_transform(), boundLine, handle);
     line = boundLine;

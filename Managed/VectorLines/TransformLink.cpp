@@ -9,6 +9,7 @@
 namespace VectorLines {
 
 void TransformLink::Bind(const ScriptRef<Polyline>& boundLine) {
+    ReleaseEarlierBinding(boundLine);
     LineRegistry::RegisterAnchored(get_transform(), boundLine, handle);
     LineRegistry::RedrawAnchored(handle->index);
     line = boundLine;

@@ -108,6 +108,27 @@ TEST_F(PathArrayTest, SizesAndSpacingsAreBoundedAndShorterSplinesDropCopies) {
     EXPECT_EQ(Children(), 4);
 }
 
+// Copies dropped by a shorter spline go at the end of the frame: a longer spline again in that same
+// frame must not take them for its copies.
+TEST_F(PathArrayTest, ALongerSplineInTheFrameThatDroppedCopiesKeepsEveryCopy) {
+    array->Rebuild();
+    ASSERT_EQ(Children(), 10);
+    const ScriptRef<MeshKit::MeshDeformSpline> full = shape->splines->get_Item(0);
+    shape->splines->set_Item(0, StraightSpline(Vector3(0, 0, 0), Vector3(4.5f, 0, 0)));
+    array->Rebuild();
+    ASSERT_EQ(array->count, 4);
+    shape->splines->set_Item(0, full);
+    array->Rebuild();
+    ASSERT_EQ(array->count, 10);
+    m_Scene.RunFrame();
+    EXPECT_EQ(Children(), 10);
+    for (int32_t i = 0; i < 10; ++i) {
+        ASSERT_TRUE(OrvexEngine::Object::op_Implicit(Copy(i))) << i;
+        EXPECT_EQ(Copy(i)->get_parent().Get(), array->get_transform().Get()) << i;
+        ExpectNear(Copy(i)->get_localPosition(), Vector3(1.09f * i, 0, 0), 1e-3f);
+    }
+}
+
 TEST_F(PathArrayTest, RebuildsLeaveTheSharedRandomGeneratorAlone) {
     OrvexEngine::Random::set_seed(3);
     const float expected = OrvexEngine::Random::get_value();

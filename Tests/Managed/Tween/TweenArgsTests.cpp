@@ -119,6 +119,9 @@ TEST_F(TweenArgsTest, EnumKeysTakeTheirTypeOrAMemberNameInAnyCaseAndWarnOtherwis
         {"curve", Box<float>(3), 16, true},
         {"repeat", Text("backandforth"), 2, false},
         {"repeat", Text("forever"), 0, true},
+        // A number that names no loop type parses, but no pass could end in it.
+        {"repeat", Text("-1"), 0, true},
+        {"repeat", Box(TweenKit::LoopType(3)), 0, true},
         {"coordinateSpace", Text("World"), 0, false},
         {"coordinateSpace", Text("nowhere"), 1, true},
         {"colorProperty", Text("_specColor"), 1, false},

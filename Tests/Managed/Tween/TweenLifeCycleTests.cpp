@@ -9,6 +9,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenProbes.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
@@ -113,6 +114,51 @@ TEST_F(TweenLifeCycleTest, ALoopOfZeroDurationRunsAtMostOnePassPerFrame) {
         for (int i = 0; i < 10; ++i) m_Scene.RunFrame();
         EXPECT_GE(TweenCallbackProbe::Calls().size(), 3u) << loop;
         EXPECT_LE(TweenCallbackProbe::Calls().size(), 10u) << loop;
+        TweenKit::StopAll();
+    }
+}
+
+// A loop mode that is a number past the loop types ends the tween after its one pass: it left the
+// finished component and its registered table behind for good.
+TEST_F(TweenLifeCycleTest, ALoopModeOfNoLoopTypeRunsOnePassAndLeaves) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.2f)}, {"startDelay", Box<float>(0.1f)}, {"repeat", Text("-1")},
+                              {"onFinish", Text("Finished")}}));
+    RunFor(1.0f);
+    EXPECT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+// Switching the object off stops its coroutines: a delay cut short so keeps its rest for when the
+// object is back, as a pause does, where the tween never began, or never began its next pass.
+TEST_F(TweenLifeCycleTest, SwitchingTheObjectOffInADelayKeepsTheRestOfItForWhenItIsBack) {
+    for (const char* loop : {"once", "restart"}) {
+        SCOPED_TRACE(loop);
+        TweenCallbackProbe::Calls().clear();
+        GameObject& target = Target();
+        const double launched = m_Scene.time.GetCurTime();
+        Launch(target, MakeTable({{"duration", Box<float>(0.2f)}, {"startDelay", Box<float>(0.3f)}, {"repeat", Text(loop)},
+                                  {"onBegin", Text("Began")}}));
+        RunFor(0.1f);
+        target.SetActive(false);
+        RunFor(0.5f);
+        target.SetActive(true);
+        RunFor(0.1f);
+        EXPECT_TRUE(TweenCallbackProbe::Calls().empty());
+        RunFor(0.15f);
+        ASSERT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+        EXPECT_NEAR(std::stof(TweenCallbackProbe::Calls()[0].substr(6)) - launched, 0.8, 0.05);
+        // Off again between two passes: the next pass still begins, after the rest of its delay.
+        if (std::string(loop) == "restart") {
+            RunFor(0.3f);
+            target.SetActive(false);
+            RunFor(0.2f);
+            target.SetActive(true);
+            RunFor(0.5f);
+            EXPECT_EQ(TweenCallbackProbe::Calls().size(), 2u);
+        }
         TweenKit::StopAll();
     }
 }
@@ -340,6 +386,32 @@ void ExpectOneWarningAndNothingThrown(const OrvexTest::LogCapture& log, const Or
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
+}
+
+// A callback that stops its own tween, or destroys the tweened object at once, from any callback
+// of a looping tween or not, of a kind whose finish reports a step or not: the tween ends there,
+// with no exception and nothing left registered.
+TEST_F(TweenLifeCycleTest, ATweenEndedFromItsOwnCallbackEndsCleanly) {
+    for (ScriptString* kind : {ProbeKind(), Tween::Arg::numeric()})
+        for (const char* callback : {"onBegin", "onStep", "onFinish"})
+            for (const char* loop : {"once", "restart", "backandforth"})
+                for (const char* action : {"StopOwnTweens", "DestroyOwnObject"}) {
+                    SCOPED_TRACE(ToUtf8(kind) + " " + callback + " " + loop + " " + action);
+                    TweenCallbackProbe::Calls().clear();
+                    GameObject& target = Target();
+                    OrvexTest::LogCapture log;
+                    OrvexTest::ConsoleCapture console;
+                    Launch(target, MakeTable({{"duration", Box<float>(0.1f)}, {"repeat", Text(loop)}, {callback, Text(action)},
+                                              {"variant", Tween::Arg::scalar()},
+                                              {"fromValue", Box<float>(0)}, {"toValue", Box<float>(1)}}),
+                           kind);
+                    RunFor(0.4f);
+                    EXPECT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+                    EXPECT_EQ(TweenKit::CountAll(), 0);
+                    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+                    EXPECT_TRUE(std::none_of(log.Get().begin(), log.Get().end(), IsScriptError));
+                    TweenKit::StopAll();
+                }
 }
 
 // A tween stopped on an inactive object wakes with its table gone: it leaves with one warning.

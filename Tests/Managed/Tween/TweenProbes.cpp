@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/TweenKindTable.h"
@@ -65,6 +66,15 @@ void TweenCallbackProbe::PauseWhenDue(const ScriptRef<ScriptObject>& payload) {
     if (OrvexEngine::Time::get_time() >= PauseAt()) Tween::TweenKit::PauseObject(script_cast<OrvexEngine::GameObject>(payload));
 }
 
+void TweenCallbackProbe::StopOwnTweens() {
+    Calls().push_back(ORVEX_FILE_ID::At("Stopping"));
+    Tween::TweenKit::StopObject(get_gameObject());
+}
+void TweenCallbackProbe::DestroyOwnObject() {
+    Calls().push_back(ORVEX_FILE_ID::At("Destroying"));
+    OrvexEngine::Object::DestroyImmediate(get_gameObject());
+}
+
 }  // namespace TweenTests
 
 ORVEX_REGISTER(TweenTests::TweenStepProbe, Tween::kTweenImage, "TweenTests", "TweenStepProbe") {
@@ -72,5 +82,6 @@ ORVEX_REGISTER(TweenTests::TweenStepProbe, Tween::kTweenImage, "TweenTests", "Tw
 }
 ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Tween::kTweenImage, "TweenTests", "TweenCallbackProbe") {
     c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished))
-     .method(ORVEX_METHOD(Public, Received), {"payload"}).method(ORVEX_METHOD(Public, PauseWhenDue), {"payload"});
+     .method(ORVEX_METHOD(Public, Received), {"payload"}).method(ORVEX_METHOD(Public, PauseWhenDue), {"payload"})
+     .method(ORVEX_METHOD(Public, StopOwnTweens)).method(ORVEX_METHOD(Public, DestroyOwnObject));
 }

@@ -38,6 +38,10 @@ public:
     // from whichever update the callback comes in.
     static float& PauseAt();
     void PauseWhenDue(const ScriptRef<ScriptObject>& payload);
+    // Records "Stopping" and stops the tweens of its own game object.
+    void StopOwnTweens();
+    // Records "Destroying" and destroys its own game object at once.
+    void DestroyOwnObject();
 };
 
 }  // namespace TweenTests

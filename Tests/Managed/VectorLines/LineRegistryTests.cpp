@@ -200,4 +200,42 @@ TEST_F(LineRegistryTest, AFixedLineIsBakedIntoTheWorldAndHiddenWhenNoCameraSawIt
     EXPECT_FALSE(line->IsVisible());
 }
 
+// A component bound a second time lets go of its first entry and of the first line it owned: that
+// entry outlived the component, and its line, discarded with nothing to draw into, was redrawn
+// every frame, which reported the line's missing mesh and stopped every line from drawing.
+TEST_F(LineRegistryTest, AComponentBoundTwiceKeepsOnlyItsLastLineAndLeavesNothingBehind) {
+    for (const int kind : {0, 1, 2})
+        for (const bool sameLine : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "component " << kind << (sameLine ? ", the same line" : ", another line"));
+            Polyline::failed = false;
+            const ScriptRef<Polyline> first = Line();
+            const ScriptRef<Polyline> second = sameLine ? first : Line();
+            const ScriptRef<OrvexEngine::GameObject> firstHost = first->hostObject;
+            const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+            ScriptRef<VectorLines::LineBinding> binding;
+            for (const ScriptRef<Polyline>& line : {first, second}) {
+                if (kind == 0) {
+                    if (!binding) binding = holder->AddComponent<VectorLines::ShowWhenVisible>();
+                    script_cast<VectorLines::ShowWhenVisible>(binding)->Bind(line, true);
+                } else if (kind == 1) {
+                    if (!binding) binding = holder->AddComponent<VectorLines::TransformLink>();
+                    script_cast<VectorLines::TransformLink>(binding)->Bind(line);
+                } else {
+                    if (!binding) binding = holder->AddComponent<VectorLines::FixedShowWhenVisible>();
+                    script_cast<VectorLines::FixedShowWhenVisible>(binding)->Bind(line, true);
+                }
+            }
+            EXPECT_EQ(LineRegistry::AnchoredCount() + LineRegistry::CameraDrivenCount(), 1);
+            EXPECT_EQ(binding->GetHandle()->index, 0);
+            RunFrame();
+            EXPECT_EQ(IsLiveReference(firstHost), sameLine);
+            OrvexTest::LogCapture log;
+            OrvexEngine::Object::DestroyImmediate(holder);
+            RunFrame();
+            EXPECT_EQ(LineRegistry::AnchoredCount() + LineRegistry::CameraDrivenCount(), 0);
+            EXPECT_TRUE(log.Get().empty());
+            EXPECT_FALSE(Polyline::failed);
+        }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
