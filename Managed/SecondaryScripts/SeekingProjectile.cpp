@@ -50,7 +50,8 @@ void SeekingProjectile::Seek() {
     const Vector3 aim = target->get_transform()->get_position() + right * (OrvexEngine::Mathf::PingPong(Time::get_time(), 1) - 0.5f) * targetWobble;
     Vector3 toTarget = aim - cachedTransform->get_position();
     const float distance = toTarget.get_magnitude();
-    toTarget = toTarget * (1 / distance);
+    // At the aim point itself there is no way to turn: it flies on, where the division gave no number.
+    toTarget = distance > 0 ? toTarget * (1 / distance) : direction;
     if (Time::get_time() - spawnTime < lifetime * 0.2f && distance > 3) toTarget = toTarget + right * 0.5f * sideBias;
     direction = Vector3::Slerp(direction, toTarget, Time::get_deltaTime() * homingRate);
     cachedTransform->set_rotation(OrvexEngine::Quaternion::LookRotation(direction));

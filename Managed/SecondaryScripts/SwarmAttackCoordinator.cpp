@@ -66,7 +66,12 @@ void SwarmAttackCoordinator::initialise() {
             entry->beam = entry->chargeParticles->GetComponent<OrvexEngine::LineRenderer>();
         entries->Add(entry);
     }
-    if (attackerIndex < entries->get_Count()) entries->get_Item(attackerIndex)->charge = 0.5f;
+    if (entries->get_Count() == 0) return;
+    // A turn the scene set past the entries (a member left out shifts them) is taken modulo their
+    // count, as a removal does, so the attack never indexes past the list.
+    attackerIndex %= entries->get_Count();
+    if (attackerIndex < 0) attackerIndex += entries->get_Count();
+    entries->get_Item(attackerIndex)->charge = 0.5f;
 }
 
 void SwarmAttackCoordinator::onPlayerEntered(const ScriptRef<OrvexEngine::Collider>& other) {

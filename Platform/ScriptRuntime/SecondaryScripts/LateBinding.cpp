@@ -43,7 +43,13 @@ void ReadNumber(ScriptKind kind, const void* address, int64_t& integer, double& 
         case ScriptKind::R4: real = Read<float>(address); return;
         default: real = Read<double>(address); return;
     }
-    real = static_cast<double>(integer);
+    real = kind == ScriptKind::U8 ? static_cast<double>(static_cast<uint64_t>(integer)) : static_cast<double>(integer);
+}
+
+// An integer of the source kind as a float type, in one rounding: an unsigned 64-bit value keeps
+// its sign.
+template <class F> F IntegerAsFloat(ScriptKind source, int64_t integer) {
+    return source == ScriptKind::U8 ? static_cast<F>(static_cast<uint64_t>(integer)) : static_cast<F>(integer);
 }
 
 template <class T> ScriptRef<ScriptObject> BoxAs(ScriptClass* target, T value) { return Orvex::Script::BoxValue(target, &value); }
@@ -55,7 +61,8 @@ int64_t FloatToInteger(ScriptKind target, double real) {
     return wide ? ScriptFloatToInt64(real) : ScriptFloatToInt32(real);
 }
 
-ScriptRef<ScriptObject> BoxNumber(ScriptClass* target, int64_t integer, double real, bool fromInteger) {
+ScriptRef<ScriptObject> BoxNumber(ScriptClass* target, ScriptKind source, int64_t integer, double real) {
+    const bool fromInteger = IsInteger(source);
     if (!fromInteger && IsInteger(target->kind)) integer = FloatToInteger(target->kind, real);
     switch (target->kind) {
         case ScriptKind::I1: return BoxAs(target, static_cast<int8_t>(integer));
@@ -66,8 +73,8 @@ ScriptRef<ScriptObject> BoxNumber(ScriptClass* target, int64_t integer, double r
         case ScriptKind::U4: return BoxAs(target, static_cast<uint32_t>(integer));
         case ScriptKind::I8: return BoxAs(target, integer);
         case ScriptKind::U8: return BoxAs(target, static_cast<uint64_t>(integer));
-        case ScriptKind::R4: return BoxAs(target, fromInteger ? static_cast<float>(integer) : static_cast<float>(real));
-        default: return BoxAs(target, fromInteger ? static_cast<double>(integer) : real);
+        case ScriptKind::R4: return BoxAs(target, fromInteger ? IntegerAsFloat<float>(source, integer) : static_cast<float>(real));
+        default: return BoxAs(target, fromInteger ? IntegerAsFloat<double>(source, integer) : real);
     }
 }
 
@@ -128,7 +135,7 @@ ScriptRef<ScriptObject> LateBinding::Coerce(const ScriptRef<ScriptObject>& value
     int64_t integer = 0;
     double real = 0;
     ReadNumber(source->kind, UnboxAddress(object, source), integer, real);
-    return BoxNumber(target, integer, real, IsInteger(source->kind));
+    return BoxNumber(target, source->kind, integer, real);
 }
 
 ScriptRef<ScriptObject> LateBinding::GetMember(const ScriptRef<ScriptObject>& target, const ScriptRef<ScriptString>& name) {

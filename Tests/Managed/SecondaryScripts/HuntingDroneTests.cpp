@@ -144,6 +144,31 @@ TEST_F(Hunters, WithThePlayerDestroyedTheFollowerHoversAndTheDroneGoesHome) {
     EXPECT_EQ(droneMotor->moveTarget, (Vector3{3, 0, 0}));
 }
 
+// Scene data whose turn points past the members filled in, a member left unset among them or the
+// turn negative: the turn is wrapped into the entries, so the attack runs instead of raising.
+TEST_F(Hunters, ASwarmTurnPastItsFilledEntriesIsWrappedIntoThem) {
+    for (const int32_t turn : {2, 7, -1}) {
+        GameObject& host = MakeAt("swarm", Vector3f(0, 0, 0));
+        auto coordinator = ScriptOf<SwarmAttackCoordinator>(scene.AddDisabled(host, SwarmAttackCoordinator::StaticClass()));
+        coordinator->members = ScriptArrayOf<ScriptRef<SteeringMotor>>::Create(3);
+        coordinator->members->Set(0, MotorOn(MakeAt("member", Vector3f(-0.3f, 0, -2))));
+        coordinator->members->Set(2, MotorOn(MakeAt("member", Vector3f(0.3f, 0, -2))));   // member 1 unset
+        coordinator->attackerIndex = turn;
+        coordinator->set_enabled(true);
+        Frame();   // its start-up
+        ASSERT_EQ(coordinator->entries->get_Count(), 2) << turn;
+        const int32_t wrapped = ((turn % 2) + 2) % 2;
+        EXPECT_EQ(coordinator->attackerIndex, wrapped) << turn;
+        EXPECT_FLOAT_EQ(coordinator->entries->get_Item(wrapped)->charge, 0.5f) << turn;
+        coordinator->playerInside = true;
+        Frame();
+        // The attacker backs away inside the orbit, the other member flies to its orbit point.
+        for (int32_t i = 0; i < 2; ++i)
+            EXPECT_NE(coordinator->entries->get_Item(i)->motor->moveDirection, Vector3::get_zero()) << turn << " " << i;
+        DestroyObjectHighLevel(&host, true);
+    }
+}
+
 class Swarm : public Hunters {
 protected:
     void SetUp() override {

@@ -72,4 +72,23 @@ TEST(SeekingProjectiles, WithoutATargetItHangsAndStrikesWhatTouchesItsSphere) {
     DestroyNamed("impact(Clone)");
 }
 
+// A projectile at its aim point (the target's own centre, no wobble) flies on along its heading:
+// the way to the aim had no length, and the heading, rotation and position became no number.
+TEST(SeekingProjectiles, AtItsAimPointItFliesOnAlongItsHeading) {
+    InstancePoolManager::instance = nullptr;
+    OrvexTest::PhysicsScene scene;
+    GameObject& target = scene.Make("target", Vector3f(0, 0, 0), nullptr);
+    GameObject& projectile = scene.Make("projectile", Vector3f(0, 0, 0), nullptr);
+    auto seeker = Attach<SeekingProjectile>(scene, projectile);
+    seeker->target = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&target));
+    ASSERT_EQ(seeker->direction, (OrvexEngine::Vector3{0, 0, 1}));
+    seeker->Update();
+    EXPECT_EQ(seeker->direction, (OrvexEngine::Vector3{0, 0, 1}));
+    const Vector3f at = projectile.GetTransformPtr()->GetPosition();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    EXPECT_GE(at.z, 0.0f);
+    const Quaternionf rotation = projectile.GetTransformPtr()->GetRotation();
+    EXPECT_TRUE(std::isfinite(rotation.x) && std::isfinite(rotation.w));
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -209,6 +209,15 @@ TEST(SecondaryCoercion, AFloatOutsideTheIntegerRangeSaturates) {
     EXPECT_EQ(LateBinding::CoerceTo<uint32_t>(Box<double>(3e9)), 3000000000u);
 }
 
+// An unsigned 64-bit value past the signed range is a large positive number as a float.
+TEST(SecondaryCoercion, AnUnsignedLongPastTheSignedRangeKeepsItsSign) {
+    const uint64_t big = (uint64_t(1) << 63) + (uint64_t(1) << 40);
+    EXPECT_EQ(LateBinding::CoerceTo<double>(Box<uint64_t>(big)), static_cast<double>(big));
+    EXPECT_EQ(LateBinding::CoerceTo<float>(Box<uint64_t>(big)), static_cast<float>(big));
+    EXPECT_EQ(LateBinding::CoerceTo<double>(Box<uint64_t>(~uint64_t(0))), 18446744073709551616.0);
+    EXPECT_EQ(LateBinding::CoerceTo<float>(Box<int64_t>(-5)), -5.0f);
+}
+
 TEST(SecondaryConcatenation, JoinsTextWithAnyValue) {
     const ScriptRef<ScriptString> text = Text("n=");
     EXPECT_EQ(LateBinding::Concat(text, int32_t(1))->ToUtf8(), "n=1");
