@@ -29,6 +29,12 @@ template <class T> T Read(const void* address) {
     return value;
 }
 
+// An integer of the source kind as a float type, in one rounding: an unsigned 64-bit value keeps
+// its sign.
+template <class F> F IntegerAsFloat(ScriptKind source, int64_t integer) {
+    return source == ScriptKind::U8 ? static_cast<F>(static_cast<uint64_t>(integer)) : static_cast<F>(integer);
+}
+
 // A number of one kind as the widest integer and as a double; a float leaves the integer alone.
 void ReadNumber(ScriptKind kind, const void* address, int64_t& integer, double& real) {
     switch (kind) {
@@ -43,13 +49,7 @@ void ReadNumber(ScriptKind kind, const void* address, int64_t& integer, double& 
         case ScriptKind::R4: real = Read<float>(address); return;
         default: real = Read<double>(address); return;
     }
-    real = kind == ScriptKind::U8 ? static_cast<double>(static_cast<uint64_t>(integer)) : static_cast<double>(integer);
-}
-
-// An integer of the source kind as a float type, in one rounding: an unsigned 64-bit value keeps
-// its sign.
-template <class F> F IntegerAsFloat(ScriptKind source, int64_t integer) {
-    return source == ScriptKind::U8 ? static_cast<F>(static_cast<uint64_t>(integer)) : static_cast<F>(integer);
+    real = IntegerAsFloat<double>(kind, integer);
 }
 
 template <class T> ScriptRef<ScriptObject> BoxAs(ScriptClass* target, T value) { return Orvex::Script::BoxValue(target, &value); }
