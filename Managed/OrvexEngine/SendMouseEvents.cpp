@@ -48,8 +48,9 @@ namespace OrvexEngine {
 
 using ORVEX_FILE_ID::At;
 
+// A receiver of an earlier message this frame may have destroyed the target or the camera.
 void SendMouseEvents::HitInfo::SendMessage(const ScriptRef<ScriptString>& name) const {
-    target->SendMessage(name, nullptr, SendMessageOptions::DontRequireReceiver);
+    if (IsValid(*this)) target->SendMessage(name, nullptr, SendMessageOptions::DontRequireReceiver);
 }
 bool SendMouseEvents::HitInfo::Compare(const HitInfo& lhs, const HitInfo& rhs) {
     return Object::op_Equality(lhs.target, rhs.target) && Object::op_Equality(lhs.camera, rhs.camera);

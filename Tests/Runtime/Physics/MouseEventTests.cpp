@@ -1,6 +1,7 @@
 // Mouse messages to objects under the pointer: pressing, dragging off and releasing, GUI elements
 // and 2-D colliders beside 3-D ones, the ignored layer, a frame in which the GUI took the mouse,
-// cameras drawn over one another, viewports, and frames that allocate nothing.
+// cameras drawn over one another, viewports, a receiver that destroys its own object, and frames
+// that allocate nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/IMGUI/GUILayer.h"
 #include "Runtime/IMGUI/GUITexture.h"
@@ -141,6 +143,43 @@ TEST_F(MouseEvents, A2DColliderUnderThePointerGetsThemAfterThe3DOne) {
                       "disc:OnMouseOver"}));
     disc.SetLayer(2);
     EXPECT_EQ(Frame(kCentre, kCentre, true), (Events{"box:OnMouseDrag", "box:OnMouseOver", "disc:OnMouseDrag", "disc:OnMouseExit"}));
+}
+
+// A disc under the pointer beside the box, and the box destroying itself at once on one message:
+// the messages that would follow in that frame are not sent to it, and the disc still gets its own.
+class MouseEventsDestroyingBox : public MouseEvents {
+protected:
+    void SetUp() override {
+        MouseEvents::SetUp();
+        GameObject& disc = m_Scene.Make("disc", Vector3f(0, 0, 0), "CircleCollider2D", nullptr);
+        m_Scene.Get<CircleCollider2D>(disc, kClassCircleCollider2D).SetRadius(0.5f);
+        m_Scene.AddScript(disc, Orvex::Script::ScriptClassOf<PhysicsTestScripts::MouseScript>::Get());
+    }
+    void DestroyBoxOn(const std::string& destroying) {
+        OrvexTest::PhysicsEventAction() = [destroying](MonoBehaviour& behaviour, const std::string& message) {
+            if (message == destroying && behaviour.GetGameObject().GetName() == std::string("box"))
+                DestroyObjectHighLevel(behaviour.GetGameObjectPtr());
+        };
+    }
+};
+
+TEST_F(MouseEventsDestroyingBox, OnEnterItIsNotHovered) {
+    DestroyBoxOn("OnMouseEnter");
+    EXPECT_EQ(Frame(kCentre, kCentre, false), (Events{"box:OnMouseEnter", "disc:OnMouseEnter", "disc:OnMouseOver"}));
+    EXPECT_EQ(Frame(kCentre, kCentre, false), (Events{"disc:OnMouseOver"}));
+}
+
+TEST_F(MouseEventsDestroyingBox, OnReleaseOverItIsNotReleased) {
+    Frame(kCentre, kCentre, true);
+    DestroyBoxOn("OnMouseUpAsButton");
+    EXPECT_EQ(Frame(kCentre, kCentre, false), (Events{"box:OnMouseUpAsButton", "disc:OnMouseUpAsButton", "disc:OnMouseUp", "disc:OnMouseOver"}));
+    EXPECT_EQ(Frame(kCentre, kCentre, false), (Events{"disc:OnMouseOver"}));
+}
+
+TEST_F(MouseEventsDestroyingBox, OnPressItIsNotEnteredNorDragged) {
+    DestroyBoxOn("OnMouseDown");
+    EXPECT_EQ(Frame(kCentre, kCentre, true), (Events{"box:OnMouseDown", "disc:OnMouseDown", "disc:OnMouseEnter", "disc:OnMouseOver"}));
+    EXPECT_EQ(Frame(kCentre, kCentre, true), (Events{"disc:OnMouseDrag", "disc:OnMouseOver"}));
 }
 
 int g_Allocations = 0;
