@@ -17,4 +17,8 @@ void ThrowResetUnsupported() { RaiseSystemException("NotSupportedException", "Th
 
 void ThrowBrokenInvariant() { RaiseSystemException("InvalidOperationException", "The count exceeds the capacity."); }
 
+void ThrowWrongArrayType() {
+    RaiseSystemException("ArrayTypeMismatchException", "The destination array's elements are not of the list's type.");
+}
+
 }  // namespace OrvexEngine::ReadOnlyArrayListErrors

@@ -17,6 +17,7 @@ namespace ReadOnlyArrayListErrors {
 [[noreturn]] void ThrowBadIndex(int32_t index, int32_t count);
 [[noreturn]] void ThrowBrokenInvariant();
 [[noreturn]] void ThrowResetUnsupported();
+[[noreturn]] void ThrowWrongArrayType();
 }  // namespace ReadOnlyArrayListErrors
 
 template <class T> class ReadOnlyArrayListEnumerator;
@@ -47,8 +48,10 @@ public:
             if (System::Collections::Generic::EqualityComparer<T>::Equals(Slot(i), item)) return i < m_Count ? i : -1;
         return -1;
     }
-    // Positions start .. count - 1 into the same positions of the destination.
+    // Positions start .. count - 1 into the same positions of the destination. The member takes
+    // any array: one of another element type would be written as the list's, past its elements.
     void CopyTo(const ScriptRef<ScriptArray>& array, int32_t arrayIndex) {
+        if (array->GetElementClass() != Orvex::Script::ClassOfType<T>()) ReadOnlyArrayListErrors::ThrowWrongArrayType();
         for (int32_t i = arrayIndex; i < m_Count; ++i) array->template At<T>(i) = Slot(i);
     }
     // A new Enumerator over this list, for the generic and the untyped walk alike.

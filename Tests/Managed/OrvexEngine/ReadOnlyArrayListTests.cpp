@@ -89,6 +89,14 @@ TEST(ReadOnlyArrayLists, CopiesFromTheStartIndexToTheSamePositions) {
     EXPECT_EQ(vectors->IndexOf(Vector3(1, 2, 3)), 0);
 }
 
+// The registered member takes any array: one of smaller elements was written past its end.
+TEST(ReadOnlyArrayLists, RefuseToCopyIntoAnArrayOfAnotherElementType) {
+    auto list = Filled(4, 4);
+    ScriptRef<ScriptArray> bytes = ScriptArray::Create(Orvex::Script::ClassOfType<uint8_t>(), 4);
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { list->CopyTo(bytes, 0); }), "");
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(bytes->At<uint8_t>(i), 0) << i;
+}
+
 TEST(ReadOnlyArrayListEnumerators, WalkUpToTheCountReadAfreshOnEveryStep) {
     auto list = Filled(8, 2);
     auto walk = list->GetTypedEnumerator();
