@@ -3,7 +3,6 @@
 // keyboard focus by control name and the window's skin.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,56 +153,43 @@ TEST_F(GUIWindowTest, WindowsDeclaredByAWindowFunctionWhileTheWindowsRepaintJoin
     EXPECT_EQ(Windows().windows.size(), 31u);
 }
 
-// Window 1 makes itself modal from inside its own function while the layout pass walks the windows:
-// it leaves the array under the walk, and the window after it must still lay out.
-TEST_F(GUIWindowTest, AWindowThatTurnsModalInItsOwnLayoutLeavesTheNextWindowItsLayout) {
-    MonoBehaviour& host = Add("host");
-    const ScriptRef<ScriptObject> function = MakeWindowFunction(host);
-    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
-        for (int id = 1; id <= 3; ++id) Declare(id, Rectf(float(id) * 100, 0, 50, 50), function.Object());
+// A window function makes window 1 modal while a pass walks the windows: window 1 leaves the
+// array under the walk, and every other window still runs once in that pass.
+TEST_F(GUIWindowTest, AWindowMadeModalFromAWindowFunctionMidWalkLeavesEachOtherWindowOneCall) {
+    struct Case {
+        const char* pass;
+        uint32_t type;
+        int promoter;
+        std::vector<int> calls;
     };
-    std::vector<int> laidOut;
-    bool promote = false;
-    GUIWindowAction() = [&](int id, int type) {
-        if (type != kInputEventLayout) return;
-        laidOut.push_back(id);
-        if (id == 1 && promote) Declare(1, Rectf(100, 0, 50, 50), function.Object(), true);
+    const Case cases[] = {
+        // Front to back: window 1 makes itself modal; the window behind it still lays out.
+        {"layout", kInputEventLayout, 1, {1, 2, 3}},
+        // Back to front: the back window makes the front one modal; none runs twice.
+        {"repaint", kInputEventRepaint, 3, {3, 2}},
     };
-    Frame({});
-    promote = true;
-    laidOut.clear();
-    Frame({});
-    ASSERT_TRUE(Windows().modal);
-    EXPECT_EQ(Windows().modal->id, 1);
-    // Each window ran its layout once in the pass (the layout of the frame's one repaint).
-    std::vector<int> sorted = laidOut;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3}));
-}
-
-// In the repaint, the back window 3 makes the front window 1 modal: the array shifts under the
-// back-to-front walk, and no window may run twice for it.
-TEST_F(GUIWindowTest, AWindowMadeModalDuringTheRepaintWalkRunsNoOtherWindowTwice) {
-    MonoBehaviour& host = Add("host");
-    const ScriptRef<ScriptObject> function = MakeWindowFunction(host);
-    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
-        for (int id = 1; id <= 3; ++id) Declare(id, Rectf(float(id) * 100, 0, 50, 50), function.Object());
-    };
-    std::vector<int> repainted;
-    bool promote = false;
-    GUIWindowAction() = [&](int id, int type) {
-        if (type != kInputEventRepaint) return;
-        repainted.push_back(id);
-        if (id == 3 && promote) Declare(1, Rectf(100, 0, 50, 50), function.Object(), true);
-    };
-    Frame({});
-    EXPECT_EQ(repainted, (std::vector<int>{3, 2, 1}));
-    promote = true;
-    repainted.clear();
-    Frame({});
-    ASSERT_TRUE(Windows().modal);
-    EXPECT_EQ(Windows().modal->id, 1);
-    EXPECT_EQ(repainted, (std::vector<int>{3, 2}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pass);
+        const ScriptRef<ScriptObject> function = MakeWindowFunction(Add("host"));
+        GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+            for (int id = 1; id <= 3; ++id) Declare(id, Rectf(float(id) * 100, 0, 50, 50), function.Object());
+        };
+        std::vector<int> calls;
+        bool promote = false;
+        GUIWindowAction() = [&](int id, int type) {
+            if (uint32_t(type) != c.type) return;
+            calls.push_back(id);
+            if (id == c.promoter && promote) Declare(1, Rectf(100, 0, 50, 50), function.Object(), true);
+        };
+        Frame({});
+        promote = true;
+        calls.clear();
+        Frame({});
+        ASSERT_TRUE(Windows().modal);
+        EXPECT_EQ(Windows().modal->id, 1);
+        EXPECT_EQ(calls, c.calls);
+        TearDown();
+    }
 }
 
 // Window 2 leaves its function early; window 1 records what it is left with. The repaint calls 2
