@@ -23,6 +23,13 @@ constexpr uint16_t kTabCharacterMask = 16;
 
 MonoBehaviour* BehaviourOf(int32_t instanceID) { return dynamic_cast<MonoBehaviour*>(Object::IDToPointer(instanceID)); }
 
+// An earlier OnGUI of the same event may have destroyed, disabled or deactivated a participant: it
+// has had its OnDisable and gets no more GUI calls.
+MonoBehaviour* StillTakingPart(int32_t instanceID) {
+    MonoBehaviour* behaviour = BehaviourOf(instanceID);
+    return behaviour != nullptr && behaviour->IsAddedToManager() ? behaviour : nullptr;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 GUIManager::GUIManager() { m_GUIScripts.prev = m_GUIScripts.next = &m_GUIScripts; }
@@ -73,7 +80,7 @@ std::vector<MonoBehaviour*> GUIManager::CollectParticipants() {
 }
 
 bool GUIManager::CallEntry(const GUIDispatchEntry& entry) {
-    MonoBehaviour* behaviour = ORVEX_FILE_ID::BehaviourOf(entry.behaviourID);
+    MonoBehaviour* behaviour = ORVEX_FILE_ID::StillTakingPart(entry.behaviourID);
     return behaviour != nullptr && behaviour->DoGUI(ORVEX_FILE_ID::kLayoutScreen, ORVEX_FILE_ID::kSkinGame);
 }
 
@@ -103,7 +110,9 @@ void GUIManager::DoGUIEvent(const InputEvent& input, bool frontToBack) {
         std::vector<int32_t> ids;
         for (MonoBehaviour* behaviour : participants) ids.push_back(behaviour->GetInstanceID());
         for (int32_t id : ids) {
-            if (MonoBehaviour* behaviour = BehaviourOf(id)) behaviour->DoGUI(kLayoutScreen, kSkinGame);
+            MonoBehaviour* behaviour = StillTakingPart(id);
+            if (behaviour == nullptr) continue;
+            behaviour->DoGUI(kLayoutScreen, kSkinGame);
             m_Dispatch.push_back(GUIDispatchEntry{m_State.depth, id});
         }
         GUIClipState& clip = m_State.GetClipState();

@@ -114,6 +114,21 @@ void CallIfDeclared(GUIState& state, GUIWindow& window) {
     if (window.function) CallWindow(state, window);
 }
 
+// Front to back, each window once. A window function may take a window out of the array (making it
+// modal) or declare new ones (they join at the end and lay out too), so the walk goes by the first
+// window still waiting rather than by index.
+void LayOutWindows(GUIState& state, GUIWindowState& windows) {
+    for (const auto& window : windows.windows) window->laidOut = false;
+    const auto waiting = [](const auto& window) { return !window->laidOut; };
+    for (;;) {
+        const auto next = std::find_if(windows.windows.begin(), windows.windows.end(), waiting);
+        if (next == windows.windows.end()) return;
+        GUIWindow& window = **next;
+        window.laidOut = true;
+        CallIfDeclared(state, window);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool EndGUIFromException(ScriptObject* exception) {
@@ -240,9 +255,15 @@ void EndWindows(GUIState& state, bool ignoreModal) {
     const bool modalCounts = windows->modal != nullptr && !ignoreModal;
     if (type == kInputEventRepaint) {
         GUIWindow* hover = windows->modal ? windows->modal.get() : FindWindowUnderMouse(state);
-        // By index: a window function may declare windows, which join the array during the walk.
-        for (size_t i = windows->windows.size(); i-- > 0;) {
-            GUIWindow& window = *windows->windows[i];
+        // The windows as the walk began, back to front: a window function may declare windows (they
+        // join after the pass) or make one modal, which takes it out of the array.
+        std::vector<const GUIWindow*> order;
+        for (const auto& window : windows->windows) order.push_back(window.get());
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            const auto held = std::find_if(windows->windows.begin(), windows->windows.end(),
+                                           [&](const auto& window) { return window.get() == *it; });
+            if (held == windows->windows.end()) continue;
+            GUIWindow& window = **held;
             state.GetIDState().hoverAllowed = &window == hover && !windows->modal;
             CallIfDeclared(state, window);
         }
@@ -256,7 +277,7 @@ void EndWindows(GUIState& state, bool ignoreModal) {
         if (FindWindow(*windows, windows->focused) == nullptr) windows->focused = -1;
         if (windows->needsSort) SortWindows(*windows);
         if (!ignoreModal && windows->modal) CallIfDeclared(state, *windows->modal);
-        for (size_t i = 0; i < windows->windows.size(); ++i) CallIfDeclared(state, *windows->windows[i]);
+        LayOutWindows(state, *windows);
     }
     Restore(state, snapshot);
     if (type != kInputEventLayout && (ignoreModal || !windows->modal)) ReleaseWindowCallbacks(*windows);

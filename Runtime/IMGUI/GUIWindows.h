@@ -26,6 +26,8 @@ struct GUIWindow {
     // The engine moved the window: the next declaration keeps its rect.
     bool moved = false;
     bool forceRect = false;
+    // Its function ran in the current layout walk.
+    bool laidOut = false;
     // Held from a declaration until the end of the event.
     ScriptRef<ScriptObject> function;
     ScriptRef<ScriptObject> skin;

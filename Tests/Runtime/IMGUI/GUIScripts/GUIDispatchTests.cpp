@@ -41,6 +41,27 @@ TEST_F(GUIDispatchTest, EachEventAndTheRepaintCallOnGUIAfterALayoutPass) {
     EXPECT_EQ(calls, (Calls{"a:8", "b:8", "b:7", "a:7"}));
 }
 
+// "a" disables or deactivates "b" from its layout call: "b" has left the GUI behaviours, so it
+// neither lays out nor receives the event it was collected for.
+TEST_F(GUIDispatchTest, ABehaviourTurnedOffByAnEarlierOnGUIGetsNoFurtherCallsInThatEvent) {
+    for (const bool deactivate : {false, true}) {
+        SCOPED_TRACE(deactivate ? "deactivated" : "disabled");
+        Add("a");
+        MonoBehaviour& b = Add("b");
+        Calls calls;
+        GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int type) {
+            calls.push_back(name + ":" + std::to_string(type));
+            if (name != "a" || type != kInputEventLayout) return;
+            if (deactivate) b.GetGameObject().Deactivate();
+            else b.SetEnabled(false);
+        };
+        Frame({});
+        EXPECT_EQ(calls, (Calls{"a:8", "a:7"}));
+        GUIScriptAction() = nullptr;
+        TearDown();
+    }
+}
+
 TEST_F(GUIDispatchTest, DepthOrdersInputFrontToBackAndTheRepaintBackToFront) {
     Add("deep");
     Add("flat");

@@ -153,6 +153,45 @@ TEST_F(GUIWindowTest, WindowsDeclaredByAWindowFunctionWhileTheWindowsRepaintJoin
     EXPECT_EQ(Windows().windows.size(), 31u);
 }
 
+// A window function makes window 1 modal while a pass walks the windows: window 1 leaves the
+// array under the walk, and every other window still runs once in that pass.
+TEST_F(GUIWindowTest, AWindowMadeModalFromAWindowFunctionMidWalkLeavesEachOtherWindowOneCall) {
+    struct Case {
+        const char* pass;
+        uint32_t type;
+        int promoter;
+        std::vector<int> calls;
+    };
+    const Case cases[] = {
+        // Front to back: window 1 makes itself modal; the window behind it still lays out.
+        {"layout", kInputEventLayout, 1, {1, 2, 3}},
+        // Back to front: the back window makes the front one modal; none runs twice.
+        {"repaint", kInputEventRepaint, 3, {3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pass);
+        const ScriptRef<ScriptObject> function = MakeWindowFunction(Add("host"));
+        GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+            for (int id = 1; id <= 3; ++id) Declare(id, Rectf(float(id) * 100, 0, 50, 50), function.Object());
+        };
+        std::vector<int> calls;
+        bool promote = false;
+        GUIWindowAction() = [&](int id, int type) {
+            if (uint32_t(type) != c.type) return;
+            calls.push_back(id);
+            if (id == c.promoter && promote) Declare(1, Rectf(100, 0, 50, 50), function.Object(), true);
+        };
+        Frame({});
+        promote = true;
+        calls.clear();
+        Frame({});
+        ASSERT_TRUE(Windows().modal);
+        EXPECT_EQ(Windows().modal->id, 1);
+        EXPECT_EQ(calls, c.calls);
+        TearDown();
+    }
+}
+
 // Window 2 leaves its function early; window 1 records what it is left with. The repaint calls 2
 // first, the other events 1 first.
 class GUIWindowLeavingTest : public GUIWindowTest {
