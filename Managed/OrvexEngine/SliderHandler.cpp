@@ -128,7 +128,8 @@ ScriptRef<SliderDragState> SliderHandler::DragState() const {
 double SliderHandler::Clamp(double value) const {
     const double low = std::min(start, end);
     const double high = double(std::max(start, end)) - size;
-    if (value < low) return low;
+    // A value of no number is below nothing: it would stay stuck, dragged or paged from.
+    if (!(value >= low)) return low;
     return value > high ? high : value;
 }
 

@@ -2,6 +2,8 @@
 // GUI call again, so control IDs repeat from one event to the next as the dispatch hands them out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 
 #include "Managed/OrvexEngine/Event.h"
@@ -247,6 +249,17 @@ TEST_F(GUISliderTest, TheTroughOfAScrollbarPagesByNineTenthsOfItsSizeWhileHeld) 
     EXPECT_FLOAT_EQ(Pass(kRepaint, 5, 10, scrollbar), 18.0f);
     LetTheStepTimePass();
     EXPECT_FLOAT_EQ(Pass(kRepaint, 80, 10, scrollbar), 27.0f);
+    Pass(kMouseUp, 80, 10, scrollbar);
+    EXPECT_EQ(Hot(), 0);
+}
+
+// Paged from a value of no number, a scrollbar comes to its range: it stayed stuck at no number.
+TEST_F(GUISliderTest, AScrollbarOfNoNumberPagedComesBackToItsRange) {
+    float value = std::nanf("");
+    const ScriptRef<GUIStyle> button = New<GUIStyle>();
+    const Rect bar(0, 0, 100, 20);
+    auto scrollbar = [&] { return value = GUI::DoScrollbar(bar, value, 10, 0, 100, trough, New<GUIStyle>(), button, button, true); };
+    EXPECT_FLOAT_EQ(Pass(kMouseDown, 80, 10, scrollbar), 0.0f);
     Pass(kMouseUp, 80, 10, scrollbar);
     EXPECT_EQ(Hot(), 0);
 }
