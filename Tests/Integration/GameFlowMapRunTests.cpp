@@ -5,6 +5,7 @@
 // then the open panel or the store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,11 +63,15 @@ struct MapRun {
 };
 
 MapRun RunFromTitle(const std::string& mapTaps, int ticks, const std::vector<int>& captured, const std::string& device = {},
-                    const FlowPoint& titlePlay = TitlePlayButtonPoint()) {
+                    const FlowPoint& titlePlay = TitlePlayButtonPoint(), const std::string& userDefaults = {}) {
     OrvexTest::TemporaryFolder folder;
     const std::string events = Tap(kTitleTapTick, titlePlay) + mapTaps;
     MapRun made;
     if (!WriteBytesToFile(events.data(), events.size(), folder.Join("events"))) return made;
+    if (!userDefaults.empty()) {
+        std::filesystem::create_directories(folder.Join("Home/Library/Preferences"));
+        if (!WriteBytesToFile(userDefaults.data(), userDefaults.size(), folder.Join("Home/Library/Preferences/UserDefaults"))) return made;
+    }
     std::string capture;
     for (int tick : captured) capture += (capture.empty() ? "" : ",") + std::to_string(tick);
     const std::string frames = folder.Join("Frames");
@@ -121,6 +126,28 @@ constexpr float kWidePoints = 568.0f;
 constexpr int kWidePixelsPerPoint = 2;
 FlowPoint OnWideScreen(const FlowPoint& flow) { return {flow.x + (kWidePoints - kFlowScreenWidth) / 2, flow.y}; }
 FlowPoint WidePixel(const FlowPoint& point) { return {point.x * kWidePixelsPerPoint, point.y * kWidePixelsPerPoint}; }
+
+// The store's red upgrade badge, which the map shows on its store button.
+bool IsBadgeRed(const Pixel& p) { return p.r > 150 && p.g < 80 && p.b < 80; }
+
+// The store covers the map on the widest screen too: its backings reached only the layout's sides,
+// and the map's store badge showed as a red sliver beside the store's right edge.
+TEST(GameFlowMapRun, OnTheWidestScreenTheStoreCoversTheMapsStoreBadge) {
+    constexpr int kStoreTick = kPlanetTapTick + 120;
+    const MapRun made = RunFromTitle(Tap(kPlanetTapTick, OnWideScreen(MapStoreButtonFlowPoint())), kStoreTick + 10, {kMapTick, kStoreTick},
+                                     kWideDevice, OnWideScreen(TitlePlayButtonPoint()), "orvex-user-defaults 1\ni progressCreated 1\ni coins 2000\n");
+    ASSERT_EQ(made.run.status, 0) << made.run.log;
+    OrvexTest::ExpectInOrder(made.run.log, {"Menu bar: layout", "StoreMenu: shown"});
+    ASSERT_EQ(made.frames.size(), 2u);
+    int onMap = 0, inStore = 0;
+    for (int y = 0; y < made.frames[0].height; ++y)
+        for (int x = 0; x < made.frames[0].width; ++x) {
+            onMap += IsBadgeRed(made.frames[0].At({float(x), float(y)})) ? 1 : 0;
+            inStore += IsBadgeRed(made.frames[1].At({float(x), float(y)})) ? 1 : 0;
+        }
+    EXPECT_GT(onMap, 100);
+    EXPECT_EQ(inStore, 0);
+}
 
 // The map's store and pause buttons slide off to the right while a briefing is open: on the widest
 // screen too, none of their orange is left at the frame's right edge.

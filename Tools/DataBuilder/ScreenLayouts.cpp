@@ -28,6 +28,10 @@ int ScreenLayout::InterfaceHeight() const {
 
 float ScreenLayout::InterfaceExtraHalfHeight() const { return float(InterfaceHeight() - kFlowInterfaceHeight) / 2.0f; }
 
+float ScreenLayout::WidestInterfaceWidth() const {
+    return std::max(float(kInterfaceLayoutWidth), float(InterfaceHeight()) * kWidestScreenAspect);
+}
+
 float ScreenLayout::FitScale() const { return float(kFlowScreenHeight) / height; }
 
 const ScreenLayout& FlowScreenLayout() {

@@ -13,6 +13,10 @@ class GameObject;
 class SceneBuild;
 class UIPrefabBuild;
 
+// The widest screen the layout folders serve, a 16:9 one: its interface of fixed height shows 16/9
+// of that height across.
+inline constexpr float kWidestScreenAspect = 16.0f / 9.0f;
+
 struct ScreenLayout {
     // The layout folders its prefabs are filed under.
     std::vector<const char*> folders;
@@ -25,6 +29,9 @@ struct ScreenLayout {
     // never below their layout's 720), and the pixels it shows above what the flow's layout shows.
     int InterfaceHeight() const;
     float InterfaceExtraHalfHeight() const;
+    // Interface pixels across the widest screen at this layout's interface height, never below the
+    // layout's 1280: what a backing spans so that no side of a screen shows what lies behind it.
+    float WidestInterfaceWidth() const;
     // How much a prefab laid out for the flow's screen shrinks to fit across this layout's screen
     // under a camera or a UI root that its scene sets for the flow screen's height: 1 for the flow's.
     float FitScale() const;
