@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Integration/PlayerRun.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/GameFlowEvents.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -283,6 +286,65 @@ TEST(GameFlowMapRun, OnA4x3TabletTheTutorialsPopupLeavesTheRadarClear) {
     for (float y = radar.y - 10.0f; y <= radar.y + 10.0f; y += 1.0f)
         for (float x = radar.x - 4.0f; x < radar.x; x += 0.5f) covered += isCard(battle.At(frame.FromRight({x, y}))) ? 1 : 0;
     EXPECT_EQ(covered, 0);
+}
+
+
+// The flow's won battle played on the tablet: its taps on the title, the map and the briefing land
+// where the tablet shows those screens; in the battle the turn fingers' touches land on the turn
+// targets, which keep to the screen's sides, and the flow finger's on the same point of the display
+// from the screen's middle.
+std::string TabletWin(int lastTick) {
+    std::ifstream flow(std::string(ORVEX_GAME_FLOW_DIR) + "/" + kGameFlowEventsFile);
+    std::string events, line;
+    const float battleScale = float(kTabletHeight) / float(kFlowScreenHeight);
+    while (std::getline(flow, line)) {
+        std::istringstream words(line);
+        int tick = 0, finger = 0;
+        std::string kind, phase;
+        FlowPoint at;
+        if (!(words >> tick >> kind) || kind != "touch" || tick > lastTick || !(words >> phase >> finger >> at.x >> at.y)) continue;
+        if (tick < kFlowBattleStartTick) at = OnTablet(at);
+        else if (finger != 0) at = {at.x < kFlowScreenWidth / 2.0f ? at.x * battleScale : kTabletWidth - (kFlowScreenWidth - at.x) * battleScale,
+                                    at.y * battleScale};
+        else at = {kTabletWidth / 2.0f + (at.x - kFlowScreenWidth / 2.0f) * battleScale, at.y * battleScale};
+        events += std::to_string(tick) + " touch " + phase + " " + std::to_string(finger) + " " + std::to_string(at.x) + " " +
+                  std::to_string(at.y) + "\n";
+    }
+    return events;
+}
+
+// The won panel on the tablet, shorter than the display, leaves its bottom corners free: the turn
+// arrows, white there through the battle, slide away with the display's bottom row as the panel
+// opens, where their tips showed below its corners.
+TEST(GameFlowMapRun, OnA4x3TabletTheWonPanelLeavesNoTurnArrowBelowIt) {
+    constexpr int kBattleTick = kFlowBattleStartTick + 1400;
+    constexpr int kWonTick = kFlowContinueTick - 10;
+    OrvexTest::TemporaryFolder folder;
+    const std::string events = TabletWin(kWonTick);
+    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
+    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
+        folder, "--device '" + kTabletDevice + "' --ticks " + std::to_string(kWonTick + 10) + " --events '" + folder.Join("events") +
+                    "' --capture " + std::to_string(kBattleTick) + "," + std::to_string(kWonTick) + " --out '" + folder.Join("Frames") + "'",
+        ORVEX_SAMPLE_DATA_DIR);
+    ASSERT_EQ(run.status, 0) << run.log;
+    OrvexTest::ExpectInOrder(run.log, {"DeviceProfile: a 4:3 device", "Battle: won"});
+    const Frame battle = ReadFrame(folder.Join("Frames/frame-" + std::to_string(kBattleTick) + ".png"));
+    const Frame won = ReadFrame(folder.Join("Frames/frame-" + std::to_string(kWonTick) + ".png"));
+    ASSERT_EQ(won.width, kTabletWidth);
+    const DisplayOnFrame frame = {float(kTabletHeight) / float(kFlowScreenHeight), kTabletWidth};
+    const BattleDisplayPoints display = BattleFlowDisplayPoints();
+    // The arrows' squares, 48 points of the display's layout across.
+    constexpr float kArrowHalf = 10.0f;
+    for (const FlowPoint arrow : {frame.FromLeft(display.turnLeft), frame.FromRight(display.turnRight)}) {
+        int inBattle = 0, underPanel = 0;
+        for (float y = arrow.y - kArrowHalf * frame.pixelsPerPoint; y < arrow.y + kArrowHalf * frame.pixelsPerPoint; y += 1.0f)
+            for (float x = arrow.x - kArrowHalf * frame.pixelsPerPoint; x < arrow.x + kArrowHalf * frame.pixelsPerPoint; x += 1.0f) {
+                inBattle += IsWhite(battle.At({x, y})) ? 1 : 0;
+                underPanel += IsWhite(won.At({x, y})) ? 1 : 0;
+            }
+        EXPECT_GT(inBattle, 100) << arrow.x;
+        EXPECT_EQ(underPanel, 0) << arrow.x;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
