@@ -22,6 +22,8 @@ struct ScreenLayout {
     std::vector<const char*> folders;
     // Points top to bottom, 480 across.
     float height;
+    // The widest screen its folders serve, across over top to bottom.
+    float widestAspect;
 
     // The points it shows above (and below) what the flow's layout shows.
     float ExtraHalfHeight() const;
@@ -29,8 +31,8 @@ struct ScreenLayout {
     // never below their layout's 720), and the pixels it shows above what the flow's layout shows.
     int InterfaceHeight() const;
     float InterfaceExtraHalfHeight() const;
-    // Interface pixels across the widest screen at this layout's interface height, never below the
-    // layout's 1280: what a backing spans so that no side of a screen shows what lies behind it.
+    // Interface pixels across its widest screen at its interface height, never below the layout's
+    // 1280: what a backing spans so that no side of a screen it serves shows what lies behind it.
     float WidestInterfaceWidth() const;
     // How much a prefab laid out for the flow's screen shrinks to fit across this layout's screen
     // under a camera or a UI root that its scene sets for the flow screen's height: 1 for the flow's.
