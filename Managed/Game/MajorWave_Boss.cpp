@@ -5,6 +5,7 @@
 #include "Managed/Game/GameLog.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -17,6 +18,7 @@ void MajorWave_Boss::ctor() {
 
 void MajorWave_Boss::StartWave(int32_t index) {
     waveIndex = index;
+    startTime = OrvexEngine::Time::get_time();
     ScriptRef<OrvexEngine::GameObject> made = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(
         ScriptRef<OrvexEngine::Object>(bossPrefab), OrvexEngine::Vector3{}, OrvexEngine::Quaternion::get_identity()));
     boss = made ? made->GetComponent<EnemyBehavior>() : nullptr;
@@ -36,6 +38,9 @@ bool MajorWave_Boss::TickWave() {
     if (!inPlay && leaving) {
         Destroy(ScriptRef<OrvexEngine::Object>(boss->get_gameObject()));
         boss = nullptr;
+        // The level's tally reads the last wave's time: the fight's own, as a wave of lists keeps its.
+        elapsed = OrvexEngine::Time::get_time() - startTime;
+        spareTime = parTime - elapsed;
         RaiseCompleted();
     }
     return inPlay;
@@ -46,6 +51,7 @@ bool MajorWave_Boss::TickWave() {
 ORVEX_REGISTER(Game::MajorWave_Boss, Game::kGameImage, "", "MajorWave_Boss") {
     c.field(ORVEX_FIELD(Public, bossPrefab)).field(ORVEX_FIELD(Public, boss))
      .field(ORVEX_FIELD(Public, bossAngle)).field(ORVEX_FIELD(Public, bossRadius))
+     .field(ORVEX_FIELD(Private, startTime))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, StartWave), {"index"}).method(ORVEX_METHOD(Public, TickWave));
 }

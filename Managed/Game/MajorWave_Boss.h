@@ -1,5 +1,5 @@
 // A major wave of one boss enemy: it makes the boss, ticks it every frame, and completes once the
-// boss has left play, taking the boss away.
+// boss has left play, taking the boss away. Its time runs from its start to that end.
 #pragma once
 #include "Managed/Game/MajorWaveBase.h"
 
@@ -20,6 +20,9 @@ public:
     void ctor();
     void StartWave(int32_t index) override;
     bool TickWave() override;
+
+private:
+    float startTime;
 };
 
 }  // namespace Game

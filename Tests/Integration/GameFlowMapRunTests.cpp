@@ -5,6 +5,9 @@
 // then the open panel or the store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Integration/PlayerRun.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/GameFlowEvents.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -62,11 +66,15 @@ struct MapRun {
 };
 
 MapRun RunFromTitle(const std::string& mapTaps, int ticks, const std::vector<int>& captured, const std::string& device = {},
-                    const FlowPoint& titlePlay = TitlePlayButtonPoint()) {
+                    const FlowPoint& titlePlay = TitlePlayButtonPoint(), const std::string& userDefaults = {}) {
     OrvexTest::TemporaryFolder folder;
     const std::string events = Tap(kTitleTapTick, titlePlay) + mapTaps;
     MapRun made;
     if (!WriteBytesToFile(events.data(), events.size(), folder.Join("events"))) return made;
+    if (!userDefaults.empty()) {
+        std::filesystem::create_directories(folder.Join("Home/Library/Preferences"));
+        if (!WriteBytesToFile(userDefaults.data(), userDefaults.size(), folder.Join("Home/Library/Preferences/UserDefaults"))) return made;
+    }
     std::string capture;
     for (int tick : captured) capture += (capture.empty() ? "" : ",") + std::to_string(tick);
     const std::string frames = folder.Join("Frames");
@@ -121,6 +129,28 @@ constexpr float kWidePoints = 568.0f;
 constexpr int kWidePixelsPerPoint = 2;
 FlowPoint OnWideScreen(const FlowPoint& flow) { return {flow.x + (kWidePoints - kFlowScreenWidth) / 2, flow.y}; }
 FlowPoint WidePixel(const FlowPoint& point) { return {point.x * kWidePixelsPerPoint, point.y * kWidePixelsPerPoint}; }
+
+// The store's red upgrade badge, which the map shows on its store button.
+bool IsBadgeRed(const Pixel& p) { return p.r > 150 && p.g < 80 && p.b < 80; }
+
+// The store covers the map on the widest screen too: its backings reached only the layout's sides,
+// and the map's store badge showed as a red sliver beside the store's right edge.
+TEST(GameFlowMapRun, OnTheWidestScreenTheStoreCoversTheMapsStoreBadge) {
+    constexpr int kStoreTick = kPlanetTapTick + 120;
+    const MapRun made = RunFromTitle(Tap(kPlanetTapTick, OnWideScreen(MapStoreButtonFlowPoint())), kStoreTick + 10, {kMapTick, kStoreTick},
+                                     kWideDevice, OnWideScreen(TitlePlayButtonPoint()), "orvex-user-defaults 1\ni progressCreated 1\ni coins 2000\n");
+    ASSERT_EQ(made.run.status, 0) << made.run.log;
+    OrvexTest::ExpectInOrder(made.run.log, {"Menu bar: layout", "StoreMenu: shown"});
+    ASSERT_EQ(made.frames.size(), 2u);
+    int onMap = 0, inStore = 0;
+    for (int y = 0; y < made.frames[0].height; ++y)
+        for (int x = 0; x < made.frames[0].width; ++x) {
+            onMap += IsBadgeRed(made.frames[0].At({float(x), float(y)})) ? 1 : 0;
+            inStore += IsBadgeRed(made.frames[1].At({float(x), float(y)})) ? 1 : 0;
+        }
+    EXPECT_GT(onMap, 100);
+    EXPECT_EQ(inStore, 0);
+}
 
 // The map's store and pause buttons slide off to the right while a briefing is open: on the widest
 // screen too, none of their orange is left at the frame's right edge.
@@ -256,6 +286,65 @@ TEST(GameFlowMapRun, OnA4x3TabletTheTutorialsPopupLeavesTheRadarClear) {
     for (float y = radar.y - 10.0f; y <= radar.y + 10.0f; y += 1.0f)
         for (float x = radar.x - 4.0f; x < radar.x; x += 0.5f) covered += isCard(battle.At(frame.FromRight({x, y}))) ? 1 : 0;
     EXPECT_EQ(covered, 0);
+}
+
+
+// The flow's won battle played on the tablet: its taps on the title, the map and the briefing land
+// where the tablet shows those screens; in the battle the turn fingers' touches land on the turn
+// targets, which keep to the screen's sides, and the flow finger's on the same point of the display
+// from the screen's middle.
+std::string TabletWin(int lastTick) {
+    std::ifstream flow(std::string(ORVEX_GAME_FLOW_DIR) + "/" + kGameFlowEventsFile);
+    std::string events, line;
+    const float battleScale = float(kTabletHeight) / float(kFlowScreenHeight);
+    while (std::getline(flow, line)) {
+        std::istringstream words(line);
+        int tick = 0, finger = 0;
+        std::string kind, phase;
+        FlowPoint at;
+        if (!(words >> tick >> kind) || kind != "touch" || tick > lastTick || !(words >> phase >> finger >> at.x >> at.y)) continue;
+        if (tick < kFlowBattleStartTick) at = OnTablet(at);
+        else if (finger != 0) at = {at.x < kFlowScreenWidth / 2.0f ? at.x * battleScale : kTabletWidth - (kFlowScreenWidth - at.x) * battleScale,
+                                    at.y * battleScale};
+        else at = {kTabletWidth / 2.0f + (at.x - kFlowScreenWidth / 2.0f) * battleScale, at.y * battleScale};
+        events += std::to_string(tick) + " touch " + phase + " " + std::to_string(finger) + " " + std::to_string(at.x) + " " +
+                  std::to_string(at.y) + "\n";
+    }
+    return events;
+}
+
+// The won panel on the tablet, shorter than the display, leaves its bottom corners free: the turn
+// arrows, white there through the battle, slide away with the display's bottom row as the panel
+// opens, where their tips showed below its corners.
+TEST(GameFlowMapRun, OnA4x3TabletTheWonPanelLeavesNoTurnArrowBelowIt) {
+    constexpr int kBattleTick = kFlowBattleStartTick + 1400;
+    constexpr int kWonTick = kFlowContinueTick - 10;
+    OrvexTest::TemporaryFolder folder;
+    const std::string events = TabletWin(kWonTick);
+    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
+    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
+        folder, "--device '" + kTabletDevice + "' --ticks " + std::to_string(kWonTick + 10) + " --events '" + folder.Join("events") +
+                    "' --capture " + std::to_string(kBattleTick) + "," + std::to_string(kWonTick) + " --out '" + folder.Join("Frames") + "'",
+        ORVEX_SAMPLE_DATA_DIR);
+    ASSERT_EQ(run.status, 0) << run.log;
+    OrvexTest::ExpectInOrder(run.log, {"DeviceProfile: a 4:3 device", "Battle: won"});
+    const Frame battle = ReadFrame(folder.Join("Frames/frame-" + std::to_string(kBattleTick) + ".png"));
+    const Frame won = ReadFrame(folder.Join("Frames/frame-" + std::to_string(kWonTick) + ".png"));
+    ASSERT_EQ(won.width, kTabletWidth);
+    const DisplayOnFrame frame = {float(kTabletHeight) / float(kFlowScreenHeight), kTabletWidth};
+    const BattleDisplayPoints display = BattleFlowDisplayPoints();
+    // The arrows' squares, 48 points of the display's layout across.
+    constexpr float kArrowHalf = 10.0f;
+    for (const FlowPoint arrow : {frame.FromLeft(display.turnLeft), frame.FromRight(display.turnRight)}) {
+        int inBattle = 0, underPanel = 0;
+        for (float y = arrow.y - kArrowHalf * frame.pixelsPerPoint; y < arrow.y + kArrowHalf * frame.pixelsPerPoint; y += 1.0f)
+            for (float x = arrow.x - kArrowHalf * frame.pixelsPerPoint; x < arrow.x + kArrowHalf * frame.pixelsPerPoint; x += 1.0f) {
+                inBattle += IsWhite(battle.At({x, y})) ? 1 : 0;
+                underPanel += IsWhite(won.At({x, y})) ? 1 : 0;
+            }
+        EXPECT_GT(inBattle, 100) << arrow.x;
+        EXPECT_EQ(underPanel, 0) << arrow.x;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -503,11 +503,12 @@ GameObject* AddTurnTarget(SceneBuild& scene, const HudSide& side, const char* na
     return AddTouchTarget(scene, *side.node, name, Vector3f(at.x, at.y, 0), kTurnTargetSize);
 }
 
-// The arrow the player sees where a turn target takes the touches, pointing the way it drives.
+// The arrow the player sees where a turn target takes the touches, pointing the way it drives. It
+// slides with its side's bottom row: a won panel on a taller screen does not reach down to it.
 bool AddTurnLook(UIPrefabBuild& build, const HudSide& side, const Vector2f& place, bool pointsLeft) {
     constexpr float kArrowSize = 48.0f;
     constexpr int kArrowDepth = 3;
-    GameObject* arrow = build.Node(*side.node, pointsLeft ? "TurnLeftArrow" : "TurnRightArrow", side.Place(place));
+    GameObject* arrow = build.Node(*side.bottom, pointsLeft ? "TurnLeftArrow" : "TurnRightArrow", side.Place(place));
     if (arrow == nullptr || !build.SpriteOn(*arrow, HudLooks::kArrowSprite, Vector2f(kArrowSize, kArrowSize), kArrowDepth)) return false;
     Quaternionf turned;
     // The sprite points up.

@@ -18,6 +18,7 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenLayouts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -36,11 +37,9 @@ constexpr float kSlideTime = 0.3f;
 constexpr float kPopTime = 0.25f;
 const Vector2f kButtonSize(210, 64);
 const Vector2f kSideButtonSize(140, 90);
-// The side buttons slide out past the right edge of the widest screen the layouts serve, a 16:9
-// one, whose interface of fixed height shows 16/9 of that height across.
-constexpr float kWidestAspect = 16.0f / 9.0f;
+// The side buttons slide out past the right edge of the widest screen the layouts serve.
 constexpr float kClearance = 10.0f;
-const Vector2f kFromRight(kFlowInterfaceHeight * kWidestAspect / 2 - (kButtonsAt.x - kSideButtonSize.x / 2) + kClearance, 0);
+const Vector2f kFromRight(kFlowInterfaceHeight * kWidestScreenAspect / 2 - (kButtonsAt.x - kSideButtonSize.x / 2) + kClearance, 0);
 
 // The object's animation of the one clip, for the bar's fields; null when it cannot be made.
 ScriptRef<OrvexEngine::Animation> Animated(UIPrefabBuild& ui, GameObject& object, const UIClipRecipe& recipe) {

@@ -28,17 +28,21 @@ int ScreenLayout::InterfaceHeight() const {
 
 float ScreenLayout::InterfaceExtraHalfHeight() const { return float(InterfaceHeight() - kFlowInterfaceHeight) / 2.0f; }
 
+float ScreenLayout::WidestInterfaceWidth() const {
+    return std::max(float(kInterfaceLayoutWidth), float(InterfaceHeight()) * widestAspect);
+}
+
 float ScreenLayout::FitScale() const { return float(kFlowScreenHeight) / height; }
 
 const ScreenLayout& FlowScreenLayout() {
     static const ScreenLayout layout = {
         {Game::Names::kLayoutDefault, Game::Names::kLayout16x9, Game::Names::kLayoutWide1024x600, Game::Names::kLayout5x3, Game::Names::kLayout16x10},
-        float(kFlowScreenHeight)};
+        float(kFlowScreenHeight), kWidestScreenAspect};
     return layout;
 }
 
 const ScreenLayout& TabletScreenLayout() {
-    static const ScreenLayout layout = {{Game::Names::kLayout4x3}, ORVEX_FILE_ID::kTabletHeight};
+    static const ScreenLayout layout = {{Game::Names::kLayout4x3}, ORVEX_FILE_ID::kTabletHeight, 4.0f / 3.0f};
     return layout;
 }
 

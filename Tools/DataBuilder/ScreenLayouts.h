@@ -13,11 +13,17 @@ class GameObject;
 class SceneBuild;
 class UIPrefabBuild;
 
+// The widest screen the layout folders serve, a 16:9 one: its interface of fixed height shows 16/9
+// of that height across.
+inline constexpr float kWidestScreenAspect = 16.0f / 9.0f;
+
 struct ScreenLayout {
     // The layout folders its prefabs are filed under.
     std::vector<const char*> folders;
     // Points top to bottom, 480 across.
     float height;
+    // The widest screen its folders serve, across over top to bottom.
+    float widestAspect;
 
     // The points it shows above (and below) what the flow's layout shows.
     float ExtraHalfHeight() const;
@@ -25,6 +31,9 @@ struct ScreenLayout {
     // never below their layout's 720), and the pixels it shows above what the flow's layout shows.
     int InterfaceHeight() const;
     float InterfaceExtraHalfHeight() const;
+    // Interface pixels across its widest screen at its interface height, never below the layout's
+    // 1280: what a backing spans so that no side of a screen it serves shows what lies behind it.
+    float WidestInterfaceWidth() const;
     // How much a prefab laid out for the flow's screen shrinks to fit across this layout's screen
     // under a camera or a UI root that its scene sets for the flow screen's height: 1 for the flow's.
     float FitScale() const;

@@ -52,9 +52,10 @@ const Vector2f kDisplayTouchSize(420, 150);
 const Vector2f kViewsPlace(0, -110);
 const Vector3f kCameraPlace(0, 0, -500);
 // The camera fits the store's layout whole across the screen of its layout, and the backings fill
-// what it shows.
+// what it shows on the widest screen that files the layout, past the layout's sides.
 float CameraHalfHeight(const ScreenLayout& layout) { return float(layout.InterfaceHeight()) / 2.0f; }
 float BackingHeight(const ScreenLayout& layout) { return float(layout.InterfaceHeight()); }
+Vector2f BackingSize(const ScreenLayout& layout) { return Vector2f(layout.WidestInterfaceWidth(), BackingHeight(layout)); }
 // How far the backings lie behind the store's widgets, the host's farthest. Blended panels in one
 // plane draw in an order of their shaders, which can put a clipped list (its own shader) under a
 // backing; behind it, the backing draws first.
@@ -90,7 +91,7 @@ bool AddBacking(UIPrefabBuild& ui, GameObject& parent, float behind, const Scree
     GameObject* backing = ui.Node(parent, "Backing");
     if (backing == nullptr) return false;
     backing->GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, behind));
-    return bool(ui.SpriteOn(*backing, Names::kSpritePanelDark, Vector2f(kScreenWidth, BackingHeight(layout)), kBackDepth));
+    return bool(ui.SpriteOn(*backing, Names::kSpritePanelDark, BackingSize(layout), kBackDepth));
 }
 
 // One of the four panels the store slides in as it opens, each by its own clip.
@@ -244,8 +245,8 @@ GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer, const ScreenLayout& lay
 // The sector map's backdrop behind the store, the store's host: it opens with the store.
 GameObject* AddBackdropPrefab(UIPrefabBuild& ui, int layer, const ScreenLayout& layout) {
     GameObject* backdrop = ui.Root(Names::kMapStoreBackdropPrefab, layer);
-    AnimationClip* open = backdrop != nullptr ? EaseClip(ui, Names::kStoreHostClip, "Backing", "m_LocalScale", Vector3f(kScreenWidth, 0, 1),
-                                                         Vector3f(kScreenWidth, BackingHeight(layout), 1), kOpenTime)
+    AnimationClip* open = backdrop != nullptr ? EaseClip(ui, Names::kStoreHostClip, "Backing", "m_LocalScale", Vector3f(BackingSize(layout).x, 0, 1),
+                                                         Vector3f(BackingSize(layout).x, BackingSize(layout).y, 1), kOpenTime)
                                               : nullptr;
     if (open == nullptr || !ui.Panel(*backdrop) || !ui.Animate(*backdrop, {open}, false) ||
         !AddBacking(ui, *backdrop, kHostBackingBehind, layout))

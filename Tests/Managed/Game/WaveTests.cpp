@@ -302,6 +302,30 @@ TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {
     EXPECT_FALSE(Game::IsLive(boss));
 }
 
+// The level's tally shows the last wave's time: a boss fight of 2.5 s showed 0 s, 10 s under its par.
+TEST_F(WaveTest, ABossWaveTimesItsFightFromItsStartToTheTickThatTakesItsBossAway) {
+    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    wave->bossPrefab = world.EnemyPrefab("Warden")->get_gameObject();
+    world.director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
+    world.Frames(30);
+    world.director->StartNextWave();
+    ASSERT_TRUE(wave->boss);
+    const float began = world.Now();
+    for (int frame = 0; frame < 150; ++frame) {
+        world.director->ContinueWave();
+        world.Frames(1);
+    }
+    EXPECT_EQ(wave->elapsed, 0.0f);   // not finished yet
+    wave->boss->Remove(true, false);
+    const float ended = world.Now();
+    world.director->ContinueWave();
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+    EXPECT_NEAR(wave->elapsed, ended - began, 1.0f / 120.0f);
+    EXPECT_NEAR(wave->elapsed, 2.5f, 1.0f / 30.0f);
+    EXPECT_NEAR(wave->spareTime, 7.5f, 1.0f / 30.0f);
+    scene.RunFrame();
+}
+
 TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
     ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
     wave->bossPrefab = OrvexTest::StepPaths::Managed(scene.Make("Rock"));
