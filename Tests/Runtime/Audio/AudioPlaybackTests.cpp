@@ -150,6 +150,24 @@ TEST_F(AudioPlaybackTest, AOneShotPlayedWhileTheManagerIsPausedResumesAloneWithI
     EXPECT_FLOAT_EQ(out.left[2 * kTickFrames + 10], 0.5f) << "both one-shots, and nothing else";
 }
 
+// Nor does such a one-shot undo the script's own pause of the source's clip.
+TEST_F(AudioPlaybackTest, AOneShotPlayedWhileTheManagerIsPausedKeepsTheSourcesOwnPause) {
+    AudioClip& shot = scene.MakeConstantClip(0.25f, 4 * kTickFrames);
+    AudioSource& source = MakeSource(scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    scene.Ticks(1);
+    source.Pause();
+    scene.audio.SetPause(true);
+    source.PlayOneShot(shot, 1.0f);
+    scene.Ticks(1);
+    scene.audio.SetPause(false);
+    EXPECT_FALSE(source.IsPlaying());
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_EQ(out.left[kTickFrames + 10], 0.0f);
+    EXPECT_FLOAT_EQ(out.left[2 * kTickFrames + 10], 0.25f) << "the one-shot alone";
+}
+
 TEST_F(AudioPlaybackTest, ADisabledSourceRefusesToPlayWithAWarning) {
     AudioSource& source = MakeSource(scene.MakeConstantClip(0.5f, 100));
     source.SetEnabled(false);
