@@ -426,6 +426,12 @@ void AudioManager::SetPause(bool pause) {
     m_PauseTotal += elapsed;
     for (const auto& [source, watch] : WatchedMembers<AudioSource>(m_Paused)) {
         if (watch.Gone()) continue;
+        // A source here for one-shots alone has nothing to resume: playing it would start its
+        // clip, or, without one, leave it here with its one-shots held.
+        if (!source->GetMainChannel()) {
+            AddSourceToPlaying(*source, false);
+            continue;
+        }
         source->Play(0.0);
         if (!watch.Gone() && source->HasScheduledStart()) source->DelayScheduledStart(elapsed);
     }

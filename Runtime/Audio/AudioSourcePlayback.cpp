@@ -214,7 +214,9 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
     m_OneShots.push_back(std::move(shot));
     ApplySettings();
     channel.SetPaused(manager->IsPaused());
-    manager->AddSourceToPlaying(*this, manager->IsPaused());
+    // A source with a main channel is registered by its play already; moving it to the paused
+    // list here would have the resume play a clip that the script paused.
+    if (!m_Channel) manager->AddSourceToPlaying(*this, manager->IsPaused());
 }
 
 // ---- Stop and pause ---------------------------------------------------------------------------

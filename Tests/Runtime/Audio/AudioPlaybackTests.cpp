@@ -127,6 +127,47 @@ TEST_F(AudioPlaybackTest, PlayWhileTheManagerIsPausedRegistersAsPausedAndResumin
     EXPECT_EQ(FirstSound(out.left), 2u * kTickFrames);
 }
 
+// A one-shot played during a global pause registers its source as paused. Resuming used to play
+// every paused source: one with a clip started that clip, which nothing had asked to play, and one
+// without a clip stayed paused with its one-shot held for good.
+TEST_F(AudioPlaybackTest, AOneShotPlayedWhileTheManagerIsPausedResumesAloneWithIt) {
+    AudioClip& shot = scene.MakeConstantClip(0.25f, 4 * kTickFrames);
+    AudioSource& withClip = MakeSource(scene.MakeConstantClip(0.5f, 44100));
+    AudioSource& withoutClip = MakeSource(shot);
+    withoutClip.SetClip(nullptr);
+    scene.audio.SetPause(true);
+    withClip.PlayOneShot(shot, 1.0f);
+    withoutClip.PlayOneShot(shot, 1.0f);
+    scene.Ticks(2);
+    scene.audio.SetPause(false);
+    EXPECT_FALSE(withClip.IsPlaying()) << "the clip of the source was never played";
+    EXPECT_FALSE(withClip.GetMainChannel());
+    scene.Ticks(1);
+    EXPECT_EQ(withClip.GetOneShotCount(), 1u);
+    EXPECT_EQ(withoutClip.GetOneShotCount(), 1u);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_EQ(FirstSound(out.left), 2u * kTickFrames);
+    EXPECT_FLOAT_EQ(out.left[2 * kTickFrames + 10], 0.5f) << "both one-shots, and nothing else";
+}
+
+// Nor does such a one-shot undo the script's own pause of the source's clip.
+TEST_F(AudioPlaybackTest, AOneShotPlayedWhileTheManagerIsPausedKeepsTheSourcesOwnPause) {
+    AudioClip& shot = scene.MakeConstantClip(0.25f, 4 * kTickFrames);
+    AudioSource& source = MakeSource(scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    scene.Ticks(1);
+    source.Pause();
+    scene.audio.SetPause(true);
+    source.PlayOneShot(shot, 1.0f);
+    scene.Ticks(1);
+    scene.audio.SetPause(false);
+    EXPECT_FALSE(source.IsPlaying());
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_EQ(out.left[kTickFrames + 10], 0.0f);
+    EXPECT_FLOAT_EQ(out.left[2 * kTickFrames + 10], 0.25f) << "the one-shot alone";
+}
+
 TEST_F(AudioPlaybackTest, ADisabledSourceRefusesToPlayWithAWarning) {
     AudioSource& source = MakeSource(scene.MakeConstantClip(0.5f, 100));
     source.SetEnabled(false);

@@ -224,8 +224,9 @@ TEST(AudioScriptApi, AReaderThatDestroysItsSourceOrClipEndsTheCallThatStartedIt)
     }
 }
 
-// Resuming the manager plays each paused source again; a source registered by a one-shot alone
-// starts its streamed script clip then, whose reader may destroy that source or one still to resume.
+// Resuming the manager plays each paused source again; one whose paused channel the kit no longer
+// holds starts its streamed script clip anew then, whose reader may destroy that source or one
+// still to resume.
 TEST(AudioScriptApi, AReaderThatDestroysASourceWhileTheManagerResumesLeavesItOut) {
     for (bool itself : {false, true}) {
         SCOPED_TRACE(itself ? "itself" : "the next source");
@@ -241,7 +242,8 @@ TEST(AudioScriptApi, AReaderThatDestroysASourceWhileTheManagerResumesLeavesItOut
         first->set_clip(clip);
         next->set_clip(ScriptRef<AudioClip>::FromObject(ObjectToScriptingObject(&scene.MakeConstantClip(0.5f, 44100))));
         scene.audio.SetPause(true);
-        first->PlayOneShot(next->get_clip());
+        first->Play();
+        ScriptingObjectToObject<::AudioSource>(first.Get())->GetMainChannel().Stop();
         next->Play();
         const ScriptRef<OrvexEngine::AudioSource>& doomed = itself ? first : next;
         const int doomedID = ScriptingObjectToObject<Object>(doomed.Get())->GetInstanceID();
