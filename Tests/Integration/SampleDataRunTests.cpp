@@ -171,6 +171,27 @@ TEST(SampleDataRun, ATurnOfTheScreenRunsTwoFramesThatTheScriptsCount) {
     }
 }
 
+// A turn before the engine's first frame is taken up when the game's interface appears: the new
+// surface is built before the engine runs, so only the frame after the turn is the shell's own,
+// and the run quits two ticks sooner, not four.
+TEST(SampleDataRun, ATurnBeforeTheFirstFrameRunsOneFrameOfTheShellsOwn) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    const std::string events = "0 rotate 3\n";
+    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
+    const PlayerRun run =
+        RunSamplePlayer(folder, "--events '" + folder.Join("events") + "' --capture 0,8,10 --out '" + folder.Join("Frames") + "'");
+    EXPECT_EQ(run.status, 0) << run.log;
+    ExpectInOrder(run.log, {"SampleTraveller: quitting after 8 updates",
+                            "Capture: the run ended on tick 8, before tick 10: no frame-10.png"});
+    for (const int tick : {0, 8}) {
+        Frame frame;
+        frame.pixels = OrvexTest::ReadPNG(folder.Join("Frames/frame-" + std::to_string(tick) + ".png"), frame.width, frame.height);
+        EXPECT_EQ(frame.width, 480) << tick;
+        EXPECT_EQ(frame.height, 320) << tick;
+    }
+}
+
 TEST(SampleDataRun, CapturedFramesAreWrittenAsPNG) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder folder;
