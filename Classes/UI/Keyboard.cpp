@@ -91,11 +91,14 @@ void KeyboardDelegate::StartReorientation() {
     if (keyboard != nullptr && keyboard->m_Active) keyboard->m_Rotating = true;
 }
 
-// The editor resigns and comes back, so the keyboard is laid out for the new orientation.
+// The editor resigns and comes back, so the keyboard is laid out for the new orientation. A
+// keyboard hidden during the turn (by a script in the turn's frames) must not keep the turn's
+// flag, or the next one would never show its editor.
 void KeyboardDelegate::FinishReorientation() {
     KeyboardDelegate* keyboard = Existing();
-    if (keyboard == nullptr || !keyboard->m_Active) return;
+    if (keyboard == nullptr) return;
     keyboard->m_Rotating = false;
+    if (!keyboard->m_Active) return;
     GetDeviceKeyboard().ResignFirstResponder(&keyboard->Input());
     GetDeviceKeyboard().BecomeFirstResponder(&keyboard->Input());
 }

@@ -134,11 +134,14 @@ void UpdateOrientationFromController(const ViewController* controller) {
 void OrientOrvex(int orientation) {
     const OrvexAppController* controller = OrvexGetAppController();
     if (controller && controller->EngineStarted()) ShellFinishRendering();
+    KeyboardDelegate::StartReorientation();
     OnForcedOrientation(orientation);
     DeviceModel& model = GetDevice().Model();
     model.statusBarOrientation = InterfaceOrientationFromEngine(orientation);
     OrvexViewHierarchy& h = GetOrvexViewHierarchy();
     if (h.rootController) h.rootController->Record()->interfaceOrientation = model.statusBarOrientation;
+    // The keyboard is laid out again for the turned view.
+    KeyboardDelegate::FinishReorientation();
 }
 
 void OnForcedOrientation(int orientation) {

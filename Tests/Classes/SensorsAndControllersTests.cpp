@@ -20,6 +20,7 @@
 #include "Platform/Device/DeviceTouch.h"
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/MainThreadQueue.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -359,6 +360,28 @@ TEST(OnScreenKeyboard, TheSingleLineEditorSitsAboveTheKeyboardBelowTheStatusBarO
     EXPECT_TRUE(keyboard.done());
     EXPECT_EQ(keyboard.QueryArea().height, 0.0f);
     KeyboardDelegate::Destroy();
+}
+
+// A script may hide the keyboard in the frames a turn runs; the keyboard shown after that
+// must still show its editor.
+TEST(OnScreenKeyboard, AKeyboardHiddenDuringATurnLeavesTheNextOneItsEditor) {
+    KeyboardDelegate& keyboard = KeyboardDelegate::Instance();
+    KeyboardShowRequest request;
+    request.text = "x";
+    keyboard.Show(request);
+    GetMainThreadQueue().Drain();
+    ASSERT_TRUE(keyboard.active());
+    KeyboardDelegate::StartReorientation();
+    keyboard.Hide();
+    KeyboardDelegate::FinishReorientation();
+    EXPECT_TRUE(keyboard.FieldToolbar().hidden);
+    keyboard.Show(request);
+    GetMainThreadQueue().Drain();
+    EXPECT_TRUE(keyboard.active());
+    EXPECT_FALSE(keyboard.FieldToolbar().hidden);
+    keyboard.Hide();
+    KeyboardDelegate::Destroy();
+    GetDeviceKeyboard().Reset();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

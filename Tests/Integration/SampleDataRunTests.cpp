@@ -151,23 +151,42 @@ TEST(SampleDataRun, LosingAndRegainingActivityPausesAndResumes) {
 
 // A turn of the device that turns the screen runs two frames of the shell's own, one for the new
 // surface and one after the turn; the scripts count them as updates, so the run quits four ticks
-// sooner, on the landscape screen.
-TEST(SampleDataRun, ATurnOfTheScreenRunsTwoFramesThatTheScriptsCount) {
+// sooner, on the landscape screen. A turn before the engine's first frame is taken up when the
+// game's interface appears, whose surface is built before the engine runs: only the frame after
+// the turn is the shell's own, and the run quits two ticks sooner.
+TEST(SampleDataRun, ATurnOfTheScreenRunsFramesThatTheScriptsCount) {
     using namespace ORVEX_FILE_ID;
-    OrvexTest::TemporaryFolder folder;
-    const std::string events = "5 rotate 3\n";
-    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
-    const PlayerRun run =
-        RunSamplePlayer(folder, "--events '" + folder.Join("events") + "' --capture 4,5,6,8 --out '" + folder.Join("Frames") + "'");
-    EXPECT_EQ(run.status, 0) << run.log;
-    ExpectInOrder(run.log, {"SampleTraveller: loading level 1 after 5 updates", "SampleQuitter: requesting quit",
-                            "SampleTraveller: quitting after 8 updates",
-                            "Capture: the run ended on tick 6, before tick 8: no frame-8.png"});
-    for (const auto& [tick, width, height] : {std::tuple{4, 320, 480}, {5, 480, 320}, {6, 480, 320}}) {
-        Frame frame;
-        frame.pixels = OrvexTest::ReadPNG(folder.Join("Frames/frame-" + std::to_string(tick) + ".png"), frame.width, frame.height);
-        EXPECT_EQ(frame.width, width) << tick;
-        EXPECT_EQ(frame.height, height) << tick;
+    struct Size {
+        int tick, width, height;
+    };
+    const struct {
+        int turn, end;
+        std::vector<Size> frames;
+    } cases[] = {
+        {5, 6, {{4, 320, 480}, {5, 480, 320}, {6, 480, 320}}},
+        {0, 8, {{0, 480, 320}, {8, 480, 320}}},
+    };
+    for (const auto& c : cases) {
+        OrvexTest::TemporaryFolder folder;
+        const std::string events = std::to_string(c.turn) + " rotate 3\n";
+        ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
+        std::string capture;
+        for (const Size& size : c.frames) capture += std::to_string(size.tick) + ",";
+        const std::string after = std::to_string(c.end + 2);
+        const PlayerRun run = RunSamplePlayer(
+            folder, "--events '" + folder.Join("events") + "' --capture " + capture + after + " --out '" + folder.Join("Frames") + "'");
+        EXPECT_EQ(run.status, 0) << run.log;
+        ExpectInOrder(run.log, {"SampleTraveller: loading level 1 after 5 updates", "SampleQuitter: requesting quit",
+                                "SampleTraveller: quitting after 8 updates",
+                                "Capture: the run ended on tick " + std::to_string(c.end) + ", before tick " + after + ": no frame-" +
+                                    after + ".png"});
+        for (const Size& size : c.frames) {
+            Frame frame;
+            frame.pixels =
+                OrvexTest::ReadPNG(folder.Join("Frames/frame-" + std::to_string(size.tick) + ".png"), frame.width, frame.height);
+            EXPECT_EQ(frame.width, size.width) << c.turn << " " << size.tick;
+            EXPECT_EQ(frame.height, size.height) << c.turn << " " << size.tick;
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/ScreenManagerIPhone.h"
+#include "Classes/UI/Keyboard.h"
 #include "Classes/UI/SplashScreen.h"
 #include "Platform/Device/BundleInfo.h"
 #include "Platform/Device/DeviceFolders.h"
@@ -202,6 +203,26 @@ TEST_F(ViewHierarchyTest, AForcedOrientationTurnsTheViewAndRebuildsTheSurface) {
     EXPECT_EQ(GetScreenManager().GetWidth(), 96);
     const std::vector<std::string> expected = {kOrvexViewWillRotate, kOrvexViewDidRotate};
     EXPECT_EQ(posted, expected);
+}
+
+// A turn the game forces while the keyboard is up lays the keyboard out again once the view has
+// turned, as a turn of the device does.
+TEST_F(ViewHierarchyTest, AForcedOrientationLaysTheKeyboardOutAgainAfterTheTurn) {
+    CreateViewHierarchy();
+    StartGame();
+    KeyboardShowRequest request;
+    KeyboardDelegate::Instance().Show(request);
+    GetMainThreadQueue().Drain();
+    std::vector<std::string> posted;
+    const uint64_t token = GetNotificationCenter().AddObserver("", [&](const std::string& name, const void*) { posted.push_back(name); });
+    OrientOrvex(3);
+    GetNotificationCenter().RemoveObserver(token);
+    const std::vector<std::string> expected = {kOrvexViewWillRotate, kOrvexViewDidRotate, kKeyboardWillHideNotification,
+                                               kKeyboardDidShowNotification};
+    EXPECT_EQ(posted, expected);
+    EXPECT_TRUE(KeyboardDelegate::Existing()->active());
+    KeyboardDelegate::Existing()->Hide();
+    GetDeviceKeyboard().Reset();
 }
 
 TEST_F(ViewHierarchyTest, ALowerRenderingResolutionRendersIntoATargetDrawnOverTheScreen) {
