@@ -36,6 +36,7 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/TouchGestures.h"
+#include "Managed/UIToolkit/UIButton.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
 #include "Platform/ScriptRuntime/ClassLibrary/NumberText.h"
@@ -286,6 +287,10 @@ float StoreMenu::get_CurrentYaw() { return currentYaw; }
 
 void StoreMenu::SetCollidersEnabled(const ScriptRef<OrvexEngine::Transform>& transform, bool enabled) {
     if (!IsLive(transform)) return;
+    // A button is switched through itself, so that its colour follows its collider: switched behind
+    // its back, a button enabled here kept the disabled colour it took while the store was closed.
+    ScriptRef<UIToolkit::UIButton> button = transform->GetComponent<UIToolkit::UIButton>();
+    if (IsLive(button)) button->set_isEnabled(enabled);
     ScriptRef<OrvexEngine::Collider> collider = transform->GetComponent<OrvexEngine::Collider>();
     if (IsLive(collider)) collider->set_enabled(enabled);
     ScriptRef<OrvexEngine::Collider2D> flatCollider = transform->GetComponent<OrvexEngine::Collider2D>();

@@ -37,6 +37,7 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIRoot.h"
 #include "Managed/UIToolkit/UITools.h"
+#include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -288,6 +289,37 @@ TEST_F(StorePrefabTest, TheStoreAndTheBackdropItIsHandedOpenAndCloseByTheirClips
     EXPECT_EQ(hostOpen->get_speed(), -1.0f);
     Wait(40);
     EXPECT_FALSE(store->root->get_activeSelf());
+    OrvexEngine::Object::DestroyImmediate(backdrop);
+}
+
+// Each opening enables every collider under the store, the list's arrows' too; an arrow's colour
+// follows, so that none that works looks greyed out, at the first opening or after a visit.
+TEST_F(StorePrefabTest, TheListsArrowsLookEnabledExactlyWhileTheyWorkAtEveryOpening) {
+    ScriptRef<OrvexEngine::GameObject> backdrop = Load(Names::kMapStoreBackdropPrefab);
+    ASSERT_TRUE(IsLive(backdrop));
+    ScriptRef<UI_ListCenterer> centerer = store->viewPanels->Get(0)->GetComponentInChildren<UI_ListCenterer>();
+    ASSERT_TRUE(IsLive(centerer));
+    store->Attach(backdrop->get_transform());
+    auto expectLooks = [&](const char* when) {
+        for (const ScriptRef<UIToolkit::UIButton>& arrow : {centerer->previousArrow, centerer->nextArrow}) {
+            ASSERT_TRUE(IsLive(arrow) && IsLive(arrow->tweenTarget));
+            const OrvexEngine::Color shown = arrow->tweenTarget->GetComponent<UIToolkit::UIWidget>()->get_color();
+            const OrvexEngine::Color wanted = arrow->get_isEnabled() ? arrow->get_defaultColor() : arrow->disabledColor;
+            EXPECT_NEAR(shown.r, wanted.r, 1e-3f) << when << ", " << ToUtf8(arrow->get_gameObject()->get_name());
+            EXPECT_NEAR(shown.g, wanted.g, 1e-3f) << when << ", " << ToUtf8(arrow->get_gameObject()->get_name());
+        }
+    };
+    store->Show();
+    Wait(kButtonInterval);
+    EXPECT_TRUE(centerer->nextArrow->get_isEnabled());
+    expectLooks("the first opening");
+    Click(centerer->nextArrow->get_gameObject());
+    store->Hide();
+    Wait(40);
+    store->Show();
+    Wait(kButtonInterval);
+    EXPECT_TRUE(centerer->previousArrow->get_isEnabled());
+    expectLooks("the second opening");
     OrvexEngine::Object::DestroyImmediate(backdrop);
 }
 
