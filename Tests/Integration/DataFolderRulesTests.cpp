@@ -3,6 +3,8 @@
 // the folder is named absolutely or from the tool's working folder.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -105,5 +107,24 @@ TEST(DataFolderRules, EveryFileHasAscendingIDsAlignedObjectsInsideItAndRelativeE
         OrvexTest::TemporaryFolder folder;
         ASSERT_TRUE(BuildFolder(folder.Join("Data"), sample));
         for (const char* file : sample.serializedFiles) ExpectFileRules(folder.Join("Data/") + file);
+    }
+}
+
+// Options that ask for two folders at once are refused with the usage and write nothing: the tool
+// would otherwise build one of them and leave the other unbuilt without a word.
+TEST(DataFolderRules, ClashingOptionsAreRefusedAndWriteNothing) {
+    using namespace ORVEX_FILE_ID;
+    const char* const kClashes[] = {"--out Data --engine-sample --battle-first", "--out Data --secondary-arena --gesture-samples",
+                                    "--out Data --secondary-flow --engine-sample", "--out Data --demo rope --engine-sample",
+                                    "--out Data --demo rope --flow Flow", "--out Data --demo rope --demo cloth",
+                                    "--engine-sample --out Data --out Other", "--out Data --flow Flow --flow Other"};
+    for (const char* clash : kClashes) {
+        SCOPED_TRACE(clash);
+        OrvexTest::TemporaryFolder folder;
+        const std::string command = "cd '" + folder.Path() + "' && '" + ORVEX_DATABUILDER_PATH + "' " + clash + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        for (const char* written : {"Data", "Flow", "Other"}) EXPECT_FALSE(std::filesystem::exists(folder.Join(written))) << written;
     }
 }

@@ -45,12 +45,14 @@ int main(int argc, char** argv) {
     GameLevelOrder order = GameLevelOrder::kTitleFirst;
     // The folders are taken from where the tool is run: the build resolves relative paths against
     // the folder it writes.
+    // A folder option given twice is refused, not the last one taken: one of the two folders would be
+    // silently left unwritten.
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc && folder.empty())
             folder = CommandLineAbsolutePath(argv[++i]);
-        else if (std::strcmp(argv[i], "--flow") == 0 && i + 1 < argc)
+        else if (std::strcmp(argv[i], "--flow") == 0 && i + 1 < argc && flowFolder.empty())
             flowFolder = CommandLineAbsolutePath(argv[++i]);
-        else if (std::strcmp(argv[i], "--demo") == 0 && i + 1 < argc)
+        else if (std::strcmp(argv[i], "--demo") == 0 && i + 1 < argc && demo.empty())
             demo = argv[++i];
         else if (std::strcmp(argv[i], "--engine-sample") == 0)
             engineSample = true;
@@ -65,7 +67,11 @@ int main(int argc, char** argv) {
         else
             return Usage();
     }
-    if (folder.empty()) return Usage();
+    // One kind of folder a run, and no game flow beside a demonstration: the others asked for would
+    // go unbuilt without a word.
+    const int kinds = int(engineSample) + int(arena) + int(gestureSamples) + int(secondaryFlow) +
+                      int(order == GameLevelOrder::kBattleFirst) + int(!demo.empty());
+    if (folder.empty() || kinds > 1 || (!demo.empty() && !flowFolder.empty())) return Usage();
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
     // A demonstration's folder stands alone: no game flow goes with it.
     if (!demo.empty()) {
