@@ -359,6 +359,29 @@ TEST_F(TweenEvents, PlayingAgainDuringTheDelayLaunchesOnlyTheNewRun) {
     }
 }
 
+// The launch is the behaviour's coroutine: switching the object off in the delay ends it, so the
+// object back on launches nothing late or twice, and a later play launches once after its delay.
+TEST_F(TweenEvents, SwitchingTheObjectOffInTheDelayEndsThatLaunchAndAPlayAfterLaunchesOnce) {
+    GameObject& holder = m_Scene.Make("holder");
+    ScriptRef<TweenKitEvent> event = AddEvent(holder, TweenType::SpinRelative, 0.5f);
+    event->set_Values(EventValues({{Tween::Arg::amount(), Box(Vector3(0, 1, 0))}, {Tween::Arg::duration(), Box<float>(5)}}));
+    event->Play();
+    RunFor(0.2f);
+    holder.SetActive(false);
+    RunFor(0.1f);
+    holder.SetActive(true);
+    RunFor(0.6f);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    EXPECT_FALSE(event->stopped);
+    event->Play();
+    RunFor(0.4f);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(TweenKit::CountOnObject(Handle(holder)), 1);
+    RunFor(0.5f);
+    EXPECT_EQ(TweenKit::CountOnObject(Handle(holder)), 1);
+}
+
 TEST_F(TweenEvents, ANamedPathLaunchesWithTheRegisteredNodesOrNullWithALogLine) {
     GameObject& pathObject = m_Scene.Make("path", false);
     auto* path = static_cast<Tween::NamedObjectRegistry*>(m_Scene.Add(pathObject, Tween::NamedObjectRegistry::StaticClass()).GetInstance());
