@@ -45,6 +45,15 @@ protected:
         UIToolkitTest::TearDown();
     }
     size_t Sent() { return UITestListener::Log().size(); }
+    // A trigger of the target's tweeners and its descendants', which switches it off after a forward finish.
+    ScriptRef<UIButtonTween> GroupTrigger(const ScriptRef<GameObject>& target) {
+        ScriptRef<UIButtonTween> trigger = button->AddComponent<UIButtonTween>();
+        trigger->tweenTarget = target;
+        trigger->includeChildren = true;
+        trigger->disableMode = UIToolkit::AnimationDisableMode::AfterForward;
+        RunFrame();
+        return trigger;
+    }
     // One display refresh each: game time advances by whole frames, never clamped.
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) RunFrame();
@@ -155,11 +164,7 @@ TEST_F(UITriggeredActionTest, ATweenTriggerPassesOverAPlayedTweenerThatWasDestro
     ScriptRef<GameObject> part = MakeObject("part");
     part->get_transform()->set_parent(panel->get_transform());
     TweenPosition::Begin(part, 0.5f, Vector3(5, 0, 0))->set_enabled(false);
-    ScriptRef<UIButtonTween> trigger = button->AddComponent<UIButtonTween>();
-    trigger->tweenTarget = panel;
-    trigger->includeChildren = true;
-    trigger->disableMode = UIToolkit::AnimationDisableMode::AfterForward;
-    RunFrame();
+    ScriptRef<UIButtonTween> trigger = GroupTrigger(panel);
     OrvexTest::ConsoleCapture console;
     trigger->OnClick();
     RunFrames(2);
@@ -193,11 +198,7 @@ TEST_F(UITriggeredActionTest, ATweenTriggerPassesOverTweenersTheFirstFinishDestr
         rest->set_enabled(false);
         rest->duration = 0.1f;
         rest->to = Vector3(5, 0, 0);
-        ScriptRef<UIButtonTween> trigger = button->AddComponent<UIButtonTween>();
-        trigger->tweenTarget = panel;
-        trigger->includeChildren = true;
-        trigger->disableMode = UIToolkit::AnimationDisableMode::AfterForward;
-        RunFrame();
+        ScriptRef<UIButtonTween> trigger = GroupTrigger(panel);
         OrvexTest::ConsoleCapture console;
         EXPECT_NO_THROW(trigger->OnClick());
         RunFrames(12);
