@@ -12,7 +12,9 @@ namespace VectorLines {
 
 // The earlier entry would outlive the component and repaint its line for good; a line the earlier
 // bind owned goes with it unless it is bound again, and the new bind's flag decides the ownership.
+// A bind of no line is refused first and keeps it.
 void DistanceFade::ReleaseEarlierBinding(const ScriptRef<Polyline>& next) {
+    LineRegistry::RefuseNoLine(next);
     if (removed || !handle) return;
     LineRegistry::UnregisterFading(handle->index);
     handle = nullptr;
