@@ -17,7 +17,7 @@ void TweenKit::Defaults::EnsureStaticFields() {
         startDelay = 0.0f;
         colorSlot = 0;
         loopMode = 0;
-        easeCurve = 16;
+        easeCurve = kInitialEaseCurve;
         faceSpeed = 3.0f;
         useLocal = false;
         coordSpace = 1;

@@ -8,6 +8,8 @@ namespace Tween {
 class TweenKit::Defaults final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Defaults);
 public:
+    static constexpr int32_t kInitialEaseCurve = 16;
+
     static inline float duration;
     static inline float startDelay;
     static inline int32_t colorSlot;

@@ -39,7 +39,10 @@ void TweenKit::SelectEase() {
     // The impulse type has no curve; a kind that eases anyway gets the default one.
     if (!easeFn) {
         Defaults::EnsureStaticFields();
-        easeFn = BindStaticDelegate<EaseFunction, TweenKit>(kCurveNames[Defaults::easeCurve]);
+        // A script may have set the default to a type with no curve, or to no type, as well.
+        const int32_t fallback = Defaults::easeCurve >= 0 && Defaults::easeCurve < kCurveCount ? Defaults::easeCurve
+                                                                                              : Defaults::kInitialEaseCurve;
+        easeFn = BindStaticDelegate<EaseFunction, TweenKit>(kCurveNames[fallback]);
     }
 }
 

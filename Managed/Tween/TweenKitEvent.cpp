@@ -81,6 +81,14 @@ const ScriptClass* ExpectedClass(TweenKitEvent::TweenType kind, const Str& name)
     return TweenArgTypeTable::Table()->get_Item(int32_t(kind))->get_Item(name)->GetTypeClass();
 }
 
+// The value type of a stored argument: none for a kind, or a name in it, that the table does not list.
+const ScriptClass* ListedClass(TweenKitEvent::TweenType kind, const Str& name) {
+    ScriptRef<System::Dictionary<Str, ScriptRef<System::Type>>> names;
+    ScriptRef<System::Type> type;
+    if (!TweenArgTypeTable::Table()->TryGetValue(int32_t(kind), names) || !names->TryGetValue(name, type)) return nullptr;
+    return type->GetTypeClass();
+}
+
 // The stored form while it is being built.
 struct StoredArguments {
     ScriptRef<System::List<Str>> names = New<System::List<Str>>();
@@ -187,9 +195,10 @@ ScriptRef<TweenKitEvent::Table> TweenKitEvent::get_Values() {
     return values;
 }
 
+// A refused table leaves the stored arguments and the cache of them as they were.
 void TweenKitEvent::set_Values(const ScriptRef<Table>& table) {
+    SerializeValues(table);
     values = table;
-    SerializeValues();
 }
 
 template <class T>
@@ -202,10 +211,10 @@ void TweenKitEvent::AppendTypedValue(const ScriptRef<System::List<Str>>& keys, c
     extras->Add(extra);
 }
 
-void TweenKitEvent::SerializeValues() {
+void TweenKitEvent::SerializeValues(const ScriptRef<Table>& table) {
     using namespace ORVEX_FILE_ID;
     StoredArguments stored;
-    for (const auto& entry : *values) {
+    for (const auto& entry : *table) {
         const Str& name = entry.Key;
         const ScriptRef<ScriptObject>& value = entry.Value;
         const ScriptClass* expected = ExpectedClass(type, name);
@@ -239,15 +248,17 @@ void TweenKitEvent::DeserializeValues() {
         const Str name = argNames->Get(i);
         ScriptRef<ScriptObject> value;
         Stored found = Stored::Broken;
-        if (name && Holds(argPositions, i)) {
+        const ScriptClass* const expected = name ? ListedClass(type, name) : nullptr;
+        if (expected && Holds(argPositions, i)) {
             const Str tag = Holds(argTypeTags, i) ? argTypeTags->Get(i) : Str();
-            found = FindStoredValue(*this, ExpectedClass(type, name), (*argPositions)[i], tag, value);
+            found = FindStoredValue(*this, expected, (*argPositions)[i], tag, value);
         }
         if (found == Stored::Found) values->set_Item(name, value);
         else if (found == Stored::Broken)
             OrvexEngine::Debug::LogWarning(ScriptString::FromUtf8(
                 "TweenKitEvent: stored argument " + std::to_string(i) + " (" + (name ? ToUtf8(name) : std::string("no name")) +
-                ") of " + ToUtf8(get_name()) + " points outside the stored values; it is left out"));
+                ") of " + ToUtf8(get_name()) + (name && !expected ? " is none its kind takes" : " points outside the stored values") +
+                "; it is left out"));
     }
 }
 

@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    void SerializeValues();
+    void SerializeValues(const ScriptRef<Table>& table);
     void DeserializeValues();
     void LaunchTween(const ScriptRef<System::Hashtable>& table);
 };

@@ -79,13 +79,15 @@ void UIButtonTween::Play(bool forward) {
     bool activated = false;
     for (int32_t i = 0; i < playedTweens->GetLength(); ++i) {
         ScriptRef<UITweener> tw = playedTweens->Get(i);
-        if (tw->group != tweenGroup) continue;
+        // An instant tweener finishes inside its play, and its listener may destroy this one or the rest.
+        if (!IsAlive(tw) || tw->group != tweenGroup) continue;
         if (!activated && !UITools::IsActive(go)) {
             activated = true;
             UITools::SetActive(go, true);
         }
         if (playDirection == PlayDirection::Toggle) tw->Toggle();
         else tw->Play(forward);
+        if (!IsAlive(tw)) continue;
         if (resetOnPlay) tw->Reset();
         tw->finishedCallback = finishedCallback;
         if (IsAlive(finishReceiver) && !System::String::IsNullOrEmpty(finishMessage)) {

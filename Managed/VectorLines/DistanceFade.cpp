@@ -10,7 +10,22 @@
 
 namespace VectorLines {
 
+// The earlier entry would outlive the component and repaint its line for good; a line the earlier
+// bind owned goes with it unless it is bound again, and the new bind's flag decides the ownership.
+// A bind of no line is refused first and keeps it.
+void DistanceFade::ReleaseEarlierBinding(const ScriptRef<Polyline>& next) {
+    LineRegistry::RefuseNoLine(next);
+    if (removed || !handle) return;
+    LineRegistry::UnregisterFading(handle->index);
+    handle = nullptr;
+    if (!controlsVisibility) return;
+    controlsVisibility = false;
+    if (line.Get() != next.Get()) Polyline::Discard(line);
+    line = nullptr;
+}
+
 void DistanceFade::Bind(const ScriptRef<Polyline>& boundLine, bool visibility) {
+    ReleaseEarlierBinding(boundLine);
     handle = New<IndexHandle>(0);
     LineRegistry::RegisterFading(get_transform(), boundLine, boundLine->GetFirstColor(), handle);
     LineRegistry::FadeOne(handle->index);

@@ -22,6 +22,7 @@ public:
     void SetControlsVisibility(bool value) { controlsVisibility = value; }
 
 private:
+    void ReleaseEarlierBinding(const ScriptRef<Polyline>& next);
     void OnBecameVisible();
     void OnBecameInvisible();
     void OnDestroy();

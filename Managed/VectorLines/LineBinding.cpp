@@ -1,6 +1,7 @@
 #include "Managed/VectorLines/LineBinding.h"
 
 #include "Managed/VectorLines/IndexHandle.h"
+#include "Managed/VectorLines/LineRegistry.h"
 #include "Managed/VectorLines/Polyline.h"
 #include "Managed/VectorLines/VectorLinesImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -9,8 +10,10 @@ namespace VectorLines {
 
 void LineBinding::Unregister(int32_t) {}
 
-// The earlier entry would outlive the component, its line redrawn after the component is gone.
+// The earlier entry would outlive the component, its line redrawn after the component is gone. A
+// bind of no line is refused first and keeps it.
 void LineBinding::ReleaseEarlierBinding(const ScriptRef<Polyline>& next) {
+    LineRegistry::RefuseNoLine(next);
     if (removed || !handle) return;
     Unregister(handle->index);
     handle = nullptr;

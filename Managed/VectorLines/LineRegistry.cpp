@@ -38,7 +38,14 @@ ScriptRef<IndexHandle> LineRegistry::AppendHandle(const HandleList& handles, int
     return handle;
 }
 
+// No line is refused before anything changes: its entry would raise in every pass, before the
+// entries after it.
+void LineRegistry::RefuseNoLine(const ScriptRef<Polyline>& line) {
+    if (!line) Orvex::Script::ThrowNullReference();
+}
+
 void LineRegistry::RegisterCameraDriven(const ScriptRef<Polyline>& line, ScriptRef<IndexHandle>& handle) {
+    RefuseNoLine(line);
     if (!cameraDrivenLines) {
         cameraDrivenLines = New<System::List<ScriptRef<Polyline>>>();
         cameraDrivenHandles = New<System::List<ScriptRef<IndexHandle>>>();
@@ -59,6 +66,7 @@ void LineRegistry::UnregisterCameraDriven(int32_t index) {
 
 void LineRegistry::RegisterAnchored(const ScriptRef<OrvexEngine::Transform>& anchor, const ScriptRef<Polyline>& line,
                                     ScriptRef<IndexHandle>& handle) {
+    RefuseNoLine(line);
     if (!anchoredLines) {
         anchoredLines = New<System::List<ScriptRef<Polyline>>>();
         anchoredTransforms = New<System::List<ScriptRef<OrvexEngine::Transform>>>();

@@ -53,6 +53,8 @@ public:
     static inline float fadeInterval = 0.2f;
     static inline OrvexEngine::Color fadeColor;
 
+    // Raises a null reference for no line.
+    static void RefuseNoLine(const ScriptRef<Polyline>& line);
     static void RegisterCameraDriven(const ScriptRef<Polyline>& line, ScriptRef<IndexHandle>& handle);
     static void UnregisterCameraDriven(int32_t index);
     static int32_t CameraDrivenCount() { return cameraDrivenCount; }

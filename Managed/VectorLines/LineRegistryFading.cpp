@@ -18,6 +18,7 @@ float LineRegistry::FadeFactor(OrvexEngine::Vector3 position) {
 
 void LineRegistry::RegisterFading(const ScriptRef<OrvexEngine::Transform>& measured, const ScriptRef<Polyline>& line,
                                   OrvexEngine::Color fullColor, const ScriptRef<IndexHandle>& handle) {
+    RefuseNoLine(line);
     Polyline::UpdaterMaybeWake();
     if (!fadingLines) {
         fadingTransforms = New<System::List<ScriptRef<OrvexEngine::Transform>>>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/Tween/TweenArgNames.h"
+#include "Managed/Tween/TweenKitDefaults.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Tests/Managed/Tween/TweenProbes.h"
@@ -150,6 +151,23 @@ TEST_F(TweenArgsTest, ACurveWithoutAFunctionFallsBackToTheDefaultCurve) {
     EXPECT_EQ(tween->easeCurve, TweenKit::EaseType::ImpulseCurve);
     ASSERT_TRUE(tween->easeFn);
     EXPECT_EQ(tween->easeFn->Invoke(0.0f, 1.0f, 1.0f), TweenKit::EaseExponentialOut(0, 1, 1));
+}
+
+// A script may set the library's default to a type with no curve, or to no type: a tween of no
+// curve of its own then eases with the initial default, where its curve's name was read from
+// beyond the table of names.
+TEST_F(TweenArgsTest, ADefaultCurveWithoutAFunctionFallsBackToTheInitialDefault) {
+    GameObject& target = m_Scene.Make("target");
+    TweenKit::Defaults::EnsureStaticFields();
+    const int32_t kept = TweenKit::Defaults::easeCurve;
+    for (const int32_t curve : {int32_t(TweenKit::EaseType::ImpulseCurve), 4000, -1}) {
+        TweenKit::Defaults::easeCurve = curve;
+        const ScriptRef<TweenKit> tween = LaunchProbe(target, MakeTable({}));
+        ASSERT_TRUE(tween->easeFn) << curve;
+        EXPECT_EQ(tween->easeFn->Invoke(0.0f, 1.0f, 0.5f), TweenKit::EaseExponentialOut(0, 1, 0.5f)) << curve;
+        TweenKit::StopAll();
+    }
+    TweenKit::Defaults::easeCurve = kept;
 }
 
 TEST_F(TweenArgsTest, ASpeedSetsTheDurationFromTheDistanceAndARateOfZeroOrLessIsIgnored) {

@@ -211,6 +211,41 @@ TEST_F(TweenEvents, AStoredArgumentOutsideItsArraysIsLeftOutWithOneWarning) {
     }
 }
 
+// Stored arrays come from a data file, or outlive a change of the kind: an argument the kind does
+// not list is left out with a warning, and the rest launch. Its lookup raised at the launch, and
+// left the half-read table behind for every later read; of no kind at all, the kind's own error
+// was never reached.
+TEST_F(TweenEvents, AStoredArgumentItsKindDoesNotListIsLeftOutWithAWarning) {
+    GameObject& holder = m_Scene.Make("holder");
+    const ScriptRef<Transform> place = Handle(m_Scene.Make("place"))->get_transform();
+    ScriptRef<TweenKitEvent> event = AddEvent(holder, TweenType::TranslateToward);
+    event->set_Values(MoveValues(place));
+    event->type = TweenType::SpinRelative;
+    event->values = nullptr;   // as after loading
+    OrvexTest::LogCapture log;
+    OrvexTest::ConsoleCapture console;
+    event->Play();
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    ASSERT_TRUE(Launched());
+    const int32_t kept = event->get_Values()->get_Count();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 8);
+    EXPECT_FALSE(Launched()->ContainsKey(Tween::Arg::place()));
+    EXPECT_EQ(log.Get().size(), size_t(8 - kept));
+    for (const auto& line : log.Get()) EXPECT_EQ(line.mode & kLogModeScriptWarning, kLogModeScriptWarning);
+    TweenKit::StopAll();
+
+    event->type = TweenType(36);
+    event->values = nullptr;
+    console.Clear();
+    event->Play();
+    EXPECT_EQ(event->get_Values()->get_Count(), 0);
+    EXPECT_NE(console.Text().find("36"), std::string::npos) << console.Text();
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+// The refused table is not kept either: it launched in place of the stored one, which a reload
+// brought back.
 TEST_F(TweenEvents, AnArgumentTheKindDoesNotListIsRefusedWithTheTablesMissingKeyError) {
     ScriptRef<TweenKitEvent> event = AddEvent(m_Scene.Make("holder"), TweenType::OneShotSound);
     const std::string raised = OrvexTest::RaisedMessage([&] {
@@ -218,6 +253,7 @@ TEST_F(TweenEvents, AnArgumentTheKindDoesNotListIsRefusedWithTheTablesMissingKey
     });
     EXPECT_NE(raised, "");
     EXPECT_FALSE(event->argNames);
+    EXPECT_EQ(event->get_Values()->get_Count(), 0);
 }
 
 TEST_F(TweenEvents, StoredArraysSurviveWriteReadWriteThroughTheDataBuilder) {
@@ -357,6 +393,29 @@ TEST_F(TweenEvents, PlayingAgainDuringTheDelayLaunchesOnlyTheNewRun) {
         TweenKit::StopAll();
         m_Scene.RunFrame();
     }
+}
+
+// The launch is the behaviour's coroutine: switching the object off in the delay ends it, so the
+// object back on launches nothing late or twice, and a later play launches once after its delay.
+TEST_F(TweenEvents, SwitchingTheObjectOffInTheDelayEndsThatLaunchAndAPlayAfterLaunchesOnce) {
+    GameObject& holder = m_Scene.Make("holder");
+    ScriptRef<TweenKitEvent> event = AddEvent(holder, TweenType::SpinRelative, 0.5f);
+    event->set_Values(EventValues({{Tween::Arg::amount(), Box(Vector3(0, 1, 0))}, {Tween::Arg::duration(), Box<float>(5)}}));
+    event->Play();
+    RunFor(0.2f);
+    holder.SetActive(false);
+    RunFor(0.1f);
+    holder.SetActive(true);
+    RunFor(0.6f);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    EXPECT_FALSE(event->stopped);
+    event->Play();
+    RunFor(0.4f);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(TweenKit::CountOnObject(Handle(holder)), 1);
+    RunFor(0.5f);
+    EXPECT_EQ(TweenKit::CountOnObject(Handle(holder)), 1);
 }
 
 TEST_F(TweenEvents, ANamedPathLaunchesWithTheRegisteredNodesOrNullWithALogLine) {

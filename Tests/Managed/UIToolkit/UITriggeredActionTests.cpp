@@ -45,6 +45,15 @@ protected:
         UIToolkitTest::TearDown();
     }
     size_t Sent() { return UITestListener::Log().size(); }
+    // A trigger of the target's tweeners and its descendants', which switches it off after a forward finish.
+    ScriptRef<UIButtonTween> GroupTrigger(const ScriptRef<GameObject>& target) {
+        ScriptRef<UIButtonTween> trigger = button->AddComponent<UIButtonTween>();
+        trigger->tweenTarget = target;
+        trigger->includeChildren = true;
+        trigger->disableMode = UIToolkit::AnimationDisableMode::AfterForward;
+        RunFrame();
+        return trigger;
+    }
     // One display refresh each: game time advances by whole frames, never clamped.
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) RunFrame();
@@ -155,11 +164,7 @@ TEST_F(UITriggeredActionTest, ATweenTriggerPassesOverAPlayedTweenerThatWasDestro
     ScriptRef<GameObject> part = MakeObject("part");
     part->get_transform()->set_parent(panel->get_transform());
     TweenPosition::Begin(part, 0.5f, Vector3(5, 0, 0))->set_enabled(false);
-    ScriptRef<UIButtonTween> trigger = button->AddComponent<UIButtonTween>();
-    trigger->tweenTarget = panel;
-    trigger->includeChildren = true;
-    trigger->disableMode = UIToolkit::AnimationDisableMode::AfterForward;
-    RunFrame();
+    ScriptRef<UIButtonTween> trigger = GroupTrigger(panel);
     OrvexTest::ConsoleCapture console;
     trigger->OnClick();
     RunFrames(2);
@@ -168,6 +173,43 @@ TEST_F(UITriggeredActionTest, ATweenTriggerPassesOverAPlayedTweenerThatWasDestro
     EXPECT_EQ(panel->get_transform()->get_localPosition().x, 10.0f);
     EXPECT_FALSE(panel->get_activeSelf());
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+}
+
+// An instant tweener finishes inside the play: a finish listener that destroys the target there
+// leaves the play nothing more to start, where the next tweener of the group threw; one that
+// destroys only a child's object leaves the rest of the group playing.
+TEST_F(UITriggeredActionTest, ATweenTriggerPassesOverTweenersTheFirstFinishDestroyed) {
+    for (const bool wholeTarget : {true, false}) {
+        SCOPED_TRACE(wholeTarget);
+        ScriptRef<GameObject> panel = MakeObject("panel");
+        ScriptRef<GameObject> gone = wholeTarget ? panel : MakeObject("gone");
+        ScriptRef<GameObject> kept = wholeTarget ? panel : MakeObject("kept");
+        if (!wholeTarget) {
+            gone->get_transform()->set_parent(panel->get_transform());
+            kept->get_transform()->set_parent(panel->get_transform());
+        }
+        ScriptRef<TweenPosition> first = TweenPosition::Begin(gone, 0.0f, Vector3(10, 0, 0));
+        first->set_enabled(false);
+        first->useRealTime = false;
+        first->finishReceiver = MakeObject("closer");
+        first->finishReceiver->AddComponent<UIToolkitTests::UITestDestroyer>();
+        first->finishMessage = ScriptString::FromUtf8("DestroySender");
+        ScriptRef<TweenPosition> rest = kept->AddComponent<TweenPosition>();
+        rest->set_enabled(false);
+        rest->duration = 0.1f;
+        rest->to = Vector3(5, 0, 0);
+        ScriptRef<UIButtonTween> trigger = GroupTrigger(panel);
+        OrvexTest::ConsoleCapture console;
+        EXPECT_NO_THROW(trigger->OnClick());
+        RunFrames(12);
+        EXPECT_FALSE(OrvexEngine::IsLiveReference(gone));
+        if (!wholeTarget) {
+            EXPECT_EQ(kept->get_transform()->get_localPosition().x, 5.0f);
+            EXPECT_FALSE(panel->get_activeSelf());
+        }
+        EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+        OrvexEngine::Object::DestroyImmediate(trigger);
+    }
 }
 
 // Sent to a window and the objects below it, a message whose first receiver closes the window

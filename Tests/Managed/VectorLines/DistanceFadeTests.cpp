@@ -144,4 +144,33 @@ TEST_F(DistanceFadeTest, TheRepeatingPassPassesByAMeasuredObjectThatIsGoneAndFad
     EXPECT_EQ((*kept->meshColors)[0].a, 0);
 }
 
+// A second bind lets go of the first entry: it outlived the component, kept repainting the first
+// line for good, and a line the first bind owned was never discarded.
+TEST_F(DistanceFadeTest, BindingAgainReleasesTheFirstEntryAndTheLineItOwned) {
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned);
+        ScriptRef<Polyline> first, second;
+        ScriptRef<DistanceFade> fade = Faded(200, first, owned);
+        const ScriptRef<OrvexEngine::GameObject> firstHost = first->hostObject;
+        second = FlatLine({Vector2(0, 0), Vector2(10, 0)}, LineKind::Strip, {1});
+        fade->Bind(second, false);
+        EXPECT_EQ(LineRegistry::fadingCount, 1);
+        EXPECT_EQ(fade->GetHandle()->index, 0);
+        fade->get_transform()->set_position(Vector3(30, 0, 0));
+        LineRegistry::FadePass();
+        EXPECT_EQ((*second->meshColors)[0].a, 0);
+        if (!owned) {
+            EXPECT_EQ((*first->meshColors)[0].a, 1);
+        }
+        // Hidden and destroyed, the component reaches only its second line, which it does not own.
+        fade->SendMessage("OnBecameInvisible"_s);
+        EXPECT_TRUE(second->IsVisible());
+        OrvexEngine::Object::DestroyImmediate(fade);
+        EXPECT_EQ(LineRegistry::fadingCount, 0);
+        RunFrame();
+        EXPECT_EQ(OrvexEngine::IsLiveReference(firstHost), !owned);
+        EXPECT_TRUE(OrvexEngine::IsLiveReference(second->hostObject));
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -8,12 +8,14 @@
 #include "Managed/OrvexEngine/ReferenceLiveness.h"
 #include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/VectorLines/DistanceFade.h"
 #include "Managed/VectorLines/FixedShowWhenVisible.h"
 #include "Managed/VectorLines/IndexHandle.h"
 #include "Managed/VectorLines/LineRegistry.h"
 #include "Managed/VectorLines/LineUpdater.h"
 #include "Managed/VectorLines/ShowWhenVisible.h"
 #include "Managed/VectorLines/TransformLink.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/VectorLines/VectorLinesTestSupport.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
@@ -236,6 +238,53 @@ TEST_F(LineRegistryTest, AComponentBoundTwiceKeepsOnlyItsLastLineAndLeavesNothin
             EXPECT_TRUE(log.Get().empty());
             EXPECT_FALSE(Polyline::failed);
         }
+}
+
+// No line, given to a registry or to a component's bind, is refused with a null reference before
+// anything changes: registered, its entry raised in every redraw or fade pass, before the entries
+// after it, and a component bound again let go of the line it had.
+TEST_F(LineRegistryTest, NoLineIsRefusedBeforeAnythingChanges) {
+    const auto raises = [](auto&& call) {
+        try {
+            call();
+        } catch (const ScriptException&) {
+            return true;
+        }
+        return false;
+    };
+    const ScriptRef<Polyline> none;
+    ScriptRef<IndexHandle> handle;
+    const ScriptRef<OrvexEngine::Transform> place = MakeObject("place")->get_transform();
+    EXPECT_TRUE(raises([&] { LineRegistry::RegisterAnchored(place, none, handle); }));
+    EXPECT_TRUE(raises([&] { LineRegistry::RegisterCameraDriven(none, handle); }));
+    EXPECT_TRUE(raises([&] { LineRegistry::RegisterFading(place, none, Color(1, 1, 1, 1), New<IndexHandle>()); }));
+    EXPECT_EQ(LineRegistry::AnchoredCount() + LineRegistry::CameraDrivenCount() + LineRegistry::fadingCount, 0);
+
+    const ScriptRef<OrvexEngine::GameObject> holder = MakeObject("holder");
+    const ScriptRef<Polyline> linked = Line(), shown = Line(), fixed = Line(), faded = Line();
+    const auto link = holder->AddComponent<VectorLines::TransformLink>();
+    const auto show = holder->AddComponent<VectorLines::ShowWhenVisible>();
+    const auto fix = holder->AddComponent<VectorLines::FixedShowWhenVisible>();
+    const auto fade = holder->AddComponent<VectorLines::DistanceFade>();
+    link->Bind(linked);
+    show->Bind(shown, false);
+    fix->Bind(fixed, false);
+    fade->Bind(faded, true);
+    EXPECT_TRUE(raises([&] { link->Bind(none); }));
+    EXPECT_TRUE(raises([&] { show->Bind(none, false); }));
+    EXPECT_TRUE(raises([&] { fix->Bind(none, false); }));
+    EXPECT_TRUE(raises([&] { fade->Bind(none, false); }));
+    EXPECT_EQ(LineRegistry::AnchoredCount(), 2);
+    EXPECT_EQ(LineRegistry::CameraDrivenCount(), 1);
+    EXPECT_EQ(LineRegistry::fadingCount, 1);
+    EXPECT_EQ(link->line.Get(), linked.Get());
+    EXPECT_EQ(show->line.Get(), shown.Get());
+    EXPECT_EQ(fix->line.Get(), fixed.Get());
+    EXPECT_EQ(fade->line.Get(), faded.Get());
+    EXPECT_NO_THROW(LineRegistry::RedrawAnchored());
+    EXPECT_NO_THROW(LineRegistry::RedrawCameraDriven());
+    EXPECT_NO_THROW(LineRegistry::FadePass());
+    EXPECT_FALSE(Polyline::failed);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
