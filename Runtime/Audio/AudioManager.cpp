@@ -304,7 +304,8 @@ void AudioManager::SetListenerVolume(float volume) {
 void AudioManager::SetListenerAttributes(const Vector3f& position, const Vector3f& velocity, const Vector3f& up,
                                          const Vector3f& forward) {
     if (m_System == nullptr) return;
-    const AudioKit::Vector p{position.x, position.y, position.z}, v{velocity.x, velocity.y, velocity.z};
+    const Vector3f finite = FiniteVelocity(velocity);
+    const AudioKit::Vector p{position.x, position.y, position.z}, v{finite.x, finite.y, finite.z};
     const AudioKit::Vector f{forward.x, forward.y, forward.z}, u{up.x, up.y, up.z};
     m_System->SetListener(0, &p, &v, &f, &u);
 }

@@ -11,6 +11,7 @@
 #include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSettingNumbers.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -327,7 +328,7 @@ bool AudioSource::UpdateChannel3D(const AudioKit::Voice& channel) {
     }
     const Vector3f cone = DirectionOrZero(RotateVectorByQuat(transform.GetRotation(), Vector3f(0.0f, 0.0f, 1.0f)));
     channel.SetConeOrientation(KitVector(cone));
-    const AudioKit::Vector p = KitVector(position), v = KitVector(velocity);
+    const AudioKit::Vector p = KitVector(position), v = KitVector(FiniteVelocity(velocity));
     channel.SetSpatialAttributes(&p, &v);
     AudioManager* manager = GetAudioManagerPtr();
     if (AudioListener* listener = manager != nullptr ? manager->GetCurrentListener() : nullptr) {

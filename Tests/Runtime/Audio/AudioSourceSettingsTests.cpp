@@ -136,4 +136,29 @@ TEST(AudioSourceSettings, TimeOnAStoppedSourceSetsTheStartSample) {
     EXPECT_EQ(source.GetStartSample(), 0u);
 }
 
+// A move across the float range in one frame has a velocity of no finite number, which the kit
+// refuses with the position it comes with; the listener and a playing source still arrive where
+// they moved to.
+TEST(AudioSpatialPlacement, AMoveWhoseVelocityIsNoNumberStillPlacesTheListenerAndTheSource) {
+    AudioScene scene;
+    const Vector3f from(-3e38f, 0.0f, 0.0f), to(3e38f, 0.0f, 0.0f);
+    GameObject& ear = scene.Make("listener", from, "AudioListener", nullptr);
+    GameObject& g = scene.Make("s", from, "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.1f, 44100));
+    source.Play();
+    scene.Ticks(1);
+    ear.GetTransformPtr()->SetPosition(to);
+    g.GetTransformPtr()->SetPosition(to);
+    scene.Ticks(1);
+    AudioKit::Vector heard{}, velocity{};
+    ASSERT_EQ(scene.audio.GetKitSystem()->GetListener(0, &heard, &velocity, nullptr, nullptr), AudioKit::kOk);
+    EXPECT_EQ(heard.x, to.x);
+    EXPECT_EQ(velocity.x, 0.0f);
+    AudioKit::Vector placed{};
+    ASSERT_EQ(source.GetMainChannel().GetSpatialAttributes(&placed, &velocity), AudioKit::kOk);
+    EXPECT_EQ(placed.x, to.x);
+    EXPECT_EQ(velocity.x, 0.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
