@@ -265,8 +265,7 @@ void AudioManager::ReloadAudio() {
     });
     ForEachObject<AudioSource>(kClassAudioSource, [](AudioSource& source) { source.FinishLoad(0); });
     for (AudioListener* listener : Members<AudioListener>(m_Listeners)) listener->ApplyFilters();
-    for (const auto& [zone, watch] : WatchedMembers<AudioReverbZone>(m_ReverbZones))
-        if (!watch.Gone()) zone->ActivateReverb();
+    for (AudioReverbZone* zone : Members<AudioReverbZone>(m_ReverbZones)) zone->ActivateReverb();
 }
 
 void AudioManager::FinishLoad(int awakeMode) {
