@@ -69,7 +69,9 @@ float ClipFrequencyTimes(const AudioKit::Voice& channel, float pitch, bool& know
     float frequency = 0.0f;
     known = channel.GetCurrentClip(sound) == AudioKit::kOk && sound != nullptr &&
             sound->GetDefaults(&frequency, nullptr) == AudioKit::kOk;
-    return frequency * pitch;
+    // A product past the float range, which the kit refuses, is the largest rate of its sign.
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    return std::clamp(frequency * pitch, -kLargest, kLargest);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -134,6 +135,48 @@ TEST(AudioSourceSettings, TimeOnAStoppedSourceSetsTheStartSample) {
     EXPECT_FLOAT_EQ(source.GetTime(), 1.5f);
     source.SetTime(-1.0f);
     EXPECT_EQ(source.GetStartSample(), 0u);
+}
+
+// Time set on a paused source moves its channel, and playing resumes from there; the start
+// sample follows for the next play after a stop.
+TEST(AudioSourceSettings, TimeOnAPausedSourceIsWherePlayResumes) {
+    AudioScene scene;
+    auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.1f, 44100 * 2));
+    source.Play();
+    scene.Ticks(6);
+    source.Pause();
+    source.SetTime(1.5f);
+    EXPECT_FLOAT_EQ(source.GetTime(), 1.5f);
+    EXPECT_EQ(source.GetStartSample(), 66150u);
+    source.Play();
+    EXPECT_FLOAT_EQ(source.GetTime(), 1.5f);
+    scene.Ticks(3);
+    EXPECT_FLOAT_EQ(source.GetTime(), 1.55f);
+    source.Stop(true);
+    source.Play();
+    EXPECT_FLOAT_EQ(source.GetTime(), 1.5f);
+}
+
+// A pitch whose product with the clip's rate passes the float range plays at the fastest rate
+// (or, below, not at all) rather than keeping the rate of the pitch before.
+TEST(AudioSourceSettings, APitchBeyondTheFloatRangeOfTheRateStillReachesTheChannel) {
+    AudioScene scene;
+    auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.1f, 44100));
+    source.Play();
+    float frequency = 0.0f;
+    source.SetPitch(2.0f);
+    ASSERT_EQ(source.GetMainChannel().GetFrequency(frequency), AudioKit::kOk);
+    EXPECT_FLOAT_EQ(frequency, 88200.0f);
+    source.SetPitch(1e38f);
+    source.GetMainChannel().GetFrequency(frequency);
+    EXPECT_EQ(frequency, std::numeric_limits<float>::max());
+    scene.Ticks(1);
+    source.SetPitch(-1e38f);
+    source.GetMainChannel().GetFrequency(frequency);
+    EXPECT_EQ(frequency, 0.0f);
+    EXPECT_EQ(source.GetPitch(), -1e38f);
 }
 
 // A move across the float range in one frame has a velocity of no finite number, which the kit
