@@ -164,6 +164,7 @@ TEST(AudioSourceSettings, APitchBeyondTheFloatRangeOfTheRateStillReachesTheChann
     AudioScene scene;
     auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
     source.SetClip(&scene.MakeConstantClip(0.1f, 44100));
+    source.SetLoop(true);
     source.Play();
     float frequency = 0.0f;
     source.SetPitch(2.0f);
