@@ -347,6 +347,8 @@ bool AudioSource::UpdateChannel3D(const AudioKit::Voice& channel) {
     return true;
 }
 
+void AudioSource::KeepPosition() { m_LastPosition = GetGameObject().GetTransformPtr()->GetPosition(); }
+
 // ---- Class ------------------------------------------------------------------------------------
 
 void AudioSource::RegisterClass() {

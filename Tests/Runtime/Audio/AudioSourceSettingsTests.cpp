@@ -14,6 +14,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
+using AudioKitTest::kTickFrames;
 
 // The manager loaded again with another "Rolloff Scale" (the second float it serializes).
 void LoadRolloffScale(AudioManager& manager, float scale) {
@@ -178,6 +179,43 @@ TEST(AudioSourceSettings, APitchBeyondTheFloatRangeOfTheRateStillReachesTheChann
     source.GetMainChannel().GetFrequency(frequency);
     EXPECT_EQ(frequency, 0.0f);
     EXPECT_EQ(source.GetPitch(), -1e38f);
+}
+
+// A 3-D source moved toward the listener while it was silent or paused starts or resumes at its
+// clip's own rate: the move is no speed of its channel, which would shift the first tick's pitch.
+TEST(AudioSpatialPlacement, AMoveWhileSilentOrPausedGivesTheNextChannelNoSpeed) {
+    enum class Start { PlayAfterStop, ResumeAfterPause, OneShotAfterStop };
+    for (Start start : {Start::PlayAfterStop, Start::ResumeAfterPause, Start::OneShotAfterStop}) {
+        SCOPED_TRACE(int(start));
+        AudioScene scene;
+        scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+        GameObject& g = scene.Make("s", Vector3f(101.0f, 0.0f, 0.0f), "AudioSource", nullptr);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        // A mono ramp that tells where in the clip the channel is.
+        std::vector<float> ramp(44100);
+        for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.25f + float(i) / 441000.0f;
+        AudioClip& clip = scene.MakeClip(AudioKitTest::MakeWave(ramp, 1, 44100, AudioKit::kFormatFloat), AudioKit::kTypeWave,
+                                         0, true);
+        source.SetClip(&clip);
+        source.Play();
+        scene.Ticks(2);
+        if (start == Start::ResumeAfterPause) source.Pause();
+        else source.Stop(true);
+        scene.Ticks(1);
+        g.GetTransformPtr()->SetPosition(Vector3f(1.0f, 0.0f, 0.0f));
+        scene.Ticks(1);
+        if (start == Start::OneShotAfterStop) source.PlayOneShot(clip, 1.0f);
+        else source.Play();
+        const float from = start == Start::ResumeAfterPause ? source.GetTime() : 0.0f;
+        scene.Ticks(1);
+        if (start != Start::OneShotAfterStop) {
+            EXPECT_NEAR(source.GetTime() - from, float(kTickFrames) / 44100.0f, 0.002f);
+        }
+        const AudioKitTest::Channels out = scene.Finish();
+        ASSERT_EQ(out.right.size(), 5 * kTickFrames);
+        const size_t at = static_cast<size_t>(from * 44100.0f + 0.5f);
+        EXPECT_NEAR(out.right.back(), ramp[at + kTickFrames - 1], 0.0005f);
+    }
 }
 
 // A move across the float range in one frame has a velocity of no finite number, which the kit
