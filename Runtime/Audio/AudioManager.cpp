@@ -195,10 +195,11 @@ bool AudioManager::ConfigureOutput() {
         session.category = overrideMusic ? 2 : 1;
     session.forceSpeakerOutput = false;
     session.mixWithOthers = !overrideMusic;
-    if (m_DSPBufferSize != 0 &&
-        !CheckKitResult(m_System->SetDspBufferSize(static_cast<unsigned int>(m_DSPBufferSize), 4),
-                        "FMOD failed to set DSP Buffer size ... "))
-        return false;
+    // A block length the kit cannot take, as a damaged file may give, leaves the kit its own block:
+    // failing the start-up there would leave the whole run without sound.
+    if (m_DSPBufferSize != 0)
+        CheckKitResult(m_System->SetDspBufferSize(static_cast<unsigned int>(m_DSPBufferSize), 4),
+                       "FMOD failed to set DSP Buffer size ... ");
     return CheckKitResult(m_System->Init(ORVEX_FILE_ID::kKitChannels, profiler ? uint32_t(AudioKit::kInitProfile) : 0u, &session),
                           "FMOD failed to initialize ... ");
 }
