@@ -195,10 +195,11 @@ bool AudioManager::ConfigureOutput() {
         session.category = overrideMusic ? 2 : 1;
     session.forceSpeakerOutput = false;
     session.mixWithOthers = !overrideMusic;
-    if (m_DSPBufferSize != 0 &&
-        !CheckKitResult(m_System->SetDspBufferSize(static_cast<unsigned int>(m_DSPBufferSize), 4),
-                        "FMOD failed to set DSP Buffer size ... "))
-        return false;
+    // A block length the kit cannot take, as a damaged file may give, leaves the kit its own block:
+    // failing the start-up there would leave the whole run without sound.
+    if (m_DSPBufferSize != 0)
+        CheckKitResult(m_System->SetDspBufferSize(static_cast<unsigned int>(m_DSPBufferSize), 4),
+                       "FMOD failed to set DSP Buffer size ... ");
     return CheckKitResult(m_System->Init(ORVEX_FILE_ID::kKitChannels, profiler ? uint32_t(AudioKit::kInitProfile) : 0u, &session),
                           "FMOD failed to initialize ... ");
 }
@@ -265,8 +266,7 @@ void AudioManager::ReloadAudio() {
     });
     ForEachObject<AudioSource>(kClassAudioSource, [](AudioSource& source) { source.FinishLoad(0); });
     for (AudioListener* listener : Members<AudioListener>(m_Listeners)) listener->ApplyFilters();
-    for (const auto& [zone, watch] : WatchedMembers<AudioReverbZone>(m_ReverbZones))
-        if (!watch.Gone()) zone->ActivateReverb();
+    for (AudioReverbZone* zone : Members<AudioReverbZone>(m_ReverbZones)) zone->ActivateReverb();
 }
 
 void AudioManager::FinishLoad(int awakeMode) {
@@ -304,7 +304,8 @@ void AudioManager::SetListenerVolume(float volume) {
 void AudioManager::SetListenerAttributes(const Vector3f& position, const Vector3f& velocity, const Vector3f& up,
                                          const Vector3f& forward) {
     if (m_System == nullptr) return;
-    const AudioKit::Vector p{position.x, position.y, position.z}, v{velocity.x, velocity.y, velocity.z};
+    const Vector3f finite = FiniteVelocity(velocity);
+    const AudioKit::Vector p{position.x, position.y, position.z}, v{finite.x, finite.y, finite.z};
     const AudioKit::Vector f{forward.x, forward.y, forward.z}, u{up.x, up.y, up.z};
     m_System->SetListener(0, &p, &v, &f, &u);
 }

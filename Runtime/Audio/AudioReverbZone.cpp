@@ -6,6 +6,7 @@
 #include "Platform/AudioKit/SpaceReverb.h"
 #include "Runtime/Audio/AudioEffectChain.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Audio/AudioSettingNumbers.h"
 #include "Runtime/Audio/ReverbPresets.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -96,7 +97,9 @@ void AudioReverbZone::ActivateReverb() {
     if (m_KitReverb == nullptr) return;
     m_KitReverb->SetActive(true);
     ApplyReverb();
-    manager->GetKitSystem()->Update();
+    // In lock-step the kit's update is the mix of a frame's ticks, which the frame's own update
+    // runs: one here would carry every sound ahead of the frames.
+    if (!GetAudioOutputSettings().lockStep) manager->GetKitSystem()->Update();
 }
 
 void AudioReverbZone::ReleaseReverb() {
@@ -111,10 +114,7 @@ void AudioReverbZone::FinishLoad(int awakeMode) {
 }
 
 void AudioReverbZone::AddToManager() {
-    // The kit's update mixes in lock-step, and a script filter run by that mix may destroy the zone.
-    const ObjectDestroyWatch self(*this);
     ActivateReverb();
-    if (self.Gone()) return;
     if (AudioManager* manager = GetAudioManagerPtr()) manager->AddReverbZone(*this);
 }
 

@@ -11,6 +11,7 @@
 #include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSettingNumbers.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -68,7 +69,9 @@ float ClipFrequencyTimes(const AudioKit::Voice& channel, float pitch, bool& know
     float frequency = 0.0f;
     known = channel.GetCurrentClip(sound) == AudioKit::kOk && sound != nullptr &&
             sound->GetDefaults(&frequency, nullptr) == AudioKit::kOk;
-    return frequency * pitch;
+    // A product past the float range, which the kit refuses, is the largest rate of its sign.
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    return std::clamp(frequency * pitch, -kLargest, kLargest);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -327,7 +330,7 @@ bool AudioSource::UpdateChannel3D(const AudioKit::Voice& channel) {
     }
     const Vector3f cone = DirectionOrZero(RotateVectorByQuat(transform.GetRotation(), Vector3f(0.0f, 0.0f, 1.0f)));
     channel.SetConeOrientation(KitVector(cone));
-    const AudioKit::Vector p = KitVector(position), v = KitVector(velocity);
+    const AudioKit::Vector p = KitVector(position), v = KitVector(FiniteVelocity(velocity));
     channel.SetSpatialAttributes(&p, &v);
     AudioManager* manager = GetAudioManagerPtr();
     if (AudioListener* listener = manager != nullptr ? manager->GetCurrentListener() : nullptr) {
@@ -343,6 +346,8 @@ bool AudioSource::UpdateChannel3D(const AudioKit::Voice& channel) {
     m_LastPosition = position;
     return true;
 }
+
+void AudioSource::KeepPosition() { m_LastPosition = GetGameObject().GetTransformPtr()->GetPosition(); }
 
 // ---- Class ------------------------------------------------------------------------------------
 

@@ -138,6 +138,9 @@ private:
     void ResetSettings();
     void PublishRolloff();
     bool UpdateChannel3D(const AudioKit::Voice& channel);
+    // The transform's position becomes the last one: a move made while no channel took its 3-D
+    // update is no speed of the channel that takes the next.
+    void KeepPosition();
     void ApplyToChannels(void (*apply)(AudioSource&, const AudioKit::Voice&, float scale));
     void ReleaseGroups();
     void ReleasePlayedEffect();

@@ -104,6 +104,7 @@ void AudioSource::Play(double startValue) {
         WarningStringObject("Can not play a disabled audio source", GetInstanceID());
         return;
     }
+    if (!HasChannels()) KeepPosition();
     SetupGroups();
     AudioClip* clip = GetClip();
     if (clip != nullptr && !clip->IsReadyToPlay()) return;
@@ -189,6 +190,7 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
         WarningStringObject("Can not play a disabled audio source", GetInstanceID());
         return;
     }
+    if (!HasChannels()) KeepPosition();
     SetupGroups();
     auto shot = std::make_unique<OneShot>();
     shot->clip = &clip;
@@ -295,6 +297,8 @@ void AudioSource::UpdateChannels() {
     } else if (!paused) {
         UpdateChannel3D(m_Channel);
     }
+    // A paused channel, or a source whose channels ended, follows the moves it makes meanwhile.
+    KeepPosition();
 }
 
 // ---- Life cycle -------------------------------------------------------------------------------

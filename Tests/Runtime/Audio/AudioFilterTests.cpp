@@ -88,6 +88,30 @@ TEST(AudioReverbZone, LimitsAndDisablingKeepTheKitReverb) {
     EXPECT_TRUE(active);
 }
 
+// Making, disabling and enabling zones between frames mixes nothing of its own: the lock-step mix
+// stays as long as the frames run, and a playing clip is not carried ahead of them.
+TEST(AudioReverbZone, ActivatingZonesMixesNoTicksOfItsOwn) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    GameObject& first = scene.Make("first", Vector3f(), "AudioReverbZone", nullptr);
+    scene.Make("second", Vector3f(), "AudioReverbZone", nullptr);
+    auto& zone = scene.Get<AudioReverbZone>(first, kClassAudioReverbZone);
+    for (int frame = 0; frame < 3; ++frame) {
+        zone.SetEnabled(false);
+        zone.SetEnabled(true);
+        scene.Ticks(1);
+    }
+    bool active = false;
+    ASSERT_NE(zone.GetKitReverb(), nullptr);
+    zone.GetKitReverb()->GetActive(active);
+    EXPECT_TRUE(active);
+    EXPECT_EQ(source.GetTime(), float(3 * kTickFrames * 1000 / 44100) / 1000.0f);
+    EXPECT_EQ(scene.Finish().left.size(), 3 * kTickFrames);
+}
+
 // Each float of a zone that a damaged file gives as NaN or an infinity: what it loads as.
 struct ZoneFloat {
     const char* name;
@@ -568,9 +592,9 @@ TEST(ScriptFilterCalls, AFilterThatCallsTheAudioApiOnTheMixerThreadNeitherHangsN
     }
 }
 
-// Activating a reverb zone lets the lock-step kit update itself, which mixes a block whose
-// script filter may destroy the zone, or a zone that the kit's restart activates after it.
-TEST(ScriptFilterCalls, AZoneThatAFilterDestroysWhileItsActivationMixesIsLeftOut) {
+// Enabling a reverb zone or restarting the kit, which activates the zones, mixes no block: a script
+// filter that destroys a zone on its third block does so in the frame after, and the zone is left out.
+TEST(ScriptFilterCalls, AZoneIsDestroyedByAFiltersBlockInAFrameAndNotInItsActivation) {
     for (bool restart : {false, true}) {
         SCOPED_TRACE(restart ? "restart" : "enable");
         AudioScene scene;
@@ -589,14 +613,15 @@ TEST(ScriptFilterCalls, AZoneThatAFilterDestroysWhileItsActivationMixesIsLeftOut
         record.filterCall = FilterCall::DestroyTheDoomed;
         record.doomed = managedZone.Get();
         scene.Ticks(2);
-        // The restart activates both zones, the first's block being the filter's third.
         if (restart) scene.audio.ReloadAudio();
         else doomedZone.SetEnabled(true);
+        EXPECT_EQ(record.callingRuns.load(), 2);
+        EXPECT_NE(Object::IDToPointer(doomedID), nullptr);
+        scene.Ticks(2);
         record.filterCall = FilterCall::None;
         record.doomed = nullptr;
         EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
         EXPECT_NE(firstZone.GetKitReverb(), nullptr);
-        scene.Ticks(2);
         scene.Finish();
     }
 }

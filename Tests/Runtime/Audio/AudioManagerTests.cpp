@@ -13,6 +13,7 @@
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Serialize/BinaryWriteTransfer.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -95,6 +96,28 @@ TEST(AudioManager, ARolloffScaleOrDopplerFactorThatIsNoNumberLoadsAsTheDefault) 
             std::memcpy(&written, again.data() + offset, 4);
             EXPECT_FLOAT_EQ(written, 1.0f);
         }
+    }
+}
+
+// A mixer block length from the file that the kit cannot take is logged and the kit starts on its
+// own block, rather than the whole run going without sound.
+TEST(AudioManager, ADspBufferSizeTheKitRefusesStartsTheKitOnItsOwnBlock) {
+    AudioManager written(kMemManager);
+    for (const int stored : {1, -5, 1 << 20, 256}) {
+        SCOPED_TRACE(stored);
+        dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(written);
+        // After the volume, the rolloff scale, the speed of sound, the Doppler factor and the speaker mode.
+        std::memcpy(bytes.data() + 20, &stored, 4);
+        AudioManager manager(kMemManager);
+        SerializeTest::ReadFromBytes(manager, bytes);
+        LogCapture log;
+        EXPECT_TRUE(manager.InitializeAudio());
+        EXPECT_NE(manager.GetFXUseVolumeGroup(), nullptr);
+        unsigned int length = 0;
+        int count = 0;
+        ASSERT_EQ(manager.GetKitSystem()->GetDspBufferSize(length, count), AudioKit::kOk);
+        EXPECT_EQ(length, stored == 256 ? 256u : 1024u);
+        EXPECT_EQ(log.Get().size(), stored == 256 ? 0u : 1u);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -13,6 +14,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
+using AudioKitTest::kTickFrames;
 
 // The manager loaded again with another "Rolloff Scale" (the second float it serializes).
 void LoadRolloffScale(AudioManager& manager, float scale) {
@@ -134,6 +136,111 @@ TEST(AudioSourceSettings, TimeOnAStoppedSourceSetsTheStartSample) {
     EXPECT_FLOAT_EQ(source.GetTime(), 1.5f);
     source.SetTime(-1.0f);
     EXPECT_EQ(source.GetStartSample(), 0u);
+}
+
+// Time set on a paused source moves its channel, and playing resumes from there; the start
+// sample follows for the next play after a stop.
+TEST(AudioSourceSettings, TimeOnAPausedSourceIsWherePlayResumes) {
+    AudioScene scene;
+    auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.1f, 44100 * 2));
+    source.Play();
+    scene.Ticks(6);
+    source.Pause();
+    source.SetTime(1.5f);
+    EXPECT_FLOAT_EQ(source.GetTime(), 1.5f);
+    EXPECT_EQ(source.GetStartSample(), 66150u);
+    source.Play();
+    EXPECT_FLOAT_EQ(source.GetTime(), 1.5f);
+    scene.Ticks(3);
+    EXPECT_FLOAT_EQ(source.GetTime(), 1.55f);
+    source.Stop(true);
+    source.Play();
+    EXPECT_FLOAT_EQ(source.GetTime(), 1.5f);
+}
+
+// A pitch whose product with the clip's rate passes the float range plays at the fastest rate
+// (or, below, not at all) rather than keeping the rate of the pitch before.
+TEST(AudioSourceSettings, APitchBeyondTheFloatRangeOfTheRateStillReachesTheChannel) {
+    AudioScene scene;
+    auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.1f, 44100));
+    source.SetLoop(true);
+    source.Play();
+    float frequency = 0.0f;
+    source.SetPitch(2.0f);
+    ASSERT_EQ(source.GetMainChannel().GetFrequency(frequency), AudioKit::kOk);
+    EXPECT_FLOAT_EQ(frequency, 88200.0f);
+    source.SetPitch(1e38f);
+    source.GetMainChannel().GetFrequency(frequency);
+    EXPECT_EQ(frequency, std::numeric_limits<float>::max());
+    scene.Ticks(1);
+    source.SetPitch(-1e38f);
+    source.GetMainChannel().GetFrequency(frequency);
+    EXPECT_EQ(frequency, 0.0f);
+    EXPECT_EQ(source.GetPitch(), -1e38f);
+}
+
+// A 3-D source moved toward the listener while it was silent or paused starts or resumes at its
+// clip's own rate: the move is no speed of its channel, which would shift the first tick's pitch.
+TEST(AudioSpatialPlacement, AMoveWhileSilentOrPausedGivesTheNextChannelNoSpeed) {
+    enum class Start { PlayAfterStop, ResumeAfterPause, OneShotAfterStop };
+    for (Start start : {Start::PlayAfterStop, Start::ResumeAfterPause, Start::OneShotAfterStop}) {
+        SCOPED_TRACE(int(start));
+        AudioScene scene;
+        scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+        GameObject& g = scene.Make("s", Vector3f(101.0f, 0.0f, 0.0f), "AudioSource", nullptr);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        // A mono ramp that tells where in the clip the channel is.
+        std::vector<float> ramp(44100);
+        for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.25f + float(i) / 441000.0f;
+        AudioClip& clip = scene.MakeClip(AudioKitTest::MakeWave(ramp, 1, 44100, AudioKit::kFormatFloat), AudioKit::kTypeWave,
+                                         0, true);
+        source.SetClip(&clip);
+        source.Play();
+        scene.Ticks(2);
+        if (start == Start::ResumeAfterPause) source.Pause();
+        else source.Stop(true);
+        scene.Ticks(1);
+        g.GetTransformPtr()->SetPosition(Vector3f(1.0f, 0.0f, 0.0f));
+        scene.Ticks(1);
+        if (start == Start::OneShotAfterStop) source.PlayOneShot(clip, 1.0f);
+        else source.Play();
+        const float from = start == Start::ResumeAfterPause ? source.GetTime() : 0.0f;
+        scene.Ticks(1);
+        if (start != Start::OneShotAfterStop) {
+            EXPECT_NEAR(source.GetTime() - from, float(kTickFrames) / 44100.0f, 0.002f);
+        }
+        const AudioKitTest::Channels out = scene.Finish();
+        ASSERT_EQ(out.right.size(), 5 * kTickFrames);
+        const size_t at = static_cast<size_t>(from * 44100.0f + 0.5f);
+        EXPECT_NEAR(out.right.back(), ramp[at + kTickFrames - 1], 0.0005f);
+    }
+}
+
+// A move across the float range in one frame has a velocity of no finite number, which the kit
+// refuses with the position it comes with; the listener and a playing source still arrive where
+// they moved to.
+TEST(AudioSpatialPlacement, AMoveWhoseVelocityIsNoNumberStillPlacesTheListenerAndTheSource) {
+    AudioScene scene;
+    const Vector3f from(-3e38f, 0.0f, 0.0f), to(3e38f, 0.0f, 0.0f);
+    GameObject& ear = scene.Make("listener", from, "AudioListener", nullptr);
+    GameObject& g = scene.Make("s", from, "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.1f, 44100));
+    source.Play();
+    scene.Ticks(1);
+    ear.GetTransformPtr()->SetPosition(to);
+    g.GetTransformPtr()->SetPosition(to);
+    scene.Ticks(1);
+    AudioKit::Vector heard{}, velocity{};
+    ASSERT_EQ(scene.audio.GetKitSystem()->GetListener(0, &heard, &velocity, nullptr, nullptr), AudioKit::kOk);
+    EXPECT_EQ(heard.x, to.x);
+    EXPECT_EQ(velocity.x, 0.0f);
+    AudioKit::Vector placed{};
+    ASSERT_EQ(source.GetMainChannel().GetSpatialAttributes(&placed, &velocity), AudioKit::kOk);
+    EXPECT_EQ(placed.x, to.x);
+    EXPECT_EQ(velocity.x, 0.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
