@@ -147,6 +147,18 @@ void Rigidbody2D::FinishLoad(int awakeMode) {
     }
     // Colliders made before the body attach to it now.
     if ((awakeMode & kAwakeFromInstantiate) != 0 || made) RebuildColliders(false);
+    if (m_Body != nullptr) RebuildDetachedJoints();
+}
+
+void Rigidbody2D::RebuildDetachedJoints() {
+    std::vector<int> detached;
+    detached.swap(m_DetachedJoints);
+    for (int id : detached) {
+        Object* object = Object::IDToPointer(id);
+        if (object == nullptr || !object->IsDerivedFrom(kClassJoint2D)) continue;
+        auto* joint = static_cast<Joint2D*>(object);
+        if (joint->GetLibraryJoint() == nullptr && joint->GetConnectedBody() == this) joint->RecreateJoint();
+    }
 }
 
 void Rigidbody2D::RebuildColliders(bool keepContacts) {
@@ -210,7 +222,12 @@ void Rigidbody2D::ReleaseBody(int operation) {
     Physics2DManager* manager = GetPhysics2DManagerPtr();
     if (manager != nullptr) manager->EraseRigidbodyContacts(*this);
     const bool forget = operation == kWillDestroySingleComponentDeactivate || operation == kWillDestroyGameObjectDeactivate;
-    for (Joint2D* joint : ORVEX_FILE_ID::JointComponentsOf(*m_Body)) joint->DestroyLibraryJoint(forget);
+    for (Joint2D* joint : ORVEX_FILE_ID::JointComponentsOf(*m_Body)) {
+        // A joint of another object holding this body would otherwise stay unbuilt once the body is back.
+        if (!forget && joint->GetConnectedBody() == this && joint->GetGameObjectPtr() != gameObject)
+            m_DetachedJoints.push_back(joint->GetInstanceID());
+        joint->DestroyLibraryJoint(forget);
+    }
     // Fixtures that no collider claims go with the body.
     GetPhysics2DWorld()->DestroyBody(m_Body);
     m_Body = nullptr;

@@ -3,6 +3,7 @@
 // the simulated pose back after every fixed step.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector2.h"
@@ -104,6 +105,8 @@ public:
 private:
     // Destroys the body without rebuilding its colliders elsewhere.
     void DropBody();
+    // The joints of other objects that lost their library joint with this body's release build again.
+    void RebuildDetachedJoints();
 
     float m_Mass = 1.0f;
     float m_LinearDrag = 0.0f;
@@ -125,6 +128,7 @@ private:
     bool m_WritingTransform = false;
     bool m_HasPreviousPose = false;
     bool m_AngularOverride = false;
+    std::vector<int> m_DetachedJoints;
 };
 
 // The angle about Z of a rotation, in radians.

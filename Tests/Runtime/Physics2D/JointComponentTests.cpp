@@ -148,6 +148,33 @@ TEST_F(TwoBodies, AJointWithAnAnchorOutOfReachIsNotBuilt) {
     }
 }
 
+// The connected body's object deactivated and activated again (as a pool does): its release took
+// the joint's library joint, and nothing built it again, not even a move of either object.
+TEST_F(TwoBodies, AJointBuildsAgainWhenItsConnectedBodyIsBack) {
+    HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
+    hinge.SetConnectedBody(&Body(*other));
+    Body(*other).GetBody()->SetTransform(p2Vec2(1, 0), 0.5f);
+    hinge.RecreateJoint();
+    other->SetActive(false);
+    EXPECT_EQ(hinge.GetLibraryJoint(), nullptr);
+    other->SetActive(true);
+    ASSERT_NE(hinge.GetLibraryJoint(), nullptr);
+    EXPECT_EQ(hinge.GetLibraryJoint()->GetBodyB(), Body(*other).GetBody());
+    // The first reference angle is kept across the rebuild.
+    EXPECT_FLOAT_EQ(static_cast<p2RevoluteJoint*>(hinge.GetLibraryJoint())->m_referenceAngle, 0.0f);
+    // Deactivated with its own object, the joint builds again with that object and only once.
+    other->SetActive(false);
+    own->SetActive(false);
+    other->SetActive(true);
+    EXPECT_EQ(hinge.GetLibraryJoint(), nullptr);
+    own->SetActive(true);
+    ASSERT_NE(hinge.GetLibraryJoint(), nullptr);
+    EXPECT_EQ(GetPhysics2DWorld()->GetJointCount(), 1);
+    // A destroyed connected body is gone for good: nothing is kept to build.
+    DestroyObjectHighLevel(&Body(*other));
+    EXPECT_EQ(hinge.GetLibraryJoint(), nullptr);
+}
+
 TEST_F(TwoBodies, TheConsistencyChecksClampDistancesAndDamping) {
     SpringJoint2D& spring = AddJoint<SpringJoint2D>(kClassSpringJoint2D);
     spring.SetDistance(0.0f);
