@@ -38,7 +38,7 @@ void AnchoredJoint2D::SetConnectedAnchor(const Vector2f& anchor) {
 }
 
 // An anchor is held to the reach of a shape point: from about 10^19 the joint's mass terms overflow,
-// its impulses become no number, and both bodies were put back at the origin at every step.
+// its impulses become no number, and the step puts both bodies back at the origin.
 bool AnchoredJoint2D::ScaledAnchors(Vector2f& anchor, Vector2f& connectedAnchor) {
     const Vector3f scale = GetGameObject().GetTransformPtr()->GetLossyScale();
     anchor = Vector2f(m_Anchor.x * scale.x, m_Anchor.y * scale.y);
