@@ -12,7 +12,14 @@
 #include "Runtime/Physics2D/BodyList2D.h"
 
 class p2Body;
-struct AnimatorMoveBuiltin;
+
+// The animator's root-motion record: the fields read here, in its order.
+struct AnimatorMoveBuiltin {
+    Vector3f deltaPosition;
+    Quaternionf rotation;
+    float gravityWeight = 0.0f;
+    uint8_t consumed = 0;
+};
 
 struct Pose2D {
     Vector3f position;
