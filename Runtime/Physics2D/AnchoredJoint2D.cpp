@@ -4,6 +4,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics2D/Collider2D.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -36,14 +37,15 @@ void AnchoredJoint2D::SetConnectedAnchor(const Vector2f& anchor) {
     if (m_Joint != nullptr) RecreateJoint();
 }
 
-Vector2f AnchoredJoint2D::ScaledAnchor() {
+// An anchor is held to the reach of a shape point: from about 10^19 the joint's mass terms overflow,
+// its impulses become no number, and the step puts both bodies back at the origin.
+bool AnchoredJoint2D::ScaledAnchors(Vector2f& anchor, Vector2f& connectedAnchor) {
     const Vector3f scale = GetGameObject().GetTransformPtr()->GetLossyScale();
-    return Vector2f(m_Anchor.x * scale.x, m_Anchor.y * scale.y);
-}
-
-Vector2f AnchoredJoint2D::ScaledConnectedAnchor() {
-    const Vector2f scale = ConnectedScale();
-    return Vector2f(m_ConnectedAnchor.x * scale.x, m_ConnectedAnchor.y * scale.y);
+    anchor = Vector2f(m_Anchor.x * scale.x, m_Anchor.y * scale.y);
+    const Vector2f connectedScale = ConnectedScale();
+    connectedAnchor = Vector2f(m_ConnectedAnchor.x * connectedScale.x, m_ConnectedAnchor.y * connectedScale.y);
+    return IsUsableShapePoint(Vector3f(anchor.x, anchor.y, 0.0f)) &&
+           IsUsableShapePoint(Vector3f(connectedAnchor.x, connectedAnchor.y, 0.0f));
 }
 
 void AnchoredJoint2D::RegisterClass() {

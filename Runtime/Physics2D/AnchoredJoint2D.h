@@ -19,9 +19,9 @@ public:
     void SetConnectedAnchor(const Vector2f& anchor);
 
 protected:
-    // The anchors in the bodies' local coordinates, scaled by the objects' scale.
-    Vector2f ScaledAnchor();
-    Vector2f ScaledConnectedAnchor();
+    // The anchors in the bodies' local coordinates, scaled by the objects' scale; false when either
+    // lies out of the library's reach, and the joint is then not built.
+    bool ScaledAnchors(Vector2f& anchor, Vector2f& connectedAnchor);
 
 private:
     Vector2f m_Anchor;

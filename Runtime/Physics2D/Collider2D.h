@@ -74,6 +74,6 @@ private:
     std::vector<p2Fixture*> m_Fixtures;
 };
 
-// True for a shape point, in its body's frame, that the library can carry: finite and at most
-// 10^6 from the origin. Farther points overflow the squared lengths of the contacts to infinity.
+// True for a shape point or joint anchor, in its body's frame, that the library can carry: finite and
+// at most 10^6 from the origin. Farther points overflow the squared lengths of the contacts to infinity.
 bool IsUsableShapePoint(const Vector3f& point);

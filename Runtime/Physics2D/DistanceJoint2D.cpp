@@ -19,7 +19,8 @@ void DistanceJoint2D::CheckConsistency() {
 
 void DistanceJoint2D::BuildLibraryJoint() {
     if (!CanBuild()) return;
-    const Vector2f a = ScaledAnchor(), b = ScaledConnectedAnchor();
+    Vector2f a, b;
+    if (!ScaledAnchors(a, b)) return;
     if (m_MaxDistanceOnly) {
         p2RopeJointDef def{};
         def.type = e_ropeJoint;

@@ -32,7 +32,8 @@ void HingeJoint2D::BuildLibraryJoint() {
     p2Body* bodyA = OwnBody();
     p2Body* bodyB = ConnectedLibraryBody();
     if (bodyA == nullptr || bodyB == nullptr) return;
-    const Vector2f a = ScaledAnchor(), b = ScaledConnectedAnchor();
+    Vector2f a, b;
+    if (!ScaledAnchors(a, b)) return;
     p2RevoluteJointDef def{};
     def.type = e_revoluteJoint;
     def.localAnchorA = p2Vec2(a.x, a.y);

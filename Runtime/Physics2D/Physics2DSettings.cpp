@@ -71,8 +71,11 @@ void Physics2DSettings::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
     m_VelocityIterations = ClampIterations(m_VelocityIterations, "m_VelocityIterations");
     m_PositionIterations = ClampIterations(m_PositionIterations, "m_PositionIterations");
-    // A gravity that is infinite or no number would reach every dynamic body each step.
+    // A gravity that is infinite or no number would reach every dynamic body each step; one beyond the
+    // tuning range, times a body's gravity scale, overflowed to infinity and put the body's island back
+    // at the origin at every step.
     if (!IsFinite(m_Gravity)) m_Gravity = Vector2f(0.0f, -9.81f);
+    m_Gravity = Vector2f(ClampOrZero(m_Gravity.x, kTuningMaximum), ClampOrZero(m_Gravity.y, kTuningMaximum));
     for (float* value : {&m_VelocityThreshold, &m_MaxLinearCorrection, &m_MaxAngularCorrection, &m_MaxTranslationSpeed,
                          &m_MaxRotationSpeed, &m_BaumgarteScale, &m_BaumgarteTimeOfImpactScale, &m_TimeToSleep,
                          &m_LinearSleepTolerance, &m_AngularSleepTolerance})

@@ -22,14 +22,6 @@
 #include "Runtime/Physics2D/Physics2DSettings.h"
 #include "Runtime/Serialize/Vector2fTransfer.h"
 
-// The animator's root-motion record: the fields read here, in its order.
-struct AnimatorMoveBuiltin {
-    Vector3f deltaPosition;
-    Quaternionf rotation;
-    float gravityWeight;
-    uint8_t consumed;
-};
-
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kRadiansToDegrees = 57.29578f;
@@ -147,6 +139,18 @@ void Rigidbody2D::FinishLoad(int awakeMode) {
     }
     // Colliders made before the body attach to it now.
     if ((awakeMode & kAwakeFromInstantiate) != 0 || made) RebuildColliders(false);
+    if (m_Body != nullptr) RebuildDetachedJoints();
+}
+
+void Rigidbody2D::RebuildDetachedJoints() {
+    std::vector<int> detached;
+    detached.swap(m_DetachedJoints);
+    for (int id : detached) {
+        Object* object = Object::IDToPointer(id);
+        if (object == nullptr || !object->IsDerivedFrom(kClassJoint2D)) continue;
+        auto* joint = static_cast<Joint2D*>(object);
+        if (joint->GetLibraryJoint() == nullptr && joint->GetConnectedBody() == this) joint->RecreateJoint();
+    }
 }
 
 void Rigidbody2D::RebuildColliders(bool keepContacts) {
@@ -210,7 +214,12 @@ void Rigidbody2D::ReleaseBody(int operation) {
     Physics2DManager* manager = GetPhysics2DManagerPtr();
     if (manager != nullptr) manager->EraseRigidbodyContacts(*this);
     const bool forget = operation == kWillDestroySingleComponentDeactivate || operation == kWillDestroyGameObjectDeactivate;
-    for (Joint2D* joint : ORVEX_FILE_ID::JointComponentsOf(*m_Body)) joint->DestroyLibraryJoint(forget);
+    for (Joint2D* joint : ORVEX_FILE_ID::JointComponentsOf(*m_Body)) {
+        // A joint of another object holding this body would otherwise stay unbuilt once the body is back.
+        if (!forget && joint->GetConnectedBody() == this && joint->GetGameObjectPtr() != gameObject)
+            m_DetachedJoints.push_back(joint->GetInstanceID());
+        joint->DestroyLibraryJoint(forget);
+    }
     // Fixtures that no collider claims go with the body.
     GetPhysics2DWorld()->DestroyBody(m_Body);
     m_Body = nullptr;
@@ -265,7 +274,7 @@ float Rigidbody2D::GetAngularVelocity() const {
 }
 
 void Rigidbody2D::AddForce(const Vector2f& force, int mode) {
-    if (m_Body == nullptr || m_Body->GetType() != p2_dynamicBody || !m_Body->IsAwake()) return;
+    if (m_Body == nullptr || m_Body->GetType() != p2_dynamicBody || !m_Body->IsAwake() || !IsFinite(force)) return;
     if (mode == 0) {
         m_Body->m_force += p2Vec2(force.x, force.y);
         return;
@@ -377,10 +386,11 @@ void Rigidbody2D::AnimatorMove(AnimatorMoveBuiltin& motion) {
             const float scale = -(1.0f - w) * m_GravityScale * m_Mass;
             AddForce(Vector2f(scale * settings->GetGravity().x, scale * settings->GetGravity().y), 0);
         }
-        if (m_Body->GetType() != p2_staticBody) {
-            const Vector3f world = rotation.MultiplyVector3(local);
+        // A motion of no number (a damaged clip) leaves the body its own velocity, which the step
+        // would otherwise find invalid and reset to the origin.
+        const Vector3f world = rotation.MultiplyVector3(local);
+        if (m_Body->GetType() != p2_staticBody && std::isfinite(world.x) && std::isfinite(world.y))
             m_Body->SetLinearVelocity(p2Vec2(world.x, world.y));
-        }
         MoveRotation(AngleAboutZ(motion.rotation));
     }
     m_Body->SetAwake(true);

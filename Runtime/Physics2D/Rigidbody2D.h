@@ -3,6 +3,7 @@
 // the simulated pose back after every fixed step.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector2.h"
@@ -11,7 +12,14 @@
 #include "Runtime/Physics2D/BodyList2D.h"
 
 class p2Body;
-struct AnimatorMoveBuiltin;
+
+// The animator's root-motion record: the fields read here, in its order.
+struct AnimatorMoveBuiltin {
+    Vector3f deltaPosition;
+    Quaternionf rotation;
+    float gravityWeight = 0.0f;
+    uint8_t consumed = 0;
+};
 
 struct Pose2D {
     Vector3f position;
@@ -104,6 +112,8 @@ public:
 private:
     // Destroys the body without rebuilding its colliders elsewhere.
     void DropBody();
+    // The joints of other objects that lost their library joint with this body's release build again.
+    void RebuildDetachedJoints();
 
     float m_Mass = 1.0f;
     float m_LinearDrag = 0.0f;
@@ -125,6 +135,7 @@ private:
     bool m_WritingTransform = false;
     bool m_HasPreviousPose = false;
     bool m_AngularOverride = false;
+    std::vector<int> m_DetachedJoints;
 };
 
 // The angle about Z of a rotation, in radians.

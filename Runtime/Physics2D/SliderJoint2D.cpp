@@ -37,7 +37,8 @@ void SliderJoint2D::BuildLibraryJoint() {
     p2Body* bodyA = OwnBody();
     p2Body* bodyB = ConnectedLibraryBody();
     if (bodyA == nullptr || bodyB == nullptr) return;
-    const Vector2f a = ScaledAnchor(), b = ScaledConnectedAnchor();
+    Vector2f a, b;
+    if (!ScaledAnchors(a, b)) return;
     const float angle = m_Angle * kJointDegreesToRadians;
     p2PrismaticJointDef def{};
     def.type = e_prismaticJoint;

@@ -21,7 +21,8 @@ void SpringJoint2D::CheckConsistency() {
 
 void SpringJoint2D::BuildLibraryJoint() {
     if (!CanBuild()) return;
-    const Vector2f a = ScaledAnchor(), b = ScaledConnectedAnchor();
+    Vector2f a, b;
+    if (!ScaledAnchors(a, b)) return;
     p2DistanceJointDef def{};
     def.type = e_distanceJoint;
     def.localAnchorA = p2Vec2(a.x, a.y);

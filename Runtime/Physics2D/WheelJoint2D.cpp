@@ -25,7 +25,8 @@ void WheelJoint2D::CheckConsistency() {
 void WheelJoint2D::BuildLibraryJoint() {
     // A wheel needs a connected body: it never turns on the ground.
     if (!CanBuild() || GetConnectedBody() == nullptr) return;
-    const Vector2f a = ScaledAnchor(), b = ScaledConnectedAnchor();
+    Vector2f a, b;
+    if (!ScaledAnchors(a, b)) return;
     const float angle = (m_Suspension.m_Angle / 360.0f + m_Suspension.m_Angle / 360.0f) * 3.1415927f;
     p2WheelJointDef def{};
     def.type = e_wheelJoint;

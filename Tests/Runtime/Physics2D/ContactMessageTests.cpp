@@ -156,6 +156,23 @@ TEST_F(BallOnBox, EitherLayerRowClearingThePairKeepsItApart) {
     }
 }
 
+// A layer change refilters the touching pair: moved to a layer the matrix keeps apart from the
+// box's, the ball leaves with an exit; moved back, it enters again.
+TEST_F(BallOnBox, ALayerChangeWhileTouchingEndsThePairWithAnExit) {
+    scene.settings.SetLayerCollisionMask(5, ~1u);
+    scene.Step();
+    ReceivedTexts2D();
+    ball->SetLayer(5);
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionExit2D:box", "box:OnCollisionExit2D:ball"}));
+    scene.Step();
+    EXPECT_TRUE(ReceivedTexts2D().empty());
+    // The pair is found at the end of the next step and touches in the one after.
+    ball->SetLayer(0);
+    scene.Step(2);
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionEnter2D:box", "box:OnCollisionEnter2D:ball"}));
+}
+
 TEST(ContactMessages2D, AColliderOnAChildGivesTheChildAndTheBodysObjectEachMessage) {
     Physics2DScene scene;
     GameObject& box = scene.Make("box", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);

@@ -114,6 +114,67 @@ TEST_F(TwoBodies, AnchorsScaleWithTheirObjects) {
     EXPECT_FLOAT_EQ(anchor.y, 3.0f);
 }
 
+// An anchor read or set far out of the library's reach: from about 10^19 the joint's mass terms
+// overflowed, its impulses were no number, and both bodies were put back at the origin at every step.
+TEST_F(TwoBodies, AJointWithAnAnchorOutOfReachIsNotBuilt) {
+    const int classes[] = {kClassDistanceJoint2D, kClassHingeJoint2D, kClassSliderJoint2D, kClassSpringJoint2D,
+                           kClassWheelJoint2D};
+    for (const int classID : classes) {
+        for (const bool connected : {false, true}) {
+            SCOPED_TRACE(testing::Message() << classID << (connected ? " connected anchor" : " anchor"));
+            auto& joint = AddJoint<AnchoredJoint2D>(classID);
+            joint.SetConnectedBody(&Body(*other));
+            ASSERT_NE(joint.GetLibraryJoint(), nullptr);
+            const Vector2f far(1e20f, 0.0f);
+            if (connected) joint.SetConnectedAnchor(far);
+            else joint.SetAnchor(far);
+            joint.CheckConsistency();
+            EXPECT_EQ(joint.GetLibraryJoint(), nullptr);
+            scene.Step(3);
+            const p2Vec2 place = Body(*other).GetBody()->GetPosition();
+            EXPECT_EQ(place.x, 1.0f);
+            EXPECT_EQ(place.y, 0.0f);
+            // Within reach, scaled by its object, the anchor builds again; scaled out of it, it does not.
+            if (connected) joint.SetConnectedAnchor(Vector2f(1000, 0));
+            else joint.SetAnchor(Vector2f(1000, 0));
+            joint.RecreateJoint();
+            EXPECT_NE(joint.GetLibraryJoint(), nullptr);
+            (connected ? other : own)->GetTransformPtr()->SetLocalScale(Vector3f(10000, 1, 1));
+            joint.RecreateJoint();
+            EXPECT_EQ(joint.GetLibraryJoint(), nullptr);
+            (connected ? other : own)->GetTransformPtr()->SetLocalScale(Vector3f(1, 1, 1));
+            DestroyObjectHighLevel(&joint);
+        }
+    }
+}
+
+// The connected body's object deactivated and activated again (as a pool does): its release took
+// the joint's library joint, and nothing built it again, not even a move of either object.
+TEST_F(TwoBodies, AJointBuildsAgainWhenItsConnectedBodyIsBack) {
+    HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
+    hinge.SetConnectedBody(&Body(*other));
+    Body(*other).GetBody()->SetTransform(p2Vec2(1, 0), 0.5f);
+    hinge.RecreateJoint();
+    other->SetActive(false);
+    EXPECT_EQ(hinge.GetLibraryJoint(), nullptr);
+    other->SetActive(true);
+    ASSERT_NE(hinge.GetLibraryJoint(), nullptr);
+    EXPECT_EQ(hinge.GetLibraryJoint()->GetBodyB(), Body(*other).GetBody());
+    // The first reference angle is kept across the rebuild.
+    EXPECT_FLOAT_EQ(static_cast<p2RevoluteJoint*>(hinge.GetLibraryJoint())->m_referenceAngle, 0.0f);
+    // Deactivated with its own object, the joint builds again with that object and only once.
+    other->SetActive(false);
+    own->SetActive(false);
+    other->SetActive(true);
+    EXPECT_EQ(hinge.GetLibraryJoint(), nullptr);
+    own->SetActive(true);
+    ASSERT_NE(hinge.GetLibraryJoint(), nullptr);
+    EXPECT_EQ(GetPhysics2DWorld()->GetJointCount(), 1);
+    // A destroyed connected body is gone for good: nothing is kept to build.
+    DestroyObjectHighLevel(&Body(*other));
+    EXPECT_EQ(hinge.GetLibraryJoint(), nullptr);
+}
+
 TEST_F(TwoBodies, TheConsistencyChecksClampDistancesAndDamping) {
     SpringJoint2D& spring = AddJoint<SpringJoint2D>(kClassSpringJoint2D);
     spring.SetDistance(0.0f);

@@ -236,4 +236,48 @@ TEST(Rigidbody2D, APoseOfNoNumberFromTheTransformLeavesTheBodyWhereItWas) {
     }
 }
 
+// Root motion: a kinematic body is moved by the motion's step and turned to its rotation; a dynamic
+// body is steered by velocity, keeping the fall its gravity weight leaves it. A step or a gravity
+// weight of no number (a damaged clip) gave the dynamic body a velocity or a force of no number, and
+// the fixed step put it back at the origin.
+TEST(Rigidbody2D, RootMotionMovesAKinematicBodyAndSteersADynamicOne) {
+    Physics2DScene scene;
+    GameObject& carried = scene.Make("carried", Vector3f(2, 3, 0), "Rigidbody2D", nullptr);
+    Rigidbody2D& kinematic = scene.Get<Rigidbody2D>(carried, kClassRigidbody2D);
+    kinematic.SetIsKinematic(true);
+    AnimatorMoveBuiltin motion;
+    motion.deltaPosition = Vector3f(1, -1, 5);
+    motion.rotation = Quaternionf(0, 0, std::sin(0.25f), std::cos(0.25f));
+    kinematic.AnimatorMove(motion);
+    EXPECT_EQ(motion.consumed, 1);
+    EXPECT_FLOAT_EQ(kinematic.GetBody()->GetPosition().x, 3.0f);
+    EXPECT_FLOAT_EQ(kinematic.GetBody()->GetPosition().y, 2.0f);
+    EXPECT_FLOAT_EQ(kinematic.GetBody()->GetAngle(), 0.5f);
+    // A record another component took is left alone.
+    kinematic.AnimatorMove(motion);
+    EXPECT_FLOAT_EQ(kinematic.GetBody()->GetPosition().x, 3.0f);
+
+    GameObject& walker = scene.Make("walker", Vector3f(-2, 3, 0), "Rigidbody2D", "CircleCollider2D", nullptr);
+    Rigidbody2D& dynamic = scene.Get<Rigidbody2D>(walker, kClassRigidbody2D);
+    scene.Step(3);
+    const float falling = dynamic.GetLinearVelocity().y;
+    ASSERT_LT(falling, 0.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    AnimatorMoveBuiltin still;
+    still.rotation = Quaternionf(0, 0, 0, 1);
+    for (const float weight : {1.0f, nan}) {
+        still.consumed = 0;
+        still.deltaPosition = weight == 1.0f ? Vector3f(0, 0, 0) : Vector3f(nan, nan, 0);
+        still.gravityWeight = weight;
+        dynamic.AnimatorMove(still);
+        EXPECT_FLOAT_EQ(dynamic.GetLinearVelocity().x, 0.0f);
+        EXPECT_FLOAT_EQ(dynamic.GetLinearVelocity().y, falling);
+    }
+    const float y = dynamic.GetBody()->GetPosition().y;
+    scene.Step();
+    EXPECT_EQ(dynamic.GetBody()->GetPosition().x, -2.0f);
+    EXPECT_LT(dynamic.GetBody()->GetPosition().y, y);
+    EXPECT_GT(dynamic.GetBody()->GetPosition().y, 2.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -2,7 +2,10 @@
 // and what loading them does to the world.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics2D/BoxCollider2D.h"
 #include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Runtime/Physics2D/Library/p2Body.h"
 #include "Runtime/Physics2D/Library/p2SolverTuning.h"
@@ -88,6 +91,30 @@ TEST(Physics2DSettings, LoadingANonZeroGravityWakesTheBodiesThatFeelIt) {
     EXPECT_EQ(GetPhysics2DWorld()->GetGravity().y, -3.0f);
     EXPECT_TRUE(fallingBody.GetBody()->IsAwake());
     EXPECT_FALSE(floatingBody.GetBody()->IsAwake());
+}
+
+// A gravity read far beyond the tuning range: times a body's gravity scale it overflowed to
+// infinity, and the body and the one it rested on were put back at the origin at every step.
+TEST(Physics2DSettings, AGravityBeyondTheTuningRangeIsClampedAndNoBodyIsReset) {
+    Physics2DScene scene;
+    GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
+    scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(20, 1));
+    GameObject& lower = scene.Make("lower", Vector3f(3, 0.5f, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+    GameObject& upper = scene.Make("upper", Vector3f(3, 1.5f, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+    scene.Get<Rigidbody2D>(upper, kClassRigidbody2D).SetGravityScale(1000000.0f);
+    scene.settings.SetGravity(Vector2f(-3e38f, 1e38f));
+    scene.settings.CheckConsistency();
+    EXPECT_EQ(scene.settings.GetGravity().x, -1000000.0f);
+    EXPECT_EQ(scene.settings.GetGravity().y, 1000000.0f);
+    scene.settings.FinishLoad(kAwakeFromRead);
+    scene.Step(3);
+    for (GameObject* object : {&lower, &upper}) {
+        const p2Body& body = *scene.Get<Rigidbody2D>(*object, kClassRigidbody2D).GetBody();
+        EXPECT_NE(body.GetPosition().x, 0.0f) << object->GetName();
+        EXPECT_NE(body.GetPosition().y, 0.0f) << object->GetName();
+        EXPECT_TRUE(std::isfinite(body.GetLinearVelocity().x)) << object->GetName();
+    }
+    scene.settings.Reset();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
