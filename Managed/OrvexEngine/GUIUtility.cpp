@@ -115,6 +115,9 @@ void GUIUtility::RotateGUIAroundPivot(float angle, Vector2 pivotPoint) {
     const Matrix4x4 m = GUIClip::GetMatrix();
     GUIClip::SetMatrix(Matrix4x4::get_identity());
     const Vector2 p = GUIClip::Unclip(pivotPoint);
+    // A turn of no number is refused: the matrix stays as it was, not at the identity the pivot
+    // was found under.
+    GUIClip::SetMatrix(m);
     const Matrix4x4 rotation = Matrix4x4::TRS(Vector3(p.x, p.y, 0), Quaternion::Euler(0, 0, angle), Vector3(1, 1, 1));
     GUIClip::SetMatrix(rotation * Translation(Vector2(-p.x, -p.y)) * m);
 }

@@ -23,6 +23,9 @@ int WholeTabSize(float tabSize) {
     return int(std::min(tabSize, 1.0e6f));
 }
 
+// Settings read from a file may be no number; such a text still finds its own generator again.
+bool SameSetting(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
 }}  // namespace ::ORVEX_FILE_ID
 
 int GetTextFrameCount() {
@@ -43,8 +46,9 @@ bool TextMeshGenerator::Matches(const UTF16String& text, int fontID, const TextM
     const TextMeshSettings& own = m_Settings;
     if (fontID != m_FontID) return false;
     if (settings.anchor != 9 && (settings.anchor != own.anchor || settings.alignment != own.alignment)) return false;
-    return settings.wrapWidth == own.wrapWidth && settings.tabSize == own.tabSize &&
-           settings.lineSpacing == own.lineSpacing && text == m_Text && settings.fontSize == own.fontSize &&
+    using ORVEX_FILE_ID::SameSetting;
+    return SameSetting(settings.wrapWidth, own.wrapWidth) && SameSetting(settings.tabSize, own.tabSize) &&
+           SameSetting(settings.lineSpacing, own.lineSpacing) && text == m_Text && settings.fontSize == own.fontSize &&
            settings.fontStyle == own.fontStyle && settings.richText == own.richText &&
            settings.pixelCorrect == own.pixelCorrect && settings.color == own.color;
 }

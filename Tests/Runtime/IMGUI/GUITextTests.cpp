@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -13,8 +15,10 @@
 #include "Runtime/IMGUI/GUIText.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Text/Font.h"
+#include "Runtime/Text/TextMeshCache.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/IMGUI/GUIElementTestSupport.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
 #include "Tests/Runtime/Text/DejaVuDynamicFont.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -35,6 +39,17 @@ int s_DoomedObject = 0;
 void DestroyDoomedText(Font&) {
     ++s_Rebuilds;
     if (Object* object = Object::IDToPointer(s_DoomedObject)) DestroyObjectHighLevel(object, true);
+}
+
+// The text's bytes with the float `from`, the first after `before`, made `to`.
+dynamic_array<uint8_t> WithFloat(GUIText& text, float before, float from, float to) {
+    dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(text);
+    for (size_t i = 0; i + 8 <= bytes.size(); ++i)
+        if (std::memcmp(&bytes[i], &before, 4) == 0 && std::memcmp(&bytes[i + 4], &from, 4) == 0) {
+            std::memcpy(&bytes[i + 4], &to, 4);
+            break;
+        }
+    return bytes;
 }
 
 class GUITextTest : public testing::Test {
@@ -234,6 +249,32 @@ TEST_F(GUITextTest, AHitTestWhoseLayoutDestroysTheHitTextAnswersWithTheOneLeft) 
     Object* glyphs = font->GetTexture2D();
     Object::DestroySingleObject(font);
     if (glyphs != nullptr) Object::DestroySingleObject(glyphs);
+}
+
+// A text whose file holds a line spacing or a tab size of no number draws and hit-tests as it
+// lays out, and its layout is made once: it was made again, with a mesh, on every call.
+TEST_F(GUITextTest, ATextWithSpacingOfNoNumberFromItsFileLaysOutOnce) {
+    GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+    Camera& camera = scene.MakeCamera();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* field;
+        float before, from;
+    };
+    // Each field is found by the one stored before it: the pixel offset's y (0) before the line
+    // spacing (1), the line spacing before the tab size (4).
+    for (const Case& c : {Case{"line spacing", 0.0f, 1.0f}, Case{"tab size", 1.0f, 4.0f}}) {
+        SCOPED_TRACE(c.field);
+        GUIText& text = Text(Vector3f(0.1f, 0.9f, 0), "AA\tA\nBB");
+        ASSERT_FALSE(SerializeTest::ReadFromBytes(text, WithFloat(text, c.before, c.from, nan)).corrupt);
+        const Rectf first = text.GetScreenRect(Rectf());
+        const size_t made = GetTextMeshGeneratorCount();
+        text.GetScreenRect(Rectf());
+        scene.RenderFrame();
+        scene.LayerOf(camera).HitTest(Vector2f(first.x + 1.0f, 10.0f));
+        EXPECT_EQ(GetTextMeshGeneratorCount(), made);
+        DestroyObjectHighLevel(&text.GetGameObject(), true);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Managed/OrvexEngine/GUIClip.h"
@@ -150,6 +151,54 @@ TEST_F(GUIControlIDTest, MatrixWithNonFiniteEntryIsRefusedAndKept) {
         EXPECT_TRUE(Logged(log, "Ignoring invalid matrix assinged to GUI.matrix")) << bad;
         EXPECT_EQ(kept.m03, 0.0f) << bad;
         EXPECT_EQ(mouseX, 15.0f) << bad;
+    }
+}
+
+// Rotating and scaling the GUI around a pivot keep the pivot in place; an angle, a scale or a pivot
+// of no number is refused and leaves the matrix as it was, not at the identity the rotation finds
+// its pivot under.
+TEST_F(GUIControlIDTest, TurningAroundAPivotKeepsThePivotAndOfNoNumberKeepsTheMatrix) {
+    using OrvexEngine::GUIUtility;
+    Add("a");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* turn;
+        void (*apply)(float value, Vector2 pivot);
+    };
+    const Case cases[] = {
+        {"rotate", [](float angle, Vector2 pivot) { GUIUtility::RotateGUIAroundPivot(angle, pivot); }},
+        {"scale", [](float scale, Vector2 pivot) { GUIUtility::ScaleGUIAroundPivot(Vector2(scale, scale), pivot); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        Vector2 pivot, step;
+        std::vector<float> kept;
+        GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int type) {
+            if (type != kInputEventMouseDown) return;
+            c.apply(c.turn[0] == 'r' ? 90.0f : 3.0f, Vector2(5, 5));
+            pivot = GUIUtility::GUIPointToScreen(Vector2(5, 5));
+            step = GUIUtility::GUIPointToScreen(Vector2(6, 5));
+            Matrix4x4 doubled = Matrix4x4::get_identity();
+            doubled.m00 = doubled.m11 = 2.0f;
+            for (const auto& [value, at] : {std::pair{nan, Vector2(5, 5)}, std::pair{1.0f, Vector2(nan, 5)}}) {
+                GUIClip::SetMatrix(doubled);
+                c.apply(value, at);
+                kept.push_back(GUIClip::GetMatrix().m00);
+            }
+        };
+        LogCapture log;
+        Frame({MouseEvent(kInputEventMouseDown, 15, 20)});
+        EXPECT_NEAR(pivot.x, 5.0f, 1e-4f);
+        EXPECT_NEAR(pivot.y, 5.0f, 1e-4f);
+        if (c.turn[0] == 'r') {
+            EXPECT_NEAR(step.x, 5.0f, 1e-4f);
+            EXPECT_NEAR(step.y, 6.0f, 1e-4f);
+        } else {
+            EXPECT_NEAR(step.x, 8.0f, 1e-4f);
+            EXPECT_NEAR(step.y, 5.0f, 1e-4f);
+        }
+        EXPECT_EQ(kept, (std::vector<float>{2.0f, 2.0f}));
+        EXPECT_TRUE(Logged(log, "Ignoring invalid matrix assinged to GUI.matrix"));
     }
 }
 
