@@ -14,6 +14,10 @@ namespace MeshKit::MeshDeformScatter {
 using OrvexEngine::Mathf;
 using OrvexEngine::Random;
 
+int32_t CopiesToPlace(int32_t count, const ScriptRef<ScriptArrayOf<Vector3>>& source) {
+    return source && source->GetLength() > 0 ? count : 0;
+}
+
 float SampleDistribution(const ScriptRef<OrvexEngine::AnimationCurve>& curve) {
     for (int32_t attempt = 0; attempt < kDistributionAttempts; ++attempt) {
         const float x = Random::get_value();

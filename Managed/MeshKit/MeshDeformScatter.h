@@ -17,6 +17,10 @@ namespace MeshKit::MeshDeformScatter {
 using OrvexEngine::Quaternion;
 using OrvexEngine::Vector3;
 
+// The copies a build places: none for a source of no vertices, whose copies would write nothing,
+// so that a huge count over an empty mesh does not spin through its draws.
+int32_t CopiesToPlace(int32_t count, const ScriptRef<ScriptArrayOf<Vector3>>& source);
+
 // Draws before the distribution gives up and places the copy evenly instead.
 inline constexpr int32_t kDistributionAttempts = 1000;
 
