@@ -1133,7 +1133,7 @@ TEST(AnimationClipStorage, AClipReadWithTimesOfNoFiniteNumberDropsItsMuscleClip)
 
 // The animator writes a muscle clip's values into bones and root motion as they are: one read as
 // no finite number made them no number. A key stream's closing frame at +infinity is sound.
-TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMuscleClip) {
+TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberOrADeltaScaleOf0DropsItsMuscleClip) {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     const auto word = [](float value) {
         uint32_t bits;
@@ -1150,7 +1150,9 @@ TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMusc
         const char* name;
         std::function<void(ClipMuscleConstant&)> damage;
         bool dropped;
+        const char* report = "muscle clip value that is no finite number";
     };
+    constexpr const char* kZeroScale = "delta pose of a root or foot scale 0";
     const Case cases[] = {
         {"sound key stream", [&](ClipMuscleConstant& m) { stream(m, 1.0f); }, false},
         {"key coefficient", [&](ClipMuscleConstant& m) { stream(m, nan); }, true},
@@ -1165,6 +1167,10 @@ TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMusc
          true},
         {"constant", [](ClipMuscleConstant& m) { m.m_Clip.data.m_ConstantClip.data = {1.0f, -inf}; }, true},
         {"value delta", [](ClipMuscleConstant& m) { m.m_ValueArrayDelta.push_back({0.0f, nan}); }, true},
+        // The stop root and feet divide by these scales.
+        {"delta root scale 0", [](ClipMuscleConstant& m) { m.m_DeltaPose.m_RootX.s.y = 0.0f; }, true, kZeroScale},
+        {"delta foot scale 0", [](ClipMuscleConstant& m) { m.m_DeltaPose.m_GoalArray.elements[1].m_X.s.x = 0.0f; }, true, kZeroScale},
+        {"delta hand scale 0", [](ClipMuscleConstant& m) { m.m_DeltaPose.m_GoalArray.elements[2].m_X.s.x = 0.0f; }, false},
     };
     for (const Case& c : cases) {
         auto muscle = std::make_unique<ClipMuscleConstant>();
@@ -1172,7 +1178,7 @@ TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMusc
         AnimationClip& back = ReadBackGenericClip(std::move(muscle));
         OrvexTest::LogCapture log;
         back.FinishLoad(kAwakeFromRead);
-        EXPECT_EQ(CountContaining(log, "muscle clip value that is no finite number"), c.dropped ? 1 : 0) << c.name;
+        EXPECT_EQ(CountContaining(log, c.report), c.dropped ? 1 : 0) << c.name;
         EXPECT_EQ(back.GetMuscleClip() == nullptr, c.dropped) << c.name;
         Object::DestroySingleObject(&back);
     }
