@@ -8,7 +8,6 @@
 #include "Managed/MeshKit/MeshDeformSurfaceObjectScatterLayer.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
-#include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/SurfaceFixture.h"
@@ -169,22 +168,8 @@ TEST_F(SurfaceScatterTest, ACountPastTheVertexLimitIsRefusedByTheBuilderAndKeeps
     EXPECT_TRUE(Logged(log, "65535 vertices"));
 }
 
-// Copies of a mesh of no vertices write nothing, so none is drawn: the random numbers after the
-// build are those of the seed, and a count as large as a file can give ends the build at once.
 TEST_F(SurfaceScatterTest, AScatterOfAnEmptyMeshDrawsNoCopiesWhateverItsCount) {
-    const ScriptRef<MeshDeformSurfaceMeshScatterLayer> scatter = Scatter<MeshDeformSurfaceMeshScatterLayer>(*object, roadBuilder);
-    scatter->mesh = New<OrvexEngine::Mesh>();
-    scatter->seed = 7;
-    OrvexEngine::Random::set_seed(7);
-    const float firstDraw = OrvexEngine::Random::get_value();
-    for (const int32_t count : {5, std::numeric_limits<int32_t>::max()}) {
-        scatter->count = count;
-        builder->dirty = true;
-        builder->Rebuild();
-        EXPECT_EQ(OrvexEngine::Random::get_value(), firstDraw) << count;
-        EXPECT_EQ(scatter->GetVertexCount(), 0);
-        EXPECT_EQ(builder->mesh->get_vertexCount(), 0);
-    }
+    ExpectAnEmptyMeshDrawsNoCopies(Scatter<MeshDeformSurfaceMeshScatterLayer>(*object, roadBuilder));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -5,7 +5,6 @@
 #include "Managed/MeshKit/MeshDeformSplineMeshScatterLayer.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
-#include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/PieceFixture.h"
@@ -117,18 +116,6 @@ TEST_F(SplineScatterTest, ACountPastTheVertexLimitIsRefusedByTheBuilderAndKeepsT
     }
 }
 
-TEST_F(SplineScatterTest, AScatterOfAnEmptyMeshDrawsNoCopiesWhateverItsCount) {
-    layer->mesh = New<OrvexEngine::Mesh>();
-    layer->seed = 7;
-    OrvexEngine::Random::set_seed(7);
-    const float firstDraw = OrvexEngine::Random::get_value();
-    for (const int32_t count : {5, std::numeric_limits<int32_t>::max()}) {
-        layer->count = count;
-        builder->dirty = true;
-        builder->Rebuild();
-        EXPECT_EQ(OrvexEngine::Random::get_value(), firstDraw) << count;
-        EXPECT_EQ(builder->mesh->get_vertexCount(), 0);
-    }
-}
+TEST_F(SplineScatterTest, AScatterOfAnEmptyMeshDrawsNoCopiesWhateverItsCount) { ExpectAnEmptyMeshDrawsNoCopies(layer); }
 
 }}  // namespace ::ORVEX_FILE_ID
