@@ -312,6 +312,30 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
     }
 }
 
+// A handler that rewinds its state in the step that starts the clip leaves the time where the
+// step began: the pose must follow the rewind, not the step.
+TEST_F(LegacyAnimationTest, AnEventThatRewindsItsStateShowsTheRewoundPose) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    Animation& animation = AddAnimation({});
+    for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong, kWrapClampForever}) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = MakeSlideClip("rewound", mode);
+        AddClipEvent(clip, 0.25f, "OnRewind", "rewound");
+        animation.GetClips().push_back(&clip);
+        m_Clips.push_back(&clip);
+        ASSERT_TRUE(animation.Play("rewound", kPlayModeSameLayer));
+        const double t0 = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t0);
+        animation.UpdateAnimation(t0 + 0.5);
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnRewind(rewound)"})) << mode;
+        EXPECT_EQ(animation.GetState("rewound")->GetTime(), 0.0f) << mode;
+        EXPECT_NEAR(X(), 0.0f, 1e-5f) << mode;
+        animation.UpdateAnimation(t0 + 0.6);
+        EXPECT_NEAR(X(), 0.1f, 1e-5f) << mode;
+        animation.RemoveClip(clip);
+    }
+}
+
 // Switching a child on runs its scripts in the middle of a sample; one that destroys the
 // animated object must not leave the sample writing into what it freed.
 TEST_F(LegacyAnimationTest, AChildSwitchedOnByTheClipMayDestroyTheAnimatedObject) {
