@@ -43,7 +43,8 @@ int32_t WriteCopy(const OrvexEngine::Matrix4x4& m, const ScriptRef<ScriptArrayOf
                   ScriptArrayOf<OrvexEngine::Vector2>& uvs, int32_t w);
 
 // Advances the offset by speed × inverse length × the frame time, wrapped at 1, and marks the
-// layer's own builder for a rebuild.
+// layer's own builder for a rebuild. A step of no number, or an infinite one, starts it again from
+// 0: the offset would stay no number for good, and so would every copy.
 void Drift(OrvexEngine::Component& layer, bool active, float speed, float inverseLength, float& alongOffset);
 
 }  // namespace MeshKit::MeshDeformScatter
