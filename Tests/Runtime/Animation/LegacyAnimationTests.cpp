@@ -99,6 +99,16 @@ protected:
         return *animation;
     }
     float X() const { return m_Root->GetTransformPtr()->GetLocalPosition().x; }
+    // A slide clip of the wrap mode whose event at 0.25 calls the handler with the clip's name,
+    // listed on the component; the calls recorded so far are forgotten.
+    AnimationClip& AddHandledSlide(Animation& animation, const char* name, int mode, const char* handler) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = MakeSlideClip(name, mode);
+        AddClipEvent(clip, 0.25f, handler, name);
+        animation.GetClips().push_back(&clip);
+        m_Clips.push_back(&clip);
+        return clip;
+    }
     // Walks the events of a clip of one second up to each of the times (from its start, looping):
     // through the animator's window, or as the component's state playing it.
     void PassEvents(Animation& animation, AnimationClip& clip, bool window, std::initializer_list<double> times) {
@@ -293,12 +303,8 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
     OrvexTest::AddEventReceiver(*m_Root);
     Animation& animation = AddAnimation({});
     for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong, kWrapClampForever}) {
-        OrvexTest::AnimationEventCalls().clear();
-        AnimationClip& clip = MakeSlideClip("doomed", mode);
-        AddClipEvent(clip, 0.25f, "OnDropClip", "doomed");
+        AnimationClip& clip = AddHandledSlide(animation, "doomed", mode, "OnDropClip");
         AddClipEvent(clip, 0.5f, "OnBare");
-        animation.GetClips().push_back(&clip);
-        m_Clips.push_back(&clip);
         ASSERT_TRUE(animation.Play("doomed", kPlayModeSameLayer));
         const double t0 = GetTimeManager().GetCurTime();
         animation.UpdateAnimation(t0);
@@ -318,11 +324,7 @@ TEST_F(LegacyAnimationTest, AnEventThatRewindsItsStateShowsTheRewoundPose) {
     OrvexTest::AddEventReceiver(*m_Root);
     Animation& animation = AddAnimation({});
     for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong, kWrapClampForever}) {
-        OrvexTest::AnimationEventCalls().clear();
-        AnimationClip& clip = MakeSlideClip("rewound", mode);
-        AddClipEvent(clip, 0.25f, "OnRewind", "rewound");
-        animation.GetClips().push_back(&clip);
-        m_Clips.push_back(&clip);
+        AnimationClip& clip = AddHandledSlide(animation, "rewound", mode, "OnRewind");
         ASSERT_TRUE(animation.Play("rewound", kPlayModeSameLayer));
         const double t0 = GetTimeManager().GetCurTime();
         animation.UpdateAnimation(t0);
