@@ -1,6 +1,7 @@
 #include "Managed/MeshKit/MeshDeformScatter.h"
 
 #include "Managed/MeshKit/MeshDeformBuilder.h"
+#include "Managed/MeshKit/WrappedDistance.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Component.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -13,6 +14,10 @@ namespace MeshKit::MeshDeformScatter {
 
 using OrvexEngine::Mathf;
 using OrvexEngine::Random;
+
+int32_t CopiesToPlace(int32_t count, const ScriptRef<ScriptArrayOf<Vector3>>& source) {
+    return source && source->GetLength() > 0 ? count : 0;
+}
 
 float SampleDistribution(const ScriptRef<OrvexEngine::AnimationCurve>& curve) {
     for (int32_t attempt = 0; attempt < kDistributionAttempts; ++attempt) {
@@ -52,7 +57,7 @@ int32_t WriteCopy(const OrvexEngine::Matrix4x4& m, const ScriptRef<ScriptArrayOf
 
 void Drift(OrvexEngine::Component& layer, bool active, float speed, float inverseLength, float& alongOffset) {
     if (!active || speed == 0) return;
-    alongOffset = Mathf::Repeat(alongOffset + speed * inverseLength * OrvexEngine::Time::get_deltaTime(), 1);
+    alongOffset = WrappedDistance(alongOffset, speed * inverseLength * OrvexEngine::Time::get_deltaTime(), 1);
     const ScriptRef<MeshDeformBuilder> builder = layer.get_gameObject()->GetComponent<MeshDeformBuilder>();
     if (OrvexEngine::IsLiveReference(builder)) builder->dirty = true;
 }

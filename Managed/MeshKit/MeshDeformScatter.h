@@ -17,6 +17,10 @@ namespace MeshKit::MeshDeformScatter {
 using OrvexEngine::Quaternion;
 using OrvexEngine::Vector3;
 
+// The copies a build places: none for a source of no vertices, whose copies would write nothing,
+// so that a huge count over an empty mesh does not spin through its draws.
+int32_t CopiesToPlace(int32_t count, const ScriptRef<ScriptArrayOf<Vector3>>& source);
+
 // Draws before the distribution gives up and places the copy evenly instead.
 inline constexpr int32_t kDistributionAttempts = 1000;
 
@@ -39,7 +43,8 @@ int32_t WriteCopy(const OrvexEngine::Matrix4x4& m, const ScriptRef<ScriptArrayOf
                   ScriptArrayOf<OrvexEngine::Vector2>& uvs, int32_t w);
 
 // Advances the offset by speed × inverse length × the frame time, wrapped at 1, and marks the
-// layer's own builder for a rebuild.
+// layer's own builder for a rebuild. A step of no number, or an infinite one, starts it again from
+// 0: the offset would stay no number for good, and so would every copy.
 void Drift(OrvexEngine::Component& layer, bool active, float speed, float inverseLength, float& alongOffset);
 
 }  // namespace MeshKit::MeshDeformScatter

@@ -6,6 +6,7 @@
 
 #include "Managed/MeshKit/ArrayReuse.h"
 #include "Managed/MeshKit/FlatCurve.h"
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformSourceMesh.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
@@ -123,14 +124,18 @@ MeshDeformSequenceLayer::Source MeshDeformSequenceLayer::GetEveryNthSource(int32
 void MeshDeformSequenceLayer::BuildSequence(float length) {
     sequence->Clear();
     for (int32_t i = 0; i < sources->get_Count(); ++i) sources->get_Item(i)->useCount = 0;
+    // One piece past the builder's vertex limit is enough for it to refuse the layers; more would
+    // only be sized (or overflow the sizes), however long the length asked.
+    double placedVertices = 0;
     const auto append = [&](const Source& e) {
         sequence->Add(e);
         ++e->useCount;
+        placedVertices += ArrayLength(e->vertices);
     };
     if (const Source start = GetStartSource()) append(start);
     float distance = 0;
     int32_t index = 0, zeroBudget = ORVEX_FILE_ID::kZeroLengthBudget;
-    while (distance < length) {
+    while (distance < length && placedVertices <= MeshDeformBuilder::kMaxVertices) {
         Source piece = GetPositionSource(distance);
         if (!piece) piece = GetEveryNthSource(index);
         if (!piece) piece = GetRandomSource();

@@ -69,7 +69,7 @@ int32_t MeshDeformSplineMeshScatterLayer::Build(const Builder&, int32_t first) {
     const Vector3 minScale = Vector3::Scale(randomScaleMin, scale), maxScale = Vector3::Scale(randomScaleMax, scale);
     const Vector3 shift = MeshDeformPathBend::AlignShift(pathShape, pathSplineIndex, alignToFirstSpline);
     int32_t w = 0, cursor = 0;
-    for (int32_t c = 0; c < count; ++c) {
+    for (int32_t c = 0, copies = MeshDeformScatter::CopiesToPlace(count, sourceVertices); c < copies; ++c) {
         const Vector3 s = MeshDeformScatter::DrawScale(scale, minScale, maxScale, scaleFactor);
         const float alpha = alongStart + MeshDeformScatter::DrawAlong(useDistributionCurve, distributionCurve) * alongRange + alongOffset;
         pieceRotation = MeshDeformScatter::DrawTurn(rotation, randomRotation);

@@ -68,7 +68,7 @@ int32_t MeshDeformSurfaceScatterLayer::Build(const Builder&, int32_t first) {
     if (!Placed()) return first;
     const Vector3 forward(0, 0, 1), up(0, 1, 0);
     int32_t w = 0;
-    for (int32_t c = 0; c < count; ++c) {
+    for (int32_t c = 0, copies = MeshDeformScatter::CopiesToPlace(count, sourceVertices); c < copies; ++c) {
         const Vector3 s = MeshDeformScatter::DrawScale(scale, minScale, maxScale, scaleFactor);
         const float v = alongStart + MeshDeformScatter::DrawAlong(useDistributionCurve, distributionCurve) * alongRange + alongOffset;
         const float u = acrossStart + Random::get_value() * acrossRange + acrossOffset;

@@ -259,6 +259,10 @@ void AnimationClip::FinishLoad(int) {
                                        GetName()),
                           GetInstanceID());
         DropMuscleClip();
+    } else if (m_MuscleClip != nullptr && !m_MuscleClip->HasInvertibleDeltaScales()) {
+        ErrorStringObject(FormatString("Animation Clip %s has a delta pose of a root or foot scale 0; its muscle clip was dropped.", GetName()),
+                          GetInstanceID());
+        DropMuscleClip();
     }
     NotifyUsers();
     ResetRange();

@@ -292,6 +292,7 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
     // A speed of no number or infinite advances nothing: the time it left would be no number for good.
     if (step != 0.0f && std::isfinite(step)) {
         m_Time += step;
+        const double stepped = m_Time;
         const float old = m_WrappedTime;
         const float next = old + step;
         const float start = m_ClipRange.first, stop = m_ClipRange.second;
@@ -354,7 +355,8 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
                 ErrorString("Unknown wrapMode");
                 break;
         }
-        if (m_WrappedTime == old) m_WrappedTime = wrapped;
+        // What an event handler set stands; a rewind to where the step began moves only the time.
+        if (m_WrappedTime == old && m_Time == stepped) m_WrappedTime = wrapped;
     }
     return UpdateAutoFadeOut(dt);
 }

@@ -299,6 +299,14 @@ struct ClipMuscleConstant {
     // The clip's length divides into the states' durations and its times place every sample: one
     // that is no finite number would stay in a state's time and in every value the clip writes.
     bool HasFiniteTimes() const { return std::isfinite(m_StartTime) && std::isfinite(m_StopTime) && std::isfinite(m_CycleOffset); }
+    // The root and the feet at the clip's stop are found by dividing by the delta pose's scales of
+    // the root and the feet: a lane of 0 makes them no number, and with them the looped pose and
+    // the root motion.
+    bool HasInvertibleDeltaScales() const {
+        const auto invertible = [](const auto& s) { return s.x != 0.0f && s.y != 0.0f && s.z != 0.0f && s.w != 0.0f; };
+        return invertible(m_DeltaPose.m_RootX.s) && invertible(m_DeltaPose.m_GoalArray.elements[0].m_X.s) &&
+               invertible(m_DeltaPose.m_GoalArray.elements[1].m_X.s);
+    }
 
     static const char* GetTypeString() { return "ClipMuscleConstant"; }
     template <class TransferFunction>

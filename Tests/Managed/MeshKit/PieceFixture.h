@@ -1,12 +1,15 @@
 // The piece layers' tests' scene: a builder object, a straight path shape along z and scene
 // objects carrying small piece meshes that run along z from 0 to their length.
 #pragma once
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformSequenceSource.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/Random.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 
 namespace MeshKitTests {
@@ -60,6 +63,23 @@ protected:
         entry->placement = placement;
         entry->enabled = true;
         return entry;
+    }
+
+    // Copies of a mesh of no vertices write nothing, so none is drawn: after a build at a small
+    // and at the largest count the next random number is the seed's first, and the mesh is empty.
+    template <class Scatter>
+    void ExpectAnEmptyMeshDrawsNoCopies(const ScriptRef<Scatter>& layer) {
+        layer->mesh = New<OrvexEngine::Mesh>();
+        layer->seed = 7;
+        OrvexEngine::Random::set_seed(7);
+        const float firstDraw = OrvexEngine::Random::get_value();
+        for (const int32_t count : {5, std::numeric_limits<int32_t>::max()}) {
+            layer->count = count;
+            builder->dirty = true;
+            builder->Rebuild();
+            EXPECT_EQ(OrvexEngine::Random::get_value(), firstDraw) << count;
+            EXPECT_EQ(builder->mesh->get_vertexCount(), 0) << count;
+        }
     }
 
     OrvexTest::BehaviourScene m_Scene;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "Managed/MeshKit/MeshDeformScatter.h"
@@ -77,6 +78,20 @@ TEST_F(SurfaceScatterTest, TheDriftGrowsWithSpeedOverTheLengthAndWrapsAtOne) {
     scatter->alongOffset = 1 - 0.1f * dt;
     m_Scene.RunFrame();
     EXPECT_NEAR(scatter->alongOffset, 0.1f * dt, 1e-5f);
+}
+
+TEST_F(SurfaceScatterTest, ADriftOfNoNumberOrInfiniteStartsAgainFromZero) {
+    const ScriptRef<MeshDeformSurfaceMeshScatterLayer> scatter = Scatter<MeshDeformSurfaceMeshScatterLayer>(*object, roadBuilder);
+    scatter->mesh = PieceMesh(3, 0.5f);
+    builder->Rebuild();
+    for (const float speed : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        scatter->alongOffset = 0.5f;
+        scatter->speed = speed;
+        m_Scene.RunFrame();
+        EXPECT_EQ(scatter->alongOffset, 0) << speed;
+        builder->Rebuild();
+        for (const Vector3& p : Points(builder)) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << speed;
+    }
 }
 
 TEST_F(SurfaceScatterTest, CopiesOfATwoSubmeshSourceKeepBothSubmeshes) {
@@ -166,6 +181,10 @@ TEST_F(SurfaceScatterTest, ACountPastTheVertexLimitIsRefusedByTheBuilderAndKeeps
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { roadBuilder->Rebuild(); }), "");
     EXPECT_EQ(roadBuilder->mesh->get_vertexCount(), built);
     EXPECT_TRUE(Logged(log, "65535 vertices"));
+}
+
+TEST_F(SurfaceScatterTest, AScatterOfAnEmptyMeshDrawsNoCopiesWhateverItsCount) {
+    ExpectAnEmptyMeshDrawsNoCopies(Scatter<MeshDeformSurfaceMeshScatterLayer>(*object, roadBuilder));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

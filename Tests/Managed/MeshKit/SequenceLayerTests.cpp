@@ -98,7 +98,10 @@ TEST_F(SequenceLayerTest, ZeroLengthPiecesWarnAtTheTwentyFirstAndTheEndStillCome
 }
 
 TEST_F(SequenceLayerTest, PiecesTooShortToAdvanceAHugeDistanceEndTheLoopAsZeroLengthOnes) {
-    Add(MeshDeformPlacement::Random, 0.5f);
+    // A piece of no vertices, so that the vertex limit does not end the loop first.
+    const ScriptRef<OrvexEngine::Mesh> empty = New<OrvexEngine::Mesh>();
+    empty->set_bounds(OrvexEngine::Bounds(Vector3(0, 0, 0.25f), Vector3(0, 0, 0.5f)));
+    layer->sources->Add(Entry(PieceObject("piece", empty), MeshDeformPlacement::Random));
     const EntryRef end = Add(MeshDeformPlacement::End);
     Sort();
     // Some 2^24 pieces on, a piece no longer moves the running distance.
@@ -107,6 +110,20 @@ TEST_F(SequenceLayerTest, PiecesTooShortToAdvanceAHugeDistanceEndTheLoopAsZeroLe
     EXPECT_GT(n, 1 << 22);
     EXPECT_LT(n, 1 << 26);
     EXPECT_EQ(layer->sequence->get_Item(n - 1).Get(), end.Get());
+}
+
+// Past the builder's vertex limit the builder refuses the layer: a longer sequence would only be
+// sized, or overflow the sizes.
+TEST_F(SequenceLayerTest, ALongSequenceStopsOnePiecePastTheVertexLimitAndTheEndStillComes) {
+    const EntryRef start = Add(MeshDeformPlacement::Start);
+    Add(MeshDeformPlacement::Random);
+    const EntryRef end = Add(MeshDeformPlacement::End);
+    Sort();
+    layer->BuildSequence(1e7f);
+    // The start and 21,844 pieces of 3 vertices make 65,535; the piece after them passes it.
+    ASSERT_EQ(layer->sequence->get_Count(), 1 + 21844 + 1 + 1);
+    EXPECT_EQ(layer->sequence->get_Item(0).Get(), start.Get());
+    EXPECT_EQ(layer->sequence->get_Item(21846).Get(), end.Get());
 }
 
 TEST_F(SequenceLayerTest, StartAndEndAloneStandWhateverTheLengthAndDisabledEntriesNever) {

@@ -116,4 +116,6 @@ TEST_F(SplineScatterTest, ACountPastTheVertexLimitIsRefusedByTheBuilderAndKeepsT
     }
 }
 
+TEST_F(SplineScatterTest, AScatterOfAnEmptyMeshDrawsNoCopiesWhateverItsCount) { ExpectAnEmptyMeshDrawsNoCopies(layer); }
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,7 +3,9 @@
 #include "Managed/MeshKit/MeshDeformSplineSequenceLayer.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Mesh.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/PieceFixture.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -114,6 +116,24 @@ TEST_F(SplineSequenceLayerTest, DegenerateSettingsAreReportedAndTheLayerSkipped)
     layer->pathSplineIndex = 0;
     SetPath(0);
     EXPECT_FALSE(layer->CanBuild());
+}
+
+// A fill of 60,000 pieces of 40,000 vertices made vertex sizes past what a count holds.
+TEST_F(SplineSequenceLayerTest, AFillFarPastTheVertexLimitIsRefusedByTheBuilderAndKeepsTheMesh) {
+    Add(PieceMesh(3, 1), MeshDeformPlacement::Random);
+    layer->fillFraction = 0.5f;
+    builder->Rebuild();
+    const int32_t built = builder->mesh->get_vertexCount();
+    ASSERT_GT(built, 0);
+    layer->sources->Clear();
+    Add(PieceMesh(40000, 1), MeshDeformPlacement::Random);
+    layer->fillFraction = 6000;
+    builder->dirty = true;
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { builder->Rebuild(); }), "");
+    EXPECT_EQ(builder->mesh->get_vertexCount(), built);
+    EXPECT_TRUE(Logged(log, "65535 vertices"));
+    EXPECT_LE(layer->sequence->get_Count(), 2);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

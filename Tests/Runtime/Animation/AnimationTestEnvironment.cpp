@@ -118,6 +118,11 @@ void AnimationTestScripts::EventReceiver::OnReverse(const ScriptRef<ScriptString
     ORVEX_FILE_ID::Record(this, "OnReverse(" + ToUtf8(name) + ")");
     get_animation()->get_Item(name)->set_speed(-1.0f);
 }
+void AnimationTestScripts::EventReceiver::OnRewind(const ScriptRef<ScriptString>& name) {
+    ORVEX_FILE_ID::Record(this, "OnRewind(" + ToUtf8(name) + ")");
+    get_animation()->Rewind(name);
+    get_animation()->Sample();
+}
 
 ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScriptsImage, "", "EventReceiver") {
     c.method(ORVEX_METHOD(Public, OnStep), {"value"})
@@ -130,7 +135,8 @@ ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScripts
      .method(ORVEX_METHOD(Public, OnEchoEvent), {"event"})
      .method(ORVEX_METHOD(Public, OnDestroyAtOnce))
      .method(ORVEX_METHOD(Public, OnClearCurves))
-     .method(ORVEX_METHOD(Public, OnReverse), {"name"});
+     .method(ORVEX_METHOD(Public, OnReverse), {"name"})
+     .method(ORVEX_METHOD(Public, OnRewind), {"name"});
 }
 
 void AnimationTestScripts::Saboteur::OnEnable() {

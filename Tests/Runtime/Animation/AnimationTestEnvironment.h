@@ -52,6 +52,8 @@ public:
     void OnClearCurves();
     // Plays the state of that name backwards.
     void OnReverse(const ScriptRef<ScriptString>& name);
+    // Rewinds the state of that name and samples the Animation at once.
+    void OnRewind(const ScriptRef<ScriptString>& name);
     // A coroutine whose first step destroys the receiver's game object at once.
     Enumerator OnDestroyAtOnce();
 };

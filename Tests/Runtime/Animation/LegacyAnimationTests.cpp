@@ -99,6 +99,16 @@ protected:
         return *animation;
     }
     float X() const { return m_Root->GetTransformPtr()->GetLocalPosition().x; }
+    // A slide clip of the wrap mode whose event at 0.25 calls the handler with the clip's name,
+    // listed on the component; the calls recorded so far are forgotten.
+    AnimationClip& AddHandledSlide(Animation& animation, const char* name, int mode, const char* handler) {
+        OrvexTest::AnimationEventCalls().clear();
+        AnimationClip& clip = MakeSlideClip(name, mode);
+        AddClipEvent(clip, 0.25f, handler, name);
+        animation.GetClips().push_back(&clip);
+        m_Clips.push_back(&clip);
+        return clip;
+    }
     // Walks the events of a clip of one second up to each of the times (from its start, looping):
     // through the animator's window, or as the component's state playing it.
     void PassEvents(Animation& animation, AnimationClip& clip, bool window, std::initializer_list<double> times) {
@@ -293,12 +303,8 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
     OrvexTest::AddEventReceiver(*m_Root);
     Animation& animation = AddAnimation({});
     for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong, kWrapClampForever}) {
-        OrvexTest::AnimationEventCalls().clear();
-        AnimationClip& clip = MakeSlideClip("doomed", mode);
-        AddClipEvent(clip, 0.25f, "OnDropClip", "doomed");
+        AnimationClip& clip = AddHandledSlide(animation, "doomed", mode, "OnDropClip");
         AddClipEvent(clip, 0.5f, "OnBare");
-        animation.GetClips().push_back(&clip);
-        m_Clips.push_back(&clip);
         ASSERT_TRUE(animation.Play("doomed", kPlayModeSameLayer));
         const double t0 = GetTimeManager().GetCurTime();
         animation.UpdateAnimation(t0);
@@ -309,6 +315,26 @@ TEST_F(LegacyAnimationTest, AnEventThatRemovesItsOwnClipEndsThatStatesWalk) {
         EXPECT_EQ(FindNativeRecordSlot(managed.Get()) != nullptr ? *FindNativeRecordSlot(managed.Get()) : nullptr, nullptr) << mode;
         animation.UpdateAnimation(t0 + 2.0);
         EXPECT_EQ(animation.GetStateCount(), 0) << mode;
+    }
+}
+
+// A handler that rewinds its state in the step that starts the clip leaves the time where the
+// step began: the pose must follow the rewind, not the step.
+TEST_F(LegacyAnimationTest, AnEventThatRewindsItsStateShowsTheRewoundPose) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    Animation& animation = AddAnimation({});
+    for (int mode : {kWrapDefault, kWrapLoop, kWrapPingPong, kWrapClampForever}) {
+        AnimationClip& clip = AddHandledSlide(animation, "rewound", mode, "OnRewind");
+        ASSERT_TRUE(animation.Play("rewound", kPlayModeSameLayer));
+        const double t0 = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t0);
+        animation.UpdateAnimation(t0 + 0.5);
+        EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnRewind(rewound)"})) << mode;
+        EXPECT_EQ(animation.GetState("rewound")->GetTime(), 0.0f) << mode;
+        EXPECT_NEAR(X(), 0.0f, 1e-5f) << mode;
+        animation.UpdateAnimation(t0 + 0.6);
+        EXPECT_NEAR(X(), 0.1f, 1e-5f) << mode;
+        animation.RemoveClip(clip);
     }
 }
 
@@ -1133,7 +1159,7 @@ TEST(AnimationClipStorage, AClipReadWithTimesOfNoFiniteNumberDropsItsMuscleClip)
 
 // The animator writes a muscle clip's values into bones and root motion as they are: one read as
 // no finite number made them no number. A key stream's closing frame at +infinity is sound.
-TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMuscleClip) {
+TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberOrADeltaScaleOf0DropsItsMuscleClip) {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     const auto word = [](float value) {
         uint32_t bits;
@@ -1150,7 +1176,9 @@ TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMusc
         const char* name;
         std::function<void(ClipMuscleConstant&)> damage;
         bool dropped;
+        const char* report = "muscle clip value that is no finite number";
     };
+    constexpr const char* kZeroScale = "delta pose of a root or foot scale 0";
     const Case cases[] = {
         {"sound key stream", [&](ClipMuscleConstant& m) { stream(m, 1.0f); }, false},
         {"key coefficient", [&](ClipMuscleConstant& m) { stream(m, nan); }, true},
@@ -1165,6 +1193,10 @@ TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMusc
          true},
         {"constant", [](ClipMuscleConstant& m) { m.m_Clip.data.m_ConstantClip.data = {1.0f, -inf}; }, true},
         {"value delta", [](ClipMuscleConstant& m) { m.m_ValueArrayDelta.push_back({0.0f, nan}); }, true},
+        // The stop root and feet divide by these scales.
+        {"delta root scale 0", [](ClipMuscleConstant& m) { m.m_DeltaPose.m_RootX.s.y = 0.0f; }, true, kZeroScale},
+        {"delta foot scale 0", [](ClipMuscleConstant& m) { m.m_DeltaPose.m_GoalArray.elements[1].m_X.s.x = 0.0f; }, true, kZeroScale},
+        {"delta hand scale 0", [](ClipMuscleConstant& m) { m.m_DeltaPose.m_GoalArray.elements[2].m_X.s.x = 0.0f; }, false},
     };
     for (const Case& c : cases) {
         auto muscle = std::make_unique<ClipMuscleConstant>();
@@ -1172,7 +1204,7 @@ TEST(AnimationClipStorage, AClipReadWithMuscleValuesOfNoFiniteNumberDropsItsMusc
         AnimationClip& back = ReadBackGenericClip(std::move(muscle));
         OrvexTest::LogCapture log;
         back.FinishLoad(kAwakeFromRead);
-        EXPECT_EQ(CountContaining(log, "muscle clip value that is no finite number"), c.dropped ? 1 : 0) << c.name;
+        EXPECT_EQ(CountContaining(log, c.report), c.dropped ? 1 : 0) << c.name;
         EXPECT_EQ(back.GetMuscleClip() == nullptr, c.dropped) << c.name;
         Object::DestroySingleObject(&back);
     }
