@@ -1,6 +1,6 @@
 #include "Managed/Game/AimedPooledShotModule.h"
 
-#include "Managed/Game/EnemyProjectile.h"
+#include "Managed/Game/AttackModuleShots.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
@@ -17,8 +17,7 @@ void AimedPooledShotModule::Run() {
 void AimedPooledShotModule::Fire() {
     ScriptRef<OrvexEngine::Transform> shot = FireShot();
     if (!shot) return;
-    ScriptRef<EnemyProjectile> projectile = IsLive(shot) ? shot->GetComponent<EnemyProjectile>() : nullptr;
-    if (IsLive(projectile)) projectile->Launch(get_transform()->get_eulerAngles().z);
+    LaunchShell(shot, get_transform()->get_eulerAngles().z);
     NotifyOwner(2);
 }
 

@@ -1,5 +1,6 @@
 #include "Managed/Game/AttackModuleShots.h"
 
+#include "Managed/Game/EnemyProjectile.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
@@ -15,6 +16,12 @@ using OrvexEngine::Transform;
 
 void TurnAround(const ScriptRef<Transform>& shot) {
     if (IsLive(shot)) shot->Rotate(OrvexEngine::Vector3(0.0f, 180.0f, 0.0f), OrvexEngine::Space::Self);
+}
+
+void LaunchShell(const ScriptRef<Transform>& shot, float angle) {
+    if (!IsLive(shot)) return;
+    ScriptRef<EnemyProjectile> shell = shot->GetComponent<EnemyProjectile>();
+    if (IsLive(shell)) shell->Launch(angle);
 }
 
 void LaunchCurving(const ScriptRef<Transform>& shot, bool side, float angle) {

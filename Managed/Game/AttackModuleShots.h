@@ -15,6 +15,8 @@ namespace Game {
 
 // A half turn about the shot's own up axis.
 void TurnAround(const ScriptRef<OrvexEngine::Transform>& shot);
+// Launches the shot's enemy shell at the angle, when it has one.
+void LaunchShell(const ScriptRef<OrvexEngine::Transform>& shot, float angle);
 // Launches the shot's curving projectile, when it has one.
 void LaunchCurving(const ScriptRef<OrvexEngine::Transform>& shot, bool side, float angle);
 // The state of the clip on that layer, blending, masked by `mask` when it is given; none (logged)

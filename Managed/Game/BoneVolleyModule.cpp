@@ -77,7 +77,10 @@ void BoneVolleyModule::Run() {
 }
 
 void BoneVolleyModule::SpawnAt(const ScriptRef<Transform>& muzzle) {
-    if (IsLive(muzzle)) SpawnEnemyShot(burstPrefab, muzzle->get_position(), ParentRotation(muzzle));
+    if (!IsLive(muzzle)) return;
+    // An enemy shell flies only once launched: left to itself it hung at the muzzle, harmless,
+    // for the rest of the battle. It goes off down the module's roll, as an aimed shot does.
+    LaunchShell(SpawnEnemyShot(burstPrefab, muzzle->get_position(), ParentRotation(muzzle)), get_transform()->get_eulerAngles().z);
 }
 
 Enumerator BoneVolleyModule::BurstRoutine() {

@@ -1,5 +1,5 @@
 // Bursts from four muzzles on the owner's model, two at a time: muzzles 3 and 1 with the first
-// burst clip, then 2 and 4 with the second. The shots start on their own.
+// burst clip, then 2 and 4 with the second. Each shell is launched down the module's roll.
 #pragma once
 #include "Managed/Game/TimedAttackModule.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"

@@ -712,9 +712,17 @@ void UIManager::OnStoreRequested() {
     if (state != MapState::Map) return;
     state = MapState::Store;
     UnsubscribeGestures();
+    // Asked again before the camera is back from the last visit, the camera is at or on its way
+    // from the store's view: the returns still due would take this visit's view and fingers away,
+    // and the pose to come back to is still the one kept before that visit.
+    const bool returning = IsInvoking(Name<Names::kMapStoreReturnMethod>()) || IsInvoking(Name<Names::kMapStoreReturnedMethod>());
+    CancelInvoke(Name<Names::kMapStoreReturnMethod>());
+    CancelInvoke(Name<Names::kMapStoreReturnedMethod>());
     if (IsLive(mapCamera)) {
-        savedCameraPosition = mapCamera->get_transform()->get_position();
-        savedCameraRotation = mapCamera->get_transform()->get_rotation();
+        if (!returning) {
+            savedCameraPosition = mapCamera->get_transform()->get_position();
+            savedCameraRotation = mapCamera->get_transform()->get_rotation();
+        }
         if (IsLive(storeViewAnchor)) {
             TweenCamera(storeViewAnchor->get_position(), storeTweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::EaseInOut));
             UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), storeTweenTime, storeViewAnchor->get_rotation());

@@ -5,6 +5,7 @@
 
 #include "Managed/Game/BarrelAlternatingModule.h"
 #include "Managed/Game/BoneVolleyModule.h"
+#include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyProjectile.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
@@ -223,20 +224,52 @@ TEST_F(AttackModuleTest, ABoneVolleyBurstsFromMuzzlesThreeAndOneThenTwoAndFour) 
     made.enemy->model = model;
     made.module->burstPrefab = ShotPrefab<Game::SinkingEnemyProjectile>("Shell");
     made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
+    // A shell is launched from its muzzle's distance from the centre, and falls from there a
+    // little more than a third a frame.
+    std::vector<float> launchedFrom;
+    const auto nextShell = [&] {
+        const int32_t count = battle.gamePool->get_Count() + 1;
+        EXPECT_LT(FramesUntilSpawned(count, 300), 300);
+        if (battle.gamePool->get_Count() == count)
+            launchedFrom.push_back(Spawned(count - 1)->GetComponent<Game::EnemyProjectile>()->Height);
+    };
     Frames(1);   // ready at once: the first burst
     EXPECT_EQ(made.module->burstIndex, 1);
     EXPECT_FALSE(made.module->IsReady());   // without overlap, once a burst has begun
-    EXPECT_LT(FramesUntilSpawned(2, 300), 300);
-    ASSERT_EQ(battle.gamePool->get_Count(), 2);
+    nextShell();
+    nextShell();
     EXPECT_TRUE(ModuleEnemy::Take().empty());
     Frames(125);   // the burst ends 2 s after its second shot
     EXPECT_EQ(ModuleEnemy::Take(), (Events{2}));
 
     made.module->StartCoroutine("BurstRoutine"_s);   // the next burst, as an overlapping module starts it
-    EXPECT_LT(FramesUntilSpawned(4, 300), 300);
-    ASSERT_EQ(battle.gamePool->get_Count(), 4);
+    nextShell();
+    nextShell();
+    ASSERT_EQ(launchedFrom.size(), 4u);
     const float order[] = {3.0f, 1.0f, 2.0f, 4.0f};
-    for (int32_t i = 0; i < 4; ++i) EXPECT_NEAR(Spawned(i)->get_position().x, order[i], 1e-4f) << i;
+    for (int32_t i = 0; i < 4; ++i) EXPECT_NEAR(launchedFrom[i], order[i], 0.4f) << i;
+}
+
+// A burst's shells fly: each is launched down the module's roll as it leaves its muzzle and falls
+// toward the planet, where an unlaunched shell would hang at the muzzle, harmless.
+TEST_F(AttackModuleTest, ABoneVolleysShellsAreLaunchedDownTheModulesRollAndFall) {
+    ModuleEnemyWith<Game::BoneVolleyModule> made = Make<Game::BoneVolleyModule>("Bones", 30.0f);
+    const ScriptRef<Transform> model = Child("Model", made.enemy->get_transform(), {0.0f, 0.0f, 0.0f});
+    std::vector<ScriptRef<Transform>> muzzles;
+    for (int i = 1; i <= 4; ++i) muzzles.push_back(Child(("Muzzle" + std::to_string(i)).c_str(), model, {0.0f, 0.0f, 0.0f}));
+    made.enemy->model = model;
+    made.module->burstPrefab = ShotPrefab<Game::EnemyShotA>("Shell");
+    made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
+    made.module->PlaceOwner();
+    for (const ScriptRef<Transform>& muzzle : muzzles) muzzle->set_position({0.0f, 20.0f, 0.0f});
+    EXPECT_LT(FramesUntilSpawned(1, 300), 300);
+    ASSERT_EQ(battle.gamePool->get_Count(), 1);
+    const ScriptRef<Transform> spawned = Spawned(0);
+    const ScriptRef<Game::EnemyProjectile> shell = spawned->GetComponent<Game::EnemyProjectile>();
+    EXPECT_TRUE(shell->armed);
+    EXPECT_NEAR(shell->Angle, 30.0f, 1e-3f);
+    Frames(10);
+    EXPECT_LT(spawned->get_position().get_magnitude(), 17.0f);   // ten frames' fall: 4.1
 }
 
 // An overlapping burst may start while the last still runs, but only once the interval has passed

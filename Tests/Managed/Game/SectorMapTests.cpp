@@ -444,6 +444,32 @@ TEST_F(SectorMapTest, TheStoreViewTakesTheFingersAwayUntilItClosesAndTheCameraRe
     EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
 }
 
+// The store opened again before the camera is back from the last visit: before the return began,
+// and while it runs. The return still due from the first visit is dropped, and the pose kept is the
+// map's, not the one the camera had on its way, so the second visit ends on the map.
+class StoreReopenTest : public SectorMapTest, public testing::WithParamInterface<float> {};
+
+TEST_P(StoreReopenTest, AStoreOpenedAgainBeforeTheCameraIsBackEndsOnTheMap) {
+    BuildScene();
+    ReportLoaded();
+    Menu()->OpenStore();
+    RunSeconds(0.8f);
+    ASSERT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 5, -5));
+    map->OnStoreClosed();
+    RunSeconds(GetParam());
+    Menu()->OpenStore();
+    EXPECT_EQ(map->state, State::Store);
+    RunSeconds(1.8f);   // past the first visit's return and its input call
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 5, -5));
+    EXPECT_FALSE(map->gesturesSubscribed);
+    map->OnStoreClosed();
+    RunSeconds(1.8f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+    EXPECT_TRUE(map->gesturesSubscribed);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndDuringTheReturn, StoreReopenTest, testing::Values(0.2f, 1.1f));
+
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
     BuildScene();
     ReportLoaded();
