@@ -1,7 +1,7 @@
 // The lightning beam over frames: no segments below 40 / density, the glow's lifted channels, the
-// end snapped to the hit or out to the far distance, the fade that freezes the shape, the segments capped at what a line holds, the frame
-// choice at a random value of 1 and with no frames, the flickering light range and the tuner's
-// remembered colour.
+// end snapped to the hit or out to the far distance, the fade that freezes the shape, the segments
+// capped at what a line holds, the frame choice at a random value of 1 and with no frames, the
+// flickering light range and the tuner's remembered colour.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Light.h"
