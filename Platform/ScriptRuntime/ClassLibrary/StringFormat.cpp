@@ -85,10 +85,6 @@ void PlaceDigits(Digits d, int decimals, std::string& integer, std::string& frac
     }
 }
 
-void FixedDigits(double value, int decimals, bool single, std::string& integer, std::string& fraction) {
-    PlaceDigits(NumberDigits(value, single), decimals, integer, fraction);
-}
-
 std::string Group(const std::string& integer) {
     std::string out;
     const size_t n = integer.size();
@@ -139,11 +135,10 @@ std::string General(double value, int precision, char e, bool single, bool exact
 // Custom format: digit placeholders 0 and #, one decimal point, group separators, '%',
 // quoted and escaped literals. One section of a ';' list (see Custom below).
 std::string CustomSection(double value, std::string_view format) {
-    int integerZeros = 0, decimals = 0, decimalZeros = 0;
+    int integerZeros = 0, decimals = 0, decimalZeros = 0, percents = 0;
     bool seenPoint = false, grouping = false;
-    double scaled = value;
     for (char c : format) {
-        if (c == '%') scaled *= 100;
+        if (c == '%') ++percents;
         if (c == '.') seenPoint = true;
         else if (c == ',' && !seenPoint) grouping = true;
         else if (c == '0' || c == '#') {
@@ -151,8 +146,11 @@ std::string CustomSection(double value, std::string_view format) {
             else if (c == '0' || integerZeros) ++integerZeros;
         }
     }
+    // Each '%' moves the decimal digits two places, so that no scaling of the value overflows.
+    Digits digits = NumberDigits(value, false);
+    if (digits.digits != "0") digits.exponent += 2 * percents;
     std::string integer, fraction;
-    FixedDigits(scaled, decimals, false, integer, fraction);
+    PlaceDigits(std::move(digits), decimals, integer, fraction);
     while (int(fraction.size()) > decimalZeros && !fraction.empty() && fraction.back() == '0') fraction.pop_back();
     if (integer == "0" && integerZeros == 0) integer.clear();
     while (int(integer.size()) < integerZeros) integer = "0" + integer;
@@ -199,6 +197,9 @@ bool FormatsAsZero(const std::string& text) { return text.find_first_of("1234567
 // sign), an empty section falls back to the first, and a value that rounds to zero in its
 // section takes the zero section.
 std::string Custom(double value, std::string_view format) {
+    // The format is ignored for the values that have no digits.
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     const std::vector<std::string_view> sections = Sections(format);
     if (sections.size() == 1) return CustomSection(value, format);
     const bool hasZero = sections.size() == 3 && !sections[2].empty();

@@ -48,11 +48,17 @@ TEST(StringFormat, FloatingPointFormatsFollowTheInvariantCulture) {
         {0.25, false, "0%", "25%"},
         {7.0, false, "000", "007"},
         {-7.5, false, "'x'0.0", "-x7.5"},
+        // A custom format of a value with no digits gives its symbol; '%' never overflows the value.
+        {std::nan(""), false, "0.00", "NaN"},
+        {INFINITY, true, "#,##0", "Infinity"},
+        {-INFINITY, false, "0;(0);zero", "-Infinity"},
+        {0.07, false, "0%", "7%"},
     };
     for (const NumberCase& c : cases) {
         const std::string text = c.single ? FormatSingle(static_cast<float>(c.value), c.format) : FormatDouble(c.value, c.format);
         EXPECT_EQ(text, c.expected) << c.value << " with \"" << c.format << "\"";
     }
+    EXPECT_EQ(FormatDouble(1e305, "0%%"), "1" + std::string(309, '0') + "%%");
 }
 
 // A boxed native address formats and prints as its number, never as its class's name.
