@@ -19,7 +19,7 @@ void FrameRateDisplay::Start() {
 }
 
 void FrameRateDisplay::OnDisable() {
-    if (label) OrvexEngine::Object::DestroyImmediate(label->get_gameObject());
+    if (OrvexEngine::Object::op_Implicit(label)) OrvexEngine::Object::DestroyImmediate(label->get_gameObject());
 }
 
 void FrameRateDisplay::makeLabel() {
@@ -35,7 +35,8 @@ void FrameRateDisplay::Update() {
     const double now = OrvexEngine::Time::get_realtimeSinceStartup();
     // Strictly later than the interval's end, so it updates a little more than once per interval.
     if (!(now > lastTime + interval)) return;
-    if (!label) makeLabel();
+    // A label destroyed with its behaviour's disable is made again.
+    if (!OrvexEngine::Object::op_Implicit(label)) makeLabel();
     const float fps = float(frames / (now - lastTime));
     const float ms = 1000 / OrvexEngine::Mathf::Max(fps, 0.00001f);
     label->set_text(System::String::Concat(System::Single::ToString(ms, "F1"_s), " ms ("_s, System::Single::ToString(fps, "F1"_s),

@@ -20,6 +20,10 @@ namespace SecondaryGame {
 
 namespace { namespace ORVEX_FILE_ID {
 
+// A line renderer holds at most 32768 vertices; more segments would leave the end unplaced and
+// walk past the line every frame (a huge density or distance asks for billions).
+constexpr int32_t kMostSegments = 32767;
+
 // Dark channels are lifted to half so that the glow around the beam never goes black.
 OrvexEngine::Color Glow(OrvexEngine::Color c) {
     return {std::max(c.r, 0.5f), std::max(c.g, 0.5f), std::max(c.b, 0.5f), c.a};
@@ -85,7 +89,7 @@ void LightningBeam::updateBeam() {
     AimAtEnd();
     ScriptRef<OrvexEngine::Transform> own = get_transform();
     const float length = OrvexEngine::Vector3::Distance(own->get_position(), endPoint->get_position());
-    segmentCount = ScriptFloatToInt32(length * density / 40);
+    segmentCount = std::min(ScriptFloatToInt32(length * density / 40), ORVEX_FILE_ID::kMostSegments);
 
     ScriptRef<OrvexEngine::Material> material = get_renderer()->get_material();
     material->SetColor("_TintColor"_s, ORVEX_FILE_ID::Glow(beamColor));

@@ -25,7 +25,7 @@ void OrbitCamera::Start() {
 }
 
 void OrbitCamera::LateUpdate() {
-    if (!orbitTarget) return;
+    if (!OrvexEngine::Object::op_Implicit(orbitTarget)) return;
     yaw += OrvexEngine::Input::GetAxis("Mouse X"_s) * yawSpeed * 0.02f;
     pitch -= OrvexEngine::Input::GetAxis("Mouse Y"_s) * pitchSpeed * 0.02f;
     pitch = clampAngle(pitch, static_cast<float>(pitchMin), static_cast<float>(pitchMax));

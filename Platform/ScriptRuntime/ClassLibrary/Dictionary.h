@@ -187,7 +187,9 @@ private:
     int32_t Find(const K& key) {
         if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
         if (!_buckets) return -1;
-        const int32_t hash = DictionaryKey<K>::Hash(key);
+        return Find(key, DictionaryKey<K>::Hash(key));
+    }
+    int32_t Find(const K& key, int32_t hash) {
         const int32_t* hashes = Ints(_hashes);
         const int32_t* next = Ints(_next);
         for (int32_t i = Ints(_buckets)[hash % _buckets->GetLength()] - 1; i >= 0; i = next[i])
@@ -195,8 +197,11 @@ private:
         return -1;
     }
 
+    // The key is hashed once, before anything changes: a hash that raises leaves no entry half made.
     void Insert(const K& key, const V& value, bool add) {
-        const int32_t found = Find(key);
+        if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
+        const int32_t hash = DictionaryKey<K>::Hash(key);
+        const int32_t found = _buckets ? Find(key, hash) : -1;
         if (found >= 0) {
             if (add) ThrowDuplicateKey();
             Value(found) = value;
@@ -213,7 +218,6 @@ private:
             if (_count == _keys->GetLength()) Resize(NextCapacity(_count * 2));
             index = _count++;
         }
-        const int32_t hash = DictionaryKey<K>::Hash(key);
         int32_t& bucket = Ints(_buckets)[hash % _buckets->GetLength()];
         Ints(_hashes)[index] = hash;
         Ints(_next)[index] = bucket - 1;

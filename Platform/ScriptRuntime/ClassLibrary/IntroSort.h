@@ -1,7 +1,9 @@
 // The one sort of the class library: an introspective sort (median-of-three quicksort, heap
 // sort past a depth limit, insertion sort for short runs). It is unstable but depends only on
 // the elements and the comparison, never on addresses, so equal keys end in the same order on
-// every run. Every index stays inside the range even when the comparison is inconsistent.
+// every run. Every index stays inside the range even when the comparison is inconsistent, and a
+// comparison that raises leaves the items a permutation of what they were: no item is lost or
+// doubled by a shift it cut short.
 #pragma once
 #include <cstdint>
 #include <utility>
@@ -66,12 +68,17 @@ private:
     }
     void DownHeap(int32_t i, int32_t n, int32_t low) {
         T top = m_Items[low + i - 1];
-        while (i <= n / 2) {
-            int32_t child = 2 * i;
-            if (child < n && Less(m_Items[low + child - 1], m_Items[low + child])) ++child;
-            if (!Less(top, m_Items[low + child - 1])) break;
-            m_Items[low + i - 1] = m_Items[low + child - 1];
-            i = child;
+        try {
+            while (i <= n / 2) {
+                int32_t child = 2 * i;
+                if (child < n && Less(m_Items[low + child - 1], m_Items[low + child])) ++child;
+                if (!Less(top, m_Items[low + child - 1])) break;
+                m_Items[low + i - 1] = m_Items[low + child - 1];
+                i = child;
+            }
+        } catch (...) {
+            m_Items[low + i - 1] = top;   // the item goes back into the hole its shifts left
+            throw;
         }
         m_Items[low + i - 1] = top;
     }
@@ -79,9 +86,14 @@ private:
         for (int32_t i = low; i < high; ++i) {
             int32_t j = i;
             T item = m_Items[i + 1];
-            while (j >= low && Less(item, m_Items[j])) {
-                m_Items[j + 1] = m_Items[j];
-                --j;
+            try {
+                while (j >= low && Less(item, m_Items[j])) {
+                    m_Items[j + 1] = m_Items[j];
+                    --j;
+                }
+            } catch (...) {
+                m_Items[j + 1] = item;
+                throw;
             }
             m_Items[j + 1] = item;
         }

@@ -52,6 +52,11 @@ void RoundDigits(Digits& d, int keep) {
 // The runtime first takes 15 significant digits of a double (7 of a float), then rounds those.
 Digits NumberDigits(double value, bool single) { return ExactDigits(value, single ? 7 : 15); }
 
+// An integer's size without its sign; an unsigned one's bits are all size.
+uint64_t Magnitude(int64_t value, bool isUnsigned) {
+    return isUnsigned || value >= 0 ? uint64_t(value) : 0 - uint64_t(value);
+}
+
 // Every digit of an integer: no conversion to double loses any.
 Digits IntegerDigits(uint64_t magnitude, bool negative) {
     std::string digits = std::to_string(magnitude);
@@ -83,10 +88,6 @@ void PlaceDigits(Digits d, int decimals, std::string& integer, std::string& frac
         integer = all.substr(0, size_t(integerDigits));
         fraction = all.substr(size_t(integerDigits), size_t(decimals));
     }
-}
-
-void FixedDigits(double value, int decimals, bool single, std::string& integer, std::string& fraction) {
-    PlaceDigits(NumberDigits(value, single), decimals, integer, fraction);
 }
 
 std::string Group(const std::string& integer) {
@@ -137,13 +138,13 @@ std::string General(double value, int precision, char e, bool single, bool exact
 }
 
 // Custom format: digit placeholders 0 and #, one decimal point, group separators, '%',
-// quoted and escaped literals. One section of a ';' list (see Custom below).
-std::string CustomSection(double value, std::string_view format) {
-    int integerZeros = 0, decimals = 0, decimalZeros = 0;
+// quoted and escaped literals. One section of a ';' list (see Custom below), of the value's
+// decimal digits.
+std::string CustomSection(Digits digits, std::string_view format) {
+    int integerZeros = 0, decimals = 0, decimalZeros = 0, percents = 0;
     bool seenPoint = false, grouping = false;
-    double scaled = value;
     for (char c : format) {
-        if (c == '%') scaled *= 100;
+        if (c == '%') ++percents;
         if (c == '.') seenPoint = true;
         else if (c == ',' && !seenPoint) grouping = true;
         else if (c == '0' || c == '#') {
@@ -151,8 +152,11 @@ std::string CustomSection(double value, std::string_view format) {
             else if (c == '0' || integerZeros) ++integerZeros;
         }
     }
+    // Each '%' moves the digits two places, so that no scaling of the value overflows.
+    const bool negative = digits.negative;
+    if (digits.digits != "0") digits.exponent += 2 * percents;
     std::string integer, fraction;
-    FixedDigits(scaled, decimals, false, integer, fraction);
+    PlaceDigits(std::move(digits), decimals, integer, fraction);
     while (int(fraction.size()) > decimalZeros && !fraction.empty() && fraction.back() == '0') fraction.pop_back();
     if (integer == "0" && integerZeros == 0) integer.clear();
     while (int(integer.size()) < integerZeros) integer = "0" + integer;
@@ -175,7 +179,7 @@ std::string CustomSection(double value, std::string_view format) {
             out += c;
         }
     }
-    return std::signbit(value) && !AllZero(number) ? "-" + out : out;
+    return negative && !AllZero(number) ? "-" + out : out;
 }
 
 // The sections of a custom format, split at the ';' outside quotes and escapes.
@@ -198,15 +202,24 @@ bool FormatsAsZero(const std::string& text) { return text.find_first_of("1234567
 // "positive;negative;zero": the negative section shows the magnitude (its own text gives any
 // sign), an empty section falls back to the first, and a value that rounds to zero in its
 // section takes the zero section.
-std::string Custom(double value, std::string_view format) {
+std::string Custom(Digits digits, std::string_view format) {
     const std::vector<std::string_view> sections = Sections(format);
-    if (sections.size() == 1) return CustomSection(value, format);
+    if (sections.size() == 1) return CustomSection(std::move(digits), format);
+    const Digits zero{"0", 0, false};
     const bool hasZero = sections.size() == 3 && !sections[2].empty();
-    if (value == 0 && hasZero) return CustomSection(0, sections[2]);
-    const bool negative = value < 0 && !sections[1].empty();
-    std::string text = negative ? CustomSection(-value, sections[1]) : CustomSection(value, sections[0]);
-    if (hasZero && FormatsAsZero(text)) return CustomSection(0, sections[2]);
+    if (digits.digits == "0" && hasZero) return CustomSection(zero, sections[2]);
+    const bool negative = digits.negative && digits.digits != "0" && !sections[1].empty();
+    if (negative) digits.negative = false;
+    std::string text = CustomSection(std::move(digits), sections[negative ? 1 : 0]);
+    if (hasZero && FormatsAsZero(text)) return CustomSection(zero, sections[2]);
     return text;
+}
+
+// A float's custom format: the format is ignored for the values that have no digits.
+std::string FloatingCustom(double value, std::string_view format, bool single) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return Custom(NumberDigits(value, single), format);
 }
 
 // Splits "F2" into its letter and precision (-1 when absent); false for a custom format.
@@ -274,7 +287,7 @@ std::string FloatingStandard(double value, char letter, int precision, int defau
 }
 
 std::string IntegerStandard(int64_t value, char letter, int precision, int bits, bool isUnsigned) {
-    const uint64_t magnitude = isUnsigned ? uint64_t(value) : (value < 0 ? 0 - uint64_t(value) : uint64_t(value));
+    const uint64_t magnitude = Magnitude(value, isUnsigned);
     const bool negative = !isUnsigned && value < 0;
     switch (letter) {
         case 'D': case 'd': {
@@ -324,7 +337,7 @@ std::string FormatDouble(double value, std::string_view format) {
     int precision;
     if (format.empty()) return General(value, 15, 'E', false);
     if (ParseStandard(format, letter, precision)) return FloatingStandard(value, letter, precision, 15, false);
-    return Custom(value, format);
+    return FloatingCustom(value, format, false);
 }
 
 std::string FormatSingle(float value, std::string_view format) {
@@ -333,7 +346,7 @@ std::string FormatSingle(float value, std::string_view format) {
     int precision;
     if (format.empty()) return General(value, 7, 'E', true);
     if (ParseStandard(format, letter, precision)) return FloatingStandard(value, letter, precision, 7, true);
-    return Custom(value, format);
+    return FloatingCustom(value, format, true);
 }
 
 std::string FormatInteger(int64_t value, std::string_view format, int bits, bool isUnsigned) {
@@ -342,7 +355,7 @@ std::string FormatInteger(int64_t value, std::string_view format, int bits, bool
     int precision;
     if (format.empty()) return IntegerStandard(value, 'D', -1, bits, isUnsigned);
     if (ParseStandard(format, letter, precision)) return IntegerStandard(value, letter, precision, bits, isUnsigned);
-    return Custom(isUnsigned ? static_cast<double>(uint64_t(value)) : static_cast<double>(value), format);
+    return Custom(IntegerDigits(Magnitude(value, isUnsigned), !isUnsigned && value < 0), format);
 }
 
 bool FormatValueText(const ScriptClass* k, void* data, std::string_view format, std::string& out) {

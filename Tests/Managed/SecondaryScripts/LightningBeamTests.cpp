@@ -1,7 +1,7 @@
 // The lightning beam over frames: no segments below 40 / density, the glow's lifted channels, the
-// end snapped to the hit or out to the far distance, the fade that freezes the shape, the frame
-// choice at a random value of 1 and with no frames, the flickering light range and the tuner's
-// remembered colour.
+// end snapped to the hit or out to the far distance, the fade that freezes the shape, the segments
+// capped at what a line holds, the frame choice at a random value of 1 and with no frames, the
+// flickering light range and the tuner's remembered colour.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Light.h"
@@ -79,6 +79,23 @@ TEST_F(LightningBeams, FortyUnitsGiveFiveSegmentsEndingOnBothLinesAtTheEnd) {
     EXPECT_FLOAT_EQ(Jagged().GetParameters().startWidth, 1.5f);
     const float coreWidth = core->GetParameters().startWidth;
     EXPECT_TRUE(coreWidth >= 9 && coreWidth <= 12 && coreWidth == std::floor(coreWidth)) << coreWidth;
+}
+
+TEST_F(LightningBeams, SegmentsPastWhatALineHoldsStopAtItsLastVertexWhichIsTheEnd) {
+    OrvexTest::LogCapture log;
+    PlaceEnd(400);
+    beam->density = 5000;   // 50000 segments asked
+    world.RunFrame();
+    ASSERT_EQ(beam->segmentCount, 32767);
+    ASSERT_EQ(Jagged().GetPositions().size(), 32768u);
+    EXPECT_EQ(Jagged().GetPositions().back(), Vector3f(0, 0, 400));
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+
+    beam->density = std::numeric_limits<int32_t>::max();   // a count past the integers
+    world.RunFrame();
+    EXPECT_EQ(beam->segmentCount, 32767);
+    EXPECT_EQ(Jagged().GetPositions().back(), Vector3f(0, 0, 400));
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
 }
 
 TEST_F(LightningBeams, TheGlowLiftsChannelsBelowHalfAndTheCoreTakesTheColourAsItIs) {

@@ -1,14 +1,17 @@
-// The orbit camera: nothing moves without a target, the pitch held between its limits (a start
-// pitch of 350 limited, not wrapped), and the object kept at the distance, looking at the target.
+// The orbit camera: nothing moves without a target or once it is destroyed, the pitch held between
+// its limits (a start pitch of 350 limited, not wrapped), and the object kept at the distance,
+// looking at the target.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/SecondaryScripts/OrbitCamera.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/InputManagerFixture.h"
 
@@ -64,6 +67,21 @@ TEST_F(Orbit, WithoutATargetNothingMoves) {
     EXPECT_NEAR(orbit->pitch, 10, 1e-3);
     EXPECT_NEAR(orbit->yaw, 30, 1e-3);
     EXPECT_EQ(orbit->get_transform()->get_position(), (Vector3{3, 4, 5}));
+}
+
+// A target destroyed while orbited counts as missing: the object stays where it was.
+TEST_F(Orbit, ATargetDestroyedWhileOrbitedStopsTheOrbit) {
+    ScriptRef<OrbitCamera> orbit = MakeCamera(Vector3{0, 0, 0}, true);
+    Hold(1, 1);
+    scene->RunFrame();
+    const Vector3 placed = orbit->get_transform()->get_position();
+    const float yaw = orbit->yaw;
+    OrvexTest::LogCapture log;
+    DestroyObjectHighLevel(ScriptingObjectToObject<Transform>(orbit->orbitTarget.Object())->GetGameObjectPtr(), true);
+    for (int i = 0; i < 3; ++i) scene->RunFrame();
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_EQ(orbit->get_transform()->get_position(), placed);
+    EXPECT_EQ(orbit->yaw, yaw);
 }
 
 TEST_F(Orbit, ThePitchStaysWithinItsLimits) {

@@ -1,7 +1,8 @@
 // The small scene behaviours through their engine events: the shader vectors skip an unset
-// direction, the frame-rate label shows 33.3 ms at 30 fps a little after each second, the spinner
-// turns about its own z axis, the follower keeps its starting offset, the relay despawns, the
-// starter sets its emitter going and the axis reader stays still on the phone.
+// direction, the frame-rate label shows 33.3 ms at 30 fps a little after each second and comes
+// back after a disable, the spinner turns about its own z axis, the follower keeps its starting
+// offset, the relay despawns, the starter sets its emitter going and the axis reader stays still
+// on the phone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "Runtime/Particles/ParticleEmitter.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -105,6 +107,20 @@ TEST(SmallSceneBehaviours, AtThirtyFramesASecondTheLabelShowsThirtyThreeMillisec
     const int labelID = label->GetInstanceID();
     meter->set_enabled(false);   // takes its label with it
     EXPECT_EQ(Object::IDToPointer(labelID), nullptr);
+
+    // Enabled again, it makes a new label at its next count, and a second disable takes that one.
+    OrvexTest::LogCapture log;
+    meter->set_enabled(true);
+    for (int i = 0; i < 40; ++i) scene.RunFrame(2);
+    ASSERT_TRUE(OrvexEngine::Object::op_Implicit(meter->label));
+    EXPECT_EQ(ScriptingStringToCpp(meter->label->get_text().Get()), "33.3 ms (30.0 fps)");
+    const int secondID = ScriptingObjectToObject<Object>(meter->label->get_gameObject().Get())->GetInstanceID();
+    EXPECT_NE(secondID, labelID);
+    meter->set_enabled(false);
+    meter->set_enabled(true);
+    meter->set_enabled(false);   // with its label gone already
+    EXPECT_EQ(Object::IDToPointer(secondID), nullptr);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
 }
 
 TEST(SmallSceneBehaviours, TheSpinnerTurnsAboutItsOwnZAndTheFollowerKeepsItsStartingOffset) {

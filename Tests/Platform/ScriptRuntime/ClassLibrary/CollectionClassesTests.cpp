@@ -12,6 +12,7 @@
 
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
+#include <algorithm>
 #include <random>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -230,6 +231,33 @@ TEST(ArrayMethods, SortIsDeterministicForEqualKeys) {
     for (int32_t i = 0; i < 4; ++i) words->Set(i, S(std::vector<const char*>{"b", "B", "a", "A"}[size_t(i)]));
     Array::Sort(words);
     EXPECT_EQ(ToUtf8(words->Get(0)) + ToUtf8(words->Get(1)) + ToUtf8(words->Get(2)) + ToUtf8(words->Get(3)), "aAbB");
+}
+
+// A comparison that raises part way leaves every item in the array once, whichever step of the
+// sort (insertion, partition, or the heap an always-less comparison drives it to) it cut short.
+TEST(ArrayMethods, AComparisonThatRaisesLosesNoItem) {
+    struct Order { const char* name; int32_t (*compare)(int32_t, int32_t); };
+    const Order orders[] = {
+        {"true", [](int32_t a, int32_t b) { return a < b ? -1 : a > b ? 1 : 0; }},
+        {"always less", [](int32_t, int32_t) { return -1; }},
+    };
+    for (const Order& order : orders)
+        for (int32_t count : {12, 100})
+            for (int32_t raiseAt = 1;; raiseAt += 7) {
+                auto ints = Ints::Create(count);
+                for (int32_t i = 0; i < count; ++i) (*ints)[i] = (i * 37) % count;
+                int32_t calls = 0;
+                const std::string raised = OrvexTest::RaisedExceptionName([&] {
+                    Array::Sort(ints, [&](int32_t a, int32_t b) {
+                        if (++calls == raiseAt) RaiseSystemException("InvalidOperationException", "comparison failed");
+                        return order.compare(a, b);
+                    });
+                });
+                if (raised.empty()) break;   // the sort finished before this call
+                std::vector<int32_t> seen(size_t(count), 0);
+                for (int32_t i = 0; i < count; ++i) ++seen[size_t((*ints)[i])];
+                EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), count) << order.name << ", " << count << " items, call " << raiseAt;
+            }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -5,6 +5,23 @@
 
 #include <string>
 
+namespace TestScripts {
+// A key whose hash raises once it has been taken `hashesLeft` times.
+class RationedHashKey final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(RationedHashKey);
+public:
+    int32_t hashesLeft;
+    int32_t GetHashCode() override {
+        if (hashesLeft-- <= 0) RaiseSystemException("InvalidOperationException", "no more hashes");
+        return 5;
+    }
+};
+}  // namespace TestScripts
+
+ORVEX_REGISTER(TestScripts::RationedHashKey, "TestScripts", "TestScripts", "RationedHashKey") {
+    c.field(ORVEX_FIELD(Public, hashesLeft)).method(ORVEX_METHOD(Public, GetHashCode));
+}
+
 namespace { namespace ORVEX_FILE_ID {
 
 using Names = System::Dictionary<ScriptRef<ScriptString>, int32_t>;
@@ -53,6 +70,37 @@ TEST(Dictionary, RaisesForMissingDuplicateAndNullKeysAndChangesDuringForeach) {
     EXPECT_EQ(raised([&] { for (auto pair : *d) d->set_Item(pair.Key + 10, nullptr); }), "InvalidOperationException");
     auto names = New<Names>();
     EXPECT_EQ(raised([&] { names->Add(nullptr, 1); }), "ArgumentNullException");
+}
+
+// An add hashes its key once, before it changes anything: a key whose hash raises on the next take
+// is added whole, and one whose hash raises at once leaves the dictionary as it was.
+TEST(Dictionary, AnAddHashesItsKeyOnceAndARaisingHashLeavesNothingBehind) {
+    using Keyed = System::Dictionary<ScriptRef<ScriptObject>, int32_t>;
+    auto d = New<Keyed>();
+    d->Add(ScriptString::FromUtf8("first"), 1);
+    d->Add(ScriptString::FromUtf8("gone"), 2);
+    d->Remove(ScriptString::FromUtf8("gone"));   // a freed entry an add takes first
+    for (int32_t hashes : {1, 0, 1}) {
+        auto key = New<TestScripts::RationedHashKey>();
+        key->hashesLeft = hashes;
+        const int32_t before = d->get_Count();
+        bool raised = false;
+        try {
+            d->Add(key, 7);
+        } catch (const ScriptException&) {
+            raised = true;
+        }
+        EXPECT_EQ(raised, hashes == 0) << hashes;
+        EXPECT_EQ(d->get_Count(), before + (raised ? 0 : 1)) << hashes;
+    }
+    int32_t walked = 0, sevens = 0;
+    for (auto pair : *d) {
+        ++walked;
+        sevens += pair.Value == 7;
+    }
+    EXPECT_EQ(walked, d->get_Count());
+    EXPECT_EQ(sevens, 2);
+    EXPECT_EQ(d->get_Item(ScriptString::FromUtf8("first")), 1);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -48,11 +48,21 @@ TEST(StringFormat, FloatingPointFormatsFollowTheInvariantCulture) {
         {0.25, false, "0%", "25%"},
         {7.0, false, "000", "007"},
         {-7.5, false, "'x'0.0", "-x7.5"},
+        // A custom format of a value with no digits gives its symbol; '%' never overflows the value.
+        {std::nan(""), false, "0.00", "NaN"},
+        {INFINITY, true, "#,##0", "Infinity"},
+        {-INFINITY, false, "0;(0);zero", "-Infinity"},
+        {0.07, false, "0%", "7%"},
+        // A float's custom format rounds the same 7 digits its standard ones do.
+        {1.005, true, "F2", "1.01"},
+        {1.005, true, "0.00", "1.01"},
+        {0.3, true, "0.000000000", "0.300000000"},
     };
     for (const NumberCase& c : cases) {
         const std::string text = c.single ? FormatSingle(static_cast<float>(c.value), c.format) : FormatDouble(c.value, c.format);
         EXPECT_EQ(text, c.expected) << c.value << " with \"" << c.format << "\"";
     }
+    EXPECT_EQ(FormatDouble(1e305, "0%%"), "1" + std::string(309, '0') + "%%");
 }
 
 // A boxed native address formats and prints as its number, never as its class's name.
@@ -84,9 +94,12 @@ TEST(StringFormat, IntegerFormats) {
         {INT64_MAX, 64, "F2", "9223372036854775807.00"}, {INT64_MIN, 64, "P0", "-922,337,203,685,477,580,800 %"},
         {INT64_MAX, 64, "E18", "9.223372036854775807E+018"}, {INT64_MAX, 64, "E2", "9.22E+018"},
         {INT64_MAX, 64, "G19", "9223372036854775807"}, {123456, 32, "G3", "1.23E+05"}, {0, 32, "P1", "0.0 %"},
+        {INT64_MAX, 64, "#,##0", "9,223,372,036,854,775,807"}, {INT64_MIN, 64, "0;(0)", "(9223372036854775808)"},
+        {INT64_MIN + 1, 64, "0.0", "-9223372036854775807.0"}, {0, 32, "0;(0);zero", "zero"}, {-3, 32, "0;(0)", "(3)"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatInteger(c.value, c.format, c.bits), c.expected) << c.value << " " << c.format;
     EXPECT_EQ(FormatInteger(int64_t(UINT64_MAX), "N0", 64, true), "18,446,744,073,709,551,615");
+    EXPECT_EQ(FormatInteger(int64_t(UINT64_MAX), "0", 64, true), "18446744073709551615");
 }
 
 // The round-trip text of every double and float reads back to the same bits, the sign of zero

@@ -9,6 +9,7 @@
 
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Coroutines/ScriptGenerator.h"
@@ -180,6 +181,66 @@ TEST(SecondaryForEach, WalksArraysListsTablesAndEnumerablesAndRefusesTheRest) {
                   for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(list.Object()))) list->Add(item);
               }),
               "InvalidOperationException");
+}
+
+// Each collection a walk can change under it: the next step raises, whether the change adds,
+// removes, replaces or clears; an array changed in place walks on over its new values.
+TEST(SecondaryForEach, ACollectionChangedDuringTheWalkRaisesAtTheNextStep) {
+    struct Case { const char* name; ScriptRef<ScriptObject> (*make)(); void (*change)(const ScriptRef<ScriptObject>&); };
+    auto list = [] {
+        auto l = ScriptRef<System::ArrayList>::FromObject(CreateScriptObject(System::ArrayList::StaticClass()).Object());
+        l->Add(Text("a"));
+        l->Add(Text("b"));
+        return ScriptRef<ScriptObject>::FromObject(l.Object());
+    };
+    auto table = [] {
+        auto t = ScriptRef<System::Hashtable>::FromObject(CreateScriptObject(System::Hashtable::StaticClass()).Object());
+        t->Add(Text("a"), Box<int32_t>(1));
+        t->Add(Text("b"), Box<int32_t>(2));
+        return ScriptRef<ScriptObject>::FromObject(t.Object());
+    };
+    auto typed = [] {
+        auto d = New<System::Dictionary<ScriptRef<ScriptString>, int32_t>>();
+        d->Add(Text("a"), 1);
+        d->Add(Text("b"), 2);
+        return ScriptRef<ScriptObject>::FromObject(d.Object());
+    };
+    auto grown = [] {
+        auto g = New<GrowableArray>();
+        g->Add(Text("a"));
+        g->Add(Text("b"));
+        return ScriptRef<ScriptObject>::FromObject(g.Object());
+    };
+    using TypedNames = System::Dictionary<ScriptRef<ScriptString>, int32_t>;
+    const Case cases[] = {
+        {"list add", list, [](const ScriptRef<ScriptObject>& o) { static_cast<System::ArrayList*>(o.Object())->Add(nullptr); }},
+        {"list replace", list, [](const ScriptRef<ScriptObject>& o) { static_cast<System::ArrayList*>(o.Object())->set_Item(1, nullptr); }},
+        {"list clear", list, [](const ScriptRef<ScriptObject>& o) { static_cast<System::ArrayList*>(o.Object())->Clear(); }},
+        {"table remove", table, [](const ScriptRef<ScriptObject>& o) { static_cast<System::Hashtable*>(o.Object())->Remove(Text("b")); }},
+        {"table replace", table, [](const ScriptRef<ScriptObject>& o) { static_cast<System::Hashtable*>(o.Object())->set_Item(Text("b"), nullptr); }},
+        {"dictionary remove", typed, [](const ScriptRef<ScriptObject>& o) { static_cast<TypedNames*>(o.Object())->Remove(Text("b")); }},
+        {"growable add", grown, [](const ScriptRef<ScriptObject>& o) { static_cast<GrowableArray*>(o.Object())->Add(nullptr); }},
+        {"growable replace", grown, [](const ScriptRef<ScriptObject>& o) { static_cast<GrowableArray*>(o.Object())->set_Item(0, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        const ScriptRef<ScriptObject> items = c.make();
+        int32_t walked = 0;
+        EXPECT_EQ(RaisedExceptionName([&] {
+                      for (ScriptRef<ScriptObject> item : ForEach(items)) {
+                          if (++walked == 1) c.change(items);
+                      }
+                  }),
+                  "InvalidOperationException")
+            << c.name;
+        EXPECT_EQ(walked, 1) << c.name;
+    }
+    ScriptRef<ScriptArray> numbers = ScriptArray::Create(Orvex::Script::GetPrimitiveClass(ScriptKind::I4), 2);
+    std::vector<int32_t> seen;
+    for (ScriptRef<ScriptObject> item : ForEach(ScriptRef<ScriptObject>::FromObject(numbers.Object()))) {
+        seen.push_back(LateBinding::CoerceTo<int32_t>(item));
+        numbers->At<int32_t>(1) = 9;
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{0, 9}));
 }
 
 TEST(SecondaryCoercion, ConvertsToTheDeclaredTypeOrRaises) {
