@@ -18,6 +18,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
@@ -169,6 +170,29 @@ TEST_F(MeshRendererDrawingTest, ARendererWhosePrivateCopyWentFirstLetsGoOfItOnce
     Object::DestroySingleObject(copy);
     renderer.FreeScaledMesh();
     EXPECT_FALSE(renderer.HasScaledMesh());
+}
+
+// Cutting the sub-mesh list cuts the indices the device holds too: a mesh cut to its first quad
+// and then to that quad's four vertices went on drawing from indices it no longer had, and the
+// device refused every draw as reading past the vertices.
+TEST_F(MeshRendererDrawingTest, AMeshCutToFewerSubmeshesAndVerticesStillDraws) {
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 0.5f}, {0.5f, 0.5f, 1.0f, 1.0f}});
+    MeshRenderer& renderer = MakeRenderer(mesh, Vector3f(0, 0, 0));
+    RenderTexture& target = MakeTarget();
+    DrawRenderer(renderer, BeginTargetFrame(target));
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 16), 255, 0, 0, 255));
+    EndTargetFrame();
+
+    mesh.SetSubMeshCount(1);
+    std::vector<Vector3f> positions(mesh.GetVertexCount());
+    mesh.GetVertices(positions.data());
+    ASSERT_TRUE(mesh.SetVertices(positions.data(), 4));
+    OrvexTest::LogCapture log;
+    DrawRenderer(renderer, BeginTargetFrame(target));
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 16), 255, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(48, 48), 0, 0, 0, 255));
+    EndTargetFrame();
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
 }
 
 TEST(DynamicBatchLimits, SubmeshesTooLargeForTheirPassStayOut) {
