@@ -71,6 +71,14 @@ bool RefuseNested(const char* kind) {
     return true;
 }
 
+// A member's trailing list indices that make no whole primitive are left out, as its own draw
+// leaves them: in a batch they would pair with the next member's first indices.
+uint32_t WholePrimitiveIndices(uint32_t indexCount, int primitive) {
+    if (primitive == kPrimitiveLines) return indexCount & ~1u;
+    if (primitive == kPrimitiveTriangles) return indexCount - indexCount % 3;
+    return indexCount;
+}
+
 // Appends a mesh's indices at `position`, raised by `base` (quads as two triangles each, strips
 // joined); returns the new position.
 uint32_t AppendMeshIndices(uint16_t* destination, uint32_t position, const uint16_t* indices, uint32_t firstByte,
@@ -135,6 +143,7 @@ int GfxDevice::AddSharedBufferBatchMesh(uint32_t firstVertex, uint32_t vertexCou
     using namespace ORVEX_FILE_ID;
     if (s_Open != kSharedBufferBatch) return 0;
     BatchState& batch = s_Shared;
+    indexCount = WholePrimitiveIndices(indexCount, batch.primitive);
     if (batch.indexCount + GetBatchedIndexCount(batch.indexCount, indexCount, batch.primitive) >
         uint32_t(GetSharedBufferBatchIndexLimit())) {
         ErrorString(FormatString("AddSharedBufferBatchMesh: %u more indices pass the batch limit of %d", indexCount,
@@ -205,6 +214,7 @@ int GfxDevice::AddChunkBatchMesh(const Matrix4x4f& matrix, const VertexData& ver
     using namespace ORVEX_FILE_ID;
     if (s_Open != kChunkBatch) return 0;
     BatchState& batch = s_Chunk;
+    indexCount = WholePrimitiveIndices(indexCount, batch.primitive);
     if (!ChunkHasRoom(vertexCount, indexCount)) return int(batch.meshCount);
     uint8_t* destination = s_ChunkVertices + size_t(batch.vertexCount) * s_ChunkStride;
     // Rebased onto this member's first vertex in the chunk.
@@ -230,6 +240,7 @@ int GfxDevice::AddChunkBatchPrepared(const void* vertices, uint32_t vertexCount,
     using namespace ORVEX_FILE_ID;
     if (s_Open != kChunkBatch) return 0;
     BatchState& batch = s_Chunk;
+    indexCount = WholePrimitiveIndices(indexCount, batch.primitive);
     if (!ChunkHasRoom(vertexCount, indexCount)) return int(batch.meshCount);
     std::memcpy(s_ChunkVertices + size_t(batch.vertexCount) * s_ChunkStride, vertices, size_t(vertexCount) * s_ChunkStride);
     batch.indexCount = AppendMeshIndices(s_ChunkIndices, batch.indexCount, indices, 0, indexCount,

@@ -297,14 +297,11 @@ void Mesh::GetColors(Vector4f* out) const {
 void Mesh::SetSubMeshCount(size_t count) {
     ReleaseBatchHandle();
     if (count == m_SubMeshes.size()) return;
-    if (count == 0) {
-        m_IndexBuffer.clear();
-        m_SubMeshes.clear();
-        return;
-    }
     if (count < m_SubMeshes.size()) {
-        m_IndexBuffer.resize(std::min<size_t>(m_SubMeshes[count].firstByte, m_IndexBuffer.size()));
+        m_IndexBuffer.resize(count == 0 ? 0 : std::min<size_t>(m_SubMeshes[count].firstByte, m_IndexBuffer.size()));
         m_SubMeshes.resize(count);
+        // The indices cut away leave the device's copy and the physics shapes as well.
+        SetChannelsDirty(0, true);
         return;
     }
     // One allocation for the whole count: a count no memory holds fails before the mesh changes,

@@ -18,6 +18,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
@@ -169,6 +170,57 @@ TEST_F(MeshRendererDrawingTest, ARendererWhosePrivateCopyWentFirstLetsGoOfItOnce
     Object::DestroySingleObject(copy);
     renderer.FreeScaledMesh();
     EXPECT_FALSE(renderer.HasScaledMesh());
+}
+
+// Cutting the sub-mesh list cuts the indices the device holds too: a mesh cut to its first quad
+// and then to that quad's four vertices went on drawing from indices it no longer had, and the
+// device refused every draw as reading past the vertices.
+TEST_F(MeshRendererDrawingTest, AMeshCutToFewerSubmeshesAndVerticesStillDraws) {
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 0.5f}, {0.5f, 0.5f, 1.0f, 1.0f}});
+    MeshRenderer& renderer = MakeRenderer(mesh, Vector3f(0, 0, 0));
+    RenderTexture& target = MakeTarget();
+    DrawRenderer(renderer, BeginTargetFrame(target));
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 16), 255, 0, 0, 255));
+    EndTargetFrame();
+
+    mesh.SetSubMeshCount(1);
+    std::vector<Vector3f> positions(mesh.GetVertexCount());
+    mesh.GetVertices(positions.data());
+    ASSERT_TRUE(mesh.SetVertices(positions.data(), 4));
+    OrvexTest::LogCapture log;
+    DrawRenderer(renderer, BeginTargetFrame(target));
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 16), 255, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(48, 48), 0, 0, 0, 255));
+    EndTargetFrame();
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+}
+
+// A line list with an odd index count draws its whole lines and leaves the last index alone; in a
+// dynamic batch that index paired with the next member's first, and every later line of that
+// member was drawn between the wrong vertices.
+TEST_F(MeshRendererDrawingTest, LinesOfAnOddIndexCountBatchAsTheyDrawAlone) {
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 0.5f}});
+    // One line along pixel row 16, and a third vertex that no line reaches.
+    const float row = 16.5f / 64.0f;
+    const Vector3f positions[3] = {{0.1f, row, 0}, {0.9f, row, 0}, {0.5f, 0.9f, 0}};
+    const Vector3f normals[3] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    const uint16_t line[3] = {0, 1, 2};
+    ASSERT_TRUE(mesh.SetIndices(line, 0, 0, kMeshTopologyLines, Mesh::kIndices16Bit));
+    ASSERT_TRUE(mesh.SetVertices(positions, 3));
+    ASSERT_TRUE(mesh.SetNormals(normals, 3));
+    ASSERT_TRUE(mesh.SetIndices(line, 3, 0, kMeshTopologyLines, Mesh::kIndices16Bit));
+    std::vector<MeshRenderer*> renderers;
+    for (float y : {0.0f, 0.5f}) renderers.push_back(&MakeRenderer(mesh, Vector3f(0, y, 0)));
+    RenderTexture& target = MakeTarget();
+    const ChannelBindingSet* channels = BeginTargetFrame(target);
+    const int before = DrawCalls();
+    BatchRenderer batch;
+    for (MeshRenderer* renderer : renderers)
+        batch.Add(renderer, 0, channels, renderer->GetWorldMatrix(), renderer->GetTransformType());
+    batch.Flush();
+    EXPECT_EQ(DrawCalls() - before, 1);
+    for (int y : {16, 48}) EXPECT_TRUE(PixelNear(ReadPixel(32, y), 255, 0, 0, 255)) << "row " << y;
+    EndTargetFrame();
 }
 
 TEST(DynamicBatchLimits, SubmeshesTooLargeForTheirPassStayOut) {

@@ -263,4 +263,29 @@ TEST_F(TextureBindingsTest, PackTexturesSkipsUnreadableInputsAndSharesDuplicates
     EXPECT_TRUE(Engine(atlas).IsUploaded());
 }
 
+// An atlas listed among its own sources would be read after its pixels were replaced by the new
+// layout's: the packing is refused and the atlas keeps its size, format and pixels.
+TEST_F(TextureBindingsTest, PackTexturesRefusesAnAtlasAmongItsOwnSources) {
+    ScriptObject* atlas = Create(4, 4, kTexFormatRGBA32);
+    ScriptObject* other = Create(8, 8, kTexFormatARGB32);
+    Texture2D& engineAtlas = Engine(atlas);
+    std::memset(engineAtlas.GetRawImageData(), 0x7B, size_t(engineAtlas.GetCompleteImageSize()));
+    ScriptRef<ScriptArray> inputs = CreateScriptingArray(Orvex::Script::ScriptClassOf<OrvexEngine::Texture2D>::Get(), 2);
+    SetScriptingArrayElement(inputs.Get(), 0, other);
+    SetScriptingArrayElement(inputs.Get(), 1, atlas);
+
+    OrvexTest::LogCapture log;
+    auto pack = ORVEX_ICALL("OrvexEngine.Texture2D::PackTextures", PackSig);
+    EXPECT_EQ(pack(atlas, inputs.Get(), 0, 64, true), nullptr);
+    EXPECT_TRUE(Logged(log, "A texture atlas cannot be packed from itself"));
+    EXPECT_EQ(engineAtlas.GetDataWidth(), 4);
+    EXPECT_EQ(engineAtlas.GetDataHeight(), 4);
+    EXPECT_EQ(engineAtlas.GetTextureFormat(), kTexFormatRGBA32);
+    EXPECT_TRUE(engineAtlas.IsReadable());
+    ASSERT_TRUE(engineAtlas.HasImageData());
+    const ColorRGBAf kept = engineAtlas.GetPixel(0, 3, 3);
+    EXPECT_FLOAT_EQ(kept.r, 0x7B / 255.0f);
+    EXPECT_FLOAT_EQ(kept.a, 0x7B / 255.0f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
