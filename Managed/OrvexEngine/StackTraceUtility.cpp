@@ -61,6 +61,8 @@ std::string ProcessLine(std::string line, const std::string& folder) {
         const size_t end = line.find(kOffsetEnd, offset);
         if (end != std::string::npos) line.erase(offset, end + 1 - offset);
     }
+    // Before the location rewrite: the unknown location holds the location marker itself.
+    RemoveAll(line, kRemovedText);
     RemoveAll(line, folder);
     for (char& c : line)
         if (c == '\\') c = '/';
@@ -198,9 +200,7 @@ ScriptRef<ScriptString> StackTraceUtility::PostprocessStacktrace(const ScriptRef
         for (const char* text : kSkippedTexts) skipped = skipped || line.find(text) != std::string::npos;
         if (stripEngineInternalInformation && StartsWith(line, kFramingText) && line.back() == kOffsetEnd[0]) skipped = true;
         if (skipped) continue;
-        std::string processed = ProcessLine(line, g_ProjectFolder);
-        RemoveAll(processed, kRemovedText);
-        out += processed + kLineEnd;
+        out += ProcessLine(line, g_ProjectFolder) + kLineEnd;
     }
     return ScriptString::FromUtf8(out);
 }

@@ -88,6 +88,8 @@ TEST(StackTraces, FramesLoseTheProjectFolderAndShowTheirLocation) {
     EXPECT_EQ(Postprocess("  at Game.Turret.Fire (Single delay) [0x00012] in /home/dev/project/Managed/Game/Turret.cpp:31\n", false),
               "Game.Turret.Fire (Single delay) (at Managed/Game/Turret.cpp:31)\n");
     EXPECT_EQ(Postprocess("  at Game.Turret.Fire ()\n\n", false), "Game.Turret.Fire ()\n");
+    // A frame the runtime could not place shows no location part.
+    EXPECT_EQ(Postprocess("  at Game.Turret.Aim () [0x00000] in <filename unknown>:0\n", false), "Game.Turret.Aim ()\n");
     EXPECT_EQ(Postprocess("Game.A () in C:\\work\\Game\\A.cpp:2\n", false), "Game.A () (at C:/work/Game/A.cpp:2)\n");
     EXPECT_EQ(Postprocess("(wrapper managed-to-native) Game.A ()\nGame.B ()\n", false), "Game.B ()\n");
     EXPECT_EQ(ToUtf8(StackTraceUtility::PostprocessStacktrace(nullptr, true)), "");
