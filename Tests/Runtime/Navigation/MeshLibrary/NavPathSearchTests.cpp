@@ -250,4 +250,40 @@ TEST(NavPathSearch, StoredLinkCostsBelowZeroOrNoNumberFallBackToTheLayerCost) {
     }
 }
 
+// Totals of no number come from an infinite layer cost times a step of no length (a start on a
+// portal) or from an end point of no number; nodes reached again must keep their parents, or the
+// parent chain closes a loop and the path repeats polygons up to the buffer's end.
+TEST(NavPathSearch, CostsOfNoNumberLeaveAPathWithoutLoops) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float cost;
+        Vector3f from, endPoint;
+    };
+    const Case cases[] = {
+        {"infinite cost, start on a portal", inf, Vector3f(2.5f, 0, 5), Vector3f(17.5f, 0, 17.5f)},
+        {"cost of no number", nan, kStart, Vector3f(17.5f, 0, 17.5f)},
+        {"end point of no number", 1.0f, kStart, Vector3f(nan, 0, nan)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshFixture f(wallGapLayout());
+        NavQueryFilter filter = f.filter;
+        for (float& cost : filter.areaCost) cost = c.cost;
+        const NavPolyRef start = f.polyAt(c.from), end = f.polyAt(Vector3f(17.5f, 0, 17.5f));
+        NavStatus status = f.query->beginPathSearch(start, end, c.from, c.endPoint, &filter);
+        while (NavStatusInProgress(status)) status = f.query->stepPathSearch(3, nullptr);
+        NavPolyRef path[64];
+        int count = 0;
+        status = f.query->endPathSearch(path, &count, 64);
+        ASSERT_TRUE(NavStatusSucceeded(status));
+        EXPECT_EQ(status & kNavResultTruncated, 0u);
+        ASSERT_GE(count, 1);
+        EXPECT_EQ(path[0], start);
+        std::vector<NavPolyRef> sorted(path, path + count);
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
