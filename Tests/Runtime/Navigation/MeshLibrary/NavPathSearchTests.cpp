@@ -17,16 +17,22 @@ struct SearchResult {
     std::vector<NavPolyRef> path;
 };
 
-SearchResult search(MeshFixture& f, const Vector3f& from, const Vector3f& to, const NavQueryFilter& filter, int maxPath = 64) {
+// From the polygon under `from` to the one under `to`, aiming at `endPoint`.
+SearchResult search(MeshFixture& f, const Vector3f& from, const Vector3f& to, const Vector3f& endPoint, const NavQueryFilter& filter,
+                    int maxPath = 64) {
     SearchResult result;
     const NavPolyRef start = f.polyAt(from), end = f.polyAt(to);
-    NavStatus status = f.query->beginPathSearch(start, end, from, to, &filter);
+    NavStatus status = f.query->beginPathSearch(start, end, from, endPoint, &filter);
     while (NavStatusInProgress(status)) status = f.query->stepPathSearch(3, nullptr);
     result.path.resize(size_t(maxPath));
     int count = 0;
     result.status = f.query->endPathSearch(result.path.data(), &count, maxPath);
     result.path.resize(size_t(count));
     return result;
+}
+
+SearchResult search(MeshFixture& f, const Vector3f& from, const Vector3f& to, const NavQueryFilter& filter, int maxPath = 64) {
+    return search(f, from, to, to, filter, maxPath);
 }
 
 // The corners from kStart to kGoal along a path: they start flagged 1 and end flagged 2.
@@ -270,17 +276,12 @@ TEST(NavPathSearch, CostsOfNoNumberLeaveAPathWithoutLoops) {
         MeshFixture f(wallGapLayout());
         NavQueryFilter filter = f.filter;
         for (float& cost : filter.areaCost) cost = c.cost;
-        const NavPolyRef start = f.polyAt(c.from), end = f.polyAt(Vector3f(17.5f, 0, 17.5f));
-        NavStatus status = f.query->beginPathSearch(start, end, c.from, c.endPoint, &filter);
-        while (NavStatusInProgress(status)) status = f.query->stepPathSearch(3, nullptr);
-        NavPolyRef path[64];
-        int count = 0;
-        status = f.query->endPathSearch(path, &count, 64);
-        ASSERT_TRUE(NavStatusSucceeded(status));
-        EXPECT_EQ(status & kNavResultTruncated, 0u);
-        ASSERT_GE(count, 1);
-        EXPECT_EQ(path[0], start);
-        std::vector<NavPolyRef> sorted(path, path + count);
+        const SearchResult result = search(f, c.from, Vector3f(17.5f, 0, 17.5f), c.endPoint, filter);
+        ASSERT_TRUE(NavStatusSucceeded(result.status));
+        EXPECT_EQ(result.status & kNavResultTruncated, 0u);
+        ASSERT_FALSE(result.path.empty());
+        EXPECT_EQ(result.path.front(), f.polyAt(c.from));
+        std::vector<NavPolyRef> sorted = result.path;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     }
