@@ -83,7 +83,9 @@ void NavTileQuery::expandNeighbour(NavPolyRef neighbour, NavPolyRef parentRef, N
         m_Search.bestNode = node;
     }
     const float total = cost + h;
-    if ((node->isOpen() || node->isClosed()) && total >= node->total) return;
+    // Only a strictly smaller total re-parents a node. A total of no number (an infinite area cost
+    // over no distance) must not: re-parenting on it closes loops in the parent chain.
+    if ((node->isOpen() || node->isClosed()) && !(total < node->total)) return;
     node->setParent(m_MainPool.indexPlusOne(bestNode));
     node->ref = neighbour;
     node->cost = cost;

@@ -17,16 +17,22 @@ struct SearchResult {
     std::vector<NavPolyRef> path;
 };
 
-SearchResult search(MeshFixture& f, const Vector3f& from, const Vector3f& to, const NavQueryFilter& filter, int maxPath = 64) {
+// From the polygon under `from` to the one under `to`, aiming at `endPoint`.
+SearchResult search(MeshFixture& f, const Vector3f& from, const Vector3f& to, const Vector3f& endPoint, const NavQueryFilter& filter,
+                    int maxPath = 64) {
     SearchResult result;
     const NavPolyRef start = f.polyAt(from), end = f.polyAt(to);
-    NavStatus status = f.query->beginPathSearch(start, end, from, to, &filter);
+    NavStatus status = f.query->beginPathSearch(start, end, from, endPoint, &filter);
     while (NavStatusInProgress(status)) status = f.query->stepPathSearch(3, nullptr);
     result.path.resize(size_t(maxPath));
     int count = 0;
     result.status = f.query->endPathSearch(result.path.data(), &count, maxPath);
     result.path.resize(size_t(count));
     return result;
+}
+
+SearchResult search(MeshFixture& f, const Vector3f& from, const Vector3f& to, const NavQueryFilter& filter, int maxPath = 64) {
+    return search(f, from, to, to, filter, maxPath);
 }
 
 // The corners from kStart to kGoal along a path: they start flagged 1 and end flagged 2.
@@ -247,6 +253,37 @@ TEST(NavPathSearch, StoredLinkCostsBelowZeroOrNoNumberFallBackToTheLayerCost) {
         int count = 0;
         EXPECT_EQ(f.query->endPathSearch(path, &count, 16), kNavSucceeded | kNavPartialPath);
         EXPECT_GE(count, 1);
+    }
+}
+
+// Totals of no number come from an infinite layer cost times a step of no length (a start on a
+// portal) or from an end point of no number; nodes reached again must keep their parents, or the
+// parent chain closes a loop and the path repeats polygons up to the buffer's end.
+TEST(NavPathSearch, CostsOfNoNumberLeaveAPathWithoutLoops) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float cost;
+        Vector3f from, endPoint;
+    };
+    const Case cases[] = {
+        {"infinite cost, start on a portal", inf, Vector3f(2.5f, 0, 5), Vector3f(17.5f, 0, 17.5f)},
+        {"cost of no number", nan, kStart, Vector3f(17.5f, 0, 17.5f)},
+        {"end point of no number", 1.0f, kStart, Vector3f(nan, 0, nan)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshFixture f(wallGapLayout());
+        NavQueryFilter filter = f.filter;
+        for (float& cost : filter.areaCost) cost = c.cost;
+        const SearchResult result = search(f, c.from, Vector3f(17.5f, 0, 17.5f), c.endPoint, filter);
+        ASSERT_TRUE(NavStatusSucceeded(result.status));
+        EXPECT_EQ(result.status & kNavResultTruncated, 0u);
+        ASSERT_FALSE(result.path.empty());
+        EXPECT_EQ(result.path.front(), f.polyAt(c.from));
+        std::vector<NavPolyRef> sorted = result.path;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     }
 }
 
