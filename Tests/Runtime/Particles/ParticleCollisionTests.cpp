@@ -149,6 +149,24 @@ protected:
         system.GetInitialModule().maxNumParticles = 5000;
         return system;
     }
+    // "Sparks" shoots world-space particles straight down onto "Box" below it; both objects carry
+    // a recorder.
+    ParticleSystem& SparksOverBox(GameObject** boxOut = nullptr) {
+        GameObject* box = CreateGameObject("Box", "Transform", "BoxCollider", nullptr);
+        m_Objects.push_back(box->GetInstanceID());
+        AddRecorder(*box);
+        ParticleSystem& system = WorldSystem("Sparks", CollisionModule::kHigh);
+        system.GetCollisionModule().collisionMessages = true;
+        system.GetSettings().moveWithTransform = false;
+        system.GetShapeModule().enabled = false;
+        system.GetInitialModule().startSpeed.scalar = 10.0f;
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        transform.SetPosition(Vector3f(0.0f, 1.0f, 0.0f));
+        transform.SetRotation(Quaternionf(0.70710677f, 0.0f, 0.0f, 0.70710677f));  // z points down
+        AddRecorder(system.GetGameObject());
+        if (boxOut != nullptr) *boxOut = box;
+        return system;
+    }
     void AddRecorder(GameObject& gameObject) {
         auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
         behaviour->Reset();
@@ -164,18 +182,7 @@ protected:
 };
 
 TEST_F(ParticleWorldTest, ParticlesHittingABoxSendOneMessagePairPerColliderToBothObjects) {
-    GameObject* box = CreateGameObject("Box", "Transform", "BoxCollider", nullptr);
-    m_Objects.push_back(box->GetInstanceID());
-    AddRecorder(*box);
-    ParticleSystem& system = WorldSystem("Sparks", CollisionModule::kHigh);
-    system.GetCollisionModule().collisionMessages = true;
-    system.GetSettings().moveWithTransform = false;
-    system.GetShapeModule().enabled = false;
-    system.GetInitialModule().startSpeed.scalar = 10.0f;
-    Transform& transform = *system.GetGameObject().GetTransformPtr();
-    transform.SetPosition(Vector3f(0.0f, 1.0f, 0.0f));
-    transform.SetRotation(Quaternionf(0.70710677f, 0.0f, 0.0f, 0.70710677f));  // z points down
-    AddRecorder(system.GetGameObject());
+    ParticleSystem& system = SparksOverBox();
     system.Emit(20);
     for (int frame = 0; frame < 4; ++frame) Frame(0.03f);
 
@@ -209,19 +216,9 @@ TEST_F(ParticleWorldTest, ACollisionScriptMayClearRestartStepOrDestroyItsOwnSyst
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OrvexTest::ParticleMessages().clear();
-        GameObject* box = CreateGameObject("Box", "Transform", "BoxCollider", nullptr);
-        m_Objects.push_back(box->GetInstanceID());
-        AddRecorder(*box);
-        ParticleSystem& system = WorldSystem("Sparks", CollisionModule::kHigh);
+        GameObject* box = nullptr;
+        ParticleSystem& system = SparksOverBox(&box);
         const int systemID = system.GetInstanceID();
-        system.GetCollisionModule().collisionMessages = true;
-        system.GetSettings().moveWithTransform = false;
-        system.GetShapeModule().enabled = false;
-        system.GetInitialModule().startSpeed.scalar = 10.0f;
-        Transform& transform = *system.GetGameObject().GetTransformPtr();
-        transform.SetPosition(Vector3f(0.0f, 1.0f, 0.0f));
-        transform.SetRotation(Quaternionf(0.70710677f, 0.0f, 0.0f, 0.70710677f));  // z points down
-        AddRecorder(system.GetGameObject());
         bool acted = false;
         OrvexTest::ParticleMessageAction() = [&](::MonoBehaviour& behaviour) {
             if (acted || behaviour.GetGameObjectPtr() == box) return;
