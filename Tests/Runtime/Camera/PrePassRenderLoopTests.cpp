@@ -534,6 +534,17 @@ TEST_F(PrePassLeftoverDepthTest, TheSampledTargetDepthIsPublishedWithTheTargetsT
     }
 }
 
+// A transparent pass that shows the camera's depth-normals texture where it covers the screen.
+std::string ShowDepthNormalsShader() {
+    return "Shader \"Test/ShowDepthNormals\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZTest Always ZWrite Off Cull Off\n" +
+           BuiltinPassPrograms("highp vec4 clip;",
+                               "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
+                               "uniform sampler2D _CameraDepthNormalsTexture;\n"
+                               "void main() { gl_FragColor = texture2D(_CameraDepthNormalsTexture, clip.xy / clip.w * 0.5 + 0.5); }") +
+           " } } }";
+}
+
 // A transparent quad shows the depth-normals texture the pre-pass made where it covers the opaque
 // one: the view-space normal of a quad facing the camera is (0, 0, -1) in x and y 0.5, and its depth
 // over the far plane is small; outside the opaque quad the texture keeps its clear colour.
@@ -541,14 +552,7 @@ TEST_F(PrePassTest, ACameraAskingForDepthNormalsGetsThemFromTheNormalsBufferAndD
     Shader* combine = MakeShader(FindBuiltinShaderText(kCombineDepthNormalsShaderResourceName));
     ASSERT_TRUE(combine->IsSupported());
     TestScriptMapper().AddShader(combine, combine->GetName());
-    const std::string show =
-        "Shader \"Test/ShowDepthNormals\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZTest Always ZWrite Off Cull Off\n" +
-        BuiltinPassPrograms("highp vec4 clip;",
-                            "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
-                            "uniform sampler2D _CameraDepthNormalsTexture;\n"
-                            "void main() { gl_FragColor = texture2D(_CameraDepthNormalsTexture, clip.xy / clip.w * 0.5 + 0.5); }") +
-        " } } }";
+    const std::string show = ShowDepthNormalsShader();
     MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
     MakeRenderer(MakeQuads({{-2.0f, Vector3f(0, 0, -1)}, {-1.0f, Vector3f(0, 0, -1)}, {0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(show),
                  Vector3f(0, 0, -1));
@@ -578,14 +582,7 @@ TEST_F(PrePassTest, AnObjectDrawnForwardAfterThePrePassIsInTheDepthNormalsTextur
                                 "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }",
                             "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }") +
         " } } }";
-    const std::string show =
-        "Shader \"Test/ShowDepthNormals\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZTest Always ZWrite Off Cull Off\n" +
-        BuiltinPassPrograms("highp vec4 clip;",
-                            "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
-                            "uniform sampler2D _CameraDepthNormalsTexture;\n"
-                            "void main() { gl_FragColor = texture2D(_CameraDepthNormalsTexture, clip.xy / clip.w * 0.5 + 0.5); }") +
-        " } } }";
+    const std::string show = ShowDepthNormalsShader();
     MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
     MakeRenderer(MakeQuads({{0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(forwardOnly), Vector3f(0, 0, 0));
     MakeRenderer(MakeQuads({{-2.0f, Vector3f(0, 0, -1)}, {-1.0f, Vector3f(0, 0, -1)}, {0.0f, Vector3f(0, 0, -1)}, {1.0f, Vector3f(0, 0, -1)}}),
