@@ -391,3 +391,18 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
     device.SetScaleNormalization(0, false);
 }
+
+void CompletePrePassDepthNormals(RenderLoopContext& context, const RenderObjectList& objects, RenderTexture* depthNormals,
+                                 int setupFlags) {
+    Camera& camera = context.m_Camera;
+    if (depthNormals == nullptr || objects.empty() || (camera.GetDepthTextureMode() & 2u) == 0) return;
+    ScriptMapper* mapper = GetScriptMapperPtr();
+    Shader* shader = mapper != nullptr ? mapper->FindShader("Hidden/Camera-DepthNormalTexture") : nullptr;
+    if (shader == nullptr || !shader->IsSupported()) return;
+    RenderSurfaceBase* color = depthNormals->GetColorSurface();
+    RenderSurfaceBase* depth = GetGfxDevice().GetActiveDepthSurface();
+    RenderTexture::SetRenderTargets(1, &color, depth, depthNormals, 0, -1, 0);
+    static const int renderType = Quillet::GetShaderTagID("RenderType");
+    RenderListWithReplacementShader(objects, *shader, renderType, false);
+    camera.SetupRender(setupFlags);
+}

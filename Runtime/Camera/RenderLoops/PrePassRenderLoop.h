@@ -52,3 +52,7 @@ struct PrePassOutputs {
 
 void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, RenderObjectList& leftovers,
                        const ActiveLights& lights, bool linearLighting, PrePassOutputs& outputs);
+// Draws objects the pre-pass left to the forward loop into its depth-normals texture, over the
+// depth they left in the bound target, then sets the camera up again with `setupFlags`.
+void CompletePrePassDepthNormals(RenderLoopContext& context, const RenderObjectList& objects, RenderTexture* depthNormals,
+                                 int setupFlags);

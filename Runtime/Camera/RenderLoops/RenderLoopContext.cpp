@@ -205,6 +205,8 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     const ActiveLights& lights = results.activeLights;
     context.m_QueueStart = 0;
     context.m_QueueEnd = kOpaqueQueueEnd;
+    // By ID: the filters after the opaque objects may destroy it.
+    PPtr<RenderTexture> prePassDepthNormals;
     if (renderingPath == kRenderPathVertexLit) {
         VertexLitRenderLoop(context, context.m_Objects[0], true, lights, linear, true);
     } else if (renderingPath == kRenderPathLightPrePass) {
@@ -213,6 +215,8 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
         PrePassOutputs outputs;
         PrePassRenderLoop(context, context.m_Objects[0], leftovers, lights, linear, outputs);
         ForwardRenderLoop(context, leftovers, true, false, outputs.mainShadowMap, linear, false);
+        CompletePrePassDepthNormals(context, leftovers, outputs.depthNormalsTexture, kRenderFlagSetTarget);
+        prePassDepthNormals = outputs.depthNormalsTexture;
     } else {
         ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
     }
@@ -231,5 +235,8 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
         VertexLitRenderLoop(context, context.m_Objects[1], false, lights, linear, false);
     else
         ForwardRenderLoop(context, context.m_Objects[1], false, false, nullptr, linear, false);
+    if (renderingPath == kRenderPathLightPrePass)
+        CompletePrePassDepthNormals(context, context.m_Objects[1], prePassDepthNormals.Get(),
+                                    kRenderFlagSetTarget | kRenderFlagSecondaryTarget);
     context.m_CullResults = nullptr;
 }

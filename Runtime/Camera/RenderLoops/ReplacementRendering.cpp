@@ -7,6 +7,7 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Shaders/BaseRenderer.h"
+#include "Runtime/Shaders/CustomPropertiesOverlay.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
@@ -53,10 +54,13 @@ void DrawItems(std::vector<ReplacementItem>& items, Shader& replacement) {
     if (camera != nullptr) device.SetViewMatrix(camera->GetWorldToCameraMatrix().m_Data);
     const Quillet::RuntimeShader* runtime = replacement.GetRuntimeShader();
     if (runtime == nullptr) return;
+    // Each renderer's block lies over its material for its own draws only, as in the render loops.
+    CustomPropertiesOverlay overlay;
     for (const ReplacementItem& item : items) {
         device.SetInverseScale(1.0f);
         const int passCount = runtime->GetSubShader(item.subShaderIndex).GetPassCount();
         BaseRenderer& renderer = *item.node->renderer;
+        renderer.ApplyCustomProperties(*item.material, replacement, item.subShaderIndex, overlay);
         for (int pass = 0; pass < passCount; ++pass) {
             const ChannelBindingSet* channels = item.material->SetPassWithShader(pass, &replacement, item.subShaderIndex);
             if (channels == nullptr) continue;

@@ -17,6 +17,7 @@
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -29,6 +30,7 @@
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/ClearTarget.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Serialize/CloneObject.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
@@ -284,6 +286,39 @@ TEST_F(CameraDrawingTest, ARenderersPropertyBlockColoursItsDrawThroughTheDeclare
         EXPECT_FLOAT_EQ(blocked->GetFloat(unusedID), 0.5f);
         EXPECT_EQ(plain->GetColor(colorID), ColorRGBAf(0, 1, 0, 1));
     }
+}
+
+// Drawing the visible nodes with a replacement shader, as the depth textures do, reads the
+// material's values with the renderer's block laid over them, for that renderer alone.
+TEST_F(CameraDrawingTest, AReplacementShaderDrawsTheVisibleNodesWithTheirRenderersPropertyBlocks) {
+    const int colorID = Quillet::FastPropertyName("_Color").index;
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}});
+    Material* shared = MakeMaterial(kMaterialColorShader);
+    MeshRenderer& blocked = MakeRenderer(mesh, shared, Vector3f(0, 0, 0));
+    MakeRenderer(mesh, shared, Vector3f(1, 0, 0));
+    MaterialPropertyBlock block;
+    block.AddColor(colorID, ColorRGBAf(1, 0, 0, 1));
+    blocked.SetPropertyBlock(block);
+    Shader* replacement = MakeMaterial(
+        "Shader \"Test/ReplacementColor\" { Properties { _Color (\"Color\", Color) = (0, 0, 1, 1) }\n"
+        "SubShader { Pass { Cull Off Lighting Off Color [_Color] } } }")->GetShader();
+    Camera& camera = MakeCamera(true);
+    Renderer::UpdateAllRenderers();
+    GetRenderManager().SetCurrentCamera(&camera);
+
+    for (int draw = 0; draw < 2; ++draw) {
+        SCOPED_TRACE(draw);
+        CullResults results;
+        camera.Cull(results);
+        camera.SetupRender(kRenderFlagSetTarget);
+        const float black[4] = {0, 0, 0, 1};
+        ClearTarget(7u, black, 1.0f, 0);
+        RenderWithReplacementShader(results.nodes, *replacement, Quillet::GetShaderTagID(""), true);
+        EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 255, 0, 0, 255));
+        EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 0, 255, 0, 255));
+        EXPECT_EQ(shared->GetColor(colorID), ColorRGBAf(0, 1, 0, 1));
+    }
+    GetRenderManager().SetCurrentCamera(nullptr);
 }
 
 TEST_F(CameraDrawingTest, TheBuiltInDepthShadersGiveACameraItsGlobalDepthAndDepthNormalsTextures) {

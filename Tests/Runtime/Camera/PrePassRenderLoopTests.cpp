@@ -534,6 +534,17 @@ TEST_F(PrePassLeftoverDepthTest, TheSampledTargetDepthIsPublishedWithTheTargetsT
     }
 }
 
+// A transparent pass that shows the camera's depth-normals texture where it covers the screen.
+std::string ShowDepthNormalsShader() {
+    return "Shader \"Test/ShowDepthNormals\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZTest Always ZWrite Off Cull Off\n" +
+           BuiltinPassPrograms("highp vec4 clip;",
+                               "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                               "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
+                               "uniform sampler2D _CameraDepthNormalsTexture;\n"
+                               "void main() { gl_FragColor = texture2D(_CameraDepthNormalsTexture, clip.xy / clip.w * 0.5 + 0.5); }") +
+           " } } }";
+}
+
 // A transparent quad shows the depth-normals texture the pre-pass made where it covers the opaque
 // one: the view-space normal of a quad facing the camera is (0, 0, -1) in x and y 0.5, and its depth
 // over the far plane is small; outside the opaque quad the texture keeps its clear colour.
@@ -541,14 +552,7 @@ TEST_F(PrePassTest, ACameraAskingForDepthNormalsGetsThemFromTheNormalsBufferAndD
     Shader* combine = MakeShader(FindBuiltinShaderText(kCombineDepthNormalsShaderResourceName));
     ASSERT_TRUE(combine->IsSupported());
     TestScriptMapper().AddShader(combine, combine->GetName());
-    const std::string show =
-        "Shader \"Test/ShowDepthNormals\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZTest Always ZWrite Off Cull Off\n" +
-        BuiltinPassPrograms("highp vec4 clip;",
-                            "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; clip = gl_Position; }",
-                            "uniform sampler2D _CameraDepthNormalsTexture;\n"
-                            "void main() { gl_FragColor = texture2D(_CameraDepthNormalsTexture, clip.xy / clip.w * 0.5 + 0.5); }") +
-        " } } }";
+    const std::string show = ShowDepthNormalsShader();
     MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
     MakeRenderer(MakeQuads({{-2.0f, Vector3f(0, 0, -1)}, {-1.0f, Vector3f(0, 0, -1)}, {0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(show),
                  Vector3f(0, 0, -1));
@@ -561,6 +565,42 @@ TEST_F(PrePassTest, ACameraAskingForDepthNormalsGetsThemFromTheNormalsBufferAndD
     EXPECT_NEAR(covered[1], 128, 3);
     EXPECT_LT(covered[2], 250);
     EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 128, 128, 255, 255, 3));
+}
+
+// An opaque quad without a pre-pass sub-shader, drawn forward after the pre-pass, reaches the
+// depth-normals texture too: its texels hold its normal and depth, not the clear colour.
+TEST_F(PrePassTest, AnObjectDrawnForwardAfterThePrePassIsInTheDepthNormalsTexture) {
+    for (const char* name : {kCombineDepthNormalsShaderResourceName, kDepthNormalsTextureShaderResourceName}) {
+        Shader* shader = MakeShader(FindBuiltinShaderText(name));
+        ASSERT_TRUE(shader->IsSupported()) << name;
+        TestScriptMapper().AddShader(shader, shader->GetName());
+    }
+    const std::string forwardOnly =
+        "Shader \"Test/ForwardOpaque\" { SubShader { Tags { \"RenderType\" = \"Opaque\" }\n"
+        "Pass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } Cull Off\n" +
+        BuiltinPassPrograms("", "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }",
+                            "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }") +
+        " } } }";
+    const std::string show = ShowDepthNormalsShader();
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
+    MakeRenderer(MakeQuads({{0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(forwardOnly), Vector3f(0, 0, 0));
+    MakeRenderer(MakeQuads({{-2.0f, Vector3f(0, 0, -1)}, {-1.0f, Vector3f(0, 0, -1)}, {0.0f, Vector3f(0, 0, -1)}, {1.0f, Vector3f(0, 0, -1)}}),
+                 MakeMaterial(show), Vector3f(0, 0, -1));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    camera->SetDepthTextureMode(2);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        RenderFrame();
+        for (const int x : {26, 40}) {
+            const std::array<int, 4> covered = ReadPixel(x, 32);
+            EXPECT_NEAR(covered[0], 128, 3) << x;
+            EXPECT_NEAR(covered[1], 128, 3) << x;
+            EXPECT_LT(covered[2], 250) << x;
+        }
+        EXPECT_TRUE(PixelNear(ReadPixel(56, 32), 128, 128, 255, 255, 3));
+    }
 }
 
 // The 3.0 device copies the bound target's depth into a depth texture, which then reads back the

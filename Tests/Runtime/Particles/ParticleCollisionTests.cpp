@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
@@ -147,6 +149,24 @@ protected:
         system.GetInitialModule().maxNumParticles = 5000;
         return system;
     }
+    // "Sparks" shoots world-space particles straight down onto "Box" below it; both objects carry
+    // a recorder.
+    ParticleSystem& SparksOverBox(GameObject** boxOut = nullptr) {
+        GameObject* box = CreateGameObject("Box", "Transform", "BoxCollider", nullptr);
+        m_Objects.push_back(box->GetInstanceID());
+        AddRecorder(*box);
+        ParticleSystem& system = WorldSystem("Sparks", CollisionModule::kHigh);
+        system.GetCollisionModule().collisionMessages = true;
+        system.GetSettings().moveWithTransform = false;
+        system.GetShapeModule().enabled = false;
+        system.GetInitialModule().startSpeed.scalar = 10.0f;
+        Transform& transform = *system.GetGameObject().GetTransformPtr();
+        transform.SetPosition(Vector3f(0.0f, 1.0f, 0.0f));
+        transform.SetRotation(Quaternionf(0.70710677f, 0.0f, 0.0f, 0.70710677f));  // z points down
+        AddRecorder(system.GetGameObject());
+        if (boxOut != nullptr) *boxOut = box;
+        return system;
+    }
     void AddRecorder(GameObject& gameObject) {
         auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
         behaviour->Reset();
@@ -162,18 +182,7 @@ protected:
 };
 
 TEST_F(ParticleWorldTest, ParticlesHittingABoxSendOneMessagePairPerColliderToBothObjects) {
-    GameObject* box = CreateGameObject("Box", "Transform", "BoxCollider", nullptr);
-    m_Objects.push_back(box->GetInstanceID());
-    AddRecorder(*box);
-    ParticleSystem& system = WorldSystem("Sparks", CollisionModule::kHigh);
-    system.GetCollisionModule().collisionMessages = true;
-    system.GetSettings().moveWithTransform = false;
-    system.GetShapeModule().enabled = false;
-    system.GetInitialModule().startSpeed.scalar = 10.0f;
-    Transform& transform = *system.GetGameObject().GetTransformPtr();
-    transform.SetPosition(Vector3f(0.0f, 1.0f, 0.0f));
-    transform.SetRotation(Quaternionf(0.70710677f, 0.0f, 0.0f, 0.70710677f));  // z points down
-    AddRecorder(system.GetGameObject());
+    ParticleSystem& system = SparksOverBox();
     system.Emit(20);
     for (int frame = 0; frame < 4; ++frame) Frame(0.03f);
 
@@ -185,6 +194,55 @@ TEST_F(ParticleWorldTest, ParticlesHittingABoxSendOneMessagePairPerColliderToBot
     ASSERT_EQ(particles.GetParticleCount(), 20u);
     EXPECT_GT(particles.velocity[0].y, 0.0f);
     EXPECT_GE(particles.position[0].y, 0.5f);
+}
+
+// The system's own collision script may clear, stop, restart, step, emit into or destroy the very
+// system whose messages are being sent: the walk ends or goes on over the events it took, and
+// later frames send what the system then holds.
+TEST_F(ParticleWorldTest, ACollisionScriptMayClearRestartStepOrDestroyItsOwnSystem) {
+    const struct {
+        const char* name;
+        std::function<void(ParticleSystem&)> act;
+        bool destroys;
+    } cases[] = {
+        {"clear", [](ParticleSystem& s) { s.Clear(true); }, false},
+        {"stop and clear", [](ParticleSystem& s) { s.Stop(); s.Clear(true); }, false},
+        {"restart", [](ParticleSystem& s) { s.Simulate(0.1f, true); }, false},
+        {"step", [](ParticleSystem& s) { s.Simulate(0.05f, false); }, false},
+        {"play", [](ParticleSystem& s) { s.Play(true); }, false},
+        {"emit", [](ParticleSystem& s) { s.Emit(5); }, false},
+        {"destroy", [](ParticleSystem& s) { DestroyObjectHighLevel(&s.GetGameObject()); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrvexTest::ParticleMessages().clear();
+        GameObject* box = nullptr;
+        ParticleSystem& system = SparksOverBox(&box);
+        const int systemID = system.GetInstanceID();
+        bool acted = false;
+        OrvexTest::ParticleMessageAction() = [&](::MonoBehaviour& behaviour) {
+            if (acted || behaviour.GetGameObjectPtr() == box) return;
+            acted = true;
+            c.act(*static_cast<ParticleSystem*>(Object::IDToPointer(systemID)));
+        };
+        system.Emit(20);
+        for (int frame = 0; frame < 6; ++frame) Frame(0.03f);
+        OrvexTest::ParticleMessageAction() = nullptr;
+        EXPECT_TRUE(acted);
+        ParticleSystem* alive = static_cast<ParticleSystem*>(Object::IDToPointer(systemID));
+        EXPECT_EQ(alive == nullptr, c.destroys);
+        if (alive != nullptr) {
+            const ParticleBuffer& particles = alive->GetParticles();
+            for (size_t i = 0; i < particles.GetParticleCount(); ++i) EXPECT_TRUE(IsFinite(particles.position[i])) << i;
+        }
+        // The pair of the frame the script acted in: the box still hears of the hit unless the
+        // system went.
+        const std::vector<std::string>& messages = OrvexTest::ParticleMessages();
+        const std::vector<std::string> pair = {"Sparks:OnParticleCollision", "Box:OnParticleCollision"};
+        if (c.destroys) EXPECT_EQ(messages, std::vector<std::string>{pair[0]});
+        else EXPECT_TRUE(messages.size() >= 2 && std::equal(pair.begin(), pair.end(), messages.begin()));
+        ParticleTest::TearDown();
+    }
 }
 
 TEST_F(ParticleWorldTest, ABudgetedSystemBouncesParticlesThatCastNoRayOffTheCachedPlane) {

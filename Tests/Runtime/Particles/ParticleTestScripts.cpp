@@ -12,6 +12,11 @@ std::vector<std::string>& ParticleMessages() {
     return messages;
 }
 
+std::function<void(::MonoBehaviour&)>& ParticleMessageAction() {
+    static std::function<void(::MonoBehaviour&)> action;
+    return action;
+}
+
 }  // namespace OrvexTest
 
 namespace ParticleTestScripts {
@@ -20,6 +25,7 @@ void CollisionRecorder::OnParticleCollision() {
     auto* behaviour = static_cast<::MonoBehaviour*>(ScriptingWrapper::GetCachedPtr(this));
     OrvexTest::ParticleMessages().push_back(std::string(behaviour != nullptr ? behaviour->GetName() : "?") +
                                             ":OnParticleCollision");
+    if (behaviour != nullptr && OrvexTest::ParticleMessageAction()) OrvexTest::ParticleMessageAction()(*behaviour);
 }
 
 }  // namespace ParticleTestScripts
