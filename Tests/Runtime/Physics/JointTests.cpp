@@ -144,6 +144,44 @@ TEST(Joints, AHingeHoldsItsLimitUnderATorque) {
     EXPECT_NEAR(Magnitude(door.GetTransformPtr()->GetPosition() - Vector3f(0, 2, 0)), 0.0f, 0.05f);
 }
 
+TEST(Joints, AHingeWithLimitsBeyondHalfATurnKeepsItsJointAndHoldsThem) {
+    struct Case {
+        float min, max, torque, stop;  // degrees; the stop as the kit reads angles, within half a turn
+    };
+    const Case cases[] = {
+        {0, 270, -20, 0},     // pushed away from the wide side
+        {-270, 0, 20, 0},
+        {-360, 360, 20, 0},   // the widest the component lets through: no stop, and a joint still
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
+        PhysicsScene scene;
+        GameObject& door = scene.Make("door", Vector3f(0, 2, 0), "BoxCollider", "HingeJoint", nullptr);
+        auto& hinge = scene.Get<Orvex::HingeJoint>(door, kClassHingeJoint);
+        auto& body = scene.Get<Rigidbody>(door, kClassRigidbody);
+        body.SetUseGravity(false);
+        JointLimits limits;
+        limits.min = c.min;
+        limits.max = c.max;
+        hinge.SetLimits(limits);
+        hinge.SetUseLimits(true);
+        hinge.CreateOrUpdateKitJoint();
+        ASSERT_NE(hinge.GetKitJoint(), nullptr);
+        float beyond = 0.0f;  // the largest angle past the stop, in the torque's direction
+        for (int i = 0; i < 100; ++i) {
+            body.AddTorque(Vector3f(c.torque, 0, 0), PhysicsKit::kForce);
+            scene.Step();
+            const float angle = hinge.GetKitJoint()->GetAngle() - c.stop * kRadiansPerDegree;
+            beyond = std::max(beyond, c.torque > 0 ? angle : -angle);
+        }
+        if (c.max - c.min < 720.0f) {
+            EXPECT_LT(beyond, 5.0f * kRadiansPerDegree);
+        } else {
+            EXPECT_GT(beyond, 90.0f * kRadiansPerDegree);
+        }
+    }
+}
+
 TEST(Joints, SpringDistancesAreOrderedWithAllThreeFlags) {
     PhysicsScene scene;
     GameObject& weight = scene.Make("weight", Vector3f(0, 2, 0), "SpringJoint", nullptr);
