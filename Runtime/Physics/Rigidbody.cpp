@@ -158,6 +158,9 @@ void Rigidbody::FinishLoad(int awakeMode) {
         SetUseGravity(m_UseGravity);
         SetCollisionDetection(m_CollisionDetection);
         SetConstraints(m_Constraints);
+    } else if (m_Actor != nullptr) {
+        // Shapes read the stored mode as they are built; ones built before the read are rebuilt.
+        SetCollisionDetection(m_CollisionDetection);
     }
     UpdateInterpolationEntry();
     if (active) SyncActorToTransform();

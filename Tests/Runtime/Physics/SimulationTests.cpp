@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/Shape.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -19,6 +21,7 @@
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -210,6 +213,35 @@ TEST(Simulation, ConstantForcePushesItsBodyAndComplainsWithoutOne) {
     orphan->FixedUpdate();
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].message, "ConstantForce requires a Rigidbody component, but non is present.");
+}
+
+bool BuiltContinuous(GameObject& gameObject) {
+    const PhysicsKit::Shape* shape = static_cast<Collider*>(gameObject.QueryComponentDerived(kClassCollider))->GetShape();
+    return shape != nullptr && (shape->GetFlags() & PhysicsKit::kShapeDynamicDynamicContinuous) != 0;
+}
+
+TEST(Simulation, ALoadedCollisionDetectionModeIsTheOneItsShapesRunAndCanBeChanged) {
+    PhysicsScene scene;
+    GameObject& stored = scene.Make("stored", Vector3f(), "Rigidbody", nullptr);
+    scene.Get<Rigidbody>(stored, kClassRigidbody).SetCollisionDetection(2);
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(scene.Get<Rigidbody>(stored, kClassRigidbody));
+    for (const bool colliderFirst : {false, true}) {
+        SCOPED_TRACE(colliderFirst ? "shape built before the read" : "shape built after the read");
+        GameObject& fast = colliderFirst ? scene.Make("fast", Vector3f(0, 5, 0), "SphereCollider", "Rigidbody", nullptr)
+                                         : scene.Make("fast", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(fast, kClassRigidbody);
+        SerializeTest::ReadFromBytes(body, bytes);
+        body.FinishLoad(kAwakeFromRead);
+        if (!colliderFirst) {
+            std::string error;
+            ASSERT_NE(AddComponentByName(fast, "SphereCollider", &error), nullptr) << error;
+        }
+        EXPECT_TRUE(BuiltContinuous(fast));
+        // A script switching it off afterwards reaches the shapes.
+        body.SetCollisionDetection(0);
+        EXPECT_EQ(body.GetCollisionDetection(), 0);
+        EXPECT_FALSE(BuiltContinuous(fast));
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
