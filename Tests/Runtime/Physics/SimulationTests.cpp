@@ -244,4 +244,31 @@ TEST(Simulation, ALoadedCollisionDetectionModeIsTheOneItsShapesRunAndCanBeChange
     }
 }
 
+TEST(Simulation, AnExplosionPushesFromItsCentreWithItsFalloff) {
+    struct Case {
+        Vector3f centre;
+        float radius, upwards;
+        Vector3f velocity;  // of a ball of mass 1 after an impulse of 10
+    };
+    // The ball's box spans -0.5..0.5; the closest point to (10, 0, 0) is 9.5 away.
+    const Case cases[] = {
+        {Vector3f(10, 0, 0), 0.0f, 0.0f, Vector3f(-10, 0, 0)},      // no radius: the full force at any distance
+        {Vector3f(10, 0, 0), 19.0f, 0.0f, Vector3f(-5, 0, 0)},      // half way out: half the force
+        {Vector3f(10, 0, 0), 5.0f, 0.0f, Vector3f(0, 0, 0)},        // out of reach
+        {Vector3f(0.1f, 0, 0), 5.0f, 0.0f, Vector3f(0, 10, 0)},     // inside the box: straight up, no falloff
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.centre.x << " r " << c.radius);
+        PhysicsScene scene;
+        GameObject& ball = scene.Make("ball", Vector3f(), "SphereCollider", "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+        body.SetUseGravity(false);
+        body.AddExplosionForce(10.0f, c.centre, c.radius, c.upwards, PhysicsKit::kImpulse);
+        const Vector3f velocity = body.GetVelocity();
+        EXPECT_NEAR(velocity.x, c.velocity.x, 1e-3f);
+        EXPECT_NEAR(velocity.y, c.velocity.y, 1e-3f);
+        EXPECT_NEAR(velocity.z, c.velocity.z, 1e-3f);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
