@@ -174,11 +174,14 @@ void PhysicsManager::InterpolateBodies() {
     t = t < 0.0f ? 0.0f : std::min(t, 1.0f);
     for (const std::unique_ptr<InterpolationEntry>& entry : m_InterpolationList) {
         PhysicsKit::Actor* actor = entry->body->GetActor();
+        const int mode = entry->body->GetInterpolation();
+        // A mode of no known kind (from a file or a script) never stored a previous pose.
+        if (mode != Rigidbody::kInterpolate && mode != Rigidbody::kExtrapolate) continue;
         if (entry->skip != 0 || actor == nullptr || actor->IsSleeping()) continue;
         const PhysicsKit::Pose pose = actor->GetGlobalPose();
         Vector3f position = pose.position;
         Quaternionf rotation = pose.rotation;
-        if (entry->body->GetInterpolation() == Rigidbody::kExtrapolate) {
+        if (mode == Rigidbody::kExtrapolate) {
             position = position + actor->GetLinearVelocity() * elapsed;
             const Vector3f w = actor->GetAngularVelocity();
             const float speed = Magnitude(w);

@@ -73,6 +73,19 @@ TEST(Simulation, InterpolationMovesBodiesBetweenSteps) {
     EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().x, simulated, 1e-4f);
 }
 
+TEST(Simulation, AnInterpolationModeOfNoKnownKindMovesNothing) {
+    PhysicsScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+    Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+    body.SetUseGravity(false);
+    body.SetInterpolation(3);  // as a stored file or a script may hold
+    body.SetVelocity(Vector3f(10, 0, 0));
+    scene.Step(2);
+    const Vector3f simulated = ball.GetTransformPtr()->GetPosition();
+    scene.physics.InterpolateBodies();
+    EXPECT_NEAR(Magnitude(ball.GetTransformPtr()->GetPosition() - simulated), 0.0f, 1e-4f);
+}
+
 TEST(Simulation, CollidersOfADestroyedBodyMoveUpOrBecomeStatic) {
     PhysicsScene scene;
     GameObject& parent = scene.Make("parent", Vector3f(0, 0, 0), "Rigidbody", nullptr);
