@@ -284,4 +284,33 @@ TEST(Simulation, AnExplosionPushesFromItsCentreWithItsFalloff) {
     }
 }
 
+TEST(Simulation, ABodyStoredWithDragsOrAMassOutOfRangeIsStillMadeAndFalls) {
+    struct Case {
+        float mass, drag, angularDrag;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {{1.0f, -1.0f, 0.05f}, {1.0f, 0.0f, -2.0f}, {1.0f, nan, nan}, {nan, 0.0f, 0.05f}};
+    PhysicsScene scene;
+    GameObject& stored = scene.Make("stored", Vector3f(), "Rigidbody", nullptr);
+    Rigidbody& source = scene.Get<Rigidbody>(stored, kClassRigidbody);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mass << " " << c.drag << " " << c.angularDrag);
+        source.SetMass(c.mass);
+        source.SetDrag(c.drag);
+        source.SetAngularDrag(c.angularDrag);
+        const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
+        // Read as a load reads a new body: the actor is built from the stored fields.
+        GameObject& loaded = scene.Make("loaded", Vector3f(0, 5, 0), nullptr);
+        auto* body = static_cast<Rigidbody*>(Object::Produce(kClassRigidbody, 0, kMemBaseObject, kCreateDefault));
+        SerializeTest::ReadFromBytes(*body, bytes);
+        loaded.AddComponentInternal(body);
+        body->CheckConsistency();
+        body->FinishLoad(kAwakeFromRead);
+        ASSERT_NE(body->GetActor(), nullptr);
+        scene.Step(5);
+        EXPECT_LT(loaded.GetTransformPtr()->GetPosition().y, 5.0f);
+        EXPECT_TRUE(std::isfinite(body->GetMass()));
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
