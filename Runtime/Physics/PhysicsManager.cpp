@@ -45,8 +45,9 @@ PhysicsManager::~PhysicsManager() {
     for (const std::unique_ptr<InterpolationEntry>& entry : m_InterpolationList) entry->body->ForgetInterpolationEntry();
 }
 
-void PhysicsManager::SetKitParameter(int parameter, float value) {
-    if (PhysicsKit::Sdk* sdk = GetPhysicsSDK()) sdk->SetParameter(static_cast<PhysicsKit::Parameter>(parameter), value);
+bool PhysicsManager::SetKitParameter(int parameter, float value) {
+    PhysicsKit::Sdk* sdk = GetPhysicsSDK();
+    return sdk != nullptr && sdk->SetParameter(static_cast<PhysicsKit::Parameter>(parameter), value);
 }
 
 float PhysicsManager::GetKitParameter(int parameter) const {
@@ -265,11 +266,16 @@ void PhysicsManager::Transfer(TransferFunction& transfer) {
     transfer.Transfer(penetration, "m_MinPenetrationForPenalty");
     transfer.Transfer(iterations, "m_SolverIterationCount");
     if (transfer.IsReading() && GetPhysicsSDK() != nullptr) {
-        SetKitParameter(kParamBounceThreshold, -bounce);
-        SetKitParameter(kParamSleepLinearVelocitySquared, sleepVelocity * sleepVelocity);
-        SetKitParameter(kParamSleepAngularVelocitySquared, sleepAngular * sleepAngular);
-        SetKitParameter(kParamMaxAngularVelocity, maxAngular);
-        SetKitParameter(kParamSkinWidth, penetration);
+        auto apply = [this](int parameter, float value, const char* name) {
+            if (!SetKitParameter(parameter, value))
+                ErrorString(std::string("The physics settings hold a value of ") + name +
+                            " that the physics kit refuses; the previous value is kept.");
+        };
+        apply(kParamBounceThreshold, -bounce, "m_BounceThreshold");
+        apply(kParamSleepLinearVelocitySquared, sleepVelocity * sleepVelocity, "m_SleepVelocity");
+        apply(kParamSleepAngularVelocitySquared, sleepAngular * sleepAngular, "m_SleepAngularVelocity");
+        apply(kParamMaxAngularVelocity, maxAngular, "m_MaxAngularVelocity");
+        apply(kParamSkinWidth, penetration, "m_MinPenetrationForPenalty");
         m_SolverIterationCount = std::clamp(iterations, 1, 100);
     }
     transfer.Transfer(m_RaycastsHitTriggers, "m_RaycastsHitTriggers");
