@@ -73,6 +73,31 @@ TEST(Simulation, InterpolationMovesBodiesBetweenSteps) {
     EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().x, simulated, 1e-4f);
 }
 
+TEST(Simulation, ATeleportedInterpolatingBodyIsShownWhereItWasPut) {
+    for (const bool byTransform : {true, false}) {
+        SCOPED_TRACE(byTransform ? "by its transform" : "by its body");
+        PhysicsScene scene;
+        GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+        body.SetUseGravity(false);
+        body.SetInterpolation(Rigidbody::kInterpolate);
+        scene.Step(2);
+        const Vector3f there(50, 10, 0);
+        if (byTransform)
+            ball.GetTransformPtr()->SetPosition(there);
+        else
+            body.SetPosition(there);
+        scene.physics.InterpolateBodies();
+        const Vector3f shown = ball.GetTransformPtr()->GetPosition();
+        EXPECT_NEAR(Magnitude(shown - (byTransform ? there : Vector3f(0, 10, 0))), 0.0f, 1e-3f);
+        // After the next step the pose before it is the teleported one: nothing is drawn on the way.
+        scene.physics.RestoreInterpolatedPoses();
+        scene.Step();
+        scene.physics.InterpolateBodies();
+        EXPECT_NEAR(Magnitude(ball.GetTransformPtr()->GetPosition() - there), 0.0f, 1e-3f);
+    }
+}
+
 TEST(Simulation, AnInterpolationModeOfNoKnownKindMovesNothing) {
     PhysicsScene scene;
     GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
