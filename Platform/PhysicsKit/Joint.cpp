@@ -13,6 +13,8 @@ namespace PhysicsKit {
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kPi = 3.14159265f;
+// A full turn and a little, so that 360 degrees converted to radians passes.
+constexpr float kTurnLimit = 2.0f * kPi + 1e-3f;
 constexpr float kMaxMotorVelocity = 1e6f;
 
 bool Finite(const Quaternionf& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
@@ -204,8 +206,9 @@ bool JointDesc::IsValid() const {
 
 bool RevoluteJointDesc::IsValid() const {
     if (!JointDesc::IsValid()) return false;
+    // The library keeps a limit as a centre and a half range, so limits reach one turn either way.
     if ((flags & kRevoluteLimitEnabled) &&
-        (!(low.value <= high.value) || low.value < -3.15f || high.value > 3.15f))
+        (!(low.value <= high.value) || low.value < -ORVEX_FILE_ID::kTurnLimit || high.value > ORVEX_FILE_ID::kTurnLimit))
         return false;
     if ((flags & kRevoluteSpringEnabled) && !(ORVEX_FILE_ID::FiniteStrength(spring) && std::isfinite(spring.target))) return false;
     return spring.spring >= 0.0f && spring.damper >= 0.0f && motor.maxForce >= 0.0f && !std::isnan(motor.velTarget);

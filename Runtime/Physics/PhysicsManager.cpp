@@ -45,8 +45,9 @@ PhysicsManager::~PhysicsManager() {
     for (const std::unique_ptr<InterpolationEntry>& entry : m_InterpolationList) entry->body->ForgetInterpolationEntry();
 }
 
-void PhysicsManager::SetKitParameter(int parameter, float value) {
-    if (PhysicsKit::Sdk* sdk = GetPhysicsSDK()) sdk->SetParameter(static_cast<PhysicsKit::Parameter>(parameter), value);
+bool PhysicsManager::SetKitParameter(int parameter, float value) {
+    PhysicsKit::Sdk* sdk = GetPhysicsSDK();
+    return sdk != nullptr && sdk->SetParameter(static_cast<PhysicsKit::Parameter>(parameter), value);
 }
 
 float PhysicsManager::GetKitParameter(int parameter) const {
@@ -174,11 +175,14 @@ void PhysicsManager::InterpolateBodies() {
     t = t < 0.0f ? 0.0f : std::min(t, 1.0f);
     for (const std::unique_ptr<InterpolationEntry>& entry : m_InterpolationList) {
         PhysicsKit::Actor* actor = entry->body->GetActor();
+        const int mode = entry->body->GetInterpolation();
+        // A mode of no known kind (from a file or a script) never stored a previous pose.
+        if (mode != Rigidbody::kInterpolate && mode != Rigidbody::kExtrapolate) continue;
         if (entry->skip != 0 || actor == nullptr || actor->IsSleeping()) continue;
         const PhysicsKit::Pose pose = actor->GetGlobalPose();
         Vector3f position = pose.position;
         Quaternionf rotation = pose.rotation;
-        if (entry->body->GetInterpolation() == Rigidbody::kExtrapolate) {
+        if (mode == Rigidbody::kExtrapolate) {
             position = position + actor->GetLinearVelocity() * elapsed;
             const Vector3f w = actor->GetAngularVelocity();
             const float speed = Magnitude(w);
@@ -262,11 +266,16 @@ void PhysicsManager::Transfer(TransferFunction& transfer) {
     transfer.Transfer(penetration, "m_MinPenetrationForPenalty");
     transfer.Transfer(iterations, "m_SolverIterationCount");
     if (transfer.IsReading() && GetPhysicsSDK() != nullptr) {
-        SetKitParameter(kParamBounceThreshold, -bounce);
-        SetKitParameter(kParamSleepLinearVelocitySquared, sleepVelocity * sleepVelocity);
-        SetKitParameter(kParamSleepAngularVelocitySquared, sleepAngular * sleepAngular);
-        SetKitParameter(kParamMaxAngularVelocity, maxAngular);
-        SetKitParameter(kParamSkinWidth, penetration);
+        auto apply = [this](int parameter, float value, const char* name) {
+            if (!SetKitParameter(parameter, value))
+                ErrorString(std::string("The physics settings hold a value of ") + name +
+                            " that the physics kit refuses; the previous value is kept.");
+        };
+        apply(kParamBounceThreshold, -bounce, "m_BounceThreshold");
+        apply(kParamSleepLinearVelocitySquared, sleepVelocity * sleepVelocity, "m_SleepVelocity");
+        apply(kParamSleepAngularVelocitySquared, sleepAngular * sleepAngular, "m_SleepAngularVelocity");
+        apply(kParamMaxAngularVelocity, maxAngular, "m_MaxAngularVelocity");
+        apply(kParamSkinWidth, penetration, "m_MinPenetrationForPenalty");
         m_SolverIterationCount = std::clamp(iterations, 1, 100);
     }
     transfer.Transfer(m_RaycastsHitTriggers, "m_RaycastsHitTriggers");

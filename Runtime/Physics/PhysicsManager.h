@@ -123,7 +123,8 @@ public:
 
 private:
     void WriteBackBodies();
-    void SetKitParameter(int parameter, float value);
+    // False when there is no SDK or the kit refuses the value.
+    bool SetKitParameter(int parameter, float value);
     float GetKitParameter(int parameter) const;
 
     Vector3f m_Gravity;

@@ -57,8 +57,9 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::FillBodyDesc(PhysicsKit::BodyDesc& desc) const {
     desc.mass = m_Mass;
     desc.wakeUpCounter = ORVEX_FILE_ID::kWakeUpCounter;
-    desc.linearDamping = m_Drag;
-    desc.angularDamping = m_AngularDrag;
+    // As the actor's damping setters take them: the kit refuses a body built with negative damping.
+    desc.linearDamping = m_Drag > 0.0f ? m_Drag : 0.0f;
+    desc.angularDamping = m_AngularDrag > 0.0f ? m_AngularDrag : 0.0f;
     desc.flags = PhysicsKit::kBodyDefaultFlags | (m_UseGravity ? 0u : uint32_t(PhysicsKit::kBodyDisableGravity)) |
                  (m_IsKinematic ? uint32_t(PhysicsKit::kBodyKinematic) : 0u) |
                  (uint32_t(m_Constraints) & PhysicsKit::kBodyFreezeMask);
@@ -158,6 +159,9 @@ void Rigidbody::FinishLoad(int awakeMode) {
         SetUseGravity(m_UseGravity);
         SetCollisionDetection(m_CollisionDetection);
         SetConstraints(m_Constraints);
+    } else if (m_Actor != nullptr) {
+        // Shapes read the stored mode as they are built; ones built before the read are rebuilt.
+        SetCollisionDetection(m_CollisionDetection);
     }
     UpdateInterpolationEntry();
     if (active) SyncActorToTransform();
@@ -172,6 +176,8 @@ void Rigidbody::FinishLoad(int awakeMode) {
 void Rigidbody::CheckConsistency() {
     Component::CheckConsistency();
     if (m_Mass <= ORVEX_FILE_ID::kMinimumMass) m_Mass = ORVEX_FILE_ID::kMinimumMass;
+    // A mass of no number, or without end, would leave the body without an actor.
+    if (!std::isfinite(m_Mass)) m_Mass = 1.0f;
 }
 
 void Rigidbody::Reset() {

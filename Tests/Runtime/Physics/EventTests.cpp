@@ -172,4 +172,51 @@ TEST(PhysicsEvents, ABrokenJointTellsItsObjectAndIsDestroyed) {
     EXPECT_EQ(Object::GetDisableImmediateDestruction(), 0);
 }
 
+// Handlers that take a party out of the pair while its report is being delivered.
+TEST(PhysicsEvents, AColliderSwitchedOffInsideItsStayEndsTheTouchForBothSides) {
+    PhysicsScene scene;
+    GameObject& ground = scene.MakeGround();
+    GameObject& box = scene.Make("box", Vector3f(0, 0.49f, 0), "BoxCollider", "Rigidbody", nullptr);
+    scene.AddScript(ground, ClassOf<PhysicsTestScripts::ContactScript>());
+    scene.AddScript(box, ClassOf<PhysicsTestScripts::ContactScript>());
+    scene.Step(2);
+    ASSERT_NE(std::find(PhysicsEvents().begin(), PhysicsEvents().end(), "box:OnCollisionStay"), PhysicsEvents().end());
+    auto& collider = scene.Get<BoxCollider>(box, kClassBoxCollider);
+    OrvexTest::PhysicsEventAction() = [&](MonoBehaviour& behaviour, const std::string& message) {
+        if (behaviour.GetGameObjectPtr() == &box && message == "OnCollisionStay") collider.SetEnabled(false);
+    };
+    PhysicsEvents().clear();
+    scene.Step();
+    OrvexTest::PhysicsEventAction() = nullptr;
+    // The rest of the report still reaches the ground.
+    EXPECT_NE(std::find(PhysicsEvents().begin(), PhysicsEvents().end(), "ground:OnCollisionStay"), PhysicsEvents().end());
+    PhysicsEvents().clear();
+    scene.Step(3);
+    const std::vector<std::string> ends = Without("Stay");
+    EXPECT_NE(std::find(ends.begin(), ends.end(), "box:OnCollisionExit"), ends.end());
+    EXPECT_NE(std::find(ends.begin(), ends.end(), "ground:OnCollisionExit"), ends.end());
+    // Switched on again, it meets the ground anew.
+    collider.SetEnabled(true);
+    scene.Get<Rigidbody>(box, kClassRigidbody).SetPosition(Vector3f(0, 0.49f, 0));
+    PhysicsEvents().clear();
+    scene.Step(2);
+    EXPECT_NE(std::find(PhysicsEvents().begin(), PhysicsEvents().end(), "box:OnCollisionEnter"), PhysicsEvents().end());
+}
+
+TEST(PhysicsEvents, ABallMovedToALayerThatIgnoresTheTriggerInsideItsEnterLeavesIt) {
+    PhysicsScene scene;
+    GameObject& ball = MakeBallInTrigger(scene, Vector3f(0, 0, 0));
+    GetMainScene()->SetGroupCollisionFlag(0, 9, false);
+    OrvexTest::PhysicsEventAction() = [&](MonoBehaviour&, const std::string& message) {
+        if (message == "OnTriggerEnter") ball.SetLayer(9);
+    };
+    scene.Step();
+    OrvexTest::PhysicsEventAction() = nullptr;
+    EXPECT_EQ(PhysicsEvents(), (std::vector<std::string>{"trigger:OnTriggerEnter"}));
+    PhysicsEvents().clear();
+    scene.Step(2);
+    EXPECT_EQ(PhysicsEvents(), (std::vector<std::string>{"trigger:OnTriggerExit"}));
+    GetMainScene()->SetGroupCollisionFlag(0, 9, true);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

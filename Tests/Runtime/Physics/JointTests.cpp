@@ -120,18 +120,25 @@ TEST(Joints, HingeMotorSpringAndFlagsReachTheKitInRadians) {
     EXPECT_EQ(desc.maxTorque, FLT_MAX);
 }
 
-TEST(Joints, AHingeHoldsItsLimitUnderATorque) {
-    PhysicsScene scene;
+// A weightless door on a hinge to the world, limited to the angles given in degrees.
+Orvex::HingeJoint& LimitedDoor(PhysicsScene& scene, float min, float max) {
     GameObject& door = scene.Make("door", Vector3f(0, 2, 0), "BoxCollider", "HingeJoint", nullptr);
     auto& hinge = scene.Get<Orvex::HingeJoint>(door, kClassHingeJoint);
-    auto& body = scene.Get<Rigidbody>(door, kClassRigidbody);
-    body.SetUseGravity(false);
+    scene.Get<Rigidbody>(door, kClassRigidbody).SetUseGravity(false);
     JointLimits limits;
-    limits.min = 90.0f;
-    limits.max = 30.0f;
+    limits.min = min;
+    limits.max = max;
     hinge.SetLimits(limits);
     hinge.SetUseLimits(true);
     hinge.CreateOrUpdateKitJoint();
+    return hinge;
+}
+
+TEST(Joints, AHingeHoldsItsLimitUnderATorque) {
+    PhysicsScene scene;
+    auto& hinge = LimitedDoor(scene, 90.0f, 30.0f);
+    GameObject& door = hinge.GetGameObject();
+    auto& body = scene.Get<Rigidbody>(door, kClassRigidbody);
     float largest = -1000.0f;
     for (int i = 0; i < 150; ++i) {
         body.AddTorque(Vector3f(20, 0, 0), PhysicsKit::kForce);
@@ -142,6 +149,36 @@ TEST(Joints, AHingeHoldsItsLimitUnderATorque) {
     EXPECT_LT(largest, 95.0f * kRadiansPerDegree);
     // The joint keeps the body on its anchor at the world.
     EXPECT_NEAR(Magnitude(door.GetTransformPtr()->GetPosition() - Vector3f(0, 2, 0)), 0.0f, 0.05f);
+}
+
+TEST(Joints, AHingeWithLimitsBeyondHalfATurnKeepsItsJointAndHoldsThem) {
+    struct Case {
+        float min, max, torque, stop;  // degrees; the stop as the kit reads angles, within half a turn
+    };
+    const Case cases[] = {
+        {0, 270, -20, 0},     // pushed away from the wide side
+        {-270, 0, 20, 0},
+        {-360, 360, 20, 0},   // the widest the component lets through: no stop, and a joint still
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
+        PhysicsScene scene;
+        auto& hinge = LimitedDoor(scene, c.min, c.max);
+        auto& body = scene.Get<Rigidbody>(hinge.GetGameObject(), kClassRigidbody);
+        ASSERT_NE(hinge.GetKitJoint(), nullptr);
+        float beyond = 0.0f;  // the largest angle past the stop, in the torque's direction
+        for (int i = 0; i < 100; ++i) {
+            body.AddTorque(Vector3f(c.torque, 0, 0), PhysicsKit::kForce);
+            scene.Step();
+            const float angle = hinge.GetKitJoint()->GetAngle() - c.stop * kRadiansPerDegree;
+            beyond = std::max(beyond, c.torque > 0 ? angle : -angle);
+        }
+        if (c.max - c.min < 720.0f) {
+            EXPECT_LT(beyond, 5.0f * kRadiansPerDegree);
+        } else {
+            EXPECT_GT(beyond, 90.0f * kRadiansPerDegree);
+        }
+    }
 }
 
 TEST(Joints, SpringDistancesAreOrderedWithAllThreeFlags) {

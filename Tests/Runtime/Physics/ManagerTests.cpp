@@ -169,6 +169,34 @@ TEST(PhysicsSettings, AGravityThatIsNotFiniteIsReportedAndTheDefaultUsed) {
     }
 }
 
+TEST(PhysicsSettings, KitSettingsThatTheKitRefusesAreReportedAndTheOldOnesKept) {
+    PhysicsScene scene;
+    const StoredSettings original = WrittenSettings(scene.physics);
+    struct Case {
+        float StoredSettings::*setting;
+        float value;
+        const char* name;
+    };
+    const Case cases[] = {
+        {&StoredSettings::bounceThreshold, NAN, "m_BounceThreshold"},
+        {&StoredSettings::sleepVelocity, NAN, "m_SleepVelocity"},
+        {&StoredSettings::sleepAngularVelocity, INFINITY, "m_SleepAngularVelocity"},
+        {&StoredSettings::maxAngularVelocity, NAN, "m_MaxAngularVelocity"},
+        {&StoredSettings::minPenetrationForPenalty, -0.5f, "m_MinPenetrationForPenalty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoredSettings settings = original;
+        settings.*c.setting = c.value;
+        OrvexTest::LogCapture log;
+        LoadSettings(scene.physics, settings);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].message.find(c.name), std::string::npos) << log.Get()[0].message;
+        EXPECT_EQ(WrittenSettings(scene.physics).*c.setting, original.*c.setting);
+    }
+    LoadSettings(scene.physics, original);
+}
+
 TEST(PhysicsSettings, FieldsAreStoredUnderTheirNamesInOrder) {
     PhysicsScene scene;
     TypeTree tree;

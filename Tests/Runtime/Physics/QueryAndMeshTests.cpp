@@ -296,4 +296,28 @@ TEST(PhysicMaterials, BouncinessIsClampedAndAnisotropyNeedsALength) {
     Object::DestroySingleObject(material);
 }
 
+TEST(PhysicMaterials, AColliderWhoseMaterialIsDestroyedTakesTheDefaultNotTheNextMaterial) {
+    PhysicsScene scene;
+    auto make = [](float bounciness) {
+        auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
+        material->Reset();
+        material->bounciness = bounciness;
+        material->FinishLoad(kAwakeFromCode);
+        return material;
+    };
+    PhysicMaterial* ice = make(0.0f);
+    GameObject& block = scene.Make("block", Vector3f(), "BoxCollider", nullptr);
+    auto& collider = scene.Get<BoxCollider>(block, kClassBoxCollider);
+    collider.SetMaterial(ice);
+    const int iceIndex = ice->GetMaterialIndex();
+    ASSERT_GT(iceIndex, 0);
+    ASSERT_EQ(collider.GetShape()->GetMaterial(), iceIndex);
+    Object::DestroySingleObject(ice);
+    // The next material made may take the freed slot; the block is not made of it.
+    PhysicMaterial* rubber = make(1.0f);
+    ASSERT_EQ(rubber->GetMaterialIndex(), iceIndex);
+    EXPECT_EQ(collider.GetShape()->GetMaterial(), 0);
+    Object::DestroySingleObject(rubber);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

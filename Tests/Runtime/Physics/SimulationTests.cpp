@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/Shape.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -19,6 +21,7 @@
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -68,6 +71,44 @@ TEST(Simulation, InterpolationMovesBodiesBetweenSteps) {
     // The next frame's first fixed step sees the simulated pose again.
     scene.physics.RestoreInterpolatedPoses();
     EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().x, simulated, 1e-4f);
+}
+
+TEST(Simulation, ATeleportedInterpolatingBodyIsShownWhereItWasPut) {
+    for (const bool byTransform : {true, false}) {
+        SCOPED_TRACE(byTransform ? "by its transform" : "by its body");
+        PhysicsScene scene;
+        GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+        body.SetUseGravity(false);
+        body.SetInterpolation(Rigidbody::kInterpolate);
+        scene.Step(2);
+        const Vector3f there(50, 10, 0);
+        if (byTransform)
+            ball.GetTransformPtr()->SetPosition(there);
+        else
+            body.SetPosition(there);
+        scene.physics.InterpolateBodies();
+        const Vector3f shown = ball.GetTransformPtr()->GetPosition();
+        EXPECT_NEAR(Magnitude(shown - (byTransform ? there : Vector3f(0, 10, 0))), 0.0f, 1e-3f);
+        // After the next step the pose before it is the teleported one: nothing is drawn on the way.
+        scene.physics.RestoreInterpolatedPoses();
+        scene.Step();
+        scene.physics.InterpolateBodies();
+        EXPECT_NEAR(Magnitude(ball.GetTransformPtr()->GetPosition() - there), 0.0f, 1e-3f);
+    }
+}
+
+TEST(Simulation, AnInterpolationModeOfNoKnownKindMovesNothing) {
+    PhysicsScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+    Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+    body.SetUseGravity(false);
+    body.SetInterpolation(3);  // as a stored file or a script may hold
+    body.SetVelocity(Vector3f(10, 0, 0));
+    scene.Step(2);
+    const Vector3f simulated = ball.GetTransformPtr()->GetPosition();
+    scene.physics.InterpolateBodies();
+    EXPECT_NEAR(Magnitude(ball.GetTransformPtr()->GetPosition() - simulated), 0.0f, 1e-4f);
 }
 
 TEST(Simulation, CollidersOfADestroyedBodyMoveUpOrBecomeStatic) {
@@ -210,6 +251,91 @@ TEST(Simulation, ConstantForcePushesItsBodyAndComplainsWithoutOne) {
     orphan->FixedUpdate();
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].message, "ConstantForce requires a Rigidbody component, but non is present.");
+}
+
+bool BuiltContinuous(GameObject& gameObject) {
+    const PhysicsKit::Shape* shape = static_cast<Collider*>(gameObject.QueryComponentDerived(kClassCollider))->GetShape();
+    return shape != nullptr && (shape->GetFlags() & PhysicsKit::kShapeDynamicDynamicContinuous) != 0;
+}
+
+TEST(Simulation, ALoadedCollisionDetectionModeIsTheOneItsShapesRunAndCanBeChanged) {
+    PhysicsScene scene;
+    GameObject& stored = scene.Make("stored", Vector3f(), "Rigidbody", nullptr);
+    scene.Get<Rigidbody>(stored, kClassRigidbody).SetCollisionDetection(2);
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(scene.Get<Rigidbody>(stored, kClassRigidbody));
+    for (const bool colliderFirst : {false, true}) {
+        SCOPED_TRACE(colliderFirst ? "shape built before the read" : "shape built after the read");
+        GameObject& fast = colliderFirst ? scene.Make("fast", Vector3f(0, 5, 0), "SphereCollider", "Rigidbody", nullptr)
+                                         : scene.Make("fast", Vector3f(0, 5, 0), "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(fast, kClassRigidbody);
+        SerializeTest::ReadFromBytes(body, bytes);
+        body.FinishLoad(kAwakeFromRead);
+        if (!colliderFirst) {
+            std::string error;
+            ASSERT_NE(AddComponentByName(fast, "SphereCollider", &error), nullptr) << error;
+        }
+        EXPECT_TRUE(BuiltContinuous(fast));
+        // A script switching it off afterwards reaches the shapes.
+        body.SetCollisionDetection(0);
+        EXPECT_EQ(body.GetCollisionDetection(), 0);
+        EXPECT_FALSE(BuiltContinuous(fast));
+    }
+}
+
+TEST(Simulation, AnExplosionPushesFromItsCentreWithItsFalloff) {
+    struct Case {
+        Vector3f centre;
+        float radius, upwards;
+        Vector3f velocity;  // of a ball of mass 1 after an impulse of 10
+    };
+    // The ball's box spans -0.5..0.5; the closest point to (10, 0, 0) is 9.5 away.
+    const Case cases[] = {
+        {Vector3f(10, 0, 0), 0.0f, 0.0f, Vector3f(-10, 0, 0)},      // no radius: the full force at any distance
+        {Vector3f(10, 0, 0), 19.0f, 0.0f, Vector3f(-5, 0, 0)},      // half way out: half the force
+        {Vector3f(10, 0, 0), 5.0f, 0.0f, Vector3f(0, 0, 0)},        // out of reach
+        {Vector3f(0.1f, 0, 0), 5.0f, 0.0f, Vector3f(0, 10, 0)},     // inside the box: straight up, no falloff
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.centre.x << " r " << c.radius);
+        PhysicsScene scene;
+        GameObject& ball = scene.Make("ball", Vector3f(), "SphereCollider", "Rigidbody", nullptr);
+        Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+        body.SetUseGravity(false);
+        body.AddExplosionForce(10.0f, c.centre, c.radius, c.upwards, PhysicsKit::kImpulse);
+        const Vector3f velocity = body.GetVelocity();
+        EXPECT_NEAR(velocity.x, c.velocity.x, 1e-3f);
+        EXPECT_NEAR(velocity.y, c.velocity.y, 1e-3f);
+        EXPECT_NEAR(velocity.z, c.velocity.z, 1e-3f);
+    }
+}
+
+TEST(Simulation, ABodyStoredWithDragsOrAMassOutOfRangeIsStillMadeAndFalls) {
+    struct Case {
+        float mass, drag, angularDrag;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {{1.0f, -1.0f, 0.05f}, {1.0f, 0.0f, -2.0f}, {1.0f, nan, nan}, {nan, 0.0f, 0.05f}};
+    PhysicsScene scene;
+    GameObject& stored = scene.Make("stored", Vector3f(), "Rigidbody", nullptr);
+    Rigidbody& source = scene.Get<Rigidbody>(stored, kClassRigidbody);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mass << " " << c.drag << " " << c.angularDrag);
+        source.SetMass(c.mass);
+        source.SetDrag(c.drag);
+        source.SetAngularDrag(c.angularDrag);
+        const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
+        // Read as a load reads a new body: the actor is built from the stored fields.
+        GameObject& loaded = scene.Make("loaded", Vector3f(0, 5, 0), nullptr);
+        auto* body = static_cast<Rigidbody*>(Object::Produce(kClassRigidbody, 0, kMemBaseObject, kCreateDefault));
+        SerializeTest::ReadFromBytes(*body, bytes);
+        loaded.AddComponentInternal(body);
+        body->CheckConsistency();
+        body->FinishLoad(kAwakeFromRead);
+        ASSERT_NE(body->GetActor(), nullptr);
+        scene.Step(5);
+        EXPECT_LT(loaded.GetTransformPtr()->GetPosition().y, 5.0f);
+        EXPECT_TRUE(std::isfinite(body->GetMass()));
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
