@@ -1,6 +1,7 @@
 // Internal calls of the managed Transform class: one engine transform operation each.
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TransformChildWalk.h"
 #include "Runtime/Mono/ScriptDirections.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
@@ -125,9 +126,14 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Transform::DetachChildren", void, (ScriptObject
     Transform& transform = ORVEX_FILE_ID::Self(self);
     // A child detached from an inactive parent wakes up, and what wakes up may destroy the parent.
     const ObjectDestroyWatch parent(transform);
-    // A refused re-parent would leave the child in place; stop rather than loop on it.
-    while (transform.GetChildrenCount() > 0)
-        if (!transform.GetChild(0)->SetParent(nullptr) || parent.Gone()) break;
+    // Each child there is now, once: a wake-up that puts its child back under the transform, or
+    // gives the transform a new child, would otherwise be detached and woken again without end.
+    // A child that refuses stays where it is.
+    ChildrenAsFound children(transform);
+    while (Transform* child = children.Next()) {
+        child->SetParent(nullptr);
+        if (parent.Gone()) break;
+    }
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::SetAsFirstSibling", void, (ScriptObject* self)) { ORVEX_FILE_ID::Self(self).SetAsFirstSibling(); }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::SetAsLastSibling", void, (ScriptObject* self)) { ORVEX_FILE_ID::Self(self).SetAsLastSibling(); }

@@ -188,6 +188,53 @@ TEST_F(MonoBehaviourTest, AwakeCasesThatSkipOnEnable) {
     EXPECT_EQ(Take(), Events{});
 }
 
+// Each child there is when the detaching starts is detached once: one whose wake-up, under an
+// inactive parent, puts it back under that parent stays there rather than being detached, woken
+// and put back without end; the children after it are detached all the same.
+TEST_F(MonoBehaviourTest, DetachingChildrenDetachesEachChildFoundOnce) {
+    GameObject& parent = scene.Make("parent", false);
+    GameObject& rejoining = scene.MakeChild("rejoining", parent);
+    GameObject& last = scene.MakeChild("last", parent);
+    scene.Add(rejoining, ClassOf<TestScripts::EventScript>());
+    static int s_ParentID, s_Rejoins;
+    s_ParentID = parent.GetInstanceID();
+    s_Rejoins = 0;
+    // Bounded, so that detaching without end fails the test rather than hanging it.
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event != "OnEnable" || ++s_Rejoins > 100) return;
+        b.GetGameObject().GetTransformPtr()->SetParent(static_cast<GameObject*>(Object::IDToPointer(s_ParentID))->GetTransformPtr());
+    };
+    Take();
+    const auto transform = ScriptRef<OrvexEngine::Transform>::FromObject(ObjectToScriptingObject(parent.GetTransformPtr()));
+    transform->DetachChildren();
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(s_Rejoins, 1);
+    EXPECT_EQ(rejoining.GetTransformPtr()->GetParent(), parent.GetTransformPtr());
+    EXPECT_FALSE(rejoining.IsActive());
+    EXPECT_EQ(last.GetTransformPtr()->GetParent(), nullptr);
+    EXPECT_EQ(Take(), (Events{"rejoining:Awake", "rejoining:OnEnable", "rejoining:OnDisable"}));
+}
+
+// A child on its way out refuses to leave its parent; its OnDestroy detaching the parent's
+// children still detaches the others.
+TEST_F(MonoBehaviourTest, DetachingChildrenPassesOverAChildOnItsWayOut) {
+    GameObject& parent = scene.Make("parent");
+    GameObject& leaving = scene.MakeChild("leaving", parent);
+    GameObject& other = scene.MakeChild("other", parent);
+    scene.Add(leaving, ClassOf<TestScripts::EventScript>());
+    static int s_ParentID;
+    s_ParentID = parent.GetInstanceID();
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event != "OnDestroy") return;
+        auto* transform = static_cast<GameObject*>(Object::IDToPointer(s_ParentID))->GetTransformPtr();
+        ScriptRef<OrvexEngine::Transform>::FromObject(ObjectToScriptingObject(transform))->DetachChildren();
+    };
+    DestroyObjectHighLevel(&leaving);
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(other.GetTransformPtr()->GetParent(), nullptr);
+    EXPECT_EQ(parent.GetTransformPtr()->GetChildrenCount(), 0);
+}
+
 // A child detached from an inactive parent wakes up; its Awake here destroys that parent, and
 // the detaching stops rather than read the freed parent's children.
 TEST_F(MonoBehaviourTest, DetachingChildrenWhoseWakeUpDestroysTheParentStops) {
