@@ -28,6 +28,9 @@ void MouseParallaxTilt::Update() {
     const OrvexEngine::Vector3 pos = OrvexEngine::Input::get_mousePosition();
     const float halfWidth = float(OrvexEngine::Screen::get_width()) * 0.5f;
     const float halfHeight = float(OrvexEngine::Screen::get_height()) * 0.5f;
+    // A screen of no area (mid-turn) gives the pointer no place; the lean, eased from frame to
+    // frame, would keep no number for good.
+    if (halfWidth <= 0.0f || halfHeight <= 0.0f) return;
     if (range < 0.1f) range = 0.1f;
     const float x = Mathf::Clamp((pos.x - halfWidth) / halfWidth / range, -1.0f, 1.0f);
     const float y = Mathf::Clamp((pos.y - halfHeight) / halfHeight / range, -1.0f, 1.0f);

@@ -55,6 +55,7 @@ void UIAnchor::Start() {
 // follow: the object would step on by the side's offset every frame.
 bool UIAnchor::MovesWithAnchor(const ScriptRef<OrvexEngine::Transform>& container) { return container->IsChildOf(mTrans); }
 
+// A screen of no area (mid-turn) is no place to follow; a run-once anchor waits for a real one.
 bool UIAnchor::FindRect(bool& throughCamera) {
     throughCamera = false;
     if (Object::op_Implicit(panelContainer)) {
@@ -62,6 +63,7 @@ bool UIAnchor::FindRect(bool& throughCamera) {
         if (panelContainer->get_clipping() == UIDrawCall::Clipping::None) {
             const float width = static_cast<float>(OrvexEngine::Screen::get_width());
             const float height = static_cast<float>(OrvexEngine::Screen::get_height());
+            if (width <= 0.0f || height <= 0.0f) return false;
             const float s = Object::op_Implicit(mRoot) ? mRoot->get_activeHeight() / height * 0.5f : 0.5f;
             mRect = OrvexEngine::Rect(-width * s, -height * s, 2.0f * width * s, 2.0f * height * s);
         } else {
@@ -76,6 +78,7 @@ bool UIAnchor::FindRect(bool& throughCamera) {
     }
     if (Object::op_Implicit(uiCamera)) {
         mRect = uiCamera->get_pixelRect();
+        if (mRect.width <= 0.0f || mRect.height <= 0.0f) return false;
         throughCamera = true;
         return true;
     }

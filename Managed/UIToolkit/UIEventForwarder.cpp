@@ -9,9 +9,18 @@ namespace UIToolkit {
 
 using System::Collections::Generic::BoxItem;
 
+// A target that forwards back here (its own object, or a forwarder aimed at this one) would pass
+// the message round without end; what comes back while it is on its way goes no further.
 void UIEventForwarder::Forward(bool wanted, const ScriptRef<ScriptString>& message, const ScriptRef<ScriptObject>& value) {
-    if (!wanted || !OrvexEngine::Object::op_Implicit(target)) return;
-    target->SendMessage(message, value, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    if (!wanted || mForwarding || !OrvexEngine::Object::op_Implicit(target)) return;
+    mForwarding = true;
+    try {
+        target->SendMessage(message, value, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    } catch (...) {
+        mForwarding = false;
+        throw;
+    }
+    mForwarding = false;
 }
 
 void UIEventForwarder::OnHover(bool isOver) { Forward(onHover, "OnHover"_s, BoxItem(isOver)); }
@@ -31,7 +40,7 @@ ORVEX_REGISTER(UIToolkit::UIEventForwarder, UIToolkit::kUIToolkitImage, "", "UIE
     c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, onHover)).field(ORVEX_FIELD(Public, onPress))
      .field(ORVEX_FIELD(Public, onClick)).field(ORVEX_FIELD(Public, onDoubleClick)).field(ORVEX_FIELD(Public, onSelect))
      .field(ORVEX_FIELD(Public, onDrag)).field(ORVEX_FIELD(Public, onDrop)).field(ORVEX_FIELD(Public, onInput))
-     .field(ORVEX_FIELD(Public, onSubmit)).field(ORVEX_FIELD(Public, onScroll))
+     .field(ORVEX_FIELD(Public, onSubmit)).field(ORVEX_FIELD(Public, onScroll)).field(ORVEX_FIELD(Private, mForwarding))
      .ctor(ORVEX_METHOD(Private, ctor))
      .method(ORVEX_METHOD(Private, OnHover), {"isOver"}).method(ORVEX_METHOD(Private, OnPress), {"pressed"})
      .method(ORVEX_METHOD(Private, OnClick)).method(ORVEX_METHOD(Private, OnDoubleClick))

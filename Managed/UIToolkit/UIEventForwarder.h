@@ -25,6 +25,7 @@ public:
     bool onScroll;
 
 private:
+    bool mForwarding;  // a message is on its way to the target
     void ctor() {}
     void OnHover(bool isOver);
     void OnPress(bool pressed);

@@ -36,8 +36,11 @@ void UISpriteAnimation::set_namePrefix(const ScriptRef<ScriptString>& value) {
 
 void UISpriteAnimation::Start() { RebuildSpriteList(); }
 
+// A sprite destroyed since the frames were listed leaves nothing to show.
 void UISpriteAnimation::Update() {
-    if (!mActive || mSpriteNames->get_Count() < 2 || !OrvexEngine::Application::get_isPlaying() || mFPS <= 0) return;
+    if (!mActive || mSpriteNames->get_Count() < 2 || !OrvexEngine::Application::get_isPlaying() || mFPS <= 0 ||
+        !Object::op_Implicit(mSprite))
+        return;
     mDelta += OrvexEngine::Time::get_deltaTime();
     const float rate = 1.0f / static_cast<float>(mFPS);
     if (!(rate < mDelta)) return;

@@ -38,12 +38,14 @@ void UIStretch::Start() {
     Update();
 }
 
+// A screen of no area (mid-turn) gives no size: a scale of 0 would stay with a run-once stretch.
 bool UIStretch::FindRect(float& adjustment) {
     adjustment = 1.0f;
     if (Object::op_Implicit(panelContainer)) {
         if (panelContainer->get_clipping() == UIDrawCall::Clipping::None) {
             const float width = static_cast<float>(OrvexEngine::Screen::get_width());
             const float height = static_cast<float>(OrvexEngine::Screen::get_height());
+            if (width <= 0.0f || height <= 0.0f) return false;
             mRect = OrvexEngine::Rect(-width * 0.5f, -height * 0.5f, width, height);
         } else {
             mRect = ClipRangeRect(panelContainer->get_clipRange());
@@ -59,6 +61,7 @@ bool UIStretch::FindRect(float& adjustment) {
     }
     if (Object::op_Implicit(uiCamera)) {
         mRect = uiCamera->get_pixelRect();
+        if (mRect.width <= 0.0f || mRect.height <= 0.0f) return false;
         if (Object::op_Implicit(mRoot)) adjustment = mRoot->get_pixelSizeAdjustment();
         return true;
     }

@@ -69,10 +69,15 @@ void UITooltip::SetText(const Str& tooltipText) {
     }
     mTarget = 1;
     text->set_text(tooltipText);
-    mPos = OrvexEngine::Input::get_mousePosition();
-    mPos.z = 0;
     const float width = float(Screen::get_width());
     const float height = float(Screen::get_height());
+    // A screen with no area (mid-turn, surface lost) has no viewport to place into: the tooltip
+    // keeps its last resting place rather than one divided by zero.
+    const bool placeable = !IsAlive(uiCamera) || (width > 0 && height > 0);
+    if (placeable) {
+        mPos = OrvexEngine::Input::get_mousePosition();
+        mPos.z = 0;
+    }
     if (IsAlive(background)) {
         ScriptRef<OrvexEngine::Transform> textTrans = text->get_cachedTransform();
         const Vector3 offset = textTrans->get_localPosition();
@@ -83,6 +88,7 @@ void UITooltip::SetText(const Str& tooltipText) {
                         textSize.y * textScale.y + border.y + border.w + (-offset.y - border.y) * 2.0f, 1.0f);
         background->get_cachedTransform()->set_localScale(mSize);
     }
+    if (!placeable) return;
     if (IsAlive(uiCamera)) {
         mPos.x = Mathf::Clamp01(mPos.x / width);
         mPos.y = Mathf::Clamp01(mPos.y / height);

@@ -55,4 +55,29 @@ TEST_F(UIEventForwarderTest, OnlyChosenMessagesReachTheTargetWithTheirArguments)
     EXPECT_EQ(UITestForwardTarget::Log(), (std::vector<std::string>{"OnPress true", "OnScroll -3", "OnSubmit"}));
 }
 
+// A forwarder aimed at its own object, or two aimed at each other, would pass a message round
+// for ever: each message goes round once and reaches the others on the way.
+TEST_F(UIEventForwarderTest, AForwardingLoopPassesEachMessageRoundOnce) {
+    UITestForwardTarget::Log().clear();
+    auto self = MakeObject("self");
+    auto own = self->AddComponent<UIToolkit::UIEventForwarder>();
+    own->target = self;
+    own->onClick = true;
+    self->AddComponent<UITestForwardTarget>();
+    self->SendMessage("OnClick"_s);
+    EXPECT_EQ(UITestForwardTarget::Log(), (std::vector<std::string>{"OnClick", "OnClick"}));
+
+    UITestForwardTarget::Log().clear();
+    auto first = MakeObject("first");
+    auto second = MakeObject("second");
+    auto there = first->AddComponent<UIToolkit::UIEventForwarder>();
+    auto back = second->AddComponent<UIToolkit::UIEventForwarder>();
+    there->target = second;
+    back->target = first;
+    there->onPress = back->onPress = true;
+    second->AddComponent<UITestForwardTarget>();
+    first->SendMessage("OnPress"_s, BoxItem(true));
+    EXPECT_EQ(UITestForwardTarget::Log(), (std::vector<std::string>{"OnPress true"}));
+}
+
 }}  // namespace ::ORVEX_FILE_ID

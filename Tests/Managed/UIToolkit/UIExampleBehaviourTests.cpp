@@ -16,6 +16,7 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Screen.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -31,6 +32,7 @@
 #include "Managed/UIToolkit/DropSurface.h"
 #include "Managed/UIToolkit/FollowParentPosition.h"
 #include "Managed/UIToolkit/FollowParentRotation.h"
+#include "Managed/UIToolkit/MouseParallaxTilt.h"
 #include "Managed/UIToolkit/TextureDownloader.h"
 #include "Managed/UIToolkit/TypewriterText.h"
 #include "Managed/UIToolkit/UICamera.h"
@@ -41,6 +43,7 @@
 #include "Managed/UIToolkit/UITexture.h"
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Graphics/ScreenManager.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 #include "Tests/Runtime/Graphics/ImageFileFixtures.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -356,6 +359,26 @@ TEST_F(UIExampleBehaviourTest, AMovedObjectLeansAgainstTheMoveAndRightsItself) {
     for (int frame = 0; frame < 120; ++frame) RunFrame();
     const float settled = card->get_transform()->get_localEulerAngles().z;
     EXPECT_NEAR(std::min(settled, 360 - settled), 0, 0.01f);
+}
+
+// A screen of no size for a while (a turn) gives the pointer no place across it: the tilt holds
+// instead of turning to no number, and leans by the pointer again once the screen is back.
+TEST_F(UIExampleBehaviourTest, AParallaxTiltHoldsOnAScreenOfNoSize) {
+    const int width = OrvexEngine::Screen::get_width(), height = OrvexEngine::Screen::get_height();
+    RunFrame(2);
+    ScriptRef<GameObject> card = MakeObject("card");
+    card->AddComponent<UIToolkit::MouseParallaxTilt>();
+    RunFrame(2);
+    GetScreenManager().SetScreenSize(0, 0);
+    RunFrame(3);
+    const OrvexEngine::Quaternion held = card->get_transform()->get_localRotation();
+    EXPECT_TRUE(std::isfinite(held.x) && std::isfinite(held.y) && std::isfinite(held.z) && std::isfinite(held.w));
+    // The pointer at the bottom-left corner leans the card fully toward it.
+    GetScreenManager().SetScreenSize(float(width), float(height));
+    for (int frame = 0; frame < 120; ++frame) RunFrame();
+    const Vector3 lean = card->get_transform()->get_localEulerAngles();
+    EXPECT_NEAR(lean.x, 3, 1e-2f);
+    EXPECT_NEAR(lean.y, 360 - 5, 1e-2f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -378,4 +378,56 @@ TEST_F(UIScreenFitTest, AScreenOfNoSizeForAFrameLeavesNothingBehind) {
     }
 }
 
+// An anchor or a stretch that runs only once and meets a screen of no size waits for one with a
+// size: it neither leaves its object at no place or no scale nor goes before placing it.
+TEST_F(UIScreenFitTest, RunOnceAnchorsAndStretchesWaitForAScreenWithASize) {
+    struct Size { int width, height; };
+    for (const Size empty : {Size{0, 0}, Size{1024, 0}, Size{0, 768}}) {
+        SCOPED_TRACE(std::to_string(empty.width) + "x" + std::to_string(empty.height));
+        SetScreenSize(empty.width, empty.height);
+        ScriptRef<Camera> camera = MakeCamera("Camera", true);
+        camera->set_orthographicSize(384);
+        ScriptRef<GameObject> pinned = MakeObject("Pinned");
+        ScriptRef<GameObject> corner = MakeObject("Corner", MakeObject("Panel", MakeObject("Root")));
+        for (const ScriptRef<GameObject>& go : {pinned, corner}) {
+            ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
+            anchor->side = UIAnchor::Side::TopRight;
+            anchor->runOnlyOnce = true;
+            if (go == corner) {
+                go->get_transform()->get_root()->get_gameObject()->AddComponent<UIRoot>()->manualHeight = 768;
+                anchor->panelContainer = go->get_transform()->get_parent()->get_gameObject()->AddComponent<UIToolkit::UIPanel>();
+            } else {
+                anchor->uiCamera = camera;
+            }
+            go->SetActive(true);
+        }
+        ScriptRef<GameObject> byCamera = MakeObject("ByCamera");
+        ScriptRef<GameObject> byPanel = MakeObject("ByPanel", MakeObject("Panel"));
+        for (const ScriptRef<GameObject>& go : {byCamera, byPanel}) {
+            ScriptRef<UIStretch> stretch = AddAsleep<UIStretch>(go);
+            stretch->style = UIStretch::Style::Both;
+            stretch->runOnlyOnce = true;
+            if (go == byPanel)
+                stretch->panelContainer = go->get_transform()->get_parent()->get_gameObject()->AddComponent<UIToolkit::UIPanel>();
+            else
+                stretch->uiCamera = camera;
+            go->SetActive(true);
+        }
+        RunFrame();
+        EXPECT_TRUE(Finite(pinned->get_transform()->get_position()));
+        EXPECT_TRUE(Finite(corner->get_transform()->get_position()));
+        SetScreenSize(1024, 768);
+        RunFrame();
+        ExpectNear(camera->WorldToScreenPoint(pinned->get_transform()->get_position()), Vector3(1024, 768, 10));
+        ExpectNear(corner->get_transform()->get_localPosition(), Vector3(512, 384, 0));
+        ExpectNear(byCamera->get_transform()->get_localScale(), Vector3(1024, 768, 1));
+        ExpectNear(byPanel->get_transform()->get_localScale(), Vector3(1024, 768, 1));
+        for (const ScriptRef<GameObject>& go : {pinned, corner, byCamera, byPanel, camera->get_gameObject()}) {
+            EXPECT_FALSE(UIToolkit::IsAlive(go->GetComponent<UIAnchor>()));
+            EXPECT_FALSE(UIToolkit::IsAlive(go->GetComponent<UIStretch>()));
+            OrvexEngine::Object::DestroyImmediate(go->get_transform()->get_root()->get_gameObject());
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIAtlas.h"
 #include "Managed/UIToolkit/UIAtlasSprite.h"
 #include "Managed/UIToolkit/UISpriteAnimation.h"
@@ -93,6 +94,20 @@ TEST_F(UISpriteAnimationTest, RecordsWithoutANameAreNoFrames) {
     EXPECT_EQ(Play(2), (std::vector<std::string>{"walk_10", "walk_2"}));
     walk->set_namePrefix(System::String::get_Empty());
     EXPECT_EQ(walk->get_frames(), atlas->GetSpriteNames()->size);
+}
+
+// A sprite destroyed while it plays is no sprite: the animation stays idle and leaves the object's
+// transform alone, as it would on an object that never had one.
+TEST_F(UISpriteAnimationTest, ASpriteDestroyedMidPlayStopsTheFlipBook) {
+    auto animation = Animate("walk_", true);
+    EXPECT_EQ(Play(1), std::vector<std::string>{"walk_10"});
+    ScriptRef<OrvexEngine::Transform> transform = sprite->get_cachedTransform();
+    OrvexEngine::Object::DestroyImmediate(sprite);
+    const OrvexEngine::Vector3 scale(3, 5, 1);
+    transform->set_localScale(scale);
+    for (int i = 0; i < 3; ++i) RunFrame();
+    EXPECT_EQ(transform->get_localScale(), scale);
+    EXPECT_EQ(sprite->get_spriteName()->ToUtf8(), "walk_10");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

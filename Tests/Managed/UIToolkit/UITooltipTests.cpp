@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -12,6 +13,7 @@
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UITooltip.h"
+#include "Runtime/Graphics/ScreenManager.h"
 #include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -59,6 +61,28 @@ TEST_F(UITooltipTest, TheTooltipStaysOnScreenAtWholePixels) {
         UITooltip::ShowText(ScriptString::FromUtf8("Hint"));
         EXPECT_EQ(tooltip->background->get_cachedTransform()->get_localScale(), Vector3(48, 24, 1));
         EXPECT_EQ(tooltip->get_transform()->get_localPosition(), c.place);
+    }
+}
+
+// A screen of no area (mid-turn) has no viewport: the tooltip takes the new text and frame but
+// keeps its last place instead of one divided by zero.
+TEST_F(UITooltipTest, OnAScreenOfNoAreaItKeepsItsLastPlace) {
+    MakeEventCamera();
+    ScriptRef<UITooltip> tooltip = MakeTooltip();
+    PointAt(10.4f, 100.6f);
+    UITooltip::ShowText(ScriptString::FromUtf8("Hint"));
+    const Vector3 place = tooltip->get_transform()->get_localPosition();
+    const std::pair<float, float> screens[] = {{0, 0}, {0, 128}, {128, 0}};
+    for (const auto& [width, height] : screens) {
+        SCOPED_TRACE(width);
+        GetScreenManager().SetScreenSize(width, height);
+        PointAt(0, 0);
+        UITooltip::ShowText(ScriptString::FromUtf8("Hint, longer"));
+        EXPECT_EQ(tooltip->text->get_text()->ToUtf8(), "Hint, longer");
+        EXPECT_GT(tooltip->background->get_cachedTransform()->get_localScale().x, 48);
+        EXPECT_EQ(tooltip->get_transform()->get_localPosition(), place);
+        Run("", 40);
+        EXPECT_EQ(tooltip->get_transform()->get_localPosition(), place);
     }
 }
 
