@@ -207,12 +207,13 @@ TEST_F(ImageFileLoadingTest, CompressedTexturesTakeTheImageAndCanDropTheirPixels
 // A texture that dropped its pixels takes a second picture of its own size and format: the
 // decode has nowhere to write until the texture is set up again.
 TEST_F(ImageFileLoadingTest, ATextureWithoutPixelsTakesAPictureOfItsOwnSize) {
-    std::vector<uint8_t> grey(8 * 8 * 3, 40);
+    auto greyJPEG = [](uint8_t value) {
+        return OrvexTest::WriteJPEG(8, 8, 3, std::vector<uint8_t>(8 * 8 * 3, value), 100);
+    };
     const struct { const char* name; std::vector<uint8_t> first, second; std::array<int, 4> texel; int tolerance; }
         files[] = {
             {"PNG", PatternPNG(), PatternPNG(200), {60, 0, 200, 253}, 2},
-            {"JPEG", OrvexTest::WriteJPEG(8, 8, 3, grey, 100),
-             OrvexTest::WriteJPEG(8, 8, 3, std::vector<uint8_t>(8 * 8 * 3, 220), 100), {220, 220, 220, 255}, 8},
+            {"JPEG", greyJPEG(40), greyJPEG(220), {220, 220, 220, 255}, 8},
         };
     for (const auto& file : files) {
         Texture2D* texture = NewTexture();
