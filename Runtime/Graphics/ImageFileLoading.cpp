@@ -31,12 +31,13 @@ void WriteErrorImage(uint8_t* rgb) {
 }
 
 // The texture takes the decoded picture's size and format; its mip setting stays. Setting the
-// texture up refuses a side above its limit with its own error.
+// texture up refuses a side above its limit with its own error. A texture that dropped its pixels
+// (not readable once uploaded) is set up again even at the picture's size: it has nowhere to write.
 class TextureDecodeTarget final : public ImageDecodeTarget {
 public:
     explicit TextureDecodeTarget(Texture2D& texture) : m_Texture(texture) {}
     bool Prepare(int width, int height, int format, ImageReference& destination) override {
-        if (m_Texture.GetDataWidth() != width || m_Texture.GetDataHeight() != height ||
+        if (!m_Texture.HasImageData() || m_Texture.GetDataWidth() != width || m_Texture.GetDataHeight() != height ||
             m_Texture.GetTextureFormat() != format) {
             if (!m_Texture.InitTexture(width, height, format, m_Texture.HasMipMap() ? kTextureInitMipMap : 0, 1, 0))
                 return false;

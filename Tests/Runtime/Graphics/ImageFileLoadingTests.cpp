@@ -38,13 +38,13 @@ void ExpectTexel(const Texture2D& texture, int x, int y, std::array<int, 4> rgba
 }
 
 // An 8 x 4 RGBA PNG, top row first: red increases along x, green down the rows.
-std::vector<uint8_t> PatternPNG() {
+std::vector<uint8_t> PatternPNG(uint8_t blue = 90) {
     OrvexTest::PNGFixture f;
     f.width = 8;
     f.height = 4;
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
-            f.samples.insert(f.samples.end(), {uint8_t(x * 30), uint8_t(y * 60), 90, uint8_t(255 - x)});
+            f.samples.insert(f.samples.end(), {uint8_t(x * 30), uint8_t(y * 60), blue, uint8_t(255 - x)});
     return OrvexTest::WritePNG(f);
 }
 
@@ -202,6 +202,27 @@ TEST_F(ImageFileLoadingTest, CompressedTexturesTakeTheImageAndCanDropTheirPixels
     EXPECT_TRUE(texture->IsDataDiscarded());
     EXPECT_FALSE(texture->HasImageData());
     ExpectTexel(*texture, 2, 3, {60, 0, 90, 253}, 2);
+}
+
+// A texture that dropped its pixels takes a second picture of its own size and format: the
+// decode has nowhere to write until the texture is set up again.
+TEST_F(ImageFileLoadingTest, ATextureWithoutPixelsTakesAPictureOfItsOwnSize) {
+    auto greyJPEG = [](uint8_t value) {
+        return OrvexTest::WriteJPEG(8, 8, 3, std::vector<uint8_t>(8 * 8 * 3, value), 100);
+    };
+    const struct { const char* name; std::vector<uint8_t> first, second; std::array<int, 4> texel; int tolerance; }
+        files[] = {
+            {"PNG", PatternPNG(), PatternPNG(200), {60, 0, 200, 253}, 2},
+            {"JPEG", greyJPEG(40), greyJPEG(220), {220, 220, 220, 255}, 8},
+        };
+    for (const auto& file : files) {
+        Texture2D* texture = NewTexture();
+        ASSERT_TRUE(Load(*texture, file.first, true)) << file.name;
+        ASSERT_FALSE(texture->HasImageData()) << file.name;
+        ASSERT_TRUE(Load(*texture, file.second)) << file.name;
+        EXPECT_EQ(texture->GetDataWidth(), 8) << file.name;
+        ExpectTexel(*texture, 2, 3, file.texel, file.tolerance);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
