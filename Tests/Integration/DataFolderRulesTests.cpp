@@ -110,21 +110,35 @@ TEST(DataFolderRules, EveryFileHasAscendingIDsAlignedObjectsInsideItAndRelativeE
     }
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The tool run in a fresh folder with `options` is refused with the usage and writes nothing.
+void ExpectRefusedWritingNothing(const char* options) {
+    SCOPED_TRACE(options);
+    OrvexTest::TemporaryFolder folder;
+    const std::string command = "cd '" + folder.Path() + "' && '" + ORVEX_DATABUILDER_PATH + "' " + options + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    for (const char* written : {"Data", "Flow", "Other"}) EXPECT_FALSE(std::filesystem::exists(folder.Join(written))) << written;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 // Options that ask for two folders at once are refused with the usage and write nothing: the tool
 // would otherwise build one of them and leave the other unbuilt without a word.
 TEST(DataFolderRules, ClashingOptionsAreRefusedAndWriteNothing) {
-    using namespace ORVEX_FILE_ID;
     const char* const kClashes[] = {"--out Data --engine-sample --battle-first", "--out Data --secondary-arena --gesture-samples",
                                     "--out Data --secondary-flow --engine-sample", "--out Data --demo rope --engine-sample",
                                     "--out Data --demo rope --flow Flow", "--out Data --demo rope --demo cloth",
                                     "--engine-sample --out Data --out Other", "--out Data --flow Flow --flow Other"};
-    for (const char* clash : kClashes) {
-        SCOPED_TRACE(clash);
-        OrvexTest::TemporaryFolder folder;
-        const std::string command = "cd '" + folder.Path() + "' && '" + ORVEX_DATABUILDER_PATH + "' " + clash + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 2);
-        for (const char* written : {"Data", "Flow", "Other"}) EXPECT_FALSE(std::filesystem::exists(folder.Join(written))) << written;
-    }
+    for (const char* clash : kClashes) ORVEX_FILE_ID::ExpectRefusedWritingNothing(clash);
+}
+
+// An empty value reads as no value: an empty demonstration name would build the game's folder, an
+// empty flow folder would go unwritten, and an empty folder let a second one through.
+TEST(DataFolderRules, EmptyOptionValuesAreRefusedAndWriteNothing) {
+    const char* const kEmpty[] = {"--out Data --demo ''", "--out Data --flow ''", "--out '' --out Data",
+                                  "--out Data --demo '' --demo rope", "--out Data --flow '' --flow Flow"};
+    for (const char* options : kEmpty) ORVEX_FILE_ID::ExpectRefusedWritingNothing(options);
 }

@@ -47,12 +47,15 @@ int main(int argc, char** argv) {
     // the folder it writes.
     // A folder option given twice is refused, not the last one taken: one of the two folders would be
     // silently left unwritten.
+    // An empty value is refused too: it would read as the option not given, and build the game's
+    // folder for an empty demonstration name or leave an empty flow folder unwritten.
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc && folder.empty())
+        const bool valued = i + 1 < argc && argv[i + 1][0] != '\0';
+        if (std::strcmp(argv[i], "--out") == 0 && valued && folder.empty())
             folder = CommandLineAbsolutePath(argv[++i]);
-        else if (std::strcmp(argv[i], "--flow") == 0 && i + 1 < argc && flowFolder.empty())
+        else if (std::strcmp(argv[i], "--flow") == 0 && valued && flowFolder.empty())
             flowFolder = CommandLineAbsolutePath(argv[++i]);
-        else if (std::strcmp(argv[i], "--demo") == 0 && i + 1 < argc && demo.empty())
+        else if (std::strcmp(argv[i], "--demo") == 0 && valued && demo.empty())
             demo = argv[++i];
         else if (std::strcmp(argv[i], "--engine-sample") == 0)
             engineSample = true;
