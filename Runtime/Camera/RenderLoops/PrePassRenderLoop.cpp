@@ -250,6 +250,20 @@ RenderTexture* CombineDepthNormals(RenderLoopContext& context, RenderTexture& no
     return texture;
 }
 
+// Draws the list into the texture's colour over `depth` with the named replacement shader, then
+// sets the camera up again; nothing without the shader.
+void DrawListInto(RenderTexture& texture, RenderSurfaceBase* depth, const RenderObjectList& objects, const char* shaderName,
+                  Camera& camera, int setupFlags) {
+    ScriptMapper* mapper = GetScriptMapperPtr();
+    Shader* shader = mapper != nullptr ? mapper->FindShader(shaderName) : nullptr;
+    if (shader == nullptr || !shader->IsSupported()) return;
+    RenderSurfaceBase* color = texture.GetColorSurface();
+    RenderTexture::SetRenderTargets(1, &color, depth, &texture, 0, -1, 0);
+    static const int renderType = Quillet::GetShaderTagID("RenderType");
+    RenderListWithReplacementShader(objects, *shader, renderType, false);
+    camera.SetupRender(setupFlags);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 LayerStencilTable BuildLayerStencilTable(const unsigned* cullingMasks, int count) {
@@ -392,17 +406,19 @@ void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, Re
     device.SetScaleNormalization(0, false);
 }
 
-void CompletePrePassDepthNormals(RenderLoopContext& context, const RenderObjectList& objects, RenderTexture* depthNormals,
-                                 int setupFlags) {
+void CompletePrePassDepthTextures(RenderLoopContext& context, const RenderObjectList& objects, RenderTexture* depthTexture,
+                                  RenderTexture* depthNormals, bool afterTransparent) {
+    using namespace ORVEX_FILE_ID;
+    if (depthTexture == nullptr || objects.empty()) return;
     Camera& camera = context.m_Camera;
-    if (depthNormals == nullptr || objects.empty() || (camera.GetDepthTextureMode() & 2u) == 0) return;
-    ScriptMapper* mapper = GetScriptMapperPtr();
-    Shader* shader = mapper != nullptr ? mapper->FindShader("Hidden/Camera-DepthNormalTexture") : nullptr;
-    if (shader == nullptr || !shader->IsSupported()) return;
-    RenderSurfaceBase* color = depthNormals->GetColorSurface();
-    RenderSurfaceBase* depth = GetGfxDevice().GetActiveDepthSurface();
-    RenderTexture::SetRenderTargets(1, &color, depth, depthNormals, 0, -1, 0);
-    static const int renderType = Quillet::GetShaderTagID("RenderType");
-    RenderListWithReplacementShader(objects, *shader, renderType, false);
-    camera.SetupRender(setupFlags);
+    const int setupFlags = afterTransparent ? kRenderFlagSetTarget | kRenderFlagSecondaryTarget : kRenderFlagSetTarget;
+    // The opaque leftovers' depth went into the target before the depth texture was taken from it.
+    if (afterTransparent && gGraphicsCaps.depthStencilTextures && (camera.GetDepthTextureMode() & 1u) != 0) {
+        RenderSurfaceBase* ownDepth = depthTexture->GetDepthSurface();
+        DrawListInto(*depthTexture, ownDepth != nullptr ? ownDepth : GetGfxDevice().GetActiveDepthSurface(), objects,
+                     "Hidden/Camera-DepthTexture", camera, setupFlags);
+    }
+    if (depthNormals != nullptr && (camera.GetDepthTextureMode() & 2u) != 0)
+        DrawListInto(*depthNormals, GetGfxDevice().GetActiveDepthSurface(), objects, "Hidden/Camera-DepthNormalTexture", camera,
+                     setupFlags);
 }

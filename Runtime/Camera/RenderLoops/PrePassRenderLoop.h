@@ -52,7 +52,8 @@ struct PrePassOutputs {
 
 void PrePassRenderLoop(RenderLoopContext& context, RenderObjectList& objects, RenderObjectList& leftovers,
                        const ActiveLights& lights, bool linearLighting, PrePassOutputs& outputs);
-// Draws objects the pre-pass left to the forward loop into its depth-normals texture, over the
-// depth they left in the bound target, then sets the camera up again with `setupFlags`.
-void CompletePrePassDepthNormals(RenderLoopContext& context, const RenderObjectList& objects, RenderTexture* depthNormals,
-                                 int setupFlags);
+// Draws objects drawn forward after the pre-pass into the depth textures it made: the opaque
+// leftovers (`afterTransparent` false) into its depth-normals texture; the transparent list into
+// its depth texture too, where the device samples depth. Each draw sets the camera up again.
+void CompletePrePassDepthTextures(RenderLoopContext& context, const RenderObjectList& objects, RenderTexture* depthTexture,
+                                  RenderTexture* depthNormals, bool afterTransparent);

@@ -205,8 +205,8 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     const ActiveLights& lights = results.activeLights;
     context.m_QueueStart = 0;
     context.m_QueueEnd = kOpaqueQueueEnd;
-    // By ID: the filters after the opaque objects may destroy it.
-    PPtr<RenderTexture> prePassDepthNormals;
+    // By ID: the filters after the opaque objects may destroy them.
+    PPtr<RenderTexture> prePassDepth, prePassDepthNormals;
     if (renderingPath == kRenderPathVertexLit) {
         VertexLitRenderLoop(context, context.m_Objects[0], true, lights, linear, true);
     } else if (renderingPath == kRenderPathLightPrePass) {
@@ -215,7 +215,8 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
         PrePassOutputs outputs;
         PrePassRenderLoop(context, context.m_Objects[0], leftovers, lights, linear, outputs);
         ForwardRenderLoop(context, leftovers, true, false, outputs.mainShadowMap, linear, false);
-        CompletePrePassDepthNormals(context, leftovers, outputs.depthNormalsTexture, kRenderFlagSetTarget);
+        CompletePrePassDepthTextures(context, leftovers, outputs.depthTexture, outputs.depthNormalsTexture, false);
+        prePassDepth = outputs.depthTexture;
         prePassDepthNormals = outputs.depthNormalsTexture;
     } else {
         ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
@@ -236,7 +237,6 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     else
         ForwardRenderLoop(context, context.m_Objects[1], false, false, nullptr, linear, false);
     if (renderingPath == kRenderPathLightPrePass)
-        CompletePrePassDepthNormals(context, context.m_Objects[1], prePassDepthNormals.Get(),
-                                    kRenderFlagSetTarget | kRenderFlagSecondaryTarget);
+        CompletePrePassDepthTextures(context, context.m_Objects[1], prePassDepth.Get(), prePassDepthNormals.Get(), true);
     context.m_CullResults = nullptr;
 }

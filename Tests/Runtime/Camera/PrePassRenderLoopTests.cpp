@@ -9,6 +9,7 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/RenderLoops/PrePassLighting.h"
@@ -534,6 +535,16 @@ TEST_F(PrePassLeftoverDepthTest, TheSampledTargetDepthIsPublishedWithTheTargetsT
     }
 }
 
+// A red forward-only shader of the opaque render type, with more sub-shader tags before it.
+std::string ForwardOpaqueShader(const std::string& name, const std::string& tags) {
+    return "Shader \"" + name + "\" { SubShader { Tags { " + tags + "\"RenderType\" = \"Opaque\" }\n"
+           "Pass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } Cull Off\n" +
+           BuiltinPassPrograms("", "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                   "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }",
+                               "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }") +
+           " } } }";
+}
+
 // A transparent pass that shows the camera's depth-normals texture where it covers the screen.
 std::string ShowDepthNormalsShader() {
     return "Shader \"Test/ShowDepthNormals\" { SubShader { Tags { \"Queue\" = \"Transparent\" } Pass { ZTest Always ZWrite Off Cull Off\n" +
@@ -575,13 +586,7 @@ TEST_F(PrePassTest, AnObjectDrawnForwardAfterThePrePassIsInTheDepthNormalsTextur
         ASSERT_TRUE(shader->IsSupported()) << name;
         TestScriptMapper().AddShader(shader, shader->GetName());
     }
-    const std::string forwardOnly =
-        "Shader \"Test/ForwardOpaque\" { SubShader { Tags { \"RenderType\" = \"Opaque\" }\n"
-        "Pass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } Cull Off\n" +
-        BuiltinPassPrograms("", "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-                                "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }",
-                            "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }") +
-        " } } }";
+    const std::string forwardOnly = ForwardOpaqueShader("Test/ForwardOpaque", "");
     const std::string show = ShowDepthNormalsShader();
     MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
     MakeRenderer(MakeQuads({{0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(forwardOnly), Vector3f(0, 0, 0));
@@ -601,6 +606,52 @@ TEST_F(PrePassTest, AnObjectDrawnForwardAfterThePrePassIsInTheDepthNormalsTextur
         }
         EXPECT_TRUE(PixelNear(ReadPixel(56, 32), 128, 128, 255, 255, 3));
     }
+}
+
+// A final filter that shows the camera's depth texture as grey over the whole image.
+Material* s_ShowDepthMaterial = nullptr;
+void ShowDepthFilter(Object*, RenderTexture* source, RenderTexture* destination) {
+    BlitWithMaterial(source, destination, *s_ShowDepthMaterial, -1, true);
+}
+
+// An opaque quad in the transparent queue, drawn after the after-opaque filters, reaches the
+// pre-pass depth texture where the device samples depth and the camera asks for it: a final
+// filter reads its depth, not the cleared 1, beside the pre-pass quad's.
+TEST_F(PrePassTest, AnOpaqueObjectOfTheTransparentQueueIsInThePrePassDepthTexture) {
+    Shader* depthShader = MakeShader(FindBuiltinShaderText(kDepthTextureShaderResourceName));
+    ASSERT_TRUE(depthShader->IsSupported());
+    TestScriptMapper().AddShader(depthShader, depthShader->GetName());
+    const std::string late = ForwardOpaqueShader("Test/LateOpaque", "\"Queue\" = \"Transparent\" ");
+    s_ShowDepthMaterial = MakeMaterial(
+        "Shader \"Test/ShowDepthTexture\" { SubShader { Pass { ZTest Always ZWrite Off Cull Off\n" +
+        BuiltinPassPrograms("highp vec2 uv;",
+                            "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp;\n"
+                            "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                            "uniform highp sampler2D _CameraDepthTexture;\n"
+                            "void main() { gl_FragColor = vec4(texture2D(_CameraDepthTexture, uv).r); }") +
+        " } } }");
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, -1)}}), MakeMaterial(late), Vector3f(0, 0, 0));
+    MakeRenderer(MakeQuads({{0.0f, Vector3f(0, 0, -1)}}), MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName)), Vector3f(0, 0, 0));
+    Camera* camera = MakePrePassCamera();
+    if (camera == nullptr) GTEST_SKIP() << "no light pre-pass on this device";
+    camera->GetImageFilters().AddImageFilter(ImageFilter{camera, &ShowDepthFilter, false, false});
+    const bool savedCap = gGraphicsCaps.depthStencilTextures;
+    const struct {
+        bool sampled;
+        unsigned mode;
+        bool lateInDepth;
+    } cases[] = {{true, 1u, true}, {true, 0u, false}, {false, 1u, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sampled << " " << c.mode);
+        gGraphicsCaps.depthStencilTextures = c.sampled;
+        camera->SetDepthTextureMode(c.mode);
+        RenderFrame();
+        EXPECT_EQ(ReadPixel(26, 32)[0] < 250, c.lateInDepth);
+        EXPECT_LT(ReadPixel(40, 32)[0], 250);
+        EXPECT_GT(ReadPixel(56, 32)[0], 250);
+    }
+    gGraphicsCaps.depthStencilTextures = savedCap;
+    camera->GetImageFilters().RemoveImageFilter(camera, &ShowDepthFilter);
 }
 
 // The 3.0 device copies the bound target's depth into a depth texture, which then reads back the
