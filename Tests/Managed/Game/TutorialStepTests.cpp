@@ -359,4 +359,27 @@ TEST_F(TutorialStepTest, AStepsListOfRealStepsRunsFromItsFirstStepToItsFinish) {
     EXPECT_FALSE(recycle->active || intro->active || arrival->active);
 }
 
+// A tutorial stopped mid-step and begun again: its first step completes once and the list moves
+// one step on, not two.
+TEST_F(TutorialStepTest, AStepsListBegunAgainAfterAStopAdvancesOneStepPerCompletion) {
+    ScriptRef<MinorWaveList_Steps> list = Add<MinorWaveList_Steps>(scene.Make("Tutorial"));
+    list->finishDelay = 0.0f;
+    list->add_Finished(BindDelegate<System::Action<>>(listener, "OnListFinished"));
+    ScriptRef<TutorialStep_Recycle> recycle = Step<TutorialStep_Recycle>("Recycle");
+    recycle->goal = 1;
+    ScriptRef<TutorialStep_Arrival> arrival = Step<TutorialStep_Arrival>("Arrival");
+    arrival->delay = 0.0f;
+    list->steps = New<MinorWaveList_Steps::Steps>();
+    list->steps->Add(recycle);
+    list->steps->Add(arrival);
+    list->Begin(0);
+    list->Stop();
+    list->Begin(0);
+    EXPECT_TRUE(recycle->active);
+    Recycle(Enemy("Drone"));
+    EXPECT_EQ(list->stepIndex, 1);
+    EXPECT_TRUE(arrival->active);
+    EXPECT_EQ(TutorialListener::Count("list finished"), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
