@@ -71,7 +71,9 @@ void EncounteredEnemyRecord::MarkEncountered(EnemyType type) {
     LogLine("Enemy kind met: " + KindName(type));
     if (encountered->Contains(type)) return;
     LogLine("Enemy kind new: " + KindName(type));
-    const std::string piece = encountered->get_Count() > 0 ? "|" + KindName(type) : KindName(type);
+    // Joined by the saved text, not the kinds read back: a saved name no kind holds any more is still
+    // in the text, and the new name glued to it would be lost on the next start.
+    const std::string piece = savedText->GetLength() > 0 ? "|" + KindName(type) : KindName(type);
     savedText = ScriptString::FromUtf8(ToUtf8(savedText) + piece);
     encountered->Add(type);
     SaveStateManager::SetEncounteredList(savedText);

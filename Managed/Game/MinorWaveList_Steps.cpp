@@ -40,7 +40,10 @@ void MinorWaveList_Steps::Begin(int32_t index) {
 void MinorWaveList_Steps::StartCurrentStep() {
     if (!currentStep) return;
     currentStep->Begin();
-    currentStep->add_Completed(BindDelegate<System::Action<>>(this, "OnStepCompleted"));
+    // A step stopped before it completed keeps its handlers: a list begun again subscribes once.
+    const ScriptRef<System::Action<>> advance = BindDelegate<System::Action<>>(this, "OnStepCompleted");
+    currentStep->remove_Completed(advance);
+    currentStep->add_Completed(advance);
     stepTick = BindDelegate<System::Action<>>(currentStep, "TickStep");
 }
 

@@ -185,8 +185,9 @@ OrvexEngine::Vector2 StepDriver::GetDelta() {
             currentStep->Stop(false);
             Next();
             if (!currentStep) {
-                RaiseEvent(Finished);
+                // Dropped first: a handler may start the chain again, which sets the clip anew.
                 currentClip = nullptr;
+                RaiseEvent(Finished);
             } else {
                 BeginStep();
             }

@@ -50,9 +50,11 @@ void TutorialStep::OnDisable() { Stop(); }
 
 void TutorialStep::TickStep() {}
 
+// Cleared before the raise: a handler that begins this step again subscribes for its next completion.
 void TutorialStep::RaiseCompleted() {
-    RaiseEvent(Completed);
+    const ScriptRef<System::Action<>> handlers = Completed;
     ClearCompleted();
+    RaiseEvent(handlers);
 }
 
 void TutorialStep::Complete() {

@@ -1,5 +1,7 @@
 #include "Managed/Game/UI_Gameplay_CountUpLabel.h"
 
+#include <cmath>
+
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
@@ -50,6 +52,8 @@ Enumerator UI_Gameplay_CountUpLabel::CountUp() {
     do {
         const float now = OrvexEngine::Time::get_realtimeSinceStartup();
         t += rate * (now - last);
+        // A duration of 0 gives no number (or an infinite one): the count is at its end.
+        if (!std::isfinite(t)) t = 1.0f;
         last = now;
         if (stepRenderer) stepRenderer->Invoke(t);
         ScriptRef<ScriptObject> nextFrame;

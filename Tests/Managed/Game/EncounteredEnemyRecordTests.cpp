@@ -118,6 +118,18 @@ TEST_F(EncounteredEnemyRecordTest, AnUnknownSavedPieceIsLoggedAndSkipped) {
     EXPECT_EQ(ToUtf8(Game::SaveStateManager::GetEncounteredList()), "Seeker|Ghost||Drifter|Lancer");
 }
 
+TEST_F(EncounteredEnemyRecordTest, AKindMetAfterASavedListOfOnlyUnknownNamesIsKeptAcrossARestart) {
+    Game::SaveStateManager::SetEncounteredList(ScriptString::FromUtf8("Ghost"));   // a kind since renamed
+    ScriptRef<EncounteredEnemyRecord> record = MakeRecord();
+    EXPECT_TRUE(Met(record).empty());
+    record->MarkEncountered(Kind::Hatch);
+    EXPECT_EQ(ToUtf8(Game::SaveStateManager::GetEncounteredList()), "Ghost|Hatch");
+    ASSERT_TRUE(Restart());
+    ScriptRef<EncounteredEnemyRecord> again = MakeRecord();
+    EXPECT_EQ(Met(again), (std::vector<int32_t>{4}));
+    EXPECT_FALSE(again->IsNew(Kind::Hatch));
+}
+
 TEST_F(EncounteredEnemyRecordTest, TheNineNamesAreFiledInTheirOrderAndKindsIntroducedCountOnlyWhileALevelRunsThroughAllItsWaves) {
     ScriptRef<EncounteredEnemyRecord> record = MakeRecord();
     std::vector<std::string> names;

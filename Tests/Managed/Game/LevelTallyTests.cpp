@@ -68,6 +68,15 @@ TEST_F(LevelTallyTest, ACountUpRunsOnRealTimeAndRendersTheFinalValueOnceMore) {
     EXPECT_NEAR(finishedAt - started, 0.75f + 1.0f / 60.0f, 1.5f / 60.0f);
 }
 
+TEST_F(LevelTallyTest, ACountUpOfNoDurationRendersItsEndFromItsFirstStep) {
+    marginLine->countDuration = 0.0f;
+    marginLine->stepRenderer = BindDelegate<System::Action<float>>(New<OrvexTest::StepRecorder>(), "Record");
+    marginLine->Run();
+    for (int i = 0; i < 10 && !marginLine->finished; ++i) scene.RunFrame();
+    ASSERT_TRUE(marginLine->finished);
+    EXPECT_EQ(OrvexTest::StepRecorder::steps, (std::vector<float>{1.0f, 1.0f}));
+}
+
 TEST_F(LevelTallyTest, ATallyLightsOnlyThePipsItHasAndShowsGoodChildrenWhileGoodOnesAreLeft) {
     {
         OrvexTest::LogCapture log;

@@ -32,12 +32,20 @@ class StepFinishCounter final : public ScriptObject {
 public:
     int32_t heard;
     void OnFinished() { ++heard; }
+    // Starts `replayed` over from its own finish, once.
+    ScriptRef<Game::StepDriver> replayed;
+    void ReplayOnFinished() {
+        const ScriptRef<Game::StepDriver> driver = replayed;
+        replayed = nullptr;
+        if (driver) driver->StartChain(0);
+    }
 };
 
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::StepFinishCounter, OrvexTest::kTestScriptsImage, "", "StepFinishCounter") {
-    c.field(ORVEX_FIELD(Public, heard)).method(ORVEX_METHOD(Public, OnFinished));
+    c.field(ORVEX_FIELD(Public, heard)).field(ORVEX_FIELD(Public, replayed))
+     .method(ORVEX_METHOD(Public, OnFinished)).method(ORVEX_METHOD(Public, ReplayOnFinished));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -107,6 +115,17 @@ TEST_F(StepDriverTest, TheChainPlaysByStepNumberBetweenItsIntroAndOutroThenFinis
     EXPECT_EQ(ToUtf8(driver->CurrentStepName()), "");
     EXPECT_NEAR(played.total.x, 5.0f, 1e-3f);
     EXPECT_EQ(driver->GetDelta(), (Vector2{0, 0}));
+}
+
+TEST_F(StepDriverTest, AChainStartedAgainFromItsOwnFinishMovesThroughItsSecondPass) {
+    paths.Animator("one", kClipLength, {1, 0, 0});
+    StepPaths::AddStep(holder, "Step1", "one");
+    counter->replayed = driver;
+    driver->add_Finished(BindDelegate<System::Action<>>(counter, "ReplayOnFinished"));
+    driver->StartChain(0);
+    const Played played = Play(60);
+    EXPECT_EQ(counter->heard, 2);
+    EXPECT_NEAR(played.total.x, 2.0f, 1e-3f);
 }
 
 TEST_F(StepDriverTest, TheLoopLimitCountsExtraPassesOverTheChainAndMinusOneNeverEnds) {

@@ -66,6 +66,13 @@ public:
         Heard().push_back("encountered " + std::to_string(int32_t(kind)));
     }
     void OnListFinished() { Heard().push_back("list finished"); }
+    // Begins `replayed` once more from its own finish, as a wave that plays one list twice does.
+    ScriptRef<Game::MinorWaveList_Steps> replayed;
+    void ReplayList() {
+        const ScriptRef<Game::MinorWaveList_Steps> list = replayed;
+        replayed = nullptr;
+        if (list) list->Begin(1);
+    }
 };
 
 }  // namespace OrvexTest
@@ -74,7 +81,7 @@ ORVEX_REGISTER(OrvexTest::TutorialListener, OrvexTest::kTestScriptsImage, "", "T
     c.field(ORVEX_FIELD(Public, popup))
      .method(ORVEX_METHOD(Public, PopupFor), {"key", "target"}).method(ORVEX_METHOD(Public, OnPopupHidden), {"key"})
      .method(ORVEX_METHOD(Public, OnCompleted)).method(ORVEX_METHOD(Public, OnEncountered), {"kind", "details"})
-     .method(ORVEX_METHOD(Public, OnListFinished));
+     .method(ORVEX_METHOD(Public, OnListFinished)).field(ORVEX_FIELD(Public, replayed)).method(ORVEX_METHOD(Public, ReplayList));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -357,6 +364,50 @@ TEST_F(TutorialStepTest, AStepsListOfRealStepsRunsFromItsFirstStepToItsFinish) {
                      "hidden tutorial.intro.4", "completed", "popup tutorial.arrival", "hidden tutorial.arrival", "completed",
                      "list finished"}));
     EXPECT_FALSE(recycle->active || intro->active || arrival->active);
+}
+
+// A tutorial stopped mid-step and begun again: its first step completes once and the list moves
+// one step on, not two.
+TEST_F(TutorialStepTest, AStepsListBegunAgainAfterAStopAdvancesOneStepPerCompletion) {
+    ScriptRef<MinorWaveList_Steps> list = Add<MinorWaveList_Steps>(scene.Make("Tutorial"));
+    list->finishDelay = 0.0f;
+    list->add_Finished(BindDelegate<System::Action<>>(listener, "OnListFinished"));
+    ScriptRef<TutorialStep_Recycle> recycle = Step<TutorialStep_Recycle>("Recycle");
+    recycle->goal = 1;
+    ScriptRef<TutorialStep_Arrival> arrival = Step<TutorialStep_Arrival>("Arrival");
+    arrival->delay = 0.0f;
+    list->steps = New<MinorWaveList_Steps::Steps>();
+    list->steps->Add(recycle);
+    list->steps->Add(arrival);
+    list->Begin(0);
+    list->Stop();
+    list->Begin(0);
+    EXPECT_TRUE(recycle->active);
+    Recycle(Enemy("Drone"));
+    EXPECT_EQ(list->stepIndex, 1);
+    EXPECT_TRUE(arrival->active);
+    EXPECT_EQ(TutorialListener::Count("list finished"), 0);
+}
+
+// A one-step list begun again from its own finish: the step's second completion still reaches it.
+TEST_F(TutorialStepTest, AOneStepListBegunAgainFromItsOwnFinishFinishesAgain) {
+    ScriptRef<MinorWaveList_Steps> list = Add<MinorWaveList_Steps>(scene.Make("Tutorial"));
+    list->finishDelay = 0.0f;
+    list->add_Finished(BindDelegate<System::Action<>>(listener, "OnListFinished"));
+    list->add_Finished(BindDelegate<System::Action<>>(listener, "ReplayList"));
+    listener->replayed = list;
+    ScriptRef<TutorialStep_Recycle> recycle = Step<TutorialStep_Recycle>("Recycle");
+    recycle->goal = 1;
+    list->steps = New<MinorWaveList_Steps::Steps>();
+    list->steps->Add(recycle);
+    list->Begin(0);
+    ScriptRef<EnemyBehavior> enemy = Enemy("Drone");
+    Recycle(enemy);
+    EXPECT_TRUE(recycle->active);
+    EXPECT_EQ(list->listIndex, 1);
+    Recycle(enemy);
+    EXPECT_FALSE(recycle->active);
+    EXPECT_EQ(TutorialListener::Count("list finished"), 2);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
