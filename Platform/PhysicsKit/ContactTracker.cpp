@@ -1,5 +1,7 @@
 #include "Platform/PhysicsKit/ContactTracker.h"
 
+#include <algorithm>
+
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/BulletSupport.h"
 #include "Platform/PhysicsKit/Scene.h"
@@ -25,6 +27,8 @@ void ContactTracker::UpdateContacts(float dt, std::vector<PendingContact>& out) 
     SceneWorld& world = m_Scene.GetWorld();
     float touchDistance = m_Scene.GetSdk().GetParameter(kParamSkinWidth);
     float inverseDt = dt > 0.0f ? 1.0f / dt : 0.0f;
+    for (PendingContact& departed : m_Departed) out.push_back(std::move(departed));
+    m_Departed.clear();
     std::map<Key, PendingContact> touching;
     int count = world.dispatcher.getNumManifolds();
     for (int m = 0; m < count; ++m) {
@@ -132,8 +136,25 @@ void ContactTracker::ForgetShape(const Shape& shape) {
 
 void ContactTracker::ForgetActor(const Actor& actor) {
     for (uint32_t i = 0; i < actor.GetShapeCount(); ++i) ForgetShape(*actor.GetShape(i));
-    for (auto it = m_Contacts.begin(); it != m_Contacts.end();)
-        it = (it->second.actors[0] == &actor || it->second.actors[1] == &actor) ? m_Contacts.erase(it) : std::next(it);
+    for (PendingContact& departed : m_Departed)
+        for (Actor*& end : departed.pair.actors)
+            if (end == &actor) end = nullptr;
+    // Nobody is left to tell.
+    m_Departed.erase(std::remove_if(m_Departed.begin(), m_Departed.end(),
+                                    [](const PendingContact& c) { return !c.pair.actors[0] && !c.pair.actors[1]; }),
+                     m_Departed.end());
+    for (auto it = m_Contacts.begin(); it != m_Contacts.end();) {
+        Actor* const* ends = it->second.actors;
+        if (ends[0] != &actor && ends[1] != &actor) {
+            ++it;
+            continue;
+        }
+        PendingContact ended;
+        ended.events = kContactEndTouch & m_Scene.GetActorGroupPairFlags(ends[0]->GetGroup(), ends[1]->GetGroup());
+        for (int i = 0; i < 2; ++i) ended.pair.actors[i] = ends[i] == &actor ? nullptr : ends[i];
+        if (ended.events) m_Departed.push_back(std::move(ended));
+        it = m_Contacts.erase(it);
+    }
 }
 
 }  // namespace PhysicsKit

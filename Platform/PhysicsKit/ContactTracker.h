@@ -31,7 +31,8 @@ public:
     // dt is the last sub-step, which turns the solver's impulses into forces.
     void UpdateContacts(float dt, std::vector<PendingContact>& out);
     void UpdateTriggers(std::vector<PendingTrigger>& out);
-    // Released objects leave silently.
+    // A released shape leaves its triggers silently; a released actor ends its touches, reported
+    // at the next step with the released side null.
     void ForgetShape(const Shape& shape);
     void ForgetActor(const Actor& actor);
 
@@ -46,6 +47,7 @@ private:
     };
     Scene& m_Scene;
     std::map<Key, ContactState> m_Contacts;
+    std::vector<PendingContact> m_Departed;
     std::map<Key, TriggerPair> m_Triggers;
 };
 

@@ -292,9 +292,11 @@ void Joint::Build() {
         // Limited linear axes share one spherical limit, kept by the kit's own pass (ApplyLinearLimit).
         const Motion linearMotions[3] = {d.xMotion, d.yMotion, d.zMotion};
         for (int i = 0; i < 3; ++i) SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
+        // The library folds each end into half a turn either way, and a range whose folded ends cross
+        // is free: ends beyond half a turn are held there.
         for (int i = 0; i < 3; ++i) {
             const LibraryRange range = LibraryRangeOf(d, i);
-            SetAxisLimit(*six, 3 + i, range.motion, range.low, range.high);
+            SetAxisLimit(*six, 3 + i, range.motion, std::clamp(range.low, -kPi, kPi), std::clamp(range.high, -kPi, kPi));
         }
         const float position[3] = {d.drivePosition.x, d.drivePosition.y, d.drivePosition.z};
         const float velocity[3] = {d.driveLinearVelocity.x, d.driveLinearVelocity.y, d.driveLinearVelocity.z};
@@ -423,8 +425,18 @@ void Joint::ApplyRevoluteSpring(float dt) {
         hinge->enableMotor(false);
     }
     if (!(m_Revolute.flags & kRevoluteSpringEnabled)) return;
-    // The spring pulls the hinge angle towards its target, the damper against the relative spin.
-    float torque = m_Revolute.spring.spring * (m_Revolute.spring.target - GetAngle()) - m_Revolute.spring.damper * GetVelocity();
+    // The spring pulls the hinge angle towards its target, the damper against the relative spin. The
+    // library's angle lives in one turn: a limited hinge reads it around the middle of its limits, so
+    // that the limits' whole range is reached, and a free one folds its target into that turn, so that
+    // a target beyond half a turn is not chased round for ever.
+    float angle = GetAngle(), target = m_Revolute.spring.target;
+    if (m_Revolute.flags & kRevoluteLimitEnabled) {
+        const float middle = 0.5f * (m_Revolute.low.value + m_Revolute.high.value);
+        angle = middle + btNormalizeAngle(angle - middle);
+    } else {
+        target = btNormalizeAngle(target);
+    }
+    float torque = m_Revolute.spring.spring * (target - angle) - m_Revolute.spring.damper * GetVelocity();
     btVector3 axis = WorldAxis(m_Common);
     if (btRigidBody* a = Simulated(m_Common.actors[0])) a->applyTorque(axis * torque);
     if (btRigidBody* b = Simulated(m_Common.actors[1])) b->applyTorque(axis * -torque);

@@ -344,7 +344,7 @@ struct ContactPoint {
 };
 
 struct ContactPair {
-    Actor* actors[2] = {nullptr, nullptr};
+    Actor* actors[2] = {nullptr, nullptr};  // null when the actor was released while touching
     Vector3f sumNormalForce;
     Vector3f sumFrictionForce;
     const ContactPoint* points = nullptr;

@@ -230,10 +230,8 @@ int Scene::CreateMaterial(const MaterialDesc& desc) {
 bool Scene::ReleaseMaterial(int index) {
     if (index <= 0 || (size_t)index >= m_Materials.size() || !m_Materials[index]) return false;
     m_Materials[index].reset();
-    // The slot is given to the next material made: shapes of this one fall back to the default.
     for (const std::unique_ptr<Actor>& actor : m_Actors)
-        for (uint32_t i = 0; i < actor->GetShapeCount(); ++i)
-            if (Shape* shape = actor->GetShape(i); shape->GetMaterial() == index) shape->SetMaterial(0);
+        for (uint32_t i = 0; i < actor->GetShapeCount(); ++i) actor->GetShape(i)->ForgetMaterial(uint16_t(index));
     return true;
 }
 

@@ -233,12 +233,23 @@ int Shape::FaceOf(int part, int index) const {
     return index * 2 * int(m_Desc.heightField->GetRows() - 1) + part;
 }
 
-uint16_t Shape::GetFaceMaterial(int face) const {
-    if (m_Desc.type != kShapeHeightField || face < 0) return m_Desc.materialIndex;
+void Shape::ForgetMaterial(uint16_t index) {
+    if (m_Desc.materialIndex == index) m_Desc.materialIndex = 0;
+    if (m_Desc.type == kShapeHeightField) m_ReleasedTriangleMaterials.push_back(index);
+}
+
+uint16_t Shape::TriangleMaterial(int face) const {
     const uint32_t trianglesPerColumn = 2 * (m_Desc.heightField->GetRows() - 1);
     const uint32_t part = uint32_t(face) % trianglesPerColumn;
     const uint32_t column = uint32_t(face) / trianglesPerColumn;
     return uint16_t(m_Desc.heightField->GetTriangleMaterial(part / 2, column, int(part % 2)) | (m_Desc.materialIndexHighBits << 7));
+}
+
+uint16_t Shape::GetFaceMaterial(int face) const {
+    if (m_Desc.type != kShapeHeightField || face < 0) return m_Desc.materialIndex;
+    const uint16_t material = TriangleMaterial(face);
+    const auto& released = m_ReleasedTriangleMaterials;
+    return std::find(released.begin(), released.end(), material) != released.end() ? 0 : material;
 }
 
 int Shape::HeightFieldFaceAt(const Vector3f& point) const {
@@ -253,7 +264,7 @@ int Shape::HeightFieldFaceAt(const Vector3f& point) const {
 }
 
 bool Shape::IsHole(int face) const {
-    return m_Desc.type == kShapeHeightField && face >= 0 && m_Desc.holeMaterial != 0 && GetFaceMaterial(face) == m_Desc.holeMaterial;
+    return m_Desc.type == kShapeHeightField && face >= 0 && m_Desc.holeMaterial != 0 && TriangleMaterial(face) == m_Desc.holeMaterial;
 }
 
 void Shape::SetLocalPose(const Pose& pose) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Platform/PhysicsKit/KitTypes.h"
 
@@ -35,6 +36,9 @@ public:
     void SetGroup(uint16_t group);
     uint16_t GetMaterial() const { return m_Desc.materialIndex; }
     void SetMaterial(uint16_t index) { m_Desc.materialIndex = index; }
+    // A released material's slot is given to the next one made: what of the shape used it, the shape
+    // itself or its height-field triangles, falls back to the default material.
+    void ForgetMaterial(uint16_t index);
     // The face the library's triangle identifiers name: for a height field the quad's row and
     // triangle come as the part and its column as the index; a mesh's triangle is the index; other
     // shapes have no faces (-1).
@@ -44,7 +48,8 @@ public:
     // A height-field triangle takes its sample's material bits under the shape's high bits; every
     // other face, and a shape without faces, the shape's material.
     uint16_t GetFaceMaterial(int face) const;
-    // A height-field triangle whose material is the shape's hole material (0 names none) has no surface.
+    // A height-field triangle whose material is the shape's hole material (0 names none) has no surface,
+    // whether that material was released or not.
     bool IsHole(int face) const;
     // Swaps the continuous-collision skeleton (null: none); the old one stays with its owner.
     void SetCcdSkeleton(CcdSkeleton* skeleton);
@@ -74,9 +79,11 @@ public:
 
 private:
     bool Rebuild(const ShapeDesc& desc);
+    uint16_t TriangleMaterial(int face) const;
 
     Actor& m_Actor;
     ShapeDesc m_Desc;
+    std::vector<uint16_t> m_ReleasedTriangleMaterials;
     std::unique_ptr<btCollisionShape> m_Geometry;
     float m_AxleSpeed = 0.0f;
     float m_LastSuspension = -1.0f;

@@ -125,6 +125,31 @@ TEST_F(JointTest, HingeMotorDrivesToItsTargetAndFreeSpinNeverBrakes) {
     }
 }
 
+TEST_F(JointTest, HingeSpringSettlesOnATargetBeyondHalfATurn) {
+    // A free hinge settles where the target turns it to; a limited one reaches the target inside its
+    // limits the long way round.
+    struct Case {
+        bool limited;
+        float target;
+        float settled;  // the hinge angle as the library reads it, within one turn
+    };
+    const Case cases[] = {{false, 4.712389f, -1.570796f}, {false, -4.0f, 2.283185f}, {true, 4.0f, -2.283185f}};
+    for (const Case& c : cases) {
+        Actor* bar = Dynamic(Box(Vector3f(0.1f, 1, 0.1f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        RevoluteJointDesc desc = HingeAtTop(bar);
+        desc.flags = kRevoluteSpringEnabled | (c.limited ? kRevoluteLimitEnabled : 0u);
+        desc.low.value = 0.0f;
+        desc.high.value = 4.712389f;
+        desc.spring = {20.0f, 5.0f, c.target};
+        Joint* joint = scene->CreateJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        Step(400);
+        EXPECT_NEAR(joint->GetAngle(), c.settled, 0.05f) << c.limited << " " << c.target;
+        EXPECT_NEAR(joint->GetVelocity(), 0.0f, 0.05f) << c.limited << " " << c.target;
+        scene->ReleaseActor(*bar);
+    }
+}
+
 TEST_F(JointTest, JointBreaksAtItsForceLimitAndIsReleasedWhenTheReportSaysSo) {
     BreakRecorder recorder;
     scene->SetJointBreakReport(&recorder);
@@ -548,6 +573,30 @@ TEST_F(JointTest, TwistEndsAreSoftOrHardEachByTheirOwnSpring) {
         }
         Quaternionf q = box->GetGlobalPose().rotation;
         EXPECT_NEAR(2.0f * std::atan2(q.x, q.w), torque > 0.0f ? 0.2f : -0.3f, 0.02f) << torque;
+        scene->ReleaseActor(*box);
+    }
+}
+
+TEST_F(JointTest, TwistRangeReachingPastHalfATurnStillHoldsBothEnds) {
+    // Twist from -0.5 rad to 3.5 rad (past half a turn): pushed down the body stops on the low end,
+    // pushed up it stops at half a turn rather than spinning free.
+    for (float torque : {-5.0f, 5.0f}) {
+        Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+        desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+        desc.twistMotion = kMotionLimited;
+        desc.twistLimitLow.value = -0.5f;
+        desc.twistLimitHigh.value = 3.5f;
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        for (int i = 0; i < 200; ++i) {
+            box->AddTorque(Vector3f(torque, 0, 0));
+            Step(1);
+        }
+        Quaternionf q = box->GetGlobalPose().rotation;
+        const float turned = std::fabs(2.0f * std::atan2(q.x, q.w));
+        EXPECT_NEAR(turned, torque < 0.0f ? 0.5f : 3.1415927f, 0.05f) << torque;
+        EXPECT_NEAR(box->GetAngularVelocity().x, 0.0f, 0.1f) << torque;
         scene->ReleaseActor(*box);
     }
 }

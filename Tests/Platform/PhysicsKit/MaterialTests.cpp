@@ -230,6 +230,36 @@ TEST_F(MaterialTest, ABallBouncesByTheMaterialOfTheFaceItLandsOn) {
 
 // A height-field triangle of the shape's hole material has no surface for bodies or rays; hole
 // material 0 names none, so triangles of material 0 stay solid.
+TEST_F(MaterialTest, HeightFieldTrianglesOfAReleasedMaterialTakeTheDefaultNotTheNextOneMade) {
+    MaterialDesc dead;
+    const int ground = scene->CreateMaterial(dead);
+    const int hole = scene->CreateMaterial(dead);
+    ASSERT_GT(ground, 0);
+    const std::vector<uint32_t> samples(9, (uint32_t(ground) << 16) | (1u << 23) | (uint32_t(hole) << 24));
+    ShapeDesc desc = FlatField(samples);
+    ASSERT_NE(desc.heightField, nullptr);
+    desc.holeMaterial = uint16_t(hole);
+    Shape* field = Static(desc)->GetShape(0);
+    ASSERT_TRUE(scene->ReleaseMaterial(ground));
+    ASSERT_TRUE(scene->ReleaseMaterial(hole));
+    MaterialDesc bouncy;
+    bouncy.restitution = 1.0f;
+    bouncy.restitutionCombine = 3;  // the larger
+    ASSERT_EQ(scene->CreateMaterial(bouncy), ground);
+    EXPECT_EQ(field->GetFaceMaterial(2), 0);
+    // The ball lands dead on the first triangle, and the hole stays a hole.
+    Actor* ball = Dynamic(Sphere(0.25f), Vector3f(5, 2, 3));
+    float highest = 0.0f;
+    Step(40);
+    for (int i = 0; i < 40; ++i) {
+        Step(1);
+        highest = std::max(highest, ball->GetGlobalPose().position.y);
+    }
+    EXPECT_LT(highest, 0.3f);
+    RaycastHit hit;
+    EXPECT_FALSE(field->Raycast(Vector3f(3, 5, 1), Vector3f(0, -1, 0), 10, hit));
+}
+
 TEST_F(MaterialTest, HeightFieldTrianglesOfTheHoleMaterialAreHoles) {
     const uint16_t hole = 7;
     const std::vector<uint32_t> holed(9, (5u << 16) | (1u << 23) | (uint32_t(hole) << 24));

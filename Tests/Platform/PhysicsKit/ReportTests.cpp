@@ -147,6 +147,39 @@ TEST_F(ReportTest, ReleasedShapeLeavesWithoutReport) {
     EXPECT_EQ(recorder.TriggerSequence(), "ES");
 }
 
+TEST_F(ReportTest, ReleasedActorEndsItsTouchesWithItsSideNull) {
+    Actor* ground = Ground();
+    ground->SetGroup(1);
+    Actor* ball = Dynamic(Sphere(0.5f), Vector3f(0, 0.5f, 0));
+    Actor* other = Dynamic(Sphere(0.5f), Vector3f(3, 0.5f, 0));
+    ball->SetGroup(1);
+    other->SetGroup(1);
+    Step(2);
+    ASSERT_EQ(recorder.ContactSequence(), "SS");
+    recorder.contacts.clear();
+    scene->ReleaseActor(*ground);
+    Step(1);
+    ASSERT_EQ(recorder.ContactSequence(), "EE");
+    for (const Recorder::Contact& c : recorder.contacts) {
+        EXPECT_EQ(c.events, (uint32_t)kContactEndTouch);
+        EXPECT_TRUE((c.a == nullptr) != (c.b == nullptr));
+        EXPECT_TRUE(c.a == ball || c.b == ball || c.a == other || c.b == other);
+    }
+    // Told once; a partner released before the next step leaves nobody to tell.
+    recorder.contacts.clear();
+    Step(2);
+    EXPECT_TRUE(recorder.contacts.empty());
+    Actor* floor = Ground();
+    floor->SetGroup(1);
+    Step(2);
+    recorder.contacts.clear();
+    scene->ReleaseActor(*floor);
+    scene->ReleaseActor(*ball);
+    Step(1);
+    ASSERT_EQ(recorder.ContactSequence(), "E");
+    EXPECT_TRUE(recorder.contacts[0].a == other || recorder.contacts[0].b == other);
+}
+
 TEST_F(ReportTest, ZeroTimeStepDetectsWithoutMoving) {
     ShapeDesc zone = Box(Vector3f(1, 1, 1));
     zone.flags = kShapeTriggerMask;

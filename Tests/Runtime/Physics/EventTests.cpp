@@ -39,6 +39,17 @@ GameObject& MakeBallInTrigger(PhysicsScene& scene, const Vector3f& at) {
     return ball;
 }
 
+// A static ground and a box body resting on it, each with the contact script, after two steps;
+// answers the ground and the box.
+std::pair<GameObject*, GameObject*> MakeBoxOnGround(PhysicsScene& scene) {
+    GameObject& ground = scene.MakeGround();
+    GameObject& box = scene.Make("box", Vector3f(0, 0.49f, 0), "BoxCollider", "Rigidbody", nullptr);
+    scene.AddScript(ground, ClassOf<PhysicsTestScripts::ContactScript>());
+    scene.AddScript(box, ClassOf<PhysicsTestScripts::ContactScript>());
+    scene.Step(2);
+    return {&ground, &box};
+}
+
 TEST(PhysicsEvents, CollisionsReachBothSidesEnterStayExit) {
     PhysicsScene scene;
     GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider", nullptr);
@@ -152,6 +163,34 @@ TEST(PhysicsEvents, PartiesDestroyedBeforeTheDeliveryAreNotReadAgain) {
     EXPECT_NE(PhysicsEvents()[0].find(", ground)"), std::string::npos) << PhysicsEvents()[0];
 }
 
+// Switching off or destroying a party releases its kit actor when it has one of its own: the other
+// side still hears the touch end.
+TEST(PhysicsEvents, APartyWhoseActorIsReleasedWhileTouchingEndsTheTouchForTheOther) {
+    struct Case {
+        bool removeGround;
+        bool destroy;
+    };
+    for (const Case& c : {Case{true, false}, Case{true, true}, Case{false, true}}) {
+        SCOPED_TRACE(std::string(c.removeGround ? "ground " : "box ") + (c.destroy ? "destroyed" : "switched off"));
+        PhysicsScene scene;
+        auto [ground, box] = MakeBoxOnGround(scene);
+        ASSERT_NE(std::find(PhysicsEvents().begin(), PhysicsEvents().end(), "box:OnCollisionEnter"), PhysicsEvents().end());
+        GameObject& removed = c.removeGround ? *ground : *box;
+        const std::string told = c.removeGround ? "box:OnCollisionExit" : "ground:OnCollisionExit";
+        if (c.destroy) {
+            DestroyObjectHighLevel(&removed);
+        } else {
+            scene.Get<BoxCollider>(removed, kClassBoxCollider).SetEnabled(false);
+        }
+        PhysicsEvents().clear();
+        scene.Step();
+        EXPECT_EQ(Without("Stay"), (std::vector<std::string>{told}));
+        PhysicsEvents().clear();
+        scene.Step(2);
+        EXPECT_TRUE(Without("Stay").empty());
+    }
+}
+
 TEST(PhysicsEvents, ABrokenJointTellsItsObjectAndIsDestroyed) {
     PhysicsScene scene;
     GameObject& hanging = scene.Make("hanging", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", "ConstantForce", nullptr);
@@ -175,11 +214,7 @@ TEST(PhysicsEvents, ABrokenJointTellsItsObjectAndIsDestroyed) {
 // Handlers that take a party out of the pair while its report is being delivered.
 TEST(PhysicsEvents, AColliderSwitchedOffInsideItsStayEndsTheTouchForBothSides) {
     PhysicsScene scene;
-    GameObject& ground = scene.MakeGround();
-    GameObject& box = scene.Make("box", Vector3f(0, 0.49f, 0), "BoxCollider", "Rigidbody", nullptr);
-    scene.AddScript(ground, ClassOf<PhysicsTestScripts::ContactScript>());
-    scene.AddScript(box, ClassOf<PhysicsTestScripts::ContactScript>());
-    scene.Step(2);
+    GameObject& box = *MakeBoxOnGround(scene).second;
     ASSERT_NE(std::find(PhysicsEvents().begin(), PhysicsEvents().end(), "box:OnCollisionStay"), PhysicsEvents().end());
     auto& collider = scene.Get<BoxCollider>(box, kClassBoxCollider);
     OrvexTest::PhysicsEventAction() = [&](MonoBehaviour& behaviour, const std::string& message) {
