@@ -4,6 +4,8 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/Collision.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
@@ -42,7 +44,9 @@ void GravityBody::OnGroundExit(const ScriptRef<OrvexEngine::Collision>& collisio
 
 int32_t GravityBody::GetGroundContacts() { return groundContacts; }
 
+// A party destroyed while touching ends its touch with no collider: nothing tells what it was.
 bool GravityBody::IsGround(const ScriptRef<OrvexEngine::Collision>& collision) {
+    if (!IsLive(collision->get_collider())) return false;
     return ToUtf8(collision->get_gameObject()->get_tag()) == Names::kGroundTag;
 }
 

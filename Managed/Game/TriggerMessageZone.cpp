@@ -16,7 +16,9 @@
 namespace { namespace ORVEX_FILE_ID {
 
 // The body's object when the collider belongs to one, so a body of several colliders is one occupant.
+// None for a collider destroyed while touching: its touch ends with no collider.
 ScriptRef<OrvexEngine::GameObject> OtherObject(const ScriptRef<OrvexEngine::Collider>& collider) {
+    if (!Game::IsLive(collider)) return {};
     const ScriptRef<OrvexEngine::Rigidbody> body = collider->get_attachedRigidbody();
     return Game::IsLive(body) ? body->get_gameObject() : collider->get_gameObject();
 }

@@ -12,6 +12,7 @@
 #include "Managed/Game/MessageList.h"
 #include "Managed/Game/SixHookMessageSender.h"
 #include "Managed/Game/TriggerMessageZone.h"
+#include "Managed/OrvexEngine/Collision.h"
 #include "Managed/OrvexEngine/BoxCollider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
@@ -271,6 +272,17 @@ TEST_F(TriggerZoneTest, FiltersDecideEntriesOnlyAndTheLastOtherIsAlwaysNamed) {
 
     zone->Disable();
     zone->OnTriggerExit(collider);
+    EXPECT_EQ(zone->GetOccupants()->get_Count(), 1);
+}
+
+// A collider destroyed while touching the zone ends its touch with no collider: the zone lets
+// its occupants that are gone go and raises nothing.
+TEST_F(TriggerZoneTest, ATouchEndedByAColliderThatIsGoneRaisesNothing) {
+    GameObject& body = scene.Make("body");
+    ScriptRef<OrvexEngine::Collider> collider = Handle(body)->AddComponent<OrvexEngine::SphereCollider>();
+    zone->OnTriggerEnter(collider);
+    ASSERT_EQ(zone->GetOccupants()->get_Count(), 1);
+    EXPECT_NO_THROW(zone->OnCollisionExit(New<OrvexEngine::Collision>()));
     EXPECT_EQ(zone->GetOccupants()->get_Count(), 1);
 }
 

@@ -17,6 +17,8 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Collision.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
@@ -140,6 +142,16 @@ TEST_F(PlanetGravityTest, GroundContactsKeepTheDragAndLeavingTheGroundGivesTheAi
     FixedSteps({body}, 2);
     EXPECT_EQ(body->GetGroundContacts(), 0);
     EXPECT_EQ(body->get_rigidbody()->get_drag(), 0.25f);
+}
+
+// A ground destroyed while touched ends its touch with no collider: the body keeps its count and
+// raises nothing.
+TEST_F(PlanetGravityTest, ATouchEndedByAPartyThatIsGoneRaisesNothing) {
+    ScriptRef<GravityBody> body = MakeBody(Vector3f(0, 6, 0));
+    FixedSteps({body}, 120);
+    ASSERT_EQ(body->GetGroundContacts(), 1);
+    EXPECT_NO_THROW(body->OnCollisionExit(New<OrvexEngine::Collision>()));
+    EXPECT_EQ(body->GetGroundContacts(), 1);
 }
 
 // The vehicle's body runs the pull in its drive step, once per fixed step.
