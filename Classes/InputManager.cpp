@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -223,10 +224,12 @@ void TransferButton(TransferFunction& transfer, int& code, const char* name) {
 }
 
 // A setting of no number, or an infinite one (times a frame of no time), would leave the axis's
-// value no number for good: a damaged file's setting is reported and read as a new axis has it.
-void KeepFinite(float& setting, float fresh, const std::string& axis, const char* name) {
-    if (std::isfinite(setting)) return;
-    ErrorString(FormatString("Input axis '%s': its %s is not a finite number; %g is used", axis.c_str(), name, fresh));
+// value no number for good, and a dead zone below 0 would move a stick at rest: a damaged file's
+// setting is reported and read as a new axis has it.
+void KeepValid(float& setting, float fresh, float lowest, const std::string& axis, const char* name) {
+    if (std::isfinite(setting) && setting >= lowest) return;
+    ErrorString(FormatString("Input axis '%s': its %s %g is not a finite number of at least %g; %g is used", axis.c_str(), name,
+                             setting, lowest, fresh));
     setting = fresh;
 }
 
@@ -257,9 +260,10 @@ void InputAxis::Transfer(TransferFunction& transfer) {
     transfer.Transfer(joyNum, "joyNum");
     if (!transfer.IsReading()) return;
     const InputAxis fresh;
-    KeepFinite(gravity, fresh.gravity, m_Name, "gravity");
-    KeepFinite(dead, fresh.dead, m_Name, "dead zone");
-    KeepFinite(sensitivity, fresh.sensitivity, m_Name, "sensitivity");
+    const float anyNumber = -std::numeric_limits<float>::max();
+    KeepValid(gravity, fresh.gravity, anyNumber, m_Name, "gravity");
+    KeepValid(dead, fresh.dead, 0.0f, m_Name, "dead zone");
+    KeepValid(sensitivity, fresh.sensitivity, anyNumber, m_Name, "sensitivity");
 }
 
 template <class TransferFunction>

@@ -49,6 +49,8 @@ bool MoviePlayerContext::isPlaying() { return ORVEX_FILE_ID::s_Playing; }
 MoviePlayerContext* MoviePlayerContext::currentPlayingContext() { return ORVEX_FILE_ID::s_Current; }
 
 void MoviePlayerContext::actuallyStartTheMovie(const std::string& url) {
+    // Stopped before this pass (the application resigned active): the movie is not shown.
+    if (ORVEX_FILE_ID::s_Current != this) return;
     ViewController* root = OrvexGetRootViewController();
     DeviceWindow* window = ORVEX_FILE_ID::FirstWindow();
     OrvexVideoViewController::Initialize();

@@ -1,5 +1,6 @@
 #include "Classes/OrvexVideoViewController.h"
 
+#include "Classes/OrvexAppController.h"
 #include "Classes/ShellEngine.h"
 #include "Classes/UI/Orientation.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
@@ -49,4 +50,9 @@ void OrvexVideoViewController::DidRotateFromInterfaceOrientation(int) {
     if (OrvexView* view = GetOrvexViewHierarchy().orvexView.get()) view->DidRotate();
 }
 
-void OrvexVideoViewController::ViewDidDisappear(bool) { ShellSetPaused(false); }
+// A movie the application's resign stopped leaves the engine paused: the return to active resumes it.
+void OrvexVideoViewController::ViewDidDisappear(bool) {
+    const OrvexAppController* application = OrvexGetAppController();
+    if (application != nullptr && application->RenderingState().paused) return;
+    ShellSetPaused(false);
+}

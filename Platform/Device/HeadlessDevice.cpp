@@ -80,6 +80,12 @@ void HeadlessDevice::DeliverLifeCycle(int event) {
     using namespace ORVEX_FILE_ID;
     ApplicationDelegate* d = m_Delegate;
     NotificationCenter& center = GetNotificationCenter();
+    // Nothing of the application exists to be activated, sent away or warned before it has
+    // launched: such an event of the event file (or a window's focus) is set aside.
+    if (!m_Launched && event != kDeviceLaunch && event != kDeviceTerminate) {
+        LogString("A life-cycle event before the application's launch is ignored");
+        return;
+    }
     switch (event) {
         case kDeviceLaunch: Launch(); break;
         case kDeviceBecomeActive:

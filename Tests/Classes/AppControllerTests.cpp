@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/InputManager.h"
+#include "Classes/MoviePlayerContext.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/FrameCapture.h"
 #include "Classes/OrvexAppController.h"
@@ -33,6 +34,7 @@
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/MovieClipWriter.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -237,6 +239,42 @@ TEST_F(AppControllerTest, PauseAndResumeFollowTheApplicationAndSaveThePreference
     EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
     GetDevice().Tick();
     EXPECT_EQ(m_Counts.frames, framesBefore + 2);
+}
+
+// A movie of a few frames in the bundle folder; its URL.
+std::string WriteShortMovie(const OrvexTest::TemporaryFolder& folder) {
+    MovieClipSource clip;
+    clip.width = clip.height = 4;
+    clip.framesPerSecond = 30;
+    clip.rgbFrames.assign(3, std::vector<uint8_t>(4 * 4 * 3, 128));
+    EXPECT_TRUE(WriteMovieClip(clip, folder.Join("Bundle/intro.ovclip")));
+    return "file://" + folder.Join("Bundle/intro.ovclip");
+}
+
+// The resign stops the movie, shown or still waiting to be shown; the engine stays paused while
+// the application is away, and the stopped movie never shows.
+TEST_F(AppControllerTest, AMovieStoppedByAResignLeavesTheEnginePausedUntilTheReturn) {
+    const std::string url = WriteShortMovie(m_Folder);
+    GetDevice().Launch();
+    GetDevice().Tick();
+    for (const bool shownBeforeTheResign : {true, false}) {
+        SCOPED_TRACE(shownBeforeTheResign ? "shown" : "waiting to be shown");
+        std::shared_ptr<MoviePlayerContext> movie = MoviePlayerContext::initAndPlay(url, ColorRGBAf{0, 0, 0, 1}, 0, 0, false);
+        if (shownBeforeTheResign) {
+            GetMainThreadQueue().Drain();
+            ASSERT_NE(movie->controller(), nullptr);
+        }
+        GetDevice().DeliverLifeCycle(kDeviceResignActive);
+        EXPECT_FALSE(MoviePlayerContext::isPlaying());
+        GetDevice().Tick();
+        GetDevice().Tick();
+        EXPECT_EQ(movie->controller(), nullptr);
+        EXPECT_EQ(MoviePlayerContext::currentPlayingContext(), nullptr);
+        EXPECT_EQ(GetShellEngineCalls().playerPause(), 2);
+        GetDevice().DeliverLifeCycle(kDeviceBecomeActive);
+        EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
+        GetDevice().Tick();
+    }
 }
 
 TEST_F(AppControllerTest, QuitRequestExitsWithStatusZeroAfterCleanUp) {

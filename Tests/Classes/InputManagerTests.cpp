@@ -218,6 +218,30 @@ TEST(InputManager, AnAxisSettingThatIsNoFiniteNumberIsReportedAndReadAsANewAxisH
     EXPECT_FLOAT_EQ(copy.GetAxis("Throttle"), 0.05f);
 }
 
+// Below 0 the dead zone's scaling moves a stick at rest: a resting stick read -0.33 with -0.5.
+TEST(InputManager, ADeadZoneBelowZeroIsReportedAndReadAsANewAxisHasIt) {
+    InputManager input(kMemManager);
+    for (InputAxis& axis : input.m_Axes)
+        if (axis.type == InputAxis::kJoystickAxis) axis.dead = -0.5f;
+    dynamic_array<uint8_t> data;
+    WriteObjectToBuffer(input, data, 0);
+
+    InputManager copy(kMemManager);
+    OrvexTest::LogCapture log;
+    ReadObjectFromBuffer(copy, data, 0);
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_NE(log.Get()[0].message.find("Input axis 'Horizontal': its dead zone -0.5"), std::string::npos) << log.Get()[0].message;
+    const InputAxis fresh;
+    for (const InputAxis& axis : copy.m_Axes) {
+        if (axis.type == InputAxis::kJoystickAxis) {
+            EXPECT_EQ(axis.dead, fresh.dead);
+        }
+    }
+    copy.ProcessInput(0.0f);
+    EXPECT_EQ(copy.GetAxis("Horizontal"), 0.0f);
+    EXPECT_EQ(copy.GetAxis("Vertical"), 0.0f);
+}
+
 TEST(InputManager, CheckConsistencyClearsTheInputState) {
     InputManager input(kMemManager);
     input.SetKeyState(StringToKey("a"), true);

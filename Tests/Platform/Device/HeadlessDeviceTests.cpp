@@ -12,6 +12,7 @@
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/NotificationCenter.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -119,6 +120,28 @@ TEST(HeadlessDevice, DeliversScriptedEventsAtTheirTicksBeforeTheFrame) {
     EXPECT_EQ(rotations, 1);
     EXPECT_EQ(device.Model().deviceOrientation, 3);
     EXPECT_FALSE(device.Active());
+    device.Stop();
+}
+
+// The application starts its engine when it first becomes active: an activation (or any other
+// life-cycle event but the termination) before its launch would start it with nothing set up.
+TEST(HeadlessDevice, LifeCycleEventsBeforeTheLaunchAreSetAside) {
+    OrvexTest::LogCapture log;
+    HeadlessDevice& device = StartDevice();
+    RecordingDelegate delegate(kAppDidFinishLaunching | kAppDidBecomeActive | kAppWillResignActive | kAppDidReceiveMemoryWarning);
+    device.SetDelegate(&delegate);
+    std::vector<DeviceEvent> events;
+    ASSERT_TRUE(ParseEventScript("0 life active\n0 life inactive\n1 life memorywarning\n1 life background\n1 life foreground\n"
+                                 "2 life launch\n3 life memorywarning\n",
+                                 events));
+    device.SetEvents(EventScript(std::move(events)));
+    for (int i = 0; i < 2; ++i) device.Tick();
+    EXPECT_TRUE(delegate.calls.empty());
+    EXPECT_FALSE(device.Active());
+    EXPECT_EQ(log.Get().size(), 5u);
+    for (int i = 0; i < 2; ++i) device.Tick();
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"launch", "active", "memory"}));
+    EXPECT_TRUE(device.Active());
     device.Stop();
 }
 
