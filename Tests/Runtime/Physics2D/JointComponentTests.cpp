@@ -221,14 +221,15 @@ TEST(HingeChain2D, HingesAnchoredFarFromTinyShapesLeaveNoBodyAtTheOrigin) {
     const float sizes[] = {0.0001f, 0.001f, 0.01f, 0.1f, 1.0f, 10.0f, 50.0f, 100.0f};
     for (int i = 0; i < 8; ++i) {
         const bool box = i % 2 == 1;
-        GameObject& object =
-            scene.Make("link", Vector3f(3.0f * i, 5, 0), "Rigidbody2D", box ? "BoxCollider2D" : "CircleCollider2D", nullptr);
+        const char* collider = box ? "BoxCollider2D" : "CircleCollider2D";
+        GameObject& object = scene.Make("link", Vector3f(3.0f * i, 5, 0), "Rigidbody2D", collider, nullptr);
         if (box) scene.Get<BoxCollider2D>(object, kClassBoxCollider2D).SetSize(Vector2f(sizes[i], sizes[i]));
         else scene.Get<CircleCollider2D>(object, kClassCircleCollider2D).SetRadius(sizes[i]);
         bodies.push_back(&scene.Get<Rigidbody2D>(object, kClassRigidbody2D));
     }
     for (int i = 0; i + 1 < 8; ++i) {
-        auto* hinge = static_cast<HingeJoint2D*>(AddComponent(bodies[i]->GetGameObject(), kClassHingeJoint2D, nullptr, nullptr));
+        GameObject& object = bodies[i]->GetGameObject();
+        auto* hinge = static_cast<HingeJoint2D*>(AddComponent(object, kClassHingeJoint2D, nullptr, nullptr));
         hinge->SetAnchor(Vector2f(999999, 0));
         hinge->SetConnectedBody(bodies[i + 1]);
         ASSERT_NE(hinge->GetLibraryJoint(), nullptr);
