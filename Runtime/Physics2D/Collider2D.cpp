@@ -70,8 +70,11 @@ void Collider2D::FinishLoad(int awakeMode) {
     Behaviour::FinishLoad(awakeMode);
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr || !gameObject->IsActive()) return;
+    // The legacy animation announces its per-frame writes with mode 0 and the animator with 16: both
+    // keep the contacts, else an animated collider would enter its pairs again at every frame. A
+    // collider made from code has no fixtures yet, so keeping changes nothing for it.
     if (awakeMode == kAwakeFromCode || awakeMode == kAwakeFromInstantiate || awakeMode == 16)
-        Recreate(awakeMode == 16, nullptr);
+        Recreate(awakeMode != kAwakeFromInstantiate, nullptr);
 }
 
 void Collider2D::Deactivate(int operation) {

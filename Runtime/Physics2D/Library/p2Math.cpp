@@ -1,52 +1,75 @@
 #include "Runtime/Physics2D/Library/p2Math.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The 3 x 3 solves in the precision R: float for every step, double for a block whose determinant
+// overflows the float range (a long lever on a light body), where float gave no number.
+template <class R> struct Vec3 {
+    R x, y, z;
+};
+template <class R> Vec3<R> Widen(const p2Vec3& v) { return {R(v.x), R(v.y), R(v.z)}; }
+template <class R> R Dot(const Vec3<R>& a, const Vec3<R>& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+template <class R> Vec3<R> Cross(const Vec3<R>& a, const Vec3<R>& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+template <class R> R InverseDeterminant33(const Vec3<R>& ex, const Vec3<R>& ey, const Vec3<R>& ez) {
+    R det = Dot(ex, Cross(ey, ez));
+    if (det != R(0))
+        det = R(1) / det;
+    return det;
+}
+
+template <class R> p2Vec3 Solve33(const p2Mat33& m, const p2Vec3& rhs) {
+    const Vec3<R> ex = Widen<R>(m.ex), ey = Widen<R>(m.ey), ez = Widen<R>(m.ez), b = Widen<R>(rhs);
+    const R det = InverseDeterminant33(ex, ey, ez);
+    return p2Vec3(float(det * Dot(b, Cross(ey, ez))), float(det * Dot(ex, Cross(b, ez))),
+                  float(det * Dot(ex, Cross(ey, b))));
+}
+
+template <class R> void SymInverse33(const p2Mat33& m, p2Mat33* out) {
+    const Vec3<R> ex = Widen<R>(m.ex), ey = Widen<R>(m.ey), ez = Widen<R>(m.ez);
+    const R det = InverseDeterminant33(ex, ey, ez);
+    R a11 = ex.x, a12 = ey.x, a13 = ez.x;
+    R a22 = ey.y, a23 = ez.y;
+    R a33 = ez.z;
+    out->ex.x = float(det * (a22 * a33 - a23 * a23));
+    out->ex.y = float(det * (a13 * a23 - a12 * a33));
+    out->ex.z = float(det * (a12 * a23 - a13 * a22));
+    out->ey.x = out->ex.y;
+    out->ey.y = float(det * (a11 * a33 - a13 * a13));
+    out->ey.z = float(det * (a13 * a12 - a11 * a23));
+    out->ez.x = out->ex.z;
+    out->ez.y = out->ey.z;
+    out->ez.z = float(det * (a11 * a22 - a12 * a12));
+}
+
+bool OverflowsFloat(const p2Mat33& m) {
+    return !std::isfinite(InverseDeterminant33(Widen<float>(m.ex), Widen<float>(m.ey), Widen<float>(m.ez)));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 p2Vec3 p2Mat33::Solve33(const p2Vec3& b) const {
-    float det = p2Dot(ex, p2Cross(ey, ez));
-    if (det != 0.0f)
-        det = 1.0f / det;
-    return p2Vec3(det * p2Dot(b, p2Cross(ey, ez)), det * p2Dot(ex, p2Cross(b, ez)), det * p2Dot(ex, p2Cross(ey, b)));
+    using namespace ORVEX_FILE_ID;
+    return OverflowsFloat(*this) ? ORVEX_FILE_ID::Solve33<double>(*this, b) : ORVEX_FILE_ID::Solve33<float>(*this, b);
 }
 
 p2Vec2 p2Mat33::Solve22(const p2Vec2& b) const {
-    float a11 = ex.x, a12 = ey.x, a21 = ex.y, a22 = ey.y;
-    float det = a11 * a22 - a12 * a21;
-    if (det != 0.0f)
-        det = 1.0f / det;
-    return p2Vec2(det * (a22 * b.x - a12 * b.y), det * (a11 * b.y - a21 * b.x));
+    const p2Mat22 block(p2Vec2(ex.x, ex.y), p2Vec2(ey.x, ey.y));
+    return block.Solve(b);
 }
 
 void p2Mat33::GetInverse22(p2Mat33* out) const {
-    float a = ex.x, b = ey.x, c = ex.y, d = ey.y;
-    float det = a * d - b * c;
-    if (det != 0.0f)
-        det = 1.0f / det;
-    out->ex.x = det * d;
-    out->ey.x = -det * b;
-    out->ex.z = 0.0f;
-    out->ex.y = -det * c;
-    out->ey.y = det * a;
-    out->ey.z = 0.0f;
-    out->ez.x = 0.0f;
-    out->ez.y = 0.0f;
-    out->ez.z = 0.0f;
+    const p2Mat22 inverse = p2Mat22(p2Vec2(ex.x, ex.y), p2Vec2(ey.x, ey.y)).GetInverse();
+    out->ex = p2Vec3(inverse.ex.x, inverse.ex.y, 0.0f);
+    out->ey = p2Vec3(inverse.ey.x, inverse.ey.y, 0.0f);
+    out->ez = p2Vec3(0.0f, 0.0f, 0.0f);
 }
 
 void p2Mat33::GetSymInverse33(p2Mat33* out) const {
-    float det = p2Dot(ex, p2Cross(ey, ez));
-    if (det != 0.0f)
-        det = 1.0f / det;
-    float a11 = ex.x, a12 = ey.x, a13 = ez.x;
-    float a22 = ey.y, a23 = ez.y;
-    float a33 = ez.z;
-    out->ex.x = det * (a22 * a33 - a23 * a23);
-    out->ex.y = det * (a13 * a23 - a12 * a33);
-    out->ex.z = det * (a12 * a23 - a13 * a22);
-    out->ey.x = out->ex.y;
-    out->ey.y = det * (a11 * a33 - a13 * a13);
-    out->ey.z = det * (a13 * a12 - a11 * a23);
-    out->ez.x = out->ex.z;
-    out->ez.y = out->ey.z;
-    out->ez.z = det * (a11 * a22 - a12 * a12);
+    using namespace ORVEX_FILE_ID;
+    if (OverflowsFloat(*this)) SymInverse33<double>(*this, out);
+    else SymInverse33<float>(*this, out);
 }
 
 void p2Sweep::GetTransform(p2Transform* xf, float beta) const {

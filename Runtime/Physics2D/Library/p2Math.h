@@ -52,21 +52,35 @@ struct p2Mat22 {
     constexpr p2Mat22(const p2Vec2& c1, const p2Vec2& c2) : ex(c1), ey(c2) {}
 
     void SetZero() { ex.SetZero(); ey.SetZero(); }
-    p2Mat22 GetInverse() const {
-        float a = ex.x, b = ey.x, c = ex.y, d = ey.y;
-        float det = a * d - b * c;
-        if (det != 0.0f)
-            det = 1.0f / det;
-        return p2Mat22(p2Vec2(det * d, -det * c), p2Vec2(-det * b, det * a));
-    }
-    p2Vec2 Solve(const p2Vec2& b) const {
-        float a11 = ex.x, a12 = ey.x, a21 = ex.y, a22 = ey.y;
-        float det = a11 * a22 - a12 * a21;
-        if (det != 0.0f)
-            det = 1.0f / det;
-        return p2Vec2(det * (a22 * b.x - a12 * b.y), det * (a11 * b.y - a21 * b.x));
-    }
+    p2Mat22 GetInverse() const;
+    p2Vec2 Solve(const p2Vec2& b) const;
 };
+
+// The 2 x 2 solve and inverse in the precision R: float for every step, double for a block whose
+// determinant overflows the float range (a long lever on a light body), where float gave no number.
+template <class R> p2Vec2 p2SolveBlock22(R a11, R a12, R a21, R a22, R bx, R by) {
+    R det = a11 * a22 - a12 * a21;
+    if (det != R(0))
+        det = R(1) / det;
+    return p2Vec2(float(det * (a22 * bx - a12 * by)), float(det * (a11 * by - a21 * bx)));
+}
+template <class R> p2Mat22 p2InvertBlock22(R a, R b, R c, R d) {
+    R det = a * d - b * c;
+    if (det != R(0))
+        det = R(1) / det;
+    return p2Mat22(p2Vec2(float(det * d), float(-det * c)), p2Vec2(float(-det * b), float(det * a)));
+}
+inline bool p2OverflowsFloat22(float a, float b, float c, float d) { return !std::isfinite(a * d - b * c); }
+
+inline p2Mat22 p2Mat22::GetInverse() const {
+    float a = ex.x, b = ey.x, c = ex.y, d = ey.y;
+    return p2OverflowsFloat22(a, b, c, d) ? p2InvertBlock22<double>(a, b, c, d) : p2InvertBlock22<float>(a, b, c, d);
+}
+inline p2Vec2 p2Mat22::Solve(const p2Vec2& b) const {
+    float a11 = ex.x, a12 = ey.x, a21 = ex.y, a22 = ey.y;
+    return p2OverflowsFloat22(a11, a12, a21, a22) ? p2SolveBlock22<double>(a11, a12, a21, a22, b.x, b.y)
+                                                  : p2SolveBlock22<float>(a11, a12, a21, a22, b.x, b.y);
+}
 
 // 3 x 3 matrix stored as columns ex, ey, ez; the linear solves of the joints.
 struct p2Mat33 {

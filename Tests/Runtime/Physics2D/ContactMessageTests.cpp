@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics2D/BoxCollider2D.h"
@@ -13,6 +15,9 @@
 #include "Runtime/Physics2D/Library/p2World.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Physics2D/Rigidbody2D.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Tests/Runtime/Animation/ClipTestSupport.h"
 #include "Tests/Runtime/Physics2D/Physics2DScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -105,6 +110,33 @@ TEST_F(BallOnBox, RebuildingFixturesThatStillTouchKeepsTheStays) {
     box->GetTransformPtr()->SetLocalScale(Vector3f(1, 0.2f, 1));
     scene.Step();
     EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionExit2D:box", "box:OnCollisionExit2D:ball"}));
+}
+
+// A clip that widens the box under the ball every frame rebuilds its fixtures after each sample:
+// the pair went on as stays, where it was dropped and entered again at every frame.
+TEST_F(BallOnBox, AClipAnimatingTheBoxKeepsItsContactsAsStays) {
+    SetIsWorldPlaying(true);
+    AnimationClip& clip = OrvexTest::NewClip("widen");
+    const AnimationCurve width = OrvexTest::Line(0, 4, 1, 5);
+    clip.SetCurve("", kClassBoxCollider2D, PPtr<MonoScript>(), "m_Size.x", &width);
+    auto& animation = *static_cast<Animation*>(AddComponent(*box, kClassAnimation, nullptr, nullptr));
+    animation.GetClips().push_back(&clip);
+    ASSERT_TRUE(animation.Play("widen", kPlayModeSameLayer));
+    const double start = GetTimeManager().GetCurTime();
+    Texts received;
+    for (int frame = 0; frame < 4; ++frame) {
+        animation.UpdateAnimation(start + 0.1 * frame);
+        scene.Step();
+        for (const std::string& text : ReceivedTexts2D()) received.push_back(text);
+    }
+    EXPECT_FLOAT_EQ(scene.Get<BoxCollider2D>(*box, kClassBoxCollider2D).GetSize().x, 4.3f);
+    EXPECT_EQ(Sorted(received), (Texts{"ball:OnCollisionEnter2D:box", "ball:OnCollisionStay2D:box",
+                                       "ball:OnCollisionStay2D:box", "ball:OnCollisionStay2D:box",
+                                       "box:OnCollisionEnter2D:ball", "box:OnCollisionStay2D:ball",
+                                       "box:OnCollisionStay2D:ball", "box:OnCollisionStay2D:ball"}));
+    DestroyObjectHighLevel(&animation);
+    Object::DestroySingleObject(&clip);
+    SetIsWorldPlaying(false);
 }
 
 // A handler that disables a collider of the pair stops the pair's remaining messages only when

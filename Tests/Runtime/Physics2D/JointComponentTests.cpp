@@ -4,6 +4,8 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics2D/BoxCollider2D.h"
+#include "Runtime/Physics2D/CircleCollider2D.h"
 #include "Runtime/Physics2D/DistanceJoint2D.h"
 #include "Runtime/Physics2D/HingeJoint2D.h"
 #include "Runtime/Physics2D/Library/p2Body.h"
@@ -208,3 +210,34 @@ TEST_F(TwoBodies, AJointWithoutARigidBodyOrWithADestroyedComponentLeavesNoJoint)
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+// Eight bodies of the default mass, their shapes tiny to large, in a chain of hinges anchored near
+// the reach of a shape point: the hinge on the tiniest shape gave impulses of no number, and the
+// step put the bodies back at the origin.
+TEST(HingeChain2D, HingesAnchoredFarFromTinyShapesLeaveNoBodyAtTheOrigin) {
+    using namespace ORVEX_FILE_ID;
+    Physics2DScene scene;
+    std::vector<Rigidbody2D*> bodies;
+    const float sizes[] = {0.0001f, 0.001f, 0.01f, 0.1f, 1.0f, 10.0f, 50.0f, 100.0f};
+    for (int i = 0; i < 8; ++i) {
+        const bool box = i % 2 == 1;
+        const char* collider = box ? "BoxCollider2D" : "CircleCollider2D";
+        GameObject& object = scene.Make("link", Vector3f(3.0f * i, 5, 0), "Rigidbody2D", collider, nullptr);
+        if (box) scene.Get<BoxCollider2D>(object, kClassBoxCollider2D).SetSize(Vector2f(sizes[i], sizes[i]));
+        else scene.Get<CircleCollider2D>(object, kClassCircleCollider2D).SetRadius(sizes[i]);
+        bodies.push_back(&scene.Get<Rigidbody2D>(object, kClassRigidbody2D));
+    }
+    for (int i = 0; i + 1 < 8; ++i) {
+        GameObject& object = bodies[i]->GetGameObject();
+        auto* hinge = static_cast<HingeJoint2D*>(AddComponent(object, kClassHingeJoint2D, nullptr, nullptr));
+        hinge->SetAnchor(Vector2f(999999, 0));
+        hinge->SetConnectedBody(bodies[i + 1]);
+        ASSERT_NE(hinge->GetLibraryJoint(), nullptr);
+    }
+    bool away = true;
+    for (int step = 0; step < 100 && away; ++step) {
+        scene.Step();
+        for (Rigidbody2D* body : bodies) away = away && body->GetBody()->GetPosition() != p2Vec2(0, 0);
+    }
+    EXPECT_TRUE(away);
+}

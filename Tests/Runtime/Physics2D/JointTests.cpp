@@ -477,3 +477,41 @@ TEST(P2Joints, DumpPrintsTheDefinitionWithIndexZero) {
     EXPECT_NE(out.find("  joints[0] = m_world->CreateJoint(&jd);\n"), std::string::npos);
     EXPECT_NE(out.find("Mouse joint dumping is not supported.\n"), std::string::npos);
 }
+
+// A chain of eight bodies, tiny to large, held by hinges whose anchors lie near the reach of a
+// shape point: on the lightest body the hinges' mass determinants overflowed the float range (from
+// about 2·10^5 free, from less with a limit), their impulses were no number, and the engine put
+// the bodies back at the origin.
+TEST(P2Joints, HingesWithLongLeversOnLightBodiesKeepEveryBodyFinite) {
+    using namespace ORVEX_FILE_ID;
+    for (const bool limited : {false, true}) {
+        for (const float reach : {1e5f, 3e5f, 999999.0f}) {
+            SCOPED_TRACE(testing::Message() << (limited ? "limited" : "free") << " hinges, reach " << reach);
+            p2World world{p2Vec2(0.0f, -10.0f)};
+            std::vector<p2Body*> bodies;
+            const float sizes[] = {0.005f, 0.02f, 0.1f, 0.5f, 2.0f, 8.0f, 30.0f, 100.0f};
+            for (int i = 0; i < 8; ++i) {
+                const p2Vec2 place(3.0f * i, 5.0f);
+                bodies.push_back(i % 2 ? AddBox(world, p2_dynamicBody, place, sizes[i], sizes[i])
+                                       : AddCircle(world, p2_dynamicBody, place, sizes[i]));
+            }
+            for (int i = 0; i + 1 < 8; ++i) {
+                auto def = Def<p2RevoluteJointDef>(e_revoluteJoint, bodies[i], bodies[i + 1]);
+                def.localAnchorA = p2Vec2(reach, reach);
+                def.enableLimit = limited;
+                def.lowerAngle = -0.25f;
+                def.upperAngle = 0.25f;
+                world.CreateJoint(&def);
+            }
+            bool finite = true;
+            for (int step = 0; step < 200 && finite; ++step) {
+                world.Step(0.02f, 8, 3);
+                for (const p2Body* body : bodies) {
+                    const p2Vec2 p = body->GetPosition();
+                    finite = finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(body->GetAngle());
+                }
+            }
+            EXPECT_TRUE(finite);
+        }
+    }
+}

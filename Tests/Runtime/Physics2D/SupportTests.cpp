@@ -81,3 +81,32 @@ TEST(P2Mat33, SolvesAndInvertsAndGivesZeroForSingularMatrices) {
     EXPECT_EQ(zero2.x, 0.0f);
     EXPECT_EQ(zero2.y, 0.0f);
 }
+
+// A joint's mass on a long lever has entries near 10^20: their determinant overflowed the float
+// range, and every solve and inverse of such a block gave no number.
+TEST(P2Mat33, BlocksWhoseDeterminantOverflowsFloatStillSolve) {
+    const float s = 1e20f;
+    const p2Mat33 m(p2Vec3(2 * s, s, 0), p2Vec3(s, 2 * s, 0), p2Vec3(0, 0, s));
+    const p2Vec3 x3 = m.Solve33(p2Vec3(3 * s, 3 * s, s));
+    EXPECT_FLOAT_EQ(x3.x, 1.0f);
+    EXPECT_FLOAT_EQ(x3.y, 1.0f);
+    EXPECT_FLOAT_EQ(x3.z, 1.0f);
+    p2Mat33 inverse;
+    m.GetSymInverse33(&inverse);
+    EXPECT_FLOAT_EQ(inverse.ex.x * s, 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(inverse.ey.x * s, -1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(inverse.ez.z * s, 1.0f);
+
+    const p2Mat22 block(p2Vec2(2 * s, s), p2Vec2(s, 2 * s));
+    const p2Vec2 solves[] = {m.Solve22(p2Vec2(3 * s, 3 * s)), block.Solve(p2Vec2(3 * s, 3 * s))};
+    for (const p2Vec2& x2 : solves) {
+        EXPECT_FLOAT_EQ(x2.x, 1.0f);
+        EXPECT_FLOAT_EQ(x2.y, 1.0f);
+    }
+    m.GetInverse22(&inverse);
+    const p2Mat22 inverse2 = block.GetInverse();
+    for (const float entry : {inverse.ex.x, inverse2.ex.x, inverse.ey.y, inverse2.ey.y})
+        EXPECT_FLOAT_EQ(entry * s, 2.0f / 3.0f);
+    for (const float entry : {inverse.ey.x, inverse2.ey.x, inverse.ex.y, inverse2.ex.y})
+        EXPECT_FLOAT_EQ(entry * s, -1.0f / 3.0f);
+}
