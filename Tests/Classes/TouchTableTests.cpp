@@ -174,4 +174,49 @@ TEST_F(TouchTableTest, SeventeenthFingerIsDroppedAndHooksRunEachFrame) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// One platform touch object may tap twice between two ticks: once its first tap has ended in the
+// frame, its second begins in a slot of its own, and both taps are reported.
+TEST_F(TouchTableTest, ATouchThatEndsAndBeginsAgainInOneFrameTakesASecondSlot) {
+    DeviceTouch finger = Finger(0, 10, 10, 1.0);
+    for (int tap = 0; tap < 2; ++tap) {
+        finger.phase = 0;
+        Send(finger, {&finger});
+        finger.phase = 3;
+        Send(finger, {&finger});
+    }
+    const auto phases = [] {
+        std::vector<int> seen;
+        Touch t{};
+        for (unsigned i = 0; GetTouch(i, &t); ++i) seen.push_back(t.fingerId * 10 + t.phase);
+        return seen;
+    };
+    AdvanceTouchFrame();
+    EXPECT_EQ(phases(), (std::vector<int>{0, 10}));
+    AdvanceTouchFrame();
+    EXPECT_EQ(phases(), (std::vector<int>{3, 13}));
+    AdvanceTouchFrame();
+    EXPECT_TRUE(phases().empty());
+    EXPECT_EQ(GetActiveTouchCount(), 0u);
+}
+
+// An end the platform sends for a touch that never began is reported once, as ended, and its slot
+// is free again for the next finger.
+TEST_F(TouchTableTest, AnEndWithoutABeginIsReportedOnceAndFreesItsSlot) {
+    DeviceTouch stray = Finger(3, 10, 10, 2.0);
+    Send(stray, {&stray});
+    AdvanceTouchFrame();
+    Touch t = Only();
+    EXPECT_EQ(t.phase, 3);
+    EXPECT_EQ(t.fingerId, 0);
+    EXPECT_EQ(GetActiveTouchCount(), 0u);
+    AdvanceTouchFrame();
+    EXPECT_EQ(GetTouchCount(), 0u);
+    DeviceTouch next = Finger(0, 20, 20, 3.0);
+    Send(next, {&next});
+    AdvanceTouchFrame();
+    t = Only();
+    EXPECT_EQ(t.phase, 0);
+    EXPECT_EQ(t.fingerId, 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
