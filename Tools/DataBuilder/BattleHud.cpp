@@ -269,11 +269,16 @@ ScriptRef<Game::UI_Gameplay_WaveProgressBar> AddWaveBar(UIPrefabBuild& build, Ga
 ScriptRef<Game::UI_Gameplay_Radar> AddRadar(UIPrefabBuild& build, GameObject& top, const Vector2f& place, const HudWidgetPrefabs& widgets) {
     GameObject* object = build.Node(top, "Radar", place);
     ScriptRef<Game::UI_Gameplay_Radar> radar = AddOn<Game::UI_Gameplay_Radar>(build, object);
-    GameObject* display = radar ? build.Node(*object, "Display") : nullptr;
+    // The battle camera looks along -z, so the world's +x shows on the screen's left: the display
+    // hangs under a mirror, so that a blip stands on the side its enemy shows on and the turn with
+    // the view goes the view's way.
+    GameObject* mirror = radar ? build.Node(*object, "Mirror") : nullptr;
+    GameObject* display = mirror != nullptr ? build.Node(*mirror, "Display") : nullptr;
     if (display == nullptr || !build.Sprite(*object, "Face", HudLooks::kSlotFillSprite, Vector2f(0, 0), Vector2f(kRadarSize, kRadarSize), 1, HudLooks::kShade) ||
         !build.Sprite(*object, "Rim", HudLooks::kRingSprite, Vector2f(0, 0), Vector2f(kRadarSize, kRadarSize), 2) ||
         !build.Sprite(*object, "Centre", HudLooks::kPipSprite, Vector2f(0, 0), Vector2f(6, 6), 3))
         return nullptr;
+    TransformOf(*mirror).SetLocalScale(Vector3f(-1, 1, 1));
     TransformOf(*display).SetLocalScale(Vector3f(kRadarDisplayScale, kRadarDisplayScale, 1));
     radar->display = TransformHandle(*display);
     radar->blipPrefab = TransformHandle(*widgets.blip);

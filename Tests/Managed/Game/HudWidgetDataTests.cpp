@@ -24,7 +24,9 @@
 #include "Managed/Plugins/SpawnPool.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -54,17 +56,35 @@ struct BuiltHud {
     // The scene's spawn pools: how many prefabs each, by its pool name.
     std::map<std::string, int32_t> pooledPrefabs;
     std::vector<std::string> buildLog;
+    // Which way the world's +x shows on the screen through the battle's camera (its main camera),
+    // and which way a blip at the radar display's local +x shows through the display's camera: the
+    // x of each screen-right direction in its own world.
+    float battleScreenRightX = 0.0f;
+    float radarBlipRightX = 0.0f;
     bool built = false;
     BuiltHud() {
         // The build registers the game's own tags and layers.
         ResetTagsAndLayers();
         OrvexTest::LogCapture log;
         BuildObjects objects;
+        Transform* radarDisplay = nullptr;
+        Vector3f hudScreenRight(1, 0, 0);
         built = BuildLevelsDataFolder(folder.Join("Data"), GameLevelScenes(), [&](BuildObjectTable& table) {
             if (!BuildBattleContent(objects, table)) return false;
             HudWidgetPrefabs widgets;
             if (!FindHudWidgets(table, widgets)) return false;
             for (Widget widget : AllWidgets()) widgetPathIDs.emplace_back(widget, table.Find((widgets.*widget)->GetInstanceID())->pathID);
+            for (Object* object : table.ObjectsOf(BattleSceneFile()))
+                if (auto* camera = dynamic_cast<Camera*>(object)) {
+                    const Vector3f right = camera->GetGameObject().GetTransformPtr()->TransformDirection(Vector3f(1, 0, 0));
+                    if (camera->GetGameObject().GetName() == std::string("Main Camera")) battleScreenRightX = right.x;
+                    else hudScreenRight = right;
+                } else if (auto* transform = dynamic_cast<Transform*>(object); transform != nullptr && IsRadarDisplay(*transform))
+                    radarDisplay = transform;
+            if (radarDisplay != nullptr) {
+                const Vector3f along = radarDisplay->TransformPoint(Vector3f(1, 0, 0)) - radarDisplay->TransformPoint(Vector3f(0, 0, 0));
+                radarBlipRightX = Dot(along, hudScreenRight);
+            }
             for (Object* object : table.ObjectsOf(BattleSceneFile()))
                 if (auto* behaviour = dynamic_cast<MonoBehaviour*>(object)) {
                     sceneBehaviours.emplace(behaviour->GetScriptClassName(), ScriptRef<ScriptObject>::FromObject(behaviour->GetInstance()));
@@ -75,6 +95,13 @@ struct BuiltHud {
         });
         for (const auto& message : log.Get()) buildLog.push_back(message.message);
         ResetTagsAndLayers();
+    }
+    // The radar's display: the node of that name somewhere under the radar.
+    static bool IsRadarDisplay(Transform& transform) {
+        if (transform.GetGameObject().GetName() != std::string("Display")) return false;
+        for (Transform* up = transform.GetParent(); up != nullptr; up = up->GetParent())
+            if (up->GetGameObject().GetName() == std::string("Radar")) return true;
+        return false;
     }
     static std::vector<Widget> AllWidgets() {
         using P = HudWidgetPrefabs;
@@ -105,6 +132,15 @@ TEST_F(HudWidgetDataTest, TheFolderIsBuiltWithoutErrorsWithEveryWidgetPrefabInTh
         EXPECT_GE(pathID, kHudWidgetsPathID);
         EXPECT_LT(pathID, kHudWidgetsPathID + kScreenGroupClipOffset);
     }
+}
+
+// The battle camera looks along -z, so an enemy on the world's +x side shows on the screen's left:
+// its radar blip, placed at the display's local +x, shows on the left too, where it stood on the
+// right, every enemy's blip on the other side from the enemy itself.
+TEST_F(HudWidgetDataTest, TheRadarShowsAnEnemyOnTheSideOfTheScreenTheEnemyShowsOn) {
+    ASSERT_NE(Built().battleScreenRightX, 0.0f);
+    ASSERT_NE(Built().radarBlipRightX, 0.0f);
+    EXPECT_EQ(Built().battleScreenRightX > 0, Built().radarBlipRightX > 0);
 }
 
 // What the battle scene sets on its display's behaviours, as the build writes them (a reference
