@@ -140,6 +140,10 @@ void TextEditor::SyncFocusAndClamp() {
     const int32_t focused = GUIUtility::get_keyboardControl();
     if (focusHeld && focused != fieldControlID) FocusLost();
     if (!focusHeld && focused == fieldControlID) FocusGained();
+    ClampToText();
+}
+
+void TextEditor::ClampToText() {
     const int32_t length = Length();
     cursorIndex = std::clamp(cursorIndex, 0, length);
     anchorIndex = std::clamp(anchorIndex, 0, length);
@@ -293,9 +297,7 @@ bool TextEditor::RunOperation(TextEditOp operation) {
 }
 
 TextEditor::Str TextEditor::RangeText() {
-    const int32_t length = Length();
-    cursorIndex = std::min(cursorIndex, length);
-    anchorIndex = std::min(anchorIndex, length);
+    ClampToText();
     if (cursorIndex == anchorIndex) return ""_s;
     const int32_t start = std::min(cursorIndex, anchorIndex);
     return System::String::Substring(Text(), start, std::max(cursorIndex, anchorIndex) - start);
@@ -309,9 +311,7 @@ bool TextEditor::IsOverRange(Vector2 point) {
 }
 
 bool TextEditor::EraseRange() {
-    const int32_t length = Length();
-    cursorIndex = std::min(cursorIndex, length);
-    anchorIndex = std::min(anchorIndex, length);
+    ClampToText();
     if (cursorIndex == anchorIndex) return false;
     const int32_t start = std::min(cursorIndex, anchorIndex);
     RemoveText(start, std::max(cursorIndex, anchorIndex));
@@ -332,6 +332,7 @@ void TextEditor::ReplaceRange(const Str& replacement) {
 void TextEditor::TypeChar(char16_t c) { ReplaceRange(ScriptString::FromUtf16(&c, 1)); }
 
 bool TextEditor::EraseNext() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     if (cursorIndex >= Length()) return false;
     RemoveText(cursorIndex, cursorIndex + 1);
@@ -339,6 +340,7 @@ bool TextEditor::EraseNext() {
 }
 
 bool TextEditor::ErasePrevious() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     if (cursorIndex <= 0) return false;
     RemoveText(cursorIndex - 1, cursorIndex);
@@ -348,6 +350,7 @@ bool TextEditor::ErasePrevious() {
 }
 
 bool TextEditor::EraseWordBefore() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     const int32_t end = PrevWordEnd(cursorIndex);
     if (end == cursorIndex) return false;
@@ -357,6 +360,7 @@ bool TextEditor::EraseWordBefore() {
 }
 
 bool TextEditor::EraseWordAfter() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     const int32_t start = NextWordStart(cursorIndex);
     if (cursorIndex >= Length()) return false;
@@ -365,6 +369,7 @@ bool TextEditor::EraseWordAfter() {
 }
 
 bool TextEditor::EraseLineBefore() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     const int32_t lineStart = LastBreakAtOrBefore(cursorIndex - 1) + 1;
     if (lineStart == cursorIndex) return false;
@@ -393,6 +398,7 @@ bool TextEditor::PasteBuffer() {
 
 void TextEditor::MoveRangeToDropCursor() {
     if (dropCursor == -1) return;
+    ClampToText();
     const int32_t p = dropCursor;
     const Str moved = RangeText();
     const int32_t start = std::min(cursorIndex, anchorIndex), end = std::max(cursorIndex, anchorIndex);

@@ -262,6 +262,38 @@ TEST_F(TextEditorTest, PlacingTheCursorByPointFollowsTheLaidOutText) {
     EXPECT_EQ(editor->dropCursor, 2);
 }
 
+// A script shortened the text below the cursor and the anchor: every erase and move works from the
+// end of what is left.
+TEST_F(TextEditorTest, EditingAfterAScriptShortenedTheTextStartsFromItsEnd) {
+    const OperationCase cases[] = {
+        {Op::Backspace, 20, 20, 8, 8, true, "one two ", ""},
+        {Op::DeleteWordBack, 20, 20, 8, 8, true, "one two ", ""},
+        {Op::DeleteLineBack, 20, 20, 0, 0, true, "", ""},
+        {Op::Delete, 20, 20, 20, 20, false, nullptr, ""},
+        {Op::DeleteWordForward, 20, 20, 20, 20, false, nullptr, ""},
+        {Op::Cut, 20, 15, 8, 8, false, nullptr, ""},
+        {Op::Paste, 20, 20, 10, 10, true, "one two tX", "X"},
+    };
+    for (const OperationCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "operation " << int(c.operation) << " at " << c.cursor << "/" << c.anchor);
+        SetText("one two t");
+        GUIUtility::set_systemCopyBuffer(ScriptString::FromUtf8(c.buffer));
+        Select(c.cursor, c.anchor);
+        EXPECT_EQ(editor->RunOperation(c.operation), c.changed);
+        if (c.text != nullptr) {
+            EXPECT_EQ(editor->cursorIndex, c.expectedCursor);
+            EXPECT_EQ(editor->anchorIndex, c.expectedAnchor);
+        }
+        EXPECT_EQ(Text(), c.text != nullptr ? c.text : "one two t");
+    }
+    // A drop cursor left past the end puts the selection at the end.
+    SetText("abcdef");
+    Select(1, 3);
+    editor->dropCursor = 12;
+    editor->MoveRangeToDropCursor();
+    EXPECT_EQ(Text(), "adefbc");
+}
+
 struct DropCase {
     int cursor, anchor, drop;
     const char* text;
