@@ -196,6 +196,27 @@ TEST_F(TextEditorTest, WordSearchesTreatTheApostropheAsPartOfAWord) {
     EXPECT_EQ(editor->NextWordStart(2), 3);
 }
 
+struct WordLeftCase {
+    const char* text;
+    int from, to;
+};
+
+// Moving a word left from anywhere reaches the text's start, also past a leading run of spaces or
+// punctuation and in a text of spaces only.
+TEST_F(TextEditorTest, MovingAWordLeftReachesTheStartPastLeadingSpacesAndPunctuation) {
+    const WordLeftCase cases[] = {
+        {"   ", 3, 0}, {"   ", 1, 0}, {" ab", 1, 0}, {" ab", 3, 1}, {"(ab)", 4, 1}, {"(ab)", 1, 0}, {"", 0, 0},
+    };
+    for (const WordLeftCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.text << "' from " << c.from);
+        SetText(c.text);
+        Select(c.from, c.from);
+        editor->RunOperation(Op::MoveWordLeft);
+        EXPECT_EQ(editor->cursorIndex, c.to);
+        EXPECT_EQ(editor->anchorIndex, c.to);
+    }
+}
+
 TEST_F(TextEditorTest, PickingAWordSelectsItsRunAndSelectingLeftFirstSwapsTheEnds) {
     SetText("hello world");
     Select(7, 7);
