@@ -363,7 +363,7 @@ bool TextEditor::EraseWordAfter() {
     ClampToText();
     if (HasRange()) return EraseRange();
     const int32_t start = NextWordStart(cursorIndex);
-    if (cursorIndex >= Length()) return false;
+    if (start <= cursorIndex) return false;
     RemoveText(cursorIndex, start);
     return true;
 }

@@ -196,6 +196,16 @@ TEST_F(TextEditorTest, WordSearchesTreatTheApostropheAsPartOfAWord) {
     EXPECT_EQ(editor->NextWordStart(2), 3);
 }
 
+// Before a white-space character other than a space, tab or line break the next word starts where the
+// cursor is: deleting the word after it removes nothing and says so.
+TEST_F(TextEditorTest, DeletingTheWordAfterACarriageReturnReportsNoChange) {
+    SetText("a\r\nb");
+    Select(1, 1);
+    EXPECT_FALSE(editor->RunOperation(Op::DeleteWordForward));
+    EXPECT_EQ(Text(), "a\r\nb");
+    EXPECT_EQ(editor->cursorIndex, 1);
+}
+
 struct WordLeftCase {
     const char* text;
     int from, to;
