@@ -37,6 +37,10 @@ int32_t CharClassOf(char16_t c) {
 
 bool IsWordChar(char16_t c) { return CharClassOf(c) == kWordClass; }
 
+bool IsSurrogatePair(char16_t high, char16_t low) {
+    return high >= 0xD800 && high <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF;
+}
+
 struct KeyBinding {
     const char* key;
     Op operation;
@@ -335,7 +339,8 @@ bool TextEditor::EraseNext() {
     ClampToText();
     if (HasRange()) return EraseRange();
     if (cursorIndex >= Length()) return false;
-    RemoveText(cursorIndex, cursorIndex + 1);
+    const bool pair = cursorIndex + 1 < Length() && ORVEX_FILE_ID::IsSurrogatePair(CharAt(cursorIndex), CharAt(cursorIndex + 1));
+    RemoveText(cursorIndex, cursorIndex + (pair ? 2 : 1));
     return true;
 }
 
@@ -343,8 +348,10 @@ bool TextEditor::ErasePrevious() {
     ClampToText();
     if (HasRange()) return EraseRange();
     if (cursorIndex <= 0) return false;
-    RemoveText(cursorIndex - 1, cursorIndex);
-    SetBoth(cursorIndex - 1);
+    const bool pair = cursorIndex >= 2 && ORVEX_FILE_ID::IsSurrogatePair(CharAt(cursorIndex - 2), CharAt(cursorIndex - 1));
+    const int32_t start = cursorIndex - (pair ? 2 : 1);
+    RemoveText(start, cursorIndex);
+    SetBoth(start);
     ClearDropCursor();
     return true;
 }

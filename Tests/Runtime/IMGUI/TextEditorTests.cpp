@@ -206,6 +206,21 @@ TEST_F(TextEditorTest, DeletingTheWordAfterACarriageReturnReportsNoChange) {
     EXPECT_EQ(editor->cursorIndex, 1);
 }
 
+// Backspace and delete take a character outside the basic plane whole, never leaving half of it.
+TEST_F(TextEditorTest, ErasingNextToASurrogatePairRemovesBothHalves) {
+    const std::u16string text = u"a\U0001F600b";
+    editor->content->set_text(ScriptString::FromUtf16(text.data(), int32_t(text.size())));
+    Select(3, 3);
+    EXPECT_TRUE(editor->RunOperation(Op::Backspace));
+    EXPECT_EQ(Text(), "ab");
+    EXPECT_EQ(editor->cursorIndex, 1);
+    editor->content->set_text(ScriptString::FromUtf16(text.data(), int32_t(text.size())));
+    Select(1, 1);
+    EXPECT_TRUE(editor->RunOperation(Op::Delete));
+    EXPECT_EQ(Text(), "ab");
+    EXPECT_EQ(editor->cursorIndex, 1);
+}
+
 struct WordLeftCase {
     const char* text;
     int from, to;
