@@ -465,7 +465,8 @@ void TextEditor::DragRangeTo(Vector2 point) {
         }
     } else if (i < dragOrigin) {
         cursorIndex = i <= 0 ? 0 : LastBreakAtOrBefore(i - 2) + 1;
-        anchorIndex = LastBreakAtOrBefore(dragOrigin);
+        // A line picked at the end of the text has no break of its own after it.
+        anchorIndex = dragOrigin >= length ? length : LastBreakAtOrBefore(dragOrigin);
     } else {
         const int32_t next = i >= length ? -1 : NextBreakFrom(i + 1);
         cursorIndex = next == -1 ? length : next + 1;

@@ -292,6 +292,22 @@ TEST_F(TextEditorTest, DraggingSnapsToWordsAndToLines) {
     EXPECT_FALSE(editor->IsOverRange(PointAt(2)));
 }
 
+// A triple click picks a line; dragging up from it keeps that line selected, the last line too.
+TEST_F(TextEditorTest, DraggingUpFromAPickedLineKeepsItSelected) {
+    const struct { int clicked, lineStart, lineEnd; } cases[] = {{10, 8, 18}, {20, 19, 23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "clicked at " << c.clicked);
+        Select(c.clicked, c.clicked);
+        editor->PickLine();
+        EXPECT_EQ(editor->anchorIndex, c.lineStart);
+        editor->SetDragSnaps(true);
+        editor->SetDragUnit(TextEditor::kSnapToLines);
+        editor->DragRangeTo(PointAt(2));
+        EXPECT_EQ(editor->cursorIndex, 0);
+        EXPECT_EQ(editor->anchorIndex, c.lineEnd);
+    }
+}
+
 TEST_F(TextEditorTest, PlacingTheCursorByPointFollowsTheLaidOutText) {
     editor->PlaceCursorAt(PointAt(12));
     EXPECT_EQ(editor->cursorIndex, 12);
