@@ -202,9 +202,13 @@ void TextEditor::DrawField(const Str& text) {
     const int32_t compositionLength = composition ? composition->GetLength() : 0;
     int32_t drawIndex = cursorIndex;
     if (compositionLength > 0) {
-        SetText(System::String::Concat(System::String::Substring(text, 0, cursorIndex), composition,
-                                       System::String::Substring(text, anchorIndex)));
-        drawIndex += compositionLength;
+        // The composition stands in for the selection, whichever end the cursor is at, inside the drawn text.
+        const int32_t length = text->GetLength();
+        const int32_t start = std::clamp(std::min(cursorIndex, anchorIndex), 0, length);
+        const int32_t end = std::clamp(std::max(cursorIndex, anchorIndex), 0, length);
+        SetText(System::String::Concat(System::String::Substring(text, 0, start), composition,
+                                       System::String::Substring(text, end)));
+        drawIndex = start + compositionLength;
     } else {
         SetText(text);
     }
@@ -214,7 +218,8 @@ void TextEditor::DrawField(const Str& text) {
     style->set_Internal_clipOffset(viewOffset);
     Input::set_compositionCursorPos(cursorPixel + Vector2(fieldRect.x, fieldRect.y + style->get_lineHeight()) - viewOffset);
     if (compositionLength > 0)
-        style->DrawWithTextSelection(fieldRect, content, fieldControlID, cursorIndex, cursorIndex + compositionLength, true);
+        style->DrawWithTextSelection(fieldRect, content, fieldControlID, drawIndex - compositionLength, drawIndex,
+                                     true);
     else
         style->DrawWithTextSelection(fieldRect, content, fieldControlID, cursorIndex, anchorIndex);
     if (dropCursor != -1) style->DrawCursor(fieldRect, content, fieldControlID, dropCursor);

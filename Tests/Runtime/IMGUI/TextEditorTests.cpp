@@ -5,13 +5,18 @@
 
 #include <string>
 
+#include "Classes/InputManager.h"
 #include "Managed/OrvexEngine/Event.h"
+#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIContent.h"
+#include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/ScriptableObject.h"
 #include "Managed/OrvexEngine/TextEditor.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
@@ -219,6 +224,40 @@ TEST_F(TextEditorTest, ErasingNextToASurrogatePairRemovesBothHalves) {
     EXPECT_TRUE(editor->RunOperation(Op::Delete));
     EXPECT_EQ(Text(), "ab");
     EXPECT_EQ(editor->cursorIndex, 1);
+}
+
+// An input-method composition replaces the selection in the drawn text whichever way it was made, and
+// a selection a script left past the end of the drawn text ends there.
+TEST_F(TextEditorTest, DrawingACompositionReplacesTheSelection) {
+    InputManager input(kMemManager);
+    input.Reset();
+    InputManager* const previous = GetInputManagerPtr();
+    SetManagerPtrInContext(kInputManagerIndex, &input);
+    input.compositionString = "X";
+    // Drawing runs inside one behaviour's GUI call.
+    ObjectGUIState behaviour;
+    GUIState& state = GetGUIState();
+    state.BeginOnGUI(behaviour);
+    state.GetClipState().BeginOnScreen(state.GetCurrentEvent());
+    GUIUtility::BeginGUI(0, 0, 0);
+    const ScriptRef<OrvexEngine::GUISkin> skin = OrvexEngine::ScriptableObject::CreateInstance<OrvexEngine::GUISkin>();
+    OrvexEngine::GUI::set_skin(skin);
+    const struct { int cursor, anchor; const char* shown; int shownCursor; } cases[] = {
+        {1, 4, "aXef", 2}, {4, 1, "aXef", 2}, {9, 2, "abX", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cursor << "/" << c.anchor);
+        SetText("kept");
+        Select(c.cursor, c.anchor);
+        editor->DrawField("abcdef"_s);
+        EXPECT_EQ(Text(), "kept");
+        SetText(c.shown);
+        const Rect local(0, 0, 300, 100);
+        EXPECT_EQ(editor->cursorPixel, editor->style->GetCursorPixelPosition(local, editor->content, c.shownCursor));
+    }
+    state.GetClipState().EndOnScreen(state.GetCurrentEvent());
+    state.EndOnGUI(nullptr);
+    SetManagerPtrInContext(kInputManagerIndex, previous);
 }
 
 struct WordLeftCase {
