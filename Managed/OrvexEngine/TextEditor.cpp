@@ -37,6 +37,10 @@ int32_t CharClassOf(char16_t c) {
 
 bool IsWordChar(char16_t c) { return CharClassOf(c) == kWordClass; }
 
+bool IsSurrogatePair(char16_t high, char16_t low) {
+    return high >= 0xD800 && high <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF;
+}
+
 struct KeyBinding {
     const char* key;
     Op operation;
@@ -140,6 +144,10 @@ void TextEditor::SyncFocusAndClamp() {
     const int32_t focused = GUIUtility::get_keyboardControl();
     if (focusHeld && focused != fieldControlID) FocusLost();
     if (!focusHeld && focused == fieldControlID) FocusGained();
+    ClampToText();
+}
+
+void TextEditor::ClampToText() {
     const int32_t length = Length();
     cursorIndex = std::clamp(cursorIndex, 0, length);
     anchorIndex = std::clamp(anchorIndex, 0, length);
@@ -194,9 +202,13 @@ void TextEditor::DrawField(const Str& text) {
     const int32_t compositionLength = composition ? composition->GetLength() : 0;
     int32_t drawIndex = cursorIndex;
     if (compositionLength > 0) {
-        SetText(System::String::Concat(System::String::Substring(text, 0, cursorIndex), composition,
-                                       System::String::Substring(text, anchorIndex)));
-        drawIndex += compositionLength;
+        // The composition stands in for the selection, whichever end the cursor is at, inside the drawn text.
+        const int32_t length = text->GetLength();
+        const int32_t start = std::clamp(std::min(cursorIndex, anchorIndex), 0, length);
+        const int32_t end = std::clamp(std::max(cursorIndex, anchorIndex), 0, length);
+        SetText(System::String::Concat(System::String::Substring(text, 0, start), composition,
+                                       System::String::Substring(text, end)));
+        drawIndex = start + compositionLength;
     } else {
         SetText(text);
     }
@@ -206,7 +218,8 @@ void TextEditor::DrawField(const Str& text) {
     style->set_Internal_clipOffset(viewOffset);
     Input::set_compositionCursorPos(cursorPixel + Vector2(fieldRect.x, fieldRect.y + style->get_lineHeight()) - viewOffset);
     if (compositionLength > 0)
-        style->DrawWithTextSelection(fieldRect, content, fieldControlID, cursorIndex, cursorIndex + compositionLength, true);
+        style->DrawWithTextSelection(fieldRect, content, fieldControlID, drawIndex - compositionLength, drawIndex,
+                                     true);
     else
         style->DrawWithTextSelection(fieldRect, content, fieldControlID, cursorIndex, anchorIndex);
     if (dropCursor != -1) style->DrawCursor(fieldRect, content, fieldControlID, dropCursor);
@@ -293,9 +306,7 @@ bool TextEditor::RunOperation(TextEditOp operation) {
 }
 
 TextEditor::Str TextEditor::RangeText() {
-    const int32_t length = Length();
-    cursorIndex = std::min(cursorIndex, length);
-    anchorIndex = std::min(anchorIndex, length);
+    ClampToText();
     if (cursorIndex == anchorIndex) return ""_s;
     const int32_t start = std::min(cursorIndex, anchorIndex);
     return System::String::Substring(Text(), start, std::max(cursorIndex, anchorIndex) - start);
@@ -309,9 +320,7 @@ bool TextEditor::IsOverRange(Vector2 point) {
 }
 
 bool TextEditor::EraseRange() {
-    const int32_t length = Length();
-    cursorIndex = std::min(cursorIndex, length);
-    anchorIndex = std::min(anchorIndex, length);
+    ClampToText();
     if (cursorIndex == anchorIndex) return false;
     const int32_t start = std::min(cursorIndex, anchorIndex);
     RemoveText(start, std::max(cursorIndex, anchorIndex));
@@ -332,22 +341,28 @@ void TextEditor::ReplaceRange(const Str& replacement) {
 void TextEditor::TypeChar(char16_t c) { ReplaceRange(ScriptString::FromUtf16(&c, 1)); }
 
 bool TextEditor::EraseNext() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     if (cursorIndex >= Length()) return false;
-    RemoveText(cursorIndex, cursorIndex + 1);
+    const bool pair = cursorIndex + 1 < Length() && ORVEX_FILE_ID::IsSurrogatePair(CharAt(cursorIndex), CharAt(cursorIndex + 1));
+    RemoveText(cursorIndex, cursorIndex + (pair ? 2 : 1));
     return true;
 }
 
 bool TextEditor::ErasePrevious() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     if (cursorIndex <= 0) return false;
-    RemoveText(cursorIndex - 1, cursorIndex);
-    SetBoth(cursorIndex - 1);
+    const bool pair = cursorIndex >= 2 && ORVEX_FILE_ID::IsSurrogatePair(CharAt(cursorIndex - 2), CharAt(cursorIndex - 1));
+    const int32_t start = cursorIndex - (pair ? 2 : 1);
+    RemoveText(start, cursorIndex);
+    SetBoth(start);
     ClearDropCursor();
     return true;
 }
 
 bool TextEditor::EraseWordBefore() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     const int32_t end = PrevWordEnd(cursorIndex);
     if (end == cursorIndex) return false;
@@ -357,14 +372,16 @@ bool TextEditor::EraseWordBefore() {
 }
 
 bool TextEditor::EraseWordAfter() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     const int32_t start = NextWordStart(cursorIndex);
-    if (cursorIndex >= Length()) return false;
+    if (start <= cursorIndex) return false;
     RemoveText(cursorIndex, start);
     return true;
 }
 
 bool TextEditor::EraseLineBefore() {
+    ClampToText();
     if (HasRange()) return EraseRange();
     const int32_t lineStart = LastBreakAtOrBefore(cursorIndex - 1) + 1;
     if (lineStart == cursorIndex) return false;
@@ -393,6 +410,7 @@ bool TextEditor::PasteBuffer() {
 
 void TextEditor::MoveRangeToDropCursor() {
     if (dropCursor == -1) return;
+    ClampToText();
     const int32_t p = dropCursor;
     const Str moved = RangeText();
     const int32_t start = std::min(cursorIndex, anchorIndex), end = std::max(cursorIndex, anchorIndex);
@@ -452,7 +470,8 @@ void TextEditor::DragRangeTo(Vector2 point) {
         }
     } else if (i < dragOrigin) {
         cursorIndex = i <= 0 ? 0 : LastBreakAtOrBefore(i - 2) + 1;
-        anchorIndex = LastBreakAtOrBefore(dragOrigin);
+        // A line picked at the end of the text has no break of its own after it.
+        anchorIndex = dragOrigin >= length ? length : LastBreakAtOrBefore(dragOrigin);
     } else {
         const int32_t next = i >= length ? -1 : NextBreakFrom(i + 1);
         cursorIndex = next == -1 ? length : next + 1;
@@ -748,6 +767,8 @@ int32_t TextEditor::NextWordBoundary(int32_t p) {
 int32_t TextEditor::PrevWordBoundary(int32_t p) {
     int32_t i = std::min(p, Length()) - 1;
     while (i > 0 && !ORVEX_FILE_ID::IsWordChar(CharAt(i))) --i;
+    // No word before p: the start, so the cursor does not stick one after it.
+    if (i == 0 && !ORVEX_FILE_ID::IsWordChar(CharAt(0))) return 0;
     while (i >= 0 && ORVEX_FILE_ID::IsWordChar(CharAt(i))) --i;
     return i + 1;
 }

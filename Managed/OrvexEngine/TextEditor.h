@@ -171,6 +171,8 @@ private:
     int32_t IndexAtField(Vector2 point);
     int32_t IndexAtScrolledPoint(Vector2 point);
     void RemoveText(int32_t start, int32_t end);
+    // A script may have shortened the text under the cursor, the anchor or the drop cursor.
+    void ClampToText();
     // -1 for none; a start outside the text finds nothing.
     int32_t LastBreakAtOrBefore(int32_t start);
     int32_t NextBreakFrom(int32_t start);

@@ -5,13 +5,18 @@
 
 #include <string>
 
+#include "Classes/InputManager.h"
 #include "Managed/OrvexEngine/Event.h"
+#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIContent.h"
+#include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/ScriptableObject.h"
 #include "Managed/OrvexEngine/TextEditor.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
@@ -196,6 +201,86 @@ TEST_F(TextEditorTest, WordSearchesTreatTheApostropheAsPartOfAWord) {
     EXPECT_EQ(editor->NextWordStart(2), 3);
 }
 
+// Before a white-space character other than a space, tab or line break the next word starts where the
+// cursor is: deleting the word after it removes nothing and says so.
+TEST_F(TextEditorTest, DeletingTheWordAfterACarriageReturnReportsNoChange) {
+    SetText("a\r\nb");
+    Select(1, 1);
+    EXPECT_FALSE(editor->RunOperation(Op::DeleteWordForward));
+    EXPECT_EQ(Text(), "a\r\nb");
+    EXPECT_EQ(editor->cursorIndex, 1);
+}
+
+// Backspace and delete take a character outside the basic plane whole, never leaving half of it.
+TEST_F(TextEditorTest, ErasingNextToASurrogatePairRemovesBothHalves) {
+    const std::u16string text = u"a\U0001F600b";
+    editor->content->set_text(ScriptString::FromUtf16(text.data(), int32_t(text.size())));
+    Select(3, 3);
+    EXPECT_TRUE(editor->RunOperation(Op::Backspace));
+    EXPECT_EQ(Text(), "ab");
+    EXPECT_EQ(editor->cursorIndex, 1);
+    editor->content->set_text(ScriptString::FromUtf16(text.data(), int32_t(text.size())));
+    Select(1, 1);
+    EXPECT_TRUE(editor->RunOperation(Op::Delete));
+    EXPECT_EQ(Text(), "ab");
+    EXPECT_EQ(editor->cursorIndex, 1);
+}
+
+// An input-method composition replaces the selection in the drawn text whichever way it was made, and
+// a selection a script left past the end of the drawn text ends there.
+TEST_F(TextEditorTest, DrawingACompositionReplacesTheSelection) {
+    InputManager input(kMemManager);
+    input.Reset();
+    InputManager* const previous = GetInputManagerPtr();
+    SetManagerPtrInContext(kInputManagerIndex, &input);
+    input.compositionString = "X";
+    // Drawing runs inside one behaviour's GUI call.
+    ObjectGUIState behaviour;
+    GUIState& state = GetGUIState();
+    state.BeginOnGUI(behaviour);
+    state.GetClipState().BeginOnScreen(state.GetCurrentEvent());
+    GUIUtility::BeginGUI(0, 0, 0);
+    const ScriptRef<OrvexEngine::GUISkin> skin = OrvexEngine::ScriptableObject::CreateInstance<OrvexEngine::GUISkin>();
+    OrvexEngine::GUI::set_skin(skin);
+    const struct { int cursor, anchor; const char* shown; int shownCursor; } cases[] = {
+        {1, 4, "aXef", 2}, {4, 1, "aXef", 2}, {9, 2, "abX", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cursor << "/" << c.anchor);
+        SetText("kept");
+        Select(c.cursor, c.anchor);
+        editor->DrawField("abcdef"_s);
+        EXPECT_EQ(Text(), "kept");
+        SetText(c.shown);
+        const Rect local(0, 0, 300, 100);
+        EXPECT_EQ(editor->cursorPixel, editor->style->GetCursorPixelPosition(local, editor->content, c.shownCursor));
+    }
+    state.GetClipState().EndOnScreen(state.GetCurrentEvent());
+    state.EndOnGUI(nullptr);
+    SetManagerPtrInContext(kInputManagerIndex, previous);
+}
+
+struct WordLeftCase {
+    const char* text;
+    int from, to;
+};
+
+// Moving a word left from anywhere reaches the text's start, also past a leading run of spaces or
+// punctuation and in a text of spaces only.
+TEST_F(TextEditorTest, MovingAWordLeftReachesTheStartPastLeadingSpacesAndPunctuation) {
+    const WordLeftCase cases[] = {
+        {"   ", 3, 0}, {"   ", 1, 0}, {" ab", 1, 0}, {" ab", 3, 1}, {"(ab)", 4, 1}, {"(ab)", 1, 0}, {"", 0, 0},
+    };
+    for (const WordLeftCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.text << "' from " << c.from);
+        SetText(c.text);
+        Select(c.from, c.from);
+        editor->RunOperation(Op::MoveWordLeft);
+        EXPECT_EQ(editor->cursorIndex, c.to);
+        EXPECT_EQ(editor->anchorIndex, c.to);
+    }
+}
+
 TEST_F(TextEditorTest, PickingAWordSelectsItsRunAndSelectingLeftFirstSwapsTheEnds) {
     SetText("hello world");
     Select(7, 7);
@@ -246,6 +331,22 @@ TEST_F(TextEditorTest, DraggingSnapsToWordsAndToLines) {
     EXPECT_FALSE(editor->IsOverRange(PointAt(2)));
 }
 
+// A triple click picks a line; dragging up from it keeps that line selected, the last line too.
+TEST_F(TextEditorTest, DraggingUpFromAPickedLineKeepsItSelected) {
+    const struct { int clicked, lineStart, lineEnd; } cases[] = {{10, 8, 18}, {20, 19, 23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "clicked at " << c.clicked);
+        Select(c.clicked, c.clicked);
+        editor->PickLine();
+        EXPECT_EQ(editor->anchorIndex, c.lineStart);
+        editor->SetDragSnaps(true);
+        editor->SetDragUnit(TextEditor::kSnapToLines);
+        editor->DragRangeTo(PointAt(2));
+        EXPECT_EQ(editor->cursorIndex, 0);
+        EXPECT_EQ(editor->anchorIndex, c.lineEnd);
+    }
+}
+
 TEST_F(TextEditorTest, PlacingTheCursorByPointFollowsTheLaidOutText) {
     editor->PlaceCursorAt(PointAt(12));
     EXPECT_EQ(editor->cursorIndex, 12);
@@ -260,6 +361,38 @@ TEST_F(TextEditorTest, PlacingTheCursorByPointFollowsTheLaidOutText) {
     EXPECT_LE(editor->cursorIndex, 18);
     editor->PlaceDropCursorAt(PointAt(2));
     EXPECT_EQ(editor->dropCursor, 2);
+}
+
+// A script shortened the text below the cursor and the anchor: every erase and move works from the
+// end of what is left.
+TEST_F(TextEditorTest, EditingAfterAScriptShortenedTheTextStartsFromItsEnd) {
+    const OperationCase cases[] = {
+        {Op::Backspace, 20, 20, 8, 8, true, "one two ", ""},
+        {Op::DeleteWordBack, 20, 20, 8, 8, true, "one two ", ""},
+        {Op::DeleteLineBack, 20, 20, 0, 0, true, "", ""},
+        {Op::Delete, 20, 20, 20, 20, false, nullptr, ""},
+        {Op::DeleteWordForward, 20, 20, 20, 20, false, nullptr, ""},
+        {Op::Cut, 20, 15, 8, 8, false, nullptr, ""},
+        {Op::Paste, 20, 20, 10, 10, true, "one two tX", "X"},
+    };
+    for (const OperationCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "operation " << int(c.operation) << " at " << c.cursor << "/" << c.anchor);
+        SetText("one two t");
+        GUIUtility::set_systemCopyBuffer(ScriptString::FromUtf8(c.buffer));
+        Select(c.cursor, c.anchor);
+        EXPECT_EQ(editor->RunOperation(c.operation), c.changed);
+        if (c.text != nullptr) {
+            EXPECT_EQ(editor->cursorIndex, c.expectedCursor);
+            EXPECT_EQ(editor->anchorIndex, c.expectedAnchor);
+        }
+        EXPECT_EQ(Text(), c.text != nullptr ? c.text : "one two t");
+    }
+    // A drop cursor left past the end puts the selection at the end.
+    SetText("abcdef");
+    Select(1, 3);
+    editor->dropCursor = 12;
+    editor->MoveRangeToDropCursor();
+    EXPECT_EQ(Text(), "adefbc");
 }
 
 struct DropCase {
