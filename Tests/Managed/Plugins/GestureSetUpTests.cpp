@@ -19,7 +19,9 @@
 #include "Managed/Plugins/RecognizerSet.h"
 #include "Managed/Plugins/TapGestureRecognizer.h"
 #include "Managed/Plugins/TouchGestures.h"
+#include "Managed/Plugins/WheelPinchGestureRecognizer.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Tests/Managed/Plugins/GestureTestScripts.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -122,6 +124,25 @@ TEST_F(GestureSetUp, FingersLandingOnOnePointPinchApartButNeverTwist) {
     EXPECT_EQ(heard[2].rfind("2: PinchMove", 0), 0u) << heard[2];
     EXPECT_FLOAT_EQ(LastValue(heard[2]), 6.0f);
     EXPECT_EQ(heard[3], "3: PinchEnd (44,64) (56,64)");
+}
+
+TEST_F(GestureSetUp, AWheelPinchThatTakesOneFingerStillReportsBothPositions) {
+    // A wheel pinch made to take one finger (a held button then does not fail it): the pinch
+    // events carry two positions all the same.
+    auto& wheel = MakePrefab<Plugins::WheelPinchGestureRecognizer>("Wheel Pinch", "WheelPinchGestureRecognizer");
+    wheel.fingerCount = 1;
+    m_Prefabs->pinch = &wheel;
+    StartGestures();
+    std::vector<std::string>& heard = TestScripts::GestureEventListener::Heard();
+    heard.clear();
+    Strings pinches;
+    Run("", 20, [&](int tick) {
+        for (const std::string& line : heard)
+            if (line.rfind("Pinch", 0) == 0) pinches.push_back(std::to_string(tick) + ": " + line.substr(0, line.find(' ')));
+        heard.clear();
+        m_Input->mouseDelta[2] = tick == 1 || tick == 2 ? 3.0f : 0.0f;
+    });
+    EXPECT_EQ(pinches, (Strings{"2: PinchBegin", "2: PinchMove", "3: PinchMove", "9: PinchEnd"}));
 }
 
 TEST_F(GestureSetUp, FingersMovingTheSameWayNeitherPinchNorRotate) {
