@@ -1,13 +1,23 @@
 #include "Managed/Plugins/FingerPairGestureRecognizer.h"
 
+#include <algorithm>
+
 #include "Managed/Plugins/PluginsImage.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int32_t kReportedPositions = 2;
+
+}}  // namespace ::ORVEX_FILE_ID
 
 namespace Plugins {
 
 void FingerPairGestureRecognizer::Start() {
     GestureRecognizer::Start();
-    startPositions = Positions::Create(get_RequiredFingerCount());
-    positions = Positions::Create(get_RequiredFingerCount());
+    // The pair's events always report two positions, also of a wheel pinch that takes fewer fingers.
+    const int32_t tracked = std::max(get_RequiredFingerCount(), ORVEX_FILE_ID::kReportedPositions);
+    startPositions = Positions::Create(tracked);
+    positions = Positions::Create(tracked);
 }
 
 }  // namespace Plugins

@@ -13,7 +13,7 @@ constexpr float kQuietThreshold = 0.001f;
 // How long a quiet wheel keeps the pinch going.
 constexpr float kQuietSeconds = 0.1f;
 
-// Every entry: the arrays are as long as the finger count, which need not be 2.
+// Every entry: the arrays hold two positions, or one per finger of a larger finger count.
 void Fill(const ScriptRef<Plugins::FingerPairGestureRecognizer::Positions>& positions, OrvexEngine::Vector2 point) {
     for (int32_t i = 0; i < positions->GetLength(); ++i) (*positions)[i] = point;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "Managed/Plugins/RecognizerSet.h"
 #include "Managed/Plugins/TapGestureRecognizer.h"
 #include "Managed/Plugins/TouchGestures.h"
+#include "Managed/Plugins/WheelPinchGestureRecognizer.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Tests/Managed/Plugins/GestureTestScripts.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -78,6 +81,68 @@ TEST_F(GestureSetUp, ARotationBeginsAtOneDegreeAndReportsTheRestOfTheTurn) {
         EXPECT_EQ(heard[2].rfind("2: RotationEnd", 0), 0u) << heard[2];
         EXPECT_NEAR(LastValue(heard[2]), 2.0f * c.delta, 2e-3f);  // the whole turn
     }
+}
+
+TEST_F(GestureSetUp, ATwistPastAHalfTurnKeepsAddingItsSteps) {
+    // Two fingers 40 apart turn about (50, 64) by 20 degrees a tick, 15 ticks: 300 degrees, past
+    // the half turn where the line through them points the other way.
+    StartGestures();
+    for (const float sign : {1.0f, -1.0f}) {
+        std::string events;
+        for (int step = 0; step <= 15; ++step) {
+            const float angle = sign * float(step) * 20.0f * 3.14159265f / 180.0f;
+            const std::string tick = std::to_string(step), phase = step == 0 ? " touch began " : " touch moved ";
+            events += tick + phase + "0 " + std::to_string(50 - 20 * std::cos(angle)) + " " + std::to_string(64 + 20 * std::sin(angle)) +
+                      "\n" + tick + phase + "1 " + std::to_string(50 + 20 * std::cos(angle)) + " " +
+                      std::to_string(64 - 20 * std::sin(angle)) + "\n";
+        }
+        events += "16 touch ended 0 0 0\n16 touch ended 1 0 0\n";
+        const Strings heard = RunAndHear(events.c_str(), 60, {"RotationMove", "RotationEnd"});
+        ASSERT_EQ(heard.size(), 16u) << sign;
+        // The first step leaves out the degree it took to recognise the twist.
+        EXPECT_NEAR(LastValue(heard[0]), sign * 19.0f, 1e-2f);
+        for (size_t i = 1; i < 15; ++i) EXPECT_NEAR(LastValue(heard[i]), sign * 20.0f, 1e-2f) << heard[i];
+        EXPECT_EQ(heard[15].rfind("16: RotationEnd", 0), 0u) << heard[15];
+        EXPECT_NEAR(LastValue(heard[15]), sign * 300.0f, 0.1f);
+    }
+}
+
+TEST_F(GestureSetUp, FingersLandingOnOnePointPinchApartButNeverTwist) {
+    // Both fingers touch down at (50, 64) and move apart 3 pixels each a tick: the distance grows
+    // from nothing; the line through their start has no direction to turn from.
+    StartGestures();
+    const Strings heard = RunAndHear(
+        "0 touch began 0 50 64\n0 touch began 1 50 64\n"
+        "1 touch moved 0 47 64\n1 touch moved 1 53 64\n"
+        "2 touch moved 0 44 64\n2 touch moved 1 56 64\n"
+        "3 touch ended 0 44 64\n3 touch ended 1 56 64\n",
+        30, {"PinchBegin", "PinchMove", "PinchEnd", "RotationBegin"});
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[0], "1: PinchBegin (47,64) (53,64)");
+    EXPECT_EQ(heard[1].rfind("1: PinchMove", 0), 0u) << heard[1];
+    EXPECT_FLOAT_EQ(LastValue(heard[1]), 1.0f);  // 6 apart, less the 5 that recognised it
+    EXPECT_EQ(heard[2].rfind("2: PinchMove", 0), 0u) << heard[2];
+    EXPECT_FLOAT_EQ(LastValue(heard[2]), 6.0f);
+    EXPECT_EQ(heard[3], "3: PinchEnd (44,64) (56,64)");
+}
+
+TEST_F(GestureSetUp, AWheelPinchThatTakesOneFingerStillReportsBothPositions) {
+    // A wheel pinch made to take one finger (a held button then does not fail it): the pinch
+    // events carry two positions all the same.
+    auto& wheel = MakePrefab<Plugins::WheelPinchGestureRecognizer>("Wheel Pinch", "WheelPinchGestureRecognizer");
+    wheel.fingerCount = 1;
+    m_Prefabs->pinch = &wheel;
+    StartGestures();
+    std::vector<std::string>& heard = TestScripts::GestureEventListener::Heard();
+    heard.clear();
+    Strings pinches;
+    Run("", 20, [&](int tick) {
+        for (const std::string& line : heard)
+            if (line.rfind("Pinch", 0) == 0) pinches.push_back(std::to_string(tick) + ": " + line.substr(0, line.find(' ')));
+        heard.clear();
+        m_Input->mouseDelta[2] = tick == 1 || tick == 2 ? 3.0f : 0.0f;
+    });
+    EXPECT_EQ(pinches, (Strings{"2: PinchBegin", "2: PinchMove", "3: PinchMove", "9: PinchEnd"}));
 }
 
 TEST_F(GestureSetUp, FingersMovingTheSameWayNeitherPinchNorRotate) {
