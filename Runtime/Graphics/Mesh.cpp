@@ -495,6 +495,9 @@ void Mesh::RecalculateSubmeshBounds(SubMesh& sub) {
 }
 
 void Mesh::RecomputeBounds() {
+    // Vertices that went to the GPU alone leave nothing to measure: the boxes taken while they
+    // were here stay.
+    if (GetVertexCount() != 0 && m_VertexData.GetDataPtr() == nullptr) return;
     MinMaxAABB box;
     const auto positions = m_VertexData.GetChannelStrideIterator<Vector3f>(kChannelPosition);
     const uint32_t count = positions.pointer != nullptr ? GetVertexCount() : 0;

@@ -635,6 +635,9 @@ bool Texture2D::ValidateReadData(uint32_t byteCount) const {
         ErrorStringObject(FormatString("Texture data has format %d, whose size is unknown", m_TextureFormat), id);
         return false;
     }
+    // A texture that dropped its pixels at its upload writes an image size of 0 and no bytes; its
+    // copy keeps the size, format and settings, and no pixels.
+    if (m_CompleteImageSize == 0 && byteCount == 0) return true;
     if (m_CompleteImageSize != imageSize || (int64_t)byteCount != imageSize * m_ImageCount) {
         ErrorStringObject(FormatString("Texture data holds %u bytes, but %d image(s) of %d x %d in format %d%s need "
                                        "%lld bytes each (stored image size %d)",

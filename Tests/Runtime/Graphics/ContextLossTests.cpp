@@ -170,6 +170,27 @@ TEST_F(ContextLossTest, EverythingDrawsTheSamePixelsAfterTheContextIsLostAndRelo
     EXPECT_EQ(DrawScene(), before);
 }
 
+// Lost in the middle of a frame, with the render texture the target: the frame goes on into the
+// back buffer without a GL error, the target is made again at the next frame's first use, and that
+// frame draws what the frames before the loss drew.
+TEST_F(ContextLossTest, AContextLostInMidFrameLeavesTheNextFrameDrawingTheSame) {
+    BuildScene();
+    const std::vector<std::array<int, 4>> before = DrawScene();
+    LogCapture log;
+    const ChannelBindingSet* channels = BeginTargetFrame(*m_Target);
+    DrawAlone(*m_Alone[0], *channels);
+    ASSERT_TRUE(DropTestContext());
+    EXPECT_FALSE(m_Target->IsCreated());
+    EXPECT_EQ(RenderTexture::GetActive(), nullptr);
+    channels = m_Material->SetPass(0, 0);
+    ASSERT_NE(channels, nullptr);
+    DrawAlone(*m_Alone[1], *channels);
+    DrawAlone(*m_TexturedRenderer, *m_Textured->SetPass(0, 0));
+    EndTargetFrame();
+    EXPECT_EQ(DrawScene(), before);
+    EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+}
+
 // A texture that gave its pixels up cannot come back after the loss. The name it had belongs to
 // the lost context, and the new one gives it out again: textures made after the loss must not
 // share it, nor may destroying the lost texture delete theirs.

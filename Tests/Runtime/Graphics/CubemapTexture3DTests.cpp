@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Serialize/CloneObject.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Graphics/TextureTestWorld.h"
 
@@ -46,6 +47,33 @@ TEST_F(VolumeAndCubeTest, CubemapUploadsItsSixFacesClamped) {
     for (int face = 0; face < 6; ++face) {
         const int v = 40 * (face + 1);
         EXPECT_EQ(OrvexTest::ReadCubemapFaceTexel(cube->GetTextureID(), face, 1, 1), (std::array<int, 4>{v, v, v, v})) << face;
+    }
+}
+
+// A cube map's copy keeps its faces when it is readable, and its size and format without pixels
+// when it dropped them at its upload; neither copy reports an error.
+TEST_F(VolumeAndCubeTest, ACubemapCopyCarriesWhatTheCubemapKept) {
+    for (const bool readable : {true, false}) {
+        OrvexTest::LogCapture log;
+        Cubemap* cube = New<Cubemap>(kClassCubemap);
+        ASSERT_TRUE(cube->InitTexture(2, 2, kTexFormatRGBA32, 0, 6, 0));
+        for (int face = 0; face < 6; ++face)
+            std::memset(cube->GetRawImageData(face), 30 * (face + 1), (size_t)cube->GetCompleteImageSize());
+        cube->SetIsReadable(readable);
+        cube->UpdateImageData();
+        ASSERT_EQ(cube->HasImageData(), readable);
+
+        Cubemap* clone = static_cast<Cubemap*>(CloneObject(*cube));
+        ASSERT_NE(clone, nullptr);
+        EXPECT_TRUE(log.Get().empty()) << (log.Get().empty() ? "" : log.Get()[0].message);
+        EXPECT_EQ(clone->GetDataWidth(), 2) << readable;
+        EXPECT_EQ(clone->GetImageCount(), 6) << readable;
+        EXPECT_EQ(clone->GetDimension(), 4) << readable;
+        EXPECT_EQ(clone->HasImageData(), readable);
+        if (readable) {
+            EXPECT_EQ(OrvexTest::ReadCubemapFaceTexel(clone->GetTextureID(), 5, 1, 1), (std::array<int, 4>{180, 180, 180, 180}));
+        }
+        Object::DestroySingleObject(clone);
     }
 }
 

@@ -137,6 +137,19 @@ TEST_F(MeshDrawTest, UnreadableMeshRefusesNewIndicesOnceTheyAreReleased) {
     EXPECT_TRUE(Near(Probe(32, 32), 255, 0, 0));
 }
 
+// Its positions went to the GPU: a sub-mesh count a script raises must not measure the mesh and its
+// sub-meshes again over positions it no longer has, which shrank them to nothing and culled it.
+TEST_F(MeshDrawTest, UnreadableMeshKeepsItsBoundsWhenItsSubMeshCountGrows) {
+    Mesh mesh(kMemDefault);
+    FillSquare(mesh);
+    mesh.UploadMeshData(true);
+    ASSERT_EQ(mesh.GetVertexData().GetDataPtr(), nullptr);
+    mesh.SetSubMeshCount(2);
+    EXPECT_EQ(mesh.GetBounds().m_Extent, Vector3f(0.5f, 0.5f, 0));
+    EXPECT_EQ(mesh.GetSubMesh(0).localAABB.m_Extent, Vector3f(0.5f, 0.5f, 0));
+    EXPECT_EQ(mesh.GetSubMesh(1).localAABB.m_Extent, Vector3f());
+}
+
 TEST(MeshInstances, OneCopyPerOwnerNamedAfterTheSource) {
     OrvexTest::StartTextureWorld();
     Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));

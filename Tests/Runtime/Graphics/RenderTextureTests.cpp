@@ -140,6 +140,29 @@ TEST_F(RenderTextureTest, ReleasingTheActiveTargetWarnsAndLeavesTheBackBuffer) {
     GetGfxDevice().EndFrame();
 }
 
+// Released and made again within one frame, a texture becomes the target again and takes the
+// drawing; a released texture given as the target is made again on the spot.
+TEST_F(RenderTextureTest, ATextureReleasedAndMadeAgainInAFrameIsTheTargetAgain) {
+    RenderTexture& texture = Make(16, 16);
+    texture.FinishLoad(kAwakeFromInstantiate);
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    for (int round = 0; round < 3; ++round) {
+        RenderTexture::SetActive(&texture);
+        ASSERT_EQ(RenderTexture::GetActive(), &texture) << round;
+        const float colour[4] = {0.0f, round / 2.0f, 1.0f, 1.0f};
+        device.Clear(kGfxClearAll, colour, 1.0f, 0);
+        EXPECT_TRUE(PixelNear(ReadPixel(15, 15), 0, round * 255 / 2, 255, 255)) << round;
+        RenderTexture::SetActive(nullptr);
+        texture.Release();
+        EXPECT_FALSE(texture.IsCreated());
+        if (round == 1) {
+            EXPECT_TRUE(texture.Create());
+        }
+    }
+    device.EndFrame();
+}
+
 class TemporaryPoolTest : public DrawingTest {
 protected:
     void SetUp() override {

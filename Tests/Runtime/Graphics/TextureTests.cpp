@@ -14,6 +14,7 @@
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Serialize/CloneObject.h"
 #include "Runtime/Serialize/LevelLoadingServices.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
@@ -355,6 +356,39 @@ TEST_F(TextureTest, UnreadableTexturesReadTheirFileAgainToUpload) {
     EXPECT_EQ(OrvexTest::ReadTextureTexel(texture->GetTextureID(), 0, 1, 1), (std::array<int, 4>{90, 90, 90, 90}));
     Object::DestroySingleObject(texture);
     DestroyPersistentManager();
+}
+
+// A copy carries what the texture keeps: a readable texture's pixels, or, for one that dropped its
+// pixels at its upload, its size, format and settings without pixels and without an error.
+TEST_F(TextureTest, ACopyCarriesTheSizeOfATextureThatKeptNoPixels) {
+    for (const bool readable : {true, false}) {
+        OrvexTest::LogCapture log;
+        Texture2D* source = NewTexture();
+        source->SetName("Kept");
+        ASSERT_TRUE(source->InitTexture(8, 4, kTexFormatRGBA32, kTextureInitMipMap));
+        std::memset(source->GetRawImageData(), 120, (size_t)source->GetCompleteImageSize());
+        source->SetIsReadable(readable);
+        source->SetFilterMode(kTexFilterNearest);
+        source->UpdateImageData();
+        ASSERT_EQ(source->HasImageData(), readable);
+
+        Texture2D* clone = static_cast<Texture2D*>(CloneObject(*source));
+        ASSERT_NE(clone, nullptr);
+        EXPECT_TRUE(log.Get().empty()) << (log.Get().empty() ? "" : log.Get()[0].message);
+        EXPECT_EQ(clone->GetDataWidth(), 8) << readable;
+        EXPECT_EQ(clone->GetDataHeight(), 4) << readable;
+        EXPECT_EQ(clone->GetGLWidth(), 8) << readable;
+        EXPECT_EQ(clone->GetTextureFormat(), kTexFormatRGBA32) << readable;
+        EXPECT_EQ(clone->CountDataMipmaps(), 4) << readable;
+        EXPECT_EQ(clone->GetFilterMode(), kTexFilterNearest) << readable;
+        EXPECT_FLOAT_EQ(clone->GetTexelSizeX(), 1.0f / 8) << readable;
+        EXPECT_EQ(clone->HasImageData(), readable);
+        EXPECT_EQ(clone->IsUploaded(), readable);
+        if (readable) {
+            EXPECT_EQ(OrvexTest::ReadTextureTexel(clone->GetTextureID(), 0, 7, 3), (std::array<int, 4>{120, 120, 120, 120}));
+        }
+        Object::DestroySingleObject(clone);
+    }
 }
 
 TEST_F(TextureTest, LoadingThreadQueueUploadsOnTheMainThread) {
