@@ -32,9 +32,12 @@ NavMeshCrowd* Crowd() {
 }
 
 // The feet point less the origin, from the transform's rotation and scale alone: an origin moved
-// to no number must not keep the write-back from placing it on the crowd position again.
+// to no number must not keep the write-back from placing it on the crowd position again. A scale
+// of no number or infinity gives no usable offset (even a zero one would come out as no number),
+// and the feet are then taken at the origin.
 Vector3f FeetOffset(Transform& transform, float baseOffset) {
-    return transform.GetLocalToWorldMatrix().MultiplyVector3(Vector3f(0.0f, -baseOffset, 0.0f));
+    const Vector3f offset = transform.GetLocalToWorldMatrix().MultiplyVector3(Vector3f(0.0f, -baseOffset, 0.0f));
+    return IsFinite(offset) ? offset : Vector3f();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -109,7 +112,10 @@ const CrowdAgent* NavMeshAgent::GetCrowdAgent() const {
     return crowd != nullptr && m_CrowdHandle != -1 ? crowd->agent(m_CrowdHandle) : nullptr;
 }
 
-Vector3f NavMeshAgent::GetFeetPoint() { return GetGameObject().GetTransformPtr()->TransformPoint(Vector3f(0.0f, -m_BaseOffset, 0.0f)); }
+Vector3f NavMeshAgent::GetFeetPoint() {
+    Transform& transform = *GetGameObject().GetTransformPtr();
+    return transform.GetPosition() + ORVEX_FILE_ID::FeetOffset(transform, m_BaseOffset);
+}
 
 CrowdAgentParams NavMeshAgent::BuildCrowdParams() {
     const Matrix3x3f m = GetGameObject().GetTransformPtr()->GetWorldRotationAndScale();

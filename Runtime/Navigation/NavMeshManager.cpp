@@ -139,29 +139,33 @@ void NavMeshManager::Update() {
 void NavMeshManager::RecordTraversals() {
     m_Traversals.clear();
     const NavTileMesh& mesh = *GetLiveNavMesh();
-    for (int i = 0; i < int(m_Agents.size()); ++i) {
-        const NavPolyRef link = m_Agents[size_t(i)]->GetTraversedLink();
+    for (NavMeshAgent* agent : m_Agents) {
+        const NavPolyRef link = agent->GetTraversedLink();
         if (link == 0) continue;
         const int index = mesh.tileOffMeshLinkIndex(link);
         if (index >= 0) {
-            m_Traversals.push_back({i, int(mesh.decodeSlot(link)), index, 0});
+            m_Traversals.push_back({agent->GetInstanceID(), int(mesh.decodeSlot(link)), index, 0});
             continue;
         }
         uint32_t owner = 0;
-        if (NavStatusSucceeded(mesh.offMeshLinkUserValue(link, &owner)) && owner != 0) m_Traversals.push_back({i, -1, -1, owner});
+        if (NavStatusSucceeded(mesh.offMeshLinkUserValue(link, &owner)) && owner != 0)
+            m_Traversals.push_back({agent->GetInstanceID(), -1, -1, owner});
     }
 }
 
 void NavMeshManager::RestoreTraversals() {
     const NavTileMesh& mesh = *GetLiveNavMesh();
     for (const TraversalRecord& record : m_Traversals) {
+        // An agent taken away, or placed afresh, since the record was made has no traversal to keep.
+        auto* agent = static_cast<NavMeshAgent*>(Object::IDToPointer(record.agentID));
+        if (agent == nullptr || agent->GetRegistryIndex() == -1 || agent->GetTraversedLink() == 0) continue;
         NavPolyRef ref = 0;
         Object* owner = record.userValue != 0 ? Object::IDToPointer(int(record.userValue)) : nullptr;
         if (owner != nullptr && owner->IsDerivedFrom(kClassOffMeshLink))
             ref = static_cast<OffMeshLink*>(owner)->GetRuntimeLink();
         else
             ref = mesh.tileOffMeshLinkRef(record.tileSlot, record.linkIndex);
-        if (ref != 0) m_Agents[size_t(record.agent)]->SetTraversedLink(ref);
+        if (ref != 0) agent->SetTraversedLink(ref);
     }
 }
 

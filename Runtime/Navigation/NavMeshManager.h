@@ -52,7 +52,7 @@ public:
 private:
     // An agent amid a link traversal, with what finds its link again after references changed.
     struct TraversalRecord {
-        int agent;
+        int agentID;  // instance ID: placing again may log, and a script told of it may change the registry
         int tileSlot;
         int linkIndex;
         uint32_t userValue;

@@ -364,3 +364,29 @@ TEST(NavMeshAgent, AgentsChangedByALogHandlerWhilePlacedAreEachPlacedOnceIfActiv
     for (NavMeshAgent* agent : {&far, &near, &last}) DestroyAgent(*agent);
     DestroyNavMesh(navMesh);
 }
+
+// A scale of no number or infinity, as a script may set it, sizes the crowd agent without bound;
+// the write-back must still place the transform at a finite point, and the neighbour beside it
+// stays finite too.
+TEST_F(NavMeshAgentOnMesh, AScaleOffTheNumberLineKeepsTheWrittenBackTransformsFinite) {
+    using namespace ORVEX_FILE_ID;
+    for (const Vector3f& scale : {Vector3f(INFINITY, 1, INFINITY), Vector3f(1, INFINITY, 1), Vector3f(NAN, NAN, NAN)}) {
+        NavMeshAgent& scaled = MakeAgent(Vector3f(5, 0, 5));
+        NavMeshAgent& neighbour = MakeAgent(Vector3f(7, 0, 5));
+        ASSERT_TRUE(scaled.SetDestination(Vector3f(15, 0, 5)));
+        ASSERT_TRUE(neighbour.SetDestination(Vector3f(15, 0, 15)));
+        TransformOf(scaled).SetLocalScale(scale);
+        for (int frame = 0; frame < 30; ++frame) GetNavMeshManager()->Step(kFrame);
+        for (NavMeshAgent* agent : {&scaled, &neighbour}) {
+            ASSERT_TRUE(agent->InCrowd());
+            EXPECT_TRUE(IsFinite(TransformOf(*agent).GetPosition())) << scale.x << " " << scale.y;
+            EXPECT_FALSE(std::isnan(agent->GetRemainingDistance())) << scale.x << " " << scale.y;
+        }
+        // Back to a usable scale, the agent walks on from where it was held.
+        TransformOf(scaled).SetLocalScale(Vector3f(1, 1, 1));
+        for (int frame = 0; frame < 300; ++frame) GetNavMeshManager()->Step(kFrame);
+        EXPECT_NEAR(TransformOf(scaled).GetPosition().x, 15.0f, 0.1f) << scale.x << " " << scale.y;
+        DestroyAgent(scaled);
+        DestroyAgent(neighbour);
+    }
+}

@@ -6,10 +6,12 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 #include "Runtime/Navigation/NavMesh.h"
 #include "Runtime/Navigation/NavMeshAgent.h"
 #include "Runtime/Navigation/NavMeshManager.h"
+#include "Runtime/Navigation/NavMeshObstacle.h"
 #include "Runtime/Navigation/NavMeshSettings.h"
 #include "Runtime/Navigation/OffMeshLink.h"
 #include "Tests/Runtime/Navigation/MeshLibrary/NavTestMeshes.h"
@@ -160,5 +162,61 @@ TEST_F(OffMeshLinkScene, ALinkOrItsAgentTakenAwayMidTraversalLeavesTheAgentOnThe
         EXPECT_TRUE(agent.InCrowd()) << linkOff;
         EXPECT_EQ(agent.GetTraversedLink(), 0u) << linkOff;
         DestroyAgent(agent);
+    }
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The object a script's log handler switches off, and on again, at the first line it is told of.
+GameObject* s_SwitchedOnLog = nullptr;
+bool s_ReactivateOnLog = false;
+
+void SwitchOffOnLog(const char*, const char*, int) {
+    if (s_SwitchedOnLog == nullptr) return;
+    GameObject* object = s_SwitchedOnLog;
+    s_SwitchedOnLog = nullptr;
+    object->Deactivate();
+    if (s_ReactivateOnLog) object->Activate();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// Carving places every agent again, and a far agent's warning reaches a script that switches an
+// agent off (and perhaps on) while another is amid a traversal: the registry changed under the
+// traversals kept across the rebuild, which must still find their own agents, or none.
+TEST_F(OffMeshLinkScene, AgentsSwitchedByALogHandlerAsCarvingPlacesThemAgainKeepTheirOwnTraversals) {
+    using namespace ORVEX_FILE_ID;
+    m_Object->Activate();
+    for (const bool travellerSwitched : {false, true}) {
+        NavMeshAgent& far = MakeAgent(Vector3f(60, 0, 60));
+        NavMeshAgent& traveller = MakeAgent(Vector3f(15, 0, 5));
+        ASSERT_TRUE(traveller.SetDestination(Vector3f(30, 3, 5)));
+        NavMeshObstacle& obstacle = MakeObstacle(Vector3f(5, 0, 15), true);
+        for (int frame = 0; frame < 900 && traveller.GetTraversedLink() == 0; ++frame) GetNavMeshManager()->Step(kFrame);
+        ASSERT_NE(traveller.GetTraversedLink(), 0u);
+        ASSERT_LT(far.GetRegistryIndex(), traveller.GetRegistryIndex());
+        obstacle.GetGameObject().GetTransformPtr()->SetPosition(Vector3f(8, 0, 15));  // past its threshold: carves again
+        s_SwitchedOnLog = travellerSwitched ? traveller.GetGameObjectPtr() : far.GetGameObjectPtr();
+        s_ReactivateOnLog = travellerSwitched;
+        Transform& transform = *traveller.GetGameObject().GetTransformPtr();
+        const Vector3f before = transform.GetPosition();
+        SetScriptLogCallback(&SwitchOffOnLog, false);
+        GetNavMeshManager()->Step(kFrame);
+        SetScriptLogCallback(nullptr, false);
+        ASSERT_EQ(s_SwitchedOnLog, nullptr) << travellerSwitched;
+        ASSERT_TRUE(traveller.InCrowd()) << travellerSwitched;
+        // Placed afresh, the traveller takes up no traversal of its old self, which would end at
+        // once at a record's end point it never had.
+        EXPECT_EQ(traveller.GetTraversedLink() == 0, travellerSwitched);
+        EXPECT_LT(Magnitude(transform.GetPosition() - before), 3.0f) << travellerSwitched;
+        for (int frame = 0; frame < 600; ++frame) GetNavMeshManager()->Step(kFrame);
+        const Vector3f p = transform.GetPosition();
+        EXPECT_TRUE(IsFinite(p)) << travellerSwitched;
+        if (!travellerSwitched) {
+            EXPECT_NEAR(p.x, 30.0f, 0.1f);
+        }
+        DestroyObstacle(obstacle);
+        DestroyAgent(far);
+        DestroyAgent(traveller);
     }
 }
