@@ -24,6 +24,7 @@
 #include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/TouchScreenKeyboard.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Char.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Stack.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
@@ -137,6 +138,15 @@ void RequestScrollbarIds() {
     GUIUtility::GetControlID(kSliderHint, FocusType::Passive);
     GUIUtility::GetControlID(kRepeatButtonHint, FocusType::Passive);
     GUIUtility::GetControlID(kRepeatButtonHint, FocusType::Passive);
+}
+
+// The first maxLength units of the text (all of it below 0), one fewer where the cut would split
+// a character of two units: its first half would draw as a broken glyph and reach the script.
+ScriptRef<ScriptString> CutToMaxLength(const ScriptRef<ScriptString>& text, int32_t maxLength) {
+    if (maxLength < 0 || text->GetLength() <= maxLength) return text;
+    const char16_t* units = text->GetChars();
+    const bool splits = maxLength > 0 && System::Char::IsSurrogatePair(units[maxLength - 1], units[maxLength]);
+    return System::String::Substring(text, 0, splits ? maxLength - 1 : maxLength);
 }
 
 // The text-field and text-area front ends over the shared temporary content.
@@ -838,8 +848,7 @@ GUI::StringRef GUI::PasswordField(Rect position, const StringRef& password, char
 void GUI::DoTextField(Rect position, int32_t id, const ContentRef& content, bool multiline, int32_t maxLength, const StyleRef& style,
                       const StringRef& secureText, char16_t maskChar) {
     using namespace ORVEX_FILE_ID;
-    if (maxLength >= 0 && content->get_text()->GetLength() > maxLength)
-        content->set_text(System::String::Substring(content->get_text(), 0, maxLength));
+    content->set_text(CutToMaxLength(content->get_text(), maxLength));
     GUIUtility::CheckGUIPass();
     const ScriptRef<TextEditor> editor = script_cast<TextEditor>(GUIUtility::GetStateObject(TypeOfClass<TextEditor>(), id));
     editor->content->set_text(content->get_text());
@@ -879,9 +888,7 @@ void GUI::HandleTouchScreenTextField(Rect position, int32_t id, const ContentRef
             return;
         case kRepaint: {
             if (const ScriptRef<TouchScreenKeyboard> keyboard = editor->touchKeyboard) {
-                StringRef typed = keyboard->get_text();
-                if (maxLength >= 0 && typed->GetLength() > maxLength) typed = System::String::Substring(typed, 0, maxLength);
-                content->set_text(typed);
+                content->set_text(CutToMaxLength(keyboard->get_text(), maxLength));
                 if (keyboard->get_done()) {
                     editor->touchKeyboard = nullptr;
                     set_changed(true);

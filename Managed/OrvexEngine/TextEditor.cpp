@@ -37,10 +37,6 @@ int32_t CharClassOf(char16_t c) {
 
 bool IsWordChar(char16_t c) { return CharClassOf(c) == kWordClass; }
 
-bool IsSurrogatePair(char16_t high, char16_t low) {
-    return high >= 0xD800 && high <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF;
-}
-
 struct KeyBinding {
     const char* key;
     Op operation;
@@ -344,7 +340,7 @@ bool TextEditor::EraseNext() {
     ClampToText();
     if (HasRange()) return EraseRange();
     if (cursorIndex >= Length()) return false;
-    const bool pair = cursorIndex + 1 < Length() && ORVEX_FILE_ID::IsSurrogatePair(CharAt(cursorIndex), CharAt(cursorIndex + 1));
+    const bool pair = cursorIndex + 1 < Length() && System::Char::IsSurrogatePair(CharAt(cursorIndex), CharAt(cursorIndex + 1));
     RemoveText(cursorIndex, cursorIndex + (pair ? 2 : 1));
     return true;
 }
@@ -353,7 +349,7 @@ bool TextEditor::ErasePrevious() {
     ClampToText();
     if (HasRange()) return EraseRange();
     if (cursorIndex <= 0) return false;
-    const bool pair = cursorIndex >= 2 && ORVEX_FILE_ID::IsSurrogatePair(CharAt(cursorIndex - 2), CharAt(cursorIndex - 1));
+    const bool pair = cursorIndex >= 2 && System::Char::IsSurrogatePair(CharAt(cursorIndex - 2), CharAt(cursorIndex - 1));
     const int32_t start = cursorIndex - (pair ? 2 : 1);
     RemoveText(start, cursorIndex);
     SetBoth(start);

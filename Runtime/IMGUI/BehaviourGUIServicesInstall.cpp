@@ -21,7 +21,7 @@ void EndOnGUI(ObjectGUIState* previous) {
 
 void AbortOnGUI(ObjectGUIState* previous) {
     GUIState& state = GetGUIState();
-    state.GetClipState().Reset();
+    state.GetClipState().Reset(state.GetCurrentEvent());
     state.EndOnGUI(previous);
 }
 

@@ -183,6 +183,16 @@ void GUIClipState::EndOnScreen(InputEvent& event) {
         ErrorString("GUI Error: You are pushing more GUIClips than you are popping. Make sure they are balanced)");
     }
     if (!m_Stack.empty()) m_Stack.pop_back();
+    RestoreScreenPointer(event);
+}
+
+void GUIClipState::Reset(InputEvent& event) {
+    m_Stack.clear();
+    RestoreScreenPointer(event);
+}
+
+void GUIClipState::RestoreScreenPointer(InputEvent& event) const {
+    using namespace ORVEX_FILE_ID;
     SetMousePosition(event, m_AbsoluteMousePosition);
     SetDelta(event, m_AbsoluteMousePosition - m_AbsoluteLastMousePosition);
 }

@@ -40,8 +40,9 @@ public:
     // Local to screen and back; (0, 0) with an empty stack.
     Vector2f Unclip(const Vector2f& point) const;
     Vector2f Clip(const Vector2f& point) const;
-    // After an OnGUI that threw.
-    void Reset() { m_Stack.clear(); }
+    // After an OnGUI that threw: no records, and the event back in screen coordinates for the
+    // calls after it, balanced or not.
+    void Reset(InputEvent& event);
 
     const std::vector<GUIClipRecord>& GetStack() const { return m_Stack; }
     // The top record's visible area in its own coordinates.
@@ -51,6 +52,7 @@ public:
 
 private:
     void Apply(InputEvent& event, const GUIClipRecord& record);
+    void RestoreScreenPointer(InputEvent& event) const;
     void SetUpDevice(const GUIClipRecord& record);
 
     std::vector<GUIClipRecord> m_Stack;

@@ -18,41 +18,49 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kHiddenDontSave = 13;
 
-PPtr<Material> s_ClipMaterial;
-PPtr<Material> s_TextMaterial;
+// A material and the clip texture it was last given.
+struct CarriedClip {
+    PPtr<Material> material;
+    PPtr<Texture2D> clip;
+};
+
+CarriedClip s_ClipMaterial;
+CarriedClip s_TextMaterial;
 
 const Quillet::FastPropertyName& ClipTextureName() {
     static const Quillet::FastPropertyName name("_GUIClipTexture");
     return name;
 }
 
-// The shaders declare the clip texture as a property: the materials carry it too.
-void CarryClipTexture(Material& material) {
-    if (Texture2D* clip = GetGUIClipTexture()) material.SetTexture(ClipTextureName().index, clip);
+// The shaders declare the clip texture as a property: the materials carry it too. A script may
+// destroy the clip texture; the one made in its place is carried from then on.
+Material* CarryClipTexture(CarriedClip& carried, Material* material) {
+    if (material == nullptr) return nullptr;
+    Texture2D* clip = GetGUIClipTexture();
+    if (carried.material != PPtr<Material>(material) || carried.clip != PPtr<Texture2D>(clip)) {
+        if (clip != nullptr) material->SetTexture(ClipTextureName().index, clip);
+        carried = {PPtr<Material>(material), PPtr<Texture2D>(clip)};
+    }
+    return material;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
 Material* GetStyleClipMaterial() {
     using namespace ORVEX_FILE_ID;
-    Material* material = GetGUIClipMaterial();
-    if (material != nullptr && s_ClipMaterial != PPtr<Material>(material)) {
-        CarryClipTexture(*material);
-        s_ClipMaterial = material;
-    }
-    return material;
+    return CarryClipTexture(s_ClipMaterial, GetGUIClipMaterial());
 }
 
 Material* GetGUITextMaterial() {
     using namespace ORVEX_FILE_ID;
-    if (Material* material = s_TextMaterial) return material;
-    if (!IsGfxDevice()) return nullptr;
-    auto* shader = static_cast<Shader*>(GetBuiltinResourceManager().GetResource(kClassShader, "Internal-GUITextureClipText.shader"));
-    if (shader == nullptr) return nullptr;
-    Material* material = Material::CreateMaterial(*shader, kHiddenDontSave);
-    s_TextMaterial = material;
-    CarryClipTexture(*material);
-    return material;
+    Material* material = s_TextMaterial.material;
+    if (material == nullptr) {
+        if (!IsGfxDevice()) return nullptr;
+        auto* shader = static_cast<Shader*>(GetBuiltinResourceManager().GetResource(kClassShader, "Internal-GUITextureClipText.shader"));
+        if (shader == nullptr) return nullptr;
+        material = Material::CreateMaterial(*shader, kHiddenDontSave);
+    }
+    return CarryClipTexture(s_TextMaterial, material);
 }
 
 void SetClipTextureRect(const Rectf& rect) {

@@ -11,6 +11,7 @@ bool IsLetter(char16_t c) { return GetUnicodeCategory(c) <= UnicodeCategory::Oth
 bool IsLetterOrDigit(char16_t c) { return IsLetter(c) || IsDigit(c); }
 bool IsUpper(char16_t c) { return GetUnicodeCategory(c) == UnicodeCategory::UppercaseLetter; }
 bool IsLower(char16_t c) { return GetUnicodeCategory(c) == UnicodeCategory::LowercaseLetter; }
+bool IsSurrogatePair(char16_t high, char16_t low) { return high >= 0xD800 && high <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF; }
 
 bool IsWhiteSpace(char16_t c) {
     if ((c >= 0x09 && c <= 0x0D) || c == 0x85) return true;

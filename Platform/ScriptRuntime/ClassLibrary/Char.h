@@ -10,6 +10,8 @@ bool IsLetterOrDigit(char16_t c);
 bool IsWhiteSpace(char16_t c);
 bool IsUpper(char16_t c);
 bool IsLower(char16_t c);
+// A high surrogate followed by a low one: the two units of one character.
+bool IsSurrogatePair(char16_t high, char16_t low);
 char16_t ToUpper(char16_t c);
 char16_t ToLower(char16_t c);
 char16_t ToUpperInvariant(char16_t c);

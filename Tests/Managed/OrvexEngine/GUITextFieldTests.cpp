@@ -54,6 +54,28 @@ TEST_F(GUITextFieldTest, AMaximumLengthCutsTheTextOnEntryAndFromTheKeyboard) {
     EXPECT_EQ(Pass(kRepaint, 20, 20, field), "abc");
 }
 
+// A character outside the basic plane takes two units; a cut between them would leave half of it,
+// drawn as a broken glyph and handed to the script as a broken string. The cut goes before it.
+TEST_F(GUITextFieldTest, AMaximumLengthKeepsACharacterOfTwoUnitsWholeOrDropsIt) {
+    const std::string smile = "\xF0\x9F\x98\x80";
+    const ScriptRef<ScriptString> typed = ScriptString::FromUtf8("ab" + smile + "c");
+    ASSERT_EQ(typed->GetLength(), 5);
+    for (const auto& [limit, kept] : {std::pair{2, "ab"}, {3, "ab"}, {4, "ab\xF0\x9F\x98\x80"}, {1, "a"}}) {
+        EXPECT_EQ(Pass(kLayout, 0, 0, [&] { return Utf8(GUI::TextField(area, typed, limit)); }), kept) << limit;
+    }
+
+    ScriptRef<ScriptString> text = "ab"_s;
+    auto field = [&] {
+        text = GUI::TextField(area, text, 3);
+        return static_cast<int>(text->GetLength());
+    };
+    Pass(kMouseDown, 20, 20, field);
+    Shown();
+    GetDeviceKeyboard().Type(smile);
+    EXPECT_EQ(Pass(kRepaint, 20, 20, field), 2);
+    EXPECT_EQ(Utf8(text), "ab");
+}
+
 TEST_F(GUITextFieldTest, PressingAnotherFieldGivesItAFreshKeyboardWithItsText) {
     ScriptRef<ScriptString> first = "alpha"_s, second = "beta"_s;
     auto fields = [&] {

@@ -266,4 +266,36 @@ TEST_F(GUIStyleDrawingTest, ACompositionUnderlineMarksEachLineAndEndsFarOut) {
     }
 }
 
+// A script may destroy the clip texture (it reaches it through the blend material); the next
+// drawing makes it again, and backgrounds and text stay clipped to the visible rectangle.
+TEST_F(GUIStyleDrawingTest, DrawingAfterTheClipTextureIsDestroyedIsStillClipped) {
+    const ColorRGBA32 fill = GameSkinFillColor("GameSkin/button.png");
+    auto draw = [&](GUIState& state) {
+        GUIClipState& clip = state.GetClipState();
+        clip.Push(state.GetCurrentEvent(), Rectf(0, 0, 64, 30), Vector2f(), Vector2f(), false);
+        DoButton(state, Rectf(8, 10, 40, 40), Text("WW"), &styles[kGameSkinButtonSlot]);
+        clip.Pop(state.GetCurrentEvent());
+    };
+    auto litBelowTheClip = [&] {
+        int count = 0;
+        for (int y = 30; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) count += !IsBlack(x, y);
+        return count;
+    };
+    Repaint(60, 60, draw);
+    ASSERT_TRUE(Shows(20, 14, "GameSkin/button.png"));
+    ASSERT_EQ(litBelowTheClip(), 0);
+    for (int destroyed = 0; destroyed < 2; ++destroyed) {
+        Texture2D* first = GetGUIClipTexture();
+        Object::DestroySingleObject(first);
+        Repaint(60, 60, draw);
+        EXPECT_TRUE(Shows(20, 14, "GameSkin/button.png")) << destroyed;
+        EXPECT_EQ(litBelowTheClip(), 0) << destroyed;
+        int text = 0;
+        for (int y = 10; y < 30; ++y)
+            for (int x = 12; x < 44; ++x) text += At(x, y)[0] > fill.r + 40;
+        EXPECT_GT(text, 0) << destroyed;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
@@ -155,6 +156,39 @@ TEST_F(GUIDispatchTest, AGUIExitExceptionEndsOnGUIQuietly) {
     EXPECT_EQ(calls, (Calls{"8", "4", "8", "7"}));
     EXPECT_EQ(console.Text(), "");
     EXPECT_EQ(GetGUIState().GetNestingCount(), 0);
+}
+
+// An OnGUI that throws or leaves from inside a group leaves the pointer in the group's coordinates;
+// the behaviours called after it in the same event see it where it is on the screen.
+TEST_F(GUIDispatchTest, AnOnGUIThatLeavesFromInsideAGroupLeavesTheOthersThePointerOnTheScreen) {
+    using OrvexEngine::GUI;
+    using OrvexEngine::Rect;
+    Add("leaver");
+    Add("other");
+    for (const bool quietly : {false, true}) {
+        bool left = false;
+        std::vector<std::pair<float, float>> seen;
+        GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int type) {
+            const ScriptRef<OrvexEngine::Event> current = OrvexEngine::Event::get_current();
+            if (name == "other") {
+                if (type == kInputEventMouseDrag) {
+                    EXPECT_TRUE(left);
+                    seen.emplace_back(current->get_mousePosition().x, current->get_mousePosition().y);
+                    seen.emplace_back(current->get_delta().x, current->get_delta().y);
+                }
+                return;
+            }
+            GUI::BeginGroup(Rect(300, 200, 100, 100));
+            GUI::BeginGroup(Rect(10, 10, 50, 50));
+            if (type != kInputEventMouseDrag) return;
+            left = true;
+            if (quietly) OrvexEngine::GUIUtility::AbortOnGUI();
+            RaiseSystemException("InvalidOperationException", "gui broke");
+        };
+        ConsoleCapture console;
+        Frame({MouseEvent(kInputEventMouseDrag, 20, 15, 4, 3)});
+        EXPECT_EQ(seen, (std::vector<std::pair<float, float>>{{20, 15}, {4, 3}})) << quietly;
+    }
 }
 
 TEST_F(GUIDispatchTest, AnOnGUIThatLeavesFromInsideAScrollViewLeavesNoOpenScrollViewBehind) {
