@@ -1,6 +1,7 @@
 #include "Runtime/Physics2D/BoxCollider2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -68,6 +69,14 @@ void BoxCollider2D::CreateShapes(Rigidbody2D* ignore) {
     }
     p2PolygonShape polygon;
     polygon.SetFromPoints(points, 4);
+    // A box whose area times its reach overflows a float has a centre of mass of no number, which
+    // its body would take and spread to whatever it touched.
+    p2MassData mass;
+    polygon.ComputeMass(&mass, 1.0f);
+    if (!std::isfinite(mass.mass) || !IsFinite(Vector2f(mass.center.x, mass.center.y))) {
+        m_ShapeRejected = kShapeRejected;
+        return;
+    }
     p2FixtureDef def = MakeFixtureDef();
     def.shape = &polygon;
     CreateFixtures(def, body, nullptr);

@@ -283,6 +283,24 @@ TEST(Collider2D, ABoxWhoseSidesOverflowWhenSquaredIsRejected) {
     }
 }
 
+// A box whose area times its reach overflows a float, as a script's scale of 10^15 makes: its mass
+// had a centre of no number, its body took a velocity of no number from it at once, and the step put
+// the body back at the origin at every step. The long thin boxes above are kept.
+TEST(Collider2D, ABoxWhoseMassOverflowsIsRejected) {
+    Physics2DScene scene;
+    GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
+    scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(20, 1));
+    GameObject& crate = scene.Make("crate", Vector3f(3, 2, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+    crate.GetTransformPtr()->SetLocalScale(Vector3f(1e15f, 1e15f, 1));
+    const BoxCollider2D& box = scene.Get<BoxCollider2D>(crate, kClassBoxCollider2D);
+    EXPECT_TRUE(box.GetFixtures().empty());
+    EXPECT_EQ(box.GetShapeRejected(), Collider2D::kShapeRejected);
+    scene.Step(5);
+    const Vector3f position = crate.GetTransformPtr()->GetPosition();
+    EXPECT_EQ(position.x, 3.0f);
+    EXPECT_LT(position.y, 2.0f);
+}
+
 // A circle far from its body's origin: from 10^12 its body's place, kept as its centre of mass less
 // the circle's offset, lost its units in float, and from 10^20 the body's inertia was no number
 // and the body was put back at the origin at every step.
