@@ -56,6 +56,13 @@ void BoxCollider2D::CreateShapes(Rigidbody2D* ignore) {
     const Vector2f h(m_Size.x * 0.5f, m_Size.y * 0.5f);
     const Vector2f local[4] = {Vector2f(m_Center.x - h.x, m_Center.y - h.y), Vector2f(m_Center.x + h.x, m_Center.y - h.y),
                                Vector2f(m_Center.x + h.x, m_Center.y + h.y), Vector2f(m_Center.x - h.x, m_Center.y + h.y)};
+    // A box whose centre lies beyond a shape point's reach of its body is ignored, as such a circle
+    // is: its body's place lost its units in float, and with a large area the body's inertia was no
+    // number.
+    if (!IsUsableShapePoint(matrix.MultiplyPoint3(Vector3f(m_Center.x, m_Center.y, 0.0f)))) {
+        m_ShapeRejected = kShapeRejected;
+        return;
+    }
     Vector2f corners[4];
     p2Vec2 points[4];
     for (int i = 0; i < 4; ++i) {
