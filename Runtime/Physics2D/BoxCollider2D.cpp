@@ -1,6 +1,7 @@
 #include "Runtime/Physics2D/BoxCollider2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -55,6 +56,13 @@ void BoxCollider2D::CreateShapes(Rigidbody2D* ignore) {
     const Vector2f h(m_Size.x * 0.5f, m_Size.y * 0.5f);
     const Vector2f local[4] = {Vector2f(m_Center.x - h.x, m_Center.y - h.y), Vector2f(m_Center.x + h.x, m_Center.y - h.y),
                                Vector2f(m_Center.x + h.x, m_Center.y + h.y), Vector2f(m_Center.x - h.x, m_Center.y + h.y)};
+    // A box whose centre lies beyond a shape point's reach of its body is ignored, as such a circle
+    // is: its body's place lost its units in float, and with a large area the body's inertia was no
+    // number.
+    if (!IsUsableShapePoint(matrix.MultiplyPoint3(Vector3f(m_Center.x, m_Center.y, 0.0f)))) {
+        m_ShapeRejected = kShapeRejected;
+        return;
+    }
     Vector2f corners[4];
     p2Vec2 points[4];
     for (int i = 0; i < 4; ++i) {
@@ -68,6 +76,14 @@ void BoxCollider2D::CreateShapes(Rigidbody2D* ignore) {
     }
     p2PolygonShape polygon;
     polygon.SetFromPoints(points, 4);
+    // A box whose area times its reach overflows a float has a centre of mass of no number, which
+    // its body would take and spread to whatever it touched.
+    p2MassData mass;
+    polygon.ComputeMass(&mass, 1.0f);
+    if (!std::isfinite(mass.mass) || !IsFinite(Vector2f(mass.center.x, mass.center.y))) {
+        m_ShapeRejected = kShapeRejected;
+        return;
+    }
     p2FixtureDef def = MakeFixtureDef();
     def.shape = &polygon;
     CreateFixtures(def, body, nullptr);

@@ -54,7 +54,11 @@ void Joint2D::Deactivate(int operation) {
 void Joint2D::RecreateJoint() {
     DestroyLibraryJoint(false);
     GameObject* gameObject = GetGameObjectPtr();
-    if (gameObject != nullptr && gameObject->IsActive() && GetEnabled()) BuildLibraryJoint();
+    if (gameObject == nullptr || !gameObject->IsActive() || !GetEnabled()) return;
+    // A clip writes the settings without the load's clamps: a spring's length or frequency beyond
+    // them, or any setting of no number, gave both bodies a pose of no number at every step.
+    CheckConsistency();
+    BuildLibraryJoint();
 }
 
 void Joint2D::DestroyLibraryJoint(bool) {

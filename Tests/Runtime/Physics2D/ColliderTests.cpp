@@ -283,21 +283,47 @@ TEST(Collider2D, ABoxWhoseSidesOverflowWhenSquaredIsRejected) {
     }
 }
 
-// A circle far from its body's origin: from 10^12 its body's place, kept as its centre of mass less
-// the circle's offset, lost its units in float, and from 10^20 the body's inertia was no number
-// and the body was put back at the origin at every step.
-TEST(Collider2D, ACircleFarFromItsBodyIsIgnoredAsAFarPolygonPathIs) {
-    for (const float offset : {1e12f, 1e20f}) {
-        SCOPED_TRACE(offset);
+// A box whose area times its reach overflows a float, as a script's scale of 10^15 makes: its mass
+// had a centre of no number, its body took a velocity of no number from it at once, and the step put
+// the body back at the origin at every step. The long thin boxes above are kept.
+TEST(Collider2D, ABoxWhoseMassOverflowsIsRejected) {
+    Physics2DScene scene;
+    GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
+    scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(20, 1));
+    GameObject& crate = scene.Make("crate", Vector3f(3, 2, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
+    crate.GetTransformPtr()->SetLocalScale(Vector3f(1e15f, 1e15f, 1));
+    const BoxCollider2D& box = scene.Get<BoxCollider2D>(crate, kClassBoxCollider2D);
+    EXPECT_TRUE(box.GetFixtures().empty());
+    EXPECT_EQ(box.GetShapeRejected(), Collider2D::kShapeRejected);
+    scene.Step(5);
+    const Vector3f position = crate.GetTransformPtr()->GetPosition();
+    EXPECT_EQ(position.x, 3.0f);
+    EXPECT_LT(position.y, 2.0f);
+}
+
+// A circle or a box far from its body's origin: from 10^9 its body's place, kept as its centre of
+// mass less the shape's offset, lost its units in float, and from 10^20 the body's inertia was no
+// number and the body was put back at the origin at every step. A small box that far welds to
+// nothing and was rejected already.
+TEST(Collider2D, ACircleOrABoxFarFromItsBodyIsIgnoredAsAFarPolygonPathIs) {
+    struct Case {
+        float offset;
+        const char* kind;
+        float size;
+    };
+    for (const Case& c : {Case{1e12f, "CircleCollider2D", 0}, Case{1e20f, "CircleCollider2D", 0},
+                          Case{1e9f, "BoxCollider2D", 1000}, Case{1e12f, "BoxCollider2D", 1e6f}}) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.offset);
         Physics2DScene scene;
         GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider2D", nullptr);
         scene.Get<BoxCollider2D>(ground, kClassBoxCollider2D).SetSize(Vector2f(20, 1));
         GameObject& cart = scene.Make("cart", Vector3f(3, 2, 0), "Rigidbody2D", "BoxCollider2D", nullptr);
-        GameObject& wheel = scene.Make("wheel", Vector3f(3 + offset, 2, 0), "CircleCollider2D", nullptr);
+        GameObject& wheel = scene.Make("wheel", Vector3f(3 + c.offset, 2, 0), c.kind, nullptr);
+        if (c.size > 0) scene.Get<BoxCollider2D>(wheel, kClassBoxCollider2D).SetSize(Vector2f(c.size, c.size));
         wheel.GetTransformPtr()->SetParent(cart.GetTransformPtr());
-        const Collider2D& circle = scene.Get<Collider2D>(wheel, kClassCollider2D);
-        EXPECT_TRUE(circle.GetFixtures().empty());
-        EXPECT_EQ(circle.GetShapeRejected(), Collider2D::kShapeRejected);
+        const Collider2D& far = scene.Get<Collider2D>(wheel, kClassCollider2D);
+        EXPECT_TRUE(far.GetFixtures().empty());
+        EXPECT_EQ(far.GetShapeRejected(), Collider2D::kShapeRejected);
         scene.Step(100);
         const Vector3f position = cart.GetTransformPtr()->GetPosition();
         EXPECT_EQ(position.x, 3.0f);

@@ -1,6 +1,8 @@
 // The joint components keep one library joint built from their settings.
 #include <gtest/gtest.h>
 
+#include "Runtime/Animation/Animation.h"
+
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -18,6 +20,9 @@
 #include "Runtime/Physics2D/SliderJoint2D.h"
 #include "Runtime/Physics2D/SpringJoint2D.h"
 #include "Runtime/Physics2D/WheelJoint2D.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Tests/Runtime/Animation/ClipTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics2D/Physics2DScene.h"
 
@@ -191,6 +196,48 @@ TEST_F(TwoBodies, TheConsistencyChecksClampDistancesAndDamping) {
     slider.SetLimits(limits);
     slider.CheckConsistency();
     EXPECT_FLOAT_EQ(slider.GetLimits().m_UpperTranslation, 2.0f);
+}
+
+// A legacy clip writes a joint's settings as its curves give them and announces the write; the
+// joint is built from them clamped as a load clamps them. Unclamped, each of these gave both bodies a
+// pose of no number, and the step put them back at the origin at every step.
+TEST_F(TwoBodies, AJointWhoseSettingsAClipWritesBeyondTheirClampsKeepsItsBodiesInPlace) {
+    struct Case {
+        int classID;
+        const char* field;
+        float value;
+    };
+    // A clip leaves out keys of no number; huge ones it keeps.
+    const Case cases[] = {
+        {kClassSpringJoint2D, "m_Frequency", 1e30f},
+        {kClassSpringJoint2D, "m_Distance", 1e38f},
+        {kClassWheelJoint2D, "m_Suspension.m_Frequency", 1e30f},
+    };
+    SetIsWorldPlaying(true);
+    for (const Case& c : cases) {
+        own->GetTransformPtr()->SetPosition(Vector3f(3, 2, 0));
+        other->GetTransformPtr()->SetPosition(Vector3f(4, 2, 0));
+        Joint2D& joint = AddJoint<Joint2D>(c.classID);
+        joint.SetConnectedBody(&Body(*other));
+        AnimationClip& clip = OrvexTest::NewClip(c.field);
+        const AnimationCurve curve = OrvexTest::Line(0, c.value, 1, c.value);
+        clip.SetCurve("", c.classID, PPtr<MonoScript>(), c.field, &curve);
+        auto& animation = *static_cast<Animation*>(AddComponent(*own, kClassAnimation, nullptr, nullptr));
+        animation.GetClips().push_back(&clip);
+        ASSERT_TRUE(animation.Play(c.field, kPlayModeSameLayer));
+        animation.UpdateAnimation(GetTimeManager().GetCurTime() + 0.1);
+        ASSERT_NE(joint.GetLibraryJoint(), nullptr) << c.field;
+        scene.Step(3);
+        for (GameObject* object : {own, other}) {
+            const p2Vec2 position = Body(*object).GetBody()->GetPosition();
+            EXPECT_GT(position.y, 1.5f) << c.field;
+            EXPECT_LT(position.y, 2.5f) << c.field;
+        }
+        DestroyObjectHighLevel(&animation);
+        DestroyObjectHighLevel(&joint);
+        Object::DestroySingleObject(&clip);
+    }
+    SetIsWorldPlaying(false);
 }
 
 TEST_F(TwoBodies, AJointWithoutARigidBodyOrWithADestroyedComponentLeavesNoJoint) {
