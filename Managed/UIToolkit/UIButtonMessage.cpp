@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UIReentryGuard.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
@@ -47,12 +48,14 @@ void UIButtonMessage::OnDoubleClick() {
     if (get_enabled()) SendOn(trigger == Trigger::OnDoubleClick);
 }
 
-// While the game is paused there is no interval to keep.
+// A message named after this button's own trigger, sent to its own object, comes back here while
+// it is on its way; paused, or with no interval, it would be sent again without end.
 void UIButtonMessage::SendOn(bool matches) {
-    if (!matches || sendingBlocked || System::String::IsNullOrEmpty(functionName)) return;
+    if (!matches || sending || sendingBlocked || System::String::IsNullOrEmpty(functionName)) return;
     if (!IsAlive(target)) target = get_gameObject();
     if (Time::get_timeScale() > 0.0f && Time::get_time() - lastSendTime < minInterval) return;
     lastSendTime = Time::get_time();
+    UIReentryGuard guard(sending);
     const ScriptRef<ScriptObject> self = get_gameObject();
     if (!includeChildren) {
         target->SendMessage(functionName, self, OrvexEngine::SendMessageOptions::DontRequireReceiver);
@@ -95,7 +98,7 @@ ORVEX_REGISTER(UIToolkit::UIButtonMessage, UIToolkit::kUIToolkitImage, "", "UIBu
     c.field(ORVEX_FIELD(Public, sendingBlocked))
      .field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, functionName)).field(ORVEX_FIELD(Public, minInterval))
      .field(ORVEX_FIELD(Private, lastSendTime)).field(ORVEX_FIELD(Public, trigger)).field(ORVEX_FIELD(Public, includeChildren))
-     .field(ORVEX_FIELD(Private, started)).field(ORVEX_FIELD(Private, highlighted))
+     .field(ORVEX_FIELD(Private, started)).field(ORVEX_FIELD(Private, highlighted)).field(ORVEX_FIELD(Private, sending))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Private, OnHover), {"isOver"}).method(ORVEX_METHOD(Private, OnPress), {"isPressed"})
      .method(ORVEX_METHOD(Private, OnClick)).method(ORVEX_METHOD(Private, OnDoubleClick))

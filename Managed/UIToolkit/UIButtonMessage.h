@@ -46,6 +46,7 @@ private:
     float lastSendTime;
     bool started;
     bool highlighted;
+    bool sending;  // a message is on its way
 
     void SendOn(bool matches);
 };

@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/TweenAlpha.h"
+#include "Managed/UIToolkit/UIReentryGuard.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
@@ -42,8 +43,10 @@ void UICheckbox::Start() {
     Set(startsChecked);
 }
 
+// A click that the announcement itself sends here (a receiver that is the own object and a message
+// named "OnClick") would toggle the box again and announce again without end.
 void UICheckbox::OnClick() {
-    if (get_enabled()) set_isChecked(!get_isChecked());
+    if (get_enabled() && !announcing) set_isChecked(!get_isChecked());
 }
 
 // The other members of a group go off first, each announcing false; then this one announces.
@@ -64,12 +67,15 @@ void UICheckbox::Set(bool state) {
     }
     isChecked = state;
     ShowCheck(state, instantTween);
-    current = ScriptRef<UICheckbox>(this);
-    if (onStateChange) onStateChange->Invoke(state);
-    if (IsAlive(eventReceiver) && !System::String::IsNullOrEmpty(functionName))
-        eventReceiver->SendMessage(functionName, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &state),
-                                   OrvexEngine::SendMessageOptions::DontRequireReceiver);
-    current = nullptr;
+    {
+        UIReentryGuard guard(announcing);
+        current = ScriptRef<UICheckbox>(this);
+        if (onStateChange) onStateChange->Invoke(state);
+        if (IsAlive(eventReceiver) && !System::String::IsNullOrEmpty(functionName))
+            eventReceiver->SendMessage(functionName, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &state),
+                                       OrvexEngine::SendMessageOptions::DontRequireReceiver);
+        current = nullptr;
+    }
     if (IsAlive(checkAnimation)) ActiveAnimation::Play(checkAnimation, state ? PlayDirection::Forward : PlayDirection::Reverse);
 }
 
@@ -88,7 +94,7 @@ ORVEX_REGISTER(UIToolkit::UICheckbox, UIToolkit::kUIToolkitImage, "", "UICheckbo
      .field(ORVEX_FIELD(Public, eventReceiver)).field(ORVEX_FIELD(Public, functionName)).field(ORVEX_FIELD(Public, onStateChange))
      .field(ORVEX_FIELD(Private, cachedTransform)).field(ORVEX_FIELD(Public, instantTween)).field(ORVEX_FIELD(Public, startsChecked))
      .field(ORVEX_FIELD(Public, optionCanBeNone)).field(ORVEX_FIELD(Public, optionIsGroupMember))
-     .field(ORVEX_FIELD(Private, isChecked)).field(ORVEX_FIELD(Private, started))
+     .field(ORVEX_FIELD(Private, isChecked)).field(ORVEX_FIELD(Private, started)).field(ORVEX_FIELD(Private, announcing))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, get_isChecked)).method(ORVEX_METHOD(Public, set_isChecked), {"value"})
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnClick));
 }

@@ -46,6 +46,7 @@ public:
 private:
     bool isChecked;
     bool started;
+    bool announcing;  // a change is being announced
 
     void Set(bool state);
     void ShowCheck(bool state, bool instant);

@@ -1,6 +1,7 @@
 #include "Managed/UIToolkit/UIEventForwarder.h"
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/UIToolkit/UIReentryGuard.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -13,14 +14,8 @@ using System::Collections::Generic::BoxItem;
 // the message round without end; what comes back while it is on its way goes no further.
 void UIEventForwarder::Forward(bool wanted, const ScriptRef<ScriptString>& message, const ScriptRef<ScriptObject>& value) {
     if (!wanted || mForwarding || !OrvexEngine::Object::op_Implicit(target)) return;
-    mForwarding = true;
-    try {
-        target->SendMessage(message, value, OrvexEngine::SendMessageOptions::DontRequireReceiver);
-    } catch (...) {
-        mForwarding = false;
-        throw;
-    }
-    mForwarding = false;
+    UIReentryGuard forwarding(mForwarding);
+    target->SendMessage(message, value, OrvexEngine::SendMessageOptions::DontRequireReceiver);
 }
 
 void UIEventForwarder::OnHover(bool isOver) { Forward(onHover, "OnHover"_s, BoxItem(isOver)); }

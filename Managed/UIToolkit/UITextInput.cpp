@@ -34,6 +34,15 @@ std::u16string Units(const Str& s) { return s ? std::u16string(s->GetChars(), si
 
 Str FromUnits(const std::u16string& units) { return ScriptString::FromUtf16(units.data(), int32_t(units.size())); }
 
+// The first `count` units, one fewer where the cut would fall inside a character of two units:
+// half a character cannot be drawn, and the keyboard turns it into a replacement character.
+Str WholeCharactersBefore(const Str& s, int32_t count) {
+    const char16_t* units = s->GetChars();
+    const bool splitsPair = count > 0 && count < s->GetLength() && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF &&
+                            units[count] >= 0xDC00 && units[count] <= 0xDFFF;
+    return System::String::Substring(s, 0, splitsPair ? count - 1 : count);
+}
+
 // A long single line keeps its end at the field's right edge.
 Pivot RightOfRow(Pivot pivot) {
     switch (pivot) {
@@ -248,7 +257,7 @@ bool UITextInput::Submit() {
 
 void UITextInput::UpdateLabel() {
     Init();
-    if (maxChars > 0 && text->GetLength() > maxChars) text = String::Substring(text, 0, maxChars);
+    if (maxChars > 0 && text->GetLength() > maxChars) text = ORVEX_FILE_ID::WholeCharactersBefore(text, maxChars);
     if (!IsAlive(label)) return;
     ScriptRef<UIFont> font = label->get_font();
     if (!IsAlive(font)) return;

@@ -7,6 +7,7 @@
 #include "Managed/UIToolkit/UICheckbox.h"
 #include "Managed/UIToolkit/UICheckboxActivateObject.h"
 #include "Managed/UIToolkit/UICheckboxEnableComponent.h"
+#include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -93,6 +94,27 @@ TEST_F(UICheckboxTest, AStateSetBeforeStartBecomesTheStartState) {
     EXPECT_TRUE(UITestListener::Log().empty());
     RunFrame();
     EXPECT_EQ(UITestListener::Log(), (Log{"early:false"}));
+}
+
+// A checkbox announces to its own object by default; named "OnClick", its announcement clicked
+// it again, toggling and announcing until the stack overflowed. It now changes once per click,
+// and a second click still toggles it back.
+TEST_F(UICheckboxTest, AnAnnouncementNamedOnClickChangesTheBoxOnce) {
+    ScriptRef<UICheckbox> cb = Box("loop", nullptr, true);
+    cb->get_gameObject()->AddComponent<UIToolkitTests::UIEventRecorder>();
+    cb->functionName = ScriptString::FromUtf8("OnClick");
+    UIToolkitTests::ReceivedEvents().clear();
+    RunFrame();
+    EXPECT_TRUE(cb->get_isChecked());
+    EXPECT_EQ(UIToolkitTests::ReceivedEvents(), (Log{"loop OnClick()"}));
+    for (bool expected : {false, true}) {
+        UIToolkitTests::ReceivedEvents().clear();
+        cb->get_gameObject()->SendMessage("OnClick"_s);
+        EXPECT_EQ(cb->get_isChecked(), expected);
+        // The click itself, then the announcement.
+        EXPECT_EQ(UIToolkitTests::ReceivedEvents(), (Log{"loop OnClick()", "loop OnClick()"}));
+    }
+    EXPECT_FALSE(UICheckbox::current);
 }
 
 TEST_F(UICheckboxTest, TheCompanionsFollowTheStateOncePerChange) {

@@ -106,6 +106,17 @@ TEST_F(UITextInputTest, TheKeyboardsTypingIsFilteredCutToLengthAndSubmittedByDon
     EXPECT_EQ(ToUtf8(input->get_defaultText()), "Name");
 }
 
+// A character outside the basic plane is two units: a limit that falls between them keeps the
+// text before it, where the cut left half a character that came back from the keyboard as a
+// replacement character.
+TEST_F(UITextInputTest, TheLengthLimitNeverCutsACharacterInTwo) {
+    ScriptRef<UITextInput> input = MakeField();
+    input->maxChars = 5;
+    Run(Tap(30) + "36 text abcd\xF0\x9F\x98\x80" "e\n40 text e\n", 44);
+    EXPECT_EQ(UITextInputProbe::Log(), (Log{"changed:abcd", "changed:abcde"}));
+    EXPECT_EQ(ToUtf8(input->get_text()), "abcde");
+}
+
 // A submit handler that destroys the field ends the submit there: nothing reads the field
 // afterwards, and no input is left as the one submitting.
 TEST_F(UITextInputTest, ASubmitThatDestroysTheFieldEndsWithIt) {

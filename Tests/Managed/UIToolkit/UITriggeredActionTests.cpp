@@ -10,6 +10,7 @@
 #include "Managed/UIToolkit/UIButtonMessage.h"
 #include "Managed/UIToolkit/UIButtonTween.h"
 #include "Managed/UIToolkit/UITools.h"
+#include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
@@ -225,6 +226,33 @@ TEST_F(UITriggeredActionTest, AMessageToChildrenPassesOverThoseAnEarlierReceiver
     message->OnClick();
     EXPECT_FALSE(UIToolkit::IsAlive(window));
     EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+}
+
+// A button that sends "OnClick" to its own object hears its own message while it is on its way;
+// paused, or with no interval, it sent it again until the stack overflowed. Two buttons aimed at
+// each other send once each.
+TEST_F(UITriggeredActionTest, AClickSentBackToTheButtonGoesOutOnce) {
+    UIToolkitTests::ReceivedEvents().clear();
+    button->AddComponent<UIToolkitTests::UIEventRecorder>();
+    message->target = nullptr;
+    message->functionName = ScriptString::FromUtf8("OnClick");
+    Time::set_timeScale(0.0f);
+    button->SendMessage("OnClick"_s);
+    EXPECT_EQ(UIToolkitTests::ReceivedEvents(), (Log{"button OnClick()", "button OnClick()"}));
+
+    Time::set_timeScale(1.0f);
+    ScriptRef<GameObject> other = MakeObject("other");
+    other->AddComponent<UIToolkitTests::UIEventRecorder>();
+    ScriptRef<UIButtonMessage> back = other->AddComponent<UIButtonMessage>();
+    back->target = button;
+    back->functionName = message->functionName;
+    message->target = other;
+    back->minInterval = message->minInterval = 0.0f;
+    for (int click = 0; click < 2; ++click) {
+        UIToolkitTests::ReceivedEvents().clear();
+        button->SendMessage("OnClick"_s);
+        EXPECT_EQ(UIToolkitTests::ReceivedEvents(), (Log{"other OnClick()", "button OnClick()", "button OnClick()"}));
+    }
 }
 
 TEST_F(UITriggeredActionTest, AnActivationButtonSwitchesItsTargetOnAClick) {
