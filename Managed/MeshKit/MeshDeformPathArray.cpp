@@ -6,6 +6,7 @@
 #include "Managed/MeshKit/MeshDeformUtility.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/MeshKit/SurplusChildren.h"
+#include "Managed/MeshKit/WholeCopies.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
@@ -15,7 +16,6 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
-#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace MeshKit {
 
@@ -69,8 +69,7 @@ void MeshDeformPathArray::RefreshIfChanged() {
 int32_t MeshDeformPathArray::CopyCount(const ScriptRef<MeshDeformShape>& target) {
     const float length = target->splines->get_Item(curveIndex)->length;
     const float spacing = (sourceMax.y - sourceMin.y) * scale.x * size;
-    if (!(spacing > 0)) return 0;
-    return ScriptFloatToInt32(length / spacing);
+    return WholeCopies(length, spacing);
 }
 
 void MeshDeformPathArray::Layout(const ScriptRef<MeshDeformShape>& target) {

@@ -1,11 +1,10 @@
 #include "Managed/MeshKit/MeshDeformRopeLinkVisual.h"
 
-#include <cmath>
-
 #include "Managed/MeshKit/MeshDeformRope.h"
 #include "Managed/MeshKit/MeshDeformUtility.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/MeshKit/SurplusChildren.h"
+#include "Managed/MeshKit/WholeCopies.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
@@ -36,12 +35,10 @@ void MeshDeformRopeLinkVisual::Refresh(const Rope& rope) { PlaceLinks(rope); }
 
 void MeshDeformRopeLinkVisual::Redraw(const Rope& rope) { Refresh(rope); }
 
-// In double, as the count of a rope of exactly 10 at the pitch 0.1 is 99. A pitch of 0 or
-// less lays no links: its count would be endless or negative.
+// In double, as the count of a rope of exactly 10 at the pitch 0.1 is 99.
 int32_t MeshDeformRopeLinkVisual::LinkCount(const Rope& rope) {
     const double pitch = static_cast<double>(linkMax.y - linkMin.y) * scale.x * linkScale;
-    const double links = rope->ropeLength / pitch;
-    return pitch > 0 && std::isfinite(links) ? ScriptFloatToInt32(links) : 0;
+    return WholeCopies(static_cast<double>(rope->ropeLength), pitch);
 }
 
 OrvexEngine::Quaternion MeshDeformRopeLinkVisual::LinkPose(float tAhead, float tAt, Vector3& position, const Rope& rope) {

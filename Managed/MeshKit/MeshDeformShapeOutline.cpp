@@ -30,8 +30,10 @@ float Ratio(const ScriptRef<MeshDeformSpline>& s, int32_t segment, float from, f
     return plain != 0 ? MeshKit::MeshDeformShape::GetOffsetSegmentLength(s, segment, from, to, d) / plain : 0;
 }
 
-// Distance from a corner to its shifted corner, d / sin of the half corner angle in size.
+// Distance from a corner to its shifted corner, d / sin of the half corner angle in size. No shift
+// moves no corner: at a path that turns right back the quotient would be 0 / 0.
 float Mitre(Vector3 back, Vector3 ahead, float d) {
+    if (d == 0) return 0;
     const float c = Vector3::Dot(back, ahead);
     if (c < -0.99999392f || std::isnan(c)) return d;
     const float half = -OrvexEngine::Mathf::Acos(c) / 2;

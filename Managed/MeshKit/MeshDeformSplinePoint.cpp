@@ -18,11 +18,14 @@ OrvexEngine::Vector3 MeshDeformSplinePoint::GetBezierTangent(float t, const Scri
 }
 
 OrvexEngine::Vector3 MeshDeformSplinePoint::GetUniformPoint(float t, const ScriptRef<MeshDeformSplinePoint>& next) {
-    if (!distances || distances->GetLength() == 0) return GetBezierPoint(t, next);
+    // A table of one entry (a stored step count of 0) has no span to read.
+    if (!distances || distances->GetLength() < 2) return GetBezierPoint(t, next);
     ScriptArrayOf<float>& table = *distances;
     const float d = t * segmentLength + table[0];
     const int32_t count = table.GetLength();
-    int32_t i = 0;
+    // From the first span: a t rounded to just below 0 (at the border of two segments) reads the
+    // start, where the entry before the first was read.
+    int32_t i = 1;
     while (i < count - 1 && d >= table[i]) ++i;
     // A zero-length span reads as its start.
     const float span = table[i] - table[i - 1];

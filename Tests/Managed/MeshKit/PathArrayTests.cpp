@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformPathArray.h"
 #include "Managed/MeshKit/MeshDeformPathWheel.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
@@ -11,6 +13,7 @@
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -106,6 +109,32 @@ TEST_F(PathArrayTest, SizesAndSpacingsAreBoundedAndShorterSplinesDropCopies) {
     EXPECT_EQ(Copy(2).Get(), kept.Get());
     m_Scene.RunFrame();
     EXPECT_EQ(Children(), 4);
+}
+
+// A spacing so small that the count passes what an int holds, an endless spline or one of a
+// length below 0 lays no copies, as a spacing of 0 does: the count was taken as the largest int
+// and the array made copies until the memory ran out, or a count below 0 destroyed every copy and
+// then failed to make its array at every layout.
+TEST_F(PathArrayTest, ACountPastAnIntOrBelowZeroLaysNoCopies) {
+    const struct { const char* name; float extent, length; } cases[] = {
+        {"tiny extent", 1e-30f, 10.9f}, {"endless spline", 1, std::numeric_limits<float>::infinity()}, {"negative length", 1, -5}};
+    for (const auto& c : cases) {
+        array->sourceMax = Vector3(0, 1, 0);
+        shape->splines->get_Item(0)->length = 10.9f;
+        array->Rebuild();
+        m_Scene.RunFrame();
+        ASSERT_EQ(Children(), 10) << c.name;
+        array->sourceMax = Vector3(0, c.extent, 0);
+        shape->splines->get_Item(0)->length = c.length;
+        OrvexTest::LogCapture log;
+        array->Rebuild();
+        EXPECT_TRUE(log.Get().empty()) << c.name << ": " << (log.Get().empty() ? "" : log.Get()[0].message);
+        EXPECT_EQ(array->count, 0) << c.name;
+        ASSERT_TRUE(array->copies) << c.name;
+        EXPECT_EQ(array->copies->GetLength(), 0) << c.name;
+        m_Scene.RunFrame();
+        EXPECT_EQ(Children(), 0) << c.name;
+    }
 }
 
 // Copies dropped by a shorter spline go at the end of the frame: a longer spline again in that same

@@ -133,6 +133,29 @@ TEST_F(RopeVisualTest, ALinkPitchOfZeroOrLessLaysNoLinks) {
     }
 }
 
+// A pitch so small that the count passes what an int holds, or a rope length below 0, lays no
+// links, as a pitch of 0 does: the count was taken as the largest int and the visual made links
+// until the memory ran out, or a count below 0 destroyed every link and then failed to make its
+// array at every refresh.
+TEST_F(RopeVisualTest, ALinkCountPastAnIntOrBelowZeroLaysNoLinks) {
+    const ScriptRef<MeshDeformRopeLinkVisual> links = rope->linkVisual;
+    links->templates->Add(Template("link", New<Mesh>()));
+    const struct { const char* name; float linkMaxY, length; } cases[] = {{"tiny pitch", 1e-30f, 10}, {"negative length", 0.1f, -5}};
+    for (const auto& c : cases) {
+        StraightRope(10, 11);
+        links->linkMax.y = 0.1f;
+        links->Refresh(rope);
+        m_Scene.RunFrame();
+        ASSERT_EQ(Children(), 99) << c.name;
+        links->linkMax.y = c.linkMaxY;
+        rope->ropeLength = c.length;
+        links->Refresh(rope);
+        EXPECT_EQ(links->count, 0) << c.name;
+        m_Scene.RunFrame();
+        EXPECT_EQ(Children(), 0) << c.name;
+    }
+}
+
 TEST_F(RopeVisualTest, LinksTakeTheirTemplatesInTurnFromTheSecond) {
     const ScriptRef<MeshDeformRopeLinkVisual> links = rope->linkVisual;
     const ScriptRef<Mesh> meshes[] = {New<Mesh>(), New<Mesh>(), New<Mesh>()};

@@ -134,6 +134,24 @@ TEST_F(MeshDeformShapeTest, AZeroLengthSegmentGivesItsOutlineHandlesNoLength) {
     }
 }
 
+// Where the path turns right back (a closed pair of points), the corner's mitre divides 0 by 0 when
+// there is no shift: an outline without offset, or of width 0, put no number in every such point
+// instead of repeating the source.
+TEST_F(MeshDeformShapeTest, AnOutlineWithoutShiftRepeatsAPathThatTurnsRightBack) {
+    ScriptRef<MeshDeformShape> shape = MakeShape();
+    shape->splines->Add(Polygon({Vector3(0, 0, 0), Vector3(2, 0, 0)}));
+    const struct { float width; bool useOffset; } cases[] = {{1, false}, {0, true}};
+    for (const auto& c : cases) {
+        shape->AddOutlineSpline(0, c.width, c.useOffset);
+        const ScriptRef<MeshDeformSpline> outline = shape->splines->get_Item(shape->splines->get_Count() - 1);
+        for (int32_t i = 0; i < 2; ++i) {
+            const ScriptRef<MeshDeformSplinePoint> p = outline->points->get_Item(i);
+            ExpectNear(p->position, shape->splines->get_Item(0)->points->get_Item(i)->position);
+            EXPECT_FALSE(std::isnan(p->inHandle.x) || std::isnan(p->outHandle.x)) << c.width << " " << i;
+        }
+    }
+}
+
 TEST_F(MeshDeformShapeTest, HelpOpensNothingUntilAnAddressIsSet) {
     ScriptRef<MeshDeformShape> shape = MakeShape();
     EXPECT_FALSE(MeshKit::MeshDeformHelp::documentationAddress);

@@ -84,6 +84,33 @@ TEST(MeshDeformSplinePath, UniformSpeedReadsTheTableAndAClonedPathFallsBackWitho
     ExpectNear(At(copy, 0.5f, true), p0->GetBezierPoint(0.5f, copy->points->get_Item(1)));
 }
 
+// At a distance on the border of two segments the local parameter may round to just below 0; the
+// table read went to the entry before the first and raised an index error, so a follower or a
+// copy at that place (the middle copy of a path array on a symmetric path) stopped every layout.
+// A table of one entry read before its first too.
+TEST(MeshDeformSplinePath, UniformSpeedAtTheBorderOfTwoSegmentsReadsTheBorderPoint) {
+    const struct { const char* name; bool closed; std::initializer_list<Vector3> points; Vector3 border; } cases[] = {
+        {"open", false, {Vector3(1, 0, 1), Vector3(1, 0, 0), Vector3(0, 0, 0)}, Vector3(1, 0, 0)},
+        {"closed", true, {Vector3(1, 0, 1), Vector3(0, 0, 0)}, Vector3(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
+        for (const Vector3 p : c.points) s->AddPoint(p, p, p);
+        s->closed = c.closed;
+        s->uniformSpeed = true;
+        s->UpdateLengths();
+        ExpectNear(At(s, 0.5f, true), c.border, 1e-4f);
+    }
+    // A step count of 0 stored in a file leaves tables of one entry: the plain curve is read.
+    ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
+    s->AddPoint(Vector3(0, 0, 0), Vector3(0, 0, 0), Vector3(0, 0, 0));
+    s->AddPoint(Vector3(0, 0, 2), Vector3(0, 0, 2), Vector3(0, 0, 2));
+    s->stepsPerSegment = 0;
+    s->uniformSpeed = true;
+    s->UpdateLengths();
+    ExpectNear(At(s, 0.25f, false), Vector3(0, 0, 1), 1e-4f);
+}
+
 TEST(MeshDeformSplinePath, ReverseSwapsHandlesAndKeepsTheLength) {
     ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
     s->AddPoint(Vector3(0, 0, 0), Vector3(-1, 0, 0), Vector3(1, 1, 0));
