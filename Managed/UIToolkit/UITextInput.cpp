@@ -15,6 +15,7 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Char.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -38,8 +39,7 @@ Str FromUnits(const std::u16string& units) { return ScriptString::FromUtf16(unit
 // half a character cannot be drawn, and the keyboard turns it into a replacement character.
 Str WholeCharactersBefore(const Str& s, int32_t count) {
     const char16_t* units = s->GetChars();
-    const bool splitsPair = count > 0 && count < s->GetLength() && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF &&
-                            units[count] >= 0xDC00 && units[count] <= 0xDFFF;
+    const bool splitsPair = count > 0 && count < s->GetLength() && System::Char::IsSurrogatePair(units[count - 1], units[count]);
     return System::String::Substring(s, 0, splitsPair ? count - 1 : count);
 }
 
