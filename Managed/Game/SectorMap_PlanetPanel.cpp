@@ -229,6 +229,8 @@ void SectorMap_PlanetPanel::ShowObjectives() {
 }
 
 void SectorMap_PlanetPanel::Open() {
+    // The panel opens with its loadout closed, whatever slide the last showing left running.
+    CancelInvoke(Name<Names::kPanelLoadoutDoneMethod>());
     loadoutState = kLoadoutClosed;
     PanelSetObjectShown(loadoutAnimator, false);
     for (int32_t i = 0; i < kSectionsOpenedFirst; ++i) PanelPlayForward(PanelItemAt(sectionAnimators, i), PanelSectionClip(i));
@@ -239,7 +241,9 @@ void SectorMap_PlanetPanel::Open() {
 
 void SectorMap_PlanetPanel::Close() {
     if (loadoutState != kLoadoutClosed) CloseLoadout();
+    // A loadout still sliding in does not close, but the selection goes all the same.
     selectedSlot = -1;
+    PanelSetObjectShown(selectionMarker, false);
     for (int32_t i = 0; i < kSectionCount; ++i) PanelPlayBackward(PanelItemAt(sectionAnimators, i), PanelSectionClip(i));
     if (IsLive(objectiveHeader) && objectiveHeader->get_activeSelf()) PanelPlayBackward(objectiveHeader, Name<Names::kSectionClipB>());
 }

@@ -206,12 +206,15 @@ void StoreMenu::Show() {
         if (IsLive(panel)) DeviceProfile::PlayClipForward(panel, ORVEX_FILE_ID::PanelClip(i));
     }
     LogLine("StoreMenu: shown");
+    // A store closed on another view opens on the first one, its display shown and its tab bar
+    // knowing it, so that a tap on any other tab switches at once.
     ScriptRef<StoreTabBar> tabBar = GetComponent<StoreTabBar>();
-    if (IsLive(tabBar) && tabBar->tabs)
+    if (IsLive(tabBar) && tabBar->tabs) {
         for (int32_t i = 0; i < tabBar->tabs->GetLength(); ++i)
             if (ScriptRef<StoreTabButton> tab = tabBar->tabs->Get(i); IsLive(tab)) tab->SetOn(i == 0);
-    ShowPanels(0);
-    view = StoreViewType::View0;
+        tabBar->currentView = StoreViewType::View0;
+    }
+    ShowView(StoreViewType::View0);
     SetCollidersEnabled(get_transform(), true);
     if (ScriptRef<OrvexEngine::Behaviour> behaviour = HostBehaviour()) behaviour->set_enabled(true);
     if (ScriptRef<Animation> hostAnimation = HostAnimation()) DeviceProfile::PlayClipForward(hostAnimation, Name<Names::kStoreHostClip>());
@@ -237,7 +240,10 @@ void StoreMenu::Close() {
 }
 
 void StoreMenu::SetView(StoreViewType shown) {
-    if (shown == view) return;
+    if (shown != view) ShowView(shown);
+}
+
+void StoreMenu::ShowView(StoreViewType shown) {
     const bool displayed = shown == StoreViewType::View0 || shown == StoreViewType::View1;
     if (displayed) {
         ShowPanels(static_cast<int32_t>(shown));
@@ -247,6 +253,8 @@ void StoreMenu::SetView(StoreViewType shown) {
                 " is off in this view");
     }
     if (IsLive(display)) display->get_gameObject()->SetActive(displayed);
+    // The stage under the display is drawn by its touch area, which a view without the display hides too.
+    if (IsLive(displayCollider)) displayCollider->SetActive(displayed);
     view = shown;
 }
 

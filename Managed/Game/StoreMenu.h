@@ -94,6 +94,8 @@ private:
     Enumerator PlayClosingPose();
     void PlayClipsBackward();
     void ShowPanels(int32_t shown);
+    // The view's panel, and the display with its stage and touch area in the views that show it.
+    void ShowView(StoreViewType shown);
     void TurnDisplay();
     void Subscribe(bool subscribe);
     void ShowCurrency();

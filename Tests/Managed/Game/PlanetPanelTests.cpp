@@ -339,6 +339,29 @@ TEST_F(PlanetPanelTest, CloseAnnouncesAtOnceOrOpensAgainWithNoListener) {
     EXPECT_EQ(CallCounter::calls, 1);
 }
 
+// Closed while its loadout still slides in, the panel opens again with no slot marked and the
+// loadout closed, so the weapons button opens it at once, also when it opens before the slide ends.
+TEST_F(PlanetPanelTest, APanelClosedWhileItsLoadoutSlidesInOpensAgainWithTheLoadoutClosedAndNoSlotMarked) {
+    Build(1);
+    panel->add_Closed(BindDelegate<System::Action<>>(New<CallCounter>(), "Count"));
+    for (int framesClosed : {40, 0}) {
+        panel->OnSlotTapped(0);
+        ASSERT_TRUE(panel->selectionMarker->get_activeSelf());
+        panel->OnCloseButton();
+        Frames(framesClosed);
+        panel->Open();
+        Frames(40);
+        EXPECT_FALSE(panel->selectionMarker->get_activeSelf()) << framesClosed;
+        EXPECT_EQ(panel->selectedSlot, -1) << framesClosed;
+        EXPECT_TRUE(panel->IsLoadoutClosed()) << framesClosed;
+        panel->ToggleLoadout();
+        Frames(40);
+        EXPECT_TRUE(panel->IsLoadoutOpen()) << framesClosed;
+        panel->OnCloseButton();
+        Frames(40);
+    }
+}
+
 // A planet whose objectives have the given completion flags.
 ScriptRef<PlanetDataVO> PlanetWith(const char* id, std::initializer_list<bool> done) {
     ScriptRef<PlanetDataVO> planet = New<PlanetDataVO>();

@@ -266,6 +266,41 @@ TEST_F(StorePrefabTest, TheTabsSwitchTheThreeViewsAndTheLoadoutsSlotsTakeTheEqui
     EXPECT_TRUE(store->display->get_gameObject()->get_activeSelf());
 }
 
+// The loadout has no display: its stage and touch area go with the display's models, and a store
+// closed there opens again on the upgrades with the display shown and every other tab one tap away.
+TEST_F(StorePrefabTest, AStoreClosedOnTheLoadoutOpensAgainWithItsDisplayAndItsTabsAnswerTheFirstTap) {
+    ASSERT_TRUE(IsLive(store->displayCollider));
+    auto displayShown = [&] { return store->display->get_gameObject()->get_activeSelf() && store->displayCollider->get_activeSelf(); };
+    auto tap = [&](int32_t i) {
+        OrvexTest::LogCapture tabSound;
+        Click(Tab(i)->get_gameObject());
+        Wait(kButtonInterval);
+    };
+    store->Show();
+    tap(2);
+    ASSERT_EQ(store->view, ViewType::View2);
+    EXPECT_FALSE(store->display->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(store->displayCollider->get_activeSelf());
+
+    {
+        OrvexTest::LogCapture closing;
+        store->Hide();
+        Wait(kButtonInterval);
+        store->Show();
+    }
+    EXPECT_EQ(store->view, ViewType::View0);
+    EXPECT_TRUE(displayShown());
+    tap(2);
+    EXPECT_EQ(store->view, ViewType::View2);
+    EXPECT_FALSE(displayShown());
+    tap(0);
+    EXPECT_EQ(store->view, ViewType::View0);
+    EXPECT_TRUE(displayShown());
+    tap(1);
+    EXPECT_EQ(store->view, ViewType::View1);
+    EXPECT_TRUE(displayShown());
+}
+
 TEST_F(StorePrefabTest, TheStoreAndTheBackdropItIsHandedOpenAndCloseByTheirClips) {
     ScriptRef<OrvexEngine::GameObject> backdrop = Load(Names::kMapStoreBackdropPrefab);
     ASSERT_TRUE(IsLive(backdrop));
