@@ -56,8 +56,10 @@ template <class K, class V> class Dictionary : public DictionaryBase, public Col
 public:
     ScriptRef<Collections::Generic::IEnumerator<KeyValuePair<K, V>>> GetTypedEnumerator() override;
     int32_t get_Count() override { return _count - _freeCount; }
-    void Add(const K& key, const V& value) override { Insert(key, value, true); }
-    void set_Item(const K& key, const V& value) override { Insert(key, value, false); }
+    void Add(const K& key, const V& value) override { Insert(key, value, Duplicate::Raise); }
+    void set_Item(const K& key, const V& value) override { Insert(key, value, Duplicate::Replace); }
+    // For a set kept as keys: false, with nothing changed, when the key is there already.
+    bool AddIfAbsent(const K& key, const V& value) { return Insert(key, value, Duplicate::Keep); }
     V get_Item(const K& key) override {
         const int32_t i = Find(key);
         if (i < 0) ThrowKeyNotFound();
@@ -197,16 +199,19 @@ private:
         return -1;
     }
 
-    // The key is hashed once, before anything changes: a hash that raises leaves no entry half made.
-    void Insert(const K& key, const V& value, bool add) {
+    enum class Duplicate { Raise, Replace, Keep };
+    // The key is hashed once, before anything changes: a hash that raises leaves no entry half
+    // made, and a hash that changes from call to call cannot find a duplicate a lookup missed.
+    bool Insert(const K& key, const V& value, Duplicate duplicate) {
         if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
         const int32_t hash = DictionaryKey<K>::Hash(key);
         const int32_t found = _buckets ? Find(key, hash) : -1;
         if (found >= 0) {
-            if (add) ThrowDuplicateKey();
+            if (duplicate == Duplicate::Raise) ThrowDuplicateKey();
+            if (duplicate == Duplicate::Keep) return false;
             Value(found) = value;
             ++_version;
-            return;
+            return true;
         }
         if (!_buckets) Resize(NextCapacity(0));
         int32_t index;
@@ -225,6 +230,7 @@ private:
         Value(index) = value;
         bucket = index + 1;
         ++_version;
+        return true;
     }
 
     void Resize(int32_t capacity) {

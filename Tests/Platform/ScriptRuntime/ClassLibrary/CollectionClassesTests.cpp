@@ -15,6 +15,25 @@
 #include <algorithm>
 #include <random>
 
+namespace TestScripts {
+// Every shifting key equals every other; its hash is `firstHash` the first time it is taken
+// and `laterHash` after that.
+class ShiftingHashKey final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(ShiftingHashKey);
+public:
+    int32_t firstHash;
+    int32_t laterHash;
+    int32_t taken;
+    int32_t GetHashCode() override { return taken++ == 0 ? firstHash : laterHash; }
+    bool Equals(const ScriptRef<ScriptObject>& other) override { return other && other->GetClass() == GetClass(); }
+};
+}  // namespace TestScripts
+
+ORVEX_REGISTER(TestScripts::ShiftingHashKey, "TestScripts", "TestScripts", "ShiftingHashKey") {
+    c.field(ORVEX_FIELD(Public, firstHash)).field(ORVEX_FIELD(Public, laterHash)).field(ORVEX_FIELD(Public, taken))
+     .method(ORVEX_METHOD(Public, GetHashCode)).method(ORVEX_METHOD(Public, Equals), {"obj"});
+}
+
 namespace { namespace ORVEX_FILE_ID {
 
 using System::Array;
@@ -97,6 +116,29 @@ TEST(HashSet, AddsOnceAndEnumeratesInInsertionOrder) {
     set->Clear();
     EXPECT_EQ(set->get_Count(), 0);
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { set->Add(nullptr); }), "ArgumentNullException");
+}
+
+// Add hashes its item once: a key whose hash changes between takes gives a wrong answer at worst,
+// never the dictionary's duplicate-key exception, and the set stays whole.
+TEST(HashSet, AddOfAKeyWhoseHashChangesNeitherRaisesNorCorrupts) {
+    auto set = New<System::HashSet<ScriptRef<ScriptObject>>>();
+    auto settled = New<TestScripts::ShiftingHashKey>();
+    settled->firstHash = settled->laterHash = 5;
+    EXPECT_TRUE(set->Add(settled));
+    auto liar = New<TestScripts::ShiftingHashKey>();
+    liar->firstHash = 1;
+    liar->laterHash = 5;   // would find `settled` on a second take
+    bool added = false;
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { added = set->Add(liar); }), "");
+    EXPECT_TRUE(added);
+    EXPECT_EQ(liar->taken, 1);
+    EXPECT_EQ(set->get_Count(), 2);
+    int32_t walked = 0;
+    for (const auto& item : *set) walked += item ? 1 : 0;
+    EXPECT_EQ(walked, 2);
+    EXPECT_TRUE(set->Contains(liar));     // now hashes 5, where `settled` is
+    EXPECT_TRUE(set->Remove(settled));
+    EXPECT_EQ(set->get_Count(), 1);
 }
 
 TEST(SortedList, KeepsKeysInOrder) {
