@@ -14,6 +14,10 @@ namespace System { class StringComparer; }
 
 namespace System {
 
+// InvalidOperationException for a table that a key's equality changed: the lookup's walk of its
+// chains is no longer the table's, and a removal through it would unlink the wrong entries.
+[[noreturn]] void RaiseChangedByKeyComparison();
+
 class DictionaryBase : public ScriptObject {
     ORVEX_SCRIPT_CLASS(DictionaryBase);
 public:
@@ -87,9 +91,10 @@ public:
         int32_t* hashes = Ints(_hashes);
         int32_t* next = Ints(_next);
         const int32_t bucket = hash % _buckets->GetLength();
+        const int32_t version = _version;
         int32_t last = -1;
         for (int32_t i = buckets[bucket] - 1; i >= 0; last = i, i = next[i]) {
-            if (hashes[i] != hash || !DictionaryKey<K>::Equal(Key(i), key)) continue;
+            if (hashes[i] != hash || !KeysEqual(i, key, version)) continue;
             if (last < 0) buckets[bucket] = next[i] + 1;
             else next[last] = next[i];
             hashes[i] = -1;
@@ -194,9 +199,16 @@ private:
     int32_t Find(const K& key, int32_t hash) {
         const int32_t* hashes = Ints(_hashes);
         const int32_t* next = Ints(_next);
+        const int32_t version = _version;
         for (int32_t i = Ints(_buckets)[hash % _buckets->GetLength()] - 1; i >= 0; i = next[i])
-            if (hashes[i] == hash && DictionaryKey<K>::Equal(Key(i), key)) return i;
+            if (hashes[i] == hash && KeysEqual(i, key, version)) return i;
         return -1;
+    }
+    // A key's Equals may be a script's, and may change this dictionary.
+    bool KeysEqual(int32_t i, const K& key, int32_t version) {
+        const bool equal = DictionaryKey<K>::Equal(Key(i), key);
+        if (_version != version) RaiseChangedByKeyComparison();
+        return equal;
     }
 
     enum class Duplicate { Raise, Replace, Keep };

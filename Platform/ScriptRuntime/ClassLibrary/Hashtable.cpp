@@ -1,5 +1,6 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -88,8 +89,14 @@ int32_t Hashtable::Find(const ScriptObject* key) {
     CheckKey(key);
     if (!_buckets) return -1;
     const int32_t hash = ScriptObjectHashCode(key);
-    for (int32_t i = Ints(_buckets)[hash % _buckets->GetLength()] - 1; i >= 0; i = Ints(_next)[i])
-        if (Ints(_hashes)[i] == hash && ScriptObjectEquals(Key(i).Object(), key)) return i;
+    const int32_t version = _version;
+    for (int32_t i = Ints(_buckets)[hash % _buckets->GetLength()] - 1; i >= 0; i = Ints(_next)[i]) {
+        if (Ints(_hashes)[i] != hash) continue;
+        // A key's Equals may be a script's: one that emptied the table would leave `i` past its end.
+        const bool equal = ScriptObjectEquals(Key(i).Object(), key);
+        if (_version != version) RaiseChangedByKeyComparison();
+        if (equal) return i;
+    }
     return -1;
 }
 
