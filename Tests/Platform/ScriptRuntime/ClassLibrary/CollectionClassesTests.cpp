@@ -27,8 +27,26 @@ public:
     int32_t GetHashCode() override { return taken++ == 0 ? firstHash : laterHash; }
     bool Equals(const ScriptRef<ScriptObject>& other) override { return other && other->GetClass() == GetClass(); }
 };
+// Ordered by rank; the first comparison after `meddle` is set runs it once, as a script's
+// CompareTo that touches the list it is a key of.
+class MeddlingRank final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(MeddlingRank);
+public:
+    static inline void (*meddle)() = nullptr;
+    int32_t rank;
+    int32_t CompareTo(const ScriptRef<MeddlingRank>& other) {
+        if (void (*run)() = meddle) {
+            meddle = nullptr;
+            run();
+        }
+        return rank - other->rank;
+    }
+};
 }  // namespace TestScripts
 
+ORVEX_REGISTER(TestScripts::MeddlingRank, "TestScripts", "TestScripts", "MeddlingRank") {
+    c.field(ORVEX_FIELD(Public, rank)).method(ORVEX_METHOD(Public, CompareTo), {"other"});
+}
 ORVEX_REGISTER(TestScripts::ShiftingHashKey, "TestScripts", "TestScripts", "ShiftingHashKey") {
     c.field(ORVEX_FIELD(Public, firstHash)).field(ORVEX_FIELD(Public, laterHash)).field(ORVEX_FIELD(Public, taken))
      .method(ORVEX_METHOD(Public, GetHashCode)).method(ORVEX_METHOD(Public, Equals), {"obj"});
@@ -164,6 +182,30 @@ TEST(SortedList, KeepsKeysInOrder) {
     EXPECT_EQ(list->get_Values()->get_Item(0), 40);
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { for (const auto& p : *list) if (p.Value == 40) list->Remove(S("Zed")); }),
               "InvalidOperationException");
+}
+
+using Ranks = System::SortedList<ScriptRef<TestScripts::MeddlingRank>, int32_t>;
+Ranks* g_Ranks = nullptr;
+
+// A key's CompareTo that empties the list under an insertion's search is refused: the search's
+// place, past the end of a full list, was written without the list growing.
+TEST(SortedList, AKeyComparisonThatChangesTheListIsRefusedAndLeavesItWhole) {
+    auto rank = [](int32_t r) {
+        auto key = New<TestScripts::MeddlingRank>();
+        key->rank = r;
+        return key;
+    };
+    auto list = Make<Ranks>();
+    g_Ranks = list.Get();
+    for (int32_t r = 0; r < 4; ++r) list->Add(rank(r), r);   // full at its first capacity
+    TestScripts::MeddlingRank::meddle = [] { g_Ranks->Clear(); };
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { list->Add(rank(9), 9); }), "InvalidOperationException");
+    EXPECT_EQ(list->get_Count(), 0);
+    list->Add(rank(5), 5);
+    list->Add(rank(3), 3);
+    EXPECT_EQ(list->GetKey(0)->rank, 3);
+    EXPECT_EQ(list->GetByIndex(1), 5);
+    EXPECT_EQ(list->get_Count(), 2);
 }
 
 TEST(KeyValuePair, IsAValueTypeThatHoldsItsReferences) {
