@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+
 namespace TestScripts {
 class Picker : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Picker);
@@ -105,16 +107,10 @@ TEST(ReflectionInvoke, ACallByNameNeverRunsAConstructorAgain) {
     ASSERT_FALSE(exception);
     const int32_t before = TestScripts::Built::constructions;
     std::vector<ScriptRef<ScriptObject>> none;
-    auto raised = [](auto&& body) -> std::string {
-        try {
-            body();
-        } catch (const ScriptException& e) {
-            return e.GetException()->GetClass()->name;
-        }
-        return "";
-    };
-    EXPECT_EQ(raised([&] { InvokeMember(built->GetClass(), ".ctor", built.Get(), none); }), "MissingMethodException");
-    EXPECT_EQ(raised([&] { SecondaryScripts::LateBinding::Invoke(built, ScriptString::FromUtf8(".ctor"), {}); }), "MissingMemberException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { InvokeMember(built->GetClass(), ".ctor", built.Get(), none); }),
+              "MissingMethodException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { SecondaryScripts::LateBinding::Invoke(built, ScriptString::FromUtf8(".ctor"), {}); }),
+              "MissingMemberException");
     EXPECT_EQ(TestScripts::Built::constructions, before);
 }
 

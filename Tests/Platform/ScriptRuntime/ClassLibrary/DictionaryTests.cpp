@@ -19,14 +19,24 @@ public:
         return 5;
     }
 };
-// Keys equal by code; the first comparison after `meddle` is set runs it once, as a script's
-// Equals that touches the table it is a key of.
+// Keys equal by code; the first comparison after `meddle` is set runs it once, and the hash
+// taken after `quietHashes` more takes runs `meddleOnHash` once, as a script's Equals or
+// GetHashCode that touches the table it is a key of.
 class MeddlingKey final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(MeddlingKey);
 public:
     static inline void (*meddle)() = nullptr;
+    static inline void (*meddleOnHash)() = nullptr;
     int32_t code;
-    int32_t GetHashCode() override { return code; }
+    int32_t quietHashes;
+    int32_t GetHashCode() override {
+        if (meddleOnHash && quietHashes-- == 0) {
+            void (*run)() = meddleOnHash;
+            meddleOnHash = nullptr;
+            run();
+        }
+        return code;
+    }
     bool Equals(const ScriptRef<ScriptObject>& other) override {
         if (void (*run)() = meddle) {
             meddle = nullptr;
@@ -39,7 +49,8 @@ public:
 }  // namespace TestScripts
 
 ORVEX_REGISTER(TestScripts::MeddlingKey, "TestScripts", "TestScripts", "MeddlingKey") {
-    c.field(ORVEX_FIELD(Public, code)).method(ORVEX_METHOD(Public, GetHashCode)).method(ORVEX_METHOD(Public, Equals), {"obj"});
+    c.field(ORVEX_FIELD(Public, code)).field(ORVEX_FIELD(Public, quietHashes)).method(ORVEX_METHOD(Public, GetHashCode))
+     .method(ORVEX_METHOD(Public, Equals), {"obj"});
 }
 ORVEX_REGISTER(TestScripts::RationedHashKey, "TestScripts", "TestScripts", "RationedHashKey") {
     c.field(ORVEX_FIELD(Public, hashesLeft)).method(ORVEX_METHOD(Public, GetHashCode));
@@ -163,6 +174,24 @@ TEST(Dictionary, AKeyComparisonThatChangesTheTableIsRefusedAndLeavesItWhole) {
     table->Add(KeyOf(3), nullptr);
     EXPECT_TRUE(table->ContainsKey(KeyOf(3)));
     EXPECT_EQ(table->get_Count(), 1);
+}
+
+// A hash table hashes a key it adds once, before it counts its room: a key's GetHashCode that
+// filled the table on a second take had the entry written one past the end of its arrays.
+TEST(Hashtable, AnAddHashesItsKeyOnceBeforeItCountsItsRoom) {
+    auto table = New<System::Hashtable>();
+    g_MeddledTable = table.Get();
+    for (int32_t code = 0; code < 6; ++code) table->Add(KeyOf(code), nullptr);   // two short of its first room
+    auto key = ScriptRef<TestScripts::MeddlingKey>::FromObject(KeyOf(8).Object());
+    key->quietHashes = 1;
+    TestScripts::MeddlingKey::meddleOnHash = [] { for (int32_t code : {6, 7}) g_MeddledTable->Add(KeyOf(code), nullptr); };
+    table->Add(key, nullptr);
+    TestScripts::MeddlingKey::meddleOnHash = nullptr;
+    ASSERT_LE(table->get_Count(), table->_keys->GetLength());   // every entry inside the arrays
+    int32_t walked = 0;
+    for (const System::DictionaryEntry& entry : *table) walked += table->ContainsKey(entry.Key) ? 1 : 100;
+    EXPECT_EQ(walked, table->get_Count());
+    EXPECT_TRUE(table->ContainsKey(KeyOf(8)));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
