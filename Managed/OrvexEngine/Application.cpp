@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringBuilder.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -65,6 +66,14 @@ Str ListLiteral(int32_t count, const auto& element) {
 ScriptRef<ScriptObject> ArrayElement(ScriptArray& array, int32_t index) {
     if (array.HoldsReferences()) return array.GetReference(index);
     return Orvex::Script::BoxValue(array.GetElementClass(), array.ElementAddress(index));
+}
+
+// A generic list, of whatever element type, or of a class derived from a closed one; null for
+// anything else.
+System::ListBase* AsGenericList(ScriptObject* value) {
+    for (const ScriptClass* k = value->GetClass(); k; k = k->parent)
+        if (k->genericDefinition == System::ListBase::StaticClass()) return static_cast<System::ListBase*>(value);
+    return nullptr;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -155,6 +164,8 @@ Application::Str Application::ToScriptLiteral(const ScriptRef<ScriptObject>& val
         return ListLiteral(array->GetLength(), [&](int32_t i) { return ArrayElement(*array, i); });
     if (ScriptRef<System::ArrayList> list = as_cast<System::ArrayList>(value))
         return ListLiteral(list->get_Count(), [&](int32_t i) { return list->get_Item(i); });
+    if (System::ListBase* list = AsGenericList(value.Object()))
+        return ListLiteral(list->get_Count(), [&](int32_t i) { return ArrayElement(*list->_items, i); });
     return ToScriptLiteral(value->ToString());
 }
 

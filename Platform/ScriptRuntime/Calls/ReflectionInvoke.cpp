@@ -98,6 +98,9 @@ const ScriptMethod* BindMethod(ScriptClass* klass, const std::string& name, bool
     using namespace ORVEX_FILE_ID;
     const ScriptMethod* best = nullptr;
     size_t bestExact = 0;
+    // A call by name invokes methods only: a constructor run again on a live object would
+    // build its state (and any native object behind it) a second time over the first.
+    if (name == ".ctor") return nullptr;
     for (ScriptClass* k = klass; k; k = k->parent) {
         for (const auto& m : k->methods) {
             if (m->name != name || m->isStatic == instance || m->params.size() != args.size()) continue;

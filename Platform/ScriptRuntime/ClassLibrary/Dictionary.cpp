@@ -12,6 +12,10 @@ bool IsPrime(int64_t n) {
 
 namespace System {
 
+void RaiseChangedByKeyComparison() {
+    RaiseSystemException("InvalidOperationException", "The collection was changed while it compared a key.");
+}
+
 int32_t DictionaryBase::NextCapacity(int32_t atLeast) {
     for (int64_t n = atLeast < 3 ? 3 : atLeast; n < INT32_MAX; ++n)
         if (ORVEX_FILE_ID::IsPrime(n)) return static_cast<int32_t>(n);

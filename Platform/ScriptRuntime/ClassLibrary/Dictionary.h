@@ -14,6 +14,10 @@ namespace System { class StringComparer; }
 
 namespace System {
 
+// InvalidOperationException for a table that a key's equality changed: the lookup's walk of its
+// chains is no longer the table's, and a removal through it would unlink the wrong entries.
+[[noreturn]] void RaiseChangedByKeyComparison();
+
 class DictionaryBase : public ScriptObject {
     ORVEX_SCRIPT_CLASS(DictionaryBase);
 public:
@@ -56,8 +60,10 @@ template <class K, class V> class Dictionary : public DictionaryBase, public Col
 public:
     ScriptRef<Collections::Generic::IEnumerator<KeyValuePair<K, V>>> GetTypedEnumerator() override;
     int32_t get_Count() override { return _count - _freeCount; }
-    void Add(const K& key, const V& value) override { Insert(key, value, true); }
-    void set_Item(const K& key, const V& value) override { Insert(key, value, false); }
+    void Add(const K& key, const V& value) override { Insert(key, value, Duplicate::Raise); }
+    void set_Item(const K& key, const V& value) override { Insert(key, value, Duplicate::Replace); }
+    // For a set kept as keys: false, with nothing changed, when the key is there already.
+    bool AddIfAbsent(const K& key, const V& value) { return Insert(key, value, Duplicate::Keep); }
     V get_Item(const K& key) override {
         const int32_t i = Find(key);
         if (i < 0) ThrowKeyNotFound();
@@ -85,9 +91,10 @@ public:
         int32_t* hashes = Ints(_hashes);
         int32_t* next = Ints(_next);
         const int32_t bucket = hash % _buckets->GetLength();
+        const int32_t version = _version;
         int32_t last = -1;
         for (int32_t i = buckets[bucket] - 1; i >= 0; last = i, i = next[i]) {
-            if (hashes[i] != hash || !DictionaryKey<K>::Equal(Key(i), key)) continue;
+            if (hashes[i] != hash || !KeysEqual(i, key, version)) continue;
             if (last < 0) buckets[bucket] = next[i] + 1;
             else next[last] = next[i];
             hashes[i] = -1;
@@ -192,21 +199,31 @@ private:
     int32_t Find(const K& key, int32_t hash) {
         const int32_t* hashes = Ints(_hashes);
         const int32_t* next = Ints(_next);
+        const int32_t version = _version;
         for (int32_t i = Ints(_buckets)[hash % _buckets->GetLength()] - 1; i >= 0; i = next[i])
-            if (hashes[i] == hash && DictionaryKey<K>::Equal(Key(i), key)) return i;
+            if (hashes[i] == hash && KeysEqual(i, key, version)) return i;
         return -1;
     }
+    // A key's Equals may be a script's, and may change this dictionary.
+    bool KeysEqual(int32_t i, const K& key, int32_t version) {
+        const bool equal = DictionaryKey<K>::Equal(Key(i), key);
+        if (_version != version) RaiseChangedByKeyComparison();
+        return equal;
+    }
 
-    // The key is hashed once, before anything changes: a hash that raises leaves no entry half made.
-    void Insert(const K& key, const V& value, bool add) {
+    enum class Duplicate { Raise, Replace, Keep };
+    // The key is hashed once, before anything changes: a hash that raises leaves no entry half
+    // made, and a hash that changes from call to call cannot find a duplicate a lookup missed.
+    bool Insert(const K& key, const V& value, Duplicate duplicate) {
         if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
         const int32_t hash = DictionaryKey<K>::Hash(key);
         const int32_t found = _buckets ? Find(key, hash) : -1;
         if (found >= 0) {
-            if (add) ThrowDuplicateKey();
+            if (duplicate == Duplicate::Raise) ThrowDuplicateKey();
+            if (duplicate == Duplicate::Keep) return false;
             Value(found) = value;
             ++_version;
-            return;
+            return true;
         }
         if (!_buckets) Resize(NextCapacity(0));
         int32_t index;
@@ -225,6 +242,7 @@ private:
         Value(index) = value;
         bucket = index + 1;
         ++_version;
+        return true;
     }
 
     void Resize(int32_t capacity) {

@@ -16,12 +16,8 @@ public:
 template <class T> class HashSet final : public HashSetBase {
     using Table = Dictionary<T, bool>;
 public:
-    // False when the item was there already.
-    bool Add(const T& item) {
-        if (Items().ContainsKey(item)) return false;
-        Items().Add(item, true);
-        return true;
-    }
+    // False when the item was there already; the item is hashed once.
+    bool Add(const T& item) { return Items().AddIfAbsent(item, true); }
     bool Contains(const T& item) { return Items().ContainsKey(item); }
     bool Remove(const T& item) { return Items().Remove(item); }
     void Clear() { Items().Clear(); }

@@ -1,5 +1,6 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -84,18 +85,31 @@ void Hashtable::Iterator::Check() const {
 }
 
 int32_t Hashtable::Find(const ScriptObject* key) {
+    ORVEX_FILE_ID::CheckKey(key);
+    return Find(key, ScriptObjectHashCode(key));
+}
+
+int32_t Hashtable::Find(const ScriptObject* key, int32_t hash) {
     using namespace ORVEX_FILE_ID;
-    CheckKey(key);
     if (!_buckets) return -1;
-    const int32_t hash = ScriptObjectHashCode(key);
-    for (int32_t i = Ints(_buckets)[hash % _buckets->GetLength()] - 1; i >= 0; i = Ints(_next)[i])
-        if (Ints(_hashes)[i] == hash && ScriptObjectEquals(Key(i).Object(), key)) return i;
+    const int32_t version = _version;
+    for (int32_t i = Ints(_buckets)[hash % _buckets->GetLength()] - 1; i >= 0; i = Ints(_next)[i]) {
+        if (Ints(_hashes)[i] != hash) continue;
+        // A key's Equals may be a script's: one that emptied the table would leave `i` past its end.
+        const bool equal = ScriptObjectEquals(Key(i).Object(), key);
+        if (_version != version) RaiseChangedByKeyComparison();
+        if (equal) return i;
+    }
     return -1;
 }
 
 void Hashtable::Insert(const ScriptRef<ScriptObject>& key, const ScriptRef<ScriptObject>& value, bool add) {
     using namespace ORVEX_FILE_ID;
-    const int32_t found = Find(key.Object());
+    CheckKey(key.Object());
+    // Hashed once, before the room is counted: a script's GetHashCode that filled the table after
+    // the count would have the entry written past its arrays.
+    const int32_t hash = ScriptObjectHashCode(key.Object());
+    const int32_t found = Find(key.Object(), hash);
     if (found >= 0) {
         if (add) {
             const std::string text = FormatScriptValue(key.Object(), "");
@@ -106,7 +120,6 @@ void Hashtable::Insert(const ScriptRef<ScriptObject>& key, const ScriptRef<Scrip
         return;
     }
     if (!_keys || _count == _keys->GetLength()) Grow();
-    const int32_t hash = ScriptObjectHashCode(key.Object());
     int32_t& bucket = Ints(_buckets)[hash % _buckets->GetLength()];
     Ints(_hashes)[_count] = hash;
     Ints(_next)[_count] = bucket - 1;

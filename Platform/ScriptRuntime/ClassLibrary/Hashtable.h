@@ -62,6 +62,7 @@ private:
     ScriptRef<ScriptObject>& Key(int32_t i) { return reinterpret_cast<ScriptRef<ScriptObject>*>(_keys->Data())[i]; }
     ScriptRef<ScriptObject>& Value(int32_t i) { return reinterpret_cast<ScriptRef<ScriptObject>*>(_values->Data())[i]; }
     int32_t Find(const ScriptObject* key);
+    int32_t Find(const ScriptObject* key, int32_t hash);
     void Insert(const ScriptRef<ScriptObject>& key, const ScriptRef<ScriptObject>& value, bool add);
     void Grow();
     void Relink();

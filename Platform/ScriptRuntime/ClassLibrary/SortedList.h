@@ -2,6 +2,7 @@
 // (the keys' default order), found by binary search.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -125,9 +126,12 @@ private:
         if constexpr (Orvex::Script::IsScriptRef<K>::value)
             if (!key) ThrowNullKey();
         int32_t low = 0, high = _size - 1;
+        const int32_t before = version;
         while (low <= high) {
             const int32_t mid = low + (high - low) / 2;
             const int32_t order = DefaultOrder<K>::Compare(Key(mid), key);
+            // A key's CompareTo may be a script's: a list it shortened would take an insertion past its end.
+            if (version != before) RaiseChangedByKeyComparison();
             if (order == 0) return mid;
             if (order < 0) low = mid + 1;
             else high = mid - 1;

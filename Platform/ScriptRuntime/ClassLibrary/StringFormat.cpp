@@ -238,6 +238,13 @@ bool ParseStandard(std::string_view format, char& letter, int& precision) {
     return true;
 }
 
+// A percentage moves the digits two places: scaling the value instead would overflow the
+// largest doubles to infinity, which have no digits.
+Digits Percent(Digits d) {
+    if (d.digits != "0") d.exponent += 2;
+    return d;
+}
+
 // The fixed, number, percent and exponent formats of digits (a percent's already scaled by 100).
 std::string DigitsStandard(Digits d, char letter, int precision) {
     std::string integer, fraction;
@@ -281,7 +288,7 @@ std::string FloatingStandard(double value, char letter, int precision, int defau
         case 'G': case 'g':
             return General(value, precision <= 0 ? defaultPrecision : precision, letter == 'g' ? 'e' : 'E', single);
         case 'R': case 'r': return RoundTrip(value, defaultPrecision, single);
-        case 'P': case 'p': return DigitsStandard(NumberDigits(value * 100, single), letter, precision);
+        case 'P': case 'p': return DigitsStandard(Percent(NumberDigits(value, single)), letter, precision);
         default: return DigitsStandard(NumberDigits(value, single), letter, precision);
     }
 }
@@ -310,11 +317,7 @@ std::string IntegerStandard(int64_t value, char letter, int precision, int bits,
             RoundDigits(d, precision);
             return GeneralOfDigits(std::move(d), precision, letter == 'g' ? 'e' : 'E');
         }
-        case 'P': case 'p': {
-            Digits d = IntegerDigits(magnitude, negative);
-            if (magnitude != 0) d.exponent += 2;
-            return DigitsStandard(std::move(d), letter, precision);
-        }
+        case 'P': case 'p': return DigitsStandard(Percent(IntegerDigits(magnitude, negative)), letter, precision);
         default: return DigitsStandard(IntegerDigits(magnitude, negative), letter, precision);
     }
 }

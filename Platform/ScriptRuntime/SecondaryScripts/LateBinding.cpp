@@ -102,6 +102,7 @@ const ScriptProperty* FindProperty(ScriptClass* klass, const std::string& name) 
 }
 
 bool HasInstanceMethod(ScriptClass* klass, const std::string& name) {
+    if (name == ".ctor") return false;   // a constructor is no member a late-bound call reaches
     for (; klass; klass = klass->parent)
         for (const auto& method : klass->methods)
             if (method->name == name && !method->isStatic) return true;

@@ -6,6 +6,7 @@
 #include "Managed/OrvexEngine/AsyncOperation.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -86,6 +87,22 @@ TEST(ApplicationApi, ValuesBecomeLiteralsOfTheHostLanguage) {
         {list, "[7,[-2,null]]"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToUtf8(Application::ToScriptLiteral(c.value)), c.literal) << c.literal;
+}
+
+// A generic list is a list as an untyped one is: its elements as literals, whatever their type,
+// nested lists included, never the text of the list's own class name.
+TEST(ApplicationApi, AGenericListArgumentBecomesAListLiteral) {
+    OrvexTest::LogCapture log;
+    ScriptRef<System::List<int32_t>> numbers = New<System::List<int32_t>>();
+    numbers->Add(3);
+    numbers->Add(-1);
+    ScriptRef<System::List<ScriptRef<ScriptObject>>> mixed = New<System::List<ScriptRef<ScriptObject>>>();
+    mixed->Add(Text("a\"b"));
+    mixed->Add(numbers);
+    mixed->Add(nullptr);
+    ScriptRef<System::List<float>> empty = New<System::List<float>>();
+    Application::CallExternalFunction(Text("f"), ObjectsOf({numbers, mixed, empty}));
+    EXPECT_EQ(ExternalCalls(log), (std::vector<std::string>{"External Call: f([3,-1],[\"a\\\"b\",[3,-1],null],[]);"}));
 }
 
 TEST(ApplicationApi, ThePlayerReportsItselfAndItsStreamingFixedly) {

@@ -6,7 +6,7 @@
 #include "Managed/OrvexEngine/SliderState.h"
 #include "Managed/OrvexEngine/SystemClock.h"
 #include "Managed/OrvexEngine/ValueEquality.h"
-#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/ScriptHost.h"
@@ -85,10 +85,12 @@ TEST(ReferenceHolders, HashTheHeldObjectOrTheHolderItself) {
 TEST(SmallModuleClasses, ConstructorsAreFoundByNameAndDoNothing) {
     for (ScriptClass* klass : {OrvexEngine::ImageEffectOpaque::StaticClass(), OrvexEngine::ImageEffectTransformsToLDR::StaticClass(),
                                OrvexEngine::SliderState::StaticClass()}) {
-        std::vector<ScriptRef<ScriptObject>> noArgs;
-        ASSERT_NE(BindMethod(klass, ".ctor", true, noArgs), nullptr) << klass->name;
+        const ScriptMethod* ctor = klass->FindMethod(".ctor", 0);
+        ASSERT_NE(ctor, nullptr) << klass->name;
         ScriptRef<ScriptObject> made = CreateScriptObject(klass);
-        InvokeMember(klass, ".ctor", made.Object(), noArgs);
+        ScriptRef<ScriptObject> exception;
+        Invoke(ctor, made.Object(), nullptr, &exception);
+        EXPECT_FALSE(exception) << klass->name;
         EXPECT_EQ(made->GetClass(), klass);
     }
 }

@@ -3,11 +3,14 @@
 #include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/SecondaryScripts/LateBinding.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace TestScripts {
 class Picker : public ScriptObject {
@@ -29,8 +32,16 @@ public:
     static ScriptRef<ScriptString> PickFloat(float) { return ScriptString::FromUtf8("float"); }
     static ScriptRef<ScriptString> PickInt(int32_t) { return ScriptString::FromUtf8("int"); }
 };
+// Counts its constructions, as a wrapper counts the native objects it makes.
+class Built final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(Built);
+public:
+    static inline int32_t constructions = 0;
+    void ctor() { ++constructions; }
+};
 }  // namespace TestScripts
 
+ORVEX_REGISTER(TestScripts::Built, "TestScripts", "TestScripts", "Built") { c.ctor(ORVEX_METHOD(Public, ctor)); }
 ORVEX_REGISTER(TestScripts::OverloadPicker, "TestScripts", "TestScripts", "OverloadPicker") {
     c.method(ORVEX_STATIC_METHOD(Public, PickFloat).named("Pick"), {"f"}).method(ORVEX_STATIC_METHOD(Public, PickInt).named("Pick"), {"i"});
 }
@@ -85,6 +96,22 @@ TEST(ReflectionInvoke, CallsTheOverrideAndRaisesMissingMethod) {
         EXPECT_EQ(e.GetException()->GetClass()->name, "MissingMethodException");
         EXPECT_EQ(ToUtf8(e.GetException()->message), "Method not found: 'TestScripts.SubPicker.Pick'.");
     }
+}
+
+// A constructor is no method a call by name reaches: running it again on a live object would make
+// its state (a native object behind a wrapper) anew and lose the first.
+TEST(ReflectionInvoke, ACallByNameNeverRunsAConstructorAgain) {
+    ScriptRef<ScriptObject> built = CreateScriptObject(TestScripts::Built::StaticClass());
+    ScriptRef<ScriptObject> exception;
+    Invoke(TestScripts::Built::StaticClass()->FindMethod(".ctor"), built.Get(), nullptr, &exception);
+    ASSERT_FALSE(exception);
+    const int32_t before = TestScripts::Built::constructions;
+    std::vector<ScriptRef<ScriptObject>> none;
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { InvokeMember(built->GetClass(), ".ctor", built.Get(), none); }),
+              "MissingMethodException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { SecondaryScripts::LateBinding::Invoke(built, ScriptString::FromUtf8(".ctor"), {}); }),
+              "MissingMemberException");
+    EXPECT_EQ(TestScripts::Built::constructions, before);
 }
 
 char* CopyName(int32_t n) {

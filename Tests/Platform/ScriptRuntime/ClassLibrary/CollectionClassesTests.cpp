@@ -15,6 +15,43 @@
 #include <algorithm>
 #include <random>
 
+namespace TestScripts {
+// Every shifting key equals every other; its hash is `firstHash` the first time it is taken
+// and `laterHash` after that.
+class ShiftingHashKey final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(ShiftingHashKey);
+public:
+    int32_t firstHash;
+    int32_t laterHash;
+    int32_t taken;
+    int32_t GetHashCode() override { return taken++ == 0 ? firstHash : laterHash; }
+    bool Equals(const ScriptRef<ScriptObject>& other) override { return other && other->GetClass() == GetClass(); }
+};
+// Ordered by rank; the first comparison after `meddle` is set runs it once, as a script's
+// CompareTo that touches the list it is a key of.
+class MeddlingRank final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(MeddlingRank);
+public:
+    static inline void (*meddle)() = nullptr;
+    int32_t rank;
+    int32_t CompareTo(const ScriptRef<MeddlingRank>& other) {
+        if (void (*run)() = meddle) {
+            meddle = nullptr;
+            run();
+        }
+        return rank - other->rank;
+    }
+};
+}  // namespace TestScripts
+
+ORVEX_REGISTER(TestScripts::MeddlingRank, "TestScripts", "TestScripts", "MeddlingRank") {
+    c.field(ORVEX_FIELD(Public, rank)).method(ORVEX_METHOD(Public, CompareTo), {"other"});
+}
+ORVEX_REGISTER(TestScripts::ShiftingHashKey, "TestScripts", "TestScripts", "ShiftingHashKey") {
+    c.field(ORVEX_FIELD(Public, firstHash)).field(ORVEX_FIELD(Public, laterHash)).field(ORVEX_FIELD(Public, taken))
+     .method(ORVEX_METHOD(Public, GetHashCode)).method(ORVEX_METHOD(Public, Equals), {"obj"});
+}
+
 namespace { namespace ORVEX_FILE_ID {
 
 using System::Array;
@@ -99,6 +136,29 @@ TEST(HashSet, AddsOnceAndEnumeratesInInsertionOrder) {
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { set->Add(nullptr); }), "ArgumentNullException");
 }
 
+// Add hashes its item once: a key whose hash changes between takes gives a wrong answer at worst,
+// never the dictionary's duplicate-key exception, and the set stays whole.
+TEST(HashSet, AddOfAKeyWhoseHashChangesNeitherRaisesNorCorrupts) {
+    auto set = New<System::HashSet<ScriptRef<ScriptObject>>>();
+    auto settled = New<TestScripts::ShiftingHashKey>();
+    settled->firstHash = settled->laterHash = 5;
+    EXPECT_TRUE(set->Add(settled));
+    auto liar = New<TestScripts::ShiftingHashKey>();
+    liar->firstHash = 1;
+    liar->laterHash = 5;   // would find `settled` on a second take
+    bool added = false;
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { added = set->Add(liar); }), "");
+    EXPECT_TRUE(added);
+    EXPECT_EQ(liar->taken, 1);
+    EXPECT_EQ(set->get_Count(), 2);
+    int32_t walked = 0;
+    for (const auto& item : *set) walked += item ? 1 : 0;
+    EXPECT_EQ(walked, 2);
+    EXPECT_TRUE(set->Contains(liar));     // now hashes 5, where `settled` is
+    EXPECT_TRUE(set->Remove(settled));
+    EXPECT_EQ(set->get_Count(), 1);
+}
+
 TEST(SortedList, KeepsKeysInOrder) {
     auto list = Make<System::SortedList<ScriptRef<ScriptString>, int32_t>>();
     for (const char* key : {"enemy_b", "Enemy_a", "enemy_a", "blip", "Zed"}) list->Add(S(key), int32_t(std::strlen(key)));
@@ -122,6 +182,30 @@ TEST(SortedList, KeepsKeysInOrder) {
     EXPECT_EQ(list->get_Values()->get_Item(0), 40);
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { for (const auto& p : *list) if (p.Value == 40) list->Remove(S("Zed")); }),
               "InvalidOperationException");
+}
+
+using Ranks = System::SortedList<ScriptRef<TestScripts::MeddlingRank>, int32_t>;
+Ranks* g_Ranks = nullptr;
+
+// A key's CompareTo that empties the list under an insertion's search is refused: the search's
+// place, past the end of a full list, was written without the list growing.
+TEST(SortedList, AKeyComparisonThatChangesTheListIsRefusedAndLeavesItWhole) {
+    auto rank = [](int32_t r) {
+        auto key = New<TestScripts::MeddlingRank>();
+        key->rank = r;
+        return key;
+    };
+    auto list = Make<Ranks>();
+    g_Ranks = list.Get();
+    for (int32_t r = 0; r < 4; ++r) list->Add(rank(r), r);   // full at its first capacity
+    TestScripts::MeddlingRank::meddle = [] { g_Ranks->Clear(); };
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { list->Add(rank(9), 9); }), "InvalidOperationException");
+    EXPECT_EQ(list->get_Count(), 0);
+    list->Add(rank(5), 5);
+    list->Add(rank(3), 3);
+    EXPECT_EQ(list->GetKey(0)->rank, 3);
+    EXPECT_EQ(list->GetByIndex(1), 5);
+    EXPECT_EQ(list->get_Count(), 2);
 }
 
 TEST(KeyValuePair, IsAValueTypeThatHoldsItsReferences) {

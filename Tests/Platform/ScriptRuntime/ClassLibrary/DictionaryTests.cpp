@@ -1,7 +1,10 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
 #include <gtest/gtest.h>
+
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 #include <string>
 
@@ -16,8 +19,39 @@ public:
         return 5;
     }
 };
+// Keys equal by code; the first comparison after `meddle` is set runs it once, and the hash
+// taken after `quietHashes` more takes runs `meddleOnHash` once, as a script's Equals or
+// GetHashCode that touches the table it is a key of.
+class MeddlingKey final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(MeddlingKey);
+public:
+    static inline void (*meddle)() = nullptr;
+    static inline void (*meddleOnHash)() = nullptr;
+    int32_t code;
+    int32_t quietHashes;
+    int32_t GetHashCode() override {
+        if (meddleOnHash && quietHashes-- == 0) {
+            void (*run)() = meddleOnHash;
+            meddleOnHash = nullptr;
+            run();
+        }
+        return code;
+    }
+    bool Equals(const ScriptRef<ScriptObject>& other) override {
+        if (void (*run)() = meddle) {
+            meddle = nullptr;
+            run();
+        }
+        auto* key = other && other->GetClass() == GetClass() ? static_cast<MeddlingKey*>(other.Object()) : nullptr;
+        return key && key->code == code;
+    }
+};
 }  // namespace TestScripts
 
+ORVEX_REGISTER(TestScripts::MeddlingKey, "TestScripts", "TestScripts", "MeddlingKey") {
+    c.field(ORVEX_FIELD(Public, code)).field(ORVEX_FIELD(Public, quietHashes)).method(ORVEX_METHOD(Public, GetHashCode))
+     .method(ORVEX_METHOD(Public, Equals), {"obj"});
+}
 ORVEX_REGISTER(TestScripts::RationedHashKey, "TestScripts", "TestScripts", "RationedHashKey") {
     c.field(ORVEX_FIELD(Public, hashesLeft)).method(ORVEX_METHOD(Public, GetHashCode));
 }
@@ -101,6 +135,63 @@ TEST(Dictionary, AnAddHashesItsKeyOnceAndARaisingHashLeavesNothingBehind) {
     EXPECT_EQ(walked, d->get_Count());
     EXPECT_EQ(sevens, 2);
     EXPECT_EQ(d->get_Item(ScriptString::FromUtf8("first")), 1);
+}
+
+ScriptRef<ScriptObject> KeyOf(int32_t code) {
+    auto key = New<TestScripts::MeddlingKey>();
+    key->code = code;
+    return key;
+}
+
+using Keyed = System::Dictionary<ScriptRef<ScriptObject>, int32_t>;
+Keyed* g_Meddled = nullptr;
+System::Hashtable* g_MeddledTable = nullptr;
+
+// A key's Equals that changes the table under a lookup is refused before the lookup acts on a walk
+// that is no longer the table's: a removal through it unlinked entries of the table it was before
+// (the count and the entries then disagreed), or, for an emptied hash table, wrote before its first
+// entry.
+TEST(Dictionary, AKeyComparisonThatChangesTheTableIsRefusedAndLeavesItWhole) {
+    auto d = New<Keyed>();
+    g_Meddled = d.Get();
+    for (int32_t code : {1, 4}) d->Add(KeyOf(code), code);   // one bucket of the first three
+    TestScripts::MeddlingKey::meddle = [] { for (int32_t code = 10; code < 20; ++code) g_Meddled->Add(KeyOf(code), code); };
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { d->Remove(KeyOf(1)); }), "InvalidOperationException");
+    TestScripts::MeddlingKey::meddle = [] { g_Meddled->Clear(); };
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { d->ContainsKey(KeyOf(1)); }), "InvalidOperationException");
+    d->Add(KeyOf(7), 7);
+    int32_t walked = 0;
+    for (auto pair : *d) walked += d->ContainsKey(pair.Key) ? 1 : 100;
+    EXPECT_EQ(walked, d->get_Count());
+    EXPECT_EQ(d->get_Count(), 1);
+
+    auto table = New<System::Hashtable>();
+    g_MeddledTable = table.Get();
+    table->Add(KeyOf(2), nullptr);
+    TestScripts::MeddlingKey::meddle = [] { g_MeddledTable->Clear(); };
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { table->Remove(KeyOf(2)); }), "InvalidOperationException");
+    EXPECT_EQ(table->get_Count(), 0);
+    table->Add(KeyOf(3), nullptr);
+    EXPECT_TRUE(table->ContainsKey(KeyOf(3)));
+    EXPECT_EQ(table->get_Count(), 1);
+}
+
+// A hash table hashes a key it adds once, before it counts its room: a key's GetHashCode that
+// filled the table on a second take had the entry written one past the end of its arrays.
+TEST(Hashtable, AnAddHashesItsKeyOnceBeforeItCountsItsRoom) {
+    auto table = New<System::Hashtable>();
+    g_MeddledTable = table.Get();
+    for (int32_t code = 0; code < 6; ++code) table->Add(KeyOf(code), nullptr);   // two short of its first room
+    auto key = ScriptRef<TestScripts::MeddlingKey>::FromObject(KeyOf(8).Object());
+    key->quietHashes = 1;
+    TestScripts::MeddlingKey::meddleOnHash = [] { for (int32_t code : {6, 7}) g_MeddledTable->Add(KeyOf(code), nullptr); };
+    table->Add(key, nullptr);
+    TestScripts::MeddlingKey::meddleOnHash = nullptr;
+    ASSERT_LE(table->get_Count(), table->_keys->GetLength());   // every entry inside the arrays
+    int32_t walked = 0;
+    for (const System::DictionaryEntry& entry : *table) walked += table->ContainsKey(entry.Key) ? 1 : 100;
+    EXPECT_EQ(walked, table->get_Count());
+    EXPECT_TRUE(table->ContainsKey(KeyOf(8)));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -65,6 +65,19 @@ TEST(StringFormat, FloatingPointFormatsFollowTheInvariantCulture) {
     EXPECT_EQ(FormatDouble(1e305, "0%%"), "1" + std::string(309, '0') + "%%");
 }
 
+// The percent format moves the digits, as '%' does: a double a hundredth of whose range is
+// passed has its digits, where scaling it gave infinity and no digits to place.
+TEST(StringFormat, APercentOfTheLargestDoublesHasItsDigits) {
+    std::string grouped;
+    const std::string digits = "179769313486232" + std::string(311 - 15, '0');
+    for (size_t i = 0; i < digits.size(); ++i) grouped += (i && (digits.size() - i) % 3 == 0 ? "," : "") + digits.substr(i, 1);
+    EXPECT_EQ(FormatDouble(DBL_MAX, "P"), grouped + ".00 %");
+    EXPECT_EQ(FormatDouble(-DBL_MAX, "P0"), "-" + grouped + " %");
+    std::string thousands;
+    for (int i = 0; i < 103; ++i) thousands += ",000";
+    EXPECT_EQ(System::String::FormatUtf8("{0:p1}", {BoxOf<double>(1e307)}), "1" + thousands + ".0 %");
+}
+
 // A boxed native address formats and prints as its number, never as its class's name.
 TEST(StringFormat, ABoxedIntPtrIsItsNumber) {
     struct Case { intptr_t value; const char* format; const char* expected; };
