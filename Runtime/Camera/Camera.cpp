@@ -187,10 +187,16 @@ void Camera::SetTargetBuffers(RenderTexture* texture, RenderSurfaceHandle* color
     if (IsAddedToManager()) ReaddToManager();
 }
 
+bool Camera::IsTargetTextureLost() const { return m_TargetTexture.GetInstanceID() != 0 && m_TargetTexture.Get() == nullptr; }
+
+// Until the camera drops a destroyed target texture, the surfaces it stored from it are gone with
+// it and none stands in (the back buffer's size and drawing apply).
+RenderSurfaceHandle Camera::GetStoredColorSurface() const { return IsTargetTextureLost() ? nullptr : m_ColorSurfaces[0]; }
+
 // A destroyed target texture took its surfaces with it: the camera draws to the screen again,
 // and stays the current camera through its move to the screen cameras.
 void Camera::DropDestroyedTarget() {
-    if (m_TargetTexture.GetInstanceID() == 0 || m_TargetTexture.Get() != nullptr) return;
+    if (!IsTargetTextureLost()) return;
     RenderManager& manager = GetRenderManager();
     Camera* current = manager.GetCurrentCamera();
     SetTargetTexture(nullptr);
@@ -340,7 +346,7 @@ Rectf Camera::GetCameraTargetRect(bool zeroOrigin) const {
     if (RenderTexture* texture = GetTargetTexture())
         return Rectf(0.0f, 0.0f, float(texture->GetDataWidth()), float(texture->GetDataHeight()));
     // Buffers set by hand, other than the back buffer, have a size of their own.
-    const RenderSurfaceHandle color = m_ColorSurfaces[0];
+    const RenderSurfaceHandle color = GetStoredColorSurface();
     int width = 0, height = 0;
     if (color != nullptr && IsGfxDevice() && color != GetGfxDevice().GetBackBufferColorSurface() &&
         GetGfxDevice().GetSurfaceSize(color, width, height))
@@ -497,7 +503,7 @@ bool Camera::NeedsDepthIntermediate() const {
 
 bool Camera::DrawsStraightIntoBackBuffer() const {
     if (NeedsDepthIntermediate() || GetTargetTexture() != nullptr) return false;
-    const RenderSurfaceHandle color = m_ColorSurfaces[0];
+    const RenderSurfaceHandle color = GetStoredColorSurface();
     if (color != nullptr && color != GetGfxDevice().GetBackBufferColorSurface()) return false;
     return (gGraphicsCaps.multisampleAvailable && ORVEX_FILE_ID::QualityAntiAliasing() > 1) ||
            (m_ClearFlags != kClearSkybox && m_ClearFlags != kClearSolidColor);

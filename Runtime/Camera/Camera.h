@@ -80,7 +80,7 @@ public:
     void SetTargetTexture(RenderTexture* texture);
     void SetTargetBuffers(RenderTexture* texture, RenderSurfaceHandle* colors, int count, RenderSurfaceHandle depth,
                           bool explicitBuffers);
-    RenderSurfaceHandle GetTargetColorBuffer() const { return m_ColorSurfaces[0]; }
+    RenderSurfaceHandle GetTargetColorBuffer() const { return GetStoredColorSurface(); }
     RenderSurfaceHandle GetTargetDepthBuffer() const { return m_DepthSurface; }
     bool GetHDR() const { return m_HDR; }
     void SetHDR(bool hdr) { m_HDR = hdr; }
@@ -182,6 +182,8 @@ private:
     void CheckHDRSupport();
     void ReaddToManager();
     void DropDestroyedTarget();
+    bool IsTargetTextureLost() const;
+    RenderSurfaceHandle GetStoredColorSurface() const;
     // The intermediate renderers and the temporary textures of a render, at its end.
     void ReleaseRenderBuffers();
     Matrix4x4f FieldProjection(float nearPlane, float farPlane) const;

@@ -52,6 +52,12 @@ bool BindSource(Texture* source, Material& material) {
     return source->GetTexelSizeY() < 0.0f;
 }
 
+// The passes counted are those of the active sub-shader, so they are set on it too.
+int ActiveSubShader(const Material& material) {
+    const Shader* shader = material.GetShader();
+    return shader != nullptr ? shader->GetActiveSubShaderIndex() : 0;
+}
+
 // The corners in drawing order with their texture coordinates, the vertical one flipped for an
 // upside-down source; each unit's coordinates are shifted by its offset.
 void DrawQuad(bool flipped, int unitCount, const Vector2f* shifts) {
@@ -88,8 +94,9 @@ void BlitWithMaterial(Texture* source, RenderTexture* destination, Material& mat
     DeviceMatrixScope matrices;
     LoadFullScreenOrtho(-1.0f, 100.0f);
     const int first = pass == -1 ? 0 : pass, end = pass == -1 ? passCount : pass + 1;
+    const int subShader = ActiveSubShader(material);
     for (int index = first; index < end; ++index) {
-        material.SetPass(index, 0);
+        material.SetPass(index, subShader);
         DrawQuad(flipped, 0, nullptr);
     }
 }
@@ -99,18 +106,19 @@ void BlitMultiTap(Texture* source, RenderTexture* destination, Material& materia
     FrameScope frame;
     RenderTexture::SetActive(destination);
     const bool flipped = BindSource(source, material);
-    // Offsets in source texels; without a source they count as none.
+    // Offsets in source texels; without a source, or one of no texels, they count as none.
     std::vector<Vector2f> shifts(offsetCount, Vector2f(0.0f, 0.0f));
-    if (source != nullptr)
+    if (source != nullptr && source->GetDataWidth() > 0 && source->GetDataHeight() > 0)
         for (int i = 0; i < offsetCount; ++i)
             shifts[i] = Vector2f(offsets[i].x / source->GetDataWidth(), (flipped ? -offsets[i].y : offsets[i].y) / source->GetDataHeight());
     static const int blurOffsets = Quillet::FastPropertyName("_BlurOffsets").index;
     const Vector2f first = offsetCount > 0 ? offsets[0] : Vector2f(0.0f, 0.0f);
     DeviceMatrixScope matrices;
     LoadFullScreenOrtho(-1.0f, 100.0f);
+    const int subShader = ActiveSubShader(material);
     for (int index = 0; index < material.GetPassCount(); ++index) {
         material.SetColor(blurOffsets, ColorRGBAf(first.x, first.y, 0.0f, flipped ? 1.0f : 0.0f));
-        material.SetPass(index, 0);
+        material.SetPass(index, subShader);
         DrawQuad(flipped, offsetCount, shifts.data());
     }
 }

@@ -3,6 +3,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/RendererScene.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Shaders/Renderer.h"
 
@@ -111,8 +112,12 @@ void RenderManager::RenderCameraList(CameraList& cameras, bool screen) {
 
 void RenderManager::RenderOffscreenCameras() {
     const RectInt saved = m_CurrentViewport;
+    // The cameras leave their textures active; what draws after the pass (the screen cameras, the
+    // GUI) finds the target of before it, also in a frame where no screen camera draws.
+    const PPtr<RenderTexture> active(RenderTexture::GetActive());
     RenderCameraList(m_OffscreenCameras, false);
     m_CurrentViewport = saved;
+    if (RenderTexture::GetActive() != active.Get()) RenderTexture::SetActive(active.Get());
 }
 
 void RenderManager::RenderCameras() { RenderCameraList(m_ScreenCameras, true); }

@@ -660,6 +660,37 @@ namespace { namespace ORVEX_FILE_ID {
 // A target texture whose surfaces cannot be made (larger than the device takes) leaves the
 // camera drawing into the back buffer, frame after frame, rather than into a framebuffer with
 // nothing attached, which every clear and draw reported as a device error.
+// What draws after the cameras (the canvas overlay, the scripts' GUI) finds the screen active, also
+// in a frame whose only drawing camera renders into a texture or whose screen camera draws nothing.
+TEST_F(CameraDrawingTest, TheScreenIsTheTargetAgainAfterTheCamerasThatDrawIntoTextures) {
+    if (!gGraphicsCaps.renderToTexture) GTEST_SKIP() << "no render textures";
+    CreateRenderBufferManager();
+    Material* material = MakeMaterial(kUnlitShader);
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
+    RenderTexture& target = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    target.Reset();
+    target.SetWidth(kBackBufferSize);
+    target.SetHeight(kBackBufferSize);
+    target.FinishLoad(kAwakeFromInstantiate);
+    MakeCamera(true).SetTargetTexture(&target);
+    Camera& screen = MakeCamera(true);
+    for (const bool screenListed : {false, true}) {
+        SCOPED_TRACE(screenListed ? "a screen camera of no view" : "no screen camera");
+        // A view of no width: the camera is listed but not valid to render.
+        screen.SetNormalizedViewportRect(screenListed ? Rectf(0, 0, 0, 1) : Rectf(0, 0, 1, 1));
+        screen.SetEnabled(screenListed);
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderOffscreenCameras();
+        GetRenderManager().RenderCameras();
+        // The GUI sizes and draws for the active target.
+        EXPECT_EQ(RenderTexture::GetActive(), nullptr);
+        device.EndFrame();
+    }
+    Object::DestroySingleObject(&target);
+}
+
 TEST_F(CameraDrawingTest, ACameraWhoseTargetTextureCannotBeMadeDrawsIntoTheBackBuffer) {
     Material* material = MakeMaterial(kUnlitShader);
     MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));

@@ -468,11 +468,19 @@ TEST_F(CameraScriptCallsTest, ARendererOfItsOwnKindDestroyedByItsVisibilityScrip
 // A camera's target texture destroyed between frames or by the camera's own script while it
 // renders: the camera reads neither the texture nor its surfaces again and draws to the screen.
 TEST_F(CameraScriptCallsTest, ACameraWhoseTargetTextureIsDestroyedDrawsToTheScreen) {
-    for (const std::string event : {"", "OnPreCull", "OnPreRender", "OnPostRender"}) {
+    // A texture made before it became the target gave the camera its surfaces, which go with it.
+    std::vector<std::pair<bool, std::string>> cases;
+    for (const bool made : {false, true})
+        for (const char* event : {"", "OnPreCull", "OnPreRender", "OnPostRender"}) cases.emplace_back(made, event);
+    for (const auto& [made, event] : cases) {
         SCOPED_TRACE(event.empty() ? "between frames" : event);
+        SCOPED_TRACE(made ? "made before it was the target" : "made as it was drawn into");
         Camera& camera = MakeCamera("camera");
         AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
         RenderTexture* texture = &MakeHalfSizeTexture();
+        if (made) {
+            ASSERT_TRUE(texture->Create());
+        }
         camera.SetTargetTexture(texture);
         RenderFrame();
         bool currentWhileDrawing = true;

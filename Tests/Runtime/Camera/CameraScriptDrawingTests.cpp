@@ -4,7 +4,10 @@
 // linear colour space, and the ambient colour.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
@@ -13,8 +16,10 @@
 #include "Managed/OrvexEngine/QualitySettings.h"
 #include "Managed/OrvexEngine/Graphics.h"
 #include "Managed/OrvexEngine/RenderSettings.h"
+#include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Light.h"
@@ -29,6 +34,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
@@ -61,15 +67,19 @@ class ScriptsListener : public testing::EmptyTestEventListener {
 const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new ScriptsListener), true);
 
 // `passes` passes of one colour each, drawn over whatever the target holds.
-std::string SolidShader(const char* name, const char* color, int passes) {
-    std::string pass = std::string("Pass { Cull Off ZTest Always ZWrite Off\nProgram \"vp\" { SubProgram \"gles \" { \"!!GLES\n"
-                                   "#ifdef VERTEX\nattribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
-                                   "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
-                                   "#ifdef FRAGMENT\nvoid main() { gl_FragColor = ") +
-                       color + "; }\n#endif\n\" } } }\n";
-    std::string text = std::string("Shader \"") + name + "\" { SubShader {\n";
+std::string SolidPasses(const char* color, int passes) {
+    const std::string pass = std::string("Pass { Cull Off ZTest Always ZWrite Off\nProgram \"vp\" { SubProgram \"gles \" { \"!!GLES\n"
+                                         "#ifdef VERTEX\nattribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                         "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+                                         "#ifdef FRAGMENT\nvoid main() { gl_FragColor = ") +
+                             color + "; }\n#endif\n\" } } }\n";
+    std::string text;
     for (int i = 0; i < passes; ++i) text += pass;
-    return WithES3SubPrograms(text + "} }");
+    return text;
+}
+
+std::string SolidShader(const char* name, const char* color, int passes) {
+    return WithES3SubPrograms(std::string("Shader \"") + name + "\" { SubShader {\n" + SolidPasses(color, passes) + "} }");
 }
 
 bool Logged(const LogCapture& log, const std::string& text) {
@@ -321,6 +331,52 @@ TEST_F(CameraScriptBlitTest, BlitWithAMaterialDrawsItsPassesAndRefusesAPassItLac
     EXPECT_EQ(DrawCalls(), before);
     EndTargetFrame();
     EXPECT_TRUE(IsGreen(ProbeTarget(destination)[3]));
+}
+
+// A shader whose level of detail leaves its first sub-shader out blits with the one it uses.
+TEST_F(CameraScriptBlitTest, BlitsDrawThePassesOfTheSubShaderInUse) {
+    RenderTexture& source = MakeSource();
+    RenderTexture& destination = MakeTarget();
+    auto from = HandleOf<OrvexEngine::Texture>(&source);
+    auto to = HandleOf<OrvexEngine::RenderTexture>(&destination);
+    Material& material = MakeMaterial(WithES3SubPrograms("Shader \"Test/GreenBelowLOD\" {\nSubShader { LOD 300\n" +
+                                                         SolidPasses("vec4(1.0, 0.0, 0.0, 1.0)", 1) + "}\nSubShader { LOD 100\n" +
+                                                         SolidPasses("vec4(0.0, 1.0, 0.0, 1.0)", 2) + "} }"));
+    material.GetShader()->SetMaximumLOD(200);
+    ASSERT_EQ(material.GetShader()->GetActiveSubShaderIndex(), 1);
+    auto managed = HandleOf<OrvexEngine::Material>(&material);
+    const auto blits = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"every pass", [&] { OrvexEngine::Graphics::Blit(from, to, managed); }},
+        {"the second pass", [&] { OrvexEngine::Graphics::Blit(from, to, managed, 1); }},
+        {"multi-tap", [&] { OrvexEngine::Graphics::BlitMultiTap(from, to, managed, ScriptArrayOf<OrvexEngine::Vector2>::Create(1)); }},
+    });
+    for (const auto& [name, blit] : blits) {
+        OrvexEngine::Graphics::Blit(HandleOf<OrvexEngine::Texture>(&MakeSource()), to);
+        blit();
+        for (const std::array<int, 4>& pixel : ProbeTarget(destination)) EXPECT_TRUE(IsGreen(pixel)) << name;
+    }
+}
+
+// Offsets count in texels of the source; a source of none gives offsets of none, not of no number.
+TEST_F(CameraScriptBlitTest, AMultiTapBlitFromATextureOfNoTexelsShiftsNothing) {
+    // Green where the second coordinate set is a finite number near the quad's own, red elsewhere.
+    const std::string text = WithES3SubPrograms(
+        "Shader \"Test/FiniteTap\" { SubShader { Pass { Cull Off ZTest Always ZWrite Off\n"
+        "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n"
+        "varying highp vec2 tap;\n"
+        "#ifdef VERTEX\nattribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord1; uniform mat4 glstate_matrix_mvp;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; tap = _glesMultiTexCoord1.xy; }\n#endif\n"
+        "#ifdef FRAGMENT\nvoid main() { bool near = tap.x > -2.0 && tap.x < 3.0 && tap.y > -2.0 && tap.y < 3.0;\n"
+        "gl_FragColor = near ? vec4(0.0, 1.0, 0.0, 1.0) : vec4(1.0, 0.0, 0.0, 1.0); }\n#endif\n\" } } } } }");
+    auto material = HandleOf<OrvexEngine::Material>(&MakeMaterial(text));
+    RenderTexture& destination = MakeTarget();
+    auto to = HandleOf<OrvexEngine::RenderTexture>(&destination);
+    auto offsets = ScriptArrayOf<OrvexEngine::Vector2>::Create(2);
+    (*offsets)[1] = OrvexEngine::Vector2{1.0f, 1.0f};
+    ScriptRef<OrvexEngine::Texture2D> empty = New<OrvexEngine::Texture2D>(0, 0, OrvexEngine::TextureFormat::ARGB32, false);
+    KeepForCleanup(*ScriptingObjectToObject<Texture2D>(empty.Object()));
+    OrvexEngine::Graphics::BlitMultiTap(empty, to, material, offsets);
+    for (const std::array<int, 4>& pixel : ProbeTarget(destination)) EXPECT_TRUE(IsGreen(pixel));
 }
 
 TEST_F(CameraScriptDrawingTest, DrawTextureReadsTheWholeArgumentRecord) {
