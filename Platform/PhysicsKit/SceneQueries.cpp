@@ -59,6 +59,8 @@ struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
+constexpr float kMinimumSweepRadius = 1e-5f;
+
 bool InMask(const Shape& shape, uint32_t groupMask) { return (groupMask & (1u << shape.GetGroup())) != 0; }
 
 bool BoxesOverlap(const Vector3f& aMin, const Vector3f& aMax, const Vector3f& bMin, const Vector3f& bMax) {
@@ -229,10 +231,12 @@ bool Scene::CheckSphere(const Vector3f& centre, float radius, uint32_t groupMask
 bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, const Vector3f& motion, uint32_t groupMask,
                          SweepHit& hit, const Actor* ignore) const {
     using namespace ORVEX_FILE_ID;
-    if (!(radius > 0.0f)) return false;
+    if (!(radius >= 0.0f) || std::isinf(radius)) return false;
     btVector3 a = ToBt(p0), b = ToBt(p1), axis = b - a;
     float length = axis.length();
-    btCapsuleShape capsule(radius, length);
+    // A capsule of no thickness is its segment: the library's sweeps need some, so it gets the
+    // least a shape has.
+    btCapsuleShape capsule(std::max(radius, kMinimumSweepRadius), length);
     // The capsule's own axis is y; turn it onto the segment.
     btQuaternion turn = btQuaternion::getIdentity();
     if (length > 1e-6f) turn = shortestArcQuat(btVector3(0, 1, 0), axis / length);

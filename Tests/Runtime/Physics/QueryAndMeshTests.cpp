@@ -175,6 +175,30 @@ TEST(PhysicsQueries, CapsuleCastsHitTheFirstColliderAlongTheSweep) {
     }
 }
 
+// A capsule of no thickness is its segment, and a sphere of none a point: they sweep as a ray
+// does. A radius below zero or of no number sweeps nothing.
+TEST(PhysicsQueries, CapsuleCastsOfRadiusZeroSweepTheirSegment) {
+    PhysicsScene scene;
+    GameObject& wall = scene.Make("wall", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    GameObject& ground = scene.MakeGround();
+    RaycastHit hit;
+    ASSERT_TRUE(scene.physics.CapsuleCast(Vector3f(0, 0.25f, 0), Vector3f(0, 0.25f, 0), 0.0f, Vector3f(0, 0, 1), 10.0f, ~0u, hit));
+    EXPECT_EQ(hit.collider, wall.QueryComponentDerived(kClassCollider));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    // A vertical segment falling onto the ground's top face.
+    ASSERT_TRUE(scene.physics.CapsuleCast(Vector3f(3, 2, 0), Vector3f(3, 3, 0), 0.0f, Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+    EXPECT_EQ(hit.collider, ground.QueryComponentDerived(kClassCollider));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_FALSE(scene.physics.CapsuleCast(Vector3f(0, 0.25f, 0), Vector3f(0, 0.25f, 0), 0.0f, Vector3f(0, 0, 1), 4.4f, ~0u, hit));
+    for (float radius : {-0.5f, NAN, -INFINITY}) {
+        SCOPED_TRACE(radius);
+        EXPECT_FALSE(scene.physics.CapsuleCast(Vector3f(0, 0.25f, 0), Vector3f(0, 0.25f, 0), radius, Vector3f(0, 0, 1), 10.0f, ~0u, hit));
+    }
+}
+
 TEST(MeshColliders, UnscaledCollidersShareCookedDataAndScaledOnesCookTheirOwn) {
     PhysicsScene scene;
     Mesh& quad = MakeQuad();
