@@ -59,7 +59,9 @@ struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
-constexpr float kMinimumSweepRadius = 1e-5f;
+// The least radius the library's sweeps and overlaps are given: a sphere or capsule of none is a
+// point or a segment.
+constexpr float kMinimumQueryRadius = 1e-5f;
 
 bool InMask(const Shape& shape, uint32_t groupMask) { return (groupMask & (1u << shape.GetGroup())) != 0; }
 
@@ -205,10 +207,11 @@ uint32_t Scene::OverlapSphereBounds(const Vector3f& centre, float radius, uint32
 }
 
 uint32_t Scene::OverlapSphere(const Vector3f& centre, float radius, uint32_t groupMask, std::vector<Shape*>& shapes) const {
+    if (!(radius >= 0.0f)) return 0;
     std::vector<Shape*> candidates;
     OverlapSphereBounds(centre, radius, groupMask, false, candidates);
-    if (!(radius > 0.0f)) return 0;
-    btSphereShape sphere(radius);
+    // A sphere of no size is its centre: it overlaps the shapes that hold that point.
+    btSphereShape sphere(std::max(radius, ORVEX_FILE_ID::kMinimumQueryRadius));
     btTransform pose(btQuaternion::getIdentity(), ToBt(centre));
     uint32_t count = 0;
     for (Shape* shape : candidates) {
@@ -234,9 +237,7 @@ bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, c
     if (!(radius >= 0.0f) || std::isinf(radius)) return false;
     btVector3 a = ToBt(p0), b = ToBt(p1), axis = b - a;
     float length = axis.length();
-    // A capsule of no thickness is its segment: the library's sweeps need some, so it gets the
-    // least a shape has.
-    btCapsuleShape capsule(std::max(radius, kMinimumSweepRadius), length);
+    btCapsuleShape capsule(std::max(radius, kMinimumQueryRadius), length);
     // The capsule's own axis is y; turn it onto the segment.
     btQuaternion turn = btQuaternion::getIdentity();
     if (length > 1e-6f) turn = shortestArcQuat(btVector3(0, 1, 0), axis / length);

@@ -97,7 +97,20 @@ TEST(PhysicsQueries, SpheresOfAnySizeOverlapTheCollidersInsideThem) {
         EXPECT_EQ(scene.physics.OverlapSphere(Vector3f(0, 0, 5), radius, ~0u).size(), 1u);
         EXPECT_TRUE(scene.physics.CheckSphere(Vector3f(3, 0, 5), radius * 4.0f, ~0u));
     }
-    for (float radius : {0.0f, -1.0f, NAN}) EXPECT_TRUE(scene.physics.OverlapSphere(Vector3f(0, 0, 5), radius, ~0u).empty());
+    for (float radius : {-1.0f, NAN, -INFINITY}) EXPECT_TRUE(scene.physics.OverlapSphere(Vector3f(0, 0, 5), radius, ~0u).empty());
+}
+
+// A sphere of no size is a point: it overlaps what holds it, as a rope of no thickness asks before
+// it sweeps.
+TEST(PhysicsQueries, ASphereOfRadiusZeroOverlapsWhatHoldsItsCentre) {
+    PhysicsScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    const std::vector<Collider*>& found = scene.physics.OverlapSphere(Vector3f(0.2f, 0.1f, 5.3f), 0.0f, ~0u);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], box.QueryComponentDerived(kClassCollider));
+    EXPECT_TRUE(scene.physics.CheckSphere(Vector3f(0.2f, 0.1f, 5.3f), 0.0f, ~0u));
+    EXPECT_FALSE(scene.physics.CheckSphere(Vector3f(0, 0, 5.6f), 0.0f, ~0u));
+    EXPECT_TRUE(scene.physics.OverlapSphere(Vector3f(0.6f, 0, 5), 0.0f, ~0u).empty());
 }
 
 TEST(PhysicsQueries, RaysOfNegativeOrNoLengthHitNothing) {
