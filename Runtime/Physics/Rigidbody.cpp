@@ -21,12 +21,6 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kWakeUpCounter = 0.39999998f;
 constexpr float kMinimumMass = 1e-7f;
 
-// The least mass a body is built with; one of no number, or without end, is taken as 1.
-float ConsistentMass(float mass) {
-    if (mass <= kMinimumMass) mass = kMinimumMass;
-    return std::isfinite(mass) ? mass : 1.0f;
-}
-
 void HandleTransformChanged(void* receiver, int, MessageData& data) {
     PhysicsManager* manager = GetPhysicsManagerPtr();
     if (manager != nullptr && !manager->IsRigidbodySyncEnabled()) return;
@@ -105,9 +99,6 @@ void Rigidbody::CreateOrMoveActor(bool active) {
         moved = Collider::InstanceIDs(GetAttachedColliders());
         ReleaseActor();
     }
-    // A body a script gave no mass is built without shapes first, which the kit refuses without
-    // one: switched off and on, it lost its actor and its colliders for good.
-    body.mass = ORVEX_FILE_ID::ConsistentMass(body.mass);
     PhysicsKit::ActorDesc desc;
     desc.body = &body;
     desc.globalPose = pose;
@@ -184,8 +175,9 @@ void Rigidbody::FinishLoad(int awakeMode) {
 
 void Rigidbody::CheckConsistency() {
     Component::CheckConsistency();
+    if (m_Mass <= ORVEX_FILE_ID::kMinimumMass) m_Mass = ORVEX_FILE_ID::kMinimumMass;
     // A mass of no number, or without end, would leave the body without an actor.
-    m_Mass = ORVEX_FILE_ID::ConsistentMass(m_Mass);
+    if (!std::isfinite(m_Mass)) m_Mass = 1.0f;
 }
 
 void Rigidbody::Reset() {

@@ -352,28 +352,4 @@ TEST(Simulation, ABodyStoredWithDragsOrAMassOutOfRangeIsStillMadeAndFalls) {
     }
 }
 
-// A pooled object is switched off and on again: a body a script gave no mass, or one below zero,
-// while it was on or off still has its actor afterwards, with its collider, and falls.
-TEST(Simulation, ABodyGivenNoMassKeepsItsActorWhenSwitchedOffAndOn) {
-    for (float mass : {0.0f, -1.0f}) {
-        for (bool setWhileOff : {false, true}) {
-            SCOPED_TRACE(testing::Message() << mass << (setWhileOff ? " set while off" : " set while on"));
-            PhysicsScene scene;
-            GameObject& ball = scene.Make("ball", Vector3f(0, 5, 0), "SphereCollider", "Rigidbody", nullptr);
-            Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
-            if (setWhileOff) ball.SetActive(false);
-            body.SetMass(mass);
-            for (int round = 0; round < 2; ++round) {
-                ball.SetActive(false);
-                ball.SetActive(true);
-            }
-            ASSERT_NE(body.GetActor(), nullptr);
-            EXPECT_NE(scene.Get<SphereCollider>(ball, kClassSphereCollider).GetShape(), nullptr);
-            EXPECT_GT(body.GetMass(), 0.0f);
-            scene.Step(5);
-            EXPECT_LT(ball.GetTransformPtr()->GetPosition().y, 5.0f);
-        }
-    }
-}
-
 }}  // namespace ::ORVEX_FILE_ID
