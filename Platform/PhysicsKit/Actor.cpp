@@ -240,6 +240,10 @@ void Actor::SetBodyFlags(uint32_t flags) {
     btVector3 angular(flags & kBodyFreezeRotationX ? 0 : 1, flags & kBodyFreezeRotationY ? 0 : 1, flags & kBodyFreezeRotationZ ? 0 : 1);
     m_Body->setLinearFactor(linear);
     m_Body->setAngularFactor(angular);
+    // The library scales only what is added to the speeds: a body frozen in motion kept the speed
+    // it had along the frozen axes and went on moving or turning.
+    m_Body->setLinearVelocity(m_Body->getLinearVelocity() * linear);
+    m_Body->setAngularVelocity(m_Body->getAngularVelocity() * angular);
     if (flags & kBodyDisableGravity) {
         m_Body->setFlags(m_Body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         m_Body->setGravity(btVector3(0, 0, 0));

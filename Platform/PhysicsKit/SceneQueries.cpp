@@ -59,6 +59,10 @@ struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
+// The least radius the library's sweeps and overlaps are given: a sphere or capsule of none is a
+// point or a segment.
+constexpr float kMinimumQueryRadius = 1e-5f;
+
 bool InMask(const Shape& shape, uint32_t groupMask) { return (groupMask & (1u << shape.GetGroup())) != 0; }
 
 bool BoxesOverlap(const Vector3f& aMin, const Vector3f& aMax, const Vector3f& bMin, const Vector3f& bMax) {
@@ -203,10 +207,11 @@ uint32_t Scene::OverlapSphereBounds(const Vector3f& centre, float radius, uint32
 }
 
 uint32_t Scene::OverlapSphere(const Vector3f& centre, float radius, uint32_t groupMask, std::vector<Shape*>& shapes) const {
+    if (!(radius >= 0.0f)) return 0;
     std::vector<Shape*> candidates;
     OverlapSphereBounds(centre, radius, groupMask, false, candidates);
-    if (!(radius > 0.0f)) return 0;
-    btSphereShape sphere(radius);
+    // A sphere of no size is its centre: it overlaps the shapes that hold that point.
+    btSphereShape sphere(std::max(radius, ORVEX_FILE_ID::kMinimumQueryRadius));
     btTransform pose(btQuaternion::getIdentity(), ToBt(centre));
     uint32_t count = 0;
     for (Shape* shape : candidates) {
@@ -229,10 +234,10 @@ bool Scene::CheckSphere(const Vector3f& centre, float radius, uint32_t groupMask
 bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, const Vector3f& motion, uint32_t groupMask,
                          SweepHit& hit, const Actor* ignore) const {
     using namespace ORVEX_FILE_ID;
-    if (!(radius > 0.0f)) return false;
+    if (!(radius >= 0.0f) || std::isinf(radius)) return false;
     btVector3 a = ToBt(p0), b = ToBt(p1), axis = b - a;
     float length = axis.length();
-    btCapsuleShape capsule(radius, length);
+    btCapsuleShape capsule(std::max(radius, kMinimumQueryRadius), length);
     // The capsule's own axis is y; turn it onto the segment.
     btQuaternion turn = btQuaternion::getIdentity();
     if (length > 1e-6f) turn = shortestArcQuat(btVector3(0, 1, 0), axis / length);

@@ -143,6 +143,29 @@ TEST_F(ActorTest, BodyFlagsFreezeMotionAndSwitchGravityAndKinematic) {
     EXPECT_LT(falling->GetGlobalPose().position.y, 3.0f);
 }
 
+// A freeze raised on a moving body holds it where it is: the speed it had along the frozen axis
+// does not carry it on, and neither does one given after.
+TEST_F(ActorTest, AFreezeRaisedInMotionHoldsTheAxis) {
+    Actor* body = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0));
+    body->SetAngularVelocity(Vector3f(0, 0, 3));
+    Step(10);
+    ASSERT_LT(body->GetLinearVelocity().y, -0.5f);
+    body->RaiseBodyFlag(kBodyFreezePositionY | kBodyFreezeRotationZ);
+    const float held = body->GetGlobalPose().position.y;
+    const Quaternionf turned = body->GetGlobalPose().rotation;
+    Step(10);
+    EXPECT_FLOAT_EQ(body->GetGlobalPose().position.y, held);
+    body->SetLinearVelocity(Vector3f(1, 5, 0));
+    Step(10);
+    EXPECT_FLOAT_EQ(body->GetGlobalPose().position.y, held);
+    EXPECT_GT(body->GetGlobalPose().position.x, 0.1f);  // the free axes still move
+    EXPECT_NEAR(std::fabs(Dot(body->GetGlobalPose().rotation, turned)), 1.0f, 1e-5f);
+    // Released, the axis moves again under gravity.
+    body->ClearBodyFlag(kBodyFreezePositionY);
+    Step(10);
+    EXPECT_LT(body->GetGlobalPose().position.y, held);
+}
+
 TEST_F(ActorTest, SavedBodyDescriptorRecreatesTheBody) {
     Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), 3.0f, kBodyDisableGravity);
     actor->SetLinearDamping(0.25f);

@@ -97,7 +97,20 @@ TEST(PhysicsQueries, SpheresOfAnySizeOverlapTheCollidersInsideThem) {
         EXPECT_EQ(scene.physics.OverlapSphere(Vector3f(0, 0, 5), radius, ~0u).size(), 1u);
         EXPECT_TRUE(scene.physics.CheckSphere(Vector3f(3, 0, 5), radius * 4.0f, ~0u));
     }
-    for (float radius : {0.0f, -1.0f, NAN}) EXPECT_TRUE(scene.physics.OverlapSphere(Vector3f(0, 0, 5), radius, ~0u).empty());
+    for (float radius : {-1.0f, NAN, -INFINITY}) EXPECT_TRUE(scene.physics.OverlapSphere(Vector3f(0, 0, 5), radius, ~0u).empty());
+}
+
+// A sphere of no size is a point: it overlaps what holds it, as a rope of no thickness asks before
+// it sweeps.
+TEST(PhysicsQueries, ASphereOfRadiusZeroOverlapsWhatHoldsItsCentre) {
+    PhysicsScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    const std::vector<Collider*>& found = scene.physics.OverlapSphere(Vector3f(0.2f, 0.1f, 5.3f), 0.0f, ~0u);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], box.QueryComponentDerived(kClassCollider));
+    EXPECT_TRUE(scene.physics.CheckSphere(Vector3f(0.2f, 0.1f, 5.3f), 0.0f, ~0u));
+    EXPECT_FALSE(scene.physics.CheckSphere(Vector3f(0, 0, 5.6f), 0.0f, ~0u));
+    EXPECT_TRUE(scene.physics.OverlapSphere(Vector3f(0.6f, 0, 5), 0.0f, ~0u).empty());
 }
 
 TEST(PhysicsQueries, RaysOfNegativeOrNoLengthHitNothing) {
@@ -172,6 +185,30 @@ TEST(PhysicsQueries, CapsuleCastsHitTheFirstColliderAlongTheSweep) {
     for (float distance : {-1.0f, -10.0f, -INFINITY, NAN}) {
         SCOPED_TRACE(distance);
         EXPECT_FALSE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(0, 0, 1), distance, ~0u, hit));
+    }
+}
+
+// A capsule of no thickness is its segment, and a sphere of none a point: they sweep as a ray
+// does. A radius below zero or of no number sweeps nothing.
+TEST(PhysicsQueries, CapsuleCastsOfRadiusZeroSweepTheirSegment) {
+    PhysicsScene scene;
+    GameObject& wall = scene.Make("wall", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    GameObject& ground = scene.MakeGround();
+    RaycastHit hit;
+    ASSERT_TRUE(scene.physics.CapsuleCast(Vector3f(0, 0.25f, 0), Vector3f(0, 0.25f, 0), 0.0f, Vector3f(0, 0, 1), 10.0f, ~0u, hit));
+    EXPECT_EQ(hit.collider, wall.QueryComponentDerived(kClassCollider));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    // A vertical segment falling onto the ground's top face.
+    ASSERT_TRUE(scene.physics.CapsuleCast(Vector3f(3, 2, 0), Vector3f(3, 3, 0), 0.0f, Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+    EXPECT_EQ(hit.collider, ground.QueryComponentDerived(kClassCollider));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_FALSE(scene.physics.CapsuleCast(Vector3f(0, 0.25f, 0), Vector3f(0, 0.25f, 0), 0.0f, Vector3f(0, 0, 1), 4.4f, ~0u, hit));
+    for (float radius : {-0.5f, NAN, -INFINITY}) {
+        SCOPED_TRACE(radius);
+        EXPECT_FALSE(scene.physics.CapsuleCast(Vector3f(0, 0.25f, 0), Vector3f(0, 0.25f, 0), radius, Vector3f(0, 0, 1), 10.0f, ~0u, hit));
     }
 }
 

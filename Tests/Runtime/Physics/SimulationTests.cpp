@@ -309,6 +309,20 @@ TEST(Simulation, AnExplosionPushesFromItsCentreWithItsFalloff) {
     }
 }
 
+TEST(Simulation, FreezingRotationStopsABodyThatSpins) {
+    PhysicsScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 5, 0), "SphereCollider", "Rigidbody", nullptr);
+    Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+    body.SetUseGravity(false);
+    body.SetAngularVelocity(Vector3f(0, 4, 0));
+    scene.Step(5);
+    body.SetFreezeRotation(true);
+    const Quaternionf held = ball.GetTransformPtr()->GetRotation();
+    scene.Step(10);
+    EXPECT_NEAR(std::fabs(Dot(ball.GetTransformPtr()->GetRotation(), held)), 1.0f, 1e-6f);
+    EXPECT_NEAR(Magnitude(body.GetAngularVelocity()), 0.0f, 1e-6f);
+}
+
 TEST(Simulation, ABodyStoredWithDragsOrAMassOutOfRangeIsStillMadeAndFalls) {
     struct Case {
         float mass, drag, angularDrag;
