@@ -53,6 +53,12 @@ void DeviceGameControllers::SetScriptedState(int index, uint32_t buttons, const 
     SetState(index, pad, Bit(buttons, kControllerPauseBit));
 }
 
+void DeviceGameControllers::Disconnect(int index) {
+    if (index < 0 || size_t(index) >= m_Controllers.size()) return;
+    m_Controllers.erase(m_Controllers.begin() + index);
+    m_PauseHeld.erase(m_PauseHeld.begin() + index);
+}
+
 DeviceGameControllers& GetDeviceGameControllers() {
     static DeviceGameControllers controllers;
     return controllers;

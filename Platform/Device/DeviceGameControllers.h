@@ -45,6 +45,8 @@ public:
     void SetState(int index, const DeviceGamepad& gamepad, bool pauseDown);
     // A scripted state: the buttons of the mask and the two sticks (and the d-pad from the mask).
     void SetScriptedState(int index, uint32_t buttons, const float sticks[4]);
+    // The controller at `index` goes away; those after it move up one place.
+    void Disconnect(int index);
     void Clear() { m_Controllers.clear(); m_PauseHeld.clear(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "Platform/Device/EventScript.h"
 
+#include <cmath>
+
 #include "Platform/Device/DeviceTextLines.h"
 #include "Platform/Device/DeviceURL.h"
 #include "Platform/Device/DeviceValues.h"
@@ -11,6 +13,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr const char* kFileKind = "event file";
 constexpr int64_t kMaxFinger = 1 << 20;
+// Far past any screen, yet small enough that scaling to pixels and taking deltas stay numbers.
+constexpr float kMaxTouchPoint = 1.0e6f;
 // One row of the input manager's joystick table per controller (rows 1 to 11).
 constexpr int64_t kMaxController = 10;
 
@@ -129,7 +133,10 @@ bool ParseArguments(const DeviceTextLine& line, DeviceEvent& event) {
         event.kind = DeviceEventKind::kTouch;
         if (!NeedCount(line, 6, "<tick> touch <phase> <finger> <x> <y>")) return false;
         if (!FindName(kTouchPhases, w[2], event.action)) return Fail(line, "unknown touch phase");
-        return ReadIndex(line, w[3], kMaxFinger, event.index) && ReadFloats(line, 4, 2, event);
+        if (!ReadIndex(line, w[3], kMaxFinger, event.index) || !ReadFloats(line, 4, 2, event)) return false;
+        if (std::fabs(event.values[0]) > kMaxTouchPoint || std::fabs(event.values[1]) > kMaxTouchPoint)
+            return Fail(line, "a touch lies within 1000000 points of the view");
+        return true;
     }
     if (kind == "key") {
         event.kind = DeviceEventKind::kKey;

@@ -327,11 +327,14 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
             if (SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which)) m_Controllers.push_back(controller);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            std::erase_if(m_Controllers, [&](SDL_GameController* controller) {
-                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != e.cdevice.which) return false;
-                SDL_GameControllerClose(controller);
-                return true;
-            });
+            // The device's list loses it too, or its last state would stay reported after the others.
+            for (size_t i = 0; i < m_Controllers.size(); ++i) {
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m_Controllers[i])) != e.cdevice.which) continue;
+                SDL_GameControllerClose(m_Controllers[i]);
+                m_Controllers.erase(m_Controllers.begin() + static_cast<std::ptrdiff_t>(i));
+                GetDeviceGameControllers().Disconnect(static_cast<int>(i));
+                break;
+            }
             break;
         case SDL_TEXTINPUT: {
             DeviceEvent event;

@@ -138,6 +138,8 @@ TEST(EventScriptFile, RefusesBadLinesAndReturnsNoEvents) {
         "1 touch began 0 1\n",
         "1 touch began -2 1 1\n",
         "1 touch began 0 inf 1\n",
+        "1 touch began 0 3e38 1\n",
+        "1 touch moved 0 1 -1000001\n",
         "1 key sideways a\n",
         "1 rotate 5\n",
         "1 key down\n",

@@ -420,6 +420,48 @@ TEST_F(SDLWindowBackendTest, GameControllersReportTheirSticksButtonsAndStartAsPa
     GetDeviceGameControllers().Clear();
 }
 
+// Device indexes shift as joysticks come and go; instance ids stay.
+void DetachVirtual(SDL_JoystickID id) {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+}
+
+// The shell re-reads the list every frame: an unplugged controller must leave it, or its last
+// state (a button held as it was pulled) would keep being reported after the others.
+TEST_F(SDLWindowBackendTest, AnUnpluggedControllerLeavesTheListAndTheOthersMoveUp) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int first = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(first, 0) << SDL_GetError();
+    const SDL_JoystickID firstId = SDL_JoystickGetDeviceInstanceID(first);
+    for (SDL_Event e; SDL_PollEvent(&e);) Translate(e);
+    const int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(second, 0) << SDL_GetError();
+    const SDL_JoystickID secondId = SDL_JoystickGetDeviceInstanceID(second);
+    for (SDL_Event e; SDL_PollEvent(&e);) Translate(e);
+    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(firstId), SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(secondId), SDL_CONTROLLER_BUTTON_B, 1);
+    m_Backend.ReportControllers();
+    ASSERT_EQ(GetDeviceGameControllers().Controllers().size(), 2u);
+    int pauses = 0;
+    GetDeviceGameControllers().Controllers()[1]->pausedHandler = [&](DeviceGameController&) { ++pauses; };
+
+    DetachVirtual(firstId);
+    for (SDL_Event e; SDL_PollEvent(&e);) Translate(e);
+    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(secondId), SDL_CONTROLLER_BUTTON_START, 1);
+    m_Backend.ReportControllers();
+    ASSERT_EQ(GetDeviceGameControllers().Controllers().size(), 1u);
+    const DeviceGamepad& pad = GetDeviceGameControllers().Controllers()[0]->gamepad;
+    EXPECT_FALSE(pad.a);
+    EXPECT_TRUE(pad.b);
+    EXPECT_EQ(pauses, 1);  // the second keeps its own record, handler and all
+
+    DetachVirtual(secondId);
+    for (SDL_Event e; SDL_PollEvent(&e);) Translate(e);
+    m_Backend.ReportControllers();
+    EXPECT_TRUE(GetDeviceGameControllers().Controllers().empty());
+    GetDeviceGameControllers().Clear();
+}
+
 TEST_F(SDLWindowBackendTest, FocusAndMinimisingAreTheLifeCycle) {
     const struct {
         uint8_t windowEvent;
