@@ -7,7 +7,6 @@
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/StoreItemVO.h"
-#include "Platform/ScriptRuntime/ClassLibrary/Convert.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -55,7 +54,7 @@ int32_t Catalogue::CountAffordable() {
     ScriptRef<System::List<ScriptRef<StoreItemVO>>> counted = New<System::List<ScriptRef<StoreItemVO>>>();
     for (const ScriptRef<StoreItems>& items : {catalogue->kindThreeItems, catalogue->groupThreeItems})
         for (const auto& entry : *items)
-            if (!counted->Contains(entry.Value) && LevelManager::CanAfford(System::Convert::ToInt32(double(entry.Value->price))))
+            if (!counted->Contains(entry.Value) && LevelManager::CanAfford(entry.Value->price))
                 counted->Add(entry.Value);
     LogLine("Catalogue: " + std::to_string(counted->get_Count()) + " affordable");
     return counted->get_Count();

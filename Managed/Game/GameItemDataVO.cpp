@@ -30,7 +30,7 @@ ScriptRef<StoreItemVO> GameItemDataVO::MakeStoreRecord() {
     ScriptRef<StoreItemVO> record = New<StoreItemVO>();
     record->key = id;
     record->group = priceKind;
-    record->price = float(price);
+    record->price = price;
     return record;
 }
 

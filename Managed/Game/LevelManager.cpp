@@ -31,6 +31,7 @@
 #include "Managed/Game/StoreMenu.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
@@ -271,7 +272,8 @@ void LevelManager::OnWaveStarted(const ScriptRef<MajorWaveBase>& wave) {
 
 void LevelManager::OnEnemyKilled(const ScriptRef<EnemyBehavior>&) {
     ++ComboKills;
-    ComboLevel = std::clamp(ComboLevel + 1, ComboFloor, ComboCap);
+    // The bounds come from the scene and the level settings, and a cap may lie under the floor.
+    ComboLevel = OrvexEngine::Mathf::Clamp(ComboLevel + 1, ComboFloor, ComboCap);
     const Str timer = Name<Names::kComboTimerMethod>();
     StopCoroutine(timer);
     StartCoroutine(timer);

@@ -11,7 +11,9 @@ class StoreItemVO final : public ScriptObject {
 public:
     ScriptRef<ScriptString> key;
     int32_t group;
-    float price;
+    // Whole coins, as the catalogue record holds them: a float loses a coin past 2^24 and
+    // rounds the largest price up past what a 32-bit integer holds.
+    int32_t price;
 };
 
 }  // namespace Game

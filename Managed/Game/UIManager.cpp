@@ -32,6 +32,7 @@
 #include "Managed/OrvexEngine/Component.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/LayerMask.h"
+#include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Physics.h"
 #include "Managed/OrvexEngine/Ray.h"
 #include "Managed/OrvexEngine/RaycastHit.h"
@@ -503,7 +504,8 @@ void UIManager::ShowNameTags(const ScriptRef<SectorMap_Planet>& except, bool sho
 }
 
 float UIManager::SetZoom(float value) {
-    zoom = std::clamp(value, minZoom, maxZoom);
+    // The bounds are the scene's and may cross; the managed clamp takes them as they are.
+    zoom = OrvexEngine::Mathf::Clamp(value, minZoom, maxZoom);
     return zoom;
 }
 
@@ -640,7 +642,7 @@ Vector3 UIManager::AveragePosition(const ScriptRef<Transforms>& transforms) {
 float UIManager::ClampAngle(float angle, float min, float max) {
     if (angle < -360.0f) angle += 360.0f;
     if (angle > 360.0f) angle -= 360.0f;
-    return std::clamp(angle, min, max);
+    return OrvexEngine::Mathf::Clamp(angle, min, max);
 }
 
 // ---- planet panel --------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
@@ -24,8 +25,6 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
-
-#include <algorithm>
 
 namespace { namespace ORVEX_FILE_ID {
 constexpr float kFireAnimationSpeed = 7.0f;
@@ -66,7 +65,8 @@ bool WeaponBehaviour::IsEnemyObject(const ScriptRef<OrvexEngine::GameObject>& ob
 
 void WeaponBehaviour::OnProjectileFinished(const ScriptRef<AddoProjectile>&) {}
 
-void WeaponBehaviour::AddCharges(int32_t n) { Charges = std::clamp(Charges + n, 0, MaxCharges); }
+// The capacity is the prefab's: one under 0 must not cross the clamp's bounds.
+void WeaponBehaviour::AddCharges(int32_t n) { Charges = OrvexEngine::Mathf::Clamp(Charges + n, 0, MaxCharges); }
 
 void WeaponBehaviour::AddCharge() { AddCharges(1); }
 

@@ -13,14 +13,14 @@ namespace Plugins {
 void AdJsonReader::ctor(const ScriptRef<ScriptString>& json) { reader = New<System::IO::StringReader>(json); }
 
 ScriptRef<ScriptObject> AdJsonReader::readValue() {
-    WordJsonText::Reader text(*reader.Get(), AdJson::Shapes());
+    WordJsonText::Reader text(*reader, AdJson::Shapes());
     ScriptRef<ScriptObject> value = text.ReadValue();
     tooDeep = text.TooDeep();
     return value;
 }
 
 AdJsonToken AdJsonReader::readToken() {
-    WordJsonText::Reader text(*reader.Get(), AdJson::Shapes());
+    WordJsonText::Reader text(*reader, AdJson::Shapes());
     return AdJsonToken(text.ReadToken());
 }
 

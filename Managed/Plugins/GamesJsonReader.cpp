@@ -13,14 +13,14 @@ namespace Plugins {
 void GamesJsonReader::ctor(const ScriptRef<ScriptString>& json) { reader = New<System::IO::StringReader>(json); }
 
 ScriptRef<ScriptObject> GamesJsonReader::readValue() {
-    WordJsonText::Reader text(*reader.Get(), GamesJson::Shapes());
+    WordJsonText::Reader text(*reader, GamesJson::Shapes());
     ScriptRef<ScriptObject> value = text.ReadValue();
     tooDeep = text.TooDeep();
     return value;
 }
 
 GamesJsonToken GamesJsonReader::readToken() {
-    WordJsonText::Reader text(*reader.Get(), GamesJson::Shapes());
+    WordJsonText::Reader text(*reader, GamesJson::Shapes());
     return GamesJsonToken(text.ReadToken());
 }
 

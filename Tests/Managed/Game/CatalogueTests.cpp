@@ -52,4 +52,19 @@ TEST_F(CatalogueTest, RecordsGoByKindAndGroupAndOneMetInTwoMapsIsCountedOnce) {
     EXPECT_EQ(Catalogue::CountAffordable(), 2);
 }
 
+// Prices are whole coins: one past what a float holds exactly is still one short, and the largest
+// integer (nothing to buy) is counted only at that balance, never an overflow.
+TEST_F(CatalogueTest, APriceIsComparedWholeAtTheCoinsHeldAndOneShort) {
+    ScriptRef<Catalogue> catalogue = Catalogue::Instance();
+    ScriptRef<System::List<ScriptRef<GameItemDataVO>>> records = New<System::List<ScriptRef<GameItemDataVO>>>();
+    records->Add(Item("vault", 3, 3, 16777217));
+    records->Add(Item("none", 3, 3, 2147483647));
+    catalogue->Load(records);
+    struct Case { int32_t coins; int32_t affordable; };
+    for (const Case& c : {Case{16777216, 0}, Case{16777217, 1}, Case{2147483646, 1}, Case{2147483647, 2}}) {
+        Game::LevelManager::set_Coins(c.coins);
+        EXPECT_EQ(Catalogue::CountAffordable(), c.affordable) << c.coins;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -79,6 +79,19 @@ TEST_F(LevelManagerComboTest, TheComboStopsAtItsCapWhileKillsCountOn) {
     EXPECT_EQ(combos, (Lines{"ComboChanged 1 1", "ComboChanged 2 2", "ComboChanged 2 3", "ComboChanged 2 4"}));
 }
 
+// The level settings are data: a cap under the floor must not reach a clamp whose bounds are crossed.
+TEST_F(LevelManagerComboTest, ACapUnderTheFloorClampsTheComboAsTheManagedClampDoes) {
+    manager->ComboFloor = 2;
+    manager->ApplyLevelSettings(0, 5, -1, LevelManager::PointsPerLife, LevelManager::PointsPerBlock, LevelManager::LevelExtraValue);
+    manager->OnEnemyKilled(nullptr);
+    EXPECT_EQ(LevelManager::ComboLevel, 2);   // 1 is under the floor
+    manager->OnEnemyKilled(nullptr);
+    EXPECT_EQ(LevelManager::ComboLevel, -1);  // 3 is over the cap
+    EXPECT_EQ(LevelManager::ComboKills, 2);
+    manager->ComboFloor = 0;
+    manager->ComboCap = 99;
+}
+
 TEST_F(LevelManagerComboTest, DisablingTheManagerStopsItsWindow) {
     manager->OnEnemyKilled(nullptr);
     manager->set_enabled(false);

@@ -269,6 +269,18 @@ TEST_F(SectorMapTest, AtTimeScaleZeroDragsAndPinchesDoNothingButTapsStillWork) {
     EXPECT_EQ(map->get_Zoom(), 20.0f);
 }
 
+// Zoom bounds and angle limits come from the scene or a call by name, and may cross.
+TEST_F(SectorMapTest, CrossedZoomAndAngleBoundsClampAsTheManagedClampDoes) {
+    BuildScene();
+    ReportLoaded();
+    map->minZoom = 20.0f;
+    map->maxZoom = 1.0f;
+    EXPECT_EQ(map->SetZoom(5.0f), 20.0f);
+    EXPECT_EQ(map->SetZoom(30.0f), 1.0f);
+    EXPECT_EQ(UIManager::ClampAngle(10.0f, 80.0f, -20.0f), 80.0f);
+    EXPECT_EQ(UIManager::ClampAngle(370.0f, -20.0f, 80.0f), 10.0f);
+}
+
 // ---- taps ----------------------------------------------------------------------------------------
 
 TEST_F(SectorMapTest, TapsPickInterfaceObjectsFirstAndPlanetsThroughTheMapCamera) {

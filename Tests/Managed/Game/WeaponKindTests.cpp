@@ -51,6 +51,19 @@ protected:
     OrvexTest::ShotWorld world{scene};
 };
 
+// The capacity is the prefab's; one under 0 holds the charges at it rather than crossing the clamp.
+TEST_F(WeaponKindTest, ChargesStayWithinTheCapacityEvenWhenItIsUnderZero) {
+    struct Case { int32_t charges; int32_t capacity; int32_t added; int32_t left; };
+    const Case cases[] = {{2, 3, 5, 3}, {0, 3, -1, 0}, {1, 0, 1, 0}, {0, -1, 1, -1}, {0, -1, -1, 0}};
+    for (const Case& c : cases) {
+        ScriptRef<SpreadWeapon> weapon = New<SpreadWeapon>();
+        weapon->Charges = c.charges;
+        weapon->MaxCharges = c.capacity;
+        weapon->AddCharges(c.added);
+        EXPECT_EQ(weapon->Charges, c.left) << c.charges << " + " << c.added << " of " << c.capacity;
+    }
+}
+
 TEST_F(WeaponKindTest, ASpreadFanSharesOneShotNumberAndSpendsNoCharge) {
     ScriptRef<SpreadWeapon> spread = world.Weapon<SpreadWeapon>("Fan", world.Prefab<PlainProjectile>("Pellet"), 2);
     for (int32_t angle : {-10, 0, 10}) spread->SpreadAngles1->Add(angle);

@@ -4,6 +4,7 @@
 #include "Managed/Plugins/AdJsonReader.h"
 #include "Managed/Plugins/AdJsonToken.h"
 #include "Managed/Plugins/GamesJson.h"
+#include "Managed/Plugins/GamesJsonReader.h"
 #include "Managed/Plugins/WordJsonText.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
@@ -169,6 +170,20 @@ TEST(GamesJson, ANumberThatIsNoNumberOrInfiniteIsWrittenAsNull) {
 
 // A collection inside itself is written as null where it recurs: each recurrence walked the whole
 // collection again down to the nesting limit, so one that holds itself twice never finished.
+// A reader read after its disposal raises the null reference a managed caller expects.
+template <class CodecReader> void ExpectDisposedReaderRaises() {
+    ScriptRef<CodecReader> reader = New<CodecReader>(S("[1, 2]"));
+    reader->Dispose();
+    reader->Dispose();
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { reader->readValue(); }), "NullReferenceException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { reader->readToken(); }), "NullReferenceException");
+}
+
+TEST(ServiceJsonDecode, AReaderReadAfterItsDisposalRaisesANullReference) {
+    ExpectDisposedReaderRaises<AdJsonReader>();
+    ExpectDisposedReaderRaises<GamesJsonReader>();
+}
+
 TEST(ServiceJsonEncode, ACollectionInsideItselfIsNullWhereItRecurs) {
     ScriptRef<System::ArrayList> list = New<System::ArrayList>();
     list->Add(Box(int32_t(1)));
