@@ -77,6 +77,31 @@ struct FindDepthScope {
     ~FindDepthScope() { --s_FindDepth; }
 };
 
+// What a path gives from a child when it goes back up or restarts at the roots is the same for
+// every child: once it fails for one, it fails for all of them.
+bool LeadsAwayFromChild(const char* path) {
+    return path[0] == '/' || (path[0] == '.' && path[1] == '.' && (path[2] == '/' || path[2] == '\0'));
+}
+
+// The look-ups from the roots that failed during the outermost one (the scene does not change
+// during a look-up, so the same part of the path fails again): names many objects share would
+// otherwise walk them once per object and level.
+std::vector<const char*>* s_FailedRootLookups = nullptr;
+
+struct FailedRootLookupsScope {
+    FailedRootLookupsScope() : outermost(s_FailedRootLookups == nullptr) {
+        if (outermost) s_FailedRootLookups = &failed;
+    }
+    ~FailedRootLookupsScope() {
+        if (outermost) s_FailedRootLookups = nullptr;
+    }
+    bool Failed(const char* path) const {
+        return std::find(s_FailedRootLookups->begin(), s_FailedRootLookups->end(), path) != s_FailedRootLookups->end();
+    }
+    std::vector<const char*> failed;
+    const bool outermost;
+};
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void SetRectTransformReparentHooks(const RectTransformReparentHooks* hooks) { ORVEX_FILE_ID::s_RectTransformHooks = hooks; }
@@ -401,11 +426,15 @@ Transform* Transform::FindByPath(const char* path) {
         if (std::strlen(name) != length || std::strncmp(name, path, length) != 0) continue;
         if (slash == nullptr) return child;
         if (Transform* found = child->FindByPath(slash + 1)) return found;
+        if (LeadsAwayFromChild(slash + 1)) return nullptr;
     }
     return nullptr;
 }
 
 Transform* Transform::FindActiveTransformByPath(const char* path) {
+    const ORVEX_FILE_ID::FailedRootLookupsScope lookups;
+    const char* const asked = path;
+    if (lookups.Failed(asked)) return nullptr;
     bool absolute = false;
     if (*path == '/') {
         absolute = true;
@@ -431,6 +460,7 @@ Transform* Transform::FindActiveTransformByPath(const char* path) {
                 return found;
         }
     }
+    ORVEX_FILE_ID::s_FailedRootLookups->push_back(asked);
     return nullptr;
 }
 

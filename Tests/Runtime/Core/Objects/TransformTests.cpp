@@ -172,6 +172,29 @@ TEST(TransformHierarchy, PathsFindChildrenParentsAndActiveRoots) {
     EXPECT_EQ(Transform::FindActiveTransformByPath("Arm"), arm.GetTransformPtr());
 }
 
+// A path that goes back up ("..") or restarts at the roots ("//") after a name that many objects
+// share is answered alike for each of them: one that fails fails for all, and is not walked again
+// per object and level (twelve names, ten levels: 12^10 walks).
+TEST(TransformHierarchy, PathsThatGoBackUpOrRestartAtTheRootsAfterASharedNameEndInTime) {
+    SceneBuilder scene;
+    GameObject& root = scene.Make("Root");
+    for (int i = 0; i < 12; ++i) {
+        scene.Make("A");
+        scene.Make("A", &root);
+    }
+    GameObject& hand = scene.Make("Hand", &scene.Make("B", &root));
+    std::string upAndDown, restarts;
+    for (int i = 0; i < 10; ++i) {
+        upAndDown += "A/../";
+        restarts += "A//";
+    }
+    Transform& tr = *root.GetTransformPtr();
+    EXPECT_EQ(tr.FindByPath((upAndDown + "Missing").c_str()), nullptr);
+    EXPECT_EQ(tr.FindByPath((upAndDown + "B/Hand").c_str()), hand.GetTransformPtr());
+    EXPECT_EQ(Transform::FindActiveTransformByPath((restarts + "Missing").c_str()), nullptr);
+    EXPECT_EQ(Transform::FindActiveTransformByPath((restarts + "Root/B/Hand").c_str()), hand.GetTransformPtr());
+}
+
 TEST(TransformNotification, ChangesReachComponentsThatAskForThem) {
     using namespace ORVEX_FILE_ID;
     SceneBuilder scene;
