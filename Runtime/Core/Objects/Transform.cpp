@@ -85,18 +85,27 @@ bool LeadsAwayFromChild(const char* path) {
 
 // The look-ups from the roots that failed during the outermost one (the scene does not change
 // during a look-up, so the same part of the path fails again): names many objects share would
-// otherwise walk them once per object and level.
+// otherwise walk them once per object and level. A failure cut short by the nesting limit may
+// not repeat at another depth, so none is remembered once the limit was reached.
 std::vector<const char*>* s_FailedRootLookups = nullptr;
+bool s_FindDepthReached = false;
 
 struct FailedRootLookupsScope {
     FailedRootLookupsScope() : outermost(s_FailedRootLookups == nullptr) {
-        if (outermost) s_FailedRootLookups = &failed;
+        if (!outermost) return;
+        s_FailedRootLookups = &failed;
+        s_FindDepthReached = false;
     }
     ~FailedRootLookupsScope() {
-        if (outermost) s_FailedRootLookups = nullptr;
+        if (!outermost) return;
+        s_FailedRootLookups = nullptr;
+        s_FindDepthReached = false;
     }
     bool Failed(const char* path) const {
         return std::find(s_FailedRootLookups->begin(), s_FailedRootLookups->end(), path) != s_FailedRootLookups->end();
+    }
+    void Remember(const char* path) const {
+        if (!s_FindDepthReached) s_FailedRootLookups->push_back(path);
     }
     std::vector<const char*> failed;
     const bool outermost;
@@ -409,7 +418,10 @@ bool Transform::IsChildOf(Transform& other) {
 Transform* Transform::FindByPath(const char* path) {
     using namespace ORVEX_FILE_ID;
     FindDepthScope depth;
-    if (s_FindDepth > kMaxFindDepth) return nullptr;
+    if (s_FindDepth > kMaxFindDepth) {
+        s_FindDepthReached = true;
+        return nullptr;
+    }
     if (*path == '\0') return this;
     if (path[0] == '/') return FindActiveTransformByPath(path);
     const char* slash = std::strchr(path, '/');
@@ -460,7 +472,7 @@ Transform* Transform::FindActiveTransformByPath(const char* path) {
                 return found;
         }
     }
-    ORVEX_FILE_ID::s_FailedRootLookups->push_back(asked);
+    lookups.Remember(asked);
     return nullptr;
 }
 
