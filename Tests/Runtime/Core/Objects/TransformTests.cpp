@@ -195,6 +195,20 @@ TEST(TransformHierarchy, PathsThatGoBackUpOrRestartAtTheRootsAfterASharedNameEnd
     EXPECT_EQ(Transform::FindActiveTransformByPath((restarts + "Root/B/Hand").c_str()), hand.GetTransformPtr());
 }
 
+TEST(TransformHierarchy, APathNestedBeyondTwoThousandLookUpsFindsNothing) {
+    SceneBuilder scene;
+    std::vector<GameObject*> chain{&scene.Make("Top")};
+    for (int i = 0; i < 2001; ++i) chain.push_back(&scene.Make("n", chain.back()));
+    std::string path = "n";
+    for (int i = 1; i < 2000; ++i) path += "/n";
+    Transform& top = *chain.front()->GetTransformPtr();
+    EXPECT_EQ(top.FindByPath(path.c_str()), chain[2000]->GetTransformPtr());
+    EXPECT_EQ(top.FindByPath((path + "/n").c_str()), nullptr);
+    // The same from the roots.
+    EXPECT_EQ(Transform::FindActiveTransformByPath(("Top/" + path + "/n").c_str()), nullptr);
+    EXPECT_EQ(Transform::FindActiveTransformByPath(("Top/" + path).c_str()), chain[2000]->GetTransformPtr());
+}
+
 TEST(TransformNotification, ChangesReachComponentsThatAskForThem) {
     using namespace ORVEX_FILE_ID;
     SceneBuilder scene;
