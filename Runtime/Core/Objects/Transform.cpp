@@ -77,6 +77,40 @@ struct FindDepthScope {
     ~FindDepthScope() { --s_FindDepth; }
 };
 
+// What a path gives from a child when it goes back up or restarts at the roots is the same for
+// every child: once it fails for one, it fails for all of them.
+bool LeadsAwayFromChild(const char* path) {
+    return path[0] == '/' || (path[0] == '.' && path[1] == '.' && (path[2] == '/' || path[2] == '\0'));
+}
+
+// The look-ups from the roots that failed during the outermost one (the scene does not change
+// during a look-up, so the same part of the path fails again): names many objects share would
+// otherwise walk them once per object and level. A failure cut short by the nesting limit may
+// not repeat at another depth, so none is remembered once the limit was reached.
+std::vector<const char*>* s_FailedRootLookups = nullptr;
+bool s_FindDepthReached = false;
+
+struct FailedRootLookupsScope {
+    FailedRootLookupsScope() : outermost(s_FailedRootLookups == nullptr) {
+        if (!outermost) return;
+        s_FailedRootLookups = &failed;
+        s_FindDepthReached = false;
+    }
+    ~FailedRootLookupsScope() {
+        if (!outermost) return;
+        s_FailedRootLookups = nullptr;
+        s_FindDepthReached = false;
+    }
+    bool Failed(const char* path) const {
+        return std::find(s_FailedRootLookups->begin(), s_FailedRootLookups->end(), path) != s_FailedRootLookups->end();
+    }
+    void Remember(const char* path) const {
+        if (!s_FindDepthReached) s_FailedRootLookups->push_back(path);
+    }
+    std::vector<const char*> failed;
+    const bool outermost;
+};
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void SetRectTransformReparentHooks(const RectTransformReparentHooks* hooks) { ORVEX_FILE_ID::s_RectTransformHooks = hooks; }
@@ -384,7 +418,10 @@ bool Transform::IsChildOf(Transform& other) {
 Transform* Transform::FindByPath(const char* path) {
     using namespace ORVEX_FILE_ID;
     FindDepthScope depth;
-    if (s_FindDepth > kMaxFindDepth) return nullptr;
+    if (s_FindDepth > kMaxFindDepth) {
+        s_FindDepthReached = true;
+        return nullptr;
+    }
     if (*path == '\0') return this;
     if (path[0] == '/') return FindActiveTransformByPath(path);
     const char* slash = std::strchr(path, '/');
@@ -401,11 +438,15 @@ Transform* Transform::FindByPath(const char* path) {
         if (std::strlen(name) != length || std::strncmp(name, path, length) != 0) continue;
         if (slash == nullptr) return child;
         if (Transform* found = child->FindByPath(slash + 1)) return found;
+        if (LeadsAwayFromChild(slash + 1)) return nullptr;
     }
     return nullptr;
 }
 
 Transform* Transform::FindActiveTransformByPath(const char* path) {
+    const ORVEX_FILE_ID::FailedRootLookupsScope lookups;
+    const char* const asked = path;
+    if (lookups.Failed(asked)) return nullptr;
     bool absolute = false;
     if (*path == '/') {
         absolute = true;
@@ -431,6 +472,7 @@ Transform* Transform::FindActiveTransformByPath(const char* path) {
                 return found;
         }
     }
+    lookups.Remember(asked);
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -136,3 +137,62 @@ TEST(BehaviourClone, ReferencesIntoTheHierarchyPointAtTheCloneAndOthersKeepTheir
         for (const auto& message : log.Get()) ADD_FAILURE() << message.message;
     }
 }
+
+namespace { namespace ORVEX_FILE_ID {
+
+// An Awake of the clone's middle object that destroys part of the clone or of its source.
+struct AwakeDestroyCase {
+    const char* name;
+    int doomed;  // 0: the clone's root, 1: the clone's middle object, 2: the clone's leaf, 3: the source's root
+    bool cloneRootRemains;
+};
+
+TEST(BehaviourClone, AnAwakeThatDestroysPartOfTheCloneOrItsSourceLeavesTheRestWhole) {
+    using TestScripts::EventScript;
+    const AwakeDestroyCase cases[] = {{"clone root", 0, false},
+                                      {"clone middle", 1, true},
+                                      {"clone leaf", 2, true},
+                                      {"source root", 3, true}};
+    for (const AwakeDestroyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BehaviourScene scene;
+        GameObject& root = scene.Make("p");
+        GameObject& middle = scene.MakeChild("c", root);
+        GameObject& leaf = scene.MakeChild("g", middle);
+        for (GameObject* g : {&root, &middle, &leaf}) scene.Add(*g, ClassOf<EventScript>());
+        const int sourceRootID = root.GetInstanceID();
+        static int s_Doomed;
+        static int s_SourceRootID;
+        s_Doomed = c.doomed;
+        s_SourceRootID = sourceRootID;
+        OrvexTest::ScriptEventAction() = [](MonoBehaviour& behaviour, const std::string& event) {
+            Transform* transform = behaviour.GetGameObject().GetTransformPtr();
+            if (event != "Awake" || transform->GetParent() == nullptr ||
+                std::string(transform->GetRoot().GetGameObject().GetName()) != "p(Clone)" ||
+                std::string(behaviour.GetName()) != "c")
+                return;
+            OrvexTest::ScriptEventAction() = nullptr;
+            Object* doomed = s_Doomed == 0   ? &transform->GetRoot().GetGameObject()
+                             : s_Doomed == 1 ? &behaviour.GetGameObject()
+                             : s_Doomed == 2 ? &transform->GetChild(0)->GetGameObject()
+                                             : Object::IDToPointer(s_SourceRootID);
+            DestroyObjectHighLevel(doomed);
+        };
+        Object* clone = InstantiateObject(root, Vector3f(1, 2, 3), Quaternionf(0, 0, 0, 1));
+        OrvexTest::ScriptEventAction() = nullptr;
+        EXPECT_EQ(clone != nullptr, c.cloneRootRemains);
+        EXPECT_EQ(Object::IDToPointer(sourceRootID) != nullptr, c.doomed != 3);
+        if (clone == nullptr) continue;
+        auto& cloneRoot = static_cast<GameObject&>(*clone);
+        scene.Track(cloneRoot);
+        const int expectedChildren = c.doomed == 1 ? 0 : 1;
+        ASSERT_EQ(cloneRoot.GetTransformPtr()->GetChildrenCount(), expectedChildren);
+        if (expectedChildren == 1) {
+            EXPECT_EQ(cloneRoot.GetTransformPtr()->GetChild(0)->GetChildrenCount(), c.doomed == 2 ? 0 : 1);
+        }
+        scene.RunFrame();
+        scene.RunFrame();
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

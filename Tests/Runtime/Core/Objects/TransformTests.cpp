@@ -172,6 +172,43 @@ TEST(TransformHierarchy, PathsFindChildrenParentsAndActiveRoots) {
     EXPECT_EQ(Transform::FindActiveTransformByPath("Arm"), arm.GetTransformPtr());
 }
 
+// A path that goes back up ("..") or restarts at the roots ("//") after a name that many objects
+// share is answered alike for each of them: one that fails fails for all, and is not walked again
+// per object and level (twelve names, ten levels: 12^10 walks).
+TEST(TransformHierarchy, PathsThatGoBackUpOrRestartAtTheRootsAfterASharedNameEndInTime) {
+    SceneBuilder scene;
+    GameObject& root = scene.Make("Root");
+    for (int i = 0; i < 12; ++i) {
+        scene.Make("A");
+        scene.Make("A", &root);
+    }
+    GameObject& hand = scene.Make("Hand", &scene.Make("B", &root));
+    std::string upAndDown, restarts;
+    for (int i = 0; i < 10; ++i) {
+        upAndDown += "A/../";
+        restarts += "A//";
+    }
+    Transform& tr = *root.GetTransformPtr();
+    EXPECT_EQ(tr.FindByPath((upAndDown + "Missing").c_str()), nullptr);
+    EXPECT_EQ(tr.FindByPath((upAndDown + "B/Hand").c_str()), hand.GetTransformPtr());
+    EXPECT_EQ(Transform::FindActiveTransformByPath((restarts + "Missing").c_str()), nullptr);
+    EXPECT_EQ(Transform::FindActiveTransformByPath((restarts + "Root/B/Hand").c_str()), hand.GetTransformPtr());
+}
+
+TEST(TransformHierarchy, APathNestedBeyondTwoThousandLookUpsFindsNothing) {
+    SceneBuilder scene;
+    std::vector<GameObject*> chain{&scene.Make("Top")};
+    for (int i = 0; i < 2001; ++i) chain.push_back(&scene.Make("n", chain.back()));
+    std::string path = "n";
+    for (int i = 1; i < 2000; ++i) path += "/n";
+    Transform& top = *chain.front()->GetTransformPtr();
+    EXPECT_EQ(top.FindByPath(path.c_str()), chain[2000]->GetTransformPtr());
+    EXPECT_EQ(top.FindByPath((path + "/n").c_str()), nullptr);
+    // The same from the roots.
+    EXPECT_EQ(Transform::FindActiveTransformByPath(("Top/" + path + "/n").c_str()), nullptr);
+    EXPECT_EQ(Transform::FindActiveTransformByPath(("Top/" + path).c_str()), chain[2000]->GetTransformPtr());
+}
+
 TEST(TransformNotification, ChangesReachComponentsThatAskForThem) {
     using namespace ORVEX_FILE_ID;
     SceneBuilder scene;
