@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Platform/ScriptRuntime/Objects/CycleCollector.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Platform/ScriptRuntime/Objects/CycleCollector.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Mono/ScriptFieldOperations.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
