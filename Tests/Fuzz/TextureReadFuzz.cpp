@@ -30,7 +30,10 @@ void WriteOut(Texture& texture) {
 }
 
 void Use2D(Texture2D& texture) {
-    for (int image = 0; image < texture.GetImageCount(); ++image) {
+    // A texture read without pixels keeps whatever image count it read; its views are all empty,
+    // so one past the first is enough (a count of millions would make each input take seconds).
+    const int images = texture.HasImageData() ? texture.GetImageCount() : std::min(texture.GetImageCount(), 2);
+    for (int image = 0; image < images; ++image) {
         for (int mip = 0; mip < texture.CountDataMipmaps(); ++mip) {
             ImageReference level;
             if (texture.GetWriteImageReference(&level, image, mip) &&

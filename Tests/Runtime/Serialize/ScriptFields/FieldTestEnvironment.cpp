@@ -8,11 +8,10 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Mono/ScriptFieldOperations.h"
 #include "Runtime/Mono/ScriptFieldTransfer.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/TransferFunctions.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Runtime/Serialize/ScriptFields/FieldTestScripts.h"
+#include "Tests/Runtime/Serialize/ScriptFields/ScriptFieldBytes.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -46,24 +45,14 @@ namespace OrvexTest {
 ScriptRef<ScriptObject> NewConstructedScript(ScriptClass* klass) { return CreateConstructedObject(klass); }
 
 std::vector<uint8_t> WriteScriptFields(ScriptObject* object) {
-    dynamic_array<uint8_t> buffer(kMemTempAlloc);
-    MemoryCacheWriter writer(buffer);
-    BinaryWriteTransfer transfer;
-    transfer.GetCursor().Init(writer);
-    TransferScriptFields(transfer, object, object->GetClass(), nullptr);
-    EXPECT_TRUE(transfer.GetCursor().FinishWriting());
-    return std::vector<uint8_t>(buffer.begin(), buffer.end());
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(WriteScriptFieldBytes(object, bytes));
+    return bytes;
 }
 
 bool ReadScriptFields(ScriptObject* object, const std::vector<uint8_t>& bytes) {
-    dynamic_array<uint8_t> buffer(kMemTempAlloc);
-    buffer.assign(bytes.begin(), bytes.end());
-    MemoryCacheReader reader(buffer);
-    BinaryReadTransfer transfer;
-    transfer.GetCursor().Init(reader, 0, buffer.size());
-    TransferScriptFields(transfer, object, object->GetClass(), nullptr);
-    const bool corrupt = transfer.GetCursor().IsCorrupt();
-    return transfer.GetCursor().End() <= buffer.size() && !corrupt;
+    const ScriptFieldRead read = ReadScriptFieldBytes(object, bytes.data(), bytes.size());
+    return read.endedInside && !read.corrupt;
 }
 
 TypeTree DescribeScriptFields(ScriptObject* object) {
