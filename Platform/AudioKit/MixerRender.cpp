@@ -97,7 +97,7 @@ void MixerState::MixBlock(float* out, unsigned int frames) {
     releasedEffects.clear();
     std::copy_n(master->m_Buffer.data(), samples, out);
     if (strongest) {
-        environment->Process(reverbInput.data(), reverbInput.data(), frames, kMixChannels);
+        environment->ProcessFinite(reverbInput.data(), reverbInput.data(), frames, kMixChannels);
         for (size_t i = 0; i < samples; ++i) out[i] += reverbInput[i] * environmentWeight;
     }
     clock.fetch_add(frames);

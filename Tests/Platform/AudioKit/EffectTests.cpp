@@ -239,3 +239,32 @@ TEST(AudioKitEffects, SamplesThatAreNoNumberMixAsSilence) {
     EXPECT_TRUE(AllFinite(out.left));
     EXPECT_EQ(out.left[10], 0.0f);
 }
+
+// A voice loud enough that an effect's sums overflow (a script's huge one-shot scale or listener
+// volume) gives silence in that block, and the effect plays on from silence once it is quiet:
+// kept in the effect's state, the overflow gave no number in every block after it.
+TEST(AudioKitEffects, AnOverflowingSignalLeavesEveryEffectPlayingOnOnceItIsQuiet) {
+    using namespace ORVEX_FILE_ID;
+    const int types[] = {kEffectLowPass, kEffectHighPass, kEffectEcho, kEffectDistortion, kEffectChorus, kEffectSfxReverb};
+    for (const int type : types) {
+        RenderRig rig;
+        Bus* bus = nullptr;
+        ASSERT_EQ(rig.Kit().CreateBus("effects", bus), kOk);
+        Effect* effect = nullptr;
+        ASSERT_EQ(rig.Kit().CreateEffect(type, effect), kOk);
+        if (type == kEffectEcho || type == kEffectHighPass) effect->SetParameter(0, 10.0f);
+        ASSERT_EQ(bus->AddEffect(effect), kOk);
+        Voice voice = rig.PlayClip(rig.ClipFromMemory(MakeWave(Sine(300, 0.5f, 20 * kTickFrames, 2), 2, kRate, kFormatFloat)));
+        voice.SetBus(bus);
+        voice.SetVolume(std::numeric_limits<float>::max());
+        rig.Ticks(2);
+        voice.SetVolume(1.0f);
+        rig.Ticks(8);
+        const Channels out = rig.Finish();
+        const std::vector<float> quiet(out.left.begin() + 6 * kTickFrames, out.left.end());
+        EXPECT_TRUE(AllFinite(out.left)) << "effect " << type;
+        EXPECT_TRUE(AllFinite(out.right)) << "effect " << type;
+        EXPECT_GT(Rms(quiet, 0, quiet.size()), 0.05) << "effect " << type;
+        EXPECT_LT(Rms(quiet, 0, quiet.size()), 2.0) << "effect " << type;
+    }
+}
