@@ -7,6 +7,7 @@
 #include "Platform/AudioKit/Clip.h"
 #include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/MixerState.h"
+#include "Platform/AudioKit/PcmConversion.h"
 #include "Platform/AudioKit/SpaceReverb.h"
 
 namespace AudioKit {
@@ -100,6 +101,8 @@ void MixerState::MixBlock(float* out, unsigned int frames) {
         environment->ProcessFinite(reverbInput.data(), reverbInput.data(), frames, kMixChannels);
         for (size_t i = 0; i < samples; ++i) out[i] += reverbInput[i] * environmentWeight;
     }
+    // Voices loud enough that their sum overflows give silence, not samples of no number.
+    SilenceNonFinite(out, samples);
     clock.fetch_add(frames);
 
     for (uint32_t i = 0; i < voices.size(); ++i)

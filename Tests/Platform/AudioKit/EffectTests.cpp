@@ -268,3 +268,14 @@ TEST(AudioKitEffects, AnOverflowingSignalLeavesEveryEffectPlayingOnOnceItIsQuiet
         EXPECT_LT(Rms(quiet, 0, quiet.size()), 2.0) << "effect " << type;
     }
 }
+
+TEST(AudioKitEffects, VoicesWhoseSumOverflowsMixAsSilence) {
+    using namespace ORVEX_FILE_ID;
+    RenderRig rig;
+    Clip* clip = rig.ClipFromMemory(MakeWave(std::vector<float>(2 * 4 * kTickFrames, 0.75f), 2, kRate, kFormatFloat));
+    for (int i = 0; i < 2; ++i) rig.PlayClip(clip).SetVolume(std::numeric_limits<float>::max());
+    rig.Ticks(1);
+    const Channels out = rig.Finish();
+    EXPECT_TRUE(AllFinite(out.left));
+    EXPECT_TRUE(AllFinite(out.right));
+}
