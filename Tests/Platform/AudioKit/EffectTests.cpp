@@ -269,13 +269,20 @@ TEST(AudioKitEffects, AnOverflowingSignalLeavesEveryEffectPlayingOnOnceItIsQuiet
     }
 }
 
-TEST(AudioKitEffects, VoicesWhoseSumOverflowsMixAsSilence) {
+// The sum overflows on the master, or in the mono output's fold of two sides near the largest float.
+TEST(AudioKitEffects, VoicesWhoseSumOverflowsWriteNoInfinityToTheOutput) {
     using namespace ORVEX_FILE_ID;
-    RenderRig rig;
-    Clip* clip = rig.ClipFromMemory(MakeWave(std::vector<float>(2 * 4 * kTickFrames, 0.75f), 2, kRate, kFormatFloat));
-    for (int i = 0; i < 2; ++i) rig.PlayClip(clip).SetVolume(std::numeric_limits<float>::max());
-    rig.Ticks(1);
-    const Channels out = rig.Finish();
-    EXPECT_TRUE(AllFinite(out.left));
-    EXPECT_TRUE(AllFinite(out.right));
+    for (const int speakers : {kSpeakerStereo, kSpeakerMono}) {
+        RenderRig rig;
+        ASSERT_EQ(rig.Kit().Close(), kOk);
+        ASSERT_EQ(rig.Kit().SetSpeakerMode(speakers), kOk);
+        ASSERT_EQ(rig.Kit().Init(32, 0, nullptr), kOk);
+        Clip* clip = rig.ClipFromMemory(MakeWave(std::vector<float>(2 * 4 * kTickFrames, 0.75f), 2, kRate, kFormatFloat));
+        rig.PlayClip(clip).SetVolume(std::numeric_limits<float>::max());
+        if (speakers == kSpeakerStereo) rig.PlayClip(clip).SetVolume(std::numeric_limits<float>::max());
+        rig.Ticks(1);
+        const Channels out = rig.Finish();
+        EXPECT_TRUE(AllFinite(out.left)) << speakers;
+        EXPECT_TRUE(AllFinite(out.right)) << speakers;
+    }
 }
