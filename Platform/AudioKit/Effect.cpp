@@ -24,7 +24,7 @@ void MixerState::DetachEffect(Effect* effect) {
 void Effect::Run(float* buffer, unsigned int frames, int channels, std::vector<float>& scratch) {
     if (m_Bypass || !m_Active) return;
     if (m_Processor) {
-        m_Processor->Process(buffer, buffer, frames, channels);
+        m_Processor->ProcessFinite(buffer, buffer, frames, channels);
         return;
     }
     if (!m_Description.read) return;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Platform/AudioKit/PcmConversion.h"
+
 namespace AudioKit {
 namespace { namespace ORVEX_FILE_ID {
 
@@ -24,6 +26,10 @@ struct Biquad {
         b2 = b0;
         a1 = -2.0f * c / a0;
         a2 = (1.0f - alpha) / a0;
+    }
+    void Clear() {
+        std::fill(std::begin(z1), std::end(z1), 0.0f);
+        std::fill(std::begin(z2), std::end(z2), 0.0f);
     }
     float Run(int ch, float x) {
         const float y = b0 * x + z1[ch];
@@ -47,6 +53,7 @@ public:
 
 private:
     void ParametersChanged() override { m_Filter.Design(m_HighPass, m_Values[0], m_Values[1] * 0.70710678f, m_Rate); }
+    void Clear() override { m_Filter.Clear(); }
     bool m_HighPass;
     float m_Rate;
     Biquad m_Filter;
@@ -79,6 +86,7 @@ private:
     void ParametersChanged() override {
         m_Delay = std::max<size_t>(1, static_cast<size_t>(m_Values[0] * 0.001 * m_Rate + 0.5));
     }
+    void Clear() override { std::fill(m_Line.begin(), m_Line.end(), 0.0f); }
     int m_Rate;
     size_t m_Delay = 1;
     size_t m_Position = 0;
@@ -131,6 +139,7 @@ public:
     }
 
 private:
+    void Clear() override { std::fill(m_Line.begin(), m_Line.end(), 0.0f); }
     float Tap(int c, int channels, size_t length, float delay) const {
         const float position = static_cast<float>(m_Write) - delay + static_cast<float>(length);
         const size_t whole = static_cast<size_t>(position);
@@ -207,6 +216,8 @@ private:
         Allpass passes[2];
     };
     void ParametersChanged() override { m_Dirty = true; }
+    // The next block shapes the lines again, empty.
+    void Clear() override { m_Channels.clear(); }
     void Prepare(int channels) {
         if (!m_Dirty && static_cast<int>(m_Channels.size()) == channels) return;
         static constexpr float kCombSeconds[4] = {0.0297f, 0.0371f, 0.0411f, 0.0437f};
@@ -251,6 +262,11 @@ void EffectProcessor::InitParameters(const Range* ranges, int count) {
     m_Ranges = ranges;
     for (int i = 0; i < count; ++i) m_Values[i] = ranges[i].initial;
     ParametersChanged();
+}
+
+void EffectProcessor::ProcessFinite(const float* in, float* out, unsigned int frames, int channels) {
+    Process(in, out, frames, channels);
+    if (SilenceNonFinite(out, static_cast<size_t>(frames) * channels)) Clear();
 }
 
 Result EffectProcessor::SetParameter(int index, float value) {

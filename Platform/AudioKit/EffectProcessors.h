@@ -15,6 +15,9 @@ public:
     float GetParameter(int index) const { return m_Values[index]; }
     // in and out hold frames × channels interleaved samples and may be the same buffer.
     virtual void Process(const float* in, float* out, unsigned int frames, int channels) = 0;
+    // Process, where a block whose sums overflowed into no number gives silence and the effect
+    // starts again from silence: kept in its state, the overflow would give no number for ever.
+    void ProcessFinite(const float* in, float* out, unsigned int frames, int channels);
 
 protected:
     struct Range {
@@ -22,6 +25,8 @@ protected:
     };
     void InitParameters(const Range* ranges, int count);
     virtual void ParametersChanged() {}
+    // Forgets the signal held in the effect's state.
+    virtual void Clear() {}
 
     static constexpr int kMaxParameters = 16;
     static constexpr int kMaxChannels = 8;

@@ -30,7 +30,8 @@ void Deliver(MixerState& state, std::vector<float>& buffer, unsigned int frames)
     state.MixOutput(buffer.data(), frames);
     if (!state.wave.IsOpen()) return;
     if (state.speakerMode == kSpeakerMono) {
-        for (unsigned int i = 0; i < frames; ++i) buffer[i] = 0.5f * (buffer[2 * i] + buffer[2 * i + 1]);
+        // Halves first: the sum of two sides near the largest float is no number.
+        for (unsigned int i = 0; i < frames; ++i) buffer[i] = 0.5f * buffer[2 * i] + 0.5f * buffer[2 * i + 1];
     }
     state.wave.Write(buffer.data(), frames);
 }

@@ -7,6 +7,7 @@
 #include "Platform/AudioKit/Clip.h"
 #include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/MixerState.h"
+#include "Platform/AudioKit/PcmConversion.h"
 #include "Platform/AudioKit/SpaceReverb.h"
 
 namespace AudioKit {
@@ -97,9 +98,11 @@ void MixerState::MixBlock(float* out, unsigned int frames) {
     releasedEffects.clear();
     std::copy_n(master->m_Buffer.data(), samples, out);
     if (strongest) {
-        environment->Process(reverbInput.data(), reverbInput.data(), frames, kMixChannels);
+        environment->ProcessFinite(reverbInput.data(), reverbInput.data(), frames, kMixChannels);
         for (size_t i = 0; i < samples; ++i) out[i] += reverbInput[i] * environmentWeight;
     }
+    // Voices loud enough that their sum overflows give silence, not samples of no number.
+    SilenceNonFinite(out, samples);
     clock.fetch_add(frames);
 
     for (uint32_t i = 0; i < voices.size(); ++i)

@@ -7,9 +7,14 @@
 
 namespace AudioKit {
 
-void SilenceNonFinite(float* samples, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        if (!std::isfinite(samples[i])) samples[i] = 0.0f;
+bool SilenceNonFinite(float* samples, size_t count) {
+    bool found = false;
+    for (size_t i = 0; i < count; ++i) {
+        if (std::isfinite(samples[i])) continue;
+        samples[i] = 0.0f;
+        found = true;
+    }
+    return found;
 }
 
 void ConvertToFloat(const void* data, int format, size_t samples, float* out) {

@@ -178,6 +178,8 @@ AudioKit::Clip* AudioClip::CreateKitSound() {
         if (m_AudioData.empty()) return nullptr;
         return manager->CreateSound(reinterpret_cast<const char*>(m_AudioData.data()), info, mode, m_UseHardware);
     }
+    // As with no bytes in the clip: the kit takes a length of 0 for the rest of the file.
+    if (m_StreamedSize == 0) return nullptr;
     info.length = m_StreamedSize;
     info.fileOffset = m_StreamedOffset;
     return manager->CreateSound(m_StreamedPath.c_str(), info, mode, m_UseHardware);

@@ -236,6 +236,9 @@ void AudioManager::CloseAudio() {
         ForEachObject<AudioClip>(kClassAudioClip, [](AudioClip& clip) { clip.ReleaseSounds(); });
         m_System->Close();
         m_KitStarted = false;
+        // The next start counts its mixer clock from 0: a pause in progress goes on from there,
+        // and the pauses before count for a clock that is gone.
+        m_PauseTotal = m_PauseStart = 0;
     }
     m_FilterBuffers.reset();
 }

@@ -291,7 +291,8 @@ float AudioSource::ComputeRolloffGain(float distance) const {
             if (distance > m && scale != 1.0f) distance = m + scale * (distance - m);
             gain = m / std::max(distance, 0.000001f);
             break;
-        case kLinear: gain = M - m > 0.0f ? (M - distance) / (M - m) : 1.0f; break;
+        // A range without end falls nowhere; its ∞ ÷ ∞ is no number, which the kit takes as silence.
+        case kLinear: gain = M - m > 0.0f && std::isfinite(M) ? (M - distance) / (M - m) : 1.0f; break;
         case kCustom: gain = M > 0.0f ? m_Rolloff.curve.Evaluate(distance / M) : 1.0f; break;
         default: break;
     }

@@ -239,3 +239,50 @@ TEST(AudioKitEffects, SamplesThatAreNoNumberMixAsSilence) {
     EXPECT_TRUE(AllFinite(out.left));
     EXPECT_EQ(out.left[10], 0.0f);
 }
+
+// A voice loud enough that an effect's sums overflow (a script's huge one-shot scale or listener
+// volume) gives silence in that block, and the effect plays on from silence once it is quiet:
+// kept in the effect's state, the overflow gave no number in every block after it.
+TEST(AudioKitEffects, AnOverflowingSignalLeavesEveryEffectPlayingOnOnceItIsQuiet) {
+    using namespace ORVEX_FILE_ID;
+    const int types[] = {kEffectLowPass, kEffectHighPass, kEffectEcho, kEffectDistortion, kEffectChorus, kEffectSfxReverb};
+    for (const int type : types) {
+        RenderRig rig;
+        Bus* bus = nullptr;
+        ASSERT_EQ(rig.Kit().CreateBus("effects", bus), kOk);
+        Effect* effect = nullptr;
+        ASSERT_EQ(rig.Kit().CreateEffect(type, effect), kOk);
+        if (type == kEffectEcho || type == kEffectHighPass) effect->SetParameter(0, 10.0f);
+        ASSERT_EQ(bus->AddEffect(effect), kOk);
+        Voice voice = rig.PlayClip(rig.ClipFromMemory(MakeWave(Sine(300, 0.5f, 20 * kTickFrames, 2), 2, kRate, kFormatFloat)));
+        voice.SetBus(bus);
+        voice.SetVolume(std::numeric_limits<float>::max());
+        rig.Ticks(2);
+        voice.SetVolume(1.0f);
+        rig.Ticks(8);
+        const Channels out = rig.Finish();
+        const std::vector<float> quiet(out.left.begin() + 6 * kTickFrames, out.left.end());
+        EXPECT_TRUE(AllFinite(out.left)) << "effect " << type;
+        EXPECT_TRUE(AllFinite(out.right)) << "effect " << type;
+        EXPECT_GT(Rms(quiet, 0, quiet.size()), 0.05) << "effect " << type;
+        EXPECT_LT(Rms(quiet, 0, quiet.size()), 2.0) << "effect " << type;
+    }
+}
+
+// The sum overflows on the master, or in the mono output's fold of two sides near the largest float.
+TEST(AudioKitEffects, VoicesWhoseSumOverflowsWriteNoInfinityToTheOutput) {
+    using namespace ORVEX_FILE_ID;
+    for (const int speakers : {kSpeakerStereo, kSpeakerMono}) {
+        RenderRig rig;
+        ASSERT_EQ(rig.Kit().Close(), kOk);
+        ASSERT_EQ(rig.Kit().SetSpeakerMode(speakers), kOk);
+        ASSERT_EQ(rig.Kit().Init(32, 0, nullptr), kOk);
+        Clip* clip = rig.ClipFromMemory(MakeWave(std::vector<float>(2 * 4 * kTickFrames, 0.75f), 2, kRate, kFormatFloat));
+        rig.PlayClip(clip).SetVolume(std::numeric_limits<float>::max());
+        if (speakers == kSpeakerStereo) rig.PlayClip(clip).SetVolume(std::numeric_limits<float>::max());
+        rig.Ticks(1);
+        const Channels out = rig.Finish();
+        EXPECT_TRUE(AllFinite(out.left)) << speakers;
+        EXPECT_TRUE(AllFinite(out.right)) << speakers;
+    }
+}

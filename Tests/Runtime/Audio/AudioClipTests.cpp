@@ -17,6 +17,13 @@
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Serialize/BinaryReadTransfer.h"
+#include "Runtime/Serialize/BinaryWriteTransfer.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/ResourceImage.h"
+#include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
 #include "Tests/Runtime/Audio/UnhandledFailureWatch.h"
@@ -83,6 +90,45 @@ TEST(AudioClip, ACorruptClipIsRefusedWithTheKitError) {
     EXPECT_NE(scene.audio.GetLastErrorCode(), 0);
     EXPECT_EQ(scene.audio.GetLastErrorText(), AudioKit::ResultText(scene.audio.GetLastErrorCode()));
     Object::DestroySingleObject(clip);
+}
+
+// A clip whose streamed range is empty has no sound: the kit reads a length of 0 as all of the
+// file from the offset on, and so played the clips stored after it as this one.
+TEST(AudioClip, AnEmptyStreamedRangeOpensNoSound) {
+    AudioScene scene;
+    TemporaryFolder folder;
+    const std::string path = folder.Join("sharedassets0.resS");
+    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(1000, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
+    ASSERT_TRUE(WriteBytesToFile(wave.data(), wave.size(), path));
+    for (const uint32_t size : {uint32_t(wave.size()), 0u}) {
+        AudioClip* written = AudioClip::CreateAtRuntime();
+        written->SetAudioData(AudioKit::kTypeWave, AudioKit::kFormatPcm16, 0, false, {});
+        written->SetStreamedResource(1, 0);
+        dynamic_array<uint8_t> bytes(kMemSerialization);
+        {
+            MemoryCacheWriter writer(bytes);
+            BinaryWriteTransfer transfer;
+            transfer.GetCursor().Init(writer);
+            written->VirtualRedirectTransfer(transfer);
+            transfer.GetCursor().FinishWriting();
+        }
+        Object::DestroySingleObject(written);
+        std::memcpy(bytes.data() + bytes.size() - 8, &size, 4);
+        ResourceImage streamed(path, true);
+        ResourceImageGroup group;
+        group.images[kResourceImageStreamed] = &streamed;
+        MemoryCacheReader reader(bytes);
+        BinaryReadTransfer read;
+        read.GetCursor().Init(reader, 0, bytes.size());
+        read.GetCursor().SetResourceImages(group);
+        AudioClip* clip = AudioClip::CreateAtRuntime();
+        clip->VirtualRedirectTransfer(read);
+        EXPECT_EQ(clip->GetStreamedPath(), path);
+        clip->FinishLoad(kAwakeFromRead);
+        EXPECT_EQ(clip->GetSampleCount(), size != 0 ? 1000u : 0u) << size;
+        EXPECT_EQ(clip->GetSound() != nullptr, size != 0) << size;
+        Object::DestroySingleObject(clip);
+    }
 }
 
 TEST(AudioClip, GetDataAndSetDataRoundTripEachPcmFormat) {

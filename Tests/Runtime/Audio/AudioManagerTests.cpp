@@ -138,6 +138,31 @@ TEST(AudioManager, ChangingTheSpeakerModeRestartsTheKitAndReplaysSourcesAfterLoa
     EXPECT_EQ(mode, AudioKit::kSpeakerMono);
 }
 
+// The restarted kit counts its mixer clock from 0 again: a pause that spans the restart, or the
+// pauses before it, put a scheduled start no time at all or ages away.
+TEST(AudioManager, AScheduledStartAfterAKitRestartCountsFromTheNewKitsClock) {
+    for (const bool pausedAcross : {false, true}) {
+        AudioScene scene;
+        GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        // A stream keeps its bytes, so it plays again after the restart.
+        source.SetClip(&scene.MakeClip(AudioKitTest::EncodeOgg(std::vector<float>(4000, 0.5f), AudioKitTest::kRate),
+                                       AudioKit::kTypeOggVorbis, 1));
+        scene.Ticks(5);
+        scene.audio.SetPause(true);
+        scene.Ticks(10);
+        if (!pausedAcross) scene.audio.SetPause(false);
+        scene.audio.SetRequestedSpeakerMode(AudioKit::kSpeakerMono);
+        scene.audio.FinishLoad(0);
+        scene.audio.SetPause(false);
+        source.Play(0.5);
+        scene.Ticks(40);
+        const size_t first = FirstSound(scene.Finish().left);
+        EXPECT_GE(first, 22050u) << (pausedAcross ? "paused across" : "paused before");
+        EXPECT_LT(first, 22060u) << (pausedAcross ? "paused across" : "paused before");
+    }
+}
+
 TEST(AudioManager, WithoutAnOutputDriverStartUpSucceedsOnTheNoSoundOutput) {
     // No SDL audio driver by that name exists, so the device output finds no drivers.
     setenv("SDL_AUDIODRIVER", "orvex-no-such-driver", 1);

@@ -36,6 +36,8 @@ TEST(AudioSourceRolloff, GainFollowsTheModeTheDistancesAndTheRolloffScale) {
         {AudioSource::kLinear, 1, 11, 1, 6, 0.5f},           {AudioSource::kLinear, 1, 11, 1, 12, 0.0f},
         {AudioSource::kLinear, 1, 11, 1, 0.5f, 1.0f},        {AudioSource::kCustom, 0, 0, 1, 40, 1.0f},
         {AudioSource::kCustom, 1, 10, 1, 5, 0.5f},
+        // A range without end, as a file may hold: the line never falls.
+        {AudioSource::kLinear, 1, std::numeric_limits<float>::infinity(), 1, 6, 1.0f},
     };
     AudioScene scene;
     GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
