@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Managed/MeshKit/MeshDeformArcShape.h"
+#include "Managed/MeshKit/MeshDeformCircleShape.h"
 #include "Managed/MeshKit/MeshDeformOutlineFill.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
+#include "Managed/MeshKit/MeshDeformStarShape.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
@@ -22,6 +25,13 @@ protected:
         ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, object);
         if (spline) shape->splines->Add(spline);
         else shape->BuildShape();
+        shape->generateMesh = true;
+        return shape;
+    }
+    template <class T> ScriptRef<MeshDeformShape> MakeGenerated() {
+        GameObject& object = m_Scene.Make("generated");
+        ScriptRef<T> shape = AddBehaviour<T>(m_Scene, object);
+        shape->BuildShape();
         shape->generateMesh = true;
         return shape;
     }
@@ -161,6 +171,45 @@ TEST_F(ShapeMeshTest, NothingToSweepLeavesAnEmptyMesh) {
         shape->strandCount = c.strands;
         shape->BuildMesh();
         EXPECT_EQ(shape->mesh->get_vertexCount(), 0) << c.length << " " << c.fraction << " " << c.strands;
+    }
+}
+
+// A shape shrunk to no length (a radius of 0) samples no outline; extruded, its side wall closed
+// on a first vertex there is none of and raised at every build, the last mesh left in place.
+TEST_F(ShapeMeshTest, AnExtrudedOutlineOfNoLengthBuildsAnEmptyMesh) {
+    const auto zeroCircle = [](MeshDeformShape& shape) { static_cast<MeshKit::MeshDeformCircleShape&>(shape).circleRadius = 0; };
+    const auto zeroStar = [](MeshDeformShape& shape) {
+        auto& star = static_cast<MeshKit::MeshDeformStarShape&>(shape);
+        star.outerRadius = star.innerRadius = 0;
+    };
+    const auto zeroArc = [](MeshDeformShape& shape) {
+        auto& arc = static_cast<MeshKit::MeshDeformArcShape&>(shape);
+        arc.arcRadius = 0;
+        arc.closeToCenter = true;
+    };
+    const struct {
+        const char* name;
+        ScriptRef<MeshDeformShape> (ShapeMeshTest::*make)();
+        void (*shrink)(MeshDeformShape&);
+    } cases[] = {
+        {"circle", &ShapeMeshTest::MakeGenerated<MeshKit::MeshDeformCircleShape>, zeroCircle},
+        {"star", &ShapeMeshTest::MakeGenerated<MeshKit::MeshDeformStarShape>, zeroStar},
+        {"arc", &ShapeMeshTest::MakeGenerated<MeshKit::MeshDeformArcShape>, zeroArc},
+    };
+    for (const auto& c : cases) {
+        for (const bool backFace : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (backFace ? " with" : " without") << " a back face");
+            ScriptRef<MeshDeformShape> shape = (this->*c.make)();
+            shape->extrudeDepth = 1;
+            shape->buildBackFace = backFace;
+            shape->BuildMesh();
+            ASSERT_GT(shape->mesh->get_vertexCount(), 0);
+            c.shrink(*shape);
+            shape->Rebuild();
+            EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "");
+            EXPECT_EQ(shape->mesh->get_vertexCount(), 0);
+            for (int32_t submesh = 0; submesh < 3; ++submesh) EXPECT_EQ(Indices(shape->mesh, submesh), 0) << submesh;
+        }
     }
 }
 
