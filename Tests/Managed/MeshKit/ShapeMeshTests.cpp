@@ -213,6 +213,27 @@ TEST_F(ShapeMeshTest, AnExtrudedOutlineOfNoLengthBuildsAnEmptyMesh) {
     }
 }
 
+// A tube of fewer than 0 sides or a strip of fewer than 0 segments has a section of no points: its
+// sweep is empty. Its counts raised at every build, and once a step far below the length saturated
+// the step count, the section escaped the vertex limit and the rings ran without end (the last
+// case, reached only once the others hold).
+TEST_F(ShapeMeshTest, ASectionOfNoPointsSweepsAnEmptyMesh) {
+    const struct { int32_t type, count; bool caps; float spacing; } cases[] = {
+        {1, -1, false, 1}, {1, -1, true, 1}, {1, -4, true, 1}, {3, -1, false, 1}, {3, -3, false, 1},
+        {1, -1, false, 1e-30f}, {3, -1, false, 1e-30f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.count << (c.caps ? " with caps" : "") << ", spacing " << c.spacing);
+        ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
+        shape->meshType = c.type;
+        shape->tubeSides = shape->stripSegments = c.count;
+        shape->sweepCaps = c.caps;
+        shape->sampleSpacing = c.spacing;
+        ASSERT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "");
+        ASSERT_EQ(shape->mesh->get_vertexCount(), 0);
+    }
+}
+
 TEST_F(ShapeMeshTest, ThreeStrandsWindAroundThePath) {
     ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
     shape->meshType = 1;
