@@ -89,10 +89,10 @@ bool MeshDeformShape::BeginSweep(const SweepLayout& layout) {
     const float length = splines->get_Item(currentSpline)->length;
     // Formed at double width, as the figures of a unit spline (9 steps) expect.
     sweepSteps = ScriptFloatToInt32(double(length) * double(pathFraction) / double(sampleSpacing * 0.1f));
-    // A spline shorter than one step has no rings to spread, and a section of no points (sides or
-    // segments below 0) no ring to build: the sweep is empty. Such a section escaped the vertex
-    // limit below, and a step count saturated by a huge length ran its rings without end.
-    if (pathFraction == 0 || strandCount < 1 || sweepSteps < 1 || layout.ringPoints < 1) {
+    // A spline shorter than one step has no rings to spread, and a section of no faces (a tube of
+    // no sides, a strip of no segments) nothing to join: the sweep is empty. A tube of 0 sides
+    // took its ring points modulo none, and a section of fewer escaped the vertex limit below.
+    if (pathFraction == 0 || strandCount < 1 || sweepSteps < 1 || layout.quads < 1) {
         mesh->Clear();
         return false;
     }

@@ -213,13 +213,15 @@ TEST_F(ShapeMeshTest, AnExtrudedOutlineOfNoLengthBuildsAnEmptyMesh) {
     }
 }
 
-// A tube of fewer than 0 sides or a strip of fewer than 0 segments has a section of no points: its
-// sweep is empty. Its counts raised at every build, and once a step far below the length saturated
-// the step count, the section escaped the vertex limit and the rings ran without end (the last
-// case, reached only once the others hold).
-TEST_F(ShapeMeshTest, ASectionOfNoPointsSweepsAnEmptyMesh) {
+// A tube of no sides or a strip of no segments has a section of no faces: its sweep is empty. A
+// tube of 0 sides took its ring points modulo none and ended the process; fewer sides or segments
+// raised at every build, and once a step far below the length saturated the step count, such a
+// section escaped the vertex limit and the rings ran without end (the last cases, reached only
+// once the others hold).
+TEST_F(ShapeMeshTest, ASectionOfNoFacesSweepsAnEmptyMesh) {
     const struct { int32_t type, count; bool caps; float spacing; } cases[] = {
-        {1, -1, false, 1}, {1, -1, true, 1}, {1, -4, true, 1}, {3, -1, false, 1}, {3, -3, false, 1},
+        {1, -1, false, 1}, {1, -1, true, 1}, {1, -4, true, 1}, {3, -1, false, 1}, {3, -3, false, 1}, {3, 0, false, 1},
+        {1, 0, false, 1}, {1, 0, true, 1},
         {1, -1, false, 1e-30f}, {3, -1, false, 1e-30f},
     };
     for (const auto& c : cases) {
