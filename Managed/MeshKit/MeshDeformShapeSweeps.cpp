@@ -97,8 +97,11 @@ bool MeshDeformShape::BeginSweep(const SweepLayout& layout) {
         return false;
     }
     // The engine refuses a mesh past the vertex limit; a huge step, side or strand count
-    // overflowed the sizes instead, which raised at every build.
-    if (MeshDeformBuilder::RefusesVertexCount((2.0 * layout.capPoints + (double(sweepSteps) + 1) * layout.ringPoints) * strandCount,
+    // overflowed the sizes instead, which raised at every build. A side or segment count at the top
+    // of its range wrapped the ring and cap sizes below zero, and passed for a small mesh.
+    const double ringPoints = layout.ringPoints < 1 ? double(layout.quads) + 1 : double(layout.ringPoints);
+    const double capPoints = layout.capPoints < 0 ? ringPoints : double(layout.capPoints);
+    if (MeshDeformBuilder::RefusesVertexCount((2 * capPoints + (double(sweepSteps) + 1) * ringPoints) * strandCount,
                                               "MeshDeformShape's sweep")) {
         mesh->Clear();
         return false;

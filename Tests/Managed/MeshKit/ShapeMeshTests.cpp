@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformArcShape.h"
 #include "Managed/MeshKit/MeshDeformCircleShape.h"
 #include "Managed/MeshKit/MeshDeformOutlineFill.h"
@@ -256,7 +258,7 @@ TEST_F(ShapeMeshTest, ThreeStrandsWindAroundThePath) {
 // count overflowed the sizes, which raised at every build.
 TEST_F(ShapeMeshTest, ASweepPastTheVertexLimitIsReportedAndLeavesAnEmptyMesh) {
     const struct { float spacing; int32_t sides, strands; } cases[] = {
-        {1e-3f, 8, 1}, {1e-9f, 8, 1}, {1, 1 << 30, 1}, {1, 8, 1 << 30}};
+        {1e-3f, 8, 1}, {1e-9f, 8, 1}, {1, 1 << 30, 1}, {1, 8, 1 << 30}, {1, std::numeric_limits<int32_t>::max(), 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spacing << " " << c.sides << " " << c.strands);
         ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
