@@ -132,7 +132,8 @@ void MeshDeformShape::BuildFilledMesh() {
         }
         for (int32_t k = nT - 1; k >= 0; --k) backTriangles->Add(frontTriangles->get_Item(k) + nV);
     }
-    if (depth != 0) {
+    // An outline of no samples (a shape of no length) has no wall to close on its first vertex.
+    if (depth != 0 && nV > 0) {
         const int32_t base = vertexList->get_Count();
         const Matrix4x4 side = PlacementMatrix(sideUVRotation, sideUVScale);
         const auto sideUV = [&](float t, float z, float k) {

@@ -89,14 +89,19 @@ bool MeshDeformShape::BeginSweep(const SweepLayout& layout) {
     const float length = splines->get_Item(currentSpline)->length;
     // Formed at double width, as the figures of a unit spline (9 steps) expect.
     sweepSteps = ScriptFloatToInt32(double(length) * double(pathFraction) / double(sampleSpacing * 0.1f));
-    // A spline shorter than one step has no rings to spread: the sweep is empty.
-    if (pathFraction == 0 || strandCount < 1 || sweepSteps < 1) {
+    // A spline shorter than one step has no rings to spread, and a section of no faces (a tube of
+    // no sides, a strip of no segments) nothing to join: the sweep is empty. A tube of 0 sides
+    // took its ring points modulo none, and a section of fewer escaped the vertex limit below.
+    if (pathFraction == 0 || strandCount < 1 || sweepSteps < 1 || layout.quads < 1) {
         mesh->Clear();
         return false;
     }
     // The engine refuses a mesh past the vertex limit; a huge step, side or strand count
-    // overflowed the sizes instead, which raised at every build.
-    if (MeshDeformBuilder::RefusesVertexCount((2.0 * layout.capPoints + (double(sweepSteps) + 1) * layout.ringPoints) * strandCount,
+    // overflowed the sizes instead, which raised at every build. A side or segment count at the top
+    // of its range wrapped the ring and cap sizes below zero, and passed for a small mesh.
+    const double ringPoints = layout.ringPoints < 1 ? double(layout.quads) + 1 : double(layout.ringPoints);
+    const double capPoints = layout.capPoints < 0 ? ringPoints : double(layout.capPoints);
+    if (MeshDeformBuilder::RefusesVertexCount((2 * capPoints + (double(sweepSteps) + 1) * ringPoints) * strandCount,
                                               "MeshDeformShape's sweep")) {
         mesh->Clear();
         return false;

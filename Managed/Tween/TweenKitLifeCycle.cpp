@@ -44,8 +44,9 @@ void TweenKit::Awake() {
 }
 
 Enumerator TweenKit::Start() {
-    // Paused before its first frame and resumed: the resumed delay begins the tween itself.
-    if (resumeAfterDelay) co_return;
+    // Paused before its first frame and resumed: the resumed delay begins the tween itself. One that
+    // woke without a table is going, even if a resume enabled it again before it went.
+    if (resumeAfterDelay || !args) co_return;
     if (startDelay > 0) {
         const ScriptRef<OrvexEngine::Coroutine> delay = StartCoroutine("WaitDelay"_s);
         co_yield delay;

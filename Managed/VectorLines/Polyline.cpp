@@ -132,7 +132,8 @@ void Polyline::Paint(Color color) { Paint(color, 0, count); }
 
 void Polyline::Paint(Color color, int32_t first, int32_t last) {
     const int32_t n = GetCheckedCount();
-    const int32_t segments = isDots ? n : isStrip ? n - 1 : n / 2;
+    // A strip of no points has no segment, not -1 of them: the clamp reached before the colours.
+    const int32_t segments = isDots ? n : isStrip ? std::max(n - 1, 0) : n / 2;
     const int32_t from = OrvexEngine::Mathf::Clamp(first, 0, segments);
     const int32_t to = OrvexEngine::Mathf::Clamp(last + 1, 1, segments);
     for (int32_t v = 4 * from; v < 4 * to; ++v) (*meshColors)[v] = color;

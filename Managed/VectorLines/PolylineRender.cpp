@@ -111,16 +111,17 @@ void Polyline::SetCurrentZ() {
 }
 
 void Polyline::GetRange(int32_t& first, int32_t& last) {
-    // A range set for more points than the line now has draws the points there are.
-    first = std::max(rangeFirst, 0);
-    last = std::min(rangeLast == 0 ? count - 1 : rangeLast, count - 1);
+    // A range set for more points than the line now has draws the points there are; one far
+    // outside them wrapped when counted in vertices, and reached before the first vertex.
+    first = std::clamp(rangeFirst, 0, count);
+    last = std::clamp(rangeLast == 0 ? count - 1 : rangeLast, -1, count - 1);
     if (hideBefore > 0) {
-        first = hideBefore;
-        ClearSegments(0, hideBefore);
+        first = std::min(hideBefore, count);
+        ClearSegments(0, first);
     }
     if (hideFrom < count) {
-        last = hideFrom;
-        ClearSegments(hideFrom, count);
+        last = std::max(hideFrom, -1);
+        ClearSegments(std::max(hideFrom, 0), count);
     }
 }
 

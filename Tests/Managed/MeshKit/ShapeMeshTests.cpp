@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "Managed/MeshKit/MeshDeformArcShape.h"
+#include "Managed/MeshKit/MeshDeformCircleShape.h"
 #include "Managed/MeshKit/MeshDeformOutlineFill.h"
 #include "Managed/MeshKit/MeshDeformShape.h"
+#include "Managed/MeshKit/MeshDeformStarShape.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
@@ -22,6 +27,13 @@ protected:
         ScriptRef<MeshDeformShape> shape = AddBehaviour<MeshDeformShape>(m_Scene, object);
         if (spline) shape->splines->Add(spline);
         else shape->BuildShape();
+        shape->generateMesh = true;
+        return shape;
+    }
+    template <class T> ScriptRef<MeshDeformShape> MakeGenerated() {
+        GameObject& object = m_Scene.Make("generated");
+        ScriptRef<T> shape = AddBehaviour<T>(m_Scene, object);
+        shape->BuildShape();
         shape->generateMesh = true;
         return shape;
     }
@@ -164,6 +176,68 @@ TEST_F(ShapeMeshTest, NothingToSweepLeavesAnEmptyMesh) {
     }
 }
 
+// A shape shrunk to no length (a radius of 0) samples no outline; extruded, its side wall closed
+// on a first vertex there is none of and raised at every build, the last mesh left in place.
+TEST_F(ShapeMeshTest, AnExtrudedOutlineOfNoLengthBuildsAnEmptyMesh) {
+    const auto zeroCircle = [](MeshDeformShape& shape) { static_cast<MeshKit::MeshDeformCircleShape&>(shape).circleRadius = 0; };
+    const auto zeroStar = [](MeshDeformShape& shape) {
+        auto& star = static_cast<MeshKit::MeshDeformStarShape&>(shape);
+        star.outerRadius = star.innerRadius = 0;
+    };
+    const auto zeroArc = [](MeshDeformShape& shape) {
+        auto& arc = static_cast<MeshKit::MeshDeformArcShape&>(shape);
+        arc.arcRadius = 0;
+        arc.closeToCenter = true;
+    };
+    const struct {
+        const char* name;
+        ScriptRef<MeshDeformShape> (ShapeMeshTest::*make)();
+        void (*shrink)(MeshDeformShape&);
+    } cases[] = {
+        {"circle", &ShapeMeshTest::MakeGenerated<MeshKit::MeshDeformCircleShape>, zeroCircle},
+        {"star", &ShapeMeshTest::MakeGenerated<MeshKit::MeshDeformStarShape>, zeroStar},
+        {"arc", &ShapeMeshTest::MakeGenerated<MeshKit::MeshDeformArcShape>, zeroArc},
+    };
+    for (const auto& c : cases) {
+        for (const bool backFace : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (backFace ? " with" : " without") << " a back face");
+            ScriptRef<MeshDeformShape> shape = (this->*c.make)();
+            shape->extrudeDepth = 1;
+            shape->buildBackFace = backFace;
+            shape->BuildMesh();
+            ASSERT_GT(shape->mesh->get_vertexCount(), 0);
+            c.shrink(*shape);
+            shape->Rebuild();
+            EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "");
+            EXPECT_EQ(shape->mesh->get_vertexCount(), 0);
+            for (int32_t submesh = 0; submesh < 3; ++submesh) EXPECT_EQ(Indices(shape->mesh, submesh), 0) << submesh;
+        }
+    }
+}
+
+// A tube of no sides or a strip of no segments has a section of no faces: its sweep is empty. A
+// tube of 0 sides took its ring points modulo none and ended the process; fewer sides or segments
+// raised at every build, and once a step far below the length saturated the step count, such a
+// section escaped the vertex limit and the rings ran without end (the last cases, reached only
+// once the others hold).
+TEST_F(ShapeMeshTest, ASectionOfNoFacesSweepsAnEmptyMesh) {
+    const struct { int32_t type, count; bool caps; float spacing; } cases[] = {
+        {1, -1, false, 1}, {1, -1, true, 1}, {1, -4, true, 1}, {3, -1, false, 1}, {3, -3, false, 1}, {3, 0, false, 1},
+        {1, 0, false, 1}, {1, 0, true, 1},
+        {1, -1, false, 1e-30f}, {3, -1, false, 1e-30f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.count << (c.caps ? " with caps" : "") << ", spacing " << c.spacing);
+        ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
+        shape->meshType = c.type;
+        shape->tubeSides = shape->stripSegments = c.count;
+        shape->sweepCaps = c.caps;
+        shape->sampleSpacing = c.spacing;
+        ASSERT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "");
+        ASSERT_EQ(shape->mesh->get_vertexCount(), 0);
+    }
+}
+
 TEST_F(ShapeMeshTest, ThreeStrandsWindAroundThePath) {
     ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));
     shape->meshType = 1;
@@ -184,7 +258,7 @@ TEST_F(ShapeMeshTest, ThreeStrandsWindAroundThePath) {
 // count overflowed the sizes, which raised at every build.
 TEST_F(ShapeMeshTest, ASweepPastTheVertexLimitIsReportedAndLeavesAnEmptyMesh) {
     const struct { float spacing; int32_t sides, strands; } cases[] = {
-        {1e-3f, 8, 1}, {1e-9f, 8, 1}, {1, 1 << 30, 1}, {1, 8, 1 << 30}};
+        {1e-3f, 8, 1}, {1e-9f, 8, 1}, {1, 1 << 30, 1}, {1, 8, 1 << 30}, {1, std::numeric_limits<int32_t>::max(), 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spacing << " " << c.sides << " " << c.strands);
         ScriptRef<MeshDeformShape> shape = MakeShape(StraightSpline(Vector3(0, 0, 0), Vector3(0, 0, 1)));

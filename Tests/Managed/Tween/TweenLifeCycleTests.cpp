@@ -428,6 +428,27 @@ TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeLeavesWhenItsObjectIsActivat
     ExpectOneWarningAndNothingThrown(log, console);
 }
 
+// Resumed in the frame it woke without its table, the leaving tween is enabled again; it still
+// begins nothing, where its start had raised a null reference.
+TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeAndResumedStillLeavesWithoutBeginning) {
+    for (const float delay : {0.0f, 0.5f}) {
+        SCOPED_TRACE(delay);
+        GameObject& target = Target();
+        target.SetActive(false);
+        Launch(target, MakeTable({{"duration", Box<float>(1)}, {"startDelay", Box<float>(delay)}, {"onBegin", Text("Began")}}));
+        TweenKit::StopAll();
+        OrvexTest::LogCapture log;
+        OrvexTest::ConsoleCapture console;
+        target.SetActive(true);
+        TweenKit::ResumeObject(Handle(target));
+        m_Scene.RunFrame();
+        m_Scene.RunFrame();
+        EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+        EXPECT_TRUE(TweenCallbackProbe::Calls().empty());
+        ExpectOneWarningAndNothingThrown(log, console);
+    }
+}
+
 // A copy of a tweened object carries its tween components but no launched table: they leave with
 // one warning, and the copy's end takes nothing of the original's tween.
 TEST_F(TweenLifeCycleTest, ACopyOfATweenedObjectRunsNoTweenAndLeavesTheOriginalsAlone) {

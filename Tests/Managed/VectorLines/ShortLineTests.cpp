@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "Managed/OrvexEngine/Mesh.h"
@@ -87,6 +88,10 @@ TEST_F(ShortLineTest, LinesOfFewPointsAndOddPairsAreBuiltAndDrawnWithEveryJoinAn
                 EXPECT_EQ(line->indexCount, c.indices) << flat;
                 EXPECT_EQ(TriangleCount(line), c.indices + (caps && c.kind != LineKind::Dots ? 12 : 0)) << flat;
                 EXPECT_TRUE(AllFinite(line)) << flat;
+                // Ranges past the last segment or backwards colour no vertex before the first.
+                for (const auto& [first, last] : {std::pair(2, 5), std::pair(3, -2)})
+                    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { line->Paint(Color(1, 0, 0, 1), first, last); }), "")
+                        << flat << " " << first << " " << last;
             }
         }
     }
@@ -103,6 +108,11 @@ TEST_F(ShortLineTest, RangesPastTheEndOfTheirPointsDrawOnlyThePointsThereAre) {
         {"drawn from before the start", -2, 0, 0, 3},
         {"hidden before past the end", 0, 0, 6, 3},
         {"hidden from before the start", 0, 0, 0, -4},
+        // Far enough outside the points to wrap when counted in vertices.
+        {"drawn from far past the end", std::numeric_limits<int32_t>::max(), 0, 0, 3},
+        {"hidden before far past the end", 0, 0, std::numeric_limits<int32_t>::max(), 3},
+        {"drawn to far before the start", 0, -(1 << 29) - 1, 0, 3},
+        {"hidden from far before the start", 0, 0, 0, -(1 << 29) - 1},
     };
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.name);
