@@ -4,13 +4,22 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <initializer_list>
 
 namespace OrvexEngine {
 
 // A value computed at double precision, stored as a float.
 inline float ToSingle(double value) { return static_cast<float>(value); }
+
+// A length from its square taken at double precision: a square past the float range still has a
+// length within it, so that one is not rounded to infinity first.
+inline float LengthOfSquared(double squared) {
+    if (squared > std::numeric_limits<float>::max()) return ToSingle(std::sqrt(squared));
+    return ToSingle(std::sqrt(double(ToSingle(squared))));
+}
 
 // A float's hash: its bit pattern, so +0 and -0 hash apart.
 inline int32_t FloatHash(float value) { return std::bit_cast<int32_t>(value); }

@@ -8,6 +8,10 @@
 
 namespace OrvexEngine {
 
+namespace { namespace ORVEX_FILE_ID {
+double SquaredLength(Vector2 v) { return double(v.x) * v.x + double(v.y) * v.y; }
+}}  // namespace ::ORVEX_FILE_ID
+
 Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
 Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
 Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
@@ -46,9 +50,9 @@ bool Vector2::Equals(const ScriptRef<ScriptObject>& other) const {
     return v && SameFloat(x, v->x) && SameFloat(y, v->y);
 }
 float Vector2::Dot(Vector2 lhs, Vector2 rhs) { return ToSingle(double(lhs.x) * rhs.x + double(lhs.y) * rhs.y); }
-float Vector2::get_magnitude() const { return Mathf::Sqrt(get_sqrMagnitude()); }
+float Vector2::get_magnitude() const { return LengthOfSquared(ORVEX_FILE_ID::SquaredLength(*this)); }
 float Vector2::get_sqrMagnitude() const { return SqrMagnitude(*this); }
-float Vector2::SqrMagnitude(Vector2 a) { return ToSingle(double(a.x) * a.x + double(a.y) * a.y); }
+float Vector2::SqrMagnitude(Vector2 a) { return ToSingle(ORVEX_FILE_ID::SquaredLength(a)); }
 
 }  // namespace OrvexEngine
 

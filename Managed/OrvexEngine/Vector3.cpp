@@ -135,11 +135,11 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
 float Vector3::Distance(Vector3 a, Vector3 b) { return Magnitude(a - b); }
 
 Vector3 Vector3::ClampMagnitude(Vector3 vector, float maxLength) {
-    if (SqrMagnitude(vector) > double(maxLength) * maxLength) return vector.get_normalized() * maxLength;
+    if (ORVEX_FILE_ID::SquaredLength(vector) > double(maxLength) * maxLength) return vector.get_normalized() * maxLength;
     return vector;
 }
 
-float Vector3::Magnitude(Vector3 a) { return Mathf::Sqrt(ToSingle(ORVEX_FILE_ID::SquaredLength(a))); }
+float Vector3::Magnitude(Vector3 a) { return LengthOfSquared(ORVEX_FILE_ID::SquaredLength(a)); }
 float Vector3::get_magnitude() const { return Magnitude(*this); }
 float Vector3::SqrMagnitude(Vector3 a) { return ToSingle(ORVEX_FILE_ID::SquaredLength(a)); }
 float Vector3::get_sqrMagnitude() const { return SqrMagnitude(*this); }

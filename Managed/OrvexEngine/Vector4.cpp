@@ -9,6 +9,7 @@ namespace OrvexEngine {
 
 namespace { namespace ORVEX_FILE_ID {
 [[noreturn]] void RaiseBadIndex() { RaiseSystemException("IndexOutOfRangeException", "Invalid Vector4 index!"); }
+double SquaredLength(Vector4 v) { return double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z + double(v.w) * v.w; }
 }}  // namespace ::ORVEX_FILE_ID
 
 Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
@@ -53,8 +54,8 @@ ScriptRef<ScriptString> Vector4::ToString() const { return FormatComponents("({0
 float Vector4::Dot(Vector4 a, Vector4 b) {
     return ToSingle(double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z + double(a.w) * b.w);
 }
-float Vector4::get_magnitude() const { return Mathf::Sqrt(Dot(*this, *this)); }
-float Vector4::get_sqrMagnitude() const { return Dot(*this, *this); }
+float Vector4::get_magnitude() const { return LengthOfSquared(ORVEX_FILE_ID::SquaredLength(*this)); }
+float Vector4::get_sqrMagnitude() const { return ToSingle(ORVEX_FILE_ID::SquaredLength(*this)); }
 
 }  // namespace OrvexEngine
 

@@ -83,8 +83,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Lerp", Quaternionf, (
     t = ORVEX_FILE_ID::ClampUnit(t);
     Quaternionf to = *b;
     if (((a->x * to.x + a->y * to.y) + a->z * to.z) + a->w * to.w < 0) to = -to;
-    const Quaternionf r = *a + t * (to - *a);
-    return r / std::sqrt(r.w * r.w + (r.z * r.z + (r.y * r.y + r.x * r.x)));
+    // A blend that lands on no length (a default quaternion, say) gives the identity, not 0 / 0.
+    return ORVEX_FILE_ID::NormalizedOrIdentity(*a + t * (to - *a));
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_UnclampedSlerp", Quaternionf, (Quaternionf* a, Quaternionf* b, float t)) {
     return Slerp(*a, *b, t);

@@ -102,6 +102,21 @@ TEST(Quaternions, InterpolationsTakeTheShortArc) {
     ExpectNear(Quaternion::Slerp(a, b, 0.5f), Quaternion::AngleAxis(45, Vector3(0, 1, 0)));
 }
 
+// A quaternion field left at its default is (0, 0, 0, 0): a blend that lands on no length gives
+// the identity, and one of components too large to square its unit direction, never no number.
+TEST(Quaternions, ALinearBlendOfNoLengthOrTooLargeToSquareStaysAUnitRotation) {
+    const Quaternion none(0, 0, 0, 0), identity = Quaternion::get_identity(), turn = Quaternion::AngleAxis(90, Vector3(0, 1, 0));
+    const struct { Quaternion from, to; float t; Quaternion expected; } cases[] = {
+        {none, none, 0.5f, identity},
+        {none, turn, 0.0f, identity},
+        {turn, none, 1.0f, identity},
+        {Quaternion(0.5f, 0.5f, 0.5f, 0.5f), Quaternion(1e-20f, 0, 0, 0), 1.0f, identity},
+        {none, turn, 1.0f, turn},
+        {Quaternion(0, 3e38f, 0, 3e38f), Quaternion(0, 3e38f, 0, 3e38f), 0.5f, turn},
+    };
+    for (const auto& c : cases) ExpectNear(Quaternion::Lerp(c.from, c.to, c.t), c.expected);
+}
+
 TEST(Quaternions, InverseIsTheConjugate) {
     const Quaternion inverse = Quaternion::Inverse(Quaternion(1, 2, 3, 4));
     EXPECT_EQ(inverse.x, -1.0f);

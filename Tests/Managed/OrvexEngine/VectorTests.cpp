@@ -171,6 +171,27 @@ TEST(Vectors, RotationsOfVectorsTooLongToSquareKeepTheirDirection) {
     EXPECT_NEAR(tangent.y, 0, 1e-6);
 }
 
+// Squared lengths past the float range belong to lengths within it: those read back as numbers,
+// and the steps and clamps that measure them act on them.
+TEST(Vectors, LengthsWhoseSquareIsPastTheFloatRangeAreMeasured) {
+    const float big = 1e20f;
+    const double root3 = std::sqrt(3.0), root2 = std::sqrt(2.0);
+    EXPECT_FLOAT_EQ(Vector3(big, big, big).get_magnitude(), float(root3 * big));
+    EXPECT_FLOAT_EQ(Vector3::Distance(Vector3(-big, 0, 0), Vector3(big, 0, 0)), 2 * big);
+    EXPECT_FLOAT_EQ(Vector2(big, -big).get_magnitude(), float(root2 * big));
+    EXPECT_FLOAT_EQ(Vector4(big, big, big, big).get_magnitude(), 2 * big);
+
+    // Shorter than the bound: kept as it is, not stretched to the bound.
+    const Vector3 kept = Vector3::ClampMagnitude(Vector3(big, big, big), 1e30f);
+    EXPECT_TRUE(BitEqual(kept, Vector3(big, big, big)));
+    EXPECT_FLOAT_EQ(Vector3::ClampMagnitude(Vector3(big, big, big), 1e10f).get_magnitude(), 1e10f);
+
+    // A step toward a point that far moves by the step.
+    const Vector3 stepped = Vector3::MoveTowards(Vector3(0, 0, 0), Vector3(big, big, big), 5);
+    EXPECT_FLOAT_EQ(stepped.get_magnitude(), 5.0f);
+    EXPECT_FLOAT_EQ(stepped.x, float(5 / root3));
+}
+
 TEST(Vectors, SmoothDampNeverPassesTheTarget) {
     Vector3 velocity(0, 0, 0);
     Vector3 at(0, 0, 0);
