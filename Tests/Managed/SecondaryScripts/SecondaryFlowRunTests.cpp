@@ -73,6 +73,8 @@ struct FlowRun {
     int64_t clearAt = -1;
     int64_t zoneWokenAt = -1;
     float zoneWokenZ = 0;
+    int64_t zoneSleptAt = -1;
+    float zoneSleptZ = 0;
     int64_t brakedAt = -1;
     int64_t whiteAt = -1;
     float volumeAtWhite = 1;
@@ -125,6 +127,10 @@ FlowRun PlayFlow() {
             run.zoneWokenAt = tick;
             run.zoneWokenZ = player->GetTransformPtr()->GetPosition().z;
         }
+        if (run.zoneWokenAt >= 0 && run.zoneSleptAt < 0 && Named(kFlowWokenZone, true) == nullptr) {
+            run.zoneSleptAt = tick;
+            run.zoneSleptZ = player->GetTransformPtr()->GetPosition().z;
+        }
         if (run.brakedAt < 0 && ScriptOn<DirectMotor>(*player)->moveSpeed < kFlowPlayerSpeed) run.brakedAt = tick;
         if (run.whiteAt < 0 && covered && white) {
             run.whiteAt = tick;
@@ -163,6 +169,15 @@ TEST_F(SecondaryFlow, TheWalkingPlayerWakesTheZoneAtItsTriggersBorder) {
     ASSERT_GE(s_Run.zoneWokenAt, 0);
     // The sphere of radius 2 around z 6 with the player's own half unit.
     EXPECT_NEAR(s_Run.zoneWokenZ, 6 - 2.5f, 0.1f);
+}
+
+// A frame taken once the player has walked on shows no mark there: the zone sleeps again.
+TEST_F(SecondaryFlow, TheZoneSleepsAgainOnceThePlayerLeavesItsWidenedSphere) {
+    ASSERT_GE(s_Run.zoneWokenAt, 0);
+    ASSERT_GT(s_Run.zoneSleptAt, s_Run.zoneWokenAt);
+    // The awake sphere is a tenth wider (2.2), so the mark stays until the player is past it.
+    EXPECT_NEAR(s_Run.zoneSleptZ, 6 + 2.2f + 0.5f, 0.1f);
+    EXPECT_LT(s_Run.zoneSleptAt, s_Run.brakedAt) << "asleep again before the exit zone";
 }
 
 TEST_F(SecondaryFlow, TheExitZoneBrakesFadesToWhiteWithTheAudioDownAndLoadsTheSecondLevel) {
