@@ -259,4 +259,40 @@ TEST_F(Toolbox, AFingerDownFollowerMovesUnderTheFingerAtItsDistanceFromTheCamera
     EXPECT_NEAR(at.z, 5.0f, 1e-4f);
 }
 
+TEST_F(Toolbox, ARouterWithoutACameraPicksNothingAndLeavesTheGesturesRunning) {
+    // No camera is set and the scene's camera is off, so the router finds no main camera.
+    Plugins::TBGestureRouter& router = StartRouting();
+    router.raycastCamera = {};
+    AddReceiver<Plugins::TBFingerDown>(MakeWideBox("Box"), "TBFingerDown");
+    OrvexTest::LogCapture log;
+    const Strings heard = RunAndHear("0 touch began 0 64 64\n2 touch ended 0 64 64\n", 30, {"FingerDown", "Tap"});
+    EXPECT_FALSE(router.PickObject(Vector2(64, 64)));
+    OrvexEngine::Vector3 world{};
+    EXPECT_FALSE(router.ProjectScreenPoint(Vector2(64, 64), OrvexEngine::Vector3(0, 0, 0), world));
+    EXPECT_TRUE(ScriptEvents().empty());
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    // The finger went down once and the tap it made was still recognised.
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].rfind("0: FingerDown", 0), 0u) << heard[0];
+    EXPECT_NE(heard[1].find(": Tap (64,64) 1"), std::string::npos) << heard[1];
+}
+
+TEST_F(Toolbox, ASurfaceDragWithoutASurfaceLeavesTheObjectStillAndTheGesturesRunning) {
+    Plugins::TBGestureRouter& router = StartRouting();
+    router.dragPlane = Plugins::DragPlaneKind::Surface;
+    router.dragSurface = {};
+    GameObject& box = MakeWideBox("Box");
+    AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    OrvexTest::LogCapture log;
+    const Strings heard = RunAndHear("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n"
+                                     "3 touch moved 0 82 64\n4 touch ended 0 82 64\n", 8, {"FingerDragEnd", "FingerSwipe"});
+    EXPECT_FLOAT_EQ(WorldX(box), 0.0f);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnDragBegin", "Box:OnDragEnd"}));
+    // The finger's swipe, judged after its drag in each frame, still saw the whole stroke.
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].rfind("4: FingerDragEnd", 0), 0u) << heard[0];
+    EXPECT_EQ(heard[1].rfind("4: FingerSwipe 0 (70,64) 1 ", 0), 0u) << heard[1];
+}
+
 }}  // namespace ::ORVEX_FILE_ID
