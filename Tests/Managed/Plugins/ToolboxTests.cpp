@@ -259,6 +259,18 @@ TEST_F(Toolbox, AFingerDownFollowerMovesUnderTheFingerAtItsDistanceFromTheCamera
     EXPECT_NEAR(at.z, 5.0f, 1e-4f);
 }
 
+TEST_F(Toolbox, AFingerDownFollowerWithoutAMainCameraStaysWhereItIs) {
+    GameObject& follower = m_Scene->Make("Follower");
+    follower.GetTransformPtr()->SetPosition(Vector3f(1, 2, 5));
+    m_Scene->Add(follower, PluginClass("FingerDownFollower"));
+    // The scene's only camera is off.
+    EXPECT_NO_THROW(RaiseEvent(Plugins::TouchGestures::FingerDown, int32_t(0), Vector2(74, 64)));
+    const Vector3f at = follower.GetTransformPtr()->GetPosition();
+    EXPECT_EQ(at.x, 1.0f);
+    EXPECT_EQ(at.y, 2.0f);
+    EXPECT_EQ(at.z, 5.0f);
+}
+
 TEST_F(Toolbox, ARouterWithoutACameraPicksNothingAndLeavesTheGesturesRunning) {
     // No camera is set and the scene's camera is off, so the router finds no main camera.
     Plugins::TBGestureRouter& router = StartRouting();
