@@ -137,6 +137,9 @@ void TBGestureRouter::OnFingerDragBegin(int32_t index, Vector2 position, Vector2
     ScriptRef<TBDrag> drag = PickComponent<TBDrag>(startPosition);
     if (!drag || drag->get_dragging()) return;
     drag->BeginDrag(index, position);
+    // A start handler may have ended the drag already; following it then would follow the next
+    // drag twice.
+    if (!drag->get_dragging()) return;
     const ScriptRef<TBGestureRouter> self(this);
     drag->add_DragUpdated(BindDelegate<TBDrag::Handler>(self, "HandleDragMove"));
     drag->add_DragFinished(BindDelegate<TBDrag::Handler>(self, "HandleDragEnd"));

@@ -16,6 +16,7 @@
 #include "Managed/Plugins/TBTap.h"
 #include "Managed/Plugins/ToolboxMessage.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -23,6 +24,26 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+// Switches a drag receiver off from its own drag-start event, once.
+class DragStopper final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(DragStopper);
+public:
+    bool armed = true;
+    void OnDragStarted(const ScriptRef<Plugins::TBDrag>& drag) {
+        if (!armed) return;
+        armed = false;
+        drag->set_enabled(false);
+    }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::DragStopper, OrvexTest::kTestScriptsImage, "", "DragStopper") {
+    c.method(ORVEX_METHOD(Public, OnDragStarted), {"drag"});
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -212,6 +233,23 @@ TEST_F(Toolbox, DisablingADraggingReceiverEndsTheDragWithItsEndMessage) {
     // The finger goes on moving; the box no longer follows.
     Run("0 touch moved 0 90 64\n1 touch ended 0 90 64\n", 3);
     EXPECT_FLOAT_EQ(WorldX(box), draggedTo);
+}
+
+TEST_F(Toolbox, ADragSwitchedOffAsItStartsLeavesTheRouterFollowingTheNextDragOnce) {
+    StartRouting();
+    GameObject& box = MakeWideBox("Box");
+    auto& drag = AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    ScriptRef<OrvexTest::DragStopper> stopper = New<OrvexTest::DragStopper>();
+    drag.add_DragStarted(BindDelegate<Plugins::TBDrag::Handler>(stopper, "OnDragStarted"));
+    Run("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n3 touch ended 0 76 64\n", 5);
+    EXPECT_FALSE(drag.get_dragging());
+    EXPECT_FLOAT_EQ(WorldX(box), 0.0f);
+    drag.set_enabled(true);
+    Run("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n3 touch moved 0 82 64\n"
+        "4 touch ended 0 82 64\n", 6);
+    // The second drag moved the box by the finger's 12 pixels from where it began, not twice that.
+    const float pixelsPerUnit = 64.0f / (10.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+    EXPECT_NEAR(WorldX(box), 12.0f / pixelsPerUnit, 1e-3f);
 }
 
 TEST_F(Toolbox, AHorizontalDragPlaneUnderACameraLookingDownKeepsTheObjectsHeight) {
