@@ -77,11 +77,12 @@ void Finger::Apply(FingerTouchPhase newPhase, Vector2 newPosition) {
 }
 
 void Finger::RaiseDownUp() {
-    if (isDown != wasDown) {
-        if (isDown) RaiseEvent(Pressed, ScriptRef<Finger>(this));
-        else RaiseEvent(Released, ScriptRef<Finger>(this));
-    }
+    if (isDown == wasDown) return;
+    // Taken before the event, so that a handler that throws neither has the edge raised again every
+    // frame nor loses the opposite one.
     wasDown = isDown;
+    if (isDown) RaiseEvent(Pressed, ScriptRef<Finger>(this));
+    else RaiseEvent(Released, ScriptRef<Finger>(this));
 }
 
 ScriptRef<ScriptString> Finger::ToString() { return ScriptString::FromUtf8(std::string(kTextPrefix) + std::to_string(index)); }

@@ -19,7 +19,11 @@ void FingerDownFollower::OnDisable() {
     TouchGestures::remove_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(this, "OnFingerDown"));
 }
 
-void FingerDownFollower::OnFingerDown(int32_t, OrvexEngine::Vector2 position) { get_transform()->set_position(ScreenToWorld(position)); }
+// Without a main camera there is no point under the finger: the object stays.
+void FingerDownFollower::OnFingerDown(int32_t, OrvexEngine::Vector2 position) {
+    if (!OrvexEngine::Object::op_Implicit(OrvexEngine::Camera::get_main())) return;
+    get_transform()->set_position(ScreenToWorld(position));
+}
 
 Vector3 FingerDownFollower::ScreenToWorld(OrvexEngine::Vector2 position) {
     ScriptRef<OrvexEngine::Camera> camera = OrvexEngine::Camera::get_main();

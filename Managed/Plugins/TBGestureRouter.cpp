@@ -65,7 +65,10 @@ void TBGestureRouter::Subscribe(bool add, bool fingerDown, bool fingerUp, bool d
     Route<G::FingerSwipeHandler>(add, swipe, self, "OnFingerSwipe", &G::add_FingerSwipe, &G::remove_FingerSwipe);
 }
 
+// Without a live camera nothing is picked or projected: a handler that threw here would stop the
+// gesture update of the frame, and a finger-down one would stop it for as long as the finger stays.
 ScriptRef<OrvexEngine::GameObject> TBGestureRouter::PickObject(Vector2 screenPosition) {
+    if (!Object::op_Implicit(raycastCamera)) return {};
     const OrvexEngine::Ray ray = raycastCamera->ScreenPointToRay(ORVEX_FILE_ID::ScreenPoint(screenPosition, 0.0f));
     OrvexEngine::RaycastHit hit{};
     if (!OrvexEngine::Physics::Raycast(ray, hit, FLT_MAX, ~ignoreLayers)) return {};
@@ -78,6 +81,7 @@ template <class T> ScriptRef<T> TBGestureRouter::PickComponent(Vector2 screenPos
 }
 
 bool TBGestureRouter::ProjectScreenPoint(Vector2 screenPosition, Vector3 reference, Vector3& worldPoint) {
+    if (!Object::op_Implicit(raycastCamera)) return false;
     const Vector3 eye = raycastCamera->get_transform()->get_position();
     switch (dragPlane) {
     case DragPlaneKind::XY:
@@ -92,7 +96,7 @@ bool TBGestureRouter::ProjectScreenPoint(Vector2 screenPosition, Vector3 referen
     case DragPlaneKind::Surface: {
         const OrvexEngine::Ray ray = raycastCamera->ScreenPointToRay(ORVEX_FILE_ID::ScreenPoint(screenPosition, 0.0f));
         OrvexEngine::RaycastHit hit{};
-        if (!dragSurface->Raycast(ray, hit, FLT_MAX)) return false;
+        if (!Object::op_Implicit(dragSurface) || !dragSurface->Raycast(ray, hit, FLT_MAX)) return false;
         worldPoint = hit.m_Point + hit.m_Normal * dragSurfaceOffset;
         return true;
     }
@@ -133,6 +137,9 @@ void TBGestureRouter::OnFingerDragBegin(int32_t index, Vector2 position, Vector2
     ScriptRef<TBDrag> drag = PickComponent<TBDrag>(startPosition);
     if (!drag || drag->get_dragging()) return;
     drag->BeginDrag(index, position);
+    // A start handler may have ended the drag already; following it then would follow the next
+    // drag twice.
+    if (!drag->get_dragging()) return;
     const ScriptRef<TBGestureRouter> self(this);
     drag->add_DragUpdated(BindDelegate<TBDrag::Handler>(self, "HandleDragMove"));
     drag->add_DragFinished(BindDelegate<TBDrag::Handler>(self, "HandleDragEnd"));

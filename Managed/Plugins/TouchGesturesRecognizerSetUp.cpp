@@ -31,6 +31,18 @@ template <class D, class R>
 void Hook(void (R::*add)(const ScriptRef<D>&), R& recognizer, const ScriptRef<TouchGestures>& gestures, const char* bridge) {
     (recognizer.*add)(BindDelegate<D>(gestures, bridge));
 }
+// Adds or removes the finger's down and up bridges.
+void BridgeDownUp(const ScriptRef<TouchGestures>& gestures, const ScriptRef<Plugins::Finger>& finger, bool add) {
+    auto pressed = BindDelegate<Plugins::Finger::Handler>(gestures, "OnFingerPressed");
+    auto released = BindDelegate<Plugins::Finger::Handler>(gestures, "OnFingerReleased");
+    if (add) {
+        finger->add_Pressed(pressed);
+        finger->add_Released(released);
+    } else {
+        finger->remove_Pressed(pressed);
+        finger->remove_Released(released);
+    }
+}
 template <class D, class R> void HookStatic(void (R::*add)(const ScriptRef<D>&), R& recognizer, const char* bridge) {
     (recognizer.*add)(BindStaticDelegate<D, TouchGestures>(bridge));
 }
@@ -83,6 +95,9 @@ void TouchGestures::SetUpRecognizers() {
         if (Object::op_Implicit(root)) Object::Destroy(root->get_gameObject());
     }
     const int32_t count = fingers->GetLength();
+    // Fingers outlive a set-up: the bridges of an earlier one go first, so that each event fires
+    // once and none is left when this set-up switches them off.
+    for (int32_t i = 0; i < count; ++i) ORVEX_FILE_ID::BridgeDownUp(ScriptRef<TouchGestures>(this), fingers->Get(i), false);
     globalRoot = CreateRecognizerNode(ScriptString::FromUtf8(ORVEX_FILE_ID::kGlobalRootName), get_transform());
     fingerRoots = ScriptArrayOf<ScriptRef<Transform>>::Create(count);
     for (int32_t i = 0; i < count; ++i)
@@ -178,15 +193,7 @@ void TouchGestures::CreateFingerRecognizers(const ScriptRef<Finger>& finger) {
     const ScriptRef<TouchGestures> self(this);
     ScriptRef<SingleFingerFilter> filter = New<SingleFingerFilter>(finger);
     FingerRecognizerSet& made = *recognizers->get_perFinger()->Get(finger->get_index());
-    if (on.downUpEvents) {
-        // Fingers outlive a set-up: the bridges of an earlier one go first, so each event fires once.
-        auto pressed = BindDelegate<Finger::Handler>(self, "OnFingerPressed");
-        auto released = BindDelegate<Finger::Handler>(self, "OnFingerReleased");
-        finger->remove_Pressed(pressed);
-        finger->remove_Released(released);
-        finger->add_Pressed(pressed);
-        finger->add_Released(released);
-    }
+    if (on.downUpEvents) BridgeDownUp(self, finger, true);
     if (on.motion) {
         made.motion = CreateFingerRecognizer(finger, prefabs->fingerMotion);
         made.motion->set_finger(finger);

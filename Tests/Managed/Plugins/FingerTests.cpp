@@ -26,12 +26,23 @@ public:
     }
     void OnPressed(const ScriptRef<Plugins::Finger>& finger) { Heard().push_back("pressed " + finger->ToString()->ToUtf8()); }
     void OnReleased(const ScriptRef<Plugins::Finger>& finger) { Heard().push_back("released " + finger->ToString()->ToUtf8()); }
+    // A handler with a fault of its own: it hears the finger, then throws.
+    void OnPressedThenThrow(const ScriptRef<Plugins::Finger>& finger) {
+        OnPressed(finger);
+        Orvex::Script::ThrowNullReference();
+    }
+    void OnReleasedThenThrow(const ScriptRef<Plugins::Finger>& finger) {
+        OnReleased(finger);
+        Orvex::Script::ThrowNullReference();
+    }
 };
 
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::FingerListener, OrvexTest::kTestScriptsImage, "", "FingerListener") {
-    c.method(ORVEX_METHOD(Public, OnPressed), {"finger"}).method(ORVEX_METHOD(Public, OnReleased), {"finger"});
+    c.method(ORVEX_METHOD(Public, OnPressed), {"finger"}).method(ORVEX_METHOD(Public, OnReleased), {"finger"})
+     .method(ORVEX_METHOD(Public, OnPressedThenThrow), {"finger"})
+     .method(ORVEX_METHOD(Public, OnReleasedThenThrow), {"finger"});
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -90,6 +101,20 @@ TEST_F(Fingers, ATouchBeginsWithoutMovementMovesAndEndsWhereItWas) {
     EXPECT_EQ(finger->get_startTime(), began);
     EXPECT_EQ(FingerListener::Heard(), (std::vector<std::string>{"pressed Finger2", "released Finger2"}));
     EXPECT_TRUE(log.Get().empty());
+}
+
+TEST_F(Fingers, AHandlerThatThrowsHearsEachPressAndReleaseOnce) {
+    ScriptRef<Finger> finger = New<Finger>(1);
+    ScriptRef<FingerListener> listener = New<FingerListener>();
+    finger->add_Pressed(BindDelegate<Finger::Handler>(listener, "OnPressedThenThrow"));
+    finger->add_Released(BindDelegate<Finger::Handler>(listener, "OnReleasedThenThrow"));
+    EXPECT_ANY_THROW(Report(finger, Phase::Began, Vector2(10, 20)));
+    // The press was raised; the frames after it raise nothing until the release.
+    EXPECT_NO_THROW(Report(finger, Phase::Stationary, Vector2(10, 20)));
+    EXPECT_NO_THROW(Report(finger, Phase::Moved, Vector2(12, 20)));
+    EXPECT_ANY_THROW(Report(finger, Phase::Ended, Vector2(12, 20)));
+    EXPECT_NO_THROW(Report(finger, Phase::None, Vector2(0, 0)));
+    EXPECT_EQ(FingerListener::Heard(), (std::vector<std::string>{"pressed Finger1", "released Finger1"}));
 }
 
 TEST_F(Fingers, InconsistentReportsAreRepairedWithAWarning) {

@@ -258,6 +258,15 @@ TEST_F(GestureSetUp, SettingUpAgainReplacesEveryRecognizer) {
     EXPECT_EQ(heard[1].substr(heard[1].find(':')), ": Tap (50,64) 1");
 }
 
+TEST_F(GestureSetUp, SettingUpAgainWithoutDownAndUpEventsLeavesNoneOfTheEarlierOnes) {
+    TouchGestures& gestures = StartGestures();
+    gestures.flags->perFinger->downUpEvents = false;
+    gestures.Init(5);
+    const Strings heard = RunAndHear("0 touch began 0 50 64\n3 touch ended 0 50 64\n", 40, {"FingerDown", "FingerUp", "Tap"});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].substr(heard[0].find(':')), ": Tap (50,64) 1");
+}
+
 TEST_F(GestureSetUp, ASecondBootstrapFindsTheGesturesAndOnlyRemovesItself) {
     TouchGestures& gestures = StartGestures();
     EXPECT_EQ(gestures.get_gameObject()->get_name()->ToUtf8(), "Gestures");

@@ -16,6 +16,7 @@
 #include "Managed/Plugins/TBTap.h"
 #include "Managed/Plugins/ToolboxMessage.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -23,6 +24,26 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+// Switches a drag receiver off from its own drag-start event, once.
+class DragStopper final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(DragStopper);
+public:
+    bool armed = true;
+    void OnDragStarted(const ScriptRef<Plugins::TBDrag>& drag) {
+        if (!armed) return;
+        armed = false;
+        drag->set_enabled(false);
+    }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::DragStopper, OrvexTest::kTestScriptsImage, "", "DragStopper") {
+    c.method(ORVEX_METHOD(Public, OnDragStarted), {"drag"});
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -214,6 +235,23 @@ TEST_F(Toolbox, DisablingADraggingReceiverEndsTheDragWithItsEndMessage) {
     EXPECT_FLOAT_EQ(WorldX(box), draggedTo);
 }
 
+TEST_F(Toolbox, ADragSwitchedOffAsItStartsLeavesTheRouterFollowingTheNextDragOnce) {
+    StartRouting();
+    GameObject& box = MakeWideBox("Box");
+    auto& drag = AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    ScriptRef<OrvexTest::DragStopper> stopper = New<OrvexTest::DragStopper>();
+    drag.add_DragStarted(BindDelegate<Plugins::TBDrag::Handler>(stopper, "OnDragStarted"));
+    Run("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n3 touch ended 0 76 64\n", 5);
+    EXPECT_FALSE(drag.get_dragging());
+    EXPECT_FLOAT_EQ(WorldX(box), 0.0f);
+    drag.set_enabled(true);
+    Run("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n3 touch moved 0 82 64\n"
+        "4 touch ended 0 82 64\n", 6);
+    // The second drag moved the box by the finger's 12 pixels from where it began, not twice that.
+    const float pixelsPerUnit = 64.0f / (10.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+    EXPECT_NEAR(WorldX(box), 12.0f / pixelsPerUnit, 1e-3f);
+}
+
 TEST_F(Toolbox, AHorizontalDragPlaneUnderACameraLookingDownKeepsTheObjectsHeight) {
     Plugins::TBGestureRouter& router = StartRouting();
     ScriptRef<OrvexEngine::Transform> eye = HandleOfComponent<OrvexEngine::Transform>(*m_Camera, kClassTransform);
@@ -257,6 +295,54 @@ TEST_F(Toolbox, AFingerDownFollowerMovesUnderTheFingerAtItsDistanceFromTheCamera
     EXPECT_NEAR(at.x, 10.0f / pixelsPerUnit, 1e-4f);
     EXPECT_NEAR(at.y, 0.0f, 1e-4f);
     EXPECT_NEAR(at.z, 5.0f, 1e-4f);
+}
+
+TEST_F(Toolbox, AFingerDownFollowerWithoutAMainCameraStaysWhereItIs) {
+    GameObject& follower = m_Scene->Make("Follower");
+    follower.GetTransformPtr()->SetPosition(Vector3f(1, 2, 5));
+    m_Scene->Add(follower, PluginClass("FingerDownFollower"));
+    // The scene's only camera is off.
+    EXPECT_NO_THROW(RaiseEvent(Plugins::TouchGestures::FingerDown, int32_t(0), Vector2(74, 64)));
+    const Vector3f at = follower.GetTransformPtr()->GetPosition();
+    EXPECT_EQ(at.x, 1.0f);
+    EXPECT_EQ(at.y, 2.0f);
+    EXPECT_EQ(at.z, 5.0f);
+}
+
+TEST_F(Toolbox, ARouterWithoutACameraPicksNothingAndLeavesTheGesturesRunning) {
+    // No camera is set and the scene's camera is off, so the router finds no main camera.
+    Plugins::TBGestureRouter& router = StartRouting();
+    router.raycastCamera = {};
+    AddReceiver<Plugins::TBFingerDown>(MakeWideBox("Box"), "TBFingerDown");
+    OrvexTest::LogCapture log;
+    const Strings heard = RunAndHear("0 touch began 0 64 64\n2 touch ended 0 64 64\n", 30, {"FingerDown", "Tap"});
+    EXPECT_FALSE(router.PickObject(Vector2(64, 64)));
+    OrvexEngine::Vector3 world{};
+    EXPECT_FALSE(router.ProjectScreenPoint(Vector2(64, 64), OrvexEngine::Vector3(0, 0, 0), world));
+    EXPECT_TRUE(ScriptEvents().empty());
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    // The finger went down once and the tap it made was still recognised.
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].rfind("0: FingerDown", 0), 0u) << heard[0];
+    EXPECT_NE(heard[1].find(": Tap (64,64) 1"), std::string::npos) << heard[1];
+}
+
+TEST_F(Toolbox, ASurfaceDragWithoutASurfaceLeavesTheObjectStillAndTheGesturesRunning) {
+    Plugins::TBGestureRouter& router = StartRouting();
+    router.dragPlane = Plugins::DragPlaneKind::Surface;
+    router.dragSurface = {};
+    GameObject& box = MakeWideBox("Box");
+    AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    OrvexTest::LogCapture log;
+    const Strings heard = RunAndHear("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n"
+                                     "3 touch moved 0 82 64\n4 touch ended 0 82 64\n", 8, {"FingerDragEnd", "FingerSwipe"});
+    EXPECT_FLOAT_EQ(WorldX(box), 0.0f);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnDragBegin", "Box:OnDragEnd"}));
+    // The finger's swipe, judged after its drag in each frame, still saw the whole stroke.
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].rfind("4: FingerDragEnd", 0), 0u) << heard[0];
+    EXPECT_EQ(heard[1].rfind("4: FingerSwipe 0 (70,64) 1 ", 0), 0u) << heard[1];
 }
 
 }}  // namespace ::ORVEX_FILE_ID
