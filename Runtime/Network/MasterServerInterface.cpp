@@ -247,12 +247,14 @@ bool MasterServerInterface::EnsureRegistrationConnection() {
     const bool resolved = ResolveMasterAddress();
     if (resolved && peer.IsActive() && peer.IsConnected(m_MasterAddress)) return true;
     const std::string host = m_MasterAddress.ToString(false);
-    if (!resolved || !peer.Connect(host.c_str(), m_MasterAddress.port, nullptr, 0)) {
+    const bool connecting = resolved && peer.Connect(host.c_str(), m_MasterAddress.port, nullptr, 0);
+    if (!connecting) {
         NET_ERROR("Internal error while attempting to connect to master server\n");
         ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -5);
     }
     NET_LOG("Attempting to connect to master server at %s:%d", host.c_str(), int(m_MasterAddress.port));
-    m_RegistrationPending = true;
+    // A refused connect has no outcome to end the wait: pending, it would drop every later registration.
+    if (connecting) m_RegistrationPending = true;
     return false;
 }
 
