@@ -220,8 +220,8 @@ void MasterServerInterface::QueryHostList(const std::string& gameType) {
         m_QueryClient.QueryTable(m_MasterAddress, {m_QueryGameType, {}});
         return;
     }
-    ConnectQueryPeer();
-    m_QueryPending = true;
+    // A connect that never began has no outcome to end the wait: pending, it would drop every later query.
+    m_QueryPending = ConnectQueryPeer();
 }
 
 void MasterServerInterface::StopQuery() {
@@ -247,27 +247,33 @@ bool MasterServerInterface::EnsureRegistrationConnection() {
     const bool resolved = ResolveMasterAddress();
     if (resolved && peer.IsActive() && peer.IsConnected(m_MasterAddress)) return true;
     const std::string host = m_MasterAddress.ToString(false);
-    if (!resolved || !peer.Connect(host.c_str(), m_MasterAddress.port, nullptr, 0)) {
+    const bool connecting = resolved && peer.Connect(host.c_str(), m_MasterAddress.port, nullptr, 0);
+    if (!connecting) {
         NET_ERROR("Internal error while attempting to connect to master server\n");
         ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -5);
     }
     NET_LOG("Attempting to connect to master server at %s:%d", host.c_str(), int(m_MasterAddress.port));
-    m_RegistrationPending = true;
+    // A refused connect has no outcome to end the wait: pending, it would drop every later registration.
+    if (connecting) m_RegistrationPending = true;
     return false;
 }
 
-void MasterServerInterface::ConnectQueryPeer() {
-    if (!ResolveMasterAddress()) return;
-    if (!m_QueryPeer->IsActive() && !m_QueryPeer->Startup(1, 0, 30)) return ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -2);
+bool MasterServerInterface::ConnectQueryPeer() {
+    if (!ResolveMasterAddress()) return false;
+    if (!m_QueryPeer->IsActive() && !m_QueryPeer->Startup(1, 0, 30)) {
+        ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -2);
+        return false;
+    }
     m_QueryPeer->AttachPlugin(&m_QueryClient);
     const std::string host = m_MasterAddress.ToString(false);
-    if (m_QueryPeer->Connect(host.c_str(), m_MasterAddress.port, nullptr, 0)) return;
+    if (m_QueryPeer->Connect(host.c_str(), m_MasterAddress.port, nullptr, 0)) return true;
     if (m_QueryPeer->GetConnectionCount() >= m_QueryPeer->GetMaximumConnections()) {
         NET_ERROR("Internal error while connecting to master server. Too many connected peers.");
-        return;
+        return false;
     }
     NET_ERROR("Internal error while attempting to connect to master server.");
     ORVEX_FILE_ID::SendEvent(kMsgOnFailedToConnectToMasterServer, -3);
+    return false;
 }
 
 void MasterServerInterface::HandlePacket(const NetKit::Packet& packet) {

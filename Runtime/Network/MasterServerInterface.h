@@ -85,7 +85,8 @@ private:
     bool EnsureRegistrationConnection();
     // Sends the stored host information once connected to the master server.
     void SendRegistration();
-    void ConnectQueryPeer();
+    // Whether a connect to the master server began.
+    bool ConnectQueryPeer();
     bool RebuildCells();
     void SendRowUpdate();
     void ReceiveHostList(const NetKit::Packet& packet);

@@ -3,6 +3,7 @@
 // hierarchy order and tells the clone's scripts through "OnNetworkInstantiate".
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "Platform/NetKit/BitStream.h"
@@ -21,6 +22,12 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kBufferedToAll = 6;
+
+bool NamesAnIDTwice(std::vector<NetworkViewID> ids) {
+    const auto key = [](const NetworkViewID& id) { return std::tuple(id.levelPrefix, id.id, id.type); };
+    std::sort(ids.begin(), ids.end(), [&](const NetworkViewID& a, const NetworkViewID& b) { return key(a) < key(b); });
+    return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
+}
 
 // Depth first: a game object's components in order, then its children in order.
 void ForEachComponent(GameObject& gameObject, const std::function<void(Component&)>& visit) {
@@ -124,9 +131,11 @@ void NetworkManager::ReceiveInstantiate(const NetKit::RemoteCallInfo& call) {
         NET_ERROR("Network.Instantiate from %s with view IDs it does not own was refused.", call.sender.ToString().c_str());
         return;
     }
-    // A second view with an ID would never be found, and an ID used again lets one batch clone without end.
+    // A second view with an ID would never be found, and an ID used again lets one batch clone
+    // without end; an ID named twice in the call is one its first view already uses.
     const auto loaded = [&](const NetworkViewID& viewID) { return IsViewIDLoaded(viewID); };
-    if (IsServer() && std::any_of(instantiate.viewIDs.begin(), instantiate.viewIDs.end(), loaded)) {
+    if (IsServer() && (std::any_of(instantiate.viewIDs.begin(), instantiate.viewIDs.end(), loaded) ||
+                       ORVEX_FILE_ID::NamesAnIDTwice(instantiate.viewIDs))) {
         NET_ERROR("Network.Instantiate from %s with a view ID already in use was refused.", call.sender.ToString().c_str());
         return;
     }

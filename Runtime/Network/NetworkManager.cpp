@@ -495,6 +495,8 @@ void NetworkManager::ConnectionLost(const NetKit::Packet& packet, uint8_t number
         if (!TellDisconnected(number)) return;
         m_PeerType = kDisconnected;
         m_Players.clear();
+        // The session went with its server: a client init from it now would start one unasked.
+        m_ServerAddress = NetKit::Address::Unassigned();
     }
 }
 

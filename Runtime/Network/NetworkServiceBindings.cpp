@@ -1,6 +1,7 @@
 // Internal calls of the managed MasterServer and HostData classes and of Network's outside
 // services (the connection tester, the NAT facilitator, the proxy), answered by the master-server
 // interface and the network manager.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -75,6 +76,15 @@ bool Resolve(ScriptString* host, NetKit::Address& address) {
     }
     address = resolved;
     return true;
+}
+
+// An identifier is decimal digits alone, within 64 bits: the sign, blanks and overflow that the
+// standard parse lets by would name another system.
+bool ParseIdentifier(const std::string& text, uint64_t& identifier) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    identifier = std::strtoull(text.c_str(), nullptr, 10);
+    return errno != ERANGE;
 }
 
 // False leaves the address as it was.
@@ -191,11 +201,10 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Network::Internal_ConnectToHost", int32_t, (Scr
         return manager.Connect(addresses.front().c_str(), port, secret);
     }
     const std::string guid = LoadText(host, *fields[kGUID]);
-    char* end = nullptr;
-    const unsigned long long target = std::strtoull(guid.c_str(), &end, 10);
-    if (guid.empty() || end == nullptr || *end != '\0') {
+    uint64_t target = 0;
+    if (!ParseIdentifier(guid, target)) {
         ErrorString("Network.Connect: the host's identifier '" + guid + "' is not a number.");
         return -3;
     }
-    return manager.ConnectThroughNat(uint64_t(target), addresses, port, secret);
+    return manager.ConnectThroughNat(target, addresses, port, secret);
 }

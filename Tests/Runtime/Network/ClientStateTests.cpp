@@ -167,4 +167,24 @@ TEST_F(ClientStateTest, APeerOutOfSessionTakesNoNetworkDestroy) {
     EXPECT_EQ(m_Manager.FindView(NetworkViewID::Allocated(20)), m_View);
 }
 
+// The server's address is let go with the session: a client init it sends after the connection
+// was lost would otherwise make this peer its client again without a connect.
+TEST_F(ClientStateTest, AClientInitFromTheServerAfterTheConnectionWasLostIsRefused) {
+    NetKit::Packet lost;
+    lost.data = {NetKit::kMessageConnectionLost};
+    lost.sender.SetDotted("127.0.0.1", m_Server->GetMyBoundAddress().port);
+    m_Manager.Dispatch(lost);
+    ASSERT_FALSE(m_Manager.IsClient());
+
+    NetKit::BitStream init;
+    NetworkMessages::WriteClientInit(init, {1, 0, 1, 50, {2, 3}});
+    NetKit::Packet late;
+    late.data.assign(init.GetData(), init.GetData() + init.GetNumberOfBytesUsed());
+    late.sender = lost.sender;
+    late.fromPeer = true;
+    m_Manager.Dispatch(late);
+    EXPECT_FALSE(m_Manager.IsClient());
+    EXPECT_TRUE(Logged("which is not the server we connected to, refused."));
+}
+
 }  // namespace

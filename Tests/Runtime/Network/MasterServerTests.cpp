@@ -159,6 +159,26 @@ TEST_F(MasterServerTest, RegistrationErrorsStopBeforeAnythingIsSent) {
     }
 }
 
+// No connect begins toward a master address that does not resolve, so none can end a wait: the
+// next registration and query, once the address is set, go out.
+TEST_F(MasterServerTest, ARegistrationOrQueryThatCouldNotConnectLeavesTheNextOneFree) {
+    const uint16_t port = m_Server.GetPeer().GetMyBoundAddress().port;
+    m_Interface->ApplicationQuit();
+    m_Interface->RegisterHost("OrvexArena", "Night match", "first");
+    EXPECT_TRUE(Logged("Internal error while attempting to connect to master server"));
+    EXPECT_FALSE(m_Interface->IsRegistrationPending());
+    m_Interface->QueryHostList("OrvexArena");
+    EXPECT_TRUE(Logged("Cannot resolve master server address"));
+    EXPECT_FALSE(m_Interface->IsQueryPending());
+    Run(300);
+    ASSERT_TRUE(m_Interface->SetMasterAddress("127.0.0.2", port));
+    ASSERT_TRUE(Register());
+    EXPECT_EQ(CellText("OrvexArena", "Game name"), "Night match");
+    m_Interface->QueryHostList("OrvexArena");
+    ASSERT_TRUE(RunUntil([&] { return !m_Interface->GetHostList().empty(); }));
+    EXPECT_EQ(m_Interface->GetHostList()[0].gameName, "Night match");
+}
+
 TEST_F(MasterServerTest, TheIdleQueryPeerStopsAfterTwentySecondsAndTheNextQueryStartsIt) {
     m_Interface->QueryHostList("Nobody");
     ASSERT_TRUE(RunUntil([&] { return Logged("Unkown game type"); }));

@@ -206,6 +206,15 @@ TEST_F(NetworkInstantiateTest, AClientsInstantiateWithAViewIDAlreadyInUseIsRefus
     EXPECT_EQ(b.instantiates, 1);
     EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
     EXPECT_EQ(NetworkCallsSeen(), Calls{"OnNetworkInstantiate(1,0)"});
+
+    // One free ID named for both views: the second view would carry an ID its first already uses.
+    NetworkTest::Log()->Clear();
+    Call(a, "__RPCNetworkInstantiate", InstantiateBits(kShipGUID, {103, 103}));
+    ASSERT_TRUE(RunUntil([] { return Logged("with a view ID already in use was refused"); }));
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(CloneWithView(103), nullptr);
+    EXPECT_EQ(b.instantiates, 1);
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
 }
 
 TEST_F(NetworkInstantiateTest, ViewIDsThatDoNotMatchThePrefabsViews) {

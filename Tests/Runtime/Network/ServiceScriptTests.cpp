@@ -117,6 +117,32 @@ TEST_F(ServiceScripts, AListedHostBehindNatIsReachedByItsIdentifierAndItsInterna
     manager.Disconnect(0);
 }
 
+// The identifier comes from the master server: one the standard parse would bend into another
+// number (a sign, blanks, more than 64 bits) names no host and starts no connect.
+TEST_F(ServiceScripts, AListedHostWhoseIdentifierIsNoPlainNumberIsRefused) {
+    for (const char* identifier : {"-1", " 42", "+42", "42 ", "18446744073709551616", "", "4x"}) {
+        SCOPED_TRACE(identifier);
+        NetworkTest::Log()->Clear();
+        NetKit::Table table = NetworkTest::HostTable();
+        NetworkTest::AddRow(table, "Behind NAT", 4000, NetworkTest::Slot("127.0.0.9"));
+        table.rows[0].cells[12].bytes = identifier;
+        ReceiveHosts(table);
+        ScriptRef<MasterServer::Hosts> hosts = MasterServer::PollHostList();
+        ASSERT_TRUE(hosts && hosts->GetLength() == 1);
+        EXPECT_EQ(Network::Connect(hosts->Get(0)), -3);
+        EXPECT_TRUE(NetworkTest::LoggedError("is not a number"));
+        EXPECT_FALSE(GetNetworkManager().IsInternalConnectPending());
+        EXPECT_FALSE(Network::get_isClient());
+    }
+    NetKit::Table table = NetworkTest::HostTable();
+    NetworkTest::AddRow(table, "Behind NAT", 4000, NetworkTest::Slot("127.0.0.9"));
+    table.rows[0].cells[12].bytes = "18446744073709551615";
+    ReceiveHosts(table);
+    EXPECT_EQ(Network::Connect(MasterServer::PollHostList()->Get(0)), 0);
+    EXPECT_EQ(GetNetworkManager().GetNatTargetId(), 18446744073709551615u);
+    GetNetworkManager().Disconnect(0);
+}
+
 TEST_F(ServiceScripts, AConnectionTestWithoutATesterAddressIsAnError) {
     EXPECT_EQ(Network::TestConnection(), OrvexEngine::ConnectionTesterStatus::Error);
     EXPECT_TRUE(NetworkTest::Logged("the connection tester's address is not set"));
