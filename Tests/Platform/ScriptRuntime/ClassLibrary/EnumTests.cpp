@@ -51,6 +51,21 @@ TEST(Enum, ParseNamesListsAndNumbers) {
             EXPECT_EQ(value, c.expected) << c.text;
         }
     }
+    // A number past the underlying type's range is no value of the enum, where its low bytes made one.
+    const Case byteCases[] = {
+        {"255", false, 255, ""}, {"256", false, 0, "OverflowException"}, {"260", false, 0, "OverflowException"},
+        {"-1", false, 0, "OverflowException"}, {"-0", false, 0, ""}, {"99999999999999999999", false, 0, "OverflowException"},
+    };
+    for (const Case& c : byteCases) {
+        int64_t value = -100;
+        EXPECT_EQ(RaisedExceptionName([&] { value = System::Enum::ToInt64(System::Enum::Parse(TypeOf<Access>(), T(c.text), c.ignoreCase)); }),
+                  c.exception) << c.text;
+        if (!*c.exception) {
+            EXPECT_EQ(value, c.expected) << c.text;
+        }
+    }
+    EXPECT_EQ(RaisedExceptionName([] { System::Enum::Parse(TypeOf<Color>(), T("2147483648")); }), "OverflowException");
+    EXPECT_EQ(System::Enum::ToInt64(System::Enum::Parse(TypeOf<Color>(), T("-2147483648"))), INT32_MIN);
     ScriptRef<ScriptObject> both = System::Enum::Parse(TypeOf<Access>(), T("Read, Run"), false);
     EXPECT_EQ(both->GetClass(), Orvex::Script::ClassOfType<Access>());
     EXPECT_EQ(System::Enum::ToInt64(both), 5);
