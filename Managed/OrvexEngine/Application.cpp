@@ -14,6 +14,9 @@
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace { namespace ORVEX_FILE_ID {
 
 using OrvexEngine::Application;
@@ -61,6 +64,17 @@ Str ListLiteral(int32_t count, const auto& element) {
     builder->Append(ScriptString::FromUtf8(kListClose));
     return builder->ToString();
 }
+
+// The lists whose literals are being written on this thread, outermost first. A list met again
+// inside itself is written as any other value is, by its text: its literal would never end.
+thread_local std::vector<const ScriptObject*> t_OpenLists;
+struct OpenList {
+    explicit OpenList(const ScriptObject* list) { t_OpenLists.push_back(list); }
+    ~OpenList() { t_OpenLists.pop_back(); }
+    OpenList(const OpenList&) = delete;
+    OpenList& operator=(const OpenList&) = delete;
+};
+bool IsOpenList(const ScriptObject* value) { return std::find(t_OpenLists.begin(), t_OpenLists.end(), value) != t_OpenLists.end(); }
 
 // An array element as an object: references as they are, values boxed.
 ScriptRef<ScriptObject> ArrayElement(ScriptArray& array, int32_t index) {
@@ -160,12 +174,15 @@ Application::Str Application::ToScriptLiteral(const ScriptRef<ScriptObject>& val
         if (Unbox<char16_t>(value) == u'"') return ScriptString::FromUtf8(kQuotedQuote);
         return Quoted(value->ToString());
     }
-    if (ScriptRef<ScriptArray> array = as_cast<ScriptArray>(value))
-        return ListLiteral(array->GetLength(), [&](int32_t i) { return ArrayElement(*array, i); });
-    if (ScriptRef<System::ArrayList> list = as_cast<System::ArrayList>(value))
-        return ListLiteral(list->get_Count(), [&](int32_t i) { return list->get_Item(i); });
-    if (System::ListBase* list = AsGenericList(value.Object()))
-        return ListLiteral(list->get_Count(), [&](int32_t i) { return ArrayElement(*list->_items, i); });
+    if (!IsOpenList(value.Object())) {
+        const OpenList open(value.Object());
+        if (ScriptRef<ScriptArray> array = as_cast<ScriptArray>(value))
+            return ListLiteral(array->GetLength(), [&](int32_t i) { return ArrayElement(*array, i); });
+        if (ScriptRef<System::ArrayList> list = as_cast<System::ArrayList>(value))
+            return ListLiteral(list->get_Count(), [&](int32_t i) { return list->get_Item(i); });
+        if (System::ListBase* list = AsGenericList(value.Object()))
+            return ListLiteral(list->get_Count(), [&](int32_t i) { return ArrayElement(*list->_items, i); });
+    }
     return ToScriptLiteral(value->ToString());
 }
 

@@ -20,6 +20,7 @@
 #include "Managed/SecondaryScripts/SecondaryScriptsImage.h"
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace SecondaryGame {
 
@@ -187,10 +188,11 @@ void LayeredDepthOfField::allocateTargets(bool withForeground, const Target& sou
     bokehSpriteTarget = nullptr;
     bokehInfoTarget = nullptr;
     if (bokehEnabled) {
-        // A divider below 1 would divide by zero; it counts as 1.
+        // A divider below 1 would divide by zero; it counts as 1. A huge one can still wrap the
+        // product to 0, which raises as a script's division does.
         const int32_t bokehLow = low * std::max(bokehDivider, 1);
-        bokehSpriteTarget = RenderTexture::GetTemporary(w / bokehLow, h / bokehLow, 0);
-        bokehInfoTarget = RenderTexture::GetTemporary(w / bokehLow, h / bokehLow, 0);
+        bokehSpriteTarget = RenderTexture::GetTemporary(ScriptDivide(w, bokehLow), ScriptDivide(h, bokehLow), 0);
+        bokehInfoTarget = RenderTexture::GetTemporary(ScriptDivide(w, bokehLow), ScriptDivide(h, bokehLow), 0);
         bokehSpriteTarget->set_filterMode(FilterMode::Bilinear);
         bokehInfoTarget->set_filterMode(FilterMode::Bilinear);
         RenderTexture::set_active(bokehInfoTarget);

@@ -38,7 +38,11 @@ ScriptRef<ScriptObject> BoxEnum(ScriptClass* k, int64_t value) {
 
 bool IsFlags(const ScriptClass* k) { return HasAttribute(k->attributes, System::FlagsAttribute::StaticClass()); }
 
-bool ParseNumber(std::u16string_view text, int64_t& value) {
+[[noreturn]] void EnumOverflow() { RaiseSystemException("OverflowException", "Value was either too large or too small for the enum's type."); }
+
+// A number in the range of the enum's underlying type: one past it raises, where its low bytes
+// alone made a defined constant of a number the script never wrote.
+bool ParseNumber(std::u16string_view text, ScriptKind underlying, int64_t& value) {
     size_t i = 0;
     const bool negative = text[0] == u'-';
     if (text[0] == u'-' || text[0] == u'+') ++i;
@@ -46,9 +50,15 @@ bool ParseNumber(std::u16string_view text, int64_t& value) {
     uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         if (text[i] < u'0' || text[i] > u'9') return false;
-        if (magnitude > (UINT64_MAX - 9) / 10) RaiseSystemException("OverflowException", "Value was either too large or too small for the enum's type.");
-        magnitude = magnitude * 10 + uint64_t(text[i] - u'0');
+        const uint64_t digit = uint64_t(text[i] - u'0');
+        if (magnitude > (UINT64_MAX - digit) / 10) EnumOverflow();
+        magnitude = magnitude * 10 + digit;
     }
+    const int bits = Bits(underlying);
+    const bool isUnsigned = IsUnsigned(underlying);
+    const uint64_t limit = isUnsigned ? (bits == 64 ? UINT64_MAX : (uint64_t(1) << bits) - 1)
+                                      : (uint64_t(1) << (bits - 1)) - (negative ? 0 : 1);
+    if (magnitude > limit || (negative && isUnsigned && magnitude != 0)) EnumOverflow();
     value = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
     return true;
 }
@@ -104,7 +114,7 @@ ScriptRef<ScriptObject> Parse(const ScriptRef<Type>& enumType, const Str& value,
     if (text.empty()) RaiseSystemException("ArgumentException", "Must specify valid information for parsing in the string.");
     int64_t result = 0;
     if ((text[0] >= u'0' && text[0] <= u'9') || text[0] == u'-' || text[0] == u'+') {
-        if (ParseNumber(text, result)) return BoxEnum(k, result);
+        if (ParseNumber(text, k->enumUnderlying, result)) return BoxEnum(k, result);
     }
     const StringComparison comparison = ignoreCase ? StringComparison::OrdinalIgnoreCase : StringComparison::Ordinal;
     for (size_t start = 0; start <= text.size();) {

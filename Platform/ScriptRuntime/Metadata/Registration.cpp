@@ -67,6 +67,7 @@ constexpr ExceptionInfo kExceptions[] = {
     {"System", "MissingMemberException", "SystemException"},
     {"System", "MissingMethodException", "MissingMemberException"},
     {"System", "TypeLoadException", "SystemException"},
+    {"System", "TypeInitializationException", "SystemException"},
     {"System", "EntryPointNotFoundException", "TypeLoadException"},
     {"System.Collections.Generic", "KeyNotFoundException", "SystemException"},
     {"System.Security", "SecurityException", "SystemException"},

@@ -15,6 +15,12 @@ template <class T> T Saturate(double value) {
 namespace Orvex::Script {
 void ThrowDivideByZero() { RaiseSystemException("DivideByZeroException", "Division by zero", ScriptSourceLocation::Unknown()); }
 void ThrowOverflow() { RaiseSystemException("OverflowException", "Number overflow.", ScriptSourceLocation::Unknown()); }
+void ThrowTypeInitialization(const std::exception_ptr& inner) {
+    ScriptRef<System::Exception> e =
+        CreateScriptException(kCoreLibraryImage, "System", "TypeInitializationException", "The type initializer threw an exception.");
+    if (e && inner) e->innerException = TranslateStandardException(inner);
+    ThrowScriptException(e, ScriptSourceLocation::Unknown());
+}
 }  // namespace Orvex::Script
 
 double ScriptMathRound(double value) {

@@ -4,6 +4,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -67,26 +68,41 @@ int64_t ScriptFloatToInt64(double value);
 double ScriptMathRound(double value);
 int32_t ScriptConvertToInt32(double value);
 
+namespace Orvex::Script {
+// TypeInitializationException, with what the initializer raised as its inner exception (none
+// when `inner` is null).
+[[noreturn]] void ThrowTypeInitialization(const std::exception_ptr& inner);
+}  // namespace Orvex::Script
+
 // A static constructor: runs once on first use; a recursive use on the running thread
-// sees the class as it is, as the runtime does.
+// sees the class as it is, as the runtime does. One that raised never runs again: that use and
+// every later one raise TypeInitializationException, as the runtime does for a type whose
+// initializer failed (running it again would redo what it did before it raised).
 class ScriptStaticInit {
 public:
     template <class F> void Run(F&& body) {
-        if (m_Done.load(std::memory_order_acquire)) return;
+        if (m_Done.load(std::memory_order_acquire)) return Finished();
         std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-        if (m_Done.load(std::memory_order_relaxed) || m_Running) return;
+        if (m_Done.load(std::memory_order_relaxed)) return Finished();
+        if (m_Running) return;
         m_Running = true;
         try {
             body();
         } catch (...) {
             m_Running = false;
-            throw;
+            m_Failed = true;
+            m_Done.store(true, std::memory_order_release);
+            Orvex::Script::ThrowTypeInitialization(std::current_exception());
         }
         m_Running = false;
         m_Done.store(true, std::memory_order_release);
     }
 private:
+    void Finished() const {
+        if (m_Failed) Orvex::Script::ThrowTypeInitialization(nullptr);
+    }
     std::atomic<bool> m_Done{false};
     bool m_Running = false;
+    bool m_Failed = false;
     std::recursive_mutex m_Mutex;
 };

@@ -105,6 +105,30 @@ TEST(ApplicationApi, AGenericListArgumentBecomesAListLiteral) {
     EXPECT_EQ(ExternalCalls(log), (std::vector<std::string>{"External Call: f([3,-1],[\"a\\\"b\",[3,-1],null],[]);"}));
 }
 
+// A list that holds itself, directly or through another list, has a literal that never ends: the
+// list met again inside itself is written by its text, where writing it again ran the stack out.
+// The same list twice side by side is no cycle and is written in full both times.
+TEST(ApplicationApi, AListThatHoldsItselfIsWrittenByItsTextWhereItRecurs) {
+    OrvexTest::LogCapture log;
+    ScriptRef<System::ArrayList> self = New<System::ArrayList>();
+    self->Add(Boxed<int32_t>(1));
+    self->Add(self);
+    ScriptRef<Objects> outerArray = ObjectsOf({Boxed<int32_t>(2), nullptr});
+    ScriptRef<ScriptObject> outer = ScriptRef<ScriptObject>::FromObject(outerArray.Object());
+    ScriptRef<System::List<ScriptRef<ScriptObject>>> inner = New<System::List<ScriptRef<ScriptObject>>>();
+    inner->Add(outer);
+    outerArray->Set(1, inner);
+    ScriptRef<System::ArrayList> twice = New<System::ArrayList>();
+    twice->Add(ScriptRef<ScriptObject>::FromObject(ObjectsOf({Boxed<int32_t>(3)}).Object()));
+    twice->Add(twice->get_Item(0));
+    Application::CallExternalFunction(Text("f"), ObjectsOf({self, outer, twice}));
+    const std::string selfText = "\"" + ToUtf8(self->ToString()) + "\"";
+    const std::string outerText = "\"" + ToUtf8(outer->ToString()) + "\"";
+    EXPECT_EQ(ExternalCalls(log), (std::vector<std::string>{"External Call: f([1," + selfText + "],[2,[" + outerText +
+                                                            "]],[[3],[3]]);"}));
+    EXPECT_EQ(ToUtf8(Application::ToScriptLiteral(self)), "[1," + selfText + "]");
+}
+
 TEST(ApplicationApi, ThePlayerReportsItselfAndItsStreamingFixedly) {
     EXPECT_EQ(Application::get_platform(), OrvexEngine::PlatformCode::IPhonePlayer);
     EXPECT_FALSE(Application::get_isEditor());

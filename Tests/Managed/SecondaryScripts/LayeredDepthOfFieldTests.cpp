@@ -23,6 +23,7 @@
 #include "Tests/Managed/SecondaryScripts/EffectDrawingFixture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tools/DataBuilder/SecondaryEffectShaders.h"
 
@@ -172,6 +173,29 @@ TEST_F(LayeredDepthOfFieldDrawn, WorkTargetsFollowTheResolution) {
     effect->bokehDivider = 0;   // counts as 1
     RunEffect(effect, source, MakeSizedTarget(1024, 768));
     EndRead();
+    EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+}
+
+// A bokeh divider whose product with the low divider wraps to 0 raises the division error a
+// script's division raises, where the plain division ended the process.
+TEST_F(LayeredDepthOfFieldDrawn, ABokehDividerWhoseProductWrapsToZeroRaisesTheDivisionError) {
+    ScriptRef<LayeredDepthOfField> effect = MakeEffect();
+    effect->workResolution = SecondaryGame::FocusResolution::Low;   // a low divider of 4
+    effect->bokehEnabled = true;
+    effect->bokehDivider = 1 << 30;
+    RenderTexture& source = MakeSizedTarget(64, 64);
+    RenderTexture& dest = MakeSizedTarget(64, 64);
+    std::string raised;
+    DrawInto(dest, [&] {
+        try {
+            effect->OnRenderImage(Managed<OrvexEngine::RenderTexture>(&source), Managed<OrvexEngine::RenderTexture>(&dest));
+        } catch (const ScriptException& e) {
+            raised = e.GetException()->GetClass()->name;
+        }
+    });
+    EndRead();
+    EXPECT_EQ(raised, "DivideByZeroException");
+    effect->releaseTargets();
     EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
 }
 

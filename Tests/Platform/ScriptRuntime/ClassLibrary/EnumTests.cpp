@@ -29,23 +29,34 @@ template <class E> ScriptRef<System::Type> TypeOf() { return System::Type::Of(Or
 template <class E> ScriptRef<ScriptObject> Box(E value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<E>(), &value); }
 
 TEST(Enum, ParseNamesListsAndNumbers) {
-    struct Case { const char* text; bool ignoreCase; int64_t expected; const char* exception; };
+    struct Case { ScriptRef<System::Type> (*type)(); const char* text; bool ignoreCase; int64_t expected; const char* exception; };
+    constexpr auto color = &TypeOf<Color>;
+    constexpr auto access = &TypeOf<Access>;   // a byte enum
     const Case cases[] = {
-        {"Blue", false, 5, ""},
-        {" Green ", false, 1, ""},
-        {"green", false, 0, "ArgumentException"},
-        {"blue", true, 5, ""},
-        {"blue", false, 0, "ArgumentException"},
-        {"7", false, 7, ""},
-        {"-1", false, -1, ""},
-        {"Red, Blue", false, 5, ""},
-        {"Purple", false, 0, "ArgumentException"},
-        {"  ", false, 0, "ArgumentException"},
-        {"Red,", false, 0, "ArgumentException"},
+        {color, "Blue", false, 5, ""},
+        {color, " Green ", false, 1, ""},
+        {color, "green", false, 0, "ArgumentException"},
+        {color, "blue", true, 5, ""},
+        {color, "blue", false, 0, "ArgumentException"},
+        {color, "7", false, 7, ""},
+        {color, "-1", false, -1, ""},
+        {color, "Red, Blue", false, 5, ""},
+        {color, "Purple", false, 0, "ArgumentException"},
+        {color, "  ", false, 0, "ArgumentException"},
+        {color, "Red,", false, 0, "ArgumentException"},
+        // A number past the underlying type's range is no value of the enum, where its low bytes made one.
+        {color, "2147483648", false, 0, "OverflowException"},
+        {color, "-2147483648", false, INT32_MIN, ""},
+        {access, "255", false, 255, ""},
+        {access, "256", false, 0, "OverflowException"},
+        {access, "260", false, 0, "OverflowException"},
+        {access, "-1", false, 0, "OverflowException"},
+        {access, "-0", false, 0, ""},
+        {access, "99999999999999999999", false, 0, "OverflowException"},
     };
     for (const Case& c : cases) {
         int64_t value = -100;
-        EXPECT_EQ(RaisedExceptionName([&] { value = System::Enum::ToInt64(System::Enum::Parse(TypeOf<Color>(), T(c.text), c.ignoreCase)); }),
+        EXPECT_EQ(RaisedExceptionName([&] { value = System::Enum::ToInt64(System::Enum::Parse(c.type(), T(c.text), c.ignoreCase)); }),
                   c.exception) << c.text;
         if (!*c.exception) {
             EXPECT_EQ(value, c.expected) << c.text;

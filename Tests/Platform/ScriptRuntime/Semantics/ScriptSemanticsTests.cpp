@@ -66,4 +66,36 @@ TEST(ScriptSemantics, StaticInitialisationRunsOnceAndAllowsRecursion) {
     EXPECT_EQ(inner, 0);
 }
 
+// An initializer that raised has left its class half made: it never runs again (a second run redid
+// what the first did before it raised, twice over), and every use raises TypeInitializationException,
+// the first with what the initializer raised inside it.
+TEST(ScriptSemantics, AStaticInitialiserThatRaisedNeverRunsAgain) {
+    static ScriptStaticInit init;
+    static int runs = 0;
+    auto body = [] {
+        ++runs;
+        RaiseSystemException("InvalidOperationException", "half made");
+    };
+    ScriptRef<System::Exception> first, second;
+    try {
+        init.Run(body);
+    } catch (const ScriptException& e) {
+        first = e.GetException();
+    }
+    try {
+        init.Run(body);
+    } catch (const ScriptException& e) {
+        second = e.GetException();
+    }
+    EXPECT_EQ(runs, 1);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->GetClass()->name, "TypeInitializationException");
+    ASSERT_TRUE(first->innerException);
+    EXPECT_EQ(first->innerException->GetClass()->name, "InvalidOperationException");
+    EXPECT_EQ(ToUtf8(first->innerException->message), "half made");
+    EXPECT_EQ(second->GetClass()->name, "TypeInitializationException");
+    EXPECT_FALSE(second->innerException);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
