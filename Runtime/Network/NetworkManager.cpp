@@ -213,9 +213,14 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     return 0;
 }
 
-int NetworkManager::Connect(const char* ip, uint16_t port, const char* password, const char* bindHost) {
+void NetworkManager::BeginClientSession() {
+    // A session that ends and is being told to the scripts is let go whole before a new one begins.
     if (m_TellingDisconnect) Disconnect(0, true);
     ++m_SessionsBegun;
+}
+
+int NetworkManager::Connect(const char* ip, uint16_t port, const char* password, const char* bindHost) {
+    BeginClientSession();
     if (!m_Peer->IsActive() && !m_Peer->Startup(1, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -3;

@@ -226,6 +226,7 @@ private:
     // which the caller then leaves alone. Told once, however often a script ends it again.
     bool TellDisconnected(int number);
     void FailedToConnect(int code);
+    void BeginClientSession();
     // A wrong-password outcome the proxy passes on from the server a client joins through it.
     bool IsRelayedRefusal(const NetKit::Packet& packet) const;
     // Removes a player that left, telling the scripts first.

@@ -40,6 +40,7 @@ bool NetworkManager::ConnectToFacilitator() {
 
 int NetworkManager::ConnectThroughNat(uint64_t targetId, const std::vector<std::string>& internalIPs, uint16_t port, const char* password,
                                       const char* bindHost) {
+    BeginClientSession();
     // Room for the facilitator besides the server.
     if (!m_Peer->IsActive() && !m_Peer->Startup(2, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
