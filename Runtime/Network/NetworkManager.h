@@ -233,6 +233,8 @@ private:
     void DropPlayer(int playerID);
     void ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number);
     void FacilitatorAccepted(const NetKit::Packet& packet);
+    // Asks the facilitator, which the peer is connected to, for a path to the NAT target.
+    void OpenNat(const NetKit::Address& facilitator);
     void ReceivePong(const NetKit::Packet& packet);
     void AttachNatPlugin();
     void DetachNatPlugin();

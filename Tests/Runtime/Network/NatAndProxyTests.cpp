@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Network/NetworkSettings.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
 
@@ -231,6 +232,56 @@ TEST_F(NatAndProxyTest, AFacilitatorTheKitWillNotReconnectToIsReportedAsAnError)
     m_Manager.Dispatch(PacketFrom(facilitator.peer->GetMyBoundAddress(), lost));
     m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
     EXPECT_TRUE(NetworkTest::LoggedError("Failed to reconnect to NAT facilitator at 127.0.0.7"));
+}
+
+// A NAT connect the kit refused leaves NAT off as the script had it: a server started next would
+// otherwise wait at a facilitator and register as behind NAT.
+TEST_F(NatAndProxyTest, ARefusedNatConnectLeavesNatAsTheScriptHadIt) {
+    for (const bool usedNat : {false, true}) {
+        SCOPED_TRACE(usedNat);
+        m_Manager.Disconnect(0);
+        m_Manager.SetUseNat(usedNat);
+        NetworkTest::Log()->Clear();
+        EXPECT_EQ(m_Manager.ConnectThroughNat(7, {}, 4000, nullptr, "127.0.0.1"), -3);
+        EXPECT_TRUE(NetworkTest::LoggedError("Failed to connect to NAT facilitator"));
+        EXPECT_EQ(m_Manager.GetUseNat(), usedNat);
+    }
+    m_Manager.SetUseNat(false);
+    m_Manager.Disconnect(0);
+    NetworkTest::Log()->Clear();
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    EXPECT_FALSE(NetworkTest::LoggedError("Failed to connect to NAT facilitator"));
+}
+
+// The facilitator connection outlives an attempt whose target it did not know: trying again asks
+// it once more, where a second connect to it would be refused by the kit.
+TEST_F(NatAndProxyTest, ANatConnectTriedAgainAfterAFailureAsksTheFacilitatorAgain) {
+    NetworkTest::Client facilitator;
+    facilitator.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(facilitator.peer->Startup(2, 0, 0, "127.0.0.6"));
+    facilitator.peer->SetMaximumIncomingConnections(2);
+    m_Clients.push_back(&facilitator);
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+    const bool asked = RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 1; });
+    NetKit::Address client;
+    for (const auto& packet : facilitator.inbox)
+        if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
+    NetKit::BitStream unknown;
+    unknown.WriteU8(NetKit::kMessageNatTargetNotConnected);
+    unknown.WriteU64(77);
+    facilitator.peer->Send(unknown, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+    const bool told = RunUntil([] { return Logged("NAT target 77 not connected to NAT facilitator"); });
+
+    const int again = m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1");
+    const bool askedAgain = RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 2; });
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(again, 0);
+    EXPECT_TRUE(askedAgain);
 }
 
 TEST_F(NatAndProxyTest, PunchThroughAndProxyReportsAreErrorsAtAnyDebugLevel) {
