@@ -1,6 +1,7 @@
 #include "Runtime/Network/NetworkManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "Platform/NetKit/BitStream.h"
@@ -27,6 +28,8 @@ void SendToEveryone(MessageIdentifier& message, MessageData data) { SendMessageT
 
 constexpr NetKit::Priority kHigh = NetKit::Priority::kHigh;
 constexpr NetKit::Reliability kOrdered = NetKit::Reliability::kReliableOrdered;
+// The master server, the NAT facilitator and the proxy.
+constexpr int kServiceConnections = 3;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -187,7 +190,11 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     // A session that ends and is being told to the scripts is let go whole before a new one begins.
     if (m_Peer->IsActive() || m_TellingDisconnect) Disconnect(0, true);
     ++m_SessionsBegun;
-    if (!m_Peer->Startup(connections, port, 0, bindHost)) {
+    // The connections to the master server, the facilitator and the proxy are the server's own: the
+    // players keep every place they were given, and the incoming limit keeps them to it.
+    const int total =
+        connections < 1 ? connections : int(std::min<int64_t>(int64_t(connections) + ORVEX_FILE_ID::kServiceConnections, INT32_MAX));
+    if (!m_Peer->Startup(total, port, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -1;
     }

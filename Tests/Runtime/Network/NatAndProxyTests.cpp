@@ -284,6 +284,33 @@ TEST_F(NatAndProxyTest, ANatConnectTriedAgainAfterAFailureAsksTheFacilitatorAgai
     EXPECT_TRUE(askedAgain);
 }
 
+// A server's connections to the outside services (the master server it registers with, the
+// facilitator, the proxy) take none of its players' places: as many players join as it was
+// started for, and the next is told there is no room.
+TEST_F(NatAndProxyTest, AServerConnectedToItsServicesStillTakesAllItsPlayers) {
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.InitializeServer(2, 0, "127.0.0.1"), 0);
+    NetworkTest::Client service;
+    service.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(service.peer->Startup(2, 0, 0, "127.0.0.6"));
+    service.peer->SetMaximumIncomingConnections(2);
+    m_Clients.push_back(&service);
+    ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", service.peer->GetMyBoundAddress().port, nullptr, 0));
+    ASSERT_TRUE(RunUntil([&] { return service.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
+
+    NetworkTest::Client first, second, third;
+    ASSERT_TRUE(Join(first, 2));
+    ASSERT_TRUE(Join(second, 3));
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 2);
+    third.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(third.peer->Startup(1, 0, 0, "127.0.0.4"));
+    m_Clients.push_back(&third);
+    ASSERT_TRUE(third.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+    EXPECT_TRUE(RunUntil([&] { return third.Count(NetKit::kMessageNoFreeIncomingConnections) == 1; }));
+    EXPECT_EQ(third.Count(NetKit::kMessageConnectionAccepted), 0);
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 2);
+}
+
 TEST_F(NatAndProxyTest, PunchThroughAndProxyReportsAreErrorsAtAnyDebugLevel) {
     m_Manager.SetDebugLevel(0);
     const uint8_t notConnected[] = {69, 0, 0, 0, 0, 0, 0, 0, 77};
