@@ -571,6 +571,15 @@ bool NetworkManager::IsSendEnabled(const NetKit::Address& address, int group) co
     return group >= 0 && group < 32 && (player->sendGroups >> group & 1u) != 0;
 }
 
+void NetworkManager::SetLevelPrefix(int prefix) {
+    if (prefix < 0 || prefix > int(NetworkViewID::kMaxLevelPrefix)) {
+        NET_ERROR("Network.SetLevelPrefix: %d is not a level prefix (0 to %u); the prefix stays %d.", prefix, NetworkViewID::kMaxLevelPrefix,
+                  m_LevelPrefix);
+        return;
+    }
+    m_LevelPrefix = prefix;
+}
+
 uint16_t NetworkManager::GetPort() const { return m_Peer->IsActive() ? m_Peer->GetMyBoundAddress().port : 0; }
 
 NetworkManager& GetNetworkManager() {

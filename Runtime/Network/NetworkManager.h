@@ -154,7 +154,8 @@ public:
     NetworkViewID GetNextFreeSceneViewID() const;
     // Stamped into the scene view IDs of the levels loaded from now on.
     int GetLevelPrefix() const { return m_LevelPrefix; }
-    void SetLevelPrefix(int prefix) { m_LevelPrefix = prefix; }
+    // 0 to 32767, what a scene view ID carries; any other is refused.
+    void SetLevelPrefix(int prefix);
     bool IsMine(const NetworkViewID& viewID) const { return m_Allocator.FindOwner(viewID) == m_PlayerID; }
     NetKit::Address GetOwnAddress() const { return m_Peer->GetMyBoundAddress(); }
     uint32_t GetUsedPlayerIndexCount() const { return m_UsedPlayerIndices.Size(); }
