@@ -187,13 +187,17 @@ void NetworkManager::ApplicationQuit() {
 }
 
 int NetworkManager::InitializeServer(int connections, uint16_t port, const char* bindHost) {
+    // Refused before the running session is let go: a refusal ends nothing.
+    if (connections < 1) {
+        NET_ERROR("Network.InitializeServer needs room for at least one connection; %d was given.", connections);
+        return -1;
+    }
     // A session that ends and is being told to the scripts is let go whole before a new one begins.
     if (m_Peer->IsActive() || m_TellingDisconnect) Disconnect(0, true);
     ++m_SessionsBegun;
     // The connections to the master server, the facilitator and the proxy are the server's own: the
     // players keep every place they were given, and the incoming limit keeps them to it.
-    const int total =
-        connections < 1 ? connections : int(std::min<int64_t>(int64_t(connections) + ORVEX_FILE_ID::kServiceConnections, INT32_MAX));
+    const int total = int(std::min<int64_t>(int64_t(connections) + ORVEX_FILE_ID::kServiceConnections, INT32_MAX));
     if (!m_Peer->Startup(total, port, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -1;

@@ -2,6 +2,8 @@
 // them, against kit peers on loopback addresses on one hand-stepped clock.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Platform/NetKit/BitStream.h"
 #include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Network/NetworkSettings.h"
@@ -309,6 +311,20 @@ TEST_F(NatAndProxyTest, AServerConnectedToItsServicesStillTakesAllItsPlayers) {
     EXPECT_TRUE(RunUntil([&] { return third.Count(NetKit::kMessageNoFreeIncomingConnections) == 1; }));
     EXPECT_EQ(third.Count(NetKit::kMessageConnectionAccepted), 0);
     EXPECT_EQ(m_Manager.GetPlayerCount(), 2);
+}
+
+// A server start asked for no room at all is refused before the running session is let go.
+TEST_F(NatAndProxyTest, AServerStartWithNoRoomIsRefusedAndEndsNoSession) {
+    NetworkTest::Client player;
+    ASSERT_TRUE(Join(player, 2));
+    for (const int connections : {0, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(connections);
+        NetworkTest::Log()->Clear();
+        EXPECT_EQ(m_Manager.InitializeServer(connections, 0, "127.0.0.1"), -1);
+        EXPECT_TRUE(NetworkTest::LoggedError("Network.InitializeServer needs room for at least one connection"));
+        EXPECT_TRUE(m_Manager.IsServer());
+        EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
+    }
 }
 
 TEST_F(NatAndProxyTest, PunchThroughAndProxyReportsAreErrorsAtAnyDebugLevel) {
