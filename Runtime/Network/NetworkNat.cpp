@@ -26,8 +26,8 @@ void NetworkManager::AttachNatPlugin() {
 }
 
 void NetworkManager::DetachNatPlugin() {
-    if (!m_UseNat) return;
     m_UseNat = false;
+    // Whatever the flag says now: a script may have switched NAT off while the plugin was attached.
     if (m_NatPunchthrough) m_Peer->DetachPlugin(m_NatPunchthrough.get());
 }
 

@@ -327,6 +327,18 @@ TEST_F(NatAndProxyTest, AServerStartWithNoRoomIsRefusedAndEndsNoSession) {
     }
 }
 
+// A script may switch NAT off while the punch-through plugin is attached: the plugin still goes
+// with the peer's connection (at quit, at the next connect) and never outlives the manager on it.
+TEST_F(NatAndProxyTest, ThePunchThroughPluginIsLetGoOnceAScriptSwitchedNatOff) {
+    uint64_t clockMs = 1000;
+    auto manager = std::make_unique<NetworkManager>(kMemNetwork, NetworkTest::ManualPeer(clockMs));
+    manager->SetUseNat(true);
+    ASSERT_EQ(manager->InitializeServer(4, 0, "127.0.0.1"), 0);
+    manager->SetUseNat(false);
+    manager.reset();
+    SUCCEED();
+}
+
 TEST_F(NatAndProxyTest, PunchThroughAndProxyReportsAreErrorsAtAnyDebugLevel) {
     m_Manager.SetDebugLevel(0);
     const uint8_t notConnected[] = {69, 0, 0, 0, 0, 0, 0, 0, 77};
