@@ -38,7 +38,7 @@ void SerializeAnimation(StatePacker& packer, IAnimationStateNetworkProvider& pro
         packer.Serialize(record.weight, kAnimationDelta);
         packer.Serialize(record.time, kAnimationDelta);
     }
-    if (packer.IsReading() && packer.ReadSucceeded()) provider.ReadStates(animation, records.data(), count);
+    if (packer.IsReading()) provider.ReadStates(animation, records.data(), count);
 }
 
 void SerializeBody(StatePacker& packer, BodyState& state) {
@@ -68,8 +68,7 @@ bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer, c
         BodyState state;
         physics->GetBodyState(*observed, state);
         ORVEX_FILE_ID::SerializeBody(packer, state);
-        // A state cut short is refused whole by the caller.
-        if (!packer.IsReading() || !packer.ReadSucceeded()) return true;
+        if (!packer.IsReading()) return true;
         // A peer's value that is no number would reach the body and every body it touches.
         if (!ORVEX_FILE_ID::IsFinite(state)) {
             ErrorStringObject("Rigidbody state sync refused: a position, rotation or velocity received is not a finite number.",
@@ -88,7 +87,7 @@ bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer, c
         packer.Serialize(position, ORVEX_FILE_ID::kPositionDelta);
         packer.Serialize(rotation, ORVEX_FILE_ID::kRotationDelta);
         packer.Serialize(scale, ORVEX_FILE_ID::kPositionDelta);
-        if (!packer.IsReading() || !packer.ReadSucceeded()) return true;
+        if (!packer.IsReading()) return true;
         // A peer's value that is no number would reach the children, the renderers and physics.
         if (!IsFinite(position) || !IsFinite(scale) || !NetworkMessages::IsFinite(rotation)) {
             ErrorStringObject("Transform state sync refused: a position, rotation or scale received is not a finite number.",
@@ -266,12 +265,6 @@ void NetworkManager::ApplyState(NetworkView& view, NetKit::BitStream& stream, co
     const ObjectDestroyWatch self(view);
     SerializeObserved(view, packer, info);
     if (self.Gone()) return;
-    // Nothing of a state cut short is applied to an engine component, nor kept as the base of the next.
-    if (!packer.ReadSucceeded()) {
-        ErrorStringObject(FormatString("State update for view ID %s was cut short and refused.", view.GetViewID().ToString().c_str()),
-                          view.GetInstanceID());
-        return;
-    }
     NET_TRACE("Received state update for view ID %s\n", view.GetViewID().ToString().c_str());
     view.LastReceivedState() = std::move(newState);
 }

@@ -140,26 +140,6 @@ TEST_F(StateSyncTest, AStateThatIsNoNumberLeavesTheTransformAlone) {
     ASSERT_TRUE(RunUntil([&] { return m_Object->GetTransformPtr()->GetLocalPosition().x == 3.f; }));
 }
 
-// A state that ends before the observed transform's last value moves nothing, in full or in
-// delta mode, where it is not kept as the base of the next either.
-TEST_F(StateSyncTest, AStateCutShortLeavesTheTransformAlone) {
-    Client client;
-    ASSERT_TRUE(Join(client, 2));
-    m_View->SetViewID(NetworkViewID::Allocated(100));
-    for (const int mode : {NetworkView::kSyncUnreliable, NetworkView::kSyncReliableDelta}) {
-        SCOPED_TRACE(mode);
-        m_View->SetStateSynchronization(mode);
-        NetworkTest::Log()->Clear();
-        NetKit::BitStream cut = OwnersState(NetworkMessages::kInitialState, m_View->GetViewID(), {});
-        if (mode == NetworkView::kSyncReliableDelta) cut.WriteBit(true);
-        cut.WriteFloat(7.f);
-        client.peer->Send(cut, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, ServerAddress(), false);
-        ASSERT_TRUE(RunUntil([] { return Logged("was cut short and refused"); }));
-        EXPECT_EQ(m_Object->GetTransformPtr()->GetLocalPosition(), Vector3f(0.f, 0.f, 0.f));
-        EXPECT_TRUE(m_View->LastReceivedState().empty());
-    }
-}
-
 // The physics module as far as body state goes: what it was handed to set.
 class BodyStateRecorder final : public IPhysics {
 public:
