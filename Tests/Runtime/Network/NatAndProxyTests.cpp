@@ -33,6 +33,14 @@ protected:
         return packet;
     }
     NetKit::Address Somewhere() { return NetKit::Address::FromOctets(127, 0, 0, 9, 4000); }
+    // A kit peer at `host` that takes as many incoming connections as it has room for, stepped
+    // with the session.
+    void Listen(NetworkTest::Client& client, const char* host, int connections) {
+        client.peer = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(client.peer->Startup(connections, 0, 0, host));
+        client.peer->SetMaximumIncomingConnections(connections);
+        m_Clients.push_back(&client);
+    }
 };
 
 TEST_F(NatAndProxyTest, PunchThroughFailuresReportTheirTarget) {
@@ -91,10 +99,7 @@ TEST_F(NatAndProxyTest, NatTargetReportsAreTakenOnlyFromTheFacilitator) {
 
 TEST_F(NatAndProxyTest, ASuccessfulPunchThroughConnectsTheInitiatorToTheSender) {
     NetworkTest::Client target;
-    target.peer = std::make_unique<NetKit::Peer>(Manual());
-    ASSERT_TRUE(target.peer->Startup(1, 0, 0, "127.0.0.5"));
-    target.peer->SetMaximumIncomingConnections(1);
-    m_Clients.push_back(&target);
+    ASSERT_NO_FATAL_FAILURE(Listen(target, "127.0.0.5", 1));
     const uint8_t succeeded[] = {74, 1};
     m_Manager.Dispatch(PacketFrom(target.peer->GetMyBoundAddress(), NetKit::BitStream(succeeded, sizeof(succeeded))));
     EXPECT_TRUE(Logged("Successfully performed NAT punchthrough to 127.0.0.5"));
@@ -174,10 +179,7 @@ namespace {
 
 TEST_F(NatAndProxyTest, AServerReconnectsToItsFacilitatorAndIgnoresTheOldOnesEnd) {
     NetworkTest::Client facilitator;
-    facilitator.peer = std::make_unique<NetKit::Peer>(Manual());
-    ASSERT_TRUE(facilitator.peer->Startup(2, 0, 0, "127.0.0.6"));
-    facilitator.peer->SetMaximumIncomingConnections(2);
-    m_Clients.push_back(&facilitator);
+    ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
     m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
     ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", facilitator.peer->GetMyBoundAddress().port, nullptr, 0));
     ASSERT_TRUE(RunUntil([&] { return facilitator.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
@@ -207,12 +209,8 @@ namespace {
 
 TEST_F(NatAndProxyTest, AServerConnectedToItsFacilitatorMovesToTheNewOne) {
     NetworkTest::Client old, next;
-    for (auto [client, host] : {std::pair{&old, "127.0.0.6"}, std::pair{&next, "127.0.0.8"}}) {
-        client->peer = std::make_unique<NetKit::Peer>(Manual());
-        ASSERT_TRUE(client->peer->Startup(2, 0, 0, host));
-        client->peer->SetMaximumIncomingConnections(2);
-        m_Clients.push_back(client);
-    }
+    ASSERT_NO_FATAL_FAILURE(Listen(old, "127.0.0.6", 2));
+    ASSERT_NO_FATAL_FAILURE(Listen(next, "127.0.0.8", 2));
     m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
     ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", old.peer->GetMyBoundAddress().port, nullptr, 0));
     ASSERT_TRUE(RunUntil([&] { return m_Manager.GetPeer().IsConnected(old.peer->GetMyBoundAddress()); }));
@@ -259,10 +257,7 @@ TEST_F(NatAndProxyTest, ARefusedNatConnectLeavesNatAsTheScriptHadIt) {
 // it once more, where a second connect to it would be refused by the kit.
 TEST_F(NatAndProxyTest, ANatConnectTriedAgainAfterAFailureAsksTheFacilitatorAgain) {
     NetworkTest::Client facilitator;
-    facilitator.peer = std::make_unique<NetKit::Peer>(Manual());
-    ASSERT_TRUE(facilitator.peer->Startup(2, 0, 0, "127.0.0.6"));
-    facilitator.peer->SetMaximumIncomingConnections(2);
-    m_Clients.push_back(&facilitator);
+    ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
     m_Manager.Disconnect(0);
     m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
     ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
@@ -293,10 +288,7 @@ TEST_F(NatAndProxyTest, AServerConnectedToItsServicesStillTakesAllItsPlayers) {
     m_Manager.Disconnect(0);
     ASSERT_EQ(m_Manager.InitializeServer(2, 0, "127.0.0.1"), 0);
     NetworkTest::Client service;
-    service.peer = std::make_unique<NetKit::Peer>(Manual());
-    ASSERT_TRUE(service.peer->Startup(2, 0, 0, "127.0.0.6"));
-    service.peer->SetMaximumIncomingConnections(2);
-    m_Clients.push_back(&service);
+    ASSERT_NO_FATAL_FAILURE(Listen(service, "127.0.0.6", 2));
     ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", service.peer->GetMyBoundAddress().port, nullptr, 0));
     ASSERT_TRUE(RunUntil([&] { return service.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
 
