@@ -70,6 +70,12 @@ void NetworkManager::ReceiveBatch(const NetKit::RemoteCallInfo& call) {
 }
 
 void NetworkManager::NetworkDestroy(NetworkView& view) {
+    // The server refuses a client's destroy of a view it does not own: gone here alone, the view
+    // would live on everywhere else and its state would keep arriving for nothing.
+    if (IsClient() && view.GetOwnerAddress() != GetOwnAddress()) {
+        NET_ERROR("Network.Destroy of view '%s' refused: a client may destroy only the views it owns.", view.GetViewID().ToString().c_str());
+        return;
+    }
     NetKit::BitStream bits;
     WriteNetworkViewID(bits, view.GetViewID());
     if (IsClient()) {

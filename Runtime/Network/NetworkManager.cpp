@@ -1,6 +1,7 @@
 #include "Runtime/Network/NetworkManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "Platform/NetKit/BitStream.h"
@@ -27,6 +28,8 @@ void SendToEveryone(MessageIdentifier& message, MessageData data) { SendMessageT
 
 constexpr NetKit::Priority kHigh = NetKit::Priority::kHigh;
 constexpr NetKit::Reliability kOrdered = NetKit::Reliability::kReliableOrdered;
+// The master server, the NAT facilitator and the proxy.
+constexpr int kServiceConnections = 3;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -184,10 +187,18 @@ void NetworkManager::ApplicationQuit() {
 }
 
 int NetworkManager::InitializeServer(int connections, uint16_t port, const char* bindHost) {
+    // Refused before the running session is let go: a refusal ends nothing.
+    if (connections < 1) {
+        NET_ERROR("Network.InitializeServer needs room for at least one connection; %d was given.", connections);
+        return -1;
+    }
     // A session that ends and is being told to the scripts is let go whole before a new one begins.
     if (m_Peer->IsActive() || m_TellingDisconnect) Disconnect(0, true);
     ++m_SessionsBegun;
-    if (!m_Peer->Startup(connections, port, 0, bindHost)) {
+    // The connections to the master server, the facilitator and the proxy are the server's own: the
+    // players keep every place they were given, and the incoming limit keeps them to it.
+    const int total = int(std::min<int64_t>(int64_t(connections) + ORVEX_FILE_ID::kServiceConnections, INT32_MAX));
+    if (!m_Peer->Startup(total, port, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -1;
     }
@@ -213,9 +224,14 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     return 0;
 }
 
-int NetworkManager::Connect(const char* ip, uint16_t port, const char* password, const char* bindHost) {
+void NetworkManager::BeginClientSession() {
+    // A session that ends and is being told to the scripts is let go whole before a new one begins.
     if (m_TellingDisconnect) Disconnect(0, true);
     ++m_SessionsBegun;
+}
+
+int NetworkManager::Connect(const char* ip, uint16_t port, const char* password, const char* bindHost) {
+    BeginClientSession();
     if (!m_Peer->IsActive() && !m_Peer->Startup(1, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -3;
@@ -557,6 +573,15 @@ bool NetworkManager::IsSendEnabled(const NetKit::Address& address, int group) co
         return false;
     }
     return group >= 0 && group < 32 && (player->sendGroups >> group & 1u) != 0;
+}
+
+void NetworkManager::SetLevelPrefix(int prefix) {
+    if (prefix < 0 || prefix > int(NetworkViewID::kMaxLevelPrefix)) {
+        NET_ERROR("Network.SetLevelPrefix: %d is not a level prefix (0 to %u); the prefix stays %d.", prefix, NetworkViewID::kMaxLevelPrefix,
+                  m_LevelPrefix);
+        return;
+    }
+    m_LevelPrefix = prefix;
 }
 
 uint16_t NetworkManager::GetPort() const { return m_Peer->IsActive() ? m_Peer->GetMyBoundAddress().port : 0; }

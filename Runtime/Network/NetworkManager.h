@@ -154,7 +154,8 @@ public:
     NetworkViewID GetNextFreeSceneViewID() const;
     // Stamped into the scene view IDs of the levels loaded from now on.
     int GetLevelPrefix() const { return m_LevelPrefix; }
-    void SetLevelPrefix(int prefix) { m_LevelPrefix = prefix; }
+    // 0 to 32767, what a scene view ID carries; any other is refused.
+    void SetLevelPrefix(int prefix);
     bool IsMine(const NetworkViewID& viewID) const { return m_Allocator.FindOwner(viewID) == m_PlayerID; }
     NetKit::Address GetOwnAddress() const { return m_Peer->GetMyBoundAddress(); }
     uint32_t GetUsedPlayerIndexCount() const { return m_UsedPlayerIndices.Size(); }
@@ -226,12 +227,15 @@ private:
     // which the caller then leaves alone. Told once, however often a script ends it again.
     bool TellDisconnected(int number);
     void FailedToConnect(int code);
+    void BeginClientSession();
     // A wrong-password outcome the proxy passes on from the server a client joins through it.
     bool IsRelayedRefusal(const NetKit::Packet& packet) const;
     // Removes a player that left, telling the scripts first.
     void DropPlayer(int playerID);
     void ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number);
     void FacilitatorAccepted(const NetKit::Packet& packet);
+    // Asks the facilitator, which the peer is connected to, for a path to the NAT target.
+    void OpenNat(const NetKit::Address& facilitator);
     void ReceivePong(const NetKit::Packet& packet);
     void AttachNatPlugin();
     void DetachNatPlugin();

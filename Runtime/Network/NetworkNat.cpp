@@ -26,8 +26,8 @@ void NetworkManager::AttachNatPlugin() {
 }
 
 void NetworkManager::DetachNatPlugin() {
-    if (!m_UseNat) return;
     m_UseNat = false;
+    // Whatever the flag says now: a script may have switched NAT off while the plugin was attached.
     if (m_NatPunchthrough) m_Peer->DetachPlugin(m_NatPunchthrough.get());
 }
 
@@ -40,16 +40,29 @@ bool NetworkManager::ConnectToFacilitator() {
 
 int NetworkManager::ConnectThroughNat(uint64_t targetId, const std::vector<std::string>& internalIPs, uint16_t port, const char* password,
                                       const char* bindHost) {
+    BeginClientSession();
     // Room for the facilitator besides the server.
     if (!m_Peer->IsActive() && !m_Peer->Startup(2, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -3;
     }
+    const bool usedNat = m_UseNat;
     m_UseNat = true;
     m_NatTargetId = targetId;
     m_ServerPassword = password != nullptr ? password : "";
     AttachNatPlugin();
-    if (internalIPs.empty()) return ConnectToFacilitator() ? 0 : -3;
+    if (internalIPs.empty()) {
+        // Still connected after an attempt that failed: the kit refuses a second connect to it.
+        if (m_Peer->IsConnected(m_FacilitatorAddress)) {
+            OpenNat(m_FacilitatorAddress);
+            return 0;
+        }
+        if (ConnectToFacilitator()) return 0;
+        // A refused connect leaves NAT as the script had it, or a later server would register
+        // as behind NAT and wait at a facilitator.
+        if (!usedNat) DetachNatPlugin();
+        return -3;
+    }
     m_InternalTargets.clear();
     for (const std::string& ip : internalIPs) {
         NetKit::Address target;
@@ -86,8 +99,12 @@ void NetworkManager::FacilitatorAccepted(const NetKit::Packet& packet) {
     const std::string facilitator = packet.sender.ToString();
     NET_LOG("Connected to facilitator at %s\n", facilitator.c_str());
     if (!m_UseNat || IsServer() || !m_NatPunchthrough) return;
-    NET_LOG("Doing NAT punch through to %llu using %s\n", static_cast<unsigned long long>(m_NatTargetId), facilitator.c_str());
-    m_NatPunchthrough->OpenNat(m_NatTargetId, packet.sender);
+    OpenNat(packet.sender);
+}
+
+void NetworkManager::OpenNat(const NetKit::Address& facilitator) {
+    NET_LOG("Doing NAT punch through to %llu using %s\n", static_cast<unsigned long long>(m_NatTargetId), facilitator.ToString().c_str());
+    m_NatPunchthrough->OpenNat(m_NatTargetId, facilitator);
 }
 
 void NetworkManager::ReceiveNatMessage(const NetKit::Packet& packet, uint8_t number) {

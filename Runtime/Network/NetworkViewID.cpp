@@ -13,7 +13,7 @@ void WriteNetworkViewID(NetKit::BitStream& stream, const NetworkViewID& viewID) 
         stream.WriteField(0b00, 2);
         stream.WriteField(viewID.levelPrefix, 4);
         stream.WriteField(viewID.id, 10);
-    } else if (scene && viewID.id <= 16383 && viewID.levelPrefix <= 32767) {
+    } else if (scene && viewID.id <= 16383 && viewID.levelPrefix <= NetworkViewID::kMaxLevelPrefix) {
         stream.WriteField(0b100, 3);
         stream.WriteField(viewID.levelPrefix, 15);
         stream.WriteField(viewID.id, 14);

@@ -10,6 +10,8 @@ class BitStream;
 
 struct NetworkViewID {
     enum Type : uint32_t { kAllocated = 0, kScene = 1 };
+    // The widest prefix a scene ID carries on the wire (15 bits).
+    static constexpr uint32_t kMaxLevelPrefix = 32767;
 
     uint32_t levelPrefix = 0;
     uint32_t id = 0;

@@ -167,6 +167,21 @@ TEST_F(ClientStateTest, APeerOutOfSessionTakesNoNetworkDestroy) {
     EXPECT_EQ(m_Manager.FindView(NetworkViewID::Allocated(20)), m_View);
 }
 
+// A client's Network.Destroy of a view it does not own, which the server would refuse, leaves the
+// view in place; one of its own goes.
+TEST_F(ClientStateTest, AClientNetworkDestroysOnlyItsOwnViews) {
+    const int id = m_Object->GetInstanceID();
+    m_Manager.NetworkDestroy(*m_View);
+    if (Object::IDToPointer(id) == nullptr) m_Object = nullptr;
+    ASSERT_NE(m_Object, nullptr);
+    EXPECT_TRUE(NetworkTest::LoggedError("Network.Destroy of view 'AllocatedID: 20' refused: a client may destroy only the views it owns."));
+
+    m_View->SetViewID(NetworkViewID::Allocated(120));
+    m_Manager.NetworkDestroy(*m_View);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    m_Object = nullptr;
+}
+
 // The server's address is let go with the session: a client init it sends after the connection
 // was lost would otherwise make this peer its client again without a connect.
 TEST_F(ClientStateTest, AClientInitFromTheServerAfterTheConnectionWasLostIsRefused) {

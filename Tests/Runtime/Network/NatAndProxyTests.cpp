@@ -2,7 +2,10 @@
 // them, against kit peers on loopback addresses on one hand-stepped clock.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Platform/NetKit/BitStream.h"
+#include "Platform/NetKit/NatPunchthrough.h"
 #include "Runtime/Network/NetworkSettings.h"
 #include "Tests/Runtime/Network/NetworkSession.h"
 
@@ -30,6 +33,14 @@ protected:
         return packet;
     }
     NetKit::Address Somewhere() { return NetKit::Address::FromOctets(127, 0, 0, 9, 4000); }
+    // A kit peer at `host` that takes as many incoming connections as it has room for, stepped
+    // with the session.
+    void Listen(NetworkTest::Client& client, const char* host, int connections) {
+        client.peer = std::make_unique<NetKit::Peer>(Manual());
+        ASSERT_TRUE(client.peer->Startup(connections, 0, 0, host));
+        client.peer->SetMaximumIncomingConnections(connections);
+        m_Clients.push_back(&client);
+    }
 };
 
 TEST_F(NatAndProxyTest, PunchThroughFailuresReportTheirTarget) {
@@ -88,10 +99,7 @@ TEST_F(NatAndProxyTest, NatTargetReportsAreTakenOnlyFromTheFacilitator) {
 
 TEST_F(NatAndProxyTest, ASuccessfulPunchThroughConnectsTheInitiatorToTheSender) {
     NetworkTest::Client target;
-    target.peer = std::make_unique<NetKit::Peer>(Manual());
-    ASSERT_TRUE(target.peer->Startup(1, 0, 0, "127.0.0.5"));
-    target.peer->SetMaximumIncomingConnections(1);
-    m_Clients.push_back(&target);
+    ASSERT_NO_FATAL_FAILURE(Listen(target, "127.0.0.5", 1));
     const uint8_t succeeded[] = {74, 1};
     m_Manager.Dispatch(PacketFrom(target.peer->GetMyBoundAddress(), NetKit::BitStream(succeeded, sizeof(succeeded))));
     EXPECT_TRUE(Logged("Successfully performed NAT punchthrough to 127.0.0.5"));
@@ -171,10 +179,7 @@ namespace {
 
 TEST_F(NatAndProxyTest, AServerReconnectsToItsFacilitatorAndIgnoresTheOldOnesEnd) {
     NetworkTest::Client facilitator;
-    facilitator.peer = std::make_unique<NetKit::Peer>(Manual());
-    ASSERT_TRUE(facilitator.peer->Startup(2, 0, 0, "127.0.0.6"));
-    facilitator.peer->SetMaximumIncomingConnections(2);
-    m_Clients.push_back(&facilitator);
+    ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
     m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
     ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", facilitator.peer->GetMyBoundAddress().port, nullptr, 0));
     ASSERT_TRUE(RunUntil([&] { return facilitator.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
@@ -204,12 +209,8 @@ namespace {
 
 TEST_F(NatAndProxyTest, AServerConnectedToItsFacilitatorMovesToTheNewOne) {
     NetworkTest::Client old, next;
-    for (auto [client, host] : {std::pair{&old, "127.0.0.6"}, std::pair{&next, "127.0.0.8"}}) {
-        client->peer = std::make_unique<NetKit::Peer>(Manual());
-        ASSERT_TRUE(client->peer->Startup(2, 0, 0, host));
-        client->peer->SetMaximumIncomingConnections(2);
-        m_Clients.push_back(client);
-    }
+    ASSERT_NO_FATAL_FAILURE(Listen(old, "127.0.0.6", 2));
+    ASSERT_NO_FATAL_FAILURE(Listen(next, "127.0.0.8", 2));
     m_Manager.SetFacilitatorAddress(old.peer->GetMyBoundAddress());
     ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", old.peer->GetMyBoundAddress().port, nullptr, 0));
     ASSERT_TRUE(RunUntil([&] { return m_Manager.GetPeer().IsConnected(old.peer->GetMyBoundAddress()); }));
@@ -231,6 +232,103 @@ TEST_F(NatAndProxyTest, AFacilitatorTheKitWillNotReconnectToIsReportedAsAnError)
     m_Manager.Dispatch(PacketFrom(facilitator.peer->GetMyBoundAddress(), lost));
     m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
     EXPECT_TRUE(NetworkTest::LoggedError("Failed to reconnect to NAT facilitator at 127.0.0.7"));
+}
+
+// A NAT connect the kit refused leaves NAT off as the script had it: a server started next would
+// otherwise wait at a facilitator and register as behind NAT.
+TEST_F(NatAndProxyTest, ARefusedNatConnectLeavesNatAsTheScriptHadIt) {
+    for (const bool usedNat : {false, true}) {
+        SCOPED_TRACE(usedNat);
+        m_Manager.Disconnect(0);
+        m_Manager.SetUseNat(usedNat);
+        NetworkTest::Log()->Clear();
+        EXPECT_EQ(m_Manager.ConnectThroughNat(7, {}, 4000, nullptr, "127.0.0.1"), -3);
+        EXPECT_TRUE(NetworkTest::LoggedError("Failed to connect to NAT facilitator"));
+        EXPECT_EQ(m_Manager.GetUseNat(), usedNat);
+    }
+    m_Manager.SetUseNat(false);
+    m_Manager.Disconnect(0);
+    NetworkTest::Log()->Clear();
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    EXPECT_FALSE(NetworkTest::LoggedError("Failed to connect to NAT facilitator"));
+}
+
+// The facilitator connection outlives an attempt whose target it did not know: trying again asks
+// it once more, where a second connect to it would be refused by the kit.
+TEST_F(NatAndProxyTest, ANatConnectTriedAgainAfterAFailureAsksTheFacilitatorAgain) {
+    NetworkTest::Client facilitator;
+    ASSERT_NO_FATAL_FAILURE(Listen(facilitator, "127.0.0.6", 2));
+    m_Manager.Disconnect(0);
+    m_Manager.SetFacilitatorAddress(facilitator.peer->GetMyBoundAddress());
+    ASSERT_EQ(m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1"), 0);
+    const bool asked = RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 1; });
+    NetKit::Address client;
+    for (const auto& packet : facilitator.inbox)
+        if (packet->data[0] == NetKit::kMessageNatPunchthroughRequest) client = packet->sender;
+    NetKit::BitStream unknown;
+    unknown.WriteU8(NetKit::kMessageNatTargetNotConnected);
+    unknown.WriteU64(77);
+    facilitator.peer->Send(unknown, NetKit::Priority::kHigh, NetKit::Reliability::kReliableOrdered, 0, client, false);
+    const bool told = RunUntil([] { return Logged("NAT target 77 not connected to NAT facilitator"); });
+
+    const int again = m_Manager.ConnectThroughNat(77, {}, 4000, nullptr, "127.0.0.1");
+    const bool askedAgain = RunUntil([&] { return facilitator.Count(NetKit::kMessageNatPunchthroughRequest) == 2; });
+    m_Manager.SetFacilitatorAddress({0xFFFFFFFFu, 50005});
+    m_Manager.SetUseNat(false);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(again, 0);
+    EXPECT_TRUE(askedAgain);
+}
+
+// A server's connections to the outside services (the master server it registers with, the
+// facilitator, the proxy) take none of its players' places: as many players join as it was
+// started for, and the next is told there is no room.
+TEST_F(NatAndProxyTest, AServerConnectedToItsServicesStillTakesAllItsPlayers) {
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.InitializeServer(2, 0, "127.0.0.1"), 0);
+    NetworkTest::Client service;
+    ASSERT_NO_FATAL_FAILURE(Listen(service, "127.0.0.6", 2));
+    ASSERT_TRUE(m_Manager.GetPeer().Connect("127.0.0.6", service.peer->GetMyBoundAddress().port, nullptr, 0));
+    ASSERT_TRUE(RunUntil([&] { return service.Count(NetKit::kMessageNewIncomingConnection) == 1; }));
+
+    NetworkTest::Client first, second, third;
+    ASSERT_TRUE(Join(first, 2));
+    ASSERT_TRUE(Join(second, 3));
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 2);
+    third.peer = std::make_unique<NetKit::Peer>(Manual());
+    ASSERT_TRUE(third.peer->Startup(1, 0, 0, "127.0.0.4"));
+    m_Clients.push_back(&third);
+    ASSERT_TRUE(third.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+    EXPECT_TRUE(RunUntil([&] { return third.Count(NetKit::kMessageNoFreeIncomingConnections) == 1; }));
+    EXPECT_EQ(third.Count(NetKit::kMessageConnectionAccepted), 0);
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 2);
+}
+
+// A server start asked for no room at all is refused before the running session is let go.
+TEST_F(NatAndProxyTest, AServerStartWithNoRoomIsRefusedAndEndsNoSession) {
+    NetworkTest::Client player;
+    ASSERT_TRUE(Join(player, 2));
+    for (const int connections : {0, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(connections);
+        NetworkTest::Log()->Clear();
+        EXPECT_EQ(m_Manager.InitializeServer(connections, 0, "127.0.0.1"), -1);
+        EXPECT_TRUE(NetworkTest::LoggedError("Network.InitializeServer needs room for at least one connection"));
+        EXPECT_TRUE(m_Manager.IsServer());
+        EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
+    }
+}
+
+// A script may switch NAT off while the punch-through plugin is attached: the plugin still goes
+// with the peer's connection (at quit, at the next connect) and never outlives the manager on it.
+TEST_F(NatAndProxyTest, ThePunchThroughPluginIsLetGoOnceAScriptSwitchedNatOff) {
+    uint64_t clockMs = 1000;
+    auto manager = std::make_unique<NetworkManager>(kMemNetwork, NetworkTest::ManualPeer(clockMs));
+    manager->SetUseNat(true);
+    ASSERT_EQ(manager->InitializeServer(4, 0, "127.0.0.1"), 0);
+    manager->SetUseNat(false);
+    manager.reset();
+    SUCCEED();
 }
 
 TEST_F(NatAndProxyTest, PunchThroughAndProxyReportsAreErrorsAtAnyDebugLevel) {

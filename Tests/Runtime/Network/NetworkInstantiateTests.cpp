@@ -296,6 +296,23 @@ TEST_F(NetworkInstantiateTest, AnInstantiateAtNoNumberIsRefused) {
     EXPECT_FLOAT_EQ(ship->GetTransformPtr()->GetRotation().w, 1.f);
 }
 
+// A group outside 0 to 31 reaches no player: the clone would stand here alone, and the buffered
+// call would be ignored by every player who joins later.
+TEST_F(NetworkInstantiateTest, AnInstantiateInAGroupNoPlayerCanHaveIsRefused) {
+    for (const int group : {32, -1, 256}) {
+        SCOPED_TRACE(group);
+        NetworkTest::Log()->Clear();
+        EXPECT_EQ(m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(0.f, 0.f, 0.f), Quaternionf(), group), nullptr);
+        EXPECT_TRUE(NetworkTest::LoggedError("is not a network group"));
+    }
+    EXPECT_TRUE(m_Manager.GetCallBuffer().empty());
+    EXPECT_TRUE(NetworkCallsSeen().empty());
+    Object* clone = m_Manager.NetworkInstantiate(*m_Prefab, Vector3f(0.f, 0.f, 0.f), Quaternionf(), 31);
+    ASSERT_NE(clone, nullptr);
+    m_Made.push_back(clone->GetInstanceID());
+    EXPECT_EQ(m_Manager.GetCallBuffer().size(), 1u);
+}
+
 TEST_F(NetworkInstantiateTest, OnlyNetworkPrefabsInstantiateAndOnlyWhileConnected) {
     GameObject* other = CreateGameObject("Other", "Transform", nullptr);
     m_Made.push_back(other->GetInstanceID());

@@ -115,6 +115,21 @@ TEST_F(NetworkViewTest, ALoadedSceneIDTakesTheManagersLevelPrefix) {
     SetIsWorldPlaying(false);
 }
 
+// A scene ID carries its prefix in at most 15 bits: one stamped with a prefix past them, or below
+// 0, would travel as no view ID at all and the rest of its message would be read as one.
+TEST_F(NetworkViewTest, ALevelPrefixAViewIDCannotCarryIsRefused) {
+    NetworkManager& manager = GetNetworkManager();
+    manager.SetLevelPrefix(32767);
+    EXPECT_EQ(manager.GetLevelPrefix(), 32767);
+    for (const int prefix : {32768, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(prefix);
+        NetworkTest::Log()->Clear();
+        manager.SetLevelPrefix(prefix);
+        EXPECT_EQ(manager.GetLevelPrefix(), 32767);
+        EXPECT_TRUE(NetworkTest::LoggedError("is not a level prefix"));
+    }
+}
+
 TEST_F(NetworkViewTest, OutsidePlayUnassignedAndClashingIDsTakeTheNextFreeSceneID) {
     GetNetworkManager().SetDebugLevel(1);
     NetworkView& first = MakeView();

@@ -92,6 +92,18 @@ TEST_F(SessionEndTest, AServerThatEndsOrBeginsASessionWhileHearingItEnded) {
     EXPECT_TRUE(m_Manager.GetPlayerAddress(1).IsAssigned());
 }
 
+// A connect to a host behind NAT begun while the old session's end is told is a session of its
+// own: the end of the old one must not drop its wait for the internal addresses or its password.
+TEST_F(SessionEndTest, ANatConnectBegunWhileHearingTheSessionEndedIsLeftWhole) {
+    OrvexTest::DisconnectedAction() = [&] { EXPECT_EQ(m_Manager.ConnectThroughNat(7, {"127.0.0.9"}, 4000, "secret", "127.0.0.1"), 0); };
+    m_Manager.Disconnect(0);
+    OrvexTest::DisconnectedAction() = nullptr;
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnDisconnectedFromServer(19)"});
+    EXPECT_TRUE(m_Manager.IsInternalConnectPending());
+    m_Manager.Disconnect(0);
+    m_Manager.SetUseNat(false);
+}
+
 // The client hears its server go, directly or as the proxy it reached the server through.
 TEST_F(SessionEndTest, AClientThatEndsOrBeginsASessionWhileHearingItsServerWent) {
     // The session keeps stepping the players that joined it.
