@@ -341,6 +341,18 @@ Result DownloadSeek(void* handle, unsigned int position, void*) {
     return kOk;
 }
 
+// What the kit reads the download through, as data of the type.
+ClipInfo DownloadInfo(Download& download, int type) {
+    ClipInfo info;
+    info.fileOpen = DownloadOpen;
+    info.fileClose = DownloadClose;
+    info.fileRead = DownloadRead;
+    info.fileSeek = DownloadSeek;
+    info.userData = &download;
+    info.suggestedType = type;
+    return info;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(AudioKitDecoders, FileCallbacksFeedAStreamThatWaitsForDataStillToArrive) {
@@ -348,13 +360,7 @@ TEST(AudioKitDecoders, FileCallbacksFeedAStreamThatWaitsForDataStillToArrive) {
     Download download;
     download.bytes = MakeWave(std::vector<float>(2 * 500, 0.5f), 2, kRate, kFormatFloat);
     RenderRig rig;
-    ClipInfo info;
-    info.fileOpen = DownloadOpen;
-    info.fileClose = DownloadClose;
-    info.fileRead = DownloadRead;
-    info.fileSeek = DownloadSeek;
-    info.userData = &download;
-    info.suggestedType = kTypeWave;
+    const ClipInfo info = DownloadInfo(download, kTypeWave);
     Clip* clip = nullptr;
     EXPECT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kErrNotReady);
     // The header and 250 frames have arrived: the stream plays them, then waits in silence.
@@ -385,13 +391,7 @@ TEST(AudioKitDecoders, AnMpegStreamFromCallbacksResumesWhenMoreDataArrives) {
     download.bytes = EncodeMp3(Sine(440, 0.5f, kRate / 2, 1), kRate);
     download.received = download.bytes.size() / 2;
     RenderRig rig;
-    ClipInfo info;
-    info.fileOpen = DownloadOpen;
-    info.fileClose = DownloadClose;
-    info.fileRead = DownloadRead;
-    info.fileSeek = DownloadSeek;
-    info.userData = &download;
-    info.suggestedType = kTypeMpeg;
+    const ClipInfo info = DownloadInfo(download, kTypeMpeg);
     Clip* clip = nullptr;
     ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kOk);
     Voice voice = rig.PlayClip(clip);
@@ -417,13 +417,7 @@ TEST(AudioKitDecoders, AStreamWhoseSeekFailsPlaysOnWithoutASkip) {
     download.bytes = MakeWave(ramp, 1, kRate, kFormatFloat);
     download.received = 44 + 1500 * 4;
     RenderRig rig;
-    ClipInfo info;
-    info.fileOpen = DownloadOpen;
-    info.fileClose = DownloadClose;
-    info.fileRead = DownloadRead;
-    info.fileSeek = DownloadSeek;
-    info.userData = &download;
-    info.suggestedType = kTypeWave;
+    const ClipInfo info = DownloadInfo(download, kTypeWave);
     Clip* clip = nullptr;
     ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kOk);
     Voice voice = rig.PlayClip(clip);
