@@ -114,11 +114,12 @@ uint32_t FillChunk(VoiceSlot& slot) {
 }
 
 Result SeekSource(VoiceSlot& slot, uint64_t frame) {
-    slot.chunkPosition = slot.chunkCount = 0;
+    // A seek the decoder refuses leaves it where it was: the frames already decoded still play.
     if (slot.decoder) {
         const Result result = CallDecoder(slot, [&] { return slot.decoder->Seek(frame); });
         if (result != kOk) return result;
     }
+    slot.chunkPosition = slot.chunkCount = 0;
     slot.readFrame = frame;
     return kOk;
 }

@@ -341,6 +341,18 @@ Result DownloadSeek(void* handle, unsigned int position, void*) {
     return kOk;
 }
 
+// What the kit reads the download through, as data of the type.
+ClipInfo DownloadInfo(Download& download, int type) {
+    ClipInfo info;
+    info.fileOpen = DownloadOpen;
+    info.fileClose = DownloadClose;
+    info.fileRead = DownloadRead;
+    info.fileSeek = DownloadSeek;
+    info.userData = &download;
+    info.suggestedType = type;
+    return info;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(AudioKitDecoders, FileCallbacksFeedAStreamThatWaitsForDataStillToArrive) {
@@ -348,13 +360,7 @@ TEST(AudioKitDecoders, FileCallbacksFeedAStreamThatWaitsForDataStillToArrive) {
     Download download;
     download.bytes = MakeWave(std::vector<float>(2 * 500, 0.5f), 2, kRate, kFormatFloat);
     RenderRig rig;
-    ClipInfo info;
-    info.fileOpen = DownloadOpen;
-    info.fileClose = DownloadClose;
-    info.fileRead = DownloadRead;
-    info.fileSeek = DownloadSeek;
-    info.userData = &download;
-    info.suggestedType = kTypeWave;
+    const ClipInfo info = DownloadInfo(download, kTypeWave);
     Clip* clip = nullptr;
     EXPECT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kErrNotReady);
     // The header and 250 frames have arrived: the stream plays them, then waits in silence.
@@ -385,13 +391,7 @@ TEST(AudioKitDecoders, AnMpegStreamFromCallbacksResumesWhenMoreDataArrives) {
     download.bytes = EncodeMp3(Sine(440, 0.5f, kRate / 2, 1), kRate);
     download.received = download.bytes.size() / 2;
     RenderRig rig;
-    ClipInfo info;
-    info.fileOpen = DownloadOpen;
-    info.fileClose = DownloadClose;
-    info.fileRead = DownloadRead;
-    info.fileSeek = DownloadSeek;
-    info.userData = &download;
-    info.suggestedType = kTypeMpeg;
+    const ClipInfo info = DownloadInfo(download, kTypeMpeg);
     Clip* clip = nullptr;
     ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kOk);
     Voice voice = rig.PlayClip(clip);
@@ -404,4 +404,30 @@ TEST(AudioKitDecoders, AnMpegStreamFromCallbacksResumesWhenMoreDataArrives) {
     size_t sounding = 0;
     for (float v : out.left) sounding += std::fabs(v) > 0.01f;
     EXPECT_GT(sounding, static_cast<size_t>(kRate / 2 * 0.8));
+}
+
+// A seek into bytes still to arrive fails: the stream goes on from where it was, with nothing of
+// what it had decoded lost, and keeps telling its true place.
+TEST(AudioKitDecoders, AStreamWhoseSeekFailsPlaysOnWithoutASkip) {
+    using namespace ORVEX_FILE_ID;
+    constexpr int kFrames = 2000;
+    std::vector<float> ramp(kFrames);
+    for (int i = 0; i < kFrames; ++i) ramp[size_t(i)] = float(i + 1) / kFrames;
+    Download download;
+    download.bytes = MakeWave(ramp, 1, kRate, kFormatFloat);
+    download.received = 44 + 1500 * 4;
+    RenderRig rig;
+    const ClipInfo info = DownloadInfo(download, kTypeWave);
+    Clip* clip = nullptr;
+    ASSERT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, clip), kOk);
+    Voice voice = rig.PlayClip(clip);
+    EXPECT_NE(voice.SetPosition(1800, kUnitPcm), kOk);
+    rig.Ticks(1);
+    unsigned int position = 0;
+    EXPECT_EQ(voice.GetPosition(position, kUnitPcm), kOk);
+    EXPECT_EQ(position, kTickFrames);
+    const Channels out = rig.Finish();
+    // A mono voice reaches each side at the same equal-power gain.
+    const float gain = out.left[0] / ramp[0];
+    for (unsigned int i = 0; i < kTickFrames; ++i) ASSERT_NEAR(out.left[i], ramp[i] * gain, 1e-5f) << i;
 }
