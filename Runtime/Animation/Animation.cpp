@@ -569,22 +569,34 @@ void Animation::UpdateAnimation(double time) {
 
 bool Animation::UpdateStates(double time) {
     for (int layer : std::vector<int32_t>(m_SyncedLayers)) SyncLayer(layer);
-    std::vector<AnimationState*> stopped;
+    std::vector<AnimationState*> stopped, advanced, listed;
     bool needsSample = false;
     for (size_t i = 0; i < m_States.size();) {
         AnimationState* state = m_States[i];
-        if (state->GetEnabled() && state->UpdateTime(time, *this) && !state->ShouldBeDestroyed()) stopped.push_back(state);
-        // Event handlers may have changed the list.
-        if (i >= m_States.size() || m_States[i] != state) continue;
-        if (state->ShouldSample()) needsSample = true;
-        m_DirtyFlags |= state->TakeDirtyFlags();
-        if (state->ShouldBeDestroyed()) {
-            stopped.erase(std::remove(stopped.begin(), stopped.end(), state), stopped.end());
-            DeleteState(i);
-            m_DirtyFlags |= AnimationState::kLayersDirty;
+        if (std::find(advanced.begin(), advanced.end(), state) != advanced.end()) {
+            ++i;
             continue;
         }
-        ++i;
+        advanced.push_back(state);
+        listed.assign(m_States.begin(), m_States.end());
+        if (state->GetEnabled() && state->UpdateTime(time, *this) && !state->ShouldBeDestroyed()) stopped.push_back(state);
+        // Event handlers may have changed the list: one that samples sorts it, which can move states
+        // not yet advanced ahead of this one. The walk then goes again from the front, past those done.
+        const bool changed = m_States != listed;
+        const auto at = changed ? std::find(m_States.begin(), m_States.end(), state) : m_States.begin() + static_cast<ptrdiff_t>(i);
+        if (at == m_States.end()) {
+            i = 0;
+            continue;
+        }
+        if (state->ShouldSample()) needsSample = true;
+        m_DirtyFlags |= state->TakeDirtyFlags();
+        const bool destroyed = state->ShouldBeDestroyed();
+        if (destroyed) {
+            stopped.erase(std::remove(stopped.begin(), stopped.end(), state), stopped.end());
+            DeleteState(static_cast<size_t>(at - m_States.begin()));
+            m_DirtyFlags |= AnimationState::kLayersDirty;
+        }
+        i = changed ? 0 : destroyed ? i : i + 1;
     }
     if (ProcessQueue()) needsSample = true;
     stopped.erase(std::remove_if(stopped.begin(), stopped.end(), [&](AnimationState* s) { return !HasState(s); }), stopped.end());
