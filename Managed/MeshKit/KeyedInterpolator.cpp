@@ -15,7 +15,8 @@ int32_t KeyedInterpolator::FindSegment(float time) {
     if (time <= times[1]) return 0;
     if (time >= times[count - 1]) return count - 2;
     const int32_t cached = cachedSegment;
-    if (cached >= 0 && cached + 1 < count && times[cached] <= time && time < times[cached + 1]) return cached;
+    // Against count - 1: a cache of the largest int read from a file wrapped past the test.
+    if (cached >= 0 && cached < count - 1 && times[cached] <= time && time < times[cached + 1]) return cached;
     return SearchSegment(time, -1, count - 1);
 }
 

@@ -56,7 +56,9 @@ float MeshDeformSpline::UpdateLengths() {
     length = 0;
     const int32_t n = points->get_Count();
     const int32_t segments = SegmentCount();
-    const int32_t steps = stepsPerSegment;
+    // A count below 0 read from a file made tables of no size and raised at every update; it
+    // reads as the setter would store it. A count of 0 keeps its tables of one entry.
+    const int32_t steps = stepsPerSegment >= 0 ? stepsPerSegment : 1;
     const float step = 1.0f / float(steps);
     for (int32_t i = 0; i < segments; ++i) {
         const ScriptRef<MeshDeformSplinePoint> point = points->get_Item(i);

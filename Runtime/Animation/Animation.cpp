@@ -67,12 +67,14 @@ AnimationState* Animation::NewState(const std::string& name, AnimationClip* clip
     auto* state = new AnimationState;
     state->Setup(name, clip, time, wrapMode, isClone);
     m_States.push_back(state);
+    ++m_StateListChanges;
     return state;
 }
 
 void Animation::DeleteState(size_t index) {
     AnimationState* state = m_States[index];
     m_States.erase(m_States.begin() + static_cast<ptrdiff_t>(index));
+    ++m_StateListChanges;
     // A queued clone goes from the queue with its state.
     m_Queue.erase(std::remove_if(m_Queue.begin(), m_Queue.end(), [&](const QueuedAnimation& entry) { return entry.state == state; }),
                   m_Queue.end());
@@ -571,20 +573,32 @@ bool Animation::UpdateStates(double time) {
     for (int layer : std::vector<int32_t>(m_SyncedLayers)) SyncLayer(layer);
     std::vector<AnimationState*> stopped;
     bool needsSample = false;
+    const uint64_t update = ++m_StateUpdates;
     for (size_t i = 0; i < m_States.size();) {
         AnimationState* state = m_States[i];
-        if (state->GetEnabled() && state->UpdateTime(time, *this) && !state->ShouldBeDestroyed()) stopped.push_back(state);
-        // Event handlers may have changed the list.
-        if (i >= m_States.size() || m_States[i] != state) continue;
-        if (state->ShouldSample()) needsSample = true;
-        m_DirtyFlags |= state->TakeDirtyFlags();
-        if (state->ShouldBeDestroyed()) {
-            stopped.erase(std::remove(stopped.begin(), stopped.end(), state), stopped.end());
-            DeleteState(i);
-            m_DirtyFlags |= AnimationState::kLayersDirty;
+        if (!state->TakeAdvance(update)) {
+            ++i;
             continue;
         }
-        ++i;
+        const uint32_t changes = m_StateListChanges;
+        if (state->GetEnabled() && state->UpdateTime(time, *this) && !state->ShouldBeDestroyed()) stopped.push_back(state);
+        // Event handlers may have changed the list: one that samples sorts it, which can move states
+        // not yet advanced ahead of this one. The walk then goes again from the front, past those done.
+        const bool changed = m_StateListChanges != changes;
+        const auto at = changed ? std::find(m_States.begin(), m_States.end(), state) : m_States.begin() + static_cast<ptrdiff_t>(i);
+        if (at == m_States.end()) {
+            i = 0;
+            continue;
+        }
+        if (state->ShouldSample()) needsSample = true;
+        m_DirtyFlags |= state->TakeDirtyFlags();
+        const bool destroyed = state->ShouldBeDestroyed();
+        if (destroyed) {
+            stopped.erase(std::remove(stopped.begin(), stopped.end(), state), stopped.end());
+            DeleteState(static_cast<size_t>(at - m_States.begin()));
+            m_DirtyFlags |= AnimationState::kLayersDirty;
+        }
+        i = changed ? 0 : destroyed ? i : i + 1;
     }
     if (ProcessQueue()) needsSample = true;
     stopped.erase(std::remove_if(stopped.begin(), stopped.end(), [&](AnimationState* s) { return !HasState(s); }), stopped.end());

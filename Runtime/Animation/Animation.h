@@ -137,6 +137,11 @@ private:
     std::vector<Renderer*> m_Renderers;
     std::vector<CurveTarget> m_BoundCurves;
     std::vector<AnimationState*> m_States;
+    // Counts the changes to the state list (adds, removals, sorts), and the state updates: an event
+    // handler that changes the list mid-update is seen by the first, and each state is advanced
+    // once an update by the second.
+    uint32_t m_StateListChanges = 0;
+    uint64_t m_StateUpdates = 0;
     // States removed during the update, freed when it ends.
     std::vector<AnimationState*> m_DetachedStates;
     bool m_UpdatingStates = false;

@@ -178,6 +178,7 @@ void Animation::RebuildBindings() {
 
 void Animation::SortStates() {
     std::sort(m_States.begin(), m_States.end(), &ORVEX_FILE_ID::SortsBefore);
+    ++m_StateListChanges;
     m_DirtyFlags &= ~uint32_t(AnimationState::kLayersDirty);
     m_ActiveStateCount = 0;
 }

@@ -100,6 +100,12 @@ public:
     // The final sample of a state that stopped at the end of its fade.
     void SwapStopTime() { std::swap(m_WrappedTime, m_StopWrappedTime); }
     float& SavedWeight() { return m_SavedWeight; }
+    // Whether the state is still to be advanced in the component's update `update`; it is then.
+    bool TakeAdvance(uint64_t update) {
+        if (m_AdvancedInUpdate == update) return false;
+        m_AdvancedInUpdate = update;
+        return true;
+    }
 
     CurveTable& GetCurveTable() { return *m_CurveTable; }
     bool HasCurveTable() const { return m_CurveTable != nullptr; }
@@ -160,6 +166,7 @@ private:
     float m_FadeSpeed = 0.0f;
     float m_StopWrappedTime = 0.0f;
     float m_SavedWeight = 0.0f;
+    uint64_t m_AdvancedInUpdate = 0;
     std::pair<float, float> m_ClipRange{0.0f, 0.0f};
     AnimationClip* m_Clip = nullptr;
     OwnerListNode<AnimationState> m_ClipLink{this};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 
 #include "Managed/MeshKit/KeyedInterpolator.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -40,6 +41,9 @@ TEST(KeyedInterpolatorSearch, TheCachedSegmentAnswersInsideItAndTheSearchAtItsEn
     EXPECT_EQ(curve->SearchSegment(2, -1, 3), 1);
     // A cache left from longer keys is no index error.
     curve->cachedSegment = 9;
+    EXPECT_EQ(curve->FindSegment(1.5f), 1);
+    // Nor is the largest int, as a file may hold it: the test of the cache once wrapped over it.
+    curve->cachedSegment = std::numeric_limits<int32_t>::max();
     EXPECT_EQ(curve->FindSegment(1.5f), 1);
 }
 

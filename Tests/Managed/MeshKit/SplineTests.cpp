@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Managed/MeshKit/MeshDeformPointTrack.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 
@@ -53,6 +55,21 @@ TEST(MeshDeformSplinePath, StepsPerSegmentStoreAtLeastOne) {
     EXPECT_NEAR(s->SetStepsPerSegment(0), 3, 1e-5f);
     EXPECT_EQ(s->stepsPerSegment, 1);
     EXPECT_EQ(s->points->get_Item(0)->distances->GetLength(), 2);
+}
+
+// A count below 0 stored in a file made tables of no size: every update of the path raised, and a
+// shape that animates its points logged it at every frame.
+TEST(MeshDeformSplinePath, AStoredStepCountBelowZeroMeasuresAsOneStep) {
+    for (const int32_t stored : {-1, -7, std::numeric_limits<int32_t>::min()}) {
+        ScriptRef<MeshDeformSpline> s = New<MeshDeformSpline>();
+        s->AddPoint(Vector3(0, 0, 0), Vector3(0, 0, 0), Vector3(0, 0, 0));
+        s->AddPoint(Vector3(0, 0, 3), Vector3(0, 0, 3), Vector3(0, 0, 3));
+        s->stepsPerSegment = stored;
+        s->uniformSpeed = true;
+        EXPECT_NEAR(s->UpdateLengths(), 3, 1e-5f) << stored;
+        EXPECT_EQ(s->points->get_Item(0)->distances->GetLength(), 2) << stored;
+        ExpectNear(At(s, 0.5f, true), Vector3(0, 0, 1.5f), 1e-4f);
+    }
 }
 
 TEST(MeshDeformSplinePath, ZeroLengthSegmentsReadAsTheirStart) {

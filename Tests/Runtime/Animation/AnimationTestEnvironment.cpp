@@ -123,6 +123,11 @@ void AnimationTestScripts::EventReceiver::OnRewind(const ScriptRef<ScriptString>
     get_animation()->Rewind(name);
     get_animation()->Sample();
 }
+void AnimationTestScripts::EventReceiver::OnLiftAndSample(const ScriptRef<ScriptString>& name) {
+    ORVEX_FILE_ID::Record(this, "OnLiftAndSample(" + ToUtf8(name) + ")");
+    get_animation()->get_Item(name)->set_layer(1);
+    get_animation()->Sample();
+}
 
 ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScriptsImage, "", "EventReceiver") {
     c.method(ORVEX_METHOD(Public, OnStep), {"value"})
@@ -136,7 +141,8 @@ ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScripts
      .method(ORVEX_METHOD(Public, OnDestroyAtOnce))
      .method(ORVEX_METHOD(Public, OnClearCurves))
      .method(ORVEX_METHOD(Public, OnReverse), {"name"})
-     .method(ORVEX_METHOD(Public, OnRewind), {"name"});
+     .method(ORVEX_METHOD(Public, OnRewind), {"name"})
+     .method(ORVEX_METHOD(Public, OnLiftAndSample), {"name"});
 }
 
 void AnimationTestScripts::Saboteur::OnEnable() {

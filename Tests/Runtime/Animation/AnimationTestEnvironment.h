@@ -54,6 +54,8 @@ public:
     void OnReverse(const ScriptRef<ScriptString>& name);
     // Rewinds the state of that name and samples the Animation at once.
     void OnRewind(const ScriptRef<ScriptString>& name);
+    // Moves the state of that name to layer 1 and samples the Animation at once.
+    void OnLiftAndSample(const ScriptRef<ScriptString>& name);
     // A coroutine whose first step destroys the receiver's game object at once.
     Enumerator OnDestroyAtOnce();
 };

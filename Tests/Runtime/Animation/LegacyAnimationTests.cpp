@@ -448,6 +448,28 @@ TEST_F(LegacyAnimationTest, AClipClearedByAnotherStatesEventIsReboundBeforeTheSa
     EXPECT_NEAR(m_Root->GetTransformPtr()->GetLocalPosition().y, 0.5f, 1e-5f);
 }
 
+// The states sort as "c", "b", "a". The event of "b" lifts "a" to a higher layer and samples, which
+// sorts "a" to the front, behind the walk: "a" stood still for that frame, and its event fired a
+// frame late.
+TEST_F(LegacyAnimationTest, AStateSortedAheadBySampleFromAnEventStillAdvancesThatFrame) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationClip& c = MakeSlideClip("c");
+    AnimationClip& b = MakeSlideClip("b");
+    AnimationClip& a = MakeSlideClip("a");
+    AddClipEvent(b, 0.25f, "OnLiftAndSample", "a");
+    AddClipEvent(a, 0.4f, "OnBare");
+    Animation& animation = AddAnimation({&c, &b, &a});
+    ASSERT_TRUE(animation.Play("c", kPlayModeSameLayer));
+    animation.Blend("b", 1.0f, 0.0f);
+    animation.Blend("a", 1.0f, 0.0f);
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    animation.UpdateAnimation(t0 + 0.5);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnLiftAndSample(a)", "Quad:OnBare()"}));
+    for (const char* name : {"a", "b", "c"}) EXPECT_FLOAT_EQ(animation.GetState(name)->GetTime(), 0.5f) << name;
+    EXPECT_EQ(animation.GetState("a")->GetLayer(), 1);
+}
+
 // A clone waiting in the queue that a new clip of its name replaces, or that goes with a clip of
 // its name, leaves the queue with it.
 TEST_F(LegacyAnimationTest, AQueuedCloneDeletedByNameLeavesTheQueue) {
