@@ -224,6 +224,8 @@ private:
     // restore what a context loss takes; the copy comes back to be sent again.
     void ReleaseUploadedData();
     bool RestoreReleasedData();
+    bool CopyReleasedVertices();
+    bool CopyStreamsFromVBO();
     void AddWhiteColorsIfMissing();
     // Reading: refuses a mesh whose parts disagree, leaving it empty.
     void ValidateLoaded();
