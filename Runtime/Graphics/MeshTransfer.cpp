@@ -110,7 +110,8 @@ void Mesh::Transfer(TransferFunction& transfer) {
     if constexpr (TransferFunction::IsReading()) m_LoadError = nullptr;
     // A copy of a mesh that gave its data to the GPU carries what it kept for a lost context.
     bool restored = false;
-    if constexpr (TransferFunction::IsWriting()) restored = transfer.HasFlag(TransferSkipOwnerReference) && RestoreReleasedData();
+    if constexpr (TransferFunction::IsWriting())
+        restored = transfer.HasFlag(TransferSkipOwnerReference) && RestoreReleasedData();
     if (raw || transfer.IsTypeTreeTransfer() || transfer.IsRemapPPtrTransfer()) {
         TRANSFER(m_IndexBuffer);
         transfer.Align();
