@@ -184,6 +184,31 @@ TEST_F(MeshDrawTest, CopyOfAnUnreadableMeshDrawsWhatTheSourceDraws) {
     Object::DestroySingleObject(shared);
 }
 
+// Its indices went to the GPU too: a sub-mesh a script adds starts where the uploaded ones end, not
+// at the start of the emptied buffer, where it overlapped them and a copy refused the mesh.
+TEST_F(MeshDrawTest, SubMeshesAddedToAnUnreadableMeshFollowTheUploadedOnes) {
+    Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+    FillSquare(*shared);
+    shared->UploadMeshData(true);
+    ASSERT_EQ(shared->GetTotalIndexCount(), 0u);
+    shared->SetSubMeshCount(3);
+    EXPECT_EQ(shared->GetSubMesh(1).firstByte, 12u);
+    EXPECT_EQ(shared->GetSubMesh(2).firstByte, 12u);
+    OrvexTest::LogCapture log;
+    Mesh* copy = static_cast<Mesh*>(CloneObject(*shared));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    ASSERT_EQ(copy->GetSubMeshCount(), 3u);
+    const SubMesh& sub = copy->GetSubMesh(0);
+    EXPECT_EQ(sub.indexCount, 6u);
+    VBO* vbo = copy->GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+    ASSERT_NE(vbo, nullptr);
+    vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(Near(Probe(32, 32), 255, 0, 0));
+    Object::DestroySingleObject(copy);
+    Object::DestroySingleObject(shared);
+}
+
 TEST(MeshInstances, OneCopyPerOwnerNamedAfterTheSource) {
     OrvexTest::StartTextureWorld();
     Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
