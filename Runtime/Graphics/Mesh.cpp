@@ -561,6 +561,9 @@ void Mesh::Clear(bool keepVertexLayout) {
     m_SubMeshes.push_back(SubMesh());
     ClearBlendShapeData(m_Shapes);
     m_IndexBuffer.clear();
+    // What an unreadable mesh kept of its uploaded data is no longer its data.
+    m_ReleasedVertices.clear();
+    m_ReleasedIndices.clear();
     if (GetVertexCount() != 0 || m_VertexData.GetDataPtr() != nullptr) {
         if (keepVertexLayout) {
             m_Skin.clear();

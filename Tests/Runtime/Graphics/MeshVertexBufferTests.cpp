@@ -209,6 +209,30 @@ TEST_F(MeshDrawTest, SubMeshesAddedToAnUnreadableMeshFollowTheUploadedOnes) {
     Object::DestroySingleObject(shared);
 }
 
+// What an unreadable mesh kept of its uploaded data goes with a Clear: a copy made afterwards took
+// the old indices back into a mesh with no vertices, and was refused.
+TEST_F(MeshDrawTest, ClearingAnUnreadableMeshDropsWhatItKeptOfItsData) {
+    for (const bool keepLayout : {false, true}) {
+        SCOPED_TRACE(keepLayout);
+        Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+        FillSquare(*shared);
+        shared->UploadMeshData(true);
+        shared->Clear(keepLayout);
+        OrvexTest::LogCapture log;
+        Mesh* copy = static_cast<Mesh*>(CloneObject(*shared));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+        EXPECT_EQ(copy->GetVertexCount(), 0u);
+        EXPECT_EQ(copy->GetSubMeshCount(), 1u);
+        EXPECT_EQ(copy->GetSubMesh(0).indexCount, 0u);
+        EXPECT_EQ(copy->GetTotalIndexCount(), 0u);
+        EXPECT_EQ(copy->GetSharedVBO(kChannelMaskPosition), nullptr);
+        EXPECT_EQ(shared->GetSharedVBO(kChannelMaskPosition), nullptr);
+        Object::DestroySingleObject(copy);
+        Object::DestroySingleObject(shared);
+    }
+}
+
 TEST(MeshInstances, OneCopyPerOwnerNamedAfterTheSource) {
     OrvexTest::StartTextureWorld();
     Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
