@@ -91,6 +91,12 @@ public:
     // True: drawing reads the owner's index array, so the owner must not free it.
     virtual bool ReadsOwnerIndices() const { return false; }
     virtual void ReleaseSystemCopy() {}
+    // The bytes of one stream as last submitted, when the buffer keeps them in system memory;
+    // null otherwise.
+    virtual const uint8_t* GetStreamCopy(int /*stream*/, size_t& bytes) const {
+        bytes = 0;
+        return nullptr;
+    }
     // False: storage lost with the GL context comes back only from what the owner submits again,
     // so an owner that would free its data after uploading keeps it.
     virtual bool RestoresStorageAfterContextLoss() const { return true; }

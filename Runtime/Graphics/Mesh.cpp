@@ -307,9 +307,13 @@ void Mesh::SetSubMeshCount(size_t count) {
     // One allocation for the whole count: a count no memory holds fails before the mesh changes,
     // instead of doubling its way through the memory there is and keeping what it got.
     m_SubMeshes.reserve(count);
+    // New records start where the ranges end: an unreadable mesh whose indices went to the GPU
+    // holds none of them, so the size of its buffer is no guide.
+    const SubMesh* last = m_SubMeshes.empty() ? nullptr : &m_SubMeshes.back();
+    const uint64_t end = std::max<uint64_t>(m_IndexBuffer.size(), last ? last->firstByte + 2ull * last->indexCount : 0);
     while (m_SubMeshes.size() < count) {
         SubMesh added;
-        added.firstByte = static_cast<uint32_t>(m_IndexBuffer.size());
+        added.firstByte = static_cast<uint32_t>(end);
         m_SubMeshes.push_back(added);
     }
     RecomputeBounds();
@@ -557,6 +561,9 @@ void Mesh::Clear(bool keepVertexLayout) {
     m_SubMeshes.push_back(SubMesh());
     ClearBlendShapeData(m_Shapes);
     m_IndexBuffer.clear();
+    // What an unreadable mesh kept of its uploaded data is no longer its data.
+    m_ReleasedVertices.clear();
+    m_ReleasedIndices.clear();
     if (GetVertexCount() != 0 || m_VertexData.GetDataPtr() != nullptr) {
         if (keepVertexLayout) {
             m_Skin.clear();

@@ -224,6 +224,9 @@ private:
     // restore what a context loss takes; the copy comes back to be sent again.
     void ReleaseUploadedData();
     bool RestoreReleasedData();
+    // Fill the reallocated vertex block from the mesh's kept bytes, or from the buffer's streams.
+    bool CopyReleasedVertices();
+    bool CopyStreamsFromVBO();
     void AddWhiteColorsIfMissing();
     // Reading: refuses a mesh whose parts disagree, leaving it empty.
     void ValidateLoaded();

@@ -108,6 +108,10 @@ void Mesh::Transfer(TransferFunction& transfer) {
     // An in-memory copy always carries the raw data.
     const bool raw = m_MeshCompression == 0 || transfer.HasFlag(TransferSkipOwnerReference);
     if constexpr (TransferFunction::IsReading()) m_LoadError = nullptr;
+    // A copy of a mesh that gave its data to the GPU carries what it kept for a lost context.
+    bool restored = false;
+    if constexpr (TransferFunction::IsWriting())
+        restored = transfer.HasFlag(TransferSkipOwnerReference) && RestoreReleasedData();
     if (raw || transfer.IsTypeTreeTransfer() || transfer.IsRemapPPtrTransfer()) {
         TRANSFER(m_IndexBuffer);
         transfer.Align();
@@ -128,6 +132,7 @@ void Mesh::Transfer(TransferFunction& transfer) {
         TRANSFER(m_CompressedMesh);
         if constexpr (TransferFunction::IsReading()) this->m_LoadError = m_CompressedMesh.Decompress(*this);
     }
+    if (restored) ReleaseUploadedData();
     TRANSFER(m_LocalAABB);
     TRANSFER(m_MeshUsageFlags);
     if constexpr (TransferFunction::IsReading()) ValidateLoaded();

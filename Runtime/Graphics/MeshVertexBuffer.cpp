@@ -136,25 +136,43 @@ void Mesh::ReleaseUploadedData() {
 
 bool Mesh::RestoreReleasedData() {
     bool restored = false;
-    // The layout stayed when the block went: the same layout takes the kept bytes back.
-    if (!m_ReleasedVertices.empty() && m_VertexData.GetDataPtr() == nullptr) {
+    // The layout stayed when the block went: the same layout takes back the bytes the mesh kept,
+    // or those the vertex buffer keeps of each stream.
+    if (m_VertexData.GetDataPtr() == nullptr && GetVertexCount() != 0 && (!m_ReleasedVertices.empty() || m_VBO)) {
         StreamAssignment streams;
         ChannelFormatDim formats[kVertexChannelCount];
         m_VertexData.GetStreamMasks(streams);
         m_VertexData.GetChannelFormats(formats);
-        if (m_VertexData.Resize(GetVertexCount(), GetAvailableChannels(), streams, formats) &&
-            m_VertexData.GetDataSize() == m_ReleasedVertices.size()) {
-            std::memcpy(m_VertexData.GetDataPtr(), m_ReleasedVertices.data(), m_ReleasedVertices.size());
-            restored = true;
-        } else {
-            m_VertexData.Deallocate();
-        }
+        if (m_VertexData.Resize(GetVertexCount(), GetAvailableChannels(), streams, formats))
+            restored = m_ReleasedVertices.empty() ? CopyStreamsFromVBO() : CopyReleasedVertices();
+        if (!restored) m_VertexData.Deallocate();
     }
     if (!m_ReleasedIndices.empty() && m_IndexBuffer.empty()) {
         m_IndexBuffer.swap(m_ReleasedIndices);
         restored = true;
     }
     return restored;
+}
+
+bool Mesh::CopyReleasedVertices() {
+    if (m_VertexData.GetDataSize() != m_ReleasedVertices.size()) return false;
+    std::memcpy(m_VertexData.GetDataPtr(), m_ReleasedVertices.data(), m_ReleasedVertices.size());
+    return true;
+}
+
+bool Mesh::CopyStreamsFromVBO() {
+    bool copied = false;
+    for (int s = 0; s < kMaxVertexStreams; ++s) {
+        const StreamInfo& stream = m_VertexData.GetStream(s);
+        if (stream.channelMask == 0) continue;
+        const size_t bytes = size_t(stream.stride) * GetVertexCount();
+        size_t kept = 0;
+        const uint8_t* source = m_VBO->GetStreamCopy(s, kept);
+        if (source == nullptr || kept != bytes || stream.offset + bytes > m_VertexData.GetDataSize()) return false;
+        std::memcpy(m_VertexData.GetDataPtr() + stream.offset, source, bytes);
+        copied = true;
+    }
+    return copied;
 }
 
 Mesh* Mesh::InstantiateForOwner(Mesh* mesh, Object& owner) {

@@ -273,6 +273,13 @@ void GLES3VBO::RebuildGpuStorage() {
     SyncCurrentSlots();
 }
 
+const uint8_t* GLES3VBO::GetStreamCopy(int stream, size_t& bytes) const {
+    bytes = 0;
+    if (stream < 0 || stream >= kMaxVertexStreams || m_StreamData[stream].copy == nullptr) return nullptr;
+    bytes = size_t(m_VertexCount) * m_StreamData[stream].stride;
+    return m_StreamData[stream].copy;
+}
+
 bool GLES3VBO::LockStream(LockedStream& out, int stream) {
     if (stream < 0 || stream >= kMaxVertexStreams) return false;
     Stream& s = m_StreamData[stream];

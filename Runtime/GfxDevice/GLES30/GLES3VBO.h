@@ -37,6 +37,7 @@ public:
     void UnlockStream(int stream) override;
     bool IsVertexStorageLost() const override { return false; }
     bool ReadsOwnerIndices() const override { return true; }
+    const uint8_t* GetStreamCopy(int stream, size_t& bytes) const override;
     int GetHeldMemorySize() const override;
 
     // Stream 0's storage made ready to receive transform-feedback output; its GL name.

@@ -15,6 +15,7 @@
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Serialize/CloneObject.h"
 #include "Runtime/GfxDevice/VertexData.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
@@ -164,6 +165,26 @@ TEST_F(MeshBatchingTest, InstancesOfAnUnreadableMeshAreDrawnOneByOne) {
     EXPECT_EQ(counts, (BatchCounts{kMeshes, 0, 0, 0, 0}));
     EXPECT_EQ(CountDifferences(batched, unbatched), 0u);
     EXPECT_EQ(CountLit(batched), size_t(kBackBufferSize * kBackBufferSize / 4));
+}
+
+// The copy a script makes of such a mesh (Object.Instantiate) takes its vertices back from what
+// the source kept: it draws the same quads.
+TEST_F(MeshBatchingTest, ACopyOfAnUnreadableMeshDrawsTheSameFrame) {
+    Mesh& mesh = MakeQuadMesh({{0.25f, 0.25f, 0.75f, 0.5f}});
+    mesh.UploadMeshData(true);
+    ASSERT_EQ(mesh.GetVertexData().GetDataPtr(), nullptr);
+    LogCapture log;
+    Mesh* copy = static_cast<Mesh*>(CloneObject(mesh));
+    ASSERT_NE(copy, nullptr);
+    KeepForCleanup(*copy);
+    EXPECT_TRUE(log.Get().empty());
+    EXPECT_EQ(mesh.GetVertexData().GetDataPtr(), nullptr);
+    EXPECT_FALSE(copy->CanAccess());
+    std::vector<uint8_t> source, copied, batched;
+    DrawBothWays({&MakeRenderer(mesh, Vector3f(0, 0, 0))}, source, batched);
+    DrawBothWays({&MakeRenderer(*copy, Vector3f(0, 0, 0))}, copied, batched);
+    EXPECT_EQ(CountLit(source), size_t(kBackBufferSize * kBackBufferSize / 8));
+    EXPECT_EQ(CountDifferences(copied, source), 0u);
 }
 
 // Four submeshes of 18,000 indices each (one quad drawn over and over) pass the 49,152 staged

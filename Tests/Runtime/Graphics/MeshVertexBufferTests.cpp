@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Serialize/CloneObject.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Graphics/TextureTestWorld.h"
 
@@ -148,6 +149,88 @@ TEST_F(MeshDrawTest, UnreadableMeshKeepsItsBoundsWhenItsSubMeshCountGrows) {
     EXPECT_EQ(mesh.GetBounds().m_Extent, Vector3f(0.5f, 0.5f, 0));
     EXPECT_EQ(mesh.GetSubMesh(0).localAABB.m_Extent, Vector3f(0.5f, 0.5f, 0));
     EXPECT_EQ(mesh.GetSubMesh(1).localAABB.m_Extent, Vector3f());
+}
+
+// A level's mesh gave its data to the GPU; the copy a script makes of it (Object.Instantiate)
+// takes them from what the mesh kept for a lost context, and draws the same square.
+TEST_F(MeshDrawTest, CopyOfAnUnreadableMeshDrawsWhatTheSourceDraws) {
+    Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+    FillSquare(*shared);
+    shared->SetName("Level");
+    shared->UploadMeshData(true);
+    ASSERT_EQ(shared->GetVertexData().GetDataPtr(), nullptr);
+    ASSERT_EQ(shared->GetTotalIndexCount(), 0u);
+    OrvexTest::LogCapture log;
+    Mesh* copy = static_cast<Mesh*>(CloneObject(*shared));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_FALSE(copy->CanAccess());
+    EXPECT_EQ(copy->GetVertexCount(), 4u);
+    EXPECT_EQ(copy->GetBounds().m_Extent, Vector3f(0.5f, 0.5f, 0));
+    const SubMesh& sub = copy->GetSubMesh(0);
+    EXPECT_EQ(sub.indexCount, 6u);
+    VBO* vbo = copy->GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+    ASSERT_NE(vbo, nullptr);
+    vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(Near(Probe(32, 32), 255, 0, 0));
+    // The source still holds its kept data: a second copy is the same.
+    Mesh* second = static_cast<Mesh*>(CloneObject(*shared));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetSubMesh(0).indexCount, 6u);
+    EXPECT_EQ(shared->GetVertexData().GetDataPtr(), nullptr);
+    EXPECT_EQ(shared->GetTotalIndexCount(), 0u);
+    Object::DestroySingleObject(second);
+    Object::DestroySingleObject(copy);
+    Object::DestroySingleObject(shared);
+}
+
+// Its indices went to the GPU too: a sub-mesh a script adds starts where the uploaded ones end, not
+// at the start of the emptied buffer, where it overlapped them and a copy refused the mesh.
+TEST_F(MeshDrawTest, SubMeshesAddedToAnUnreadableMeshFollowTheUploadedOnes) {
+    Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+    FillSquare(*shared);
+    shared->UploadMeshData(true);
+    ASSERT_EQ(shared->GetTotalIndexCount(), 0u);
+    shared->SetSubMeshCount(3);
+    EXPECT_EQ(shared->GetSubMesh(1).firstByte, 12u);
+    EXPECT_EQ(shared->GetSubMesh(2).firstByte, 12u);
+    OrvexTest::LogCapture log;
+    Mesh* copy = static_cast<Mesh*>(CloneObject(*shared));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    ASSERT_EQ(copy->GetSubMeshCount(), 3u);
+    const SubMesh& sub = copy->GetSubMesh(0);
+    EXPECT_EQ(sub.indexCount, 6u);
+    VBO* vbo = copy->GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+    ASSERT_NE(vbo, nullptr);
+    vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(Near(Probe(32, 32), 255, 0, 0));
+    Object::DestroySingleObject(copy);
+    Object::DestroySingleObject(shared);
+}
+
+// What an unreadable mesh kept of its uploaded data goes with a Clear: a copy made afterwards took
+// the old indices back into a mesh with no vertices, and was refused.
+TEST_F(MeshDrawTest, ClearingAnUnreadableMeshDropsWhatItKeptOfItsData) {
+    for (const bool keepLayout : {false, true}) {
+        SCOPED_TRACE(keepLayout);
+        Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+        FillSquare(*shared);
+        shared->UploadMeshData(true);
+        shared->Clear(keepLayout);
+        OrvexTest::LogCapture log;
+        Mesh* copy = static_cast<Mesh*>(CloneObject(*shared));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+        EXPECT_EQ(copy->GetVertexCount(), 0u);
+        EXPECT_EQ(copy->GetSubMeshCount(), 1u);
+        EXPECT_EQ(copy->GetSubMesh(0).indexCount, 0u);
+        EXPECT_EQ(copy->GetTotalIndexCount(), 0u);
+        EXPECT_EQ(copy->GetSharedVBO(kChannelMaskPosition), nullptr);
+        EXPECT_EQ(shared->GetSharedVBO(kChannelMaskPosition), nullptr);
+        Object::DestroySingleObject(copy);
+        Object::DestroySingleObject(shared);
+    }
 }
 
 TEST(MeshInstances, OneCopyPerOwnerNamedAfterTheSource) {
