@@ -122,6 +122,9 @@ Enumerator TweenKit::RestartLoop() {
 }
 
 void TweenKit::BeginTween() {
+    // The delay is waited out: a pause from here on, even from the begin callback, has none of it to
+    // hold, and a resume there waits nothing before a second begin. Each loop pass reads it anew.
+    startDelay = 0;
     SendCallback(Arg::onBegin());
     // Its receiver may have destroyed the tweened object there and then.
     if (!OrvexEngine::Object::op_Implicit(ScriptRef<OrvexEngine::Object>(this))) return;

@@ -414,6 +414,47 @@ TEST_F(TweenLifeCycleTest, ATweenEndedFromItsOwnCallbackEndsCleanly) {
                 }
 }
 
+// A tween paused and resumed at once from its own callback goes on as the same tween without them:
+// it begins, is prepared and reaches the ends of its passes as often, with or without a delay,
+// looping or not. Paused in the begin callback after a delay, it began a second time and removed
+// itself as its own identical twin.
+TEST_F(TweenLifeCycleTest, ATweenPausedAndResumedFromItsOwnCallbackGoesOnAsBefore) {
+    struct Run {
+        long begins, starts, ends;
+        int preparations;
+    };
+    const auto run = [&](float delay, const char* loop, const char* callback) {
+        TweenCallbackProbe::Calls().clear();
+        ProbeSteps().clear();
+        ProbePreparations() = 0;
+        GameObject& target = Target();
+        Table table = MakeTable({{"duration", Box<float>(0.5f)}, {"startDelay", Box<float>(delay)}, {"repeat", Text(loop)},
+                                 {"onBegin", Text("Began")}});
+        if (callback) table->set_Item(ScriptString::FromUtf8(callback), Text("PauseAndResumeOwnTweens"));
+        Launch(target, table);
+        RunFor(1.4f);
+        TweenKit::StopAll();
+        const auto& calls = TweenCallbackProbe::Calls();
+        const bool pausesBegin = callback && std::string(callback) == "onBegin";
+        return Run{std::count_if(calls.begin(), calls.end(),
+                                 [&](const std::string& call) { return call.rfind(pausesBegin ? "Pausing@" : "Began@", 0) == 0; }),
+                   std::count(ProbeSteps().begin(), ProbeSteps().end(), 0.0f), std::count(ProbeSteps().begin(), ProbeSteps().end(), 1.0f),
+                   ProbePreparations()};
+    };
+    for (const float delay : {0.0f, 0.25f})
+        for (const char* loop : {"once", "restart", "backandforth"}) {
+            const Run plain = run(delay, loop, nullptr);
+            for (const char* callback : {"onBegin", "onStep", "onFinish"}) {
+                SCOPED_TRACE(std::to_string(delay) + " " + callback + " " + loop);
+                const Run paused = run(delay, loop, callback);
+                EXPECT_EQ(paused.begins, plain.begins);
+                EXPECT_EQ(paused.preparations, plain.preparations);
+                EXPECT_EQ(paused.starts, plain.starts);
+                EXPECT_EQ(paused.ends, plain.ends);
+            }
+        }
+}
+
 // A tween stopped on an inactive object wakes with its table gone: it leaves with one warning.
 TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeLeavesWhenItsObjectIsActivated) {
     GameObject& target = Target();

@@ -42,6 +42,8 @@ public:
     void StopOwnTweens();
     // Records "Destroying" and destroys its own game object at once.
     void DestroyOwnObject();
+    // Records "Pausing" and pauses the tweens of its own game object, then resumes them at once.
+    void PauseAndResumeOwnTweens();
 };
 
 }  // namespace TweenTests
