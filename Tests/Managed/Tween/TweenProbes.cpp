@@ -70,6 +70,9 @@ void TweenCallbackProbe::StopOwnTweens() {
     Calls().push_back(ORVEX_FILE_ID::At("Stopping"));
     Tween::TweenKit::StopObject(get_gameObject());
 }
+void TweenCallbackProbe::DestroyOwnObjectAtOne(const ScriptRef<ScriptObject>& payload) {
+    if (Unbox<float>(payload) == 1) DestroyOwnObject();
+}
 void TweenCallbackProbe::PauseAndResumeOwnTweens() {
     Calls().push_back(ORVEX_FILE_ID::At("Pausing"));
     Tween::TweenKit::PauseObject(get_gameObject());
@@ -89,5 +92,6 @@ ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Tween::kTweenImage, "TweenTests",
     c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished))
      .method(ORVEX_METHOD(Public, Received), {"payload"}).method(ORVEX_METHOD(Public, PauseWhenDue), {"payload"})
      .method(ORVEX_METHOD(Public, StopOwnTweens)).method(ORVEX_METHOD(Public, DestroyOwnObject))
-     .method(ORVEX_METHOD(Public, PauseAndResumeOwnTweens));
+     .method(ORVEX_METHOD(Public, PauseAndResumeOwnTweens))
+     .method(ORVEX_METHOD(Public, DestroyOwnObjectAtOne), {"payload"});
 }
