@@ -202,6 +202,9 @@ void MeshDeformLathe::Build(const ScriptRef<OrvexEngine::Mesh>& target) {
             backTriangleList->Add(triangleList->get_Item(k) + V);
         }
     }
+    // The old faces may index past the new vertices, which the mesh would refuse: a lathe rebuilt
+    // with fewer rings kept its old vertices under the new faces.
+    target->Clear();
     target->set_vertices(vertexList->ToArray());
     target->set_uv(uvList->ToArray());
     target->set_subMeshCount(doubleSided ? 2 : 1);

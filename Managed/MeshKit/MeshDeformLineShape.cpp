@@ -1,6 +1,5 @@
 #include "Managed/MeshKit/MeshDeformLineShape.h"
 
-#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Mathf.h"
@@ -22,7 +21,7 @@ void MeshDeformLineShape::ctor() {
 
 void MeshDeformLineShape::BuildShape() {
     if (pointCount < 2) pointCount = 2;
-    if (MeshDeformBuilder::RefusesVertexCount(pointCount, "MeshDeformLineShape")) return;
+    if (RefusesPointCount(pointCount, "MeshDeformLineShape")) return;
     const Matrix4x4 m = GetAxisMatrix();
     const ScriptRef<MeshDeformSpline> s = BeginFirstSpline();
     Vector3 end(0, 0, 0);

@@ -87,10 +87,15 @@ void MeshDeformRopeTubeVisual::Refresh(const Rope& rope) {
     }
     if (!vertices || vertices->GetLength() != vertexCount) vertices = ScriptArrayOf<Vector3>::Create(vertexCount);
     bool topologyNew = false;
-    if (!uvs || uvs->GetLength() != vertexCount) {
+    if (!uvs || uvs->GetLength() != vertexCount || sides != builtSides || segments != builtSegments || strands != builtStrands ||
+        caps != builtCaps) {
         uvs = ScriptArrayOf<Vector2>::Create(vertexCount);
         triangles = ScriptArrayOf<int32_t>::Create(3 * triangleCount);
         topologyNew = true;
+        builtSides = sides;
+        builtSegments = segments;
+        builtStrands = strands;
+        builtCaps = caps;
     }
 
     sectionMatrix = Matrix4x4::get_identity();

@@ -36,6 +36,9 @@ public:
 
 private:
     struct Writer;
+    // The layout the triangles were written for: another layout of the same vertex count needs its own.
+    int32_t builtSides = -1, builtSegments = -1, builtStrands = -1;
+    bool builtCaps = false;
 };
 
 }  // namespace MeshKit

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Managed/MeshKit/KeyedInterpolator.h"
+#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformHelp.h"
 #include "Managed/MeshKit/FlatCurve.h"
 #include "Managed/MeshKit/MeshDeformMatrix.h"
@@ -87,6 +88,12 @@ void MeshDeformShape::AddFourPointCircle(const ScriptRef<MeshDeformSpline>& spli
         spline->AddPointTransformed(Vector3::Scale(p, scale), Vector3::Scale(p + t, scale), Vector3::Scale(p - t, scale), m);
     }
     spline->closed = true;
+}
+
+bool MeshDeformShape::RefusesPointCount(double points, const char* generator) {
+    if (!MeshDeformBuilder::RefusesVertexCount(points, generator)) return false;
+    if (splines->get_Count() == 0) BeginFirstSpline();
+    return true;
 }
 
 void MeshDeformShape::OpenHelp() { MeshDeformHelp::Open(GetHelpPage()); }

@@ -179,6 +179,9 @@ public:
 protected:
     // The closed four-point circle of the generators, each vector scaled by (scaleX, scaleY, 1).
     static void AddFourPointCircle(const ScriptRef<MeshDeformSpline>& spline, const Matrix4x4& m, float radius, float scaleX, float scaleY);
+    // A generator's point count past a mesh's vertices, reported; the refused build keeps the points
+    // spline 0 had, and a first one still leaves spline 0, empty, for the mesh and queries to read.
+    bool RefusesPointCount(double points, const char* generator);
     void Start();
     void Update();
     void LateUpdate();

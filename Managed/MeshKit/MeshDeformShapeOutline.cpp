@@ -31,11 +31,12 @@ float Ratio(const ScriptRef<MeshDeformSpline>& s, int32_t segment, float from, f
 }
 
 // Distance from a corner to its shifted corner, d / sin of the half corner angle in size. No shift
-// moves no corner: at a path that turns right back the quotient would be 0 / 0.
+// moves no corner: at a path that turns right back the quotient would be 0 / 0. With a shift, that
+// corner's mitre has no end and its direction no length; it keeps the plain distance.
 float Mitre(Vector3 back, Vector3 ahead, float d) {
     if (d == 0) return 0;
     const float c = Vector3::Dot(back, ahead);
-    if (c < -0.99999392f || std::isnan(c)) return d;
+    if (c < -0.99999392f || c >= 1 || std::isnan(c)) return d;
     const float half = -OrvexEngine::Mathf::Acos(c) / 2;
     const float e = d / OrvexEngine::Mathf::Tan(half);
     return OrvexEngine::Mathf::Sqrt(e * e + d * d) * (d < 0 ? -1.0f : 1.0f);

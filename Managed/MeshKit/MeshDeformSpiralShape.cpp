@@ -1,6 +1,5 @@
 #include "Managed/MeshKit/MeshDeformSpiralShape.h"
 
-#include "Managed/MeshKit/MeshDeformBuilder.h"
 #include "Managed/MeshKit/MeshDeformSpline.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Mathf.h"
@@ -25,7 +24,7 @@ void MeshDeformSpiralShape::ctor() {
 void MeshDeformSpiralShape::BuildShape() {
     pointsPerTurn = Mathf::Clamp(pointsPerTurn, 3, 100);
     // Turns past the limit saturated the count, and the point loop never ended.
-    if (MeshDeformBuilder::RefusesVertexCount(double(turns) * pointsPerTurn + 1, "MeshDeformSpiralShape")) return;
+    if (RefusesPointCount(double(turns) * pointsPerTurn + 1, "MeshDeformSpiralShape")) return;
     const Matrix4x4 m = GetAxisMatrix();
     const ScriptRef<MeshDeformSpline> s = BeginFirstSpline();
     float sweepEnd = turns * 3.1415927f * 2;

@@ -210,7 +210,7 @@ ORVEX_REGISTER(Tween::TweenKit, Tween::kTweenImage, "", "TweenKit") {
      .field(ORVEX_FIELD(Public, restarting)).field(ORVEX_FIELD(Public, backward)).field(ORVEX_FIELD(Public, resumeAfterDelay))
      .field(ORVEX_FIELD(Private, delayHeld))
      .field(ORVEX_FIELD(Public, drivesRigidbody)).field(ORVEX_FIELD(Public, coordSpace)).field(ORVEX_FIELD(Public, stepStart))
-     .field(ORVEX_FIELD(Public, stepEnd)).field(ORVEX_FIELD(Public, colorSlot)).field(ORVEX_FIELD(Public, lastRealTime))
+     .field(ORVEX_FIELD(Public, stepEnd)).field(ORVEX_FIELD(Public, colorSlot)).field(ORVEX_FIELD(Public, lastRealTime)).field(ORVEX_FIELD(Private, realTimeBeforePause))
      .field(ORVEX_FIELD(Public, useRealTime)).field(ORVEX_FIELD(Private, receiverGoneLogged))
      .field(ORVEX_FIELD(Public, registry));
     c.method(ORVEX_STATIC_METHOD(Public, ArgsFromPairs), {"pairs"}).method(ORVEX_STATIC_METHOD(Public, CleanArgs), {"table"})

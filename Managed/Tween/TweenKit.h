@@ -88,6 +88,8 @@ public:
     OrvexEngine::Vector3 stepEnd;
     MaterialColorSlot colorSlot;
     float lastRealTime;
+    // The real time a running pass had not yet stepped when it was paused, given back at the resume.
+    float realTimeBeforePause;
     bool useRealTime;
     // A callback receiver found destroyed has been reported; its later calls are skipped quietly.
     bool receiverGoneLogged;

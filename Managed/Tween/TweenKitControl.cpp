@@ -35,13 +35,15 @@ bool LabelMatches(const TweenKit::Text& name, const ScriptRef<ScriptString>& lab
 
 namespace Tween {
 
+// A resume may begin a tween whose begin callback destroys tweens or the object itself: those are
+// passed over.
 template <class Act> void TweenKit::ForEachTween(const GameObjectRef& target, bool includeChildren, Act&& act) {
     const auto tweens = target->GetComponents<TweenKit>();
     for (int32_t i = 0; i < tweens->GetLength(); ++i) {
         const ScriptRef<TweenKit> tween = tweens->Get(i);
-        act(*tween);
+        if (OrvexEngine::Object::op_Implicit(tween)) act(*tween);
     }
-    if (!includeChildren) return;
+    if (!includeChildren || !OrvexEngine::Object::op_Implicit(target)) return;
     const ScriptRef<OrvexEngine::Transform> transform = target->get_transform();
     for (int32_t i = 0; i < transform->get_childCount(); ++i) ForEachTween(transform->GetChild(i)->get_gameObject(), true, act);
 }
@@ -66,6 +68,7 @@ bool TweenKit::MatchesKind(const Text& filter) { return ORVEX_FILE_ID::FilterMat
 
 void TweenKit::PauseTween() {
     HoldDelay();
+    if (!paused) realTimeBeforePause = running ? OrvexEngine::Time::get_realtimeSinceStartup() - lastRealTime : 0.0f;
     paused = true;
     set_enabled(false);
 }

@@ -69,8 +69,9 @@ void TweenKit::FixedUpdate() {
 void TweenKit::OnEnable() {
     if (paused) {
         paused = false;
-        // The time spent paused is no step of a real-time tween.
-        lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
+        // The time spent paused is no step of a real-time tween; the time before the pause is, even
+        // when the pause and the resume came from its own step.
+        lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup() - realTimeBeforePause;
     } else if (!delayHeld) {
         return;
     }
@@ -100,8 +101,12 @@ void TweenKit::OnDestroy() {
 Enumerator TweenKit::WaitDelay() {
     delayHeld = false;
     delayStartedAt = OrvexEngine::Time::get_time();
-    const ScriptRef<OrvexEngine::WaitForSeconds> wait = New<OrvexEngine::WaitForSeconds>(startDelay);
-    co_yield wait;
+    // A rest that has run out, or is no number, is waited no longer: the wait of a frame was cut
+    // short by a pause in every frame, and the tween never began.
+    if (startDelay > 0) {
+        const ScriptRef<OrvexEngine::WaitForSeconds> wait = New<OrvexEngine::WaitForSeconds>(startDelay);
+        co_yield wait;
+    }
     if (resumeAfterDelay) {
         resumeAfterDelay = false;
         BeginTween();
@@ -122,6 +127,9 @@ Enumerator TweenKit::RestartLoop() {
 }
 
 void TweenKit::BeginTween() {
+    // The delay is waited out: a pause from here on, even from the begin callback, has none of it to
+    // hold, and a resume there waits nothing before a second begin. Each loop pass reads it anew.
+    startDelay = 0;
     SendCallback(Arg::onBegin());
     // Its receiver may have destroyed the tweened object there and then.
     if (!OrvexEngine::Object::op_Implicit(ScriptRef<OrvexEngine::Object>(this))) return;
@@ -157,7 +165,11 @@ void TweenKit::FinishTween() {
     running = false;
     progress = progress > 0.5f ? 1.0f : 0.0f;
     applyFn->Invoke();
-    if (Arg::Is(kind, Arg::numeric())) SendCallback(Arg::onStep());
+    if (Arg::Is(kind, Arg::numeric())) {
+        SendCallback(Arg::onStep());
+        // Its receiver may have destroyed the tweened object on the end value.
+        if (!OrvexEngine::Object::op_Implicit(ScriptRef<OrvexEngine::Object>(this))) return;
+    }
     if (loopMode == LoopType::Once) RemoveTween();
     else ContinueLoop();
     SendCallback(Arg::onFinish());

@@ -148,4 +148,24 @@ TEST_F(LatheTest, AProfileWithoutLengthOrALatheWithoutStepsBuildsFiniteVerticesA
     }
 }
 
+// Rebuilt into the same mesh with fewer rings, or single-sided after double-sided, the lathe
+// takes its new vertices: the old faces indexed past them.
+TEST_F(LatheTest, RebuildingIntoTheSameMeshWithFewerVerticesTakesTheNewShape) {
+    ThreeKnots(false);
+    const ScriptRef<Mesh> mesh = New<Mesh>();
+    lathe->doubleSided = true;
+    lathe->Build(mesh);
+    const int32_t n = 17;
+    ASSERT_EQ(mesh->get_vertexCount(), 2 * 9 * n);
+    OrvexTest::LogCapture log;
+    lathe->doubleSided = false;
+    lathe->segments = 4;
+    lathe->Build(mesh);
+    EXPECT_EQ(mesh->get_vertexCount(), 5 * n);
+    EXPECT_EQ(mesh->get_subMeshCount(), 1);
+    EXPECT_EQ(mesh->get_triangles()->GetLength(), 4 * (n - 1) * 6);
+    EXPECT_EQ(mesh->get_normals()->GetLength(), 5 * n);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -193,6 +193,33 @@ TEST_F(RopeVisualTest, TheTubeCountsItsRingsAndLeavesTheCapsSlackAtTheEnd) {
     EXPECT_EQ(tube->triangles.Get(), kept.Get());
 }
 
+// A tube whose rings, sides, strands or caps change to a layout of the same vertex count is a new
+// layout all the same: it kept the old faces, which joined the new vertices wrongly.
+TEST_F(RopeVisualTest, ATubeOfANewLayoutOfTheSameVertexCountGetsItsOwnFaces) {
+    StraightRope(2, 5);
+    const ScriptRef<MeshDeformRopeTubeVisual> tube = rope->tubeVisual;
+    const struct { bool caps; float perUnit; int32_t sides; int32_t triangles; } cases[] = {
+        {true, 4, 8, 8 * 8 * 2 + 2 * 8},    // 9 rings and two caps of 9 vertices
+        {false, 5, 8, 10 * 8 * 2},          // 11 rings of 9
+        {false, 1.5f, 5, 3 * 5 * 2},        // 4 rings of 6
+        {false, 2.5f, 3, 5 * 3 * 2},        // 6 rings of 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.caps << " " << c.perUnit << " " << c.sides);
+        tube->caps = c.caps;
+        tube->segmentsPerUnit = c.perUnit;
+        tube->sides = c.sides;
+        tube->Refresh(rope);
+        ASSERT_EQ(tube->triangles->GetLength(), 3 * c.triangles);
+        EXPECT_EQ(rope->mesh->get_triangles()->GetLength(), 3 * c.triangles);
+        if (c.caps) continue;
+        // Without caps the first face joins the first ring's first vertex to the next ring's.
+        const int32_t ring = c.sides + 1;
+        EXPECT_EQ((*tube->triangles)[1], ring + 1);
+        EXPECT_EQ((*tube->triangles)[2], ring);
+    }
+}
+
 TEST_F(RopeVisualTest, ATubePastTheVertexLimitIsReportedAndKeepsItsMesh) {
     StraightRope(2, 5);
     const ScriptRef<MeshDeformRopeTubeVisual> tube = rope->tubeVisual;

@@ -15,6 +15,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Tests/Managed/MeshKit/MeshKitLogging.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -227,6 +228,28 @@ TEST_F(ShapeGeneratorTest, PointCountsPastAMeshsVerticesAreReportedAndKeepTheSpl
     line->BuildShape();
     EXPECT_EQ(First(line)->points->get_Count(), 2);
     EXPECT_TRUE(Logged(log, "MeshDeformLineShape"));
+}
+
+// A shape whose very first build is refused had no spline at all: its animated mesh build raised on
+// spline 0 at every frame, as did its path queries. It has spline 0, empty, and builds an empty mesh.
+TEST_F(ShapeGeneratorTest, AFirstBuildPastAMeshsVerticesLeavesAnEmptySpline) {
+    ScriptRef<MeshDeformSpiralShape> spiral = Make<MeshDeformSpiralShape>();
+    spiral->turns = 1e9f;
+    ScriptRef<MeshDeformLineShape> line = Make<MeshDeformLineShape>();
+    line->pointCount = std::numeric_limits<int32_t>::max();
+    OrvexTest::LogCapture log;
+    m_Scene.RunFrame();   // their start builds the shape
+    for (const ScriptRef<MeshDeformShape>& shape : {ScriptRef<MeshDeformShape>(spiral), ScriptRef<MeshDeformShape>(line)}) {
+        ASSERT_EQ(shape->splines->get_Count(), 1);
+        EXPECT_EQ(First(shape)->points->get_Count(), 0);
+        EXPECT_FALSE(First(shape)->closed);
+        shape->generateMesh = true;
+        for (const int32_t type : {0, 1, 2, 3}) {
+            shape->meshType = type;
+            EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { shape->BuildMesh(); }), "") << type;
+            EXPECT_EQ(shape->mesh->get_vertexCount(), 0) << type;
+        }
+    }
 }
 
 TEST_F(ShapeGeneratorTest, ALineWhoseTargetIsDestroyedLiesAlongItsAngle) {

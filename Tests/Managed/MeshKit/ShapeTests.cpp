@@ -152,6 +152,29 @@ TEST_F(MeshDeformShapeTest, AnOutlineWithoutShiftRepeatsAPathThatTurnsRightBack)
     }
 }
 
+// With a shift, a path that turns right back has a mitre of no end: its infinite distance met the
+// corner's direction of no length and put no number in the outline, and so in every mesh built from it.
+TEST_F(MeshDeformShapeTest, AnOutlineOfAPathThatTurnsRightBackHasNumbersAtItsTurns) {
+    ScriptRef<MeshDeformShape> shape = MakeShape();
+    shape->splines->Add(Polygon({Vector3(0, 0, 0), Vector3(2, 0, 0)}));
+    shape->splines->Add(Polygon({Vector3(0, 0, 0), Vector3(0, 0, 3), Vector3(0, 0, 0), Vector3(0, 0, 3)}));
+    ScriptRef<MeshDeformSpline> open = Polygon({Vector3(0, 0, 0), Vector3(0, 0, 3), Vector3(0, 0, 0)});
+    open->closed = false;
+    shape->splines->Add(open);
+    for (int32_t source = 0; source < 3; ++source) {
+        for (const float width : {1.0f, -1.0f}) {
+            shape->AddOutlineSpline(source, width, true);
+            const ScriptRef<MeshDeformSpline> outline = shape->splines->get_Item(shape->splines->get_Count() - 1);
+            for (int32_t i = 0; i < outline->points->get_Count(); ++i) {
+                const ScriptRef<MeshDeformSplinePoint> p = outline->points->get_Item(i);
+                for (const Vector3 v : {p->position, p->inHandle, p->outHandle})
+                    EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << source << " " << width << " " << i;
+            }
+            EXPECT_TRUE(std::isfinite(outline->length)) << source << " " << width;
+        }
+    }
+}
+
 TEST_F(MeshDeformShapeTest, HelpOpensNothingUntilAnAddressIsSet) {
     ScriptRef<MeshDeformShape> shape = MakeShape();
     EXPECT_FALSE(MeshKit::MeshDeformHelp::documentationAddress);

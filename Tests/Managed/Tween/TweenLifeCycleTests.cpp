@@ -414,6 +414,101 @@ TEST_F(TweenLifeCycleTest, ATweenEndedFromItsOwnCallbackEndsCleanly) {
                 }
 }
 
+// A tween paused and resumed at once from its own callback goes on as the same tween without them:
+// it begins, is prepared and reaches the ends of its passes as often, with or without a delay,
+// looping or not. Paused in the begin callback after a delay, it began a second time and removed
+// itself as its own identical twin.
+TEST_F(TweenLifeCycleTest, ATweenPausedAndResumedFromItsOwnCallbackGoesOnAsBefore) {
+    struct Run {
+        long begins, starts, ends;
+        int preparations;
+    };
+    const auto run = [&](float delay, const char* loop, bool realTime, const char* callback) {
+        TweenCallbackProbe::Calls().clear();
+        ProbeSteps().clear();
+        ProbePreparations() = 0;
+        GameObject& target = Target();
+        Table table = MakeTable({{"duration", Box<float>(0.5f)}, {"startDelay", Box<float>(delay)}, {"repeat", Text(loop)},
+                                 {"onBegin", Text("Began")}, {"realTime", Box<bool>(realTime)}});
+        if (callback) table->set_Item(ScriptString::FromUtf8(callback), Text("PauseAndResumeOwnTweens"));
+        Launch(target, table);
+        RunFor(1.4f);
+        TweenKit::StopAll();
+        const auto& calls = TweenCallbackProbe::Calls();
+        const bool pausesBegin = callback && std::string(callback) == "onBegin";
+        return Run{std::count_if(calls.begin(), calls.end(),
+                                 [&](const std::string& call) { return call.rfind(pausesBegin ? "Pausing@" : "Began@", 0) == 0; }),
+                   std::count(ProbeSteps().begin(), ProbeSteps().end(), 0.0f), std::count(ProbeSteps().begin(), ProbeSteps().end(), 1.0f),
+                   ProbePreparations()};
+    };
+    for (const bool realTime : {false, true})
+    for (const float delay : {0.0f, 0.25f})
+        for (const char* loop : {"once", "restart", "backandforth"}) {
+            const Run plain = run(delay, loop, realTime, nullptr);
+            for (const char* callback : {"onBegin", "onStep", "onFinish"}) {
+                SCOPED_TRACE(std::to_string(delay) + " " + callback + " " + loop + (realTime ? " real time" : ""));
+                const Run paused = run(delay, loop, realTime, callback);
+                EXPECT_EQ(paused.begins, plain.begins);
+                EXPECT_EQ(paused.preparations, plain.preparations);
+                EXPECT_EQ(paused.starts, plain.starts);
+                EXPECT_EQ(paused.ends, plain.ends);
+            }
+        }
+}
+
+// Paused and resumed in every frame of its delay, by a tween of its object that does so from each of
+// its steps, a delayed tween still begins once its delay has run: each resume waited the rest anew,
+// and a rest run out waited a frame that the next pause cut short, so it never began.
+TEST_F(TweenLifeCycleTest, ADelayPausedAndResumedInEveryFrameStillRunsOut) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(10)}, {"onStep", Text("PauseAndResumeOwnTweens")}}));
+    m_Scene.RunFrame();
+    Launch(target, MakeTable({{"variant", Text("delayed")}, {"startDelay", Box<float>(0.25f)}, {"onBegin", Text("Began")}}));
+    const double launchedAt = m_Scene.time.GetCurTime();
+    RunFor(0.6f);
+    const std::vector<float> begins = BeginTimes();
+    ASSERT_EQ(begins.size(), 1u);
+    EXPECT_NEAR(begins[0] - launchedAt, 0.25, 0.05);
+}
+
+// The resume that begins such a tween at once may see its begin callback destroy the object: the
+// resume passes over the tweens destroyed with it.
+TEST_F(TweenLifeCycleTest, AResumeWhoseBeginDestroysTheObjectPassesOverItsOtherTweens) {
+    GameObject& target = Target();
+    const int id = target.GetInstanceID();
+    OrvexTest::ConsoleCapture console;
+    Launch(target, MakeTable({{"duration", Box<float>(10)}, {"onStep", Text("PauseAndResumeOwnTweens")}}));
+    m_Scene.RunFrame();
+    Launch(target, MakeTable({{"variant", Text("delayed")}, {"startDelay", Box<float>(0.25f)}, {"onBegin", Text("DestroyOwnObject")}}));
+    Launch(target, MakeTable({{"variant", Text("other")}, {"duration", Box<float>(10)}}));
+    RunFor(0.6f);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+}
+
+// A value tween reports its end value once more as its pass ends; a receiver that destroys the object
+// on that value ends the tween there, looping or not: the loop's restart and the finish callback
+// ran on the destroyed tween and raised a null reference.
+TEST_F(TweenLifeCycleTest, AValueTweenWhoseLastStepDestroysItsObjectEndsCleanly) {
+    for (const char* loop : {"once", "restart", "backandforth"}) {
+        SCOPED_TRACE(loop);
+        TweenCallbackProbe::Calls().clear();
+        GameObject& target = Target();
+        OrvexTest::LogCapture log;
+        OrvexTest::ConsoleCapture console;
+        Launch(target, MakeTable({{"duration", Box<float>(0.1f)}, {"repeat", Text(loop)}, {"onStep", Text("DestroyOwnObjectAtOne")},
+                                  {"onFinish", Text("Finished")}, {"variant", Tween::Arg::scalar()}, {"fromValue", Box<float>(0)},
+                                  {"toValue", Box<float>(1)}}),
+               Tween::Arg::numeric());
+        RunFor(0.4f);
+        ASSERT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+        EXPECT_EQ(TweenCallbackProbe::Calls()[0].rfind("Destroying@", 0), 0u);
+        EXPECT_EQ(TweenKit::CountAll(), 0);
+        EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+        EXPECT_TRUE(std::none_of(log.Get().begin(), log.Get().end(), IsScriptError));
+    }
+}
+
 // A tween stopped on an inactive object wakes with its table gone: it leaves with one warning.
 TEST_F(TweenLifeCycleTest, ATweenStoppedBeforeItWokeLeavesWhenItsObjectIsActivated) {
     GameObject& target = Target();

@@ -70,6 +70,14 @@ void TweenCallbackProbe::StopOwnTweens() {
     Calls().push_back(ORVEX_FILE_ID::At("Stopping"));
     Tween::TweenKit::StopObject(get_gameObject());
 }
+void TweenCallbackProbe::DestroyOwnObjectAtOne(const ScriptRef<ScriptObject>& payload) {
+    if (Unbox<float>(payload) == 1) DestroyOwnObject();
+}
+void TweenCallbackProbe::PauseAndResumeOwnTweens() {
+    Calls().push_back(ORVEX_FILE_ID::At("Pausing"));
+    Tween::TweenKit::PauseObject(get_gameObject());
+    Tween::TweenKit::ResumeObject(get_gameObject());
+}
 void TweenCallbackProbe::DestroyOwnObject() {
     Calls().push_back(ORVEX_FILE_ID::At("Destroying"));
     OrvexEngine::Object::DestroyImmediate(get_gameObject());
@@ -83,5 +91,7 @@ ORVEX_REGISTER(TweenTests::TweenStepProbe, Tween::kTweenImage, "TweenTests", "Tw
 ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Tween::kTweenImage, "TweenTests", "TweenCallbackProbe") {
     c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished))
      .method(ORVEX_METHOD(Public, Received), {"payload"}).method(ORVEX_METHOD(Public, PauseWhenDue), {"payload"})
-     .method(ORVEX_METHOD(Public, StopOwnTweens)).method(ORVEX_METHOD(Public, DestroyOwnObject));
+     .method(ORVEX_METHOD(Public, StopOwnTweens)).method(ORVEX_METHOD(Public, DestroyOwnObject))
+     .method(ORVEX_METHOD(Public, PauseAndResumeOwnTweens))
+     .method(ORVEX_METHOD(Public, DestroyOwnObjectAtOne), {"payload"});
 }

@@ -42,6 +42,10 @@ public:
     void StopOwnTweens();
     // Records "Destroying" and destroys its own game object at once.
     void DestroyOwnObject();
+    // Records "Destroying" and destroys its own game object at once when the payload is the float 1.
+    void DestroyOwnObjectAtOne(const ScriptRef<ScriptObject>& payload);
+    // Records "Pausing" and pauses the tweens of its own game object, then resumes them at once.
+    void PauseAndResumeOwnTweens();
 };
 
 }  // namespace TweenTests
