@@ -157,6 +157,8 @@ void Camera::SetupRender(int flags) {
     RenderTexture* target = GetTargetTexture();
     const bool needsDepth = NeedsDepthIntermediate();
     if ((flags & kRenderFlagPrepareImageFilters) != 0) {
+        m_FrameTargetTexture = target;
+        m_DrawsStraightThisFrame = DrawsStraightIntoBackBuffer();
         const int samples = target != nullptr && gGraphicsCaps.multisampleAvailable && GetRenderingPath() != kRenderPathLightPrePass
                                 ? target->GetAntiAliasing()
                                 : 1;
@@ -296,7 +298,7 @@ void Camera::Render(CullResults& results, int flags) {
             if ((flags & kRenderFlagNoScriptCalls) == 0) GetRenderManager().CallOnRenderObject();
             if (self.Gone()) return;
         }
-        if (!m_RenderLoop->RunImageEffectStage(GetTargetTexture(), kImageFilterStageFinal)) return;
+        if (!m_RenderLoop->RunImageEffectStage(GetFrameTargetTexture(), kImageFilterStageFinal)) return;
     }
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;

@@ -15,6 +15,8 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RendererScene.h"
@@ -879,6 +881,46 @@ TEST_F(CameraScriptRenderersTest, MeshesQueuedAsTheCameraIsToldOfItsRenderAreLef
     CameraTestScripts::CameraEventAction() = nullptr;
     ExpectOnlyTheRightQuad();
     GetSceneIntermediateRenderers().Clear();
+}
+
+
+// Copies the image on, as a script's image filter does.
+void CopyingFilter(Object*, RenderTexture* source, RenderTexture* destination) { Blit(source, destination); }
+
+// A screen camera whose own script gives it a target texture as it is told it has rendered: the
+// frame it drew for the screen ends on the screen, whatever its image filters; the texture is the
+// camera's from the next frame.
+TEST_F(CameraScriptRenderersTest, ATargetTextureGivenAsTheCameraIsToldItRenderedTakesTheNextFrame) {
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    for (const bool afterOpaque : {false, true}) {
+        SCOPED_TRACE(afterOpaque ? "filter after the opaque objects" : "final filter");
+        GameObject& quad = MakeQuad(0.0f, Diffuse()).GetGameObject();
+        Camera& camera = MakeCamera(false);
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+        camera.GetImageFilters().AddImageFilter(
+            ImageFilter{camera.GetGameObject().GetTransformPtr(), &CopyingFilter, false, afterOpaque});
+        RenderTexture& texture = MakeHalfSizeTexture();
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now == "OnPostRender") camera.SetTargetTexture(&texture);
+        };
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        RenderTexture::SetActive(nullptr);
+        const float black[4] = {0, 0, 0, 1};
+        device.Clear(kGfxClearAll, black, 1.0f, 0);
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderCameras();
+        RenderTexture::SetActive(nullptr);
+        device.EndFrame();
+        CameraTestScripts::CameraEventAction() = nullptr;
+        EXPECT_EQ(camera.GetTargetTexture(), &texture);
+        ExpectOnlyTheRightQuad();
+        camera.SetTargetTexture(nullptr);
+        Object::DestroySingleObject(&texture);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        DestroyNow(&camera.GetGameObject());
+        DestroyNow(&quad);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
