@@ -5,6 +5,7 @@
 // runtime runs over the device of the GfxDevice tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -268,6 +269,10 @@ TEST_F(CameraScriptCallsTest, ACameraDestroyedByItsOwnScriptEndsItsPassThere) {
         };
         EXPECT_EQ(RenderFrame(), expected);
         EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        // Unlisted once the pass ends: the scripts' list of all cameras holds no dead one.
+        const RenderManager::CameraList& listed = GetRenderManager().GetScreenCameras();
+        EXPECT_EQ(listed.size(), 1u);
+        EXPECT_TRUE(std::all_of(listed.begin(), listed.end(), [](const PPtr<Camera>& camera) { return camera.Get() != nullptr; }));
         CameraTestScripts::CameraEventAction() = nullptr;
         std::erase(m_Objects, doomedObject);
         EXPECT_EQ(RenderFrame(), (EventList{"after:OnPreCull", "after:OnPreRender", "after:OnPostRender"}));
