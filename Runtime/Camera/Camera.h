@@ -146,6 +146,7 @@ public:
     // give the camera takes its next render.
     RenderTexture* GetFrameTargetTexture() const;
     bool DrawsStraightThisFrame() const { return m_DrawsStraightThisFrame; }
+    const RectInt& GetFramePixelRect() const { return m_FramePixelRect; }
     Material* GetSkyboxMaterial() const;
 
     // Culling.
@@ -240,6 +241,7 @@ private:
     bool m_UsesHDRThisFrame = false;
     bool m_DrawsStraightThisFrame = false;
     PPtr<RenderTexture> m_FrameTargetTexture;
+    RectInt m_FramePixelRect;
     ImageFilters m_ImageFilters;
     float m_LayerCullDistances[32] = {};
 };

@@ -159,6 +159,7 @@ void Camera::SetupRender(int flags) {
     if ((flags & kRenderFlagPrepareImageFilters) != 0) {
         m_FrameTargetTexture = target;
         m_DrawsStraightThisFrame = DrawsStraightIntoBackBuffer();
+        m_FramePixelRect = RoundRectToInt(GetPixelRect());
         const int samples = target != nullptr && gGraphicsCaps.multisampleAvailable && GetRenderingPath() != kRenderPathLightPrePass
                                 ? target->GetAntiAliasing()
                                 : 1;

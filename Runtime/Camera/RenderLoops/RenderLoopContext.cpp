@@ -144,7 +144,7 @@ bool RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stag
         RenderTexture* source = stage == kImageFilterStageAfterOpaque ? filters.GetFirstTarget()
                                                                       : filters.GetResultTarget(needsDepth, true);
         if (source != nullptr && (source->IsCreated() || source->Create())) {
-            const RectInt r = RoundRectToInt(camera.GetPixelRect());
+            const RectInt& r = camera.GetFramePixelRect();
             const int width = std::min(r.width, source->GetDataWidth()), height = std::min(r.height, source->GetDataHeight());
             GetGfxDevice().GrabIntoRenderTexture(source->GetColorSurface(), source->GetDepthSurface(), r.x, r.y, width, height);
         }

@@ -893,14 +893,24 @@ TEST_F(CameraScriptRenderersTest, MeshesQueuedAsTheCameraIsToldOfItsRenderAreLef
 void CopyingFilter(Object*, RenderTexture* source, RenderTexture* destination) { Blit(source, destination); }
 
 // A screen camera whose own script gives it a target texture as it is told it has rendered: the
-// frame it drew for the screen ends on the screen, whatever its image filters; the texture is the
-// camera's from the next frame.
+// frame it drew for the screen ends on the screen, whatever its image filters, transparent objects
+// and all; the texture is the camera's from the next frame.
 TEST_F(CameraScriptRenderersTest, ATargetTextureGivenAsTheCameraIsToldItRenderedTakesTheNextFrame) {
     ProduceBuiltinShader(kBlitCopyShaderResourceName);
-    for (const bool afterOpaque : {false, true}) {
+    Material* transparent = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    transparent->SetCustomRenderQueue(3000);
+    // Clearing only depth, the camera with a final filter draws straight into the back buffer.
+    std::vector<std::pair<bool, int>> cases;
+    for (const bool afterOpaque : {false, true})
+        for (const int clearFlags : {kClearSolidColor, kClearDepthOnly}) cases.emplace_back(afterOpaque, clearFlags);
+    for (const auto& [afterOpaque, clearFlags] : cases) {
         SCOPED_TRACE(afterOpaque ? "filter after the opaque objects" : "final filter");
-        GameObject& quad = MakeQuad(0.0f, Diffuse()).GetGameObject();
+        SCOPED_TRACE(clearFlags);
+        // No pooled texture holds an earlier case's image.
+        GetRenderBufferManager().Cleanup();
+        GameObject& quad = MakeQuad(0.0f, transparent).GetGameObject();
         Camera& camera = MakeCamera(false);
+        camera.SetClearFlags(clearFlags);
         AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
         camera.GetImageFilters().AddImageFilter(
             ImageFilter{camera.GetGameObject().GetTransformPtr(), &CopyingFilter, false, afterOpaque});
