@@ -938,4 +938,54 @@ TEST_F(CameraScriptRenderersTest, ATargetTextureGivenAsTheCameraIsToldItRendered
     }
 }
 
+// Filters added while the camera renders, by its own script as it is told of its render or by a
+// filter of the first stage: they join the chain from the camera's next frame, so the frame ends
+// on the screen as drawn and no filter is handed an image of nothing.
+std::vector<std::pair<RenderTexture*, RenderTexture*>> s_LateCalls;
+void LateCopyingFilter(Object*, RenderTexture* source, RenderTexture* destination) {
+    s_LateCalls.emplace_back(source, destination);
+    Blit(source, destination);
+}
+
+TEST_F(CameraScriptRenderersTest, AFilterAddedWhileTheCameraRendersJoinsItsNextFrame) {
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    for (const char* event : {"OnPreRender", "OnPostRender"})
+        for (const bool afterOpaque : {false, true}) {
+            SCOPED_TRACE(event);
+            SCOPED_TRACE(afterOpaque ? "after the opaque objects" : "final");
+            GetRenderBufferManager().Cleanup();
+            GameObject& quad = MakeQuad(0.0f, Diffuse()).GetGameObject();
+            Camera& camera = MakeCamera(false);
+            AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+            Transform* behaviour = camera.GetGameObject().GetTransformPtr();
+            bool added = false;
+            CameraTestScripts::CameraEventAction() = [&, event = std::string(event)](MonoBehaviour&, const std::string& now) {
+                if (now != event || added) return;
+                camera.GetImageFilters().AddImageFilter(ImageFilter{behaviour, &LateCopyingFilter, false, afterOpaque});
+                added = true;
+            };
+            s_LateCalls.clear();
+            for (int frame = 0; frame < 2; ++frame) {
+                SCOPED_TRACE(frame);
+                GfxDevice& device = GetGfxDevice();
+                device.BeginFrame();
+                RenderTexture::SetActive(nullptr);
+                const float black[4] = {0, 0, 0, 1};
+                device.Clear(kGfxClearAll, black, 1.0f, 0);
+                Renderer::UpdateAllRenderers();
+                GetRenderManager().RenderCameras();
+                RenderTexture::SetActive(nullptr);
+                device.EndFrame();
+                ExpectOnlyTheRightQuad();
+                EXPECT_EQ(s_LateCalls.size(), size_t(frame));
+            }
+            for (const auto& [source, destination] : s_LateCalls) EXPECT_NE(source, nullptr);
+            CameraTestScripts::CameraEventAction() = nullptr;
+            camera.GetImageFilters().RemoveImageFilter(behaviour, &LateCopyingFilter);
+            EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+            DestroyNow(&camera.GetGameObject());
+            DestroyNow(&quad);
+        }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
