@@ -166,7 +166,8 @@ void Camera::SetupRender(int flags) {
         m_ImageFilters.Prepare(needsDepth, m_UsesHDRThisFrame, samples);
     }
     RenderTexture* intermediate = nullptr;
-    if (!DrawsStraightIntoBackBuffer()) {
+    // Within a render, as it was set up: its scripts may have changed what decides it since.
+    if (!(m_IsRendering ? m_DrawsStraightThisFrame : DrawsStraightIntoBackBuffer())) {
         intermediate = (flags & kRenderFlagSecondaryTarget) != 0 ? m_ImageFilters.GetResultTarget(needsDepth, false)
                                                                  : m_ImageFilters.GetFirstTarget();
         // A camera that keeps its target's colour starts from it.

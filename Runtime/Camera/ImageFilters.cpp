@@ -239,7 +239,9 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     }
     if (lost) {
         m_CurrentTarget = stageDestination;
-    } else if (stage == kImageFilterStageFinal && intermediateRequested && !ran && source != nullptr) {
+    } else if (stage == kImageFilterStageFinal && !renderIntoTarget && !ran && source != nullptr) {
+        // What the camera drew into its intermediate target, with no filter left to run (a script
+        // may have removed them while the camera rendered).
         Blit(source, finalDestination);
         m_CurrentTarget = finalDestination;
     } else if (ran) {

@@ -138,7 +138,9 @@ bool RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stag
     Camera& camera = m_Camera;
     ImageFilters& filters = camera.GetImageFilters();
     const bool needsDepth = camera.NeedsDepthIntermediate();
-    const bool straight = !filters.IsEmpty() && camera.DrawsStraightThisFrame();
+    // The chain's targets were taken as the render was set up: for filters listed then, even if
+    // a script has removed them since.
+    const bool straight = filters.GetFirstTarget() != nullptr && camera.DrawsStraightThisFrame();
     if (straight) {
         // The chain starts from what the back buffer holds inside the camera's rectangle.
         RenderTexture* source = stage == kImageFilterStageAfterOpaque ? filters.GetFirstTarget()

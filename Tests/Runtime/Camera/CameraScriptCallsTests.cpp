@@ -988,4 +988,41 @@ TEST_F(CameraScriptRenderersTest, AFilterAddedWhileTheCameraRendersJoinsItsNextF
         }
 }
 
+// The camera's only filter removed while it renders, as a behaviour disabled by a script when the
+// camera is told of its render: the frame the camera drew for the filter still ends on the screen.
+TEST_F(CameraScriptRenderersTest, AFilterRemovedWhileTheCameraRendersLeavesTheFrameOnTheScreen) {
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    for (const char* event : {"OnPreRender", "OnPostRender"})
+        for (const bool afterOpaque : {false, true})
+            for (const int clearFlags : {kClearSolidColor, kClearDepthOnly}) {
+            SCOPED_TRACE(event);
+            SCOPED_TRACE(afterOpaque ? "after the opaque objects" : "final");
+            SCOPED_TRACE(clearFlags);
+            GetRenderBufferManager().Cleanup();
+            GameObject& quad = MakeQuad(0.0f, Diffuse()).GetGameObject();
+            Camera& camera = MakeCamera(false);
+            camera.SetClearFlags(clearFlags);
+            AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+            Transform* behaviour = camera.GetGameObject().GetTransformPtr();
+            camera.GetImageFilters().AddImageFilter(ImageFilter{behaviour, &CopyingFilter, false, afterOpaque});
+            CameraTestScripts::CameraEventAction() = [&, event = std::string(event)](MonoBehaviour&, const std::string& now) {
+                if (now == event) camera.GetImageFilters().RemoveImageFilter(behaviour, &CopyingFilter);
+            };
+            GfxDevice& device = GetGfxDevice();
+            device.BeginFrame();
+            RenderTexture::SetActive(nullptr);
+            const float black[4] = {0, 0, 0, 1};
+            device.Clear(kGfxClearAll, black, 1.0f, 0);
+            Renderer::UpdateAllRenderers();
+            GetRenderManager().RenderCameras();
+            RenderTexture::SetActive(nullptr);
+            device.EndFrame();
+            ExpectOnlyTheRightQuad();
+            CameraTestScripts::CameraEventAction() = nullptr;
+            EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+            DestroyNow(&camera.GetGameObject());
+            DestroyNow(&quad);
+        }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
