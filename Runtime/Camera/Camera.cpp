@@ -164,6 +164,7 @@ void Camera::SetLayerCullDistances(const float distances[32]) { std::copy(distan
 
 RenderTexture* Camera::GetTargetTexture() const { return m_TargetTexture.Get(); }
 RenderTexture* Camera::GetCurrentTarget() const { return m_CurrentTargetTexture.Get(); }
+RenderTexture* Camera::GetFrameTargetTexture() const { return m_FrameTargetTexture.Get(); }
 
 void Camera::SetTargetTexture(RenderTexture* texture) {
     GfxDevice& device = GetGfxDevice();

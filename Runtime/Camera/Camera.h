@@ -142,6 +142,11 @@ public:
     bool NeedsDepthIntermediate() const;
     // The back buffer keeps what earlier cameras drew, so image filters start from a grab of it.
     bool DrawsStraightIntoBackBuffer() const;
+    // Where the render under way draws, as set up before its scripts ran: a target texture they
+    // give the camera takes its next render.
+    RenderTexture* GetFrameTargetTexture() const;
+    bool DrawsStraightThisFrame() const { return m_DrawsStraightThisFrame; }
+    const RectInt& GetFramePixelRect() const { return m_FramePixelRect; }
     Material* GetSkyboxMaterial() const;
 
     // Culling.
@@ -234,6 +239,9 @@ private:
     bool m_IsCulling = false;
     bool m_IsRendering = false;
     bool m_UsesHDRThisFrame = false;
+    bool m_DrawsStraightThisFrame = false;
+    PPtr<RenderTexture> m_FrameTargetTexture;
+    RectInt m_FramePixelRect;
     ImageFilters m_ImageFilters;
     float m_LayerCullDistances[32] = {};
 };

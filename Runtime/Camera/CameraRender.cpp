@@ -157,13 +157,17 @@ void Camera::SetupRender(int flags) {
     RenderTexture* target = GetTargetTexture();
     const bool needsDepth = NeedsDepthIntermediate();
     if ((flags & kRenderFlagPrepareImageFilters) != 0) {
+        m_FrameTargetTexture = target;
+        m_DrawsStraightThisFrame = DrawsStraightIntoBackBuffer();
+        m_FramePixelRect = RoundRectToInt(GetPixelRect());
         const int samples = target != nullptr && gGraphicsCaps.multisampleAvailable && GetRenderingPath() != kRenderPathLightPrePass
                                 ? target->GetAntiAliasing()
                                 : 1;
         m_ImageFilters.Prepare(needsDepth, m_UsesHDRThisFrame, samples);
     }
     RenderTexture* intermediate = nullptr;
-    if (!DrawsStraightIntoBackBuffer()) {
+    // Within a render, as it was set up: its scripts may have changed what decides it since.
+    if (!(m_IsRendering ? m_DrawsStraightThisFrame : DrawsStraightIntoBackBuffer())) {
         intermediate = (flags & kRenderFlagSecondaryTarget) != 0 ? m_ImageFilters.GetResultTarget(needsDepth, false)
                                                                  : m_ImageFilters.GetFirstTarget();
         // A camera that keeps its target's colour starts from it.
@@ -296,7 +300,7 @@ void Camera::Render(CullResults& results, int flags) {
             if ((flags & kRenderFlagNoScriptCalls) == 0) GetRenderManager().CallOnRenderObject();
             if (self.Gone()) return;
         }
-        if (!m_RenderLoop->RunImageEffectStage(GetTargetTexture(), kImageFilterStageFinal)) return;
+        if (!m_RenderLoop->RunImageEffectStage(GetFrameTargetTexture(), kImageFilterStageFinal)) return;
     }
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;

@@ -1,6 +1,7 @@
 #include "Runtime/Camera/ImageFilters.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Runtime/Camera/ImageBlit.h"
 #include "Runtime/Core/Objects/Component.h"
@@ -82,7 +83,9 @@ void GetImageFilterSurfaces(RenderTexture* texture, RenderSurfaceBase*& color, R
 }
 
 void ImageFilters::AddImageFilter(const ImageFilter& filter) {
-    ORVEX_FILE_ID::InsertOrdered(filter.afterOpaque ? m_AfterOpaque : m_Final, filter);
+    ImageFilter joining = filter;
+    joining.serial = m_NextSerial++;
+    ORVEX_FILE_ID::InsertOrdered(filter.afterOpaque ? m_AfterOpaque : m_Final, joining);
 }
 
 void ImageFilters::RemoveImageFilter(Object* behaviour, ImageFilterCallback callback) {
@@ -103,6 +106,7 @@ RenderTexture* ImageFilters::GetResultTarget(bool intermediateRequested, bool in
 
 void ImageFilters::Prepare(bool force, bool hdr, int antiAliasing) {
     using namespace ORVEX_FILE_ID;
+    m_PreparedSerial = m_NextSerial;
     if (IsEmpty() && !force) return;
     if (!ImageFiltersSupported()) {
         static bool logged = false;
@@ -139,10 +143,12 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     const bool linear = IsLinearColorSpace();
     m_CurrentTarget = RenderTexture::GetActive();
     const std::vector<ImageFilter>& list = stage == kImageFilterStageAfterOpaque ? m_AfterOpaque : m_Final;
-    // Walked as it stands now: the filters' scripts may remove filters meanwhile (a behaviour that
-    // disables or destroys itself or another), which are skipped, or add some, which wait for the
-    // next frame.
-    const std::vector<ImageFilter> filters = list;
+    // Walked as it stood when the frame's targets were prepared: the scripts may remove filters
+    // meanwhile (a behaviour that disables or destroys itself or another), which are skipped, or
+    // add some, which wait for the next frame.
+    std::vector<ImageFilter> filters;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(filters),
+                 [&](const ImageFilter& filter) { return filter.serial < m_PreparedSerial; });
     const auto listed = [&](const ImageFilter& filter) {
         return std::any_of(list.begin(), list.end(), [&](const ImageFilter& entry) {
             return entry.behaviour == filter.behaviour && entry.callback == filter.callback;
@@ -233,7 +239,9 @@ void ImageFilters::DoRender(RenderTexture* finalDestination, bool intermediateRe
     }
     if (lost) {
         m_CurrentTarget = stageDestination;
-    } else if (stage == kImageFilterStageFinal && intermediateRequested && !ran && source != nullptr) {
+    } else if (stage == kImageFilterStageFinal && !renderIntoTarget && !ran && source != nullptr) {
+        // What the camera drew into its intermediate target, with no filter left to run (a script
+        // may have removed them while the camera rendered).
         Blit(source, finalDestination);
         m_CurrentTarget = finalDestination;
     } else if (ran) {

@@ -3,6 +3,7 @@
 // the others a final stage; each stage ping-pongs between intermediate targets and ends in the
 // stage's destination.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "Runtime/Core/Objects/PPtr.h"
@@ -19,6 +20,9 @@ struct ImageFilter {
     ImageFilterCallback callback;
     bool transformsToLDR;
     bool afterOpaque;
+    // The order of joining, given by the list: a filter that joins after the frame's targets were
+    // prepared runs from the next frame.
+    uint64_t serial = 0;
 };
 
 enum ImageFilterStage { kImageFilterStageFinal = 0, kImageFilterStageAfterOpaque = 1 };
@@ -41,7 +45,8 @@ public:
     // The second target once the after-opaque stage has written into it, else the first.
     RenderTexture* GetResultTarget(bool intermediateRequested, bool includeSecond) const;
 
-    // Takes this frame's intermediate targets when there are filters or `force` asks for them.
+    // Takes this frame's intermediate targets when there are filters or `force` asks for them;
+    // the filters listed now are this frame's.
     void Prepare(bool force, bool hdr, int antiAliasing);
     // Runs one stage into `finalDestination` (null: the back buffer); the final stage hands the
     // intermediate targets back to the pool. A filter's script may destroy the camera that owns
@@ -63,6 +68,8 @@ private:
     PPtr<RenderTexture> m_FirstTarget;
     PPtr<RenderTexture> m_SecondTarget;
     PPtr<RenderTexture> m_CurrentTarget;
+    uint64_t m_NextSerial = 0;
+    uint64_t m_PreparedSerial = 0;
 };
 
 // The colour and depth surfaces a filter draws with into `texture` (null: the back buffer). While

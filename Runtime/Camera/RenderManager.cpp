@@ -84,8 +84,15 @@ void RenderManager::RemoveCamera(Camera* camera) {
 void RenderManager::ApplyPendingChanges() {
     CameraList removals, additions;
     removals.swap(m_PendingRemovals);
-    for (PPtr<Camera>& camera : removals)
-        if (Camera* resolved = camera.Get()) RemoveCamera(resolved);
+    // A camera destroyed during the pass is unlisted too, by its ID.
+    for (PPtr<Camera>& camera : removals) {
+        if (Camera* resolved = camera.Get()) {
+            RemoveCamera(resolved);
+        } else {
+            m_ScreenCameras.remove(camera);
+            m_OffscreenCameras.remove(camera);
+        }
+    }
     additions.swap(m_PendingAdditions);
     for (PPtr<Camera>& camera : additions)
         if (Camera* resolved = camera.Get()) AddCamera(resolved);

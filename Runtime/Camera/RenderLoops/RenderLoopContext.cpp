@@ -138,13 +138,15 @@ bool RenderLoopContext::RunImageEffectStage(RenderTexture* destination, int stag
     Camera& camera = m_Camera;
     ImageFilters& filters = camera.GetImageFilters();
     const bool needsDepth = camera.NeedsDepthIntermediate();
-    const bool straight = !filters.IsEmpty() && camera.DrawsStraightIntoBackBuffer();
+    // The chain's targets were taken as the render was set up: for filters listed then, even if
+    // a script has removed them since.
+    const bool straight = filters.GetFirstTarget() != nullptr && camera.DrawsStraightThisFrame();
     if (straight) {
         // The chain starts from what the back buffer holds inside the camera's rectangle.
         RenderTexture* source = stage == kImageFilterStageAfterOpaque ? filters.GetFirstTarget()
                                                                       : filters.GetResultTarget(needsDepth, true);
         if (source != nullptr && (source->IsCreated() || source->Create())) {
-            const RectInt r = RoundRectToInt(camera.GetPixelRect());
+            const RectInt& r = camera.GetFramePixelRect();
             const int width = std::min(r.width, source->GetDataWidth()), height = std::min(r.height, source->GetDataHeight());
             GetGfxDevice().GrabIntoRenderTexture(source->GetColorSurface(), source->GetDepthSurface(), r.x, r.y, width, height);
         }
@@ -222,7 +224,7 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
         ForwardRenderLoop(context, context.m_Objects[0], true, false, nullptr, linear, true);
     }
     if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
-    if (!context.RunImageEffectStage(camera.GetTargetTexture(), kImageFilterStageAfterOpaque)) return;
+    if (!context.RunImageEffectStage(camera.GetFrameTargetTexture(), kImageFilterStageAfterOpaque)) return;
     // The filters may have destroyed renderers still to draw; the list's records point into the
     // visible nodes, so those stay where they are.
     std::erase_if(context.m_Objects[1], [&](const RenderObjectData& object) {

@@ -203,6 +203,9 @@ bool GfxDeviceGLES30::BindRenderTargets(int count, RenderSurfaceHandle* colors, 
         GenerateLeftMipmaps(*m_CurrentFramebuffer);
         BindDefaultFramebuffer();
         m_CurrentFramebuffer = nullptr;
+        // The colour mask a blend state set depends on the target's colour: a depth-only target
+        // left the writes off, so the state is set again on the next target.
+        m_CurrBlendState = nullptr;
         m_Stats.GetStateChanges().renderTexture++;
         return true;
     }
@@ -216,6 +219,7 @@ bool GfxDeviceGLES30::BindRenderTargets(int count, RenderSurfaceHandle* colors, 
     if (m_CurrentFramebuffer) GenerateLeftMipmaps(*m_CurrentFramebuffer);
     BindFramebufferGLES30(*record);
     m_CurrentFramebuffer = record;
+    m_CurrBlendState = nullptr;
     m_Stats.GetStateChanges().renderTexture++;
     return true;
 }

@@ -5,6 +5,7 @@
 // runtime runs over the device of the GfxDevice tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/ImageBlit.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RendererScene.h"
@@ -266,6 +269,10 @@ TEST_F(CameraScriptCallsTest, ACameraDestroyedByItsOwnScriptEndsItsPassThere) {
         };
         EXPECT_EQ(RenderFrame(), expected);
         EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        // Unlisted once the pass ends: the scripts' list of all cameras holds no dead one.
+        const RenderManager::CameraList& listed = GetRenderManager().GetScreenCameras();
+        EXPECT_EQ(listed.size(), 1u);
+        EXPECT_TRUE(std::all_of(listed.begin(), listed.end(), [](const PPtr<Camera>& camera) { return camera.Get() != nullptr; }));
         CameraTestScripts::CameraEventAction() = nullptr;
         std::erase(m_Objects, doomedObject);
         EXPECT_EQ(RenderFrame(), (EventList{"after:OnPreCull", "after:OnPreRender", "after:OnPostRender"}));
@@ -879,6 +886,143 @@ TEST_F(CameraScriptRenderersTest, MeshesQueuedAsTheCameraIsToldOfItsRenderAreLef
     CameraTestScripts::CameraEventAction() = nullptr;
     ExpectOnlyTheRightQuad();
     GetSceneIntermediateRenderers().Clear();
+}
+
+
+// Copies the image on, as a script's image filter does.
+void CopyingFilter(Object*, RenderTexture* source, RenderTexture* destination) { Blit(source, destination); }
+
+// A screen camera whose own script gives it a target texture as it is told it has rendered: the
+// frame it drew for the screen ends on the screen, whatever its image filters, transparent objects
+// and all; the texture is the camera's from the next frame.
+TEST_F(CameraScriptRenderersTest, ATargetTextureGivenAsTheCameraIsToldItRenderedTakesTheNextFrame) {
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    Material* transparent = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    transparent->SetCustomRenderQueue(3000);
+    // Clearing only depth, the camera with a final filter draws straight into the back buffer.
+    std::vector<std::pair<bool, int>> cases;
+    for (const bool afterOpaque : {false, true})
+        for (const int clearFlags : {kClearSolidColor, kClearDepthOnly}) cases.emplace_back(afterOpaque, clearFlags);
+    for (const auto& [afterOpaque, clearFlags] : cases) {
+        SCOPED_TRACE(afterOpaque ? "filter after the opaque objects" : "final filter");
+        SCOPED_TRACE(clearFlags);
+        // No pooled texture holds an earlier case's image.
+        GetRenderBufferManager().Cleanup();
+        GameObject& quad = MakeQuad(0.0f, transparent).GetGameObject();
+        Camera& camera = MakeCamera(false);
+        camera.SetClearFlags(clearFlags);
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+        camera.GetImageFilters().AddImageFilter(
+            ImageFilter{camera.GetGameObject().GetTransformPtr(), &CopyingFilter, false, afterOpaque});
+        RenderTexture& texture = MakeHalfSizeTexture();
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (now == "OnPostRender") camera.SetTargetTexture(&texture);
+        };
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        RenderTexture::SetActive(nullptr);
+        const float black[4] = {0, 0, 0, 1};
+        device.Clear(kGfxClearAll, black, 1.0f, 0);
+        Renderer::UpdateAllRenderers();
+        GetRenderManager().RenderCameras();
+        RenderTexture::SetActive(nullptr);
+        device.EndFrame();
+        CameraTestScripts::CameraEventAction() = nullptr;
+        EXPECT_EQ(camera.GetTargetTexture(), &texture);
+        ExpectOnlyTheRightQuad();
+        camera.SetTargetTexture(nullptr);
+        Object::DestroySingleObject(&texture);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        DestroyNow(&camera.GetGameObject());
+        DestroyNow(&quad);
+    }
+}
+
+// Filters added while the camera renders, by its own script as it is told of its render or by a
+// filter of the first stage: they join the chain from the camera's next frame, so the frame ends
+// on the screen as drawn and no filter is handed an image of nothing.
+std::vector<std::pair<RenderTexture*, RenderTexture*>> s_LateCalls;
+void LateCopyingFilter(Object*, RenderTexture* source, RenderTexture* destination) {
+    s_LateCalls.emplace_back(source, destination);
+    Blit(source, destination);
+}
+
+TEST_F(CameraScriptRenderersTest, AFilterAddedWhileTheCameraRendersJoinsItsNextFrame) {
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    for (const char* event : {"OnPreRender", "OnPostRender"})
+        for (const bool afterOpaque : {false, true}) {
+            SCOPED_TRACE(event);
+            SCOPED_TRACE(afterOpaque ? "after the opaque objects" : "final");
+            GetRenderBufferManager().Cleanup();
+            GameObject& quad = MakeQuad(0.0f, Diffuse()).GetGameObject();
+            Camera& camera = MakeCamera(false);
+            AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+            Transform* behaviour = camera.GetGameObject().GetTransformPtr();
+            bool added = false;
+            CameraTestScripts::CameraEventAction() = [&, event = std::string(event)](MonoBehaviour&, const std::string& now) {
+                if (now != event || added) return;
+                camera.GetImageFilters().AddImageFilter(ImageFilter{behaviour, &LateCopyingFilter, false, afterOpaque});
+                added = true;
+            };
+            s_LateCalls.clear();
+            for (int frame = 0; frame < 2; ++frame) {
+                SCOPED_TRACE(frame);
+                GfxDevice& device = GetGfxDevice();
+                device.BeginFrame();
+                RenderTexture::SetActive(nullptr);
+                const float black[4] = {0, 0, 0, 1};
+                device.Clear(kGfxClearAll, black, 1.0f, 0);
+                Renderer::UpdateAllRenderers();
+                GetRenderManager().RenderCameras();
+                RenderTexture::SetActive(nullptr);
+                device.EndFrame();
+                ExpectOnlyTheRightQuad();
+                EXPECT_EQ(s_LateCalls.size(), size_t(frame));
+            }
+            for (const auto& [source, destination] : s_LateCalls) EXPECT_NE(source, nullptr);
+            CameraTestScripts::CameraEventAction() = nullptr;
+            camera.GetImageFilters().RemoveImageFilter(behaviour, &LateCopyingFilter);
+            EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+            DestroyNow(&camera.GetGameObject());
+            DestroyNow(&quad);
+        }
+}
+
+// The camera's only filter removed while it renders, as a behaviour disabled by a script when the
+// camera is told of its render: the frame the camera drew for the filter still ends on the screen.
+TEST_F(CameraScriptRenderersTest, AFilterRemovedWhileTheCameraRendersLeavesTheFrameOnTheScreen) {
+    ProduceBuiltinShader(kBlitCopyShaderResourceName);
+    for (const char* event : {"OnPreRender", "OnPostRender"})
+        for (const bool afterOpaque : {false, true})
+            for (const int clearFlags : {kClearSolidColor, kClearDepthOnly}) {
+            SCOPED_TRACE(event);
+            SCOPED_TRACE(afterOpaque ? "after the opaque objects" : "final");
+            SCOPED_TRACE(clearFlags);
+            GetRenderBufferManager().Cleanup();
+            GameObject& quad = MakeQuad(0.0f, Diffuse()).GetGameObject();
+            Camera& camera = MakeCamera(false);
+            camera.SetClearFlags(clearFlags);
+            AddRecorder<CameraTestScripts::CameraEventRecorder>(camera.GetGameObject());
+            Transform* behaviour = camera.GetGameObject().GetTransformPtr();
+            camera.GetImageFilters().AddImageFilter(ImageFilter{behaviour, &CopyingFilter, false, afterOpaque});
+            CameraTestScripts::CameraEventAction() = [&, event = std::string(event)](MonoBehaviour&, const std::string& now) {
+                if (now == event) camera.GetImageFilters().RemoveImageFilter(behaviour, &CopyingFilter);
+            };
+            GfxDevice& device = GetGfxDevice();
+            device.BeginFrame();
+            RenderTexture::SetActive(nullptr);
+            const float black[4] = {0, 0, 0, 1};
+            device.Clear(kGfxClearAll, black, 1.0f, 0);
+            Renderer::UpdateAllRenderers();
+            GetRenderManager().RenderCameras();
+            RenderTexture::SetActive(nullptr);
+            device.EndFrame();
+            ExpectOnlyTheRightQuad();
+            CameraTestScripts::CameraEventAction() = nullptr;
+            EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+            DestroyNow(&camera.GetGameObject());
+            DestroyNow(&quad);
+        }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

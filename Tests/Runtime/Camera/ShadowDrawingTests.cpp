@@ -134,6 +134,34 @@ TEST_F(ShadowDrawingTest, ACastersShadowDarkensTheWallBehindItForEachLightKindHa
     }
 }
 
+// A camera that keeps the colour of what was drawn before it (clear flags depth only, or nothing)
+// draws its lit objects after the shadow maps it rendered: leaving a map of no colour does not
+// leave the colour writes off.
+TEST_F(ShadowDrawingTest, ACameraThatKeepsTheColourDrawsItsObjectsAfterItsShadowMaps) {
+    ASSERT_TRUE(DeviceSupportsShadows());
+    for (const int clearFlags : {kClearDepthOnly, kClearNothing}) {
+        SCOPED_TRACE(clearFlags);
+        MakeWall(-2.0f, 4);
+        MakeCaster(-1.5f);
+        Light& light = MakeShadowLight(kLightDirectional, 1, Vector3f(-3, 0, -4));
+        Camera& camera = MakeCamera(true);
+        camera.SetClearFlags(clearFlags);
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        const float blue[4] = {0, 0, 1, 1};
+        device.Clear(kGfxClearAll, blue, 1.0f, 0);
+        device.EndFrame();
+        RenderFrame();
+        // The lit wall beside the caster's shadow, not the colour of before.
+        const std::array<int, 4> lit = ReadPixel(28, 32);
+        EXPECT_GT(lit[0], 60) << lit[0] << " " << lit[1] << " " << lit[2];
+        camera.SetEnabled(false);
+        light.SetEnabled(false);
+        for (GameObject* object : m_Objects) DestroyObjectHighLevel(object);
+        m_Objects.clear();
+    }
+}
+
 // On the light pre-pass path the directional light's shadows are collected over the screen (and
 // blurred when soft) before the light is drawn; without casters its map fails and the wall is lit.
 TEST_F(ShadowDrawingTest, OnThePrePassPathADirectionalLightsCollectedShadowDarkensTheWall) {
