@@ -34,7 +34,12 @@ void BuildingHoldModule::Stop(bool release) {
 }
 
 void BuildingHoldModule::ReleaseAndEscape() {
-    if (IsLive(heldBuilding)) heldBuilding->MarkRemoved();
+    // The building it was taken from loses it, which tells the block; a block no building holds is
+    // told itself.
+    if (IsLive(heldBuilding)) {
+        const ScriptRef<BuildingManager> manager = BuildingManager::Instance();
+        if (!IsLive(manager) || !manager->LoseBlock(heldBuilding)) heldBuilding->MarkRemoved();
+    }
     if (HasOwner()) owner->Remove(false, true);
 }
 

@@ -103,6 +103,18 @@ void BuildingManager::DropBlockAt(OrvexEngine::Vector3 position, const ScriptRef
     }
 }
 
+// A block carried off the planet is lost to the building that held it: it no longer stands.
+bool BuildingManager::LoseBlock(const ScriptRef<BuildingBlock>& block) {
+    bool lost = false;
+    for (int32_t i = 0; i < Buildings->get_Count(); ++i) {
+        ScriptRef<Building> building = Buildings->get_Item(i);
+        if (!building || !IsLive(building->HeldBlock) || building->HeldBlock.Get() != block.Get()) continue;
+        building->OnHit(ScriptRef<ScriptObject>(block));
+        lost = true;
+    }
+    return lost;
+}
+
 int32_t BuildingManager::StandingBlocks() {
     int32_t standing = 0;
     for (int32_t i = 0; i < Buildings->get_Count(); ++i)
@@ -123,5 +135,6 @@ ORVEX_REGISTER(Game::BuildingManager, Game::kGameImage, "", "BuildingManager") {
      .method(ORVEX_METHOD(Public, GetById), {"id"}).method(ORVEX_METHOD(Public, SelectTarget), {"enemy"})
      .method(ORVEX_METHOD(Public, SelectTargetAt), {"angle", "direction"})
      .method(ORVEX_METHOD(Public, Register), {"building"}).method(ORVEX_METHOD(Public, ReturnBlock), {"building"})
-     .method(ORVEX_METHOD(Public, DropBlockAt), {"position", "block"}).method(ORVEX_METHOD(Public, StandingBlocks));
+     .method(ORVEX_METHOD(Public, DropBlockAt), {"position", "block"})
+     .method(ORVEX_METHOD(Public, LoseBlock), {"block"}).method(ORVEX_METHOD(Public, StandingBlocks));
 }

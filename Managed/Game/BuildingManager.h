@@ -54,6 +54,7 @@ public:
     ScriptRef<BuildingBlock> Register(const ScriptRef<Building>& building);
     void ReturnBlock(const ScriptRef<Building>& building);
     void DropBlockAt(OrvexEngine::Vector3 position, const ScriptRef<BuildingBlock>& block);
+    bool LoseBlock(const ScriptRef<BuildingBlock>& block);
     int32_t StandingBlocks();
 };
 

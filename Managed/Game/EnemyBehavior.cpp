@@ -315,7 +315,10 @@ void EnemyBehavior::FreezeThenDie(float seconds) {
     Invoke(Name<Names::kEnemyShatterMethod>(), seconds);
 }
 
+// A shatter reported again once the enemy is out of its life, as two shots inside its trigger in
+// one physics step both report, ends nothing more: its death and reward came with the first.
 void EnemyBehavior::Shatter() {
+    if (dead || dying) return;
     frozen = false;
     Die();
 }

@@ -58,6 +58,7 @@ void EnemyBehavior_Hatch::Open(float value) {
     LogLine("Hatch opens with key " + std::to_string(value));
     if (key != kNoKey) return;
     key = value;
+    openingHit = false;
     TweenLid(kOpenHeight, Name<Names::kHatchOpenedMethod>());
     if (IsLive(keyMarker)) keyMarker->ShowValue(MarkerValue(key));
 }
@@ -100,6 +101,14 @@ void EnemyBehavior_Hatch::OnHitBy(const ScriptRef<OrvexEngine::Collider>& other)
     if (IsLive(other) && other->get_gameObject()->CompareTag(Name<Names::kProjectileTag>())) SetTriggerEnabled(false);
 }
 
+// Two shots inside the trigger in one physics step both report their entry, though the first
+// switches the trigger off: the second is no hit of this opening.
+bool EnemyBehavior_Hatch::TakeOpeningHit() {
+    if (openingHit) return false;
+    openingHit = true;
+    return true;
+}
+
 void EnemyBehavior_Hatch::MarkCorrect() {
     if (!IsLive(keyMarker)) return;
     LogLine("Hatch lamp was " + std::to_string(keyMarker->CurrentValue()));
@@ -116,11 +125,12 @@ void EnemyBehavior_Hatch::MarkWrong() {
 
 ORVEX_REGISTER(Game::EnemyBehavior_Hatch, Game::kGameImage, "", "EnemyBehavior_Hatch") {
     c.field(ORVEX_FIELD(Public, lid)).field(ORVEX_FIELD(Public, hitTrigger)).field(ORVEX_FIELD(Public, keyMarker))
-     .field(ORVEX_FIELD(Public, key))
+     .field(ORVEX_FIELD(Public, key)).field(ORVEX_FIELD(Private, openingHit))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Setup)).method(ORVEX_METHOD(Public, OnHitBy), {"other"})
      .property("Key", ORVEX_METHOD(Public, get_Key), kNoAccessor)
      .method(ORVEX_METHOD(Public, Open), {"value"}).method(ORVEX_METHOD(Public, Close)).method(ORVEX_METHOD(Public, RaiseLid))
      .method(ORVEX_METHOD(Public, LowerLid)).method(ORVEX_METHOD(Public, ResetKey)).method(ORVEX_METHOD(Public, EnableTrigger))
      .method(ORVEX_METHOD(Public, MarkCorrect)).method(ORVEX_METHOD(Public, MarkWrong))
+     .method(ORVEX_METHOD(Public, TakeOpeningHit))
      .method(ORVEX_STATIC_METHOD(Public, MarkerValue), {"key"}).method(ORVEX_METHOD(Private, Start));
 }

@@ -36,10 +36,14 @@ public:
     void EnableTrigger();
     void MarkCorrect();
     void MarkWrong();
+    // True for the first hit of an opening only.
+    bool TakeOpeningHit();
     // The lamp's symbol of a key: 0.166 for 0.25, 0.33 for 0.5, 0 for any other.
     static float MarkerValue(float key);
 
 private:
+    bool openingHit;
+
     void Start();
     void TweenLid(float height, ScriptString* finished);
     void PlainTweenLid(float height);

@@ -281,7 +281,7 @@ void EnemyBehavior_HatchBoss::ArrangeHatches() {
 }
 
 void EnemyBehavior_HatchBoss::OnHatchHit(const ScriptRef<EnemyBehavior_Hatch>& hatch) {
-    if (!IsLive(hatch)) return;
+    if (!IsLive(hatch) || !hatch->TakeOpeningHit()) return;
     if (hatch->get_Key() != puzzleKey) {
         hatch->MarkWrong();
         return;

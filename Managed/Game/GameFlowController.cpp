@@ -151,7 +151,13 @@ void GameFlowController::Wire(bool subscribe) {
            BindDelegate<System::Action<int32_t>>(this, "OnItemChosen"));
 }
 
+// A shot still in flight may take the last life once the last wave is won, or kill the last enemy
+// once the lives ran out: the level keeps the end it came to first.
 void GameFlowController::ShowOutcome(bool levelWon) {
+    if (failed) {
+        LogLine("Game flow: the level is lost; its waves' outcome is not shown");
+        return;
+    }
     won = levelWon;
     const bool flag = levelWon;
     StartCoroutine(Name<Names::kOutcomeMethod>(), Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &flag));
@@ -209,7 +215,9 @@ void GameFlowController::ReleaseReferences() {
 }
 
 void GameFlowController::OnLivesChanged(int32_t lives) {
-    if (lives == 0) RaiseEvent(LevelFailed);
+    if (lives != 0 || won) return;
+    failed = true;
+    RaiseEvent(LevelFailed);
 }
 
 // The display's slots count from 0, the vehicle's weapon slots from 1.
@@ -243,7 +251,7 @@ ORVEX_REGISTER(Game::GameFlowController, Game::kGameImage, "", "GameFlowControll
     c.field(ORVEX_FIELD(Public, soundManagerPrefab)).field(ORVEX_FIELD(Public, director))
      .field(ORVEX_FIELD(Public, buildingManager)).field(ORVEX_FIELD(Public, battle)).field(ORVEX_FIELD(Public, battleContext))
      .field(ORVEX_FIELD(Public, directorStarted)).field(ORVEX_FIELD(Public, outcomeDelay))
-     .field(ORVEX_FIELD(Public, countdownPending)).field(ORVEX_FIELD(Public, won)).field(ORVEX_FIELD(Public, upDirection))
+     .field(ORVEX_FIELD(Public, countdownPending)).field(ORVEX_FIELD(Public, won)).field(ORVEX_FIELD(Private, failed)).field(ORVEX_FIELD(Public, upDirection))
      .field(ORVEX_FIELD(Public, activeEffects)).field(ORVEX_FIELD(Public, effectsActive))
      .event(ORVEX_STATIC_EVENT_OF(Public, CountdownTick)).event(ORVEX_STATIC_EVENT_OF(Public, LevelReady))
      .event(ORVEX_STATIC_EVENT_OF(Public, OutcomeShown)).event(ORVEX_STATIC_EVENT_OF(Public, LevelWon))

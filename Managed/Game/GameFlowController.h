@@ -84,6 +84,9 @@ protected:
     Enumerator AnnounceOutcome(bool levelWon);
 
 private:
+    // Set when the lives ran out: a lost level shows no outcome of its waves.
+    bool failed;
+
     void Wire(bool subscribe);
 };
 

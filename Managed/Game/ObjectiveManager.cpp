@@ -181,7 +181,7 @@ void ObjectiveManager::EvaluateAll() {
 void ObjectiveManager::StartTimers() {
     InitializeClass();
     for (const ScriptRef<Objective>& objective : *LevelObjectives)
-        if (const ScriptRef<TimeLimitObjective> timed = as_cast<TimeLimitObjective>(objective)) timed->paused = false;
+        if (const ScriptRef<TimeLimitObjective> timed = as_cast<TimeLimitObjective>(objective)) timed->StartTimer();
 }
 
 bool ObjectiveManager::BuyObjective(const Str& id) {

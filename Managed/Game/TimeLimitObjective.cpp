@@ -22,6 +22,8 @@ void TimeLimitObjective::SetParameter(const Str& node) { limit = static_cast<flo
 void TimeLimitObjective::Activate() {
     Objective::Activate();
     remaining = limit;
+    started = false;
+    overlayOpen = false;
     paused = true;
 }
 
@@ -45,8 +47,23 @@ void TimeLimitObjective::OnGameEvent(float delta) {
     if (remaining < 0) state = Failed;
 }
 
-void TimeLimitObjective::OnOverlayOpened() { paused = true; }
-void TimeLimitObjective::OnOverlayClosed() { paused = false; }
+// An overlay closed before the waves began, or a start while one is open, leaves the clock standing.
+void TimeLimitObjective::OnOverlayOpened() {
+    overlayOpen = true;
+    RefreshPaused();
+}
+
+void TimeLimitObjective::OnOverlayClosed() {
+    overlayOpen = false;
+    RefreshPaused();
+}
+
+void TimeLimitObjective::StartTimer() {
+    started = true;
+    RefreshPaused();
+}
+
+void TimeLimitObjective::RefreshPaused() { paused = !started || overlayOpen; }
 
 void TimeLimitObjective::Evaluate() {
     if (state == Closed || Evaluated) return;
@@ -73,11 +90,12 @@ Objective::Str TimeLimitObjective::ProgressText() {
 
 ORVEX_REGISTER(Game::TimeLimitObjective, Game::kGameImage, "", "TimeLimitObjective") {
     c.field(ORVEX_FIELD(Public, limit)).field(ORVEX_FIELD(Public, remaining)).field(ORVEX_FIELD(Public, paused))
+     .field(ORVEX_FIELD(Public, started)).field(ORVEX_FIELD(Public, overlayOpen))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Activate))
      .method(ORVEX_METHOD(Public, ResetProgress)).method(ORVEX_METHOD(Public, Subscribe))
      .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, Evaluate))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))
      .method(ORVEX_METHOD(Public, OnGameEvent), {"delta"}).method(ORVEX_METHOD(Public, OnOverlayOpened))
-     .method(ORVEX_METHOD(Public, OnOverlayClosed));
+     .method(ORVEX_METHOD(Public, OnOverlayClosed)).method(ORVEX_METHOD(Public, StartTimer));
 }

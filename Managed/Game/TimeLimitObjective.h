@@ -11,6 +11,8 @@ public:
     float limit;
     float remaining;
     bool paused;
+    bool started;
+    bool overlayOpen;
 
     void ctor();
     void SetParameter(const Str& node) override;
@@ -24,6 +26,10 @@ public:
     void OnGameEvent(float delta);
     void OnOverlayOpened();
     void OnOverlayClosed();
+    void StartTimer();
+
+private:
+    void RefreshPaused();
 };
 
 }  // namespace Game

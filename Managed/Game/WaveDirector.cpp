@@ -8,6 +8,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GamePools.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -72,6 +73,8 @@ void WaveDirector::BeginCurrentWave() {
     }
     currentWave->StartWave(waveIndex);
     waveStartTime = OrvexEngine::Time::get_time();
+    // The level's clocks run from its first wave on.
+    if (waveIndex == 0) ObjectiveManager::Instance()->StartTimers();
     RaiseEvent(WaveStarted, currentWave);
 }
 

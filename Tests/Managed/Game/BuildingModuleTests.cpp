@@ -253,6 +253,7 @@ TEST_F(BuildingModuleTest, AStopThatReleasesGivesTheBlockBackWhileAPlainStopOnly
 TEST_F(BuildingModuleTest, AClimbNearItsRadiusSnapsThereLosesTheBlockAndEscapesUnpaid) {
     const ScriptRef<BuildingBlock> block = manager->Register(building);
     block->Take();
+    ASSERT_EQ(manager->StandingBlocks(), 1);
     ModuleEnemyWith<Game::ClimbAwayModule> made = Make<Game::ClimbAwayModule>("Climber");
     made.module->Hold(ScriptRef<Game::EnemyBehavior>(made.enemy), block);
     made.enemy->moduleRadius = 69.95f;
@@ -263,6 +264,10 @@ TEST_F(BuildingModuleTest, AClimbNearItsRadiusSnapsThereLosesTheBlockAndEscapesU
     EXPECT_TRUE(made.enemy->get_Escaped());
     EXPECT_FALSE(made.enemy->awardOnRemove);
     EXPECT_EQ(ModuleEnemy::Take(), (Events{4}));
+    // Carried off, the block no longer stands: the level's result paid for it.
+    EXPECT_EQ(manager->StandingBlocks(), 0);
+    EXPECT_FALSE(building->HasBlocks());
+    EXPECT_FALSE(building->get_HeldBlock());
     Frames(5);
     EXPECT_TRUE(ModuleEnemy::Take().empty());
 }

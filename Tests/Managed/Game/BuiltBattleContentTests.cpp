@@ -245,10 +245,11 @@ TEST_F(BuiltBattleContentTest, ASeekerPullsABuildingsBlockUpAndClimbsAwayWithIt)
     EXPECT_EQ(states, (States{State::Engaged, State::Seeking, State::Withdrawing}));
     EXPECT_TRUE(seeker->escaped);
     EXPECT_NEAR(Radius(seeker), 70.0f, 0.2f);
-    // It took the block of the building it sought, and carried it off.
+    // It took the block of the building it sought, and carried it off: the building has lost it.
     EXPECT_EQ(ModuleOf<Game::BuildingPullModule>(seeker)->targetBuilding.Get(), building.Get());
     EXPECT_TRUE(building->Claimed);
-    EXPECT_EQ(building->get_HeldBlock().Get(), block.Get());
+    EXPECT_FALSE(building->get_HeldBlock());
+    EXPECT_FALSE(building->Blocks->Contains(block));
     EXPECT_FALSE(block->get_gameObject()->get_activeSelf());
     EXPECT_FALSE(block->Present);
     EXPECT_EQ(WaveListener::Count("EnemyKilled"), 0);

@@ -251,6 +251,16 @@ TEST_F(EnemyBehaviorTest, FreezingHoldsTheEnemyUntilItShatters) {
     EXPECT_EQ(EnemyListener::Take(), (Lines{"removed later", "enemy removed later", "any removed", "recycled later"}));
 }
 
+// Two shots inside a lone hatch's trigger in one physics step each report the hit that shatters it.
+TEST_F(EnemyBehaviorTest, AShatterReportedTwiceKillsAndPaysOnce) {
+    ScriptRef<EnemyBehavior> twice = MakeEnemy(1.0f, 100, "twice");
+    twice->Shatter();
+    twice->Shatter();
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"killed twice"}));
+    Frames(twice, 30);
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"removed twice", "enemy removed twice", "any removed", "recycled twice"}));
+}
+
 TEST_F(EnemyBehaviorTest, TheRelaysFirstSignalCuesTheIntroOncePerSpawnThatAsksForIt) {
     GameObject& object = scene.Make("relayed");
     GameObject& modelObject = scene.MakeChild("model", object);

@@ -223,6 +223,39 @@ TEST_F(GameFlowControllerTest, TheLevelIsFailedOnceWhenTheLivesReachZero) {
     EXPECT_EQ(GameFlowListener::Take(), (Lines{"LevelFailed"}));
 }
 
+// A shot still in flight takes the last life after the last wave is won, or kills the last enemy
+// after the lives ran out: the level ended both ways, its win announced over its failure, or a lost
+// level saved as won.
+TEST_F(GameFlowControllerTest, ALevelKeepsTheEndItCameToFirst) {
+    RaiseEvent(LevelStartPanel::Ready);
+    ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    while (progress->get_Lives() > 1) progress->LoseLife();
+    GameFlowListener::Take();
+    RaiseEvent(WaveDirector::WaveEnded, true);
+    progress->LoseLife();
+    RunFramesOf(2.6f);
+    Lines heard = GameFlowListener::Take();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "LevelFailed"), 0);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "OutcomeShown won"), 1);
+
+    ScriptRef<GameFlowController> lost = Add<GameFlowController>("lost");
+    flow->set_enabled(false);
+    lost->BeginLevel();
+    while (progress->get_Lives() < 1) progress->GainLife();
+    LevelManager::PendingCoins = 7;
+    battle->battleStopped = false;
+    GameFlowListener::Take();
+    while (progress->get_Lives() > 0) progress->LoseLife();
+    RaiseEvent(WaveDirector::WaveEnded, true);
+    RunFramesOf(2.6f);
+    heard = GameFlowListener::Take();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "LevelFailed"), 1);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& line) { return line.rfind("OutcomeShown", 0) == 0; }), 0);
+    EXPECT_FALSE(lost->won);
+    EXPECT_EQ(LevelManager::PendingCoins, 7);
+    EXPECT_FALSE(battle->battleStopped);
+}
+
 TEST_F(GameFlowControllerTest, ALevelBeginsFromItsWorldSettingsAndWithoutADirectorNoCountdownRuns) {
     ScriptRef<WorldSettings> world = Add<WorldSettings>("world");
     EXPECT_EQ(world->PlanetRadius, 30.0f);

@@ -230,6 +230,27 @@ TEST_F(HatchBossTest, AKeyedHatchIgnoresAnotherOpeningAndItsTriggerTakesOneHitPe
     EXPECT_NEAR(hatch->keyMarker->CurrentValue(), 0.33f, 1e-6f);
 }
 
+// Two shots inside a hatch's trigger in one physics step both report their entry, though the first
+// switches the trigger off: one opening counted twice, and two keyed hatches solved the puzzle.
+TEST_F(HatchBossTest, AnOpeningCountsOnceHoweverManyShotsReportItsHitAndTheNextOpeningCountsAgain) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(1.0f);
+    ScriptRef<EnemyBehavior_Hatch> hatch = MakeHatch("hatch");
+    boss->puzzleKey = 0.25f;
+    hatch->Open(0.25f);
+    world.Frames(100);
+    boss->OnHatchHit(hatch);
+    boss->OnHatchHit(hatch);
+    EXPECT_EQ(boss->matches, 1);
+    EXPECT_FALSE(Dark(boss->keyDisplay2));
+    hatch->Close();
+    world.Frames(100);
+    hatch->Open(0.25f);
+    world.Frames(100);
+    boss->OnHatchHit(hatch);
+    EXPECT_EQ(boss->matches, 2);
+    EXPECT_TRUE(Dark(boss->keyDisplay2));
+}
+
 TEST_F(HatchBossTest, ABlockerStopsShotsAndTheFirstWhileBlockingBreaksItAndIsReported) {
     ScriptRef<ProjectileBlocker> blocker = Blocker(scene.Make("holder"), "blocker");
     auto recorder = New<OrvexTest::BlockHitRecorder>();

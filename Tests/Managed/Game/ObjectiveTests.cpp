@@ -26,13 +26,16 @@
 #include "Managed/Game/UseLimitObjective.h"
 #include "Managed/Game/VariantFlagKillObjective.h"
 #include "Managed/Game/VariantKillWhileStandingObjective.h"
+#include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/CountingWave.h"
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace OrvexTest {
@@ -238,6 +241,35 @@ TEST_F(ObjectiveTest, ATimeLimitRunsOnlyOnceTheTimersStartAndNeverWhileAnOverlay
     // Finished, it hears the clock no more.
     RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
     EXPECT_EQ(timed->remaining, -2.0f);
+}
+
+// The level's first wave starts its clocks: nothing else did, so a time limit never ran unless an
+// overlay was closed, and then it ran from that close, even before the waves began.
+TEST_F(ObjectiveTest, ATimeLimitRunsFromTheFirstWaveOnAndNotFromAnOverlayClosedBeforeIt) {
+    ScriptRef<Game::TimeLimitObjective> timed = Started<Game::TimeLimitObjective>({"TimeLimit", "fast", "10", 20, 10});
+    OrvexTest::BehaviourScene scene;
+    const auto add = [&](const char* name, ScriptClass* cls) { return scene.Add(scene.Make(name), cls).GetInstance(); };
+    const auto director = ScriptRef<Game::WaveDirector>::FromObject(add("director", Game::WaveDirector::StaticClass()));
+    for (const char* name : {"first", "second"})
+        director->waves->Add(ScriptRef<Game::MajorWaveBase>::FromObject(add(name, OrvexTest::CountingWave::StaticClass())));
+    // A hint shown and closed during the countdown.
+    RaiseEvent(Game::HUDController::GamePaused);
+    RaiseEvent(Game::HUDController::GameResumed);
+    RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
+    EXPECT_EQ(timed->remaining, 10.0f);
+    // The first wave begins while a hint is open: the clock waits for it to close.
+    RaiseEvent(Game::HUDController::GamePaused);
+    director->StartNextWave();
+    RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
+    EXPECT_EQ(timed->remaining, 10.0f);
+    RaiseEvent(Game::HUDController::GameResumed);
+    RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
+    EXPECT_EQ(timed->remaining, 6.0f);
+    // It runs on through the next wave and stops past its limit.
+    Game::MajorWaveBase::RaiseCompleted();
+    director->BeginCurrentWave();
+    RaiseEvent(Game::GameFlowController::Ticked, 7.0f);
+    EXPECT_EQ(timed->state, Objective::Failed);
 }
 
 TEST_F(ObjectiveTest, BuyingAnObjectiveSpendsItsSkipPriceOnceAndSavesItWithoutReward) {
