@@ -93,7 +93,8 @@ Str Localization::Localize(const Str& key) {
 }
 
 void Localization::Awake() {
-    if (Object::op_Implicit(mInstance)) {
+    // The instance may already be this one: a call made while the scene woke found it by search.
+    if (Object::op_Implicit(mInstance) && mInstance.Get() != this) {
         Object::Destroy(get_gameObject());
         return;
     }
