@@ -26,6 +26,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/TextAsset.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/UILanguages.h"
 
@@ -303,6 +304,26 @@ TEST_F(UILocalizationTest, ALocalizedPopupListRelabelsItsChoice) {
     EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Main menu");
     localization->set_currentLanguage(Text("Deutsch"));
     EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Hauptmenue");
+}
+
+// A localized popup list with nothing chosen yet keeps its empty label, and the language change
+// goes on to the widgets after it.
+TEST_F(UILocalizationTest, APopupListWithoutAChoiceLetsTheLanguageChangeGoOn) {
+    auto localization = MakeLocalization("English");
+    auto go = MakeObject("menu", root);
+    auto list = go->AddComponent<UIToolkit::UIPopupList>();
+    list->isLocalized = true;
+    list->textLabel = MakeObject("shown", go)->AddComponent<UIToolkit::UILabel>();
+    auto label = MakeObject("title", root)->AddComponent<UIToolkit::UILabel>();
+    label->set_text(Text("Title"));
+    label->get_gameObject()->AddComponent<UIToolkit::UILocalize>();
+    RunFrame();
+    OrvexTest::LogCapture log;
+    localization->set_currentLanguage(Text("Deutsch"));
+    EXPECT_EQ(label->get_text()->ToUtf8(), "Hauptmenue");
+    EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "");
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    EXPECT_EQ(Localization::Localize(nullptr), nullptr);
 }
 
 // The picker lists the languages, shows the current one and switches to the one chosen.
