@@ -146,6 +146,15 @@ protected:
         return localization;
     }
 
+    // A localized popup list under the root that shows its choice on a label of its own.
+    ScriptRef<UIToolkit::UIPopupList> LocalizedPopupList() {
+        auto go = MakeObject("menu", root);
+        auto list = go->AddComponent<UIToolkit::UIPopupList>();
+        list->isLocalized = true;
+        list->textLabel = MakeObject("shown", go)->AddComponent<UIToolkit::UILabel>();
+        return list;
+    }
+
     BuildObjects objects;
     ScriptRef<OrvexEngine::GameObject> root;
 };
@@ -295,10 +304,7 @@ TEST_F(UILocalizationTest, ATextInputsLabelGetsTheInputsDefaultText) {
 // A localized popup list shows its choice in the new language once the language changes.
 TEST_F(UILocalizationTest, ALocalizedPopupListRelabelsItsChoice) {
     auto localization = MakeLocalization("English");
-    auto go = MakeObject("menu", root);
-    auto list = go->AddComponent<UIToolkit::UIPopupList>();
-    list->isLocalized = true;
-    list->textLabel = MakeObject("shown", go)->AddComponent<UIToolkit::UILabel>();
+    auto list = LocalizedPopupList();
     list->items->Add(Text("Title"));
     RunFrame();
     EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Main menu");
@@ -310,10 +316,7 @@ TEST_F(UILocalizationTest, ALocalizedPopupListRelabelsItsChoice) {
 // goes on to the widgets after it.
 TEST_F(UILocalizationTest, APopupListWithoutAChoiceLetsTheLanguageChangeGoOn) {
     auto localization = MakeLocalization("English");
-    auto go = MakeObject("menu", root);
-    auto list = go->AddComponent<UIToolkit::UIPopupList>();
-    list->isLocalized = true;
-    list->textLabel = MakeObject("shown", go)->AddComponent<UIToolkit::UILabel>();
+    auto list = LocalizedPopupList();
     auto label = MakeObject("title", root)->AddComponent<UIToolkit::UILabel>();
     label->set_text(Text("Title"));
     label->get_gameObject()->AddComponent<UIToolkit::UILocalize>();
