@@ -81,6 +81,8 @@ void Localization::Load(const ScriptRef<TextAsset>& asset) {
 }
 
 Str Localization::Get(const Str& key) {
+    // No key has no text: the map refuses to look it up, which would stop a language change's broadcast.
+    if (!key) return key;
     Str text;
     if (mDictionary->TryGetValue(System::String::Concat(key, " Mobile"_s), text)) return text;
     if (mDictionary->TryGetValue(key, text)) return text;
@@ -93,7 +95,8 @@ Str Localization::Localize(const Str& key) {
 }
 
 void Localization::Awake() {
-    if (Object::op_Implicit(mInstance)) {
+    // The instance may already be this one: a call made while the scene woke found it by search.
+    if (Object::op_Implicit(mInstance) && mInstance.Get() != this) {
         Object::Destroy(get_gameObject());
         return;
     }

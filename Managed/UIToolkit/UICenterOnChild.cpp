@@ -22,8 +22,9 @@ void UICenterOnChild::ctor() { springStrength = 8.0f; }
 
 void UICenterOnChild::OnEnable() { Recenter(); }
 
+// The handler stays with the panel and its bars after this component is destroyed.
 void UICenterOnChild::OnDragFinished() {
-    if (get_enabled()) Recenter();
+    if (IsAlive(ScriptRef<UICenterOnChild>(this)) && get_enabled()) Recenter();
 }
 
 void UICenterOnChild::Recenter() {

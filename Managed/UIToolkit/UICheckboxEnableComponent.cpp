@@ -11,11 +11,22 @@ void UICheckboxEnableComponent::Start() {
     ScriptRef<UICheckbox> cb = GetComponent<UICheckbox>();
     if (!IsAlive(cb)) return;
     usingCallback = true;
-    ScriptRef<UICheckbox::OnStateChange> apply = BindDelegate<UICheckbox::OnStateChange>(this, "OnActivateDelegate");
-    cb->onStateChange = ScriptRef<UICheckbox::OnStateChange>::FromObject(
-        System::Delegate::Combine(ScriptRef<System::Delegate>::FromObject(cb->onStateChange.Object()),
-                                  ScriptRef<System::Delegate>::FromObject(apply.Object()))
-            .Object());
+    Subscribe(*cb, true);
+}
+
+// Removed from a checkbox that stays, it is called no more: once destroyed, the call would throw
+// at every change and cut the announcement short.
+void UICheckboxEnableComponent::OnDestroy() {
+    ScriptRef<UICheckbox> cb = GetComponent<UICheckbox>();
+    if (usingCallback && IsAlive(cb)) Subscribe(*cb, false);
+}
+
+void UICheckboxEnableComponent::Subscribe(UICheckbox& cb, bool add) {
+    const auto callbacks = ScriptRef<System::Delegate>::FromObject(cb.onStateChange.Object());
+    const auto apply = ScriptRef<System::Delegate>::FromObject(
+        BindDelegate<UICheckbox::OnStateChange>(this, "OnActivateDelegate").Object());
+    cb.onStateChange = ScriptRef<UICheckbox::OnStateChange>::FromObject(
+        (add ? System::Delegate::Combine(callbacks, apply) : System::Delegate::Remove(callbacks, apply)).Object());
 }
 
 void UICheckboxEnableComponent::OnActivate(bool isActive) {
@@ -30,6 +41,6 @@ void UICheckboxEnableComponent::OnActivateDelegate(bool isActive) {
 
 ORVEX_REGISTER(UIToolkit::UICheckboxEnableComponent, UIToolkit::kUIToolkitImage, "", "UICheckboxEnableComponent") {
     c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, inverse)).field(ORVEX_FIELD(Private, usingCallback))
-     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnActivate), {"isActive"})
+     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnDestroy)).method(ORVEX_METHOD(Private, OnActivate), {"isActive"})
      .method(ORVEX_METHOD(Private, OnActivateDelegate), {"isActive"});
 }

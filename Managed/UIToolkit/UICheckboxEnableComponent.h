@@ -4,6 +4,8 @@
 
 namespace UIToolkit {
 
+class UICheckbox;
+
 class UICheckboxEnableComponent final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(UICheckboxEnableComponent);
 public:
@@ -11,12 +13,15 @@ public:
     bool inverse;
 
     void Start();
+    void OnDestroy();
     // A checkbox on the same object both calls back and messages this object: only one applies.
     void OnActivate(bool isActive);
     void OnActivateDelegate(bool isActive);
 
 private:
     bool usingCallback;
+
+    void Subscribe(UICheckbox& cb, bool add);
 };
 
 }  // namespace UIToolkit

@@ -76,9 +76,10 @@ void UIDraggablePanel::Start() {
     if (IsAlive(verticalScrollBar)) listen(verticalScrollBar, get_shouldMoveVertically());
 }
 
-// Either bar moves the contents to the values of both.
+// Either bar moves the contents to the values of both. A bar keeps the handler after this
+// component is destroyed, and then moves nothing.
 void UIDraggablePanel::OnScrollBarChange(const ScriptRef<UIScrollBar>&) {
-    if (mIgnoreCallbacks) return;
+    if (mIgnoreCallbacks || !IsAlive(ScriptRef<UIDraggablePanel>(this))) return;
     const float x = IsAlive(horizontalScrollBar) ? horizontalScrollBar->get_scrollValue() : 0.0f;
     const float y = IsAlive(verticalScrollBar) ? verticalScrollBar->get_scrollValue() : 0.0f;
     SetDragAmount(x, y, false);

@@ -38,7 +38,8 @@ void UIInputValidator::Start() {
 
 char16_t UIInputValidator::Validate(const ScriptRef<ScriptString>& text, char16_t ch) {
     using namespace ORVEX_FILE_ID;
-    if (logic == Validation::None || !get_enabled()) return ch;
+    // Destroyed, it is still the callback of an input that stays: it passes everything, as when disabled.
+    if (logic == Validation::None || !IsAlive(ScriptRef<UIInputValidator>(this)) || !get_enabled()) return ch;
     const bool empty = System::String::IsNullOrEmpty(text);
     switch (logic) {
     case Validation::Integer:

@@ -140,4 +140,21 @@ TEST_F(UICheckboxTest, TheCompanionsFollowTheStateOncePerChange) {
     EXPECT_TRUE(followed->get_enabled());
 }
 
+// A companion taken off a checkbox that stays is called no more: the box still turns and
+// announces, and the companion's target stays as it was left.
+TEST_F(UICheckboxTest, ACompanionRemovedFromTheBoxLeavesItsChangesWhole) {
+    ScriptRef<UICheckbox> cb = Box("options", nullptr, true);
+    ScriptRef<GameObject> other = MakeObject("other");
+    ScriptRef<UITestListener> followed = other->AddComponent<UITestListener>();
+    ScriptRef<UIToolkit::UICheckboxEnableComponent> enabler = cb->get_gameObject()->AddComponent<UIToolkit::UICheckboxEnableComponent>();
+    enabler->target = followed;
+    RunFrame();
+    OrvexEngine::Object::DestroyImmediate(enabler);
+    UITestListener::Log().clear();
+    cb->OnClick();
+    EXPECT_FALSE(cb->get_isChecked());
+    EXPECT_TRUE(followed->get_enabled());
+    EXPECT_EQ(UITestListener::Log(), std::vector<std::string>{"options:false"});
+}
+
 }}  // namespace ::ORVEX_FILE_ID

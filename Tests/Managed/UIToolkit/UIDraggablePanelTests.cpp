@@ -107,6 +107,19 @@ TEST_F(UIDraggablePanelTest, TheBarsShowTheVisiblePartAndMoveTheContents) {
     EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.0f);
 }
 
+// Taken off a panel that stays, the draggable panel is still the bar's listener: moving the bar
+// moves nothing and throws nothing.
+TEST_F(UIDraggablePanelTest, ABarOutlivingItsDraggablePanelMovesNothing) {
+    Contents(Vector2(120, 40));
+    ScriptRef<UIScrollBar> bar = MakeObject("bar", MakePanelObject())->AddComponent<UIScrollBar>();
+    drag->horizontalScrollBar = bar;
+    RunFrame();
+    OrvexEngine::Object::DestroyImmediate(drag);
+    EXPECT_NO_THROW(bar->set_scrollValue(0.0f));
+    EXPECT_EQ(PanelX(), 0.0f);
+    ExpectClip(panel, Vector4(0, 0, 40, 40));
+}
+
 TEST_F(UIDraggablePanelTest, ADragPastTheEndMovesHalfAsFarAndSpringsBackOnRelease) {
     Contents(Vector2(100, 40));
     drag->smoothDragStart = false;

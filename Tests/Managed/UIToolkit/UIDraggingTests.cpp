@@ -181,6 +181,22 @@ TEST_F(UIDraggingTest, CentringSpringsTheChildNearestThePanelsCentreIntoIt) {
     EXPECT_EQ(spring->strength, 8.0f);
 }
 
+// The cards and their centring go while the carousel stays: its releases end the drag as usual.
+TEST_F(UIDraggingTest, ACarouselWhoseCentringWasDestroyedStillEndsItsDrags) {
+    ScriptRef<UIPanel> panel = ClippedPanel("carousel");
+    ScriptRef<UIDraggablePanel> drag = panel->get_gameObject()->AddComponent<UIDraggablePanel>();
+    ScriptRef<GameObject> list = MakeObject("cards", panel->get_gameObject());
+    MakeObject("card", list);
+    list->AddComponent<UIToolkit::UICenterOnChild>();
+    for (int i = 0; i < 60; ++i) RunFrame();
+    ScriptRef<UIToolkit::SpringPanel> spring = panel->GetComponent<UIToolkit::SpringPanel>();
+    ASSERT_TRUE(spring);
+    ASSERT_FALSE(spring->get_enabled());
+    OrvexEngine::Object::DestroyImmediate(list);
+    EXPECT_NO_THROW(drag->onDragFinished->Invoke());
+    EXPECT_FALSE(spring->get_enabled());
+}
+
 TEST_F(UIDraggingTest, CentringWithoutADraggablePanelWarnsOnceAndDisablesItself) {
     ScriptRef<GameObject> list = MakeObject("loose cards");
     LogCapture log;

@@ -4,6 +4,7 @@
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UIInputValidator.h"
+#include "Managed/UIToolkit/UITextInput.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -44,6 +45,20 @@ TEST_F(UIInputValidatorTest, ADisabledValidatorPassesEverything) {
     validator->logic = Validation::Integer;
     validator->set_enabled(false);
     EXPECT_EQ(validator->Validate(ScriptString::FromUtf8("12"), u'x'), u'x');
+}
+
+// Taken off an input that stays, the validator's callback is still installed: the input goes on
+// taking what is typed, as with a disabled validator.
+TEST_F(UIInputValidatorTest, AValidatorRemovedFromItsInputPassesEverything) {
+    auto go = MakeObject("input");
+    auto input = go->AddComponent<UIToolkit::UITextInput>();
+    auto validator = go->AddComponent<UIInputValidator>();
+    validator->logic = Validation::Integer;
+    RunFrame();
+    ASSERT_TRUE(input->validator);
+    ASSERT_EQ(input->validator->Invoke(ScriptString::FromUtf8("12"), u'x'), 0);
+    OrvexEngine::Object::DestroyImmediate(validator);
+    EXPECT_EQ(input->validator->Invoke(ScriptString::FromUtf8("12"), u'x'), u'x');
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -14,6 +14,7 @@
 #include "Managed/UIToolkit/UILocalize.h"
 #include "Managed/UIToolkit/UIPopupList.h"
 #include "Managed/UIToolkit/UIRoot.h"
+#include "Managed/UIToolkit/UISavedOption.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UITextInput.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
@@ -25,6 +26,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/TextAsset.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/UILanguages.h"
 
@@ -129,14 +131,28 @@ protected:
     ScriptRef<Localization> MakeLocalization(const char* startingLanguage) {
         auto go = MakeObject("localization");
         go->SetActive(false);
+        auto localization = AddSleepingLocalization(go, startingLanguage);
+        go->SetActive(true);
+        return localization;
+    }
+    // The component on an inactive object, so it wakes when the object does.
+    ScriptRef<Localization> AddSleepingLocalization(const ScriptRef<OrvexEngine::GameObject>& go, const char* startingLanguage) {
         auto localization = go->AddComponent<Localization>();
         localization->startingLanguage = Text(startingLanguage);
         auto languages = ScriptArrayOf<ScriptRef<OrvexEngine::TextAsset>>::Create(2);
         languages->Set(0, Language("English", "Title = Main menu\nStart = Start\nStart Mobile = Tap to start\n"));
         languages->Set(1, Language("Deutsch", "Title = Hauptmenue\n"));
         localization->languages = languages;
-        go->SetActive(true);
         return localization;
+    }
+
+    // A localized popup list under the root that shows its choice on a label of its own.
+    ScriptRef<UIToolkit::UIPopupList> LocalizedPopupList() {
+        auto go = MakeObject("menu", root);
+        auto list = go->AddComponent<UIToolkit::UIPopupList>();
+        list->isLocalized = true;
+        list->textLabel = MakeObject("shown", go)->AddComponent<UIToolkit::UILabel>();
+        return list;
     }
 
     BuildObjects objects;
@@ -189,6 +205,26 @@ TEST_F(UILocalizationTest, ASecondLocalizationGivesWayToTheFirst) {
     EXPECT_EQ(Localization::get_instance().Get(), first.Get());
     RunFrame();
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(second));
+}
+
+// A saved popup choice asks for its text while the scene wakes, before the scene's localization
+// has woken: the localization found that way is the instance and keeps its languages.
+TEST_F(UILocalizationTest, ALocalizationFoundBeforeItWokeStaysTheInstance) {
+    PlayerPrefs::SetString(Text("Saved Optionmenu"), Text("Title"));
+    auto scene = MakeObject("scene", root);
+    scene->SetActive(false);
+    auto menu = MakeObject("menu", scene);
+    auto list = menu->AddComponent<UIToolkit::UIPopupList>();
+    list->isLocalized = true;
+    list->textLabel = MakeObject("shown", menu)->AddComponent<UIToolkit::UILabel>();
+    menu->AddComponent<UIToolkit::UISavedOption>();
+    auto localization = AddSleepingLocalization(MakeObject("localization", scene), "English");
+    scene->SetActive(true);
+    RunFrame();
+    ASSERT_TRUE(OrvexEngine::Object::op_Implicit(localization));
+    EXPECT_EQ(Localization::get_instance().Get(), localization.Get());
+    EXPECT_EQ(localization->get_currentLanguage()->ToUtf8(), "English");
+    EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Main menu");
 }
 
 TEST_F(UILocalizationTest, LocalizingWithoutALocalizationMakesOneThatKeepsTheKeys) {
@@ -268,15 +304,29 @@ TEST_F(UILocalizationTest, ATextInputsLabelGetsTheInputsDefaultText) {
 // A localized popup list shows its choice in the new language once the language changes.
 TEST_F(UILocalizationTest, ALocalizedPopupListRelabelsItsChoice) {
     auto localization = MakeLocalization("English");
-    auto go = MakeObject("menu", root);
-    auto list = go->AddComponent<UIToolkit::UIPopupList>();
-    list->isLocalized = true;
-    list->textLabel = MakeObject("shown", go)->AddComponent<UIToolkit::UILabel>();
+    auto list = LocalizedPopupList();
     list->items->Add(Text("Title"));
     RunFrame();
     EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Main menu");
     localization->set_currentLanguage(Text("Deutsch"));
     EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Hauptmenue");
+}
+
+// A localized popup list with nothing chosen yet keeps its empty label, and the language change
+// goes on to the widgets after it.
+TEST_F(UILocalizationTest, APopupListWithoutAChoiceLetsTheLanguageChangeGoOn) {
+    auto localization = MakeLocalization("English");
+    auto list = LocalizedPopupList();
+    auto label = MakeObject("title", root)->AddComponent<UIToolkit::UILabel>();
+    label->set_text(Text("Title"));
+    label->get_gameObject()->AddComponent<UIToolkit::UILocalize>();
+    RunFrame();
+    OrvexTest::LogCapture log;
+    localization->set_currentLanguage(Text("Deutsch"));
+    EXPECT_EQ(label->get_text()->ToUtf8(), "Hauptmenue");
+    EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "");
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    EXPECT_EQ(Localization::Localize(nullptr), nullptr);
 }
 
 // The picker lists the languages, shows the current one and switches to the one chosen.
