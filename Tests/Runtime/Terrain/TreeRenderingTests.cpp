@@ -126,6 +126,13 @@ TEST_F(TreeRendering, APrototypeOfAPointMeshKeepsTheOtherPrototypesImposterSlots
     EXPECT_GT(TreeImposters::LayOut({prototypes[0].aspect, prototypes[1].aspect}, rects), 0);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_GT(rects[0].width, 0.0f);
+    // The imposters are made and pictured, the point's slot with the rest.
+    OrvexTest::LogCapture log;
+    TreeImposters imposters(Catalog());
+    ASSERT_NE(imposters.GetTexture(), nullptr);
+    imposters.UpdateImposters(*m_Camera);
+    EXPECT_TRUE(imposters.GetTexture()->IsCreated());
+    EXPECT_TRUE(log.Get().empty());
 }
 
 TEST_F(TreeRendering, TheTreeComponentReplacesTheRenderersPropertiesWithItsWind) {
