@@ -126,7 +126,10 @@ void TreeCatalog::SetFromPrefab(TreeRenderPrototype& renderPrototype, const Tree
     renderPrototype.top = c.y + e.y;
     renderPrototype.width =
         1.9f * std::max({std::fabs(c.x + e.x), std::fabs(c.x - e.x), std::fabs(c.z + e.z), std::fabs(c.z - e.z)});
-    renderPrototype.aspect = renderPrototype.width / renderPrototype.height;
+    // A mesh shrunk to a point (0 / 0) keeps the empty entry's aspect: one of no number would spoil
+    // every prototype's imposter slot.
+    const float aspect = renderPrototype.width / renderPrototype.height;
+    if (!std::isnan(aspect)) renderPrototype.aspect = aspect;
     renderPrototype.bendFactor = prototype.bendFactor;
 }
 

@@ -454,7 +454,8 @@ TileOffMeshLink* NavTileMesh::bakedOffMeshLink(NavPolyRef ref) const {
 NavStatus NavTileMesh::setOffMeshLinkActive(NavPolyRef ref, bool active) {
     if (bakedOffMeshLink(ref) == nullptr) return kNavFailed;
     NavMeshPolygon& poly = m_Tiles[decodeSlot(ref)].polygons[decodePoly(ref)];
-    poly.flags = active ? (1u << poly.area()) : 0u;
+    // A stored area reaches 63: past the 32 layers it counts as its low five bits, as its cost does.
+    poly.flags = active ? (1u << (poly.area() & 31)) : 0u;
     bumpModificationCount();
     return kNavSucceeded;
 }

@@ -106,6 +106,35 @@ TEST_F(TreeRendering, RenderPrototypesTakeTheMeshSizesCutoffsAndBillboardShader)
     EXPECT_EQ(occlusion, 1);
 }
 
+// A prefab whose mesh has shrunk to a point is no wider than high: an aspect of no number would have
+// spread to the sum of every prototype's share, and no tree would have had an imposter slot.
+TEST_F(TreeRendering, APrototypeOfAPointMeshKeepsTheOtherPrototypesImposterSlots) {
+    Catalog().GetPrototypes().resize(2);
+    Catalog().GetPrototypes()[0].prefab = &MakePrefab(TreeMaterial("Test/Tree"));
+    GameObject& point = MakeCentredPrefab(TreeMaterial("Test/Tree"));
+    Mesh* mesh = static_cast<MeshFilter*>(point.QueryComponentDerived(kClassMeshFilter))->GetSharedMesh();
+    const std::vector<Vector3f> origins(mesh->GetVertexCount(), Vector3f(0, 0, 0));
+    mesh->SetVertices(origins.data(), origins.size());
+    mesh->RecalculateBounds();
+    Catalog().GetPrototypes()[1].prefab = &point;
+    Catalog().RefreshTreePrototypes();
+
+    const std::vector<TreeRenderPrototype>& prototypes = Catalog().GetRenderPrototypes();
+    ASSERT_EQ(prototypes.size(), 2u);
+    EXPECT_FALSE(std::isnan(prototypes[1].aspect));
+    std::vector<Rectf> rects;
+    EXPECT_GT(TreeImposters::LayOut({prototypes[0].aspect, prototypes[1].aspect}, rects), 0);
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_GT(rects[0].width, 0.0f);
+    // The imposters are made and pictured, the point's slot with the rest.
+    OrvexTest::LogCapture log;
+    TreeImposters imposters(Catalog());
+    ASSERT_NE(imposters.GetTexture(), nullptr);
+    imposters.UpdateImposters(*m_Camera);
+    EXPECT_TRUE(imposters.GetTexture()->IsCreated());
+    EXPECT_TRUE(log.Get().empty());
+}
+
 TEST_F(TreeRendering, TheTreeComponentReplacesTheRenderersPropertiesWithItsWind) {
     GameObject& prefab = MakePrefab(TreeMaterial("Test/Tree"));
     auto* tree = static_cast<Tree*>(AddComponentByName(prefab, "Tree", nullptr));

@@ -223,6 +223,37 @@ TEST(NavPathSearch, BakedOffMeshLinkSettersAndEndpoints) {
     EXPECT_EQ(f.mesh->setOffMeshLinkActive(f.polyAt(Vector3f(1, 0, 1)), true), kNavFailed);
 }
 
+// A tile's area byte reaches 63, past the 32 layers: switching such a link off and on again gives it the
+// flags it was baked with, as its cost takes the layer of its low five bits, instead of shifting a bit
+// out of the word.
+TEST(NavPathSearch, ReactivatingABakedLinkOfAnAreaPastTheLayersRestoresItsBakedFlags) {
+    NavAuthoredTileSet set;
+    NavAuthoredTile tile = gridTile(set, 0, 0, 2);
+    NavAuthoredOffMeshLink link;
+    link.start = Vector3f(2.5f, 0, 2.5f);
+    link.end = Vector3f(7.5f, 0, 7.5f);
+    link.area = 8;
+    tile.offMeshLinks.push_back(link);
+    set.tiles.push_back(tile);
+    MeshFixture f(set);
+    const NavPolyRef ref = f.mesh->tileOffMeshLinkRef(0, 0);
+    ASSERT_NE(ref, 0u);
+    const NavTile* owner = nullptr;
+    const NavMeshPolygon* poly = nullptr;
+    ASSERT_EQ(f.mesh->resolveRef(ref, &owner, &poly), kNavSucceeded);
+    // The writer keeps areas below 32; a tile from elsewhere stores 40 beside the flags of layer 8.
+    const_cast<NavMeshPolygon*>(poly)->setAreaAndType(40, kNavPolyOffMesh);
+    const uint32_t baked = poly->flags;
+    ASSERT_EQ(baked, 1u << 8);
+    ASSERT_EQ(f.mesh->setOffMeshLinkActive(ref, false), kNavSucceeded);
+    EXPECT_EQ(poly->flags, 0u);
+    ASSERT_EQ(f.mesh->setOffMeshLinkActive(ref, true), kNavSucceeded);
+    EXPECT_EQ(poly->flags, baked);
+    NavQueryFilter layerEightOnly = f.filter;
+    layerEightOnly.includeMask = 1u << 8;
+    EXPECT_TRUE(f.query->passFilter(ref, layerEightOnly));
+}
+
 // A tile's stored link cost below 0 (other than "none") or of no number is no cost of its own:
 // taken as it stood, each round through the link and back cost less than the last, and a search
 // for a goal it cannot reach never ran out of polygons to open again.
