@@ -1,5 +1,6 @@
 #include "Classes/GameControllers.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/InputKeyNames.h"
@@ -16,6 +17,7 @@ struct ControllerSupport {
     bool loaded = false;
     bool available = false;
     bool paused[kPauseFlagCount] = {};
+    size_t reportedRows = 0;  // rows the last poll wrote
 };
 
 ControllerSupport& Support() {
@@ -60,6 +62,21 @@ void ReportGamepad(InputManager& input, int j, const DeviceGameController& contr
     ReportJoystickButton(j, 11, pad.rightTrigger);
 }
 
+// Nothing writes the row of an unplugged controller again, so its sticks and buttons would stay as
+// they were when it went (a character walking on for good): it reports once as a pad let go. The
+// live controllers report after it, so the any-joystick keys end as they hold them.
+void ReleaseVacatedRows(InputManager& input, ControllerSupport& support, size_t liveRows) {
+    const DeviceGameController released;
+    for (size_t i = liveRows; i < support.reportedRows; ++i) {
+        const int j = int(i) + 1;
+        ReportGamepad(input, j, released);
+        if (i >= size_t(kPauseFlagCount)) continue;
+        ReportJoystickButton(j, 0, false);
+        support.paused[i] = false;
+    }
+    support.reportedRows = liveRows;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void LoadGameControllerSupport() {
@@ -77,6 +94,7 @@ void PollGameControllers() {
     InputManager* input = GetInputManagerPtr();
     if (!support.available || input == nullptr) return;
     auto& controllers = GetDeviceGameControllers().Controllers();
+    ReleaseVacatedRows(*input, support, std::min(controllers.size(), size_t(kJoystickRowsForControllers)));
     for (size_t i = 0; i < controllers.size() && i < size_t(kJoystickRowsForControllers); ++i) {
         DeviceGameController& controller = *controllers[i];
         const int j = int(i) + 1;

@@ -1,5 +1,6 @@
 #include "Classes/PlayerCommandLine.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "Classes/Orvex/FrameCapture.h"
@@ -27,6 +28,13 @@ bool TakesValue(const std::string& name) {
     return false;
 }
 
+// The seed is a 64-bit word: every value from 0 to 2^64-1 is one, and no sign is read.
+bool ReadSeed(const std::string& word, uint64_t& seed) {
+    const char* end = word.data() + word.size();
+    const std::from_chars_result read = std::from_chars(word.data(), end, seed);
+    return !word.empty() && read.ec == std::errc() && read.ptr == end;
+}
+
 bool ValidAudio(const std::string& audio) {
     return audio == "none" || audio == "sdl" || (StringStartsWith(audio, kWavAudio) && audio.size() > std::strlen(kWavAudio));
 }
@@ -48,8 +56,7 @@ bool ApplyOption(const std::string& name, const std::string& value, PlayerOption
         if (!ReadDeviceInt(value, number) || number < 0) return Fail("--ticks takes a tick count");
         o.ticks = number;
     } else if (name == "--seed") {
-        if (!ReadDeviceInt(value, number) || number < 0) return Fail("--seed takes a non-negative number");
-        o.seed = static_cast<uint64_t>(number);
+        if (!ReadSeed(value, o.seed)) return Fail("--seed takes a whole number from 0 to 18446744073709551615");
     } else if (name == "--capture") {
         if (!ParseCaptureTicks(value, o.captureTicks)) return false;
     } else if (name == "--audio") {

@@ -90,6 +90,27 @@ TEST(PlayerCommandLine, RefusesBadArgumentsWithAnError) {
     }
 }
 
+// The seed is a 64-bit word, so its whole range is taken; a sign, a fraction or a value past it is refused
+// with a message that gives the range.
+TEST(PlayerCommandLine, TakesEverySeedOfSixtyFourBits) {
+    const std::pair<const char*, uint64_t> taken[] = {
+        {"0", 0}, {"9223372036854775807", 9223372036854775807ull}, {"9223372036854775808", 9223372036854775808ull},
+        {"18446744073709551615", 18446744073709551615ull},
+    };
+    for (const auto& [text, seed] : taken) {
+        PlayerOptions o;
+        ASSERT_TRUE(Parse({"--seed", text}, o)) << text;
+        EXPECT_EQ(o.seed, seed) << text;
+    }
+    for (const char* text : {"18446744073709551616", "-1", "+1", "1.5", " 1", ""}) {
+        OrvexTest::LogCapture log;
+        PlayerOptions o;
+        EXPECT_FALSE(Parse({"--seed", text}, o)) << text;
+        ASSERT_EQ(log.Get().size(), 1u) << text;
+        EXPECT_EQ(log.Get()[0].message, "orvex-player: --seed takes a whole number from 0 to 18446744073709551615") << text;
+    }
+}
+
 // A name the player does not know is called unknown wherever it stands, so `--help` alone does not
 // read as an option short of its value.
 TEST(PlayerCommandLine, NamesAnUnknownOptionAsUnknownEvenLast) {

@@ -300,6 +300,35 @@ TEST_F(GameControllersTest, WithoutTheFrameworkNothingIsPolledOrLogged) {
     EXPECT_TRUE(log.Get().empty());
 }
 
+// Nothing reports for an unplugged controller again: its row lets go once, before the live ones
+// report, so neither its stick nor its buttons stay held, and the any-joystick key follows the
+// controllers still there.
+TEST_F(GameControllersTest, AnUnpluggedControllerLetsGoOfItsSticksAndButtons) {
+    Start("7.0");
+    State(0, 1u << kControllerABit);
+    State(1, (1u << kControllerABit) | (1u << kControllerBBit), 1.0f, -1.0f);
+    PollGameControllers();
+    input.ProcessInput(0.1f);
+    EXPECT_EQ(input.GetAxis("Horizontal"), 1.0f);
+    input.ClearFrameInput();
+
+    GetDeviceGameControllers().Disconnect(1);
+    PollGameControllers();
+    input.ProcessInput(0.1f);
+    for (int axis = 0; axis < 4; ++axis) EXPECT_EQ(input.GetJoystickAxis(2, axis), 0.0f) << axis;
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
+    EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
+    EXPECT_TRUE(input.GetKeyUp(StringToKey("joystick 2 button 13")));
+    for (const char* key : {"joystick 2 button 14", "joystick 2 button 13", "joystick button 13"})
+        EXPECT_FALSE(input.GetKey(StringToKey(key))) << key;
+    EXPECT_TRUE(input.GetKey(StringToKey("joystick button 14")));  // the first still holds it
+    input.ClearFrameInput();
+
+    GetDeviceGameControllers().Disconnect(0);
+    EXPECT_FALSE(Poll("joystick button 14"));
+    EXPECT_FALSE(input.GetKey(StringToKey("joystick 1 button 14")));
+}
+
 // Controllers past the fourth have no pause flag, past the eleventh no joystick row.
 TEST_F(GameControllersTest, ControllersBeyondThePauseFlagsAndJoystickRowsAreLeftOut) {
     Start("8.0");

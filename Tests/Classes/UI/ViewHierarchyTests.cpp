@@ -46,6 +46,7 @@
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Classes/ShellObjectModel.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -430,6 +431,33 @@ TEST_F(ViewHierarchyTest, TheEnginesDeviceRunsOnTheMainDisplaysContextAndPresent
     EXPECT_EQ(main->presentCount, presents + 1);
     DestroyGfxDevice();
     SetGfxDeviceShellServices(GfxDeviceShellServices());
+}
+
+// A rendering size the GL cannot hold left the display with no buffers (or brought the driver
+// down); it is refused with an error, and the display keeps rendering at the size it had.
+TEST_F(ViewHierarchyTest, ARenderingResolutionBeyondTheGLsLimitIsRefusedAndTheSizeStays) {
+    CreateViewHierarchy();
+    StartGameWithDevice();
+    DeviceScreen* screen = GetDevice().Model().MainScreen();
+    OrvexDisplaySetRenderingResolution(screen, 32, 48);
+    GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
+    GLint largest = 0;
+    gGL.GetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    for (const std::array<int, 2> size : {std::array<int, 2>{2147483647, 3}, {largest + 1, 48}, {32, largest + 1}, {100000, 0}}) {
+        OrvexTest::LogCapture log;
+        OrvexDisplaySetRenderingResolution(screen, size[0], size[1]);
+        GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
+        GetGfxDevice().PresentFrame();
+        EXPECT_EQ(Surface().targetW, 32u) << size[0];
+        EXPECT_EQ(Surface().targetH, 48u) << size[0];
+        EXPECT_EQ(GetScreenManager().GetWidth(), 32) << size[0];
+        ASSERT_EQ(log.Get().size(), 1u) << size[0];
+        EXPECT_NE(log.Get()[0].message.find("the rendering size stays"), std::string::npos) << log.Get()[0].message;
+    }
+    OrvexDisplaySetRenderingResolution(screen, 16, 24);
+    GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
+    EXPECT_EQ(Surface().targetW, 16u);
+    EXPECT_EQ(Surface().targetH, 24u);
 }
 
 // The present clears the system framebuffer and has the engine draw the target through the
