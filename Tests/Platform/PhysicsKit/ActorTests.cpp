@@ -331,6 +331,21 @@ TEST_F(ActorTest, APushPastTheNumberRangeStopsTheBodiesItReachesWhereTheyWere) {
     }
 }
 
+// A stored mass near the top of the float range gives an inertia past it: the mass before stays.
+TEST_F(ActorTest, AMassWhoseInertiaOverflowsIsRefusedAndThePoseStays) {
+    Actor* actor = Dynamic(Sphere(2.0f), Vector3f(0, 10, 0));
+    EXPECT_FALSE(actor->UpdateMassFromShapes(0.0f, FLT_MAX));
+    EXPECT_FLOAT_EQ(actor->GetMass(), 1.0f);
+    EXPECT_TRUE(IsFinite(actor->GetMassSpaceInertiaTensor()));
+    Step(5);
+    const Pose pose = actor->GetGlobalPose();
+    EXPECT_TRUE(IsFinite(pose.position) && std::isfinite(pose.rotation.w));
+    EXPECT_LT(pose.position.y, 10.0f);
+    // A large mass that still fits is taken.
+    EXPECT_TRUE(actor->UpdateMassFromShapes(0.0f, 1e30f));
+    EXPECT_FLOAT_EQ(actor->GetMass(), 1e30f);
+}
+
 TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFalling) {
     const float nan = std::nanf("");
     const float inf = INFINITY;

@@ -57,6 +57,19 @@ TEST(Simulation, AVelocityPastTheNumberRangeLeavesTheStackWhole) {
     EXPECT_NEAR(bottom.GetTransformPtr()->GetPosition().y, 0.5f, 0.05f);
 }
 
+// A stored mass so large that its inertia leaves the float range keeps the body's mass before.
+TEST(Simulation, AMassWhoseInertiaOverflowsLeavesTheBodyFallingAsBefore) {
+    PhysicsScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+    scene.Get<SphereCollider>(ball, kClassSphereCollider).SetRadius(2.0f);
+    Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+    body.SetMass(std::numeric_limits<float>::max());
+    scene.Step(5);
+    EXPECT_TRUE(IsFinite(ball.GetTransformPtr()->GetPosition()));
+    EXPECT_LT(ball.GetTransformPtr()->GetPosition().y, 10.0f);
+    EXPECT_FLOAT_EQ(body.GetMass(), 1.0f);
+}
+
 TEST(Simulation, ParentsAreWrittenBackBeforeChildrenAfterReparenting) {
     PhysicsScene scene;
     GameObject& a = scene.Make("a", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", nullptr);
