@@ -411,7 +411,7 @@ void Scene::StepOnce(float dt, float fraction) {
 void Scene::StopOverflowedBodies() {
     using namespace ORVEX_FILE_ID;
     bool reported = false;
-    for (size_t i = 0; i < m_Actors.size(); ++i) {
+    for (size_t i = 0; i < m_Actors.size() && i < m_StepStart.size(); ++i) {
         btRigidBody* body = m_Actors[i]->GetBody();
         if (!body || FiniteMotion(*body)) continue;
         const btTransform start = ToBt(m_StepStart[i]);
