@@ -332,6 +332,8 @@ bool Actor::UpdateMassFromShapes(float density, float totalMass) {
     btTransform principal;
     btVector3 inertia;
     solid.calculatePrincipalAxisTransform(masses.data(), principal, inertia);
+    // So does an inertia past it: the body's frame came out as no number.
+    if (!std::isfinite(mass) || !IsFinite(FromBt(inertia)) || !Finite(FromBt(principal))) return false;
     m_Mass = mass;
     m_Inertia = FromBt(inertia);
     SetCMassOffsetLocalPose(FromBt(principal));

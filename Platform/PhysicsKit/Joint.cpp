@@ -24,6 +24,8 @@ bool Number(const SoftLimit& l) {
 }
 // A spring or damper of infinite strength pulls its bodies off the number line.
 bool FiniteStrength(const JointSpring& s) { return std::isfinite(s.spring) && std::isfinite(s.damper); }
+// A soft limit pulls with its spring and damper; a hard one uses neither.
+bool FiniteStrength(const SoftLimit& l) { return std::isfinite(l.spring) && (l.spring <= 0.0f || std::isfinite(l.damping)); }
 
 // Joint frame in the actor frame: x along the axis, y along the normal made orthogonal to it.
 btMatrix3x3 FrameBasis(const Vector3f& axisIn, const Vector3f& normalIn) {
@@ -218,6 +220,8 @@ bool DistanceJointDesc::IsValid() const {
     if (!JointDesc::IsValid()) return false;
     if (!(minDistance >= 0.0f) || !(maxDistance >= 0.0f)) return false;
     if ((flags & kDistanceMinEnabled) && (flags & kDistanceMaxEnabled) && minDistance > maxDistance) return false;
+    // No body can be pushed out to a minimum without an end; a maximum without one never acts.
+    if ((flags & kDistanceMinEnabled) && !std::isfinite(minDistance)) return false;
     if ((flags & kDistanceSpringEnabled) && !ORVEX_FILE_ID::FiniteStrength(spring)) return false;
     return spring.spring >= 0.0f && spring.damper >= 0.0f;
 }
@@ -236,7 +240,11 @@ bool SixDofJointDesc::IsValid() const {
     for (int axis = 0; axis < 3; ++axis) {
         const LibraryRange range = LibraryRangeOf(*this, axis);
         if (range.motion == kMotionLimited && !(std::isfinite(range.low) && std::isfinite(range.high))) return false;
+        const AngularRange limits = AngularRangeOf(*this, axis);
+        if (limits.motion == kMotionLimited && !(FiniteStrength(*limits.lowLimit) && FiniteStrength(*limits.highLimit))) return false;
     }
+    const bool linearLimited = xMotion == kMotionLimited || yMotion == kMotionLimited || zMotion == kMotionLimited;
+    if (linearLimited && !FiniteStrength(linearLimit)) return false;
     if (!IsFinite(drivePosition) || !Finite(driveOrientation) || !IsFinite(driveLinearVelocity) || !IsFinite(driveAngularVelocity))
         return false;
     return linearLimit.value >= 0.0f && twistLimitLow.value <= twistLimitHigh.value;
@@ -486,7 +494,8 @@ void Joint::ApplyLinearLimit(float dt) {
     LimitResponse response;
     response.spring = d.linearLimit.spring;
     response.damper = d.linearLimit.damping;
-    response.restitution = d.linearLimit.restitution;
+    // As the angular limits' bounce: more than all of the speed back would gain energy at each bounce.
+    response.restitution = std::clamp(d.linearLimit.restitution, 0.0f, 1.0f);
     float force = ResolveLimit(Simulated(m_Common.actors[0]), Simulated(m_Common.actors[1]), frameA.getOrigin(), frameB.getOrigin(),
                                limited / distance, distance - d.linearLimit.value, response, dt);
     m_OwnForce = std::max(m_OwnForce, force);

@@ -105,6 +105,15 @@ bool ChildPairAllowed(const btCollisionShape* geometry0, const btCollisionShape*
 
 bool IsMoving(const Actor& actor) { return actor.IsDynamic() && !actor.IsKinematic(); }
 
+bool FiniteMotion(const btRigidBody& body) {
+    const btTransform& pose = body.getWorldTransform();
+    const btMatrix3x3& basis = pose.getBasis();
+    bool finite = IsFinite(FromBt(pose.getOrigin())) && IsFinite(FromBt(body.getLinearVelocity())) &&
+                  IsFinite(FromBt(body.getAngularVelocity()));
+    for (int row = 0; row < 3 && finite; ++row) finite = IsFinite(FromBt(basis[row]));
+    return finite;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool ScenePairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const noexcept {
@@ -380,6 +389,8 @@ void Scene::StepOnce(float dt, float fraction) {
     // Anisotropic contacts set their own two friction directions (see ContactSolver).
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
     info.m_restitutionVelocityThreshold = -m_Sdk.GetParameter(kParamBounceThreshold);
+    m_StepStart.clear();
+    for (const std::unique_ptr<Actor>& actor : m_Actors) m_StepStart.push_back(FromBt(actor->GetObject()->getWorldTransform()));
     m_World->world.stepSimulation(dt, 0, dt);
     for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->FinishRigidContacts();
     for (const std::unique_ptr<Actor>& actor : m_Actors) actor->FinishStep(dt);
@@ -391,6 +402,33 @@ void Scene::StepOnce(float dt, float fraction) {
         m_PendingBreaks.emplace_back(joint.get(), force);
     }
     for (const std::unique_ptr<Joint>& joint : m_Joints) joint->Project();
+    StopOverflowedBodies();
+}
+
+// A body whose motion went past the float range (an enormous push from a script, say) carries its
+// neighbours out with it through their contacts, and none of them would ever come back: each such
+// body stops where the sub-step began.
+void Scene::StopOverflowedBodies() {
+    using namespace ORVEX_FILE_ID;
+    bool reported = false;
+    for (size_t i = 0; i < m_Actors.size() && i < m_StepStart.size(); ++i) {
+        btRigidBody* body = m_Actors[i]->GetBody();
+        if (!body || FiniteMotion(*body)) continue;
+        const btTransform start = ToBt(m_StepStart[i]);
+        body->setWorldTransform(start);
+        body->setInterpolationWorldTransform(start);
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+        body->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        body->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+        body->clearForces();
+        if (body->getBroadphaseHandle()) {
+            m_World->world.updateSingleAabb(body);
+            m_World->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body->getBroadphaseHandle(), &m_World->dispatcher);
+        }
+        if (!reported) PHYSICS_KIT_ERROR("Physics kit: bodies moved past the number range; they were stopped where the step began");
+        reported = true;
+    }
 }
 
 void Scene::DetectAndTrack() {

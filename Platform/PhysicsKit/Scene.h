@@ -115,6 +115,7 @@ public:
 private:
     Joint* AddJoint(std::unique_ptr<Joint> joint);
     void StepOnce(float dt, float fraction);
+    void StopOverflowedBodies();
     void DetectAndTrack();
     void DeliverReports();
 
@@ -127,6 +128,7 @@ private:
     uint32_t m_GroupCollision[32];
     std::vector<std::unique_ptr<MaterialDesc>> m_Materials;
     std::vector<std::unique_ptr<Actor>> m_Actors;
+    std::vector<Pose> m_StepStart;  // each actor's pose as the current sub-step began
     std::vector<std::unique_ptr<Joint>> m_Joints;
     std::vector<std::unique_ptr<Cloth>> m_Cloths;
     std::unique_ptr<ContactTracker> m_Tracker;

@@ -36,15 +36,16 @@ void PhysicMaterial::FinishLoad(int awakeMode) {
     PhysicsKit::Scene* scene = GetMainScene();
     if (scene == nullptr) return;
     const PhysicsKit::MaterialDesc desc = BuildDesc();
+    bool valid;
     if (m_MaterialIndex > 0) {
-        scene->LoadMaterial(m_MaterialIndex, desc);
+        // Refused values leave the kit material as it was, which is said as on creation.
+        valid = scene->LoadMaterial(m_MaterialIndex, desc);
     } else {
         m_MaterialIndex = scene->CreateMaterial(desc);
-        if (m_MaterialIndex < 0) {
-            ErrorStringObject(std::string("Invalid physics material ") + GetName(), GetInstanceID());
-            m_MaterialIndex = 0;
-        }
+        valid = m_MaterialIndex >= 0;
+        if (!valid) m_MaterialIndex = 0;
     }
+    if (!valid) ErrorStringObject(std::string("Invalid physics material ") + GetName(), GetInstanceID());
     PhysicsManager* manager = GetPhysicsManagerPtr();
     if (manager != nullptr && manager->GetDefaultMaterial() == this) ApplyToDefaultMaterial();
 }

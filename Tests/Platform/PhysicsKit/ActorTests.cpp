@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -294,6 +295,57 @@ TEST_F(ActorTest, SeveralShapesOnOneActorMoveTogether) {
 
 // A value that is no number, or a rotation of zero length, must never reach the body: once its pose
 // is no number it leaves the simulation for good and hands that pose back.
+// Finite pushes too large for the float range carried the pushed body and the one it stands on out
+// of the number line for good; both stop where the step began, with the kit's error.
+TEST_F(ActorTest, APushPastTheNumberRangeStopsTheBodiesItReachesWhereTheyWere) {
+    struct Case {
+        const char* name;
+        float topMass;
+        void (*push)(Actor&);
+    };
+    const Case cases[] = {
+        {"velocity", 1.0f, [](Actor& a) { a.SetLinearVelocity(Vector3f(0, -FLT_MAX, 0)); }},
+        {"angular velocity", 1.0f, [](Actor& a) { a.SetAngularVelocity(Vector3f(1e20f, 0, 1e20f)); }},
+        {"impulse on a light body", 1e-7f, [](Actor& a) { a.AddForce(Vector3f(0, -1e20f, 0), kImpulse); }},
+    };
+    for (const Case& c : cases) {
+        Actor* ground = Ground();
+        Actor* bottom = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 0.5f, 0), 100.0f);
+        Actor* top = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 1.5f, 0), c.topMass);
+        Step(5);
+        OrvexTest::LogCapture log;
+        c.push(*top);
+        Step(3);
+        for (Actor* actor : {bottom, top}) {
+            const Pose pose = actor->GetGlobalPose();
+            EXPECT_TRUE(IsFinite(pose.position) && std::isfinite(pose.rotation.w) && IsFinite(actor->GetLinearVelocity()) &&
+                        IsFinite(actor->GetAngularVelocity()))
+                << c.name;
+        }
+        EXPECT_NEAR(bottom->GetGlobalPose().position.y, 0.5f, 0.05f) << c.name;
+        EXPECT_FALSE(log.Get().empty()) << c.name;
+        // The pair goes on touching and simulating as before.
+        Step(10);
+        EXPECT_NEAR(top->GetGlobalPose().position.y, 1.5f, 0.05f) << c.name;
+        for (Actor* actor : {top, bottom, ground}) scene->ReleaseActor(*actor);
+    }
+}
+
+// A stored mass near the top of the float range gives an inertia past it: the mass before stays.
+TEST_F(ActorTest, AMassWhoseInertiaOverflowsIsRefusedAndThePoseStays) {
+    Actor* actor = Dynamic(Sphere(2.0f), Vector3f(0, 10, 0));
+    EXPECT_FALSE(actor->UpdateMassFromShapes(0.0f, FLT_MAX));
+    EXPECT_FLOAT_EQ(actor->GetMass(), 1.0f);
+    EXPECT_TRUE(IsFinite(actor->GetMassSpaceInertiaTensor()));
+    Step(5);
+    const Pose pose = actor->GetGlobalPose();
+    EXPECT_TRUE(IsFinite(pose.position) && std::isfinite(pose.rotation.w));
+    EXPECT_LT(pose.position.y, 10.0f);
+    // A large mass that still fits is taken.
+    EXPECT_TRUE(actor->UpdateMassFromShapes(0.0f, 1e30f));
+    EXPECT_FLOAT_EQ(actor->GetMass(), 1e30f);
+}
+
 TEST_F(ActorTest, NonFiniteMotionAndZeroRotationsAreRefusedAndTheBodyKeepsFalling) {
     const float nan = std::nanf("");
     const float inf = INFINITY;

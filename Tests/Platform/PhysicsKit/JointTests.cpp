@@ -442,9 +442,9 @@ TEST_F(JointTest, SixDegreeDescriptorsWithValuesThatAreNoNumberAreRefused) {
     EXPECT_TRUE(std::isfinite(pose.position.x) && std::isfinite(pose.rotation.w));
 }
 
-// A spring or damper of infinite strength, a hinge spring's infinite target and an angular range
-// without an end that reaches the library would make their bodies no number; where the kit leaves
-// the value unused or brings it into range the joint is made.
+// A spring or damper of infinite strength, a hinge spring's infinite target, a minimum distance or
+// an angular range without an end that reaches the library would make their bodies no number; where
+// the kit leaves the value unused or brings it into range the joint is made.
 TEST_F(JointTest, InfiniteSpringsAndRangesWithoutAnEndAreRefusedWhereTheyAct) {
     const float inf = INFINITY;
     struct Case {
@@ -458,12 +458,12 @@ TEST_F(JointTest, InfiniteSpringsAndRangesWithoutAnEndAreRefusedWhereTheyAct) {
         desc.flags = flags;
         return scene->CreateJoint(desc);
     };
-    auto distance = [&](Actor* bar, const JointSpring& spring) {
+    auto distance = [&](Actor* bar, const JointSpring& spring, float minDistance = 0.5f, float maxDistance = 0.6f) {
         DistanceJointDesc desc;
         desc.actors[0] = bar;
         desc.localAnchor[1] = bar->GetGlobalPose().position + Vector3f(0, 1, 0);
-        desc.minDistance = 0.5f;
-        desc.maxDistance = 0.6f;
+        desc.minDistance = minDistance;
+        desc.maxDistance = maxDistance;
         desc.spring = spring;
         desc.flags = kDistanceMaxEnabled | kDistanceMinEnabled | kDistanceSpringEnabled;
         return scene->CreateJoint(desc);
@@ -481,6 +481,42 @@ TEST_F(JointTest, InfiniteSpringsAndRangesWithoutAnEndAreRefusedWhereTheyAct) {
         {"distance spring", [&](Actor* a) { return distance(a, {inf, 1, 0}); }, false},
         {"distance damper", [&](Actor* a) { return distance(a, {1, inf, 0}); }, false},
         {"distance target", [&](Actor* a) { return distance(a, {1, 1, inf}); }, true},
+        {"distance minimum", [&](Actor* a) { return distance(a, {2, 0.2f, 0}, inf, inf); }, false},
+        {"distance maximum", [&](Actor* a) { return distance(a, {2, 0.2f, 0}, 0.5f, inf); }, true},
+        {"spherical limit spring",
+         [&](Actor* a) {
+             return six(a, [](SixDofJointDesc& d, float v) { d.xMotion = d.yMotion = kMotionLimited, d.linearLimit = {0.2f, 0, v, 1}; });
+         },
+         false},
+        {"spherical limit damper",
+         [&](Actor* a) {
+             return six(a, [](SixDofJointDesc& d, float v) { d.xMotion = d.yMotion = kMotionLimited, d.linearLimit = {0.2f, 0, 1, v}; });
+         },
+         false},
+        {"spherical limit bounce, brought into range",
+         [&](Actor* a) {
+             return six(a, [](SixDofJointDesc& d, float v) { d.xMotion = d.yMotion = d.zMotion = kMotionLimited, d.linearLimit = {0.2f, v, 0, 0}; });
+         },
+         true},
+        {"swing 2 limit spring",
+         [&](Actor* a) {
+             return six(a, [](SixDofJointDesc& d, float v) { d.swing2Motion = kMotionLimited, d.swing2Limit = {0.2f, 0, v, 0}; });
+         },
+         false},
+        {"twist limit damper",
+         [&](Actor* a) {
+             return six(a, [](SixDofJointDesc& d, float v) {
+                 d.twistMotion = kMotionLimited, d.twistLimitLow = {-0.2f, 0, 1, v}, d.twistLimitHigh.value = 0.2f;
+             });
+         },
+         false},
+        {"hard twist limit, damper unused",
+         [&](Actor* a) {
+             return six(a, [](SixDofJointDesc& d, float v) {
+                 d.twistMotion = kMotionLimited, d.twistLimitLow = {-0.2f, 0, 0, v}, d.twistLimitHigh.value = 0.2f;
+             });
+         },
+         true},
         {"twist range",
          [&](Actor* a) {
              return six(a, [](SixDofJointDesc& d, float v) {
@@ -512,6 +548,7 @@ TEST_F(JointTest, InfiniteSpringsAndRangesWithoutAnEndAreRefusedWhereTheyAct) {
         Step(10);
         const Pose pose = bar->GetGlobalPose();
         EXPECT_TRUE(std::isfinite(pose.position.x) && std::isfinite(pose.position.y) && std::isfinite(pose.rotation.w)) << c.name;
+        EXPECT_TRUE(IsFinite(bar->GetLinearVelocity()) && IsFinite(bar->GetAngularVelocity())) << c.name;
         if (joint != nullptr) scene->ReleaseJoint(*joint);
         scene->ReleaseActor(*bar);
     }

@@ -389,6 +389,48 @@ TEST(Joints, ACharacterJointTakesItsObjectsRotationAsTheDriveTarget) {
     EXPECT_NEAR(std::fabs(Dot(drive, Inverse(turned))), 1.0f, 1e-4f);
 }
 
+// Stored limits whose spring is infinite where it acts, or spring distances without an end, would
+// carry the joint's body out of the number line: the kit refuses the joint and the body moves free.
+TEST(Joints, StoredLimitsOfInfiniteStrengthOrDistanceLeaveTheBodyWithoutAJoint) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* kind;
+        void (*set)(Orvex::Joint&, float);
+    };
+    const Case cases[] = {
+        {"ConfigurableJoint",
+         [](Orvex::Joint& j, float v) {
+             auto& joint = static_cast<Orvex::ConfigurableJoint&>(j);
+             for (auto axis : {Orvex::ConfigurableJoint::kX, Orvex::ConfigurableJoint::kY, Orvex::ConfigurableJoint::kZ})
+                 joint.SetMotion(axis, PhysicsKit::kMotionLimited);
+             joint.SetLinearLimit(SoftJointLimit{0.2f, 0.0f, v, 1.0f});
+         }},
+        {"CharacterJoint",
+         [](Orvex::Joint& j, float v) { static_cast<Orvex::CharacterJoint&>(j).SetSwing1Limit(SoftJointLimit{10.0f, 0.0f, v, 1.0f}); }},
+        {"SpringJoint",
+         [](Orvex::Joint& j, float v) {
+             static_cast<Orvex::SpringJoint&>(j).SetMinDistance(v);
+             static_cast<Orvex::SpringJoint&>(j).SetMaxDistance(v);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        PhysicsScene scene;
+        GameObject& arm = scene.Make("arm", Vector3f(0, 2, 0), c.kind, nullptr);
+        auto& joint = *static_cast<Orvex::Joint*>(arm.QueryComponentDerived(kClassJoint));
+        auto& body = scene.Get<Rigidbody>(arm, kClassRigidbody);
+        ASSERT_NE(joint.GetKitJoint(), nullptr);
+        c.set(joint, inf);
+        OrvexTest::LogCapture log;
+        joint.CreateOrUpdateKitJoint();
+        EXPECT_EQ(joint.GetKitJoint(), nullptr);
+        body.SetVelocity(Vector3f(3, 0, 0));
+        body.SetAngularVelocity(Vector3f(1, 2, 3));
+        scene.Step(20);
+        EXPECT_TRUE(IsFinite(body.GetPosition()) && IsFinite(body.GetVelocity()) && IsFinite(body.GetAngularVelocity()));
+    }
+}
+
 TEST(Joints, ConfigurableMotionsLimitsDrivesAndFlagsReachTheKit) {
     PhysicsScene scene;
     GameObject& slider = scene.Make("slider", Vector3f(0, 2, 0), "ConfigurableJoint", nullptr);

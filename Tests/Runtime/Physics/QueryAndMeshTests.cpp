@@ -2,6 +2,9 @@
 // the cooked-data stream.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "Platform/PhysicsKit/Cooking.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/Shape.h"
@@ -330,6 +333,34 @@ TEST(PhysicMaterials, BouncinessIsClampedAndAnisotropyNeedsALength) {
     EXPECT_EQ(GetMainScene()->GetMaterial(0)->restitution, 0.0f);
     EXPECT_EQ(GetMainScene()->GetMaterial(0)->flags & PhysicsKit::kMaterialAnisotropic, PhysicsKit::kMaterialAnisotropic);
     scene.physics.SetDefaultMaterial(nullptr);
+    Object::DestroySingleObject(material);
+}
+
+// Values the kit refuses on a second load keep the kit material as it was, and say so as the first
+// load does.
+TEST(PhysicMaterials, ALoadWithValuesOfNoNumberKeepsTheKitMaterialAndSaysSo) {
+    PhysicsScene scene;
+    auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
+    material->Reset();
+    material->FinishLoad(kAwakeFromCode);
+    const int index = material->GetMaterialIndex();
+    ASSERT_GT(index, 0);
+    for (const bool first : {true, false}) {
+        PhysicMaterial* loaded = material;
+        if (first) {
+            loaded = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
+            loaded->Reset();
+        }
+        loaded->dynamicFriction = std::nanf("");
+        OrvexTest::LogCapture log;
+        loaded->FinishLoad(kAwakeFromCode);
+        int said = 0;
+        for (const auto& message : log.Get()) said += message.message.find("Invalid physics material") != std::string::npos;
+        EXPECT_EQ(said, 1) << first;
+        if (first) Object::DestroySingleObject(loaded);
+    }
+    EXPECT_EQ(material->GetMaterialIndex(), index);
+    EXPECT_FLOAT_EQ(GetMainScene()->GetMaterial(index)->dynamicFriction, 0.4f);
     Object::DestroySingleObject(material);
 }
 

@@ -39,6 +39,37 @@ TEST(Simulation, ABoxFallsOntoThePlaneAndSleeps) {
     EXPECT_TRUE(body.IsSleeping());
 }
 
+// A script's velocity too large for the float range must not take the body it rests on, nor the
+// transforms written back from them, out of the number line.
+TEST(Simulation, AVelocityPastTheNumberRangeLeavesTheStackWhole) {
+    PhysicsScene scene;
+    scene.MakeGround();
+    GameObject& bottom = scene.Make("bottom", Vector3f(0, 0.5f, 0), "BoxCollider", "Rigidbody", nullptr);
+    GameObject& top = scene.Make("top", Vector3f(0, 1.5f, 0), "BoxCollider", "Rigidbody", nullptr);
+    scene.Step(5);
+    OrvexTest::LogCapture log;
+    scene.Get<Rigidbody>(top, kClassRigidbody).SetVelocity(Vector3f(0, -std::numeric_limits<float>::max(), 0));
+    scene.Step(3);
+    for (GameObject* object : {&bottom, &top}) {
+        EXPECT_TRUE(IsFinite(object->GetTransformPtr()->GetPosition())) << object->GetName();
+        EXPECT_TRUE(IsFinite(scene.Get<Rigidbody>(*object, kClassRigidbody).GetVelocity())) << object->GetName();
+    }
+    EXPECT_NEAR(bottom.GetTransformPtr()->GetPosition().y, 0.5f, 0.05f);
+}
+
+// A stored mass so large that its inertia leaves the float range keeps the body's mass before.
+TEST(Simulation, AMassWhoseInertiaOverflowsLeavesTheBodyFallingAsBefore) {
+    PhysicsScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+    scene.Get<SphereCollider>(ball, kClassSphereCollider).SetRadius(2.0f);
+    Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+    body.SetMass(std::numeric_limits<float>::max());
+    scene.Step(5);
+    EXPECT_TRUE(IsFinite(ball.GetTransformPtr()->GetPosition()));
+    EXPECT_LT(ball.GetTransformPtr()->GetPosition().y, 10.0f);
+    EXPECT_FLOAT_EQ(body.GetMass(), 1.0f);
+}
+
 TEST(Simulation, ParentsAreWrittenBackBeforeChildrenAfterReparenting) {
     PhysicsScene scene;
     GameObject& a = scene.Make("a", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", nullptr);
