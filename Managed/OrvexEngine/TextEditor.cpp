@@ -117,7 +117,10 @@ int32_t TextEditor::LastBreakAtOrBefore(int32_t start) {
     if (start < 0 || start >= Length()) return -1;
     return System::String::LastIndexOf(Text(), ORVEX_FILE_ID::kLineBreak, start);
 }
-int32_t TextEditor::NextBreakFrom(int32_t start) { return System::String::IndexOf(Text(), ORVEX_FILE_ID::kLineBreak, start); }
+// A script may leave the cursor before the text: the search then starts at its beginning.
+int32_t TextEditor::NextBreakFrom(int32_t start) {
+    return System::String::IndexOf(Text(), ORVEX_FILE_ID::kLineBreak, std::max(start, 0));
+}
 
 void TextEditor::RefreshPixels() {
     cursorPixel = style->GetCursorPixelPosition(fieldRect, content, cursorIndex);
