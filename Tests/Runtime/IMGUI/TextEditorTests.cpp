@@ -3,6 +3,7 @@
 // point, the key table and the scroll offset.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Classes/InputManager.h"
@@ -18,6 +19,7 @@
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
 
@@ -329,6 +331,19 @@ TEST_F(TextEditorTest, DraggingSnapsToWordsAndToLines) {
     EXPECT_EQ(editor->anchorIndex, 9);
     EXPECT_TRUE(editor->IsOverRange(PointAt(12)));
     EXPECT_FALSE(editor->IsOverRange(PointAt(2)));
+}
+
+// A script may set the cursor before the text: the search for the next line break starts at the
+// text's beginning.
+TEST_F(TextEditorTest, ACursorBeforeTheTextPicksAndSelectsFromTheFirstLine) {
+    Select(-3, 0);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->PickLine(); }), "");
+    EXPECT_EQ(editor->cursorIndex, 8);
+    EXPECT_EQ(editor->anchorIndex, 0);
+    Select(std::numeric_limits<int>::min(), 10);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->RunOperation(Op::SelectParagraphForward); }), "");
+    EXPECT_EQ(editor->cursorIndex, 7);
+    EXPECT_EQ(editor->anchorIndex, 10);
 }
 
 // A triple click picks a line; dragging up from it keeps that line selected, the last line too.
