@@ -764,7 +764,8 @@ int32_t TextEditor::NextWordBoundary(int32_t p) {
 }
 
 int32_t TextEditor::PrevWordBoundary(int32_t p) {
-    int32_t i = std::min(p, Length()) - 1;
+    // Clamped first: one before the lowest index a script can set would wrap to the highest.
+    int32_t i = std::clamp(p, 0, Length()) - 1;
     while (i > 0 && !ORVEX_FILE_ID::IsWordChar(CharAt(i))) --i;
     // No word before p: the start, so the cursor does not stick one after it.
     if (i == 0 && !ORVEX_FILE_ID::IsWordChar(CharAt(0))) return 0;

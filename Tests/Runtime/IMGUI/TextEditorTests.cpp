@@ -333,17 +333,26 @@ TEST_F(TextEditorTest, DraggingSnapsToWordsAndToLines) {
     EXPECT_FALSE(editor->IsOverRange(PointAt(2)));
 }
 
-// A script may set the cursor before the text: the search for the next line break starts at the
+// A script may set the cursor before the text, as far as the lowest index: searches start at the
 // text's beginning.
-TEST_F(TextEditorTest, ACursorBeforeTheTextPicksAndSelectsFromTheFirstLine) {
+TEST_F(TextEditorTest, ACursorBeforeTheTextPicksSelectsAndMovesFromTheFirstLine) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
     Select(-3, 0);
     EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->PickLine(); }), "");
     EXPECT_EQ(editor->cursorIndex, 8);
     EXPECT_EQ(editor->anchorIndex, 0);
-    Select(std::numeric_limits<int>::min(), 10);
-    EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->RunOperation(Op::SelectParagraphForward); }), "");
-    EXPECT_EQ(editor->cursorIndex, 7);
-    EXPECT_EQ(editor->anchorIndex, 10);
+    const struct { Op operation; int anchor, expectedCursor, expectedAnchor; } cases[] = {
+        {Op::SelectParagraphForward, 10, 7, 10},
+        {Op::MoveWordLeft, kLowest, 0, 0},
+        {Op::SelectWordLeft, 4, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "operation " << int(c.operation));
+        Select(kLowest, c.anchor);
+        EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->RunOperation(c.operation); }), "");
+        EXPECT_EQ(editor->cursorIndex, c.expectedCursor);
+        EXPECT_EQ(editor->anchorIndex, c.expectedAnchor);
+    }
 }
 
 // A triple click picks a line; dragging up from it keeps that line selected, the last line too.
