@@ -333,22 +333,26 @@ TEST_F(TextEditorTest, DraggingSnapsToWordsAndToLines) {
     EXPECT_FALSE(editor->IsOverRange(PointAt(2)));
 }
 
-// A script may set the cursor before the text, as far as the lowest index: searches start at the
-// text's beginning.
-TEST_F(TextEditorTest, ACursorBeforeTheTextPicksSelectsAndMovesFromTheFirstLine) {
-    constexpr int kLowest = std::numeric_limits<int>::min();
+// A script may set the cursor anywhere, as far as the lowest or highest index: searches start at the
+// text's beginning, and a step stays at the end it was beyond.
+TEST_F(TextEditorTest, ACursorOutsideTheTextPicksSelectsAndMovesFromItsNearerEnd) {
+    constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
     Select(-3, 0);
     EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->PickLine(); }), "");
     EXPECT_EQ(editor->cursorIndex, 8);
     EXPECT_EQ(editor->anchorIndex, 0);
-    const struct { Op operation; int anchor, expectedCursor, expectedAnchor; } cases[] = {
-        {Op::SelectParagraphForward, 10, 7, 10},
-        {Op::MoveWordLeft, kLowest, 0, 0},
-        {Op::SelectWordLeft, 4, 0, 4},
+    const struct { Op operation; int cursor, anchor, expectedCursor, expectedAnchor; } cases[] = {
+        {Op::SelectParagraphForward, kLowest, 10, 7, 10},
+        {Op::MoveWordLeft, kLowest, kLowest, 0, 0},
+        {Op::SelectWordLeft, kLowest, 4, 0, 4},
+        {Op::MoveLeft, kLowest, kLowest, 0, 0},
+        {Op::SelectLeft, kLowest, 4, 0, 4},
+        {Op::MoveRight, kHighest, kHighest, 23, 23},
+        {Op::SelectRight, kHighest, 4, 23, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "operation " << int(c.operation));
-        Select(kLowest, c.anchor);
+        Select(c.cursor, c.anchor);
         EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->RunOperation(c.operation); }), "");
         EXPECT_EQ(editor->cursorIndex, c.expectedCursor);
         EXPECT_EQ(editor->anchorIndex, c.expectedAnchor);
