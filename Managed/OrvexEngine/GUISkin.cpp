@@ -113,7 +113,9 @@ GUISkin::StyleRef GUISkin::GetStyle(const ScriptRef<ScriptString>& styleName) {
     parts->Set(0, ScriptRef<ScriptObject>("Unable to find style '"_s));
     parts->Set(1, ScriptRef<ScriptObject>(styleName));
     parts->Set(2, ScriptRef<ScriptObject>("' in skin '"_s));
-    parts->Set(3, ScriptRef<ScriptObject>(get_name()));
+    // A skin destroyed while current has no name to read; the lookup has logged that already.
+    const bool alive = Object::op_Implicit(ScriptRef<Object>(this));
+    parts->Set(3, ScriptRef<ScriptObject>(alive ? get_name() : ""_s));
     parts->Set(4, ScriptRef<ScriptObject>("' "_s));
     parts->Set(5, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &type));
     ORVEX_FILE_ID::Log(ORVEX_FILE_ID::kLogWarning, System::String::Concat(ScriptRef<ScriptArray>::FromObject(parts.Object())));

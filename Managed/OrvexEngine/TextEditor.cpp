@@ -16,6 +16,8 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -36,6 +38,11 @@ int32_t CharClassOf(char16_t c) {
 }
 
 bool IsWordChar(char16_t c) { return CharClassOf(c) == kWordClass; }
+
+// One step from an index a script may have set anywhere: no wrap at the ends of the integers.
+int32_t Stepped(int32_t index, int32_t by) {
+    return int32_t(std::clamp<int64_t>(int64_t(index) + by, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 struct KeyBinding {
     const char* key;
@@ -117,7 +124,10 @@ int32_t TextEditor::LastBreakAtOrBefore(int32_t start) {
     if (start < 0 || start >= Length()) return -1;
     return System::String::LastIndexOf(Text(), ORVEX_FILE_ID::kLineBreak, start);
 }
-int32_t TextEditor::NextBreakFrom(int32_t start) { return System::String::IndexOf(Text(), ORVEX_FILE_ID::kLineBreak, start); }
+// A script may leave the cursor before the text: the search then starts at its beginning.
+int32_t TextEditor::NextBreakFrom(int32_t start) {
+    return System::String::IndexOf(Text(), ORVEX_FILE_ID::kLineBreak, std::max(start, 0));
+}
 
 void TextEditor::RefreshPixels() {
     cursorPixel = style->GetCursorPixelPosition(fieldRect, content, cursorIndex);
@@ -499,7 +509,7 @@ void TextEditor::PickLine() {
 
 void TextEditor::MoveLeft() {
     if (HasRange()) SetBoth(std::min(cursorIndex, anchorIndex));
-    else SetBoth(std::max(cursorIndex - 1, 0));
+    else SetBoth(std::max(ORVEX_FILE_ID::Stepped(cursorIndex, -1), 0));
     ClearDropCursor();
     UpdateView();
 }
@@ -508,7 +518,7 @@ void TextEditor::MoveRight() {
     if (HasRange()) {
         SetBoth(std::max(cursorIndex, anchorIndex));
     } else {
-        ++cursorIndex;
+        cursorIndex = ORVEX_FILE_ID::Stepped(cursorIndex, 1);
         SyncFocusAndClamp();
         anchorIndex = cursorIndex;
     }
@@ -616,14 +626,14 @@ void TextEditor::MoveToEndOfPreviousWord() {
 void TextEditor::SelectLeft() {
     if (wordPicked && cursorIndex > anchorIndex) std::swap(cursorIndex, anchorIndex);
     wordPicked = false;
-    cursorIndex = std::max(cursorIndex - 1, 0);
+    cursorIndex = std::max(ORVEX_FILE_ID::Stepped(cursorIndex, -1), 0);
     UpdateView();
 }
 
 void TextEditor::SelectRight() {
     if (wordPicked && cursorIndex < anchorIndex) std::swap(cursorIndex, anchorIndex);
     wordPicked = false;
-    cursorIndex = std::min(cursorIndex + 1, Length());
+    cursorIndex = std::min(ORVEX_FILE_ID::Stepped(cursorIndex, 1), Length());
     UpdateView();
 }
 
@@ -761,7 +771,8 @@ int32_t TextEditor::NextWordBoundary(int32_t p) {
 }
 
 int32_t TextEditor::PrevWordBoundary(int32_t p) {
-    int32_t i = std::min(p, Length()) - 1;
+    // Clamped first: one before the lowest index a script can set would wrap to the highest.
+    int32_t i = std::clamp(p, 0, Length()) - 1;
     while (i > 0 && !ORVEX_FILE_ID::IsWordChar(CharAt(i))) --i;
     // No word before p: the start, so the cursor does not stick one after it.
     if (i == 0 && !ORVEX_FILE_ID::IsWordChar(CharAt(0))) return 0;

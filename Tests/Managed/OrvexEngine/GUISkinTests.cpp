@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/ScriptableObject.h"
 #include "Managed/OrvexEngine/TextClasses.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -24,6 +25,7 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace GUISkinScripts {
 // Counts the skin changes it hears of.
@@ -126,6 +128,20 @@ TEST_F(GUISkinTest, AMissingStyleWarnsAndGivesTheOneRedErrorStyle) {
     EXPECT_EQ(static_cast<::GUIStyle*>(first->m_Ptr)->m_States[0].m_TextColor, ColorRGBAf(1, 0, 0, 1));
     ASSERT_EQ(log.Get().size(), 2u);
     EXPECT_NE(log.Get()[0].message.find("nothing"), std::string::npos);
+}
+
+// A script may destroy the skin its GUI draws with: the styles it then asks for are the error
+// style, so drawing continues.
+TEST_F(GUISkinTest, ADestroyedSkinGivesTheErrorStyleWithoutRaising) {
+    const GUISkin::StyleRef error = skin->GetStyle(Text("nothing"));
+    const ScriptRef<GUISkin> destroyed = ScriptableObject::CreateInstance<GUISkin>();
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(destroyed));
+    OrvexTest::LogCapture log;
+    GUISkin::StyleRef style;
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { style = destroyed->GetStyle(Text("button")); }), "");
+    EXPECT_EQ(style.Object(), error.Object());
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_NE(log.Get()[1].message.find("button"), std::string::npos);
 }
 
 TEST_F(GUISkinTest, OnlyTheCurrentSkinsFontBecomesTheDefaultFont) {

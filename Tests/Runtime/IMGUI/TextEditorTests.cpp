@@ -3,6 +3,7 @@
 // point, the key table and the scroll offset.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Classes/InputManager.h"
@@ -18,6 +19,7 @@
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Runtime/Text/TextTestWorld.h"
 
@@ -329,6 +331,32 @@ TEST_F(TextEditorTest, DraggingSnapsToWordsAndToLines) {
     EXPECT_EQ(editor->anchorIndex, 9);
     EXPECT_TRUE(editor->IsOverRange(PointAt(12)));
     EXPECT_FALSE(editor->IsOverRange(PointAt(2)));
+}
+
+// A script may set the cursor anywhere, as far as the lowest or highest index: searches start at the
+// text's beginning, and a step stays at the end it was beyond.
+TEST_F(TextEditorTest, ACursorOutsideTheTextPicksSelectsAndMovesFromItsNearerEnd) {
+    constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    Select(-3, 0);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->PickLine(); }), "");
+    EXPECT_EQ(editor->cursorIndex, 8);
+    EXPECT_EQ(editor->anchorIndex, 0);
+    const struct { Op operation; int cursor, anchor, expectedCursor, expectedAnchor; } cases[] = {
+        {Op::SelectParagraphForward, kLowest, 10, 7, 10},
+        {Op::MoveWordLeft, kLowest, kLowest, 0, 0},
+        {Op::SelectWordLeft, kLowest, 4, 0, 4},
+        {Op::MoveLeft, kLowest, kLowest, 0, 0},
+        {Op::SelectLeft, kLowest, 4, 0, 4},
+        {Op::MoveRight, kHighest, kHighest, 23, 23},
+        {Op::SelectRight, kHighest, 4, 23, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "operation " << int(c.operation));
+        Select(c.cursor, c.anchor);
+        EXPECT_EQ(OrvexTest::RaisedMessage([&] { editor->RunOperation(c.operation); }), "");
+        EXPECT_EQ(editor->cursorIndex, c.expectedCursor);
+        EXPECT_EQ(editor->anchorIndex, c.expectedAnchor);
+    }
 }
 
 // A triple click picks a line; dragging up from it keeps that line selected, the last line too.
