@@ -159,28 +159,35 @@ void CollisionListener2D::Dispatch() {
             case ContactRecord2D::kExited:
                 // A pair whose enter was never sent gets no exit either.
                 record.state = ContactRecord2D::kExited;
-                if (record.enterReported != 0) m_Queue.push_back(record);
+                if (record.enterReported != 0) Queue(record);
                 m_Contacts.erase(it);
                 break;
             default: {
                 record.enterReported = 1;
                 const bool sleeping = record.state == ContactRecord2D::kStaying && BothAsleep(record);
-                if (!sleeping) m_Queue.push_back(record);
+                if (!sleeping) Queue(record);
                 record.state = ContactRecord2D::kStaying;
             }
         }
     }
     // A handler may change the contacts: the queue is walked by index and emptied at the end.
-    for (size_t i = 0; i < m_Queue.size(); ++i) SendMessages(m_Queue[i]);
+    for (size_t i = 0; i < m_Queue.size(); ++i) SendMessages(m_Queue[i], m_QueuedStates[i]);
     m_Queue.clear();
+    m_QueuedStates.clear();
+}
+
+void CollisionListener2D::Queue(const ContactRecord2D& record) {
+    m_Queue.push_back(record);
+    m_QueuedStates.push_back(record.state);
 }
 
 void CollisionListener2D::Clear() {
     m_Contacts.clear();
     m_Queue.clear();
+    m_QueuedStates.clear();
 }
 
-void CollisionListener2D::SendMessages(ContactRecord2D& record) {
+void CollisionListener2D::SendMessages(ContactRecord2D& record, int state) {
     using namespace ORVEX_FILE_ID;
     // A collider on its rigid body's own object would get every message twice.
     const auto ownObject = [](Rigidbody2D* body, Collider2D* collider) {
@@ -192,8 +199,6 @@ void CollisionListener2D::SendMessages(ContactRecord2D& record) {
     const auto stopped = [&] {
         return stops && (record.state == ContactRecord2D::kDead || record.state == ContactRecord2D::kExitPending);
     };
-    // The state as queued picks the message; handlers may change it afterwards.
-    const int state = record.state;
     if (record.isTrigger) {
         const MessageIdentifier& message = state == ContactRecord2D::kEntered  ? kMsgOnTriggerEnter2D
                                            : state == ContactRecord2D::kExited ? kMsgOnTriggerExit2D

@@ -158,6 +158,28 @@ TEST_F(BallOnBox, ChangesByAHandlerStopTheRestOfThePairsMessagesWhenTheSettingSa
     }
 }
 
+// A handler that moves the ball rebuilds its fixtures while the queue still holds its other pair:
+// that pair's enter went out as a stay and its exit as a stay too, so a script counting what
+// touches it saw a pair that never came, or one that never left.
+TEST_F(BallOnBox, AHandlerRebuildingFixturesKeepsTheQueuedMessagesOfItsOtherPairs) {
+    GameObject& wall = scene.Make("wall", Vector3f(0.99f, 0.49f, 0), "BoxCollider2D", nullptr);
+    scene.Record(wall);
+    const auto nudge = [this] { ball->GetTransformPtr()->SetPosition(Vector3f(0, 0.48f, 0)); };
+    OrvexTest::OnNextMessage2D() = nudge;
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionEnter2D:box", "ball:OnCollisionEnter2D:wall",
+                                                "box:OnCollisionEnter2D:ball", "wall:OnCollisionEnter2D:ball"}));
+    scene.Step();
+    ReceivedTexts2D();
+    MoveBallAway();
+    OrvexTest::OnNextMessage2D() = [this] { ball->GetTransformPtr()->SetPosition(Vector3f(0, 5.01f, 0)); };
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionExit2D:box", "ball:OnCollisionExit2D:wall",
+                                                "box:OnCollisionExit2D:ball", "wall:OnCollisionExit2D:ball"}));
+    scene.Step();
+    EXPECT_TRUE(ReceivedTexts2D().empty());
+}
+
 // A handler that deactivates the other object of the pair takes its body, fixtures and records
 // away while the queue still holds the pair: the rest of the messages read nothing that is gone, and
 // the pair enters again once the object is back.
