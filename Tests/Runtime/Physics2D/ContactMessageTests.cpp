@@ -139,6 +139,29 @@ TEST_F(BallOnBox, AClipAnimatingTheBoxKeepsItsContactsAsStays) {
     SetIsWorldPlaying(false);
 }
 
+// A clip that turns the touching box into a trigger rebuilds its fixtures keeping their contacts:
+// the pair went on as a collision stay of a trigger, with no trigger enter and no collision enter.
+// It starts again as the new kind, as when the flag is set from code.
+TEST_F(BallOnBox, AClipTurningATouchingColliderIntoATriggerStartsThePairAgain) {
+    scene.Step();
+    ReceivedTexts2D();
+    SetIsWorldPlaying(true);
+    AnimationClip& clip = OrvexTest::NewClip("trigger");
+    const AnimationCurve on = OrvexTest::Line(0, 1, 1, 1);
+    clip.SetCurve("", kClassBoxCollider2D, PPtr<MonoScript>(), "m_IsTrigger", &on);
+    auto& animation = *static_cast<Animation*>(AddComponent(*box, kClassAnimation, nullptr, nullptr));
+    animation.GetClips().push_back(&clip);
+    ASSERT_TRUE(animation.Play("trigger", kPlayModeSameLayer));
+    animation.UpdateAnimation(GetTimeManager().GetCurTime() + 0.1);
+    ASSERT_TRUE(scene.Get<Collider2D>(*box, kClassCollider2D).GetIsTrigger());
+    scene.Step(2);
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnTriggerEnter2D:box", "ball:OnTriggerStay2D:box",
+                                                "box:OnTriggerEnter2D:ball", "box:OnTriggerStay2D:ball"}));
+    DestroyObjectHighLevel(&animation);
+    Object::DestroySingleObject(&clip);
+    SetIsWorldPlaying(false);
+}
+
 // A handler that disables a collider of the pair stops the pair's remaining messages only when
 // the settings say that changes stop callbacks.
 TEST_F(BallOnBox, ChangesByAHandlerStopTheRestOfThePairsMessagesWhenTheSettingSaysSo) {
