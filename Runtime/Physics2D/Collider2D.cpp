@@ -100,10 +100,7 @@ void Collider2D::Recreate(bool keepContacts, Rigidbody2D* ignore) {
         DestroyFixtures(false);
         return;
     }
-    // A pair that turns from collision to trigger or back (a clip writing the flag) is a new pair:
-    // kept, it went on as stays of a kind that never entered.
-    const bool sameKind = m_Fixtures.empty() || m_Fixtures.front()->IsSensor() == m_IsTrigger;
-    DestroyFixtures(keepContacts && GetEnabled() && sameKind);
+    DestroyFixtures(keepContacts && GetEnabled());
     if (GetEnabled()) CreateShapes(ignore);
 }
 

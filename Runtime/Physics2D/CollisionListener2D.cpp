@@ -70,7 +70,10 @@ void CollisionListener2D::BeginContact(p2Contact* contact) {
         ++record.contactCount;
         return;
     }
-    const bool resumes = record.state == ContactRecord2D::kExitPending;
+    // A pair that comes back as the other kind (a clip turned a collider's trigger flag while its
+    // fixtures were rebuilt) is a new pair: resumed, it went on as stays of a kind that never entered.
+    const uint8_t isTrigger = fixtureA->IsSensor() || fixtureB->IsSensor();
+    const bool resumes = record.state == ContactRecord2D::kExitPending && record.isTrigger == isTrigger;
     const uint8_t enterReported = resumes ? record.enterReported : 0;
     record = ContactRecord2D();
     record.rigidbodyA = colliderA->GetAttachedRigidbody();
@@ -78,7 +81,7 @@ void CollisionListener2D::BeginContact(p2Contact* contact) {
     record.colliderA = colliderA;
     record.colliderB = colliderB;
     record.contactCount = 1;
-    record.isTrigger = fixtureA->IsSensor() || fixtureB->IsSensor();
+    record.isTrigger = isTrigger;
     record.state = resumes ? ContactRecord2D::kStaying : ContactRecord2D::kEntered;
     record.enterReported = enterReported;
 }
