@@ -70,7 +70,10 @@ void CollisionListener2D::BeginContact(p2Contact* contact) {
         ++record.contactCount;
         return;
     }
-    const bool resumes = record.state == ContactRecord2D::kExitPending;
+    // A pair that comes back as the other kind (a clip turned a collider's trigger flag while its
+    // fixtures were rebuilt) is a new pair: resumed, it went on as stays of a kind that never entered.
+    const uint8_t isTrigger = fixtureA->IsSensor() || fixtureB->IsSensor();
+    const bool resumes = record.state == ContactRecord2D::kExitPending && record.isTrigger == isTrigger;
     const uint8_t enterReported = resumes ? record.enterReported : 0;
     record = ContactRecord2D();
     record.rigidbodyA = colliderA->GetAttachedRigidbody();
@@ -78,7 +81,7 @@ void CollisionListener2D::BeginContact(p2Contact* contact) {
     record.colliderA = colliderA;
     record.colliderB = colliderB;
     record.contactCount = 1;
-    record.isTrigger = fixtureA->IsSensor() || fixtureB->IsSensor();
+    record.isTrigger = isTrigger;
     record.state = resumes ? ContactRecord2D::kStaying : ContactRecord2D::kEntered;
     record.enterReported = enterReported;
 }
@@ -159,28 +162,35 @@ void CollisionListener2D::Dispatch() {
             case ContactRecord2D::kExited:
                 // A pair whose enter was never sent gets no exit either.
                 record.state = ContactRecord2D::kExited;
-                if (record.enterReported != 0) m_Queue.push_back(record);
+                if (record.enterReported != 0) Queue(record);
                 m_Contacts.erase(it);
                 break;
             default: {
                 record.enterReported = 1;
                 const bool sleeping = record.state == ContactRecord2D::kStaying && BothAsleep(record);
-                if (!sleeping) m_Queue.push_back(record);
+                if (!sleeping) Queue(record);
                 record.state = ContactRecord2D::kStaying;
             }
         }
     }
     // A handler may change the contacts: the queue is walked by index and emptied at the end.
-    for (size_t i = 0; i < m_Queue.size(); ++i) SendMessages(m_Queue[i]);
+    for (size_t i = 0; i < m_Queue.size(); ++i) SendMessages(m_Queue[i], m_QueuedStates[i]);
     m_Queue.clear();
+    m_QueuedStates.clear();
+}
+
+void CollisionListener2D::Queue(const ContactRecord2D& record) {
+    m_Queue.push_back(record);
+    m_QueuedStates.push_back(record.state);
 }
 
 void CollisionListener2D::Clear() {
     m_Contacts.clear();
     m_Queue.clear();
+    m_QueuedStates.clear();
 }
 
-void CollisionListener2D::SendMessages(ContactRecord2D& record) {
+void CollisionListener2D::SendMessages(ContactRecord2D& record, int state) {
     using namespace ORVEX_FILE_ID;
     // A collider on its rigid body's own object would get every message twice.
     const auto ownObject = [](Rigidbody2D* body, Collider2D* collider) {
@@ -192,8 +202,6 @@ void CollisionListener2D::SendMessages(ContactRecord2D& record) {
     const auto stopped = [&] {
         return stops && (record.state == ContactRecord2D::kDead || record.state == ContactRecord2D::kExitPending);
     };
-    // The state as queued picks the message; handlers may change it afterwards.
-    const int state = record.state;
     if (record.isTrigger) {
         const MessageIdentifier& message = state == ContactRecord2D::kEntered  ? kMsgOnTriggerEnter2D
                                            : state == ContactRecord2D::kExited ? kMsgOnTriggerExit2D

@@ -56,10 +56,13 @@ public:
 private:
     using ContactTable = google::dense_hash_map<ColliderPair2D, ContactRecord2D, ColliderPairHash2D>;
     ContactTable::iterator FindRecord(const p2Contact& contact);
-    void SendMessages(ContactRecord2D& record);
+    void Queue(const ContactRecord2D& record);
+    // The state as queued picks the message: a handler of an earlier record may have zeroed it since.
+    void SendMessages(ContactRecord2D& record, int state);
 
     ContactTable m_Contacts;
     std::vector<ContactRecord2D> m_Queue;
+    std::vector<int32_t> m_QueuedStates;
 };
 
 // The managed Collision2D a receiver of the record sees: the other side's body and collider,

@@ -141,9 +141,13 @@ void Physics2DManager::WriteBackPose(Rigidbody2D& rigidbody) {
     rigidbody.EndAngularOverride();
     if (m_ListsDirty != 0 && rigidbody.GetInterpolate() != Rigidbody2D::kNoInterpolation)
         m_InterpolationList.PushBack(rigidbody.GetInterpolationNode());
-    if (!body->IsAwake()) return;
-    if (!IsFiniteBits(body->GetPosition().x) || !IsFiniteBits(body->GetPosition().y) || !IsFiniteBits(body->GetAngle()))
-        rigidbody.ResetBody();
+    // A body may fall asleep in the very step that gave it a pose of no number (a velocity of no
+    // number exceeds no sleep tolerance): it is put back all the same, else it would sleep there for
+    // good, out of every contact.
+    const bool invalid =
+        !IsFiniteBits(body->GetPosition().x) || !IsFiniteBits(body->GetPosition().y) || !IsFiniteBits(body->GetAngle());
+    if (!invalid && !body->IsAwake()) return;
+    if (invalid) rigidbody.ResetBody();
     Vector3f position;
     Quaternionf rotation;
     rigidbody.GetGameObject().GetTransformPtr()->GetPositionAndRotation(position, rotation);

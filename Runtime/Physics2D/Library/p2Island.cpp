@@ -213,11 +213,16 @@ void p2Island::SolveTOI(const p2StepInfo& subStep, int32_t toiIndexA, int32_t to
             break;
     }
 
-    // The impact bodies' sweeps restart at the corrected positions.
-    m_bodies[toiIndexA]->m_sweep.c0 = m_positions[toiIndexA].c;
-    m_bodies[toiIndexA]->m_sweep.a0 = m_positions[toiIndexA].a;
-    m_bodies[toiIndexB]->m_sweep.c0 = m_positions[toiIndexB].c;
-    m_bodies[toiIndexB]->m_sweep.a0 = m_positions[toiIndexB].a;
+    // The impact bodies' sweeps restart at the corrected positions. A static one has not moved but
+    // for a value of no number (no mass times an overflowing impulse), which its next impact would
+    // take up: it keeps its own.
+    for (int32_t index : {toiIndexA, toiIndexB}) {
+        p2Body* body = m_bodies[index];
+        if (body->m_type == p2_staticBody)
+            continue;
+        body->m_sweep.c0 = m_positions[index].c;
+        body->m_sweep.a0 = m_positions[index].a;
+    }
 
     contactSolver.PrepareVelocityConstraints();
     for (int32_t i = 0; i < subStep.velocityIterations; ++i)

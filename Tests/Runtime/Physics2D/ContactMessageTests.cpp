@@ -139,6 +139,29 @@ TEST_F(BallOnBox, AClipAnimatingTheBoxKeepsItsContactsAsStays) {
     SetIsWorldPlaying(false);
 }
 
+// A clip that turns the touching box into a trigger rebuilds its fixtures keeping their contacts:
+// the pair went on as a collision stay of a trigger, with no trigger enter and no collision enter.
+// It starts again as the new kind, as when the flag is set from code.
+TEST_F(BallOnBox, AClipTurningATouchingColliderIntoATriggerStartsThePairAgain) {
+    scene.Step();
+    ReceivedTexts2D();
+    SetIsWorldPlaying(true);
+    AnimationClip& clip = OrvexTest::NewClip("trigger");
+    const AnimationCurve on = OrvexTest::Line(0, 1, 1, 1);
+    clip.SetCurve("", kClassBoxCollider2D, PPtr<MonoScript>(), "m_IsTrigger", &on);
+    auto& animation = *static_cast<Animation*>(AddComponent(*box, kClassAnimation, nullptr, nullptr));
+    animation.GetClips().push_back(&clip);
+    ASSERT_TRUE(animation.Play("trigger", kPlayModeSameLayer));
+    animation.UpdateAnimation(GetTimeManager().GetCurTime() + 0.1);
+    ASSERT_TRUE(scene.Get<Collider2D>(*box, kClassCollider2D).GetIsTrigger());
+    scene.Step(2);
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnTriggerEnter2D:box", "ball:OnTriggerStay2D:box",
+                                                "box:OnTriggerEnter2D:ball", "box:OnTriggerStay2D:ball"}));
+    DestroyObjectHighLevel(&animation);
+    Object::DestroySingleObject(&clip);
+    SetIsWorldPlaying(false);
+}
+
 // A handler that disables a collider of the pair stops the pair's remaining messages only when
 // the settings say that changes stop callbacks.
 TEST_F(BallOnBox, ChangesByAHandlerStopTheRestOfThePairsMessagesWhenTheSettingSaysSo) {
@@ -156,6 +179,28 @@ TEST_F(BallOnBox, ChangesByAHandlerStopTheRestOfThePairsMessagesWhenTheSettingSa
         ball->GetTransformPtr()->SetPosition(Vector3f(0, 0.49f, 0));
         ReceivedTexts2D();
     }
+}
+
+// A handler that moves the ball rebuilds its fixtures while the queue still holds its other pair:
+// that pair's enter went out as a stay and its exit as a stay too, so a script counting what
+// touches it saw a pair that never came, or one that never left.
+TEST_F(BallOnBox, AHandlerRebuildingFixturesKeepsTheQueuedMessagesOfItsOtherPairs) {
+    GameObject& wall = scene.Make("wall", Vector3f(0.99f, 0.49f, 0), "BoxCollider2D", nullptr);
+    scene.Record(wall);
+    const auto nudge = [this] { ball->GetTransformPtr()->SetPosition(Vector3f(0, 0.48f, 0)); };
+    OrvexTest::OnNextMessage2D() = nudge;
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionEnter2D:box", "ball:OnCollisionEnter2D:wall",
+                                                "box:OnCollisionEnter2D:ball", "wall:OnCollisionEnter2D:ball"}));
+    scene.Step();
+    ReceivedTexts2D();
+    MoveBallAway();
+    OrvexTest::OnNextMessage2D() = [this] { ball->GetTransformPtr()->SetPosition(Vector3f(0, 5.01f, 0)); };
+    scene.Step();
+    EXPECT_EQ(Sorted(ReceivedTexts2D()), (Texts{"ball:OnCollisionExit2D:box", "ball:OnCollisionExit2D:wall",
+                                                "box:OnCollisionExit2D:ball", "wall:OnCollisionExit2D:ball"}));
+    scene.Step();
+    EXPECT_TRUE(ReceivedTexts2D().empty());
 }
 
 // A handler that deactivates the other object of the pair takes its body, fixtures and records

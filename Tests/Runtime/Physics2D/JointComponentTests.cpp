@@ -240,6 +240,27 @@ TEST_F(TwoBodies, AJointWhoseSettingsAClipWritesBeyondTheirClampsKeepsItsBodiesI
     SetIsWorldPlaying(false);
 }
 
+// A script puts the connected body so far out that the spring's length overflows: its impulse is no
+// number, and with a fixed step as long as the time to sleep the bodies fell asleep in that very
+// step. The write-back passes sleeping bodies by, so they kept the pose of no number for good: they
+// never moved or touched anything again, while their objects showed the last pose written.
+TEST_F(TwoBodies, BodiesGivenAPoseOfNoNumberAsTheyFallAsleepAreStillPutBack) {
+    SpringJoint2D& spring = AddJoint<SpringJoint2D>(kClassSpringJoint2D);
+    spring.SetConnectedBody(&Body(*other));
+    ASSERT_NE(spring.GetLibraryJoint(), nullptr);
+    scene.time.SetFixedDeltaTime(1.0f);
+    other->GetTransformPtr()->SetPosition(Vector3f(1e20f, 0, 0));
+    scene.Step();
+    for (GameObject* object : {own, other}) {
+        const p2Body& body = *Body(*object).GetBody();
+        EXPECT_EQ(body.GetPosition().x, 0.0f) << object->GetName();
+        EXPECT_EQ(body.GetPosition().y, 0.0f) << object->GetName();
+        EXPECT_EQ(body.GetAngle(), 0.0f) << object->GetName();
+        EXPECT_EQ(object->GetTransformPtr()->GetPosition().x, 0.0f) << object->GetName();
+    }
+    EXPECT_NE(spring.GetLibraryJoint(), nullptr);
+}
+
 TEST_F(TwoBodies, AJointWithoutARigidBodyOrWithADestroyedComponentLeavesNoJoint) {
     HingeJoint2D& hinge = AddJoint<HingeJoint2D>(kClassHingeJoint2D);
     hinge.SetConnectedBody(&Body(*other));

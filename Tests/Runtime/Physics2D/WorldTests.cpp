@@ -167,6 +167,30 @@ TEST(P2World, AnImpactSubStepLeavesTheStaticBodyItStrikesWhereItIs) {
     EXPECT_EQ(wall->GetAngularVelocity(), 0.0f);
 }
 
+// The sub-step also restarted the sweeps of the two impact bodies at its result, the static one
+// too: the wall kept a sweep start of no number, and the next impact on it moved it there, with
+// every collider it carries.
+TEST(P2World, AnImpactOnAStaticBodyAfterAnOverflowingOneLeavesItWhereItIs) {
+    p2World world(p2Vec2(0.0f, 0.0f));
+    p2Body* wall = AddBox(world, p2_staticBody, p2Vec2(0.0f, 0.0f), 0.05f, 3.0f);
+    p2Body* heavy = AddBox(world, p2_dynamicBody, p2Vec2(-5.0f, 0.3f), 0.05f, 0.05f);
+    heavy->m_flags |= p2Body::e_bulletFlag;
+    heavy->m_invMass = 1e-45f;
+    heavy->m_invI = 0.0f;
+    heavy->SetLinearVelocity(p2Vec2(600.0f, 0.0f));
+    RunSteps(world, 10);
+    EXPECT_EQ(wall->m_sweep.c0.x, 0.0f);
+    EXPECT_EQ(wall->m_sweep.c0.y, 0.0f);
+    EXPECT_EQ(wall->m_sweep.a0, 0.0f);
+    p2Body* next = AddBox(world, p2_dynamicBody, p2Vec2(-5.0f, -1.0f), 0.05f, 0.05f);
+    next->m_flags |= p2Body::e_bulletFlag;
+    next->SetLinearVelocity(p2Vec2(600.0f, 0.0f));
+    RunSteps(world, 10);
+    EXPECT_EQ(wall->GetPosition().x, 0.0f);
+    EXPECT_EQ(wall->GetPosition().y, 0.0f);
+    EXPECT_LT(next->GetPosition().x, 0.0f);
+}
+
 TEST(P2World, CirclesRollingOverChainJoinsSeeNoVerticalSpikes) {
     p2World world(p2Vec2(0.0f, -10.0f));
     std::vector<p2Vec2> vertices;
