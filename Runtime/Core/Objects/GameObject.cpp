@@ -230,6 +230,9 @@ bool GameObject::IsActive() {
 
 void GameObject::Activate() {
     if (IsActive()) return;
+    // Refused before the flag is set: an OnDisable of this object's own deactivation that turns it
+    // back on would otherwise leave it flagged active but inactive, with its components off.
+    if (RefuseNestedActivation()) return;
     m_IsActive = true;
     ActivateAwakeRecursively(kNormalDeactivate);
 }
@@ -292,11 +295,14 @@ void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQu
     }
 }
 
+bool GameObject::RefuseNestedActivation() {
+    if (!m_IsActivating) return false;
+    ErrorStringObject("GameObject is already being activated or deactivated.", GetInstanceID());
+    return true;
+}
+
 bool GameObject::BeginActivationStep(bool& changed, bool& active) {
-    if (m_IsActivating) {
-        ErrorStringObject("GameObject is already being activated or deactivated.", GetInstanceID());
-        return false;
-    }
+    if (RefuseNestedActivation()) return false;
     m_IsActivating = true;
     if (m_IsActiveCached == 0xFF) {
         active = IsActive();

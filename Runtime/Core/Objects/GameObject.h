@@ -163,6 +163,8 @@ public:
 
 private:
     void ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQueue& queue);
+    // Logs the error of an activation pass asked for while this object's own is running.
+    bool RefuseNestedActivation();
     // The activation step's parts for this object alone: before its children (false when it is
     // refused), and after them.
     bool BeginActivationStep(bool& changed, bool& active);

@@ -188,6 +188,36 @@ TEST_F(MonoBehaviourTest, AwakeCasesThatSkipOnEnable) {
     EXPECT_EQ(Take(), Events{});
 }
 
+// Turning an object back on from an OnDisable of its own deactivation, or of its parent's, is
+// refused: the object stays off, flagged off, and a later SetActive turns it on as usual.
+TEST_F(MonoBehaviourTest, TurningAnObjectBackOnInsideItsDeactivationIsRefusedAndLeavesItOff) {
+    for (const bool fromChild : {false, true}) {
+        GameObject& parent = scene.Make("parent");
+        GameObject& child = scene.MakeChild("child", parent);
+        scene.Add(fromChild ? child : parent, ClassOf<TestScripts::EventScript>());
+        static int s_ParentID;
+        s_ParentID = parent.GetInstanceID();
+        ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+            if (event == "OnDisable") static_cast<GameObject*>(Object::IDToPointer(s_ParentID))->SetActive(true);
+        };
+        Take();
+        LogCapture log;
+        parent.SetActive(false);
+        ScriptEventAction() = nullptr;
+        ASSERT_EQ(log.Get().size(), 1u) << fromChild;
+        EXPECT_EQ(log.Get()[0].message, "GameObject is already being activated or deactivated.");
+        EXPECT_FALSE(parent.IsSelfActive()) << fromChild;
+        EXPECT_FALSE(parent.IsActive()) << fromChild;
+        EXPECT_FALSE(child.IsActive()) << fromChild;
+        parent.SetActive(true);
+        EXPECT_TRUE(child.IsActive()) << fromChild;
+        const char* name = fromChild ? "child" : "parent";
+        EXPECT_EQ(Take(), (Events{std::string(name) + ":OnDisable", std::string(name) + ":OnEnable"})) << fromChild;
+        DestroyObjectHighLevel(&parent);
+        Take();
+    }
+}
+
 // Each child there is when the detaching starts is detached once: one whose wake-up, under an
 // inactive parent, puts it back under that parent stays there rather than being detached, woken
 // and put back without end; the children after it are detached all the same.
