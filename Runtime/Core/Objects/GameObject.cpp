@@ -254,9 +254,22 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetActiveRecursively(bool active) {
+    // Refused before any flag is set when an object of the subtree is in its activation pass.
+    if (GameObject* busy = FindActivatingInHierarchy()) {
+        busy->RefuseNestedActivation();
+        return;
+    }
     // Only flags are set, and no callback runs: the subtree is walked as it stands.
     ForEachInHierarchy(*this, [active](GameObject& gameObject) { gameObject.m_IsActive = active; });
     ActivateAwakeRecursively(kNormalDeactivate);
+}
+
+GameObject* GameObject::FindActivatingInHierarchy() {
+    GameObject* busy = nullptr;
+    ForEachInHierarchy(*this, [&busy](GameObject& gameObject) {
+        if (busy == nullptr && gameObject.m_IsActivating) busy = &gameObject;
+    });
+    return busy;
 }
 
 void GameObject::RecheckActivation() {

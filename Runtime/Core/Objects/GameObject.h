@@ -135,6 +135,8 @@ public:
     void WillDestroyGameObject();
     bool IsDestroying() const { return m_IsDestroying; }
     bool IsActivating() const { return m_IsActivating; }
+    // The first object of this one's subtree whose activation pass is running, or null.
+    GameObject* FindActivatingInHierarchy();
 
     uint32_t GetLayer() const { return m_Layer; }
     void SetLayer(int layer);

@@ -218,6 +218,48 @@ TEST_F(MonoBehaviourTest, TurningAnObjectBackOnInsideItsDeactivationIsRefusedAnd
     }
 }
 
+// Turning its subtree back on from an OnDisable of its own deactivation is refused before any
+// flag changes.
+TEST_F(MonoBehaviourTest, TurningASubtreeBackOnInsideItsDeactivationIsRefusedBeforeAnyFlagChanges) {
+    GameObject& parent = scene.Make("parent");
+    GameObject& child = scene.MakeChild("child", parent);
+    child.SetActive(false);
+    scene.Add(parent, ClassOf<TestScripts::EventScript>());
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "OnDisable") b.GetGameObject().SetActiveRecursively(true);
+    };
+    LogCapture log;
+    parent.SetActive(false);
+    ScriptEventAction() = nullptr;
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "GameObject is already being activated or deactivated.");
+    EXPECT_FALSE(parent.IsSelfActive());
+    EXPECT_FALSE(parent.IsActive());
+    EXPECT_FALSE(child.IsSelfActive());
+}
+
+// An object moved under an inactive parent that moves itself again from the OnDisable this
+// brings is refused: it would keep the inactive state of the parent it left.
+TEST_F(MonoBehaviourTest, MovingAnObjectInsideTheDeactivationItsMoveBroughtIsRefused) {
+    GameObject& holder = scene.Make("holder", false);
+    GameObject& moving = scene.Make("moving");
+    scene.Add(moving, ClassOf<TestScripts::EventScript>());
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "OnDisable") b.GetGameObject().GetTransformPtr()->SetParent(nullptr);
+    };
+    Take();
+    LogCapture log;
+    moving.GetTransformPtr()->SetParent(holder.GetTransformPtr());
+    ScriptEventAction() = nullptr;
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Cannot change GameObject hierarchy while activating or deactivating the parent.");
+    EXPECT_EQ(moving.GetTransformPtr()->GetParent(), holder.GetTransformPtr());
+    EXPECT_FALSE(moving.IsActive());
+    EXPECT_EQ(Take(), Events{"moving:OnDisable"});
+    holder.SetActive(true);
+    EXPECT_EQ(Take(), Events{"moving:OnEnable"});
+}
+
 // Each child there is when the detaching starts is detached once: one whose wake-up, under an
 // inactive parent, puts it back under that parent stays there rather than being detached, woken
 // and put back without end; the children after it are detached all the same.
