@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObjectScriptCalls.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -258,6 +259,29 @@ TEST_F(MonoBehaviourTest, MovingAnObjectInsideTheDeactivationItsMoveBroughtIsRef
     EXPECT_EQ(Take(), Events{"moving:OnDisable"});
     holder.SetActive(true);
     EXPECT_EQ(Take(), Events{"moving:OnEnable"});
+}
+
+// A script added from a script that destroys itself, or its game object, in its Awake comes back
+// as null, with no line in the log: there is nothing to report.
+TEST_F(MonoBehaviourTest, AScriptThatDestroysItselfInAwakeIsAddedAsNullWithoutALogLine) {
+    for (const bool wholeObject : {false, true}) {
+        GameObject& g = scene.Make("g");
+        static bool s_WholeObject;
+        s_WholeObject = wholeObject;
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != "Awake") return;
+            if (s_WholeObject)
+                DestroyObjectHighLevel(&b.GetGameObject());
+            else
+                DestroyObjectHighLevel(&b);
+        };
+        LogCapture log;
+        EXPECT_EQ(AddComponentWithTypeForScript(g, ClassOf<TestScripts::EventScript>()), nullptr) << wholeObject;
+        ScriptEventAction() = nullptr;
+        EXPECT_TRUE(log.Get().empty()) << wholeObject << " " << (log.Get().empty() ? "" : log.Get()[0].message);
+        if (!wholeObject) DestroyObjectHighLevel(&g);
+        Take();
+    }
 }
 
 // Each child there is when the detaching starts is detached once: one whose wake-up, under an
