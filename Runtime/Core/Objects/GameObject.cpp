@@ -279,8 +279,15 @@ void GameObject::RecheckActivation() {
 void GameObject::ActivateAwakeRecursively(int operation) {
     AwakeFromLoadQueue queue(kMemTempAlloc);
     ActivateAwakeRecursivelyInternal(operation, queue);
-    const Transform::ActivationScope scope;
-    queue.AwakeFromLoad(kAwakeFromActivation);
+    {
+        const Transform::ActivationScope scope;
+        queue.AwakeFromLoad(kAwakeFromActivation);
+    }
+    // A disable callback of the pass that destroyed the new parent it was moving under cut this
+    // object loose as a root of its own: it then takes the state of where it is now.
+    const int instanceID = GetInstanceID();
+    if (Object::IDToPointer(instanceID) != this || m_IsActivating || m_IsActiveCached == 0xFF) return;
+    if ((m_IsActiveCached != 0) != ComputeIsActive()) ActivateAwakeRecursively(kNormalDeactivate);
 }
 
 // Children before the object's own components, on a stack of its own rather than a call per

@@ -261,6 +261,32 @@ TEST_F(MonoBehaviourTest, MovingAnObjectInsideTheDeactivationItsMoveBroughtIsRef
     EXPECT_EQ(Take(), Events{"moving:OnEnable"});
 }
 
+// An object moved under an inactive parent that destroys that parent from the OnDisable this
+// brings survives as a root of its own, and wakes up again there.
+TEST_F(MonoBehaviourTest, AnObjectCutLooseFromTheParentItWasMovingUnderWakesUpAsARoot) {
+    GameObject& holder = scene.Make("holder", false);
+    GameObject& moving = scene.Make("moving");
+    scene.Add(moving, ClassOf<TestScripts::EventScript>());
+    static int s_HolderID;
+    s_HolderID = holder.GetInstanceID();
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event == "OnDisable") DestroyObjectHighLevel(Object::IDToPointer(s_HolderID));
+    };
+    Take();
+    LogCapture log;
+    moving.GetTransformPtr()->SetParent(holder.GetTransformPtr());
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Object::IDToPointer(s_HolderID), nullptr);
+    // Reported when the destruction counts its objects and again when it collects them.
+    ASSERT_FALSE(log.Get().empty());
+    for (const LoggedMessage& message : log.Get())
+        EXPECT_EQ(message.message, "Cannot destroy GameObject while it is being activated or deactivated.");
+    EXPECT_EQ(moving.GetTransformPtr()->GetParent(), nullptr);
+    EXPECT_TRUE(moving.IsSelfActive());
+    EXPECT_TRUE(moving.IsActive());
+    EXPECT_EQ(Take(), (Events{"moving:OnDisable", "moving:OnEnable"}));
+}
+
 // A script added from a script that destroys itself, or its game object, in its Awake comes back
 // as null, with no line in the log: there is nothing to report.
 TEST_F(MonoBehaviourTest, AScriptThatDestroysItselfInAwakeIsAddedAsNullWithoutALogLine) {
