@@ -19,6 +19,8 @@ struct ActiveLists {
     GameObject* untagged = nullptr;
 };
 ActiveLists* s_ActiveLists = nullptr;
+// The game objects whose activation step runs now (main thread only).
+int s_ActivatingCount = 0;
 
 // Inline: a game object's mask computation asks it of every component.
 inline __attribute__((always_inline)) bool ComponentHandles(const MessageHandler& table,
@@ -265,6 +267,8 @@ void GameObject::SetActiveRecursively(bool active) {
 }
 
 GameObject* GameObject::FindActivatingInHierarchy() {
+    // Outside every activation pass, as nearly always, nothing needs walking.
+    if (ORVEX_FILE_ID::s_ActivatingCount == 0) return nullptr;
     GameObject* busy = nullptr;
     ForEachInHierarchy(*this, [&busy](GameObject& gameObject) {
         if (busy == nullptr && gameObject.m_IsActivating) busy = &gameObject;
@@ -324,6 +328,7 @@ bool GameObject::RefuseNestedActivation() {
 bool GameObject::BeginActivationStep(bool& changed, bool& active) {
     if (RefuseNestedActivation()) return false;
     m_IsActivating = true;
+    ++ORVEX_FILE_ID::s_ActivatingCount;
     if (m_IsActiveCached == 0xFF) {
         active = IsActive();
         changed = true;
@@ -354,6 +359,7 @@ void GameObject::EndActivationStep(int operation, bool changed, bool active, Awa
             UnlinkActive();
     }
     m_IsActivating = false;
+    --ORVEX_FILE_ID::s_ActivatingCount;
 }
 
 void GameObject::WillDestroyGameObject() {
