@@ -281,6 +281,8 @@ void GameObject::RecheckActivation() {
 }
 
 void GameObject::ActivateAwakeRecursively(int operation) {
+    // Taken first: an Awake or OnEnable of the queue may destroy this object.
+    const int instanceID = GetInstanceID();
     AwakeFromLoadQueue queue(kMemTempAlloc);
     ActivateAwakeRecursivelyInternal(operation, queue);
     {
@@ -289,7 +291,6 @@ void GameObject::ActivateAwakeRecursively(int operation) {
     }
     // A disable callback of the pass that destroyed the new parent it was moving under cut this
     // object loose as a root of its own: it then takes the state of where it is now.
-    const int instanceID = GetInstanceID();
     if (Object::IDToPointer(instanceID) != this || m_IsActivating || m_IsActiveCached == 0xFF) return;
     if ((m_IsActiveCached != 0) != ComputeIsActive()) ActivateAwakeRecursively(kNormalDeactivate);
 }

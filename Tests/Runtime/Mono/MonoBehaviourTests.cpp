@@ -308,6 +308,8 @@ TEST_F(MonoBehaviourTest, AScriptThatDestroysItselfInAwakeIsAddedAsNullWithoutAL
         if (!wholeObject) DestroyObjectHighLevel(&g);
         Take();
     }
+    // Adding by type made the class its script.
+    DestroyObjectHighLevel(GetIScriptComponents()->FindScriptForClass(ClassOf<TestScripts::EventScript>(), false));
 }
 
 // Each child there is when the detaching starts is detached once: one whose wake-up, under an
