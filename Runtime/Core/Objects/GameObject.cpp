@@ -19,6 +19,8 @@ struct ActiveLists {
     GameObject* untagged = nullptr;
 };
 ActiveLists* s_ActiveLists = nullptr;
+// The game objects whose activation step runs now (main thread only).
+int s_ActivatingCount = 0;
 
 // Inline: a game object's mask computation asks it of every component.
 inline __attribute__((always_inline)) bool ComponentHandles(const MessageHandler& table,
@@ -230,6 +232,9 @@ bool GameObject::IsActive() {
 
 void GameObject::Activate() {
     if (IsActive()) return;
+    // Refused before the flag is set: an OnDisable of this object's own deactivation that turns it
+    // back on would otherwise leave it flagged active but inactive, with its components off.
+    if (RefuseNestedActivation()) return;
     m_IsActive = true;
     ActivateAwakeRecursively(kNormalDeactivate);
 }
@@ -251,9 +256,24 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetActiveRecursively(bool active) {
+    // Refused before any flag is set when an object of the subtree is in its activation pass.
+    if (GameObject* busy = FindActivatingInHierarchy()) {
+        busy->RefuseNestedActivation();
+        return;
+    }
     // Only flags are set, and no callback runs: the subtree is walked as it stands.
     ForEachInHierarchy(*this, [active](GameObject& gameObject) { gameObject.m_IsActive = active; });
     ActivateAwakeRecursively(kNormalDeactivate);
+}
+
+GameObject* GameObject::FindActivatingInHierarchy() {
+    // Outside every activation pass, as nearly always, nothing needs walking.
+    if (ORVEX_FILE_ID::s_ActivatingCount == 0) return nullptr;
+    GameObject* busy = nullptr;
+    ForEachInHierarchy(*this, [&busy](GameObject& gameObject) {
+        if (busy == nullptr && gameObject.m_IsActivating) busy = &gameObject;
+    });
+    return busy;
 }
 
 void GameObject::RecheckActivation() {
@@ -261,10 +281,18 @@ void GameObject::RecheckActivation() {
 }
 
 void GameObject::ActivateAwakeRecursively(int operation) {
+    // Taken first: an Awake or OnEnable of the queue may destroy this object.
+    const int instanceID = GetInstanceID();
     AwakeFromLoadQueue queue(kMemTempAlloc);
     ActivateAwakeRecursivelyInternal(operation, queue);
-    const Transform::ActivationScope scope;
-    queue.AwakeFromLoad(kAwakeFromActivation);
+    {
+        const Transform::ActivationScope scope;
+        queue.AwakeFromLoad(kAwakeFromActivation);
+    }
+    // A disable callback of the pass that destroyed the new parent it was moving under cut this
+    // object loose as a root of its own: it then takes the state of where it is now.
+    if (Object::IDToPointer(instanceID) != this || m_IsActivating || m_IsActiveCached == 0xFF) return;
+    if ((m_IsActiveCached != 0) != ComputeIsActive()) ActivateAwakeRecursively(kNormalDeactivate);
 }
 
 // Children before the object's own components, on a stack of its own rather than a call per
@@ -292,12 +320,16 @@ void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQu
     }
 }
 
+bool GameObject::RefuseNestedActivation() {
+    if (!m_IsActivating) return false;
+    ErrorStringObject("GameObject is already being activated or deactivated.", GetInstanceID());
+    return true;
+}
+
 bool GameObject::BeginActivationStep(bool& changed, bool& active) {
-    if (m_IsActivating) {
-        ErrorStringObject("GameObject is already being activated or deactivated.", GetInstanceID());
-        return false;
-    }
+    if (RefuseNestedActivation()) return false;
     m_IsActivating = true;
+    ++ORVEX_FILE_ID::s_ActivatingCount;
     if (m_IsActiveCached == 0xFF) {
         active = IsActive();
         changed = true;
@@ -328,6 +360,7 @@ void GameObject::EndActivationStep(int operation, bool changed, bool active, Awa
             UnlinkActive();
     }
     m_IsActivating = false;
+    --ORVEX_FILE_ID::s_ActivatingCount;
 }
 
 void GameObject::WillDestroyGameObject() {

@@ -135,6 +135,8 @@ public:
     void WillDestroyGameObject();
     bool IsDestroying() const { return m_IsDestroying; }
     bool IsActivating() const { return m_IsActivating; }
+    // The first object of this one's subtree whose activation pass is running, or null.
+    GameObject* FindActivatingInHierarchy();
 
     uint32_t GetLayer() const { return m_Layer; }
     void SetLayer(int layer);
@@ -163,6 +165,8 @@ public:
 
 private:
     void ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQueue& queue);
+    // Logs the error of an activation pass asked for while this object's own is running.
+    bool RefuseNestedActivation();
     // The activation step's parts for this object alone: before its children (false when it is
     // refused), and after them.
     bool BeginActivationStep(bool& changed, bool& active);

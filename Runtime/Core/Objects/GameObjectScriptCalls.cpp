@@ -9,8 +9,11 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// A refused add is no exception for the script: the reason goes to the log as a plain line.
+// A refused add is no exception for the script: the reason goes to the log as a plain line. A
+// component whose own script code destroyed it while it was added comes back without one, and
+// logs no empty line.
 Component* LogRefusal(const std::string& error, int gameObjectID) {
+    if (error.empty()) return nullptr;
     LogStringObject(error, Object::IDToPointer(gameObjectID) != nullptr ? gameObjectID : 0);
     return nullptr;
 }

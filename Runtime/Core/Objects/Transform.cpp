@@ -320,7 +320,10 @@ void Transform::RemoveFromParent() {
 bool Transform::SetParent(Transform* parent, int options) {
     using namespace ORVEX_FILE_ID;
     if (GameObjectDestroying(this) || GameObjectDestroying(parent)) return false;
-    if (GameObjectBusy(m_Father.Get()) || GameObjectBusy(parent)) {
+    // An object of this subtree in its own activation pass could not re-check its activation
+    // under the new parent: it would keep the state of the old one.
+    GameObject* own = GetGameObjectPtr();
+    if (GameObjectBusy(m_Father.Get()) || GameObjectBusy(parent) || (own != nullptr && own->FindActivatingInHierarchy())) {
         ErrorStringObject("Cannot change GameObject hierarchy while activating or deactivating the parent.",
                           GetInstanceID());
         return false;

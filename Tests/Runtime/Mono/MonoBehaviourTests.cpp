@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObjectScriptCalls.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -186,6 +187,129 @@ TEST_F(MonoBehaviourTest, AwakeCasesThatSkipOnEnable) {
     scene.Add(h, ClassOf<TestScripts::EventScript>());
     DestroyObjectHighLevel(&h);
     EXPECT_EQ(Take(), Events{});
+}
+
+// Turning an object back on from an OnDisable of its own deactivation, or of its parent's, is
+// refused: the object stays off, flagged off, and a later SetActive turns it on as usual.
+TEST_F(MonoBehaviourTest, TurningAnObjectBackOnInsideItsDeactivationIsRefusedAndLeavesItOff) {
+    for (const bool fromChild : {false, true}) {
+        GameObject& parent = scene.Make("parent");
+        GameObject& child = scene.MakeChild("child", parent);
+        scene.Add(fromChild ? child : parent, ClassOf<TestScripts::EventScript>());
+        static int s_ParentID;
+        s_ParentID = parent.GetInstanceID();
+        ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+            if (event == "OnDisable") static_cast<GameObject*>(Object::IDToPointer(s_ParentID))->SetActive(true);
+        };
+        Take();
+        LogCapture log;
+        parent.SetActive(false);
+        ScriptEventAction() = nullptr;
+        ASSERT_EQ(log.Get().size(), 1u) << fromChild;
+        EXPECT_EQ(log.Get()[0].message, "GameObject is already being activated or deactivated.");
+        EXPECT_FALSE(parent.IsSelfActive()) << fromChild;
+        EXPECT_FALSE(parent.IsActive()) << fromChild;
+        EXPECT_FALSE(child.IsActive()) << fromChild;
+        parent.SetActive(true);
+        EXPECT_TRUE(child.IsActive()) << fromChild;
+        const char* name = fromChild ? "child" : "parent";
+        EXPECT_EQ(Take(), (Events{std::string(name) + ":OnDisable", std::string(name) + ":OnEnable"})) << fromChild;
+        DestroyObjectHighLevel(&parent);
+        Take();
+    }
+}
+
+// Turning its subtree back on from an OnDisable of its own deactivation is refused before any
+// flag changes.
+TEST_F(MonoBehaviourTest, TurningASubtreeBackOnInsideItsDeactivationIsRefusedBeforeAnyFlagChanges) {
+    GameObject& parent = scene.Make("parent");
+    GameObject& child = scene.MakeChild("child", parent);
+    child.SetActive(false);
+    scene.Add(parent, ClassOf<TestScripts::EventScript>());
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "OnDisable") b.GetGameObject().SetActiveRecursively(true);
+    };
+    LogCapture log;
+    parent.SetActive(false);
+    ScriptEventAction() = nullptr;
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "GameObject is already being activated or deactivated.");
+    EXPECT_FALSE(parent.IsSelfActive());
+    EXPECT_FALSE(parent.IsActive());
+    EXPECT_FALSE(child.IsSelfActive());
+}
+
+// An object moved under an inactive parent that moves itself again from the OnDisable this
+// brings is refused: it would keep the inactive state of the parent it left.
+TEST_F(MonoBehaviourTest, MovingAnObjectInsideTheDeactivationItsMoveBroughtIsRefused) {
+    GameObject& holder = scene.Make("holder", false);
+    GameObject& moving = scene.Make("moving");
+    scene.Add(moving, ClassOf<TestScripts::EventScript>());
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "OnDisable") b.GetGameObject().GetTransformPtr()->SetParent(nullptr);
+    };
+    Take();
+    LogCapture log;
+    moving.GetTransformPtr()->SetParent(holder.GetTransformPtr());
+    ScriptEventAction() = nullptr;
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Cannot change GameObject hierarchy while activating or deactivating the parent.");
+    EXPECT_EQ(moving.GetTransformPtr()->GetParent(), holder.GetTransformPtr());
+    EXPECT_FALSE(moving.IsActive());
+    EXPECT_EQ(Take(), Events{"moving:OnDisable"});
+    holder.SetActive(true);
+    EXPECT_EQ(Take(), Events{"moving:OnEnable"});
+}
+
+// An object moved under an inactive parent that destroys that parent from the OnDisable this
+// brings survives as a root of its own, and wakes up again there.
+TEST_F(MonoBehaviourTest, AnObjectCutLooseFromTheParentItWasMovingUnderWakesUpAsARoot) {
+    GameObject& holder = scene.Make("holder", false);
+    GameObject& moving = scene.Make("moving");
+    scene.Add(moving, ClassOf<TestScripts::EventScript>());
+    static int s_HolderID;
+    s_HolderID = holder.GetInstanceID();
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event == "OnDisable") DestroyObjectHighLevel(Object::IDToPointer(s_HolderID));
+    };
+    Take();
+    LogCapture log;
+    moving.GetTransformPtr()->SetParent(holder.GetTransformPtr());
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Object::IDToPointer(s_HolderID), nullptr);
+    // Reported when the destruction counts its objects and again when it collects them.
+    ASSERT_FALSE(log.Get().empty());
+    for (const LoggedMessage& message : log.Get())
+        EXPECT_EQ(message.message, "Cannot destroy GameObject while it is being activated or deactivated.");
+    EXPECT_EQ(moving.GetTransformPtr()->GetParent(), nullptr);
+    EXPECT_TRUE(moving.IsSelfActive());
+    EXPECT_TRUE(moving.IsActive());
+    EXPECT_EQ(Take(), (Events{"moving:OnDisable", "moving:OnEnable"}));
+}
+
+// A script added from a script that destroys itself, or its game object, in its Awake comes back
+// as null, with no line in the log: there is nothing to report.
+TEST_F(MonoBehaviourTest, AScriptThatDestroysItselfInAwakeIsAddedAsNullWithoutALogLine) {
+    for (const bool wholeObject : {false, true}) {
+        GameObject& g = scene.Make("g");
+        static bool s_WholeObject;
+        s_WholeObject = wholeObject;
+        ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+            if (event != "Awake") return;
+            if (s_WholeObject)
+                DestroyObjectHighLevel(&b.GetGameObject());
+            else
+                DestroyObjectHighLevel(&b);
+        };
+        LogCapture log;
+        EXPECT_EQ(AddComponentWithTypeForScript(g, ClassOf<TestScripts::EventScript>()), nullptr) << wholeObject;
+        ScriptEventAction() = nullptr;
+        EXPECT_TRUE(log.Get().empty()) << wholeObject << " " << (log.Get().empty() ? "" : log.Get()[0].message);
+        if (!wholeObject) DestroyObjectHighLevel(&g);
+        Take();
+    }
+    // Adding by type made the class its script.
+    DestroyObjectHighLevel(GetIScriptComponents()->FindScriptForClass(ClassOf<TestScripts::EventScript>(), false));
 }
 
 // Each child there is when the detaching starts is detached once: one whose wake-up, under an
