@@ -28,6 +28,14 @@ public:
     void OnDragEnd();
 };
 
+// Sets the gesture object up again from its Update when the frame of the run is SetUpAtTick.
+class GestureReinitializer final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(GestureReinitializer);
+public:
+    static int& SetUpAtTick();
+    void Update();
+};
+
 // "Tap (10,20) 1": the event's name, then its values (positions as (x,y), numbers to 4 digits).
 class GestureEventListener final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(GestureEventListener);
