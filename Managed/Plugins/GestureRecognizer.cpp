@@ -45,7 +45,9 @@ bool GestureRecognizer::PassesCanBeginHook(const ScriptRef<IFingerList>& touches
 }
 
 bool GestureRecognizer::CanBegin(const ScriptRef<IFingerList>& touches) {
-    return touches->get_Count() == get_RequiredFingerCount() && PassesCanBeginHook(touches);
+    // A gesture needs a finger: one set to need none would otherwise begin with nobody touching.
+    const int32_t count = touches->get_Count();
+    return count > 0 && count == get_RequiredFingerCount() && PassesCanBeginHook(touches);
 }
 
 bool GestureRecognizer::ShouldFail(const ScriptRef<IFingerList>& touches) {

@@ -135,6 +135,15 @@ TEST_F(Recognizers, ResetOnUpdateLetsAFailedRecognizerFailAgain) {
     EXPECT_EQ(GestureListener::Heard(), (Heard{"t15 Idle->Failed", "t16 Failed->Idle", "t17 Idle->Failed", "t18 Failed->Idle"}));
 }
 
+// A recognizer set to need no fingers never begins: a long press with nobody touching is none.
+TEST_F(Recognizers, ARecognizerNeedingNoFingersNeverBegins) {
+    LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer");
+    press.requiredFingerCount = 0;
+    press.duration = 0.1f;
+    Run("20 touch began 0 10 50\n22 touch ended 0 10 50\n", 40);
+    EXPECT_EQ(GestureListener::Heard(), Heard{});
+}
+
 TEST_F(Recognizers, ASecondFingerWithinAQuarterSecondDoesNotFailATwoFingerGesture) {
     LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer");
     press.requiredFingerCount = 2;
