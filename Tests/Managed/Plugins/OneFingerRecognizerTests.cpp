@@ -65,6 +65,17 @@ TEST_F(Recognizers, ADragBeginsWhereTheSpreadReachesItsToleranceAndFinishesOnRel
         "t6 DragFinished (18,78)", "t6 Active->Completed"}));
 }
 
+// A motion detector put in the scene without a finger watches nothing and stops no recognizer.
+TEST_F(Recognizers, AMotionDetectorWithoutAFingerLeavesTheOthersWorking) {
+    AddPluginComponent("FingerMotionDetector");
+    Add<DragGestureRecognizer>("DragGestureRecognizer", 0);
+    OrvexTest::LogCapture log;
+    Run("0 touch began 0 10 50\n3 touch moved 0 15 50\n6 touch ended 0 15 50\n", 8);
+    EXPECT_EQ(GestureListener::Heard(), (Heard{"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)",
+                                               "t6 Active->Completed"}));
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+}
+
 TEST_F(Recognizers, ASecondFingerFailsAOneFingerDragWithoutFinishingIt) {
     Add<DragGestureRecognizer>("DragGestureRecognizer");
     Run("0 touch began 0 10 50\n"
