@@ -1,6 +1,7 @@
 // Script classes of the test assembly for the gesture tests: a receiver that records the toolbox's
-// messages as "<game object>:<method>" in ScriptEvents, and a listener that writes down every
-// static gesture event it hears, with its values, in Heard.
+// messages as "<game object>:<method>" in ScriptEvents, a script that sets the gestures up again
+// from its Update, and a listener that writes down every static gesture event it hears, with its
+// values, in Heard.
 #pragma once
 #include <string>
 #include <vector>
