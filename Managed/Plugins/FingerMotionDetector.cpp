@@ -13,6 +13,8 @@ void FingerMotionDetector::ctor() { moveThreshold = 5.0f; }
 float FingerMotionDetector::get_StationaryElapsed() { return OrvexEngine::Time::get_time() - stationaryStartTime; }
 
 void FingerMotionDetector::ProcessFingers(const ScriptRef<IFingerList>&) {
+    // A detector given no finger watches nothing; it must not stop the recognizers heard after it.
+    if (!finger) return;
     if (finger->get_isDown()) {
         if (!fingerWasDown) {
             moveCount = 0;

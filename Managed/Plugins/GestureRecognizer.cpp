@@ -13,9 +13,13 @@ namespace Plugins {
 
 void GestureRecognizer::ctor() { resetMode = RecognizerResetMode::OnNextTouch; }
 
-void GestureRecognizer::Start() { Reset(); }
+void GestureRecognizer::Start() {
+    started = true;
+    Reset();
+}
 
 void GestureRecognizer::ProcessFingers(const ScriptRef<IFingerList>& touches) {
+    if (!started) return;
     ScriptRef<IFingerList> list = filter ? filter->Filter(touches) : touches;
     const int32_t count = list->get_Count();
     if (count > 0 && lastFingerCount == 0) ResetIfNextTouch();
@@ -41,7 +45,9 @@ bool GestureRecognizer::PassesCanBeginHook(const ScriptRef<IFingerList>& touches
 }
 
 bool GestureRecognizer::CanBegin(const ScriptRef<IFingerList>& touches) {
-    return touches->get_Count() == get_RequiredFingerCount() && PassesCanBeginHook(touches);
+    // A gesture needs a finger: one set to need none would otherwise begin with nobody touching.
+    const int32_t count = touches->get_Count();
+    return count > 0 && count == get_RequiredFingerCount() && PassesCanBeginHook(touches);
 }
 
 bool GestureRecognizer::ShouldFail(const ScriptRef<IFingerList>& touches) {
@@ -87,6 +93,7 @@ ORVEX_REGISTER(Plugins::RecognizerResetMode, Plugins::kPluginsImage, "", "Recogn
 }
 ORVEX_REGISTER(Plugins::GestureRecognizer, Plugins::kPluginsImage, "", "GestureRecognizer") {
     c.nonSerialized(ORVEX_FIELD(Private, canBeginHook)).nonSerialized(ORVEX_FIELD(Private, filter))
+     .nonSerialized(ORVEX_FIELD(Private, started))
      .event(ORVEX_EVENT_OF(Public, StateChanged))
      .field(ORVEX_FIELD(Private, previousState)).field(ORVEX_FIELD(Private, state)).field(ORVEX_FIELD(Public, resetMode))
      .field(ORVEX_FIELD(Private, lastFingerCount))

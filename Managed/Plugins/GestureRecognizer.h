@@ -64,6 +64,9 @@ public:
 
 private:
     int32_t lastFingerCount;
+    // Set by Start: a recognizer made during a frame hears that frame's fingers before its Start
+    // resets it, so it waits for the next one.
+    bool started = false;
 };
 
 }  // namespace Plugins

@@ -267,6 +267,37 @@ TEST_F(GestureSetUp, SettingUpAgainWithoutDownAndUpEventsLeavesNoneOfTheEarlierO
     EXPECT_EQ(heard[0].substr(heard[0].find(':')), ": Tap (50,64) 1");
 }
 
+// A script's Update sets the gestures up again at frame 5 while fingers move: the new recognizers
+// begin on the next frame and each gesture begins once.
+TEST_F(GestureSetUp, SettingUpAgainFromAnUpdateBeginsEachGestureOnce) {
+    struct Case { const char* name; int fingers; const char* begin; const char* more; };
+    const Case cases[] = {
+        {"one finger dragging", 1, "DragBegin", "DragMove"},
+        {"two fingers pinching", 2, "TwoFingerDragBegin", "PinchMove"},
+    };
+    ScriptClass* reinitializer = Domain::Get()->FindImage(OrvexTest::kTestScriptsImage)->FindClass("Gestures", "GestureReinitializer");
+    m_Scene->Add(m_Scene->Make("Reinitializer"), reinitializer);
+    StartGestures();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Finger 0 moves left from 50, finger 1 right from 70, 3 pixels a frame.
+        std::string events;
+        for (int tick = 0; tick <= 11; ++tick)
+            for (int finger = 0; finger < c.fingers; ++finger)
+                events += std::to_string(tick) + (tick == 0 ? " touch began " : tick == 11 ? " touch ended " : " touch moved ") +
+                          std::to_string(finger) + " " + std::to_string(finger == 0 ? 50 - 3 * tick : 70 + 3 * tick) + " 64\n";
+        TestScripts::GestureReinitializer::SetUpAtTick() = 5;
+        const Strings heard = RunAndHear(events.c_str(), 14, {c.begin, c.more});
+        TestScripts::GestureReinitializer::SetUpAtTick() = -1;
+        Strings begins;
+        for (const std::string& line : heard)
+            if (line.find(std::string(": ") + c.begin + " ") != std::string::npos) begins.push_back(line.substr(0, line.find(':')));
+        EXPECT_EQ(begins, (Strings{"2", "6"})) << testing::PrintToString(heard);
+        EXPECT_NE(std::find_if(heard.begin(), heard.end(), [&](const std::string& l) { return l.rfind(std::string("7: ") + c.more, 0) == 0; }),
+                  heard.end()) << testing::PrintToString(heard);
+    }
+}
+
 TEST_F(GestureSetUp, ASecondBootstrapFindsTheGesturesAndOnlyRemovesItself) {
     TouchGestures& gestures = StartGestures();
     EXPECT_EQ(gestures.get_gameObject()->get_name()->ToUtf8(), "Gestures");

@@ -4,6 +4,7 @@
 
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
+#include "Tests/Managed/Plugins/GestureFrames.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -52,6 +53,15 @@ void ToolboxMessageRecorder::OnSwipeDown() { RecordEvent(this, "OnSwipeDown"); }
 void ToolboxMessageRecorder::OnDragBegin() { RecordEvent(this, "OnDragBegin"); }
 void ToolboxMessageRecorder::OnDragMove() { RecordEvent(this, "OnDragMove"); }
 void ToolboxMessageRecorder::OnDragEnd() { RecordEvent(this, "OnDragEnd"); }
+
+int& GestureReinitializer::SetUpAtTick() {
+    static int tick = -1;
+    return tick;
+}
+
+void GestureReinitializer::Update() {
+    if (OrvexTest::GestureFrames::RunTick() == SetUpAtTick()) Plugins::TouchGestures::get_Instance()->Init(5);
+}
 
 std::vector<std::string>& GestureEventListener::Heard() {
     static std::vector<std::string> heard;
@@ -143,6 +153,9 @@ ORVEX_REGISTER(TestScripts::ToolboxMessageRecorder, OrvexTest::kTestScriptsImage
      .method(ORVEX_METHOD(Public, OnSwipeRight)).method(ORVEX_METHOD(Public, OnSwipeUp))
      .method(ORVEX_METHOD(Public, OnSwipeDown)).method(ORVEX_METHOD(Public, OnDragBegin))
      .method(ORVEX_METHOD(Public, OnDragMove)).method(ORVEX_METHOD(Public, OnDragEnd));
+}
+ORVEX_REGISTER(TestScripts::GestureReinitializer, OrvexTest::kTestScriptsImage, "Gestures", "GestureReinitializer") {
+    c.method(ORVEX_METHOD(Public, Update));
 }
 ORVEX_REGISTER(TestScripts::GestureEventListener, OrvexTest::kTestScriptsImage, "Gestures", "GestureEventListener") {
     c.method(ORVEX_METHOD(Public, OnEnable)).method(ORVEX_METHOD(Public, OnDisable))

@@ -1,6 +1,7 @@
 // Script classes of the test assembly for the gesture tests: a receiver that records the toolbox's
-// messages as "<game object>:<method>" in ScriptEvents, and a listener that writes down every
-// static gesture event it hears, with its values, in Heard.
+// messages as "<game object>:<method>" in ScriptEvents, a script that sets the gestures up again
+// from its Update, and a listener that writes down every static gesture event it hears, with its
+// values, in Heard.
 #pragma once
 #include <string>
 #include <vector>
@@ -26,6 +27,14 @@ public:
     void OnDragBegin();
     void OnDragMove();
     void OnDragEnd();
+};
+
+// Sets the gesture object up again from its Update when the frame of the run is SetUpAtTick.
+class GestureReinitializer final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(GestureReinitializer);
+public:
+    static int& SetUpAtTick();
+    void Update();
 };
 
 // "Tap (10,20) 1": the event's name, then its values (positions as (x,y), numbers to 4 digits).

@@ -65,6 +65,17 @@ TEST_F(Recognizers, ADragBeginsWhereTheSpreadReachesItsToleranceAndFinishesOnRel
         "t6 DragFinished (18,78)", "t6 Active->Completed"}));
 }
 
+// A motion detector put in the scene without a finger watches nothing and stops no recognizer.
+TEST_F(Recognizers, AMotionDetectorWithoutAFingerLeavesTheOthersWorking) {
+    AddPluginComponent("FingerMotionDetector");
+    Add<DragGestureRecognizer>("DragGestureRecognizer", 0);
+    OrvexTest::LogCapture log;
+    Run("0 touch began 0 10 50\n3 touch moved 0 15 50\n6 touch ended 0 15 50\n", 8);
+    EXPECT_EQ(GestureListener::Heard(), (Heard{"t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active", "t6 DragFinished (15,78)",
+                                               "t6 Active->Completed"}));
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+}
+
 TEST_F(Recognizers, ASecondFingerFailsAOneFingerDragWithoutFinishingIt) {
     Add<DragGestureRecognizer>("DragGestureRecognizer");
     Run("0 touch began 0 10 50\n"
@@ -133,6 +144,15 @@ TEST_F(Recognizers, ResetOnUpdateLetsAFailedRecognizerFailAgain) {
     // One finger alone fails once it has been down a quarter second, then again every other frame.
     Run("0 touch began 0 10 50\n", 19);
     EXPECT_EQ(GestureListener::Heard(), (Heard{"t15 Idle->Failed", "t16 Failed->Idle", "t17 Idle->Failed", "t18 Failed->Idle"}));
+}
+
+// A recognizer set to need no fingers never begins: a long press with nobody touching is none.
+TEST_F(Recognizers, ARecognizerNeedingNoFingersNeverBegins) {
+    LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer");
+    press.requiredFingerCount = 0;
+    press.duration = 0.1f;
+    Run("20 touch began 0 10 50\n22 touch ended 0 10 50\n", 40);
+    EXPECT_EQ(GestureListener::Heard(), Heard{});
 }
 
 TEST_F(Recognizers, ASecondFingerWithinAQuarterSecondDoesNotFailATwoFingerGesture) {
