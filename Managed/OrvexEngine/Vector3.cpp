@@ -122,10 +122,13 @@ ScriptRef<ScriptString> Vector3::ToString() const { return FormatComponents("({0
 
 float Vector3::Dot(Vector3 lhs, Vector3 rhs) { return ToSingle(double(lhs.x) * rhs.x + double(lhs.y) * rhs.y + double(lhs.z) * rhs.z); }
 
+// The squared length and the dot stay in double: a normal too long to square in float divided by
+// an infinite square, giving zeros or no number where its shorter copies project.
 Vector3 Vector3::Project(Vector3 vector, Vector3 onNormal) {
-    const float sqrLength = Dot(onNormal, onNormal);
-    if (sqrLength < 1.17549435e-38f) return get_zero();
-    return onNormal * Dot(vector, onNormal) / sqrLength;
+    const double sqrLength = ORVEX_FILE_ID::SquaredLength(onNormal);
+    if (ToSingle(sqrLength) < 1.17549435e-38f) return get_zero();
+    const double dot = double(vector.x) * onNormal.x + double(vector.y) * onNormal.y + double(vector.z) * onNormal.z;
+    return {ToSingle(onNormal.x * dot / sqrLength), ToSingle(onNormal.y * dot / sqrLength), ToSingle(onNormal.z * dot / sqrLength)};
 }
 
 float Vector3::Angle(Vector3 from, Vector3 to) {

@@ -21,8 +21,11 @@ void CheckPlanes(ScriptArray* planes) {
     if (planes->GetElementSize() != sizeof(Plane)) RaiseArgumentException("The array does not hold planes");
 }
 
+// A row sum of no normal (a matrix left at zero, say) stays as it is: the sign of its distance
+// alone then tells whether all of space or none lies inside, where 0 / 0 gave no number.
 Plane NormalizedPlane(float a, float b, float c, float d) {
     const float length = std::sqrt(a * a + b * b + c * c);
+    if (length == 0) return Plane(Vector3f(a, b, c), d);
     return Plane(Vector3f(a / length, b / length, c / length), d / length);
 }
 

@@ -29,6 +29,21 @@ Quaternionf NormalizedOrIdentity(const Quaternionf& rotation) {
     return q / length;
 }
 
+// The linear blend from a toward whichever sign of b lies nearer, at unit length. A blend that
+// lands on no length (a default quaternion, say) gives the identity, not 0 / 0.
+Quaternionf NormalizedBlend(const Quaternionf& a, const Quaternionf& b, float t) {
+    const Quaternionf to = ((a.x * b.x + a.y * b.y) + a.z * b.z) + a.w * b.w < 0 ? -b : b;
+    return NormalizedOrIdentity(a + t * (to - a));
+}
+
+// Rotations this near each other blend linearly; that blend goes through the guard above, so
+// quaternions not of unit length, blended past their ends, never divide by no length.
+constexpr float kSlerpLinearLimit = 0.95f;
+Quaternionf GuardedSlerp(const Quaternionf& a, const Quaternionf& b, float t) {
+    if (std::fabs(Dot(a, b)) < kSlerpLinearLimit) return Slerp(a, b, t);
+    return NormalizedBlend(a, b, t);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // Both calls scale with their vectors (and the length step), so vectors too long to square go
@@ -77,17 +92,13 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_LookRotation", Quater
     return Quaternionf();
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Slerp", Quaternionf, (Quaternionf* a, Quaternionf* b, float t)) {
-    return Slerp(*a, *b, ORVEX_FILE_ID::ClampUnit(t));
+    return ORVEX_FILE_ID::GuardedSlerp(*a, *b, ORVEX_FILE_ID::ClampUnit(t));
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Lerp", Quaternionf, (Quaternionf* a, Quaternionf* b, float t)) {
-    t = ORVEX_FILE_ID::ClampUnit(t);
-    Quaternionf to = *b;
-    if (((a->x * to.x + a->y * to.y) + a->z * to.z) + a->w * to.w < 0) to = -to;
-    // A blend that lands on no length (a default quaternion, say) gives the identity, not 0 / 0.
-    return ORVEX_FILE_ID::NormalizedOrIdentity(*a + t * (to - *a));
+    return ORVEX_FILE_ID::NormalizedBlend(*a, *b, ORVEX_FILE_ID::ClampUnit(t));
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_UnclampedSlerp", Quaternionf, (Quaternionf* a, Quaternionf* b, float t)) {
-    return Slerp(*a, *b, t);
+    return ORVEX_FILE_ID::GuardedSlerp(*a, *b, t);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Inverse", Quaternionf, (Quaternionf* q)) { return Inverse(*q); }
 ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_ToEulerRad", Vector3f, (Quaternionf* q)) {

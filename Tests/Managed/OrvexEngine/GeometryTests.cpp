@@ -95,6 +95,27 @@ TEST(FrustumPlanes, AreExtractedInOrderAndPointInward) {
     EXPECT_TRUE(GeometryUtility::TestPlanesAABB(planes, Bounds(Vector3(2, 0, 0), Vector3(2, 2, 2))));
 }
 
+// A matrix left at zero, or one whose rows give a plane no normal, yields planes of numbers; such a
+// plane holds all of space when its distance is 0 or more and none of it otherwise.
+TEST(FrustumPlanes, RowsOfNoNormalGivePlanesOfNumbers) {
+    const Bounds box(Vector3(0, 0, 0), Vector3(1, 1, 1));
+    Matrix4x4 behind = Matrix4x4::get_zero();
+    behind.set_Item(3, 3, -1.0f);
+    const struct { Matrix4x4 matrix; float distance; bool inside; } cases[] = {
+        {Matrix4x4::get_zero(), 0.0f, true},
+        {behind, -1.0f, false},
+    };
+    for (const auto& c : cases) {
+        auto planes = GeometryUtility::CalculateFrustumPlanes(c.matrix);
+        for (int32_t i = 0; i < 6; ++i) {
+            const Plane& p = (*planes)[i];
+            EXPECT_TRUE(p.m_Normal == Vector3(0, 0, 0)) << i;
+            EXPECT_EQ(p.m_Distance, c.distance) << i;
+        }
+        EXPECT_EQ(GeometryUtility::TestPlanesAABB(planes, box), c.inside);
+    }
+}
+
 TEST(FrustumPlanes, BadArraysAreRefusedAndEveryPlaneIsTested) {
     auto five = ScriptArrayOf<Plane>::Create(5);
     EXPECT_NE(OrvexTest::RaisedMessage([&] { GeometryUtility::Internal_ExtractPlanes(five, Orthographic()); }), "");

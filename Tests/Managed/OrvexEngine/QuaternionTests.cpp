@@ -117,6 +117,21 @@ TEST(Quaternions, ALinearBlendOfNoLengthOrTooLargeToSquareStaysAUnitRotation) {
     for (const auto& c : cases) ExpectNear(Quaternion::Lerp(c.from, c.to, c.t), c.expected);
 }
 
+// Near rotations blend linearly in Slerp too: rotations not of unit length, blended past their
+// ends onto no length, or too large to square, come back as Lerp's do.
+TEST(Quaternions, ANearlyParallelSlerpOfNoLengthOrTooLargeToSquareStaysAUnitRotation) {
+    const Quaternion identity = Quaternion::get_identity(), turn = Quaternion::AngleAxis(90, Vector3(0, 1, 0));
+    const Quaternion twice(2, 0, 0, 0), half(0.5f, 0, 0, 0), huge(0, 3e38f, 0, 3e38f);
+    const struct { Quaternion result, expected; } cases[] = {
+        {Quaternion::UnclampedSlerp(twice, half, 4.0f / 3.0f), identity},
+        {Quaternion::UnclampedSlerp(half, twice, -1.0f / 3.0f), identity},
+        {Quaternion::UnclampedSlerp(twice, half, 0.5f), Quaternion(1, 0, 0, 0)},
+        {Quaternion::Slerp(huge, huge, 0.5f), turn},
+        {Quaternion::UnclampedSlerp(huge, huge, 2.0f), turn},
+    };
+    for (const auto& c : cases) ExpectNear(c.result, c.expected);
+}
+
 TEST(Quaternions, InverseIsTheConjugate) {
     const Quaternion inverse = Quaternion::Inverse(Quaternion(1, 2, 3, 4));
     EXPECT_EQ(inverse.x, -1.0f);

@@ -190,6 +190,11 @@ TEST(Vectors, LengthsWhoseSquareIsPastTheFloatRangeAreMeasured) {
     const Vector3 stepped = Vector3::MoveTowards(Vector3(0, 0, 0), Vector3(big, big, big), 5);
     EXPECT_FLOAT_EQ(stepped.get_magnitude(), 5.0f);
     EXPECT_FLOAT_EQ(stepped.x, float(5 / root3));
+
+    // A normal too long to square projects as its shorter copies do.
+    for (const Vector3 normal : {Vector3(0, big, 0), Vector3(0, -3e38f, 0)})
+        EXPECT_TRUE(Vector3::Project(Vector3(1, 2, 3), normal) == Vector3(0, 2, 0));
+    EXPECT_FLOAT_EQ(Vector3::Project(Vector3(big, big, 0), Vector3(big, 0, 0)).x, big);
 }
 
 TEST(Vectors, SmoothDampNeverPassesTheTarget) {
