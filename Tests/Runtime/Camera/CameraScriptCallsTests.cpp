@@ -892,6 +892,19 @@ TEST_F(CameraScriptRenderersTest, MeshesQueuedAsTheCameraIsToldOfItsRenderAreLef
 // Copies the image on, as a script's image filter does.
 void CopyingFilter(Object*, RenderTexture* source, RenderTexture* destination) { Blit(source, destination); }
 
+// A frame of the cameras on a screen cleared to black first, the screen the target at either end.
+void RenderFrameOnBlack() {
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    RenderTexture::SetActive(nullptr);
+    const float black[4] = {0, 0, 0, 1};
+    device.Clear(kGfxClearAll, black, 1.0f, 0);
+    Renderer::UpdateAllRenderers();
+    GetRenderManager().RenderCameras();
+    RenderTexture::SetActive(nullptr);
+    device.EndFrame();
+}
+
 // A screen camera whose own script gives it a target texture as it is told it has rendered: the
 // frame it drew for the screen ends on the screen, whatever its image filters, transparent objects
 // and all; the texture is the camera's from the next frame.
@@ -918,15 +931,7 @@ TEST_F(CameraScriptRenderersTest, ATargetTextureGivenAsTheCameraIsToldItRendered
         CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
             if (now == "OnPostRender") camera.SetTargetTexture(&texture);
         };
-        GfxDevice& device = GetGfxDevice();
-        device.BeginFrame();
-        RenderTexture::SetActive(nullptr);
-        const float black[4] = {0, 0, 0, 1};
-        device.Clear(kGfxClearAll, black, 1.0f, 0);
-        Renderer::UpdateAllRenderers();
-        GetRenderManager().RenderCameras();
-        RenderTexture::SetActive(nullptr);
-        device.EndFrame();
+        RenderFrameOnBlack();
         CameraTestScripts::CameraEventAction() = nullptr;
         EXPECT_EQ(camera.GetTargetTexture(), &texture);
         ExpectOnlyTheRightQuad();
@@ -967,15 +972,7 @@ TEST_F(CameraScriptRenderersTest, AFilterAddedWhileTheCameraRendersJoinsItsNextF
             s_LateCalls.clear();
             for (int frame = 0; frame < 2; ++frame) {
                 SCOPED_TRACE(frame);
-                GfxDevice& device = GetGfxDevice();
-                device.BeginFrame();
-                RenderTexture::SetActive(nullptr);
-                const float black[4] = {0, 0, 0, 1};
-                device.Clear(kGfxClearAll, black, 1.0f, 0);
-                Renderer::UpdateAllRenderers();
-                GetRenderManager().RenderCameras();
-                RenderTexture::SetActive(nullptr);
-                device.EndFrame();
+                RenderFrameOnBlack();
                 ExpectOnlyTheRightQuad();
                 EXPECT_EQ(s_LateCalls.size(), size_t(frame));
             }
@@ -1008,15 +1005,7 @@ TEST_F(CameraScriptRenderersTest, AFilterRemovedWhileTheCameraRendersLeavesTheFr
             CameraTestScripts::CameraEventAction() = [&, event = std::string(event)](MonoBehaviour&, const std::string& now) {
                 if (now == event) camera.GetImageFilters().RemoveImageFilter(behaviour, &CopyingFilter);
             };
-            GfxDevice& device = GetGfxDevice();
-            device.BeginFrame();
-            RenderTexture::SetActive(nullptr);
-            const float black[4] = {0, 0, 0, 1};
-            device.Clear(kGfxClearAll, black, 1.0f, 0);
-            Renderer::UpdateAllRenderers();
-            GetRenderManager().RenderCameras();
-            RenderTexture::SetActive(nullptr);
-            device.EndFrame();
+            RenderFrameOnBlack();
             ExpectOnlyTheRightQuad();
             CameraTestScripts::CameraEventAction() = nullptr;
             EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
