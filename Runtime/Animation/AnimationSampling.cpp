@@ -14,31 +14,35 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr float kWeightThreshold = 0.0001f;
 
 // The weights of `states`, grouped by runs of equal layers; `takesPart(i)` says which count.
+// Sums run in double: finite weights whose float sum passed the largest float scaled every
+// weight to 0, and the property went to 0 or stood still.
 template <class TakesPart>
 void CalculateLayerWeights(AnimationState* const* states, int count, std::vector<float>& weights, TakesPart takesPart) {
-    weights.assign(size_t(count), 0.0f);
+    std::vector<double> exact(size_t(count), 0.0);
     std::vector<int> groupOf(size_t(count), 0);
-    std::vector<float> groupSum(size_t(count), 0.0f);
+    std::vector<double> groupSum(size_t(count), 0.0);
     int group = 0;
     for (int i = 0; i < count; ++i) {
         if (i > 0 && states[i]->GetLayer() != states[i - 1]->GetLayer()) ++group;
         groupOf[size_t(i)] = group;
         if (!takesPart(i)) continue;
-        weights[size_t(i)] = states[i]->GetWeight();
-        groupSum[size_t(group)] += weights[size_t(i)];
+        exact[size_t(i)] = states[i]->GetWeight();
+        groupSum[size_t(group)] += exact[size_t(i)];
     }
-    std::vector<float> scale(size_t(group + 1), 0.0f);
-    float remaining = 1.0f;
+    std::vector<double> scale(size_t(group + 1), 0.0);
+    double remaining = 1.0;
     for (int g = 0; g <= group; ++g) {
-        scale[size_t(g)] = remaining / std::max(1.0f, groupSum[size_t(g)]);
-        remaining = std::max(0.0f, remaining - remaining * groupSum[size_t(g)]);
+        scale[size_t(g)] = remaining / std::max(1.0, groupSum[size_t(g)]);
+        remaining = std::max(0.0, remaining - remaining * groupSum[size_t(g)]);
     }
-    float total = 0.0f;
+    double total = 0.0;
     for (int i = 0; i < count; ++i) {
-        weights[size_t(i)] *= scale[size_t(groupOf[size_t(i)])];
-        total += weights[size_t(i)];
+        exact[size_t(i)] *= scale[size_t(groupOf[size_t(i)])];
+        total += exact[size_t(i)];
     }
-    for (float& w : weights) w = total > kWeightThreshold ? w / total : 0.0f;
+    weights.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        weights[size_t(i)] = total > double(kWeightThreshold) ? float(exact[size_t(i)] / total) : 0.0f;
 }
 
 Quaternionf NormalizedOrIdentity(const Quaternionf& q) {

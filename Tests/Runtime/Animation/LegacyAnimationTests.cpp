@@ -226,6 +226,36 @@ TEST_F(LegacyAnimationTest, LayerWeightsNormalisePerPropertyAndHigherLayersTakeF
     }
 }
 
+// Weights each finite but summing past the largest float made every weight of the property 0: the
+// masked blend then wrote a position of 0, the blend of all states wrote nothing.
+TEST_F(LegacyAnimationTest, WeightsWhoseSumPassesTheLargestFloatStillShareTheProperty) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    const AnimationCurve three = Line(0, 3, 1, 3), six = Line(0, 6, 1, 6);
+    AnimationClip& b = NewClip("b");
+    b.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &six);
+    Animation& animation = AddAnimation({&b});
+    // Past 32 candidates the component blends all states instead of the masked set.
+    constexpr int kThrees = 33;
+    for (int i = 0; i < kThrees; ++i) {
+        AnimationClip& a = NewClip(("a" + std::to_string(i)).c_str());
+        a.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &three);
+        animation.GetClips().push_back(&a);
+        m_Clips.push_back(&a);
+    }
+    for (int threes : {1, kThrees}) {
+        for (int i = 0; i < kThrees; ++i) {
+            AnimationState* a = animation.GetState("a" + std::to_string(i));
+            a->SetEnabled(i < threes);
+            a->SetWeight(huge);
+        }
+        animation.GetState("b")->SetEnabled(true);
+        animation.GetState("b")->SetWeight(huge);
+        m_Root->GetTransformPtr()->SetLocalPosition(Vector3f(-1, 0, 0));
+        animation.Sample();
+        EXPECT_NEAR(X(), (3.0f * float(threes) + 6.0f) / float(threes + 1), 1e-4f) << threes;
+    }
+}
+
 TEST_F(LegacyAnimationTest, AQueuedCloneStoppedBeforeItStartsIsRemoved) {
     AnimationClip& loop = MakeSlideClip("loop", kWrapLoop);
     Animation& animation = AddAnimation({&loop});
