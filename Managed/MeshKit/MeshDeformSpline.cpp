@@ -1,11 +1,13 @@
 #include "Managed/MeshKit/MeshDeformSpline.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Managed/MeshKit/MeshDeformPointTrack.h"
 #include "Managed/MeshKit/MeshDeformSplinePoint.h"
 #include "Managed/MeshKit/MeshKitImage.h"
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
@@ -53,12 +55,15 @@ int32_t MeshDeformSpline::SegmentCount() {
 }
 
 float MeshDeformSpline::UpdateLengths() {
-    length = 0;
     const int32_t n = points->get_Count();
     const int32_t segments = SegmentCount();
     // A count below 0 read from a file made tables of no size and raised at every update; it
     // reads as the setter would store it. A count of 0 keeps its tables of one entry.
     const int32_t steps = stepsPerSegment >= 0 ? stepsPerSegment : 1;
+    // Tables of the largest count would be longer than an array may be: refused before the
+    // measure changes.
+    if (steps == INT32_MAX) RaiseSystemException("OverflowException", "Number overflow.");
+    length = 0;
     const float step = 1.0f / float(steps);
     for (int32_t i = 0; i < segments; ++i) {
         const ScriptRef<MeshDeformSplinePoint> point = points->get_Item(i);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Managed/MeshKit/MeshDeformPointTrack.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Tests/Managed/MeshKit/MeshKitTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -70,6 +71,23 @@ TEST(MeshDeformSplinePath, AStoredStepCountBelowZeroMeasuresAsOneStep) {
         EXPECT_EQ(s->points->get_Item(0)->distances->GetLength(), 2) << stored;
         ExpectNear(At(s, 0.5f, true), Vector3(0, 0, 1.5f), 1e-4f);
     }
+}
+
+// A stored count of the largest int asks for tables one entry longer than an array may be: the
+// length came out of a wrapped sum, and the failed measure had already set the path's length to 0.
+TEST(MeshDeformSplinePath, AStoredStepCountOfTheLargestIntIsRefusedAndKeepsTheMeasure) {
+    ScriptRef<MeshDeformSpline> s = StraightSpline(Vector3(0, 0, 0), Vector3(10, 0, 0));
+    const ScriptRef<ScriptArrayOf<float>> distances = s->points->get_Item(0)->distances;
+    s->stepsPerSegment = std::numeric_limits<int32_t>::max();
+    try {
+        s->UpdateLengths();
+        ADD_FAILURE() << "measured";
+    } catch (const ScriptException& e) {
+        EXPECT_EQ(e.GetException()->GetClass()->name, "OverflowException");
+    }
+    EXPECT_NEAR(s->length, 10, 1e-4f);
+    EXPECT_EQ(s->points->get_Item(0)->distances.Get(), distances.Get());
+    ExpectNear(At(s, 0.5f, true), Vector3(5, 0, 0), 1e-4f);
 }
 
 TEST(MeshDeformSplinePath, ZeroLengthSegmentsReadAsTheirStart) {
