@@ -24,18 +24,20 @@ int Sign(float value) { return value > 0.0f ? 1 : (value < 0.0f ? -1 : 0); }
 bool ClampsAtEnds(int wrapMode) { return wrapMode == kWrapOnce || wrapMode == kWrapClampForever; }
 
 // Loop and ping-pong over [start, start + length]; a clip of no length stays at its start, and one
-// without end (an object-reference curve at a sample rate of 0) never turns.
-float LoopTime(float start, float length, float time) {
-    if (length <= 0.0f) return start;
-    if (!std::isfinite(length)) return time;
-    const float a = time - start;
-    return start + a - length * std::floor(a / length);
+// without end (an object-reference curve at a sample rate of 0) never turns. In double, as a
+// remainder: a float quotient of a time near the largest float by a short clip overflowed, and
+// the wrapped time came out infinite or no number.
+float LoopTime(double start, double length, double time) {
+    if (length <= 0.0) return static_cast<float>(start);
+    if (!std::isfinite(length)) return static_cast<float>(time);
+    const double a = std::fmod(time - start, length);
+    return static_cast<float>(start + (a < 0.0 ? a + length : a));
 }
-float PingPongTime(float start, float length, float time) {
-    if (length <= 0.0f) return start;
-    if (!std::isfinite(length)) return time;
-    const float a = time - start;
-    return start + length - std::fabs(a - 2.0f * length * std::floor(a / (2.0f * length)) - length);
+float PingPongTime(double start, double length, double time) {
+    if (length <= 0.0) return static_cast<float>(start);
+    if (!std::isfinite(length)) return static_cast<float>(time);
+    const double a = LoopTime(0.0, 2.0 * length, time - start);
+    return static_cast<float>(start + length - std::fabs(a - length));
 }
 double PassNumber(double start, double length, double time) {
     return length > 0.0 ? std::floor((time - start) / length) : 0.0;
@@ -135,8 +137,8 @@ float AnimationState::WrapTime(float time) const {
     } else if (ClampsAtEnds(m_WrapMode)) {
         return start;
     }
-    if (m_WrapMode == kWrapLoop) return LoopTime(start, stop - start, time);
-    if (m_WrapMode == kWrapPingPong) return PingPongTime(start, stop - start, time);
+    if (m_WrapMode == kWrapLoop) return LoopTime(start, double(stop) - double(start), time);
+    if (m_WrapMode == kWrapPingPong) return PingPongTime(start, double(stop) - double(start), time);
     return time;
 }
 
@@ -314,8 +316,7 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
                 break;
             case kWrapLoop:
                 if (next >= stop || next < start) {
-                    wrapped = length > 0.0 ? static_cast<float>(start + (m_Time - start) - length * std::floor((m_Time - start) / length))
-                                           : start;
+                    wrapped = LoopTime(start, length, m_Time);
                     if (events && next >= stop && FireEvents(stop, true, owner, before, old)) {
                         m_EventIndex = 0;
                         SetCursor(0);
@@ -330,7 +331,7 @@ bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
                 }
                 break;
             case kWrapPingPong: {
-                wrapped = PingPongTime(start, static_cast<float>(length), static_cast<float>(m_Time));
+                wrapped = PingPongTime(start, length, m_Time);
                 if (!events) break;
                 const double oldPass = PassNumber(start, length, before);
                 const double newPass = PassNumber(start, length, m_Time);

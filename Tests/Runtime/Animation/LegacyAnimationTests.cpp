@@ -969,6 +969,39 @@ TEST_F(LegacyAnimationTest, KeysOfNoNumberSetByAScriptAreLeftOut) {
     EXPECT_EQ(clip.GetFloatCurves()[0].curve.GetKeyCount(), 1);
 }
 
+// A loop or ping-pong of a clip shorter than a second wrapped a time near the largest float in
+// float: the quotient overflowed and the wrapped time came out infinite or no number.
+TEST_F(LegacyAnimationTest, TimesNearTheLargestFloatWrapIntoTheClip) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    struct Case {
+        int mode;
+        float time, speed;
+    } cases[] = {
+        {kWrapLoop, huge, 0.0f},       {kWrapLoop, -huge, 0.0f},       {kWrapLoop, 1e38f, 0.0f},
+        {kWrapPingPong, huge, 0.0f},   {kWrapPingPong, -huge, 0.0f},   {kWrapPingPong, 1e38f, 0.0f},
+        {kWrapPingPong, huge, huge},   {kWrapPingPong, -huge, -huge},  {kWrapLoop, huge, huge},
+    };
+    for (const Case& c : cases) {
+        AnimationClip& clip = NewClip("half");
+        const AnimationCurve x = Line(0, 0, 0.5f, 1);
+        clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        clip.SetWrapMode(c.mode);
+        Animation& animation = AddAnimation({&clip});
+        animation.Play("half", kPlayModeSameLayer);
+        AnimationState* state = animation.GetState("half");
+        const double t0 = GetTimeManager().GetCurTime();
+        animation.UpdateAnimation(t0);
+        state->SetTime(c.time);
+        state->SetSpeed(c.speed);
+        animation.UpdateAnimation(t0 + 1.0);
+        const float wrapped = state->GetWrappedTime();
+        EXPECT_TRUE(wrapped >= 0.0f && wrapped <= 0.5f) << c.mode << " " << c.time << " " << c.speed << ": " << wrapped;
+        EXPECT_TRUE(X() >= 0.0f && X() <= 1.0f) << c.mode << " " << c.time << " " << c.speed << ": " << X();
+        DestroyObjectHighLevel(m_Root, true);
+        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+    }
+}
+
 // An object-reference curve's last frame lasts one over the sample rate: at a rate of 0 (or one
 // too small) the clip has no end, and its looping and ping-pong states play on instead of
 // wrapping into no number.
