@@ -18,6 +18,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kImmediateFadeSpeed = 100000.0f;
+constexpr float kLargestFloat = std::numeric_limits<float>::max();
 
 int Sign(float value) { return value > 0.0f ? 1 : (value < 0.0f ? -1 : 0); }
 
@@ -127,19 +128,19 @@ void AnimationState::Setup(const std::string& name, AnimationClip* clip, double 
     m_DirtyFlags = kRebindDirty | kLayersDirty;
 }
 
-float AnimationState::WrapTime(float time) const {
+float AnimationState::WrapTime(double time) const {
     using namespace ORVEX_FILE_ID;
     const float start = m_ClipRange.first, stop = m_ClipRange.second;
     if (time >= stop) {
         if (ClampsAtEnds(m_WrapMode)) return stop;
     } else if (time >= start) {
-        return time;
+        return static_cast<float>(time);
     } else if (ClampsAtEnds(m_WrapMode)) {
         return start;
     }
     if (m_WrapMode == kWrapLoop) return LoopTime(start, double(stop) - double(start), time);
     if (m_WrapMode == kWrapPingPong) return PingPongTime(start, double(stop) - double(start), time);
-    return time;
+    return static_cast<float>(time);
 }
 
 void AnimationState::SetEnabled(bool enabled) {
@@ -150,6 +151,9 @@ void AnimationState::SetEnabled(bool enabled) {
 void AnimationState::Fade(float target, float length, bool stopWhenFaded) {
     using namespace ORVEX_FILE_ID;
     float rate = static_cast<double>(length) > 0.001 ? (target - m_Weight) / length : (target - m_Weight) * kImmediateFadeSpeed;
+    // A fade toward a weight near the largest float overflowed to an infinite speed, which an
+    // update of no time turned into a weight of no number.
+    rate = std::clamp(rate, -kLargestFloat, kLargestFloat);
     const bool keepRunning = HasFlag(kFading) && std::fabs(m_FadeTarget - target) < 0.0001f && std::fabs(m_FadeSpeed) > std::fabs(rate);
     if (!keepRunning) m_FadeSpeed = rate;
     if (std::fabs(m_FadeSpeed) < 0.0001f) m_FadeSpeed = kImmediateFadeSpeed;
@@ -191,7 +195,7 @@ void AnimationState::UpdateStopTime() {
 
 void AnimationState::SetWrapMode(int mode) {
     m_WrapMode = mode;
-    m_WrappedTime = WrapTime(GetTime());
+    m_WrappedTime = WrapTime(m_Time);
     UpdateStopTime();
 }
 

@@ -82,7 +82,7 @@ public:
     // Advances by the global time since the last update; true when the state stopped at the
     // end of a fade.
     bool UpdateTime(double globalTime, Animation& owner);
-    float WrapTime(float time) const;
+    float WrapTime(double time) const;
 
     const std::string& GetName() const { return m_Name; }
     const std::string& GetParentName() const { return m_ParentName; }

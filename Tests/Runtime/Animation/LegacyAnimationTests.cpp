@@ -994,8 +994,12 @@ TEST_F(LegacyAnimationTest, TimesNearTheLargestFloatWrapIntoTheClip) {
         state->SetTime(c.time);
         state->SetSpeed(c.speed);
         animation.UpdateAnimation(t0 + 1.0);
-        const float wrapped = state->GetWrappedTime();
-        EXPECT_TRUE(wrapped >= 0.0f && wrapped <= 0.5f) << c.mode << " " << c.time << " " << c.speed << ": " << wrapped;
+        for (int pass = 0; pass < 2; ++pass) {
+            // The second pass wraps the time again, past the largest float after a fast step.
+            if (pass == 1) state->SetWrapMode(c.mode);
+            const float wrapped = state->GetWrappedTime();
+            EXPECT_TRUE(wrapped >= 0.0f && wrapped <= 0.5f) << c.mode << " " << c.time << " " << c.speed << ": " << wrapped;
+        }
         EXPECT_TRUE(X() >= 0.0f && X() <= 1.0f) << c.mode << " " << c.time << " " << c.speed << ": " << X();
         DestroyObjectHighLevel(m_Root, true);
         m_Root = CreateGameObject("Quad", "Transform", nullptr);
@@ -1124,6 +1128,30 @@ TEST_F(LegacyAnimationTest, AFadeOfNoNumberStopsAtTheEndAndKeepsTheWeight) {
     animation.UpdateAnimation(t += 0.1);
     EXPECT_FLOAT_EQ(state->GetWeight(), 0.5f);
     EXPECT_EQ(CountContaining(log, "weight"), 1);
+}
+
+// A fade toward a weight near the largest float has an infinite speed: an update that advanced no
+// time multiplied it by 0, and the weight stayed no number with the fade never ending.
+TEST_F(LegacyAnimationTest, AFadeTowardTheLargestWeightEndsAtThatWeight) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    for (float target : {huge, -huge}) {
+        for (float length : {0.0f, 0.002f}) {
+            Animation& animation = AddAnimation({&MakeSlideClip("slide", kWrapLoop)});
+            AnimationState* state = animation.GetState("slide");
+            if (target < 0.0f) state->SetWeight(huge);
+            const double t = GetTimeManager().GetCurTime();
+            animation.Blend("slide", target, length);
+            animation.UpdateAnimation(t);
+            animation.UpdateAnimation(t);
+            EXPECT_TRUE(std::isfinite(state->GetWeight())) << target << " " << length << ": " << state->GetWeight();
+            // At the largest speed the way from one end of the floats to the other takes two seconds.
+            animation.UpdateAnimation(t + 3.0);
+            EXPECT_EQ(state->GetWeight(), target) << length;
+            EXPECT_FALSE(state->HasFlag(AnimationState::kFading)) << target << " " << length;
+            DestroyObjectHighLevel(m_Root, true);
+            m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        }
+    }
 }
 
 // A weight of no number or infinite set by a script is refused, as a blend toward one is: it was
