@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/BattleController.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -479,9 +480,15 @@ void PlayerVehicle::Slow() {
     Play(shieldEffect, true);
 }
 
+// A shot still in flight when the last wave was won lands on a level already scored: the win's
+// result counts the lives the player had when it came.
+bool PlayerVehicle::BattleWon() {
+    return IsLive(BattleController::instance) && BattleController::instance->battleStopped;
+}
+
 void PlayerVehicle::OnHazardHit(const ScriptRef<Hazard>& source) {
     SoundManager::PlaySound(kHazardSound, nullptr);
-    if (isInvulnerable) return;
+    if (isInvulnerable || BattleWon()) return;
     const bool slowing = source && source->IsSpecial();
     if (LifeLost && !slowing) {
         ScriptRef<LifeLostHandler> handlers = LifeLost;

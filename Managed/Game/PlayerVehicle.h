@@ -170,6 +170,7 @@ private:
     int32_t TagKind(const Str& tag);
     void PlayState(const ScriptRef<OrvexEngine::AnimationState>& state);
     Enumerator RampThrottle(float duration);
+    static bool BattleWon();
 };
 
 }  // namespace Game

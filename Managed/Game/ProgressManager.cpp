@@ -222,7 +222,13 @@ bool ProgressManager::BuySlot() {
     return true;
 }
 
+// A weapon at its last tier has no next one to sell: its price is only the largest integer, which
+// a balance at the largest integer would pay, for nothing.
 bool ProgressManager::BuyWeapon(const ScriptRef<WeaponDataVO>& w) {
+    if (w->IsMaxLevel()) {
+        LogLine("ProgressManager: " + ToUtf8(w->id) + " has no further tier to buy");
+        return false;
+    }
     const int32_t price = w->NextLevelCost();
     if (price != LevelManager::kFreePrice && !LevelManager::CanAfford(price)) {
         CurrencyNotice::Show(price - LevelManager::get_Coins());

@@ -2,6 +2,9 @@
 // colours, and the manager that keeps two pooled indicators per enemy and places one each frame.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyIndicatorManager.h"
@@ -16,6 +19,7 @@
 #include "Managed/UIToolkit/TweenScale.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -25,6 +29,23 @@
 #include "Tests/Managed/Game/VectorExpect.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+// Keeps the names that the indicators report as hidden enemies noticed.
+class NoticeListener final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(NoticeListener);
+public:
+    static inline std::vector<std::string> heard;
+    void OnNoticed(const ScriptRef<ScriptString>& name) { heard.push_back(ToUtf8(name)); }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::NoticeListener, OrvexTest::kTestScriptsImage, "", "NoticeListener") {
+    c.method(ORVEX_METHOD(Public, OnNoticed), {"name"});
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -206,6 +227,32 @@ TEST_F(EnemyIndicatorManagerTest, AnEnemyAboveTheAltitudeThresholdOrDeadHasBothI
     }
     EXPECT_FALSE(Left("ahead")->visible);
     EXPECT_TRUE(Right("ahead")->visible);
+}
+
+// The notice flag is the new kind's intro flag: the indicators take it only when a notice is
+// listened for, so that without a listener the enemy's intro cue still introduces its kind; a
+// listened notice is raised once, and only for a hidden enemy.
+TEST_F(EnemyIndicatorManagerTest, AHiddenEnemyIsNoticedOnceAndOnlyWhileANoticeIsListenedFor) {
+    ScriptRef<EnemyBehavior> hidden = Enemy("hidden", 10, 10);
+    ScriptRef<EnemyBehavior> shown = Enemy("shown", 20, 10);
+    hidden->frozen = true;
+    for (const auto& enemy : {hidden, shown}) {
+        manager->OnEnemySpawned(enemy);
+        enemy->introPending = true;
+    }
+    manager->PlaceIndicators();
+    EXPECT_TRUE(hidden->introPending);
+    EXPECT_TRUE(shown->introPending);
+
+    OrvexTest::NoticeListener::heard.clear();
+    auto handler = BindDelegate<System::Action<ScriptRef<ScriptString>>>(New<OrvexTest::NoticeListener>(), "OnNoticed");
+    EnemyIndicatorManager::add_HiddenEnemyNoticed(handler);
+    manager->PlaceIndicators();
+    manager->PlaceIndicators();
+    EnemyIndicatorManager::remove_HiddenEnemyNoticed(handler);
+    EXPECT_EQ(OrvexTest::NoticeListener::heard, std::vector<std::string>{"hidden"});
+    EXPECT_FALSE(hidden->introPending);
+    EXPECT_FALSE(shown->introPending);
 }
 
 TEST_F(EnemyIndicatorManagerTest, ADuplicateSpawnIsIgnoredAndATaggedEnemyRemovedTwiceIsForgottenOnceSilently) {

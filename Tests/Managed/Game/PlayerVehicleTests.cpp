@@ -9,6 +9,7 @@
 
 #include "Classes/InputManager.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/BattleController.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameSingleton.h"
@@ -293,6 +294,30 @@ TEST_F(PlayerVehicleTest, AHitPaysASavedLifeAndTheLastOneKillsTheVehicle) {
     vehicle->OnHazardHit(nullptr);
     EXPECT_EQ(progress->get_Lives(), 0);
     EXPECT_FALSE(vehicle->isInvulnerable);
+}
+
+// A shell still in flight when the last wave was won landed on the vehicle under the complete
+// panel: it took a life, so the panel's tally counted one life fewer and the all-lives star was
+// lost, and the last life played the death over the win.
+TEST_F(PlayerVehicleTest, AHitAfterTheLevelIsWonCostsNoLife) {
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    GameObject& battleObject = scene.Make("battle");
+    auto battle = ScriptRef<BattleController>::FromObject(scene.Add(battleObject, BattleController::StaticClass()).GetInstance());
+    scene.RunFrame();
+    ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    for (int32_t lives : {3, 1}) {
+        progress->lives = lives;
+        battle->battleStopped = false;
+        vehicle->ClearInvulnerability();
+        vehicle->OnHazardHit(nullptr);
+        EXPECT_EQ(progress->get_Lives(), lives - 1) << "before the win";
+        vehicle->ClearInvulnerability();
+        progress->lives = lives;
+        battle->OnLevelWon();
+        vehicle->OnHazardHit(nullptr);
+        EXPECT_EQ(progress->get_Lives(), lives);
+    }
+    BattleController::instance = nullptr;
 }
 
 TEST_F(PlayerVehicleTest, AStunBlocksAimAndStopsTheDriveForThreeSecondsAndASecondSlowIsIgnored) {

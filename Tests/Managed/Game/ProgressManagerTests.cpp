@@ -209,6 +209,22 @@ TEST_F(ProgressManagerTest, AWeaponIsBoughtOnlyWithTheCoinsForItsNextLevel) {
     EXPECT_TRUE(progress->get_OwnedWeapons()->Contains(laser));
 }
 
+// At its last tier a weapon's next price is only the largest integer: a balance at the largest
+// integer paid it, all of it, for a tier that does not exist.
+TEST_F(ProgressManagerTest, AWeaponAtItsLastTierIsNotSoldWhateverTheCoins) {
+    ScriptRef<ProgressManager> progress = Start();
+    ScriptRef<WeaponDataVO> laser = Weapon("laser");
+    const int32_t last = laser->levels->get_Count() - 1;
+    laser->SetLevel(last);
+    for (const int32_t coins : {2147483647, 1000000, 0}) {
+        LevelManager::set_Coins(coins);
+        EXPECT_FALSE(progress->BuyWeapon(laser)) << coins;
+        EXPECT_EQ(LevelManager::get_Coins(), coins);
+        EXPECT_EQ(laser->GetLevel(), last);
+        EXPECT_EQ(SaveStateManager::GetUpgradeLevel(laser->levelId, laser->isDefault), last);
+    }
+}
+
 TEST_F(ProgressManagerTest, ABoughtSlotAndWeaponAndTheCoinsSurviveARestart) {
     ScriptRef<ProgressManager> progress = Start();
     LevelManager::set_Coins(700);
