@@ -107,6 +107,8 @@ void ConnectionTester::Request() {
         return;
     }
     const uint16_t port = Owner().GetPort();
+    // The tester reaches back as no player: a full or password-protected peer still lets it in.
+    Owner().GetPeer().AdmitGuest(m_TesterAddress);
     NetKit::BitStream request;
     request.WriteU8(kMessageTestRequest);
     request.WriteU32(port);
