@@ -121,6 +121,16 @@ TEST_F(ConnectionTesterTest, TheTesterReachesAServerThatIsFullOrHasAPassword) {
     }
 }
 
+TEST_F(ConnectionTesterTest, ATestThatEndedWithoutTheTesterLetsItPastNothing) {
+    m_Manager.GetPeer().SetIncomingPassword("secret", 6);
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+    EXPECT_EQ(Answer({254}), ConnectionTester::kPublicIPPortBlocked);
+    m_Tester.inbox.clear();
+    ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+    EXPECT_TRUE(RunUntil([&] { return First(NetKit::kMessageWrongPassword) != nullptr; }));
+    m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
+}
+
 TEST_F(ConnectionTesterTest, ATestThatHearsNothingForSixtySecondsFails) {
     ASSERT_TRUE(Start(ConnectionTester::kNatTypeTest));
     m_ClockMs += 59000;
