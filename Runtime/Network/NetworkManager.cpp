@@ -232,7 +232,8 @@ void NetworkManager::BeginClientSession() {
 
 int NetworkManager::Connect(const char* ip, uint16_t port, const char* password, const char* bindHost) {
     BeginClientSession();
-    if (!m_Peer->IsActive() && !m_Peer->Startup(1, 0, 0, bindHost)) {
+    // Room for the server and for the connection tester reaching back.
+    if (!m_Peer->IsActive() && !m_Peer->Startup(2, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -3;
     }

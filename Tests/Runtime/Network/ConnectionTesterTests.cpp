@@ -121,6 +121,33 @@ TEST_F(ConnectionTesterTest, TheTesterReachesAServerThatIsFullOrHasAPassword) {
     }
 }
 
+TEST_F(ConnectionTesterTest, TheTesterReachesAClientConnectedToItsServer) {
+    NetKit::Peer server(Manual());
+    ASSERT_TRUE(server.Startup(4, 0, 0, "127.0.0.1"));
+    server.SetMaximumIncomingConnections(4);
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.Connect("127.0.0.1", server.GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+    NetKit::Address client;
+    const auto withServer = [&] {
+        server.Step();
+        NetworkTest::AnswerJoins(server, client);
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        withServer();
+        return m_Manager.IsClient();
+    }));
+    m_Tester.inbox.clear();
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+    ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.2", m_Manager.GetPort(), nullptr, 0));
+    for (int round = 0; round < 500 && m_Manager.GetConnectionTesterStatus() == ConnectionTester::kUndetermined; ++round) {
+        withServer();
+        TesterRound();
+    }
+    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kPublicIPIsConnectable);
+    EXPECT_TRUE(m_Manager.IsClient());
+    m_Manager.Disconnect(0);
+}
+
 TEST_F(ConnectionTesterTest, ATestThatEndedWithoutTheTesterLetsItPastNothing) {
     m_Manager.GetPeer().SetIncomingPassword("secret", 6);
     ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
