@@ -42,6 +42,7 @@ public:
     uint64_t remoteId = 0;
     uint64_t clientNonce = 0;  // of the handshake that made it: a repeated proof is answered again
     bool incoming = false;
+    bool guest = false;  // let in past the incoming limit, so it takes none of its places
     State state = State::kConnected;
     uint64_t timeoutMs = 10000;
     uint64_t lastReceiveMs = 0;

@@ -145,6 +145,11 @@ void Peer::SetIncomingPassword(const char* password, int length) {
     m_IncomingPassword.assign(password && length > 0 ? password : "", password && length > 0 ? size_t(length) : 0);
 }
 
+void Peer::AdmitGuest(const Address& address) {
+    Mutex::AutoLock guard(m_Lock);
+    m_Guest = address;
+}
+
 std::string Peer::GetIncomingPassword() const {
     Mutex::AutoLock guard(m_Lock);
     return m_IncomingPassword;

@@ -70,6 +70,8 @@ public:
     int GetMaximumIncomingConnections() const;
     int GetMaximumConnections() const;
     void SetIncomingPassword(const char* password, int length);
+    // The next connection from `address` comes in once past the incoming limit and the password.
+    void AdmitGuest(const Address& address);
     std::string GetIncomingPassword() const;
     uint64_t GetMyId() const { return m_MyId; }
     Address GetMyBoundAddress() const;
@@ -179,6 +181,7 @@ private:
     int m_MaxConnections = 0;
     int m_MaxIncoming = 0;
     std::string m_IncomingPassword;
+    Address m_Guest;
     uint64_t m_PingIntervalMs = 1000;
     std::vector<std::unique_ptr<Connection>> m_Connections;
     std::vector<PendingConnect> m_Pending;

@@ -39,7 +39,7 @@ uint16_t Peer::FreeSlot() const {
 }
 
 int Peer::IncomingCount() const {
-    return int(std::count_if(m_Connections.begin(), m_Connections.end(), [](const auto& c) { return c->incoming; }));
+    return int(std::count_if(m_Connections.begin(), m_Connections.end(), [](const auto& c) { return c->incoming && !c->guest; }));
 }
 
 bool Peer::BannedLocked(uint32_t ip, uint64_t nowMs) const {
@@ -347,12 +347,17 @@ void Peer::HandleProof(const OfflineMessage& message, const Address& from, uint6
         const bool sameAttempt = existing->incoming && existing->clientNonce == message.clientNonce;
         return answer(sameAttempt ? kMessageConnectionAccepted : kMessageAlreadyConnected);
     }
-    if (!m_IncomingPassword.empty() &&
+    const bool guest = m_Guest.IsAssigned() && from == m_Guest;
+    if (!guest && !m_IncomingPassword.empty() &&
         !ProofsMatch(message.proof, PasswordProof(m_IncomingPassword, message.clientNonce, message.serverNonce, message.id)))
         return answer(kMessageWrongPassword);
-    if (IncomingCount() >= m_MaxIncoming || int(m_Connections.size() + m_Pending.size()) >= m_MaxConnections)
+    if ((!guest && IncomingCount() >= m_MaxIncoming) || int(m_Connections.size() + m_Pending.size()) >= m_MaxConnections)
         return answer(kMessageNoFreeIncomingConnections);
     AddConnection(from, message.id, message.clientNonce, true, kDefaultTimeoutMs, nowMs);
+    if (guest) {
+        m_Connections.back()->guest = true;
+        m_Guest = Address();
+    }
     answer(kMessageConnectionAccepted);
     Outcome(kMessageNewIncomingConnection, from, message.id);
 }

@@ -36,6 +36,8 @@ bool ConnectionTester::Start(int kind, double now) {
 void ConnectionTester::Finish(int status) {
     m_Status = status;
     m_TestKind = kNoTest;
+    // Past the limit and the password only while a test waits for the tester.
+    Owner().GetPeer().AdmitGuest(NetKit::Address());
     m_Peer->Shutdown(200, 0, NetKit::Priority::kLow);
 }
 
@@ -107,6 +109,8 @@ void ConnectionTester::Request() {
         return;
     }
     const uint16_t port = Owner().GetPort();
+    // The tester reaches back as no player: a full or password-protected peer still lets it in.
+    Owner().GetPeer().AdmitGuest(m_TesterAddress);
     NetKit::BitStream request;
     request.WriteU8(kMessageTestRequest);
     request.WriteU32(port);

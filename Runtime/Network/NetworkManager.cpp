@@ -28,8 +28,8 @@ void SendToEveryone(MessageIdentifier& message, MessageData data) { SendMessageT
 
 constexpr NetKit::Priority kHigh = NetKit::Priority::kHigh;
 constexpr NetKit::Reliability kOrdered = NetKit::Reliability::kReliableOrdered;
-// The master server, the NAT facilitator and the proxy.
-constexpr int kServiceConnections = 3;
+// The master server, the NAT facilitator, the proxy and the connection tester reaching back.
+constexpr int kServiceConnections = 4;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -195,7 +195,7 @@ int NetworkManager::InitializeServer(int connections, uint16_t port, const char*
     // A session that ends and is being told to the scripts is let go whole before a new one begins.
     if (m_Peer->IsActive() || m_TellingDisconnect) Disconnect(0, true);
     ++m_SessionsBegun;
-    // The connections to the master server, the facilitator and the proxy are the server's own: the
+    // The connections to the master server, the facilitator, the proxy and the tester are the server's own: the
     // players keep every place they were given, and the incoming limit keeps them to it.
     const int total = int(std::min<int64_t>(int64_t(connections) + ORVEX_FILE_ID::kServiceConnections, INT32_MAX));
     if (!m_Peer->Startup(total, port, 0, bindHost)) {
@@ -232,7 +232,8 @@ void NetworkManager::BeginClientSession() {
 
 int NetworkManager::Connect(const char* ip, uint16_t port, const char* password, const char* bindHost) {
     BeginClientSession();
-    if (!m_Peer->IsActive() && !m_Peer->Startup(1, 0, 0, bindHost)) {
+    // Room for the server and for the connection tester reaching back.
+    if (!m_Peer->IsActive() && !m_Peer->Startup(2, 0, 0, bindHost)) {
         NET_ERROR("Failed to initialize network interface. Is the listen port already in use?");
         return -3;
     }
@@ -327,6 +328,8 @@ void NetworkManager::Dispatch(const NetKit::Packet& packet) {
             break;
         case NetKit::kMessageNewIncomingConnection:
             if (m_ConnectionTester && packet.sender == m_ConnectionTester->GetAddress()) {
+                // The tester came in as a guest, past the password: it has told what it came to tell.
+                m_Peer->CloseConnection(packet.sender, true, 0, NetKit::Priority::kLow);
                 m_ConnectionTester->ReachedFromOutside();
                 m_TesterStatus = m_ConnectionTester->GetStatus();
             } else if (IsServer()) {

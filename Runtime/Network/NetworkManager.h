@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -284,8 +285,9 @@ private:
     bool IsViewIDLoaded(const NetworkViewID& viewID) const;
     void ReceiveState(const NetKit::Packet& packet);
     void ApplyState(NetworkView& view, NetKit::BitStream& stream, const NetworkMessageInfo& info, uint8_t number);
-    // Writes the prefix, number and view ID, then the observed state; true when anything changed.
-    bool PackState(NetworkView& view, NetKit::BitStream& stream, std::vector<uint8_t>* newState, const uint8_t* previous,
+    // Writes the prefix, number and view ID, then the observed state; true when anything changed,
+    // none when the observed component is gone or of no kind that packs.
+    std::optional<bool> PackState(NetworkView& view, NetKit::BitStream& stream, std::vector<uint8_t>* newState, const uint8_t* previous,
                    int previousSize, uint8_t number);
     bool SerializeObserved(NetworkView& view, StatePacker& packer, const NetworkMessageInfo& info);
     int TakePlayerIndex();

@@ -118,7 +118,7 @@ bool NetworkManager::SerializeObserved(NetworkView& view, StatePacker& packer, c
     return false;
 }
 
-bool NetworkManager::PackState(NetworkView& view, NetKit::BitStream& stream, std::vector<uint8_t>* newState, const uint8_t* previous,
+std::optional<bool> NetworkManager::PackState(NetworkView& view, NetKit::BitStream& stream, std::vector<uint8_t>* newState, const uint8_t* previous,
                                int previousSize, uint8_t number) {
     stream.Reset();
     stream.WriteU8(NetKit::kMessageTimestamp);
@@ -128,7 +128,7 @@ bool NetworkManager::PackState(NetworkView& view, NetKit::BitStream& stream, std
     StatePacker packer = newState != nullptr ? StatePacker(stream, newState, previous, previousSize, false) : StatePacker(stream, false);
     NetworkMessageInfo info;
     info.viewID = view.GetViewID();
-    if (!SerializeObserved(view, packer, info)) return false;
+    if (!SerializeObserved(view, packer, info)) return std::nullopt;
     return packer.HasChanged();
 }
 
@@ -141,12 +141,7 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         const bool groupOn = group >= 0 && group < 32 && (player.sendGroups >> group & 1u) != 0;
         if (!IsClient() && !(addressed && groupOn)) continue;
         if (!view.CheckScope(player.playerIndex)) continue;
-        if (view.HasInitialState(player.playerIndex)) {
-            updates.push_back(player.address);
-        } else {
-            initials.push_back(player.address);
-            view.SetInitialState(player.playerIndex, true);
-        }
+        (view.HasInitialState(player.playerIndex) ? updates : initials).push_back(player.address);
     }
     const bool delta = view.GetStateSynchronization() == NetworkView::kSyncReliableDelta;
     const NetKit::Reliability reliability = delta ? NetKit::Reliability::kReliableOrdered : NetKit::Reliability::kUnreliableSequenced;
@@ -158,7 +153,7 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
         newState.reserve(view.LastSentState().size());
         const std::vector<uint8_t>& last = view.LastSentState();
         const bool changed =
-            PackState(view, stream, delta ? &newState : nullptr, last.data(), int(last.size()), NetworkMessages::kStateUpdate);
+            PackState(view, stream, delta ? &newState : nullptr, last.data(), int(last.size()), NetworkMessages::kStateUpdate).value_or(false);
         if (self.Gone()) return;
         if (changed) {
             for (const NetKit::Address& address : updates)
@@ -170,11 +165,16 @@ void NetworkManager::SendViewState(NetworkView& view, const NetKit::Address& tar
     }
     if (!initials.empty()) {
         std::vector<uint8_t> newState;
-        PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);
+        const std::optional<bool> packed = PackState(view, stream, delta ? &newState : nullptr, nullptr, 0, NetworkMessages::kInitialState);
         if (self.Gone()) return;
+        // A state with nothing of the observed in it is read as all zeros; the players get their
+        // first state once the observed packs.
+        if (!packed) return;
         for (const NetKit::Address& address : initials)
-            if (const Player* player = FindPlayer(address))
+            if (const Player* player = FindPlayer(address)) {
+                view.SetInitialState(player->playerIndex, true);
                 SendStateToPlayer(stream, NetKit::Reliability::kReliableOrdered, *player, true, view.GetInstanceID());
+            }
         NET_TRACE("Sending generic initial state update, broadcast %s, view ID '%s'\n", broadcast ? "on" : "off",
                   view.GetViewID().ToString().c_str());
         if (delta) view.LastSentState() = std::move(newState);

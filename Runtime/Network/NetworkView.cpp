@@ -54,6 +54,16 @@ void NetworkView::SetStateSynchronization(int mode) {
     if (linked) AddToManager();
 }
 
+void NetworkView::SetGroup(int group) {
+    // No player's group masks hold another group: every peer would drop the view's calls and state.
+    if (group < 0 || group >= 32) {
+        NetworkLogLine(0, 0, kLogModeError, FormatString("The network group of '%s' stays %d: %d is not a network group (0 to 31).",
+                                                        GetName(), m_Group, group));
+        return;
+    }
+    m_Group = group;
+}
+
 void NetworkView::SetViewID(const NetworkViewID& viewID) {
     NetworkManager& manager = GetNetworkManager();
     NetworkLogLine(manager.GetDebugLevel(), 2, kLogModeLog,

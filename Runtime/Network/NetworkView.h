@@ -31,7 +31,7 @@ public:
     int GetStateSynchronization() const { return m_StateSynchronization; }
     void SetStateSynchronization(int mode);
     int GetGroup() const { return m_Group; }
-    void SetGroup(int group) { m_Group = group; }
+    void SetGroup(int group);
     const NetKit::Address& GetOwnerAddress() const { return m_OwnerAddress; }
     void ClearOwnerAddress() { m_OwnerAddress = NetKit::Address(); m_OwnerAddress.ip = 0; m_OwnerAddress.port = 0; }
     bool HasOwnerAddress() const { return m_OwnerAddress.ip != 0 || m_OwnerAddress.port != 0; }

@@ -28,6 +28,9 @@ int Run(const char* name, int port, const char* bind) {
     }
     std::signal(SIGINT, &Stop);
     std::signal(SIGTERM, &Stop);
+    // Whoever started the service may stop reading its output once it knows the port: a log line
+    // written after that must not end the service.
+    std::signal(SIGPIPE, SIG_IGN);
     std::printf("%s on %s:%u\n", name, bind, unsigned(service.GetPeer().GetMyBoundAddress().port));
     std::fflush(stdout);
     while (!g_Stop) {

@@ -95,6 +95,69 @@ TEST_F(ConnectionTesterTest, TheTesterReachingTheNetworkPeerMeansReachable) {
     EXPECT_FALSE(m_Manager.GetConnectionTester()->GetPeer().IsActive());
 }
 
+// The tester has no player place and no password: its reach-back comes in past both, once, and
+// is let go at once.
+TEST_F(ConnectionTesterTest, TheTesterReachesAServerThatIsFullOrHasAPassword) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "password");
+        NetworkTest::Client player;
+        ASSERT_EQ(m_Manager.InitializeServer(1, 0, "127.0.0.1"), 0);
+        if (full) ASSERT_TRUE(Join(player, 20));
+        else m_Manager.GetPeer().SetIncomingPassword("secret", 6);
+        m_Tester.inbox.clear();
+        ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+        ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+        for (int round = 0; round < 500 && m_Manager.GetConnectionTesterStatus() == ConnectionTester::kUndetermined; ++round) TesterRound();
+        EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kPublicIPIsConnectable);
+        EXPECT_TRUE(RunUntil([&] { return !m_Tester.peer->IsConnected(ServerAddress()); }));
+        // Once only: the same address asking again is held to the limit and the password.
+        m_Tester.inbox.clear();
+        ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+        const uint8_t refusal = full ? uint8_t(NetKit::kMessageNoFreeIncomingConnections) : uint8_t(NetKit::kMessageWrongPassword);
+        EXPECT_TRUE(RunUntil([&] { return First(refusal) != nullptr; }));
+        EXPECT_EQ(m_Manager.GetPlayerCount(), full ? 1 : 0);
+        std::erase(m_Clients, &player);
+        m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
+    }
+}
+
+TEST_F(ConnectionTesterTest, TheTesterReachesAClientConnectedToItsServer) {
+    NetKit::Peer server(Manual());
+    ASSERT_TRUE(server.Startup(4, 0, 0, "127.0.0.1"));
+    server.SetMaximumIncomingConnections(4);
+    m_Manager.Disconnect(0);
+    ASSERT_EQ(m_Manager.Connect("127.0.0.1", server.GetMyBoundAddress().port, nullptr, "127.0.0.2"), 0);
+    NetKit::Address client;
+    const auto withServer = [&] {
+        server.Step();
+        NetworkTest::AnswerJoins(server, client);
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        withServer();
+        return m_Manager.IsClient();
+    }));
+    m_Tester.inbox.clear();
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+    ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.2", m_Manager.GetPort(), nullptr, 0));
+    for (int round = 0; round < 500 && m_Manager.GetConnectionTesterStatus() == ConnectionTester::kUndetermined; ++round) {
+        withServer();
+        TesterRound();
+    }
+    EXPECT_EQ(m_Manager.GetConnectionTesterStatus(), ConnectionTester::kPublicIPIsConnectable);
+    EXPECT_TRUE(m_Manager.IsClient());
+    m_Manager.Disconnect(0);
+}
+
+TEST_F(ConnectionTesterTest, ATestThatEndedWithoutTheTesterLetsItPastNothing) {
+    m_Manager.GetPeer().SetIncomingPassword("secret", 6);
+    ASSERT_TRUE(Start(ConnectionTester::kPublicAddressTest));
+    EXPECT_EQ(Answer({254}), ConnectionTester::kPublicIPPortBlocked);
+    m_Tester.inbox.clear();
+    ASSERT_TRUE(m_Tester.peer->Connect("127.0.0.1", m_Manager.GetPort(), nullptr, 0));
+    EXPECT_TRUE(RunUntil([&] { return First(NetKit::kMessageWrongPassword) != nullptr; }));
+    m_Manager.GetPeer().SetIncomingPassword(nullptr, 0);
+}
+
 TEST_F(ConnectionTesterTest, ATestThatHearsNothingForSixtySecondsFails) {
     ASSERT_TRUE(Start(ConnectionTester::kNatTypeTest));
     m_ClockMs += 59000;

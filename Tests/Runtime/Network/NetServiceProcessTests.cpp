@@ -101,8 +101,12 @@ TEST(NetServiceProcess, TheTesterFindsNoNatAndReachesOrMissesTheServer) {
 
     EXPECT_EQ(result(ConnectionTester::kNatTypeTest), ConnectionTester::kPublicIPIsConnectable);
     EXPECT_EQ(result(ConnectionTester::kPublicAddressTest), ConnectionTester::kPublicIPIsConnectable);
+    // A full server still lets the tester in; one that refuses its address does not.
     manager.GetPeer().SetMaximumIncomingConnections(0);
+    EXPECT_EQ(result(ConnectionTester::kPublicAddressTest), ConnectionTester::kPublicIPIsConnectable);
+    manager.GetPeer().AddToBanList("127.0.0.1");
     EXPECT_EQ(result(ConnectionTester::kPublicAddressTest), ConnectionTester::kPublicIPPortBlocked);
+    manager.GetPeer().RemoveFromBanList("127.0.0.1");
     manager.Disconnect(0);
 }
 

@@ -37,6 +37,11 @@ std::function<void()>& DisconnectedAction() {
     return action;
 }
 
+std::function<void()>& ConnectedAction() {
+    static std::function<void()> action;
+    return action;
+}
+
 }  // namespace OrvexTest
 
 namespace { namespace ORVEX_FILE_ID {
@@ -106,6 +111,16 @@ void SessionListener::OnDisconnectedFromServer(int32_t reason) {
     if (OrvexTest::DisconnectedAction()) OrvexTest::DisconnectedAction()();
 }
 
+void SessionListener::OnPlayerConnected(int32_t player) {
+    ORVEX_FILE_ID::Record("OnPlayerConnected(" + std::to_string(player) + ")");
+    if (OrvexTest::ConnectedAction()) OrvexTest::ConnectedAction()();
+}
+
+void SessionListener::OnConnectedToServer() {
+    ORVEX_FILE_ID::Record("OnConnectedToServer");
+    if (OrvexTest::ConnectedAction()) OrvexTest::ConnectedAction()();
+}
+
 void DestroyedOnAwake::Awake() {
     if (OrvexTest::DestroyOnAwake()) DestroyImmediate(get_gameObject());
 }
@@ -172,7 +187,9 @@ ORVEX_REGISTER(NetworkTestScripts::DestroyedOnInstantiate, kNetworkScriptsImage,
     c.method(ORVEX_METHOD(Private, OnNetworkInstantiate), {"info"});
 }
 ORVEX_REGISTER(NetworkTestScripts::SessionListener, kNetworkScriptsImage, "", "SessionListener") {
-    c.method(ORVEX_METHOD(Private, OnDisconnectedFromServer), {"reason"});
+    c.method(ORVEX_METHOD(Private, OnDisconnectedFromServer), {"reason"})
+     .method(ORVEX_METHOD(Private, OnPlayerConnected), {"player"})
+     .method(ORVEX_METHOD(Private, OnConnectedToServer));
 }
 ORVEX_REGISTER(NetworkTestScripts::DestroyedOnAwake, kNetworkScriptsImage, "", "DestroyedOnAwake") {
     c.method(ORVEX_METHOD(Private, Awake));

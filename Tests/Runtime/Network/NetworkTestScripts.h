@@ -27,6 +27,8 @@ std::function<void()>& StateReadAction();
 bool& DestroyOnAwake();
 // Run by the session listener when it hears that the session ended.
 std::function<void()>& DisconnectedAction();
+// Run when a session began: a player joined this server, or this client reached its server.
+std::function<void()>& ConnectedAction();
 
 }  // namespace OrvexTest
 
@@ -99,6 +101,9 @@ class SessionListener final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(SessionListener);
 public:
     void OnDisconnectedFromServer(int32_t reason);
+    // Record "OnPlayerConnected(<player>)" and "OnConnectedToServer", then run OrvexTest::ConnectedAction().
+    void OnPlayerConnected(int32_t player);
+    void OnConnectedToServer();
 };
 
 // Its state is a health and an aim, through the stream in either direction; records

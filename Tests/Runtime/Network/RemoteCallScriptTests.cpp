@@ -250,6 +250,9 @@ TEST_F(RemoteCallScriptTest, TheManagedViewAndViewIDAnswerFromTheEngine) {
     view->set_group(3);
     EXPECT_EQ(m_View->GetStateSynchronization(), 2);
     EXPECT_EQ(m_View->GetGroup(), 3);
+    for (const int outside : {32, 40, -1, INT32_MIN}) view->set_group(outside);
+    EXPECT_EQ(m_View->GetGroup(), 3);
+    EXPECT_TRUE(Logged("40 is not a network group (0 to 31)."));
     EXPECT_TRUE(OrvexEngine::Network::get_isServer());
     // No player 9 is connected: it has no scope to set.
     EXPECT_FALSE(view->SetScope(OrvexEngine::NetworkPlayer{9}, false));

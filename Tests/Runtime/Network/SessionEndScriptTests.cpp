@@ -33,6 +33,7 @@ protected:
     }
     void TearDown() override {
         OrvexTest::DisconnectedAction() = nullptr;
+        OrvexTest::ConnectedAction() = nullptr;
         DestroyObjectHighLevel(m_Object);
         m_Manager.SetUseProxy(false);
         m_Manager.SetProxyAddress({0xFFFFFFFFu, 10746});
@@ -40,7 +41,8 @@ protected:
         SessionTest::TearDown();
     }
 
-    // The manager as the client of a kit peer that answers its join as the server would.
+    // The manager as the client of a kit peer that answers its join as the server would; once a
+    // client, what the scripts heard on the way is forgotten.
     bool BecomeClient() {
         m_Manager.Disconnect(0);
         NetworkCallsSeen().clear();
@@ -48,11 +50,13 @@ protected:
         if (!m_Server->Startup(4, 0, 0, "127.0.0.1")) return false;
         m_Server->SetMaximumIncomingConnections(4);
         if (m_Manager.Connect("127.0.0.1", m_Server->GetMyBoundAddress().port, nullptr, "127.0.0.2") != 0) return false;
-        return RunUntil([&] {
+        const bool client = RunUntil([&] {
             m_Server->Step();
             NetworkTest::AnswerJoins(*m_Server, m_Client);
             return m_Manager.IsClient();
         });
+        if (client) NetworkCallsSeen().clear();
+        return client;
     }
     // The server peer closes the client's connection; true once the client heard it.
     bool ServerLeaves() {
@@ -90,6 +94,35 @@ TEST_F(SessionEndTest, AServerThatEndsOrBeginsASessionWhileHearingItEnded) {
     ASSERT_TRUE(Join(second, 3));
     EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
     EXPECT_TRUE(m_Manager.GetPlayerAddress(1).IsAssigned());
+}
+
+// A session ended by the script that hears it begin is gone whole, and the next one starts clean.
+TEST_F(SessionEndTest, ASessionEndedWhileHearingItBeganIsGoneWhole) {
+    OrvexTest::ConnectedAction() = [&] { m_Manager.Disconnect(0); };
+    Client first;
+    EXPECT_FALSE(Join(first, 2));
+    EXPECT_EQ(NetworkCallsSeen(), (Calls{"OnPlayerConnected(1)", "OnDisconnectedFromServer(19)"}));
+    EXPECT_FALSE(m_Manager.IsServer());
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
+    for (int i = 0; i < 20; ++i) Round();
+    EXPECT_EQ(NetworkCallsSeen().size(), 2u);
+
+    ASSERT_FALSE(BecomeClient());
+    EXPECT_EQ(NetworkCallsSeen(), (Calls{"OnConnectedToServer", "OnDisconnectedFromServer(19)"}));
+    EXPECT_FALSE(m_Manager.IsClient());
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 0);
+    EXPECT_TRUE(RunUntil([&] {
+        m_Server->Step();
+        return !m_Server->IsConnected(m_Client);
+    }));
+
+    OrvexTest::ConnectedAction() = nullptr;
+    ASSERT_EQ(m_Manager.InitializeServer(4, 0, "127.0.0.1"), 0);
+    NetworkCallsSeen().clear();
+    Client second;
+    ASSERT_TRUE(Join(second, 3));
+    EXPECT_EQ(NetworkCallsSeen(), Calls{"OnPlayerConnected(1)"});
+    EXPECT_EQ(m_Manager.GetPlayerCount(), 1);
 }
 
 // A connect to a host behind NAT begun while the old session's end is told is a session of its

@@ -87,6 +87,25 @@ TEST_F(StateSyncTest, InitialStateThenUpdatesOnlyWhenMoved) {
     EXPECT_EQ(first.Count(NetworkMessages::kInitialState), 1);
 }
 
+// A view whose observed component cannot be packed sends no state: an empty initial state is read
+// by a peer observing a transform as zeros, which shrank its object to nothing.
+TEST_F(StateSyncTest, AnObservedComponentThatCannotBePackedSendsNoStateUntilItCan) {
+    Client clients[2];
+    int host = 2;
+    for (const bool none : {false, true}) {
+        SCOPED_TRACE(none ? "none" : "not packable");
+        m_View->SetObserved(none ? nullptr : m_View);
+        Client& client = clients[none ? 1 : 0];
+        ASSERT_TRUE(Join(client, host++));
+        for (int i = 0; i < 30; ++i) Round();
+        EXPECT_EQ(client.Count(NetworkMessages::kInitialState), 0);
+        EXPECT_EQ(client.Count(NetworkMessages::kStateUpdate), 0);
+        m_View->SetObserved(m_Object->GetTransformPtr());
+        EXPECT_TRUE(RunUntil([&] { return client.Count(NetworkMessages::kInitialState) == 1; }));
+    }
+    EXPECT_TRUE(Logged("Network View synchronization of  NetworkView is not supported."));
+}
+
 TEST_F(StateSyncTest, ServerTakesStateOnlyFromTheViewsOwner) {
     Client client;
     ASSERT_TRUE(Join(client, 2));
