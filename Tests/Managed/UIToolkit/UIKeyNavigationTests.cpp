@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UIButtonKeyBinding.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UIDragObject.h"
 #include "Managed/UIToolkit/UIEventCallbacks.h"
 #include "Managed/UIToolkit/UIKeyNavigation.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
@@ -151,6 +152,18 @@ TEST_F(UIKeyNavigationTest, ABoundKeyStopsWithTheButtonItsHandlerDestroys) {
                                              : Events{"button OnPress(True)", "button OnPress(False)"}));
         EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
     }
+}
+
+// A bound key presses a drag object where no event camera drew a pointer: the drag plane faces
+// the world's back, where reading the missing camera threw at every press.
+TEST_F(UIKeyNavigationTest, ABoundKeyPressesADragObjectWithoutACamera) {
+    ScriptRef<GameObject> button = MakeTarget("button");
+    button->AddComponent<UIToolkit::UIButtonKeyBinding>()->keyCode = KeyCode::Space;
+    button->AddComponent<UIToolkit::UIDragObject>()->target = button->get_transform();
+    OrvexTest::ConsoleCapture console;
+    Run("1 key down space\n2 key up space\n", 4);
+    EXPECT_EQ(ReceivedEvents(), (Events{"button OnPress(True)", "button OnPress(False)", "button OnClick()"}));
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
 }
 
 TEST_F(UIKeyNavigationTest, EventCallbacksCallEverySubscriberInTheOrderAdded) {
