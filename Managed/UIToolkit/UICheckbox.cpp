@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/TweenAlpha.h"
+#include "Managed/UIToolkit/UICurrentScope.h"
 #include "Managed/UIToolkit/UIReentryGuard.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -69,12 +70,11 @@ void UICheckbox::Set(bool state) {
     ShowCheck(state, instantTween);
     {
         UIReentryGuard guard(announcing);
-        current = ScriptRef<UICheckbox>(this);
+        UICurrentScope<UICheckbox> named(current, this);
         if (onStateChange) onStateChange->Invoke(state);
         if (IsAlive(eventReceiver) && !System::String::IsNullOrEmpty(functionName))
             eventReceiver->SendMessage(functionName, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &state),
                                        OrvexEngine::SendMessageOptions::DontRequireReceiver);
-        current = nullptr;
     }
     if (IsAlive(checkAnimation)) ActiveAnimation::Play(checkAnimation, state ? PlayDirection::Forward : PlayDirection::Reverse);
 }

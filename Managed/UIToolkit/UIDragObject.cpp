@@ -47,8 +47,11 @@ void UIDragObject::OnPress(bool pressed) {
         mScroll = 0.0f;
         DisableTargetSpring();
         mLastPos = UICamera::lastRaycastHit.get_point();
+        // A press that no pointer made, such as a bound key's, may come with no camera to face.
+        const ScriptRef<OrvexEngine::Camera> cam = UICamera::currentRenderCamera;
         const OrvexEngine::Quaternion facing = IsAlive(mPanel) ? mPanel->get_cachedTransform()->get_rotation()
-                                                               : UICamera::currentRenderCamera->get_transform()->get_rotation();
+                                               : IsAlive(cam)  ? cam->get_transform()->get_rotation()
+                                                               : OrvexEngine::Quaternion::get_identity();
         mPlane = OrvexEngine::Plane(facing * Vector3::get_back(), mLastPos);
     } else if (restrictWithinPanel && mPanel->get_clipping() != Clipping::None && dragEffect == DragEffect::MomentumAndSpring) {
         // Springs back.

@@ -1,5 +1,7 @@
 #include "Managed/UIToolkit/UIDraggablePanel.h"
 
+#include <cmath>
+
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Debug.h"
@@ -215,8 +217,9 @@ void UIDraggablePanel::SetDragAmount(float x, float y, bool updateScrollbars) {
         bottom -= soft.y;
         top += soft.y;
     }
-    const float ox = Mathf::Lerp(left, right, x);
-    const float oy = Mathf::Lerp(top, bottom, y);
+    // A fraction of no number has no place between the ends: that axis stays where it is.
+    const float ox = std::isnan(x) ? clip.x : Mathf::Lerp(left, right, x);
+    const float oy = std::isnan(y) ? clip.y : Mathf::Lerp(top, bottom, y);
     if (!updateScrollbars) {
         Vector3 pos = mTrans->get_localPosition();
         if (scale.x != 0.0f) pos.x += clip.x - ox;

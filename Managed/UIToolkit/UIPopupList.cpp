@@ -16,6 +16,7 @@
 #include "Managed/UIToolkit/UIAtlasSprite.h"
 #include "Managed/UIToolkit/UIButtonSound.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICurrentScope.h"
 #include "Managed/UIToolkit/UIEventCallbacks.h"
 #include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UIKeyNavigation.h"
@@ -75,11 +76,10 @@ void UIPopupList::set_selection(const Str& value) {
     mSelectedItem = value;
     if (!mSelectedItem) return;
     if (IsAlive(textLabel)) textLabel->set_text(isLocalized ? Localization::Localize(value) : value);
-    current = this;
+    UICurrentScope<UIPopupList> announcing(current, this);
     if (onSelectionChange) onSelectionChange->Invoke(mSelectedItem);
     if (IsAlive(eventReceiver) && !String::IsNullOrEmpty(functionName) && OrvexEngine::Application::get_isPlaying())
         eventReceiver->SendMessage(functionName, mSelectedItem, OrvexEngine::SendMessageOptions::DontRequireReceiver);
-    current = nullptr;
 }
 
 bool UIPopupList::get_handleEvents() {
@@ -158,6 +158,10 @@ void UIPopupList::OnKey(OrvexEngine::KeyCode key) {
 
 void UIPopupList::OnSelect(bool isSelected) {
     if (!isSelected) Close();
+}
+
+void UIPopupList::OnDestroy() {
+    if (IsAlive(mChild)) OrvexEngine::Object::Destroy(mChild);
 }
 
 // The faded list lives on briefly with its colliders off, though it already counts as closed.
@@ -334,7 +338,7 @@ ORVEX_REGISTER(UIToolkit::UIPopupList, UIToolkit::kUIToolkitImage, "", "UIPopupL
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, get_isOpen))
      .method(ORVEX_METHOD(Public, get_selection)).method(ORVEX_METHOD(Public, set_selection), {"value"})
      .method(ORVEX_METHOD(Public, get_handleEvents)).method(ORVEX_METHOD(Public, set_handleEvents), {"value"})
-     .method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, OnLanguageChange), {"loc"})
+     .method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, OnDestroy)).method(ORVEX_METHOD(Public, OnLanguageChange), {"loc"})
      .method(ORVEX_METHOD(Public, OnClick)).method(ORVEX_METHOD(Public, OnKey), {"key"})
      .method(ORVEX_METHOD(Public, OnSelect), {"isSelected"})
      .method(ORVEX_METHOD(Private, OnItemHover), {"go", "isOver"}).method(ORVEX_METHOD(Private, OnItemPress), {"go", "isPressed"});

@@ -82,6 +82,8 @@ public:
     void OnClick();
     void OnKey(OrvexEngine::KeyCode key);
     void OnSelect(bool isSelected);
+    // The open list hangs beside the control, not under it, so it goes with the control.
+    void OnDestroy();
 
 private:
     void OnItemHover(const ScriptRef<GameObject>& go, bool isOver);

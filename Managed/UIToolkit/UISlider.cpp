@@ -13,6 +13,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
+#include "Managed/UIToolkit/UICurrentScope.h"
 #include "Managed/UIToolkit/UIPressAndDragHandlers.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
@@ -139,12 +140,11 @@ void UISlider::Set(float input, bool force) {
     }
     if (IsAlive(thumb)) PlaceThumb(scale);
 
-    current = this;
+    UICurrentScope<UISlider> announcing(current, this);
     if (IsAlive(eventReceiver) && !System::String::IsNullOrEmpty(functionName) && OrvexEngine::Application::get_isPlaying())
         eventReceiver->SendMessage(functionName, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &after),
                                    OrvexEngine::SendMessageOptions::DontRequireReceiver);
     if (onValueChange) onValueChange->Invoke(after);
-    current = nullptr;
 }
 
 // Moving the slider makes the release no click.

@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/TouchScreenKeyboard.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICurrentScope.h"
 #include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -246,12 +247,13 @@ void UITextInput::Append(const Str& input) {
 
 bool UITextInput::Submit() {
     const ScriptRef<UITextInput> self(this);
-    current = self;
-    if (onSubmit) onSubmit->Invoke(text);
-    if (!IsAlive(eventReceiver) && IsAlive(self)) eventReceiver = get_gameObject();
-    if (IsAlive(eventReceiver))
-        eventReceiver->SendMessage(functionName, text, OrvexEngine::SendMessageOptions::DontRequireReceiver);
-    current = nullptr;
+    {
+        UICurrentScope<UITextInput> announcing(current, this);
+        if (onSubmit) onSubmit->Invoke(text);
+        if (!IsAlive(eventReceiver) && IsAlive(self)) eventReceiver = get_gameObject();
+        if (IsAlive(eventReceiver))
+            eventReceiver->SendMessage(functionName, text, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    }
     return IsAlive(self);
 }
 

@@ -7,6 +7,7 @@
 #include "Managed/UIToolkit/UICheckbox.h"
 #include "Managed/UIToolkit/UICheckboxActivateObject.h"
 #include "Managed/UIToolkit/UICheckboxEnableComponent.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 
@@ -85,6 +86,20 @@ TEST_F(UICheckboxTest, StartAnnouncesTheStartStateOnceAndAnEqualStateNothing) {
     cb->set_isChecked(true);
     EXPECT_EQ(UITestListener::Log().size(), 1u);
     EXPECT_FALSE(UICheckbox::current);
+}
+
+// A change callback that raises ends the announcement, and no checkbox is left as the current one;
+// the next change announces as before.
+TEST_F(UICheckboxTest, ACallbackThatRaisesLeavesNoCurrentCheckbox) {
+    ScriptRef<UICheckbox> cb = Box("single", nullptr, false);
+    RunFrame();
+    UITestListener::Log().clear();
+    cb->onStateChange = BindDelegate<UICheckbox::OnStateChange>(New<UIToolkitTests::UITestRaiser>(), "OnState");
+    EXPECT_THROW(cb->set_isChecked(true), ScriptException);
+    EXPECT_FALSE(UICheckbox::current);
+    cb->onStateChange = nullptr;
+    cb->set_isChecked(false);
+    EXPECT_EQ(UITestListener::Log(), (Log{"single:false"}));
 }
 
 TEST_F(UICheckboxTest, AStateSetBeforeStartBecomesTheStartState) {

@@ -3,6 +3,7 @@
 // and a draggable panel without a panel that says so once and stays out of the way.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Managed/OrvexEngine/Camera.h"
@@ -87,6 +88,24 @@ TEST_F(UIDraggablePanelTest, TheDragAmountsEndsShowTheStartAndTheEndOfTheContent
     drag->scale = Vector3(1, 0, 1);
     drag->SetDragAmount(0, 0, false);
     EXPECT_EQ(scroller->get_transform()->get_localPosition(), Vector3(30, 30, 0));
+}
+
+// A fraction of no number, from a script or a bar, moves nothing on its axis; it put the clip
+// window and the contents at no number, and nothing drew from then on.
+TEST_F(UIDraggablePanelTest, ADragAmountOfNoNumberLeavesItsAxisWhereItIs) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Contents(Vector2(100, 100));
+    RunFrame();
+    for (const bool updateScrollbars : {false, true}) {
+        SCOPED_TRACE(updateScrollbars);
+        drag->SetDragAmount(0, 0, false);
+        drag->SetDragAmount(nan, 1, updateScrollbars);
+        ExpectClip(panel, Vector4(-30, -30, 40, 40));
+        drag->SetDragAmount(1, nan, updateScrollbars);
+        ExpectClip(panel, Vector4(30, -30, 40, 40));
+        EXPECT_EQ(scroller->get_transform()->get_localPosition(),
+                  updateScrollbars ? Vector3(30, -30, 0) : Vector3(-30, 30, 0));
+    }
 }
 
 TEST_F(UIDraggablePanelTest, TheBarsShowTheVisiblePartAndMoveTheContents) {

@@ -8,11 +8,13 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UIButtonKeyBinding.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UIDragObject.h"
 #include "Managed/UIToolkit/UIEventCallbacks.h"
 #include "Managed/UIToolkit/UIKeyNavigation.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
 namespace UIToolkitTests {
 
@@ -25,6 +27,17 @@ public:
     void Heard(const ScriptRef<OrvexEngine::GameObject>& sender, bool pressed) {
         ReceivedEvents().push_back("listener " + std::to_string(number) + " " + sender->get_name()->ToUtf8() + " " +
                                    (pressed ? "pressed" : "released"));
+    }
+};
+
+// Destroys at once the button whose press (or release) it hears, as a menu closing on it does.
+class UIPressDestroyer final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(UIPressDestroyer);
+public:
+    bool onPress;
+    void ctor() {}
+    void Heard(const ScriptRef<OrvexEngine::GameObject>& sender, bool pressed) {
+        if (pressed == onPress) OrvexEngine::Object::DestroyImmediate(sender);
     }
 };
 
@@ -121,6 +134,38 @@ TEST_F(UIKeyNavigationTest, ABoundKeyPressesAndClicksItsObject) {
     EXPECT_EQ(ReceivedEvents(), (Events{"button OnPress(True)", "button OnPress(False)", "button OnClick()"}));
 }
 
+// A handler that destroys the button at once, on the press or on the release, ends the key's
+// messages there; the release and the click went on to the destroyed button and threw.
+TEST_F(UIKeyNavigationTest, ABoundKeyStopsWithTheButtonItsHandlerDestroys) {
+    for (const bool onPress : {true, false}) {
+        SCOPED_TRACE(onPress);
+        ScriptRef<GameObject> button = MakeTarget("button");
+        button->AddComponent<UIToolkit::UIButtonKeyBinding>()->keyCode = KeyCode::Space;
+        ScriptRef<UIToolkitTests::UIPressDestroyer> destroyer = New<UIToolkitTests::UIPressDestroyer>();
+        destroyer->onPress = onPress;
+        UIEventCallbacks::Get(button)->onPress = BindDelegate<UIEventCallbacks::BoolCallback>(destroyer, "Heard");
+        ReceivedEvents().clear();
+        OrvexTest::ConsoleCapture console;
+        Run("1 key down space\n1 key up space\n", 3);
+        EXPECT_FALSE(UIToolkit::IsAlive(button));
+        EXPECT_EQ(ReceivedEvents(), (onPress ? Events{"button OnPress(True)"}
+                                             : Events{"button OnPress(True)", "button OnPress(False)"}));
+        EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+    }
+}
+
+// A bound key presses a drag object where no event camera drew a pointer: the drag plane faces
+// the world's back, where reading the missing camera threw at every press.
+TEST_F(UIKeyNavigationTest, ABoundKeyPressesADragObjectWithoutACamera) {
+    ScriptRef<GameObject> button = MakeTarget("button");
+    button->AddComponent<UIToolkit::UIButtonKeyBinding>()->keyCode = KeyCode::Space;
+    button->AddComponent<UIToolkit::UIDragObject>()->target = button->get_transform();
+    OrvexTest::ConsoleCapture console;
+    Run("1 key down space\n2 key up space\n", 4);
+    EXPECT_EQ(ReceivedEvents(), (Events{"button OnPress(True)", "button OnPress(False)", "button OnClick()"}));
+    EXPECT_EQ(console.Text().find("Exception"), std::string::npos) << console.Text();
+}
+
 TEST_F(UIKeyNavigationTest, EventCallbacksCallEverySubscriberInTheOrderAdded) {
     MakeEventCamera();
     ScriptRef<GameObject> button = MakeButton("button", Vector3(64, 64, 0), Vector2(40, 40));
@@ -145,6 +190,9 @@ TEST_F(UIKeyNavigationTest, EventCallbacksCallEverySubscriberInTheOrderAdded) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+ORVEX_REGISTER(UIToolkitTests::UIPressDestroyer, UIToolkit::kUIToolkitImage, "", "UIPressDestroyer") {
+    c.field(ORVEX_FIELD(Public, onPress)).ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Heard), {"sender", "pressed"});
+}
 ORVEX_REGISTER(UIToolkitTests::UIPressListener, UIToolkit::kUIToolkitImage, "", "UIPressListener") {
     c.field(ORVEX_FIELD(Public, number)).ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Heard), {"sender", "pressed"});
 }

@@ -24,6 +24,7 @@
 #include "Managed/UIToolkit/UISavedOption.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/ClassIDs.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
@@ -133,6 +134,15 @@ TEST_F(UIPopupListTest, AChoiceIsAnnouncedOnceWhileTheListIsCurrent) {
     EXPECT_FALSE(UIPopupList::current);
 }
 
+// A selection callback that raises ends the announcement, and no list is left as the current one.
+TEST_F(UIPopupListTest, ACallbackThatRaisesLeavesNoCurrentList) {
+    ScriptRef<UIPopupList> list = MakeList({"Low", "High"});
+    RunFrame();
+    list->onSelectionChange = BindDelegate<UIPopupList::OnSelectionChange>(New<UIToolkitTests::UITestRaiser>(), "OnText");
+    EXPECT_THROW(list->set_selection(Text("High")), ScriptException);
+    EXPECT_FALSE(UIPopupList::current);
+}
+
 TEST_F(UIPopupListTest, StartAnnouncesAPresetChoiceOnce) {
     ScriptRef<UIPopupList> list = MakeList({"Low", "High"});
     list->set_selection(Text("High"));
@@ -189,6 +199,20 @@ TEST_F(UIPopupListTest, AChoiceWhoseReceiverDestroysTheListEndsWithIt) {
         EXPECT_FALSE(UIToolkit::IsAlive(list));
         EXPECT_FALSE(UIPopupList::current);
     }
+}
+
+// A list destroyed while open takes its drop-down with it; the rows stayed on screen, and a
+// press on one called the destroyed list back, which threw.
+TEST_F(UIPopupListTest, AListDestroyedWhileOpenTakesItsDropDown) {
+    ScriptRef<UIPopupList> list = MakeList({"Low", "High"});
+    RunFrame();
+    list->OnClick();
+    ScriptRef<OrvexEngine::Transform> parent = list->get_transform()->get_parent();
+    ScriptRef<GameObject> row = Labels(list)->get_Item(1)->get_gameObject();
+    OrvexEngine::Object::DestroyImmediate(list->get_gameObject());
+    RunFrame();
+    EXPECT_FALSE(UIToolkit::IsAlive(row));
+    EXPECT_FALSE(parent->Find(Text("Drop-down List")));
 }
 
 // The list takes the arrow keys from the key navigation while open; the ends stop the highlight.

@@ -131,6 +131,15 @@ TEST_F(UITextInputTest, ASubmitThatDestroysTheFieldEndsWithIt) {
 }
 
 // A validator component on the field's object becomes its validator when it starts.
+// A submit handler that raises ends the submit, and no input is left as the one submitting.
+TEST_F(UITextInputTest, ASubmitHandlerThatRaisesLeavesNoCurrentInput) {
+    ScriptRef<UITextInput> input = MakeField();
+    input->onSubmit = BindDelegate<UITextInput::SubmitHandler>(New<UIToolkitTests::UITestRaiser>(), "OnText");
+    Run(Tap(30) + "36 text Ada\n40 keyboard done\n", 44);
+    EXPECT_EQ(UITextInputProbe::Log(), (Log{"changed:Ada"}));
+    EXPECT_FALSE(UITextInput::current);
+}
+
 TEST_F(UITextInputTest, AValidatorOnTheFieldFiltersWhatIsTyped) {
     ScriptRef<UITextInput> input = MakeField();
     input->get_gameObject()->AddComponent<UIToolkit::UIInputValidator>()->logic = UIToolkit::UIInputValidator::Validation::Integer;

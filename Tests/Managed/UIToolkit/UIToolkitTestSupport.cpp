@@ -13,6 +13,7 @@
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -125,6 +126,10 @@ void UITestDestroyer::DestroySender(const ScriptRef<ScriptObject>& sender) {
 }
 
 void UITestDestroyer::Told(const ScriptRef<ScriptObject>&) { Heard().push_back("told"); }
+
+void UITestRaiser::OnState(bool) { RaiseSystemException("InvalidOperationException", "state refused"); }
+void UITestRaiser::OnValue(float) { RaiseSystemException("InvalidOperationException", "value refused"); }
+void UITestRaiser::OnText(const ScriptRef<ScriptString>&) { RaiseSystemException("InvalidOperationException", "text refused"); }
 
 void UITestCloser::Close() { OrvexEngine::Object::DestroyImmediate(window); }
 
@@ -255,6 +260,10 @@ ORVEX_REGISTER(UIToolkitTests::UITestQuad, UIToolkit::kUIToolkitImage, "", "UITe
 ORVEX_REGISTER(UIToolkitTests::UITestListener, UIToolkit::kUIToolkitImage, "", "UITestListener") {
     c.method(ORVEX_METHOD(Public, Heard), {"sender"}).method(ORVEX_METHOD(Public, Done))
      .method(ORVEX_METHOD(Public, OnActivate), {"state"});
+}
+ORVEX_REGISTER(UIToolkitTests::UITestRaiser, UIToolkit::kUIToolkitImage, "", "UITestRaiser") {
+    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnState), {"state"})
+     .method(ORVEX_METHOD(Public, OnValue), {"value"}).method(ORVEX_METHOD(Public, OnText), {"text"});
 }
 ORVEX_REGISTER(UIToolkitTests::UITestDestroyer, UIToolkit::kUIToolkitImage, "", "UITestDestroyer") {
     c.method(ORVEX_METHOD(Public, DestroySender), {"sender"}).method(ORVEX_METHOD(Public, Told), {"sender"});

@@ -53,6 +53,16 @@ public:
     void Told(const ScriptRef<ScriptObject>& sender);
 };
 
+// A receiver of a control's change that raises, whatever the change.
+class UITestRaiser final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(UITestRaiser);
+public:
+    void ctor() {}
+    void OnState(bool state);
+    void OnValue(float value);
+    void OnText(const ScriptRef<ScriptString>& text);
+};
+
 // Closes a window when told: destroys at once the object it is given.
 class UITestCloser final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(UITestCloser);

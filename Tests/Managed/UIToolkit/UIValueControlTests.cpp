@@ -21,6 +21,7 @@
 #include "Managed/UIToolkit/UISoundVolume.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
 
@@ -232,6 +233,15 @@ TEST_F(UIValueControlTest, ASliderOfFiveStepsReportsOnlyQuarters) {
     EXPECT_TRUE(recorder->currentWasSet);
     EXPECT_FALSE(UISlider::current);
     EXPECT_EQ(recorder->lastMessage, 0.5f);
+}
+
+// A change callback that raises ends the announcement, and no slider is left as the current one.
+TEST_F(UIValueControlTest, ACallbackThatRaisesLeavesNoCurrentSlider) {
+    ScriptRef<UISlider> slider = Slider(0);
+    RunFrame();
+    slider->onValueChange = BindDelegate<UISlider::OnValueChange>(New<UIToolkitTests::UITestRaiser>(), "OnValue");
+    EXPECT_THROW(slider->set_sliderValue(0.25f), ScriptException);
+    EXPECT_FALSE(UISlider::current);
 }
 
 TEST_F(UIValueControlTest, ArrowKeysStepTheRawValue) {
