@@ -292,13 +292,17 @@ struct AddComponentNestingScope {
     ~AddComponentNestingScope() { --s_AddComponentNesting; }
 };
 
+// A pending entry's name in messages: its script class, or its engine class.
+std::string PendingName(int classID, ScriptingClassPtr script) {
+    IScriptComponents* scripts = GetIScriptComponents();
+    return scripts != nullptr && script != nullptr ? scripts->GetClassName(script) : ClassName(classID);
+}
+
 bool RefuseNestingTooDeep(GameObject& gameObject, int classID, ScriptingClassPtr script, std::string* error) {
     if (s_AddComponentNesting < kMaxAddComponentNesting) return false;
-    IScriptComponents* scripts = GetIScriptComponents();
-    const std::string name = scripts != nullptr && script != nullptr ? scripts->GetClassName(script) : ClassName(classID);
     SetError(error, FormatString("Can't add component '%s' to %s because components are being added from their own "
                                  "Awake %d levels deep.",
-                                 name.c_str(), gameObject.GetName(), kMaxAddComponentNesting));
+                                 PendingName(classID, script).c_str(), gameObject.GetName(), kMaxAddComponentNesting));
     return true;
 }
 
@@ -391,7 +395,12 @@ Component* AddComponent(GameObject& gameObject, int classID, ScriptingClassPtr s
         std::string requiredError;
         Component* added = AddComponentUnchecked(gameObject, addList[i].classID, addList[i].script, &requiredError);
         if (target.Gone()) return nullptr;
-        if (added == nullptr) ErrorString(requiredError);
+        if (added != nullptr) continue;
+        // A failure without a message is a required component that its own script destroyed.
+        if (requiredError.empty())
+            requiredError = FormatString("Can't add component '%s' to %s because its script destroyed it while it was added.",
+                                         PendingName(addList[i].classID, addList[i].script).c_str(), gameObject.GetName());
+        ErrorString(requiredError);
     }
     return AddComponentUnchecked(gameObject, addList.back().classID, addList.back().script, error);
 }

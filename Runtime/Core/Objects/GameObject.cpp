@@ -14,6 +14,10 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+constexpr uint32_t kLastLayer = 31;
+constexpr const char kLayerRangeError[] =
+    "A game object can only be in one layer. The layer needs to be in the range [0...31]";
+
 struct ActiveLists {
     GameObject* tagged = nullptr;
     GameObject* untagged = nullptr;
@@ -371,8 +375,8 @@ void GameObject::WillDestroyGameObject() {
 }
 
 void GameObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) {
-        ErrorString("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+    if (layer < 0 || static_cast<uint32_t>(layer) > ORVEX_FILE_ID::kLastLayer) {
+        ErrorString(ORVEX_FILE_ID::kLayerRangeError);
         return;
     }
     m_Layer = static_cast<uint32_t>(layer);
@@ -623,6 +627,13 @@ inline __attribute__((always_inline)) void GameObject::Transfer(TransferFunction
         if constexpr (TransferFunction::IsReading()) m_ComponentsUnchecked = true;
     }
     transfer.Transfer(m_Layer, "m_Layer");
+    // A layer past the last would index past the per-layer tables (collision matrices, masks).
+    if constexpr (TransferFunction::IsReading()) {
+        if (m_Layer > ORVEX_FILE_ID::kLastLayer) {
+            ErrorString(ORVEX_FILE_ID::kLayerRangeError);
+            m_Layer = 0;
+        }
+    }
     TransferConstantString(transfer, m_Name, "m_Name", 0, GetMemoryLabel());
     transfer.Transfer(m_Tag, "m_Tag");
     transfer.Transfer(m_IsActive, "m_IsActive");

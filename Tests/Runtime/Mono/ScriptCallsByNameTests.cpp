@@ -2,6 +2,8 @@
 // object, its children and its parents, destruction from scripts, and scriptable objects.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
@@ -86,7 +88,7 @@ TEST_F(ScriptCallsTest, AnInvocationWithNoDelayRunsAtTheNextPassNotInsideTheCall
 
 TEST_F(ScriptCallsTest, ARepeatRateMustBeZeroOrAboveTheMinimum) {
     MonoBehaviour& target = scene.Add(scene.Make("a"), ClassOf<ApiScripts::InvokeTarget>());
-    for (float rate : {0.00001f, -1.0f}) {
+    for (float rate : {0.00001f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
         std::string message;
         try {
             Invoke(target, "Tick", 0.0f, rate);
@@ -277,22 +279,25 @@ TEST_F(ScriptCallsTest, ABroadcastReachesTheBottomOfAHundredThousandLevelsDeepHi
     for (Transform* t : chain) UnlinkDirectly(*t);
 }
 
+// A negative delay is a delay of 0.
 TEST_F(ScriptCallsTest, DestroyDisablesTheObjectAndItsChildrenAtOnceAndDestroysAtTheNextPass) {
-    GameObject& parent = scene.Make("parent");
-    GameObject& child = scene.MakeChild("child", parent);
-    GameObject& grandchild = scene.MakeChild("grandchild", child);
-    for (GameObject* g : {&parent, &child, &grandchild}) scene.Add(*g, ClassOf<TestScripts::EventScript>());
-    scene.RunFrame();
-    Take();
-    const int id = parent.GetInstanceID();
-    ScriptingDestroy(&parent, 0.0f);
-    EXPECT_EQ(Take(), (Events{"parent:OnDisable", "child:OnDisable"}));
-    ASSERT_NE(Object::IDToPointer(id), nullptr);
-    scene.RunFrame();
-    EXPECT_EQ(Object::IDToPointer(id), nullptr);
-    const Events events = Take();
-    EXPECT_EQ(Count(events, "grandchild:OnDisable"), 1);
-    EXPECT_EQ(Count(events, "parent:OnDestroy"), 1);
+    for (const float delay : {0.0f, -1.0f}) {
+        GameObject& parent = scene.Make("parent");
+        GameObject& child = scene.MakeChild("child", parent);
+        GameObject& grandchild = scene.MakeChild("grandchild", child);
+        for (GameObject* g : {&parent, &child, &grandchild}) scene.Add(*g, ClassOf<TestScripts::EventScript>());
+        scene.RunFrame();
+        Take();
+        const int id = parent.GetInstanceID();
+        ScriptingDestroy(&parent, delay);
+        EXPECT_EQ(Take(), (Events{"parent:OnDisable", "child:OnDisable"})) << delay;
+        ASSERT_NE(Object::IDToPointer(id), nullptr) << delay;
+        scene.RunFrame();
+        EXPECT_EQ(Object::IDToPointer(id), nullptr) << delay;
+        const Events events = Take();
+        EXPECT_EQ(Count(events, "grandchild:OnDisable"), 1) << delay;
+        EXPECT_EQ(Count(events, "parent:OnDestroy"), 1) << delay;
+    }
 }
 
 // An OnDisable that destroys its own game object at once, on the destroyed object or on one of its

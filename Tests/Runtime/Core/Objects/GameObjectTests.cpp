@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -60,6 +62,29 @@ TEST(GameObjectLayers, OutOfRangeLayersAreRefused) {
     g.SetLayer(31);
     EXPECT_EQ(g.GetLayer(), 31u);
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"G:Message:OnLayersChanged"}));
+}
+
+// A file's layer past the last one is refused as SetLayer refuses it, and the object is in layer 0.
+TEST(GameObjectLayers, AnOutOfRangeLayerReadFromAFileIsRefused) {
+    SceneBuilder scene;
+    GameObject& model = scene.Make("G");
+    model.SetLayer(29);
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(model, bytes, 0);
+    const uint8_t stored[4] = {29, 0, 0, 0};
+    auto* at = std::search(bytes.begin(), bytes.end(), std::begin(stored), std::end(stored));
+    ASSERT_NE(at, bytes.end());
+    for (const uint32_t layer : {32u, 40u, 0xFFFFFFFFu}) {
+        std::memcpy(at, &layer, sizeof(layer));
+        auto* g = static_cast<GameObject*>(Object::Produce(kClassGameObject, 0, kMemBaseObject, kCreateDefault));
+        LogCapture log;
+        ReadObjectFromBuffer(*g, bytes, 0);
+        EXPECT_EQ(g->GetLayer(), 0u) << layer;
+        ASSERT_EQ(log.Get().size(), 1u) << layer;
+        EXPECT_EQ(log.Get()[0].message, "A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        g->GetComponentContainerInternal().clear();
+        Object::DestroySingleObject(g);
+    }
 }
 
 TEST(GameObjectActivation, AnInactiveParentKeepsItsChildInactive) {

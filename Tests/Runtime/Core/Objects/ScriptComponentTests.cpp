@@ -5,6 +5,7 @@
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 using namespace OrvexTest;
 
@@ -78,7 +79,7 @@ public:
     void SetBehaviourScript(Object* behaviour, Object* script, ScriptingClassPtr klass) override {
         FakeClass* c = script != nullptr ? ClassOfScript(script) : Of(klass);
         instances[behaviour->GetInstanceID()] = c;
-        if (destroyOnScript) DestroyObjectHighLevel(behaviour, true);
+        if (destroyOnScript || c == destroyOnScriptOf) DestroyObjectHighLevel(behaviour, true);
         // Stands for an Awake that destroys its own game object.
         if (c == destroyGameObjectOnScriptOf)
             DestroyObjectHighLevel(static_cast<Component*>(behaviour)->GetGameObjectPtr(), false);
@@ -95,6 +96,7 @@ public:
     FakeScript enemyScript{"Enemy"}, helperScript{"Helper"}, brokenScript{"BrokenFile"};
     std::map<int, FakeClass*> instances;
     bool destroyOnScript = false;
+    FakeClass* destroyOnScriptOf = nullptr;
     FakeClass* destroyGameObjectOnScriptOf = nullptr;
     bool addOwnClassOnScript = false;
     std::string nestedError;
@@ -158,6 +160,19 @@ TEST_F(ScriptComponentsOnOneObject, ARequiredComponentWhoseAwakeDestroysTheObjec
     dynamic_array<Object*> behaviours(kMemTempAlloc);
     Object::FindAllDerivedObjectPointers(kClassMonoBehaviour, &behaviours, false);
     EXPECT_TRUE(behaviours.empty());
+}
+
+// Helper's Awake destroys Helper: the failure is logged with its reason and Enemy is still added.
+TEST_F(ScriptComponentsOnOneObject, ARequiredComponentWhoseAwakeDestroysItIsLoggedAndTheAddGoesOn) {
+    scripts.destroyOnScriptOf = &scripts.helper;
+    LogCapture log;
+    Component* enemy = AddComponent(g, kClassMonoBehaviour, &scripts.enemy, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Can't add component 'Helper' to G because its script destroyed it while it was added.");
+    ASSERT_EQ(g.GetComponentCount(), 3);
+    EXPECT_EQ(g.GetComponentClassIDAtIndex(1), kClassRigidbody);
+    EXPECT_EQ(g.GetComponentPtrAtIndex(2), enemy);
 }
 
 TEST_F(ScriptComponentsOnOneObject, AnAwakeAddingItsOwnClassIsRefusedOnceNestedTooDeep) {
