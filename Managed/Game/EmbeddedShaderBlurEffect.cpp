@@ -23,7 +23,7 @@ using OrvexEngine::Vector2;
 
 void EmbeddedShaderBlurEffect::EnsureStaticFields() {
     // The mean of the four taps of a multi-tap blit, on both devices.
-    ORVEX_FILE_ID::s_StaticInit.Run([] {
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] {
         shaderText =
             "Shader \"Hidden/Embedded Four Tap Blur\" {\n"
             "Properties { _MainTex (\"\", 2D) = \"white\" {} }\n"

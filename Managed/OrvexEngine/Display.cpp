@@ -15,7 +15,7 @@ ScriptStaticInit s_StaticInit;
 namespace OrvexEngine {
 
 void Display::EnsureStaticFields() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] {
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] {
         displays = Displays::Create(1);
         displays->Set(0, New<Display>());
         _mainDisplay = displays->Get(0);

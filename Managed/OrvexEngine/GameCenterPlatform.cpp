@@ -33,7 +33,7 @@ template <class D, class V> void Call(const ScriptRef<D>& callback, const V& val
 namespace OrvexEngine::SocialPlatforms::GameCenter {
 
 void GameCenterPlatform::EnsureStaticFields() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] {
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] {
         s_AchievementDescriptions = AchievementDescriptions::Create(0);
         s_Friends = UserProfiles::Create(0);
         s_Users = UserProfiles::Create(0);

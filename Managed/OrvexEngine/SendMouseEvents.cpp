@@ -60,7 +60,7 @@ bool SendMouseEvents::HitInfo::IsValid(const HitInfo& hit) {
 }
 
 void SendMouseEvents::EnsureStaticFields() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] {
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] {
         m_LastHit = ORVEX_FILE_ID::MakeHits();
         m_MouseDownHit = ORVEX_FILE_ID::MakeHits();
         m_CurrentHit = ORVEX_FILE_ID::MakeHits();

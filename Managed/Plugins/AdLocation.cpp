@@ -15,7 +15,7 @@ ScriptStaticInit s_StaticInit;
 namespace Plugins::AdNetworkSDK {
 
 void AdLocation::EnsureStaticFields() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] {
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] {
         locationMap = New<System::Hashtable>();
         Default = New<AdLocation>("Default"_s);
         Startup = New<AdLocation>("Startup"_s);

@@ -145,7 +145,7 @@ bool BrindlecapSDK::IsGranted(const ScriptRef<Record>& answer) {
     return flag && flag->Equals(std::string_view(ORVEX_FILE_ID::kTrueText));
 }
 
-void BrindlecapSDK::EnsureStatics() { ORVEX_FILE_ID::s_StaticInit.Run([] { CreateInstance(); }); }
+void BrindlecapSDK::EnsureStatics() { ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] { CreateInstance(); }); }
 
 void BrindlecapSDK::CreateInstance() {
     auto host = New<OrvexEngine::GameObject>(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kObjectName));

@@ -21,7 +21,7 @@ namespace Plugins {
 using System::IO::File;
 
 void CloudFileStore::EnsureStaticFields() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] {
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] {
         if (CloudPrefs::get_IsCloudAvailable())
             s_Storage = New<CloudFileStorage>(iCloudBinding::DocumentsDirectory());
         else

@@ -19,7 +19,7 @@ namespace Plugins {
 using OrvexEngine::PlayerPrefs;
 
 void CloudPrefs::EnsureStaticFields() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] { s_IsCloudAvailable = iCloudBinding::DocumentStoreAvailable(); });
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] { s_IsCloudAvailable = iCloudBinding::DocumentStoreAvailable(); });
 }
 
 bool CloudPrefs::get_IsCloudAvailable() {

@@ -84,7 +84,7 @@ public:
 
 private:
     static ScriptRef<Actions> Queue() {
-        s_StaticInit.Run([] { queue = New<Actions>(); });
+        s_StaticInit.Run(StaticClass(), [] { queue = New<Actions>(); });
         return queue;
     }
     static void Relay(const char* what, bool value, const ScriptRef<Handler>& handler) {

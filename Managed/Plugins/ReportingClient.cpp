@@ -54,7 +54,7 @@ namespace Plugins {
 using System::String::Str;
 
 void ReportingClient::EnsureStaticFields() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] { s_Instance = New<ReportingClient>(); });
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] { s_Instance = New<ReportingClient>(); });
 }
 
 void ReportingClient::ctor() {

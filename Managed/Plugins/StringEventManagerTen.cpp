@@ -11,7 +11,7 @@ ScriptStaticInit s_StaticInit;
 namespace Plugins {
 
 void StringEventManagerTen::EnsureManager() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] { Initialize(System::Type::Of(StaticClass())); });
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] { Initialize(System::Type::Of(StaticClass())); });
 }
 
 }  // namespace Plugins

@@ -13,7 +13,7 @@ ScriptStaticInit s_StaticInit;
 namespace Plugins {
 
 void iCloudManager::EnsureManager() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] { Initialize(System::Type::Of(StaticClass())); });
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] { Initialize(System::Type::Of(StaticClass())); });
 }
 
 void iCloudManager::keyValueStoreDidChange(const ScriptRef<ScriptString>& json) {

@@ -41,7 +41,7 @@ namespace TestTools {
 
 void ToolIcons::EnsureLoaded() {
     using namespace ORVEX_FILE_ID;
-    s_StaticInit.Run([] {
+    s_StaticInit.Run(StaticClass(), [] {
         Texture* const textures[kTextureCount] = {&texture1, &texture2, &texture3, &texture4, &texture5, &texture6, &texture7, &texture8,
                                                   &texture9, &texture10, &texture11, &texture12, &texture13, &texture14, &texture15};
         for (int i = 0; i < kTextureCount; ++i) *textures[i] = Load(kIconPaths[i]);

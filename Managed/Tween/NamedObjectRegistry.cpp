@@ -26,7 +26,7 @@ void NamedObjectRegistry::ctor() {
 }
 
 ScriptRef<NamedObjectRegistry::Registry> NamedObjectRegistry::GetRegistry() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] { registry = New<Registry>(); });
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] { registry = New<Registry>(); });
     return registry;
 }
 

@@ -109,7 +109,7 @@ namespace Tween {
 
 ScriptRef<TweenArgTypeTable::Kinds> TweenArgTypeTable::Table() {
     using namespace ORVEX_FILE_ID;
-    s_StaticInit.Run([] {
+    s_StaticInit.Run(StaticClass(), [] {
         table = New<Kinds>();
         constexpr int32_t kKindCount = int32_t(sizeof(kKinds) / sizeof(kKinds[0]));
         for (int32_t kind = 0; kind < kKindCount; ++kind) table->Add(kind, New<Names>());

@@ -12,7 +12,7 @@ ScriptStaticInit s_StaticInit;
 namespace Tween {
 
 void TweenKit::Defaults::EnsureStaticFields() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] {
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] {
         duration = 1.0f;
         startDelay = 0.0f;
         colorSlot = 0;

@@ -13,7 +13,7 @@ ScriptStaticInit s_StaticInit;
 namespace Tween {
 
 void Vector3OrTransform::EnsureStaticFields() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] {
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] {
         choices = New<System::List<ScriptRef<ScriptString>>>();
         choices->Add("Vector3"_s);
         choices->Add("Transform"_s);

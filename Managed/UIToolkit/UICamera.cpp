@@ -85,7 +85,7 @@ void UICamera::ctor() {
 }
 
 void UICamera::EnsureStatics() {
-    ORVEX_FILE_ID::s_StaticInit.Run([] {
+    ORVEX_FILE_ID::s_StaticInit.Run(StaticClass(), [] {
         registeredCameras = New<Cameras>();
         hoverRefs = New<HoverRefs>();
         mousePointers = Pointers::Create(ORVEX_FILE_ID::kMouseButtons);

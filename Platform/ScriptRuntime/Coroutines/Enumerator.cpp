@@ -5,17 +5,31 @@
 
 #include <utility>
 
+namespace { namespace ORVEX_FILE_ID {
+// Per thread: what a finally raised while no exception could leave it, and how many frames are
+// being destroyed.
+thread_local std::exception_ptr t_DeferredFinally;
+thread_local int32_t t_DestroyingFrames = 0;
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace Orvex::Script {
+
+bool IsDestroyingCoroutineFrame() { return ORVEX_FILE_ID::t_DestroyingFrames > 0; }
+// A later finally's exception replaces an earlier one, as it would have replaced it in flight.
+void DeferCoroutineFinallyException(std::exception_ptr error) { ORVEX_FILE_ID::t_DeferredFinally = std::move(error); }
 
 bool CoroutineBody::Resume() {
     if (Done() || m_Running) return false;
     const size_t depth = FrameDepth();
     if (m_Method) PushFrame(m_Method);
     m_Running = true;
+    std::exception_ptr outer = std::exchange(ORVEX_FILE_ID::t_DeferredFinally, nullptr);
     m_Frame.resume();
+    const std::exception_ptr replacement = std::exchange(ORVEX_FILE_ID::t_DeferredFinally, std::move(outer));
     m_Running = false;
     PopFramesTo(depth);
-    const std::exception_ptr error = std::exchange(m_Promise->error, nullptr);
+    std::exception_ptr error = std::exchange(m_Promise->error, nullptr);
+    if (replacement) error = replacement;
     const bool waits = !m_Frame.done();
     if (std::exchange(m_DestroyAfterRun, false)) Destroy();
     if (error) std::rethrow_exception(error);
@@ -29,7 +43,26 @@ void CoroutineBody::Destroy() {
         m_DestroyAfterRun = true;
         return;
     }
+    DestroyFrame();
+}
+
+// Runs the suspended body's scope guards; what a finally raised among them is raised here.
+void CoroutineBody::DestroyFrame() {
+    std::exception_ptr outer = std::exchange(ORVEX_FILE_ID::t_DeferredFinally, nullptr);
+    ++ORVEX_FILE_ID::t_DestroyingFrames;
     std::exchange(m_Frame, nullptr).destroy();
+    --ORVEX_FILE_ID::t_DestroyingFrames;
+    const std::exception_ptr raised = std::exchange(ORVEX_FILE_ID::t_DeferredFinally, std::move(outer));
+    if (raised) std::rethrow_exception(raised);
+}
+
+// An enumerator released undisposed has no caller to raise to: what its finally raised is logged.
+CoroutineBody::~CoroutineBody() {
+    try {
+        Destroy();
+    } catch (...) {
+        LogScriptException(TranslateStandardException(std::current_exception()));
+    }
 }
 
 }  // namespace Orvex::Script

@@ -15,6 +15,7 @@
 #include <exception>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 class ScriptMethod;
 
@@ -57,7 +58,7 @@ struct CoroutinePromiseBase {
 class CoroutineBody {
 public:
     CoroutineBody() = default;
-    ~CoroutineBody() { Destroy(); }
+    ~CoroutineBody();
     CoroutineBody(const CoroutineBody&) = delete;
     CoroutineBody& operator=(const CoroutineBody&) = delete;
 
@@ -75,11 +76,42 @@ public:
     void Destroy();
 
 private:
+    void DestroyFrame();
     std::coroutine_handle<> m_Frame;
     CoroutinePromiseBase* m_Promise = nullptr;
     const ScriptMethod* m_Method = nullptr;
     bool m_Running = false;
     bool m_DestroyAfterRun = false;
+};
+
+// What a `CoroutineFinally` clean-up raised where it could not raise: as its body unwound or as
+// its frame was destroyed. The body's runner raises it in place of what the body raised.
+bool IsDestroyingCoroutineFrame();
+void DeferCoroutineFinallyException(std::exception_ptr error);
+
+// A `finally` around a wait in a coroutine body: its clean-up runs when the scope ends, when the
+// body raises and when the enumerator is disposed. A clean-up that raises replaces what the body
+// raised, and one that raises as the enumerator is disposed comes out of Dispose, as the runtime
+// does (a plain scope guard's destructor would end the process).
+template <class Cleanup> class CoroutineFinally {
+public:
+    explicit CoroutineFinally(Cleanup cleanup) : m_Cleanup(std::move(cleanup)), m_Unwinding(std::uncaught_exceptions()) {}
+    CoroutineFinally(const CoroutineFinally&) = delete;
+    CoroutineFinally& operator=(const CoroutineFinally&) = delete;
+    ~CoroutineFinally() noexcept(false) {
+        if (std::uncaught_exceptions() == m_Unwinding && !IsDestroyingCoroutineFrame()) {
+            m_Cleanup();
+            return;
+        }
+        try {
+            m_Cleanup();
+        } catch (...) {
+            DeferCoroutineFinallyException(std::current_exception());
+        }
+    }
+private:
+    Cleanup m_Cleanup;
+    int m_Unwinding;
 };
 
 // The promise of a body whose handle (Enumerator, Generator) stands for an `Object`.

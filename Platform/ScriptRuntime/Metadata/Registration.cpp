@@ -306,9 +306,19 @@ ScriptRef<ScriptObject> BoxValue(ScriptClass* klass, const void* value) {
 
 }  // namespace Orvex::Script
 
+namespace { namespace ORVEX_FILE_ID {
+// An enum is stored as its underlying integer, so the runtime unboxes either as the other.
+const ScriptClass* StorageClassOf(const ScriptClass* k) {
+    return k->isEnum ? Orvex::Script::GetPrimitiveClass(k->enumUnderlying) : k;
+}
+}}  // namespace ORVEX_FILE_ID
+
 void* UnboxAddress(ScriptObject* box, const ScriptClass* expected) {
+    using namespace ORVEX_FILE_ID;
     if (!box) Orvex::Script::ThrowNullReference();
-    if (box->GetClass() != expected || !expected->isValueType) Orvex::Script::ThrowInvalidCast(box, expected);
+    const ScriptClass* boxed = box->GetClass();
+    if (!expected->isValueType || !boxed->isValueType || (boxed != expected && StorageClassOf(boxed) != StorageClassOf(expected)))
+        Orvex::Script::ThrowInvalidCast(box, expected);
     return reinterpret_cast<char*>(box) + ORVEX_FILE_ID::ScriptBox::kDataOffset;
 }
 

@@ -52,7 +52,8 @@ class ScriptString;
 template <class E> class ScriptArrayOf;
 namespace Orvex::Script { struct EnumeratorHandleBase; }
 
-// The value inside a box (InvalidCastException when the box is of another class).
+// The value inside a box (InvalidCastException when the box is of another class; an enum and its
+// underlying integer unbox as each other).
 void* UnboxAddress(ScriptObject* box, const ScriptClass* expected);
 
 namespace Orvex::Script {

@@ -15,9 +15,9 @@ template <class T> T Saturate(double value) {
 namespace Orvex::Script {
 void ThrowDivideByZero() { RaiseSystemException("DivideByZeroException", "Division by zero", ScriptSourceLocation::Unknown()); }
 void ThrowOverflow() { RaiseSystemException("OverflowException", "Number overflow.", ScriptSourceLocation::Unknown()); }
-void ThrowTypeInitialization(const std::exception_ptr& inner) {
-    ScriptRef<System::Exception> e =
-        CreateScriptException(kCoreLibraryImage, "System", "TypeInitializationException", "The type initializer threw an exception.");
+void ThrowTypeInitialization(const ScriptClass* owner, const std::exception_ptr& inner) {
+    const std::string message = "The type initializer for '" + owner->GetFullName() + "' threw an exception.";
+    ScriptRef<System::Exception> e = CreateScriptException(kCoreLibraryImage, "System", "TypeInitializationException", message.c_str());
     if (e && inner) e->innerException = TranslateStandardException(inner);
     ThrowScriptException(e, ScriptSourceLocation::Unknown());
 }

@@ -69,9 +69,9 @@ double ScriptMathRound(double value);
 int32_t ScriptConvertToInt32(double value);
 
 namespace Orvex::Script {
-// TypeInitializationException, with what the initializer raised as its inner exception (none
-// when `inner` is null).
-[[noreturn]] void ThrowTypeInitialization(const std::exception_ptr& inner);
+// TypeInitializationException naming the class, with what its initializer raised as the inner
+// exception (none when `inner` is null).
+[[noreturn]] void ThrowTypeInitialization(const ScriptClass* owner, const std::exception_ptr& inner);
 }  // namespace Orvex::Script
 
 // A static constructor: runs once on first use; a recursive use on the running thread
@@ -80,10 +80,10 @@ namespace Orvex::Script {
 // initializer failed (running it again would redo what it did before it raised).
 class ScriptStaticInit {
 public:
-    template <class F> void Run(F&& body) {
-        if (m_Done.load(std::memory_order_acquire)) return Finished();
+    template <class F> void Run(const ScriptClass* owner, F&& body) {
+        if (m_Done.load(std::memory_order_acquire)) return Finished(owner);
         std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-        if (m_Done.load(std::memory_order_relaxed)) return Finished();
+        if (m_Done.load(std::memory_order_relaxed)) return Finished(owner);
         if (m_Running) return;
         m_Running = true;
         try {
@@ -92,14 +92,14 @@ public:
             m_Running = false;
             m_Failed = true;
             m_Done.store(true, std::memory_order_release);
-            Orvex::Script::ThrowTypeInitialization(std::current_exception());
+            Orvex::Script::ThrowTypeInitialization(owner, std::current_exception());
         }
         m_Running = false;
         m_Done.store(true, std::memory_order_release);
     }
 private:
-    void Finished() const {
-        if (m_Failed) Orvex::Script::ThrowTypeInitialization(nullptr);
+    void Finished(const ScriptClass* owner) const {
+        if (m_Failed) Orvex::Script::ThrowTypeInitialization(owner, nullptr);
     }
     std::atomic<bool> m_Done{false};
     bool m_Running = false;

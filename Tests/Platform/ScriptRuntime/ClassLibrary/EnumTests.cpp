@@ -1,3 +1,4 @@
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
@@ -5,6 +6,8 @@
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace EnumTestTypes {
 enum class Color : int32_t { Red = 0, Green = 1, Blue = 5 };
@@ -101,6 +104,23 @@ TEST(Enum, NamesAndValuesInDeclarationOrder) {
     EXPECT_EQ(values->At<Access>(3), Access::ReadWrite);
     EXPECT_EQ(values->At<Access>(4), Access::Run);
     EXPECT_EQ(RaisedExceptionName([] { System::Enum::ToInt64(ScriptString::FromUtf8("x")); }), "InvalidCastException");
+}
+
+TEST(Enum, UnboxesAsItsUnderlyingIntegerAndBack) {
+    EXPECT_EQ(Unbox<int32_t>(Box(Color::Blue)), 5);
+    EXPECT_EQ(Unbox<Color>(Box<int32_t>(1)), Color::Green);
+    EXPECT_EQ(Unbox<uint8_t>(Box(Access::ReadWrite)), 3);
+    EXPECT_EQ(Unbox<Access>(Box<uint8_t>(4)), Access::Run);
+    // Only the underlying type itself: another width or signedness is no cast.
+    const std::pair<const char*, std::function<void()>> refused[] = {
+        {"int enum as long", [] { Unbox<int64_t>(Box(Color::Red)); }},
+        {"int enum as uint", [] { Unbox<uint32_t>(Box(Color::Red)); }},
+        {"byte enum as int", [] { Unbox<int32_t>(Box(Access::Read)); }},
+        {"int as byte enum", [] { Unbox<Access>(Box<int32_t>(1)); }},
+        {"int enum as byte enum", [] { Unbox<Access>(Box(Color::Green)); }},
+        {"string as int enum", [] { Unbox<Color>(ScriptString::FromUtf8("1")); }},
+    };
+    for (const auto& [name, unbox] : refused) EXPECT_EQ(RaisedExceptionName(unbox), "InvalidCastException") << name;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -66,6 +66,24 @@ public:
         if (raise) RaiseSystemException("InvalidOperationException", "boom");
     }
 };
+// Bodies with a `finally` around their waits whose clean-up raises.
+class RaisingFinally : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(RaisingFinally);
+public:
+    int32_t innerCleanups;
+    int32_t outerCleanups;
+    Enumerator Nested(bool raiseInBody) {
+        auto outer = [this] { ++outerCleanups; };
+        Orvex::Script::CoroutineFinally<decltype(outer)> outerFinally(outer);
+        auto inner = [this] {
+            ++innerCleanups;
+            RaiseSystemException("InvalidOperationException", "clean-up");
+        };
+        Orvex::Script::CoroutineFinally<decltype(inner)> innerFinally(inner);
+        co_yield nullptr;
+        if (raiseInBody) RaiseSystemException("ArgumentException", "body");
+    }
+};
 }  // namespace TestScripts
 
 ORVEX_REGISTER(TestScripts::Walker, "TestScripts", "TestScripts", "Walker") {
@@ -77,6 +95,11 @@ ORVEX_REGISTER(TestScripts::Walker, "TestScripts", "TestScripts", "Walker") {
 ORVEX_REGISTER(TestScripts::SelfDisposer, "TestScripts", "TestScripts", "SelfDisposer") {
     c.field(ORVEX_FIELD(Public, running)).field(ORVEX_FIELD(Public, cleanups)).field(ORVEX_FIELD(Public, stepsAfterDispose))
      .method(ORVEX_METHOD(Public, DisposeAtSecondStep)).method(ORVEX_METHOD(Public, DisposeInFinally), {"raise"});
+}
+
+ORVEX_REGISTER(TestScripts::RaisingFinally, "TestScripts", "TestScripts", "RaisingFinally") {
+    c.field(ORVEX_FIELD(Public, innerCleanups)).field(ORVEX_FIELD(Public, outerCleanups))
+     .method(ORVEX_METHOD(Public, Nested), {"raiseInBody"});
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -195,6 +218,47 @@ TEST(Coroutines, ABodyThatDisposesItselfEndsWhenItReturnsWithItsFinallyRunOnce) 
         EXPECT_EQ(d->cleanups, 1) << c.name;
         EXPECT_EQ(d->stepsAfterDispose, c.stepsAfterDispose) << c.name;
         d->running = nullptr;
+    }
+}
+
+// A finally whose clean-up raises: the exception reaches whoever ended the body (its step or its
+// Dispose) in place of the body's own, the outer finally still runs, and an enumerator released
+// undisposed logs it; none of these ends the process.
+TEST(Coroutines, AFinallyThatRaisesReplacesTheBodysExceptionAndComesOutOfDispose) {
+    using TestScripts::RaisingFinally;
+    enum class End { Step, RaiseInBody, Dispose, Release };
+    const std::pair<const char*, End> cases[] = {
+        {"ending its scope", End::Step}, {"as the body raises", End::RaiseInBody},
+        {"disposed while waiting", End::Dispose}, {"released while waiting", End::Release},
+    };
+    for (const auto& [name, end] : cases) {
+        auto f = ScriptRef<RaisingFinally>::FromObject(CreateScriptObject(RaisingFinally::StaticClass()).Object());
+        ScriptRef<CoroutineEnumerator> body = f->Nested(end == End::RaiseInBody).TakeObject();
+        ASSERT_TRUE(body->MoveNext()) << name;
+        ScriptRef<ScriptObject> exception;
+        if (end == End::Dispose) {
+            ScriptClass* disposable = Domain::Get()->FindClass("System", "IDisposable");
+            Invoke(body->GetClass()->FindVirtualOverride(disposable->FindMethod("Dispose")), body.Get(), nullptr, &exception);
+        } else if (end == End::Release) {
+            body = nullptr;
+            DrainReleaseQueue();
+        } else {
+            try {
+                body->MoveNext();
+            } catch (const ScriptException& e) {
+                exception = e.GetException();
+            }
+        }
+        if (end == End::Release) {
+            EXPECT_FALSE(exception) << name;
+        } else {
+            ASSERT_TRUE(exception) << name;
+            EXPECT_EQ(exception->GetClass()->name, "InvalidOperationException") << name;
+            EXPECT_EQ(body->GetState(), -1) << name;
+            EXPECT_FALSE(body->MoveNext()) << name;
+        }
+        EXPECT_EQ(f->innerCleanups, 1) << name;
+        EXPECT_EQ(f->outerCleanups, 1) << name;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Platform/ScriptRuntime/ClassLibrary/Random.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
@@ -58,10 +59,10 @@ TEST(ScriptSemantics, StaticInitialisationRunsOnceAndAllowsRecursion) {
     static int runs = 0, inner = 0;
     auto body = [] {
         ++runs;
-        init.Run([] { ++inner; });   // a recursive first use on the same thread does not run again
+        init.Run(System::Random::StaticClass(), [] { ++inner; });   // a recursive first use on the same thread does not run again
     };
-    init.Run(body);
-    init.Run(body);
+    init.Run(System::Random::StaticClass(), body);
+    init.Run(System::Random::StaticClass(), body);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(inner, 0);
 }
@@ -78,12 +79,12 @@ TEST(ScriptSemantics, AStaticInitialiserThatRaisedNeverRunsAgain) {
     };
     ScriptRef<System::Exception> first, second;
     try {
-        init.Run(body);
+        init.Run(System::Random::StaticClass(), body);
     } catch (const ScriptException& e) {
         first = e.GetException();
     }
     try {
-        init.Run(body);
+        init.Run(System::Random::StaticClass(), body);
     } catch (const ScriptException& e) {
         second = e.GetException();
     }
@@ -96,6 +97,9 @@ TEST(ScriptSemantics, AStaticInitialiserThatRaisedNeverRunsAgain) {
     EXPECT_EQ(ToUtf8(first->innerException->message), "half made");
     EXPECT_EQ(second->GetClass()->name, "TypeInitializationException");
     EXPECT_FALSE(second->innerException);
+    // Both name the class whose initializer failed.
+    EXPECT_EQ(ToUtf8(first->message), "The type initializer for 'System.Random' threw an exception.");
+    EXPECT_EQ(ToUtf8(second->message), ToUtf8(first->message));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
