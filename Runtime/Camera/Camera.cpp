@@ -107,9 +107,14 @@ void Camera::CheckConsistency() {
 
 void Camera::MarkMatricesDirty() { m_DirtyWorldToCamera = m_DirtyProjection = m_DirtyWorldToClip = true; }
 
+// The camera stays listed through a move in the lists, so a current camera stays current: one that
+// a script moves while it renders still draws its own view.
 void Camera::ReaddToManager() {
-    GetRenderManager().RemoveCamera(this);
-    GetRenderManager().AddCamera(this);
+    RenderManager& manager = GetRenderManager();
+    Camera* current = manager.GetCurrentCamera();
+    manager.RemoveCamera(this);
+    manager.AddCamera(this);
+    manager.SetCurrentCamera(current);
 }
 
 void Camera::FinishLoad(int awakeMode) {
@@ -194,14 +199,9 @@ bool Camera::IsTargetTextureLost() const { return m_TargetTexture.GetInstanceID(
 // it and none stands in (the back buffer's size and drawing apply).
 RenderSurfaceHandle Camera::GetStoredColorSurface() const { return IsTargetTextureLost() ? nullptr : m_ColorSurfaces[0]; }
 
-// A destroyed target texture took its surfaces with it: the camera draws to the screen again,
-// and stays the current camera through its move to the screen cameras.
+// A destroyed target texture took its surfaces with it: the camera draws to the screen again.
 void Camera::DropDestroyedTarget() {
-    if (!IsTargetTextureLost()) return;
-    RenderManager& manager = GetRenderManager();
-    Camera* current = manager.GetCurrentCamera();
-    SetTargetTexture(nullptr);
-    manager.SetCurrentCamera(current);
+    if (IsTargetTextureLost()) SetTargetTexture(nullptr);
 }
 
 // Matrices

@@ -636,6 +636,60 @@ TEST_F(CameraScriptCallsTest, CamerasThatRenderEachOtherFromTheirScriptsEnd) {
     EXPECT_EQ(RenderFrame().size(), 6u);
 }
 
+// A camera's script that changes the camera's depth or target while it culls or renders moves it
+// in the lists after the pass; for the rest of its render it stays the current camera, whose view
+// the particles, lines, halos and flares it draws face and whose size its temporary textures take.
+TEST_F(CameraScriptCallsTest, ACameraMovedByItsOwnScriptWhileItRendersStaysTheCurrentCamera) {
+    CreateRenderBufferManager();
+    RenderTexture& texture = MakeHalfSizeTexture();
+    struct Case {
+        const char* event;
+        bool retarget;
+    };
+    const std::vector<Case> cases = {{"OnPreCull", false}, {"OnPreRender", false}, {"OnPostRender", false},
+                                     {"OnPreCull", true},  {"OnPreRender", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + (c.retarget ? " target" : " depth"));
+        Camera& first = MakeCamera("first");
+        Camera& mover = MakeCamera("mover");
+        mover.SetDepth(1);
+        AddRecorder<CameraTestScripts::CameraEventRecorder>(mover.GetGameObject());
+        std::vector<std::string> currentAtEvents;
+        bool moved = false;
+        CameraTestScripts::CameraEventAction() = [&](MonoBehaviour&, const std::string& now) {
+            if (moved) {
+                Camera* current = GetRenderManager().GetCurrentCamera();
+                currentAtEvents.push_back(now + ":" + (current != nullptr ? current->GetGameObject().GetName() : "none"));
+            }
+            if (now != c.event || moved) return;
+            moved = true;
+            if (c.retarget) mover.SetTargetTexture(&texture);
+            else mover.SetDepth(-1);
+        };
+        RenderFrame();
+        const EventList expected = std::string(c.event) == "OnPreCull"
+                                       ? EventList{"OnPreRender:mover", "OnPostRender:mover"}
+                                       : std::string(c.event) == "OnPreRender" ? EventList{"OnPostRender:mover"} : EventList{};
+        EXPECT_EQ(currentAtEvents, expected);
+        EXPECT_EQ(GetRenderManager().GetCurrentCamera(), &mover);
+        // After the pass it sits where its new depth or target puts it.
+        const RenderManager::CameraList& screen = GetRenderManager().GetScreenCameras();
+        const EventList screenOrder = [&] {
+            EventList names;
+            for (const PPtr<Camera>& camera : screen) names.push_back(camera->GetGameObject().GetName());
+            return names;
+        }();
+        EXPECT_EQ(screenOrder, c.retarget ? EventList{"first"} : (EventList{"mover", "first"}));
+        CameraTestScripts::CameraEventAction() = nullptr;
+        for (Camera* camera : {&mover, &first}) {
+            GameObject* object = &camera->GetGameObject();
+            std::erase(m_Objects, object);
+            DestroyObjectHighLevel(object);
+        }
+    }
+    DestroyObjectHighLevel(&texture);
+}
+
 // A light that a script destroys after the lights were chosen, as a renderer is told it will
 // render, as the camera is told of its render or as an image filter runs after the opaque objects
 // (before a transparent one draws): the objects draw with the lights that are left.
