@@ -405,6 +405,8 @@ Vector3f Camera::WorldToViewportPoint(const Vector3f& p) const {
 Vector3f Camera::ScreenToWorldPoint(const Vector3f& s, bool* ok) const {
     const RectInt r = RoundRectToInt(GetScreenViewportRect(true));
     if (ok != nullptr) *ok = false;
+    // A view of no pixels has no point behind the screen: its screen point would divide by 0.
+    if (r.width <= 0 || r.height <= 0) return Vector3f();
     Matrix4x4f clipToWorld;
     if (!InvertMatrix4x4_Full(GetWorldToClipMatrix(), clipToWorld)) return Vector3f();
     const Vector3f ndc((s.x - float(r.x)) * 2.0f / float(r.width) - 1.0f, (s.y - float(r.y)) * 2.0f / float(r.height) - 1.0f, 0.95f);

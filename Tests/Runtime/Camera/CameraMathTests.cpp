@@ -227,6 +227,38 @@ TEST_F(CameraMathTest, APointOnTheCameraPlaneHasNoScreenPoint) {
     EXPECT_EQ(screen, Vector3f());
 }
 
+// A view of no pixels, by its rectangle, a window of no height or a sliver that rounds to nothing,
+// has no world point behind a screen point: the conversions fail as on the camera plane instead of
+// giving points and rays of no number.
+TEST_F(CameraMathTest, AViewOfNoPixelsHasNoWorldPointBehindTheScreen) {
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1, 2, -10));
+    struct Case {
+        const char* name;
+        Rectf window, rect;
+        bool orthographic;
+    } cases[] = {
+        {"no rectangle", {0, 0, 100, 50}, {0, 0, 0, 0}, false},
+        {"a sliver", {0, 0, 100, 50}, {0, 0.5f, 1, 0.001f}, false},
+        {"a thin orthographic view", {0, 0, 100, 50}, {0.5f, 0, 0.001f, 1}, true},
+        {"a window of no height", {0, 0, 100, 0}, {0, 0, 1, 1}, false},
+        {"a rectangle off the window", {0, 0, 100, 50}, {-2, 0, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetRenderManager().SetWindowRect(c.window);
+        m_Camera->SetNormalizedViewportRect(c.rect);
+        m_Camera->SetOrthographic(c.orthographic);
+        bool ok = true;
+        EXPECT_EQ(m_Camera->ScreenToWorldPoint(Vector3f(50, 25, 10), &ok), Vector3f());
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(m_Camera->ViewportToWorldPoint(Vector3f(0.5f, 0.5f, 10)), Vector3f());
+        const Ray ray = m_Camera->ScreenPointToRay(Vector3f(50, 25, 0));
+        EXPECT_EQ(ray.origin, Vector3f(1, 2, -10));
+        EXPECT_EQ(ray.direction, Vector3f(0, 0, 1));
+        EXPECT_EQ(m_Camera->GetFarPlaneViewWidth(), 0.0f);
+    }
+}
+
 // The line and particle renderers see the camera that is rendering, and nothing when none is.
 TEST_F(CameraMathTest, TheViewSourcesAnswerForTheCurrentCamera) {
     Matrix4x4f worldToCamera, cameraToWorld;
@@ -250,5 +282,6 @@ TEST_F(CameraMathTest, TheViewSourcesAnswerForTheCurrentCamera) {
     EXPECT_NEAR(view.farWidth, m_Camera->GetFarPlaneViewWidth(), 1e-3f);
     GetRenderManager().SetCurrentCamera(nullptr);
 }
+
 
 }}  // namespace ::ORVEX_FILE_ID
