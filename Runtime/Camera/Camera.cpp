@@ -387,7 +387,9 @@ Vector3f Camera::WorldToScreenPoint(const Vector3f& p, bool* ok) const {
     const RectInt r = RoundRectToInt(GetScreenViewportRect(true));
     Vector3f ndc;
     float w;
-    const bool projected = ORVEX_FILE_ID::Project(GetWorldToClipMatrix(), p, 1.0f, ndc, w);
+    // A projection that divides by zero (a size or field of view of 0) places nothing on the screen.
+    const bool projected = ORVEX_FILE_ID::Project(GetWorldToClipMatrix(), p, 1.0f, ndc, w) && std::isfinite(ndc.x) &&
+                           std::isfinite(ndc.y);
     if (ok != nullptr) *ok = projected;
     if (!projected) return Vector3f();
     const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
@@ -412,7 +414,7 @@ Vector3f Camera::ScreenToWorldPoint(const Vector3f& s, bool* ok) const {
     const Vector3f ndc((s.x - float(r.x)) * 2.0f / float(r.width) - 1.0f, (s.y - float(r.y)) * 2.0f / float(r.height) - 1.0f, 0.95f);
     Vector3f q;
     float w;
-    if (!ORVEX_FILE_ID::Project(clipToWorld, ndc, 1.0f, q, w)) return Vector3f();
+    if (!ORVEX_FILE_ID::Project(clipToWorld, ndc, 1.0f, q, w) || !IsFinite(q)) return Vector3f();
     const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
     const Vector3f position = cameraToWorld.GetPosition();
     const Vector3f axisZ = ORVEX_FILE_ID::CameraZAxis(cameraToWorld);
