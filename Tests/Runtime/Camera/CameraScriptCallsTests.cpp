@@ -358,6 +358,40 @@ TEST_F(CameraScriptCallsTest, ACameraDisabledBeforeItsImageFiltersGivesTheirTarg
     DestroyRenderBufferManager();
 }
 
+// The screen GUI drawn after a camera's scene may run scripts (a text's font rebuilt tells them):
+// one that destroys the camera ends its render there, in the frame's pass and on request.
+TEST_F(CameraScriptCallsTest, ACameraDestroyedWhileItsScreenGUIDrawsEndsItsRenderThere) {
+    CreateRenderBufferManager();
+    static GameObject* s_Doomed = nullptr;
+    const CameraGUIRenderer installed = SetCameraGUIRenderer([](Camera& camera) {
+        if (&camera.GetGameObject() == s_Doomed) DestroyObjectHighLevel(std::exchange(s_Doomed, nullptr), true);
+    });
+    for (const bool onRequest : {false, true}) {
+        SCOPED_TRACE(onRequest ? "on request" : "in the frame");
+        Camera& doomed = MakeCamera("doomed");
+        Camera& after = MakeCamera("after");
+        after.SetDepth(1);
+        AddRecorder<CameraTestScripts::ImageFilterRecorder>(doomed.GetGameObject());
+        s_Doomed = &doomed.GetGameObject();
+        std::erase(m_Objects, s_Doomed);
+        const int doomedID = doomed.GetInstanceID();
+        if (onRequest) {
+            GetGfxDevice().BeginFrame();
+            doomed.StandaloneRender(0, nullptr, -1, true);
+            GetGfxDevice().EndFrame();
+        } else {
+            RenderFrame();
+        }
+        EXPECT_EQ(Object::IDToPointer(doomedID), nullptr);
+        EXPECT_EQ(GetRenderBufferManager().GetHandedOutCount(), 0u);
+        RenderFrame();
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Objects.clear();
+    }
+    SetCameraGUIRenderer(installed);
+    DestroyRenderBufferManager();
+}
+
 // A camera rendered on request whose own script destroys it while it culls or renders: the
 // request ends there.
 TEST_F(CameraScriptCallsTest, ACameraRenderedOnRequestMayBeDestroyedByItsOwnScript) {
